@@ -1,0 +1,2 @@
+#include "shell/profile/instelobject.h"
+tinstelobject* actiefprofiel = nullptr;
