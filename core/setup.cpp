@@ -1,0 +1,268 @@
+#include "core/setup.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "core/vars.h"
+
+tsetup* huidigesetup = nullptr;
+tsetup* dataplotsetup = nullptr;
+tsetup* populatiesetup = nullptr;
+
+// ---- record chunks ----
+
+class RecordChunk {
+public:
+    static RecordChunk* maak(size_t capaciteit)
+    {
+        void* mem = std::malloc(sizeof(RecordChunk) + capaciteit);
+        if (!mem)
+            throw std::bad_alloc();
+        return new (mem) RecordChunk(capaciteit);
+    }
+    void* neem(size_t n)
+    {
+        if (gebruikt_ + n > capaciteit_)
+            return nullptr;
+        void* p = reinterpret_cast<uint8_t*>(this + 1) + gebruikt_;
+        gebruikt_ += n;
+        ++levend_;
+        return p;
+    }
+    void houvast() { ++levend_; }
+    void laatlos()
+    {
+        if (--levend_ == 0)
+            std::free(this);
+    }
+
+private:
+    explicit RecordChunk(size_t c) : capaciteit_(c) {}
+    alignas(16) size_t capaciteit_;
+    size_t gebruikt_ = 0;
+    size_t levend_ = 0;
+};
+
+namespace {
+constexpr size_t uitlijning = alignof(tpersoon);
+constexpr size_t kopgrootte = (sizeof(tpersoon) + uitlijning - 1) / uitlijning * uitlijning;
+
+size_t recordbytes(uint16_t grootte)
+{
+    return (kopgrootte + grootte + uitlijning - 1) / uitlijning * uitlijning;
+}
+} // namespace
+
+tpersoon* RecordArena::maak()
+{
+    const uint16_t g = lijst_->recordgrootte;
+    const size_t n = recordbytes(g);
+    void* mem = huidig_ ? huidig_->neem(n) : nullptr;
+    if (!mem) {
+        RecordChunk* nieuw = RecordChunk::maak(std::max<size_t>(size_t(1) << 20, n * 64));
+        nieuw->houvast();
+        if (huidig_)
+            huidig_->laatlos();
+        huidig_ = nieuw;
+        mem = huidig_->neem(n);
+    }
+    auto* p = new (mem) tpersoon;
+    p->waarden = reinterpret_cast<uint8_t*>(mem) + kopgrootte;
+    p->grootte = g;
+    p->variabelen = lijst_;
+    p->chunk_ = huidig_;
+    return p;
+}
+
+RecordArena::~RecordArena()
+{
+    if (huidig_)
+        huidig_->laatlos();
+}
+
+// ---- tpersoon ----
+
+tpersoon* tpersoon::maak(const tvarlist* lijst, uint16_t grootte, RecordChunk* chunk)
+{
+    void* mem = ::operator new(recordbytes(grootte));
+    auto* p = new (mem) tpersoon;
+    p->waarden = reinterpret_cast<uint8_t*>(mem) + kopgrootte;
+    p->grootte = grootte;
+    p->variabelen = lijst;
+    p->chunk_ = chunk;
+    return p;
+}
+
+tpersoon* tpersoon::Create(const tvarlist& lijst)
+{
+    tpersoon* p = maak(&lijst, lijst.recordgrootte, nullptr);
+    std::memset(p->waarden, 0, p->grootte);
+    return p;
+}
+
+void tpersoon::kopieerteksten(const tpersoon& bron)
+{
+    if (bron.teksten_)
+        teksten_ = std::make_unique<std::vector<std::string>>(*bron.teksten_);
+}
+
+tpersoon* tpersoon::Createvan(const tpersoon& r)
+{
+    tpersoon* p = maak(r.variabelen, r.grootte, nullptr);
+    std::memcpy(p->waarden, r.waarden, r.grootte);
+    p->kopieerteksten(r);
+    return p;
+}
+
+tpersoon* tpersoon::Createkopie(const tpersoon& r)
+{
+    tpersoon* p = Createvan(r);
+    p->meetellen = false;
+    p->groep1 = p->groep2 = p->groepnummer = 0;
+    p->hulpwaarde1 = r.hulpwaarde1;
+    p->hulpwaarde2 = r.hulpwaarde2;
+    return p;
+}
+
+void tpersoon::Destroy(tpersoon* p)
+{
+    if (!p)
+        return;
+    RecordChunk* c = p->chunk_;
+    p->~tpersoon();
+    if (c)
+        c->laatlos();
+    else
+        ::operator delete(p);
+}
+
+void tpersoon::controleer(int offset, int n) const
+{
+    if (offset < 0 || offset >= maxwaardepositie || offset + n > grootte)
+        throw RangeError("Waarde buiten het record");
+}
+
+int32_t tpersoon::geefint(int offset) const
+{
+    controleer(offset, 4);
+    int32_t w;
+    std::memcpy(&w, waarden + offset, 4);
+    return w;
+}
+
+ext tpersoon::geefreal(int offset) const
+{
+    controleer(offset, Ext80Size);
+    return getExt80(waarden + offset);
+}
+
+tset64 tpersoon::geefset(int offset) const
+{
+    controleer(offset, 8);
+    tset64 w;
+    std::memcpy(&w, waarden + offset, 8);
+    return w;
+}
+
+size_t tpersoon::teksthandle(int offset) const
+{
+    controleer(offset, 4);
+    uint32_t h;
+    std::memcpy(&h, waarden + offset, 4);
+    if (h == 0 || !teksten_ || h > teksten_->size())
+        return 0;
+    return h;
+}
+
+const std::string* tpersoon::geeftekst(int offset) const
+{
+    const size_t h = teksthandle(offset);
+    return h ? &(*teksten_)[h - 1] : nullptr;
+}
+
+void tpersoon::zetint(int offset, int32_t w)
+{
+    controleer(offset, 4);
+    std::memcpy(waarden + offset, &w, 4);
+}
+
+void tpersoon::zetreal(int offset, ext w)
+{
+    controleer(offset, Ext80Size);
+    putExt80(waarden + offset, w);
+}
+
+void tpersoon::zetset(int offset, tset64 w)
+{
+    controleer(offset, 8);
+    std::memcpy(waarden + offset, &w, 8);
+}
+
+void tpersoon::zettekst(int offset, std::optional<std::string> t)
+{
+    size_t h = teksthandle(offset);
+    if (!t) {
+        if (h)
+            (*teksten_)[h - 1].clear();
+        h = 0;
+    } else if (h) {
+        (*teksten_)[h - 1] = std::move(*t);
+    } else {
+        if (!teksten_)
+            teksten_ = std::make_unique<std::vector<std::string>>();
+        teksten_->push_back(std::move(*t));
+        h = teksten_->size();
+    }
+    const uint32_t h32 = static_cast<uint32_t>(h);
+    std::memcpy(waarden + offset, &h32, 4);
+}
+
+// ---- tppnlist ----
+
+tppnlist::ptr tppnlist::nieuwitem() const
+{
+    if (!leegrecord)
+        throw RangeError("Geen leeg record");
+    return ptr(tpersoon::Createvan(*leegrecord));
+}
+
+// ---- tsetup ----
+
+tsetup::tsetup()
+    : variabelen(std::make_unique<tvarlist>()),
+      personen(std::make_unique<tppnlist>()),
+      waarde(std::make_unique<tgegrecord>())
+{
+    maaklegerecord();
+}
+
+tsetup::~tsetup() = default;
+
+void tsetup::maaklegerecord()
+{
+    tpersoonptr r(tpersoon::Create(*variabelen));
+    for (const auto& v : variabelen->items()) {
+        const int o = v->positie - 1;
+        if (v->soort == soortreal)
+            r->zetreal(o, ontbrekend);
+        else if (v->soort == soortgeheel || v->soort == soortcategorie)
+            r->zetint(o, ontbrekendint);
+    }
+    personen->leegrecord = std::move(r);
+}
+
+tpersoon* tsetup::voegrecordtoe()
+{
+    return personen->Add(personen->nieuwitem());
+}
+
+std::string tsetup::geefcaption() const
+{
+    std::string c = bestandsnaam.empty() ? "Bestand : <Nieuw>" : "Bestand " + bestandsnaam;
+    if (gesplitst && splitsing1) {
+        c += " | " + splitsing1->geefsplitstekst();
+        if (splitsing2 && splitsing2->variabele)
+            c += std::string(" ") + " en " + " " + "variabele" + " " + splitsing2->variabele->naam;
+    }
+    return c;
+}
