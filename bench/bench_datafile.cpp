@@ -1,0 +1,117 @@
+// Writing and reading a data file of 1 000 000 records and 10 variables
+// (integer, real and category), against one plain read() of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "core/fileio.h"
+#include "core/setup.h"
+
+namespace {
+constexpr int aantalrecords = 1000000;
+
+std::unique_ptr<tsetup> maakset()
+{
+    auto d = std::make_unique<tsetup>();
+    const uint16_t soorten[10] = {soortgeheel, soortreal, soortcategorie, soortgeheel, soortreal,
+                                  soortcategorie, soortgeheel, soortreal, soortcategorie, soortreal};
+    for (int i = 0; i < 10; ++i)
+        d->variabelen->voegtoe("v" + std::to_string(i), soorten[i]);
+    d->maaklegerecord();
+    uint32_t x = 12345;
+    d->personen->reserve(aantalrecords);
+    for (int r = 0; r < aantalrecords; ++r) {
+        tpersoon* p = d->voegrecordtoe();
+        for (const auto& v : d->variabelen->items()) {
+            x = x * 134775813u + 1;
+            if (v->soort == soortreal)
+                p->zetreal(v->positie - 1, static_cast<ext>(x) / 4294967296.0L * 100);
+            else
+                p->zetint(v->positie - 1, static_cast<int32_t>(x % 7));
+        }
+    }
+    return d;
+}
+
+struct Bestand {
+    QTemporaryDir dir;
+    std::string naam;
+    size_t grootte = 0;
+    Bestand()
+    {
+        auto d = maakset();
+        naam = dir.filePath("groot.qbx").toStdString();
+        MemoryStream s;
+        d->schrijf(s);
+        schrijfbestand(naam, s);
+        grootte = s.size();
+    }
+};
+
+Bestand& bestand()
+{
+    static Bestand b;
+    return b;
+}
+
+void BM_Schrijven(benchmark::State& st)
+{
+    auto d = maakset();
+    const std::string naam = bestand().dir.filePath("schrijf.qbx").toStdString();
+    for (auto _ : st) {
+        MemoryStream s;
+        d->schrijf(s);
+        schrijfbestand(naam, s);
+        benchmark::DoNotOptimize(s.size());
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
+}
+
+void BM_Lezen(benchmark::State& st)
+{
+    const std::string& naam = bestand().naam;
+    for (auto _ : st) {
+        auto d = tsetup::Createuitbestand(naam);
+        if (d->personen->Count() != aantalrecords)
+            st.SkipWithError("onvolledig gelezen");
+        benchmark::DoNotOptimize(d.get());
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
+}
+
+void BM_KaleRead(benchmark::State& st)
+{
+    const std::string& naam = bestand().naam;
+    for (auto _ : st) {
+        std::vector<char> buf(bestand().grootte);
+        const int fd = ::open(naam.c_str(), O_RDONLY);
+        size_t n = 0;
+        while (n < buf.size()) {
+            const ssize_t r = ::read(fd, buf.data() + n, buf.size() - n);
+            if (r <= 0)
+                break;
+            n += static_cast<size_t>(r);
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(buf.data());
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
+}
+} // namespace
+
+BENCHMARK(BM_Schrijven)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lezen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KaleRead)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
