@@ -54,3 +54,24 @@ std::string titelvantype(TMsgDlgType type);
 using Meldingafhandelaar =
     std::function<int(const std::string& tekst, const std::string& titel, TMsgDlgType, TMsgDlgButtons)>;
 void zetmeldingafhandelaar(Meldingafhandelaar h);
+
+// Where the input prompt goes instead of a dialog (tests, runs without a
+// screen). The handler may edit the value and returns whether OK was chosen.
+using Invoerafhandelaar =
+    std::function<bool(const std::string& caption, const std::string& prompt, std::string& waarde)>;
+void zetinvoerafhandelaar(Invoerafhandelaar h);
+
+// The answer of a message box when there is no screen to show it on: the
+// first button offered in the order OK, Yes, Yes to All, All, Ignore, No,
+// No to All, Close, Cancel, Abort, Retry, Help; Cancel when none is offered.
+// Retry comes late so that a retry loop without a screen still ends.
+int antwoordzonderscherm(TMsgDlgButtons knoppen);
+
+// Caption a button gets: the class library's English caption put through
+// the Dutch replacement table.
+std::string knoptekst(TMsgDlgBtn knop);
+
+class QFont;
+// Average character width (of "A".."Z" and "a".."z") and character height
+// of the font, in pixels: the base of dialog units.
+void TaalAveCharSize(const QFont& font, int& breedte, int& hoogte);

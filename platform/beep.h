@@ -1,0 +1,3 @@
+#pragma once
+// The system's warning sound, for a refused key or action.
+void systeembeep();
