@@ -54,12 +54,6 @@ void schrijfbestand(const std::string& naam, const MemoryStream& s)
         throw FileError("Kan niet schrijven naar " + naam);
 }
 
-std::string naamdeel(const std::string& pad)
-{
-    const size_t k = pad.find_last_of("/\\:");
-    return k == std::string::npos ? pad : pad.substr(k + 1);
-}
-
 std::string volledigpad(const std::string& pad)
 {
     return QFileInfo(qs(pad)).absoluteFilePath().toStdString();

@@ -13,9 +13,6 @@ MemoryStream leesbestand(const std::string& naam);
 // save leaves the old file as it was. Throws FileError.
 void schrijfbestand(const std::string& naam, const MemoryStream& s);
 
-// The name part of a path (after the last "/", "\" or ":").
-std::string naamdeel(const std::string& pad);
-
 // The path made absolute against the current folder.
 std::string volledigpad(const std::string& pad);
 

@@ -10,6 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quibex"));
+    QApplication::setApplicationVersion(QStringLiteral(QUIBEX_VERSION));
     installeerlettertypen();
     if (const QScreen* s = QGuiApplication::primaryScreen())
         zetplaatsingopdracht(s->geometry().width());

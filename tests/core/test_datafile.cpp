@@ -303,3 +303,25 @@ TEST(Datafile, SaveAndFailedSaveKeepsOldFile)
     tsetup leeg;
     EXPECT_FALSE(leeg.bewaar(dir.filePath("geen/map/x.qbx").toStdString()));
 }
+
+#include "tests/platform/proefserver.h"
+
+TEST(Datafile, ReadFromAnAddress)
+{
+    auto d = proefset();
+    const auto b = schrijf(*d);
+    tproefserver server;
+    server.antwoorden["/data/proef.qbx"] =
+        tproefserver::antwoord(200, QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size())));
+    server.antwoorden["/weg.qbx"] = tproefserver::antwoord(404, "<html>niet gevonden</html>");
+
+    auto terug = tsetup::Createuiturl(server.adres("/data/proef.qbx"));
+    EXPECT_EQ(terug->bestandsnaam, "proef.qbx");
+    EXPECT_EQ(terug->personen->Count(), 3);
+    EXPECT_EQ(schrijf(*terug), b);
+
+    // An error page is never read as a data file.
+    auto weg = tsetup::Createuiturl(server.adres("/weg.qbx"));
+    EXPECT_EQ(weg->variabelen->Count(), 0);
+    EXPECT_TRUE(weg->bestandsnaam.empty());
+}
