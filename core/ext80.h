@@ -35,3 +35,27 @@ inline ext getExt80(const uint8_t* p)
     std::memcpy(&x, buf, sizeof(ext));
     return x;
 }
+
+// An 80-bit real kept in its 10 bytes, without the padding of `long double`,
+// for fields of which a million copies are kept.
+class ext10 {
+public:
+    ext10(ext x = 0) { putExt80(b_, x); }
+    ext10& operator=(ext x)
+    {
+        putExt80(b_, x);
+        return *this;
+    }
+    operator ext() const
+    {
+        ext x = 0;
+        std::memcpy(&x, b_, Ext80Size);
+        return x;
+    }
+    ext10& operator+=(ext x) { return *this = ext(*this) + x; }
+    ext10& operator-=(ext x) { return *this = ext(*this) - x; }
+    ext10& operator*=(ext x) { return *this = ext(*this) * x; }
+
+private:
+    uint8_t b_[Ext80Size];
+};

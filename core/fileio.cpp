@@ -15,7 +15,7 @@ MemoryStream leesbestand(const std::string& naam)
     if (!f.open(QIODevice::ReadOnly))
         throw FileError("Kan bestand " + naam + " niet openen");
     const qint64 n = f.size();
-    std::vector<uint8_t> buf;
+    tbytes buf;
     if (n > 0) {
         buf.resize(static_cast<size_t>(n));
         qint64 gelezen = 0;

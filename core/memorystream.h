@@ -12,16 +12,26 @@
 
 #include "core/errors.h"
 #include "core/ext80.h"
+#include "core/grootgeheugen.h"
 
 class MemoryStream {
 public:
     MemoryStream() = default;
-    explicit MemoryStream(std::vector<uint8_t> bytes) : buf_(std::move(bytes)) {}
+    explicit MemoryStream(tbytes bytes) : buf_(std::move(bytes)) {}
+    explicit MemoryStream(const std::vector<uint8_t>& bytes) : buf_(bytes.begin(), bytes.end()) {}
     MemoryStream(const void* p, size_t n)
         : buf_(static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n) {}
 
-    const std::vector<uint8_t>& bytes() const { return buf_; }
-    std::vector<uint8_t>& bytes() { return buf_; }
+    const tbytes& bytes() const { return buf_; }
+    tbytes& bytes() { return buf_; }
+    // A copy of the contents as a plain vector.
+    std::vector<uint8_t> alsvector() const { return std::vector<uint8_t>(buf_.begin(), buf_.end()); }
+    // Replaces the contents; the position goes to 0.
+    void zetinhoud(const std::vector<uint8_t>& b)
+    {
+        buf_.assign(b.begin(), b.end());
+        pos_ = 0;
+    }
     const uint8_t* data() const { return buf_.data(); }
     size_t size() const { return buf_.size(); }
     size_t position() const { return pos_; }
@@ -98,7 +108,7 @@ private:
         return v;
     }
 
-    std::vector<uint8_t> buf_;
+    tbytes buf_;
     size_t pos_ = 0;
 };
 

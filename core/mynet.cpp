@@ -36,8 +36,7 @@ bool downloadurl(const std::string& adres, MemoryStream& stream, std::string* fo
     std::vector<uint8_t> inhoud;
     if (!downloadbytes(adres, inhoud, fout))
         return false;
-    stream.bytes() = std::move(inhoud);
-    stream.seek(0);
+    stream.zetinhoud(inhoud);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "core/grootgeheugen.h"
 #include "core/vars.h"
 
 tsetup* huidigesetup = nullptr;
@@ -15,9 +16,7 @@ class RecordChunk {
 public:
     static RecordChunk* maak(size_t capaciteit)
     {
-        void* mem = std::malloc(sizeof(RecordChunk) + capaciteit);
-        if (!mem)
-            throw std::bad_alloc();
+        void* mem = neemgrootgeheugen(sizeof(RecordChunk) + capaciteit);
         return new (mem) RecordChunk(capaciteit);
     }
     void* neem(size_t n)
@@ -33,7 +32,7 @@ public:
     void laatlos()
     {
         if (--levend_ == 0)
-            std::free(this);
+            geefgrootgeheugenterug(this, sizeof(RecordChunk) + capaciteit_);
     }
 
 private:
@@ -44,6 +43,8 @@ private:
 };
 
 namespace {
+// Two huge pages minus the chunk's own header.
+constexpr size_t chunkgrootte = (size_t(4) << 20) - 64;
 constexpr size_t uitlijning = alignof(tpersoon);
 constexpr size_t kopgrootte = (sizeof(tpersoon) + uitlijning - 1) / uitlijning * uitlijning;
 
@@ -59,7 +60,7 @@ tpersoon* RecordArena::maak()
     const size_t n = recordbytes(g);
     void* mem = huidig_ ? huidig_->neem(n) : nullptr;
     if (!mem) {
-        RecordChunk* nieuw = RecordChunk::maak(std::max<size_t>(size_t(1) << 20, n * 64));
+        RecordChunk* nieuw = RecordChunk::maak(std::max<size_t>(chunkgrootte, n * 64));
         nieuw->houvast();
         if (huidig_)
             huidig_->laatlos();

@@ -4,12 +4,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ext80.h"
 #include "core/memorystream.h"
 #include "core/mylist.h"
+#include "core/statistiek.h"
 #include "core/streamtext.h"
 #include "core/variabele.h"
+
+class tfrekcolumn;
+class tfreklist;
+class tcrosslist;
+class ttelgegmat;
+namespace Mat {
+class tvector;
+class tmatrix;
+} // namespace Mat
 
 // One cell value of any type, carried between cells, parsers and formulas.
 class tgegrecord {
@@ -29,21 +40,25 @@ class RecordChunk;
 // many of them in one chunk), so make and free them through the static
 // functions or `tpersoonptr`.
 class tpersoon {
+private:
+    std::unique_ptr<std::vector<std::string>> teksten_;
+    RecordChunk* chunk_ = nullptr;
+
 public:
     uint8_t* waarden = nullptr;
-    uint16_t grootte = 0;
     const tvarlist* variabelen = nullptr;
-    bool meetellen = true;
-    bool ingelezen = false;
     int32_t groep1 = 0;
     int32_t groep2 = 0;
     int32_t groepnummer = 0;
-    ext steekproefwaarde = 0;
     int32_t volgnummer = 0;
-    ext hulpwaarde1 = 0;
-    ext hulpwaarde2 = 0;
     int32_t stipx = 0;
     int32_t stiphoogte = 0;
+    ext10 steekproefwaarde = 0;
+    ext10 hulpwaarde1 = 0;
+    ext10 hulpwaarde2 = 0;
+    uint16_t grootte = 0;
+    bool meetellen = true;
+    bool ingelezen = false;
     bool kruisgebruikt = false;
 
     // A record for the list, its block zeroed.
@@ -68,14 +83,15 @@ public:
     // Texts are kept beside the block; the block's 4-byte slot holds a handle.
     size_t teksthandle(int offset) const;
 
+    // Sort order on a variable: included records first, then by value with
+    // missing values last, ties by `volgnummer`.
+    bool kleinerdan(const tpersoon& b, const tvariabele& v) const;
+
 private:
     friend class RecordArena;
     static tpersoon* maak(const tvarlist* lijst, uint16_t grootte, RecordChunk* chunk);
     void controleer(int offset, int n) const;
     void kopieerteksten(const tpersoon& bron);
-
-    std::unique_ptr<std::vector<std::string>> teksten_;
-    RecordChunk* chunk_ = nullptr;
 };
 
 struct tpersoonvrijgever {
@@ -112,6 +128,13 @@ public:
     static std::unique_ptr<tppnlist> Createuitstream(MemoryStream& s, const tvarlist& vars);
 };
 
+// A variable picker's list: each variable's name with the variable.
+struct tkeuze {
+    std::string naam;
+    tvariabele* variabele = nullptr;  // not owned
+};
+using tkeuzelijst = std::vector<tkeuze>;
+
 class tsetup {
 public:
     std::unique_ptr<tvarlist> variabelen;
@@ -131,6 +154,9 @@ public:
     int32_t aantal1 = 1;
     int32_t aantalgroepen = 1;
     bool plotoptie = true;
+    // Count, mean and spread per class of the first and second split division.
+    std::vector<std::unique_ptr<tstatistic>> groepstat1;
+    std::vector<std::unique_ptr<tstatistic>> groepstat2;
 
     tsetup();
     ~tsetup();
@@ -152,6 +178,63 @@ public:
     bool bewaar(const std::string& naam);
     bool bewaaroud(const std::string& naam);
     void schrijfoud(MemoryStream& s);
+
+    // Cells. Without a record the holder gets the missing values.
+    void leeswaarde(const tvariabele& v, const tpersoon* r, tgegrecord& w) const;
+    void zetwaarde(tvariabele& v, tpersoon& r, const tgegrecord& w);
+    void geefwaardetekst(const tvariabele* v, const tpersoon* r, std::string& tekst, bool& isgetal,
+                         bool& rechts) const;
+    bool geefgetal(const tvariabele& v, const tpersoon* r, ext& x) const;
+    void wisextremen();
+
+    // Design changes. `herstructureer` rebuilds every record for a new list
+    // whose variables refer to their sources through `origineel`; the caller
+    // installs the list.
+    void herstructureer(tvarlist& nieuw);
+    void verwijdervariabele(tvariabele* v);
+    // Replaces `oud` by `nieuw`, or with `oud` null inserts `nieuw` after
+    // `index` (-2 appends).
+    void vervangvariabele(tvariabele* oud, std::unique_ptr<tvariabele> nieuw, int index);
+    void vulvariabelenlijst(tkeuzelijst& lijst, bool check, int32_t minimum, uint16_t masker);
+
+    // Split groups: whether there is a second split, and the class-title
+    // counts N1 and N2 that number the groups g1 * N2 + g2 (N2 is 1 without
+    // a second split, never 0).
+    bool heeftsplitsing2() const;
+    int32_t splitsklassen1() const;
+    int32_t splitsklassen2() const;
+
+    // Frequencies and cross tables.
+    int32_t geefklasse(const tgegrecord& w, const tindeling& d) const;
+    void telwaarde(const tgegrecord& w, const tindeling& d, tfrekcolumn& kolom) const;
+    void telfrequenties(tfreklist& kolommen, const tindeling& d);
+    void maakkruistabel(tcrosslist& tabellen, const tindeling& rij, const tindeling& kolom);
+
+    // Statistics.
+    void bepaalextremen(tvariabele& v);
+    void berekengroepstatistiek();
+    void berekengroepstatistiek2();
+    void maaksorteerlijst(std::vector<tsort>& lijst, const tvariabele& v);
+    void vulbesstat(tbesstatlijst& blokken, int groep, const tvariabele& v, std::vector<tsort>& lijst);
+    void maakbesstatlijst(tbesstatlijst& blokken, const std::vector<tvariabele*>& variabelen, tvariabele* v,
+                          ext& minimum, ext& maximum, std::vector<tsort>& lijst);
+
+    // Sorting, dates, cross products and group names.
+    void sorteer(const tvariabele& v, bool oplopend);
+    void datumnaargetal(tvariabele& bron, tvariabele& doel, int32_t startdag, int formaat);
+    bool maakkruisproducten(Mat::tmatrix& matrix, Mat::tvector& vector, int32_t& aantal, int32_t minimum,
+                            const std::vector<tvariabele*>& variabelen);
+    void geefgroepnaam(int n, std::string& naam) const;
+    void maakbesstatsteekproeven(tbesstatlijst& blokken, tvariabele* v);
+
+    // Groups of the dancing-samples window.
+    void vulpopulatie(ttelgegmat& groepen, const tindeling& d, int32_t& hoogste, std::vector<tpersoon*>& records,
+                      ext& hoogstefractie);
+    void geefgroepnaamveelgraf(int groep, std::string& titel) const;
+
+private:
+    void installeerlijst(std::unique_ptr<tvarlist> nieuw);
+    void groepstatistiek(bool tweede);
 };
 
 // The current data set, and the other program-wide data sets of start-up.

@@ -16,7 +16,7 @@ std::vector<uint8_t> schrijf(tsetup& d)
 {
     MemoryStream s;
     d.schrijf(s);
-    return s.bytes();
+    return s.alsvector();
 }
 
 std::unique_ptr<tsetup> lees(const std::vector<uint8_t>& b)
@@ -286,7 +286,7 @@ TEST(Datafile, SaveAndFailedSaveKeepsOldFile)
     EXPECT_FALSE(d->gewijzigd);
     ASSERT_EQ(m.teksten.size(), 1u);
     EXPECT_EQ(m.teksten[0], "Het bestand  " + naam + " is op schijf bewaard");
-    const auto oud = leesbestand(naam).bytes();
+    const auto oud = leesbestand(naam).alsvector();
 
     // A variable added without restructuring the records: the writer stops
     // half-way, and the file on disk must be untouched.
@@ -296,7 +296,7 @@ TEST(Datafile, SaveAndFailedSaveKeepsOldFile)
     EXPECT_TRUE(d->gewijzigd);
     ASSERT_EQ(m.teksten.size(), 2u);
     EXPECT_NE(m.teksten[1].find("niet bewaard"), std::string::npos);
-    EXPECT_EQ(leesbestand(naam).bytes(), oud);
+    EXPECT_EQ(leesbestand(naam).alsvector(), oud);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left behind
 
     // A folder that does not exist.

@@ -58,7 +58,7 @@ TEST_F(MynetServer, DownloadReplacesTheStreamAndRewinds)
     MemoryStream m(std::vector<uint8_t>(10, 'x'));
     m.seek(5);
     ASSERT_TRUE(downloadurl(s.adres("/kort"), m));
-    EXPECT_EQ(m.bytes(), (std::vector<uint8_t>{'a', 'b', 'c'})); // nothing of the old content left
+    EXPECT_EQ(m.alsvector(), (std::vector<uint8_t>{'a', 'b', 'c'})); // nothing of the old content left
     EXPECT_EQ(m.position(), 0u);
 
     std::string fout;

@@ -4,7 +4,7 @@
 #include "core/streamtext.h"
 
 namespace {
-std::vector<uint8_t> bytes(const MemoryStream& s) { return s.bytes(); }
+std::vector<uint8_t> bytes(const MemoryStream& s) { return s.alsvector(); }
 }
 
 TEST(Codepage, RoundTripsEveryByte)
