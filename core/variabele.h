@@ -93,6 +93,9 @@ public:
     int geefkolombreedte() const;
     int bepaaldecimalen(ext x, ext stap) const;
     int waardegrootte() const { return soortgrootte(soort); }
+    // Checks the design before the design window accepts it; the first fault
+    // gives false and its message.
+    bool controleer(std::string& melding);
 };
 
 class tvarlist : public tmylistvan<tvariabele> {
@@ -110,4 +113,11 @@ public:
 
     void berekenposities();
     tvariabele* voegtoe(const std::string& naam, uint16_t soort);
+
+    // Index of the variable with the name (case ignored; the last of equal
+    // names), 32000 for "Recordnummer", -1 for none.
+    int16_t zoekvariabele(const std::string& naam) const;
+    std::string nieuwenaam() const;
+    std::string nieuwenamen(int n) const;
+    std::string uniekenaam(const std::string& naam) const;
 };

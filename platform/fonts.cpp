@@ -12,29 +12,31 @@ void installeerlettertypen()
 }
 
 namespace {
-tlettertype maak(const char* naam, int punten)
+TFont maak(const char* naam, int punten)
 {
-    tlettertype t;
-    t.font = QFont(QString::fromLatin1(naam), punten);
-    return t;
+    TFont f;
+    f.Name = naam;
+    f.Size = punten;
+    f.Color = clBlack;
+    return f;
 }
 } // namespace
 
-tlettertype& grootfont()
+TFont& grootfont()
 {
-    static tlettertype f = maak("Arial", 18);
+    static TFont f = maak("Arial", 18);
     return f;
 }
 
-tlettertype& kleinfont()
+TFont& kleinfont()
 {
-    static tlettertype f = maak("Arial", 8);
+    static TFont f = maak("Arial", 8);
     return f;
 }
 
-tlettertype& symboolfont()
+TFont& symboolfont()
 {
-    static tlettertype f = maak("Symbol", 12);
+    static TFont f = maak("Symbol", 12);
     return f;
 }
 

@@ -1,10 +1,10 @@
-// The program. The start menu takes this window's place in a later step.
+// The program: everything after the application object is start-up's.
 #include <QApplication>
-#include <QLabel>
 #include <QScreen>
 
 #include "core/vars.h"
 #include "platform/fonts.h"
+#include "shell/startup/opstart.h"
 
 int main(int argc, char** argv)
 {
@@ -15,11 +15,9 @@ int main(int argc, char** argv)
     if (const QScreen* s = QGuiApplication::primaryScreen())
         zetplaatsingopdracht(s->geometry().width());
 
-    QLabel venster(QStringLiteral("Quibex\n\nHet startmenu volgt."));
-    venster.setWindowTitle(QStringLiteral("Quibex"));
-    venster.setAlignment(Qt::AlignCenter);
-    venster.setFont(QFont(QStringLiteral("Arial"), 14));
-    venster.resize(480, 240);
-    venster.show();
-    return app.exec();
+    std::vector<std::string> argumenten;
+    const QStringList lijst = QApplication::arguments();
+    for (qsizetype i = 1; i < lijst.size(); ++i)
+        argumenten.push_back(lijst[i].toStdString());
+    return startquibex(argumenten, QApplication::applicationFilePath().toStdString());
 }
