@@ -62,7 +62,11 @@ tstrings leesstringlist(MemoryStream& s)
 
 void schrijfshortstring(MemoryStream& s, const std::string& tekst)
 {
-    const std::string cp = kort(tekst, 255);
+    // The reader ends a short text at its first zero byte; so does the writer.
+    std::string cp = kort(tekst, 255);
+    const size_t z = cp.find('\0');
+    if (z != std::string::npos)
+        cp.resize(z);
     if (cp.empty()) {
         s.writeI32(0);
         return;

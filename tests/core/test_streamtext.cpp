@@ -115,3 +115,14 @@ TEST(StreamText, OptionSets)
     EXPECT_TRUE(tekstnaarset("", s));
     EXPECT_EQ(s, 0u);
 }
+
+TEST(StreamText, ShortTextWriterStopsAtZeroByteAsTheReaderDoes)
+{
+    MemoryStream s;
+    schrijfshortstring(s, std::string("ab\0cd", 5));
+    s.seek(0);
+    std::string t;
+    leesshortstring(s, t);
+    EXPECT_EQ(t, "ab");
+    EXPECT_EQ(s.size(), 4u + 1 + 2);
+}
