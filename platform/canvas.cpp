@@ -1,0 +1,378 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr uint32_t systeemkleurvlag = 0x80000000u;
+constexpr int schermdpi = 96;
+constexpr int puntenperinch = 72;
+
+// The platform's default system colours (0x00RRGGBB), by index.
+constexpr std::array<uint32_t, 25> systeemkleuren = {
+    0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000, 0x000000,
+    0x000000, 0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D,
+    0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000, 0xFFFFE1,
+};
+
+Qt::PenStyle qtpenstijl(TPenStyle s)
+{
+    switch (s) {
+    case psDash: return Qt::DashLine;
+    case psDot: return Qt::DotLine;
+    case psDashDot: return Qt::DashDotLine;
+    case psDashDotDot: return Qt::DashDotDotLine;
+    case psClear: return Qt::NoPen;
+    case psSolid: break;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::BrushStyle qtpenseelstijl(TBrushStyle s)
+{
+    switch (s) {
+    case bsClear: return Qt::NoBrush;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;
+    case bsBDiagonal: return Qt::BDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+    case bsSolid: break;
+    }
+    return Qt::SolidPattern;
+}
+
+QRect qtrect(const TRect& r)
+{
+    const int l = std::min(r.Left, r.Right), t = std::min(r.Top, r.Bottom);
+    return QRect(l, t, std::abs(r.Right - r.Left), std::abs(r.Bottom - r.Top));
+}
+
+// The outline rectangle that covers x1..x2-1 and y1..y2-1.
+QRect omtrek(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    return QRect(x1, y1, std::max(0, x2 - x1 - 1), std::max(0, y2 - y1 - 1));
+}
+
+} // namespace
+
+QColor kleurvanbgr(TColor kleur)
+{
+    if (kleur == clNone)
+        return QColor(Qt::transparent);
+    uint32_t bgr = kleur & 0x00FFFFFFu;
+    if ((kleur & 0xFF000000u) == systeemkleurvlag) {
+        const uint32_t index = kleur & 0xFFu;
+        const uint32_t rgb = index < systeemkleuren.size() ? systeemkleuren[index] : 0;
+        return QColor(int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF);
+    }
+    return QColor(int(bgr & 0xFF), int(bgr >> 8) & 0xFF, int(bgr >> 16) & 0xFF);
+}
+
+TColor bgrvankleur(const QColor& kleur)
+{
+    const QColor c = kleur.toRgb();
+    return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);
+}
+
+// ---- TCanvas ----
+
+int TCanvas::Dpi()
+{
+    QPainter* p = actief();
+    if (p && p->device())
+        return std::max(1, p->device()->logicalDpiY());
+    return schermdpi;
+}
+
+QFont TCanvas::geeffont()
+{
+    const int dpi = Dpi();
+    if (fontcache_.geldig && fontcache_.dpi == dpi && fontcache_.font == Font)
+        return fontcache_.qfont;
+    QFont f(QString::fromStdString(Font.Name));
+    // Points to whole pixels as the platform does, so text measures alike on
+    // screen and printer, only scaled.
+    f.setPixelSize(std::max(1, int(std::lround(double(Font.Size) * dpi / puntenperinch))));
+    f.setBold(Font.Style & fsBold);
+    f.setItalic(Font.Style & fsItalic);
+    f.setUnderline(Font.Style & fsUnderline);
+    f.setStrikeOut(Font.Style & fsStrikeOut);
+    fontcache_ = {Font, dpi, f, true};
+    return f;
+}
+
+QPainter* TCanvas::tekenklaar(bool metpen, bool metpenseel)
+{
+    QPainter* p = actief();
+    if (!p)
+        return nullptr;
+    p->setRenderHint(QPainter::Antialiasing, Antialias);
+    if (metpen && Pen.Style != psClear) {
+        QPen pen(kleurvanbgr(Pen.Color));
+        pen.setStyle(qtpenstijl(Pen.Style));
+        if (Pen.Width <= 1) {
+            // A flat cap leaves out the last pixel of a thin line.
+            pen.setWidth(0);
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+        } else {
+            pen.setWidth(Pen.Width);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+        }
+        p->setPen(pen);
+    } else {
+        p->setPen(Qt::NoPen);
+    }
+    if (metpenseel)
+        p->setBrush(QBrush(kleurvanbgr(Brush.Color), qtpenseelstijl(Brush.Style)));
+    else
+        p->setBrush(Qt::NoBrush);
+    return p;
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    if (QPainter* p = tekenklaar(true, false))
+        p->drawLine(PenPos, QPoint(x, y));
+    PenPos = QPoint(x, y);
+}
+
+void TCanvas::Polyline(const std::vector<QPoint>& punten)
+{
+    if (punten.size() < 2)
+        return;
+    if (QPainter* p = tekenklaar(true, false))
+        p->drawPolyline(punten.data(), int(punten.size()));
+}
+
+void TCanvas::Polygon(const std::vector<QPoint>& punten)
+{
+    if (punten.size() < 2)
+        return;
+    if (QPainter* p = tekenklaar(true, true))
+        p->drawPolygon(punten.data(), int(punten.size()), Qt::OddEvenFill);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    QPainter* p = tekenklaar(true, true);
+    if (!p)
+        return;
+    if (Pen.Style == psClear)
+        p->fillRect(qtrect({x1, y1, x2, y2}), p->brush());
+    else
+        p->drawRect(omtrek(x1, y1, x2, y2));
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (QPainter* p = tekenklaar(true, true))
+        p->drawEllipse(omtrek(x1, y1, x2, y2));
+}
+
+void TCanvas::FillRect(const TRect& r)
+{
+    if (Brush.Style == bsClear)
+        return;
+    if (QPainter* p = tekenklaar(false, true))
+        p->fillRect(qtrect(r), p->brush());
+}
+
+void TCanvas::FrameRect(const TRect& r)
+{
+    QPainter* p = tekenklaar(false, false);
+    if (!p)
+        return;
+    const QRect q = qtrect(r);
+    if (q.isEmpty())
+        return;
+    const QColor c = kleurvanbgr(Brush.Color);
+    p->fillRect(QRect(q.left(), q.top(), q.width(), 1), c);
+    p->fillRect(QRect(q.left(), q.bottom(), q.width(), 1), c);
+    p->fillRect(QRect(q.left(), q.top(), 1, q.height()), c);
+    p->fillRect(QRect(q.right(), q.top(), 1, q.height()), c);
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& tekst)
+{
+    const int breedte = TextWidth(tekst);
+    if (QPainter* p = tekenklaar(false, false)) {
+        const QFont f = geeffont();
+        const QFontMetrics fm(f, p->device());
+        p->save();
+        p->translate(x, y);
+        if (Font.Orientation != 0)
+            p->rotate(-Font.Orientation / 10.0);
+        if (Brush.Style != bsClear)
+            p->fillRect(QRect(0, 0, breedte, fm.height()), kleurvanbgr(Brush.Color));
+        p->setRenderHint(QPainter::TextAntialiasing, true);
+        p->setFont(f);
+        p->setPen(kleurvanbgr(Font.Color));
+        p->drawText(QPoint(0, fm.ascent()), QString::fromStdString(tekst));
+        p->restore();
+    }
+    PenPos = QPoint(x + breedte, y);
+}
+
+int TCanvas::TextWidth(const std::string& tekst)
+{
+    QPainter* p = actief();
+    const QFont f = geeffont();
+    const QString s = QString::fromStdString(tekst);
+    return p ? QFontMetrics(f, p->device()).horizontalAdvance(s) : QFontMetrics(f).horizontalAdvance(s);
+}
+
+int TCanvas::TextHeight(const std::string&) { return TextMetrics().Height; }
+
+TTextMetric TCanvas::TextMetrics()
+{
+    QPainter* p = actief();
+    const QFont f = geeffont();
+    const QFontMetrics fm = p ? QFontMetrics(f, p->device()) : QFontMetrics(f);
+    return {fm.height(), fm.ascent(), fm.descent(), std::max(0, fm.leading())};
+}
+
+TColor TCanvas::Pixel(int x, int y)
+{
+    QPainter* p = actief();
+    if (!p || !p->device() || p->device()->devType() != QInternal::Image)
+        return clInvalid;
+    const QImage* beeld = static_cast<const QImage*>(p->device());
+    const QPoint d = p->worldTransform().map(QPoint(x, y));
+    if (!beeld->valid(d))
+        return clInvalid;
+    return bgrvankleur(beeld->pixelColor(d));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor kleur)
+{
+    if (QPainter* p = tekenklaar(false, false))
+        p->fillRect(QRect(x, y, 1, 1), kleurvanbgr(kleur));
+}
+
+void TCanvas::neemclipover(QPainter& p) const
+{
+    if (clip_)
+        p.setClipRect(qtrect(*clip_));
+    else
+        p.setClipping(false);
+}
+
+void TCanvas::SetClipRect(const TRect& r)
+{
+    clip_ = r;
+    if (QPainter* p = actief())
+        neemclipover(*p);
+}
+
+void TCanvas::ResetClip()
+{
+    clip_.reset();
+    if (QPainter* p = actief())
+        neemclipover(*p);
+}
+
+void TCanvas::Draw(int x, int y, const QImage& beeld)
+{
+    if (QPainter* p = actief())
+        p->drawImage(QPoint(x, y), beeld);
+}
+
+void TCanvas::StretchDraw(const TRect& r, const QImage& beeld)
+{
+    if (QPainter* p = actief())
+        p->drawImage(qtrect(r), beeld);
+}
+
+// ---- TBitmap ----
+
+class TBitmap::bitmapcanvas : public TCanvas {
+public:
+    explicit bitmapcanvas(TBitmap& b) : bitmap_(b) {}
+
+protected:
+    QPainter* actief() override
+    {
+        const bool nieuw = !bitmap_.painter_;
+        QPainter* p = bitmap_.beginteken();
+        if (p && nieuw)
+            neemclipover(*p);
+        return p;
+    }
+
+private:
+    TBitmap& bitmap_;
+};
+
+TBitmap::TBitmap() : canvas_(std::make_unique<bitmapcanvas>(*this)) {}
+
+TBitmap::TBitmap(int breedte, int hoogte) : TBitmap() { SetSize(breedte, hoogte); }
+
+TBitmap::~TBitmap() { eindteken(); }
+
+QPainter* TBitmap::beginteken()
+{
+    if (painter_)
+        return painter_.get();
+    if (beeld_.isNull())
+        return nullptr;
+    auto p = std::make_unique<QPainter>();
+    if (!p->begin(&beeld_))
+        return nullptr;
+    painter_ = std::move(p);
+    return painter_.get();
+}
+
+void TBitmap::eindteken()
+{
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+void TBitmap::SetSize(int breedte, int hoogte)
+{
+    breedte = std::max(0, breedte);
+    hoogte = std::max(0, hoogte);
+    if (breedte == Width() && hoogte == Height())
+        return;
+    eindteken();
+    if (breedte == 0 || hoogte == 0) {
+        beeld_ = QImage();
+        return;
+    }
+    QImage nieuw(breedte, hoogte, QImage::Format_RGB32);
+    if (nieuw.isNull()) {
+        // Too large to hold: an empty picture rather than a failed one.
+        beeld_ = QImage();
+        return;
+    }
+    nieuw.fill(Qt::white);
+    if (!beeld_.isNull()) {
+        QPainter p(&nieuw);
+        p.drawImage(QPoint(0, 0), beeld_);
+    }
+    beeld_ = std::move(nieuw);
+}
+
+const QImage& TBitmap::Image()
+{
+    eindteken();
+    return beeld_;
+}

@@ -1,0 +1,232 @@
+#include "platform/canvas.h"
+
+#include <QDir>
+#include <QFontInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "platform/fonts.h"
+
+namespace {
+
+// The box of all pixels that differ from white, or an empty rect.
+QRect inkt(const QImage& beeld)
+{
+    QRect r;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            if (beeld.pixel(x, y) != qRgb(255, 255, 255))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+TColor pixel(TBitmap& b, int x, int y) { return bgrvankleur(b.Image().pixelColor(x, y)); }
+
+} // namespace
+
+TEST(Canvas, ColoursConvertFromWindowsValues)
+{
+    struct geval {
+        TColor bgr;
+        QColor qt;
+    };
+    const geval gevallen[] = {
+        {255, QColor(255, 0, 0)},         {0xFF0000, QColor(0, 0, 255)},  {0x00FF00, QColor(0, 255, 0)},
+        {0x123456, QColor(0x56, 0x34, 0x12)}, {clBtnFace, QColor(0xF0, 0xF0, 0xF0)},
+        {clBtnShadow, QColor(0xA0, 0xA0, 0xA0)}, {clWindow, QColor(255, 255, 255)},
+    };
+    for (const geval& g : gevallen) {
+        EXPECT_EQ(kleurvanbgr(g.bgr), g.qt) << std::hex << g.bgr;
+        if ((g.bgr & 0xFF000000u) == 0)
+            EXPECT_EQ(bgrvankleur(g.qt), g.bgr);
+    }
+    EXPECT_EQ(kleurvanbgr(clNone).alpha(), 0);
+}
+
+TEST(Canvas, ShapesCoverTheirPixelsLikeThePlatform)
+{
+    TBitmap b(20, 20);
+    TCanvas& c = b.Canvas();
+    // A line leaves out its last pixel.
+    c.MoveTo(2, 1);
+    c.LineTo(8, 1);
+    EXPECT_EQ(c.PenPos, QPoint(8, 1));
+    EXPECT_EQ(pixel(b, 2, 1), clBlack);
+    EXPECT_EQ(pixel(b, 7, 1), clBlack);
+    EXPECT_EQ(pixel(b, 8, 1), clWhite);
+
+    // A rectangle covers Left..Right-1: outline in the pen, inside in the brush.
+    c.Brush.Color = clRed;
+    c.Rectangle(2, 4, 8, 10);
+    EXPECT_EQ(pixel(b, 2, 4), clBlack);
+    EXPECT_EQ(pixel(b, 7, 9), clBlack);
+    EXPECT_EQ(pixel(b, 8, 9), clWhite);
+    EXPECT_EQ(pixel(b, 4, 6), clRed);
+
+    c.Brush.Color = clBlue;
+    c.FillRect({10, 4, 14, 8});
+    EXPECT_EQ(pixel(b, 10, 4), clBlue);
+    EXPECT_EQ(pixel(b, 13, 7), clBlue);
+    EXPECT_EQ(pixel(b, 14, 7), clWhite);
+
+    c.Brush.Color = clLime;
+    c.FrameRect({10, 10, 16, 16});
+    EXPECT_EQ(pixel(b, 10, 10), clLime);
+    EXPECT_EQ(pixel(b, 15, 15), clLime);
+    EXPECT_EQ(pixel(b, 12, 12), clWhite);
+
+    // A clear brush leaves the inside alone; a clear pen draws no outline.
+    c.Brush.Style = bsClear;
+    c.Pen.Color = clRed;
+    c.Rectangle(1, 12, 8, 19);
+    EXPECT_EQ(pixel(b, 1, 12), clRed);
+    EXPECT_EQ(pixel(b, 4, 15), clWhite);
+    c.SetPixel(18, 18, clFuchsia);
+    EXPECT_EQ(c.Pixel(18, 18), clFuchsia);
+    EXPECT_EQ(c.Pixel(-1, 3), clInvalid);
+    EXPECT_EQ(c.Pixel(20, 3), clInvalid);
+}
+
+TEST(Canvas, PolygonFillsAndEllipseKeepsToItsBox)
+{
+    TBitmap b(30, 30);
+    TCanvas& c = b.Canvas();
+    c.Brush.Color = clRed;
+    c.Pen.Style = psClear;
+    c.Polygon({{0, 0}, {20, 0}, {0, 20}});
+    EXPECT_EQ(pixel(b, 3, 3), clRed);
+    EXPECT_EQ(pixel(b, 18, 18), clWhite);
+
+    TBitmap e(30, 30);
+    e.Canvas().Ellipse(5, 5, 15, 25);
+    EXPECT_EQ(inkt(e.Image()), QRect(5, 5, 10, 20));
+}
+
+TEST(Canvas, TextSitsBelowItsTopLeftCornerAndFillsItsCell)
+{
+    TBitmap b(200, 60);
+    TCanvas& c = b.Canvas();
+    c.Font = kleinfont();
+    const std::string t = "Hallo";
+    const int w = c.TextWidth(t), h = c.TextHeight(t);
+    EXPECT_GT(w, 10);
+    EXPECT_GT(h, 8);
+    EXPECT_EQ(c.TextHeight("x"), h);
+
+    c.Brush.Color = clYellow;
+    c.TextOut(10, 20, t);
+    EXPECT_EQ(c.PenPos, QPoint(10 + w, 20));
+    // The cell is filled with the brush; the ink lies inside it.
+    EXPECT_EQ(pixel(b, 10, 20), clYellow);
+    EXPECT_EQ(pixel(b, 10 + w - 1, 20 + h - 1), clYellow);
+    EXPECT_EQ(pixel(b, 10 + w, 20), clWhite);
+    EXPECT_EQ(pixel(b, 10, 19), clWhite);
+
+    TBitmap leeg(200, 60);
+    leeg.Canvas().Brush.Style = bsClear;
+    leeg.Canvas().Font.Color = clRed;
+    leeg.Canvas().TextOut(10, 20, t);
+    const QRect r = inkt(leeg.Image());
+    EXPECT_GE(r.top(), 20);
+    EXPECT_LT(r.bottom(), 20 + h);
+    EXPECT_GE(r.left(), 10);
+    EXPECT_LE(r.right(), 10 + w);
+}
+
+TEST(Canvas, TurnedTextRunsUpwardFromItsCorner)
+{
+    TBitmap b(60, 120);
+    TCanvas& c = b.Canvas();
+    c.Brush.Style = bsClear;
+    c.Font.Orientation = 900;
+    const std::string t = "Dichtheid";
+    const int w = c.TextWidth(t), h = c.TextHeight(t);
+    c.TextOut(20, 100, t);
+    const QRect r = inkt(b.Image());
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_GE(r.left(), 20);
+    EXPECT_LE(r.right(), 20 + h);
+    EXPECT_LE(r.bottom(), 100);
+    EXPECT_GE(r.top(), 100 - w - 1);
+    EXPECT_GT(r.height(), r.width());
+}
+
+TEST(Canvas, ClipRectKeepsDrawingInside)
+{
+    TBitmap b(20, 20);
+    TCanvas& c = b.Canvas();
+    c.SetClipRect({5, 5, 10, 10});
+    c.Brush.Color = clRed;
+    c.FillRect({0, 0, 20, 20});
+    EXPECT_EQ(inkt(b.Image()), QRect(5, 5, 5, 5));
+    // The clip survives the end of painting that reading the image causes.
+    c.FillRect({0, 0, 20, 20});
+    EXPECT_EQ(inkt(b.Image()), QRect(5, 5, 5, 5));
+    c.ResetClip();
+    c.FillRect({0, 0, 20, 20});
+    EXPECT_EQ(inkt(b.Image()), QRect(0, 0, 20, 20));
+}
+
+TEST(Canvas, BitmapResizesKeepingItsPictureAndDrawsOnAfterReading)
+{
+    TBitmap b(10, 10);
+    b.Canvas().SetPixel(2, 3, clRed);
+    EXPECT_EQ(b.Image().pixelColor(2, 3), QColor(255, 0, 0));
+    b.Canvas().SetPixel(4, 4, clBlue);
+    b.SetSize(30, 5);
+    EXPECT_EQ(b.Width(), 30);
+    EXPECT_EQ(b.Height(), 5);
+    EXPECT_EQ(pixel(b, 2, 3), clRed);
+    EXPECT_EQ(pixel(b, 4, 4), clBlue);
+    EXPECT_EQ(pixel(b, 25, 2), clWhite);
+
+    // Empty and negative sizes draw nothing and do not fail.
+    b.SetSize(-3, 0);
+    EXPECT_TRUE(b.Image().isNull());
+    b.Canvas().Rectangle(0, 0, 5, 5);
+    b.Canvas().TextOut(0, 0, "x");
+    EXPECT_EQ(b.Canvas().Pixel(0, 0), clInvalid);
+}
+
+TEST(Canvas, WithoutPainterItMeasuresAndDrawsNothing)
+{
+    TCanvas meten;
+    meten.Font = kleinfont();
+    TBitmap b(100, 40);
+    b.Canvas().Font = kleinfont();
+    EXPECT_EQ(meten.TextWidth("12345"), b.Canvas().TextWidth("12345"));
+    EXPECT_EQ(meten.TextHeight("h"), b.Canvas().TextHeight("h"));
+    meten.LineTo(10, 10);
+    meten.TextOut(0, 0, "x");
+    EXPECT_EQ(meten.PenPos, QPoint(meten.TextWidth("x"), 0));
+    EXPECT_EQ(meten.Pixel(0, 0), clInvalid);
+}
+
+TEST(Canvas, FontPointsScaleWithTheSurface)
+{
+    QFontInfo arial(QFont(QStringLiteral("Arial")));
+    EXPECT_EQ(arial.family(), QStringLiteral("Liberation Sans"));
+
+    TCanvas scherm;
+    scherm.Font = kleinfont();
+    const int h96 = scherm.TextHeight("h"), w96 = scherm.TextWidth("Gemiddelde");
+
+    QTemporaryDir map;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(map.filePath("proef.pdf"));
+    printer.setResolution(600);
+    QPainter p(&printer);
+    TCanvas papier(p);
+    papier.Font = kleinfont();
+    EXPECT_EQ(papier.Dpi(), 600);
+    // 8 points is 11 pixels at 96 dpi and 67 at 600: the ratio of whole pixels.
+    const double factor = 67.0 / 11.0;
+    EXPECT_NEAR(papier.TextHeight("h") / double(h96), factor, 0.15 * factor);
+    EXPECT_NEAR(papier.TextWidth("Gemiddelde") / double(w96), factor, 0.15 * factor);
+    papier.TextOut(100, 100, "Gemiddelde");
+    papier.Rectangle(50, 50, 500, 300);
+    p.end();
+    EXPECT_GT(QFileInfo(map.filePath("proef.pdf")).size(), 0);
+}
