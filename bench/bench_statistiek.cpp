@@ -1,0 +1,169 @@
+// Descriptive statistics (with quartiles) of 1 000 000 values against a
+// plain std::sort of the same values, and frequency tables of 1 000 000
+// records in 50 classes against a plain counting loop over the same values.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCoreApplication>
+
+#include "core/frequenties.h"
+#include "core/setup.h"
+#include "core/statistiek.h"
+
+namespace {
+constexpr int aantalrecords = 1000000;
+constexpr int aantalklassen = 50;
+
+struct Gegevens {
+    tsetup d;
+    tvariabele* x;
+    tvariabele* c;
+    std::unique_ptr<tindeling> categorie;
+    std::unique_ptr<tindeling> klassen;
+    std::vector<ext> reals;
+    std::vector<int32_t> codes;
+
+    Gegevens()
+    {
+        x = d.variabelen->voegtoe("x", soortreal);
+        c = d.variabelen->voegtoe("c", soortcategorie);
+        d.maaklegerecord();
+        for (int k = 1; k <= aantalklassen; ++k)
+            c->indeling->labels->voegtoe(k, "k" + std::to_string(k));
+        uint32_t s = 12345;
+        d.personen->reserve(aantalrecords);
+        for (int r = 0; r < aantalrecords; ++r) {
+            tpersoon* p = d.voegrecordtoe();
+            s = s * 134775813u + 1;
+            const ext w = std::round(static_cast<ext>(s) / 4294967296.0L * 100000) / 1000;
+            s = s * 134775813u + 1;
+            const int32_t k = static_cast<int32_t>((static_cast<uint64_t>(s) * aantalklassen) >> 32) + 1;
+            p->zetreal(x->positie - 1, w);
+            p->zetint(c->positie - 1, k);
+            reals.push_back(w);
+            codes.push_back(k);
+        }
+        categorie = tindeling::Createkopie(*c->indeling);
+        categorie->variabele = c;
+        categorie->maaktitels();
+        d.bepaalextremen(*x);
+        klassen = tindeling::Createkopie(*x->indeling);
+        klassen->variabele = x;
+        klassen->vast->start = 0;
+        klassen->vast->breedte = 2;
+        klassen->vast->klassen = aantalklassen;
+        klassen->maaktitels();
+    }
+};
+
+Gegevens& gegevens()
+{
+    static Gegevens g;
+    return g;
+}
+
+void BM_Beschrijvend(benchmark::State& st)
+{
+    Gegevens& g = gegevens();
+    tbesstatlijst blokken;
+    std::vector<tsort> lijst;
+    for (auto _ : st) {
+        ext lo, hi;
+        g.d.maakbesstatlijst(blokken, {g.x}, g.x, lo, hi, lijst);
+        if (blokken.at(0).blok->aantal != aantalrecords)
+            st.SkipWithError("onvolledig");
+        benchmark::DoNotOptimize(blokken.at(0).blok->kwartiel3);
+    }
+}
+
+void BM_KaleSort(benchmark::State& st)
+{
+    const std::vector<ext>& bron = gegevens().reals;
+    for (auto _ : st) {
+        std::vector<ext> w(bron);
+        std::sort(w.begin(), w.end());
+        benchmark::DoNotOptimize(w.data());
+    }
+}
+
+void BM_FrequentieCategorie(benchmark::State& st)
+{
+    Gegevens& g = gegevens();
+    for (auto _ : st) {
+        tfreklist kolommen;
+        kolommen.Add(std::make_unique<tfrekcolumn>(aantalklassen + 1));
+        g.d.telfrequenties(kolommen, *g.categorie);
+        kolommen[0]->teltotaal();
+        if (kolommen[0]->totaal != aantalrecords)
+            st.SkipWithError("onvolledig");
+    }
+}
+
+void BM_FrequentieKlassen(benchmark::State& st)
+{
+    Gegevens& g = gegevens();
+    for (auto _ : st) {
+        tfreklist kolommen;
+        kolommen.Add(std::make_unique<tfrekcolumn>(aantalklassen + 1));
+        g.d.telfrequenties(kolommen, *g.klassen);
+        kolommen[0]->teltotaal();
+        benchmark::DoNotOptimize(kolommen[0]->totaal);
+    }
+}
+
+// The plain loops count the codes, and the reals by their class, from a
+// vector holding the same values.
+void BM_KaleTellusCodes(benchmark::State& st)
+{
+    const std::vector<int32_t>& codes = gegevens().codes;
+    for (auto _ : st) {
+        std::vector<int32_t> frek(aantalklassen + 1, 0);
+        for (const int32_t k : codes)
+            ++frek[static_cast<size_t>(k - 1)];
+        benchmark::DoNotOptimize(frek.data());
+    }
+}
+
+void BM_KaleTellusReals(benchmark::State& st)
+{
+    const std::vector<ext>& reals = gegevens().reals;
+    for (auto _ : st) {
+        std::vector<int32_t> frek(aantalklassen + 1, 0);
+        for (const ext w : reals)
+            ++frek[static_cast<size_t>(w / 2)];
+        benchmark::DoNotOptimize(frek.data());
+    }
+}
+
+// The same plain loop reading the codes from the records where they live.
+void BM_KaleTellusRecords(benchmark::State& st)
+{
+    Gegevens& g = gegevens();
+    const int o = g.c->positie - 1;
+    for (auto _ : st) {
+        std::vector<int32_t> frek(aantalklassen + 1, 0);
+        for (const auto& p : g.d.personen->items())
+            ++frek[static_cast<size_t>(p->geefint(o) - 1)];
+        benchmark::DoNotOptimize(frek.data());
+    }
+}
+} // namespace
+
+BENCHMARK(BM_Beschrijvend)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KaleSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrequentieCategorie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrequentieKlassen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KaleTellusCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KaleTellusReals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KaleTellusRecords)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
