@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ext80.h"
-#include "core/ownedlist.h"
+#include "core/mylist.h"
 #include "core/streamtext.h"
 
 class tgegrecord;
@@ -34,14 +34,14 @@ public:
 };
 
 // One column per group; the caller keeps the total over all groups apart.
-class tfreklist : public OwnedList<tfrekcolumn> {
+class tfreklist : public townedlist<tfrekcolumn> {
 public:
     void maaktotaal(tfrekcolumn& totaal) const;
 };
 
 // One cross table: a column per class of the column division, each counting
 // over the classes of the row division, and the row totals.
-class tcross : public OwnedList<tfrekcolumn> {
+class tcross : public townedlist<tfrekcolumn> {
 public:
     std::unique_ptr<tfrekcolumn> totaalkolom;
 
@@ -50,7 +50,7 @@ public:
 };
 
 // One cross table per group and, when the caller made it, their sum.
-class tcrosslist : public OwnedList<tcross> {
+class tcrosslist : public townedlist<tcross> {
 public:
     std::unique_ptr<tcross> totaaltabel;
 };

@@ -22,12 +22,13 @@ public:
     virtual void verwijder(int index) = 0;
 };
 
+// An ordered list that owns its items, with range-checked access.
 template <class T, class D = std::default_delete<T>>
-class tmylistvan : public tmylist {
+class townedlist {
 public:
     using ptr = std::unique_ptr<T, D>;
 
-    int Count() const override { return static_cast<int>(items_.size()); }
+    int Count() const { return static_cast<int>(items_.size()); }
     bool leeg() const { return items_.empty(); }
 
     T* operator[](int i) const { return items_[check(i)].get(); }
@@ -70,11 +71,6 @@ public:
     std::vector<ptr>& items() { return items_; }
     const std::vector<ptr>& items() const { return items_; }
 
-    virtual ptr nieuwitem() const = 0;
-    void voegnieuwitemtoe() override { Add(nieuwitem()); }
-    void voegnieuwitemin(int index) override { Insert(index, nieuwitem()); }
-    void verwijder(int index) override { Delete(index); }
-
 protected:
     size_t check(int i) const
     {
@@ -84,4 +80,21 @@ protected:
     }
 
     std::vector<ptr> items_;
+};
+
+// An owned list that an editing grid can drive.
+template <class T, class D = std::default_delete<T>>
+class tmylistvan : public tmylist, public townedlist<T, D> {
+public:
+    using typename townedlist<T, D>::ptr;
+    using townedlist<T, D>::Add;
+    using townedlist<T, D>::Insert;
+    using townedlist<T, D>::Delete;
+
+    int Count() const override { return townedlist<T, D>::Count(); }
+
+    virtual ptr nieuwitem() const = 0;
+    void voegnieuwitemtoe() override { Add(nieuwitem()); }
+    void voegnieuwitemin(int index) override { Insert(index, nieuwitem()); }
+    void verwijder(int index) override { Delete(index); }
 };
