@@ -1,0 +1,132 @@
+#pragma once
+// Shared set-up of the start-menu tests: a fresh active profile, no data
+// sets, messages captured, and a menu of a known size.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/setup.h"
+#include "core/vars.h"
+#include "platform/openurl.h"
+#include "platform/taal.h"
+#include "shell/menu/menuform.h"
+#include "shell/menu/startinstellingen.h"
+#include "shell/profile/instelobject.h"
+#include "shell/settings/instellijst.h"
+
+struct tgevraagd {
+    std::string tekst, titel;
+    TMsgDlgType type;
+    TMsgDlgButtons knoppen;
+};
+
+class MenuTest : public ::testing::Test {
+protected:
+    tinstelobject profiel; // every option at its new-profile default
+    std::vector<tgevraagd> meldingen;
+    int antwoord = mrYes;
+    std::vector<std::string> geopend;
+
+    void SetUp() override
+    {
+        oudprofiel = actiefprofiel;
+        oudlijst = profielen;
+        oudhuidig = huidigesetup;
+        oudplot = dataplotsetup;
+        actiefprofiel = &profiel;
+        profielen = nullptr;
+        huidigesetup = nullptr;
+        dataplotsetup = nullptr;
+        menustartcode = 0;
+        menuniveau = 0;
+        zetmeldingafhandelaar([this](const std::string& t, const std::string& ti, TMsgDlgType ty, TMsgDlgButtons k) {
+            meldingen.push_back({t, ti, ty, k});
+            return antwoord;
+        });
+        zetopenurlafhandelaar([this](const std::string& url) {
+            geopend.push_back(url);
+            return true;
+        });
+    }
+
+    void TearDown() override
+    {
+        zetmeldingafhandelaar({});
+        zetopenurlafhandelaar({});
+        zetinstellingeneditor({});
+        actiefprofiel = oudprofiel;
+        profielen = oudlijst;
+        huidigesetup = oudhuidig;
+        dataplotsetup = oudplot;
+        menustartcode = 0;
+    }
+
+    // A menu of the given client size at a level, shown without a modal loop.
+    std::unique_ptr<Tmenuform> maakmenu(int32_t niveau, int breedte = 1024, int hoogte = 768, bool tonen = true)
+    {
+        auto m = std::make_unique<Tmenuform>();
+        m->setWindowState(Qt::WindowNoState);
+        m->resize(breedte, hoogte);
+        m->niveau = niveau;
+        m->prepareform();
+        if (tonen) {
+            m->show();
+            m->resize(breedte, hoogte);
+        }
+        return m;
+    }
+
+    static QPoint midden(const trechthoek& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+    static void muis(QWidget* w, QEvent::Type type, QPoint q)
+    {
+        QMouseEvent e(type, QPointF(q), w->mapToGlobal(QPointF(q)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+
+    static void klik(QWidget* w, QPoint neer, QPoint los)
+    {
+        muis(w, QEvent::MouseButtonPress, neer);
+        muis(w, QEvent::MouseButtonRelease, los);
+    }
+    static void klik(QWidget* w, QPoint q) { klik(w, q, q); }
+
+    static void kliktegel(Tmenuform& m, int positie) { klik(&m, midden(m.keuze(positie).rechthoek)); }
+    static void klikknop(Tmenuform& m, int knop) { klik(&m, midden(m.knoprechthoek(knop))); }
+
+private:
+    tinstelobject* oudprofiel = nullptr;
+    tinstellijst* oudlijst = nullptr;
+    tsetup* oudhuidig = nullptr;
+    tsetup* oudplot = nullptr;
+};
+
+// Runs `actie` on the modal dialog as soon as it is up.
+inline void bijdialoog(std::function<void(QDialog*)> actie)
+{
+    auto* klok = new QTimer;
+    auto pogingen = std::make_shared<int>(0);
+    QObject::connect(klok, &QTimer::timeout, [klok, actie, pogingen] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) {
+            if (++*pogingen > 500) {
+                ADD_FAILURE() << "no dialog appeared";
+                klok->deleteLater();
+            }
+            return;
+        }
+        klok->stop();
+        klok->deleteLater();
+        actie(d);
+    });
+    klok->start(5);
+}
