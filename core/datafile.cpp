@@ -363,10 +363,10 @@ std::unique_ptr<tppnlist> tppnlist::Createuitstream(MemoryStream& s, const tvarl
     // No more records than the bytes left can hold.
     const size_t passen = s.remaining() / grootte;
     l->reserve(std::min<size_t>(static_cast<size_t>(n), passen));
-    RecordArena arena(vars);
+    RecordArena arena;
     for (int32_t i = 0; i < n; ++i) {
         const uint8_t* blok = s.take(grootte);
-        tpersoonptr r(arena.maak());
+        tpersoonptr r(arena.maak(vars));
         std::memcpy(r->waarden, blok, grootte);
         for (const int o : reals)
             herstelreal(r->waarden + o);

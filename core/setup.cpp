@@ -54,9 +54,9 @@ size_t recordbytes(uint16_t grootte)
 }
 } // namespace
 
-tpersoon* RecordArena::maak()
+tpersoon* RecordArena::maak(const tvarlist& lijst)
 {
-    const uint16_t g = lijst_->recordgrootte;
+    const uint16_t g = lijst.recordgrootte;
     const size_t n = recordbytes(g);
     void* mem = huidig_ ? huidig_->neem(n) : nullptr;
     if (!mem) {
@@ -70,7 +70,7 @@ tpersoon* RecordArena::maak()
     auto* p = new (mem) tpersoon;
     p->waarden = reinterpret_cast<uint8_t*>(mem) + kopgrootte;
     p->grootte = g;
-    p->variabelen = lijst_;
+    p->variabelen = &lijst;
     p->chunk_ = huidig_;
     return p;
 }
@@ -107,9 +107,10 @@ void tpersoon::kopieerteksten(const tpersoon& bron)
         teksten_ = std::make_unique<std::vector<std::string>>(*bron.teksten_);
 }
 
-tpersoon* tpersoon::Createvan(const tpersoon& r)
+tpersoon* tpersoon::Createvan(const tpersoon& r, RecordArena* arena)
 {
-    tpersoon* p = maak(r.variabelen, r.grootte, nullptr);
+    tpersoon* p = arena && r.variabelen && r.variabelen->recordgrootte == r.grootte ? arena->maak(*r.variabelen)
+                                                                                   : maak(r.variabelen, r.grootte, nullptr);
     std::memcpy(p->waarden, r.waarden, r.grootte);
     p->kopieerteksten(r);
     return p;
@@ -224,7 +225,7 @@ tppnlist::ptr tppnlist::nieuwitem() const
 {
     if (!leegrecord)
         throw RangeError("Geen leeg record");
-    return ptr(tpersoon::Createvan(*leegrecord));
+    return ptr(tpersoon::Createvan(*leegrecord, &arena_));
 }
 
 // ---- tsetup ----

@@ -34,6 +34,7 @@ public:
 };
 
 class RecordChunk;
+class RecordArena;
 
 // One record: the value block with every variable's value at its position.
 // Records are allocated with their block in one piece (and, when read in bulk,
@@ -64,7 +65,7 @@ public:
     // A record for the list, its block zeroed.
     static tpersoon* Create(const tvarlist& lijst);
     // Same list, block copied byte for byte; texts are copied too.
-    static tpersoon* Createvan(const tpersoon& r);
+    static tpersoon* Createvan(const tpersoon& r, RecordArena* arena = nullptr);
     // Deep copy of the values and the two scratch values; not included, groups 0.
     static tpersoon* Createkopie(const tpersoon& r);
     static void Destroy(tpersoon* p);
@@ -103,15 +104,14 @@ using tpersoonptr = std::unique_ptr<tpersoon, tpersoonvrijgever>;
 // its last record is freed.
 class RecordArena {
 public:
-    explicit RecordArena(const tvarlist& lijst) : lijst_(&lijst) {}
+    RecordArena() = default;
     ~RecordArena();
     RecordArena(const RecordArena&) = delete;
     RecordArena& operator=(const RecordArena&) = delete;
     // A record of the list's record size; its block is not initialised.
-    tpersoon* maak();
+    tpersoon* maak(const tvarlist& lijst);
 
 private:
-    const tvarlist* lijst_;
     RecordChunk* huidig_ = nullptr;
 };
 
@@ -126,6 +126,11 @@ public:
     void schrijf(MemoryStream& s, const tvarlist& vars) const;
     void schrijfoud(MemoryStream& s, const tvarlist& vars) const { schrijf(s, vars); }
     static std::unique_ptr<tppnlist> Createuitstream(MemoryStream& s, const tvarlist& vars);
+
+private:
+    // New records lie side by side in memory, so a pass over all of them
+    // stays in the cache.
+    mutable RecordArena arena_;
 };
 
 // A variable picker's list: each variable's name with the variable.
