@@ -1,0 +1,111 @@
+// The ".dst" file: six chart bounds, a count and that many 51-byte
+// distribution records; no version.
+#include "formula/functielijst.h"
+
+#include <cmath>
+
+#include "core/fileio.h"
+#include "core/mynet.h"
+#include "platform/taal.h"
+
+namespace {
+ext leesgrens(MemoryStream& s)
+{
+    const ext x = s.readExt();
+    if (!std::isfinite(x))
+        throw ReadError("geen geldig getal");
+    return x;
+}
+
+// The three reals of the record that starts at the stream's position.
+bool reeelsgeldig(const MemoryStream& s)
+{
+    const uint8_t* p = s.data() + s.position() + 5 * 4;
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(getExt80(p + i * Ext80Size)))
+            return false;
+    return true;
+}
+} // namespace
+
+bool tfunctielijst::leesstream(MemoryStream& s)
+{
+    try {
+        ext grenzen[6];
+        for (ext& g : grenzen)
+            g = leesgrens(s);
+        const int32_t aantal = s.readI32();
+        // The count must fit in what is left, before anything is made.
+        if (aantal > 0 && static_cast<size_t>(aantal) > s.remaining() / verdelingRecordGrootte)
+            throw ReadError("te veel verdelingen voor de lengte van het bestand");
+        std::vector<ptr> nieuw;
+        nieuw.reserve(aantal > 0 ? static_cast<size_t>(aantal) : 0);
+        for (int32_t i = 0; i < aantal; ++i) {
+            if (!reeelsgeldig(s))
+                throw ReadError("geen geldig getal in een verdeling");
+            nieuw.push_back(std::make_unique<tverdeling>(tverdeling::leesuitstream(s)));
+        }
+        stap = grenzen[0];
+        eerstestreep = grenzen[1];
+        xmin = grenzen[2];
+        xmax = grenzen[3];
+        reserve = grenzen[4];
+        ymax = grenzen[5];
+        items_ = std::move(nieuw);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void tfunctielijst::schrijfstream(MemoryStream& s) const
+{
+    for (const ext g : {stap, eerstestreep, xmin, xmax, reserve, ymax})
+        s.writeExt(g);
+    s.writeI32(Count());
+    for (const auto& v : items_)
+        v->schrijfnaarstream(s);
+}
+
+std::unique_ptr<tfunctielijst> tfunctielijst::laad(const std::string& naam)
+{
+    if (naam.empty())
+        return nullptr;
+    MemoryStream s;
+    std::string adres = naam;
+    if (isurl(adres)) {
+        std::string fout;
+        if (!downloadurl(adres, s, &fout)) {
+            TaalMessageDlg(fout.empty() ? "Het adres " + adres + " kan niet gelezen worden" : fout, "", mtError,
+                           mbOK);
+            return nullptr;
+        }
+    } else {
+        try {
+            s = leesbestand(naam);
+        } catch (const std::exception& e) {
+            TaalMessageDlg(e.what(), "", mtError, mbOK);
+            return nullptr;
+        }
+    }
+    auto d = std::make_unique<tfunctielijst>();
+    if (!d->leesstream(s)) {
+        TaalMessageDlg("Het bestand " + naam + " is beschadigd of is geen verdelingenbestand; het is niet gelezen", "",
+                       mtError, mbOK);
+        return nullptr;
+    }
+    return d;
+}
+
+bool tfunctielijst::bewaar(const std::string& naam) const
+{
+    try {
+        MemoryStream s;
+        schrijfstream(s);
+        schrijfbestand(naam, s);
+        return true;
+    } catch (const std::exception& e) {
+        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
+        return false;
+    }
+}
