@@ -1,0 +1,57 @@
+#include "shell/startup/mainform.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "core/vars.h"
+#include "platform/taal.h"
+#include "shell/startup/opstart.h"
+
+namespace {
+// The start needs only a running message loop; waiting longer gains nothing.
+constexpr int starttijdms = 0;
+}
+
+TmainForm* mainForm = nullptr;
+
+TmainForm::TmainForm() : Timer1(new QTimer(this))
+{
+    setWindowTitle(QStringLiteral("mainForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Timer1->setInterval(starttijdms);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TmainForm::Timer1Timer);
+}
+
+TmainForm::~TmainForm()
+{
+    // Help pages open in the browser, so there are no help windows to close.
+    if (mainForm == this)
+        mainForm = nullptr;
+}
+
+void TmainForm::FormCreate() { Timer1->start(); }
+
+void TmainForm::Timer1Timer()
+{
+    if (!opstartklaar)
+        return;
+    // Stopped before anything else, so no second tick can start while the
+    // first one runs the modal loops.
+    Timer1->stop();
+    hide();
+    try {
+        startprogramma();
+    } catch (const std::exception& e) {
+        // Nothing may escape into the message loop; the program ends cleanly.
+        TaalMessageDlg(std::string("Quibex moet stoppen door een onverwachte fout:\n") + e.what(), "", mtError,
+                       mbOK);
+    }
+    close();
+}
+
+void TmainForm::closeEvent(QCloseEvent* e)
+{
+    gekozencode = -1;
+    e->accept();
+}

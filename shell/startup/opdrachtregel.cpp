@@ -1,0 +1,283 @@
+#include "shell/startup/opdrachtregel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "core/bestandsnamen.h"
+#include "core/codepage.h"
+#include "core/errors.h"
+#include "core/fileio.h"
+#include "core/mynet.h"
+#include "core/setup.h"
+#include "core/vars.h"
+#include "platform/taal.h"
+#include "shell/settings/heeltal.h"
+#include "shell/settings/inifile.h"
+#include "shell/settings/instellijst.h"
+#include "shell/settings/startstaat.h"
+
+namespace {
+
+std::string kleine(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::vector<std::string> parameterbestandregels(const std::string& naam)
+{
+    if (QFileInfo(QString::fromStdString(naam)).size() > static_cast<qint64>(maxinigrootte))
+        throw FileError("Het parameterbestand " + naam + " is te groot (meer dan 4 MB) en is niet gelezen.");
+    const MemoryStream s = leesbestand(naam);
+    const std::string tekst = cpnaarutf8(s.data(), s.size());
+    std::vector<std::string> regels;
+    size_t begin = 0;
+    while (begin < tekst.size()) {
+        size_t einde = tekst.find('\n', begin);
+        if (einde == std::string::npos)
+            einde = tekst.size();
+        std::string regel = tekst.substr(begin, einde - begin);
+        if (!regel.empty() && regel.back() == '\r')
+            regel.pop_back();
+        regels.push_back(std::move(regel));
+        begin = einde + 1;
+    }
+    return regels;
+}
+
+// Rounds n percent of a size to the nearest pixel, halves to even.
+int32_t procentvan(int grootte, int32_t n)
+{
+    const int64_t q = int64_t{grootte} * n;
+    int64_t basis = q / 100;
+    const int64_t rest = q % 100;
+    if (rest > 50 || (rest == 50 && basis % 2 != 0))
+        ++basis;
+    return static_cast<int32_t>(basis);
+}
+
+void meld(const std::string& tekst) { TaalMessageDlg(tekst, "", mtError, mbOK); }
+
+void leesdatabestand(const std::string& item, bool adres)
+{
+    std::unique_ptr<tsetup> d;
+    if (adres) {
+        MemoryStream s;
+        std::string fout;
+        if (!downloadurl(item, s, &fout)) {
+            meld(fout);
+            d = std::make_unique<tsetup>();
+        } else {
+            bool gelukt = false;
+            d = tsetup::Createuitstream(s, &gelukt);
+            if (gelukt) {
+                d->bestandsnaam = bestandsnaamvan(item);
+                d->pad = item;
+            }
+        }
+    } else {
+        try {
+            d = tsetup::Createuitbestand(item);
+        } catch (const std::exception& e) {
+            meld(e.what());
+            return;
+        }
+    }
+    delete huidigesetup;
+    huidigesetup = d.release();
+    startbestandengeladen = true;
+    startdatabestand = item;
+}
+
+void leesopdrachttekst(const std::string& item)
+{
+    // The assignment window reads them; the first fills its first slot, every
+    // later one its second.
+    (opdrachttekst1.empty() ? opdrachttekst1 : opdrachttekst2) = item;
+}
+
+// Documents that wait by name for their module, file or address alike.
+struct twachtregel {
+    const char* extensie;
+    std::string* doel;
+};
+const twachtregel wachtregels[] = {
+    {".qxf", &rasterbestand},     {".tre", &kansboombestand},      {".tree", &vrijboombestand},
+    {".games", &gamesbestand},    {".prop", &bestandprop},         {".mixed", &mixedbestand},
+    {".ball", &balbestand},       {".spin", &spinnerbestand},      {".roll", &rollbestand},
+    {".boot", &bootbestand},      {".gok", &kiezenbestand},        {".crs", &kruistabelbestand},
+    {".par", &paarbestand},       {".mrk", &markovbestand},        {".dst", &verdelingenbestand},
+    // Read at start once their modules are in the program.
+    {".sim", &simulatiebestand},  {".poll", &enquetebestand},      {".sample", &samplingbestand},
+    {".sample2", &sampling2bestand},
+};
+
+void pasdocumentregelstoe(const std::string& ext, const std::string& item)
+{
+    std::string adres = item;
+    const bool isadres = isurl(adres);
+    const std::string bestand = isadres ? std::string() : lokaalbestand(item);
+    if (!isadres && bestand.empty())
+        return;
+    const std::string& naam = isadres ? adres : bestand;
+
+    if (ext == ".qbx") {
+        leesdatabestand(naam, isadres);
+        return;
+    }
+    if (ext == ".rtf" || ext == ".rvf") {
+        leesopdrachttekst(naam);
+        return;
+    }
+    if (ext == ".les") {
+        lesbestand = naam;
+        return;
+    }
+    for (const twachtregel& r : wachtregels) {
+        if (ext == r.extensie) {
+            *r.doel = naam;
+            return;
+        }
+    }
+}
+
+void pasoverigitemtoe(const std::string& item, int schermbreedte, int schermhoogte)
+{
+    if (item == "NOSHOW") {
+        opdrachtverborgen = true;
+        return;
+    }
+    int32_t n = 0;
+    if (leesheeltal(item, n)) {
+        startcode = n;
+        return;
+    }
+    if (item.size() < 2 || !leesheeltal(std::string_view(item).substr(1), n) || n < 0 || n > 100)
+        return;
+    switch (item[0]) {
+    case 'L': case 'l': plaatsingopdracht.left = procentvan(schermbreedte, n); break;
+    case 'T': case 't': plaatsingopdracht.top = procentvan(schermhoogte, n); break;
+    case 'W': case 'w': plaatsingopdracht.width = procentvan(schermbreedte, n); break;
+    case 'H': case 'h': plaatsingopdracht.height = procentvan(schermhoogte, n); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+std::string extensievan(const std::string& item)
+{
+    const size_t p = item.find_last_of(".\\/:");
+    if (p == std::string::npos || item[p] != '.')
+        return {};
+    return item.substr(p);
+}
+
+std::string mapvan(const std::string& item)
+{
+    const size_t p = item.find_last_of("\\/:");
+    return p == std::string::npos ? std::string() : item.substr(0, p + 1);
+}
+
+std::string lokaalbestand(const std::string& item)
+{
+    if (item.empty())
+        return {};
+    const QString naam = QString::fromStdString(item);
+    const QFileInfo info = QDir::isAbsolutePath(naam) ? QFileInfo(naam)
+                                                      : QFileInfo(QDir(QString::fromStdString(startmap)), naam);
+    if (!info.isFile())
+        return {};
+    return QDir::cleanPath(info.absoluteFilePath()).toStdString();
+}
+
+void leesparameters(const std::vector<std::string>& argumenten)
+{
+    if (argumenten.empty()) {
+        parameterlijst.reset();
+        return;
+    }
+    parameterlijst = std::make_unique<std::vector<std::string>>();
+    for (const std::string& a : argumenten) {
+        std::string ext = extensievan(a);
+        for (char& c : ext)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        const std::string bestand = ext == ".WNQBX" ? lokaalbestand(a) : std::string();
+        if (!bestand.empty()) {
+            try {
+                *parameterlijst = parameterbestandregels(bestand);
+                return;
+            } catch (const std::exception& e) {
+                meld(e.what());
+            }
+        }
+        parameterlijst->push_back(a);
+    }
+}
+
+void kiesuitparameters()
+{
+    if (!parameterlijst)
+        return;
+    for (const std::string& item : *parameterlijst) {
+        if (kleine(extensievan(item)) == ".ini") {
+            std::string adres = item;
+            if (isurl(adres)) {
+                if (urlbereikbaar(adres))
+                    instellingenbestand = adres;
+            } else if (item.find_first_of("\\/") == std::string::npos) {
+                const std::string naam = programmamap + item;
+                if (bestandbestaat(naam))
+                    instellingenbestand = naam;
+            } else if (const std::string naam = lokaalbestand(item); !naam.empty()) {
+                instellingenbestand = naam;
+            }
+        }
+        int32_t n = 0;
+        if (leesheeltal(item, n))
+            startcode = n;
+        if (item == "TOONINFO")
+            tooninfo = true;
+    }
+}
+
+void openparameters(int schermbreedte, int schermhoogte)
+{
+    // The shared file dialogs start in the program folder once they are in
+    // the program.
+    if (!parameterlijst)
+        return;
+    for (const std::string& item : *parameterlijst) {
+        const std::string ext = kleine(extensievan(item));
+        std::string adres = item;
+        const bool isadres = isurl(adres);
+        // An address has no folder to work in.
+        if (!isadres && item.find('.') != std::string::npos && ext != ".rtf" && ext != ".rvf") {
+            const std::string bestand = lokaalbestand(item);
+            documentmap = mapvan(bestand.empty() ? item : bestand);
+        }
+        if (!ext.empty())
+            pasdocumentregelstoe(ext, item);
+        else
+            pasoverigitemtoe(item, schermbreedte, schermhoogte);
+    }
+    // The assignment's placement and visibility are taken from here once the
+    // assignment window is in the program.
+    if (huidigesetup && startcode == 7000) {
+        delete dataplotsetup;
+        dataplotsetup = huidigesetup;
+        huidigesetup = nullptr;
+    }
+}
+
+void openparameters()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const QRect r = s ? s->geometry() : QRect(0, 0, 1024, 768);
+    openparameters(r.width(), r.height());
+}

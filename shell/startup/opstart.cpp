@@ -1,0 +1,177 @@
+#include "shell/startup/opstart.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/fileio.h"
+#include "core/mynet.h"
+#include "core/setup.h"
+#include "core/vars.h"
+#include "platform/taal.h"
+#include "shell/menu/menuform.h"
+#include "shell/settings/instellijst.h"
+#include "shell/settings/startstaat.h"
+#include "shell/startup/gedeeldeformulieren.h"
+#include "shell/startup/mainform.h"
+#include "shell/startup/opdrachtregel.h"
+#include "shell/startup/resourcesform.h"
+
+namespace {
+
+std::string metscheiding(QString map)
+{
+    if (!map.endsWith(QLatin1Char('/')))
+        map += QLatin1Char('/');
+    return map.toStdString();
+}
+
+void meld(const std::string& tekst) { TaalMessageDlg(tekst, "", mtError, mbOK); }
+
+// A start file of the profile: relative names lie in the program folder.
+std::string profielbestand(const std::string& naam)
+{
+    if (naam.empty())
+        return {};
+    const QFileInfo info(QDir(QString::fromStdString(programmamap)), QString::fromStdString(naam));
+    return info.isFile() ? info.absoluteFilePath().toStdString() : std::string();
+}
+
+// A data set from a start file; null (after a message) when it cannot be opened.
+tsetup* leesstartbestand(const std::string& naam)
+{
+    try {
+        return tsetup::Createuitbestand(naam).release();
+    } catch (const std::exception& e) {
+        meld(e.what());
+        return nullptr;
+    }
+}
+
+bool isgroep(int32_t code)
+{
+    switch (code) {
+    case 3000: case 4000: case 5000: case 6000: case 10000: case 11000: case 13000: case 15000: case 17000:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void laadprofielen()
+{
+    std::unique_ptr<tinstellijst> lijst;
+    try {
+        if (ishttpadres(instellingenbestand)) {
+            std::string fout;
+            lijst = tinstellijst::laadvanurl(instellingenbestand, &fout);
+            if (!fout.empty())
+                meld(fout);
+        } else if (bestandbestaat(instellingenbestand)) {
+            lijst = tinstellijst::laadvanbestand(instellingenbestand);
+        }
+    } catch (const std::exception& e) {
+        meld(e.what());
+        lijst.reset();
+    }
+    if (!lijst)
+        lijst = std::make_unique<tinstellijst>();
+    if (lijst->Count() == 0)
+        lijst->profielen.push_back(maakprofiel());
+    zetprofielen(std::move(lijst));
+    actiefprofiel = profielen->Items(0);
+
+    werkmap = programmamap;
+    if (!actiefprofiel->set_plekbestanden.empty())
+        werkmap = QDir::cleanPath(QDir(QString::fromStdString(programmamap))
+                                      .absoluteFilePath(QString::fromStdString(actiefprofiel->set_plekbestanden)))
+                      .toStdString();
+    opstartklaar = true;
+}
+
+void opstartinitialisatie(const std::vector<std::string>& argumenten, const std::string& programmapad)
+{
+    const QFileInfo programma(QString::fromStdString(programmapad));
+    programmamap = metscheiding(programma.absolutePath());
+    startmap = metscheiding(QDir::currentPath());
+    instellingenbestand =
+        (programma.absoluteDir().filePath(programma.completeBaseName()) + QStringLiteral(".ini")).toStdString();
+    QDir::setCurrent(QString::fromStdString(programmamap));
+    leesparameters(argumenten);
+    kiesuitparameters();
+    laadprofielen();
+}
+
+void laadprofiel(int index)
+{
+    if (!profielen || index < 0 || index >= profielen->Count())
+        return;
+    actiefprofiel = profielen->Items(index);
+    const tinstelobject& p = *actiefprofiel;
+    if (!p.set_plekbestanden.empty())
+        werkmap = p.set_plekbestanden;
+    else if (!documentmap.empty())
+        werkmap = documentmap;
+    else
+        werkmap = programmamap;
+    if (startbestandengeladen)
+        return;
+
+    delete huidigesetup;
+    huidigesetup = nullptr;
+    if (const std::string b = profielbestand(p.bestand); !b.empty()) {
+        huidigesetup = leesstartbestand(b);
+        startbestandengeladen = huidigesetup != nullptr;
+    }
+    if (const std::string b = profielbestand(p.bestandveelplot); !b.empty()) {
+        if (tsetup* s = leesstartbestand(b)) {
+            delete populatiesetup;
+            populatiesetup = s;
+        }
+    }
+    if (const std::string b = profielbestand(p.bestanddataplot); !b.empty()) {
+        if (tsetup* s = leesstartbestand(b)) {
+            delete dataplotsetup;
+            dataplotsetup = s;
+        }
+    }
+}
+
+void startprogramma()
+{
+    openparameters();
+    menustartcode = startcode;
+    gekozencode = startcode;
+    if (startcode >= 1 || (profielen && profielen->Count() == 1))
+        laadprofiel(0);
+    if (startcode == -1 || startcode == 0)
+        resourcesForm->hoofdmenu(startcode == -1);
+    else if (isgroep(startcode))
+        resourcesForm->submenulus(startcode);
+    else if (startcode == 2000 || startcode == 8000)
+        // Codes of groups that have no level of their own: the main menu.
+        resourcesForm->hoofdmenu(false);
+    else
+        startmodule(startcode);
+}
+
+int startquibex(const std::vector<std::string>& argumenten, const std::string& programmapad)
+{
+    // The program ends when the main form goes, not when the last menu closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    opstartinitialisatie(argumenten, programmapad);
+    mainForm = new TmainForm();
+    QObject::connect(mainForm, &QObject::destroyed, qApp, &QCoreApplication::quit);
+    maakgedeeldeformulieren();
+    mainForm->FormCreate();
+    const int resultaat = QApplication::exec();
+    ruimgedeeldeformulierenop();
+    for (tsetup** s : {&huidigesetup, &dataplotsetup, &populatiesetup}) {
+        delete *s;
+        *s = nullptr;
+    }
+    zetprofielen(nullptr);
+    return resultaat;
+}

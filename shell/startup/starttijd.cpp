@@ -1,0 +1,60 @@
+#include "shell/startup/starttijd.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <QString>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Start of the process in ms on the boot clock, from /proc (in clock ticks).
+long long procesbeginms()
+{
+    std::ifstream f("/proc/self/stat");
+    std::string regel;
+    if (!std::getline(f, regel))
+        return -1;
+    // The command name may hold blanks; the fields after it follow its ')'.
+    const size_t sluit = regel.rfind(')');
+    if (sluit == std::string::npos)
+        return -1;
+    std::istringstream rest(regel.substr(sluit + 2));
+    std::string veld;
+    // Field 3 (the state) follows the name; field 22 (starttime) is 19 further.
+    for (int i = 0; i < 19 && rest >> veld; ++i) {
+    }
+    long long ticks = 0;
+    if (!(rest >> ticks))
+        return -1;
+    return ticks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+long long klokms(clockid_t klok)
+{
+    timespec t{};
+    clock_gettime(klok, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+} // namespace
+
+void meldstarttijd()
+{
+    static bool gemeld = false;
+    if (gemeld || qEnvironmentVariable("QUIBEX_STARTTIJD") != QLatin1String("1"))
+        return;
+    gemeld = true;
+    const long long begin = procesbeginms();
+    const long long nu = klokms(CLOCK_BOOTTIME);
+    rusage gebruik{};
+    getrusage(RUSAGE_SELF, &gebruik);
+    const long long cpu = (gebruik.ru_utime.tv_sec + gebruik.ru_stime.tv_sec) * 1000LL +
+                          (gebruik.ru_utime.tv_usec + gebruik.ru_stime.tv_usec) / 1000;
+    std::fprintf(stderr, "quibex starttijd: %lld ms sinds procesbegin, %lld ms processortijd (klok %lld ms)\n",
+                 begin < 0 ? -1 : nu - begin, cpu, klokms(CLOCK_REALTIME));
+}

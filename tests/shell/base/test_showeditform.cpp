@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QToolButton>
+
+#include "shell/base/showeditform.h"
+
+namespace {
+
+// The current assignment as the assignment subsystem will keep it.
+class Proefopdracht : public topdrachtkoppeling {
+public:
+    bool zichtbaar_ = true;
+    topdrachtplaats plaats_{600, 100, 900, 400};
+    int gemaakt = 0;
+
+    bool zichtbaar() const override { return zichtbaar_; }
+    void zetzichtbaar(bool z) override { zichtbaar_ = z; }
+    topdrachtplaats plaats() const override { return plaats_; }
+    int scrollpositie() const override { return 0; }
+    bool heeftles() const override { return true; }
+    Teditorvenster* maakvenster(QWidget* eigenaar, QAbstractButton* knop) override;
+};
+
+// Stores its place when it closes and releases its button, as the real one does.
+class Proefeditor : public Teditorvenster {
+public:
+    Proefeditor(QWidget* eigenaar, Proefopdracht& o, QAbstractButton* k)
+        : Teditorvenster(eigenaar, Qt::Window), opdracht(o), knop(k)
+    {
+    }
+    int teksthoogte() const override { return 40; }
+    void scrollnaar(int) override {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        const QRect g = geometry();
+        opdracht.plaats_ = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+        if (knop)
+            knop->setChecked(false);
+        Teditorvenster::closeEvent(e);
+    }
+
+private:
+    Proefopdracht& opdracht;
+    QAbstractButton* knop;
+};
+
+Teditorvenster* Proefopdracht::maakvenster(QWidget* eigenaar, QAbstractButton* knop)
+{
+    ++gemaakt;
+    return new Proefeditor(eigenaar, *this, knop);
+}
+
+// A module window with two assignment buttons.
+class Proefvenster : public TshoweditForm {
+public:
+    QToolButton* knop1 = new QToolButton(this);
+    QToolButton* knop2 = new QToolButton(this);
+    Proefvenster()
+    {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        zeteditorknoppen(knop1, knop2);
+    }
+    void sluit() { done(0); }
+};
+
+class Basisvenster : public ::testing::Test {
+protected:
+    Proefopdracht opdracht;
+    void TearDown() override { zetopdrachtkoppeling(nullptr); }
+};
+
+} // namespace
+
+TEST_F(Basisvenster, WithoutAnAssignmentNoButtons)
+{
+    Proefvenster v;
+    v.show();
+    EXPECT_TRUE(v.knop1->isHidden());
+    EXPECT_TRUE(v.knop2->isHidden());
+    EXPECT_FALSE(v.editor);
+}
+
+TEST_F(Basisvenster, HiddenAssignmentOpensOnlyWhenPressed)
+{
+    opdracht.zichtbaar_ = false;
+    zetopdrachtkoppeling(&opdracht);
+    Proefvenster v;
+    v.show();
+    EXPECT_FALSE(v.knop1->isHidden());
+    EXPECT_FALSE(v.knop1->isChecked());
+    EXPECT_FALSE(v.editor);
+
+    v.knop2->click();  // the second button presses the first too
+    EXPECT_TRUE(v.knop1->isChecked());
+    ASSERT_TRUE(v.editor);
+    EXPECT_TRUE(v.editor->isVisible());
+    EXPECT_EQ(v.editor->geometry(), QRect(600, 100, 300, 300));
+    EXPECT_TRUE(opdracht.zichtbaar_);
+
+    v.knop1->click();  // releasing either hides it
+    EXPECT_FALSE(v.knop2->isChecked());
+    EXPECT_FALSE(v.editor->isVisible());
+    EXPECT_FALSE(opdracht.zichtbaar_);
+}
+
+TEST_F(Basisvenster, MovedAssignmentWindowComesBackAtItsPlace)
+{
+    zetopdrachtkoppeling(&opdracht);
+    {
+        Proefvenster v;
+        v.show();
+        ASSERT_TRUE(v.editor);
+        EXPECT_TRUE(v.knop1->isChecked());
+        v.editor->setGeometry(50, 60, 200, 250);
+        v.sluit();
+        EXPECT_FALSE(v.editor);
+    }
+    EXPECT_TRUE(opdracht.zichtbaar_);
+    Proefvenster volgende;
+    volgende.show();
+    ASSERT_TRUE(volgende.editor);
+    EXPECT_EQ(volgende.editor->geometry(), QRect(50, 60, 200, 250));
+    EXPECT_EQ(opdracht.gemaakt, 2);
+}
+
+TEST_F(Basisvenster, MinimizingClosesTheAssignmentWindow)
+{
+    zetopdrachtkoppeling(&opdracht);
+    Proefvenster v;
+    v.show();
+    ASSERT_TRUE(v.editor);
+    v.setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_FALSE(v.editor);
+    EXPECT_FALSE(v.knop1->isChecked());
+    EXPECT_TRUE(opdracht.zichtbaar_);  // it was shown, so the next window shows it again
+    v.setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    EXPECT_FALSE(v.editor);
+}
+
+TEST_F(Basisvenster, ModuleWindowFreesItselfWhenItCloses)
+{
+    QPointer<TshoweditForm> v = new TshoweditForm();
+    v->show();
+    v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(v);
+}

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/errors.h"
+#include "core/vars.h"
+#include "shell/settings/inifile.h"
+#include "shell/settings/instellijst.h"
+#include "shell/settings/profielini.h"
+#include "shell/settings/wachtwoord.h"
+#include "tests/platform/proefserver.h"
+
+namespace {
+
+tinifile ini(const std::string& tekst) { return tinifile::uitbytes(tekst, "t.ini"); }
+
+// A value of the option's kind that differs from the given one and survives the file.
+tinstelwaarde anders(const tinstelwaarde& w)
+{
+    switch (w.index()) {
+    case 0: return tinstelwaarde(std::in_place_index<0>, !std::get<0>(w));
+    case 1: return tinstelwaarde(std::in_place_index<1>, std::get<1>(w) * 3 + 7);
+    case 2: return tinstelwaarde(std::in_place_index<2>, std::get<2>(w) + 0.25L);
+    default: return tinstelwaarde(std::in_place_index<3>, std::get<3>(w) + "_één");
+    }
+}
+
+std::vector<std::string> sleutelsvan(const std::string& bytes, const std::string& sectie)
+{
+    std::vector<std::string> uit;
+    bool binnen = false;
+    size_t begin = 0;
+    while (begin < bytes.size()) {
+        const size_t einde = bytes.find("\r\n", begin);
+        const std::string regel = bytes.substr(begin, einde - begin);
+        begin = einde + 2;
+        if (!regel.empty() && regel[0] == '[')
+            binnen = regel == "[" + sectie + "]";
+        else if (binnen)
+            uit.push_back(regel.substr(0, regel.find('=')));
+    }
+    return uit;
+}
+
+class Instellijst : public ::testing::Test {
+protected:
+    QTemporaryDir map;
+    std::string pad(const char* naam) const { return map.filePath(QString::fromLatin1(naam)).toStdString(); }
+    void schrijf(const char* naam, const std::string& bytes) const
+    {
+        QFile f(QString::fromStdString(pad(naam)));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    std::string lees(const char* naam) const
+    {
+        QFile f(QString::fromStdString(pad(naam)));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll().toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(Instellijst, EveryOptionSurvivesAWriteAndForeignSectionsStay)
+{
+    schrijf("s.ini", "[School]\r\nnaam=De Linde\r\n[Quibex_0]\r\neigen=ja\r\n");
+    tinstellijst lijst;
+    tinstelobject& p = *lijst.Items(0);
+    for (const auto& s : instelsleutels())
+        if (s.sleutel != "selbol_sim_hypothese")
+            s.zet(p, anders(s.waarde(p)));
+    lijst.profielen.push_back(maakprofiel());
+    lijst.bewaar(pad("s.ini"));
+
+    const std::string bytes = lees("s.ini");
+    EXPECT_EQ(bytes.rfind("[School]\r\nnaam=De Linde\r\n[Quibex_0]\r\neigen=ja\r\n", 0), 0u);
+    // A new section holds every key once, spelled and ordered as the table.
+    std::vector<std::string> tabel;
+    for (const auto& s : instelsleutels())
+        tabel.push_back(s.sleutel);
+    EXPECT_EQ(tabel.size(), 267u);
+    EXPECT_EQ(sleutelsvan(bytes, "Quibex_1"), tabel);
+
+    const auto terug = tinstellijst::laadvanbestand(pad("s.ini"));
+    ASSERT_EQ(terug->Count(), 2);
+    const tinstelobject vers;
+    for (const auto& s : instelsleutels()) {
+        EXPECT_EQ(s.waarde(*terug->Items(0)), s.waarde(p)) << s.sleutel;
+        EXPECT_EQ(s.waarde(*terug->Items(1)), s.waarde(vers)) << s.sleutel;
+    }
+    EXPECT_EQ(tinifile::uitbestand(pad("s.ini")).lees("Quibex_0", "eigen"), "ja");
+}
+
+TEST_F(Instellijst, MissingKeysGiveTheMissingKeyDefaults)
+{
+    tinstelobject verwacht;
+    verwacht.zetontbrekend();
+    for (const char* tekst : {"[ALGEMEEN]\naantal=1\n", "[ALGEMEEN]\naantal=1\n[Quibex_0]\nvreemd=1\n"}) {
+        tinstellijst lijst;
+        lijst.leesuitini(ini(tekst));
+        ASSERT_EQ(lijst.Count(), 1);
+        for (const auto& s : instelsleutels())
+            EXPECT_EQ(s.waarde(*lijst.Items(0)), s.waarde(verwacht)) << s.sleutel;
+        EXPECT_EQ(lijst.Items(0)->tussen_groepen, "Tussen groepen");
+        EXPECT_FALSE(lijst.heeftwachtwoord());
+    }
+}
+
+TEST_F(Instellijst, NoProfileCountGivesOneNewProfile)
+{
+    const tinstelobject nieuw;
+    for (const char* tekst : {"", "[ALGEMEEN]\naantal=0\n", "[ALGEMEEN]\naantal=-3\n[Quibex_0]\n3d=1\n",
+                              "[ALGEMEEN]\naantal=twee\n"}) {
+        tinstellijst lijst;
+        lijst.leesuitini(ini(tekst));
+        ASSERT_EQ(lijst.Count(), 1) << tekst;
+        for (const auto& s : instelsleutels())
+            EXPECT_EQ(s.waarde(*lijst.Items(0)), s.waarde(nieuw)) << s.sleutel;
+    }
+    // A count no teacher writes is damage, not a request for a million profiles.
+    tinstellijst lijst;
+    EXPECT_THROW(lijst.leesuitini(ini("[ALGEMEEN]\naantal=2000000000\n")), FileError);
+    EXPECT_EQ(lijst.Count(), 1);
+}
+
+TEST_F(Instellijst, ValuesThatAreNotWhatTheyShouldBe)
+{
+    // "3d" defaults to off when missing, so a bad text shows as off.
+    struct Geval {
+        const char* regel;
+        bool driedee;
+    };
+    for (const Geval& g : {Geval{"3d=1", true}, Geval{"3d=yes", false}, Geval{"3d=0x10", true},
+                           Geval{"3d=-1", true}, Geval{"3d=0", false}, Geval{"3D = 1", true}}) {
+        tinstelobject p;
+        leesprofieluitini(p, ini(std::string("[quibex_0]\n") + g.regel + "\n"), 0);
+        EXPECT_EQ(p.driedee, g.driedee) << g.regel;
+    }
+    struct Marge {
+        const char* tekst;
+        long double waarde;
+    };
+    for (const Marge& m : {Marge{"2,5", 2.5L}, Marge{"2.5", 2.5L}, Marge{" 7 ", 7}, Marge{"geen", 2},
+                           Marge{"", 2}, Marge{"1e999999", 2}}) {
+        tinstelobject p;
+        leesprofieluitini(p, ini(std::string("[Quibex_0]\nselbol_steekproef_foutenmarge=") + m.tekst + "\n"), 0);
+        EXPECT_EQ(p.selbol_steekproef_foutenmarge, m.waarde) << m.tekst;
+    }
+    struct Populatie {
+        const char* regels;
+        int32_t grootte;
+    };
+    for (const Populatie& g : {
+             Populatie{"selbol_steekproef_omvang_populatie=3\nselbol_steekproef_omvang_populatie_nu=777", 10000},
+             Populatie{"selbol_steekproef_omvang_populatie=12\nselbol_steekproef_omvang_populatie_nu=777", 777},
+             Populatie{"selbol_steekproef_omvang_populatie=0", 500},
+             Populatie{"selbol_steekproef_omvang_populatie=9", 1000000},
+             Populatie{"selbol_steekproef_omvang_populatie=-1", 1000},
+         }) {
+        tinstelobject p;
+        leesprofieluitini(p, ini(std::string("[Quibex_0]\n") + g.regels + "\n"), 0);
+        EXPECT_EQ(p.selbol_steekproef_omvang_populatie_nu, g.grootte) << g.regels;
+    }
+    tinstelobject p;
+    leesprofieluitini(p, ini("[Quibex_0]\nselbol_sim_hypothese=1\nselbol_chikwadraat=0\nselbol_goedbak=12\n"), 0);
+    EXPECT_FALSE(p.selbol_sim_hypothese);
+    EXPECT_FALSE(p.selbol_chikwadraat);
+    EXPECT_EQ(p.selbol_goedbak, 12);
+}
+
+TEST_F(Instellijst, SmokingSwitchHasItsOwnKeyAndFallsBackOnTheDice)
+{
+    struct Geval {
+        const char* regels;
+        bool dobbel, roken;
+    };
+    for (const Geval& g : {Geval{"selbol_dobbel=0", false, false}, Geval{"selbol_dobbel=1", true, true},
+                           Geval{"selbol_dobbel=0\nselbol_roken=1", false, true},
+                           Geval{"selbol_dobbel=1\nselbol_roken=0", true, false}}) {
+        tinstelobject p;
+        leesprofieluitini(p, ini(std::string("[Quibex_0]\n") + g.regels + "\n"), 0);
+        EXPECT_EQ(p.selbol_dobbel, g.dobbel) << g.regels;
+        EXPECT_EQ(p.selbol_roken, g.roken) << g.regels;
+    }
+    tinifile uit;
+    tinstelobject p;
+    p.selbol_dobbel = true;
+    p.selbol_roken = false;
+    schrijfprofielnaarini(p, uit, 0);
+    EXPECT_EQ(uit.lees("Quibex_0", "selbol_dobbel"), "1");
+    EXPECT_EQ(uit.lees("Quibex_0", "selbol_roken"), "0");
+}
+
+TEST_F(Instellijst, FewerProfilesLeaveTheOldSectionsUnread)
+{
+    tinstellijst vijf;
+    for (int i = 1; i < 5; ++i)
+        vijf.profielen.push_back(maakprofiel());
+    vijf.Items(4)->set_naam = "vijfde";
+    vijf.bewaar(pad("s.ini"));
+    tinstellijst twee;
+    twee.profielen.push_back(maakprofiel());
+    twee.bewaar(pad("s.ini"));
+
+    const tinifile bestand = tinifile::uitbestand(pad("s.ini"));
+    EXPECT_EQ(bestand.lees("ALGEMEEN", "aantal"), "2");
+    EXPECT_EQ(bestand.lees("Quibex_4", "set_naam"), "vijfde");
+    EXPECT_EQ(tinstellijst::laadvanbestand(pad("s.ini"))->Count(), 2);
+}
+
+TEST_F(Instellijst, RealsAreWrittenWithTheSystemSeparator)
+{
+    const char oud = systeemdecimaalteken;
+    for (const char teken : {',', '.'}) {
+        systeemdecimaalteken = teken;
+        tinifile uit;
+        tinstelobject p;
+        p.selbol_steekproef_foutenmarge = 2.5L;
+        schrijfprofielnaarini(p, uit, 0);
+        EXPECT_EQ(uit.lees("Quibex_0", "selbol_steekproef_foutenmarge"), std::string("2") + teken + "5");
+        p.selbol_steekproef_foutenmarge = 2;
+        schrijfprofielnaarini(p, uit, 0);
+        EXPECT_EQ(uit.lees("Quibex_0", "selbol_steekproef_foutenmarge"), "2");
+    }
+    systeemdecimaalteken = oud;
+}
+
+TEST_F(Instellijst, PasswordIsStoredAsASaltedHash)
+{
+    tinstellijst lijst;
+    EXPECT_FALSE(lijst.heeftwachtwoord());
+    EXPECT_TRUE(lijst.wachtwoordklopt(""));
+    lijst.bewaar(pad("leeg.ini"));
+    EXPECT_EQ(tinifile::uitbestand(pad("leeg.ini")).lees("ALGEMEEN", "wachtwoord"), "");
+    EXPECT_FALSE(tinstellijst::laadvanbestand(pad("leeg.ini"))->heeftwachtwoord());
+
+    lijst.zetwachtwoord("Zebra-17");
+    const std::string eerste = lijst.wachtwoordhash;
+    EXPECT_EQ(eerste.rfind("pbkdf2-sha256$100000$", 0), 0u) << eerste;
+    lijst.zetwachtwoord("Zebra-17");
+    EXPECT_NE(lijst.wachtwoordhash, eerste);  // a fresh salt every time
+    lijst.bewaar(pad("s.ini"));
+    const std::string bytes = lees("s.ini");
+    EXPECT_EQ(bytes.find("Zebra-17"), std::string::npos);
+
+    const auto terug = tinstellijst::laadvanbestand(pad("s.ini"));
+    EXPECT_TRUE(terug->heeftwachtwoord());
+    EXPECT_TRUE(terug->wachtwoordklopt("Zebra-17"));
+    EXPECT_FALSE(terug->wachtwoordklopt("zebra-17"));
+    EXPECT_FALSE(terug->wachtwoordklopt(""));
+    lijst.zetwachtwoord("");
+    EXPECT_FALSE(lijst.heeftwachtwoord());
+}
+
+TEST_F(Instellijst, PasswordCheckAgreesWithAnIndependentPbkdf2)
+{
+    // hashlib.pbkdf2_hmac('sha256', pw, bytes(range(16)), n, 32), base64 (Python 3).
+    const std::string zout = "AAECAwQFBgcICQoLDA0ODw==";
+    EXPECT_TRUE(wachtwoordklopt("pbkdf2-sha256$100000$" + zout + "$nBr2FSqwZ4Isht7GtfyrzSYod/Vs1hc5n+cyDRF7gCo=",
+                                "geheim"));
+    EXPECT_TRUE(wachtwoordklopt("pbkdf2-sha256$100000$" + zout + "$8Br+2pOt8/8Jqal0L69zsKwTlepOb99aAAZvuCIQN5g=",
+                                "wéérd"));
+    EXPECT_TRUE(
+        wachtwoordklopt("pbkdf2-sha256$1000$" + zout + "$FwXBfp+hvTz6Asso4yGatOwABIC/GljHkKecp10IifU=", "geheim"));
+    // Anything else stored matches nothing, the old input included.
+    for (const std::string& kapot : std::vector<std::string>{
+             "geheim", "pbkdf2-sha256$1000$" + zout, "pbkdf2-sha1$1000$" + zout + "$AAAA",
+          "pbkdf2-sha256$0$" + zout + "$FwXBfp+hvTz6Asso4yGatOwABIC/GljHkKecp10IifU=",
+          "pbkdf2-sha256$99999999999$" + zout + "$FwXBfp+hvTz6Asso4yGatOwABIC/GljHkKecp10IifU=",
+          "pbkdf2-sha256$1000$!!$FwXBfp+hvTz6Asso4yGatOwABIC/GljHkKecp10IifU="})
+        EXPECT_FALSE(wachtwoordklopt(kapot, "geheim")) << kapot;
+}
+
+TEST_F(Instellijst, FromAnAddress)
+{
+    tproefserver server;
+    server.antwoorden["/les.ini"] =
+        tproefserver::antwoord(200, "[ALGEMEEN]\r\naantal=2\r\n[Quibex_1]\r\nset_naam=Klas 4\xe9\r\n");
+    server.antwoorden["/weg.ini"] = tproefserver::antwoord(404, "niet hier");
+    server.antwoorden["/binair.ini"] = tproefserver::antwoord(200, QByteArray("[s]\0", 4));
+
+    std::string fout;
+    const auto lijst = tinstellijst::laadvanurl(server.adres("/les.ini"), &fout);
+    ASSERT_EQ(lijst->Count(), 2);
+    EXPECT_EQ(lijst->Items(1)->set_naam, "Klas 4é");
+    EXPECT_TRUE(fout.empty());
+
+    const auto weg = tinstellijst::laadvanurl(server.adres("/weg.ini"), &fout);
+    EXPECT_EQ(weg->Count(), 0);
+    EXPECT_FALSE(fout.empty());
+    EXPECT_THROW(tinstellijst::laadvanurl(server.adres("/binair.ini")), FileError);
+}

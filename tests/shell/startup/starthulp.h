@@ -1,0 +1,139 @@
+#pragma once
+// Shared by the start-up tests: a clean program state for every test, the
+// message box answered from a script, and a fake start menu.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/setup.h"
+#include "core/vars.h"
+#include "platform/taal.h"
+#include "shell/menu/menuform.h"
+#include "shell/settings/instellijst.h"
+#include "shell/settings/startstaat.h"
+#include "shell/startup/gedeeldeformulieren.h"
+#include "shell/startup/resourcesform.h"
+
+struct tmelding {
+    std::string tekst, titel;
+    TMsgDlgType type;
+    TMsgDlgButtons knoppen;
+};
+
+class tstartproef : public ::testing::Test {
+public:
+    QTemporaryDir prog, start;
+    std::vector<tmelding> meldingen;
+    std::deque<int> antwoorden;  // answers of the next questions; OK when empty
+
+    // Levels the fake menu was shown at, and its picks: code and level.
+    std::vector<int32_t> menuniveaus;
+    std::deque<std::pair<int32_t, int32_t>> keuzes;
+
+    void SetUp() override
+    {
+        wisstaat();
+        meldingen.clear();
+        antwoorden.clear();
+        menuniveaus.clear();
+        keuzes.clear();
+        programmamap = prog.path().toStdString() + "/";
+        startmap = start.path().toStdString() + "/";
+        instellingenbestand = programmamap + "quibex.ini";
+        zetmeldingafhandelaar([this](const std::string& t, const std::string& titel, TMsgDlgType type,
+                                     TMsgDlgButtons knoppen) {
+            meldingen.push_back({t, titel, type, knoppen});
+            if (antwoorden.empty())
+                return antwoordzonderscherm(knoppen);
+            const int a = antwoorden.front();
+            antwoorden.pop_front();
+            return a;
+        });
+        zetmenutoner([this](int32_t niveau) {
+            menuniveaus.push_back(niveau);
+            if (keuzes.empty() || menuniveaus.size() > 50) {
+                gekozencode = -1;
+                return;
+            }
+            gekozencode = keuzes.front().first;
+            menuniveau = keuzes.front().second;
+            keuzes.pop_front();
+        });
+        maakgedeeldeformulieren();
+    }
+
+    void TearDown() override
+    {
+        zetmeldingafhandelaar(nullptr);
+        zetmenutoner(nullptr);
+        zetdatabladtoner(nullptr);
+        zetbewaarnaamkiezer(nullptr);
+        ruimgedeeldeformulierenop();
+        wisstaat();
+    }
+
+    static void wisstaat()
+    {
+        parameterlijst.reset();
+        instellingenbestand.clear();
+        startcode = -1;
+        tooninfo = opdrachtverborgen = startbestandengeladen = opstartklaar = false;
+        for (std::string* s : {&programmamap, &startmap, &werkmap, &documentmap, &startdatabestand,
+                               &rasterbestand, &kansboombestand, &vrijboombestand, &gamesbestand, &bestandprop,
+                               &mixedbestand, &balbestand, &spinnerbestand, &rollbestand, &bootbestand,
+                               &kiezenbestand, &kruistabelbestand, &paarbestand, &markovbestand,
+                               &verdelingenbestand, &simulatiebestand, &enquetebestand, &samplingbestand,
+                               &sampling2bestand, &opdrachttekst1, &opdrachttekst2, &lesbestand})
+            s->clear();
+        zetplaatsingopdracht(1366);
+        for (tsetup** s : {&huidigesetup, &dataplotsetup, &populatiesetup}) {
+            delete *s;
+            *s = nullptr;
+        }
+        zetprofielen(nullptr);
+        actiefprofiel = &standaardprofiel();
+        gekozencode = -1;
+        menuniveau = 0;
+        menustartcode = 0;
+    }
+
+    // Writes a file and gives its full name.
+    static std::string schrijf(const QTemporaryDir& map, const std::string& naam, const QByteArray& inhoud)
+    {
+        const QString pad = map.filePath(QString::fromStdString(naam));
+        QDir().mkpath(QFileInfo(pad).absolutePath());
+        QFile f(pad);
+        f.open(QIODevice::WriteOnly);
+        f.write(inhoud);
+        return pad.toStdString();
+    }
+
+    static QByteArray databestand()
+    {
+        QFile f(QStringLiteral(QBX_TESTDATA "/datafile/versie-7.qbx"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+    static QByteArray profielini(const std::string& naam, int aantal = 1)
+    {
+        QByteArray t = "[ALGEMEEN]\r\naantal=" + QByteArray::number(aantal) + "\r\n";
+        for (int i = 0; i < aantal; ++i)
+            t += "[Quibex_" + QByteArray::number(i) + "]\r\nset_naam=" + QByteArray::fromStdString(naam) + "\r\n";
+        return t;
+    }
+
+    bool gemeld(const std::string& stuk) const
+    {
+        for (const tmelding& m : meldingen)
+            if (m.tekst.find(stuk) != std::string::npos)
+                return true;
+        return false;
+    }
+};

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "shell/startup/opdrachtregel.h"
+#include "shell/startup/opstart.h"
+#include "tests/platform/proefserver.h"
+#include "tests/shell/startup/starthulp.h"
+
+namespace {
+
+constexpr int breedte = 1366, hoogte = 768;
+
+class Opdrachtregel : public tstartproef {
+public:
+    tproefserver server;
+
+    void SetUp() override
+    {
+        tstartproef::SetUp();
+        schrijf(prog, "abc.ini", profielini("Programma"));
+        schrijf(start, "abc.ini", profielini("Start"));
+        schrijf(start, "alleenstart.ini", profielini("Start"));
+        schrijf(start, "sub/eigen.ini", profielini("Sub", 2));
+        schrijf(start, "data.qbx", databestand());
+        schrijf(start, "lijst.WNQBX", "5001\r\nTOONINFO\r\n");
+        schrijf(start, "boom.tre", "boom");
+        schrijf(start, "x.xyz", "?");
+        for (const char* t : {"a.rtf", "b.rtf", "c.rvf", "les.les"})
+            schrijf(start, t, "{\\rtf1}");
+        server.antwoorden["/les.ini"] = tproefserver::antwoord(200, profielini("Web"));
+        server.antwoorden["/weg.ini"] = tproefserver::antwoord(404, "");
+        server.antwoorden["/data.qbx"] = tproefserver::antwoord(200, databestand());
+        server.antwoorden["/weg.qbx"] = tproefserver::antwoord(404, "");
+    }
+
+    // What start-up does with the command line before the menu shows.
+    void start_met(const std::vector<std::string>& argumenten)
+    {
+        leesparameters(argumenten);
+        kiesuitparameters();
+        laadprofielen();
+        openparameters(breedte, hoogte);
+    }
+
+    std::string profielnaam() const { return profielen->Items(0)->set_naam; }
+    std::string adres(const char* pad) const { return server.adres(pad); }
+    std::string instart(const char* naam) const { return startmap + naam; }
+};
+
+struct Geval {
+    const char* naam;
+    std::function<std::vector<std::string>(Opdrachtregel&)> argumenten;
+    std::function<void(Opdrachtregel&)> controle;
+};
+
+} // namespace
+
+TEST_F(Opdrachtregel, Table)
+{
+    const tplaatsing standaard{breedte - 400, 100, 300, 300};
+    const std::vector<Geval> gevallen = {
+        {"geen", [](auto&) { return std::vector<std::string>{}; },
+         [&](auto& t) {
+             EXPECT_FALSE(parameterlijst);
+             EXPECT_EQ(startcode, -1);
+             EXPECT_EQ(instellingenbestand, programmamap + "quibex.ini");
+             EXPECT_EQ(profielen->Count(), 1);
+             EXPECT_EQ(actiefprofiel, profielen->Items(0));
+             EXPECT_EQ(werkmap, programmamap);
+             EXPECT_TRUE(opstartklaar);
+         }},
+        {"startcode", [](auto&) { return std::vector<std::string>{"5001"}; },
+         [](auto&) { EXPECT_EQ(startcode, 5001); }},
+        {"groepcode", [](auto&) { return std::vector<std::string>{"5000"}; },
+         [](auto&) { EXPECT_EQ(startcode, 5000); }},
+        {"parameterbestand vervangt alles",
+         [](auto& t) { return std::vector<std::string>{"3001", t.instart("lijst.WNQBX"), "6001"}; },
+         [](auto&) {
+             ASSERT_TRUE(parameterlijst);
+             EXPECT_EQ(*parameterlijst, (std::vector<std::string>{"5001", "TOONINFO"}));
+             EXPECT_EQ(startcode, 5001);
+             EXPECT_TRUE(tooninfo);
+         }},
+        {"parameterbestand relatief aan de huidige map", [](auto&) { return std::vector<std::string>{"lijst.WNQBX"}; },
+         [](auto&) { EXPECT_EQ(startcode, 5001); }},
+        {"parameterbestand dat niet bestaat", [](auto&) { return std::vector<std::string>{"weg.wnqbx", "7"}; },
+         [](auto&) {
+             EXPECT_EQ(*parameterlijst, (std::vector<std::string>{"weg.wnqbx", "7"}));
+             EXPECT_EQ(startcode, 7);
+         }},
+        {"ini zonder map uit de programmamap", [](auto&) { return std::vector<std::string>{"abc.ini"}; },
+         [](auto& t) {
+             EXPECT_EQ(instellingenbestand, programmamap + "abc.ini");
+             EXPECT_EQ(t.profielnaam(), "Programma");
+         }},
+        {"ini zonder map alleen in de huidige map", [](auto&) { return std::vector<std::string>{"alleenstart.ini"}; },
+         [](auto& t) {
+             EXPECT_EQ(instellingenbestand, programmamap + "quibex.ini");
+             EXPECT_EQ(t.profielnaam(), "<Naam>");
+         }},
+        {"ini met map", [](auto&) { return std::vector<std::string>{"sub/eigen.ini"}; },
+         [](auto& t) {
+             EXPECT_EQ(instellingenbestand, t.instart("sub/eigen.ini"));
+             EXPECT_EQ(profielen->Count(), 2);
+             EXPECT_EQ(t.profielnaam(), "Sub");
+         }},
+        {"ini als adres, de laatste telt",
+         [](auto& t) {
+             std::string achterwaarts = t.adres("/les.ini");
+             std::replace(achterwaarts.begin(), achterwaarts.end(), '/', '\\');
+             return std::vector<std::string>{"abc.ini", achterwaarts};
+         },
+         [](auto& t) {
+             EXPECT_EQ(instellingenbestand, t.adres("/les.ini"));
+             EXPECT_EQ(t.profielnaam(), "Web");
+         }},
+        {"ini als adres dat niet antwoordt", [](auto& t) { return std::vector<std::string>{t.adres("/weg.ini")}; },
+         [](auto& t) {
+             EXPECT_EQ(instellingenbestand, programmamap + "quibex.ini");
+             EXPECT_TRUE(t.meldingen.empty());
+         }},
+        {"databestand en 7000", [](auto&) { return std::vector<std::string>{"data.qbx", "7000"}; },
+         [](auto& t) {
+             EXPECT_FALSE(huidigesetup);
+             ASSERT_TRUE(dataplotsetup);
+             EXPECT_EQ(dataplotsetup->pad, t.instart("data.qbx"));
+             EXPECT_TRUE(startbestandengeladen);
+             EXPECT_EQ(startdatabestand, t.instart("data.qbx"));
+             EXPECT_EQ(documentmap, startmap);
+         }},
+        {"databestand als adres", [](auto& t) { return std::vector<std::string>{t.adres("/data.qbx")}; },
+         [](auto& t) {
+             ASSERT_TRUE(huidigesetup);
+             EXPECT_EQ(huidigesetup->bestandsnaam, "data.qbx");
+             EXPECT_GT(huidigesetup->variabelen->Count(), 0);
+             EXPECT_EQ(documentmap, "");  // an address has no folder to work in
+         }},
+        {"download mislukt", [](auto& t) { return std::vector<std::string>{t.adres("/weg.qbx")}; },
+         [](auto& t) {
+             ASSERT_EQ(t.meldingen.size(), 1u);
+             ASSERT_TRUE(huidigesetup);
+             EXPECT_EQ(huidigesetup->variabelen->Count(), 0);
+             EXPECT_TRUE(startbestandengeladen);
+         }},
+        {"plaats van de opdracht", [](auto&) { return std::vector<std::string>{"L50", "T0", "W50", "H100"}; },
+         [](auto&) {
+             EXPECT_EQ(plaatsingopdracht.left, 683);
+             EXPECT_EQ(plaatsingopdracht.top, 0);
+             EXPECT_EQ(plaatsingopdracht.width, 683);
+             EXPECT_EQ(plaatsingopdracht.height, 768);
+         }},
+        {"plaats: buiten bereik, onbekend, kleine letter, halven naar even",
+         [](auto&) { return std::vector<std::string>{"L150", "X10", "t25", "W75", "H-1"}; },
+         [&](auto&) {
+             EXPECT_EQ(plaatsingopdracht.left, standaard.left);
+             EXPECT_EQ(plaatsingopdracht.top, 192);     // 768 / 4
+             EXPECT_EQ(plaatsingopdracht.width, 1024);  // 1024.5 to even
+             EXPECT_EQ(plaatsingopdracht.height, standaard.height);
+         }},
+        {"plaats: halve naar boven als even", [](auto&) { return std::vector<std::string>{"l25"}; },
+         [](auto&) { EXPECT_EQ(plaatsingopdracht.left, 342); }},  // 341.5
+        {"TOONINFO en NOSHOW", [](auto&) { return std::vector<std::string>{"TOONINFO", "NOSHOW"}; },
+         [](auto&) {
+             EXPECT_TRUE(tooninfo);
+             EXPECT_TRUE(opdrachtverborgen);
+             EXPECT_EQ(startcode, -1);
+         }},
+        {"tooninfo in kleine letters", [](auto&) { return std::vector<std::string>{"tooninfo", "noshow"}; },
+         [](auto&) {
+             EXPECT_FALSE(tooninfo);
+             EXPECT_FALSE(opdrachtverborgen);
+         }},
+        {"onbekende extensie", [](auto&) { return std::vector<std::string>{"x.xyz"}; },
+         [](auto&) {
+             EXPECT_EQ(documentmap, startmap);
+             EXPECT_FALSE(huidigesetup);
+             EXPECT_TRUE(kansboombestand.empty());
+         }},
+        {"documenten wachten op hun module",
+         [](auto& t) {
+             std::string bal = t.adres("/spel.ball");
+             std::replace(bal.begin(), bal.end(), '/', '\\');
+             return std::vector<std::string>{"boom.tre", "weg.tree", bal, "a.rtf", "b.rtf", "c.rvf", "les.les"};
+         },
+         [](auto& t) {
+             EXPECT_EQ(kansboombestand, t.instart("boom.tre"));
+             EXPECT_EQ(vrijboombestand, "");
+             EXPECT_EQ(balbestand, t.adres("/spel.ball"));
+             EXPECT_EQ(opdrachttekst1, t.instart("a.rtf"));
+             EXPECT_EQ(opdrachttekst2, t.instart("c.rvf"));
+             EXPECT_EQ(lesbestand, t.instart("les.les"));
+             EXPECT_EQ(documentmap, startmap);
+         }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TearDown();
+        SetUp();
+        start_met(g.argumenten(*this));
+        g.controle(*this);
+    }
+}
+
+TEST_F(Opdrachtregel, InitialisationTakesTheProgramFolder)
+{
+    const QString oud = QDir::currentPath();
+    schrijf(prog, "quibex.ini", profielini("Eigen", 2));
+    opstartinitialisatie({}, programmamap + "quibex");
+    EXPECT_EQ(QDir::currentPath().toStdString() + "/", programmamap);
+    QDir::setCurrent(oud);
+    EXPECT_EQ(instellingenbestand, programmamap + "quibex.ini");
+    EXPECT_EQ(profielen->Count(), 2);
+    EXPECT_EQ(actiefprofiel->set_naam, "Eigen");
+    EXPECT_EQ(startmap, oud.toStdString() + "/");
+}
+
+TEST_F(Opdrachtregel, DamagedSettingsFileIsShownAndDefaultsAreUsed)
+{
+    schrijf(prog, "quibex.ini", QByteArray("[ALGEMEEN]\0\0", 12));
+    laadprofielen();
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_NE(meldingen[0].tekst.find("beschadigd"), std::string::npos);
+    EXPECT_EQ(profielen->Count(), 1);
+    EXPECT_EQ(actiefprofiel->set_naam, "<Naam>");
+}
+
+TEST_F(Opdrachtregel, ExtensionAndFolder)
+{
+    EXPECT_EQ(extensievan("c:\\x.y\\abc"), "");
+    EXPECT_EQ(extensievan("/a.b/c.Sample2"), ".Sample2");
+    EXPECT_EQ(extensievan("http://host/map/les.ini"), ".ini");
+    EXPECT_EQ(mapvan("c:\\x\\abc.ini"), "c:\\x\\");
+    EXPECT_EQ(mapvan("/home/a/b.qbx"), "/home/a/");
+    EXPECT_EQ(mapvan("b.qbx"), "");
+}
