@@ -1,0 +1,238 @@
+#include "formula/trekkingaggregaten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/statistiek.h"
+#include "core/vars.h"
+#include "formula/interpreter.h"
+#include "shell/profile/instelobject.h"
+
+int32_t aantaltrekkingen = 0;
+int32_t eerstetrekking = -1;
+
+bool istrekkingcode(uint8_t op)
+{
+    switch (op) {
+    case opaggregaat: case opgemdeel: case opsddeel: case opmaxtrekking: case opmintrekking: case opsomdeel:
+    case opuniek: case opq1: case opq3: case opmediaan: case opmeddeel: case opq1deel: case opq3deel:
+    case opscheefheiddeel: case opkurtosisdeel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+// Bodies being evaluated right now; deeper code is refused at run time too.
+int lichaamdiepte = 0;
+
+struct Dieper {
+    Dieper() { ++lichaamdiepte; }
+    ~Dieper() { --lichaamdiepte; }
+};
+
+// Highest variable index a reference can carry: (b2 - 1) * 200 + b1 - 1.
+constexpr int64_t hoogstevariabele = 254 * 200 + 199;
+
+int64_t rond(ext x)
+{
+    constexpr ext grens = 4e18L;
+    return static_cast<int64_t>(std::nearbyint(std::clamp(x, -grens, grens)));
+}
+
+// The body of the aggregate at `pos`: its end mark at the same depth, and the
+// V references that belong to this aggregate (nested aggregates bind their own).
+bool zoeklichaam(const uint8_t* code, size_t lengte, size_t pos, size_t& einde, std::vector<size_t>& trekkingen)
+{
+    int diepte = 0;
+    size_t q = pos + 1;
+    while (q < lengte && code[q] != 0) {
+        const uint8_t b = code[q];
+        if (b == opoverslaan) {
+            if (diepte == 0) {
+                einde = q;
+                return true;
+            }
+            --diepte;
+            ++q;
+        } else if (istrekkingcode(b)) {
+            ++diepte;
+            ++q;
+        } else if (b == opvariabele) {
+            q += 3;
+        } else if (b == optrekking) {
+            if (diepte == 0)
+                trekkingen.push_back(q - pos - 1);
+            q += 3;
+        } else if (b == opspringnul || b == opspring || b == opberekend) {
+            q += 2;
+        } else {
+            ++q;
+        }
+    }
+    return false;
+}
+
+bool heeftgrenzen(uint8_t op)
+{
+    return op == opaggregaat || op == opgemdeel || op == opsddeel || op == opsomdeel || op == opscheefheiddeel ||
+           op == opkurtosisdeel || op == opmeddeel || op == opq1deel || op == opq3deel;
+}
+
+// Median and quartiles of sorted values by the quartile rule of the profile.
+void mediaanenkwartielen(const std::vector<ext>& w, ext& mediaan, ext& q1, ext& q3)
+{
+    const auto n = static_cast<int32_t>(w.size());
+    if (n < 3) {
+        mediaan = (w[static_cast<size_t>((n - 1) / 2)] + w[static_cast<size_t>(n / 2)]) / 2;
+        q1 = w.front();
+        q3 = w.back();
+        return;
+    }
+    berekenkwartielen([&](int64_t i) { return w[static_cast<size_t>(i)]; }, 0, n - 1, actiefprofiel->selbol_kwartned,
+                      mediaan, q1, q3);
+}
+
+// Sample skewness (g1 with the factor sqrt(n (n - 1)) / (n - 2)) or excess
+// kurtosis ((n - 1) / ((n - 2)(n - 3)) ((n + 1) g2 + 6)) from the moments
+// about the mean; 0 when every value is equal.
+ext scheefofkurtosis(const std::vector<ext>& w, bool kurtosis)
+{
+    const ext n = static_cast<ext>(w.size());
+    ext som = 0;
+    for (ext x : w)
+        som += x;
+    const ext m = som / n;
+    ext s2 = 0, s3 = 0, s4 = 0;
+    for (ext x : w) {
+        const ext d = x - m;
+        s2 += d * d;
+        s3 += d * d * d;
+        s4 += d * d * d * d;
+    }
+    if (s2 <= 0)
+        return 0;
+    if (!kurtosis)
+        return std::sqrt(n) * s3 / (s2 * std::sqrt(s2)) * std::sqrt(n * (n - 1)) / (n - 2);
+    return (n - 1) / ((n - 2) * (n - 3)) * ((n + 1) * (n * s4 / (s2 * s2) - 3) + 6);
+}
+
+ext berekenresultaat(uint8_t op, std::vector<ext>& w)
+{
+    const auto n = static_cast<int32_t>(w.size());
+    switch (op) {
+    case opaggregaat:
+        return static_cast<ext>(std::count_if(w.begin(), w.end(), [](ext x) { return x != 0; }));
+    case opsomdeel:
+    case opgemdeel: {
+        ext som = 0;
+        for (ext x : w)
+            som += x;
+        return op == opsomdeel ? som : som / n;
+    }
+    case opsddeel: {
+        // Deviations from the mean keep every digit when the draws share a large offset.
+        ext som = 0;
+        for (ext x : w)
+            som += x;
+        const ext m = som / n;
+        ext kwadraten = 0;
+        for (ext x : w)
+            kwadraten += (x - m) * (x - m);
+        return berekensd(n, 0, kwadraten);
+    }
+    case opscheefheiddeel:
+    case opkurtosisdeel:
+        return scheefofkurtosis(w, op == opkurtosisdeel);
+    case opmaxtrekking:
+        return *std::max_element(w.begin(), w.end());
+    case opmintrekking:
+        return *std::min_element(w.begin(), w.end());
+    default:
+        break;
+    }
+    std::sort(w.begin(), w.end());
+    if (op == opuniek) {
+        int32_t k = 1;
+        for (size_t i = 1; i < w.size(); ++i)
+            if (w[i] != w[i - 1])
+                ++k;
+        return k;
+    }
+    ext mediaan, q1, q3;
+    mediaanenkwartielen(w, mediaan, q1, q3);
+    if (op == opq1 || op == opq1deel)
+        return q1;
+    if (op == opq3 || op == opq3deel)
+        return q3;
+    return mediaan;
+}
+} // namespace
+
+taggregaatuitkomst voertrekkingaggregaatuit(const uint8_t* code, size_t lengte, size_t& pos, ext* stapel, int& sp,
+                                            bool& gelukt, const tformulecontext& context)
+{
+    const uint8_t op = code[pos];
+    if (lichaamdiepte >= maxtrekdiepte)
+        return taggregaatuitkomst::mislukt;
+    size_t einde = 0;
+    std::vector<size_t> trekkingen;
+    if (!zoeklichaam(code, lengte, pos, einde, trekkingen))
+        return taggregaatuitkomst::mislukt;
+
+    const int64_t g = aantaltrekkingen;
+    int64_t eerste = 0, laatste = g - 1;
+    const bool grenzen = heeftgrenzen(op);
+    if (grenzen) {
+        if (sp < 2)
+            return taggregaatuitkomst::mislukt;
+        const ext hi = stapel[sp];
+        const ext lo = stapel[sp - 1];
+        sp -= 2;
+        if (op == opmeddeel || op == opq1deel || op == opq3deel) {
+            eerste = std::max<int64_t>(rond(lo - 1), 0);
+            laatste = std::min<int64_t>(rond(hi - 1), g - 1);
+        } else {
+            laatste = rond(std::fmin(hi, static_cast<ext>(g)) - 1);
+            eerste = lo > 0.5L ? rond(lo - 1) : 0;
+        }
+    } else if (sp >= 25) {
+        return taggregaatuitkomst::rekenfout;
+    }
+
+    std::string lichaam(reinterpret_cast<const char*>(code) + pos + 1, einde - pos - 1);
+    std::vector<ext> waarden;
+    bool ontbreekt = false;
+    for (int64_t d = eerste; d <= laatste; ++d) {
+        const int64_t i = d + eerstetrekking;
+        if (i < 0 || i > hoogstevariabele)
+            return taggregaatuitkomst::mislukt;
+        for (size_t v : trekkingen) {
+            lichaam[v] = static_cast<char>(opvariabele);
+            lichaam[v + 1] = static_cast<char>(i % 200 + 1);
+            lichaam[v + 2] = static_cast<char>(i / 200 + 1);
+        }
+        bool ok = true;
+        const Dieper dieper;
+        const ext x = evalueerformule(lichaam, context.constanten, ok, context.setup, context.werkcel,
+                                      context.record, context.recordnummer);
+        if (!ok)
+            gelukt = false;
+        if (x == ontbrekend)
+            ontbreekt = true;
+        waarden.push_back(x);
+    }
+
+    ext r = ontbrekend;
+    if (gelukt && !ontbreekt && !waarden.empty()) {
+        r = berekenresultaat(op, waarden);
+        if (!std::isfinite(r))
+            return taggregaatuitkomst::rekenfout;
+    }
+    stapel[++sp] = r;
+    pos = einde;
+    return gelukt ? taggregaatuitkomst::goed : taggregaatuitkomst::mislukt;
+}

@@ -1,0 +1,157 @@
+// Aggregates over the draws of one experiment, as in the random-number lab:
+// a column before the draws, five draw columns, one experiment per record.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "formulebouwer.h"
+#include "shell/profile/instelobject.h"
+
+namespace {
+constexpr ext M = ontbrekend;
+
+// id (index 0), then draws d1..d5 (indices 1..5). Experiments:
+//   1, 3, 3, 6, 2    2, 7, 1, 8, 2    4, missing, 4, 4, 4
+std::unique_ptr<tsetup> maaklab()
+{
+    auto d = std::make_unique<tsetup>();
+    d->variabelen->voegtoe("id", soortgeheel);
+    for (int i = 1; i <= 5; ++i)
+        d->variabelen->voegtoe("d" + std::to_string(i), i == 2 ? soortreal : soortgeheel);
+    d->maaklegerecord();
+    const ext trekkingen[3][5] = {{1, 3, 3, 6, 2}, {2, 7, 1, 8, 2}, {4, M, 4, 4, 4}};
+    for (const auto& rij : trekkingen) {
+        tpersoon* p = d->voegrecordtoe();
+        for (int i = 0; i < 5; ++i) {
+            const tvariabele* v = d->variabelen->Items(i + 1);
+            if (v->soort == soortreal)
+                p->zetreal(v->positie - 1, rij[i]);
+            else
+                p->zetint(v->positie - 1, rij[i] == M ? ontbrekendint : static_cast<int32_t>(rij[i]));
+        }
+    }
+    return d;
+}
+
+class Lab : public ::testing::Test {
+protected:
+    Lab() : lab_(5, 1), d_(maaklab()) {}
+    // The values of one formula for the three experiments.
+    std::vector<formuletest::Uitkomst> waarden(const std::string& tekst) { return formuletest::bereken(tekst, *d_); }
+    ext eerste(const std::string& tekst) { return waarden(tekst).at(0).waarde; }
+
+    formuletest::MetSimulaties lab_;
+    std::unique_ptr<tsetup> d_;
+};
+
+struct Kwartielregel {
+    explicit Kwartielregel(bool aan) : oud_(actiefprofiel->selbol_kwartned) { actiefprofiel->selbol_kwartned = aan; }
+    ~Kwartielregel() { actiefprofiel->selbol_kwartned = oud_; }
+    bool oud_;
+};
+} // namespace
+
+TEST_F(Lab, WholeExperiment)
+{
+    struct Geval {
+        const char* tekst;
+        ext eerste, tweede;
+    } gevallen[] = {
+        {"Som(V)", 15, 20},         {"gem(V)", 3, 4},         {"mean(V)", 3, 4},
+        {"Tel(V = 3)", 2, 0},       {"count(V > 1)", 4, 4},   {"uniekegetallen(V)", 4, 4},
+        {"med(V)", 3, 2},           {"median(V)", 3, 2},      {"max(V)", 6, 8},
+        {"min(V)", 1, 1},           {"nvar", 5, 5},           {"Sum(V*V)", 59, 122},
+        // V belongs to the innermost aggregate: the squared deviations from the mean.
+        {"Som((V - gem(V))^2)", 14, 42},
+        // A median inside max is a number, not a draw: max(2; 3) for the second experiment.
+        {"max(med(V); 3)", 3, 3},
+        {"Scheefheid(V/V)", 0, 0},
+    };
+    for (const auto& g : gevallen) {
+        const auto u = waarden(g.tekst);
+        EXPECT_EQ(u[0].waarde, g.eerste) << g.tekst;
+        EXPECT_EQ(u[1].waarde, g.tweede) << g.tekst;
+        EXPECT_TRUE(u[0].gelukt && u[1].gelukt) << g.tekst;
+    }
+    // R: sd(c(2, 7, 1, 8, 2)); scipy.stats.skew and kurtosis with bias=False.
+    const auto sd = waarden("SD(V)");
+    EXPECT_NEAR(sd[1].waarde, 3.2403703492039302L, 1e-15L);
+    EXPECT_NEAR(waarden("Scheefheid(V)")[1].waarde, 0.5878222855698739L, 1e-15L);
+    EXPECT_NEAR(waarden("curtosis(V)")[1].waarde, -2.8979591836734695L, 1e-15L);
+}
+
+TEST_F(Lab, QuartilesFollowTheProfile)
+{
+    {
+        Kwartielregel regel(true);
+        const auto q1 = waarden("q1(V)"), q3 = waarden("q3(V)");
+        EXPECT_EQ(q1[0].waarde, 2);
+        EXPECT_EQ(q3[0].waarde, 3);
+        EXPECT_EQ(q1[1].waarde, 2);
+        EXPECT_EQ(q3[1].waarde, 7);
+    }
+    Kwartielregel regel(false);
+    const auto q1 = waarden("q1(V)"), q3 = waarden("q3(V)");
+    EXPECT_EQ(q1[0].waarde, 1.5L);
+    EXPECT_EQ(q3[0].waarde, 4.5L);
+    EXPECT_EQ(q1[1].waarde, 1.5L);
+    EXPECT_EQ(q3[1].waarde, 7.5L);
+}
+
+TEST_F(Lab, PartsOfTheExperiment)
+{
+    struct Geval {
+        const char* tekst;
+        ext waarde;  // first experiment: 1, 3, 3, 6, 2
+    } gevallen[] = {
+        {"gemdeel(V; 2; 3)", 3},   {"gemdeel(V; 0; 99)", 3}, {"meanpart(V; 4; 5)", 4},
+        {"meddeel(V; 2; 4)", 3},   {"meddeel(V; 4; 5)", 4},  {"SomDeel(V; 2; 4)", 12},
+        {"sumpart(V; -5; 2)", 4},  {"TelDeel(V > 2; 1; 3)", 2}, {"countpart(V = 3; 3; 9)", 1},
+        {"q1deel(V; 1; 2)", 1},    {"q3deel(V; 1; 2)", 3},   {"gemdeel(V; 4; 2)", M},
+        {"SDdeel(V; 2; 3)", 0},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(eerste(g.tekst), g.waarde) << g.tekst;
+    EXPECT_NEAR(eerste("SDpart(V; 1; 2)"), 1.4142135623730951L, 1e-15L);           // sd(c(1, 3))
+    EXPECT_NEAR(eerste("skewnesspart(V; 1; 4)"), 0.7133400736362735L, 1e-15L);     // scipy skew, bias=False
+    EXPECT_NEAR(eerste("kurtosisdeel(V; 1; 4)"), 1.7854671280276815L, 1e-15L);     // scipy kurtosis, bias=False
+    // Too few draws for a standard deviation, skewness or kurtosis.
+    EXPECT_EQ(eerste("SDdeel(V; 2; 2)"), M);
+    const auto k3 = waarden("kurtosisdeel(V; 1; 3)");
+    EXPECT_EQ(k3[0].waarde, M);
+    EXPECT_TRUE(k3[0].gelukt);
+}
+
+TEST_F(Lab, MissingDrawsAndFailures)
+{
+    // The third experiment has a missing draw.
+    for (const char* t : {"Som(V)", "max(V)", "med(V)", "Tel(V = 4)"}) {
+        const auto u = waarden(t);
+        EXPECT_EQ(u[2].waarde, M) << t;
+    }
+    EXPECT_EQ(waarden("gemdeel(V; 3; 5)")[2].waarde, 4);
+    // A draw whose body fails makes the whole formula missing.
+    const auto f = waarden("Som(fac(V - 2))");
+    EXPECT_FALSE(f[0].gelukt);
+    EXPECT_EQ(f[0].waarde, M);
+    EXPECT_TRUE(f[1].gelukt == false);
+}
+
+TEST_F(Lab, NumberOfDrawsIsFixedAtCompileTime)
+{
+    auto v = formuletest::vertaal("Som(V)", *d_);
+    ASSERT_TRUE(v.gelukt);
+    aantaltrekkingen = 8;
+    tgegrecord cel;
+    bool ok = false;
+    EXPECT_EQ(evalueerformule(v.code, v.constanten, ok, *d_, cel, d_->personen->Items(0), 1), 15);
+    // One draw: no standard deviation.
+    aantaltrekkingen = 1;
+    EXPECT_EQ(eerste("SD(V)"), M);
+    EXPECT_EQ(eerste("gem(V)"), 1);
+    // With the lab closed there are no draw columns.
+    aantaltrekkingen = 5;
+    eerstetrekking = -1;
+    EXPECT_EQ(evalueerformule(v.code, v.constanten, ok, *d_, cel, d_->personen->Items(0), 1), M);
+    EXPECT_FALSE(ok);
+}
