@@ -15,3 +15,5 @@ std::string rasterbestand, kansboombestand, vrijboombestand, gamesbestand, besta
     paarbestand, markovbestand, verdelingenbestand;
 std::string simulatiebestand, enquetebestand, samplingbestand, sampling2bestand;
 std::string opdrachttekst1, opdrachttekst2, lesbestand;
+bool opdrachtrvf1 = false, opdrachtrvf2 = false;
+std::string settingsbestand;

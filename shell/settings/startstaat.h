@@ -24,3 +24,7 @@ extern std::string rasterbestand, kansboombestand, vrijboombestand, gamesbestand
 extern std::string simulatiebestand, enquetebestand, samplingbestand, sampling2bestand;
 // Assignment texts: the first one named, the last of the later ones, and the lesson.
 extern std::string opdrachttekst1, opdrachttekst2, lesbestand;
+// The first, resp. second, assignment text is in our own rich-text format (".rvf").
+extern bool opdrachtrvf1, opdrachtrvf2;
+// The local settings file the settings editor loads from and saves to.
+extern std::string settingsbestand;

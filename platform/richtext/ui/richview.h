@@ -1,0 +1,74 @@
+#pragma once
+// A rich-text view whose answer objects are live controls: every object of
+// the document (see documentobject.h) gets a widget of its class, placed on
+// the viewport where the object's character is laid out and moved with it.
+// Table answer cells toggle their state on a click. Hyperlinks open through
+// the browser, and only for http, https and mailto addresses.
+#include <QByteArray>
+#include <QTextEdit>
+#include <functional>
+#include <vector>
+
+#include "platform/richtext/documentobject.h"
+
+class QTextTable;
+
+class TRichView : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TRichView(QWidget* parent = nullptr);
+    ~TRichView() override;
+
+    // Replaces the document with the bytes read as our own format
+    // (`eigenformaat`) or as RTF. Unreadable bytes leave an empty document
+    // and give false. While it loads, `tabelgeladen` is emitted for every
+    // table and then `controlgeladen` for every control, in document order.
+    bool laad(const QByteArray& bytes, bool eigenformaat);
+    // The document in our own format, with every control's current state
+    // (text, choice, caption, tick) written back into its object first.
+    QByteArray bewaar();
+    // Writes every control's current state back into its object.
+    void neemstaatover();
+
+    struct tcontrol {
+        int positie = 0;           // character position of the object
+        tdocumentobject object;    // its fields as last read or written back
+        QWidget* widget = nullptr; // owned by the viewport
+    };
+    // The live controls in document order (their item numbers).
+    const std::vector<tcontrol>& controls() const { return controls_; }
+
+    // Appends an object at the end of the document and gives it its control;
+    // emits `controlgeladen` for it.
+    QWidget* voegobjecttoe(const tdocumentobject& o);
+
+    // Rebuilds the controls after the document was changed from outside.
+    void herbouwcontrols();
+
+    // Tables of the document, in document order.
+    std::vector<QTextTable*> tabellen() const;
+
+signals:
+    void controlgeladen(int itemnummer, QWidget* widget);
+    void tabelgeladen(QTextTable* tabel);
+    // A hyperlink was clicked; emitted before (and whether or not) it opens.
+    void linkgeklikt(const QString& doel);
+    // A table answer cell changed its state by a click.
+    void celgewijzigd(QTextTable* tabel, int rij, int kolom);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void plaatscontrols();
+    std::vector<tcontrol> controls_;
+    class tobjecthandler* handler_ = nullptr;
+};
+
+// Whether a hyperlink target may be opened: http, https and mailto only.
+bool magkoppelingopenen(const QString& doel);
