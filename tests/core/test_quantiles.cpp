@@ -10,27 +10,7 @@
 #include "core/errors.h"
 #include "core/quantiles.h"
 #include "core/specfun.h"
-
-namespace {
-
-void verwachtBijna(ext got, double ref, double rel, double abs = 0)
-{
-    EXPECT_NEAR(static_cast<double>(got), ref, std::max(rel * std::fabs(ref), abs))
-        << "got " << static_cast<double>(got) << " expected " << ref;
-}
-
-template <class E>
-std::string foutTekst(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<geen fout>";
-}
-
-} // namespace
+#include "tests/core/numeriekhulp.h"
 
 TEST(NormalQuantile, AgainstScipyAndStartValue)
 {

@@ -10,28 +10,7 @@
 #include "core/errors.h"
 #include "core/specfun.h"
 #include "core/vars.h"
-
-namespace {
-
-// |got - ref| within rel·|ref|, or within abs when ref is near 0.
-void verwachtBijna(ext got, double ref, double rel, double abs = 0)
-{
-    EXPECT_NEAR(static_cast<double>(got), ref, std::max(rel * std::fabs(ref), abs))
-        << "got " << static_cast<double>(got) << " expected " << ref;
-}
-
-template <class E>
-std::string foutTekst(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<geen fout>";
-}
-
-} // namespace
+#include "tests/core/numeriekhulp.h"
 
 TEST(Gammln, AgainstScipyAndPoles)
 {

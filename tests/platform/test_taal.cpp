@@ -14,32 +14,14 @@
 #include <memory>
 
 #include "platform/taal.h"
+#include "tests/dialooghulp.h"
 
 namespace {
 
-// Runs `actie` on the modal dialog as soon as it is up.
-void bijdialoog(std::function<void(QDialog*)> actie)
+// Every dialog in these tests must be closed by its action.
+void bijdialoogensluit(std::function<void(QDialog*)> actie)
 {
-    auto* klok = new QTimer;
-    auto pogingen = std::make_shared<int>(0);
-    QObject::connect(klok, &QTimer::timeout, [klok, actie, pogingen] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) {
-            if (++*pogingen > 500) {
-                ADD_FAILURE() << "no dialog appeared";
-                klok->deleteLater();
-            }
-            return;
-        }
-        klok->stop();
-        klok->deleteLater();
-        actie(d);
-        if (d->isVisible()) {
-            ADD_FAILURE() << "dialog still open";
-            d->done(-1);
-        }
-    });
-    klok->start(5);
+    bijdialoog(std::move(actie), true);
 }
 
 QStringList knopteksten(QDialog* d)
@@ -72,7 +54,7 @@ TEST(Melding, WarningWithYesNoCancel)
     QString titel;
     QStringList teksten;
     bool icoon = false;
-    bijdialoog([&](QDialog* d) {
+    bijdialoogensluit([&](QDialog* d) {
         titel = d->windowTitle();
         teksten = knopteksten(d);
         icoon = d->findChild<QLabel*>(QStringLiteral("icoon")) != nullptr;
@@ -94,7 +76,7 @@ TEST(Melding, TitlesByType)
     for (const auto& [type, verwacht] : gevallen) {
         QString titel;
         bool icoon = true;
-        bijdialoog([&](QDialog* d) {
+        bijdialoogensluit([&](QDialog* d) {
             titel = d->windowTitle();
             icoon = d->findChild<QLabel*>(QStringLiteral("icoon")) != nullptr;
             druk(d, QStringLiteral("OK"));
@@ -104,7 +86,7 @@ TEST(Melding, TitlesByType)
         EXPECT_EQ(icoon, type != mtCustom) << type;
     }
     QString titel;
-    bijdialoog([&](QDialog* d) {
+    bijdialoogensluit([&](QDialog* d) {
         titel = d->windowTitle();
         druk(d, QStringLiteral("OK"));
     });
@@ -135,7 +117,7 @@ TEST(Melding, CaptionAndResultOfEveryButton)
     };
     for (const auto& g : gevallen) {
         EXPECT_EQ(knoptekst(g.knop), g.tekst);
-        bijdialoog([&](QDialog* d) { druk(d, QString::fromUtf8(g.tekst)); });
+        bijdialoogensluit([&](QDialog* d) { druk(d, QString::fromUtf8(g.tekst)); });
         EXPECT_EQ(TaalMessageDlg("x", "", mtConfirmation, g.knop), g.resultaat) << g.tekst;
     }
     EXPECT_EQ(knoptekst(mbHelp), "&Help");
@@ -144,7 +126,7 @@ TEST(Melding, CaptionAndResultOfEveryButton)
 TEST(Melding, DoubledAmpersandIsVisibleWithoutAccelerator)
 {
     QStringList teksten;
-    bijdialoog([&](QDialog* d) {
+    bijdialoogensluit([&](QDialog* d) {
         teksten = knopteksten(d);
         druk(d, QStringLiteral("&&Opnieuw"));
     });
@@ -160,7 +142,7 @@ TEST(Melding, DoubledAmpersandIsVisibleWithoutAccelerator)
 
 TEST(Melding, CloseBoxGivesCancelAndEscapePressesTheCancelButton)
 {
-    bijdialoog([](QDialog* d) { d->close(); });
+    bijdialoogensluit([](QDialog* d) { d->close(); });
     EXPECT_EQ(TaalMessageDlg("x", "", mtConfirmation, mbYesNo), mrCancel);
 
     auto escape = [](QDialog* d) {
@@ -177,7 +159,7 @@ TEST(Melding, TextIsPlainAndHelpButtonDoesNotClose)
 {
     QString tekst;
     bool helpopen = false;
-    bijdialoog([&](QDialog* d) {
+    bijdialoogensluit([&](QDialog* d) {
         auto* l = d->findChild<QLabel*>(QStringLiteral("tekst"));
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->textFormat(), Qt::PlainText);
@@ -200,7 +182,7 @@ TEST(Melding, CreatedDialogKeepsGivenPosition)
     const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(d->pos().y(), scherm.y() + (scherm.height() - d->height()) / 2);
 
-    bijdialoog([](QDialog* d) { druk(d, QStringLiteral("OK")); });
+    bijdialoogensluit([](QDialog* d) { druk(d, QStringLiteral("OK")); });
     EXPECT_EQ(d->exec(), mrOk);
 }
 
@@ -233,7 +215,7 @@ TEST(Invoer, OkTakesTheEditedText)
 {
     std::string waarde = "oud";
     QString titel, prompt, geselecteerd;
-    bijdialoog([&](QDialog* d) {
+    bijdialoogensluit([&](QDialog* d) {
         titel = d->windowTitle();
         prompt = d->findChild<QLabel*>(QStringLiteral("prompt"))->text();
         auto* e = d->findChild<QLineEdit*>();
@@ -252,7 +234,7 @@ TEST(Invoer, CancelAndCloseBoxLeaveTheValue)
 {
     for (bool sluiten : {false, true}) {
         std::string waarde = "oud";
-        bijdialoog([&](QDialog* d) {
+        bijdialoogensluit([&](QDialog* d) {
             d->findChild<QLineEdit*>()->setText(QStringLiteral("nieuw"));
             if (sluiten)
                 d->close();
@@ -267,7 +249,7 @@ TEST(Invoer, CancelAndCloseBoxLeaveTheValue)
 TEST(Invoer, LayoutInDialogUnits)
 {
     std::string waarde(300, 'x');
-    bijdialoog([&](QDialog* d) {
+    bijdialoogensluit([&](QDialog* d) {
         int kb = 0, kh = 0;
         TaalAveCharSize(d->font(), kb, kh);
         ASSERT_GT(kb, 0);

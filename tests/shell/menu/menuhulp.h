@@ -18,6 +18,7 @@
 #include "platform/taal.h"
 #include "shell/menu/menuform.h"
 #include "shell/menu/startinstellingen.h"
+#include "tests/dialooghulp.h"
 #include "shell/profile/instelobject.h"
 #include "shell/settings/instellijst.h"
 
@@ -109,24 +110,3 @@ private:
     tsetup* oudhuidig = nullptr;
     tsetup* oudplot = nullptr;
 };
-
-// Runs `actie` on the modal dialog as soon as it is up.
-inline void bijdialoog(std::function<void(QDialog*)> actie)
-{
-    auto* klok = new QTimer;
-    auto pogingen = std::make_shared<int>(0);
-    QObject::connect(klok, &QTimer::timeout, [klok, actie, pogingen] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) {
-            if (++*pogingen > 500) {
-                ADD_FAILURE() << "no dialog appeared";
-                klok->deleteLater();
-            }
-            return;
-        }
-        klok->stop();
-        klok->deleteLater();
-        actie(d);
-    });
-    klok->start(5);
-}
