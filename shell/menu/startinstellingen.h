@@ -1,34 +1,15 @@
 #pragma once
 // The way from the start menu into the settings editor: first the password
 // of the profile list, then the editor.
-#include <QDialog>
 #include <functional>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-// Asks the password of the profile list; the text is masked.
-class Twachtwoorddialoog : public QDialog {
-    Q_OBJECT
-public:
-    explicit Twachtwoorddialoog(QWidget* owner = nullptr);
-
-    QLineEdit* Password = nullptr;
-    QLabel* melding = nullptr; // shown after a wrong password
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-
-    // Clears the field for the next try and says the last one was wrong.
-    void opnieuw();
-};
-
-// The settings editor, shown modally once the password matched. It works on
-// `profielen`, `actiefprofiel` and `instellingenbestand` itself.
+// Stands in for the settings editor, so a test of the start menu can see
+// it opened without a modal window. Empty: the settings editor itself.
 using tinstellingeneditor = std::function<void()>;
-// An empty editor restores the notice that the editor is still to come.
 void zetinstellingeneditor(tinstellingeneditor editor);
 
 // Asks the password while the list has one (again after a wrong one, until
-// it matches or the dialog is cancelled), then opens the editor.
+// it matches or the dialog is cancelled), then shows the settings editor on
+// the settings file of start-up; after OK that is the file the editor saved
+// or opened last.
 void startinstellingen();

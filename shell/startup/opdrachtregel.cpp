@@ -13,6 +13,8 @@
 #include "core/setup.h"
 #include "core/vars.h"
 #include "platform/taal.h"
+#include "shell/opdracht/opdracht.h"
+#include "shell/opdracht/ui/opdrachtlink.h"
 #include "shell/settings/heeltal.h"
 #include "shell/settings/inifile.h"
 #include "shell/settings/instellijst.h"
@@ -93,11 +95,37 @@ void leesdatabestand(const std::string& item, bool adres)
     startdatabestand = item;
 }
 
-void leesopdrachttekst(const std::string& item)
+// The first assignment text fills the first slot, every later one the second.
+void leesopdrachttekst(const std::string& naam, bool adres, const std::string& ext)
 {
-    // The assignment window reads them; the first fills its first slot, every
-    // later one its second.
-    (opdrachttekst1.empty() ? opdrachttekst1 : opdrachttekst2) = item;
+    std::unique_ptr<trtf> tekst;
+    if (adres) {
+        tekst = trtf::laadurl(naam);
+    } else {
+        tekst = std::make_unique<trtf>();
+        try {
+            const MemoryStream s = leesbestand(naam);
+            tekst->inhoud = QByteArray(reinterpret_cast<const char*>(s.data()), static_cast<qsizetype>(s.size()));
+        } catch (const FileError& e) {
+            meld(e.what());
+            return;
+        }
+    }
+    topdracht& o = maakopdracht();
+    const bool eerste = !o.tekst1;
+    (eerste ? o.tekst1 : o.tekst2) = std::move(tekst);
+    (eerste ? opdrachtrvf1 : opdrachtrvf2) = ext == ".rvf";
+    (eerste ? opdrachttekst1 : opdrachttekst2) = naam;
+}
+
+// A later lesson replaces an earlier one.
+void leeslesbestand(const std::string& naam, bool adres)
+{
+    std::unique_ptr<tles> les = adres ? tles::laadurl(naam) : tles::laad(naam);
+    topdracht& o = maakopdracht();
+    o.les = std::move(les);
+    o.huidigevraag = 0;
+    lesbestand = naam;
 }
 
 // Documents that wait by name for their module, file or address alike.
@@ -130,11 +158,11 @@ void pasdocumentregelstoe(const std::string& ext, const std::string& item)
         return;
     }
     if (ext == ".rtf" || ext == ".rvf") {
-        leesopdrachttekst(naam);
+        leesopdrachttekst(naam, isadres, ext);
         return;
     }
     if (ext == ".les") {
-        lesbestand = naam;
+        leeslesbestand(naam, isadres);
         return;
     }
     for (const twachtregel& r : wachtregels) {
@@ -266,8 +294,11 @@ void openparameters(int schermbreedte, int schermhoogte)
         else
             pasoverigitemtoe(item, schermbreedte, schermhoogte);
     }
-    // The assignment's placement and visibility are taken from here once the
-    // assignment window is in the program.
+    if (opdracht) {
+        const tplaatsing& p = plaatsingopdracht;
+        opdracht->plaats = {p.left, p.top, p.left + p.width, p.top + p.height};
+        opdracht->zichtbaar = !opdrachtverborgen;
+    }
     if (huidigesetup && startcode == 7000) {
         delete dataplotsetup;
         dataplotsetup = huidigesetup;

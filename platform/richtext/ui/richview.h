@@ -5,6 +5,8 @@
 // Table answer cells toggle their state on a click. Hyperlinks open through
 // the browser, and only for http, https and mailto addresses.
 #include <QByteArray>
+#include <QPointer>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <functional>
 #include <vector>
@@ -66,8 +68,28 @@ protected:
 
 private:
     void plaatscontrols();
+    void planplaatsing();
+    void koppeldocument();
+    void verwijdercontrols();
+    std::vector<QPointer<QWidget>> bouwcontrols();
+    void meldcontrols(const std::vector<QPointer<QWidget>>& nieuw);
+    QWidget* maakcontrolop(int positie, const tdocumentobject& o);
+    void sorteercontrols();
+    void opinhoudswijziging(int positie, int weg, int erbij);
+    void synchroniseer(bool zoeknieuwe);
+    QPoint verschuiving() const;
+    void zetmuiswijzer(const QPoint& punt);
+
     std::vector<tcontrol> controls_;
+    // Beside each control, a selection of its object's character: it moves
+    // with edits and collapses when the character is deleted.
+    std::vector<QTextCursor> volgers_;
     class tobjecthandler* handler_ = nullptr;
+    QPointer<QTextDocument> gekoppeld_;
+    bool bezig_ = false; // our own change of the document: no syncing
+    bool plaatsinggepland_ = false;
+    int ronde_ = 0; // counts the times the controls were built
+    QString drukanker_;
 };
 
 // Whether a hyperlink target may be opened: http, https and mailto only.

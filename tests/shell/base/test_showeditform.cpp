@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QToolButton>
 
+#include "core/vars.h"
 #include "shell/base/showeditform.h"
+#include "shell/opdracht/opdracht.h"
+#include "shell/opdracht/ui/editorform.h"
+#include "shell/opdracht/ui/opdrachtlink.h"
+#include "shell/settings/startstaat.h"
+#include "shell/startup/opdrachtregel.h"
 
 namespace {
 
@@ -149,4 +157,85 @@ TEST_F(Basisvenster, ModuleWindowFreesItselfWhenItCloses)
     v->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(v);
+}
+
+// The real assignment window behind the base form.
+
+namespace {
+
+class Basismetopdracht : public ::testing::Test {
+protected:
+    QTemporaryDir map;
+    tplaatsing oudeplaats = plaatsingopdracht;
+    void SetUp() override
+    {
+        wisopdracht();
+        opdrachtverborgen = false;
+        startmap = map.path().toStdString() + "/";
+        QFile f(map.filePath(QStringLiteral("opdracht.rtf")));
+        f.open(QIODevice::WriteOnly);
+        f.write("{\\rtf1 Maak de opdracht.}");
+    }
+    void TearDown() override
+    {
+        wisopdracht();
+        parameterlijst.reset();
+        opdrachtverborgen = false;
+        startmap.clear();
+        plaatsingopdracht = oudeplaats;
+    }
+    static void commandoregel(std::vector<std::string> items)
+    {
+        parameterlijst = std::make_unique<std::vector<std::string>>(std::move(items));
+        openparameters(1000, 800);
+    }
+};
+
+} // namespace
+
+TEST_F(Basismetopdracht, NoshowStartsHiddenUntilTheButtonIsPressed)
+{
+    commandoregel({"opdracht.rtf", "NOSHOW", "L10", "T10", "W30", "H40"});
+    ASSERT_TRUE(opdracht);
+    EXPECT_FALSE(opdracht->zichtbaar);
+    Proefvenster v;
+    v.show();
+    EXPECT_FALSE(v.knop1->isHidden());
+    EXPECT_FALSE(v.knop1->isChecked());
+    EXPECT_FALSE(v.editor);
+
+    v.knop1->click();
+    ASSERT_TRUE(v.editor);
+    EXPECT_TRUE(qobject_cast<Teditorform*>(v.editor.data()));
+    EXPECT_TRUE(v.editor->isVisible());
+    EXPECT_EQ(v.editor->geometry().topLeft(), QPoint(100, 80));
+    EXPECT_EQ(v.editor->width(), 300);
+    EXPECT_TRUE(v.editor->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(opdracht->zichtbaar);
+}
+
+TEST_F(Basismetopdracht, ShownAssignmentFollowsFromWindowToWindow)
+{
+    commandoregel({"opdracht.rtf"});
+    ASSERT_TRUE(opdracht && opdracht->zichtbaar);
+    {
+        Proefvenster v;
+        v.show();
+        ASSERT_TRUE(v.editor);
+        EXPECT_TRUE(v.knop1->isChecked());
+        v.editor->setGeometry(40, 50, 260, 240);
+        v.sluit();
+        EXPECT_FALSE(v.editor);
+    }
+    EXPECT_TRUE(opdracht->zichtbaar);
+    EXPECT_EQ(opdracht->plaats, (tschermrechthoek{40, 50, 300, 290}));
+    Proefvenster volgende;
+    volgende.show();
+    ASSERT_TRUE(volgende.editor);
+    EXPECT_EQ(volgende.editor->geometry(), QRect(40, 50, 260, 240));
+
+    // The window's own close button hides it and releases the buttons.
+    volgende.editor->close();
+    EXPECT_FALSE(volgende.knop1->isChecked());
+    EXPECT_FALSE(opdracht->zichtbaar);
 }

@@ -175,13 +175,13 @@ TEST_F(MenuTest, CtrlPOpensTheSettingsOnTheMainMenuOnly)
     EXPECT_TRUE(meldingen.empty());
 }
 
-TEST_F(MenuTest, WithoutAnEditorTheProfileButtonSaysItComesLater)
+TEST_F(MenuTest, WithoutAProfileListTheProfileButtonSaysSo)
 {
     auto m = maakmenu(0);
     klikknop(*m, Tmenuform::knopprofiel);
     ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(meldingen[0].type, mtInformation);
-    EXPECT_NE(meldingen[0].tekst.find("volgende versie"), std::string::npos);
+    EXPECT_EQ(meldingen[0].type, mtError);
+    EXPECT_EQ(meldingen[0].tekst, "Er zijn geen instellingen geladen.");
     EXPECT_TRUE(m->isVisible());
 }
 

@@ -7,6 +7,9 @@
 #include <QPushButton>
 
 #include "shell/menu/aboutbox.h"
+#include "shell/settings/startstaat.h"
+#include "shell/settings/ui/passworddlg.h"
+#include "shell/settings/ui/settingsform.h"
 
 namespace {
 
@@ -20,12 +23,12 @@ QPushButton* knop(QDialog* d, const QString& tekst)
 
 void geefwachtwoord(QDialog* d, const QString& tekst)
 {
-    auto* veld = d->findChild<QLineEdit*>();
-    ASSERT_NE(veld, nullptr);
-    EXPECT_EQ(veld->echoMode(), QLineEdit::Password);
-    veld->setText(tekst);
-    ASSERT_NE(knop(d, QStringLiteral("OK")), nullptr);
-    knop(d, QStringLiteral("OK"))->click();
+    auto* vraag = qobject_cast<TPasswordDlg*>(d);
+    ASSERT_NE(vraag, nullptr);
+    EXPECT_EQ(vraag->Password->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(vraag->Edit1->isHidden());
+    vraag->Password->setText(tekst);
+    vraag->OKBtn->click();
 }
 
 } // namespace
@@ -34,20 +37,42 @@ class Instellingen : public MenuTest {
 protected:
     tinstellijst lijst;
     int editor = 0;
+    std::string oudinstellingen, oudsettings;
 
     void SetUp() override
     {
         MenuTest::SetUp();
+        oudinstellingen = instellingenbestand;
+        oudsettings = settingsbestand;
         profielen = &lijst;
+        actiefprofiel = lijst.Items(0);
         zetinstellingeneditor([this] { ++editor; });
+    }
+
+    void TearDown() override
+    {
+        instellingenbestand = oudinstellingen;
+        settingsbestand = oudsettings;
+        MenuTest::TearDown();
     }
 };
 
-TEST_F(Instellingen, WithoutAPasswordTheEditorOpensAtOnce)
+TEST_F(Instellingen, WithoutAPasswordTheEditorOpensAtOnceOnTheStartFile)
 {
+    instellingenbestand = "/scholen/klas.ini";
+    settingsbestand = "ander.ini";
     startinstellingen();
     EXPECT_EQ(editor, 1);
     EXPECT_TRUE(meldingen.empty());
+    EXPECT_EQ(settingsbestand, "/scholen/klas.ini");
+
+    // The editor cannot save to an address: it keeps its own file name.
+    instellingenbestand = "HTTPS://school.example/klas.ini";
+    settingsbestand = "lokaal.ini";
+    startinstellingen();
+    EXPECT_EQ(editor, 2);
+    EXPECT_TRUE(instellingenbestand.empty());
+    EXPECT_EQ(settingsbestand, "lokaal.ini");
 }
 
 TEST_F(Instellingen, AWrongPasswordIsAskedAgainUntilItMatches)
@@ -62,8 +87,8 @@ TEST_F(Instellingen, AWrongPasswordIsAskedAgainUntilItMatches)
         geefwachtwoord(d, QStringLiteral("geheim"));
         bijdialoog([&](QDialog* d2) {
             tweedekeer = true;
-            meldingzichtbaar = d2->findChild<QLabel*>() && d2->findChildren<QLabel*>().last()->isVisible();
-            EXPECT_TRUE(d2->findChild<QLineEdit*>()->text().isEmpty());
+            meldingzichtbaar = qobject_cast<TPasswordDlg*>(d2)->melding->isVisible();
+            EXPECT_TRUE(qobject_cast<TPasswordDlg*>(d2)->Password->text().isEmpty());
             geefwachtwoord(d2, QStringLiteral("Geheim"));
         });
     });
@@ -84,6 +109,44 @@ TEST_F(Instellingen, CancelReturnsToTheMenuWithoutTheEditor)
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(m->niveau, 0);
     EXPECT_TRUE(meldingen.empty());
+}
+
+TEST_F(Instellingen, TheRealEditorOpensOnlyAfterTheRightPassword)
+{
+    zetinstellingeneditor({});
+    lijst.zetwachtwoord("Geheim");
+    instellingenbestand = "/scholen/klas.ini";
+
+    // Wrong, then Cancel: no editor.
+    bool editorgezien = false;
+    bijdialoog([&](QDialog* d) {
+        geefwachtwoord(d, QStringLiteral("Fout"));
+        bijdialoog([&](QDialog* d2) {
+            editorgezien = qobject_cast<Tsettingsform1*>(d2) != nullptr;
+            d2->reject();
+        });
+    });
+    startinstellingen();
+    EXPECT_FALSE(editorgezien);
+    EXPECT_EQ(instellingenbestand, "/scholen/klas.ini");
+
+    // Right: the editor, on the start-up file; after OK its file is the start-up file.
+    QString titel;
+    bijdialoog([&](QDialog* d) {
+        geefwachtwoord(d, QStringLiteral("Geheim"));
+        bijdialoog([&](QDialog* d2) {
+            auto* f = qobject_cast<Tsettingsform1*>(d2);
+            ASSERT_NE(f, nullptr);
+            titel = f->windowTitle();
+            settingsbestand = "/scholen/nieuw.ini";
+            f->BitBtn1->click();
+        });
+    });
+    startinstellingen();
+    EXPECT_EQ(titel, QStringLiteral("Instellingen  klas.ini"));
+    EXPECT_EQ(instellingenbestand, "/scholen/nieuw.ini");
+    EXPECT_TRUE(meldingen.empty());
+    EXPECT_TRUE(profielen->wachtwoordklopt("Geheim"));
 }
 
 TEST_F(MenuTest, InfoShowsTheAboutBox)

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "shell/base/opdrachtkoppeling.h"
+#include "shell/opdracht/opdracht.h"
+#include "shell/opdracht/ui/opdrachtlink.h"
 #include "shell/startup/opdrachtregel.h"
 #include "shell/startup/opstart.h"
 #include "tests/platform/proefserver.h"
@@ -18,6 +21,8 @@ public:
     void SetUp() override
     {
         tstartproef::SetUp();
+        wisopdracht();
+        opdrachtrvf1 = opdrachtrvf2 = false;
         schrijf(prog, "abc.ini", profielini("Programma"));
         schrijf(start, "abc.ini", profielini("Start"));
         schrijf(start, "alleenstart.ini", profielini("Start"));
@@ -32,6 +37,12 @@ public:
         server.antwoorden["/weg.ini"] = tproefserver::antwoord(404, "");
         server.antwoorden["/data.qbx"] = tproefserver::antwoord(200, databestand());
         server.antwoorden["/weg.qbx"] = tproefserver::antwoord(404, "");
+    }
+
+    void TearDown() override
+    {
+        wisopdracht();
+        tstartproef::TearDown();
     }
 
     // What start-up does with the command line before the menu shows.
@@ -192,6 +203,11 @@ TEST_F(Opdrachtregel, Table)
              EXPECT_EQ(lesbestand, t.instart("les.les"));
              EXPECT_EQ(documentmap, startmap);
          }},
+        {"geen opdracht zonder tekst of les", [](auto&) { return std::vector<std::string>{"boom.tre", "NOSHOW"}; },
+         [](auto&) {
+             EXPECT_FALSE(opdracht);
+             EXPECT_FALSE(opdrachtkoppeling());
+         }},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -233,4 +249,88 @@ TEST_F(Opdrachtregel, ExtensionAndFolder)
     EXPECT_EQ(mapvan("c:\\x\\abc.ini"), "c:\\x\\");
     EXPECT_EQ(mapvan("/home/a/b.qbx"), "/home/a/");
     EXPECT_EQ(mapvan("b.qbx"), "");
+}
+
+namespace {
+
+QByteArray lesfixture(int versie)
+{
+    QFile f(QStringLiteral(QBX_TESTDATA "/les/versie-%1.les").arg(versie));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+TEST_F(Opdrachtregel, AssignmentTextsFillTwoSlotsTheLastReplacingTheSecond)
+{
+    schrijf(start, "a.rtf", "{\\rtf1 eerste}");
+    schrijf(start, "b.rtf", "{\\rtf1 tweede}");
+    schrijf(start, "c.rvf", QByteArray("QBXRT\0derde", 11));
+    start_met({"a.rtf", "b.rtf", "c.rvf"});
+    ASSERT_TRUE(opdracht);
+    EXPECT_EQ(opdrachtkoppeling() != nullptr, true);
+    ASSERT_TRUE(opdracht->tekst1);
+    ASSERT_TRUE(opdracht->tekst2);
+    EXPECT_EQ(opdracht->tekst1->inhoud, QByteArray("{\\rtf1 eerste}"));
+    EXPECT_EQ(opdracht->tekst2->inhoud, QByteArray("QBXRT\0derde", 11));  // byte for byte
+    EXPECT_FALSE(opdrachtrvf1);
+    EXPECT_TRUE(opdrachtrvf2);
+    EXPECT_FALSE(opdracht->les);
+    EXPECT_EQ(opdracht->tab, -1);
+    EXPECT_EQ(opdracht->schuifpositie, 0);
+    EXPECT_TRUE(opdracht->zichtbaar);
+    EXPECT_EQ(opdracht->plaats, (tschermrechthoek{breedte - 400, 100, breedte - 100, 400}));
+}
+
+TEST_F(Opdrachtregel, PlacementAndNoshowGoToTheAssignment)
+{
+    schrijf(start, "a.rtf", "{\\rtf1 x}");
+    start_met({"L50", "a.rtf", "T0", "W50", "H100", "NOSHOW"});
+    ASSERT_TRUE(opdracht);
+    EXPECT_EQ(opdracht->plaats, (tschermrechthoek{683, 0, 1366, 768}));
+    EXPECT_FALSE(opdracht->zichtbaar);
+}
+
+TEST_F(Opdrachtregel, LessonsAreReadAtOnceAndALaterOneReplaces)
+{
+    schrijf(start, "acht.les", lesfixture(8));
+    schrijf(start, "elf.les", lesfixture(11));
+    start_met({"acht.les", "elf.les"});
+    ASSERT_TRUE(opdracht);
+    ASSERT_TRUE(opdracht->les);
+    EXPECT_EQ(opdracht->les->versie, 11);
+    EXPECT_EQ(opdracht->les->vragen.size(), 3u);
+    EXPECT_EQ(opdracht->les->bestandsnaam, instart("elf.les"));
+    EXPECT_FALSE(opdracht->tekst1);
+    EXPECT_TRUE(meldingen.empty());
+    // The lesson's folder takes part in the folder rule; texts do not.
+    EXPECT_EQ(documentmap, startmap);
+}
+
+TEST_F(Opdrachtregel, DamagedLessonIsShownAndLeavesAnEmptyLesson)
+{
+    schrijf(start, "kapot.les", lesfixture(11).left(40));
+    start_met({"kapot.les"});
+    ASSERT_TRUE(opdracht && opdracht->les);
+    EXPECT_TRUE(opdracht->les->vragen.empty());
+    EXPECT_TRUE(gemeld("beschadigd"));
+}
+
+TEST_F(Opdrachtregel, AssignmentsFromAddresses)
+{
+    server.antwoorden["/opdracht.rtf"] = tproefserver::antwoord(200, "{\\rtf1 web}");
+    server.antwoorden["/les.les"] = tproefserver::antwoord(200, lesfixture(10));
+    server.antwoorden["/weg.rtf"] = tproefserver::antwoord(404, "");
+    std::string rtf = adres("/opdracht.rtf");
+    std::replace(rtf.begin(), rtf.end(), '/', '\\');
+    start_met({rtf, adres("/weg.rtf"), adres("/les.les")});
+    ASSERT_TRUE(opdracht);
+    EXPECT_EQ(opdracht->tekst1->inhoud, QByteArray("{\\rtf1 web}"));
+    ASSERT_TRUE(opdracht->tekst2);  // a failed download is an empty text
+    EXPECT_TRUE(opdracht->tekst2->inhoud.isEmpty());
+    ASSERT_TRUE(opdracht->les);
+    EXPECT_EQ(opdracht->les->vragen.size(), 3u);
+    EXPECT_EQ(opdrachttekst1, adres("/opdracht.rtf"));
+    EXPECT_TRUE(meldingen.empty());
 }

@@ -1,0 +1,33 @@
+// Fuzz target: any bytes through the RTF reader. It must never crash, hang
+// or leak, and what it read must write and read back to the same RTF.
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/richtext/rtf.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Fonts and pictures need the application object.
+    static int argc = 1;
+    static char naam[] = "fuzz_rtf";
+    static char* argv[] = {naam, nullptr};
+    static QGuiApplication app(argc, argv);
+
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    QTextDocument doc;
+    if (!leesrtf(bytes, doc))
+        return doc.isEmpty() ? 0 : (std::abort(), 0);
+    const QByteArray een = schrijfrtf(doc);
+    for (char c : een)
+        if (uint8_t(c) >= 0x80)
+            std::abort();
+    QTextDocument terug;
+    if (!leesrtf(een, terug))
+        std::abort();
+    if (schrijfrtf(terug) != een)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// What the RTF reader makes of a file before it builds the QTextDocument:
+// paragraphs of runs and tables of rows of cells. Tables are easier to build
+// whole, once every row's cell edges are known, than row by row.
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QTextFormat>
+#include <memory>
+#include <vector>
+
+#include "platform/richtext/documentobject.h"
+
+// Character formatting as RTF sets it; families and colours already looked up.
+struct trtftekenopmaak {
+    QString familie;       // empty: the document's own
+    int halvepunten = 24;  // \fs
+    bool vet = false, schuin = false, onderstreept = false, doorgehaald = false;
+    int positie = 0;       // -1 sub, 1 super
+    QColor voorgrond;      // invalid: automatic
+    QColor achtergrond;    // invalid: none
+    QString link;          // hyperlink target; empty: none
+    bool operator==(const trtftekenopmaak&) const = default;
+};
+
+struct trtfdeel {
+    enum soort { tekstdeel, beelddeel, objectdeel } s = tekstdeel;
+    QString tekst;
+    trtftekenopmaak opmaak;
+    QByteArray beelddata;     // PNG or JPEG bytes
+    double breedte = 0, hoogte = 0; // shown size in pixels
+    tdocumentobject object;
+};
+
+struct trtfalineaopmaak {
+    int uitlijning = 0;      // 0 left, 1 centre, 2 right, 3 justified
+    int links = 0, rechts = 0, eerste = 0, voor = 0, na = 0; // twips
+    int regelafstand = 0;    // \sl
+    bool regelmeervoud = false; // \slmult1
+    bool paginavoor = false;
+    QColor achtergrond;
+    bool operator==(const trtfalineaopmaak&) const = default;
+};
+
+struct trtfalinea {
+    trtfalineaopmaak opmaak;
+    std::vector<trtfdeel> delen;
+};
+
+struct trtftabel;
+
+// A paragraph or a table.
+struct trtfblok {
+    trtfalinea alinea;
+    std::unique_ptr<trtftabel> tabel; // set for a table
+};
+
+struct trtfrand {
+    int breedte = -1; // twips; -1 no border given
+    QColor kleur;
+    bool operator==(const trtfrand&) const = default;
+};
+
+// One cell as the row definition describes it.
+struct trtfceldef {
+    int rechts = 0;       // right edge, twips from the left margin
+    bool heeftrechts = false;
+    bool hsamen = false, vsamen = false; // \clmrg, \clvmrg: merged into the cell before or above
+    QColor achtergrond;
+    int verticaal = 0;    // 0 top, 1 centre, 2 bottom
+    trtfrand randen[4];   // top, left, bottom, right
+    bool heeftantwoord = false;
+    tcelantwoord antwoord;
+};
+
+struct trtfrijdef {
+    int links = 0;        // \trleft
+    int ruimte = -1;      // \trgaph: half the space between cells; -1 not given
+    int uitlijning = 0;   // 0 left, 1 centre, 2 right
+    std::vector<trtfceldef> cellen;
+};
+
+struct trtfcel {
+    std::vector<trtfblok> blokken;
+};
+
+struct trtfrij {
+    trtfrijdef def;
+    std::vector<trtfcel> cellen;
+};
+
+struct trtftabel {
+    std::vector<trtfrij> rijen;
+};
+
+struct trtfdocument {
+    std::vector<trtfblok> blokken;
+};
+
+// Most columns and nesting levels the reader builds; more is not a real table.
+inline constexpr int rtfmaxkolommen = 100;
+inline constexpr int rtfmaxtabeldiepte = 8;
+
+// Replaces the document's content with the model.
+void bouwdocument(const trtfdocument& model, QTextDocument& doc);
+
+// Twips to document pixels (96 per inch) and back.
+inline double twipsnaarpixels(double twips) { return twips / 15.0; }

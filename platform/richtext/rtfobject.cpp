@@ -1,0 +1,62 @@
+#include "platform/richtext/rtfobject.h"
+
+#include "platform/richtext/documentobject.h"
+#include "platform/richtext/rtftekst.h"
+
+namespace {
+
+void veld(QByteArray& uit, const char* naam, const QString& tekst)
+{
+    uit += "{\\";
+    uit += naam;
+    uit += ' ';
+    schrijfrtftekst(uit, tekst);
+    uit += '}';
+}
+
+// What other readers show in the object's place.
+QString vervangtekst(const tdocumentobject& o)
+{
+    switch (o.soort) {
+    case tobjectsoort::edit:
+    case tobjectsoort::combobox: return QStringLiteral("[____]");
+    default: return QLatin1Char('[') + o.tekst.section(u'\n', 0, 0) + QLatin1Char(']');
+    }
+}
+
+} // namespace
+
+QByteArray schrijfobjectrtf(const tdocumentobject& o)
+{
+    QByteArray uit = "{\\*\\qbxobject\\qbxsoort";
+    uit += QByteArray::number(static_cast<int>(o.soort));
+    uit += "\\qbxitemindex" + QByteArray::number(o.itemindex);
+    uit += "\\qbxaangevinkt" + QByteArray::number(o.aangevinkt ? 1 : 0);
+    uit += "\\qbxingeschakeld" + QByteArray::number(o.ingeschakeld ? 1 : 0);
+    uit += "\\qbxbreedte" + QByteArray::number(o.breedte);
+    uit += "\\qbxhoogte" + QByteArray::number(o.hoogte);
+    if (o.kleur.isValid()) {
+        uit += "\\qbxrgb" + QByteArray::number(o.kleur.rgb() & 0xFFFFFFu);
+        uit += "\\qbxalfa" + QByteArray::number(o.kleur.alpha());
+    }
+    uit += '\n';
+    veld(uit, "qbxnaam", o.naam);
+    veld(uit, "qbxtekst", o.tekst);
+    veld(uit, "qbxhint", o.hint);
+    for (const QString& item : o.items)
+        veld(uit, "qbxitem", item);
+    veld(uit, "qbxbestand", o.bestandsnaam);
+    if (!o.muziek.isEmpty()) {
+        uit += "{\\qbxmuziek\n";
+        const QByteArray hex = o.muziek.toHex();
+        for (qsizetype i = 0; i < hex.size(); i += 128) {
+            uit += hex.mid(i, 128);
+            uit += '\n';
+        }
+        uit += '}';
+    }
+    uit += "}{\\qbxvervang ";
+    schrijfrtftekst(uit, vervangtekst(o));
+    uit += '}';
+    return uit;
+}

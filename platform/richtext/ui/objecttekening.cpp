@@ -1,0 +1,174 @@
+#include "platform/richtext/ui/objecttekening.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+
+namespace {
+
+// Object sizes are pixels of a 96 dpi screen.
+constexpr qreal schermdpi = 96.0;
+
+qreal schaalvan(QTextDocument* doc)
+{
+    QPaintDevice* pd = doc && doc->documentLayout() ? doc->documentLayout()->paintDevice() : nullptr;
+    return pd ? pd->logicalDpiY() / schermdpi : 1.0;
+}
+
+QStyle* stijl() { return QApplication::style(); }
+
+void tekentekst(QPainter& p, const QRect& r, const QString& tekst, int marge)
+{
+    p.setPen(QApplication::palette().color(QPalette::Text));
+    p.drawText(r.adjusted(marge, 0, -marge, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               QString(tekst).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+
+void tekenknop(QPainter& p, const QRect& r, const tdocumentobject& o, bool metluidspreker)
+{
+    QStyleOptionButton opt;
+    opt.rect = r;
+    opt.palette = QApplication::palette();
+    if (o.kleur.isValid())
+        opt.palette.setColor(QPalette::Button, o.kleur);
+    opt.fontMetrics = p.fontMetrics();
+    opt.state = QStyle::State_Raised | (o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None);
+    opt.text = o.tekst;
+    if (metluidspreker) {
+        opt.icon = stijl()->standardIcon(QStyle::SP_MediaVolume);
+        opt.iconSize = QSize(16, 16);
+    }
+    stijl()->drawControl(QStyle::CE_PushButton, &opt, &p);
+}
+
+void tekenkeuze(QPainter& p, const QRect& r, const tdocumentobject& o, QStyle::ControlElement soort)
+{
+    QStyleOptionButton opt;
+    opt.rect = r;
+    opt.palette = QApplication::palette();
+    opt.fontMetrics = p.fontMetrics();
+    opt.state = (o.aangevinkt ? QStyle::State_On : QStyle::State_Off) |
+                (o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None);
+    opt.text = o.tekst;
+    stijl()->drawControl(soort, &opt, &p);
+}
+
+} // namespace
+
+QSize objectmaat(const tdocumentobject& o)
+{
+    constexpr int grootste = 4000;
+    return QSize(qBound(1, o.breedte, grootste), qBound(1, o.hoogte, grootste));
+}
+
+tobjecthandler::tobjecthandler(QObject* ouder) : QObject(ouder) {}
+
+QSizeF tobjecthandler::intrinsicSize(QTextDocument* doc, int, const QTextFormat& f)
+{
+    const tdocumentobject o = leesobjectformaat(f);
+    if (o.soort == tobjectsoort::geen)
+        return QSizeF(0, 0);
+    return QSizeF(objectmaat(o)) * schaalvan(doc);
+}
+
+void tobjecthandler::drawObject(QPainter* p, const QRectF& r, QTextDocument* doc, int, const QTextFormat& f)
+{
+    if (stil || !p)
+        return;
+    const tdocumentobject o = leesobjectformaat(f);
+    if (o.soort == tobjectsoort::geen)
+        return;
+    const QSize m = objectmaat(o);
+    const QFont lettertype = f.toCharFormat().font().resolve(doc ? doc->defaultFont() : QFont());
+    const qreal schaal = r.width() / m.width();
+    if (qAbs(schaal - 1.0) < 0.01) {
+        p->save();
+        p->translate(r.topLeft());
+        tekenobject(*p, QRect(QPoint(0, 0), m), o, lettertype);
+        p->restore();
+        return;
+    }
+    // Styles draw their controls for screen pixels; for a printer the
+    // control is drawn sharp into a picture of its own and that is scaled.
+    const qreal dpr = qBound(1.0, schaal, 4.0);
+    QImage beeld((QSizeF(m) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    beeld.setDevicePixelRatio(dpr);
+    beeld.fill(Qt::transparent);
+    {
+        QPainter bp(&beeld);
+        tekenobject(bp, QRect(QPoint(0, 0), m), o, lettertype);
+    }
+    p->drawImage(r, beeld);
+}
+
+void registreerobjecten(QTextDocument& doc)
+{
+    QAbstractTextDocumentLayout* l = doc.documentLayout();
+    if (l->handlerForObject(documentobjecttype))
+        return;
+    l->registerHandler(documentobjecttype, new tobjecthandler(&doc));
+}
+
+void tekenobject(QPainter& p, const QRect& r, const tdocumentobject& o, const QFont& lettertype)
+{
+    p.save();
+    // The painter may be scaled to a printer: give the font in our pixels.
+    QFont f = lettertype;
+    if (f.pointSizeF() > 0)
+        f.setPixelSize(qMax(1, qRound(f.pointSizeF() * schermdpi / 72.0)));
+    p.setFont(f);
+    p.setClipRect(r);
+    const bool eigenkleur = o.kleur.isValid();
+    switch (o.soort) {
+    case tobjectsoort::edit: {
+        QStyleOptionFrame opt;
+        opt.rect = r;
+        opt.palette = QApplication::palette();
+        if (eigenkleur)
+            opt.palette.setColor(QPalette::Base, o.kleur);
+        opt.lineWidth = 1;
+        opt.state = QStyle::State_Sunken | (o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None);
+        p.fillRect(r, opt.palette.color(QPalette::Base));
+        stijl()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p);
+        tekentekst(p, r, o.tekst, 4);
+        break;
+    }
+    case tobjectsoort::combobox: {
+        QStyleOptionComboBox opt;
+        opt.rect = r;
+        opt.palette = QApplication::palette();
+        if (eigenkleur)
+            opt.palette.setColor(QPalette::Base, o.kleur);
+        opt.fontMetrics = p.fontMetrics();
+        opt.state = o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None;
+        opt.frame = true;
+        if (o.itemindex >= 0 && o.itemindex < o.items.size())
+            opt.currentText = o.items[o.itemindex];
+        stijl()->drawComplexControl(QStyle::CC_ComboBox, &opt, &p);
+        stijl()->drawControl(QStyle::CE_ComboBoxLabel, &opt, &p);
+        break;
+    }
+    case tobjectsoort::label:
+        if (eigenkleur)
+            p.fillRect(r, o.kleur);
+        tekentekst(p, r, o.tekst, 0);
+        break;
+    case tobjectsoort::checkbox:
+    case tobjectsoort::radiobutton:
+        if (eigenkleur)
+            p.fillRect(r, o.kleur);
+        tekenkeuze(p, r, o, o.soort == tobjectsoort::checkbox ? QStyle::CE_CheckBox : QStyle::CE_RadioButton);
+        break;
+    case tobjectsoort::bitbtn:
+    case tobjectsoort::wavbutton:
+        tekenknop(p, r, o, o.soort == tobjectsoort::wavbutton);
+        break;
+    case tobjectsoort::geen:
+        break;
+    }
+    p.restore();
+}

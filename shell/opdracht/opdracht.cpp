@@ -1,0 +1,3 @@
+#include "shell/opdracht/opdracht.h"
+
+std::unique_ptr<topdracht> opdracht;

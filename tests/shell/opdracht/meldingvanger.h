@@ -1,0 +1,33 @@
+#pragma once
+// Catches the message box for the assignment tests and answers it from a list.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/taal.h"
+
+struct tmeldingvanger {
+    struct tmelding {
+        std::string tekst;
+        TMsgDlgType type;
+        TMsgDlgButtons knoppen;
+    };
+    std::vector<tmelding> meldingen;
+    std::deque<int> antwoorden; // the default answer of each box when empty
+
+    tmeldingvanger()
+    {
+        zetmeldingafhandelaar([this](const std::string& t, const std::string&, TMsgDlgType type,
+                                     TMsgDlgButtons knoppen) {
+            meldingen.push_back({t, type, knoppen});
+            if (antwoorden.empty())
+                return antwoordzonderscherm(knoppen);
+            const int a = antwoorden.front();
+            antwoorden.pop_front();
+            return a;
+        });
+    }
+    ~tmeldingvanger() { zetmeldingafhandelaar(nullptr); }
+    tmeldingvanger(const tmeldingvanger&) = delete;
+    tmeldingvanger& operator=(const tmeldingvanger&) = delete;
+};
