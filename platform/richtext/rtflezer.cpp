@@ -716,7 +716,7 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
         rijdef(s_.tabeleigen ? std::max(2, diepte()) : 1).uitlijning = w == "trql" ? 0 : w == "trqc" ? 1 : 2;
     } else if (w == "cellx") {
         trtfrijdef& d = rijdef(s_.tabeleigen ? std::max(2, diepte()) : 1);
-        lopendecel_.rechts = std::clamp(int(p), -100000, 1000000);
+        lopendecel_.rechts = std::clamp(int(p), -100000, rtfmaxcelrand);
         lopendecel_.heeftrechts = true;
         if (d.cellen.size() < size_t(4 * rtfmaxkolommen))
             d.cellen.push_back(lopendecel_);

@@ -125,8 +125,11 @@ void bouwtabel(QTextCursor& c, const trtftabel& tabel, int diepte)
             e.push_back(x);
             vorige = x;
         }
+        // An edge inside a merged group of cells is no column edge.
+        for (size_t i = 0; i < e.size(); ++i)
+            if (!(i + 1 < r.cellen.size() && i + 1 < r.def.cellen.size() && r.def.cellen[i + 1].hsamen))
+                alle.push_back(e[i]);
         randen.push_back(e);
-        alle.insert(alle.end(), e.begin(), e.end());
     }
     std::sort(alle.begin(), alle.end());
     // Edges a few twips apart are one edge.
@@ -224,7 +227,7 @@ void bouwtabel(QTextCursor& c, const trtftabel& tabel, int diepte)
         for (int k = 0; k < kolommen; ++k) {
             const int van = k == 0 ? links : grid[size_t(k - 1)];
             breedtes << QTextLength(QTextLength::FixedLength,
-                                    std::max(1.0, twipsnaarpixels(grid[size_t(k)] - van)));
+                                    std::clamp(twipsnaarpixels(grid[size_t(k)] - van), 1.0, rtfmaxkolombreedte));
         }
         tf.setColumnWidthConstraints(breedtes);
     }

@@ -579,6 +579,28 @@ TEST(RtfSchrijven, TweedeRondeIsGelijk)
     }
 }
 
+// What the fuzzer found: names and characters RTF cannot carry as they are.
+TEST(RtfSchrijven, TweedeRondeIsGelijkBijVreemdeNamenEnTekens)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    for (const QString& familie : {QString("Liberation Sans "), QString("a;b"), QString(" "), QString("x\ty")}) {
+        QTextCharFormat f;
+        f.setFontFamilies({familie});
+        c.insertText("[" + familie + "]", f);
+    }
+    QTextCharFormat vet;
+    vet.setFontWeight(QFont::Bold);
+    c.insertText(QString(QChar(0x7F)), vet);
+    c.insertText("einde", QTextCharFormat());
+    QTextDocument een, twee;
+    ASSERT_TRUE(leesrtf(schrijfrtf(doc), een));
+    const QByteArray eerste = schrijfrtf(een);
+    ASSERT_TRUE(leesrtf(eerste, twee));
+    EXPECT_EQ(schrijfrtf(twee), eerste);
+    EXPECT_EQ(opmaakvan(een, "[Liberation").fontFamilies().toStringList().value(0), "Liberation Sans");
+}
+
 // ---- Bad input ----
 
 TEST(RtfSlecht, GeenRtfGeeftFalseEnLeegDocument)
