@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/codepage.h"
+#include "core/hexcijfer.h"
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/rtfmodel.h"
 #include "platform/richtext/rtftokenizer.h"
@@ -84,17 +85,6 @@ struct topentabel {
     trtfrij rij;
     trtfcel cel;
 };
-
-int hexwaarde(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Code page of an \fcharset.
 int codepaginavan(int charset, int ansicp)
@@ -848,7 +838,7 @@ void trtflezer::tekstbyte(uint8_t b, bool hex)
     case tbestemming::objectmuziek: {
         if (hex)
             return;
-        const int h = hexwaarde(char(b));
+        const int h = hexcijfer(char(b));
         if (h < 0)
             return;
         int& half = s_.bestemming == tbestemming::beeld ? beeld_.halfbyte : halfbyte_;

@@ -100,8 +100,9 @@ struct trtfdocument {
 // Most columns and nesting levels the reader builds; more is not a real table.
 inline constexpr int rtfmaxkolommen = 100;
 inline constexpr int rtfmaxtabeldiepte = 8;
-// Widest column, pixels; so that no table's edges pass what the reader takes.
-inline constexpr double rtfmaxkolombreedte = 5000;
+// Widest table, twips (about 17 m); wider ones are scaled down to it, so that
+// no table we write has edges beyond what the reader takes.
+inline constexpr double rtfmaxtabelbreedte = 1'000'000;
 inline constexpr int rtfmaxcelrand = 10'000'000; // twips
 
 // Replaces the document's content with the model.

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/richtext/rtfmodel.h"
 
@@ -220,15 +221,24 @@ void bouwtabel(QTextCursor& c, const trtftabel& tabel, int diepte)
     tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     tf.setBorderBrush(randkleur.isValid() ? randkleur : QColor(Qt::black));
     if (!tebreed && int(grid.size()) >= kolommen) {
-        QList<QTextLength> breedtes;
         int links = tabel.rijen.front().def.links;
         for (const trtfrij& r : tabel.rijen)
             links = std::min(links, r.def.links);
+        std::vector<double> twips;
+        double som = 0;
         for (int k = 0; k < kolommen; ++k) {
             const int van = k == 0 ? links : grid[size_t(k - 1)];
-            breedtes << QTextLength(QTextLength::FixedLength,
-                                    std::clamp(twipsnaarpixels(grid[size_t(k)] - van), 1.0, rtfmaxkolombreedte));
+            twips.push_back(std::max(15, grid[size_t(k)] - van));
+            som += twips.back();
         }
+        // The margin for the minimum width keeps a table read once from
+        // being scaled again.
+        if (som > rtfmaxtabelbreedte + 15.0 * rtfmaxkolommen)
+            for (double& w : twips)
+                w = std::max(15.0, std::floor(w * rtfmaxtabelbreedte / som));
+        QList<QTextLength> breedtes;
+        for (double w : twips)
+            breedtes << QTextLength(QTextLength::FixedLength, twipsnaarpixels(w));
         tf.setColumnWidthConstraints(breedtes);
     }
 

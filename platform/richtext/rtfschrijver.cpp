@@ -191,7 +191,7 @@ void trtfschrijver::schrijftabel(QTextTable* t, int diepte)
             else if (l.type() == QTextLength::PercentageLength)
                 b = int(std::lround(l.rawValue() * tekstbreedtetwips / 100.0));
         }
-        x += std::clamp(b, 15, twips(rtfmaxkolombreedte));
+        x += std::max(b, 15);
         randen.push_back(x);
     }
     for (int r = 0; r < t->rows(); ++r) {

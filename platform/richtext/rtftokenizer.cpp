@@ -1,20 +1,11 @@
 #include "platform/richtext/rtftokenizer.h"
 
+#include "core/hexcijfer.h"
+
 namespace {
 
 bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isdigit(char c) { return c >= '0' && c <= '9'; }
-
-int hexvalue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -80,8 +71,8 @@ RtfToken RtfTokenizer::next()
         }
         ++pos_;
         if (d == '\'') {
-            const int h1 = pos_ < n ? hexvalue(data_[pos_]) : -1;
-            const int h2 = pos_ + 1 < n ? hexvalue(data_[pos_ + 1]) : -1;
+            const int h1 = pos_ < n ? hexcijfer(data_[pos_]) : -1;
+            const int h2 = pos_ + 1 < n ? hexcijfer(data_[pos_ + 1]) : -1;
             if (h1 < 0 || h2 < 0)
                 continue; // a broken \'hh is dropped
             pos_ += 2;

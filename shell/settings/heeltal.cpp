@@ -1,17 +1,6 @@
 #include "shell/settings/heeltal.h"
 
-namespace {
-int hexcijfer(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-} // namespace
+#include "core/hexcijfer.h"
 
 bool leesheeltal(std::string_view tekst, int32_t& waarde)
 {
