@@ -13,6 +13,7 @@
 #include "core/vars.h"
 #include "platform/fonts.h"
 #include "shell/profile/instelobject.h"
+#include "tests/core/grafiekhulp.h"
 
 namespace {
 
@@ -667,26 +668,7 @@ TEST_F(Assen, PictureOfAxesWithACurve)
     tekentitel(b, "Normale verdeling en t-verdeling", titelhoogte);
 
     t_assen a;
-    a.canvas = &c;
-    a.breedte = breedte;
-    a.hoogte = hoogte;
-    a.bovenmarge = titelhoogte + 10;
-    a.ondermarge = 30;
-    a.linkermarge = 20;
-    a.tussenruimte = 10;
-    a.xas.minimum = -4;
-    a.xas.maximum = 4;
-    a.yas.minimum = 0;
-    a.yas.maximum = 0.45L;
-    a.bepaalregelhoogte();
-    a.labelbreedte = 30;
-    a.verdeelpanelen();
-    a.plaatsassen(-1);
-    a.bepaalschaal(true);
-    a.xas.gelijkeverdeling = false;
-    a.yas.gelijkeverdeling = false;
-    a.labelbreedte = a.yas.geeflabelbreedte(c) + c.TextWidth("hh") + 6;
-    a.verdeelpanelen();
+    richtnormaleassenin(a, c, breedte, hoogte, titelhoogte);
     a.plaatsassen(-1);
 
     a.tekendichtheid(false, 0xF5DCC8, 0, 1, true);

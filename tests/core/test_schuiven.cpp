@@ -20,6 +20,7 @@
 #include "datasetbouwer.h"
 #include "platform/fonts.h"
 #include "shell/profile/instelobject.h"
+#include "tests/core/grafiekhulp.h"
 
 using bouwer::o;
 
@@ -561,26 +562,7 @@ TEST_F(Grafiek, PictureOfACurveWithGridAndSliders)
     tekentitel(b, "Normale verdeling met twee schuiven", titelhoogte);
 
     t_assen a;
-    a.canvas = &c;
-    a.breedte = breedte;
-    a.hoogte = hoogte;
-    a.bovenmarge = titelhoogte + 10;
-    a.ondermarge = 30;
-    a.linkermarge = 20;
-    a.tussenruimte = 10;
-    a.xas.minimum = -4;
-    a.xas.maximum = 4;
-    a.yas.minimum = 0;
-    a.yas.maximum = 0.45L;
-    a.bepaalregelhoogte();
-    a.labelbreedte = 30;
-    a.verdeelpanelen();
-    a.plaatsassen(-1);
-    a.bepaalschaal(true);
-    a.xas.gelijkeverdeling = false;
-    a.yas.gelijkeverdeling = false;
-    a.labelbreedte = a.yas.geeflabelbreedte(c) + c.TextWidth("hh") + 6;
-    a.verdeelpanelen();
+    richtnormaleassenin(a, c, breedte, hoogte, titelhoogte);
     a.teken(-1, false, false, true, true, "z", "dichtheid", {});
     tekenraster(a);
 
