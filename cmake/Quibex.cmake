@@ -1,8 +1,15 @@
+# Files that keep their own unit in unity builds: they hold a second set of
+# file-local names (the second formula engine has its own opcodes).
+set(QBX_UNITY_APART formula/engine2.cpp)
+
 # One static library per source folder (not recursive: a subfolder is its own library).
 function(qbx_library name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
   file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
   if(srcs)
+    foreach(f ${QBX_UNITY_APART})
+      set_source_files_properties(${CMAKE_SOURCE_DIR}/${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN})
@@ -18,6 +25,9 @@ endfunction()
 # One test binary per subsystem; its folder is searched recursively.
 function(qbx_test name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  if(NOT srcs)
+    return()
+  endif()
   add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest Qt6::Widgets Qt6::Network)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})

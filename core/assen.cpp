@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/indeling.h"
 #include "core/numbertext.h"
 #include "core/specfun.h"
@@ -14,7 +14,7 @@
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "platform/fonts.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 int32_t printerletterbreedte = 0;
 
@@ -30,7 +30,6 @@ constexpr int minsigma10 = -10;        // curves need sigma above 10^-10
 constexpr int krommepunten = 100;
 constexpr ext krommegrens = 4;         // the density is 0 beyond 4 sigma
 
-bool bruikbaar(ext x) { return std::isfinite(x) && fabsl(x) < ontbrekend; }
 
 // A range every scale can be computed for: missing ends take the other end
 // (both missing: 0..1), a reversed range is turned, and a range too narrow to

@@ -14,7 +14,7 @@
 
 #include <QPoint>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 #include "platform/canvas.h"
 
 class tvariabele;

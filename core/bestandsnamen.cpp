@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "core/mynet.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 std::string bestandsnaamvan(const std::string& naam)
 {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ext80.h"
-#include "core/memorystream.h"
+#include "core/base/ext80.h"
+#include "core/base/memorystream.h"
 
 // Euclid with the remainder (sign of the dividend); the result may be
 // negative. ggd(a, 0) = a and ggd(0, b) = b.

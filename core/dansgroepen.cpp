@@ -9,7 +9,7 @@
 #include "core/statistiek.h"
 #include "core/toeval.h"
 #include "core/vars.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 namespace {
 // Nudge so that a value on a class boundary counts in the class above it.

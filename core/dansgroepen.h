@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 class tindeling;
 class tpersoon;

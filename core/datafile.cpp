@@ -4,7 +4,7 @@
 #include <new>
 
 #include "core/bestandsnamen.h"
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/fileio.h"
 #include "core/leesversie.h"
 #include "core/mynet.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <vector>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "core/vars.h"

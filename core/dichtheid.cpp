@@ -17,7 +17,6 @@ namespace {
 // exist: half the generator's smallest step, 2^-33.
 constexpr ext kleinsteuniform = 1.0L / 8589934592.0L;
 
-bool bruikbaar(ext x) { return std::isfinite(x) && fabsl(x) < ontbrekend; }
 
 // The density at x, or nothing where it does not exist or cannot be computed.
 std::optional<ext> hoogte(const tverdeling& verdeling, ext x)

@@ -7,7 +7,7 @@
 #include <QPoint>
 
 #include "core/assen.h"
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 #include "platform/canvas.h"
 
 class tverdeling;

@@ -2,7 +2,7 @@
 // Whole files in and out of memory streams.
 #include <string>
 
-#include "core/memorystream.h"
+#include "core/base/memorystream.h"
 
 // Reads the whole file; throws FileError with a Dutch text when it cannot be
 // opened or read.

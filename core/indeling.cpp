@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/numbertext.h"
 #include "core/variabele.h"
 #include "core/vars.h"
@@ -27,7 +27,7 @@ std::string trimmen(const std::string& s)
 }
 
 // Powers of ten beyond the table are exact enough in 80 bits for class widths.
-ext tienmacht(int k)
+ext indelingtienmacht(int k)
 {
     if (k >= -20 && k <= 20)
         return machtvantien(k);
@@ -249,14 +249,14 @@ void bepaalklasseindeling(int d, ext lo, ext hi, int n, ext& start, ext& breedte
     }
     int k = 0;
     if (r <= 1) {
-        while (k > -20 && tienmacht(k) > r)
+        while (k > -20 && indelingtienmacht(k) > r)
             --k;
     } else {
-        while (tienmacht(k + 1) < r)
+        while (indelingtienmacht(k + 1) < r)
             ++k;
     }
     for (const int m : veelvouden) {
-        const ext w = m * tienmacht(k - 1);
+        const ext w = m * indelingtienmacht(k - 1);
         start = w * std::nearbyint(lo / w);
         if (start > lo)
             start -= w;
@@ -268,7 +268,7 @@ void bepaalklasseindeling(int d, ext lo, ext hi, int n, ext& start, ext& breedte
             return;
         }
     }
-    breedte = veelvouden[11] * tienmacht(k - 1);
+    breedte = veelvouden[11] * indelingtienmacht(k - 1);
 }
 
 // ---- free division ----

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ext80.h"
-#include "core/memorystream.h"
+#include "core/base/ext80.h"
+#include "core/base/memorystream.h"
 #include "core/mylist.h"
 #include "core/streamtext.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 namespace Mat {
 

@@ -3,7 +3,7 @@
 // document whole into a memory stream for the ordinary reader.
 #include <string>
 
-#include "core/memorystream.h"
+#include "core/base/memorystream.h"
 
 // True when the text starts, in any case, with "http://", "https://",
 // "http:\" or "https:\"; then every backslash in it becomes "/".

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <locale.h>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/vars.h"
 
 char systeemdatumteken = '-';

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 // Digits value of `getalnaartekst` when it is given no count of decimals.
 inline constexpr int cijfers = 12;

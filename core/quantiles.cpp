@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/specfun.h"
+#include "core/vars.h"
 
 namespace {
 
-constexpr ext tolerantie = 1e-10L;
-constexpr ext pi = 3.14159265358979323846264338327950288L;
+constexpr ext kwantieltolerantie = 1e-10L;
 // Half-width of the bracket around ZET1: its absolute error bound.
 constexpr ext zetBand = 0.00045L;
 // Regula falsi from that bracket needs a handful of steps; this bound only
@@ -62,7 +62,7 @@ ext ZET(ext p)
             fhi = fc;
         }
         schatting = c;
-        if (!verschillend(vorige, schatting, tolerantie))
+        if (!verschillend(vorige, schatting, kwantieltolerantie))
             return schatting;
     }
     throw NumeriekeFout("Error: ZET() convergeert niet.");
@@ -75,7 +75,7 @@ ext Be(ext p, ext a, ext b)
     if (!binnen01(p))
         throw NumeriekeFout("Error: argument Be() niet in <0,1>.");
     if (a == 0.5L && b == 0.5L)
-        return (std::sin(pi * (0.5L - p)) + 1) / 2;
+        return (std::sin(pi_ext * (0.5L - p)) + 1) / 2;
     if (a == 1 && b == 1)
         return 1 - p;
     if (a == 1 && b == 2)
@@ -91,7 +91,7 @@ ext Be(ext p, ext a, ext b)
             lo = mid;
         else
             hi = mid;
-    } while (verschillend(vorige, mid, tolerantie));
+    } while (verschillend(vorige, mid, kwantieltolerantie));
     return mid;
 }
 

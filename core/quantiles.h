@@ -4,7 +4,7 @@
 // right-sided binomial test and the end of a binomial chart's axis.
 #include <cstdint>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 ext ZET1(ext p);
 ext ZET(ext p);

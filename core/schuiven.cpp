@@ -32,7 +32,6 @@ constexpr ext centrumonder = 0.9L;  // a centre widens the range to these
 constexpr ext centrumboven = 1.1L;  // fractions of itself
 const std::string bpmtitel = "bpm";
 
-bool bruikbaar(ext x) { return std::isfinite(x) && fabsl(x) < ontbrekend; }
 
 bool heeftschaal(const t_as& as)
 {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/grootgeheugen.h"
+#include "core/base/grootgeheugen.h"
 #include "core/vars.h"
 
 tsetup* huidigesetup = nullptr;

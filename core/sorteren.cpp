@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/setup.h"
 #include "core/vars.h"
 

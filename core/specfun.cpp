@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/vars.h"
 
 namespace {
@@ -20,7 +20,6 @@ constexpr int gammaStappen = 100;
 // few hundred steps, this bound only stops a runaway loop.
 constexpr int breukStappen = 100000;
 
-constexpr ext pi = 3.14159265358979323846264338327950288L;
 constexpr ext lnpi = 1.14472988584940017414342735135305871L;
 constexpr ext lnwortel2pi = 0.918938533204672741780329736405617640L;
 // Largest x whose (x - 0.5) ln x stays below the largest extended real.
@@ -194,7 +193,7 @@ ext gammln(ext x)
             p += 1;
             z = p - q;
         }
-        z = q * std::sin(pi * z);
+        z = q * std::sin(pi_ext * z);
         return lnpi - std::log(z) - w;
     }
     if (x < 13) {
@@ -241,7 +240,7 @@ ext normdichtheid(ext x)
 {
     if (x < -5 || x > 5)
         return 0;
-    return checkedFinite(std::exp(-x * x / 2) / std::sqrt(2.0L) / std::sqrt(pi));
+    return checkedFinite(std::exp(-x * x / 2) / std::sqrt(2.0L) / std::sqrt(pi_ext));
 }
 
 // P(Z > x). |x| <= 3: continued fraction of the integral from 0 to |x|

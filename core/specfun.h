@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 // An iteration that did not converge or an argument outside a routine's
 // domain; carries the routine's fixed text.

@@ -10,7 +10,7 @@
 #include "core/numbertext.h"
 #include "core/quantiles.h"
 #include "core/setup.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 namespace {
 ext eindigofontbrekend(ext x) { return std::isfinite(x) ? x : ontbrekend; }

@@ -1,6 +1,6 @@
 #include "core/streamtext.h"
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/vars.h"
 
 namespace {

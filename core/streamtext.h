@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/memorystream.h"
+#include "core/base/memorystream.h"
 
 using tstrings = std::vector<std::string>;
 

@@ -3,7 +3,7 @@
 // normal tail of AS 66.
 #include <cstdint>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 ext alnorm(ext x, bool upper);
 // kans = P(range / s <= q) for r means and v degrees of freedom; fout = 1

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <utility>
 
-#include "core/codepage.h"
-#include "core/errors.h"
+#include "core/base/codepage.h"
+#include "core/base/errors.h"
 #include "core/fileio.h"
 #include "core/toeval.h"
 #include "platform/fonts.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 #include "platform/canvas.h"
 
 // ---- Formula captions ----

@@ -4,7 +4,7 @@
 // program takes its numbers from here, so a fixed seed repeats a run.
 #include <cstdint>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 extern uint32_t randseed;
 

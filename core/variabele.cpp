@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/numbertext.h"
 #include "core/vars.h"
 

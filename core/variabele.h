@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 #include "core/indeling.h"
-#include "core/memorystream.h"
+#include "core/base/memorystream.h"
 #include "core/mylist.h"
 
 // Type codes: single bits, so callers can pass a set of types as a mask.

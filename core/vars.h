@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 // Missing-value marks. A value equal to a mark is missing; compare exactly.
 inline constexpr ext ontbrekend = 1e100L;
@@ -14,6 +14,11 @@ inline constexpr ext ontbrekend2 = ontbrekend;
 inline constexpr int32_t ontbrekendint = 2147483647;
 inline constexpr int32_t ontbrekendint2 = ontbrekendint;
 inline constexpr int32_t minmaxint = -ontbrekendint;
+
+// A value that can be computed with: finite and not missing.
+inline bool bruikbaar(ext x) { return std::isfinite(x) && fabsl(x) < ontbrekend; }
+
+inline constexpr ext pi_ext = 3.14159265358979323846264338327950288L;
 
 // Character of each member 0..62 of an option set; member 63 is the zero byte
 // at index 63. Bytes are in the file code page (byte 255 is "ÿ").

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr ext pi = 3.14159265358979323846264338327950288L;
 constexpr ext ln2 = 0.693147180559945309417232121458176568L;
 // Chi-square and F densities are taken at no point closer to 0 than this,
 // where they may be infinite.
@@ -54,7 +53,7 @@ ext tdichtheid(int32_t df, ext x)
     if (df < 1)
         return ontbrekend;
     const ext v = df;
-    const ext l = gammln((v + 1) / 2) - gammln(v / 2) - std::log(v * pi) / 2 -
+    const ext l = gammln((v + 1) / 2) - gammln(v / 2) - std::log(v * pi_ext) / 2 -
                   (v + 1) / 2 * std::log1p(x * x / v);
     return checkedExp(l);
 }

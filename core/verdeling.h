@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ext80.h"
-#include "core/memorystream.h"
+#include "core/base/ext80.h"
+#include "core/base/memorystream.h"
 
 // The kinds, by `soort`.
 enum : int32_t {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/specfun.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int leidendegroepen = 7;
 // Decimal digits that always give an 80-bit real back.
 constexpr int maxcijfers = 21;
 
-const char* const tekstOverloop = "Getal te groot (overloop)";
+const char* const tekstGetalOverloop = "Getal te groot (overloop)";
 
 using groepen_t = std::vector<int32_t>;
 
@@ -262,7 +262,7 @@ tverylongint tverylongint::createreal(ext l)
         return createwaarde(checkedExp(l));
     const ext kk = std::trunc((l - kernreal) / (3 * ln10));
     if (kk > maxgroepen)
-        throw OverflowError(tekstOverloop);
+        throw OverflowError(tekstGetalOverloop);
     const int32_t k = static_cast<int32_t>(kk);
     const ext r = l - 3 * kk * ln10;
     tverylongint v = createwaarde(std::exp(r));
@@ -295,7 +295,7 @@ tverylongint tverylongint::vermenigvuldig(const tverylongint& a, const tverylong
 {
     const groepen_t x = grootte(a), y = grootte(b);
     if (x.size() + y.size() > static_cast<size_t>(maxgroepen))
-        throw OverflowError(tekstOverloop);
+        throw OverflowError(tekstGetalOverloop);
     return uitgroepen(maal(x, y), a.positief == b.positief);
 }
 

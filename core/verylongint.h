@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 // 1000^0 .. 1000^100, filled when the program starts.
 extern const std::array<ext, 101> machtenvan1000;

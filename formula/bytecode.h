@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 class tdag;
 class TNode;

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/vars.h"
 
 namespace {

@@ -7,7 +7,7 @@
 // fails to evaluate.
 #include <string>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 // What one evaluation gave. Texts are UTF-8.
 struct tuitkomst2 {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/memorystream.h"
+#include "core/base/memorystream.h"
 #include "core/mylist.h"
 #include "core/vars.h"
 #include "core/verdeling.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/setup.h"
 #include "core/specfun.h"
 #include "core/vars.h"

@@ -2,7 +2,7 @@
 // Runs compiled formula code for one record.
 #include <string>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 #include "formula/bytecode.h"
 
 class tsetup;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/setup.h"
 #include "formula/functietabel.h"
 #include "formula/scanner.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 #include "formula/bytecode.h"
 
 class tsetup;

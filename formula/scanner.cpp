@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/setup.h"
 #include "formula/functietabel.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 class tsetup;
 class TFunDesc;

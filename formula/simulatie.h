@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/ext80.h"
-#include "core/memorystream.h"
+#include "core/base/ext80.h"
+#include "core/base/memorystream.h"
 #include "core/streamtext.h"
 
 // Version the writer stores; a newer file is refused.

@@ -8,7 +8,7 @@
 #include "core/statistiek.h"
 #include "core/vars.h"
 #include "formula/interpreter.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 int32_t aantaltrekkingen = 0;
 int32_t eerstetrekking = -1;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 #include "formula/bytecode.h"
 
 class tsetup;

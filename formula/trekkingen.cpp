@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/specfun.h"
 #include "core/toeval.h"
 #include "core/vars.h"

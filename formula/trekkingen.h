@@ -3,7 +3,7 @@
 // program's one generator (core/toeval.h), so a fixed seed repeats a run.
 #include <cstdint>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 // A Poisson draw with mean m; 0 for m <= 0. OverflowError when the draw does
 // not fit in 32 bits.

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/setup.h"
 #include "core/toeval.h"
 #include "core/vars.h"

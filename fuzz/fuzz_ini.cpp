@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "shell/settings/inifile.h"
 #include "shell/settings/instellijst.h"
 #include "shell/settings/profielini.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/memorystream.h"
+#include "core/base/memorystream.h"
 #include "platform/taal.h"
 #include "shell/opdracht/les.h"
 

@@ -3,7 +3,8 @@
 # Does nothing when everything is already present.
 set -e
 PKGS="cmake ninja-build g++ pkg-config \
- qt6-base-dev qt6-multimedia-dev libgl-dev \
+ qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libgl-dev \
+ qt6-translations-l10n libxlsxwriter-dev libzip-dev libfreexl-dev \
  libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
  fonts-liberation2 xvfb xauth"
 missing=""

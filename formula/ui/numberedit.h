@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 // The two arrow halves of a spin button; pressing one steps once and then
 // repeats while it is held.

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstring>
 
-#include "core/errors.h"
-#include "core/memorystream.h"
+#include "core/base/errors.h"
+#include "core/base/memorystream.h"
 #include "platform/richtext/rtf.h"
 
 namespace {

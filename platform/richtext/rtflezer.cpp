@@ -7,8 +7,8 @@
 #include <QTextDocument>
 #include <map>
 
-#include "core/codepage.h"
-#include "core/hexcijfer.h"
+#include "core/base/codepage.h"
+#include "core/base/hexcijfer.h"
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/rtfmodel.h"
 #include "platform/richtext/rtftokenizer.h"

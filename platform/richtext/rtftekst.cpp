@@ -1,6 +1,6 @@
 #include "platform/richtext/rtftekst.h"
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 
 void schrijfrtftekst(QByteArray& uit, QStringView tekst)
 {

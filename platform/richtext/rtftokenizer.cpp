@@ -1,6 +1,6 @@
 #include "platform/richtext/rtftokenizer.h"
 
-#include "core/hexcijfer.h"
+#include "core/base/hexcijfer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "core/vars.h"
 #include "shell/menu/logo.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 #include "shell/settings/instellijst.h"
 
 namespace {

@@ -11,7 +11,7 @@ constexpr double ontwerpeenheid = 402; // design units per `size`
 constexpr double breedte = 470, rijhoogte = 100;
 constexpr int rijen = 4;
 
-const QColor oranje(0xFF, 0x80, 0x00);
+const QColor logooranje(0xFF, 0x80, 0x00);
 const QColor geel(0xFF, 0xFF, 0x00);
 const QColor aqua(0x00, 0xFF, 0xFF);
 
@@ -50,7 +50,7 @@ void tekenlogo(QPainter& p, int x, int y, int size)
         p.drawPolygon(v);
     };
     // The whole triangle, then the downward triangles between the rows' cells.
-    veelhoek({hoek(0, 0, false), hoek(rijen - 1, 0, true), hoek(rijen - 1, rijen, true)}, oranje);
+    veelhoek({hoek(0, 0, false), hoek(rijen - 1, 0, true), hoek(rijen - 1, rijen, true)}, logooranje);
     for (int r = 1; r < rijen; ++r)
         for (int k = 0; k < r; ++k) {
             const bool midden = r == 2 || (r == 3 && k == 1);
@@ -61,7 +61,7 @@ void tekenlogo(QPainter& p, int x, int y, int size)
     for (int i = 0; i < 5; ++i) {
         const double links = 8 + i * 92.8, rechts = links + 82;
         veelhoek({{links, 530 - hoogte[i]}, {rechts, 530 - hoogte[i]}, {rechts, 530}, {links, 530}},
-                 i == 2 ? oranje : aqua);
+                 i == 2 ? logooranje : aqua);
     }
     p.restore();
 }

@@ -17,7 +17,7 @@
 #include "shell/menu/logo.h"
 #include "shell/menu/menuniveaus.h"
 #include "shell/menu/startinstellingen.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 #include "shell/settings/instellijst.h"
 
 int32_t menuniveau = 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 using tschakelaar = bool tinstelobject::*;
 

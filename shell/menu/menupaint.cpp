@@ -9,7 +9,7 @@
 #include "shell/menu/logo.h"
 #include "shell/menu/menuform.h"
 #include "shell/menu/menuplaatjes.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Checking the answers a student gave on a question page.
 #include <string>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 class tquestion;
 

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/fileio.h"
-#include "core/memorystream.h"
+#include "core/base/memorystream.h"
 #include "core/mynet.h"
 #include "platform/taal.h"
 

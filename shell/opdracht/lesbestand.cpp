@@ -3,9 +3,9 @@
 // and the question tree may not nest deeper than any real lesson does.
 #include <string>
 
-#include "core/codepage.h"
-#include "core/errors.h"
-#include "core/memorystream.h"
+#include "core/base/codepage.h"
+#include "core/base/errors.h"
+#include "core/base/memorystream.h"
 #include "platform/taal.h"
 #include "shell/opdracht/les.h"
 

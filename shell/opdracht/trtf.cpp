@@ -1,8 +1,8 @@
 #include "shell/opdracht/trtf.h"
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/fileio.h"
-#include "core/memorystream.h"
+#include "core/base/memorystream.h"
 #include "core/mynet.h"
 
 void trtf::leesstream(MemoryStream& s)

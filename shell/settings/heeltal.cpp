@@ -1,6 +1,6 @@
 #include "shell/settings/heeltal.h"
 
-#include "core/hexcijfer.h"
+#include "core/base/hexcijfer.h"
 
 bool leesheeltal(std::string_view tekst, int32_t& waarde)
 {

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "core/codepage.h"
-#include "core/errors.h"
+#include "core/base/codepage.h"
+#include "core/base/errors.h"
 #include "core/fileio.h"
 #include "shell/settings/heeltal.h"
 

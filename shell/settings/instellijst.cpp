@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "core/errors.h"
-#include "core/memorystream.h"
+#include "core/base/errors.h"
+#include "core/base/memorystream.h"
 #include "core/mynet.h"
 #include "shell/settings/inifile.h"
 #include "shell/settings/profielini.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 class tinifile;
 

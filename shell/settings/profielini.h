@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ext80.h"
-#include "shell/profile/instelobject.h"
+#include "core/base/ext80.h"
+#include "core/profile/instelobject.h"
 
 class tinifile;
 

@@ -6,8 +6,8 @@
 #include <QScreen>
 
 #include "core/bestandsnamen.h"
-#include "core/codepage.h"
-#include "core/errors.h"
+#include "core/base/codepage.h"
+#include "core/base/errors.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "core/setup.h"

@@ -26,7 +26,7 @@ std::string metscheiding(QString map)
     return map.toStdString();
 }
 
-void meld(const std::string& tekst) { TaalMessageDlg(tekst, "", mtError, mbOK); }
+void meldopstart(const std::string& tekst) { TaalMessageDlg(tekst, "", mtError, mbOK); }
 
 // A start file of the profile: relative names lie in the program folder.
 std::string profielbestand(const std::string& naam)
@@ -43,7 +43,7 @@ tsetup* leesstartbestand(const std::string& naam)
     try {
         return tsetup::Createuitbestand(naam).release();
     } catch (const std::exception& e) {
-        meld(e.what());
+        meldopstart(e.what());
         return nullptr;
     }
 }
@@ -68,12 +68,12 @@ void laadprofielen()
             std::string fout;
             lijst = tinstellijst::laadvanurl(instellingenbestand, &fout);
             if (!fout.empty())
-                meld(fout);
+                meldopstart(fout);
         } else if (bestandbestaat(instellingenbestand)) {
             lijst = tinstellijst::laadvanbestand(instellingenbestand);
         }
     } catch (const std::exception& e) {
-        meld(e.what());
+        meldopstart(e.what());
         lijst.reset();
     }
     if (!lijst)

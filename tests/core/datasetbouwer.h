@@ -7,7 +7,7 @@
 
 #include "core/setup.h"
 #include "core/vars.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 namespace bouwer {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/ext80.h"
+#include "core/base/ext80.h"
 
 // |got - ref| within rel·|ref|, or within abs when ref is near 0.
 inline void verwachtBijna(ext got, double ref, double rel, double abs = 0)

@@ -12,7 +12,7 @@
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "platform/fonts.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 #include "tests/core/grafiekhulp.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "core/bestandsnamen.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 TEST(Bestandsnamen, NameOfFileOrAddress)
 {

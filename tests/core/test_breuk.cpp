@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/breuk.h"
-#include "core/errors.h"
-#include "core/memorystream.h"
+#include "core/base/errors.h"
+#include "core/base/memorystream.h"
 #include "core/vars.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/bestandsbytes.h"
+#include "tests/meldingvanger.h"
 #include "core/fileio.h"
 #include "core/setup.h"
 #include "core/vars.h"
@@ -25,18 +27,7 @@ std::unique_ptr<tsetup> lees(const std::vector<uint8_t>& b)
     return tsetup::Createuitstream(s);
 }
 
-// Captures the message box for the duration of a test.
-struct Meldingen {
-    std::vector<std::string> teksten;
-    Meldingen()
-    {
-        zetmeldingafhandelaar([this](const std::string& t, const std::string&, TMsgDlgType, TMsgDlgButtons) {
-            teksten.push_back(t);
-            return mrOk;
-        });
-    }
-    ~Meldingen() { zetmeldingafhandelaar(nullptr); }
-};
+using Meldingen = tmeldingvanger;
 
 // A data set with every type, labels, options, both kinds of division,
 // missing values in every type and long texts.

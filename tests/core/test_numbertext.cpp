@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/numbertext.h"
 #include "core/vars.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/quantiles.h"
 #include "core/specfun.h"
 #include "tests/core/numeriekhulp.h"

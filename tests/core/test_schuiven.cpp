@@ -19,7 +19,7 @@
 #include "core/verdeling.h"
 #include "datasetbouwer.h"
 #include "platform/fonts.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 #include "tests/core/grafiekhulp.h"
 
 using bouwer::o;

@@ -3,14 +3,10 @@
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "core/vars.h"
+#include "tests/core/datasetbouwer.h"
 
 namespace {
-tvariabele* voegtoe(tsetup& d, const std::string& naam, uint16_t soort)
-{
-    tvariabele* v = d.variabelen->voegtoe(naam, soort);
-    d.maaklegerecord();
-    return v;
-}
+using bouwer::voegtoe;
 } // namespace
 
 TEST(Dataset, RecordLayout)

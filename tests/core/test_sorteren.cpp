@@ -10,7 +10,7 @@
 using namespace bouwer;
 
 namespace {
-constexpr int32_t M = ontbrekendint;
+constexpr int32_t Msort = ontbrekendint;
 
 // The integer cells in record order, and the records' original positions.
 std::vector<int32_t> waarden(const tsetup& d, const tvariabele* v)
@@ -45,16 +45,16 @@ struct Sorteerset {
 TEST(Sorteren, TiesKeepTheirOrderAndMissingComesLast)
 {
     Sorteerset s(soortgeheel);
-    for (const int32_t w : {3, M, 1, 3})
+    for (const int32_t w : {3, Msort, 1, 3})
         s.rij()->zetint(o(s.v), w);
     s.d.gewijzigd = false;
     s.d.sorteer(*s.v, true);
-    EXPECT_EQ(waarden(s.d, s.v), (std::vector<int32_t>{1, 3, 3, M}));
+    EXPECT_EQ(waarden(s.d, s.v), (std::vector<int32_t>{1, 3, 3, Msort}));
     EXPECT_EQ(herkomst(s.d, s.id), (std::vector<int32_t>{2, 0, 3, 1}));
     EXPECT_FALSE(s.d.gewijzigd);
     // Descending: the two 3s in reverse order, the missing value still last.
     s.d.sorteer(*s.v, false);
-    EXPECT_EQ(waarden(s.d, s.v), (std::vector<int32_t>{3, 3, 1, M}));
+    EXPECT_EQ(waarden(s.d, s.v), (std::vector<int32_t>{3, 3, 1, Msort}));
     EXPECT_EQ(herkomst(s.d, s.id), (std::vector<int32_t>{3, 0, 2, 1}));
 }
 
@@ -113,19 +113,19 @@ TEST(Datums, ReadingTheEightFormats)
     struct {
         const char* tekst;
         int formaat;
-        int32_t dag;  // M for no date
+        int32_t dag;  // Msort for no date
     } const gevallen[] = {
         {"3-1-2000", 2, 36528},   {"1-3-2000", 3, 36528},  {"2000-3-1", 6, 36528},  {"2000-1-3", 7, 36528},
-        {"29-2-2024", 2, 45351},  {"29-2-2023", 2, M},     {"31-4-2000", 2, M},     {"0-1-2000", 2, M},
-        {"1-13-2000", 2, M},      {"1-1-0001", 2, -693593},   {"31-12-9999", 2, 2958465}, {"1-3-1900", 2, 61},
+        {"29-2-2024", 2, 45351},  {"29-2-2023", 2, Msort},     {"31-4-2000", 2, Msort},     {"0-1-2000", 2, Msort},
+        {"1-13-2000", 2, Msort},      {"1-1-0001", 2, -693593},   {"31-12-9999", 2, 2958465}, {"1-3-1900", 2, 61},
         {"5-6-75", 0, 27550},     {"5-6-74", 0, 63710},     {"1-1-1", 2, 36892},    {"75-5-6", 4, 27550},        {"75-6-5", 5, 27550},
-        {" 3-1-2000 ", 2, 36528}, {"3-1", 2, M},           {"3-1-2000-4", 2, M},    {"3--2000", 2, M},
-        {"3-1-20000", 2, M},      {"a-1-2000", 2, M},      {"", 2, M},
+        {" 3-1-2000 ", 2, 36528}, {"3-1", 2, Msort},           {"3-1-2000-4", 2, Msort},    {"3--2000", 2, Msort},
+        {"3-1-20000", 2, Msort},      {"a-1-2000", 2, Msort},      {"", 2, Msort},
     };
     for (const auto& g : gevallen) {
         int32_t dag = 0;
         const bool ok = leesdatum(g.tekst, g.formaat, '-', 2025, dag);
-        EXPECT_EQ(ok ? dag : M, g.dag) << g.tekst << " formaat " << datumformaten[g.formaat];
+        EXPECT_EQ(ok ? dag : Msort, g.dag) << g.tekst << " formaat " << datumformaten[g.formaat];
     }
     int32_t dag;
     EXPECT_THROW(leesdatum("1-1-2000", 8, '-', 2025, dag), RangeError);
@@ -145,7 +145,7 @@ TEST(Datums, TextVariableToDayNumbers)
     d.personen->Items(0)->meetellen = false;
     const int32_t start = 36526;  // 1 January 2000
     d.datumnaargetal(*t, *g, start, 2);
-    EXPECT_EQ(waarden(d, g), (std::vector<int32_t>{3, 0, M, M, M, M}));
+    EXPECT_EQ(waarden(d, g), (std::vector<int32_t>{3, 0, Msort, Msort, Msort, Msort}));
     d.datumnaargetal(*t, *r, start, 7);
     EXPECT_EQ(d.personen->Items(5)->geefreal(o(r)), 4);
     EXPECT_EQ(d.personen->Items(2)->geefreal(o(r)), ontbrekend);
@@ -169,7 +169,7 @@ TEST(Kruisproducten, SumsOverUsableRecords)
     tvariabele* x = voegtoe(d, "x", soortreal);
     tvariabele* y = voegtoe(d, "y", soortgeheel);
     const ext xs[] = {1, 2, 3, ontbrekend, 5};
-    const int32_t ys[] = {2, 0, 5, 1, M};
+    const int32_t ys[] = {2, 0, 5, 1, Msort};
     for (int i = 0; i < 5; ++i) {
         tpersoon* p = d.voegrecordtoe();
         p->zetreal(o(x), xs[i]);

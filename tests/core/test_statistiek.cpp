@@ -13,7 +13,7 @@
 using namespace bouwer;
 
 namespace {
-constexpr ext M = ontbrekend;
+constexpr ext Mstat = ontbrekend;
 
 void voegreals(tsetup& d, const tvariabele* v, const std::vector<ext>& waarden)
 {
@@ -38,8 +38,8 @@ tbesstat bereken(const std::vector<ext>& waarden)
 
 void verwachtbijna(ext werkelijk, ext verwacht, ext tolerantie, const char* wat)
 {
-    if (verwacht == M)
-        EXPECT_EQ(werkelijk, M) << wat;
+    if (verwacht == Mstat)
+        EXPECT_EQ(werkelijk, Mstat) << wat;
     else
         EXPECT_NEAR(static_cast<double>(werkelijk), static_cast<double>(verwacht), static_cast<double>(tolerantie))
             << wat;
@@ -56,9 +56,9 @@ const Geval gevallen[] = {
      3.5, 2.8, 6, 2.1, 7.2, 3.5, 0.96298429582843392, 0.22357858866072},
     {"S2 even", {10, 12, 15, 15, 15, 18, 21, 30}, 17, 6.2335497797918364, 5.8309518948452999, 15, 13.5, 19.5, 13.5, 19.5,
      15, 1.3918988208553353, 2.3419117647058814},
-    {"S3 1..5", {1, 2, 3, 4, 5}, 3, 1.5811388300841898, 1.4142135623730951, 3, 2, 4, 1.5, 4.5, M, 0,
+    {"S3 1..5", {1, 2, 3, 4, 5}, 3, 1.5811388300841898, 1.4142135623730951, 3, 2, 4, 1.5, 4.5, Mstat, 0,
      -1.1999999999999993},
-    {"S4 even", {42, 4, 8, 15, 16, 23}, 18, 13.490737563232042, 12.315302134607444, 15.5, 8, 23, 8, 23, M,
+    {"S4 even", {42, 4, 8, 15, 16, 23}, 18, 13.490737563232042, 12.315302134607444, 15.5, 8, 23, 8, 23, Mstat,
      1.2426108050181426, 1.7997464074387146},
 };
 } // namespace
@@ -98,37 +98,37 @@ TEST(Statistiek, TooFewValuesGiveMissing)
     for (const ext x : {een.mediaan, een.kwartiel1, een.kwartiel3, een.modus})
         EXPECT_EQ(x, 7);
     // Missing even with the divisor n: one value has no sample spread.
-    EXPECT_EQ(een.sdsteekproef, M);
-    EXPECT_EQ(een.sdkeuze, M);
+    EXPECT_EQ(een.sdsteekproef, Mstat);
+    EXPECT_EQ(een.sdkeuze, Mstat);
     EXPECT_EQ(een.sdpopulatie, 0);
-    EXPECT_EQ(een.scheefheid, M);
-    EXPECT_EQ(een.kurtosis, M);
+    EXPECT_EQ(een.scheefheid, Mstat);
+    EXPECT_EQ(een.kurtosis, Mstat);
 
     const tbesstat twee = bereken({4, 2});
     EXPECT_EQ(twee.kwartiel1, 2.5);
     EXPECT_EQ(twee.kwartiel3, 3.5);
     EXPECT_EQ(twee.mediaan, 3);
-    EXPECT_EQ(twee.modus, M);
-    EXPECT_EQ(twee.scheefheid, M);
+    EXPECT_EQ(twee.modus, Mstat);
+    EXPECT_EQ(twee.scheefheid, Mstat);
     EXPECT_EQ(bereken({3, 3}).modus, 3);
 
-    EXPECT_EQ(bereken({1, 2, 2, 3, 3}).modus, M);
+    EXPECT_EQ(bereken({1, 2, 2, 3, 3}).modus, Mstat);
 
     const tbesstat gelijk = bereken({5, 5, 5});
     EXPECT_EQ(gelijk.sdsteekproef, 0);
     EXPECT_EQ(gelijk.sdpopulatie, 0);
-    EXPECT_EQ(gelijk.scheefheid, M);
-    EXPECT_EQ(gelijk.kurtosis, M);
+    EXPECT_EQ(gelijk.scheefheid, Mstat);
+    EXPECT_EQ(gelijk.kurtosis, Mstat);
     EXPECT_EQ(gelijk.modus, 5);
 
     // Three values have a skewness but no kurtosis.
     const tbesstat drie = bereken({1, 2, 4});
     EXPECT_NEAR(static_cast<double>(drie.scheefheid), 0.93521952958282406, 1e-13);  // R: the formula above on c(1,2,4)
-    EXPECT_EQ(drie.kurtosis, M);
+    EXPECT_EQ(drie.kurtosis, Mstat);
 
-    EXPECT_EQ(berekensdinst(1, 5, 25), M);
-    EXPECT_EQ(berekensdn(0, 0, 0), M);
-    EXPECT_EQ(berekensd(1, 5, 25), M);
+    EXPECT_EQ(berekensdinst(1, 5, 25), Mstat);
+    EXPECT_EQ(berekensdn(0, 0, 0), Mstat);
+    EXPECT_EQ(berekensd(1, 5, 25), Mstat);
     // Rounding that makes the variance negative gives 0, never a NaN.
     EXPECT_EQ(berekensdn(3, 3, 2.9999L), 0);
     EXPECT_EQ(berekensd(3, 6, 14), 1);
@@ -162,10 +162,10 @@ TEST(Statistiek, MissingAndExcludedValuesAreSkipped)
     tsetup d;
     tvariabele* r = voegtoe(d, "r", soortreal);
     tvariabele* g = voegtoe(d, "g", soortgeheel);
-    for (const ext x : {10.0L, M, 12.0L, 15.0L, M, 15.0L, 15.0L, 18.0L, 21.0L, 30.0L}) {
+    for (const ext x : {10.0L, Mstat, 12.0L, 15.0L, Mstat, 15.0L, 15.0L, 18.0L, 21.0L, 30.0L}) {
         tpersoon* p = d.voegrecordtoe();
         p->zetreal(o(r), x);
-        if (x != M)
+        if (x != Mstat)
             p->zetint(o(g), static_cast<int32_t>(x));
     }
     // An excluded record counts for nothing.
@@ -206,7 +206,7 @@ TEST(Statistiek, VariableWithoutValuesHasCountZeroAndLeavesTheRange)
     EXPECT_EQ(b.aantal, 0);
     for (const ext x : {b.gemiddelde, b.mediaan, b.kwartiel1, b.sdsteekproef, b.sdpopulatie, b.modus, b.minimum,
                         b.maximum, b.scheefheid, b.kurtosis})
-        EXPECT_EQ(x, M);
+        EXPECT_EQ(x, Mstat);
     EXPECT_EQ(lo, -1);
     EXPECT_EQ(hi, 8);
 }
@@ -247,9 +247,9 @@ TEST(Statistiek, SplitGroupsIncludingAnEmptyOne)
     EXPECT_EQ(blokken[1].blok->mediaan, 3);
     const tbesstat& c = *blokken[2].blok;
     EXPECT_EQ(c.aantal, 0);
-    EXPECT_EQ(c.gemiddelde, M);
-    EXPECT_EQ(c.sdpopulatie, M);
-    EXPECT_EQ(c.maximum, M);
+    EXPECT_EQ(c.gemiddelde, Mstat);
+    EXPECT_EQ(c.sdpopulatie, Mstat);
+    EXPECT_EQ(c.maximum, Mstat);
     EXPECT_EQ(lijst.size(), 7u);
     // The split range is the variable's own, over every included record.
     EXPECT_EQ(lo, 1);
@@ -276,7 +276,7 @@ TEST(Statistiek, SplitGroupsIncludingAnEmptyOne)
     EXPECT_EQ(blokken[1].blok->gemiddelde, 1.5);
     EXPECT_EQ(blokken[2].blok->aantal, 2);
     EXPECT_EQ(blokken[3].blok->aantal, 0);
-    EXPECT_EQ(blokken[3].blok->mediaan, M);
+    EXPECT_EQ(blokken[3].blok->mediaan, Mstat);
     EXPECT_EQ(blokken[5].blok->aantal, 0);
 }
 
@@ -291,12 +291,12 @@ TEST(Statistiek, ConfidenceIntervalOfTheMean)
 
     tbesstat een = bereken({4});
     een.betrouwbaarheidsinterval(0.95L);
-    EXPECT_EQ(een.ondergrens, M);
-    EXPECT_EQ(een.bovengrens, M);
+    EXPECT_EQ(een.ondergrens, Mstat);
+    EXPECT_EQ(een.bovengrens, Mstat);
     // A level outside (0, 1) has no interval.
     tbesstat c = bereken({1, 2, 3});
     c.betrouwbaarheidsinterval(1);
-    EXPECT_EQ(c.ondergrens, M);
+    EXPECT_EQ(c.ondergrens, Mstat);
 }
 
 TEST(Statistiek, ExtremesOfAVariable)
@@ -363,8 +363,8 @@ TEST(Statistiek, GroupStatisticsOfTheSplitVariable)
     EXPECT_EQ(d.personen->Items(5)->groep1, ontbrekendint);
     EXPECT_EQ(d.groepstat1[0]->aantal, 1);
     EXPECT_EQ(d.groepstat1[1]->aantal, 0);
-    EXPECT_EQ(d.groepstat1[1]->gemiddelde, M);
-    EXPECT_EQ(d.groepstat1[1]->sd, M);
+    EXPECT_EQ(d.groepstat1[1]->gemiddelde, Mstat);
+    EXPECT_EQ(d.groepstat1[1]->sd, Mstat);
     EXPECT_EQ(d.groepstat1[2]->aantal, 2);
     EXPECT_EQ(d.groepstat1[2]->gemiddelde, 3);
     EXPECT_EQ(d.groepstat1[2]->sd, 0);

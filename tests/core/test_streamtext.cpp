@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/streamtext.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/memorystream.h"
+#include "core/base/memorystream.h"
 #include "core/vars.h"
 #include "core/verdeling.h"
 
 namespace {
 
-void verwachtBijna(ext got, double ref, double rel = 1e-9)
+void verwachtverdeling(ext got, double ref, double rel = 1e-9)
 {
     if (ref == static_cast<double>(ontbrekend)) {
         EXPECT_EQ(got, ontbrekend);
@@ -33,7 +33,7 @@ tverdeling maak(int32_t soort, int32_t g1, int32_t g2, int32_t g3, ext r1, ext r
     return v;
 }
 
-const double M = static_cast<double>(ontbrekend);
+const double Mverdeling = static_cast<double>(ontbrekend);
 
 class VerdelingTekst : public ::testing::Test {
 protected:
@@ -85,39 +85,39 @@ TEST(Verdeling, MomentsDistributionFunctionAndDensityOfEveryKind)
         {"F", maak(8, 3, 10, 0, 0, 0), 1.25, 1.3819269959814167, 1.5L, 0.7262234440214029, 1.5L,
          0.24338778073276637},
         // bernoulli(.3): no distribution function or density
-        {"bernoulli", maak(9, 0, 0, 0, 0.3L, 0), 0.3, 0.458257569495584, 0.5L, M, 0.5L, M},
+        {"bernoulli", maak(9, 0, 0, 0, 0.3L, 0), 0.3, 0.458257569495584, 0.5L, Mverdeling, 0.5L, Mverdeling},
         // beta(2.5, 1.5): no standard deviation
-        {"beta", maak(10, 0, 0, 0, 2.5L, 1.5L), 2.5 / 4, M, 0.3L, 0.08894372317066562, 0.3L, 0.7001659909871996},
-        {"onbekend", maak(11, 5, 5, 5, 1, 1), M, M, 1, M, 1, M},
+        {"beta", maak(10, 0, 0, 0, 2.5L, 1.5L), 2.5 / 4, Mverdeling, 0.3L, 0.08894372317066562, 0.3L, 0.7001659909871996},
+        {"onbekend", maak(11, 5, 5, 5, 1, 1), Mverdeling, Mverdeling, 1, Mverdeling, 1, Mverdeling},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        verwachtBijna(g.v.verwachting(), g.mean);
-        verwachtBijna(g.v.standaardafwijking(), g.sd);
-        verwachtBijna(g.v.verdelingsfunctie(g.xf), g.cdf);
-        verwachtBijna(g.v.dichtheid(g.xd), g.pdf);
+        verwachtverdeling(g.v.verwachting(), g.mean);
+        verwachtverdeling(g.v.standaardafwijking(), g.sd);
+        verwachtverdeling(g.v.verdelingsfunctie(g.xf), g.cdf);
+        verwachtverdeling(g.v.dichtheid(g.xd), g.pdf);
     }
 }
 
 TEST(Verdeling, EdgeValues)
 {
     const tverdeling b = maak(1, 10, 0, 0, 0.5L, 0);
-    verwachtBijna(b.dichtheid(5), 0.24609375);
-    verwachtBijna(b.dichtheid(10), std::pow(0.5, 10));
+    verwachtverdeling(b.dichtheid(5), 0.24609375);
+    verwachtverdeling(b.dichtheid(10), std::pow(0.5, 10));
     EXPECT_EQ(b.dichtheid(11), 0);
     EXPECT_EQ(b.dichtheid(-1), 0);
-    verwachtBijna(b.verdelingsfunctie(9.9L), 1 - std::pow(0.5, 10));
+    verwachtverdeling(b.verdelingsfunctie(9.9L), 1 - std::pow(0.5, 10));
     EXPECT_EQ(b.verdelingsfunctie(10), 1);
-    verwachtBijna(b.verdelingsfunctie(0.5L), std::pow(0.5, 10));
+    verwachtverdeling(b.verdelingsfunctie(0.5L), std::pow(0.5, 10));
     EXPECT_EQ(b.verdelingsfunctie(-0.5L), 0); // below the lowest value, not P(X <= 0)
     EXPECT_EQ(maak(4, 0, 0, 0, 3.5L, 0).verdelingsfunctie(-0.5L), 0);
 
     // Rounding half to even in the density: 2.5 -> 2, 3.5 -> 4.
     const tverdeling b20 = maak(1, 20, 0, 0, 0.3L, 0);
-    verwachtBijna(b20.dichtheid(2.5L), 0.02784587252426864); // binom.pmf(2, 20, .3)
-    verwachtBijna(b20.dichtheid(3.5L), 0.1304209743738704);  // binom.pmf(4, 20, .3)
+    verwachtverdeling(b20.dichtheid(2.5L), 0.02784587252426864); // binom.pmf(2, 20, .3)
+    verwachtverdeling(b20.dichtheid(3.5L), 0.1304209743738704);  // binom.pmf(4, 20, .3)
 
-    verwachtBijna(maak(2, 20, 5, 20, 0, 0).dichtheid(5), 1); // every item drawn
+    verwachtverdeling(maak(2, 20, 5, 20, 0, 0).dichtheid(5), 1); // every item drawn
     EXPECT_EQ(maak(3, 0, 0, 0, 0.25L, 0).dichtheid(0), 0);
     // A certain success: P(X = 1) = 1, not 0^0 taken as 0.
     EXPECT_EQ(maak(3, 0, 0, 0, 1, 0).dichtheid(1), 1);
@@ -159,14 +159,14 @@ TEST(Verdeling, LargeParametersNeedNoThirtyTwoBitProducts)
 {
     // f.std(1000, 1000), f.pdf(1, 1000, 1000)
     const tverdeling f = maak(8, 1000, 1000, 0, 0, 0);
-    verwachtBijna(f.standaardafwijking(), 0.06346766624689898);
-    verwachtBijna(f.dichtheid(1), 6.306254544584165, 1e-8);
+    verwachtverdeling(f.standaardafwijking(), 0.06346766624689898);
+    verwachtverdeling(f.dichtheid(1), 6.306254544584165, 1e-8);
     // hypergeom(100000, 50000, 50000).mean(), .std()
     const tverdeling h = maak(2, 100000, 50000, 50000, 0, 0);
-    verwachtBijna(h.verwachting(), 25000);
-    verwachtBijna(h.standaardafwijking(), 79.05733679188167);
+    verwachtverdeling(h.verwachting(), 25000);
+    verwachtverdeling(h.standaardafwijking(), 79.05733679188167);
     // chi2.pdf(3998, 4000): 2^(df/2) and Gamma(df/2) alone leave the 80-bit range
-    verwachtBijna(maak(7, 4000, 0, 0, 0, 0).dichtheid(3998), 0.004461239804437655, 1e-8);
+    verwachtverdeling(maak(7, 4000, 0, 0, 0, 0).dichtheid(3998), 0.004461239804437655, 1e-8);
 }
 
 TEST(Verdeling, StudentTUsesItsOwnDensity)
@@ -182,12 +182,12 @@ TEST(Verdeling, StudentTUsesItsOwnDensity)
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.df);
         const tverdeling t = maak(6, g.df, 0, 0, 0, 0);
-        verwachtBijna(t.dichtheid(g.x), g.pdf);
+        verwachtverdeling(t.dichtheid(g.x), g.pdf);
         ext m = -1;
         t.maxdichtheid(m);
-        verwachtBijna(m, t.dichtheid(0));
+        verwachtverdeling(m, t.dichtheid(0));
     }
-    verwachtBijna(maak(6, 5, 0, 0, 0, 0).verdelingsfunctie(-2), 0.05096973941492914); // t.cdf(-2, 5)
+    verwachtverdeling(maak(6, 5, 0, 0, 0, 0).verdelingsfunctie(-2), 0.05096973941492914); // t.cdf(-2, 5)
     EXPECT_EQ(maak(6, 0, 0, 0, 0, 0).dichtheid(0), ontbrekend);
     EXPECT_EQ(maak(6, 0, 0, 0, 0, 0).verdelingsfunctie(0), ontbrekend);
 }
@@ -213,7 +213,7 @@ TEST(Verdeling, HeightOfTheMode)
         SCOPED_TRACE(g.v.soort);
         ext m = -1;
         g.v.maxdichtheid(m);
-        verwachtBijna(m, g.m);
+        verwachtverdeling(m, g.m);
     }
 }
 
@@ -247,7 +247,7 @@ TEST(Verdeling, HighestValueOnAnInterval)
         ext ymin = 7, ymax = -1;
         g.v.maxdichtheidtussen(g.low, g.high, ymin, ymax);
         EXPECT_EQ(ymin, 0);
-        verwachtBijna(ymax, g.ymax);
+        verwachtverdeling(ymax, g.ymax);
     }
 }
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/specfun.h"
 #include "core/verylongint.h"
 

@@ -9,7 +9,7 @@
 using formuletest::bereken;
 
 namespace {
-constexpr ext M = ontbrekend;
+constexpr ext Maggr = ontbrekend;
 
 // The value of a formula whose result is the same for every record.
 ext enkel(const std::string& tekst, const tsetup& d)
@@ -56,7 +56,7 @@ TEST(Aggregaten, OverRecordsWithMissingValues)
         EXPECT_EQ(zx[static_cast<size_t>(i)].waarde, verwachtz[i]);
     }
     EXPECT_FALSE(afwijking[3].gelukt);
-    EXPECT_EQ(afwijking[3].waarde, M);
+    EXPECT_EQ(afwijking[3].waarde, Maggr);
     EXPECT_FALSE(zx[3].gelukt);
 }
 
@@ -66,20 +66,20 @@ TEST(Aggregaten, FewOrNoValues)
     leeg.variabelen->voegtoe("x", soortreal);
     leeg.maaklegerecord();
     auto zonderrecord = [&](const char* tekst) { return formuletest::berekenzonderrecord(tekst, leeg).waarde; };
-    EXPECT_EQ(zonderrecord("@gem([x])"), M);
-    EXPECT_EQ(zonderrecord("@max([x])"), M);
-    EXPECT_EQ(zonderrecord("@min([x])"), M);
-    EXPECT_EQ(zonderrecord("@sd([x])"), M);
+    EXPECT_EQ(zonderrecord("@gem([x])"), Maggr);
+    EXPECT_EQ(zonderrecord("@max([x])"), Maggr);
+    EXPECT_EQ(zonderrecord("@min([x])"), Maggr);
+    EXPECT_EQ(zonderrecord("@sd([x])"), Maggr);
     EXPECT_EQ(zonderrecord("@tel([x])"), 0);
     EXPECT_EQ(zonderrecord("@som([x])"), 0);
 
     tpersoon* p = leeg.voegrecordtoe();
     p->zetreal(0, 7);
-    EXPECT_EQ(zonderrecord("@sd([x])"), M);
-    EXPECT_EQ(zonderrecord("@var([x])"), M);
-    EXPECT_EQ(formuletest::bereken("@z([x])", leeg)[0].waarde, M);
+    EXPECT_EQ(zonderrecord("@sd([x])"), Maggr);
+    EXPECT_EQ(zonderrecord("@var([x])"), Maggr);
+    EXPECT_EQ(formuletest::bereken("@z([x])", leeg)[0].waarde, Maggr);
     // One value, or all equal: no spread, so no z.
-    EXPECT_EQ(formuletest::bereken("@z(3)", leeg)[0].waarde, M);
+    EXPECT_EQ(formuletest::bereken("@z(3)", leeg)[0].waarde, Maggr);
 }
 
 TEST(Aggregaten, SpreadKeepsItsDigitsOnALargeOffset)

@@ -12,7 +12,7 @@ using formuletest::bereken;
 using formuletest::berekenzonderrecord;
 
 namespace {
-constexpr ext M = ontbrekend;
+constexpr ext Meval = ontbrekend;
 // The flag of a result: true for a value or an arithmetic fault, false for a missing formula.
 constexpr bool J = true, N = false;
 
@@ -29,7 +29,7 @@ void controleer(const std::vector<Geval>& gevallen, const tsetup& d, ext toleran
         for (size_t i = 0; i < u.size(); ++i) {
             EXPECT_EQ(u[i].gelukt, g.verwacht[i].gelukt) << g.tekst << " record " << i + 1;
             EXPECT_TRUE(std::isfinite(u[i].waarde));
-            if (tolerantie == 0 || g.verwacht[i].waarde == M)
+            if (tolerantie == 0 || g.verwacht[i].waarde == Meval)
                 EXPECT_EQ(u[i].waarde, g.verwacht[i].waarde) << g.tekst << " record " << i + 1;
             else
                 EXPECT_NEAR(u[i].waarde, g.verwacht[i].waarde, tolerantie * std::fabs(g.verwacht[i].waarde))
@@ -57,29 +57,29 @@ TEST(Evaluatie, OperatorsPrecedenceAndMissingValues)
         {"(-2)^3", overal(-8)},
         {"0^0", overal(1)},
         {"2+3=5", overal(1)},
-        {"[x] + 1", {{3, J}, {5, J}, {7, J}, {M, N}}},
-        {"[n] * [x]", {{2, J}, {8, J}, {M, N}, {M, N}}},
+        {"[x] + 1", {{3, J}, {5, J}, {7, J}, {Meval, N}}},
+        {"[n] * [x]", {{2, J}, {8, J}, {Meval, N}, {Meval, N}}},
         {"[c] - 1", {{0, J}, {1, J}, {0, J}, {1, J}}},
         // Unary operators and functions do not look for the missing value.
-        {"-[x]", {{-2, J}, {-4, J}, {-6, J}, {-M, J}}},
-        {"sqrt([x])", {{std::sqrt(2.0L), J}, {2, J}, {std::sqrt(6.0L), J}, {std::sqrt(M), J}}},  // about 1e50,
+        {"-[x]", {{-2, J}, {-4, J}, {-6, J}, {-Meval, J}}},
+        {"sqrt([x])", {{std::sqrt(2.0L), J}, {2, J}, {std::sqrt(6.0L), J}, {std::sqrt(Meval), J}}},  // about 1e50,
         {"min([x]; 3)", {{2, J}, {3, J}, {3, J}, {3, J}}},
         {"[Recordnummer] * 10", {{10, J}, {20, J}, {30, J}, {40, J}}},
-        {"[x] = 4", {{0, J}, {1, J}, {0, J}, {M, N}}},
-        {"2[x]", {{4, J}, {8, J}, {12, J}, {M, N}}},
-        {"[x].[x]", {{4, J}, {16, J}, {36, J}, {M, N}}},
-        {"|[x] - 5|", {{3, J}, {1, J}, {1, J}, {M, N}}},
-        {"||[x]-5|-2|", {{1, J}, {1, J}, {1, J}, {M, N}}},
-        {"{-[n]}", {{1, J}, {2, J}, {M, J}, {5, J}}},
+        {"[x] = 4", {{0, J}, {1, J}, {0, J}, {Meval, N}}},
+        {"2[x]", {{4, J}, {8, J}, {12, J}, {Meval, N}}},
+        {"[x].[x]", {{4, J}, {16, J}, {36, J}, {Meval, N}}},
+        {"|[x] - 5|", {{3, J}, {1, J}, {1, J}, {Meval, N}}},
+        {"||[x]-5|-2|", {{1, J}, {1, J}, {1, J}, {Meval, N}}},
+        {"{-[n]}", {{1, J}, {2, J}, {Meval, J}, {5, J}}},
         {"max(1; min(5; 2; 7); 3)", overal(3)},
         {"min(3; 1; 2)", overal(1)},
-        {"max([x]; [n])", {{2, J}, {4, J}, {M, J}, {M, J}}},
+        {"max([x]; [n])", {{2, J}, {4, J}, {Meval, J}, {Meval, J}}},
         // The separator count of perm is its own: max still reads two arguments.
         {"perm(5;2) + max(1;2)", overal(22)},
         {"max(1;2) + comb(5;2) + Binomial(3;1) + max(4;5)", overal(20)},
-        {"code([x]; 0; 3; 1; 3,5; 5; 2)", {{1, J}, {2, J}, {6, J}, {M, J}}},
-        {"code([x]; 0; 3)", overal(M, N)},
-        {"if\xC2\xAF(2;3)", {{M, N}, {1, J}, {1, J}, {M, N}}},
+        {"code([x]; 0; 3; 1; 3,5; 5; 2)", {{1, J}, {2, J}, {6, J}, {Meval, J}}},
+        {"code([x]; 0; 3)", overal(Meval, N)},
+        {"if\xC2\xAF(2;3)", {{Meval, N}, {1, J}, {1, J}, {Meval, N}}},
     }, *d);
     EXPECT_EQ(berekenzonderrecord("[x] + 1", *d).gelukt, false);
     EXPECT_EQ(berekenzonderrecord("[Recordnummer]", *d).waarde, 1);
@@ -91,14 +91,14 @@ TEST(Evaluatie, ConditionsAndLogic)
     controleer({
         {"als(0; 1; 2)", overal(2)},
         {"als(niet(0); 1; 2)", overal(1)},
-        {"als([x] > 3; [x]; 0)", {{0, J}, {4, J}, {6, J}, {M, N}}},
-        {"als([x] >= 4 en [n] <> 5; 1; 0)", {{0, J}, {1, J}, {M, N}, {M, N}}},
-        {"als([x] < 3 of [x] = 6; 1; 0)", {{1, J}, {0, J}, {1, J}, {M, N}}},
-        {"if([x] <= 4 AND NOT ([n] = 1); 1; 0)", {{0, J}, {1, J}, {M, N}, {M, N}}},
+        {"als([x] > 3; [x]; 0)", {{0, J}, {4, J}, {6, J}, {Meval, N}}},
+        {"als([x] >= 4 en [n] <> 5; 1; 0)", {{0, J}, {1, J}, {Meval, N}, {Meval, N}}},
+        {"als([x] < 3 of [x] = 6; 1; 0)", {{1, J}, {0, J}, {1, J}, {Meval, N}}},
+        {"if([x] <= 4 AND NOT ([n] = 1); 1; 0)", {{0, J}, {1, J}, {Meval, N}, {Meval, N}}},
         {"als([c] =< 1; als([x] => 6; 10; 20); 30)", {{20, J}, {30, J}, {10, J}, {30, J}}},
-        {"als(([x] + 1) > 4; 1; 0)", {{0, J}, {1, J}, {1, J}, {M, N}}},
+        {"als(([x] + 1) > 4; 1; 0)", {{0, J}, {1, J}, {1, J}, {Meval, N}}},
         // The record filter's wrapping.
-        {"als([x] > 3 ;1 ; 0)", {{0, J}, {1, J}, {1, J}, {M, N}}},
+        {"als([x] > 3 ;1 ; 0)", {{0, J}, {1, J}, {1, J}, {Meval, N}}},
     }, *d);
 }
 
@@ -136,12 +136,12 @@ TEST(Evaluatie, Functions)
         {"comb(52;5)", overal(2598960)},
         {"comb(3;5)", overal(0)},
         {"perm(3;5)", overal(0)},
-        {"fac(30)", overal(M, N)},
-        {"fac(-1)", overal(M, N)},
-        {"perm(-1;2)", overal(M, N)},
-        {"comb(5;-2)", overal(M, N)},
-        {"Norm(0; 0)", overal(M, N)},
-        {"exponentieel(0)", overal(M, N)},
+        {"fac(30)", overal(Meval, N)},
+        {"fac(-1)", overal(Meval, N)},
+        {"perm(-1;2)", overal(Meval, N)},
+        {"comb(5;-2)", overal(Meval, N)},
+        {"Norm(0; 0)", overal(Meval, N)},
+        {"exponentieel(0)", overal(Meval, N)},
     }, *d);
 }
 
@@ -150,23 +150,23 @@ TEST(Evaluatie, ArithmeticFaultsGiveTheMissingValue)
     auto d = formuletest::maakproefset();
     // The formula ends with the missing value; the success flag stays true.
     controleer({
-        {"1/0", overal(M)},
-        {"0/0", overal(M)},
-        {"[x]/([n]-1)", {{M, J}, {4, J}, {M, N}, {M, N}}},
-        {"sqrt(-1)", overal(M)},
-        {"ln(0)", overal(M)},
-        {"log(-1)", overal(M)},
-        {"exp(100000)", overal(M)},
-        {"cot(0)", overal(M)},
-        {"10^5000", overal(M)},
-        {"sqr(10^3000)", overal(M)},
-        {"Random(-1)", overal(M)},
-        {"Random(3000000000)", overal(M)},
-        {"Poisson(10^20)", overal(M)},
+        {"1/0", overal(Meval)},
+        {"0/0", overal(Meval)},
+        {"[x]/([n]-1)", {{Meval, J}, {4, J}, {Meval, N}, {Meval, N}}},
+        {"sqrt(-1)", overal(Meval)},
+        {"ln(0)", overal(Meval)},
+        {"log(-1)", overal(Meval)},
+        {"exp(100000)", overal(Meval)},
+        {"cot(0)", overal(Meval)},
+        {"10^5000", overal(Meval)},
+        {"sqr(10^3000)", overal(Meval)},
+        {"Random(-1)", overal(Meval)},
+        {"Random(3000000000)", overal(Meval)},
+        {"Poisson(10^20)", overal(Meval)},
         // A fault in a power makes only the power missing.
-        {"(-8)^(1/3)", overal(M)},
-        {"0^-1", overal(M)},
-        {"(-8)^(1/3) + 1", overal(M, N)},
+        {"(-8)^(1/3)", overal(Meval)},
+        {"0^-1", overal(Meval)},
+        {"(-8)^(1/3) + 1", overal(Meval, N)},
     }, *d);
     // 0 to a positive fraction is 0, not the logarithm of 0.
     controleer({{"0^0,5", overal(0)}, {"1^(10^30)", overal(1)}, {"(-1)^(10^30)", overal(1)}}, *d);
@@ -181,7 +181,7 @@ TEST(Evaluatie, StackHoldsTwentyFiveValues)
             s += "1+(";
         return s + "1" + std::string(static_cast<size_t>(n - 1), ')');
     };
-    controleer({{genest(25).c_str(), overal(25)}, {genest(26).c_str(), overal(M)}}, *d);
+    controleer({{genest(25).c_str(), overal(25)}, {genest(26).c_str(), overal(Meval)}}, *d);
 }
 
 TEST(Evaluatie, DamagedCodeNeverReadsOutsideIt)
@@ -196,6 +196,6 @@ TEST(Evaluatie, DamagedCodeNeverReadsOutsideIt)
         bool ok = true;
         const ext w = evalueerformule(code, c, ok, *d, cel, r, 1);
         EXPECT_TRUE(std::isfinite(w));
-        EXPECT_TRUE(ok || w == M);
+        EXPECT_TRUE(ok || w == Meval);
     }
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/bestandsbytes.h"
+#include "tests/meldingvanger.h"
 #include "core/fileio.h"
 #include "formula/functielijst.h"
 #include "platform/taal.h"
@@ -21,23 +23,8 @@ std::vector<uint8_t> bytesvan(const tfunctielijst& l)
     return s.alsvector();
 }
 
-std::vector<uint8_t> leesbytes(const std::string& pad)
-{
-    std::ifstream f(pad, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
-struct Meldingen {
-    std::vector<std::string> teksten;
-    Meldingen()
-    {
-        zetmeldingafhandelaar([this](const std::string& t, const std::string&, TMsgDlgType, TMsgDlgButtons) {
-            teksten.push_back(t);
-            return mrOk;
-        });
-    }
-    ~Meldingen() { zetmeldingafhandelaar(nullptr); }
-};
+using Meldingen = tmeldingvanger;
 
 std::unique_ptr<tverdeling> verdeling(int32_t soort, int32_t kleur, int32_t g1, int32_t g2, ext r1, ext r2, ext r3,
                                       uint8_t gevuld)

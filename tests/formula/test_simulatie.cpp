@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/bestandsbytes.h"
+#include "tests/meldingvanger.h"
 #include "core/fileio.h"
 #include "formula/simulatie.h"
 #include "platform/taal.h"
@@ -18,11 +20,6 @@ namespace {
 
 const std::string map = std::string(QBX_TESTDATA) + "/sim/";
 
-std::vector<uint8_t> leesbytes(const std::string& pad)
-{
-    std::ifstream f(pad, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 std::vector<uint8_t> bytesvan(const tsimulatie& d)
 {
@@ -31,21 +28,7 @@ std::vector<uint8_t> bytesvan(const tsimulatie& d)
     return s.alsvector();
 }
 
-struct Meldingen {
-    struct tmelding {
-        std::string tekst, titel;
-        TMsgDlgType type;
-    };
-    std::vector<tmelding> lijst;
-    Meldingen()
-    {
-        zetmeldingafhandelaar([this](const std::string& t, const std::string& titel, TMsgDlgType type, TMsgDlgButtons) {
-            lijst.push_back({t, titel, type});
-            return mrOk;
-        });
-    }
-    ~Meldingen() { zetmeldingafhandelaar(nullptr); }
-};
+using Meldingen = tmeldingvanger;
 
 TEST(Simulatie, NieuweDefinitieIs274BytesEnLeestTerug)
 {
@@ -75,7 +58,7 @@ TEST(Simulatie, ElkeVersieLeestEnSchrijftAlsVersie6)
         Meldingen m;
         auto d = tsimulatie::laad(map + naam);
         ASSERT_TRUE(d) << naam;
-        EXPECT_TRUE(m.lijst.empty()) << naam;
+        EXPECT_TRUE(m.meldingen.empty()) << naam;
         EXPECT_EQ(bytesvan(*d), leesbytes(map + "als6/" + naam)) << naam;
         EXPECT_EQ(d->formules, (tstrings{"[gewicht\u00b2]/2", "sqrt([V1])"})) << naam;
     }
@@ -118,10 +101,10 @@ TEST(Simulatie, NieuwereVersieWaarschuwtEnLeestNiets)
 {
     Meldingen m;
     EXPECT_EQ(tsimulatie::laad(map + "versie-7.sim"), nullptr);
-    ASSERT_EQ(m.lijst.size(), 1u);
-    EXPECT_EQ(m.lijst[0].tekst, "File is made with a more recent version of quibex");
-    EXPECT_EQ(m.lijst[0].titel, "Waarschuwing");
-    EXPECT_EQ(m.lijst[0].type, mtWarning);
+    ASSERT_EQ(m.meldingen.size(), 1u);
+    EXPECT_EQ(m.meldingen[0].tekst, "File is made with a more recent version of quibex");
+    EXPECT_EQ(m.meldingen[0].titel, "Waarschuwing");
+    EXPECT_EQ(m.meldingen[0].type, mtWarning);
 
     tsimulatie d;
     d.formules = {"[V1]+1"};
@@ -129,7 +112,7 @@ TEST(Simulatie, NieuwereVersieWaarschuwtEnLeestNiets)
     MemoryStream s(leesbytes(map + "versie-7.sim"));
     EXPECT_FALSE(d.leesstream(s));
     EXPECT_EQ(bytesvan(d), voor);
-    EXPECT_EQ(m.lijst.size(), 2u);
+    EXPECT_EQ(m.meldingen.size(), 2u);
 }
 
 // Every prefix of a version-6 file is refused and leaves the definition as
@@ -151,7 +134,7 @@ TEST(Simulatie, AfgekapteBestandenWordenGeweigerd)
             EXPECT_EQ(bytesvan(kopie), voor) << n;
         }
     }
-    EXPECT_TRUE(m.lijst.empty());
+    EXPECT_TRUE(m.meldingen.empty());
 }
 
 TEST(Simulatie, BeschadigdBestandMeldtEnGeeftNiets)
@@ -180,9 +163,9 @@ TEST(Simulatie, BeschadigdBestandMeldtEnGeeftNiets)
         MemoryStream uit(b);
         schrijfbestand(pad, uit);
         EXPECT_EQ(tsimulatie::laad(pad), nullptr);
-        ASSERT_EQ(m.lijst.size(), 1u);
-        EXPECT_EQ(m.lijst[0].tekst, "Het bestand " + pad + " is beschadigd of is geen toevalsexperiment; het is niet gelezen");
-        EXPECT_EQ(m.lijst[0].type, mtError);
+        ASSERT_EQ(m.meldingen.size(), 1u);
+        EXPECT_EQ(m.meldingen[0].tekst, "Het bestand " + pad + " is beschadigd of is geen toevalsexperiment; het is niet gelezen");
+        EXPECT_EQ(m.meldingen[0].type, mtError);
     }
 }
 
@@ -190,10 +173,10 @@ TEST(Simulatie, OntbrekendBestandEnLegeNaam)
 {
     Meldingen m;
     EXPECT_EQ(tsimulatie::laad(""), nullptr);
-    EXPECT_TRUE(m.lijst.empty());
+    EXPECT_TRUE(m.meldingen.empty());
     EXPECT_EQ(tsimulatie::laad(map + "bestaatniet.sim"), nullptr);
-    ASSERT_EQ(m.lijst.size(), 1u);
-    EXPECT_NE(m.lijst[0].tekst.find("bestaatniet.sim"), std::string::npos);
+    ASSERT_EQ(m.meldingen.size(), 1u);
+    EXPECT_NE(m.meldingen[0].tekst.find("bestaatniet.sim"), std::string::npos);
 }
 
 TEST(Simulatie, BewarenDatMisluktZegtHet)
@@ -212,8 +195,8 @@ TEST(Simulatie, BewarenDatMisluktZegtHet)
     EXPECT_EQ(leesbytes(pad), eerst);
     // A folder that does not exist.
     EXPECT_FALSE(d.bewaar(tmp.filePath("geen/map/proef.sim").toStdString()));
-    ASSERT_EQ(m.lijst.size(), 2u);
-    for (const auto& x : m.lijst) {
+    ASSERT_EQ(m.meldingen.size(), 2u);
+    for (const auto& x : m.meldingen) {
         EXPECT_NE(x.tekst.find("is niet bewaard"), std::string::npos);
         EXPECT_EQ(x.type, mtError);
     }
@@ -235,7 +218,7 @@ TEST(Simulatie, LezenVanAdres)
 
     Meldingen m;
     EXPECT_EQ(tsimulatie::laadurl(server.adres("/weg.sim")), nullptr);
-    EXPECT_EQ(m.lijst.size(), 1u);
+    EXPECT_EQ(m.meldingen.size(), 1u);
 }
 
 } // namespace

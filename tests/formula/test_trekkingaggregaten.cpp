@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "formulebouwer.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 namespace {
-constexpr ext M = ontbrekend;
+constexpr ext Mtrek = ontbrekend;
 
 // id (index 0), then draws d1..d5 (indices 1..5). Experiments:
 //   1, 3, 3, 6, 2    2, 7, 1, 8, 2    4, missing, 4, 4, 4
@@ -19,7 +19,7 @@ std::unique_ptr<tsetup> maaklab()
     for (int i = 1; i <= 5; ++i)
         d->variabelen->voegtoe("d" + std::to_string(i), i == 2 ? soortreal : soortgeheel);
     d->maaklegerecord();
-    const ext trekkingen[3][5] = {{1, 3, 3, 6, 2}, {2, 7, 1, 8, 2}, {4, M, 4, 4, 4}};
+    const ext trekkingen[3][5] = {{1, 3, 3, 6, 2}, {2, 7, 1, 8, 2}, {4, Mtrek, 4, 4, 4}};
     for (const auto& rij : trekkingen) {
         tpersoon* p = d->voegrecordtoe();
         for (int i = 0; i < 5; ++i) {
@@ -27,7 +27,7 @@ std::unique_ptr<tsetup> maaklab()
             if (v->soort == soortreal)
                 p->zetreal(v->positie - 1, rij[i]);
             else
-                p->zetint(v->positie - 1, rij[i] == M ? ontbrekendint : static_cast<int32_t>(rij[i]));
+                p->zetint(v->positie - 1, rij[i] == Mtrek ? ontbrekendint : static_cast<int32_t>(rij[i]));
         }
     }
     return d;
@@ -107,7 +107,7 @@ TEST_F(Lab, PartsOfTheExperiment)
         {"gemdeel(V; 2; 3)", 3},   {"gemdeel(V; 0; 99)", 3}, {"meanpart(V; 4; 5)", 4},
         {"meddeel(V; 2; 4)", 3},   {"meddeel(V; 4; 5)", 4},  {"SomDeel(V; 2; 4)", 12},
         {"sumpart(V; -5; 2)", 4},  {"TelDeel(V > 2; 1; 3)", 2}, {"countpart(V = 3; 3; 9)", 1},
-        {"q1deel(V; 1; 2)", 1},    {"q3deel(V; 1; 2)", 3},   {"gemdeel(V; 4; 2)", M},
+        {"q1deel(V; 1; 2)", 1},    {"q3deel(V; 1; 2)", 3},   {"gemdeel(V; 4; 2)", Mtrek},
         {"SDdeel(V; 2; 3)", 0},
     };
     for (const auto& g : gevallen)
@@ -116,9 +116,9 @@ TEST_F(Lab, PartsOfTheExperiment)
     EXPECT_NEAR(eerste("skewnesspart(V; 1; 4)"), 0.7133400736362735L, 1e-15L);     // scipy skew, bias=False
     EXPECT_NEAR(eerste("kurtosisdeel(V; 1; 4)"), 1.7854671280276815L, 1e-15L);     // scipy kurtosis, bias=False
     // Too few draws for a standard deviation, skewness or kurtosis.
-    EXPECT_EQ(eerste("SDdeel(V; 2; 2)"), M);
+    EXPECT_EQ(eerste("SDdeel(V; 2; 2)"), Mtrek);
     const auto k3 = waarden("kurtosisdeel(V; 1; 3)");
-    EXPECT_EQ(k3[0].waarde, M);
+    EXPECT_EQ(k3[0].waarde, Mtrek);
     EXPECT_TRUE(k3[0].gelukt);
 }
 
@@ -127,13 +127,13 @@ TEST_F(Lab, MissingDrawsAndFailures)
     // The third experiment has a missing draw.
     for (const char* t : {"Som(V)", "max(V)", "med(V)", "Tel(V = 4)"}) {
         const auto u = waarden(t);
-        EXPECT_EQ(u[2].waarde, M) << t;
+        EXPECT_EQ(u[2].waarde, Mtrek) << t;
     }
     EXPECT_EQ(waarden("gemdeel(V; 3; 5)")[2].waarde, 4);
     // A draw whose body fails makes the whole formula missing.
     const auto f = waarden("Som(fac(V - 2))");
     EXPECT_FALSE(f[0].gelukt);
-    EXPECT_EQ(f[0].waarde, M);
+    EXPECT_EQ(f[0].waarde, Mtrek);
     EXPECT_TRUE(f[1].gelukt == false);
 }
 
@@ -147,11 +147,11 @@ TEST_F(Lab, NumberOfDrawsIsFixedAtCompileTime)
     EXPECT_EQ(evalueerformule(v.code, v.constanten, ok, *d_, cel, d_->personen->Items(0), 1), 15);
     // One draw: no standard deviation.
     aantaltrekkingen = 1;
-    EXPECT_EQ(eerste("SD(V)"), M);
+    EXPECT_EQ(eerste("SD(V)"), Mtrek);
     EXPECT_EQ(eerste("gem(V)"), 1);
     // With the lab closed there are no draw columns.
     aantaltrekkingen = 5;
     eerstetrekking = -1;
-    EXPECT_EQ(evalueerformule(v.code, v.constanten, ok, *d_, cel, d_->personen->Items(0), 1), M);
+    EXPECT_EQ(evalueerformule(v.code, v.constanten, ok, *d_, cel, d_->personen->Items(0), 1), Mtrek);
     EXPECT_FALSE(ok);
 }

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/fileio.h"
-#include "core/memorystream.h"
+#include "core/base/memorystream.h"
 #include "platform/richtext/documentobject.h"
 #include "platform/richtext/eigenformaat.h"
 

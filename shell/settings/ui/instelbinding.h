@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 class QAbstractButton;
 class QCheckBox;

@@ -19,7 +19,7 @@
 #include "shell/menu/menuform.h"
 #include "shell/menu/startinstellingen.h"
 #include "tests/dialooghulp.h"
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 #include "shell/settings/instellijst.h"
 
 struct tgevraagd {

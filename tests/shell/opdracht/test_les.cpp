@@ -3,11 +3,11 @@
 #include <QFile>
 
 #include "core/fileio.h"
-#include "core/memorystream.h"
+#include "core/base/memorystream.h"
 #include "shell/opdracht/les.h"
 #include "shell/opdracht/trtf.h"
 #include "tests/platform/proefserver.h"
-#include "tests/shell/opdracht/meldingvanger.h"
+#include "tests/meldingvanger.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "shell/opdracht/ui/editorform.h"
 #include "shell/opdracht/ui/opdrachtlink.h"
 #include "shell/settings/startstaat.h"
-#include "tests/shell/opdracht/meldingvanger.h"
+#include "tests/meldingvanger.h"
 
 inline tdocumentobject editobject(const char* goed, const char* hint)
 {

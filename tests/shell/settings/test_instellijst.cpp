@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "core/vars.h"
 #include "shell/settings/inifile.h"
 #include "shell/settings/instellijst.h"

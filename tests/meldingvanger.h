@@ -1,5 +1,5 @@
 #pragma once
-// Catches the message box for the assignment tests and answers it from a list.
+// Catches the message box for a test and answers it from a list.
 #include <deque>
 #include <string>
 #include <vector>
@@ -8,18 +8,20 @@
 
 struct tmeldingvanger {
     struct tmelding {
-        std::string tekst;
+        std::string tekst, titel;
         TMsgDlgType type;
         TMsgDlgButtons knoppen;
     };
     std::vector<tmelding> meldingen;
+    std::vector<std::string> teksten; // the texts alone, in order
     std::deque<int> antwoorden; // the default answer of each box when empty
 
     tmeldingvanger()
     {
-        zetmeldingafhandelaar([this](const std::string& t, const std::string&, TMsgDlgType type,
+        zetmeldingafhandelaar([this](const std::string& t, const std::string& titel, TMsgDlgType type,
                                      TMsgDlgButtons knoppen) {
-            meldingen.push_back({t, type, knoppen});
+            meldingen.push_back({t, titel, type, knoppen});
+            teksten.push_back(t);
             if (antwoorden.empty())
                 return antwoordzonderscherm(knoppen);
             const int a = antwoorden.front();

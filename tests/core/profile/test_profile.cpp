@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/profile/instelobject.h"
+#include "core/profile/instelobject.h"
 
 #include <algorithm>
 #include <cctype>

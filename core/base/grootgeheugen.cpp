@@ -1,4 +1,4 @@
-#include "core/grootgeheugen.h"
+#include "core/base/grootgeheugen.h"
 
 #include <cstdlib>
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/errors.h"
-#include "core/ext80.h"
-#include "core/grootgeheugen.h"
+#include "core/base/errors.h"
+#include "core/base/ext80.h"
+#include "core/base/grootgeheugen.h"
 
 class MemoryStream {
 public:
