@@ -93,14 +93,31 @@ bool verzamelanova(const tsetup& s, const tindeling& groepering, const tvariabel
         return false;
     invoer.namen.assign(groepering.titels.begin(), groepering.titels.end());
     invoer.waarden.resize(k);
-    const std::vector<int32_t> groepen = bepaalgroepnummers(s, groepering);
+    if (!groepering.variabele)
+        return true;
+    // Each group's room first, then its values: growing a million values
+    // step by step costs more than the analysis itself.
+    const tklassezoeker zoeker(groepering);
     const auto& records = s.personen->items();
-    for (size_t r = 0; r < records.size(); ++r) {
-        if (!records[r]->meetellen || groepen[r] == ontbrekendint)
-            continue;
+    tgegrecord w;
+    auto groepvan = [&](const tpersoon* p) {
+        s.leeswaarde(*groepering.variabele, p, w);
+        const int32_t g = zoeker.klasse(w);
+        return g == ontbrekendint || g < 0 || static_cast<size_t>(g) >= k ? -1 : g;
+    };
+    std::vector<size_t> ruimte(k, 0);
+    for (const auto& p : records) {
+        const int32_t g = p->meetellen ? groepvan(p.get()) : -1;
+        if (g >= 0)
+            ++ruimte[static_cast<size_t>(g)];
+    }
+    for (size_t i = 0; i < k; ++i)
+        invoer.waarden[i].reserve(ruimte[i]);
+    for (const auto& p : records) {
+        const int32_t g = p->meetellen ? groepvan(p.get()) : -1;
         ext x;
-        if (s.geefgetal(afhankelijke, records[r].get(), x))
-            invoer.waarden[static_cast<size_t>(groepen[r])].push_back(x);
+        if (g >= 0 && s.geefgetal(afhankelijke, p.get(), x))
+            invoer.waarden[static_cast<size_t>(g)].push_back(x);
     }
     return true;
 }

@@ -224,6 +224,9 @@ bool verzameltweeweg(const tsetup& s, const tindeling& rijen, const tindeling& k
     const std::vector<int32_t> r = bepaalgroepnummers(s, rijen);
     const std::vector<int32_t> k = bepaalgroepnummers(s, kolommen);
     const auto& records = s.personen->items();
+    invoer.rij.reserve(records.size());
+    invoer.kolom.reserve(records.size());
+    invoer.waarde.reserve(records.size());
     for (size_t i = 0; i < records.size(); ++i) {
         if (!records[i]->meetellen || r[i] == ontbrekendint || k[i] == ontbrekendint)
             continue;
