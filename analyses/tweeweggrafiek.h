@@ -11,6 +11,10 @@
 // past the table wraps around, so any number of lines gets a colour.
 uint32_t kleurentabelkleur(int index);
 
+// Title of the vertical axis and caption under the base line.
+inline const char* tweewegastitel(bool rijenalslijnen) { return rijenalslijnen ? "Gemiddelde rijen" : "Gemiddelde kolommen"; }
+inline const char* tweewegbasistitel(bool rijenalslijnen) { return rijenalslijnen ? "Kolommen" : "Rijen"; }
+
 enum class ttweewegmarkering { vierkant, cirkel, ruit, geen };
 // Marker of index t (from 1): squares, circles and diamonds in turn, none from 7 on.
 ttweewegmarkering tweewegmarkering(int t);
