@@ -1,0 +1,253 @@
+// The groups of the analyses of variance taken from a data set: what the
+// grouping dialog shows and stores, the observations per group, and the
+// user's split, which no analysis changes.
+#include <gtest/gtest.h>
+
+#include "analyses/anova.h"
+#include "analyses/anovagrafiek.h"
+#include "analyses/anovagroepen.h"
+#include "analyses/anovatekst.h"
+#include "analyses/tweeweg.h"
+#include "core/indeling.h"
+#include "tests/core/datasetbouwer.h"
+#include "tests/core/numeriekhulp.h"
+
+namespace {
+
+// A data set with a categorical grouping variable g (labels A, B, C, D; D
+// never used), a second factor h (labels x, y), a real dependent variable y
+// and a split variable s, split on s as the user left it.
+struct anovaDataset {
+    tsetup d;
+    tvariabele *g, *h, *y, *s;
+
+    anovaDataset()
+    {
+        g = bouwer::categorie(d, "g", {"A", "B", "C", "D"});
+        h = bouwer::categorie(d, "h", {"x", "y"});
+        y = bouwer::voegtoe(d, "y", soortreal);
+        s = bouwer::categorie(d, "s", {"links", "rechts"});
+        // The balanced fixture of the one-way tests, group C of it in class 3 (D) here.
+        const std::vector<std::pair<int, std::vector<ext>>> data = {
+            {1, {12, 15, 11, 15, 13}}, {2, {18, 15, 17, 20, 19}}, {3, {14, 16, 13, 15, 12}}};
+        int t = 0;
+        for (const auto& [klasse, waarden] : data)
+            for (const ext w : waarden) {
+                tpersoon* p = d.voegrecordtoe();
+                p->zetint(bouwer::o(g), klasse);
+                p->zetint(bouwer::o(h), 1 + t % 2);
+                p->zetreal(bouwer::o(y), w);
+                p->zetint(bouwer::o(s), 1 + (t / 3) % 2);
+                ++t;
+            }
+        // Records that take no part: excluded, no dependent value, no group, a value in no class.
+        tpersoon* p = d.voegrecordtoe();
+        p->zetint(bouwer::o(g), 1);
+        p->zetreal(bouwer::o(y), 1000);
+        p->meetellen = false;
+        p = d.voegrecordtoe();
+        p->zetint(bouwer::o(g), 1);
+        p->zetreal(bouwer::o(y), ontbrekend);
+        p = d.voegrecordtoe();
+        p->zetint(bouwer::o(g), ontbrekendint);
+        p->zetreal(bouwer::o(y), 500);
+        p = d.voegrecordtoe();
+        p->zetint(bouwer::o(g), 9);
+        p->zetreal(bouwer::o(y), 500);
+        bouwer::splits(d, s);
+    }
+
+    std::unique_ptr<tindeling> indeling(tvariabele* v)
+    {
+        std::unique_ptr<tindeling> slot;
+        kiesgroepvariabele(d, *v, slot);
+        slot->maaktitels();
+        return slot;
+    }
+};
+
+// Everything of the user's split that an analysis could disturb.
+struct anovaSplitsing {
+    bool gesplitst, statgeldig1, statgeldig2;
+    const tindeling* splitsing1;
+    const tindeling* splitsing2;
+    std::vector<std::string> titels;
+    int32_t aantal1, aantal2, aantalgroepen;
+    std::vector<int32_t> aantallen;
+    std::vector<std::array<int32_t, 3>> groepen;
+
+    explicit anovaSplitsing(const tsetup& d)
+        : gesplitst(d.gesplitst), statgeldig1(d.statgeldig1), statgeldig2(d.statgeldig2), splitsing1(d.splitsing1.get()),
+          splitsing2(d.splitsing2), titels(d.splitsing1 ? d.splitsing1->titels : tstrings{}), aantal1(d.aantal1),
+          aantal2(d.aantal2), aantalgroepen(d.aantalgroepen)
+    {
+        for (const auto& st : d.groepstat1)
+            aantallen.push_back(st->aantal);
+        for (const auto& p : d.personen->items())
+            groepen.push_back({p->groep1, p->groep2, p->groepnummer});
+    }
+    bool operator==(const anovaSplitsing&) const = default;
+};
+
+} // namespace
+
+TEST(AnovaGroepindeling, WhatTheDialogShowsAndStores)
+{
+    anovaDataset ds;
+    std::unique_ptr<tindeling> slot;
+    kiesgroepvariabele(ds.d, *ds.g, slot);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->variabele, ds.g);
+    EXPECT_NE(slot.get(), ds.g->indeling.get());  // a copy: the variable's own division stays
+    EXPECT_EQ(groepindelingkop(*slot), "De variabele waarop de splitsting gedaan is: g");
+    EXPECT_FALSE(indelingknopzichtbaar(*slot));  // categorical: its groups are its labels
+
+    std::string melding;
+    const tuitslagtabel rooster = groepindelingrooster(*slot, melding);
+    EXPECT_EQ(melding, "");
+    ASSERT_EQ(rooster.rijen(), 5);
+    EXPECT_EQ(rooster.tekst(0, 0), "Nummer");
+    EXPECT_EQ(rooster.tekst(0, 1), "Naam deelgroep");
+    EXPECT_EQ(rooster.tekst(1, 0), "   1");
+    EXPECT_EQ(rooster.tekst(4, 1), "D");
+
+    // OK takes the typed names; a name left empty is an empty name, a missing one too.
+    neemgroepnamenover(*slot, {"eerste", "", "derde"});
+    EXPECT_EQ(slot->titels, (tstrings{"eerste", "", "derde", ""}));
+    // A new preparation rebuilds the titles from the division.
+    groepindelingrooster(*slot, melding);
+    EXPECT_EQ(slot->titels[0], "A");
+
+    std::unique_ptr<tindeling> reeel;
+    kiesgroepvariabele(ds.d, *ds.y, reeel);
+    EXPECT_TRUE(indelingknopzichtbaar(*reeel));
+}
+
+TEST(AnovaGroepindeling, ObservationsFromTheDataSet)
+{
+    anovaDataset ds;
+    const auto groepering = ds.indeling(ds.g);
+    // Counts of the grouping variable: the record without a dependent value counts here.
+    EXPECT_EQ(telgroepen(ds.d, *groepering), (std::vector<int32_t>{6, 5, 5, 0}));
+
+    tanovainvoer in;
+    std::string melding;
+    ASSERT_TRUE(verzamelanova(ds.d, *groepering, *ds.y, in, melding));
+    EXPECT_EQ(in.namen, (std::vector<std::string>{"A", "B", "C", "D"}));
+    ASSERT_EQ(in.waarden.size(), 4u);
+    EXPECT_EQ(in.waarden[0], (std::vector<ext>{12, 15, 11, 15, 13}));
+    EXPECT_TRUE(in.waarden[3].empty());
+    // R: the balanced case, anova(lm(y ~ g)) with SSB 60.4, SSW 37.6.
+    const tanovauitslag u = berekenanova(in, false);
+    ASSERT_TRUE(u.anovageldig);
+    EXPECT_EQ(u.dftussen, 2);
+    EXPECT_EQ(u.dfbinnen, 12);
+    verwachtBijna(u.sstussen, 60.4, 1e-15);
+    verwachtBijna(u.ssbinnen, 37.6, 1e-15);
+}
+
+TEST(AnovaGroepindeling, TooManyGroupsAreRefused)
+{
+    tsetup d;
+    std::vector<std::string> labels;
+    for (int i = 0; i <= maxanovagroepen; ++i)
+        labels.push_back("L" + std::to_string(i));
+    tvariabele* g = bouwer::categorie(d, "g", labels);
+    tvariabele* y = bouwer::voegtoe(d, "y", soortreal);
+    d.voegrecordtoe()->zetint(bouwer::o(g), 1);
+    std::unique_ptr<tindeling> slot;
+    kiesgroepvariabele(d, *g, slot);
+    // A division holds at most 1000 classes: the dialog says so.
+    std::string melding;
+    const tuitslagtabel rooster = groepindelingrooster(*slot, melding);
+    EXPECT_EQ(melding, "Meer dan 1000 klassen");
+    EXPECT_EQ(rooster.rijen(), 1);
+    // Titles set past the limit some other way are refused by the analysis.
+    slot->titels = tstrings(static_cast<size_t>(maxanovagroepen) + 1, "L");
+    tanovainvoer in;
+    melding.clear();
+    EXPECT_FALSE(verzamelanova(d, *slot, *y, in, melding));
+    EXPECT_EQ(melding, "Te veel groepen: een variantieanalyse vergelijkt ten hoogste 1000 groepen");
+}
+
+// Every analysis works on its own division and group numbers: the user's
+// split, with every record's group numbers, is the same afterwards.
+TEST(AnovaGroepindeling, TheUsersSplitStaysAsItWas)
+{
+    anovaDataset ds;
+    const anovaSplitsing voor(ds.d);
+    ASSERT_TRUE(voor.gesplitst);
+    ASSERT_EQ(voor.aantallen, (std::vector<int32_t>{9, 6}));  // s alternates in threes: 3+3+3 and 3+3
+
+    {
+        std::unique_ptr<tindeling> slot;
+        kiesgroepvariabele(ds.d, *ds.g, slot);
+        std::string melding;
+        groepindelingrooster(*slot, melding);
+        neemgroepnamenover(*slot, {"a", "b", "c", "d"});
+        tanovainvoer in;
+        ASSERT_TRUE(verzamelanova(ds.d, *slot, *ds.y, in, melding));
+        const tanovauitslag u = berekenanova(in, true);
+        EXPECT_TRUE(u.anovageldig);
+        telgroepen(ds.d, *slot);
+    }
+    EXPECT_TRUE(anovaSplitsing(ds.d) == voor);
+
+    {
+        const auto rijen = ds.indeling(ds.g), kolommen = ds.indeling(ds.h);
+        ttweeweginvoer in;
+        ASSERT_TRUE(verzameltweeweg(ds.d, *rijen, *kolommen, *ds.y, in));
+        EXPECT_EQ(in.waarde.size(), 15u);
+        const ttweeweguitslag u = berekentweeweg(in, false);
+        EXPECT_FALSE(u.berekend);  // class D has no records
+        EXPECT_EQ(u.melding, "Er zijn rijen zonder waarnemingen\nANOVA kan nier worden uigevoerd");
+    }
+    EXPECT_TRUE(anovaSplitsing(ds.d) == voor);
+    {
+        // The split variable itself as a factor.
+        const auto rijen = ds.indeling(ds.h), kolommen = ds.indeling(ds.s);
+        ttweeweginvoer in;
+        ASSERT_TRUE(verzameltweeweg(ds.d, *rijen, *kolommen, *ds.y, in));
+        const ttweeweguitslag u = berekentweeweg(in, true);
+        EXPECT_TRUE(u.berekend);
+        EXPECT_TRUE(u.met.geldig);
+    }
+    EXPECT_TRUE(anovaSplitsing(ds.d) == voor);
+}
+
+TEST(AnovaGrafiek, ScaleAndGeometry)
+{
+    tanovainvoer in;
+    in.namen = {"a", "b", "c", "d"};
+    in.waarden = {{11, 12, 14}, {15, 20, 16, 17, 18}, {}, {13}};
+    const tanovauitslag u = berekenanova(in, false);
+    const tanovaschaal s = bepaalanovaschaal(u, 0);
+    EXPECT_LE(s.begin, 11);
+    EXPECT_GE(s.einde, 20);
+    EXPECT_GE(s.intervallen, 1);
+
+    tanovagrafiek g;
+    ASSERT_TRUE(bepaalanovagrafiek(u, s, 400, 300, 10, 30, 12, g));
+    EXPECT_EQ(g.as, 40);
+    // (400 - 40 - 10) div 4 = 87 is wider than 5 letters: the columns shrink to 60.
+    EXPECT_EQ(g.kolom, 60);
+    verwachtBijna(g.stap, 12, 0);
+    EXPECT_EQ(g.y(s.einde), 10);
+    EXPECT_EQ(g.y(s.begin), 280);
+    EXPECT_EQ(g.xpunt(1, 2), 40 + 60 + 24);
+    EXPECT_EQ(g.gemiddeldebegin(3), 40 + 180 + 12);
+    EXPECT_EQ(g.gemiddeldeeinde(3), 40 + 240);
+    EXPECT_EQ(g.totaaleinde(), 40 + 240);
+    EXPECT_EQ(g.titelx(0, 20), 40 + 20);
+    EXPECT_EQ(g.titely(), 280);
+
+    // Many dots per group: the columns share the width.
+    ASSERT_TRUE(bepaalanovagrafiek(u, s, 400, 300, 10, 30, 100, g));
+    EXPECT_EQ(g.kolom, 87);
+    verwachtBijna(g.stap, 87.0 / 5, 1e-15);
+
+    tanovainvoer leeg;
+    leeg.namen = {"a"};
+    leeg.waarden = {{}};
+    EXPECT_FALSE(bepaalanovagrafiek(berekenanova(leeg, false), s, 400, 300, 10, 30, 12, g));
+}
