@@ -51,6 +51,8 @@ tdiscriminant berekendiscriminant(const tsetup& d, const tvariabele& groepvariab
 inline const std::string discriminantcaption = "Discriminantanalyse";
 inline constexpr int discriminanthelp = 350;
 inline const std::string discriminantmislukt = "Berekeningen niet gelukt";
+// The caption of the bounds dialog when it divides the grouping variable.
+inline std::string discriminantgrenzencaption(const std::string& naam) { return "Splitsen op variabele " + naam; }
 
 // The lines of the weights memo: each variable's name and weight, or the
 // failure line.
