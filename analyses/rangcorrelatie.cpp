@@ -132,13 +132,7 @@ trangcorrelatie berekenrangcorrelatie(const std::vector<ext>& x, const std::vect
 trangcorrelatie berekenrangcorrelatie(const tsetup& d, const tvariabele& x, const tvariabele& y)
 {
     std::vector<ext> xs, ys;
-    for (const auto& p : d.personen->items()) {
-        ext a = 0, b = 0;
-        if (p->meetellen && d.geefgetal(x, p.get(), a) && d.geefgetal(y, p.get(), b)) {
-            xs.push_back(a);
-            ys.push_back(b);
-        }
-    }
+    leesparen(d, x, y, xs, ys);
     return berekenrangcorrelatie(xs, ys);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// Helpers of the rank and two-group tests: runs of tied values in a sorted
-// sequence with their midranks, and means and centred sums of squares that
-// keep their digits for data far from 0.
+// Helpers of the rank and two-group tests: the value pairs of the included
+// records, runs of tied values in a sorted sequence with their midranks, and
+// means and centred sums of squares that keep their digits for data far
+// from 0.
 #include <cstddef>
 #include <vector>
 
 #include "core/base/ext80.h"
+#include "core/setup.h"
 
 // Calls run(s, e) for every run of tied values at the 0-based positions
 // s .. e - 1 of the ascending sequence waarde(begin) .. waarde(eind - 1);
@@ -48,4 +50,17 @@ inline tcentraal centreer(const std::vector<ext>& x)
     for (const ext v : x)
         c.kwadratensom += (v - c.gemiddelde) * (v - c.gemiddelde);
     return c;
+}
+
+// The values of the two variables of every included record that has both.
+inline void leesparen(const tsetup& d, const tvariabele& v1, const tvariabele& v2, std::vector<ext>& x1,
+                      std::vector<ext>& x2)
+{
+    for (const auto& p : d.personen->items()) {
+        ext a = 0, b = 0;
+        if (p->meetellen && d.geefgetal(v1, p.get(), a) && d.geefgetal(v2, p.get(), b)) {
+            x1.push_back(a);
+            x2.push_back(b);
+        }
+    }
 }

@@ -52,6 +52,48 @@ tgroepsom groepsom(const std::vector<ext>& x)
     return g;
 }
 
+// A rank point: its value and whether its rank counts in the rank sum.
+struct twilcpunt {
+    ext waarde = 0;
+    bool teltmee = false;
+};
+
+void sorteerpunten(std::vector<twilcpunt>& punten)
+{
+    std::sort(punten.begin(), punten.end(), [](const twilcpunt& a, const twilcpunt& b) { return a.waarde < b.waarde; });
+}
+
+// The sum of the midranks of the points that count, from position `begin`
+// of the sorted points on; a run is tied to its first value within the
+// tolerance (`totmet`: up to and including it). Adds t³ - t of every run to
+// `knopen`.
+ext rangsomvan(const std::vector<twilcpunt>& punten, size_t begin, bool totmet, ext& knopen)
+{
+    ext som = 0;
+    voorelkeknoop(
+        begin, punten.size(), [&](size_t i) { return punten[i].waarde; },
+        [totmet](ext eerste, ext x) { return totmet ? x - eerste <= tweegroepepsilon : x - eerste < tweegroepepsilon; },
+        [&](size_t s, size_t e) {
+            const ext rang = middenrang(s, e);
+            for (size_t i = s; i < e; ++i)
+                if (punten[i].teltmee)
+                    som += rang;
+            const ext k = static_cast<ext>(e - s);
+            knopen += k * k * k - k;
+        });
+    return som;
+}
+
+// Mean and spread of both variables or groups into a result.
+template <class Uitslag>
+void beschrijftweegroepen(Uitslag& u, const tgroepsom& g1, const tgroepsom& g2)
+{
+    u.gemiddelde1 = g1.gemiddelde;
+    u.gemiddelde2 = g2.gemiddelde;
+    u.spreiding1 = g1.spreiding;
+    u.spreiding2 = g2.spreiding;
+}
+
 } // namespace
 
 // ---- paired samples ----
@@ -61,11 +103,7 @@ tparenuitslag berekenparen(const std::vector<ext>& x1, const std::vector<ext>& x
     tparenuitslag u;
     const size_t n = std::min(x1.size(), x2.size());
     u.aantalparen = static_cast<int32_t>(n);
-    const tgroepsom g1 = groepsom(x1), g2 = groepsom(x2);
-    u.gemiddelde1 = g1.gemiddelde;
-    u.gemiddelde2 = g2.gemiddelde;
-    u.spreiding1 = g1.spreiding;
-    u.spreiding2 = g2.spreiding;
+    beschrijftweegroepen(u, groepsom(x1), groepsom(x2));
 
     std::vector<ext> d(n);
     for (size_t i = 0; i < n; ++i)
@@ -83,30 +121,16 @@ tparenuitslag berekenparen(const std::vector<ext>& x1, const std::vector<ext>& x
     }
 
     // Signed ranks: |d| ascending; the zero differences lead.
-    struct tpaarpunt {
-        ext waarde;
-        bool positief;
-    };
-    std::vector<tpaarpunt> punten(n);
+    std::vector<twilcpunt> punten(n);
     for (size_t i = 0; i < n; ++i)
         punten[i] = {fabsl(d[i]), d[i] > 0};
-    std::sort(punten.begin(), punten.end(), [](const tpaarpunt& a, const tpaarpunt& b) { return a.waarde < b.waarde; });
+    sorteerpunten(punten);
     size_t m = 0;
     while (m < n && punten[m].waarde < tweegroepepsilon)
         ++m;
     u.nullen = static_cast<int32_t>(m);
     ext knopen = 0;
-    voorelkeknoop(
-        m, n, [&](size_t i) { return punten[i].waarde; },
-        [](ext eerste, ext x) { return x - eerste <= tweegroepepsilon; },
-        [&](size_t s, size_t e) {
-            const ext rang = middenrang(s, e);
-            for (size_t i = s; i < e; ++i)
-                if (punten[i].positief)
-                    u.rangsom += rang;
-            const ext k = static_cast<ext>(e - s);
-            knopen += k * k * k - k;
-        });
+    u.rangsom = rangsomvan(punten, m, true, knopen);
     const ext nn = static_cast<ext>(n), mm = static_cast<ext>(m);
     u.verwachting = nn * (nn + 1) / 4 - mm * (mm + 1) / 4;
     u.variantie = (nn * (nn + 1) * (2 * nn + 1) - mm * (mm + 1) * (2 * mm + 1)) / 24 - knopen / 48;
@@ -120,13 +144,7 @@ tparenuitslag berekenparen(const std::vector<ext>& x1, const std::vector<ext>& x
 tparenuitslag berekenparen(const tsetup& d, const tvariabele& v1, const tvariabele& v2)
 {
     std::vector<ext> x1, x2;
-    for (const auto& p : d.personen->items()) {
-        ext a = 0, b = 0;
-        if (p->meetellen && d.geefgetal(v1, p.get(), a) && d.geefgetal(v2, p.get(), b)) {
-            x1.push_back(a);
-            x2.push_back(b);
-        }
-    }
+    leesparen(d, v1, v2, x1, x2);
     return berekenparen(x1, x2);
 }
 
@@ -196,10 +214,7 @@ tonafhankelijkuitslag berekenonafhankelijk(const std::vector<ext>& groep1, const
     u.aantal2 = static_cast<int32_t>(n2);
     u.aantal = static_cast<int32_t>(n);
     const tgroepsom g1 = groepsom(groep1), g2 = groepsom(groep2);
-    u.gemiddelde1 = g1.gemiddelde;
-    u.gemiddelde2 = g2.gemiddelde;
-    u.spreiding1 = g1.spreiding;
-    u.spreiding2 = g2.spreiding;
+    beschrijftweegroepen(u, g1, g2);
     if (n1 == 0 || n2 == 0)
         return u;
     u.berekend = true;
@@ -224,29 +239,15 @@ tonafhankelijkuitslag berekenonafhankelijk(const std::vector<ext>& groep1, const
     }
 
     // Rank sum of the first group over the pooled, sorted values.
-    struct tgroeppunt {
-        ext waarde;
-        bool eerste;
-    };
-    std::vector<tgroeppunt> punten;
+    std::vector<twilcpunt> punten;
     punten.reserve(n);
     for (const ext x : groep1)
         punten.push_back({x, true});
     for (const ext x : groep2)
         punten.push_back({x, false});
-    std::sort(punten.begin(), punten.end(), [](const tgroeppunt& p, const tgroeppunt& q) { return p.waarde < q.waarde; });
+    sorteerpunten(punten);
     ext knopen = 0;
-    voorelkeknoop(
-        0, n, [&](size_t i) { return punten[i].waarde; },
-        [](ext eerste, ext x) { return x - eerste < tweegroepepsilon; },
-        [&](size_t s, size_t e) {
-            const ext rang = middenrang(s, e);
-            for (size_t i = s; i < e; ++i)
-                if (punten[i].eerste)
-                    u.rangsom += rang;
-            const ext k = static_cast<ext>(e - s);
-            knopen += k * (k - 1) * (k + 1);
-        });
+    u.rangsom = rangsomvan(punten, 0, false, knopen);
     u.verwachting = a1 * (a + 1) / 2;
     u.variantie = a1 * a2 * (a + 1) / 12 - a1 * a2 * knopen / (12 * a * (a - 1));
     if (u.variantie > tweegroepnulvariantie * a1 * a2 * (a + 1) / 12) {
