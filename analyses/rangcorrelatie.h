@@ -29,6 +29,7 @@ struct trangcorrelatie {
     ext spreidingtau = ontbrekend;
 };
 
+// Pair i is (x[i], y[i]); values past the shorter vector are no pairs.
 trangcorrelatie berekenrangcorrelatie(const std::vector<ext>& x, const std::vector<ext>& y);
 // The pairs of every included record with a value for both variables.
 trangcorrelatie berekenrangcorrelatie(const tsetup& d, const tvariabele& x, const tvariabele& y);

@@ -100,8 +100,14 @@ void beschrijftweegroepen(Uitslag& u, const tgroepsom& g1, const tgroepsom& g2)
 
 tparenuitslag berekenparen(const std::vector<ext>& x1, const std::vector<ext>& x2)
 {
+    if (x1.size() != x2.size()) {
+        // Only whole pairs count.
+        const size_t n = std::min(x1.size(), x2.size());
+        return berekenparen(std::vector<ext>(x1.begin(), x1.begin() + static_cast<std::ptrdiff_t>(n)),
+                            std::vector<ext>(x2.begin(), x2.begin() + static_cast<std::ptrdiff_t>(n)));
+    }
     tparenuitslag u;
-    const size_t n = std::min(x1.size(), x2.size());
+    const size_t n = x1.size();
     u.aantalparen = static_cast<int32_t>(n);
     beschrijftweegroepen(u, groepsom(x1), groepsom(x2));
 

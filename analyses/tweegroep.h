@@ -41,6 +41,7 @@ struct tparenuitslag {
     int32_t vrijheidsgraden = 0;
 };
 
+// Pair i is (x1[i], x2[i]); values past the shorter vector are no pairs.
 tparenuitslag berekenparen(const std::vector<ext>& x1, const std::vector<ext>& x2);
 // The pairs of every included record with a value for both variables.
 tparenuitslag berekenparen(const tsetup& d, const tvariabele& v1, const tvariabele& v2);
