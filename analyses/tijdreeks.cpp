@@ -253,8 +253,9 @@ std::string tijdtabelcel(const ttijdreeks& r, const ttijdopties& o, int32_t rij,
     const size_t i = static_cast<size_t>(rij - 1);
     const tpunt3& p = r.punten[i];
     switch (soort) {
-    case 0: return getalnaartekst(r.tijddecimalen, p.tijd);
-    case 1: return getalnaartekst(r.waardedecimalen, p.waarde);
+    // As the data sheet shows them: the variables' display decimals.
+    case 0: return vastetekst(r.tijddecimalen, p.tijd);
+    case 1: return vastetekst(r.waardedecimalen, p.waarde);
     case 2: return rij >= r.periode ? tijdwaarde(p.gemiddelde) : "";
     case 3: return r.patroonbekend() ? tijdwaarde(r.additiefgecorrigeerd(i)) : "";
     case 4: return r.patroonbekend() ? tijdwaarde(r.multiplicatiefgecorrigeerd(i)) : "";
