@@ -440,6 +440,7 @@ ttabelopmaak vultabel(const tkruiskoppen& k, const tkruisgeometrie& g, const tcr
 // ---- the window's state ----
 
 tkruisberekening::tkruisberekening(tsetup& d) : data_(d) {}
+tkruisberekening::tkruisberekening(tkruisberekening&&) noexcept = default;
 tkruisberekening::~tkruisberekening() = default;
 
 namespace {

@@ -107,6 +107,7 @@ ttabelopmaak vultabel(const tkruiskoppen& k, const tkruisgeometrie& g, const tcr
 class tkruisberekening {
 public:
     explicit tkruisberekening(tsetup& d);
+    tkruisberekening(tkruisberekening&&) noexcept;
     ~tkruisberekening();
 
     // A copy of the variable's own division, linked to the variable.
