@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/kruistabel.h"
+#include "core/base/errors.h"
 #include "core/setup.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/numeriekhulp.h"
@@ -407,4 +408,26 @@ TEST(Kruistabel, BulkRunGivesEveryTableInOrder)
     EXPECT_EQ(gesplitst[2].regels[2], "Kruistabel voor regio:noord");
     // Layouts 1 and 2: one table per pair.
     EXPECT_EQ(maakbulkkruistabellen(f.d, {f.geslacht}, {f.opleiding, f.jaar}, celaantallen, rijengesplitst, true).size(), 2u);
+}
+
+TEST(Kruistabel, TheLayoutRecordChecksItsCellsAndLines)
+{
+    ttabelopmaak t(2, 3);
+    t.titel = "titel";
+    t.zettekst(0, 0, "a");
+    t.zettekst(1, 2, "f");
+    EXPECT_EQ(t.maaklijst(), (Rij{"titel", "a\t\t", "\t\tf"}));
+    EXPECT_THROW(t.cel(2, 0), RangeError);
+    EXPECT_THROW(t.cel(0, -1), RangeError);
+    EXPECT_THROW(ttabelopmaak(-1, 2), RangeError);
+    EXPECT_TRUE(t.isgeldig());
+    t.voeglijn(2, 0, 2, 1, ttabelopmaak::rechterrand, ttabelopmaak::dik);  // right edge of the last column
+    EXPECT_FALSE(t.isgeldig());
+    t.lijnen.clear();
+    t.voegblok(1, 0, 3, 0);  // past the last column
+    EXPECT_FALSE(t.isgeldig());
+    t.blokken.clear();
+    t.gelijkvan = 1;
+    t.gelijktot = 3;
+    EXPECT_FALSE(t.isgeldig());
 }
