@@ -36,7 +36,8 @@ bool isnevenschikbaar(uint8_t k)
     return k == tkvariabele || k == tknaam || k == tkgetal || k == '(' || k == '{' || k == '|';
 }
 
-// A token as the user can read it in a message.
+// A token as the user can read it in a message: its own text (an unknown
+// name, a "[" without "]" and a tab included); the end of the text is none.
 std::string leesbaar(const TToken& t)
 {
     if (t.soort == tkeinde)
@@ -44,8 +45,6 @@ std::string leesbaar(const TToken& t)
     std::string s = t.tekst;
     if (s.empty())
         s = t.soort == tkvariabele ? "[" : std::string(1, static_cast<char>(t.soort));
-    if (s.size() == 1 && static_cast<uint8_t>(s[0]) < 32)
-        return s[0] == '\t' ? "tab" : "teken " + std::to_string(static_cast<uint8_t>(s[0]));
     return cpnaarutf8(s);
 }
 
@@ -88,21 +87,10 @@ private:
         volgendetoken();
     }
 
-    // An error token reports itself wherever it is met.
-    void meldtokenfout()
-    {
-        if (huidig_.waarde == foutonbekendenaam)
-            meldfout("onbekende naam: " + cpnaarutf8(huidig_.tekst) + " (een variabele staat tussen [ ])");
-        else
-            meldfout("] verwacht na [");
-    }
-
     void verwachtteken(char c)
     {
         if (huidig_.soort == static_cast<uint8_t>(c))
             volgendetoken();
-        else if (huidig_.soort == tkfout)
-            meldtokenfout();
         else
             meldfout(std::string(1, c) + " verwacht ipv " + leesbaar(huidig_));
     }
@@ -218,10 +206,10 @@ private:
             return parsevariabele();
         if (k == tknaam)
             return parseaanroep();
-        if (k == tkfout) {
-            meldtokenfout();
+        // An unknown name or a "[" without "]" stays the current token: the
+        // construct around it reports it as the character it expected there.
+        if (k == tkfout)
             return nullptr;
-        }
         if (k == '(') {
             volgendetoken();
             TNode* n = parsesom();

@@ -38,7 +38,7 @@ public:
     ext waarde = 0;
     uint8_t opcode = 0;
     // The characters the token covers, as code-page bytes. Error tokens keep
-    // them too (the parser names an unknown name in its message).
+    // them too (a message names the unknown name it was met at).
     std::string tekst;
     int32_t argumenten = 0;
     const TFunDesc* functie = nullptr;

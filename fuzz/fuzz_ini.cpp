@@ -20,13 +20,20 @@ std::vector<tinstelobject> leesprofielen(const tinifile& ini)
     return uit;
 }
 
-std::string schrijfprofielen(const std::vector<tinstelobject>& profielen)
+// The bytes the writer would put into a file; false when it refuses them
+// (a file the reader would find too large).
+bool schrijfprofielen(const std::vector<tinstelobject>& profielen, std::string& bytes)
 {
     tinifile uit;
     uit.schrijfgeheel("ALGEMEEN", "aantal", static_cast<int32_t>(profielen.size()));
     for (size_t i = 0; i < profielen.size(); ++i)
         schrijfprofielnaarini(profielen[i], uit, static_cast<int>(i));
-    return uit.naarbytes();
+    try {
+        bytes = uit.bestandsbytes("fuzz.ini");
+    } catch (const FileError&) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -46,10 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     // Reals settle after one write (15 digits); from then on nothing changes.
-    const std::string a = schrijfprofielen(eerste);
+    // What the writer gives, the reader must take: a reader's error there
+    // escapes as a find. The writer may refuse a file that would grow too
+    // large for the reader; that is its answer, not a fault.
+    std::string a, b, c;
+    if (!schrijfprofielen(eerste, a))
+        return 0;
     const auto tweede = leesprofielen(tinifile::uitbytes(a, "fuzz.ini"));
-    const std::string b = schrijfprofielen(tweede);
-    if (tweede.size() != eerste.size() || schrijfprofielen(leesprofielen(tinifile::uitbytes(b, "fuzz.ini"))) != b)
+    if (tweede.size() != eerste.size())
+        std::abort();
+    if (!schrijfprofielen(tweede, b))
+        return 0;
+    if (!schrijfprofielen(leesprofielen(tinifile::uitbytes(b, "fuzz.ini")), c) || c != b)
         std::abort();
     return 0;
 }

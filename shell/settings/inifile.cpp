@@ -43,7 +43,7 @@ std::string eenregel(std::string_view s)
 {
     std::string uit(s);
     for (char& c : uit)
-        if (c == '\r' || c == '\n')
+        if (c == '\r' || c == '\n' || c == '\0')
             c = ' ';
     return uit;
 }
@@ -136,9 +136,19 @@ std::string tinifile::naarbytes() const
     return uit;
 }
 
+std::string tinifile::bestandsbytes(const std::string& naam) const
+{
+    std::string bytes = naarbytes();
+    if (bytes.size() > maxinigrootte)
+        throw FileError("Het instellingenbestand " + naam +
+                        " zou groter worden dan 4 MB en dan niet meer te lezen zijn; het is niet opgeslagen. "
+                        "Bewaar minder profielen of kortere teksten in één bestand.");
+    return bytes;
+}
+
 void tinifile::bewaar(const std::string& naam) const
 {
-    const std::string bytes = naarbytes();
+    const std::string bytes = bestandsbytes(naam);
     schrijfbestand(naam, MemoryStream(bytes.data(), bytes.size()));
 }
 

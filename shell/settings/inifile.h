@@ -29,8 +29,12 @@ public:
 
     // The whole text as Windows-1252 bytes with CR LF line ends.
     std::string naarbytes() const;
+    // The same for a file named `naam`; throws FileError when the reader
+    // would refuse them (more than `maxinigrootte`), so no file is written
+    // that cannot be read back.
+    std::string bestandsbytes(const std::string& naam) const;
     // Writes the whole file at once, so a failed write leaves the old file
-    // as it was. Throws FileError.
+    // as it was. Throws FileError, also when the file would be too large.
     void bewaar(const std::string& naam) const;
 
     // The value as written after the "=", without surrounding blanks.
@@ -41,8 +45,9 @@ public:
     int32_t leesgeheel(std::string_view sectie, std::string_view sleutel, int32_t standaard) const;
 
     // Replaces the value in place, or adds the key at the end of its section
-    // (the section at the end of the file when it is new). Line breaks in
-    // the value become blanks, so a value never adds lines of its own.
+    // (the section at the end of the file when it is new). Line breaks and
+    // zero characters in the value become blanks, so a value never adds
+    // lines of its own and the file stays text.
     void schrijfstring(std::string_view sectie, std::string_view sleutel, std::string_view waarde);
     void schrijfgeheel(std::string_view sectie, std::string_view sleutel, int32_t waarde);
 

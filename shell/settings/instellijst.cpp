@@ -88,15 +88,20 @@ void tinstellijst::leesuitini(const tinifile& ini)
         profielen.push_back(maakprofiel());
 }
 
-void tinstellijst::bewaar(const std::string& bestandsnaam) const
+void tinstellijst::bewaar(const std::string& bestandsnaam)
 {
     tinifile ini = tinifile::uitbestand(bestandsnaam);
     schrijfnaarini(ini);
     ini.bewaar(bestandsnaam);
 }
 
-void tinstellijst::schrijfnaarini(tinifile& ini) const
+void tinstellijst::schrijfnaarini(tinifile& ini)
 {
+    if (Count() > maxprofielen)
+        throw FileError("Een instellingenbestand kan hoogstens " + std::to_string(maxprofielen) +
+                        " profielen bevatten; deze lijst heeft er " + std::to_string(Count()) +
+                        " en is niet opgeslagen.");
+    wachtwoordhash = wachtwoordvoorbestand(wachtwoordhash);
     ini.schrijfstring(algemeen, "wachtwoord", wachtwoordhash);
     ini.schrijfgeheel(algemeen, "aantal", Count());
     for (int i = 0; i < Count(); ++i)

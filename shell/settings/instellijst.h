@@ -40,10 +40,13 @@ public:
     // profile results. Throws FileError when it names too many profiles.
     void leesuitini(const tinifile& ini);
     // Writes the whole list into a local file, keeping every other section
-    // and key of the file. Throws FileError when the file cannot be written.
-    void bewaar(const std::string& bestandsnaam) const;
-    // The same into an ini source in memory.
-    void schrijfnaarini(tinifile& ini) const;
+    // and key of the file. Throws FileError when the file cannot be written,
+    // and writes nothing when the file would grow beyond what the reader
+    // takes. A password held as plain text is stored as its hash from now on.
+    void bewaar(const std::string& bestandsnaam);
+    // The same into an ini source in memory. Throws FileError, writing
+    // nothing, for more than `maxprofielen` profiles.
+    void schrijfnaarini(tinifile& ini);
 
     std::vector<tinstelobject*> profielen;
 
@@ -51,14 +54,16 @@ public:
     tinstelobject* Items(int i) const { return profielen.at(static_cast<size_t>(i)); }
 
     bool heeftwachtwoord() const { return !wachtwoordhash.empty(); }
-    // Compares by hashing the input with the stored salt; with no password
-    // set only the empty input matches.
+    // Compares by hashing the input with the stored salt (a password read as
+    // plain text is compared as it stands); with no password set only the
+    // empty input matches.
     bool wachtwoordklopt(const std::string& invoer) const;
     // Sets a new password, stored as a salted hash; an empty text removes it.
     void zetwachtwoord(const std::string& nieuw);
 
-    // The stored form, as the file's key `wachtwoord` holds it; empty when
-    // there is no password.
+    // The stored form, as the file's key `wachtwoord` holds it: a hash, or
+    // the plain text of an older or hand-written file until the next save;
+    // empty when there is no password.
     std::string wachtwoordhash;
 };
 

@@ -43,10 +43,24 @@ std::string maakwachtwoordhash(const std::string& wachtwoord)
            zout.toBase64().toStdString() + "$" + hash.toBase64().toStdString();
 }
 
+bool iswachtwoordhash(const std::string& opgeslagen)
+{
+    return opgeslagen.rfind(std::string(voorvoegsel) + "$", 0) == 0;
+}
+
+std::string wachtwoordvoorbestand(const std::string& opgeslagen)
+{
+    if (opgeslagen.empty() || iswachtwoordhash(opgeslagen))
+        return opgeslagen;
+    return maakwachtwoordhash(opgeslagen);
+}
+
 bool wachtwoordklopt(const std::string& opgeslagen, const std::string& invoer)
 {
     if (opgeslagen.empty())
         return invoer.empty();
+    if (!iswachtwoordhash(opgeslagen))
+        return gelijkinconstantetijd(QByteArray::fromStdString(opgeslagen), QByteArray::fromStdString(invoer));
     const QList<QByteArray> delen = QByteArray::fromStdString(opgeslagen).split('$');
     if (delen.size() != 4 || delen[0] != voorvoegsel)
         return false;

@@ -77,14 +77,22 @@ private:
     bool sdn_, kwartned_;
 };
 
-// The decimal separator fixed to a point for tests that compare texts.
-class Punt {
+// The decimal separator numbers are written with while the guard lives.
+class Decimaalteken {
 public:
-    Punt() : oud_(systeemdecimaalteken) { systeemdecimaalteken = '.'; }
-    ~Punt() { systeemdecimaalteken = oud_; }
+    explicit Decimaalteken(char teken) : oud_(systeemdecimaalteken) { systeemdecimaalteken = teken; }
+    ~Decimaalteken() { systeemdecimaalteken = oud_; }
+    Decimaalteken(const Decimaalteken&) = delete;
+    Decimaalteken& operator=(const Decimaalteken&) = delete;
 
 private:
     char oud_;
+};
+
+// The decimal separator fixed to a point for tests that compare texts.
+class Punt : public Decimaalteken {
+public:
+    Punt() : Decimaalteken('.') {}
 };
 
 } // namespace bouwer

@@ -13,6 +13,7 @@
 #include "core/vars.h"
 #include "platform/fonts.h"
 #include "core/profile/instelobject.h"
+#include "tests/core/datasetbouwer.h"
 #include "tests/core/grafiekhulp.h"
 
 namespace {
@@ -37,16 +38,13 @@ class Assen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        teken_ = systeemdecimaalteken;
         extra_ = actiefprofiel->selbol_extra_assen;
         vet_ = actiefprofiel->selbol_asbold;
-        systeemdecimaalteken = ',';
         actiefprofiel->selbol_extra_assen = 0;
         actiefprofiel->selbol_asbold = false;
     }
     void TearDown() override
     {
-        systeemdecimaalteken = teken_;
         actiefprofiel->selbol_extra_assen = extra_;
         actiefprofiel->selbol_asbold = vet_;
         printerletterbreedte = 0;
@@ -67,7 +65,7 @@ protected:
     TCanvas meten;
 
 private:
-    char teken_ = ',';
+    bouwer::Decimaalteken komma_{','};
     int32_t extra_ = 0;
     bool vet_ = false;
 };

@@ -26,7 +26,8 @@ using bouwer::o;
 
 namespace {
 
-// The profile's axis options as a new profile has them.
+// The profile's axis options as a new profile has them, and the decimal
+// comma of a Dutch system, as in every picture test.
 class Grafiek : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,7 +46,7 @@ protected:
 private:
     int extra_ = 0;
     bool vet_ = false;
-    bouwer::Punt punt_;
+    bouwer::Decimaalteken komma_{','};
 };
 
 t_as horizontaleas(ext lo, ext hi, int x1, int x2, int y)
@@ -428,6 +429,37 @@ TEST_F(Grafiek, IntegerVariableGetsUnitTicks)
     EXPECT_EQ(dd.cirkels[3].x, 540);
     EXPECT_EQ(dd.cirkels[3].y, dd.asy - 15);
     EXPECT_EQ(dd.cirkels[3].kleur, stipkleur);
+}
+
+TEST_F(Grafiek, NumbersOnEveryPictureUseTheProgramsDecimalSign)
+{
+    for (const char teken : {',', '.'}) {
+        const bouwer::Decimaalteken metteken(teken);
+        const char ander = teken == ',' ? '.' : ',';
+        std::vector<std::string> teksten;
+        // The density pictures: the axes under a curve.
+        TBitmap b(620, 420);
+        t_assen a;
+        richtnormaleassenin(a, b.Canvas(), 620, 420, 40);
+        for (t_as* as : {&a.xas, &a.yas})
+            for (const tasstreep& s : as->berekenindeling(b.Canvas(), true).strepen)
+                teksten.push_back(s.tekst);
+        // The dot diagram of free dots.
+        std::vector<tstip> stippen;
+        for (const ext w : {0.15L, 0.3L, 0.45L, 0.6L, 0.85L})
+            stippen.push_back({w});
+        t_as as;
+        berekendotdiagram(b.Canvas(), 580, 300, as, stippen, nullptr, nullptr, 5, ontbrekend, false);
+        for (const tasstreep& s : as.berekenindeling(b.Canvas(), true).strepen)
+            teksten.push_back(s.tekst);
+
+        int mettekens = 0;
+        for (const std::string& t : teksten) {
+            EXPECT_EQ(t.find(ander), std::string::npos) << t;
+            mettekens += t.find(teken) != std::string::npos;
+        }
+        EXPECT_GE(mettekens, 4) << teken;
+    }
 }
 
 TEST_F(Grafiek, CentreMakesTheRangeSymmetricAndGetsAMarker)

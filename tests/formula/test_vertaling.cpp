@@ -120,7 +120,6 @@ TEST(Vertaling, DrawAggregates)
 TEST(Vertaling, FirstErrorAndItsPosition)
 {
     auto d = formuletest::maakproefset();
-    const std::string onbekend = " (een variabele staat tussen [ ])";
     struct Geval {
         const char* tekst;
         std::string fout;
@@ -140,11 +139,18 @@ TEST(Vertaling, FirstErrorAndItsPosition)
         {"als([x] > 1)", "; verwacht ipv )", 11},
         {"als(([x] + 1) * 2 > 2; 1; 0)", "; verwacht ipv *", 14},
         {"als [x]", "( verwacht ipv [x]", 4},
-        {"(y)", "onbekende naam: y" + onbekend, 1},
-        {"2 lengte", "onbekende naam: lengte" + onbekend, 2},
-        {"sinx", "onbekende naam: x" + onbekend, 3},
-        {"|y|", "onbekende naam: y" + onbekend, 1},
-        {"[x", "] verwacht na [", 0},
+        // An unknown name or a "[" without "]" is reported by the construct
+        // that meets it, as the character it expected there.
+        {"(y)", ") verwacht ipv y", 1},
+        {"(wortel(4))", ") verwacht ipv wortel", 1},
+        {"2 lengte", "  verwacht ipv lengte", 2},
+        {"sinx", "  verwacht ipv x", 3},
+        {"|y|", "} verwacht ipv y", 1},
+        {"max(1; y)", ") verwacht ipv y", 7},
+        {"als(y > 1; 1; 0)", "; verwacht ipv y", 4},
+        {"[x", "  verwacht ipv [", 0},
+        {"(1 + [x)", ") verwacht ipv [", 5},
+        {"\xC3\xA3", "  verwacht ipv \xC3\xA3", 0},
         {"[geen] + 1", "[ wordt niet gevolgd door een geldige gebruikersfunctie", 0},
         {"|[x]", "fout absoluut teken", 0},
         {"1 + |[x]||", "fout absoluut teken", 4},
@@ -153,7 +159,9 @@ TEST(Vertaling, FirstErrorAndItsPosition)
         {")", "dit symbool wordt niet verwacht: )", 0},
         {"..5", "dit symbool wordt niet verwacht: ..", 0},
         {"1 ..5", "  verwacht ipv ..", 2},
-        {"2\t+ 3", "  verwacht ipv tab", 1},
+        // A tab is a token of its own, written as itself.
+        {"2\t+ 3", "  verwacht ipv \t", 1},
+        {"\t2", "dit symbool wordt niet verwacht: \t", 0},
         {"[x]\xC2\xB2", "  verwacht ipv \xC2\xB2", 3},
         {"2 = 3 = 4", "  verwacht ipv =", 6},
         {"niet(0)", "dit symbool wordt niet verwacht: niet", 0},
@@ -162,7 +170,8 @@ TEST(Vertaling, FirstErrorAndItsPosition)
         {"2*[ M ]", "variabele m (Memo) kan niet in een formule staan", 2},
         {"[mp]", "variabele mp (Multipunt) kan niet in een formule staan", 0},
         // Only the first error counts.
-        {"(y) + [geen]", "onbekende naam: y" + onbekend, 1},
+        {"(y) + [geen]", ") verwacht ipv y", 1},
+        {"[geen] + (y)", "[ wordt niet gevolgd door een geldige gebruikersfunctie", 0},
     };
     for (const auto& g : gevallen) {
         const auto v = vertaal(g.tekst, *d);

@@ -20,6 +20,7 @@
 
 #include "platform/richtext/ui/richview.h"
 #include "shell/opdracht/opdracht.h"
+#include "shell/opdracht/ui/tekstladen.h"
 #include "shell/opdracht/ui/vragenstrook.h"
 #include "shell/opdracht/ui/widgetcontrol.h"
 #include "shell/settings/startstaat.h"
@@ -250,9 +251,9 @@ void Teditorform::FormShow()
     const int schuif = o.schuifpositie;
     tekstladen_ = true;
     if (o.tekst1)
-        Richedit1->laad(o.tekst1->inhoud, opdrachtrvf1);
+        laadtekst(*Richedit1, o.tekst1->inhoud, opdrachtrvf1);
     if (o.tekst2)
-        Richedit2->laad(o.tekst2->inhoud, opdrachtrvf2);
+        laadtekst(*Richedit2, o.tekst2->inhoud, opdrachtrvf2);
     tekstladen_ = false;
     o.schuifpositie = schuif;
 

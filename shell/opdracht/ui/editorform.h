@@ -106,6 +106,7 @@ private:
     bool tabsgebouwd_ = false;
     bool woordentoevoegen_ = false;
     bool paginageladen_ = false; // opdracht1 shows `huidig`, not yet left
+    bool paginaonleesbaar_ = false; // opdracht1 shows why `huidig`'s page cannot be shown
     bool getoond_ = false;       // shown once: its geometry is its own
     bool tekstladen_ = false;    // reloading the texts: the scroll position is no user's
 };

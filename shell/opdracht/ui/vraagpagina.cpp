@@ -21,6 +21,7 @@
 #include "shell/opdracht/antwoordcheck.h"
 #include "shell/opdracht/opdracht.h"
 #include "shell/opdracht/ui/editorform.h"
+#include "shell/opdracht/ui/tekstladen.h"
 #include "shell/opdracht/ui/vragenstrook.h"
 #include "shell/opdracht/ui/widgetcontrol.h"
 
@@ -261,6 +262,7 @@ void Teditorform::toonshow()
     losantwoorden();
     tabellen.clear();
     labelnummer = antwoordnummer = 0;
+    paginaonleesbaar_ = false;
     if (!huidig) {
         opdracht1->laad(QByteArray(), true);
         LMDShapeButton2->setEnabled(false);
@@ -275,7 +277,8 @@ void Teditorform::toonshow()
         q.antwoorden.clear();
         q.aantallabels = 0;
     }
-    opdracht1->laad(q.pagina.inhoud, true);
+    // A page that cannot be read keeps its bytes: the view only says why.
+    paginaonleesbaar_ = !laadtekst(*opdracht1, q.pagina.inhoud, true) && !q.pagina.inhoud.isEmpty();
     QPalette p = opdracht1->palette();
     p.setColor(QPalette::Base, kleurvanbgr(static_cast<TColor>(q.kleur)));
     opdracht1->setPalette(p);
@@ -293,9 +296,10 @@ void Teditorform::toonshow()
             toonverwachtetabel(*t);
     }
     q.nieuw = false;
-    q.pagina.inhoud = opdracht1->bewaar();
+    if (!paginaonleesbaar_)
+        q.pagina.inhoud = opdracht1->bewaar();
     paginageladen_ = true;
-    LMDShapeButton2->setEnabled(q.controleerbaar);
+    LMDShapeButton2->setEnabled(q.controleerbaar && !paginaonleesbaar_);
     LMDShapeButton2->setText(q.nagekeken ? QStringLiteral("Opnieuw") : QStringLiteral("Check"));
     tooncaption();
     bezig = false;
@@ -321,7 +325,8 @@ void Teditorform::afsluitenvraag()
         if (!telling.ingevuld)
             q.allesingevuld = false;
     }
-    q.pagina.inhoud = opdracht1->bewaar();
+    if (!paginaonleesbaar_)
+        q.pagina.inhoud = opdracht1->bewaar();
 }
 
 void Teditorform::kiesvraag(int n)

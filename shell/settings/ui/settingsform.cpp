@@ -353,11 +353,16 @@ void Tsettingsform1::Image2Click() { naaldenradio->setChecked(true); }
 void Tsettingsform1::done(int resultaat)
 {
     if (resultaat == QDialog::Accepted) {
+        const bool gevraagd = gewijzigd;
         if (!wijzigingenveilig())
             return;
         // What the teacher set holds for this session, saved or not.
         haalobjects();
-        if (bewerkt)
+        // Once the file was offered for saving, the file's first profile is
+        // the one in use, whatever the answer.
+        if (gevraagd && lijst->Count() > 0)
+            actiefprofiel = lijst->Items(0);
+        else if (bewerkt)
             actiefprofiel = bewerkt;
         zetprofielen(std::make_unique<tinstellijst>(*lijst));
     } else {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTextDocument>
 
 #include "core/fileio.h"
 #include "core/base/memorystream.h"
+#include "platform/richtext/eigenformaat.h"
 #include "shell/opdracht/les.h"
+#include "shell/opdracht/tekstvorm.h"
 #include "shell/opdracht/trtf.h"
 #include "tests/platform/proefserver.h"
 #include "tests/meldingvanger.h"
@@ -282,4 +285,34 @@ TEST(Opdrachttekst, LoadsAFileOrAnAddressWhole)
     server.antwoorden["/weg.rtf"] = tproefserver::antwoord(404, "fout");
     EXPECT_EQ(trtf::laadurl(server.adres("/a.rtf"))->inhoud, QByteArray("{\\rtf1 web}"));
     EXPECT_TRUE(trtf::laadurl(server.adres("/weg.rtf"))->inhoud.isEmpty());
+}
+
+TEST(Tekstvorm, OwnFormatAndRtfAreKnownByTheirBytes)
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("Vraag"));
+    const QByteArray eigen = schrijfeigenformaat(doc);
+    const QByteArray rtf = QByteArrayLiteral("\r\n {\\rtf1 Vraag}");
+    const QByteArray binair = QByteArrayLiteral("-8\x01\x00\x00\x00\x02" "binair\xff");
+    for (bool slot : {false, true}) {
+        EXPECT_TRUE(leesalseigenformaat(eigen, slot));
+        EXPECT_FALSE(leesalseigenformaat(rtf, slot));
+        EXPECT_EQ(leesalseigenformaat(binair, slot), slot);
+    }
+}
+
+TEST(Tekstvorm, EveryUnreadablePageSaysWhy)
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("Vraag"));
+    QByteArray nieuwer = schrijfeigenformaat(doc);
+    nieuwer[6] = char(eigenformaatversie + 1);  // the version word after the six-byte mark
+    nieuwer[7] = 0;
+    QByteArray kapot = schrijfeigenformaat(doc);
+    kapot.chop(3);
+    EXPECT_EQ(onleesbaretekstmelding(QByteArray()), "");
+    EXPECT_EQ(onleesbaretekstmelding(QByteArrayLiteral(" \r\n")), "");
+    EXPECT_NE(onleesbaretekstmelding(nieuwer).find("nieuwere versie"), std::string::npos);
+    EXPECT_NE(onleesbaretekstmelding(kapot).find("beschadigd"), std::string::npos);
+    EXPECT_NE(onleesbaretekstmelding(QByteArrayLiteral("-8\x01\x02\x03")).find("binaire opmaak"), std::string::npos);
 }

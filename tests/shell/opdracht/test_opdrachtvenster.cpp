@@ -472,3 +472,30 @@ TEST_F(Opdrachtvenster, TextsInOurOwnFormatAndInRtf)
     EXPECT_TRUE(v->Richedit1->isReadOnly());
     EXPECT_GT(v->teksthoogte(), 0);
 }
+
+TEST_F(Opdrachtvenster, APageOrTextThatCannotBeReadSaysSoAndKeepsItsBytes)
+{
+    const QByteArray binair = QByteArrayLiteral("-8\x01\x00\x00\x00\x02" "binair\xff");
+    const QString uitleg = QStringLiteral("binaire opmaak die Quibex niet kan lezen");
+    opdrachtrvf1 = true;
+    opdracht->tekst1 = std::make_unique<trtf>();
+    opdracht->tekst1->inhoud = binair;
+    // A slot said to hold our own format that holds RTF is read as RTF.
+    opdrachtrvf2 = true;
+    geeftekst(2, "{\\rtf1 Gewoon RTF.}");
+    tquestion& q = voegvraagtoe("Oud", binair);
+    voegvraagtoe("Nieuw", invulpagina("x"));
+    auto v = toon();
+    EXPECT_TRUE(v->Richedit1->toPlainText().contains(uitleg)) << v->Richedit1->toPlainText().toStdString();
+    EXPECT_TRUE(v->Richedit2->toPlainText().contains(QStringLiteral("Gewoon RTF.")));
+    EXPECT_EQ(v->huidig, &q);
+    EXPECT_TRUE(v->opdracht1->toPlainText().contains(uitleg));
+    EXPECT_FALSE(v->LMDShapeButton2->isEnabled());
+    EXPECT_TRUE(vanger.meldingen.empty());
+    v->SpeedButton4Click();
+    EXPECT_FALSE(v->opdracht1->toPlainText().contains(uitleg));
+    EXPECT_TRUE(v->LMDShapeButton2->isEnabled());
+    v->SpeedButton3Click();
+    EXPECT_TRUE(v->opdracht1->toPlainText().contains(uitleg));
+    EXPECT_EQ(q.pagina.inhoud, binair);
+}

@@ -121,6 +121,23 @@ TEST(Inifile, FilesThatCannotBeSettingsGiveAMessage)
     EXPECT_NO_THROW(tinifile::uitbytes(std::string(maxinigrootte, ';'), "t.ini"));
 }
 
+TEST(Inifile, TheWriterGivesOnlyWhatTheReaderTakes)
+{
+    tinifile ini;
+    ini.schrijfstring("s", "k", std::string("a\0b", 3));
+    EXPECT_EQ(ini.naarbytes(), "[s]\r\nk=a b\r\n");
+    EXPECT_NO_THROW(tinifile::uitbytes(ini.bestandsbytes("t.ini"), "t.ini"));
+    // "[s]", "k=" and two line ends around the value.
+    ini.schrijfstring("s", "k", std::string(maxinigrootte - 9, 'x'));
+    EXPECT_EQ(ini.bestandsbytes("t.ini").size(), maxinigrootte);
+    ini.schrijfstring("s", "k", std::string(maxinigrootte - 8, 'x'));
+    QTemporaryDir map;
+    const std::string naam = schrijfbestand(map, "a.ini", "[s]\r\nk=1\r\n");
+    EXPECT_THROW(ini.bestandsbytes(naam), FileError);
+    EXPECT_THROW(ini.bewaar(naam), FileError);
+    EXPECT_EQ(tinifile::uitbestand(naam).lees("s", "k"), "1");
+}
+
 TEST(Inifile, WriteFailureLeavesTheOldFile)
 {
     QTemporaryDir map;

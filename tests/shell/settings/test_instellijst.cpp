@@ -211,6 +211,37 @@ TEST_F(Instellijst, FewerProfilesLeaveTheOldSectionsUnread)
     EXPECT_EQ(tinstellijst::laadvanbestand(pad("s.ini"))->Count(), 2);
 }
 
+TEST_F(Instellijst, NoFileIsWrittenThatCannotBeReadBack)
+{
+    schrijf("s.ini", "[ALGEMEEN]\r\naantal=1\r\n");
+    // An almost empty file can name a thousand profiles; written out in
+    // full they pass what the reader takes.
+    tinstellijst veel;
+    veel.leesuitini(ini("[ALGEMEEN]\naantal=1000\n"));
+    ASSERT_EQ(veel.Count(), 1000);
+    tinstellijst lang;
+    lang.Items(0)->set_naam = std::string(maxinigrootte, 'x');
+    tinstellijst teveel;
+    for (int i = 0; i < maxprofielen; ++i)
+        teveel.profielen.push_back(maakprofiel());
+    for (tinstellijst* l : {&veel, &lang, &teveel}) {
+        try {
+            l->bewaar(pad("s.ini"));
+            ADD_FAILURE() << l->Count() << " profielen bewaard";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("niet opgeslagen"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(lees("s.ini"), "[ALGEMEEN]\r\naantal=1\r\n");
+    }
+    // What is written is read back, up to the last profile that fits.
+    tinstellijst genoeg;
+    for (int i = 1; i < 700; ++i)
+        genoeg.profielen.push_back(maakprofiel());
+    genoeg.bewaar(pad("s.ini"));
+    EXPECT_LE(lees("s.ini").size(), maxinigrootte);
+    EXPECT_EQ(tinstellijst::laadvanbestand(pad("s.ini"))->Count(), 700);
+}
+
 TEST_F(Instellijst, RealsAreWrittenWithTheSystemSeparator)
 {
     const char oud = systeemdecimaalteken;
@@ -255,6 +286,25 @@ TEST_F(Instellijst, PasswordIsStoredAsASaltedHash)
     EXPECT_FALSE(lijst.heeftwachtwoord());
 }
 
+TEST_F(Instellijst, APasswordStoredAsPlainTextUnlocksAndIsHashedAtTheNextSave)
+{
+    schrijf("oud.ini", "[ALGEMEEN]\r\nwachtwoord=Juf Ans\r\naantal=1\r\n");
+    const auto lijst = tinstellijst::laadvanbestand(pad("oud.ini"));
+    EXPECT_TRUE(lijst->heeftwachtwoord());
+    EXPECT_TRUE(lijst->wachtwoordklopt("Juf Ans"));
+    for (const char* fout : {"juf ans", "Juf", "Juf Ans ", ""})
+        EXPECT_FALSE(lijst->wachtwoordklopt(fout)) << fout;
+
+    lijst->bewaar(pad("oud.ini"));
+    const std::string bytes = lees("oud.ini");
+    EXPECT_EQ(bytes.find("Juf Ans"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("wachtwoord=pbkdf2-sha256$"), std::string::npos) << bytes;
+    const auto terug = tinstellijst::laadvanbestand(pad("oud.ini"));
+    EXPECT_TRUE(terug->wachtwoordklopt("Juf Ans"));
+    EXPECT_FALSE(terug->wachtwoordklopt("juf ans"));
+    EXPECT_TRUE(lijst->wachtwoordklopt("Juf Ans"));
+}
+
 TEST_F(Instellijst, PasswordCheckAgreesWithAnIndependentPbkdf2)
 {
     // hashlib.pbkdf2_hmac('sha256', pw, bytes(range(16)), n, 32), base64 (Python 3).
@@ -265,9 +315,11 @@ TEST_F(Instellijst, PasswordCheckAgreesWithAnIndependentPbkdf2)
                                 "wéérd"));
     EXPECT_TRUE(
         wachtwoordklopt("pbkdf2-sha256$1000$" + zout + "$FwXBfp+hvTz6Asso4yGatOwABIC/GljHkKecp10IifU=", "geheim"));
-    // Anything else stored matches nothing, the old input included.
+    // A damaged hash matches nothing; a text in no hash form is the password itself.
+    EXPECT_TRUE(wachtwoordklopt("geheim", "geheim"));
+    EXPECT_FALSE(wachtwoordklopt("geheim", "Geheim"));
     for (const std::string& kapot : std::vector<std::string>{
-             "geheim", "pbkdf2-sha256$1000$" + zout, "pbkdf2-sha1$1000$" + zout + "$AAAA",
+             "pbkdf2-sha256$1000$" + zout, "pbkdf2-sha1$1000$" + zout + "$AAAA",
           "pbkdf2-sha256$0$" + zout + "$FwXBfp+hvTz6Asso4yGatOwABIC/GljHkKecp10IifU=",
           "pbkdf2-sha256$99999999999$" + zout + "$FwXBfp+hvTz6Asso4yGatOwABIC/GljHkKecp10IifU=",
           "pbkdf2-sha256$1000$!!$FwXBfp+hvTz6Asso4yGatOwABIC/GljHkKecp10IifU="})

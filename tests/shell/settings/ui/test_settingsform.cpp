@@ -447,6 +447,30 @@ TEST_F(Instellingeneditor, HoofdmenuAfterTypingAsksAndNoKeepsTheEditForThisSessi
     EXPECT_TRUE(vragen.empty());
 }
 
+TEST_F(Instellingeneditor, AfterTheSaveQuestionTheFirstProfileIsInUse)
+{
+    for (int antwoord : {mrNo, mrYes}) {
+        profielen = lijst.get();
+        settingsbestand = pad("drie.ini");
+        tinstelobject* tweede = maakprofiel();
+        lijst->profielen = {lijst->Items(0), maakprofiel(), tweede};
+        actiefprofiel = tweede;
+        Tsettingsform1 f;
+        f.show();
+        EXPECT_EQ(f.bewerkt, tweede);
+        f.bestandedit->setText(QStringLiteral("Klas.qbx"));
+        vanger.meldingen.clear();
+        vanger.antwoord = antwoord;
+        f.BitBtn1->click();
+        ASSERT_EQ(vanger.meldingen.size(), 1u) << antwoord;
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(actiefprofiel, profielen->Items(0)) << antwoord;
+        EXPECT_EQ(profielen->Count(), 3);
+        EXPECT_EQ(tweede->bestand, "Klas.qbx");
+    }
+    EXPECT_EQ(tinstellijst::laadvanbestand(pad("drie.ini"))->Items(2)->bestand, "Klas.qbx");
+}
+
 TEST_F(Instellingeneditor, YesWithoutAFileNameAsksForOneAndCancelThereKeepsTheWindow)
 {
     Tsettingsform1 f;

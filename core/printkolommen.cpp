@@ -1,0 +1,3 @@
+#include "core/printkolommen.h"
+
+std::vector<tmycolumn> printlijst;
