@@ -7,8 +7,11 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include <chrono>
+
 #include "core/fileio.h"
 #include "core/setup.h"
+#include "datasheet/bestandscommandos.h"
 #include "datasheet/ui/bladraster.h"
 #include "datasheet/ui/ppnform.h"
 #include "platform/fonts.h"
@@ -72,23 +75,27 @@ Tppnform& blad()
     return *b;
 }
 
+// Both keep the previous data set until the next one is read, as the sheet
+// does, and both start warm: one untimed round first, so the first use of
+// fresh memory is not counted against either.
 void BM_LezenAlleen(benchmark::State& st)
 {
     const std::string& naam = bladbestand().naam;
+    auto vorige = tsetup::Createuitbestand(naam);
     for (auto _ : st) {
         auto d = tsetup::Createuitbestand(naam);
         if (d->personen->Count() != bladrecords)
             st.SkipWithError("onvolledig gelezen");
-        benchmark::DoNotOptimize(d.get());
+        vorige = std::move(d);
     }
 }
 
-// Open (which frees the previous data set, as the read benchmark does) and
-// paint the whole window once.
+// Open (which frees the previous data set) and paint the whole window once.
 void BM_OpenenEnEersteScherm(benchmark::State& st)
 {
     const std::string& naam = bladbestand().naam;
     Tppnform& b = blad();
+    b.openbestand(naam);
     for (auto _ : st) {
         if (!b.openbestand(naam) || huidigesetup->personen->Count() != bladrecords)
             st.SkipWithError("niet geopend");
@@ -114,10 +121,51 @@ void BM_ScrollenPerStap(benchmark::State& st)
     }
     st.counters["laatste_rij"] = g->TopRow();
 }
+// The same open, timed part by part in one run, so the sheet's own share is
+// measured against the read under the same memory state: the read, freeing
+// the previous data set, preparing the sheet and the card, painting.
+void BM_OpenenInDelen(benchmark::State& st)
+{
+    using klok = std::chrono::steady_clock;
+    const auto ms = [](klok::time_point a, klok::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    const std::string& naam = bladbestand().naam;
+    Tppnform& b = blad();
+    b.openbestand(naam);
+    double lezen = 0, vrijgeven = 0, voorbereiden = 0, tekenen = 0;
+    for (auto _ : st) {
+        const auto t0 = klok::now();
+        tgelezenbestand g = leesdatabestand(naam);
+        const auto t1 = klok::now();
+        tsetup* oud = huidigesetup;
+        huidigesetup = g.setup.release();
+        b.showvarlist.clear();
+        delete oud;
+        const auto t2 = klok::now();
+        b.prepareform();
+        b.prepareformulier();
+        const auto t3 = klok::now();
+        const QPixmap scherm = b.grab();
+        benchmark::DoNotOptimize(scherm.cacheKey());
+        const auto t4 = klok::now();
+        lezen += ms(t0, t1);
+        vrijgeven += ms(t1, t2);
+        voorbereiden += ms(t2, t3);
+        tekenen += ms(t3, t4);
+    }
+    const double n = static_cast<double>(st.iterations());
+    st.counters["lezen_ms"] = lezen / n;
+    st.counters["vrijgeven_ms"] = vrijgeven / n;
+    st.counters["voorbereiden_ms"] = voorbereiden / n;
+    st.counters["tekenen_ms"] = tekenen / n;
+    st.counters["verhouding"] = (lezen + vrijgeven + voorbereiden + tekenen) / (lezen + vrijgeven);
+}
 } // namespace
 
-BENCHMARK(BM_LezenAlleen)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_OpenenEnEersteScherm)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LezenAlleen)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenenEnEersteScherm)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenenInDelen)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ScrollenPerStap)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 int main(int argc, char** argv)

@@ -116,11 +116,11 @@ int32_t telnietgeselecteerd(const tsetup& d)
     return n;
 }
 
-std::string statustekst(const tsetup& d)
+std::string statustekst(const tsetup& d, int32_t nietgeselecteerd)
 {
     const int32_t n = d.personen->Count();
     std::string t = "Records: " + std::to_string(n);
-    const int32_t uit = telnietgeselecteerd(d);
+    const int32_t uit = nietgeselecteerd >= 0 ? nietgeselecteerd : telnietgeselecteerd(d);
     if (uit > 0)
         t += "  Geselecteerd: " + std::to_string(n - uit);
     return t;

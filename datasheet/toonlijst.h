@@ -50,8 +50,9 @@ void zetinbeeld(const tvarlist& lijst, tvariabele* vast, const ttoonlijst& gekoz
 
 // Records left out by the current filter.
 int32_t telnietgeselecteerd(const tsetup& d);
-// "Records: 40  Geselecteerd: 25" (the second part only when some are left out).
-std::string statustekst(const tsetup& d);
+// "Records: 40  Geselecteerd: 25" (the second part only when some are left
+// out); `nietgeselecteerd` is what telnietgeselecteerd gives, when known.
+std::string statustekst(const tsetup& d, int32_t nietgeselecteerd = -1);
 // The window caption: the mode, then the data set's own caption.
 std::string databladcaption(bool zorovuze, const tsetup* d);
 // A display text's length in characters (texts are UTF-8).

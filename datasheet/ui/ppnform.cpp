@@ -679,8 +679,10 @@ void Tppnform::geeftelling()
         statuspaneel0->clear();
         return;
     }
-    statuspaneel0->setText(QString::fromStdString(statustekst(*huidigesetup)));
-    const bool selectie = telnietgeselecteerd(*huidigesetup) > 0;
+    // One pass over the records for both.
+    const int32_t uit = telnietgeselecteerd(*huidigesetup);
+    statuspaneel0->setText(QString::fromStdString(statustekst(*huidigesetup, uit)));
+    const bool selectie = uit > 0;
     for (const char* naam : {"Selecterenopheffen1", "Selectieopheffen2", "Verwijderennietgeselecteerderecords1"})
         menuitem(naam)->setEnabled(selectie);
     menuitem("Splitsingopheffen1")->setEnabled(huidigesetup->gesplitst);
