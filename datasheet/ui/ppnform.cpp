@@ -598,6 +598,8 @@ void Tppnform::prepareform()
     Notebook1->setCurrentIndex(0);
     Label2->clear();
     SpeedButton2->setEnabled(true);
+    SpeedButton2->setChecked(Labels1->isChecked());
+    SpeedButton17->setChecked(Labels1->isChecked());
     BitBtn3->setEnabled(true);
     MakeShowVarList();
     DrawGrid1->setRow(1);

@@ -74,6 +74,12 @@ void Tppnform::verbindkaart()
     DrawGrid2->setDefaultDrawing(false);
     DrawGrid2->setOptions(goEditing | goDrawFocusSelected);
     DrawGrid2->setDefaultColWidth(120);
+    // Around the fields the card is the window's face, not a white sheet.
+    DrawGrid2->setFrameShape(QFrame::NoFrame);
+    QPalette vlak = DrawGrid2->palette();
+    vlak.setColor(QPalette::Base, vlak.color(QPalette::Button));
+    DrawGrid2->setPalette(vlak);
+    DrawGrid2->viewport()->setPalette(vlak);
     DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState s, QPainter& p) {
         DrawGrid2DrawCell(c, r, rect, s, p);
     };
