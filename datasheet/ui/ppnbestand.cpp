@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "core/base/errors.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "core/profile/instelobject.h"
@@ -65,6 +66,8 @@ bool vraagbewaren(tsetup* d, QWidget* ouder)
 
 void Tppnform::vervangsetup(std::unique_ptr<tsetup> nieuw)
 {
+    if (!magvervangen())
+        throw RangeError("Dit bestand hoort bij een andere module en kan hier niet worden vervangen");
     tsetup* oud = huidigesetup;
     huidigesetup = nieuw.release();
     // The program-wide references to the mode's data set follow it.

@@ -105,6 +105,8 @@ Tppnform::Tppnform(QWidget* ouder) : TshoweditForm(ouder)
     hoofdlayout_->addWidget(StatusBar1);
     verbindraster();
     verbindkaart();
+    // Bound once: each binding adds a click handler.
+    zeteditorknoppen(editorbutton, SpeedButton16);
     Notebook1->setCurrentIndex(0);
     // The printer keeps this font for data-sheet printing; without a printer
     // nothing is set.
@@ -571,7 +573,6 @@ void Tppnform::prepareform()
     const bool beide = dataplotsetup && analysesetup;
     SpeedButton14->setVisible(beide);
     SpeedButton13->setVisible(beide);
-    zeteditorknoppen(editorbutton, SpeedButton16);
     editorbutton->setVisible(opdrachtkoppeling() != nullptr);
     huidigevariabele = nullptr;
     toonmenu();

@@ -107,6 +107,13 @@ public:
     bool openbestand(const std::string& naam);
     // Saves without asking a name when the data set has a path of its own.
     bool savefile(bool vraagnaam);
+    // Whether this sheet may replace its data set (New, Open, Close, the
+    // importers): not when a module lent it or switched New and Open off.
+    bool magvervangen() const;
+    // Makes `nieuw` the current data set and frees the previous one; callers
+    // (the importers too) test magvervangen first, then run prepareform and
+    // prepareformulier.
+    void vervangsetup(std::unique_ptr<tsetup> nieuw);
 
     // ---- the records grid (page "record") ----
     Tbladraster* DrawGrid1;
@@ -163,8 +170,6 @@ private:
     void FormActivate();
     void Notebook1PageChanged();
     void toonmenu();
-    void vervangsetup(std::unique_ptr<tsetup> nieuw);
-    bool magvervangen() const;
 
     // The records grid (ppnraster.cpp).
     void verbindraster();

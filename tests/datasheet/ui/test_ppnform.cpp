@@ -433,3 +433,32 @@ TEST_F(Databladvenster, ASmallerFontStopsAtSixPoints)
     EXPECT_EQ(lettergroottestap, -4);
     EXPECT_EQ(b.DrawGrid1->font().pointSize(), 6);
 }
+
+TEST_F(Databladvenster, ALabelChosenOnAnEmptyRowAppendsRecordsUpToIt)
+{
+    auto d = std::make_unique<tsetup>();
+    tvariabele* g = bouwer::categorie(*d, "Groep", {"a", "b", "c"});
+    d->voegrecordtoe()->zetint(bouwer::o(g), 1);
+    Tppnform& b = open(std::move(d));
+    const QRect cel = b.DrawGrid1->CellRect(1, 5);
+    ASSERT_FALSE(cel.isEmpty());
+    const QPointF plek = cel.center();
+    const QPointF scherm = b.DrawGrid1->viewport()->mapToGlobal(plek);
+    QMouseEvent druk(QEvent::MouseButtonPress, plek, scherm, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(b.DrawGrid1->viewport(), &druk);
+    QMouseEvent los(QEvent::MouseButtonRelease, plek, scherm, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b.DrawGrid1->viewport(), &los);
+    QMouseEvent dubbel(QEvent::MouseButtonDblClick, plek, scherm, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(b.DrawGrid1->viewport(), &dubbel);
+    ASSERT_TRUE(b.Panel2->isVisible());
+    EXPECT_EQ(b.ListBox1->currentRow(), 3) << "an empty row has no value";
+    huidigesetup->gewijzigd = false;
+    b.ListBox1->setCurrentRow(1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(b.ListBox1, &enter);
+    ASSERT_EQ(huidigesetup->personen->Count(), 5);
+    EXPECT_EQ(celtekst(b.showvarlist[0], 4), "b");
+    EXPECT_EQ(celtekst(b.showvarlist[0], 2), "*");
+    EXPECT_TRUE(huidigesetup->gewijzigd);
+    EXPECT_EQ(b.DrawGrid1->RowCount(), 15);
+}
