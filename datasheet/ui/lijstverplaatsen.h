@@ -2,8 +2,10 @@
 // The two-list choosers (candidates and chosen): items carry a text and an
 // object of the caller's, and move between the lists by their buttons and
 // by double-clicks.
+#include <QDialog>
 #include <QListWidget>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -37,3 +39,35 @@ void verplaatsalles(QListWidget& van, QListWidget& naar);
 QPushButton* maakpijlknop(const char* tekst);
 // A white, word-wrapped label a few lines high for a comment.
 QLabel* maakwitlabel();
+
+// The shared part of the pickers with two lists: the candidates on the left,
+// the chosen ones on the right, the four move buttons between them and the
+// double-clicks that move an item. The layout's rows 0 and 1 hold them; a
+// picker adds its own rows below.
+class Ttweelijstenform : public QDialog {
+public:
+    Ttweelijstenform(QWidget* ouder, const char* bronnaam);
+
+    QLabel* SrcLabel;
+    QListWidget* SrcList;
+    QLabel* DstLabel;  // "Selectie"
+    QListWidget* DstList;
+    QPushButton* IncludeBtn;
+    QPushButton* IncAllBtn;
+    QPushButton* ExcludeBtn;
+    QPushButton* ExAllBtn;
+    int HelpContext = 0;
+
+    void IncludeBtnClick();
+    void ExcludeBtnClick();
+    void IncAllBtnClick();
+    void ExcAllBtnClick();
+    // The move buttons enabled by what there is to move; pickers add their own.
+    virtual void zetknoppen();
+
+protected:
+    // False while the lists are only shown.
+    virtual bool magverplaatsen() const { return true; }
+    void showEvent(QShowEvent* e) override;
+    QGridLayout* raster;
+};

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <span>
+
 #include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "datasheet/ui/bladraster.h"
@@ -122,57 +124,65 @@ Tppnform::~Tppnform() = default;
 
 void Tppnform::maakknoppenbalken()
 {
-    Panel1 = new QWidget;
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* b1 = new QHBoxLayout(Panel1);
-    b1->setContentsMargins(2, 2, 2, 2);
-    b1->setSpacing(1);
-    BitBtn6 = balkknop(b1, "BitBtn6", "Nieuw", "Nieuw bestand", QStyle::SP_FileIcon);
-    BitBtn7 = balkknop(b1, "BitBtn7", "Openen", "Openen bestand", QStyle::SP_DialogOpenButton);
-    BitBtn8 = balkknop(b1, "BitBtn8", "Opslaan", "Opslaan bestand", QStyle::SP_DialogSaveButton);
-    BitBtn4 = balkknop(b1, "BitBtn4", "Uitvoer", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    HelpBtn = balkknop(b1, "HelpBtn", "Help", "Help", QStyle::SP_DialogHelpButton);
-    BitBtn3 = balkknop(b1, "BitBtn3", "Autofit", "Autofit");
-    SpeedButton2 = balkknop(b1, "SpeedButton2", "Labels", "Labels of getallen");
+    using K = QToolButton* Tppnform::*;
+    struct tbalkknop {
+        K veld;
+        const char *naam, *tekst, *hint;
+        QStyle::StandardPixmap icoon = QStyle::SP_CustomBase;
+    };
+    const tbalkknop analyseknoppen[] = {
+        {&Tppnform::BitBtn6, "BitBtn6", "Nieuw", "Nieuw bestand", QStyle::SP_FileIcon},
+        {&Tppnform::BitBtn7, "BitBtn7", "Openen", "Openen bestand", QStyle::SP_DialogOpenButton},
+        {&Tppnform::BitBtn8, "BitBtn8", "Opslaan", "Opslaan bestand", QStyle::SP_DialogSaveButton},
+        {&Tppnform::BitBtn4, "BitBtn4", "Uitvoer", "Uitvoer", QStyle::SP_FileDialogDetailedView},
+        {&Tppnform::HelpBtn, "HelpBtn", "Help", "Help", QStyle::SP_DialogHelpButton},
+        {&Tppnform::BitBtn3, "BitBtn3", "Autofit", "Autofit"},
+        {&Tppnform::SpeedButton2, "SpeedButton2", "Labels", "Labels of getallen"},
+        {&Tppnform::SpeedButton7, "SpeedButton7", "Excel", "Excel"},
+        {&Tppnform::SpeedButton14, "SpeedButton14", "Naar dataplot", "Naar dataplot"},
+        {&Tppnform::editorbutton, "editorbutton", "Opdracht", "Opdracht"},
+        {&Tppnform::SpeedButton18, "SpeedButton18", "A+", "Font"},
+        {&Tppnform::SpeedButton19, "SpeedButton19", "A-", "Font"},
+        {&Tppnform::SpeedButton12, "SpeedButton12", "Verlaten", "Verlaten", QStyle::SP_DialogCloseButton},
+    };
+    const tbalkknop plotknoppen[] = {
+        {&Tppnform::BitBtn9, "BitBtn9", "Nieuw", "Nieuw bestand", QStyle::SP_FileIcon},
+        {&Tppnform::BitBtn10, "BitBtn10", "Openen", "Openen bestand", QStyle::SP_DialogOpenButton},
+        {&Tppnform::BitBtn11, "BitBtn11", "Opslaan", "Opslaan bestand", QStyle::SP_DialogSaveButton},
+        {&Tppnform::BitBtn12, "BitBtn12", "Uitvoer", "Uitvoer", QStyle::SP_FileDialogDetailedView},
+        {&Tppnform::BitBtn13, "BitBtn13", "Autofit", "Autofit"},
+        {&Tppnform::BitBtn14, "BitBtn14", "Help", "Help", QStyle::SP_DialogHelpButton},
+        {&Tppnform::BitBtn15, "BitBtn15", "Kentallen", "Kentallen"},
+        {&Tppnform::SpeedButton17, "SpeedButton17", "Labels", "Labels of getallen"},
+        {&Tppnform::SpeedButton3, "SpeedButton3", "Staaf", "Staafdiagram"},
+        {&Tppnform::SpeedButton9, "SpeedButton9", "Cirkel", "Cirkeldiagram"},
+        {&Tppnform::SpeedButton10, "SpeedButton10", "Lijn", "Lijndiagram"},
+        {&Tppnform::SpeedButton20, "SpeedButton20", "A+", "Font"},
+        {&Tppnform::SpeedButton21, "SpeedButton21", "A-", "Font"},
+        {&Tppnform::SpeedButton15, "SpeedButton15", "Excel", "Excel"},
+        {&Tppnform::SpeedButton13, "SpeedButton13", "Naar Statistiek", "Naar Statistiek"},
+        {&Tppnform::SpeedButton16, "SpeedButton16", "Opdracht", "Opdracht"},
+        {&Tppnform::SpeedButton11, "SpeedButton11", "Verlaat", "Verlaat", QStyle::SP_DialogCloseButton},
+    };
+    // A tool bar: its buttons, then the colour strip and the information text.
+    auto balk = [this](const char* naam, std::span<const tbalkknop> knoppen, QFrame*& strook, QLabel*& tekst) {
+        auto* paneel = new QWidget;
+        paneel->setObjectName(QString::fromLatin1(naam));
+        auto* l = new QHBoxLayout(paneel);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->setSpacing(1);
+        for (const tbalkknop& k : knoppen)
+            this->*k.veld = balkknop(l, k.naam, k.tekst, k.hint, k.icoon);
+        strook = kleurstrook();
+        l->addWidget(strook);
+        tekst = informatietekst();
+        l->addWidget(tekst, 1);
+        return paneel;
+    };
+    Panel1 = balk("Panel1", analyseknoppen, Panel5, Label2);
+    Panel10 = balk("Panel10", plotknoppen, Panel11, Label1);
     SpeedButton2->setCheckable(true);
-    SpeedButton7 = balkknop(b1, "SpeedButton7", "Excel", "Excel");
-    SpeedButton14 = balkknop(b1, "SpeedButton14", "Naar dataplot", "Naar dataplot");
-    editorbutton = balkknop(b1, "editorbutton", "Opdracht", "Opdracht");
-    SpeedButton18 = balkknop(b1, "SpeedButton18", "A+", "Font");
-    SpeedButton19 = balkknop(b1, "SpeedButton19", "A-", "Font");
-    SpeedButton12 = balkknop(b1, "SpeedButton12", "Verlaten", "Verlaten", QStyle::SP_DialogCloseButton);
-    Panel5 = kleurstrook();
-    b1->addWidget(Panel5);
-    Label2 = informatietekst();
-    b1->addWidget(Label2, 1);
-
-    Panel10 = new QWidget;
-    Panel10->setObjectName(QStringLiteral("Panel10"));
-    auto* b10 = new QHBoxLayout(Panel10);
-    b10->setContentsMargins(2, 2, 2, 2);
-    b10->setSpacing(1);
-    BitBtn9 = balkknop(b10, "BitBtn9", "Nieuw", "Nieuw bestand", QStyle::SP_FileIcon);
-    BitBtn10 = balkknop(b10, "BitBtn10", "Openen", "Openen bestand", QStyle::SP_DialogOpenButton);
-    BitBtn11 = balkknop(b10, "BitBtn11", "Opslaan", "Opslaan bestand", QStyle::SP_DialogSaveButton);
-    BitBtn12 = balkknop(b10, "BitBtn12", "Uitvoer", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    BitBtn13 = balkknop(b10, "BitBtn13", "Autofit", "Autofit");
-    BitBtn14 = balkknop(b10, "BitBtn14", "Help", "Help", QStyle::SP_DialogHelpButton);
-    BitBtn15 = balkknop(b10, "BitBtn15", "Kentallen", "Kentallen");
-    SpeedButton17 = balkknop(b10, "SpeedButton17", "Labels", "Labels of getallen");
     SpeedButton17->setCheckable(true);
-    SpeedButton3 = balkknop(b10, "SpeedButton3", "Staaf", "Staafdiagram");
-    SpeedButton9 = balkknop(b10, "SpeedButton9", "Cirkel", "Cirkeldiagram");
-    SpeedButton10 = balkknop(b10, "SpeedButton10", "Lijn", "Lijndiagram");
-    SpeedButton20 = balkknop(b10, "SpeedButton20", "A+", "Font");
-    SpeedButton21 = balkknop(b10, "SpeedButton21", "A-", "Font");
-    SpeedButton15 = balkknop(b10, "SpeedButton15", "Excel", "Excel");
-    SpeedButton13 = balkknop(b10, "SpeedButton13", "Naar Statistiek", "Naar Statistiek");
-    SpeedButton16 = balkknop(b10, "SpeedButton16", "Opdracht", "Opdracht");
-    SpeedButton11 = balkknop(b10, "SpeedButton11", "Verlaat", "Verlaat", QStyle::SP_DialogCloseButton);
-    Panel11 = kleurstrook();
-    b10->addWidget(Panel11);
-    Label1 = informatietekst();
-    b10->addWidget(Label1, 1);
     Panel10->hide();
 
     hoofdlayout_->addWidget(Panel1);

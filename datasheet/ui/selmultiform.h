@@ -2,31 +2,18 @@
 // The shared picker of items out of any list the caller supplies (the
 // options of a multipoint value, the variables of a conversion): available
 // items on the left, chosen ones on the right.
-#include <QDialog>
-
 #include <string>
 
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include "datasheet/ui/lijstverplaatsen.h"
 
-class Tselmultiform : public QDialog {
+class Tselmultiform : public Ttweelijstenform {
 public:
     explicit Tselmultiform(QWidget* ouder = nullptr);
 
-    QLabel* SrcLabel;  // "Items"
-    QListWidget* SrcList;
-    QLabel* DstLabel;  // "Selectie"
-    QListWidget* DstList;
-    QPushButton* IncludeBtn;
-    QPushButton* IncAllBtn;
-    QPushButton* ExcludeBtn;
-    QPushButton* ExAllBtn;
     QPushButton* BitBtn1;  // OK
     QPushButton* BitBtn2;  // "&Help", no action
     QPushButton* BitBtn3;  // "Annuleren"
 
-    int HelpContext = 0;
     // When set the moves do nothing: the lists are only shown.
     bool alleenlezen = false;
 
@@ -36,14 +23,8 @@ public:
     // Shows or hides the four move buttons.
     void toonverplaatsknoppen(bool zichtbaar);
 
-    void IncludeBtnClick();
-    void ExcludeBtnClick();
-    void IncAllBtnClick();
-    void ExcAllBtnClick();
-    void zetknoppen();
-
 protected:
-    void showEvent(QShowEvent* e) override;
+    bool magverplaatsen() const override { return !alleenlezen; }
 };
 
 Tselmultiform& selmultiform();

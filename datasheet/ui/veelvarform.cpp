@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -23,35 +22,12 @@ void toonopmerking(QListWidget* lijst, QLabel* label)
 
 } // namespace
 
-Tveelvarform::Tveelvarform(QWidget* ouder) : QDialog(ouder)
+Tveelvarform::Tveelvarform(QWidget* ouder) : Ttweelijstenform(ouder, "Variabelen")
 {
     setObjectName(QStringLiteral("veelvarform"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
-    auto* raster = new QGridLayout(this);
-    SrcLabel = new QLabel(QStringLiteral("Variabelen"));
-    DstLabel = new QLabel(QStringLiteral("Selectie"));
-    SrcList = new QListWidget;
-    DstList = new QListWidget;
-    for (QListWidget* lijst : {SrcList, DstList}) {
-        lijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        lijst->setMinimumSize(190, 260);
-    }
-    IncludeBtn = maakpijlknop(">");
-    IncAllBtn = maakpijlknop(">>");
-    ExcludeBtn = maakpijlknop("<");
-    ExAllBtn = maakpijlknop("<<");
-    auto* pijlen = new QVBoxLayout;
-    pijlen->addStretch();
-    for (QPushButton* b : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn})
-        pijlen->addWidget(b);
-    pijlen->addStretch();
     Label1 = maakwitlabel();
     Label2 = maakwitlabel();
-    raster->addWidget(SrcLabel, 0, 0);
-    raster->addWidget(DstLabel, 0, 2);
-    raster->addWidget(SrcList, 1, 0);
-    raster->addLayout(pijlen, 1, 1);
-    raster->addWidget(DstList, 1, 2);
     raster->addWidget(Label1, 2, 0);
     raster->addWidget(Label2, 2, 2);
 
@@ -70,12 +46,6 @@ Tveelvarform::Tveelvarform(QWidget* ouder) : QDialog(ouder)
     knoppen->addWidget(CancelBtn);
     raster->addLayout(knoppen, 3, 0, 1, 3);
 
-    connect(IncludeBtn, &QPushButton::clicked, this, [this] { IncludeBtnClick(); });
-    connect(ExcludeBtn, &QPushButton::clicked, this, [this] { ExcludeBtnClick(); });
-    connect(IncAllBtn, &QPushButton::clicked, this, [this] { IncAllBtnClick(); });
-    connect(ExAllBtn, &QPushButton::clicked, this, [this] { ExcAllBtnClick(); });
-    connect(SrcList, &QListWidget::itemDoubleClicked, this, [this] { IncludeBtnClick(); });
-    connect(DstList, &QListWidget::itemDoubleClicked, this, [this] { ExcludeBtnClick(); });
     connect(SrcList, &QListWidget::currentRowChanged, this, [this] { toonopmerking(SrcList, Label1); });
     connect(DstList, &QListWidget::currentRowChanged, this, [this] { toonopmerking(DstList, Label2); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
@@ -104,37 +74,10 @@ std::vector<tvariabele*> Tveelvarform::gekozen() const { return keuzeobjecten<tv
 
 void Tveelvarform::zetknoppen()
 {
-    IncludeBtn->setEnabled(SrcList->count() > 0);
-    IncAllBtn->setEnabled(SrcList->count() > 0);
-    ExcludeBtn->setEnabled(DstList->count() > 0);
-    ExAllBtn->setEnabled(DstList->count() > 0);
+    Ttweelijstenform::zetknoppen();
     OKBtn->setEnabled(DstList->count() >= minimumaantal);
     toonopmerking(SrcList, Label1);
     toonopmerking(DstList, Label2);
-}
-
-void Tveelvarform::IncludeBtnClick()
-{
-    verplaatsgeselecteerd(*SrcList, *DstList);
-    zetknoppen();
-}
-
-void Tveelvarform::ExcludeBtnClick()
-{
-    verplaatsgeselecteerd(*DstList, *SrcList);
-    zetknoppen();
-}
-
-void Tveelvarform::IncAllBtnClick()
-{
-    verplaatsalles(*SrcList, *DstList);
-    zetknoppen();
-}
-
-void Tveelvarform::ExcAllBtnClick()
-{
-    verplaatsalles(*DstList, *SrcList);
-    zetknoppen();
 }
 
 void Tveelvarform::Button4Click()
@@ -165,12 +108,6 @@ void Tveelvarform::button3Click()
         for (QListWidgetItem* item : items)
             lijst->addItem(item);
     }
-    zetknoppen();
-}
-
-void Tveelvarform::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
     zetknoppen();
 }
 

@@ -157,52 +157,48 @@ bool tbestandsdialoog::Execute(QWidget* ouder)
     return true;
 }
 
+namespace {
+
+enum : unsigned {
+    vraagoverschrijven = 1, vraagaanmaken = 2, weigeralleenlezen = 4, mapmoetbestaan = 8, bestandmoetbestaan = 16,
+    adrestoegestaan = 32,
+};
+
+tbestandsdialoog maakdialoog(const char* naam, tbestandsdialoog::tsoort soort, const char* titel, const char* extensie,
+                             const char* filter, unsigned opties)
+{
+    tbestandsdialoog d;
+    d.naam = naam;
+    d.soort = soort;
+    d.titel = titel;
+    d.standaardextensie = extensie;
+    d.filter = filter;
+    d.vraagoverschrijven = opties & vraagoverschrijven;
+    d.vraagaanmaken = opties & vraagaanmaken;
+    d.weigeralleenlezen = opties & weigeralleenlezen;
+    d.mapmoetbestaan = opties & mapmoetbestaan;
+    d.bestandmoetbestaan = opties & bestandmoetbestaan;
+    d.adrestoegestaan = opties & adrestoegestaan;
+    return d;
+}
+
+} // namespace
+
 Tdialogform::Tdialogform()
 {
-    qbxSaveDialog.naam = "qbxSaveDialog";
-    qbxSaveDialog.soort = tbestandsdialoog::opslaan;
-    qbxSaveDialog.titel = "Opslaan als";
-    qbxSaveDialog.standaardextensie = "qbx";
-    qbxSaveDialog.filter = "Quibex-bestanden(*.qbx)|*.qbx";
-    qbxSaveDialog.vraagoverschrijven = true;
-    qbxSaveDialog.vraagaanmaken = true;
-    qbxSaveDialog.weigeralleenlezen = true;
-
-    qbxOpenDialog.naam = "qbxOpenDialog";
-    qbxOpenDialog.titel = "Openen";
-    qbxOpenDialog.standaardextensie = "qbx";
-    qbxOpenDialog.filter = "QUIBEX bestanden(*.QBX)|*.qbx";
-    qbxOpenDialog.vraagoverschrijven = true;
-    qbxOpenDialog.mapmoetbestaan = true;
-    qbxOpenDialog.bestandmoetbestaan = true;
-    qbxOpenDialog.adrestoegestaan = true;
-
-    txtOpenDialog.naam = "txtOpenDialog";
-    txtOpenDialog.titel = "Tekstbestand openen";
-    txtOpenDialog.standaardextensie = "txt";
-    txtOpenDialog.filter = "ASCII-files |*.txt;*.dat;*.asc|any file|*.*";
-    txtOpenDialog.mapmoetbestaan = true;
-    txtOpenDialog.bestandmoetbestaan = true;
-
-    txtSaveDialog.naam = "txtSaveDialog";
-    txtSaveDialog.soort = tbestandsdialoog::opslaan;
-    txtSaveDialog.titel = "Tekstbestand opslaan";
-    txtSaveDialog.standaardextensie = "txt";
-    txtSaveDialog.filter = "ASCII bestanden|*.txt|alle bestanden|*.*";
-    txtSaveDialog.vraagoverschrijven = true;
-
-    SaveDialog1.naam = "SaveDialog1";
-    SaveDialog1.soort = tbestandsdialoog::opslaan;
-    SaveDialog1.titel = "Plaatje opslaan";
-    SaveDialog1.standaardextensie = "jpg";
-    SaveDialog1.filter = "BMP-bestanden(*.bmp)|*.bmp|JPEG-bestanden(*.jpg)|*.jpg";
-    SaveDialog1.vraagoverschrijven = true;
-
-    jsonSaveDialog.naam = "jsonSaveDialog";
-    jsonSaveDialog.soort = tbestandsdialoog::opslaan;
-    jsonSaveDialog.titel = "JSON-bestand opslaan";
-    jsonSaveDialog.standaardextensie = "json";
-    jsonSaveDialog.filter = "*.json|*.json";
+    using s = tbestandsdialoog;
+    qbxSaveDialog = maakdialoog("qbxSaveDialog", s::opslaan, "Opslaan als", "qbx", "Quibex-bestanden(*.qbx)|*.qbx",
+                                vraagoverschrijven | vraagaanmaken | weigeralleenlezen);
+    // Data files may also be opened from an http or https address.
+    qbxOpenDialog = maakdialoog("qbxOpenDialog", s::openen, "Openen", "qbx", "QUIBEX bestanden(*.QBX)|*.qbx",
+                                vraagoverschrijven | mapmoetbestaan | bestandmoetbestaan | adrestoegestaan);
+    txtOpenDialog = maakdialoog("txtOpenDialog", s::openen, "Tekstbestand openen", "txt",
+                                "ASCII-files |*.txt;*.dat;*.asc|any file|*.*", mapmoetbestaan | bestandmoetbestaan);
+    txtSaveDialog = maakdialoog("txtSaveDialog", s::opslaan, "Tekstbestand opslaan", "txt",
+                                "ASCII bestanden|*.txt|alle bestanden|*.*", vraagoverschrijven);
+    SaveDialog1 = maakdialoog("SaveDialog1", s::opslaan, "Plaatje opslaan", "jpg",
+                              "BMP-bestanden(*.bmp)|*.bmp|JPEG-bestanden(*.jpg)|*.jpg", vraagoverschrijven);
+    jsonSaveDialog = maakdialoog("jsonSaveDialog", s::opslaan, "JSON-bestand opslaan", "json", "*.json|*.json", 0);
 }
 
 bool Tdialogform::PrinterSetupDialog1(QWidget* ouder) { return printerinstellingen(ouder); }

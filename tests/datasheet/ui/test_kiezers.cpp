@@ -34,6 +34,17 @@ protected:
     void TearDown() override { huidigesetup = vorige_; }
 
     tvariabele* var(int i) { return d.variabelen->Items(i); }
+    // The two-variable picker with no pair remembered, filled with the numeric variables.
+    Ttweevarform& leegtweevar(int modus)
+    {
+        Ttweevarform& f = tweevarform();
+        f.variabele1 = f.variabele2 = nullptr;
+        f.modus = modus;
+        tkeuzelijst l;
+        d.vulvariabelenlijst(l, false, 0, typenumeriek);
+        f.vul(l);
+        return f;
+    }
 
     tsetup d;
     tmeldingvanger vanger;
@@ -141,12 +152,7 @@ TEST_F(Kiezers, ManyVariablesMoveBetweenTheLists)
 
 TEST_F(Kiezers, TwoVariablesInTheirRoles)
 {
-    Ttweevarform& f = tweevarform();
-    f.variabele1 = f.variabele2 = nullptr;
-    f.modus = 2;
-    tkeuzelijst l;
-    d.vulvariabelenlijst(l, false, 0, typenumeriek);
-    f.vul(l);
+    Ttweevarform& f = leegtweevar(2);
     f.zetmodus();
     f.ververs();
     EXPECT_EQ(f.windowTitle().toStdString(), "Puntenwolk");
@@ -185,12 +191,7 @@ TEST_F(Kiezers, TwoVariablesInTheirRoles)
 
 TEST_F(Kiezers, ARoleFilledBeforeCancelIsOfferedAgain)
 {
-    Ttweevarform& f = tweevarform();
-    f.variabele1 = f.variabele2 = nullptr;
-    f.modus = 5;
-    tkeuzelijst l;
-    d.vulvariabelenlijst(l, false, 0, typenumeriek);
-    f.vul(l);
+    Ttweevarform& f = leegtweevar(5);
     bijdialoog([&](QDialog*) {
         f.ListBox1->setCurrentRow(2);
         f.IncludeBtnClick();
