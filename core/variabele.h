@@ -19,6 +19,10 @@ enum : uint16_t {
     soortmemo = 32,
 };
 
+// Type masks with which callers fill the variable pickers.
+inline constexpr uint16_t typenumeriek = soortgeheel | soortreal | soortcategorie;         // 19
+inline constexpr uint16_t typetelbaar = typenumeriek | soortmultipunt;                       // 23
+
 // Display name and value size of a type code; codes 0..32 that are none of the
 // six have no name and no bytes. A code above 32 is a RangeError.
 int soortindex(unsigned soort);

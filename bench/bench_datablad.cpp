@@ -1,0 +1,182 @@
+// Opening a data file of 1 000 000 records and 10 variables into the data
+// sheet and painting its first screen, against reading the file alone; and
+// scrolling the records grid from the first screen to the last in 100 steps.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <chrono>
+
+#include "core/fileio.h"
+#include "core/setup.h"
+#include "datasheet/bestandscommandos.h"
+#include "datasheet/ui/bladraster.h"
+#include "datasheet/ui/ppnform.h"
+#include "platform/fonts.h"
+
+namespace {
+constexpr int bladrecords = 1000000;
+
+struct Bladbestand {
+    QTemporaryDir dir;
+    std::string naam;
+    Bladbestand()
+    {
+        tsetup d;
+        const uint16_t soorten[10] = {soortgeheel, soortreal, soortcategorie, soortgeheel, soortreal,
+                                      soortcategorie, soortgeheel, soortreal, soortcategorie, soortreal};
+        for (int i = 0; i < 10; ++i) {
+            tvariabele* v = d.variabelen->voegtoe("v" + std::to_string(i), soorten[i]);
+            if (v->soort == soortcategorie)
+                for (int k = 0; k < 7; ++k)
+                    v->indeling->labels->voegtoe(k, "klasse " + std::to_string(k));
+        }
+        d.maaklegerecord();
+        uint32_t x = 12345;
+        d.personen->reserve(bladrecords);
+        for (int r = 0; r < bladrecords; ++r) {
+            tpersoon* p = d.voegrecordtoe();
+            for (const auto& v : d.variabelen->items()) {
+                x = x * 134775813u + 1;
+                if (v->soort == soortreal)
+                    p->zetreal(v->positie - 1, static_cast<ext>(x) / 4294967296.0L * 100);
+                else
+                    p->zetint(v->positie - 1, static_cast<int32_t>(x % 7));
+            }
+        }
+        naam = dir.filePath("groot.qbx").toStdString();
+        MemoryStream s;
+        d.schrijf(s);
+        schrijfbestand(naam, s);
+    }
+};
+
+Bladbestand& bladbestand()
+{
+    static Bladbestand b;
+    return b;
+}
+
+Tppnform& blad()
+{
+    static Tppnform* b = [] {
+        huidigesetup = new tsetup();
+        auto* f = new Tppnform();
+        f->prepareform();
+        f->prepareformulier();
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1366, 768);
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }();
+    return *b;
+}
+
+// Both keep the previous data set until the next one is read, as the sheet
+// does, and both start warm: one untimed round first, so the first use of
+// fresh memory is not counted against either.
+void BM_LezenAlleen(benchmark::State& st)
+{
+    const std::string& naam = bladbestand().naam;
+    auto vorige = tsetup::Createuitbestand(naam);
+    for (auto _ : st) {
+        auto d = tsetup::Createuitbestand(naam);
+        if (d->personen->Count() != bladrecords)
+            st.SkipWithError("onvolledig gelezen");
+        vorige = std::move(d);
+    }
+}
+
+// Open (which frees the previous data set) and paint the whole window once.
+void BM_OpenenEnEersteScherm(benchmark::State& st)
+{
+    const std::string& naam = bladbestand().naam;
+    Tppnform& b = blad();
+    b.openbestand(naam);
+    for (auto _ : st) {
+        if (!b.openbestand(naam) || huidigesetup->personen->Count() != bladrecords)
+            st.SkipWithError("niet geopend");
+        const QPixmap scherm = b.grab();
+        benchmark::DoNotOptimize(scherm.cacheKey());
+    }
+}
+
+void BM_ScrollenPerStap(benchmark::State& st)
+{
+    Tppnform& b = blad();
+    if (!huidigesetup || huidigesetup->personen->Count() != bladrecords)
+        b.openbestand(bladbestand().naam);
+    TDrawGrid* g = b.DrawGrid1;
+    QApplication::processEvents();
+    const int eerste = g->FixedRows();
+    const int laatste = g->RowCount() - g->VisibleRowCount();
+    int stap = 0;
+    for (auto _ : st) {
+        g->setTopRow(eerste + static_cast<int>(static_cast<int64_t>(laatste - eerste) * (stap % 100) / 99));
+        g->viewport()->repaint();
+        ++stap;
+    }
+    st.counters["laatste_rij"] = g->TopRow();
+}
+// The same open, timed part by part in one run, so the sheet's own share is
+// measured against the read under the same memory state: the read, freeing
+// the previous data set, preparing the sheet and the card, painting.
+void BM_OpenenInDelen(benchmark::State& st)
+{
+    using klok = std::chrono::steady_clock;
+    const auto ms = [](klok::time_point a, klok::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    const std::string& naam = bladbestand().naam;
+    Tppnform& b = blad();
+    b.openbestand(naam);
+    double lezen = 0, vrijgeven = 0, voorbereiden = 0, tekenen = 0;
+    for (auto _ : st) {
+        const auto t0 = klok::now();
+        tgelezenbestand g = leesdatabestand(naam);
+        const auto t1 = klok::now();
+        tsetup* oud = huidigesetup;
+        huidigesetup = g.setup.release();
+        b.showvarlist.clear();
+        delete oud;
+        const auto t2 = klok::now();
+        b.prepareform();
+        b.prepareformulier();
+        const auto t3 = klok::now();
+        const QPixmap scherm = b.grab();
+        benchmark::DoNotOptimize(scherm.cacheKey());
+        const auto t4 = klok::now();
+        lezen += ms(t0, t1);
+        vrijgeven += ms(t1, t2);
+        voorbereiden += ms(t2, t3);
+        tekenen += ms(t3, t4);
+    }
+    const double n = static_cast<double>(st.iterations());
+    st.counters["lezen_ms"] = lezen / n;
+    st.counters["vrijgeven_ms"] = vrijgeven / n;
+    st.counters["voorbereiden_ms"] = voorbereiden / n;
+    st.counters["tekenen_ms"] = tekenen / n;
+    st.counters["verhouding"] = (lezen + vrijgeven + voorbereiden + tekenen) / (lezen + vrijgeven);
+}
+} // namespace
+
+BENCHMARK(BM_LezenAlleen)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenenEnEersteScherm)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenenInDelen)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ScrollenPerStap)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installeerlettertypen();
+    bladbestand();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include "datasheet/kiesregel.h"
+
+#include <algorithm>
+
+#include "platform/taal.h"
+
+tkandidaten telkandidaten(const tkeuzelijst& lijst)
+{
+    if (lijst.empty())
+        return tkandidaten::geen;
+    return lijst.size() == 1 ? tkandidaten::een : tkandidaten::meer;
+}
+
+void meldgeengeschikte() { TaalMessageDlg("Geen geschikte variabelen", "", mtWarning, mbOK); }
+
+tvariabele* vraageenvariabele(tsetup& d, uint16_t masker, int32_t minimum, const tkiezer& kies,
+                              const tkandidaatfilter& filter)
+{
+    tkeuzelijst lijst;
+    d.vulvariabelenlijst(lijst, true, minimum, masker);
+    if (filter)
+        std::erase_if(lijst, [&](const tkeuze& k) { return !filter(*k.variabele); });
+    switch (telkandidaten(lijst)) {
+    case tkandidaten::geen:
+        meldgeengeschikte();
+        return nullptr;
+    case tkandidaten::een:
+        return lijst.front().variabele;
+    case tkandidaten::meer:
+        break;
+    }
+    return kies ? kies(lijst) : nullptr;
+}

@@ -1,0 +1,114 @@
+#include "datasheet/ui/veelvarform.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "core/help.h"
+#include "datasheet/ui/gedeeldvenster.h"
+#include "datasheet/ui/lijstverplaatsen.h"
+
+namespace {
+
+void toonopmerking(QListWidget* lijst, QLabel* label)
+{
+    const auto* v = static_cast<const tvariabele*>(keuzeobject(lijst->currentItem()));
+    label->setText(v ? QString::fromStdString(v->geefcommentaar()) : QString());
+}
+
+} // namespace
+
+Tveelvarform::Tveelvarform(QWidget* ouder) : Ttweelijstenform(ouder, "Variabelen")
+{
+    setObjectName(QStringLiteral("veelvarform"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    Label1 = maakwitlabel();
+    Label2 = maakwitlabel();
+    raster->addWidget(Label1, 2, 0);
+    raster->addWidget(Label2, 2, 2);
+
+    button3 = new QPushButton(QStringLiteral("Originele volgorde"));
+    Button4 = new QPushButton(QStringLiteral("Alfabetisch"));
+    HelpBtn = new QPushButton(QStringLiteral("Help"));
+    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
+    OKBtn = new QPushButton(QStringLiteral("OK"));
+    OKBtn->setDefault(true);
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(button3);
+    knoppen->addWidget(Button4);
+    knoppen->addStretch();
+    knoppen->addWidget(HelpBtn);
+    knoppen->addWidget(OKBtn);
+    knoppen->addWidget(CancelBtn);
+    raster->addLayout(knoppen, 3, 0, 1, 3);
+
+    connect(SrcList, &QListWidget::currentRowChanged, this, [this] { toonopmerking(SrcList, Label1); });
+    connect(DstList, &QListWidget::currentRowChanged, this, [this] { toonopmerking(DstList, Label2); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(button3, &QPushButton::clicked, this, [this] { button3Click(); });
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { toonhelp(HelpContext); });
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tveelvarform::vulbron(const tkeuzelijst& kandidaten)
+{
+    SrcList->clear();
+    for (const tkeuze& k : kandidaten)
+        SrcList->addItem(maakkeuzeitem(k.naam, k.variabele));
+    zetknoppen();
+}
+
+void Tveelvarform::voegkeuzetoe(tvariabele* v)
+{
+    if (v)
+        DstList->addItem(maakkeuzeitem(v->naam, v));
+    zetknoppen();
+}
+
+std::vector<tvariabele*> Tveelvarform::gekozen() const { return keuzeobjecten<tvariabele>(*DstList); }
+
+void Tveelvarform::zetknoppen()
+{
+    Ttweelijstenform::zetknoppen();
+    OKBtn->setEnabled(DstList->count() >= minimumaantal);
+    toonopmerking(SrcList, Label1);
+    toonopmerking(DstList, Label2);
+}
+
+void Tveelvarform::Button4Click()
+{
+    for (QListWidget* lijst : {SrcList, DstList}) {
+        const bool aan = !lijst->isSortingEnabled();
+        lijst->setSortingEnabled(aan);
+        if (aan)
+            lijst->sortItems();
+    }
+}
+
+void Tveelvarform::button3Click()
+{
+    for (QListWidget* lijst : {SrcList, DstList}) {
+        lijst->setSortingEnabled(false);
+        std::vector<QListWidgetItem*> items;
+        while (lijst->count() > 0)
+            items.push_back(lijst->takeItem(0));
+        // A variable no longer in the data set goes last.
+        auto plek = [](QListWidgetItem* item) {
+            const auto* v = static_cast<const tvariabele*>(keuzeobject(item));
+            const int i = huidigesetup && v ? huidigesetup->variabelen->IndexOf(v) : -1;
+            return i < 0 ? 1 << 30 : i;
+        };
+        std::stable_sort(items.begin(), items.end(),
+                         [&](QListWidgetItem* a, QListWidgetItem* b) { return plek(a) < plek(b); });
+        for (QListWidgetItem* item : items)
+            lijst->addItem(item);
+    }
+    zetknoppen();
+}
+
+Tveelvarform& veelvarform() { return gedeeldvenster<Tveelvarform>(); }

@@ -1,0 +1,34 @@
+#pragma once
+// The shared picker of an ordered selection of variables: candidates on the
+// left, the chosen ones on the right in their order.
+#include <cstdint>
+#include <vector>
+
+#include "core/setup.h"
+#include "datasheet/ui/lijstverplaatsen.h"
+
+class Tveelvarform : public Ttweelijstenform {
+public:
+    explicit Tveelvarform(QWidget* ouder = nullptr);
+
+    QLabel* Label1;  // comment of the current candidate
+    QLabel* Label2;  // comment of the current chosen one
+    QPushButton* button3;  // "Originele volgorde"
+    QPushButton* Button4;  // "Alfabetisch"
+    QPushButton* HelpBtn;
+    QPushButton* CancelBtn;
+    QPushButton* OKBtn;
+
+    int32_t minimumaantal = 1;  // OK needs at least this many chosen
+
+    // Fills the candidates (the list is cleared first).
+    void vulbron(const tkeuzelijst& kandidaten);
+    void voegkeuzetoe(tvariabele* v);  // straight into the chosen list
+    std::vector<tvariabele*> gekozen() const;
+
+    void Button4Click();  // alphabetical on and off
+    void button3Click();  // back to the data set's order
+    void zetknoppen() override;
+};
+
+Tveelvarform& veelvarform();
