@@ -23,6 +23,7 @@ constexpr int tegelhoek = 5;        // radius of the tiles' and buttons' rounded
 constexpr int basisplaatje = 32;    // hover pictures at a 1024 pixel wide window
 constexpr int basisknopbeeld = 22;  // button pictures at a 1024 pixel wide window
 constexpr int kleinstefont = 4;     // captions and titles shrink no further
+constexpr int lijstregelhoogte = 14; // item height of the pop-up list
 
 const char* const productregel = "Quibex +";
 const char* const enquetenaam = "QXSurvey";
@@ -126,6 +127,36 @@ void Tmenuform::prepareplot()
     tekenkromme(p);
 }
 
+namespace {
+
+struct trijen {
+    int h = 0;
+    std::array<int, 6> y{}; // row centre lines, index 1 to 5
+};
+
+// The five rows at unit u in a client H high, b of it under the panel.
+trijen rijmaten(int H, int b, int u, bool eenkolom)
+{
+    trijen r;
+    int d = (H - b - 3 * u - 3 * u - 4 * u) / 5;
+    r.h = u;
+    if (d < 3) {
+        r.h = u + d - 3;
+        d = (H - b - 6 * u - 4 * r.h) / 5;
+    }
+    for (int k = 1; k <= 5; ++k)
+        r.y[static_cast<size_t>(k)] = eenkolom ? ((4 * k + 1) * d + 4 * (k - 1) * r.h) / 3 + 3 * u + u / 2
+                                               : k * d + 3 * u + (k - 1) * r.h + u / 2;
+    if (r.y[1] + r.h + 20 > r.y[2])
+        r.h -= 10;
+    return r;
+}
+
+// Tiles at least half a unit high with room between the rows.
+bool rijenhouden(const trijen& r, int u) { return r.h >= std::max(u / 2, 4) && r.y[2] - r.y[1] >= r.h + 2; }
+
+} // namespace
+
 void Tmenuform::tekenkromme(QPainter& p)
 {
     const int W = std::max(1, width()), H = std::max(1, height());
@@ -134,17 +165,15 @@ void Tmenuform::tekenkromme(QPainter& p)
     p.setRenderHint(QPainter::TextAntialiasing);
 
     tindeling& d = maat;
-    d.s = W / 1024.0;
-    d.u = W / 20;
-    const int u = d.u;
+    // A window too low for five rows at a twentieth of its width takes the
+    // unit its height can hold, so the tiles keep their shape.
+    int u = W / 20;
+    while (u > 4 && !rijenhouden(rijmaten(H, niveau < 0 ? u / 2 : 0, u, eenkolom), u))
+        --u;
+    d.u = u;
+    d.s = u == W / 20 ? W / 1024.0 : 20.0 * u / 1024.0;
     d.m = rnd(4 * d.s);
-    // The pop-up list grows with the window so that it stays readable.
-    const double groei = std::max(1.0, d.s);
-    d.regel = rnd(14 * groei);
-    QFont lijstfont = font();
-    lijstfont.setPixelSize(rnd(11 * groei));
-    ListBox1->setFont(lijstfont);
-    ListBox1->resize(rnd(244 * groei), ListBox1->height());
+    d.regel = lijstregelhoogte;
     LMDSimplePanel1->resize(ListBox1->width() + 2 * d.m, LMDSimplePanel1->height());
     ListBox1->move(d.m, d.m);
 
@@ -161,19 +190,9 @@ void Tmenuform::tekenkromme(QPainter& p)
     d.t = teksthoogte(veertien);
 
     // The rows.
-    int rij = (H - d.b - 3 * u - 3 * u - 4 * u) / 5;
-    d.h = u;
-    if (rij < 3) {
-        d.h = u + rij - 3;
-        rij = (H - d.b - 6 * u - 4 * d.h) / 5;
-    }
-    for (int k = 1; k <= 5; ++k)
-        d.y[static_cast<size_t>(k)] = eenkolom ? ((4 * k + 1) * rij + 4 * (k - 1) * d.h) / 3 + 3 * u + u / 2
-                                              : k * rij + 3 * u + (k - 1) * d.h + u / 2;
-    if (d.y[1] + d.h + 20 > d.y[2])
-        d.h -= 10;
-    // A window too low for the rows still gets tiles one can see and hit.
-    d.h = std::max(d.h, 2);
+    const trijen rijen = rijmaten(H, d.b, u, eenkolom);
+    d.h = std::max(rijen.h, 2);
+    d.y = rijen.y;
     // Row badges: on a wide screen the rows stand closer than the badges are
     // high, so the badges shrink until neighbours no longer overlap.
     const int z0 = (2 * u) / 3 - 3, ring0 = rnd(10 * d.s);
@@ -278,10 +297,12 @@ void Tmenuform::tekenkromme(QPainter& p)
 void Tmenuform::legtegelsuit()
 {
     tindeling& d = maat;
-    const int u = d.u, W = std::max(1, width());
-    for (int pos = 1; pos <= aantalposities; ++pos)
+    const int u = d.u, W = std::max(1, width()), H = std::max(1, height());
+    for (int pos = 1; pos <= aantalposities; ++pos) {
+        keuze(pos).tekstgrootte = 0;
         if (!keuze(pos).zichtbaar)
             keuze(pos).rechthoek = {};
+    }
     if (eenkolom) {
         d.F = rnd(14 * d.s) + 1;
         const QFont f = menufont(rnd(14 * d.s), true);
@@ -297,6 +318,8 @@ void Tmenuform::legtegelsuit()
         }
         return;
     }
+    // A right-hand tile low enough to reach the button notch ends left of it.
+    const int notchboven = H - 3 * u - d.b - u / 4;
     for (int pos = 1; pos <= aantalposities; ++pos) {
         tmenukeuze& k = keuze(pos);
         if (!k.zichtbaar)
@@ -304,7 +327,28 @@ void Tmenuform::legtegelsuit()
         const int yk = d.y[static_cast<size_t>((pos - 1) % 5 + 1)];
         k.rechthoek = pos <= 5 ? trechthoek{2 * u, yk - d.h / 2, d.cx - u, yk + d.h / 2}
                                : trechthoek{d.cx + u + 1, yk - d.h / 2, W - 2 * u, yk + d.h / 2};
+        if (pos > 5 && k.rechthoek.bottom > notchboven)
+            k.rechthoek.right = std::max(k.rechthoek.left + u, std::min(k.rechthoek.right, W - d.B - u / 2));
         k.teksty = (k.rechthoek.top + k.rechthoek.bottom - d.t) / 2;
+    }
+    if (niveau == -1) {
+        // Profile names are the teacher's own: each is fitted to its tile and
+        // centred, so one long name does not shrink the others.
+        d.F = rnd(14 * d.s) + 1;
+        for (int pos = 1; pos <= aantalposities; ++pos) {
+            tmenukeuze& k = keuze(pos);
+            if (!k.zichtbaar)
+                continue;
+            const int ruimte = k.rechthoek.right - k.rechthoek.left - u / 2 - 10;
+            int grootte = d.F;
+            while (grootte > kleinstefont && tekstbreedte(menufont(grootte, true), k.tekst) > ruimte)
+                --grootte;
+            k.tekstgrootte = grootte;
+            const int w = std::min(ruimte, tekstbreedte(menufont(grootte, true), k.tekst));
+            k.tekstx = (k.rechthoek.left + k.rechthoek.right - w) / 2;
+            k.teksty = (k.rechthoek.top + k.rechthoek.bottom - teksthoogte(menufont(grootte, true))) / 2;
+        }
+        return;
     }
     // The largest caption size at which every shown caption fits.
     d.F = rnd(14 * d.s) + 1;
@@ -376,6 +420,10 @@ void Tmenuform::paintEvent(QPaintEvent* e)
     schrijf(p, 3 * u, height() - u / 2,
             QStringLiteral("  Probeer ook de gratis beschikbare quibex apps op ") +
                 QString::fromStdString(webadres()) + QStringLiteral("  "));
+    if (!getekend && isVisible()) {
+        getekend = true;
+        emit eerstgetekend();
+    }
 }
 
 void Tmenuform::resizeEvent(QResizeEvent* e)
@@ -394,21 +442,26 @@ void Tmenuform::tekenrect(QPainter& p, int positie)
     p.setPen(QPen(oranje, rnd(4 * maat.s) / 2 + 1));
     p.setBrush(k.actief ? QColor(Qt::white) : paneelblauw);
     p.drawRoundedRect(r, tegelhoek, tegelhoek);
-    const QFont f = menufont(maat.F, true);
-    const int w = tekstbreedte(f, k.tekst);
+    const QFont f = menufont(k.tekstgrootte > 0 ? k.tekstgrootte : maat.F, true);
+    QString tekst = QString::fromStdString(k.tekst);
     const int u = maat.u;
     int x;
-    if (eenkolom)
-        x = (k.rechthoek.left + k.rechthoek.right - w) / 2;
-    else if (positie <= 5)
-        x = k.rechthoek.right - u / 2 - w;
-    else
+    if (k.tekstgrootte > 0) {
+        // A caption too long even at the smallest size ends in an ellipsis.
+        tekst = QFontMetrics(f).elidedText(tekst, Qt::ElideRight, k.rechthoek.right - k.rechthoek.left - u / 2 - 10);
+        x = k.tekstx;
+    } else if (eenkolom) {
+        x = (k.rechthoek.left + k.rechthoek.right - tekstbreedte(f, k.tekst)) / 2;
+    } else if (positie <= 5) {
+        x = k.rechthoek.right - u / 2 - tekstbreedte(f, k.tekst);
+    } else {
         x = k.rechthoek.left + u / 2;
+    }
     p.save();
     p.setClipRect(r.adjusted(2, 2, -2, -2));
     p.setFont(f);
     p.setPen(Qt::black);
-    schrijf(p, x, k.teksty, QString::fromStdString(k.tekst));
+    schrijf(p, x, k.teksty, tekst);
     p.restore();
 }
 
