@@ -68,7 +68,6 @@ private:
 Tmenuform::Tmenuform(QWidget* owner) : QDialog(owner)
 {
     setWindowTitle(QString::fromUtf8(productnaam).trimmed() + QStringLiteral("+"));
-    setWindowIcon(programmaicoon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setMinimumSize(kleinstebreedte, kleinstehoogte);

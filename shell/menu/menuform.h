@@ -115,7 +115,7 @@ public:
         int T = 0;      // font size of the title
         std::array<int, 6> y{}; // row centre lines, index 1 to 5
     } maat;
-    // How often the background picture was rebuilt.
+    // How often the background picture was drawn.
     int opbouwteller = 0;
 
     // The pop-up module list.
@@ -137,8 +137,10 @@ public:
     void startplay();
     void stopplay();
 
-    // Layout and background picture.
+    // Layout (at once) and background picture (at the next paint).
     void prepareplot();
+    void legindeling();
+    void bouwachtergrond();
     void tekenkromme(QPainter& p);
     void tekenlogo(QPainter& p, int x, int y, int size);
     // Fills the animation picture names of the level.
@@ -169,6 +171,10 @@ private:
     std::array<trechthoek, 6> knopbeeld{}; // picture squares, index 1 to 5
     bool gesloten = false;
     bool getekend = false;
+    bool achtergrondoud = true; // the picture does not show the current layout
+    QSize indelingvoor;         // the client size the layout was made for
+    bool bouwgepland = false;   // the picture is to be made when the event loop is idle
+    int titellinks(const QFont& f) const;
 
     void vullen();
     void inpakken();

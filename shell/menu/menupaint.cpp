@@ -1,9 +1,11 @@
 // Layout and painting of the start menu.
+#include <QApplication>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <cmath>
 
 #include "shell/menu/logo.h"
@@ -114,19 +116,6 @@ int Tmenuform::plaatjezijde() const
     return std::min(std::max(basisplaatje, rnd(basisplaatje * maat.s)), static_cast<int>(1.45 * maat.z));
 }
 
-void Tmenuform::prepareplot()
-{
-    ++opbouwteller;
-    const int W = std::max(1, width()), H = std::max(1, height());
-    // Sharp on a scaled screen: the picture holds device pixels, drawn in client pixels.
-    const qreal dpr = std::max<qreal>(1, devicePixelRatioF());
-    menubitmap = QImage(static_cast<int>(std::ceil(W * dpr)), static_cast<int>(std::ceil(H * dpr)),
-                        QImage::Format_RGB32);
-    menubitmap.setDevicePixelRatio(dpr);
-    QPainter p(&menubitmap);
-    tekenkromme(p);
-}
-
 namespace {
 
 struct trijen {
@@ -157,13 +146,34 @@ bool rijenhouden(const trijen& r, int u) { return r.h >= std::max(u / 2, 4) && r
 
 } // namespace
 
-void Tmenuform::tekenkromme(QPainter& p)
+void Tmenuform::prepareplot()
 {
-    const int W = std::max(1, width()), H = std::max(1, height());
-    p.fillRect(0, 0, W, H, paneelblauw);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    legindeling();
+    // Drawn at the next paint, so the picture is made once for the size the
+    // window is finally shown at.
+    achtergrondoud = true;
+}
 
+void Tmenuform::bouwachtergrond()
+{
+    ++opbouwteller;
+    const int W = std::max(1, width()), H = std::max(1, height());
+    // Sharp on a scaled screen: the picture holds device pixels, drawn in client pixels.
+    const qreal dpr = std::max<qreal>(1, devicePixelRatioF());
+    const QSize pixels(static_cast<int>(std::ceil(W * dpr)), static_cast<int>(std::ceil(H * dpr)));
+    // A picture of the right size is drawn over, not made anew.
+    if (menubitmap.size() != pixels || menubitmap.format() != QImage::Format_RGB32)
+        menubitmap = QImage(pixels, QImage::Format_RGB32);
+    menubitmap.setDevicePixelRatio(dpr);
+    QPainter p(&menubitmap);
+    tekenkromme(p);
+    achtergrondoud = false;
+}
+
+void Tmenuform::legindeling()
+{
+    indelingvoor = size();
+    const int W = std::max(1, width()), H = std::max(1, height());
     tindeling& d = maat;
     // A window too low for five rows at a twentieth of its width takes the
     // unit its height can hold, so the tiles keep their shape.
@@ -183,6 +193,7 @@ void Tmenuform::tekenkromme(QPainter& p)
         while (naamgrootte > kleinstefont &&
                tekstbreedte(menufont(naamgrootte, true), "Quibex") > W / 3)
             --naamgrootte;
+    d.naam = niveau < 0 ? naamgrootte : rnd(35 * d.s);
     d.N = tekstbreedte(menufont(naamgrootte, true), productregel) + u + 2 * (u / 3);
     d.b = niveau < 0 ? u / 2 : 0;
     d.cx = W / 2;
@@ -202,35 +213,15 @@ void Tmenuform::tekenkromme(QPainter& p)
     d.z = std::max(4, rnd(z0 * krimp));
     d.R = d.z + std::max(2, rnd(ring0 * krimp));
 
-    // The button notch.
+    // The button notch and the buttons, from the right edge W - u leftwards.
     const int a = (5 * u) / 4, g = u / 3;
     int aantal = 0;
     for (int k = 1; k <= 5; ++k)
         aantal += heeftknop(k) ? 1 : 0;
     d.B = u + aantal * (a + g) + g;
-
-    legtegelsuit();
-
-    // The panel on white.
-    const int w6 = rnd(6 * d.s) / 2 + 1;
-    const std::vector<QPointF> hoeken = {
-        {u / 2.0, 3.0 * u},        {double(d.N), 3.0 * u},          {double(d.N), double(u)},
-        {W - u / 2.0, double(u)},  {W - u / 2.0, double(H - 3 * u - d.b)}, {double(W - d.B), double(H - 3 * u - d.b)},
-        {double(W - d.B), double(H - u - d.b)}, {u / 2.0, double(H - u - d.b)}};
-    const QPainterPath paneel = afgerondpad(hoeken, hoekstraal);
-    p.fillRect(0, 0, W, H, Qt::white);
-    p.fillPath(paneel, paneelblauw);
-    // The outline itself ends up white: the panel stands without a border.
-    p.strokePath(paneel, QPen(Qt::white, w6));
-
-    // The buttons.
-    const QFont knopfont = menufont(rnd(10 * d.s), false);
-    const int hh = teksthoogte(knopfont);
+    const int hh = teksthoogte(menufont(rnd(10 * d.s), false));
     const int zijde = std::max(basisknopbeeld, rnd(basisknopbeeld * d.s));
-    p.setFont(knopfont);
     int xr = W - u;
-    static const char* const beelden[6] = {"", "INFO", "VRAG", "PROFIEL", "", "STOPPEN"};
-    static const char* const labels[6] = {"", "Info", "Help", "Profiel", "", "Stop"};
     for (int k = 5; k >= 1; --k) {
         auto& r = knoprect[static_cast<size_t>(k)];
         auto& beeld = knopbeeld[static_cast<size_t>(k)];
@@ -241,11 +232,63 @@ void Tmenuform::tekenkromme(QPainter& p)
         }
         r = {xr - a, H - u - d.b - a, xr, H - u - d.b};
         xr -= a + g;
+        const int mx = (r.left + r.right) / 2, my = (r.top + r.bottom - hh) / 2;
+        beeld = {mx - zijde / 2, my - zijde / 2, mx - zijde / 2 + zijde, my - zijde / 2 + zijde};
+    }
+
+    legtegelsuit();
+
+    // The title shrinks until it fits right of its left edge.
+    d.T = 0;
+    if (!titel.empty()) {
+        int grootte = rnd(35 * d.s);
+        while (grootte > kleinstefont && tekstbreedte(menufont(grootte, true), titel) >
+                                             W - titellinks(menufont(grootte, true)) - 20 - u)
+            --grootte;
+        d.T = grootte;
+    }
+}
+
+int Tmenuform::titellinks(const QFont& f) const
+{
+    const int W = std::max(1, width());
+    return std::max((W - tekstbreedte(f, titel)) / 2 + 3, maat.N + maat.u + 3);
+}
+
+void Tmenuform::tekenkromme(QPainter& p)
+{
+    const int W = std::max(1, width()), H = std::max(1, height());
+    const tindeling& d = maat;
+    const int u = d.u;
+    p.fillRect(0, 0, W, H, Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // The panel on white.
+    const int w6 = rnd(6 * d.s) / 2 + 1;
+    const std::vector<QPointF> hoeken = {
+        {u / 2.0, 3.0 * u},        {double(d.N), 3.0 * u},          {double(d.N), double(u)},
+        {W - u / 2.0, double(u)},  {W - u / 2.0, double(H - 3 * u - d.b)}, {double(W - d.B), double(H - 3 * u - d.b)},
+        {double(W - d.B), double(H - u - d.b)}, {u / 2.0, double(H - u - d.b)}};
+    const QPainterPath paneel = afgerondpad(hoeken, hoekstraal);
+    p.fillPath(paneel, paneelblauw);
+    // The outline itself ends up white: the panel stands without a border.
+    p.strokePath(paneel, QPen(Qt::white, w6));
+
+    // The buttons.
+    const QFont knopfont = menufont(rnd(10 * d.s), false);
+    const int hh = teksthoogte(knopfont);
+    p.setFont(knopfont);
+    static const char* const beelden[6] = {"", "INFO", "VRAG", "PROFIEL", "", "STOPPEN"};
+    static const char* const labels[6] = {"", "Info", "Help", "Profiel", "", "Stop"};
+    for (int k = 5; k >= 1; --k) {
+        if (!heeftknop(k))
+            continue;
+        const trechthoek& r = knoprect[static_cast<size_t>(k)];
         p.setPen(QPen(oranje, rnd(4 * d.s) / 2 + 1));
         p.setBrush(Qt::white);
         p.drawRoundedRect(alsqrect(r), tegelhoek, tegelhoek);
-        const int mx = (r.left + r.right) / 2, my = (r.top + r.bottom - hh) / 2;
-        beeld = {mx - zijde / 2, my - zijde / 2, mx - zijde / 2 + zijde, my - zijde / 2 + zijde};
+        const int mx = (r.left + r.right) / 2;
         p.setPen(knopblauw);
         if (k == knophoofdmenu) {
             const QFontMetrics fm(knopfont);
@@ -258,7 +301,7 @@ void Tmenuform::tekenkromme(QPainter& p)
         const QImage plaatje = laadmenuplaatje(beelden[k]);
         if (!plaatje.isNull()) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(alsqrect(beeld), plaatje);
+            p.drawImage(alsqrect(knopbeeld[static_cast<size_t>(k)]), plaatje);
         }
         const QString label = QString::fromLatin1(labels[k]);
         schrijf(p, mx - QFontMetrics(knopfont).horizontalAdvance(label) / 2, r.bottom - (3 * hh) / 2, label);
@@ -272,25 +315,17 @@ void Tmenuform::tekenkromme(QPainter& p)
 
     // The product name and the title.
     p.setPen(navy);
-    d.naam = niveau < 0 ? naamgrootte : rnd(35 * d.s);
+    p.setFont(menufont(d.naam, true));
     if (niveau < 0) {
-        p.setFont(menufont(naamgrootte, true));
         schrijf(p, u + 3, (5 * u) / 2 - teksthoogte(p.font()) + 3, QString::fromLatin1(productregel));
     } else {
-        p.setFont(menufont(rnd(35 * d.s), true));
         const char* naam = niveau == 15000 ? enquetenaam : productregel;
         schrijf(p, u + 3, (5 * u) / 2 + 5 - teksthoogte(p.font()) + 3, QString::fromLatin1(naam));
     }
-    d.T = 0;
-    if (!titel.empty()) {
-        int grootte = rnd(35 * d.s);
-        QFont f = menufont(grootte, true);
-        auto linkerrand = [&](const QFont& ft) { return std::max((W - tekstbreedte(ft, titel)) / 2 + 3, d.N + u + 3); };
-        while (grootte > kleinstefont && tekstbreedte(f, titel) > W - linkerrand(f) - 20 - u)
-            f = menufont(--grootte, true);
-        d.T = grootte;
+    if (d.T > 0) {
+        const QFont f = menufont(d.T, true);
         p.setFont(f);
-        schrijf(p, linkerrand(f), 2 * u - teksthoogte(f) / 2 + 3, QString::fromStdString(titel));
+        schrijf(p, titellinks(f), 2 * u - teksthoogte(f) / 2 + 3, QString::fromStdString(titel));
     }
 }
 
@@ -384,13 +419,31 @@ void Tmenuform::tekenlogo(QPainter& p, int x, int y, int size) { ::tekenlogo(p, 
 
 void Tmenuform::paintEvent(QPaintEvent* e)
 {
-    if (menubitmap.deviceIndependentSize().toSize() != size())
+    if (size() != indelingvoor)
         prepareplot();
     QPainter p(this);
     const QRect gebied = e->rect();
-    const qreal dpr = menubitmap.devicePixelRatio();
-    p.drawImage(QRectF(gebied), menubitmap,
-                QRectF(gebied.x() * dpr, gebied.y() * dpr, gebied.width() * dpr, gebied.height() * dpr));
+    if (achtergrondoud || menubitmap.deviceIndependentSize().toSize() != size()) {
+        // The first paint of a layout draws the background straight onto the
+        // window; the picture that later partial paints copy is made once the
+        // window is on screen.
+        p.save();
+        p.setClipRect(gebied);
+        tekenkromme(p);
+        p.restore();
+        if (!bouwgepland) {
+            bouwgepland = true;
+            QTimer::singleShot(0, this, [this] {
+                bouwgepland = false;
+                if (achtergrondoud || menubitmap.deviceIndependentSize().toSize() != size())
+                    bouwachtergrond();
+            });
+        }
+    } else {
+        const qreal dpr = menubitmap.devicePixelRatio();
+        p.drawImage(QRectF(gebied), menubitmap,
+                    QRectF(gebied.x() * dpr, gebied.y() * dpr, gebied.width() * dpr, gebied.height() * dpr));
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const int u = maat.u;
@@ -423,12 +476,18 @@ void Tmenuform::paintEvent(QPaintEvent* e)
     if (!getekend && isVisible()) {
         getekend = true;
         emit eerstgetekend();
+        // The program's icon, for every window from now on, once the menu is on screen.
+        if (QApplication::windowIcon().isNull())
+            QTimer::singleShot(0, [] { QApplication::setWindowIcon(programmaicoon()); });
     }
 }
 
 void Tmenuform::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
+    // Showing the window sends the size it was laid out for: nothing changes then.
+    if (size() == indelingvoor)
+        return;
     prepareplot();
     update();
 }

@@ -17,6 +17,7 @@
 #include "shell/startup/modulekoppeling.h"
 #include "shell/startup/opdrachtregel.h"
 #include "shell/startup/resourcesform.h"
+#include "shell/startup/starttijd.h"
 #include "shell/startup/vertalingen.h"
 
 namespace {
@@ -166,6 +167,7 @@ int startquibex(const std::vector<std::string>& argumenten, const std::string& p
     laadqtvertalingen();
     opstartinitialisatie(argumenten, programmapad);
     koppelmodules();
+    merkstartfase("profielen");
     mainForm = new TmainForm();
     QObject::connect(mainForm, &QObject::destroyed, qApp, &QCoreApplication::quit);
     maakgedeeldeformulieren();

@@ -27,9 +27,11 @@ void toonstartmenu(int32_t niveau)
         menutoner(niveau);
         return;
     }
+    merkstartfase("menu");
     Tmenuform menu;
     menu.niveau = niveau;
     menu.prepareform();
+    merkstartfase("menu klaar");
     resourcesForm->menuform = &menu;
     QObject::connect(&menu, &Tmenuform::eerstgetekend, &menu, [] { meldstarttijd(); });
     menu.exec();

@@ -30,7 +30,8 @@ TEST_F(MenuTest, TheMenuTakesTheWholeScreenBeforeAnyWindowManagerActs)
     EXPECT_TRUE(m.windowState() & Qt::WindowMaximized);
     m.niveau = 0;
     m.prepareform();
-    EXPECT_EQ(menubitmap.deviceIndependentSize().toSize(), scherm.size());
+    EXPECT_EQ(m.maat.u, scherm.width() / 20);
+    EXPECT_EQ(m.knoprechthoek(Tmenuform::knopstop).right, scherm.width() - scherm.width() / 20);
 }
 
 TEST_F(MenuTest, ThePopUpListKeepsItsOwnSizeOnAWideScreen)
