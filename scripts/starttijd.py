@@ -8,7 +8,14 @@ middle of the screen, read pixel by pixel from the X server (every
 millisecond). The program's own QUIBEX_STARTTIJD=1 line (its first paint
 while on screen) is reported beside it. Prints every run and the medians.
 
-    scripts/starttijd.py [--runs 10] [--wm openbox] [--programma build/quibex] [-- args...]
+    scripts/starttijd.py [--runs 10] [--wm openbox] [--bus] [--rt]
+                         [--programma build/quibex [--programma other/quibex]] [-- args...]
+
+--bus gives the program a D-Bus session bus, as a desktop does (without one,
+Qt's accessibility bridge first tries to start a bus). --rt runs the X server
+and the program at real-time priority (root only), which keeps other work on
+a busy machine from landing in the numbers. With two programs the runs
+alternate, so both see the same machine.
 """
 import argparse
 import ctypes
@@ -70,61 +77,74 @@ def main():
     a = argparse.ArgumentParser()
     a.add_argument("--runs", type=int, default=10)
     a.add_argument("--wm", default="", help="window manager to start, e.g. openbox")
-    a.add_argument("--programma", default="build/quibex")
+    a.add_argument("--programma", action="append")
+    a.add_argument("--bus", action="store_true")
+    a.add_argument("--rt", action="store_true")
     a.add_argument("--scherm", default="1366x768")
     a.add_argument("args", nargs="*")
     o = a.parse_args()
+    programmas = o.programma or ["build/quibex"]
+    rt = ["chrt", "-f", "10"] if o.rt else []
 
     breedte, hoogte = (int(v) for v in o.scherm.split("x"))
     naam = vrijdisplay()
-    xvfb = subprocess.Popen(["Xvfb", naam, "-screen", "0", o.scherm + "x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen((["chrt", "-f", "20"] if o.rt else []) + ["Xvfb", naam, "-screen", "0", o.scherm + "x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     omgeving = dict(os.environ, DISPLAY=naam, QUIBEX_STARTTIJD="1")
     omgeving.pop("QT_QPA_PLATFORM", None)
-    wm = None
+    wm = bus = None
     try:
         scherm = Scherm(naam)
+        if o.bus:
+            bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                                   stdout=subprocess.PIPE, text=True)
+            omgeving["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         if o.wm:
             if not shutil.which(o.wm):
                 sys.exit(o.wm + " is not installed")
             wm = subprocess.Popen([o.wm], env=omgeving, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(1.0)
         x, y = breedte // 2, hoogte // 2
-        buiten, binnen = [], []
+        buiten = {p: [] for p in programmas}
+        binnen = {p: [] for p in programmas}
         with tempfile.TemporaryDirectory() as map:
             for run in range(o.runs):
-                while scherm.kleur(x, y) == PANEEL:  # the previous run's menu is still on screen
-                    time.sleep(0.01)
-                log = os.path.join(map, "log%d" % run)
-                with open(log, "w") as uit:
-                    t0 = time.time()
-                    p = subprocess.Popen([o.programma] + o.args, env=omgeving, stdout=uit, stderr=uit)
-                    gezien = None
-                    while time.time() - t0 < 20:
-                        if scherm.kleur(x, y) == PANEEL:
-                            gezien = (time.time() - t0) * 1000
-                            break
-                        time.sleep(0.001)
-                    time.sleep(0.05)
-                    p.kill()
-                    p.wait()
-                tekst = open(log).read()
-                m = re.search(r"klok (\d+) ms", tekst)
-                eigen = int(m.group(1)) - t0 * 1000 if m else None
-                if gezien is not None:
-                    buiten.append(gezien)
-                if eigen is not None:
-                    binnen.append(eigen)
-                print("run %2d: zichtbaar na %s ms, eerste tekening na %s ms" %
-                      (run + 1, "%.0f" % gezien if gezien is not None else "-",
-                       "%.0f" % eigen if eigen is not None else "-"))
-        if buiten:
-            print("mediaan zichtbaar: %.0f ms (%d runs)" % (statistics.median(buiten), len(buiten)))
-        if binnen:
-            print("mediaan eerste tekening: %.0f ms" % statistics.median(binnen))
+                for programma in programmas:
+                    while scherm.kleur(x, y) == PANEEL:  # the previous run's menu is still on screen
+                        time.sleep(0.01)
+                    log = os.path.join(map, "log")
+                    with open(log, "w") as uit:
+                        t0 = time.time()
+                        p = subprocess.Popen(rt + [programma] + o.args, env=omgeving, stdout=uit, stderr=uit)
+                        gezien = None
+                        while time.time() - t0 < 20:
+                            if scherm.kleur(x, y) == PANEEL:
+                                gezien = (time.time() - t0) * 1000
+                                break
+                            time.sleep(0.001)
+                        time.sleep(0.05)
+                        p.kill()
+                        p.wait()
+                    tekst = open(log).read()
+                    m = re.search(r"klok (\d+) ms", tekst)
+                    eigen = int(m.group(1)) - t0 * 1000 if m else None
+                    if gezien is not None:
+                        buiten[programma].append(gezien)
+                    if eigen is not None:
+                        binnen[programma].append(eigen)
+                    print("%s run %2d: zichtbaar na %s ms, eigen meting %s ms" %
+                          (programma, run + 1, "%.0f" % gezien if gezien is not None else "-",
+                           "%.0f" % eigen if eigen is not None else "-"))
+        for programma in programmas:
+            if buiten[programma]:
+                print("%s: mediaan zichtbaar %.0f ms (%d runs)" %
+                      (programma, statistics.median(buiten[programma]), len(buiten[programma])))
+            if binnen[programma]:
+                print("%s: mediaan eigen meting %.0f ms" % (programma, statistics.median(binnen[programma])))
     finally:
-        if wm:
-            wm.kill()
+        for p in (wm, bus):
+            if p:
+                p.kill()
         xvfb.kill()
 
 

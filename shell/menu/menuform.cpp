@@ -342,7 +342,24 @@ void Tmenuform::knopactie(int code)
     }
 }
 
-void Tmenuform::vraagsluiten() { close(); }
+void Tmenuform::vraagsluiten()
+{
+    // A module that cannot be opened says so here, before the menu closes,
+    // so the message stands over the menu.
+    const int32_t code = gekozencode;
+    const bool module = code != -1 && code != -2 && !isgroepcode(code) &&
+                        !(niveau == -1 && code >= eersteprofielcode);
+    if (module && modulekeuring) {
+        if (huidig != -1)
+            stopplay();
+        if (!modulekeuring(code)) {
+            gekozencode = -2;
+            return;
+        }
+        gekozencode = code;
+    }
+    close();
+}
 
 void Tmenuform::FormMouseMove(int x, int y)
 {
@@ -484,16 +501,6 @@ bool Tmenuform::FormCloseQuery()
             prepareform();
             update();
             return false;
-        }
-        if (modulekeuring) {
-            const int32_t code = gekozencode;
-            if (huidig != -1)
-                stopplay();
-            if (!modulekeuring(code)) {
-                gekozencode = -2;
-                return false;
-            }
-            gekozencode = code;
         }
         menuniveau = niveau;
         return true;

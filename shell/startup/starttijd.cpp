@@ -85,9 +85,10 @@ void meldstarttijd()
     std::string stappen;
     for (const auto& [fase, t] : fasen()) {
         char stap[96];
-        std::snprintf(stap, sizeof stap, ", %s %.0f", fase, begin < 0 ? -1.0 : t - static_cast<double>(begin));
+        std::snprintf(stap, sizeof stap, ", %s %.1f", fase, nu - t);
         stappen += stap;
     }
-    std::fprintf(stderr, "quibex starttijd: %.0f ms sinds procesbegin, %lld ms processortijd (klok %lld ms)%s\n",
-                 begin < 0 ? -1.0 : nu - static_cast<double>(begin), cpu, klokms(CLOCK_REALTIME), stappen.c_str());
+    std::fprintf(stderr,
+                 "quibex starttijd: %.0f ms sinds procesbegin, %lld ms processortijd (klok %lld ms, opstartklok %.1f ms)%s\n",
+                 begin < 0 ? -1.0 : nu - static_cast<double>(begin), cpu, klokms(CLOCK_REALTIME), nu, stappen.c_str());
 }
