@@ -54,15 +54,9 @@ TEST_F(MenuTest, ScreenshotsOfEveryLevel)
         }
 
     // Ten profiles, one with a long name: each caption fitted to its own tile.
-    std::vector<tinstelobject> tien(10);
-    tinstellijst veel;
-    veel.profielen.clear();
-    for (size_t i = 0; i < tien.size(); ++i) {
-        tien[i].set_naam = "Klas " + std::to_string(i + 1);
-        veel.profielen.push_back(&tien[i]);
-    }
-    tien[3].set_naam = "Havo 4 wiskunde A, groep van mevrouw De Vries-Janssen";
-    profielen = &veel;
+    tklassen tien(10);
+    tien.profiel[3].set_naam = "Havo 4 wiskunde A, groep van mevrouw De Vries-Janssen";
+    profielen = &tien.lijst;
     for (QSize maat : {QSize(1366, 768), QSize(1920, 1080)}) {
         auto m = maakmenu(-1, maat.width(), maat.height());
         const QString bestand = QStringLiteral("%1/menu-tienprofielen-%2x%3.png")

@@ -10,14 +10,6 @@ namespace {
 
 QRect alsrect(const trechthoek& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); }
 
-void metprofielen(std::vector<tinstelobject>& p, tinstellijst& lijst)
-{
-    lijst.profielen.clear();
-    for (auto& pr : p)
-        lijst.profielen.push_back(&pr);
-    profielen = &lijst;
-}
-
 } // namespace
 
 TEST_F(MenuTest, TheMenuTakesTheWholeScreenBeforeAnyWindowManagerActs)
@@ -54,12 +46,9 @@ TEST_F(MenuTest, ThePopUpListKeepsItsOwnSizeOnAWideScreen)
 
 TEST_F(MenuTest, TenProfilesStandClearOfTheButtonsAndEachNameFitsItsOwnTile)
 {
-    std::vector<tinstelobject> p(10);
-    for (size_t i = 0; i < p.size(); ++i)
-        p[i].set_naam = "Klas " + std::to_string(i + 1);
-    p[3].set_naam = "Havo 4 wiskunde A, groep van mevrouw De Vries-Janssen";
-    tinstellijst lijst;
-    metprofielen(p, lijst);
+    tklassen klas(10);
+    klas.profiel[3].set_naam = "Havo 4 wiskunde A, groep van mevrouw De Vries-Janssen";
+    profielen = &klas.lijst;
     for (QSize maat : {QSize(1366, 768), QSize(1920, 1080), QSize(1024, 600), QSize(800, 600)}) {
         SCOPED_TRACE(maat.width());
         auto m = maakmenu(-1, maat.width(), maat.height());
@@ -100,9 +89,8 @@ TEST_F(MenuTest, BelowTheSmallestLayoutTheWindowKeepsItsMinimumAndTilesKeepTheir
         for (int32_t niveau : {-1, 0, 3000, 15000}) {
             SCOPED_TRACE(std::to_string(maat.width()) + "x" + std::to_string(maat.height()) + " niveau " +
                          std::to_string(niveau));
-            std::vector<tinstelobject> p(10);
-            tinstellijst lijst;
-            metprofielen(p, lijst);
+            tklassen klas(10);
+            profielen = &klas.lijst;
             auto m = maakmenu(niveau, maat.width(), maat.height());
             const int u = m->maat.u;
             EXPECT_GE(m->maat.h, u / 2);
