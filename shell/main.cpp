@@ -5,10 +5,13 @@
 #include "core/vars.h"
 #include "platform/fonts.h"
 #include "shell/startup/opstart.h"
+#include "shell/startup/starttijd.h"
 
 int main(int argc, char** argv)
 {
+    merkstartfase("main");
     QApplication app(argc, argv);
+    merkstartfase("toepassing");
     QApplication::setApplicationName(QStringLiteral("Quibex"));
     QApplication::setApplicationVersion(QStringLiteral(QUIBEX_VERSION));
     installeerlettertypen();

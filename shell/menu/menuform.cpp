@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 
@@ -34,6 +35,8 @@ constexpr char16_t ctrlp = 16;
 
 const char* const productnaam = "Quibex";
 
+tmodulekeuring modulekeuring;
+
 void zethintkleur(const QColor& c)
 {
     QPalette pal = QToolTip::palette();
@@ -43,6 +46,8 @@ void zethintkleur(const QColor& c)
 }
 
 } // namespace
+
+void zetmodulekeuring(tmodulekeuring keuring) { modulekeuring = std::move(keuring); }
 
 // The orange rounded backing of the pop-up list.
 class PaintBox : public QWidget {
@@ -63,10 +68,9 @@ private:
 Tmenuform::Tmenuform(QWidget* owner) : QDialog(owner)
 {
     setWindowTitle(QString::fromUtf8(productnaam).trimmed() + QStringLiteral("+"));
-    setWindowIcon(programmaicoon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    setMinimumSize(400, 100);
+    setMinimumSize(kleinstebreedte, kleinstehoogte);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(11);
     f.setBold(true);
@@ -74,6 +78,10 @@ Tmenuform::Tmenuform(QWidget* owner) : QDialog(owner)
     setMouseTracking(true);
     // The menu paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The whole screen from the start: without a window manager nobody
+    // maximises the window, and the first layout is then already the last.
+    if (const QScreen* s = screen())
+        setGeometry(s->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 
     Timer1 = new QTimer(this);
@@ -334,7 +342,24 @@ void Tmenuform::knopactie(int code)
     }
 }
 
-void Tmenuform::vraagsluiten() { close(); }
+void Tmenuform::vraagsluiten()
+{
+    // A module that cannot be opened says so here, before the menu closes,
+    // so the message stands over the menu.
+    const int32_t code = gekozencode;
+    const bool module = code != -1 && code != -2 && !isgroepcode(code) &&
+                        !(niveau == -1 && code >= eersteprofielcode);
+    if (module && modulekeuring) {
+        if (huidig != -1)
+            stopplay();
+        if (!modulekeuring(code)) {
+            gekozencode = -2;
+            return;
+        }
+        gekozencode = code;
+    }
+    close();
+}
 
 void Tmenuform::FormMouseMove(int x, int y)
 {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,8 +54,15 @@ public:
     trechthoek rechthoek;
     int32_t code = 0; // module code, group code or 1000 plus a profile index
     int32_t tekstx = 0, teksty = 0;
+    int32_t tekstgrootte = 0; // caption size of this tile alone (profile choice); 0: the level's size
     std::unique_ptr<std::vector<tkeuzelijstitem>> keuzelijst; // group tiles of the main menu
 };
+
+// Asked when a module tile or list entry is chosen, with the menu still on
+// screen: false keeps the menu open at its level (the module cannot be opened
+// and has said why). Empty: every module closes the menu.
+using tmodulekeuring = std::function<bool(int32_t code)>;
+void zetmodulekeuring(tmodulekeuring keuring);
 
 class Tmenuform : public QDialog {
     Q_OBJECT
@@ -65,6 +73,8 @@ public:
     // Buttons, known to the rest of the form as 100 plus their number.
     static constexpr int knopinfo = 1, knophelp = 2, knopprofiel = 3, knophoofdmenu = 4, knopstop = 5;
     static constexpr int aantalposities = 10;
+    // The smallest client the layout holds: below it tiles would shrink to lines.
+    static constexpr int kleinstebreedte = 400, kleinstehoogte = 240;
 
     int32_t niveau = 0;
     int32_t helpnummer = 0;
@@ -87,8 +97,8 @@ public:
 
     // Layout values (see prepareplot).
     struct tindeling {
-        double s = 1;   // client width / 1024
-        int u = 0;      // width div 20
+        double s = 1;   // client width / 1024 (less when the unit follows the height)
+        int u = 0;      // width div 20, or less when the window is too low for five rows of it
         int m = 0;      // margin of the pop-up list
         int cx = 0;     // horizontal centre
         int b = 0;      // white strip below the panel
@@ -105,7 +115,7 @@ public:
         int T = 0;      // font size of the title
         std::array<int, 6> y{}; // row centre lines, index 1 to 5
     } maat;
-    // How often the background picture was rebuilt.
+    // How often the background picture was drawn.
     int opbouwteller = 0;
 
     // The pop-up module list.
@@ -127,8 +137,10 @@ public:
     void startplay();
     void stopplay();
 
-    // Layout and background picture.
+    // Layout (at once) and background picture (at the next paint).
     void prepareplot();
+    void legindeling();
+    void bouwachtergrond();
     void tekenkromme(QPainter& p);
     void tekenlogo(QPainter& p, int x, int y, int size);
     // Fills the animation picture names of the level.
@@ -137,6 +149,10 @@ public:
     // Item under a point: a shown tile position (1 to 10), 100 plus a shown
     // button's number, or -1.
     int itemop(int x, int y) const;
+
+signals:
+    // The first paint of the window while it is on screen.
+    void eerstgetekend();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -154,6 +170,11 @@ private:
     std::array<trechthoek, 6> knoprect{};  // index 1 to 5
     std::array<trechthoek, 6> knopbeeld{}; // picture squares, index 1 to 5
     bool gesloten = false;
+    bool getekend = false;
+    bool achtergrondoud = true; // the picture does not show the current layout
+    QSize indelingvoor;         // the client size the layout was made for
+    bool bouwgepland = false;   // the picture is to be made when the event loop is idle
+    int titellinks(const QFont& f) const;
 
     void vullen();
     void inpakken();

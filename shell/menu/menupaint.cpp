@@ -1,9 +1,11 @@
 // Layout and painting of the start menu.
+#include <QApplication>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <cmath>
 
 #include "shell/menu/logo.h"
@@ -23,6 +25,7 @@ constexpr int tegelhoek = 5;        // radius of the tiles' and buttons' rounded
 constexpr int basisplaatje = 32;    // hover pictures at a 1024 pixel wide window
 constexpr int basisknopbeeld = 22;  // button pictures at a 1024 pixel wide window
 constexpr int kleinstefont = 4;     // captions and titles shrink no further
+constexpr int lijstregelhoogte = 14; // item height of the pop-up list
 
 const char* const productregel = "Quibex +";
 const char* const enquetenaam = "QXSurvey";
@@ -113,38 +116,74 @@ int Tmenuform::plaatjezijde() const
     return std::min(std::max(basisplaatje, rnd(basisplaatje * maat.s)), static_cast<int>(1.45 * maat.z));
 }
 
+namespace {
+
+struct trijen {
+    int h = 0;
+    std::array<int, 6> y{}; // row centre lines, index 1 to 5
+};
+
+// The five rows at unit u in a client H high, b of it under the panel.
+trijen rijmaten(int H, int b, int u, bool eenkolom)
+{
+    trijen r;
+    int d = (H - b - 3 * u - 3 * u - 4 * u) / 5;
+    r.h = u;
+    if (d < 3) {
+        r.h = u + d - 3;
+        d = (H - b - 6 * u - 4 * r.h) / 5;
+    }
+    for (int k = 1; k <= 5; ++k)
+        r.y[static_cast<size_t>(k)] = eenkolom ? ((4 * k + 1) * d + 4 * (k - 1) * r.h) / 3 + 3 * u + u / 2
+                                               : k * d + 3 * u + (k - 1) * r.h + u / 2;
+    if (r.y[1] + r.h + 20 > r.y[2])
+        r.h -= 10;
+    return r;
+}
+
+// Tiles at least half a unit high with room between the rows.
+bool rijenhouden(const trijen& r, int u) { return r.h >= std::max(u / 2, 4) && r.y[2] - r.y[1] >= r.h + 2; }
+
+} // namespace
+
 void Tmenuform::prepareplot()
+{
+    legindeling();
+    // Drawn at the next paint, so the picture is made once for the size the
+    // window is finally shown at.
+    achtergrondoud = true;
+}
+
+void Tmenuform::bouwachtergrond()
 {
     ++opbouwteller;
     const int W = std::max(1, width()), H = std::max(1, height());
     // Sharp on a scaled screen: the picture holds device pixels, drawn in client pixels.
     const qreal dpr = std::max<qreal>(1, devicePixelRatioF());
-    menubitmap = QImage(static_cast<int>(std::ceil(W * dpr)), static_cast<int>(std::ceil(H * dpr)),
-                        QImage::Format_RGB32);
+    const QSize pixels(static_cast<int>(std::ceil(W * dpr)), static_cast<int>(std::ceil(H * dpr)));
+    // A picture of the right size is drawn over, not made anew.
+    if (menubitmap.size() != pixels || menubitmap.format() != QImage::Format_RGB32)
+        menubitmap = QImage(pixels, QImage::Format_RGB32);
     menubitmap.setDevicePixelRatio(dpr);
     QPainter p(&menubitmap);
     tekenkromme(p);
+    achtergrondoud = false;
 }
 
-void Tmenuform::tekenkromme(QPainter& p)
+void Tmenuform::legindeling()
 {
+    indelingvoor = size();
     const int W = std::max(1, width()), H = std::max(1, height());
-    p.fillRect(0, 0, W, H, paneelblauw);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-
     tindeling& d = maat;
-    d.s = W / 1024.0;
-    d.u = W / 20;
-    const int u = d.u;
+    // A window too low for five rows at a twentieth of its width takes the
+    // unit its height can hold, so the tiles keep their shape.
+    int u = W / 20;
+    while (u > 4 && !rijenhouden(rijmaten(H, niveau < 0 ? u / 2 : 0, u, eenkolom), u))
+        --u;
+    d.u = u;
+    d.s = u == W / 20 ? W / 1024.0 : 20.0 * u / 1024.0;
     d.m = rnd(4 * d.s);
-    // The pop-up list grows with the window so that it stays readable.
-    const double groei = std::max(1.0, d.s);
-    d.regel = rnd(14 * groei);
-    QFont lijstfont = font();
-    lijstfont.setPixelSize(rnd(11 * groei));
-    ListBox1->setFont(lijstfont);
-    ListBox1->resize(rnd(244 * groei), ListBox1->height());
+    d.regel = lijstregelhoogte;
     LMDSimplePanel1->resize(ListBox1->width() + 2 * d.m, LMDSimplePanel1->height());
     ListBox1->move(d.m, d.m);
 
@@ -154,6 +193,7 @@ void Tmenuform::tekenkromme(QPainter& p)
         while (naamgrootte > kleinstefont &&
                tekstbreedte(menufont(naamgrootte, true), "Quibex") > W / 3)
             --naamgrootte;
+    d.naam = niveau < 0 ? naamgrootte : rnd(35 * d.s);
     d.N = tekstbreedte(menufont(naamgrootte, true), productregel) + u + 2 * (u / 3);
     d.b = niveau < 0 ? u / 2 : 0;
     d.cx = W / 2;
@@ -161,19 +201,9 @@ void Tmenuform::tekenkromme(QPainter& p)
     d.t = teksthoogte(veertien);
 
     // The rows.
-    int rij = (H - d.b - 3 * u - 3 * u - 4 * u) / 5;
-    d.h = u;
-    if (rij < 3) {
-        d.h = u + rij - 3;
-        rij = (H - d.b - 6 * u - 4 * d.h) / 5;
-    }
-    for (int k = 1; k <= 5; ++k)
-        d.y[static_cast<size_t>(k)] = eenkolom ? ((4 * k + 1) * rij + 4 * (k - 1) * d.h) / 3 + 3 * u + u / 2
-                                              : k * rij + 3 * u + (k - 1) * d.h + u / 2;
-    if (d.y[1] + d.h + 20 > d.y[2])
-        d.h -= 10;
-    // A window too low for the rows still gets tiles one can see and hit.
-    d.h = std::max(d.h, 2);
+    const trijen rijen = rijmaten(H, d.b, u, eenkolom);
+    d.h = std::max(rijen.h, 2);
+    d.y = rijen.y;
     // Row badges: on a wide screen the rows stand closer than the badges are
     // high, so the badges shrink until neighbours no longer overlap.
     const int z0 = (2 * u) / 3 - 3, ring0 = rnd(10 * d.s);
@@ -183,35 +213,15 @@ void Tmenuform::tekenkromme(QPainter& p)
     d.z = std::max(4, rnd(z0 * krimp));
     d.R = d.z + std::max(2, rnd(ring0 * krimp));
 
-    // The button notch.
+    // The button notch and the buttons, from the right edge W - u leftwards.
     const int a = (5 * u) / 4, g = u / 3;
     int aantal = 0;
     for (int k = 1; k <= 5; ++k)
         aantal += heeftknop(k) ? 1 : 0;
     d.B = u + aantal * (a + g) + g;
-
-    legtegelsuit();
-
-    // The panel on white.
-    const int w6 = rnd(6 * d.s) / 2 + 1;
-    const std::vector<QPointF> hoeken = {
-        {u / 2.0, 3.0 * u},        {double(d.N), 3.0 * u},          {double(d.N), double(u)},
-        {W - u / 2.0, double(u)},  {W - u / 2.0, double(H - 3 * u - d.b)}, {double(W - d.B), double(H - 3 * u - d.b)},
-        {double(W - d.B), double(H - u - d.b)}, {u / 2.0, double(H - u - d.b)}};
-    const QPainterPath paneel = afgerondpad(hoeken, hoekstraal);
-    p.fillRect(0, 0, W, H, Qt::white);
-    p.fillPath(paneel, paneelblauw);
-    // The outline itself ends up white: the panel stands without a border.
-    p.strokePath(paneel, QPen(Qt::white, w6));
-
-    // The buttons.
-    const QFont knopfont = menufont(rnd(10 * d.s), false);
-    const int hh = teksthoogte(knopfont);
+    const int hh = teksthoogte(menufont(rnd(10 * d.s), false));
     const int zijde = std::max(basisknopbeeld, rnd(basisknopbeeld * d.s));
-    p.setFont(knopfont);
     int xr = W - u;
-    static const char* const beelden[6] = {"", "INFO", "VRAG", "PROFIEL", "", "STOPPEN"};
-    static const char* const labels[6] = {"", "Info", "Help", "Profiel", "", "Stop"};
     for (int k = 5; k >= 1; --k) {
         auto& r = knoprect[static_cast<size_t>(k)];
         auto& beeld = knopbeeld[static_cast<size_t>(k)];
@@ -222,11 +232,63 @@ void Tmenuform::tekenkromme(QPainter& p)
         }
         r = {xr - a, H - u - d.b - a, xr, H - u - d.b};
         xr -= a + g;
+        const int mx = (r.left + r.right) / 2, my = (r.top + r.bottom - hh) / 2;
+        beeld = {mx - zijde / 2, my - zijde / 2, mx - zijde / 2 + zijde, my - zijde / 2 + zijde};
+    }
+
+    legtegelsuit();
+
+    // The title shrinks until it fits right of its left edge.
+    d.T = 0;
+    if (!titel.empty()) {
+        int grootte = rnd(35 * d.s);
+        while (grootte > kleinstefont && tekstbreedte(menufont(grootte, true), titel) >
+                                             W - titellinks(menufont(grootte, true)) - 20 - u)
+            --grootte;
+        d.T = grootte;
+    }
+}
+
+int Tmenuform::titellinks(const QFont& f) const
+{
+    const int W = std::max(1, width());
+    return std::max((W - tekstbreedte(f, titel)) / 2 + 3, maat.N + maat.u + 3);
+}
+
+void Tmenuform::tekenkromme(QPainter& p)
+{
+    const int W = std::max(1, width()), H = std::max(1, height());
+    const tindeling& d = maat;
+    const int u = d.u;
+    p.fillRect(0, 0, W, H, Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // The panel on white.
+    const int w6 = rnd(6 * d.s) / 2 + 1;
+    const std::vector<QPointF> hoeken = {
+        {u / 2.0, 3.0 * u},        {double(d.N), 3.0 * u},          {double(d.N), double(u)},
+        {W - u / 2.0, double(u)},  {W - u / 2.0, double(H - 3 * u - d.b)}, {double(W - d.B), double(H - 3 * u - d.b)},
+        {double(W - d.B), double(H - u - d.b)}, {u / 2.0, double(H - u - d.b)}};
+    const QPainterPath paneel = afgerondpad(hoeken, hoekstraal);
+    p.fillPath(paneel, paneelblauw);
+    // The outline itself ends up white: the panel stands without a border.
+    p.strokePath(paneel, QPen(Qt::white, w6));
+
+    // The buttons.
+    const QFont knopfont = menufont(rnd(10 * d.s), false);
+    const int hh = teksthoogte(knopfont);
+    p.setFont(knopfont);
+    static const char* const beelden[6] = {"", "INFO", "VRAG", "PROFIEL", "", "STOPPEN"};
+    static const char* const labels[6] = {"", "Info", "Help", "Profiel", "", "Stop"};
+    for (int k = 5; k >= 1; --k) {
+        if (!heeftknop(k))
+            continue;
+        const trechthoek& r = knoprect[static_cast<size_t>(k)];
         p.setPen(QPen(oranje, rnd(4 * d.s) / 2 + 1));
         p.setBrush(Qt::white);
         p.drawRoundedRect(alsqrect(r), tegelhoek, tegelhoek);
-        const int mx = (r.left + r.right) / 2, my = (r.top + r.bottom - hh) / 2;
-        beeld = {mx - zijde / 2, my - zijde / 2, mx - zijde / 2 + zijde, my - zijde / 2 + zijde};
+        const int mx = (r.left + r.right) / 2;
         p.setPen(knopblauw);
         if (k == knophoofdmenu) {
             const QFontMetrics fm(knopfont);
@@ -239,7 +301,7 @@ void Tmenuform::tekenkromme(QPainter& p)
         const QImage plaatje = laadmenuplaatje(beelden[k]);
         if (!plaatje.isNull()) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(alsqrect(beeld), plaatje);
+            p.drawImage(alsqrect(knopbeeld[static_cast<size_t>(k)]), plaatje);
         }
         const QString label = QString::fromLatin1(labels[k]);
         schrijf(p, mx - QFontMetrics(knopfont).horizontalAdvance(label) / 2, r.bottom - (3 * hh) / 2, label);
@@ -253,35 +315,29 @@ void Tmenuform::tekenkromme(QPainter& p)
 
     // The product name and the title.
     p.setPen(navy);
-    d.naam = niveau < 0 ? naamgrootte : rnd(35 * d.s);
+    p.setFont(menufont(d.naam, true));
     if (niveau < 0) {
-        p.setFont(menufont(naamgrootte, true));
         schrijf(p, u + 3, (5 * u) / 2 - teksthoogte(p.font()) + 3, QString::fromLatin1(productregel));
     } else {
-        p.setFont(menufont(rnd(35 * d.s), true));
         const char* naam = niveau == 15000 ? enquetenaam : productregel;
         schrijf(p, u + 3, (5 * u) / 2 + 5 - teksthoogte(p.font()) + 3, QString::fromLatin1(naam));
     }
-    d.T = 0;
-    if (!titel.empty()) {
-        int grootte = rnd(35 * d.s);
-        QFont f = menufont(grootte, true);
-        auto linkerrand = [&](const QFont& ft) { return std::max((W - tekstbreedte(ft, titel)) / 2 + 3, d.N + u + 3); };
-        while (grootte > kleinstefont && tekstbreedte(f, titel) > W - linkerrand(f) - 20 - u)
-            f = menufont(--grootte, true);
-        d.T = grootte;
+    if (d.T > 0) {
+        const QFont f = menufont(d.T, true);
         p.setFont(f);
-        schrijf(p, linkerrand(f), 2 * u - teksthoogte(f) / 2 + 3, QString::fromStdString(titel));
+        schrijf(p, titellinks(f), 2 * u - teksthoogte(f) / 2 + 3, QString::fromStdString(titel));
     }
 }
 
 void Tmenuform::legtegelsuit()
 {
     tindeling& d = maat;
-    const int u = d.u, W = std::max(1, width());
-    for (int pos = 1; pos <= aantalposities; ++pos)
+    const int u = d.u, W = std::max(1, width()), H = std::max(1, height());
+    for (int pos = 1; pos <= aantalposities; ++pos) {
+        keuze(pos).tekstgrootte = 0;
         if (!keuze(pos).zichtbaar)
             keuze(pos).rechthoek = {};
+    }
     if (eenkolom) {
         d.F = rnd(14 * d.s) + 1;
         const QFont f = menufont(rnd(14 * d.s), true);
@@ -297,6 +353,8 @@ void Tmenuform::legtegelsuit()
         }
         return;
     }
+    // A right-hand tile low enough to reach the button notch ends left of it.
+    const int notchboven = H - 3 * u - d.b - u / 4;
     for (int pos = 1; pos <= aantalposities; ++pos) {
         tmenukeuze& k = keuze(pos);
         if (!k.zichtbaar)
@@ -304,7 +362,28 @@ void Tmenuform::legtegelsuit()
         const int yk = d.y[static_cast<size_t>((pos - 1) % 5 + 1)];
         k.rechthoek = pos <= 5 ? trechthoek{2 * u, yk - d.h / 2, d.cx - u, yk + d.h / 2}
                                : trechthoek{d.cx + u + 1, yk - d.h / 2, W - 2 * u, yk + d.h / 2};
+        if (pos > 5 && k.rechthoek.bottom > notchboven)
+            k.rechthoek.right = std::max(k.rechthoek.left + u, std::min(k.rechthoek.right, W - d.B - u / 2));
         k.teksty = (k.rechthoek.top + k.rechthoek.bottom - d.t) / 2;
+    }
+    if (niveau == -1) {
+        // Profile names are the teacher's own: each is fitted to its tile and
+        // centred, so one long name does not shrink the others.
+        d.F = rnd(14 * d.s) + 1;
+        for (int pos = 1; pos <= aantalposities; ++pos) {
+            tmenukeuze& k = keuze(pos);
+            if (!k.zichtbaar)
+                continue;
+            const int ruimte = k.rechthoek.right - k.rechthoek.left - u / 2 - 10;
+            int grootte = d.F;
+            while (grootte > kleinstefont && tekstbreedte(menufont(grootte, true), k.tekst) > ruimte)
+                --grootte;
+            k.tekstgrootte = grootte;
+            const int w = std::min(ruimte, tekstbreedte(menufont(grootte, true), k.tekst));
+            k.tekstx = (k.rechthoek.left + k.rechthoek.right - w) / 2;
+            k.teksty = (k.rechthoek.top + k.rechthoek.bottom - teksthoogte(menufont(grootte, true))) / 2;
+        }
+        return;
     }
     // The largest caption size at which every shown caption fits.
     d.F = rnd(14 * d.s) + 1;
@@ -340,13 +419,31 @@ void Tmenuform::tekenlogo(QPainter& p, int x, int y, int size) { ::tekenlogo(p, 
 
 void Tmenuform::paintEvent(QPaintEvent* e)
 {
-    if (menubitmap.deviceIndependentSize().toSize() != size())
+    if (size() != indelingvoor)
         prepareplot();
     QPainter p(this);
     const QRect gebied = e->rect();
-    const qreal dpr = menubitmap.devicePixelRatio();
-    p.drawImage(QRectF(gebied), menubitmap,
-                QRectF(gebied.x() * dpr, gebied.y() * dpr, gebied.width() * dpr, gebied.height() * dpr));
+    if (achtergrondoud || menubitmap.deviceIndependentSize().toSize() != size()) {
+        // The first paint of a layout draws the background straight onto the
+        // window; the picture that later partial paints copy is made once the
+        // window is on screen.
+        p.save();
+        p.setClipRect(gebied);
+        tekenkromme(p);
+        p.restore();
+        if (!bouwgepland) {
+            bouwgepland = true;
+            QTimer::singleShot(0, this, [this] {
+                bouwgepland = false;
+                if (achtergrondoud || menubitmap.deviceIndependentSize().toSize() != size())
+                    bouwachtergrond();
+            });
+        }
+    } else {
+        const qreal dpr = menubitmap.devicePixelRatio();
+        p.drawImage(QRectF(gebied), menubitmap,
+                    QRectF(gebied.x() * dpr, gebied.y() * dpr, gebied.width() * dpr, gebied.height() * dpr));
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const int u = maat.u;
@@ -376,11 +473,21 @@ void Tmenuform::paintEvent(QPaintEvent* e)
     schrijf(p, 3 * u, height() - u / 2,
             QStringLiteral("  Probeer ook de gratis beschikbare quibex apps op ") +
                 QString::fromStdString(webadres()) + QStringLiteral("  "));
+    if (!getekend && isVisible()) {
+        getekend = true;
+        emit eerstgetekend();
+        // The program's icon, for every window from now on, once the menu is on screen.
+        if (QApplication::windowIcon().isNull())
+            QTimer::singleShot(0, [] { QApplication::setWindowIcon(programmaicoon()); });
+    }
 }
 
 void Tmenuform::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
+    // Showing the window sends the size it was laid out for: nothing changes then.
+    if (size() == indelingvoor)
+        return;
     prepareplot();
     update();
 }
@@ -394,21 +501,26 @@ void Tmenuform::tekenrect(QPainter& p, int positie)
     p.setPen(QPen(oranje, rnd(4 * maat.s) / 2 + 1));
     p.setBrush(k.actief ? QColor(Qt::white) : paneelblauw);
     p.drawRoundedRect(r, tegelhoek, tegelhoek);
-    const QFont f = menufont(maat.F, true);
-    const int w = tekstbreedte(f, k.tekst);
+    const QFont f = menufont(k.tekstgrootte > 0 ? k.tekstgrootte : maat.F, true);
+    QString tekst = QString::fromStdString(k.tekst);
     const int u = maat.u;
     int x;
-    if (eenkolom)
-        x = (k.rechthoek.left + k.rechthoek.right - w) / 2;
-    else if (positie <= 5)
-        x = k.rechthoek.right - u / 2 - w;
-    else
+    if (k.tekstgrootte > 0) {
+        // A caption too long even at the smallest size ends in an ellipsis.
+        tekst = QFontMetrics(f).elidedText(tekst, Qt::ElideRight, k.rechthoek.right - k.rechthoek.left - u / 2 - 10);
+        x = k.tekstx;
+    } else if (eenkolom) {
+        x = (k.rechthoek.left + k.rechthoek.right - tekstbreedte(f, k.tekst)) / 2;
+    } else if (positie <= 5) {
+        x = k.rechthoek.right - u / 2 - tekstbreedte(f, k.tekst);
+    } else {
         x = k.rechthoek.left + u / 2;
+    }
     p.save();
     p.setClipRect(r.adjusted(2, 2, -2, -2));
     p.setFont(f);
     p.setPen(Qt::black);
-    schrijf(p, x, k.teksty, QString::fromStdString(k.tekst));
+    schrijf(p, x, k.teksty, tekst);
     p.restore();
 }
 

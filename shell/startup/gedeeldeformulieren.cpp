@@ -1,20 +1,19 @@
 #include "shell/startup/gedeeldeformulieren.h"
 
+#include "shell/base/gedeeldevensters.h"
 #include "shell/startup/resourcesform.h"
 
 void maakgedeeldeformulieren()
 {
-    // In this order, each added here when its subsystem is in the program:
-    // dialogform, formuleform, eenvarform, veelvarform, tweevarform,
-    // selsplitsform, selmultiform, printppnform, AbortForm, printbmpform,
-    // printselform, hercodeform, abortexcelform, datumformuleform, asciiform,
-    // resourcesForm, woordForm, schalen, rvActionsResource, richviewform.
+    // The shared dialogs are made on first use (gedeeldform); only the
+    // dispatcher is needed before the first window.
     if (!resourcesForm)
         resourcesForm = new TresourcesForm();
 }
 
 void ruimgedeeldeformulierenop()
 {
+    ruimgedeeldevenstersop();
     delete resourcesForm;
     resourcesForm = nullptr;
 }

@@ -1,4 +1,5 @@
 #pragma once
-// The forms the whole program shares, made once at start in a fixed order.
+// The dispatcher form, made before the first window; at the end it goes
+// with every shared form that was made.
 void maakgedeeldeformulieren();
 void ruimgedeeldeformulierenop();

@@ -6,6 +6,7 @@
 #include "core/vars.h"
 #include "platform/taal.h"
 #include "shell/startup/opstart.h"
+#include "shell/startup/starttijd.h"
 
 namespace {
 // The start needs only a running message loop; waiting longer gains nothing.
@@ -39,6 +40,7 @@ void TmainForm::Timer1Timer()
     // Stopped before anything else, so no second tick can start while the
     // first one runs the modal loops.
     Timer1->stop();
+    merkstartfase("tik");
     hide();
     try {
         startprogramma();

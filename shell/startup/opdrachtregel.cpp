@@ -12,6 +12,7 @@
 #include "core/mynet.h"
 #include "core/setup.h"
 #include "core/vars.h"
+#include "formula/simulatie.h"
 #include "platform/taal.h"
 #include "shell/opdracht/opdracht.h"
 #include "shell/opdracht/ui/opdrachtlink.h"
@@ -63,6 +64,25 @@ int32_t procentvan(int grootte, int32_t n)
 }
 
 void meld(const std::string& tekst) { TaalMessageDlg(tekst, "", mtError, mbOK); }
+
+const char* const zonderini = "Quibex start zonder dit instellingenbestand.";
+
+// A settings file named on the command line that is not there: say where it
+// was looked for, so a teacher sees why the profiles are missing.
+void meldininietgevonden(const std::string& item, const std::string& gezocht)
+{
+    meld("Het instellingenbestand \"" + item + "\" is niet gevonden.\nGezocht is naar: " + gezocht + "\n" +
+         zonderini);
+}
+
+// The full name a relative item stands for, from the folder the program was started in.
+std::string gezochtals(const std::string& item)
+{
+    const QString naam = QString::fromStdString(item);
+    if (QDir::isAbsolutePath(naam))
+        return QDir::cleanPath(naam).toStdString();
+    return QDir::cleanPath(QDir(QString::fromStdString(startmap)).absoluteFilePath(naam)).toStdString();
+}
 
 void leesdatabestand(const std::string& item, bool adres)
 {
@@ -140,7 +160,7 @@ const twachtregel wachtregels[] = {
     {".boot", &bootbestand},      {".gok", &kiezenbestand},        {".crs", &kruistabelbestand},
     {".par", &paarbestand},       {".mrk", &markovbestand},        {".dst", &verdelingenbestand},
     // Read at start once their modules are in the program.
-    {".sim", &simulatiebestand},  {".poll", &enquetebestand},      {".sample", &samplingbestand},
+    {".poll", &enquetebestand},   {".sample", &samplingbestand},
     {".sample2", &sampling2bestand},
 };
 
@@ -163,6 +183,12 @@ void pasdocumentregelstoe(const std::string& ext, const std::string& item)
     }
     if (ext == ".les") {
         leeslesbestand(naam, isadres);
+        return;
+    }
+    if (ext == ".sim") {
+        // A damaged or newer definition has said why; the lab keeps the one it had.
+        if (auto sim = isadres ? tsimulatie::laadurl(naam) : tsimulatie::laad(naam))
+            toevalsimulatie = std::move(sim);
         return;
     }
     for (const twachtregel& r : wachtregels) {
@@ -258,12 +284,18 @@ void kiesuitparameters()
             if (isurl(adres)) {
                 if (urlbereikbaar(adres))
                     instellingenbestand = adres;
+                else
+                    meld("Het instellingenbestand " + adres + " kon niet worden geopend.\n" + zonderini);
             } else if (item.find_first_of("\\/") == std::string::npos) {
                 const std::string naam = programmamap + item;
                 if (bestandbestaat(naam))
                     instellingenbestand = naam;
+                else
+                    meldininietgevonden(item, naam);
             } else if (const std::string naam = lokaalbestand(item); !naam.empty()) {
                 instellingenbestand = naam;
+            } else {
+                meldininietgevonden(item, gezochtals(item));
             }
         }
         int32_t n = 0;

@@ -14,8 +14,11 @@
 #include "shell/settings/startstaat.h"
 #include "shell/startup/gedeeldeformulieren.h"
 #include "shell/startup/mainform.h"
+#include "shell/startup/modulekoppeling.h"
 #include "shell/startup/opdrachtregel.h"
 #include "shell/startup/resourcesform.h"
+#include "shell/startup/starttijd.h"
+#include "shell/startup/vertalingen.h"
 
 namespace {
 
@@ -73,7 +76,7 @@ void laadprofielen()
             lijst = tinstellijst::laadvanbestand(instellingenbestand);
         }
     } catch (const std::exception& e) {
-        meldopstart(e.what());
+        meldopstart(std::string(e.what()) + "\nQuibex start met de standaardinstellingen.");
         lijst.reset();
     }
     if (!lijst)
@@ -161,7 +164,10 @@ int startquibex(const std::vector<std::string>& argumenten, const std::string& p
 {
     // The program ends when the main form goes, not when the last menu closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    laadqtvertalingen();
     opstartinitialisatie(argumenten, programmapad);
+    koppelmodules();
+    merkstartfase("profielen");
     mainForm = new TmainForm();
     QObject::connect(mainForm, &QObject::destroyed, qApp, &QCoreApplication::quit);
     maakgedeeldeformulieren();

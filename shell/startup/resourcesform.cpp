@@ -8,6 +8,7 @@
 #include "core/setup.h"
 #include "core/vars.h"
 #include "platform/taal.h"
+#include "shell/base/modulestart.h"
 #include "shell/menu/menuform.h"
 #include "shell/settings/instellijst.h"
 #include "shell/settings/startstaat.h"
@@ -26,13 +27,14 @@ void toonstartmenu(int32_t niveau)
         menutoner(niveau);
         return;
     }
+    merkstartfase("menu");
     Tmenuform menu;
     menu.niveau = niveau;
     menu.prepareform();
+    merkstartfase("menu klaar");
     resourcesForm->menuform = &menu;
-    QTimer::singleShot(0, &menu, [] { meldstarttijd(); });
+    QObject::connect(&menu, &Tmenuform::eerstgetekend, &menu, [] { meldstarttijd(); });
     menu.exec();
-    resourcesForm->menuform = nullptr;
 }
 
 // Until the shared file dialogs of the output subsystem are in the program.
@@ -63,7 +65,25 @@ std::string bewaarpad(const tsetup& s)
 TresourcesForm* resourcesForm = nullptr;
 
 void zetmenutoner(tmenutoner t) { menutoner = std::move(t); }
-void zetdatabladtoner(tdatabladtoner t) { databladtoner = std::move(t); }
+namespace {
+void startppn(const tmodulestart&) { resourcesForm->startenppn(); }
+void startdataplot(const tmodulestart&) { resourcesForm->startendataplot(); }
+} // namespace
+
+void zetdatabladtoner(tdatabladtoner t)
+{
+    databladtoner = std::move(t);
+    if (databladtoner) {
+        registreerstarter(1000, startppn);
+        registreerstarter(7000, startdataplot);
+    } else {
+        // Only our own: a data sheet that registered starters of its own keeps them.
+        if (geregistreerdestarter(1000) == startppn)
+            registreerstarter(1000, nullptr);
+        if (geregistreerdestarter(7000) == startdataplot)
+            registreerstarter(7000, nullptr);
+    }
+}
 void zetbewaarnaamkiezer(tbewaarnaamkiezer k) { bewaarnaamkiezer = std::move(k); }
 
 void meldnietbeschikbaar(const std::string& naam)
@@ -72,19 +92,35 @@ void meldnietbeschikbaar(const std::string& naam)
                    mbOK);
 }
 
-TresourcesForm::TresourcesForm() { setObjectName(QStringLiteral("resourcesForm")); }
+TresourcesForm::TresourcesForm()
+{
+    setObjectName(QStringLiteral("resourcesForm"));
+    // A module that is not in this version says so over the menu, which stays.
+    zetmodulekeuring([](int32_t code) {
+        const tmodule* m = zoekmodule(code);
+        if (!m || geregistreerdestarter(code))
+            return true;
+        meldnietbeschikbaar(m->naam);
+        return false;
+    });
+}
+
+TresourcesForm::~TresourcesForm() { zetmodulekeuring({}); }
+
+bool modulebeschikbaar(int32_t code) { return zoekmodule(code) && geregistreerdestarter(code); }
 
 void startmodule(int32_t code)
 {
     const tmodule* m = zoekmodule(code);
     if (!m)
         return;
-    if (!m->starter) {
+    const tstarter starter = geregistreerdestarter(code);
+    if (!starter) {
         meldnietbeschikbaar(m->naam);
         return;
     }
     try {
-        m->starter(code);
+        starter(tmodulestart{code, m->naam, m->titel ? m->titel : "", m->pagina});
     } catch (const std::exception& e) {
         TaalMessageDlg("De module \"" + std::string(m->naam) + "\" kon niet worden geopend.\n" + e.what(), "",
                        mtError, mbOK);

@@ -19,10 +19,12 @@ class TresourcesForm : public QObject {
 public:
     TresourcesForm();
 
-    // The start menu while it is shown.
-    Tmenuform* menuform = nullptr;
-    // The data sheet of module 1000 while it is open.
-    QPointer<QDialog> ppnform;
+    ~TresourcesForm() override;
+
+    // The start menu while it is shown. The data sheet and the two chart
+    // containers are held in shell/base/gedeeldevensters.h, where the
+    // windows below the dispatcher can reach them.
+    QPointer<Tmenuform> menuform;
 
     // The main-menu loop, beginning at the opening screen when asked.
     void hoofdmenu(bool openingsscherm);
@@ -44,9 +46,11 @@ public:
 extern TresourcesForm* resourcesForm;
 
 // Opens the module of the code and returns when its window has closed; an
-// unknown code opens nothing. An error while the module opens is shown and
-// does not end the menu loop.
+// unknown code opens nothing, a module not in this version says so. An error
+// while the module opens is shown and does not end the menu loop.
 void startmodule(int32_t code);
+// The code names a module whose starter is in the program.
+bool modulebeschikbaar(int32_t code);
 
 // Where the loops show the start menu: a test puts a fake menu here, which
 // sets `gekozencode` and `menuniveau` as the menu would. Empty: the start menu.
@@ -55,7 +59,9 @@ void zetmenutoner(tmenutoner t);
 
 // The data-sheet window, supplied by the data-sheet subsystem: shows a sheet
 // on `huidigesetup` in data-analysis mode (false) or Zorovuze mode (true)
-// and gives its modal result. Without one the data sheet is not available.
+// and gives its modal result. Setting one registers the dispatcher's own
+// starters of 1000 and 7000 (the two data sets and the switch between the
+// modes); without one the data sheet is not available.
 using tdatabladtoner = std::function<int(bool zorovuze)>;
 void zetdatabladtoner(tdatabladtoner t);
 

@@ -5,12 +5,34 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QString>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
+
+bool meten()
+{
+    static const bool aan = qEnvironmentVariable("QUIBEX_STARTTIJD") == QLatin1String("1");
+    return aan;
+}
+
+long long klokms(clockid_t klok)
+{
+    timespec t{};
+    clock_gettime(klok, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+double klokmsfijn(clockid_t klok)
+{
+    timespec t{};
+    clock_gettime(klok, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + t.tv_nsec / 1e6;
+}
 
 // Start of the process in ms on the boot clock, from /proc (in clock ticks).
 long long procesbeginms()
@@ -34,27 +56,39 @@ long long procesbeginms()
     return ticks * 1000 / sysconf(_SC_CLK_TCK);
 }
 
-long long klokms(clockid_t klok)
+std::vector<std::pair<const char*, double>>& fasen()
 {
-    timespec t{};
-    clock_gettime(klok, &t);
-    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    static std::vector<std::pair<const char*, double>> f;
+    return f;
 }
 
 } // namespace
 
+void merkstartfase(const char* fase)
+{
+    if (meten())
+        fasen().emplace_back(fase, klokmsfijn(CLOCK_BOOTTIME));
+}
+
 void meldstarttijd()
 {
     static bool gemeld = false;
-    if (gemeld || qEnvironmentVariable("QUIBEX_STARTTIJD") != QLatin1String("1"))
+    if (gemeld || !meten())
         return;
     gemeld = true;
     const long long begin = procesbeginms();
-    const long long nu = klokms(CLOCK_BOOTTIME);
+    const double nu = klokmsfijn(CLOCK_BOOTTIME);
     rusage gebruik{};
     getrusage(RUSAGE_SELF, &gebruik);
     const long long cpu = (gebruik.ru_utime.tv_sec + gebruik.ru_stime.tv_sec) * 1000LL +
                           (gebruik.ru_utime.tv_usec + gebruik.ru_stime.tv_usec) / 1000;
-    std::fprintf(stderr, "quibex starttijd: %lld ms sinds procesbegin, %lld ms processortijd (klok %lld ms)\n",
-                 begin < 0 ? -1 : nu - begin, cpu, klokms(CLOCK_REALTIME));
+    std::string stappen;
+    for (const auto& [fase, t] : fasen()) {
+        char stap[96];
+        std::snprintf(stap, sizeof stap, ", %s %.1f", fase, nu - t);
+        stappen += stap;
+    }
+    std::fprintf(stderr,
+                 "quibex starttijd: %.0f ms sinds procesbegin, %lld ms processortijd (klok %lld ms, opstartklok %.1f ms)%s\n",
+                 begin < 0 ? -1.0 : nu - static_cast<double>(begin), cpu, klokms(CLOCK_REALTIME), nu, stappen.c_str());
 }

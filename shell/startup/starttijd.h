@@ -1,5 +1,8 @@
 #pragma once
-// With QUIBEX_STARTTIJD=1 in the environment, the first time the start menu
-// is on screen is logged to standard error as milliseconds since the process
-// began, and as a wall-clock time for outside measurements.
+// With QUIBEX_STARTTIJD=1 in the environment, start-up measures itself: the
+// first paint of the start menu while it is on screen logs to standard error
+// the ms since the process began (from /proc, to 10 ms), the processor time,
+// the wall clock and the boot clock (for outside measurements), and for each
+// phase marked below how many ms before that paint it was reached.
+void merkstartfase(const char* fase);
 void meldstarttijd();

@@ -28,6 +28,21 @@ struct tgevraagd {
     TMsgDlgButtons knoppen;
 };
 
+// A profile list of n profiles named "Klas 1" to "Klas n"; the caller makes
+// it `profielen` and clears that again.
+struct tklassen {
+    std::vector<tinstelobject> profiel;
+    tinstellijst lijst;
+    explicit tklassen(size_t n) : profiel(n)
+    {
+        lijst.profielen.clear();
+        for (size_t i = 0; i < n; ++i) {
+            profiel[i].set_naam = "Klas " + std::to_string(i + 1);
+            lijst.profielen.push_back(&profiel[i]);
+        }
+    }
+};
+
 class MenuTest : public ::testing::Test {
 protected:
     tinstelobject profiel; // every option at its new-profile default

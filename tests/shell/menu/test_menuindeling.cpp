@@ -285,6 +285,7 @@ TEST_F(MenuTest, ResizingRebuildsTheBackgroundAndARepaintDoesNot)
 {
     auto m = maakmenu(0, 1024, 768);
     (void)m->grab();
+    QApplication::processEvents();
     const int na = m->opbouwteller;
     (void)m->grab();
     m->update();
@@ -292,9 +293,36 @@ TEST_F(MenuTest, ResizingRebuildsTheBackgroundAndARepaintDoesNot)
     EXPECT_EQ(m->opbouwteller, na);
     EXPECT_EQ(menubitmap.size(), QSize(1024, 768));
     m->resize(1366, 768);
+    // The layout follows at once, the picture once the window has been painted.
+    EXPECT_EQ(m->keuze(1).rechthoek.left, 2 * (1366 / 20));
+    (void)m->grab();
+    QApplication::processEvents();
     EXPECT_GT(m->opbouwteller, na);
     EXPECT_EQ(menubitmap.size(), QSize(1366, 768));
-    EXPECT_EQ(m->keuze(1).rechthoek.left, 2 * (1366 / 20));
+}
+
+TEST_F(MenuTest, TheFirstShowingDrawsThePictureOnce)
+{
+    // As the menu loop shows it: prepared at its size, then shown.
+    Tmenuform m;
+    m.setWindowState(Qt::WindowNoState);
+    m.resize(1024, 768);
+    m.niveau = -2;
+    m.prepareform();
+    EXPECT_EQ(m.opbouwteller, 0);
+    m.show();
+    const QImage eerste = m.grab().toImage();
+    QApplication::processEvents();
+    EXPECT_EQ(m.opbouwteller, 1);
+    // Painted from the picture it looks the same as painted straight away.
+    EXPECT_EQ(m.grab().toImage(), eerste);
+    EXPECT_EQ(m.opbouwteller, 1);
+    // A level change draws it anew.
+    m.niveau = 0;
+    m.prepareform();
+    (void)m.grab();
+    QApplication::processEvents();
+    EXPECT_EQ(m.opbouwteller, 2);
 }
 
 TEST_F(MenuTest, EveryNamedPictureIsInTheResources)

@@ -52,5 +52,18 @@ TEST_F(MenuTest, ScreenshotsOfEveryLevel)
             EXPECT_EQ(beeld.size(), maat);
             EXPECT_TRUE(beeld.save(bestand)) << bestand.toStdString();
         }
+
+    // Ten profiles, one with a long name: each caption fitted to its own tile.
+    tklassen tien(10);
+    tien.profiel[3].set_naam = "Havo 4 wiskunde A, groep van mevrouw De Vries-Janssen";
+    profielen = &tien.lijst;
+    for (QSize maat : {QSize(1366, 768), QSize(1920, 1080)}) {
+        auto m = maakmenu(-1, maat.width(), maat.height());
+        const QString bestand = QStringLiteral("%1/menu-tienprofielen-%2x%3.png")
+                                    .arg(QString::fromLocal8Bit(map))
+                                    .arg(maat.width())
+                                    .arg(maat.height());
+        EXPECT_TRUE(m->grab().save(bestand)) << bestand.toStdString();
+    }
     profielen = nullptr;
 }

@@ -13,6 +13,7 @@
 
 #include "core/setup.h"
 #include "core/vars.h"
+#include "formula/simulatie.h"
 #include "platform/taal.h"
 #include "shell/menu/menuform.h"
 #include "shell/settings/instellijst.h"
@@ -92,6 +93,7 @@ public:
                                &sampling2bestand, &opdrachttekst1, &opdrachttekst2, &lesbestand})
             s->clear();
         zetplaatsingopdracht(1366);
+        toevalsimulatie.reset();
         for (tsetup** s : {&huidigesetup, &dataplotsetup, &populatiesetup}) {
             delete *s;
             *s = nullptr;

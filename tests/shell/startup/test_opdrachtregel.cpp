@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "formula/simulatie.h"
 #include "shell/base/opdrachtkoppeling.h"
 #include "shell/opdracht/opdracht.h"
 #include "shell/opdracht/ui/opdrachtlink.h"
@@ -129,7 +130,7 @@ TEST_F(Opdrachtregel, Table)
         {"ini als adres dat niet antwoordt", [](auto& t) { return std::vector<std::string>{t.adres("/weg.ini")}; },
          [](auto& t) {
              EXPECT_EQ(instellingenbestand, programmamap + "quibex.ini");
-             EXPECT_TRUE(t.meldingen.empty());
+             EXPECT_EQ(t.meldingen.size(), 1u);
          }},
         {"databestand en 7000", [](auto&) { return std::vector<std::string>{"data.qbx", "7000"}; },
          [](auto& t) {
@@ -333,4 +334,72 @@ TEST_F(Opdrachtregel, AssignmentsFromAddresses)
     EXPECT_EQ(opdracht->les->vragen.size(), 3u);
     EXPECT_EQ(opdrachttekst1, adres("/opdracht.rtf"));
     EXPECT_TRUE(meldingen.empty());
+}
+
+TEST_F(Opdrachtregel, ASettingsFileThatIsNotThereSaysWhereItWasLookedFor)
+{
+    struct Geval {
+        const char* wat;
+        std::function<std::string(Opdrachtregel&)> item;
+        std::function<std::string(Opdrachtregel&)> gezocht;
+    };
+    const std::vector<Geval> gevallen = {
+        {"zonder map: in de programmamap", [](auto&) { return std::string("klas.ini"); },
+         [](auto&) { return programmamap + "klas.ini"; }},
+        {"alleen in de huidige map", [](auto&) { return std::string("alleenstart.ini"); },
+         [](auto&) { return programmamap + "alleenstart.ini"; }},
+        {"met map, vanuit de map waarin gestart is", [](auto&) { return std::string("sub/weg.ini"); },
+         [](auto& t) { return t.instart("sub/weg.ini"); }},
+        {"adres dat niet antwoordt", [](auto& t) { return t.adres("/weg.ini"); },
+         [](auto& t) { return t.adres("/weg.ini"); }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TearDown();
+        SetUp();
+        start_met({g.item(*this)});
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_NE(meldingen[0].tekst.find(g.gezocht(*this)), std::string::npos) << meldingen[0].tekst;
+        EXPECT_NE(meldingen[0].tekst.find("Quibex start zonder dit instellingenbestand."), std::string::npos);
+        EXPECT_EQ(meldingen[0].type, mtError);
+        EXPECT_EQ(instellingenbestand, programmamap + "quibex.ini");
+        EXPECT_EQ(profielnaam(), "<Naam>");
+    }
+    // One that is found says nothing, even after one that was not.
+    TearDown();
+    SetUp();
+    start_met({"klas.ini", "abc.ini"});
+    EXPECT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(profielnaam(), "Programma");
+}
+
+TEST_F(Opdrachtregel, ARandomExperimentIsReadAtStart)
+{
+    auto fixture = [](const char* naam) {
+        QFile f(QString::fromLatin1(QBX_TESTDATA "/sim/") + QString::fromLatin1(naam));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+    schrijf(start, "lab.sim", fixture("versie-6.sim"));
+    schrijf(start, "nieuwer.sim", fixture("versie-7.sim"));
+    schrijf(start, "kapot.sim", QByteArray("\x06\x00\x00\x00\x01", 5));
+    server.antwoorden["/lab.sim"] = tproefserver::antwoord(200, fixture("versie-6.sim"));
+
+    start_met({"lab.sim"});
+    ASSERT_TRUE(toevalsimulatie);
+    EXPECT_EQ(toevalsimulatie->bestandsnaam, instart("lab.sim"));
+    EXPECT_TRUE(meldingen.empty());
+
+    // A damaged or newer file says so, and the definition read before stays.
+    const tsimulatie* gelezen = toevalsimulatie.get();
+    start_met({"kapot.sim"});
+    start_met({"nieuwer.sim"});
+    EXPECT_EQ(toevalsimulatie.get(), gelezen);
+    ASSERT_EQ(meldingen.size(), 2u);
+    EXPECT_NE(meldingen[0].tekst.find("beschadigd"), std::string::npos);
+    EXPECT_NE(meldingen[1].tekst.find("more recent version"), std::string::npos);
+
+    toevalsimulatie.reset();
+    start_met({adres("/lab.sim")});
+    EXPECT_TRUE(toevalsimulatie);
 }

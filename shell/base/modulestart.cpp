@@ -1,0 +1,33 @@
+#include "shell/base/modulestart.h"
+
+#include <map>
+
+namespace {
+
+std::map<int32_t, tstarter>& starters()
+{
+    static std::map<int32_t, tstarter> s;
+    return s;
+}
+
+} // namespace
+
+void registreerstarter(int32_t code, tstarter starter)
+{
+    if (starter)
+        starters()[code] = starter;
+    else
+        starters().erase(code);
+}
+
+void registreerstarter(std::initializer_list<int32_t> codes, tstarter starter)
+{
+    for (int32_t c : codes)
+        registreerstarter(c, starter);
+}
+
+tstarter geregistreerdestarter(int32_t code)
+{
+    const auto it = starters().find(code);
+    return it == starters().end() ? nullptr : it->second;
+}

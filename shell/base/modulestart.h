@@ -1,0 +1,71 @@
+#pragma once
+// How a module window is opened. The dispatcher's table holds every module
+// code with its window's title and page; a module library registers the
+// starter of its codes here, and the dispatcher hands the starter its row.
+// Nothing here names a module, so every layer can register.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+// What a starter is given: the code and what the table says of its window.
+struct tmodulestart {
+    int32_t code = 0;
+    std::string naam;    // the name the user knows the module by
+    std::string titel;   // text of the window's title label; empty: the window's own
+    int32_t pagina = -1; // page of its page control to open on; -1: the window's own
+};
+
+using tstarter = void (*)(const tmodulestart& module);
+
+// Registers the starter of module codes; a later registration of a code
+// replaces an earlier one, and null takes it away.
+void registreerstarter(int32_t code, tstarter starter);
+void registreerstarter(std::initializer_list<int32_t> codes, tstarter starter);
+// The registered starter of a code; null when the module is not in the program.
+tstarter geregistreerdestarter(int32_t code);
+
+// The usual starter: a new window without owner that frees itself when it
+// closes; its prepareform(), the row's title (zettitel) and page (zetpagina)
+// when the window has them, then the window's own steps, then shown
+// modally. A window that cannot be prepared is freed before the error goes
+// on to the dispatcher. The window may free itself at any moment, so it is
+// held only by a guarded pointer.
+template <class T, class Stappen>
+void startvenster(const tmodulestart& module, Stappen&& stappen)
+{
+    QPointer<T> venster = new T();
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    try {
+        venster->prepareform();
+        if constexpr (requires(T& v) { v.zettitel(module.titel); })
+            if (venster && !module.titel.empty())
+                venster->zettitel(module.titel);
+        if constexpr (requires(T& v) { v.zetpagina(module.pagina); })
+            if (venster && module.pagina >= 0)
+                venster->zetpagina(module.pagina);
+        if (venster)
+            std::forward<Stappen>(stappen)(*venster);
+    } catch (...) {
+        delete venster.data();
+        throw;
+    }
+    // A window that closed itself while it was prepared (it could not open
+    // its document, say) goes now, and is not shown.
+    if (venster)
+        QCoreApplication::sendPostedEvents(venster.data(), QEvent::DeferredDelete);
+    if (venster)
+        venster->exec();
+    // Closed but not yet freed (hidden without closing, or its deferred
+    // delete still waiting): freed now, so nothing outlives the module.
+    delete venster.data();
+}
+
+template <class T>
+void startvenster(const tmodulestart& module)
+{
+    startvenster<T>(module, [](T&) {});
+}
