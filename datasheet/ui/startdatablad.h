@@ -1,7 +1,8 @@
 #pragma once
-// Starting the data sheet: the two modes of the start menu (module code 1000
-// "Data analyse" on `huidigesetup`, 7000 "Zorovuze" on `dataplotsetup`) and
-// the switch between them.
+// Showing the data sheet in one of the two modes of the start menu (module
+// code 1000 "Data analyse" on `huidigesetup`, 7000 "Zorovuze" on
+// `dataplotsetup`). The dispatcher makes the mode's data set current and
+// switches between the modes on the result `databladwisselmodus`.
 #include <cstdint>
 
 class QWidget;
@@ -21,13 +22,6 @@ extern bool dataplotgebruikt;
 // Zorovuze mode, run modally; gives its modal result. The caller has made
 // the mode's data set current.
 int toondatablad(bool zorovuze);
-
-// The whole start of module 1000 or 7000: the mode's data set is made
-// current (an empty one when there is none; Zorovuze takes a data file of
-// the command line when it has none yet and keeps the data-analysis set
-// aside), the sheet runs, and a result of 30 opens the other mode, again and
-// again. Gives the last sheet's result; other codes open nothing and give 0.
-int startdatablad(int32_t modulecode);
 
 // Asks whether to save a changed data set ("Bestand ... is gewijzigd
 // Opslaan?"). True to go on (saved, or not to be saved); false when the user

@@ -1,7 +1,25 @@
 #include "shell/startup/modulekoppeling.h"
 
+#include "datasheet/ui/startdatablad.h"
+#include "output/ui/bestandsdialogen.h"
+#include "shell/startup/resourcesform.h"
+
 // A module library is linked into qbx_startup, its entry header included
 // here, and one line below registers it (docs/modules.md says how), e.g.
 //   registreerstarter(5001, [](const tmodulestart& m) { startvenster<Tmuntenform>(m); });
 // The dispatcher's table already holds every code with its title and page.
-void koppelmodules() {}
+void koppelmodules()
+{
+    // Data analyse (1000) and Zorovuze (7000): the dispatcher keeps both data
+    // sets and switches between the modes; the sheet shows one visit.
+    zetdatabladtoner(toondatablad);
+    zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
+        tbestandsdialoog& d = dialogform().qbxSaveDialog;
+        d.InitialDir = beginmap;
+        d.FileName = naam;
+        if (!d.Execute())
+            return false;
+        naam = d.FileName;
+        return true;
+    });
+}

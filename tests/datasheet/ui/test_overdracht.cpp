@@ -90,35 +90,3 @@ TEST_F(Overdracht, APrivateCopyIsADataSetOfItsOwn)
     EXPECT_NE(k->variabelen->Items(0), d->variabelen->Items(0));
 }
 
-TEST_F(Overdracht, TheTwoModesSwitchByResultThirty)
-{
-    huidigesetup = eenvariabele(2).release();
-    tsetup* analyse = huidigesetup;
-    std::vector<std::string> titels;
-    std::function<void(QDialog*)> stap2 = [&](QDialog*) {
-        Tppnform* b = actiefblad();
-        ASSERT_NE(b, nullptr);
-        titels.push_back(b->windowTitle().toStdString());
-        EXPECT_EQ(b->dataplotmodus, 1);
-        EXPECT_FALSE(actiefprofiel->selbol_indeling);
-        // Both modes visited: the switch buttons show.
-        EXPECT_TRUE(b->SpeedButton13->isVisibleTo(b));
-        b->done(0);
-    };
-    bijdialoog([&](QDialog*) {
-        Tppnform* b = actiefblad();
-        ASSERT_NE(b, nullptr);
-        titels.push_back(b->windowTitle().toStdString());
-        bijdialoog(stap2);
-        b->SpeedButton13Click();
-    });
-    EXPECT_EQ(startdatablad(1000), 0);
-    ASSERT_EQ(titels.size(), 2u);
-    EXPECT_EQ(titels[0], "Data analyse | Bestand : <Nieuw>");
-    EXPECT_EQ(titels[1], "Zorovuze | Bestand : <Nieuw>");
-    EXPECT_EQ(huidigesetup, analyse);
-    EXPECT_NE(dataplotsetup, nullptr);
-    EXPECT_TRUE(dataplotgebruikt);
-    EXPECT_TRUE(actiefprofiel->selbol_indeling);
-    EXPECT_EQ(startdatablad(42), 0);
-}
