@@ -1,7 +1,8 @@
 // The charts the program paints itself, from the data set to the picture:
 // a dot plot of 2 000 values (its limit) laid out, stacked and painted into
-// an image, its redraw while a slider is dragged, and a stem-and-leaf
-// display of 100 000 values built, measured and painted.
+// an image, its redraw while a slider is dragged, a stem-and-leaf display
+// of 100 000 values built, measured and painted (whole, and as far as a
+// window shows it), and the Lorenz curve of the same number of values.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -47,37 +48,51 @@ std::unique_ptr<tsetup> benchdataset(int n, uint16_t soort, ext midden, ext bree
     return d;
 }
 
+template <class F>
+void benchteken(QImage& beeld, F&& teken)
+{
+    QPainter painter(&beeld);
+    TCanvas c(painter);
+    teken(c);
+    painter.end();
+    benchmark::DoNotOptimize(beeld.constBits());
+}
+
+// A dot plot of the limit's number of lengths, with its sliders shown.
+struct benchdotplot {
+    tvariabele* v = nullptr;
+    std::unique_ptr<tsetup> d = benchdataset(benchdotpunten, soortreal, 170, 25, v);
+    QImage beeld{benchbreedte, benchhoogte, QImage::Format_RGB32};
+    tdotplot p;
+    benchdotplot()
+    {
+        p.setup = d.get();
+        p.variabele = v;
+        p.schuivenzichtbaar = true;
+    }
+};
+
 void BM_DotplotLayoutEnTekenen(benchmark::State& state)
 {
-    tvariabele* v = nullptr;
-    auto d = benchdataset(benchdotpunten, soortreal, 170, 25, v);
-    QImage beeld(benchbreedte, benchhoogte, QImage::Format_RGB32);
-    tdotplot p;
-    p.setup = d.get();
-    p.variabele = v;
+    benchdotplot b;
+    tdotplot& p = b.p;
+    QImage& beeld = b.beeld;
     p.boxplotzichtbaar = true;
-    p.schuivenzichtbaar = true;
     for (auto _ : state) {
         p.maakuitvoer();
-        QPainter painter(&beeld);
-        TCanvas c(painter);
-        p.prepareform(c, benchbreedte, benchhoogte);
-        p.drawdotplot(c, clWhite);
-        painter.end();
-        benchmark::DoNotOptimize(beeld.constBits());
+        benchteken(beeld, [&](TCanvas& c) {
+            p.prepareform(c, benchbreedte, benchhoogte);
+            p.drawdotplot(c, clWhite);
+        });
     }
 }
 
 // Dragging a slider redraws without placing the dots again.
 void BM_DotplotSchuifSlepen(benchmark::State& state)
 {
-    tvariabele* v = nullptr;
-    auto d = benchdataset(benchdotpunten, soortreal, 170, 25, v);
-    QImage beeld(benchbreedte, benchhoogte, QImage::Format_RGB32);
-    tdotplot p;
-    p.setup = d.get();
-    p.variabele = v;
-    p.schuivenzichtbaar = true;
+    benchdotplot b;
+    tdotplot& p = b.p;
+    QImage& beeld = b.beeld;
     p.maakuitvoer();
     TCanvas meten;
     p.prepareform(meten, benchbreedte, benchhoogte);
@@ -89,11 +104,7 @@ void BM_DotplotSchuifSlepen(benchmark::State& state)
         bool hand = false;
         x = x >= vak.x2 ? vak.x1 : x + 7;
         p.muisbeweging(x, vak.asy - 3, true, hand);
-        QPainter painter(&beeld);
-        TCanvas c(painter);
-        p.drawdotplot(c, clWhite);
-        painter.end();
-        benchmark::DoNotOptimize(beeld.constBits());
+        benchteken(beeld, [&](TCanvas& c) { p.drawdotplot(c, clWhite); });
     }
 }
 
@@ -110,16 +121,31 @@ void BM_SteelbladMakenEnTekenen(benchmark::State& state)
         TCanvas meten;
         const tsteelbladplaatsing plaats = m.naarcanvas(meten, benchbreedte, benchhoogte, benchbreedte, benchhoogte);
         QImage beeld(plaats.breedte, plaats.hoogte, QImage::Format_RGB32);
-        QPainter painter(&beeld);
-        TCanvas c(painter);
-        m.teken(c, plaats);
-        painter.end();
+        benchteken(beeld, [&](TCanvas& c) { m.teken(c, plaats); });
         breedte = beeld.width();
         hoogte = beeld.height();
-        benchmark::DoNotOptimize(beeld.constBits());
     }
     state.counters["beeldbreedte"] = breedte;
     state.counters["beeldhoogte"] = hoogte;
+}
+
+// The same display as the screen shows it: built, measured, and painted
+// into the visible part of the scroll box only (the picture above is wider
+// than 90 000 pixels, one leaf per value on the middle stems).
+void BM_SteelbladZichtbaarTekenen(benchmark::State& state)
+{
+    tvariabele* v = nullptr;
+    auto d = benchdataset(benchsteelwaarden, soortgeheel, 100, 100, v);
+    tsteelbladmodel m;
+    m.setup = d.get();
+    m.variabele = v;
+    QImage beeld(benchbreedte, benchhoogte, QImage::Format_RGB32);
+    for (auto _ : state) {
+        m.maakuitvoer();
+        TCanvas meten;
+        const tsteelbladplaatsing plaats = m.naarcanvas(meten, benchbreedte, benchhoogte, benchbreedte, benchhoogte);
+        benchteken(beeld, [&](TCanvas& c) { m.teken(c, {benchbreedte, benchhoogte, plaats.x, plaats.y, false, false}); });
+    }
 }
 
 void BM_LorenzTekenen(benchmark::State& state)
@@ -132,12 +158,10 @@ void BM_LorenzTekenen(benchmark::State& state)
     l.variabele = v;
     for (auto _ : state) {
         l.maakuitvoer();
-        QPainter painter(&beeld);
-        TCanvas c(painter);
-        l.prepareform(c, benchbreedte, benchhoogte);
-        l.tekenlorentz(c, clWhite);
-        painter.end();
-        benchmark::DoNotOptimize(beeld.constBits());
+        benchteken(beeld, [&](TCanvas& c) {
+            l.prepareform(c, benchbreedte, benchhoogte);
+            l.tekenlorentz(c, clWhite);
+        });
     }
 }
 
@@ -146,6 +170,7 @@ void BM_LorenzTekenen(benchmark::State& state)
 BENCHMARK(BM_DotplotLayoutEnTekenen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DotplotSchuifSlepen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteelbladMakenEnTekenen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteelbladZichtbaarTekenen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LorenzTekenen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

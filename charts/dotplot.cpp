@@ -70,6 +70,14 @@ bool tdotplot::pergroepbeeld() const
     return gesplitst && setup && setup->gesplitst && setup->splitsing1;
 }
 
+bool tdotplot::invak(size_t i, const tdotvak& vak) const
+{
+    if (!layout_.pergroep)
+        return true;
+    const tpersoon& p = *setup->personen->items()[i];
+    return p.groep1 == vak.g1 && (!layout_.tweesplitsingen || p.groep2 == vak.g2);
+}
+
 // ---- values and statistics ----
 
 void tdotplot::maakuitvoer()
@@ -175,6 +183,7 @@ void tdotplot::prepareform(TCanvas& canvas, int breedte, int hoogte)
     L.pergroep = pergroepbeeld();
     const bool tweede = setup && setup->heeftsplitsing2();
     L.aantal2 = tweede ? setup->splitsklassen2() : 1;
+    L.tweesplitsingen = tweede;
     L.aantalgroepen = L.pergroep ? setup->splitsklassen1() * L.aantal2 : 1;
 
     if (!L.pergroep) {
@@ -265,9 +274,9 @@ void tdotplot::plaatsstippen()
         if (L.pergroep) {
             const tpersoon& p = *setup->personen->items()[i];
             // Without a cell the dot is never drawn.
-            if (p.groep1 == ontbrekendint || (L.aantal2 > 1 && p.groep2 == ontbrekendint))
+            if (p.groep1 == ontbrekendint || (L.tweesplitsingen && p.groep2 == ontbrekendint))
                 continue;
-            sleutel = {p.groep1, L.aantal2 > 1 ? p.groep2 : 0};
+            sleutel = {p.groep1, L.tweesplitsingen ? p.groep2 : 0};
         }
         groepen[sleutel].push_back(i);
     }
@@ -369,8 +378,6 @@ void tdotplot::telschuiven(const tdotvak& vak)
     const t_as& as = layout_.as;
     const ext bereik = as.maximum - as.minimum;
     const int lengte = vak.x2 - vak.x1;
-    const bool tweede = layout_.aantal2 > 1;
-    const auto* personen = setup ? &setup->personen->items() : nullptr;
     for (auto& sp : schuiven_) {
         tdotschuif& s = *sp;
         if (layout_.pergroep && (s.groep1 != vak.g1 || s.groep2 != vak.g2))
@@ -385,13 +392,8 @@ void tdotplot::telschuiven(const tdotvak& vak)
         s.onder = 0;
         for (size_t i = 0; i < records_.size(); ++i) {
             const tdotrecord& r = records_[i];
-            if (!bruikbaar(r.waarde))
+            if (!bruikbaar(r.waarde) || !invak(i, vak))
                 continue;
-            if (layout_.pergroep) {
-                const tpersoon& p = *(*personen)[i];
-                if (p.groep1 != vak.g1 || (tweede && p.groep2 != vak.g2))
-                    continue;
-            }
             ++s.totaal;
             if (r.waarde < s.waarde)
                 ++s.onder;
@@ -465,16 +467,10 @@ tdotdruk tdotplot::muisdruk(int x, int y, bool alternatief)
         }
     }
     int32_t raak = -1;
-    const bool tweede = layout_.aantal2 > 1;
     for (size_t i = 0; i < records_.size(); ++i) {
         const tdotrecord& r = records_[i];
-        if (!r.geplaatst || !bruikbaar(r.waarde))
+        if (!r.geplaatst || !bruikbaar(r.waarde) || !invak(i, *vak))
             continue;
-        if (layout_.pergroep) {
-            const tpersoon& p = *setup->personen->items()[i];
-            if (p.groep1 != vak->g1 || (tweede && p.groep2 != vak->g2))
-                continue;
-        }
         const int64_t cx = int64_t(vak->x1) + r.x;
         const int64_t cy = int64_t(vak->asy) - begrensint(r.h * layout_.schaal);
         if (std::llabs(cx - x) < straal && std::llabs(cy - y) < straal)

@@ -90,6 +90,7 @@ struct tdotlayout {
     int32_t aantalpunten = 0;   // records with a value
     int32_t aantalgroepen = 1;
     int32_t aantal2 = 1;        // classes of the second split (1 without one)
+    bool tweesplitsingen = false;
     bool pergroep = false;      // the per-group view is in force
     bool metlabels = false;     // a category axis with value labels
     t_as as;                    // scaled; its ends lie at the first cell
@@ -235,6 +236,8 @@ public:
 
 private:
     bool pergroepbeeld() const;
+    // Whether record i belongs to the cell: always in the one-plot view.
+    bool invak(size_t i, const tdotvak& vak) const;
     void schaalas(TCanvas& canvas);
     void plaatsstippen();
     const tdotvak* vakvan(int32_t g1, int32_t g2) const;

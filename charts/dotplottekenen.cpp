@@ -118,7 +118,8 @@ tdotvakbeeld tdotplot::berekenvak(TCanvas& canvas, const tdotvak& vak)
             b.titely = vak.asy + 5 + canvas.TextHeight("h");
         } else {
             t_as meten = b.as;
-            for (const tasstreep& s : meten.berekenindeling(canvas, false).strepen)
+            const tasindeling indeling = meten.berekenindeling(canvas, false);
+            for (const tasstreep& s : indeling.strepen)
                 b.raster.push_back(s.pixel);
             b.rastertop = vak.asy - L.vakhoogte + 3 * L.lh;
         }
@@ -127,17 +128,11 @@ tdotvakbeeld tdotplot::berekenvak(TCanvas& canvas, const tdotvak& vak)
         b.boxplot = berekenboxplot(vak);
 
     const bool gesplitstdata = setup && setup->gesplitst;
-    const bool tweede = L.aantal2 > 1;
     if (dotszichtbaar) {
         for (size_t i = 0; i < records_.size(); ++i) {
             const tdotrecord& r = records_[i];
-            if (!r.geplaatst || !bruikbaar(r.waarde))
+            if (!r.geplaatst || !bruikbaar(r.waarde) || !invak(i, vak))
                 continue;
-            if (L.pergroep) {
-                const tpersoon& p = *setup->personen->items()[i];
-                if (p.groep1 != vak.g1 || (tweede && p.groep2 != vak.g2))
-                    continue;
-            }
             tdotstip s;
             s.x = vak.x1 + r.x;
             s.y = vak.asy - begrensint(r.h * L.schaal);

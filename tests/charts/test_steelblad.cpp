@@ -33,6 +33,14 @@ std::vector<std::string> steelkolom(const tsteelbladtabel& t, size_t kolom)
     return k;
 }
 
+void steelmaak(tsteelbladmodel& m, tsetup& d, tvariabele* v, bool dubbelblad = false)
+{
+    m.setup = &d;
+    m.variabele = v;
+    m.dubbelblad = dubbelblad;
+    m.maakuitvoer();
+}
+
 // Values per group of a data set split on "Groep"; every group gets a label.
 tvariabele* steelgroepen(tsetup& d, const std::vector<std::vector<int>>& groepen)
 {
@@ -59,9 +67,7 @@ TEST_F(Steelblad, TheExampleGivesItsStemsLeavesAndText)
     tsetup d;
     tvariabele* v = steelgeheel(d, "Score", {12, 3, 29, 15, 7, 12});
     tsteelbladmodel m;
-    m.setup = &d;
-    m.variabele = v;
-    m.maakuitvoer();
+    steelmaak(m, d, v);
     EXPECT_TRUE(m.melding().empty());
     EXPECT_EQ(m.stengels(), (std::vector<std::string>{"0", "1", "2"}));
     ASSERT_EQ(m.bladen().size(), 1u);
@@ -92,9 +98,7 @@ TEST_F(Steelblad, EmptyStemsStayAndDecimalsRoundHalfToEven)
         d.voegrecordtoe()->zetreal(o(v), w);
     d.voegrecordtoe();  // missing
     tsteelbladmodel m;
-    m.setup = &d;
-    m.variabele = v;
-    m.maakuitvoer();
+    steelmaak(m, d, v);
     EXPECT_EQ(m.stengels(), (std::vector<std::string>{"0", "1", "2", "3"}));
     EXPECT_EQ(m.bladen()[0].bladeren, (std::vector<std::string>{"03", "46", "", "3"}));
     EXPECT_EQ(steelkolom(m.tabellen()[0], 1), (std::vector<std::string>{"", "03", "46", "", "3"}));
@@ -106,10 +110,7 @@ TEST_F(Steelblad, SplitDataGiveADisplayPerGroupOrTwoBackToBack)
         tsetup d;
         tvariabele* v = steelgroepen(d, {{11, 25}, {13, 14}, {20}});
         tsteelbladmodel m;
-        m.setup = &d;
-        m.variabele = v;
-        m.dubbelblad = true;
-        m.maakuitvoer();
+        steelmaak(m, d, v, true);
         ASSERT_EQ(m.bladen().size(), 3u);
         EXPECT_FALSE(m.dubbelzichtbaar());
         EXPECT_FALSE(m.dubbel());
@@ -122,9 +123,7 @@ TEST_F(Steelblad, SplitDataGiveADisplayPerGroupOrTwoBackToBack)
         tsetup d;
         tvariabele* v = steelgroepen(d, {{11, 25, 27}, {13, 14, 28}});
         tsteelbladmodel m;
-        m.setup = &d;
-        m.variabele = v;
-        m.maakuitvoer();
+        steelmaak(m, d, v);
         EXPECT_TRUE(m.dubbelzichtbaar());
         EXPECT_EQ(m.tabellen().size(), 2u);
         m.dubbelblad = true;
@@ -150,9 +149,7 @@ TEST_F(Steelblad, SplitDataGiveADisplayPerGroupOrTwoBackToBack)
         tsetup d;
         tvariabele* v = steelgroepen(d, {{}, {13, 24}});
         tsteelbladmodel m;
-        m.setup = &d;
-        m.variabele = v;
-        m.maakuitvoer();
+        steelmaak(m, d, v);
         ASSERT_EQ(m.bladen().size(), 2u);
         EXPECT_EQ(m.bladen()[0].kop, "Groep: G1");
         EXPECT_EQ(m.bladen()[0].bladeren, (std::vector<std::string>{"", ""}));
@@ -166,9 +163,7 @@ TEST_F(Steelblad, ValuesThatDoNotFitGiveAMessageAndNoTable)
         tsetup d;
         tvariabele* v = steelgeheel(d, "X", w);
         tsteelbladmodel m;
-        m.setup = &d;
-        m.variabele = v;
-        m.maakuitvoer();
+        steelmaak(m, d, v);
         EXPECT_FALSE(m.melding().empty());
         EXPECT_TRUE(m.tabellen().empty());
     }
@@ -176,9 +171,7 @@ TEST_F(Steelblad, ValuesThatDoNotFitGiveAMessageAndNoTable)
     tsetup d;
     tvariabele* v = steelgeheel(d, "X", {0, 100, 209});
     tsteelbladmodel m;
-    m.setup = &d;
-    m.variabele = v;
-    m.maakuitvoer();
+    steelmaak(m, d, v);
     EXPECT_TRUE(m.melding().empty());
     EXPECT_EQ(m.stengels().size(), 21u);
     EXPECT_EQ(m.stengels().back(), "20");
@@ -189,9 +182,7 @@ TEST_F(Steelblad, TablesAreMeasuredPlacedAndPaged)
     tsetup d;
     tvariabele* v = steelgroepen(d, {{1, 2, 3}, {11, 12}, {21, 5}});
     tsteelbladmodel m;
-    m.setup = &d;
-    m.variabele = v;
-    m.maakuitvoer();
+    steelmaak(m, d, v);
     ASSERT_EQ(m.tabellen().size(), 3u);
     TCanvas meten;
     const tsteelbladplaatsing p = m.naarcanvas(meten, 600, 800, 604, 804);
@@ -243,9 +234,7 @@ TEST_F(Steelblad, PictureOfAClass)
         w.push_back(40 + int(trekgeheel(31)) + int(trekgeheel(31)) + int(trekgeheel(30)));
     tvariabele* v = steelgeheel(d, "Toetsscore", w);
     tsteelbladmodel m;
-    m.setup = &d;
-    m.variabele = v;
-    m.maakuitvoer();
+    steelmaak(m, d, v);
     ASSERT_TRUE(m.melding().empty());
     const QImage beeld = tekenkaart(500, 420, [&](TCanvas& c) {
         const tsteelbladplaatsing p = m.naarcanvas(c, 500, 420, 504, 424);
