@@ -60,6 +60,13 @@ private:
 
 } // namespace
 
+tkeuzelijst dotplotkandidaten(tsetup& setup)
+{
+    tkeuzelijst lijst;
+    setup.vulvariabelenlijst(lijst, true, 1, soortgeheel | soortreal | soortcategorie);
+    return lijst;
+}
+
 std::string dotteveelmelding() { return "Te veel punten, maximum " + std::to_string(maxdotpunten); }
 
 tdotplot::tdotplot() { schoneschuiven(); }
@@ -74,7 +81,10 @@ bool tdotplot::invak(size_t i, const tdotvak& vak) const
 {
     if (!layout_.pergroep)
         return true;
-    const tpersoon& p = *setup->personen->items()[i];
+    const auto& personen = setup->personen->items();
+    if (i >= personen.size())
+        return false;
+    const tpersoon& p = *personen[i];
     return p.groep1 == vak.g1 && (!layout_.tweesplitsingen || p.groep2 == vak.g2);
 }
 

@@ -21,13 +21,10 @@
 
 #include "core/assen.h"
 #include "core/base/ext80.h"
+#include "core/setup.h"
 #include "core/statistiek.h"
 #include "core/vars.h"
 #include "platform/canvas.h"
-
-class tsetup;
-class tvariabele;
-class tpersoon;
 
 // Above this many values the plot shows its message instead of the dots.
 inline constexpr int32_t maxdotpunten = 2000;
@@ -35,6 +32,10 @@ inline constexpr int32_t maxdotpunten = 2000;
 // to the cell's right edge.
 inline constexpr int32_t dotlinkermarge = 40;
 inline constexpr int32_t dotrechtermarge = 20;
+
+// The variables the window offers: integer, decimal and categorical ones
+// with at least one value.
+tkeuzelijst dotplotkandidaten(tsetup& setup);
 
 // The text in place of the dots when there are too many.
 std::string dotteveelmelding();

@@ -26,6 +26,16 @@ int32_t lorenzpixel(int32_t begin, int32_t lengte, ext procent, int richting)
 
 } // namespace
 
+tkeuzelijst lorenzkandidaten(tsetup& setup)
+{
+    tkeuzelijst lijst;
+    setup.vulvariabelenlijst(lijst, true, 2, soortgeheel | soortreal | soortcategorie);
+    for (size_t i = lijst.size(); i-- > 0;)
+        if (lijst[i].variabele->geefmin() < 0)
+            lijst.erase(lijst.begin() + std::ptrdiff_t(i));
+    return lijst;
+}
+
 tlorenzstaat berekenlorenzpunten(const std::vector<ext>& oplopend, std::vector<tlorenzpunt>& punten)
 {
     punten.clear();

@@ -11,11 +11,13 @@
 
 #include "core/assen.h"
 #include "core/base/ext80.h"
+#include "core/setup.h"
 #include "core/statistiek.h"
 #include "platform/canvas.h"
 
-class tsetup;
-class tvariabele;
+// The variables the window offers: integer, decimal and categorical ones
+// with at least two values and none below 0.
+tkeuzelijst lorenzkandidaten(tsetup& setup);
 
 // One point of the curve, both coordinates in percent.
 struct tlorenzpunt {

@@ -22,6 +22,26 @@ int32_t steelbladtussenruimte(const tsteelbladtabel& t) { return t.titel.empty()
 
 } // namespace
 
+bool steelbladgeschikt(tsetup& setup, tvariabele& v)
+{
+    if (v.soort != soortgeheel && !(v.soort == soortreal && v.decimalen == 0))
+        return false;
+    setup.bepaalextremen(v);
+    if (v.aantalwaarden < 5)
+        return false;
+    const ext lo = v.geefmin(), hi = v.geefmax();
+    return lo >= 0 && hi - lo >= 3 && hi - lo <= 200;
+}
+
+tkeuzelijst steelbladkandidaten(tsetup& setup)
+{
+    tkeuzelijst lijst;
+    for (const auto& v : setup.variabelen->items())
+        if (steelbladgeschikt(setup, *v))
+            lijst.push_back({v->naam, v.get()});
+    return lijst;
+}
+
 tsteelblad::tsteelblad(int32_t laagste, int32_t hoogste) : bladeren(size_t(std::max(0, hoogste - laagste + 1))) {}
 
 void tsteelblad::draaiom()

@@ -9,14 +9,18 @@
 #include <vector>
 
 #include "charts/steelbladtabel.h"
+#include "core/setup.h"
 #include "core/statistiek.h"
 #include "platform/canvas.h"
 
-class tsetup;
-class tvariabele;
-
 // The stems a display may hold: whole numbers 0 .. 209 at most.
 inline constexpr int32_t maxstengels = 21;
+
+// Whether the display suits the variable: whole numbers (integer, or
+// decimal without decimals), at least 5 values, the smallest 0 or more and
+// a range of 3 to 200. The variables with it, for the picker.
+bool steelbladgeschikt(tsetup& setup, tvariabele& v);
+tkeuzelijst steelbladkandidaten(tsetup& setup);
 
 // One display: a leaf string per stem, lowest stem first.
 class tsteelblad {
