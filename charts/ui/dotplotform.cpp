@@ -38,13 +38,6 @@ constexpr int dotgridtekstx = 5;
 constexpr int dotgridteksty = 2;
 constexpr int dotpaneelbreedte = 200;
 
-QPushButton* dotknop(QWidget* ouder, QVBoxLayout* l, const char* tekst)
-{
-    auto* k = new QPushButton(QString::fromUtf8(tekst), ouder);
-    l->addWidget(k);
-    return k;
-}
-
 } // namespace
 
 Tdotplotform::Tdotplotform(QWidget* parent) : TshoweditForm(parent)
@@ -101,14 +94,15 @@ Tdotplotform::Tdotplotform(QWidget* parent) : TshoweditForm(parent)
     Panel1 = new QWidget(this);
     Panel1->setFixedWidth(dotpaneelbreedte);
     auto* pl = new QVBoxLayout(Panel1);
-    editorbutton = dotknop(Panel1, pl, "Opdracht");
-    helpbtn = dotknop(Panel1, pl, "Help");
-    okbtn = dotknop(Panel1, pl, "Verlaten");
-    BitBtn4 = dotknop(Panel1, pl, "Uitvoer");
-    BitBtn2 = dotknop(Panel1, pl, "Word");
-    Button1 = dotknop(Panel1, pl, "Variabele");
-    Button5 = dotknop(Panel1, pl, "Splitsen");
-    Button4 = dotknop(Panel1, pl, "Titel");
+    const tgrafiekknoppen knoppen = maakgrafiekknoppen(Panel1, pl, "Verlaten");
+    editorbutton = knoppen.editor;
+    helpbtn = knoppen.help;
+    okbtn = knoppen.sluit;
+    BitBtn4 = knoppen.uitvoer;
+    BitBtn2 = knoppen.word;
+    Button1 = knoppen.variabele;
+    Button5 = grafiekknop(Panel1, pl, "Splitsen");
+    Button4 = grafiekknop(Panel1, pl, "Titel");
 
     auto* beeld = new QGroupBox(QStringLiteral("Beeld"), Panel1);
     auto* bl = new QVBoxLayout(beeld);
@@ -397,17 +391,7 @@ void Tdotplotform::viewklik(int tag)
 void Tdotplotform::uitvoer(bool naarword)
 {
     tekendotplot(clWhite);
-    if (naarword) {
-        if (grafiekhaken().plaatjenaarword)
-            grafiekhaken().plaatjenaarword(klad_.Image());
-        else
-            grafieknietbeschikbaar("Word");
-        return;
-    }
-    if (grafiekhaken().plaatjeuitvoer)
-        grafiekhaken().plaatjeuitvoer(this, klad_.Image());
-    else
-        grafieknietbeschikbaar("Uitvoer");
+    grafiekplaatjeuitvoer(this, klad_.Image(), naarword);
 }
 
 void Tdotplotform::muisdruk(QMouseEvent* e)

@@ -35,3 +35,5 @@ tgrafiekhaken& grafiekhaken();
 
 // The message of a command whose subsystem is not in this version.
 void grafieknietbeschikbaar(const std::string& wat);
+// A chart's picture to the picture output ("Uitvoer") or to Word.
+void grafiekplaatjeuitvoer(QWidget* venster, const QImage& plaatje, bool naarword);

@@ -2,6 +2,28 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPushButton* grafiekknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst)
+{
+    auto* k = new QPushButton(QString::fromUtf8(tekst), ouder);
+    kolom->addWidget(k);
+    return k;
+}
+
+tgrafiekknoppen maakgrafiekknoppen(QWidget* paneel, QVBoxLayout* kolom, const char* sluittekst)
+{
+    tgrafiekknoppen k;
+    k.editor = grafiekknop(paneel, kolom, "Opdracht");
+    k.help = grafiekknop(paneel, kolom, "Help");
+    k.sluit = grafiekknop(paneel, kolom, sluittekst);
+    k.uitvoer = grafiekknop(paneel, kolom, "Uitvoer");
+    k.word = grafiekknop(paneel, kolom, "Word");
+    k.word->setToolTip(QStringLiteral("Word"));
+    k.variabele = grafiekknop(paneel, kolom, "Variabele");
+    return k;
+}
 
 tgrafiekvlak::tgrafiekvlak(QWidget* ouder) : QWidget(ouder)
 {

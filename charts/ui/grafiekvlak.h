@@ -7,6 +7,23 @@
 
 class QMouseEvent;
 class QPainter;
+class QPushButton;
+class QVBoxLayout;
+
+// A button of a chart window's button panel, added to its column.
+QPushButton* grafiekknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst);
+
+// The buttons every chart window's panel starts with, in their order: the
+// assignment, help, close, output, Word and variable buttons.
+struct tgrafiekknoppen {
+    QPushButton* editor = nullptr;
+    QPushButton* help = nullptr;
+    QPushButton* sluit = nullptr;
+    QPushButton* uitvoer = nullptr;
+    QPushButton* word = nullptr;
+    QPushButton* variabele = nullptr;
+};
+tgrafiekknoppen maakgrafiekknoppen(QWidget* paneel, QVBoxLayout* kolom, const char* sluittekst);
 
 class tgrafiekvlak : public QWidget {
 public:

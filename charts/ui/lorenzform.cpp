@@ -20,13 +20,6 @@ namespace {
 
 constexpr int lorenzpaneelbreedte = 120;
 
-QPushButton* lorenzknop(QWidget* ouder, QVBoxLayout* l, const char* tekst)
-{
-    auto* k = new QPushButton(QString::fromUtf8(tekst), ouder);
-    l->addWidget(k);
-    return k;
-}
-
 } // namespace
 
 TLorentzform::TLorentzform(QWidget* parent) : TshoweditForm(parent)
@@ -55,14 +48,15 @@ TLorentzform::TLorentzform(QWidget* parent) : TshoweditForm(parent)
     Panel1 = new QWidget(this);
     Panel1->setFixedWidth(lorenzpaneelbreedte);
     auto* pl = new QVBoxLayout(Panel1);
-    editorbutton = lorenzknop(Panel1, pl, "Opdracht");
-    helpbtn = lorenzknop(Panel1, pl, "Help");
-    okbtn = lorenzknop(Panel1, pl, "Verlaten");
-    BitBtn4 = lorenzknop(Panel1, pl, "Uitvoer");
-    BitBtn2 = lorenzknop(Panel1, pl, "Word");
-    Button1 = lorenzknop(Panel1, pl, "Variabele");
-    Button4 = lorenzknop(Panel1, pl, "Titel");
-    Button2 = lorenzknop(Panel1, pl, "Splitsen");
+    const tgrafiekknoppen knoppen = maakgrafiekknoppen(Panel1, pl, "Verlaten");
+    editorbutton = knoppen.editor;
+    helpbtn = knoppen.help;
+    okbtn = knoppen.sluit;
+    BitBtn4 = knoppen.uitvoer;
+    BitBtn2 = knoppen.word;
+    Button1 = knoppen.variabele;
+    Button4 = grafiekknop(Panel1, pl, "Titel");
+    Button2 = grafiekknop(Panel1, pl, "Splitsen");
     pl->addStretch(1);
     rij->addWidget(Panel1);
     zeteditorknoppen(editorbutton);
@@ -80,20 +74,11 @@ TLorentzform::TLorentzform(QWidget* parent) : TshoweditForm(parent)
         Panel1->setVisible(Buttonszichtbaar1->isChecked());
         PaintBox1->update();
     });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] {
-        tekenlorentz(clWhite);
-        if (grafiekhaken().plaatjeuitvoer)
-            grafiekhaken().plaatjeuitvoer(this, klad_.Image());
-        else
-            grafieknietbeschikbaar("Uitvoer");
-    });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        tekenlorentz(clWhite);
-        if (grafiekhaken().plaatjenaarword)
-            grafiekhaken().plaatjenaarword(klad_.Image());
-        else
-            grafieknietbeschikbaar("Word");
-    });
+    for (const auto& [knop, naarword] : {std::pair{BitBtn4, false}, std::pair{BitBtn2, true}})
+        connect(knop, &QPushButton::clicked, this, [this, naarword] {
+            tekenlorentz(clWhite);
+            grafiekplaatjeuitvoer(this, klad_.Image(), naarword);
+        });
     PaintBox1->OnPaint = [this](QPainter& p) {
         tekenlorentz(clWhite);
         p.drawImage(0, 0, klad_.Image());

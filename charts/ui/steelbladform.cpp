@@ -22,13 +22,6 @@ constexpr int steelbladvensterbreedte = 823;
 constexpr int steelbladvensterhoogte = 568;
 constexpr int steelbladpaneelbreedte = 120;
 
-QPushButton* steelbladknop(QWidget* ouder, QVBoxLayout* l, const char* tekst)
-{
-    auto* k = new QPushButton(QString::fromUtf8(tekst), ouder);
-    l->addWidget(k);
-    return k;
-}
-
 TFont steelbladfontvan(const QFont& f)
 {
     TFont t;
@@ -57,14 +50,14 @@ Tsteelbladform::Tsteelbladform(QWidget* parent) : TshoweditForm(parent)
     Panel1 = new QWidget(this);
     Panel1->setFixedWidth(steelbladpaneelbreedte);
     auto* pl = new QVBoxLayout(Panel1);
-    editorbutton = steelbladknop(Panel1, pl, "Opdracht");
-    helpbtn = steelbladknop(Panel1, pl, "Help");
-    okbtn = steelbladknop(Panel1, pl, "Sluiten");
-    BitBtn4 = steelbladknop(Panel1, pl, "Uitvoer");
-    BitBtn2 = steelbladknop(Panel1, pl, "Word");
-    BitBtn2->setToolTip(QStringLiteral("Word"));
-    Button1 = steelbladknop(Panel1, pl, "Variabele");
-    Button5 = steelbladknop(Panel1, pl, "Splitsen");
+    const tgrafiekknoppen knoppen = maakgrafiekknoppen(Panel1, pl, "Sluiten");
+    editorbutton = knoppen.editor;
+    helpbtn = knoppen.help;
+    okbtn = knoppen.sluit;
+    BitBtn4 = knoppen.uitvoer;
+    BitBtn2 = knoppen.word;
+    Button1 = knoppen.variabele;
+    Button5 = grafiekknop(Panel1, pl, "Splitsen");
     CheckBox1 = new QCheckBox(QStringLiteral("Dubbelblad"), Panel1);
     pl->addWidget(CheckBox1);
     pl->addStretch(1);

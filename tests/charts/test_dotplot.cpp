@@ -68,9 +68,9 @@ int dotpixel(const tdotlayout& L, double w)
     return as.x1 + int(std::nearbyint((w - double(as.minimum)) * (as.x2 - as.x1) / double(as.maximum - as.minimum)));
 }
 
-class Dotplot : public Kaarttest {};
-
 } // namespace
+
+class Dotplot : public Kaarttest {};
 
 // ---- placement ----
 

@@ -33,6 +33,40 @@ using bouwer::o;
 
 namespace {
 
+void vensterklik(QWidget* w, QPoint p, Qt::MouseButton knop = Qt::LeftButton)
+{
+    QMouseEvent druk(QEvent::MouseButtonPress, QPointF(p), w->mapToGlobal(QPointF(p)), knop, knop, Qt::NoModifier);
+    QApplication::sendEvent(w, &druk);
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(p), w->mapToGlobal(QPointF(p)), knop, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(w, &los);
+}
+
+// Under Xvfb: the window on the 1366 x 768 screen, maximised or at its own
+// size in the middle, photographed.
+void vensterfoto(QWidget* venster, const char* naam, bool maximaal = true)
+{
+    if (qEnvironmentVariableIsEmpty("QBX_VENSTERFOTO"))
+        return;
+    QScreen* scherm = venster->screen();
+    ASSERT_NE(scherm, nullptr);
+    // Xvfb has no window manager to maximise with: the whole screen by hand.
+    venster->setWindowState(Qt::WindowNoState);
+    const QRect scherm_ = scherm->availableGeometry();
+    if (maximaal)
+        venster->setGeometry(scherm_);
+    else
+        venster->move(scherm_.center() - venster->rect().center());
+    venster->show();
+    for (int i = 0; i < 40; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    bewaarkaart(scherm->grabWindow(0).toImage(), naam);
+}
+
+} // namespace
+
 // A class of 150 pupils: length, test score, weekly pocket money, gender.
 struct tvensterdata {
     tsetup d;
@@ -87,40 +121,6 @@ private:
     tsetup* oud_ = nullptr;
     tgrafiekhaken haken_;
 };
-
-void vensterklik(QWidget* w, QPoint p, Qt::MouseButton knop = Qt::LeftButton)
-{
-    QMouseEvent druk(QEvent::MouseButtonPress, QPointF(p), w->mapToGlobal(QPointF(p)), knop, knop, Qt::NoModifier);
-    QApplication::sendEvent(w, &druk);
-    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(p), w->mapToGlobal(QPointF(p)), knop, Qt::NoButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(w, &los);
-}
-
-// Under Xvfb: the window on the 1366 x 768 screen, maximised or at its own
-// size in the middle, photographed.
-void vensterfoto(QWidget* venster, const char* naam, bool maximaal = true)
-{
-    if (qEnvironmentVariableIsEmpty("QBX_VENSTERFOTO"))
-        return;
-    QScreen* scherm = venster->screen();
-    ASSERT_NE(scherm, nullptr);
-    // Xvfb has no window manager to maximise with: the whole screen by hand.
-    venster->setWindowState(Qt::WindowNoState);
-    const QRect scherm_ = scherm->availableGeometry();
-    if (maximaal)
-        venster->setGeometry(scherm_);
-    else
-        venster->move(scherm_.center() - venster->rect().center());
-    venster->show();
-    for (int i = 0; i < 40; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    bewaarkaart(scherm->grabWindow(0).toImage(), naam);
-}
-
-} // namespace
 
 TEST_F(Venster, DotplotWindowFollowsItsControlsTheMouseAndItsHooks)
 {

@@ -16,8 +16,6 @@ using bouwer::o;
 
 namespace {
 
-class Lorenzkaart : public Kaarttest {};
-
 void lorenzverwacht(const std::vector<tlorenzpunt>& p, const std::vector<std::pair<double, double>>& verwacht)
 {
     ASSERT_EQ(p.size(), verwacht.size());
@@ -28,6 +26,8 @@ void lorenzverwacht(const std::vector<tlorenzpunt>& p, const std::vector<std::pa
 }
 
 } // namespace
+
+class Lorenzkaart : public Kaarttest {};
 
 TEST(Lorenz, PointsOfFixturesComputedByHand)
 {

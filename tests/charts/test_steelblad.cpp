@@ -15,8 +15,6 @@ using bouwer::o;
 
 namespace {
 
-class Steelblad : public Kaarttest {};
-
 tvariabele* steelgeheel(tsetup& d, const std::string& naam, const std::vector<int>& waarden)
 {
     tvariabele* v = bouwer::voegtoe(d, naam, soortgeheel);
@@ -61,6 +59,8 @@ tvariabele* steelgroepen(tsetup& d, const std::vector<std::vector<int>>& groepen
 }
 
 } // namespace
+
+class Steelblad : public Kaarttest {};
 
 TEST_F(Steelblad, TheExampleGivesItsStemsLeavesAndText)
 {
