@@ -1,0 +1,25 @@
+#include "charts/ui/grafiekhaken.h"
+
+#include "platform/taal.h"
+
+tgrafiekhaken& grafiekhaken()
+{
+    static tgrafiekhaken haken;
+    return haken;
+}
+
+void grafieknietbeschikbaar(const std::string& wat)
+{
+    TaalMessageDlg("\"" + wat + "\" is nog niet beschikbaar in deze versie.", "", mtInformation, mbOK);
+}
+
+void grafiekplaatjeuitvoer(QWidget* venster, const QImage& plaatje, bool naarword)
+{
+    const tgrafiekhaken& h = grafiekhaken();
+    if (naarword && h.plaatjenaarword)
+        h.plaatjenaarword(plaatje);
+    else if (!naarword && h.plaatjeuitvoer)
+        h.plaatjeuitvoer(venster, plaatje);
+    else
+        grafieknietbeschikbaar(naarword ? "Word" : "Uitvoer");
+}

@@ -1,0 +1,39 @@
+#pragma once
+// What the chart windows ask of subsystems that are built beside or above
+// them: the variable picker, the split dialog, picture output and Word, and
+// the output of text tables. Start-up fills these once those windows exist;
+// an unfilled hook tells the user the function is not in this version.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/setup.h"
+
+class QImage;
+class QWidget;
+
+struct tgrafiekhaken {
+    // The one-variable picker on the candidates, with the window's help
+    // context; nullptr for "Annuleren".
+    std::function<tvariabele*(QWidget* venster, const tkeuzelijst& kandidaten, int helpcontext)> kiesvariabele;
+    // The split dialog on the current data set; true on "OK", when the
+    // split has changed.
+    std::function<bool(QWidget* venster)> splitsen;
+    // Picture output (preview, print, save, clipboard) and the picture to Word.
+    std::function<void(QWidget* venster, const QImage& plaatje)> plaatjeuitvoer;
+    std::function<void(const QImage& plaatje)> plaatjenaarword;
+    // The text-output form as destination chooser: 0 printer, 1 file,
+    // 2 clipboard, 3 Word, -1 for "Annuleren".
+    std::function<int(QWidget* venster)> kiestekstbestemming;
+    // Lines to a file or the clipboard through the text-output form.
+    std::function<void(QWidget* venster, int bestemming, const std::vector<std::string>& regels)> tekstnaar;
+    // A table of text cells to Word, given by its lines of tab-separated cells.
+    std::function<void(const std::vector<std::string>& regels)> tabelnaarword;
+};
+
+tgrafiekhaken& grafiekhaken();
+
+// The message of a command whose subsystem is not in this version.
+void grafieknietbeschikbaar(const std::string& wat);
+// A chart's picture to the picture output ("Uitvoer") or to Word.
+void grafiekplaatjeuitvoer(QWidget* venster, const QImage& plaatje, bool naarword);

@@ -1,0 +1,46 @@
+#pragma once
+// The paint box of a chart window: it paints what its window draws and
+// hands the mouse and its size changes to it.
+#include <QWidget>
+
+#include <functional>
+
+class QMouseEvent;
+class QPainter;
+class QPushButton;
+class QVBoxLayout;
+
+// A button of a chart window's button panel, added to its column.
+QPushButton* grafiekknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst);
+
+// The buttons every chart window's panel starts with, in their order: the
+// assignment, help, close, output, Word and variable buttons.
+struct tgrafiekknoppen {
+    QPushButton* editor = nullptr;
+    QPushButton* help = nullptr;
+    QPushButton* sluit = nullptr;
+    QPushButton* uitvoer = nullptr;
+    QPushButton* word = nullptr;
+    QPushButton* variabele = nullptr;
+};
+tgrafiekknoppen maakgrafiekknoppen(QWidget* paneel, QVBoxLayout* kolom, const char* sluittekst);
+
+class tgrafiekvlak : public QWidget {
+public:
+    explicit tgrafiekvlak(QWidget* ouder = nullptr);
+
+    std::function<void(QPainter& painter)> OnPaint;
+    std::function<void(QMouseEvent* e)> OnMouseDown;
+    std::function<void(QMouseEvent* e)> OnMouseMove;
+    std::function<void(QMouseEvent* e)> OnMouseUp;
+    std::function<void(QMouseEvent* e)> OnDblClick;
+    std::function<void()> OnResize;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+};
