@@ -166,12 +166,19 @@ tset64 tpersoon::geefset(int offset) const
     return w;
 }
 
+namespace {
+// A text slot holds 0 (no text), h (text h - 1 beside the block) or h with
+// this bit (the cell keeps place h - 1 but has no text now), so a cell that is
+// cleared and written again reuses its place instead of taking a new one.
+constexpr uint32_t geentekstbit = 0x80000000u;
+} // namespace
+
 size_t tpersoon::teksthandle(int offset) const
 {
     controleer(offset, 4);
     uint32_t h;
     std::memcpy(&h, waarden + offset, 4);
-    if (h == 0 || !teksten_ || h > teksten_->size())
+    if (h == 0 || (h & geentekstbit) || !teksten_ || h > teksten_->size())
         return 0;
     return h;
 }
@@ -202,21 +209,31 @@ void tpersoon::zetset(int offset, tset64 w)
 
 void tpersoon::zettekst(int offset, std::optional<std::string> t)
 {
-    size_t h = teksthandle(offset);
-    if (!t) {
-        if (h)
-            (*teksten_)[h - 1].clear();
+    controleer(offset, 4);
+    uint32_t slot;
+    std::memcpy(&slot, waarden + offset, 4);
+    size_t h = slot & ~geentekstbit;
+    if (!teksten_ || h > teksten_->size())
         h = 0;
-    } else if (h) {
-        (*teksten_)[h - 1] = std::move(*t);
+    if (!t) {
+        if (h) {
+            (*teksten_)[h - 1] = std::string();  // frees a long memo at once
+            slot = static_cast<uint32_t>(h) | geentekstbit;
+        } else {
+            slot = 0;
+        }
     } else {
-        if (!teksten_)
-            teksten_ = std::make_unique<std::vector<std::string>>();
-        teksten_->push_back(std::move(*t));
-        h = teksten_->size();
+        if (h) {
+            (*teksten_)[h - 1] = std::move(*t);
+        } else {
+            if (!teksten_)
+                teksten_ = std::make_unique<std::vector<std::string>>();
+            teksten_->push_back(std::move(*t));
+            h = teksten_->size();
+        }
+        slot = static_cast<uint32_t>(h);
     }
-    const uint32_t h32 = static_cast<uint32_t>(h);
-    std::memcpy(waarden + offset, &h32, 4);
+    std::memcpy(waarden + offset, &slot, 4);
 }
 
 // ---- tppnlist ----

@@ -67,6 +67,39 @@ TEST(Dataset, RecordCopiesOwnTheirTexts)
     EXPECT_EQ(*p->geeftekst(o), "");
 }
 
+// Editing a cell again and again, clearing it in between, keeps one place
+// for its text, and a cleared memo gives its memory back.
+TEST(Dataset, EditedTextCellsReuseTheirPlace)
+{
+    tsetup d;
+    const int t = voegtoe(d, "t", soorttekst)->positie - 1;
+    const int m = voegtoe(d, "m", soortmemo)->positie - 1;
+    tpersoon* p = d.voegrecordtoe();
+    for (int i = 0; i < 1000; ++i) {
+        p->zettekst(t, "tekst " + std::to_string(i));
+        p->zettekst(m, std::string(1000, 'm'));
+        p->zettekst(t, std::nullopt);
+        if (i % 2 == 0)
+            p->zettekst(m, std::nullopt);
+    }
+    EXPECT_EQ(p->aantaltekstplaatsen(), 2u);
+    EXPECT_EQ(p->geeftekst(t), nullptr);
+    ASSERT_NE(p->geeftekst(m), nullptr);
+    p->zettekst(m, std::nullopt);
+    EXPECT_EQ(p->geeftekst(m), nullptr);
+    p->zettekst(t, std::string("terug"));
+    EXPECT_EQ(*p->geeftekst(t), "terug");
+    EXPECT_EQ(p->aantaltekstplaatsen(), 2u);
+
+    // A copy keeps the values, also of a cell cleared after use.
+    tpersoonptr k(tpersoon::Createkopie(*p));
+    EXPECT_EQ(*k->geeftekst(t), "terug");
+    EXPECT_EQ(k->geeftekst(m), nullptr);
+    k->zettekst(m, std::string("eigen"));
+    EXPECT_EQ(p->geeftekst(m), nullptr);
+    EXPECT_EQ(k->aantaltekstplaatsen(), 2u);
+}
+
 TEST(Dataset, AccessOutsideTheBlockIsARangeError)
 {
     tsetup d;
