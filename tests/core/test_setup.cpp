@@ -3,6 +3,8 @@
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "core/vars.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "tests/core/datasetbouwer.h"
 
 namespace {
@@ -274,6 +276,38 @@ TEST_F(Indeling, FixedTitles)
     EXPECT_EQ(e->titels[0], "0-<1");
     EXPECT_EQ(e->titels[9], "9-<10");
     EXPECT_EQ(e->aantalgrenzen, 11);
+}
+
+// The widest title, never narrower than "WWWWW": by a width function (here
+// 7 pixels a character, 11 for a W) and on a canvas in its font.
+TEST_F(Indeling, WidestTitle)
+{
+    const auto breedte = [](const std::string& t) {
+        int w = 0;
+        for (const char c : t)
+            w += c == 'W' ? 11 : 7;
+        return w;
+    };
+    tvariabele c("c", soortcategorie);
+    auto d = tindeling::Createkopie(*c.indeling);
+    d->variabele = &c;
+    EXPECT_EQ(d->maxtitelbreedte(breedte), 55);  // no titles: "WWWWW"
+    for (const char* l : {"ja", "nee", "weet niet"})
+        d->labels->voegtoe(static_cast<int32_t>(d->labels->Count() + 1), l);
+    ASSERT_TRUE(d->maaktitels());
+    EXPECT_EQ(d->maxtitelbreedte(breedte), 63);  // "weet niet"
+    d->labels->Items(2)->tekst = "WW";
+    d->maaktitels();
+    EXPECT_EQ(d->maxtitelbreedte(breedte), 55);
+
+    TCanvas canvas;
+    canvas.Font = kleinfont();
+    d->labels->Items(2)->tekst = "een heel lange titel van een klasse";
+    d->maaktitels();
+    EXPECT_EQ(d->maxtitelbreedte(canvas), canvas.TextWidth("een heel lange titel van een klasse"));
+    EXPECT_GT(d->maxtitelbreedte(canvas), canvas.TextWidth("WWWWW"));
+    canvas.Font.Size *= 2;
+    EXPECT_EQ(d->maxtitelbreedte(canvas), canvas.TextWidth("een heel lange titel van een klasse"));
 }
 
 TEST_F(Indeling, CategoryFallbacks)
