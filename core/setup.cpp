@@ -43,7 +43,9 @@ private:
 };
 
 namespace {
-// Two huge pages minus the chunk's own header.
+// Chunks grow from 64 KB to two huge pages (less the chunk's own header), so
+// a small data set stays small and a large one lies on huge pages.
+constexpr size_t eerstechunk = (size_t(64) << 10) - 64;
 constexpr size_t chunkgrootte = (size_t(4) << 20) - 64;
 constexpr size_t uitlijning = alignof(tpersoon);
 constexpr size_t kopgrootte = (sizeof(tpersoon) + uitlijning - 1) / uitlijning * uitlijning;
@@ -60,7 +62,8 @@ tpersoon* RecordArena::maak(const tvarlist& lijst)
     const size_t n = recordbytes(g);
     void* mem = huidig_ ? huidig_->neem(n) : nullptr;
     if (!mem) {
-        RecordChunk* nieuw = RecordChunk::maak(std::max<size_t>(chunkgrootte, n * 64));
+        RecordChunk* nieuw = RecordChunk::maak(std::max<size_t>(stap_, n * 16));
+        stap_ = std::min(chunkgrootte, (stap_ + 64) * 2 - 64);
         nieuw->houvast();
         if (huidig_)
             huidig_->laatlos();
@@ -74,6 +77,8 @@ tpersoon* RecordArena::maak(const tvarlist& lijst)
     p->chunk_ = huidig_;
     return p;
 }
+
+RecordArena::RecordArena() : stap_(eerstechunk) {}
 
 RecordArena::~RecordArena()
 {

@@ -107,7 +107,7 @@ using tpersoonptr = std::unique_ptr<tpersoon, tpersoonvrijgever>;
 // its last record is freed.
 class RecordArena {
 public:
-    RecordArena() = default;
+    RecordArena();
     ~RecordArena();
     RecordArena(const RecordArena&) = delete;
     RecordArena& operator=(const RecordArena&) = delete;
@@ -116,6 +116,7 @@ public:
 
 private:
     RecordChunk* huidig_ = nullptr;
+    size_t stap_;  // the size of the next chunk
 };
 
 class tppnlist : public tmylistvan<tpersoon, tpersoonvrijgever> {

@@ -11,13 +11,20 @@ namespace {
 // fault per 2 MB instead of one per 4 KB, which is most of the cost of
 // filling fresh memory. Smaller blocks come from malloc.
 constexpr size_t grotepagina = size_t(2) << 20;
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer everything comes from malloc, so its checks of
+// overruns and leaks cover the big blocks too.
+constexpr size_t vanafgrotepagina = SIZE_MAX;
+#else
+constexpr size_t vanafgrotepagina = grotepagina;
+#endif
 
 size_t afgerond(size_t n) { return (n + grotepagina - 1) / grotepagina * grotepagina; }
 } // namespace
 
 void* neemgrootgeheugen(size_t n)
 {
-    if (n < grotepagina) {
+    if (n < vanafgrotepagina) {
         void* p = std::malloc(n ? n : 1);
         if (!p)
             throw std::bad_alloc();
@@ -46,7 +53,7 @@ void geefgrootgeheugenterug(void* p, size_t n)
 {
     if (!p)
         return;
-    if (n < grotepagina)
+    if (n < vanafgrotepagina)
         std::free(p);
     else
         munmap(p, afgerond(n));
