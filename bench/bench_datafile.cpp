@@ -60,6 +60,20 @@ Bestand& bestand()
     return b;
 }
 
+// The file read whole with read() into the buffer.
+void kaalinlezen(const std::string& naam, void* buf, size_t grootte)
+{
+    const int fd = ::open(naam.c_str(), O_RDONLY);
+    size_t n = 0;
+    while (n < grootte) {
+        const ssize_t r = ::read(fd, static_cast<char*>(buf) + n, grootte - n);
+        if (r <= 0)
+            break;
+        n += static_cast<size_t>(r);
+    }
+    ::close(fd);
+}
+
 void BM_Schrijven(benchmark::State& st)
 {
     auto d = maakset();
@@ -90,15 +104,7 @@ void BM_KaleRead(benchmark::State& st)
     const std::string& naam = bestand().naam;
     for (auto _ : st) {
         std::vector<char> buf(bestand().grootte);
-        const int fd = ::open(naam.c_str(), O_RDONLY);
-        size_t n = 0;
-        while (n < buf.size()) {
-            const ssize_t r = ::read(fd, buf.data() + n, buf.size() - n);
-            if (r <= 0)
-                break;
-            n += static_cast<size_t>(r);
-        }
-        ::close(fd);
+        kaalinlezen(naam, buf.data(), buf.size());
         benchmark::DoNotOptimize(buf.data());
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
@@ -112,15 +118,7 @@ void BM_KaleReadGrootgeheugen(benchmark::State& st)
     const std::string& naam = bestand().naam;
     for (auto _ : st) {
         tbytes buf(bestand().grootte);
-        const int fd = ::open(naam.c_str(), O_RDONLY);
-        size_t n = 0;
-        while (n < buf.size()) {
-            const ssize_t r = ::read(fd, buf.data() + n, buf.size() - n);
-            if (r <= 0)
-                break;
-            n += static_cast<size_t>(r);
-        }
-        ::close(fd);
+        kaalinlezen(naam, buf.data(), buf.size());
         benchmark::DoNotOptimize(buf.data());
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
