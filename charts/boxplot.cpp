@@ -157,6 +157,12 @@ tboxplotbeeld maakboxplotbeeld(const tboxplot& bp, tdiagrammaat& maat, int32_t v
     } else {
         b.hoogte = std::max(0, vakhoogte - 2);
         b.breedte = std::max(0, begrensint(ext(n + 2) * R + b.labelbreedte + 15));
+        // A narrow picture of few boxes still shows its whole title.
+        if (!bp.titel.empty()) {
+            maat.font = grootfont();
+            b.breedte = std::max(b.breedte, std::min(maat.breedte(bp.titel) + 20, 16000));
+            maat.font = bp.lettertype;
+        }
         links = rechts = b.labelbreedte + 15;
         onder = b.hoogte - b.labelbreedte - 20 - th;
         boven = th + 15;

@@ -199,14 +199,9 @@ public:
     // the base itself for g < 0 or a class without a share to show.
     int32_t stapeltop(int g, int i, int32_t basis) const
     {
-        if (g < 0)
+        if (g < 0 || i < 0 || size_t(i) >= stapelsommen_.size())
             return basis;
-        int64_t som = 0;
-        for (int h = 0; h <= g; ++h) {
-            const tfrekcolumn& k = *d_.frekwenties.Items(h);
-            if (i < k.aantal)
-                som += d_.cumulatief ? k.cumfrek[size_t(i)] : k.frek[size_t(i)];
-        }
+        const int64_t som = stapelsommen_[size_t(i)][size_t(g)];
         const t_xas& x = b_.xas;
         if (d_.procenten) {
             const int64_t totaal = klassetotaal(i);
@@ -223,6 +218,23 @@ public:
         return beeldint(basis - som * x.hoogte / b_.schaal.ymax);
     }
 
+    // Running sums over the groups of each class, so a stack of many
+    // groups costs one pass.
+    void maakstapelsommen(int n)
+    {
+        const int G = d_.frekwenties.Count();
+        stapelsommen_.assign(size_t(n), std::vector<int64_t>(size_t(G), 0));
+        for (int i = 0; i < n; ++i) {
+            int64_t som = 0;
+            for (int g = 0; g < G; ++g) {
+                const tfrekcolumn& k = *d_.frekwenties.Items(g);
+                if (i < k.aantal)
+                    som += d_.cumulatief ? k.cumfrek[size_t(i)] : k.frek[size_t(i)];
+                stapelsommen_[size_t(i)][size_t(g)] = som;
+            }
+        }
+    }
+
     int64_t klassetotaal(int i) const
     {
         const tfrekcolumn* s = d_.totaal ? d_.totaal.get() : d_.frekwenties.Items(0);
@@ -237,6 +249,7 @@ public:
         const int G = d_.frekwenties.Count();
         const int32_t basis = x.ybegin + b_.titelhoogte;
         const int n = beeldaantalslots(b_, *d_.frekwenties.Items(0));
+        maakstapelsommen(n);
         if (d_.staaf) {
             for (int i = 0; i < n; ++i) {
                 if (d_.procenten && klassetotaal(i) <= 0)
@@ -345,6 +358,7 @@ private:
     const tdiagram& d_;
     tdiagrammaat& maat_;
     bool vrij_;
+    std::vector<std::vector<int64_t>> stapelsommen_;
 };
 
 } // namespace
