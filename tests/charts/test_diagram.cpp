@@ -6,6 +6,11 @@
 #include <cmath>
 #include <functional>
 
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
 #include "charts/diagram.h"
 #include "charts/diagrambeeld.h"
 #include "core/indeling.h"
@@ -676,4 +681,34 @@ TEST_F(Diagram, PaintedPictures)
     TBitmap naast(900, 620);
     ASSERT_TRUE(tekenhist(naast.Canvas(), *lijnen, 900, 620, clWhite));
     bewaarplaatje(naast.Image(), "diagram-naastelkaar-lijn.png");
+}
+
+// The same drawing on a 600-dpi PDF page: laid out with the printer's
+// metrics (text six times as many pixels) and painted without failing.
+TEST_F(Diagram, PaintsOnAPrinterPage)
+{
+    irisset iris;
+    auto dg = maakdiagramvan(iris.d, iris.lengte, diagramenkel);
+    dg->normaal = dg->gemiddelde = true;
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString naam = map.filePath(QStringLiteral("diagram.pdf"));
+    tdiagrambeeld b;
+    {
+        QPdfWriter pdf(naam);
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        QPainter p(&pdf);
+        TCanvas c(p);
+        ASSERT_EQ(c.Dpi(), 600);
+        ASSERT_TRUE(tekenhist(c, *dg, pdf.width(), pdf.height(), clWhite, -1, &b));
+    }
+    EXPECT_GT(QFileInfo(naam).size(), 2000);
+    TBitmap scherm(800, 560);
+    tdiagrambeeld s;
+    ASSERT_TRUE(tekenhist(scherm.Canvas(), *dg, 800, 560, clWhite, -1, &s));
+    EXPECT_GT(b.regelhoogte, 5 * s.regelhoogte);
+    EXPECT_EQ(b.staven.size(), s.staven.size());
+    EXPECT_EQ(b.normaalkromme.size(), 101u);
 }

@@ -1,0 +1,39 @@
+#pragma once
+// The paint box of the chart windows: it keeps the last picture as an
+// image and paints it again without redrawing it, until the owner or a new
+// size asks for a new one; an overlay (the highlight of a point) is drawn on
+// top of the kept picture, so moving it repaints only its own area.
+#include <functional>
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/canvas.h"
+
+class tdiagramvlak : public QWidget {
+    Q_OBJECT
+public:
+    explicit tdiagramvlak(QWidget* parent = nullptr);
+
+    // Draws the picture on a canvas of the given size; false keeps the
+    // previous picture.
+    std::function<bool(TCanvas&, int breedte, int hoogte)> tekenaar;
+    // Draws over the kept picture on every paint.
+    std::function<void(TCanvas&)> bovenop;
+    std::function<void(QPoint)> bijmuis;
+
+    // The next paint draws the picture anew.
+    void vernieuw();
+    // The kept picture (drawn now when it is out of date), for output.
+    const QImage& plaatje();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void bijwerken();
+    QImage beeld_;
+    bool geldig_ = false;
+};
