@@ -195,8 +195,8 @@ tboxplotbeeld maakboxplotbeeld(const tboxplot& bp, tdiagrammaat& maat, int32_t v
         if (!bruikbaarbereik || !bruikbaar(v))
             return b.horizontaal ? links : onder;
         if (b.horizontaal)
-            return begrensint(links + nearbyintl((v - laag) * ((ext(rechts) - links) / bereik)));
-        return begrensint(boven + nearbyintl((hoog - v) * ((ext(onder) - boven) / bereik)));
+            return begrensint(links + (v - laag) * ((ext(rechts) - links) / bereik));
+        return begrensint(boven + (hoog - v) * ((ext(onder) - boven) / bereik));
     };
     for (int i = 1; i < b.aantalintervallen; ++i)
         b.rasterlijnen.push_back(langs(laag + i * stap));

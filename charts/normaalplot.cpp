@@ -41,6 +41,19 @@ int normplotlabelbreedte(tdiagrammaat& maat, const t_as& as)
     return breedst;
 }
 
+// A pixel from a computed position, as `begrensint` gives it, rounded in
+// double precision: a plot of a million values rounds two million times,
+// and the 80-bit rounding call costs several times the whole computation.
+int32_t normplotpixel(ext x)
+{
+    const double d = static_cast<double>(x);
+    if (!(d >= -16000))
+        return -16000;
+    if (d >= 16000)
+        return 16000;
+    return static_cast<int32_t>(std::nearbyint(d));
+}
+
 void normplotschaal(t_as& as, int decimalen, ext lo, ext hi)
 {
     ext eerste = 0, tweede = 1;
@@ -140,15 +153,16 @@ tnormaalplotbeeld maaknormaalplotbeeld(const tnormaalplot& plot, tdiagrammaat& m
 
     const ext zlaag = b.xas.minimum, zhoog = b.xas.maximum;
     const ext wlaag = b.yas.minimum, whoog = b.yas.maximum;
-    auto px = [&](ext z) {
-        return begrensint(b.xas.x1 + nearbyintl((z - zlaag) / (zhoog - zlaag) * (ext(b.xas.x2) - b.xas.x1)));
-    };
-    auto py = [&](ext w) {
-        return begrensint(b.yas.y2 + nearbyintl((w - wlaag) / (whoog - wlaag) * (ext(b.yas.y1) - b.yas.y2)));
-    };
+    // Pixels of a score and a value; the ranges have width by construction.
+    const ext sx = (ext(b.xas.x2) - b.xas.x1) / (zhoog - zlaag);
+    const ext sy = (ext(b.yas.y1) - b.yas.y2) / (whoog - wlaag);
+    auto px = [&](ext z) { return normplotpixel(b.xas.x1 + (z - zlaag) * sx); };
+    auto py = [&](ext w) { return normplotpixel(b.yas.y2 + (w - wlaag) * sy); };
     b.punten.reserve(size_t(n));
     for (int64_t k = n; k >= 1; --k) {
-        const QPoint p(px(normaalscore(k, n)), py(plot.waarde(k - 1)));
+        // Scores are symmetric: the lower half mirrors the upper one.
+        const ext z = 2 * k >= n + 1 ? normaalscore(k, n) : -normaalscore(n + 1 - k, n);
+        const QPoint p(px(z), py(plot.waarde(k - 1)));
         // Many values fall on one pixel; each is drawn once.
         if (b.punten.empty() || b.punten.back() != p)
             b.punten.push_back(p);
