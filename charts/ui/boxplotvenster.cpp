@@ -43,25 +43,12 @@ Tboxplotform::Tboxplotform(tsetup& setup, QWidget* parent) : TshoweditForm(paren
     paneel = new QWidget(this);
     paneel->setFixedWidth(boxvensterpaneel);
     auto* kolom = new QVBoxLayout(paneel);
-    auto* beeldknoppen = new QHBoxLayout;
-    auto* editorknop = new QToolButton(paneel);
-    editorknop->setText(QStringLiteral("Opdracht"));
-    auto* helpknop = new QToolButton(paneel);
-    helpknop->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    helpknop->setToolTip(QStringLiteral("Help"));
-    auto* okknop = new QToolButton(paneel);
-    okknop->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    okknop->setToolTip(QStringLiteral("Verlaten"));
-    auto* uitvoerknop = new QToolButton(paneel);
-    uitvoerknop->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    uitvoerknop->setToolTip(QStringLiteral("Uitvoer"));
-    auto* wordknop = new QToolButton(paneel);
-    wordknop->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    wordknop->setToolTip(QStringLiteral("Word"));
-    for (QToolButton* k : {helpknop, okknop, uitvoerknop, wordknop})
-        beeldknoppen->addWidget(k);
-    kolom->addWidget(editorknop);
-    kolom->addLayout(beeldknoppen);
+    const tbeeldknoppen beeldknoppen = maakbeeldknoppen(paneel, kolom);
+    QToolButton* editorknop = beeldknoppen.editor;
+    QToolButton* helpknop = beeldknoppen.help;
+    QToolButton* okknop = beeldknoppen.ok;
+    QToolButton* uitvoerknop = beeldknoppen.uitvoer;
+    QToolButton* wordknop = beeldknoppen.word;
     knopvariabele = new QPushButton(QStringLiteral("Variabele"), paneel);
     knopsplitsen = new QPushButton(QStringLiteral("Splitsen"), paneel);
     auto* knoptitel = new QPushButton(QStringLiteral("Titel"), paneel);
@@ -93,14 +80,7 @@ Tboxplotform::Tboxplotform(tsetup& setup, QWidget* parent) : TshoweditForm(paren
     menu->addSeparator();
     QAction* menusluiten = menu->addAction(QStringLiteral("Sluiten"));
 
-    auto* rij = new QHBoxLayout;
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->addWidget(schuifvak, 1);
-    rij->addWidget(paneel);
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(0, 0, 0, 0);
-    hoofd->setMenuBar(menubalk);
-    hoofd->addLayout(rij, 1);
+    zetvensterindeling(this, menubalk, schuifvak, paneel);
 
     zeteditorknoppen(editorknop);
     connect(uitschieters, &QCheckBox::toggled, this, [this](bool aan) {
@@ -124,16 +104,10 @@ Tboxplotform::Tboxplotform(tsetup& setup, QWidget* parent) : TshoweditForm(paren
     };
     connect(knoptitel, &QPushButton::clicked, this, titel);
     connect(menutitel, &QAction::triggered, this, titel);
-    auto haak = [](std::function<void()>& h) {
-        return [&h] {
-            if (h)
-                h();
-        };
-    };
-    connect(knopvariabele, &QPushButton::clicked, this, haak(bijvariabele));
-    connect(menuvariabele, &QAction::triggered, this, haak(bijvariabele));
-    connect(knopsplitsen, &QPushButton::clicked, this, haak(bijsplitsen));
-    connect(menusplitsen, &QAction::triggered, this, haak(bijsplitsen));
+    connect(knopvariabele, &QPushButton::clicked, this, roephaak(bijvariabele));
+    connect(menuvariabele, &QAction::triggered, this, roephaak(bijvariabele));
+    connect(knopsplitsen, &QPushButton::clicked, this, roephaak(bijsplitsen));
+    connect(menusplitsen, &QAction::triggered, this, roephaak(bijsplitsen));
     connect(knoppenzichtbaar, &QAction::triggered, this, [this] { prepareform(); });
     connect(helpknop, &QToolButton::clicked, this, [] { toonhelp(boxvenstertopic); });
     connect(okknop, &QToolButton::clicked, this, &QDialog::close);

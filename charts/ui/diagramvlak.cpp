@@ -1,7 +1,12 @@
 #include "charts/ui/diagramvlak.h"
 
+#include <QHBoxLayout>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 tdiagramvlak::tdiagramvlak(QWidget* parent) : QWidget(parent)
 {
@@ -60,4 +65,42 @@ void tdiagramvlak::resizeEvent(QResizeEvent* e)
 {
     geldig_ = false;
     QWidget::resizeEvent(e);
+}
+
+tbeeldknoppen maakbeeldknoppen(QWidget* paneel, QVBoxLayout* kolom)
+{
+    tbeeldknoppen k;
+    k.editor = new QToolButton(paneel);
+    k.editor->setText(QStringLiteral("Opdracht"));
+    k.editor->setToolTip(QStringLiteral("Opdracht"));
+    auto* rij = new QHBoxLayout;
+    const std::pair<QToolButton**, std::pair<QStyle::StandardPixmap, const char*>> knoppen[] = {
+        {&k.help, {QStyle::SP_DialogHelpButton, "Help"}},
+        {&k.ok, {QStyle::SP_DialogCloseButton, "Verlaten"}},
+        {&k.uitvoer, {QStyle::SP_DialogSaveButton, "Uitvoer"}},
+        {&k.word, {QStyle::SP_FileDialogDetailedView, "Word"}},
+    };
+    for (const auto& [knop, beeld] : knoppen) {
+        *knop = new QToolButton(paneel);
+        (*knop)->setIcon(paneel->style()->standardIcon(beeld.first));
+        (*knop)->setToolTip(QString::fromUtf8(beeld.second));
+        rij->addWidget(*knop);
+    }
+    kolom->addWidget(k.editor);
+    kolom->addLayout(rij);
+    return k;
+}
+
+void zetvensterindeling(QWidget* venster, QMenuBar* menu, QWidget* beeld, QWidget* paneel)
+{
+    auto* rij = new QHBoxLayout;
+    rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(0);
+    rij->addWidget(beeld, 1);
+    rij->addWidget(paneel);
+    auto* hoofd = new QVBoxLayout(venster);
+    hoofd->setContentsMargins(0, 0, 0, 0);
+    hoofd->setSpacing(0);
+    hoofd->setMenuBar(menu);
+    hoofd->addLayout(rij, 1);
 }

@@ -8,6 +8,10 @@
 #include <QImage>
 #include <QWidget>
 
+class QMenuBar;
+class QToolButton;
+class QVBoxLayout;
+
 #include "platform/canvas.h"
 
 class tdiagramvlak : public QWidget {
@@ -37,3 +41,26 @@ private:
     QImage beeld_;
     bool geldig_ = false;
 };
+
+// The top of a chart window's button panel: the assignment button above
+// the picture buttons "Help", "Verlaten", "Uitvoer" and "Word".
+struct tbeeldknoppen {
+    QToolButton* editor = nullptr;
+    QToolButton* help = nullptr;
+    QToolButton* ok = nullptr;
+    QToolButton* uitvoer = nullptr;
+    QToolButton* word = nullptr;
+};
+tbeeldknoppen maakbeeldknoppen(QWidget* paneel, QVBoxLayout* kolom);
+
+// The picture left, the button panel right, the menu bar above.
+void zetvensterindeling(QWidget* venster, QMenuBar* menu, QWidget* beeld, QWidget* paneel);
+
+// A slot that calls the hook when one is set at the time of the call.
+inline std::function<void()> roephaak(const std::function<void()>& haak)
+{
+    return [&haak] {
+        if (haak)
+            haak();
+    };
+}

@@ -96,51 +96,31 @@ Tshowhistform::Tshowhistform(tsetup& setup, bool staaf, QWidget* parent) : Tshow
     auto* kolom = new QVBoxLayout(paneel);
     kolom->setContentsMargins(4, 4, 4, 4);
     kolom->setSpacing(4);
-    auto* beeldknoppen = new QHBoxLayout;
-    auto* editorknop = new QToolButton(paneel);
-    editorknop->setText(QStringLiteral("Opdracht"));
-    editorknop->setToolTip(QStringLiteral("Opdracht"));
-    auto* helpknop = new QToolButton(paneel);
-    helpknop->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    helpknop->setToolTip(QStringLiteral("Help"));
-    auto* okknop = new QToolButton(paneel);
-    okknop->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    okknop->setToolTip(QStringLiteral("Verlaten"));
-    auto* uitvoerknop = new QToolButton(paneel);
-    uitvoerknop->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    uitvoerknop->setToolTip(QStringLiteral("Uitvoer"));
-    auto* wordknop = new QToolButton(paneel);
-    wordknop->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    wordknop->setToolTip(QStringLiteral("Word"));
-    for (QToolButton* k : {helpknop, okknop, uitvoerknop, wordknop})
-        beeldknoppen->addWidget(k);
-    kolom->addWidget(editorknop);
-    kolom->addLayout(beeldknoppen);
-    auto knop = [&](const char* tekst) {
-        auto* k = new QPushButton(QString::fromUtf8(tekst), paneel);
-        kolom->addWidget(k);
-        return k;
+    const tbeeldknoppen beeldknoppen = maakbeeldknoppen(paneel, kolom);
+    QToolButton* editorknop = beeldknoppen.editor;
+    QToolButton* helpknop = beeldknoppen.help;
+    QToolButton* okknop = beeldknoppen.ok;
+    QToolButton* uitvoerknop = beeldknoppen.uitvoer;
+    QToolButton* wordknop = beeldknoppen.word;
+    auto plaats = [&](auto* w) {
+        kolom->addWidget(w);
+        return w;
     };
-    knopvariabele = knop("Variabele");
-    knopsplitsen = knop("Splitsen");
-    knopindeling = knop("Indeling");
-    knoptitel = knop("Titel");
-    knopnormpapier = knop("Norm.papier");
-    auto vinkje = [&](const char* tekst) {
-        auto* k = new QCheckBox(QString::fromUtf8(tekst), paneel);
-        kolom->addWidget(k);
-        return k;
-    };
-    checkprocent = vinkje("Procenten");
-    checkcumul = vinkje("Cumulatief");
-    checkgemiddelde = vinkje("Gemiddelde");
-    checkmediaan = vinkje("Mediaan");
-    checknormaal = vinkje("Normale\nverdeling");
-    knopzorovuze = knop("Zorovuze");
+    knopvariabele = plaats(new QPushButton(QStringLiteral("Variabele"), paneel));
+    knopsplitsen = plaats(new QPushButton(QStringLiteral("Splitsen"), paneel));
+    knopindeling = plaats(new QPushButton(QStringLiteral("Indeling"), paneel));
+    knoptitel = plaats(new QPushButton(QStringLiteral("Titel"), paneel));
+    knopnormpapier = plaats(new QPushButton(QStringLiteral("Norm.papier"), paneel));
+    checkprocent = plaats(new QCheckBox(QStringLiteral("Procenten"), paneel));
+    checkcumul = plaats(new QCheckBox(QStringLiteral("Cumulatief"), paneel));
+    checkgemiddelde = plaats(new QCheckBox(QStringLiteral("Gemiddelde"), paneel));
+    checkmediaan = plaats(new QCheckBox(QStringLiteral("Mediaan"), paneel));
+    checknormaal = plaats(new QCheckBox(QStringLiteral("Normale\nverdeling"), paneel));
+    knopzorovuze = plaats(new QPushButton(QStringLiteral("Zorovuze"), paneel));
     // Bar buttons SpeedButton1, 3, 2 and line buttons 4, 6, 5 share three places.
     auto* schikkingen = new QGridLayout;
     const int tags[6] = {1, 2, 3, 4, 5, 6};
-    const int plaats[6] = {0, 2, 1, 0, 2, 1};
+    const int rijvan[6] = {0, 2, 1, 0, 2, 1};
     for (int i = 0; i < 6; ++i) {
         auto* k = new QToolButton(paneel);
         const int tag = tags[i];
@@ -153,7 +133,7 @@ Tshowhistform::Tshowhistform(tsetup& setup, bool staaf, QWidget* parent) : Tshow
                                                                           : QStringLiteral("Gestapeld"));
         k->setCheckable(i < 3);
         k->setAutoExclusive(i < 3);
-        schikkingen->addWidget(k, plaats[i], 0);
+        schikkingen->addWidget(k, rijvan[i], 0);
         connect(k, &QToolButton::clicked, this, [this, tag] { schikking(tag); });
         schikkingknoppen[i] = k;
     }
@@ -178,16 +158,7 @@ Tshowhistform::Tshowhistform(tsetup& setup, bool staaf, QWidget* parent) : Tshow
     menu_->addSeparator();
     QAction* menusluiten = menu_->addAction(QStringLiteral("Sluiten"));
 
-    auto* rij = new QHBoxLayout;
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->setSpacing(0);
-    rij->addWidget(vlak, 1);
-    rij->addWidget(paneel);
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(0, 0, 0, 0);
-    hoofd->setSpacing(0);
-    hoofd->setMenuBar(menubalk_);
-    hoofd->addLayout(rij, 1);
+    zetvensterindeling(this, menubalk_, vlak, paneel);
 
     zeteditorknoppen(editorknop);
     const auto opnieuw = [this] {
@@ -226,19 +197,13 @@ Tshowhistform::Tshowhistform(tsetup& setup, bool staaf, QWidget* parent) : Tshow
         if (bijword)
             bijword(tekenhist(clWhite));
     });
-    auto haak = [](std::function<void()>& h) {
-        return [&h] {
-            if (h)
-                h();
-        };
-    };
-    connect(knopzorovuze, &QPushButton::clicked, this, haak(bijzorovuze));
-    connect(knopvariabele, &QPushButton::clicked, this, haak(bijvariabele));
-    connect(menuvariabele, &QAction::triggered, this, haak(bijvariabele));
-    connect(knopsplitsen, &QPushButton::clicked, this, haak(bijsplitsen));
-    connect(menusplitsen, &QAction::triggered, this, haak(bijsplitsen));
-    connect(knopindeling, &QPushButton::clicked, this, haak(bijindeling));
-    connect(menuindeling, &QAction::triggered, this, haak(bijindeling));
+    connect(knopzorovuze, &QPushButton::clicked, this, roephaak(bijzorovuze));
+    connect(knopvariabele, &QPushButton::clicked, this, roephaak(bijvariabele));
+    connect(menuvariabele, &QAction::triggered, this, roephaak(bijvariabele));
+    connect(knopsplitsen, &QPushButton::clicked, this, roephaak(bijsplitsen));
+    connect(menusplitsen, &QAction::triggered, this, roephaak(bijsplitsen));
+    connect(knopindeling, &QPushButton::clicked, this, roephaak(bijindeling));
+    connect(menuindeling, &QAction::triggered, this, roephaak(bijindeling));
     connect(knoptitel, &QPushButton::clicked, this, [this] { titel(); });
     connect(menutitel, &QAction::triggered, this, [this] { titel(); });
     connect(knopnormpapier, &QPushButton::clicked, this, [this] { normaalpapier(); });

@@ -566,16 +566,7 @@ TEST_F(Diagram, GuardsAgainstDegenerateData)
                     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{800, 600}, {5, 5}, {0, 0}}) {
                         SCOPED_TRACE(testing::Message() << g.naam << " " << int(schikking) << staaf << keuzes << " "
                                                         << w << "x" << h);
-                        auto dg = std::make_unique<tdiagram>();
-                        d.bepaalextremen(*x);
-                        dg->indeling = tindeling::Createkopie(*x->indeling);
-                        dg->indeling->variabele = x;
-                        pasklassenregeltoe(*dg->indeling, *x);
-                        dg->staaf = staaf;
-                        dg->gesplitst = schikking;
-                        dg->maakuitvoer(d);
-                        dg->pasbedieningaan(d, *actiefprofiel);
-                        dg->maakstatistiek(d);
+                        auto dg = maakdiagramvan(d, x, schikking, staaf);
                         dg->procenten = keuzes & 1;
                         dg->cumulatief = keuzes & 2;
                         dg->normaal = dg->gemiddelde = dg->mediaan = keuzes & 4;

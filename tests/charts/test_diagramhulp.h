@@ -77,8 +77,9 @@ inline void voegints(tsetup& d, const tvariabele* v, const std::vector<int32_t>&
         d.voegrecordtoe()->zetint(bouwer::o(v), x);
 }
 
-// The number of pixels of one colour (0xRRGGBB) in the image or a part of it.
-inline int telkleur(const QImage& beeld, QRgb kleur, QRect binnen = {})
+// The number of pixels of the image (or a part) that pass the test.
+template <class Test>
+int telpixels(const QImage& beeld, QRect binnen, Test test)
 {
     if (binnen.isNull())
         binnen = beeld.rect();
@@ -86,23 +87,21 @@ inline int telkleur(const QImage& beeld, QRgb kleur, QRect binnen = {})
     int n = 0;
     for (int y = binnen.top(); y <= binnen.bottom(); ++y)
         for (int x = binnen.left(); x <= binnen.right(); ++x)
-            if ((beeld.pixel(x, y) & 0xFFFFFFu) == (kleur & 0xFFFFFFu))
+            if (test(beeld.pixel(x, y)))
                 ++n;
     return n;
 }
 
-// The number of dark pixels (text and lines, also where they are smoothed).
+// Pixels of one colour (0xRRGGBB).
+inline int telkleur(const QImage& beeld, QRgb kleur, QRect binnen = {})
+{
+    return telpixels(beeld, binnen, [kleur](QRgb p) { return (p & 0xFFFFFFu) == (kleur & 0xFFFFFFu); });
+}
+
+// Dark pixels: text and lines, also where they are smoothed.
 inline int telinkt(const QImage& beeld, QRect binnen = {})
 {
-    if (binnen.isNull())
-        binnen = beeld.rect();
-    binnen &= beeld.rect();
-    int n = 0;
-    for (int y = binnen.top(); y <= binnen.bottom(); ++y)
-        for (int x = binnen.left(); x <= binnen.right(); ++x)
-            if (qGray(beeld.pixel(x, y)) < 128)
-                ++n;
-    return n;
+    return telpixels(beeld, binnen, [](QRgb p) { return qGray(p) < 128; });
 }
 
 // Saves a picture for looking at when QBX_PLAATJES names a folder.
