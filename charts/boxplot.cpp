@@ -87,6 +87,12 @@ void tboxplot::maakuitvoer(tsetup& setup)
     maxwaarde = hi + boxrandfactor * w;
 }
 
+void tboxplot::volgsplitsing(const tsetup& setup)
+{
+    if (!setup.gesplitst && variabele)
+        varlijst = {variabele};
+}
+
 void tboxplot::pasprofieltoe(const tinstelobject& profiel)
 {
     if (!profiel.selbol_boxplot_uitschieters)

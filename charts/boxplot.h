@@ -60,6 +60,8 @@ public:
 
     // The statistics blocks and the widened value range.
     void maakuitvoer(tsetup& setup);
+    // After the split dialog: unsplit, the one variable is shown alone.
+    void volgsplitsing(const tsetup& setup);
     // The options the profile does not offer are switched off.
     void pasprofieltoe(const tinstelobject& profiel);
     std::string caption(const tsetup& setup) const;

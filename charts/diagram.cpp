@@ -136,6 +136,14 @@ void tdiagram::maakstatistiek(tsetup& setup)
     setup.maakbesstatlijst(groepstatistieken, {v}, v, lo, hi, statlijst);
 }
 
+void tdiagram::volgsplitsing(const tsetup& setup)
+{
+    if (!setup.gesplitst)
+        gesplitst = diagramenkel;
+    else if (gesplitst == diagramenkel)
+        gesplitst = diagramrooster;
+}
+
 void tdiagram::pasbedieningaan(const tsetup& setup, const tinstelobject& profiel)
 {
     tdiagrambediening& b = bediening;

@@ -101,6 +101,9 @@ public:
     bool maakuitvoer(tsetup& setup);
     // The statistics blocks of the shown variable per subgroup.
     void maakstatistiek(tsetup& setup);
+    // After the split dialog: a data set split while shown unsplit moves to
+    // the grid, one no longer split back to the single diagram.
+    void volgsplitsing(const tsetup& setup);
     // Brings the control state into line with the data, the split and the
     // profile, and clears the switches the window does not offer.
     void pasbedieningaan(const tsetup& setup, const tinstelobject& profiel);

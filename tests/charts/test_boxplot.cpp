@@ -267,6 +267,11 @@ TEST_F(Boxplot, PaintedPictures)
         EXPECT_EQ(beeld.pixel(px + 3, py + 3) & 0xFFFFFF, 0u);
         EXPECT_GT(telkleur(beeld, qRgb(192, 192, 192)), 100);  // the grid
     }
+    // Unsplit again, the box plot shows its one variable alone.
+    iris.d.gesplitst = false;
+    bp.varlijst = {iris.lengte, iris.soort};
+    bp.volgsplitsing(iris.d);
+    EXPECT_EQ(bp.varlijst, std::vector<tvariabele*>{iris.lengte});
     bp.gesloten = true;
     TBitmap bitmap(10, 10);
     EXPECT_FALSE(drawboxplot(bitmap.Canvas(), bp, 800, 600, clWhite));

@@ -495,6 +495,24 @@ TEST_F(Diagram, ControlState)
     EXPECT_EQ(dg.bediening.caption, "Lijndiagram | Bestand : <Nieuw> | Gesplitst op variabele c");
 }
 
+TEST(DiagramKlassen, ArrangementFollowsTheSplit)
+{
+    tsetup d;
+    tvariabele* c = bouwer::categorie(d, "c", {"a", "b"});
+    tdiagram dg;
+    dg.volgsplitsing(d);
+    EXPECT_EQ(dg.gesplitst, diagramenkel);
+    bouwer::splits(d, c);
+    dg.volgsplitsing(d);
+    EXPECT_EQ(dg.gesplitst, diagramrooster);
+    dg.gesplitst = diagramgestapeld;
+    dg.volgsplitsing(d);
+    EXPECT_EQ(dg.gesplitst, diagramgestapeld);  // other arrangements stay
+    d.gesplitst = false;
+    dg.volgsplitsing(d);
+    EXPECT_EQ(dg.gesplitst, diagramenkel);
+}
+
 TEST(DiagramKlassen, ClassCountOfANewDivision)
 {
     tsetup d;
