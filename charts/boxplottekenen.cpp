@@ -41,7 +41,7 @@ private:
     bool horizontaal_;
 };
 
-void tekendoos(TCanvas& c, const tboxplotbeeld& b, const tboxplotdoos& d, TColor achtergrond)
+void boxtekendoos(TCanvas& c, const tboxplotbeeld& b, const tboxplotdoos& d, TColor achtergrond)
 {
     c.Brush = {achtergrond, bsSolid};
     if (b.horizontaal)
@@ -102,7 +102,7 @@ void tekenboxplotbeeld(TCanvas& c, const tboxplotbeeld& b, TColor achtergrond)
     }
     c.Pen.Color = clBlack;
     for (const tboxplotdoos& d : b.dozen)
-        tekendoos(c, b, d, achtergrond);
+        boxtekendoos(c, b, d, achtergrond);
     c.Brush = {achtergrond, bsSolid};
 }
 

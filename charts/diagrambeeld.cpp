@@ -43,9 +43,9 @@ int beeldaantalslots(const tdiagrambeeld& b, const tfrekcolumn& k)
     return std::max(0, std::min({b.xas.aantalintervallen, int32_t(b.xas.teksten.size()), k.aantal}));
 }
 
-class beeldbouwer {
+class diagrambeeldbouwer {
 public:
-    beeldbouwer(tdiagrambeeld& b, const tdiagram& d, tdiagrammaat& maat)
+    diagrambeeldbouwer(tdiagrambeeld& b, const tdiagram& d, tdiagrammaat& maat)
         : b_(b), d_(d), maat_(maat), vrij_(isvrijeindeling(*d.indeling))
     {
     }
@@ -430,7 +430,7 @@ tdiagrambeeld maakdiagrambeeld(const tdiagram& d, tdiagrammaat& maat, int32_t br
         }
     }
 
-    beeldbouwer bouw(b, d, maat);
+    diagrambeeldbouwer bouw(b, d, maat);
     const bool markeren = d.toontmarkeringen();
     switch (d.gesplitst) {
     case diagramrooster:

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr int tekencirkel = 5;       // radius of a point's circle
-constexpr int64_t tekenzoekgrens = 200;  // squared distance of the mouse read-out
-constexpr int tekenmarkeerpen = 2;
+constexpr int diagramcirkelstraal = 5;       // radius of a point's circle
+constexpr int64_t diagramzoekgrens = 200;  // squared distance of the mouse read-out
+constexpr int diagrammarkeerpen = 2;
 
-void tekenmarkering(TCanvas& c, const tdiagrammarkering& m, int d)
+void diagramtekenmarkering(TCanvas& c, const tdiagrammarkering& m, int d)
 {
-    c.Pen.Width = tekenmarkeerpen;
+    c.Pen.Width = diagrammarkeerpen;
     if (m.mediaan) {
         c.Pen.Color = clBlue;
         c.MoveTo(m.x, m.ya + 2);
@@ -66,7 +66,7 @@ void tekendiagram(TCanvas& c, const tdiagrambeeld& b)
         for (size_t i = 0; i < l.cirkels.size(); ++i) {
             const QPoint& p = l.cirkels[i];
             c.Brush = {i < l.cirkelkleuren.size() ? l.cirkelkleuren[i] : l.kleur, bsSolid};
-            c.Ellipse(p.x() - tekencirkel, p.y() - tekencirkel, p.x() + tekencirkel, p.y() + tekencirkel);
+            c.Ellipse(p.x() - diagramcirkelstraal, p.y() - diagramcirkelstraal, p.x() + diagramcirkelstraal, p.y() + diagramcirkelstraal);
         }
         c.Pen.Color = clBlack;
     }
@@ -88,7 +88,7 @@ void tekendiagram(TCanvas& c, const tdiagrambeeld& b)
     }
     c.Polyline(b.normaalkromme);
     for (const tdiagrammarkering& m : b.markeringen)
-        tekenmarkering(c, m, b.markeringsgrootte);
+        diagramtekenmarkering(c, m, b.markeringsgrootte);
     c.Brush = {b.achtergrond, bsSolid};
 }
 
@@ -132,7 +132,7 @@ QRect keuzepuntgebied(const tdiagrambeeld& b, tdiagrammaat& maat, int index)
 int zoekpositie(const tdiagrambeeld& b, int32_t x, int32_t y)
 {
     int beste = -1;
-    int64_t afstand = tekenzoekgrens;
+    int64_t afstand = diagramzoekgrens;
     for (size_t i = 0; i < b.posities.size(); ++i) {
         const int64_t dx = int64_t(b.posities[i].x) - x, dy = int64_t(b.posities[i].y) - y;
         const int64_t d2 = dx * dx + dy * dy;
