@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/richtext/documentobject.h"
+#include "platform/richtext/linkdoel.h" // magkoppelingopenen
 
 class QTextTable;
 
@@ -49,6 +50,14 @@ public:
 
     // Tables of the document, in document order.
     std::vector<QTextTable*> tabellen() const;
+
+    // An editor follows a link only with Ctrl held, so that a click can
+    // place the caret in it; a page follows it on a plain click.
+    void zetlinkmetctrl(bool aan) { linkmetctrl_ = aan; }
+    // Thin dotted lines around every table cell, on screen only, so that
+    // tables without borders can be edited.
+    void zetrasterlijnen(bool aan);
+    bool rasterlijnen() const { return rasterlijnen_; }
 
 signals:
     void controlgeladen(int itemnummer, QWidget* widget);
@@ -90,7 +99,8 @@ private:
     bool plaatsinggepland_ = false;
     int ronde_ = 0; // counts the times the controls were built
     QString drukanker_;
+    bool linkmetctrl_ = false;
+    bool rasterlijnen_ = false;
+    bool drukmetctrl_ = false;
 };
 
-// Whether a hyperlink target may be opened: http, https and mailto only.
-bool magkoppelingopenen(const QString& doel);
