@@ -112,7 +112,8 @@ int lijststijlvan(const tlijstniveau& n)
     }
 }
 
-// Keys of lists in the older form: one list per style and container.
+// Keys of lists in the older form: one list per style and container, above
+// every \ls number.
 constexpr int pnsleutelbasis = 1'000'000'000;
 
 struct tveld {
@@ -411,7 +412,7 @@ void trtflezer::sluitGroep()
     if (binnen.pngroep && pnstijl_ != 0 && s_.bestemming == tbestemming::tekst) {
         // The older form names the style itself; a \ls of the paragraph wins.
         if (s_.alinea.lijst.sleutel == 0 || s_.alinea.lijst.sleutel >= pnsleutelbasis) {
-            s_.alinea.lijst.sleutel = pnsleutelbasis + pnstijl_;
+            s_.alinea.lijst.sleutel = pnsleutelbasis + std::abs(pnstijl_); // list styles are negative
             s_.alinea.lijst.niveau = 0;
             s_.alinea.lijst.stijl = pnstijl_;
         }
