@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -137,7 +138,7 @@ Tprintbmpform::Tprintbmpform(QWidget* ouder) : QDialog(ouder)
     setWindowTitle(QStringLiteral("Uitvoer"));
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    resize(352, 360);
+    resize(420, 400);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     panel_ = new QWidget(this);
@@ -160,18 +161,26 @@ Tprintbmpform::Tprintbmpform(QWidget* ouder) : QDialog(ouder)
     kolom->addWidget(OKBtn);
     kolom->addWidget(bewaarbutton);
     play->addLayout(kolom);
-    auto knop = [this, play](QStyle::StandardPixmap icoon, const char* hint) {
+    // Small buttons captioned with what their hints say.
+    auto* klein = new QGridLayout;
+    klein->setSpacing(2);
+    int plek = 0;
+    auto knop = [this, klein, &plek](const char* hint) {
         auto* b = new QToolButton(panel_);
-        b->setIcon(style()->standardIcon(icoon));
+        b->setText(QString::fromUtf8(hint));
         b->setToolTip(QString::fromUtf8(hint));
-        play->addWidget(b);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        klein->addWidget(b, plek / 3, plek % 3);
+        ++plek;
         return b;
     };
-    QToolButton* klembord = knop(QStyle::SP_DialogSaveButton, "Klembord");
-    QToolButton* word = knop(QStyle::SP_FileDialogDetailedView, "Word");
-    QToolButton* instellen = knop(QStyle::SP_ComputerIcon, "Printer instellen");
-    QToolButton* help = knop(QStyle::SP_DialogHelpButton, "Help");
-    QToolButton* verlaten = knop(QStyle::SP_DialogCloseButton, "Verlaten");
+    QToolButton* klembord = knop("Klembord");
+    QToolButton* word = knop("Word");
+    QToolButton* instellen = knop("Printer instellen");
+    QToolButton* help = knop("Help");
+    QToolButton* verlaten = knop("Verlaten");
+    play->addLayout(klein);
+    play->addStretch();
     lay->addWidget(panel_);
     PaintBox1 = new tpaginavoorbeeld(this);
     lay->addWidget(PaintBox1, 1);

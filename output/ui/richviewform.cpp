@@ -37,6 +37,7 @@
 #include "output/ttabel.h"
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/printer.h"
+#include "output/ui/richviewiconen.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
 #include "platform/beep.h"
@@ -239,13 +240,8 @@ Trichviewform::Trichviewform(QWidget* ouder) : QDialog(ouder)
     auto* twee = new QToolBar(this);
     auto* drie = new QToolBar(this);
     maakwerkbalken(een, twee, drie);
-    auto* werkbalken = new QHBoxLayout;
-    werkbalken->setSpacing(0);
-    werkbalken->addWidget(een);
-    werkbalken->addWidget(twee);
-    werkbalken->addStretch();
-    lay->addLayout(werkbalken);
-    lay->addWidget(drie);
+    for (QToolBar* b : {een, twee, drie})
+        lay->addWidget(b);
     liniaal_ = new tliniaal(editor, this);
     lay->addWidget(liniaal_);
     lay->addWidget(editor, 1);
@@ -464,6 +460,9 @@ void Trichviewform::maakacties()
     };
     for (const auto& i : iconen)
         actie(i.naam)->setIcon(style()->standardIcon(i.icoon));
+    for (QAction* a : acties_)
+        if (a->icon().isNull())
+            a->setIcon(richviewicoon(a->objectName()));
 }
 
 void Trichviewform::maakmenus(QMenuBar* balk)
