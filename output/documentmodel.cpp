@@ -16,6 +16,7 @@
 #include <map>
 #include <numeric>
 
+#include "platform/richtext/celranden.h"
 #include "platform/richtext/linkdoel.h"
 
 namespace {
@@ -244,15 +245,6 @@ std::unique_ptr<tdoctabel> tdoclezer::leestabel(QTextTable* t, int diepte)
     for (std::vector<tdoccel>& rij : uit->cellen)
         rij.resize(size_t(uit->kolommen));
 
-    static constexpr QTextFormat::Property eigen[4][3] = {
-        {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
-        {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
-         QTextFormat::TableCellLeftBorderBrush},
-        {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
-         QTextFormat::TableCellBottomBorderBrush},
-        {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
-         QTextFormat::TableCellRightBorderBrush},
-    };
     tdocrand tabelrand;
     if (tf.border() > 0) {
         tabelrand.breedte = tf.border();
@@ -271,11 +263,12 @@ std::unique_ptr<tdoctabel> tdoclezer::leestabel(QTextTable* t, int diepte)
             const QTextTableCellFormat cf = cel.format().toTableCellFormat();
             for (int z = 0; z < 4; ++z) {
                 tdocrand rand = tabelrand;
-                if (cf.hasProperty(eigen[z][0])) {
-                    rand.breedte = cf.doubleProperty(eigen[z][0]);
-                    rand.stijl = cf.hasProperty(eigen[z][1]) ? cf.intProperty(eigen[z][1])
-                                                             : int(QTextFrameFormat::BorderStyle_Solid);
-                    const QBrush p = cf.brushProperty(eigen[z][2]);
+                const tcelrandzijde& e = celrandzijden[z];
+                if (cf.hasProperty(e.breedte)) {
+                    rand.breedte = cf.doubleProperty(e.breedte);
+                    rand.stijl = cf.hasProperty(e.stijl) ? cf.intProperty(e.stijl)
+                                                         : int(QTextFrameFormat::BorderStyle_Solid);
+                    const QBrush p = cf.brushProperty(e.penseel);
                     rand.kleur = p.style() != Qt::NoBrush ? p.color() : QColor(Qt::black);
                 }
                 if (rand.stijl == QTextFrameFormat::BorderStyle_None)

@@ -10,26 +10,15 @@
 #include <QUrl>
 
 #include "output/ttabel.h"
+#include "platform/richtext/celranden.h"
 
 namespace {
 
 enum tzijde { zijdeboven, zijdelinks, zijdeonder, zijderechts };
 
-struct trandeigenschappen {
-    QTextFormat::Property breedte, stijl, penseel;
-};
-constexpr trandeigenschappen randeigenschappen[4] = {
-    {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
-    {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
-    {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
-     QTextFormat::TableCellBottomBorderBrush},
-    {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
-     QTextFormat::TableCellRightBorderBrush},
-};
-
 void zetzijde(QTextTableCellFormat& f, tzijde z, double breedte, QTextFrameFormat::BorderStyle stijl)
 {
-    const trandeigenschappen& e = randeigenschappen[z];
+    const tcelrandzijde& e = celrandzijden[z];
     f.setProperty(e.breedte, breedte > 0 && stijl != QTextFrameFormat::BorderStyle_None ? breedte : 0.0);
     f.setProperty(e.stijl, breedte > 0 ? int(stijl) : int(QTextFrameFormat::BorderStyle_None));
     f.setProperty(e.penseel, QBrush(Qt::black));
@@ -245,21 +234,25 @@ QTextTable* voegtabeltoe(QTextDocument& doc, ttabel& t, ttabelvorm vorm)
     return tabel;
 }
 
+void neembeeldenover(const QTextDocument& metnamen, const QTextDocument& bron, QTextDocument& doel)
+{
+    for (QTextBlock b = metnamen.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat()) {
+                const QUrl naam(f.toImageFormat().name());
+                doel.addResource(QTextDocument::ImageResource, naam, bron.resource(QTextDocument::ImageResource, naam));
+            }
+        }
+}
+
 void voegdocumentin(QTextCursor& c, const QTextDocument& bron)
 {
     QTextDocument* doel = c.document();
     if (!doel)
         return;
     // Pictures live in the source document's resources: carry them over.
-    for (QTextBlock b = bron.begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            if (f.isImageFormat()) {
-                const QUrl naam(f.toImageFormat().name());
-                doel->addResource(QTextDocument::ImageResource, naam,
-                                  bron.resource(QTextDocument::ImageResource, naam));
-            }
-        }
+    neembeeldenover(bron, bron, *doel);
     c.insertFragment(QTextDocumentFragment(&bron));
 }
 

@@ -32,6 +32,9 @@ void voegregelstoe(QTextDocument& doc, const std::vector<std::string>& regels);
 // Returns the new table.
 QTextTable* voegtabeltoe(QTextDocument& doc, ttabel& tabel, ttabelvorm vorm);
 
+// The pictures named in `metnamen` taken from the resources of `bron` into `doel`.
+void neembeeldenover(const QTextDocument& metnamen, const QTextDocument& bron, QTextDocument& doel);
+
 // Inserts the whole of another document at the cursor, its pictures too.
 void voegdocumentin(QTextCursor& c, const QTextDocument& bron);
 

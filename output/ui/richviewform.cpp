@@ -64,15 +64,7 @@ void kopieerdeel(const QTextDocument& bron, const QTextCursor* selectie, QTextDo
     QTextCursor t(&tussen);
     t.insertFragment(selectie->selection());
     // The fragment keeps the names of the pictures; their data stay in the source.
-    for (QTextBlock b = tussen.begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            if (f.isImageFormat()) {
-                const QUrl naam(f.toImageFormat().name());
-                tussen.addResource(QTextDocument::ImageResource, naam,
-                                   bron.resource(QTextDocument::ImageResource, naam));
-            }
-        }
+    neembeeldenover(tussen, bron, tussen);
     voegdocumentin(c, tussen);
 }
 

@@ -2,22 +2,13 @@
 #include <QTextTable>
 
 #include "output/ui/richviewdialogen.h"
+#include "platform/richtext/celranden.h"
 #include "output/ui/richviewform.h"
 #include "platform/taal.h"
 
 namespace {
 
 enum trandzijde { randboven, randlinks, randonder, randrechts };
-
-constexpr QTextFormat::Property celrandbreedte[4] = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
-                                                     QTextFormat::TableCellBottomBorder,
-                                                     QTextFormat::TableCellRightBorder};
-constexpr QTextFormat::Property celrandstijl[4] = {
-    QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
-    QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle};
-constexpr QTextFormat::Property celrandpenseel[4] = {
-    QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellLeftBorderBrush,
-    QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellRightBorderBrush};
 
 // The selected cells, or the cell at the caret.
 struct tcelbereik {
@@ -37,16 +28,16 @@ tcelbereik bereikvan(const QTextCursor& c, QTextTable* t)
 
 bool heeftrand(const QTextTableCellFormat& f, const QTextTableFormat& tf, int z)
 {
-    if (!f.hasProperty(celrandbreedte[z]))
+    if (!f.hasProperty(celrandzijden[z].breedte))
         return tf.border() > 0;
-    return f.doubleProperty(celrandbreedte[z]) > 0 && f.intProperty(celrandstijl[z]) != QTextFrameFormat::BorderStyle_None;
+    return f.doubleProperty(celrandzijden[z].breedte) > 0 && f.intProperty(celrandzijden[z].stijl) != QTextFrameFormat::BorderStyle_None;
 }
 
 void zetcelrand(QTextTableCellFormat& f, int z, bool aan)
 {
-    f.setProperty(celrandbreedte[z], aan ? 1.0 : 0.0);
-    f.setProperty(celrandstijl[z], int(aan ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None));
-    f.setProperty(celrandpenseel[z], QBrush(Qt::black));
+    f.setProperty(celrandzijden[z].breedte, aan ? 1.0 : 0.0);
+    f.setProperty(celrandzijden[z].stijl, int(aan ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None));
+    f.setProperty(celrandzijden[z].penseel, QBrush(Qt::black));
 }
 
 // Borders stand on the cells; a table border would draw over them.
@@ -63,7 +54,7 @@ void zonderTabelrand(QTextTable* t)
                 continue;
             QTextTableCellFormat f = cel.format().toTableCellFormat();
             for (int z = 0; z < 4; ++z)
-                if (!f.hasProperty(celrandbreedte[z]))
+                if (!f.hasProperty(celrandzijden[z].breedte))
                     zetcelrand(f, z, true);
             cel.setFormat(f);
         }

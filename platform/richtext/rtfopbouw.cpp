@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/richtext/celranden.h"
 #include "platform/richtext/rtfmodel.h"
 
 namespace {
@@ -94,19 +95,6 @@ QTextBlockFormat blokformaat(const trtfalineaopmaak& a, double inspringen)
     }
     return f;
 }
-
-// Borders of one side as a cell format holds them.
-struct tcelrandzijde {
-    QTextFormat::Property breedte, stijl, penseel;
-};
-constexpr tcelrandzijde celrandzijden[4] = {
-    {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
-    {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
-    {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
-     QTextFormat::TableCellBottomBorderBrush},
-    {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
-     QTextFormat::TableCellRightBorderBrush},
-};
 
 trtfrand geenrand()
 {

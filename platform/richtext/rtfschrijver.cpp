@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/richtext/celranden.h"
 #include "platform/richtext/documentobject.h"
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/rtfmodel.h"
@@ -349,24 +350,16 @@ void trtfschrijver::schrijfrijdef(QTextTable* t, int r, const std::vector<int>& 
 QByteArray trtfschrijver::randwoorden(const QTextTableCellFormat& cf, const QTextTableFormat& tf)
 {
     static const char* const woorden[4] = {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb", "\\clbrdrr"};
-    static constexpr QTextFormat::Property eigen[4][3] = {
-        {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
-        {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
-         QTextFormat::TableCellLeftBorderBrush},
-        {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
-         QTextFormat::TableCellBottomBorderBrush},
-        {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
-         QTextFormat::TableCellRightBorderBrush},
-    };
     QByteArray uit;
     for (int z = 0; z < 4; ++z) {
         double breedte = tf.border();
         int stijl = tf.borderStyle();
         QBrush penseel = tf.borderBrush();
-        if (cf.hasProperty(eigen[z][0])) {
-            breedte = cf.doubleProperty(eigen[z][0]);
-            stijl = cf.hasProperty(eigen[z][1]) ? cf.intProperty(eigen[z][1]) : int(QTextFrameFormat::BorderStyle_Solid);
-            penseel = cf.brushProperty(eigen[z][2]);
+        const tcelrandzijde& e = celrandzijden[z];
+        if (cf.hasProperty(e.breedte)) {
+            breedte = cf.doubleProperty(e.breedte);
+            stijl = cf.hasProperty(e.stijl) ? cf.intProperty(e.stijl) : int(QTextFrameFormat::BorderStyle_Solid);
+            penseel = cf.brushProperty(e.penseel);
         }
         if (breedte <= 0 || stijl == QTextFrameFormat::BorderStyle_None)
             continue;
