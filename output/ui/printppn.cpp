@@ -158,7 +158,7 @@ void Tprintppnform::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     items[bestemmingbestand]->setText(uitvoerbestandsnaam.empty() ? QStringLiteral(" Uitvoer naar bestand")
-                                                                  : QStringLiteral(" Uitvoer naar bestand\r ") +
+                                                                  : QStringLiteral(" Uitvoer naar bestand\n ") +
                                                                         QString::fromStdString(uitvoerbestandsnaam));
     ververs();
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/assen.h"
 #include "core/setup.h"
 #include "output/databladprint.h"
 #include "output/ui/printppn.h"
@@ -180,4 +181,23 @@ TEST(Databladprint, GeenRecordsOfGeenRuimte)
     }
     zetprinterlettertype(oud);
     EXPECT_FALSE(QFileInfo::exists(omgeving.pdf()));
+}
+
+TEST(Databladprint, KleinerLettertypeLaatMeerLettersToe)
+{
+    const QFont oud = printerlettertype();
+    QFont f = oud;
+    f.setPointSize(16);
+    zetprinterlettertype(f);
+    Tinstelprinterform groot(40);
+    groot.maakletters();
+    const int veel = groot.maximaal->text().toInt();
+    f.setPointSize(8);
+    zetprinterlettertype(f);
+    Tinstelprinterform klein(40);
+    klein.maakletters();
+    EXPECT_EQ(klein.nodig->text(), "40");
+    EXPECT_GT(klein.maximaal->text().toInt(), veel);
+    EXPECT_GT(printerletterbreedte, 0);
+    zetprinterlettertype(oud);
 }
