@@ -41,8 +41,8 @@ private:
     void schrijftabel(QTextTable* t, int diepte);
     void schrijfrijdef(QTextTable* t, int r, const std::vector<int>& randen, const QTextTableFormat& tf);
     void schrijfblok(const QTextBlock& b, int diepte, const char* einde);
-    void schrijffragment(const QTextFragment& f);
-    void schrijfbeeld(const QTextImageFormat& f);
+    QByteArray inhoudvan(const QTextFragment& f, QByteArray& opmaak);
+    QByteArray beeldrtf(const QTextImageFormat& f);
     QByteArray opmaakvan(const QTextCharFormat& f);
     void sluitrun();
 
@@ -447,29 +447,43 @@ void trtfschrijver::schrijfblok(const QTextBlock& b, int diepte, const char* ein
     }
 
     // Runs; neighbours with one link target share one field.
-    QString link;
+    QByteArray link;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment frag = it.fragment();
         if (!frag.isValid())
             continue;
         const QTextCharFormat cf = frag.charFormat();
-        const QString href = cf.isAnchor() ? cf.anchorHref() : QString();
+        QByteArray opmaak;
+        const QByteArray inhoud = inhoudvan(frag, opmaak);
+        if (inhoud.isEmpty())
+            continue; // carries nothing RTF holds: it neither starts nor ends a link
+        // Targets that differ only in what RTF does not carry are one link.
+        QByteArray href;
+        if (cf.isAnchor() && !cf.anchorHref().isEmpty()) {
+            // Quotes and backslashes would end or break the instruction.
+            QString veilig = cf.anchorHref();
+            veilig.replace(u'"', QLatin1String("%22"));
+            veilig.replace(u'\\', QLatin1String("%5C"));
+            schrijfrtftekst(href, veilig);
+        }
         if (href != link) {
             sluitrun();
             if (!link.isEmpty())
                 tekst_ += "}}}";
             link = href;
-            if (!link.isEmpty()) {
-                // Quotes and backslashes would end or break the instruction.
-                QString veilig = link;
-                veilig.replace(u'"', QLatin1String("%22"));
-                veilig.replace(u'\\', QLatin1String("%5C"));
-                tekst_ += "{\\field{\\*\\fldinst HYPERLINK \"";
-                schrijfrtftekst(tekst_, veilig);
-                tekst_ += "\"}{\\fldrslt{";
-            }
+            if (!link.isEmpty())
+                tekst_ += "{\\field{\\*\\fldinst HYPERLINK \"" + link + "\"}{\\fldrslt{";
         }
-        schrijffragment(frag);
+        if (opmaak.isEmpty()) {
+            sluitrun();
+        } else if (opmaak != openrun_) {
+            // Fragments that differ only in what RTF does not carry share one run.
+            sluitrun();
+            tekst_ += '{';
+            tekst_ += opmaak;
+            openrun_ = opmaak;
+        }
+        tekst_ += inhoud;
     }
     sluitrun();
     if (!link.isEmpty())
@@ -517,47 +531,42 @@ QByteArray trtfschrijver::opmaakvan(const QTextCharFormat& f)
     return uit;
 }
 
-void trtfschrijver::schrijffragment(const QTextFragment& frag)
+// The fragment's RTF without its run group; for a text run `opmaak` gets
+// the run's formatting. Empty when the fragment holds nothing RTF carries.
+QByteArray trtfschrijver::inhoudvan(const QTextFragment& frag, QByteArray& opmaak)
 {
     const QTextCharFormat cf = frag.charFormat();
     const QString t = frag.text();
+    QByteArray uit;
+    opmaak.clear();
     if (cf.objectType() == documentobjecttype) {
         const tdocumentobject o = leesobjectformaat(cf);
         if (o.soort == tobjectsoort::geen)
-            return;
-        sluitrun();
+            return uit;
         const QByteArray rtf = schrijfobjectrtf(o);
         for (QChar c : t)
             if (c == QChar::ObjectReplacementCharacter)
-                tekst_ += rtf;
-        return;
+                uit += rtf;
+        return uit;
     }
     if (cf.isImageFormat()) {
-        sluitrun();
+        const QByteArray rtf = beeldrtf(cf.toImageFormat());
         for (QChar c : t)
             if (c == QChar::ObjectReplacementCharacter)
-                schrijfbeeld(cf.toImageFormat());
-        return;
+                uit += rtf;
+        return uit;
     }
     QString zonder = t;
     zonder.remove(QChar::ObjectReplacementCharacter);
-    QByteArray rtf;
-    schrijfrtftekst(rtf, zonder);
-    if (rtf.isEmpty())
-        return; // only characters RTF does not carry
-    // Fragments that differ only in what RTF does not carry share one run.
-    const QByteArray opmaak = opmaakvan(cf);
-    if (opmaak != openrun_) {
-        sluitrun();
-        tekst_ += '{';
-        tekst_ += opmaak;
-        openrun_ = opmaak;
-    }
-    tekst_ += rtf;
+    schrijfrtftekst(uit, zonder);
+    if (!uit.isEmpty())
+        opmaak = opmaakvan(cf);
+    return uit;
 }
 
-void trtfschrijver::schrijfbeeld(const QTextImageFormat& f)
+QByteArray trtfschrijver::beeldrtf(const QTextImageFormat& f)
 {
+    QByteArray uit;
     const QVariant v = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
     QByteArray data;
     if (v.userType() == QMetaType::QByteArray)
@@ -573,7 +582,7 @@ void trtfschrijver::schrijfbeeld(const QTextImageFormat& f)
         else if (!data.isEmpty())
             beeld = QImage::fromData(data);
         if (beeld.isNull())
-            return; // nothing to show, nothing to write
+            return uit; // nothing to show, nothing to write
         QBuffer b(&data);
         data.clear();
         b.open(QIODevice::WriteOnly);
@@ -586,18 +595,19 @@ void trtfschrijver::schrijfbeeld(const QTextImageFormat& f)
         eigen = QImageReader(&b).size();
     }
     if (!eigen.isValid())
-        return;
+        return uit;
     const double breedte = f.width() > 0 ? f.width() : eigen.width();
     const double hoogte = f.height() > 0 ? f.height() : eigen.height();
-    tekst_ += "{\\pict\\picw" + QByteArray::number(eigen.width()) + "\\pich" + QByteArray::number(eigen.height()) +
+    uit += "{\\pict\\picw" + QByteArray::number(eigen.width()) + "\\pich" + QByteArray::number(eigen.height()) +
               "\\picwgoal" + QByteArray::number(twips(breedte)) + "\\pichgoal" + QByteArray::number(twips(hoogte)) +
               "\\picscalex100\\picscaley100" + (jpeg ? "\\jpegblip\n" : "\\pngblip\n");
     const QByteArray hex = data.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128) {
-        tekst_ += hex.mid(i, 128);
-        tekst_ += '\n';
+        uit += hex.mid(i, 128);
+        uit += '\n';
     }
-    tekst_ += '}';
+    uit += '}';
+    return uit;
 }
 
 } // namespace

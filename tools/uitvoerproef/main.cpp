@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextList>
 #include <QTimer>
 
 #include <cstdio>
@@ -107,6 +109,31 @@ void vulrichview(Trichviewform& f)
     f.zendtabel(t);
     f.zendlijst({"", "Het histogram:"});
     f.zendplaatje(proefgrafiek());
+    // What a user adds: a list of conclusions and a line with tab stops.
+    QTextCursor c = f.editor->textCursor();
+    c.movePosition(QTextCursor::End);
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(QStringLiteral("Conclusies:"));
+    c.insertBlock();
+    QTextListFormat punten;
+    punten.setStyle(QTextListFormat::ListDisc);
+    punten.setIndent(1);
+    c.createList(punten);
+    c.insertText(QStringLiteral("de groepen verschillen"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("de spreiding is gelijk"));
+    c.insertBlock();
+    QTextListFormat nummers;
+    nummers.setStyle(QTextListFormat::ListDecimal);
+    nummers.setIndent(2);
+    c.createList(nummers);
+    c.insertText(QStringLiteral("Levene: p = 0,41"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("Kruskal-Wallis: p = 0,003"));
+    QTextBlockFormat tabs;
+    tabs.setTabPositions({QTextOption::Tab(200, QTextOption::RightTab), QTextOption::Tab(320, QTextOption::LeftTab)});
+    c.insertBlock(tabs);
+    c.insertText(QStringLiteral("F\t4,87\tsignificant"));
 }
 
 int maak(const QString& map)

@@ -205,6 +205,8 @@ void TRichView::verwijdercontrols()
     for (tcontrol& c : controls_)
         ruimop(c.widget);
     controls_.clear();
+    for (QTextCursor& v : volgers_)
+        danklaterafgedankt(std::move(v));
     volgers_.clear();
 }
 
@@ -282,6 +284,7 @@ void TRichView::synchroniseer(bool zoeknieuwe)
         }
         ruimop(controls_[i].widget);
         controls_.erase(controls_.begin() + qsizetype(i));
+        danklaterafgedankt(std::move(volgers_[i]));
         volgers_.erase(volgers_.begin() + qsizetype(i));
     }
     if (zoeknieuwe) {
@@ -294,6 +297,18 @@ void TRichView::synchroniseer(bool zoeknieuwe)
         sorteercontrols();
     }
     planplaatsing();
+}
+
+void TRichView::danklaterafgedankt(QTextCursor c)
+{
+    afgedankt_.push_back(std::move(c));
+    if (opruimengepland_)
+        return;
+    opruimengepland_ = true;
+    QTimer::singleShot(0, this, [this] {
+        opruimengepland_ = false;
+        afgedankt_.clear();
+    });
 }
 
 void TRichView::planplaatsing()

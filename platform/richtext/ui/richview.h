@@ -93,6 +93,13 @@ private:
     // Beside each control, a selection of its object's character: it moves
     // with edits and collapses when the character is deleted.
     std::vector<QTextCursor> volgers_;
+    // Followers taken out while the document changes. They go later: a
+    // cursor freed while QTextDocument::clear() lays its first block out
+    // stays in the document's list of cursors, and the document then writes
+    // to it when it goes.
+    std::vector<QTextCursor> afgedankt_;
+    bool opruimengepland_ = false;
+    void danklaterafgedankt(QTextCursor c);
     class tobjecthandler* handler_ = nullptr;
     QPointer<QTextDocument> gekoppeld_;
     bool bezig_ = false; // our own change of the document: no syncing
