@@ -29,7 +29,7 @@ public:
     std::vector<tpakketdeel> pakket();
 
 private:
-    void blokken(QXmlStreamWriter& w, const std::vector<tdocblok>& b, bool incel);
+    void blokken(QXmlStreamWriter& w, const std::vector<tdocblok>& b);
     void alinea(QXmlStreamWriter& w, const tdocalinea& a);
     void run(QXmlStreamWriter& w, const tdocrun& r);
     void runopmaak(QXmlStreamWriter& w, const QTextCharFormat& f);
@@ -330,9 +330,9 @@ void tdocxschrijver::tabel(QXmlStreamWriter& w, const tdoctabel& t)
             }
             w.writeEndElement(); // tcPr
             if (c.bedekt)
-                blokken(w, {}, true);
+                blokken(w, {});
             else
-                blokken(w, c.inhoud, true);
+                blokken(w, c.inhoud);
             w.writeEndElement(); // tc
             k += span;
         }
@@ -341,7 +341,7 @@ void tdocxschrijver::tabel(QXmlStreamWriter& w, const tdoctabel& t)
     w.writeEndElement(); // tbl
 }
 
-void tdocxschrijver::blokken(QXmlStreamWriter& w, const std::vector<tdocblok>& b, bool incel)
+void tdocxschrijver::blokken(QXmlStreamWriter& w, const std::vector<tdocblok>& b)
 {
     for (const tdocblok& blok : b) {
         if (blok.tabel)
@@ -354,7 +354,6 @@ void tdocxschrijver::blokken(QXmlStreamWriter& w, const std::vector<tdocblok>& b
         w.writeStartElement("w:p");
         w.writeEndElement();
     }
-    (void)incel;
 }
 
 QByteArray tdocxschrijver::nummering() const
@@ -462,7 +461,7 @@ std::vector<tpakketdeel> tdocxschrijver::pakket()
         w.writeAttribute("xmlns:r", rns);
         w.writeAttribute("xmlns:wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
         w.writeStartElement("w:body");
-        blokken(w, m_.blokken, false);
+        blokken(w, m_.blokken);
         w.writeStartElement("w:sectPr");
         w.writeEmptyElement("w:pgSz");
         w.writeAttribute("w:w", "11906");
