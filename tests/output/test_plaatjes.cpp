@@ -60,11 +60,7 @@ TEST(Plaatjes, OverschrijvenGevraagdVoorDeNaamDieGeschrevenWordt)
 {
     tuitvoeromgeving omgeving;
     const QString jpg = omgeving.pad("grafiek.JPG");
-    {
-        QFile f(jpg);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("oud");
-    }
+    ASSERT_TRUE(schrijfalles(jpg, "oud"));
     Tprintbmpform f;
     f.plaatje = verloop();
     // The typed name does not exist; the one with the filter's extension does.

@@ -26,11 +26,7 @@ TEST(Tekstuitvoer, BestandKrijgtLegeRegelRegelsLegeRegelErAchter)
 {
     tuitvoeromgeving omgeving;
     const QString pad = omgeving.pad("uitvoer.txt");
-    {
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("oud\r\n");
-    }
+    ASSERT_TRUE(schrijfalles(pad, "oud\r\n"));
     omgeving.antwoord = {pad, 0};
     Tprintselform& f = printselform();
     ASSERT_TRUE(f.Button1Click());

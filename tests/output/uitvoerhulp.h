@@ -23,6 +23,12 @@ inline QByteArray leesalles(const QString& pad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+inline bool schrijfalles(const QString& pad, const QByteArray& inhoud)
+{
+    QFile f(pad);
+    return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size();
+}
+
 // Pages of a PDF that Qt wrote: one "/Type /Page" object each.
 inline int pdfpaginas(const QByteArray& pdf) { return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ")); }
 
