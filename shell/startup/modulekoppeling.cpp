@@ -1,5 +1,6 @@
 #include "shell/startup/modulekoppeling.h"
 
+#include "datasheet/ui/databladuitvoer.h"
 #include "datasheet/ui/startdatablad.h"
 #include "output/ui/bestandsdialogen.h"
 #include "shell/startup/resourcesform.h"
@@ -13,6 +14,7 @@ void koppelmodules()
     // Data analyse (1000) and Zorovuze (7000): the dispatcher keeps both data
     // sets and switches between the modes; the sheet shows one visit.
     zetdatabladtoner(toondatablad);
+    koppeldatabladuitvoer();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
