@@ -60,10 +60,11 @@ constexpr ext srGLGewicht(int i) { return i < 8 ? srGLHalf[i][1] : srGLHalf[srGL
 // A panel may span at most this change of the integrand's logarithm, and at
 // most this second difference of it (ends against middle): within those the
 // 16-point rule is exact to about 1e-15 for exponential and Gaussian pieces.
-constexpr ext srMaxVariatie = 20, srMaxKromming = 6;
+constexpr ext srMaxVariatie = 20, srMaxKromming = 4;
 // Tails beyond the last panel are dropped once below this part of the sum.
 constexpr ext srStaartTol = 1e-13L;
 constexpr int srMaxPanelen = 400;
+constexpr ext srEersteBreedte = 1;
 // Beyond this many degrees of freedom the limiting distribution differs by
 // less than 1e-12 (the difference falls as 1/v).
 constexpr ext srVOneindig = 1e12L;
@@ -116,6 +117,24 @@ struct srMacht {
     }
 };
 
+// Largest second divided difference of log f over four spans of the panel's
+// nodes, times (width/2)^2: about the change of slope the rule must follow.
+ext srKromming(const ext* xs, const ext* waarden, ext breedte, bool fijn)
+{
+    constexpr int drietal[4][3] = {{0, 7, 15}, {0, 4, 8}, {4, 8, 12}, {8, 12, 15}};
+    ext grootste = 0;
+    for (int t = 0; t < (fijn ? 4 : 1); ++t) {
+        const auto& d = drietal[t];
+        const ext f0 = waarden[d[0]], f1 = waarden[d[1]], f2 = waarden[d[2]];
+        if (!(f0 > 0 && f1 > 0 && f2 > 0))
+            continue;
+        const ext x0 = xs[d[0]], x1 = xs[d[1]], x2 = xs[d[2]];
+        const ext dd = 2 * (std::log(f2 / f1) / (x2 - x1) - std::log(f1 / f0) / (x1 - x0)) / (x2 - x0);
+        grootste = std::max(grootste, std::fabs(dd));
+    }
+    return grootste * breedte * breedte / 4;
+}
+
 // Integrates f from a towards dir (+1 or -1), up to lim, over consecutive
 // 16-point panels. A panel whose integrand varies more than the rule can
 // follow is redone at half width; the next width follows from the log slope at
@@ -123,7 +142,7 @@ struct srMacht {
 // exponential with that slope, is below srStaartTol of the sum (plus basis).
 // Sets klaar to false when srMaxPanelen did not suffice.
 template <class F>
-ext srMars(F& f, ext a, ext h, int dir, ext basis, ext lim, bool& klaar)
+ext srMars(F& f, ext a, ext h, int dir, ext basis, ext lim, bool fijn, bool& klaar)
 {
     ext som = 0, pos = a;
     ext waarden[srGLPunten], xs[srGLPunten];
@@ -156,11 +175,7 @@ ext srMars(F& f, ext a, ext h, int dir, ext basis, ext lim, bool& klaar)
             deel *= breedte / 2;
             if (!(vmax > 0) || breedte < 1e-9L)
                 break;
-            const ext m1 = waarden[srGLPunten / 2 - 1], m2 = waarden[srGLPunten / 2];
-            const ext e1 = waarden[0], e2 = waarden[srGLPunten - 1];
-            const ext kromming =
-                e1 > 0 && e2 > 0 && m1 > 0 && m2 > 0 ? std::fabs(std::log(e1 * e2 / (m1 * m2))) : 0;
-            if (std::log(vmax / vmin) <= srMaxVariatie && kromming <= srMaxKromming)
+            if (std::log(vmax / vmin) <= srMaxVariatie && srKromming(xs, waarden, breedte, fijn) <= srMaxKromming)
                 break;
             breedte /= 2;
         }
@@ -211,14 +226,14 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
         ext schaal = 1 / std::sqrt(kappa);
         if (c > 0 && 1 / c < schaal)
             schaal = 1 / c;
-        return gr + 2 * r * srMars(f, c, schaal, +1, gr / (2 * r), INFINITY, klaar);
+        return gr + 2 * r * srMars(f, c, schaal, +1, gr / (2 * r), INFINITY, false, klaar);
     }
     // Rises from 0 at c and peaks near the larger of c and the mode of the
     // largest |Z| among r: march both ways from there.
     const ext modus = std::sqrt(2 * std::log(2 * r)) - 0.5L;
     const ext z0 = std::max(modus, c + std::min<ext>(0.5L, 0.5L / std::max<ext>(c, 1e-3L)));
-    const ext op = srMars(f, z0, 0.7L, +1, 0, INFINITY, klaar);
-    const ext neer = srMars(f, z0, 0.7L, -1, op, c, klaar);
+    const ext op = srMars(f, z0, 0.7L, +1, 0, INFINITY, false, klaar);
+    const ext neer = srMars(f, z0, 0.7L, -1, op, c, false, klaar);
     return 2 * r * (op + neer);
 }
 
@@ -280,8 +295,8 @@ ext srStaart(ext q, ext v, ext r, bool boven, bool& klaar)
         stap = breedte / 10;
     }
     auto f = [&](ext u) { return std::exp(logdichtheid(u)) * srBinnen(q * std::exp(u), r, m, boven, klaar); };
-    const ext op = srMars(f, top, breedte, +1, 0, INFINITY, klaar);
-    return op + srMars(f, top, breedte, -1, op, -60, klaar);
+    const ext op = srMars(f, top, breedte * srEersteBreedte, +1, 0, INFINITY, true, klaar);
+    return op + srMars(f, top, breedte * srEersteBreedte, -1, op, -60, true, klaar);
 }
 
 // Shared argument rules of prtrng and tukeykans: 1 when v or r is out of
