@@ -54,8 +54,18 @@ constexpr ext srGLHalf[8][2] = {
     {0.281603550779258913230461L, 0.182603415044923588866764L},
     {0.0950125098376374401853193L, 0.189450610455068496285397L},
 };
-constexpr ext srGLKnoop(int i) { return i < 8 ? srGLHalf[i][0] : -srGLHalf[srGLPunten - 1 - i][0]; }
-constexpr ext srGLGewicht(int i) { return i < 8 ? srGLHalf[i][1] : srGLHalf[srGLPunten - 1 - i][1]; }
+struct srGLRegel {
+    ext x[srGLPunten], w[srGLPunten];
+    constexpr srGLRegel() : x(), w()
+    {
+        for (int i = 0; i < srGLPunten; ++i) {
+            const int j = i < 8 ? i : srGLPunten - 1 - i;
+            x[i] = i < 8 ? srGLHalf[j][0] : -srGLHalf[j][0];
+            w[i] = srGLHalf[j][1];
+        }
+    }
+};
+constexpr srGLRegel srGL;
 
 // A panel may span at most this change of the integrand's logarithm, and at
 // most this second difference of it (ends against middle): within those the
@@ -165,9 +175,9 @@ ext srMars(F& f, ext a, ext h, int dir, ext basis, ext lim, bool fijn, bool& kla
             deel = 0;
             vmax = 0;
             for (int i = 0; i < srGLPunten; ++i) {
-                xs[i] = midden + breedte / 2 * srGLKnoop(i);
+                xs[i] = midden + breedte / 2 * srGL.x[i];
                 waarden[i] = f(xs[i]);
-                deel += srGLGewicht(i) * waarden[i];
+                deel += srGL.w[i] * waarden[i];
                 vmax = std::max(vmax, waarden[i]);
                 if (waarden[i] > 0)
                     vmin = std::min(vmin, waarden[i]);
