@@ -68,20 +68,19 @@ struct srGLRegel {
 constexpr srGLRegel srGL;
 
 // A panel may span at most this change of the integrand's logarithm, and at
-// most this second difference of it (ends against middle): within those the
+// most this curvature of it (srKromming): within those the
 // 16-point rule is exact to about 1e-15 for exponential and Gaussian pieces.
 constexpr ext srMaxVariatie = 20, srMaxKromming = 4;
 // Tails beyond the last panel are dropped once below this part of the sum.
 constexpr ext srStaartTol = 1e-13L;
 constexpr int srMaxPanelen = 400;
-constexpr ext srEersteBreedte = 1;
 // Beyond this many degrees of freedom the limiting distribution differs by
 // less than 1e-12 (the difference falls as 1/v).
 constexpr ext srVOneindig = 1e12L;
 constexpr ext srWortelHalf = 0.707106781186547524400844L;
 
-// P(Z > x) of the standard normal. The double erfc is correct to 1e-15
-// relative far into both tails, five times faster than erfcl, and everything
+// P(Z > x) of the standard normal. The double erfc is correct to 1.5e-14
+// relative out to |x| = 12, five times faster than erfcl, and everything
 // built from it is summed in 80 bits; AS 66 is off by up to 4e-12, which the
 // power r - 1 would magnify.
 ext srBovenkans(ext x) { return 0.5L * static_cast<ext>(std::erfc(static_cast<double>(x * srWortelHalf))); }
@@ -127,8 +126,10 @@ struct srMacht {
     }
 };
 
-// Largest second divided difference of log f over four spans of the panel's
-// nodes, times (width/2)^2: about the change of slope the rule must follow.
+// Largest second divided difference of log f over the whole panel (and, when
+// fijn, over three quarter spans), times (width/2)^2: about the change of
+// slope the rule must follow. The inner integrands start at c like a power,
+// harmless for the rule but not for this test, so they use the coarse one.
 ext srKromming(const ext* xs, const ext* waarden, ext breedte, bool fijn)
 {
     constexpr int drietal[4][3] = {{0, 7, 15}, {0, 4, 8}, {4, 8, 12}, {8, 12, 15}};
@@ -305,8 +306,8 @@ ext srStaart(ext q, ext v, ext r, bool boven, bool& klaar)
         stap = breedte / 10;
     }
     auto f = [&](ext u) { return std::exp(logdichtheid(u)) * srBinnen(q * std::exp(u), r, m, boven, klaar); };
-    const ext op = srMars(f, top, breedte * srEersteBreedte, +1, 0, INFINITY, true, klaar);
-    return op + srMars(f, top, breedte * srEersteBreedte, -1, op, -60, true, klaar);
+    const ext op = srMars(f, top, breedte, +1, 0, INFINITY, true, klaar);
+    return op + srMars(f, top, breedte, -1, op, -60, true, klaar);
 }
 
 // Shared argument rules of prtrng and tukeykans: 1 when v or r is out of
