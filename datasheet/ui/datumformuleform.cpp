@@ -118,9 +118,9 @@ Tdatumformuleform::Tdatumformuleform(QWidget* ouder) : QDialog(ouder)
     bron(ComboBox1, &bron1);
     bron(ComboBox4, &bron2);
     bron(ComboBox6, &bron3);
-    connect(ComboBox3, &QComboBox::activated, this, [this] { kiesuit(ComboBox3, 1); });
-    connect(ComboBox5, &QComboBox::activated, this, [this] { kiesuit(ComboBox5, 2); });
-    connect(ComboBox7, &QComboBox::activated, this, [this] { kiesuit(ComboBox7, 3); });
+    connect(ComboBox3, &QComboBox::activated, this, [this] { doelgekozen(1); });
+    connect(ComboBox5, &QComboBox::activated, this, [this] { doelgekozen(2); });
+    connect(ComboBox7, &QComboBox::activated, this, [this] { doelgekozen(3); });
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { bijwerken(); });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { bijwerken(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { afsluiten1(); });
@@ -174,8 +174,9 @@ void Tdatumformuleform::bijwerken()
     okbtn3->setEnabled(bron3 && doel3 && !Edit1->text().isEmpty());
 }
 
-void Tdatumformuleform::kiesuit(QComboBox* lijst, int tag)
+void Tdatumformuleform::doelgekozen(int tag)
 {
+    QComboBox* lijst = tag == 1 ? ComboBox3 : tag == 2 ? ComboBox5 : ComboBox7;
     tvariabele* v = uititem(lijst);
     if (!v && lijst->currentIndex() >= 0) {
         Button1Click(tag);

@@ -38,6 +38,9 @@ public:
     QPushButton *OKBtn, *okbtn2, *okbtn3;
 
     void prepareform();
+    // A target list's choice (tag 1 dates, 2 labels, 3 search): a variable,
+    // or "<Nieuwe variabele>", which designs one.
+    void doelgekozen(int tag);
     // A new target for the list with this tag (1 dates, 2 labels, 3 search).
     void Button1Click(int tag);
     void afsluiten1();
@@ -49,6 +52,5 @@ public:
 
 private:
     void bijwerken();
-    void kiesuit(QComboBox* lijst, int tag);
     bool vullen_ = false;
 };
