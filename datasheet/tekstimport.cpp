@@ -239,10 +239,18 @@ int getoonddecimalen(std::string_view veld)
     return s == std::string_view::npos ? 0 : static_cast<int>(veld.size() - s - 1);
 }
 
-// Reads a field as `leesgetal` does. Plain decimal texts of up to 18 digits
-// are read here directly: the digits make an exact integer and one correctly
-// rounded division gives the same value as the full reader.
-bool leesimportgetal(std::string_view veld, ext& x, std::string& kladblok)
+// A field read as a number. Plain decimal texts of up to 18 digits are read
+// here directly: the digits make an exact integer and one correctly rounded
+// division gives the same value as `leesgetal`, which reads the others.
+struct timportgetal {
+    ext x = 0;
+    bool geheel = false;  // a whole number, exactly `m` (with its sign)
+    int64_t m = 0;
+};
+
+// With `waarde` false the value of a plain decimal text is left out: the
+// first pass only asks whether a field is a number and what kind.
+bool leesimportgetal(std::string_view veld, timportgetal& g, std::string& kladblok, bool waarde = true)
 {
     size_t i = 0;
     const size_t n = veld.size();
@@ -271,14 +279,21 @@ bool leesimportgetal(std::string_view veld, ext& x, std::string& kladblok)
     }
     if (snel && cijfers > 0) {
         ext v = static_cast<ext>(m);
-        if (decimalen > 0)
+        if (decimalen > 0 && waarde)
             v /= machtvantien(decimalen);
-        x = negatief ? -v : v;
+        g.x = negatief ? -v : v;
+        g.geheel = decimalen == 0;
+        g.m = negatief ? -static_cast<int64_t>(m) : static_cast<int64_t>(m);
         return true;
     }
     kladblok.assign(veld);
     std::string melding;
-    return leesgetal(kladblok, x, melding);
+    if (!leesgetal(kladblok, g.x, melding))
+        return false;
+    const ext r = std::nearbyint(g.x);
+    g.geheel = r == g.x && std::fabs(r) < 9e18L;
+    g.m = g.geheel ? static_cast<int64_t>(r) : 0;
+    return true;
 }
 
 // The largest number of decimals a column gets.
@@ -293,7 +308,7 @@ struct tkolomstaat {
 
 constexpr int32_t grootsteimportgeheel = 2147483646;
 
-bool pastingeheel(ext x) { return x >= -2147483647.0L && x <= static_cast<ext>(grootsteimportgeheel); }
+bool pastingeheel(int64_t m) { return m >= -2147483647 && m <= grootsteimportgeheel; }
 
 } // namespace
 
@@ -361,11 +376,12 @@ ttekstimportuitkomst importeertekst(std::string_view bytes, const ttekstimportop
 
     // First pass: the type and decimals of every column.
     std::vector<tkolomstaat> kolommen(n);
+    size_t records = 0;
     {
         ttekstscanner s(tekst, opties.scheidingstekens);
         if (opties.namenrij)
             s.volgenderecord();
-        for (size_t r = 0; s.volgenderecord(); ++r) {
+        for (size_t& r = records; s.volgenderecord(); ++r) {
             if ((r & 4095) == 4095 && !meld(s, 0)) {
                 uit.afgebroken = true;
                 return uit;
@@ -375,17 +391,17 @@ ttekstimportuitkomst importeertekst(std::string_view bytes, const ttekstimportop
                 tkolomstaat& k = kolommen[i];
                 if (k.tekst || veld.empty() || veld == opties.ontbrekend)
                     continue;
-                ext x;
-                if (!leesimportgetal(veld, x, kladblok)) {
+                timportgetal g;
+                if (!leesimportgetal(veld, g, kladblok, false)) {
                     k.tekst = true;
                     continue;
                 }
                 int d = getoonddecimalen(veld);
                 // An exponent form such as 1E-3 shows no decimals, yet has them.
-                if (d == 0 && x != std::nearbyint(x))
-                    d = std::max(1, geefaantaldecimalen(x));
+                if (d == 0 && !g.geheel)
+                    d = std::max(1, geefaantaldecimalen(g.x));
                 k.decimalen = std::min(maximportdecimalen, std::max(k.decimalen, d));
-                if (!pastingeheel(std::nearbyint(x)))
+                if (g.geheel && !pastingeheel(g.m))
                     k.buitengeheel = true;
             }
         }
@@ -407,8 +423,12 @@ ttekstimportuitkomst importeertekst(std::string_view bytes, const ttekstimportop
     d->maaklegerecord();
 
     // Second pass: the records.
+    d->personen->reserve(records);
     std::vector<int> plek(n);
     std::vector<uint16_t> soorten(n);
+    // The extremes of the decimal columns, for their column widths.
+    std::vector<ext> laagste(n, ontbrekend), hoogste(n, -ontbrekend);
+    std::vector<int32_t> tellingen(n, 0);
     for (size_t i = 0; i < n; ++i) {
         plek[i] = d->variabelen->Items(static_cast<int>(i))->positie - 1;
         soorten[i] = d->variabelen->Items(static_cast<int>(i))->soort;
@@ -435,18 +455,35 @@ ttekstimportuitkomst importeertekst(std::string_view bytes, const ttekstimportop
                 }
                 if (ontbreekt)
                     continue;  // the template holds the missing value
-                ext x = ontbrekend;
-                leesimportgetal(veld, x, kladblok);
-                if (soorten[i] == soortgeheel)
-                    p->zetint(plek[i], static_cast<int32_t>(std::nearbyint(x)));
-                else
-                    p->zetreal(plek[i], x);
+                timportgetal g;
+                leesimportgetal(veld, g, kladblok);
+                if (soorten[i] == soortgeheel) {
+                    p->zetint(plek[i], static_cast<int32_t>(g.m));
+                } else {
+                    p->zetreal(plek[i], g.x);
+                    if (p->meetellen) {
+                        laagste[i] = std::min(laagste[i], g.x);
+                        hoogste[i] = std::max(hoogste[i], g.x);
+                        ++tellingen[i];
+                    }
+                }
             }
         }
     }
-    for (const auto& v : d->variabelen->items()) {
-        d->bepaalextremen(*v);
-        v->kolombreedte = static_cast<uint16_t>(std::max(0, v->geefkolombreedte()));
+    // The column widths. Only a decimal column's width depends on its values;
+    // its summary itself is made when first asked for.
+    for (size_t i = 0; i < n; ++i) {
+        tvariabele& v = *d->variabelen->Items(static_cast<int>(i));
+        if (v.soort == soortreal && tellingen[i] >= 2 && laagste[i] != hoogste[i]) {
+            v.minreal = laagste[i];
+            v.maxreal = hoogste[i];
+            v.aantalwaarden = tellingen[i];
+            v.extremengeldig = true;
+        } else if (v.soort == soortreal) {
+            d->bepaalextremen(v);
+        }
+        v.kolombreedte = static_cast<uint16_t>(std::max(0, v.geefkolombreedte()));
+        v.extremengeldig = false;
     }
     d->gewijzigd = false;
     uit.setup = std::move(d);
