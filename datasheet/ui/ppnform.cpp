@@ -671,6 +671,7 @@ void Tppnform::dosettings()
         {"Koppelen1", p.koppelen},
         {"Importeren1", p.selbol_importeren},
         {"importerenplot", p.selbol_importeren},
+        {"ImportExcelbestand1", p.selbol_importeren},
         {"Exporteren1", p.selbol_exporteren},
         {"exporterenplot", p.selbol_exporteren},
         {"Bulkuitvoer1", p.selbol_bulk},
@@ -678,6 +679,9 @@ void Tppnform::dosettings()
     for (const auto& [naam, aan] : regels)
         if (QAction* a = menuitem(naam))
             a->setVisible(aan);
+    // The "Excel" buttons export as the menu's "Excel" does.
+    SpeedButton7->setVisible(p.selbol_exporteren);
+    SpeedButton15->setVisible(p.selbol_exporteren);
 }
 
 void Tppnform::maakcaption()
