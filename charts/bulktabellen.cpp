@@ -1,11 +1,13 @@
 #include "charts/bulktabellen.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/frequenties.h"
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
+#include "platform/canvas.h"
 
 std::vector<std::string> tbulktabel::regels() const
 {
@@ -290,4 +292,41 @@ std::vector<std::string> bulkuitvoerregels(const tsetup& d, const tbulktabel& t,
     for (std::string& r : t.regels())
         uit.push_back(std::move(r));
     return uit;
+}
+
+int tekenbulktabel(TCanvas& canvas, const tbulktabel& t, int x, int y, int lijndikte, bool meten)
+{
+    const int regel = canvas.TextHeight("Hg") + 2;
+    const int marge = canvas.TextWidth("  ");
+    std::vector<int> breedte(static_cast<size_t>(t.kolommen()), 0);
+    for (const auto& rij : t.cellen)
+        for (size_t c = 0; c < rij.size(); ++c)
+            breedte[c] = std::max(breedte[c], canvas.TextWidth(rij[c]) + 2 * marge);
+    int yy = y;
+    if (!t.titel.empty()) {
+        if (!meten)
+            canvas.TextOut(x, yy, t.titel);
+        yy += regel;
+    }
+    const int totaal = std::accumulate(breedte.begin(), breedte.end(), 0);
+    canvas.Brush.Style = bsClear;
+    for (int r = 0; r < t.rijen(); ++r) {
+        int xx = x;
+        for (int c = 0; c < t.kolommen(); ++c) {
+            const std::string& tekst = t.cellen[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            const int w = breedte[static_cast<size_t>(c)];
+            if (!meten) {
+                const bool rechts = t.rechts[static_cast<size_t>(r)][static_cast<size_t>(c)];
+                canvas.TextOut(rechts ? xx + w - marge - canvas.TextWidth(tekst) : xx + marge, yy + 1, tekst);
+            }
+            xx += w;
+        }
+        yy += regel;
+        if (r == 0 && !meten) {
+            canvas.Pen = TPen{clBlack, std::max(1, lijndikte), psSolid};
+            canvas.MoveTo(x, yy);
+            canvas.LineTo(x + totaal, yy);
+        }
+    }
+    return yy;
 }

@@ -44,6 +44,13 @@ struct tkentalkeuze {
 tbulktabel kentallentabel(tsetup& d, const std::vector<tvariabele*>& variabelen, tvariabele* v,
                           const tkentalkeuze& keuze);
 
+// The table drawn with its top-left corner at (x, y) on any canvas: the
+// title line, then the cells in columns as wide as their widest text,
+// under a line below the first row; gives the y below the table.
+// `meten` only measures.
+class TCanvas;
+int tekenbulktabel(TCanvas& canvas, const tbulktabel& t, int x, int y, int lijndikte, bool meten = false);
+
 // The lines the text output gets for one table: the data set's caption,
 // the variable's name and comment when asked and there is one, an empty
 // line, then the table's lines.
