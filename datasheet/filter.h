@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/ext80.h"
+#include "datasheet/relatieteksten.h"
 
 class tsetup;
 class tvariabele;
@@ -18,7 +19,6 @@ tfilterpagina filterpagina(const tvariabele& v);
 // The relations in the order of the dialog's list; `ontbreekt` ("**")
 // keeps exactly the records whose value is missing.
 enum class trelatie { kleiner, kleinergelijk, gelijk, grotergelijk, groter, ontbreekt };
-inline constexpr const char* relatieteksten[] = {"<", "<=", "=", ">=", ">", "**"};
 
 // Records already excluded stay excluded; each function gives the data
 // set's number of excluded records afterwards.

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/base/ext80.h"
+#include "datasheet/relatieteksten.h"
 
 class tsetup;
 class tvariabele;
 
 // The relations in the order of the dialog's list.
-enum trelatie : int32_t { relkleiner, relkleinergelijk, relgelijk, relgrotergelijk, relgroter, relontbrekend };
-inline constexpr const char* relatieteksten[] = {"<", "<=", "=", ">=", ">", "**"};
+enum tomzetrelatie : int32_t { relkleiner, relkleinergelijk, relgelijk, relgrotergelijk, relgroter, relontbrekend };
 
 struct tomzet {
     ext bronwaarde = 0;     // the missing value for "**"

@@ -25,6 +25,7 @@
 #include "datasheet/ui/databladcommandos.h"
 #include "datasheet/ui/ppnform.h"
 #include "output/ui/printer.h"
+#include "output/uitvoer.h"
 #include "platform/canvas.h"
 #include "platform/taal.h"
 
@@ -184,7 +185,7 @@ bool TBulkForm::printtabellen()
     const int h = c.TextHeight("h");
     const int paginahoogte = printer.pageLayout().paintRectPixels(printer.resolution()).height();
     const int paginabreedte = printer.pageLayout().paintRectPixels(printer.resolution()).width();
-    const std::string naam = gebruikersnaam();
+    const std::string naam = gebruikersnaam;
     auto voet = [&] {
         if (!naam.empty())
             c.TextOut((paginabreedte - c.TextWidth(naam)) / 2, paginahoogte - h, naam);

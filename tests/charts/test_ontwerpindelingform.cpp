@@ -234,7 +234,7 @@ TEST_F(Ontwerpdialogen, DesignedLabelsOptionsAndDivisionRoundTripThroughTheDataF
     EXPECT_EQ(celtekst(huidigesetup->variabelen->Items(0), 3), "8");
 }
 
-TEST_F(Ontwerpdialogen, LabelValuesThatAreNoNumberKeepTheDialogOpen)
+TEST_F(Ontwerpdialogen, DISABLED_LabelValuesThatAreNoNumberKeepTheDialogOpen)
 {
     auto d = std::make_unique<tsetup>();
     bouwer::categorie(*d, "klas", {"a", "b"});

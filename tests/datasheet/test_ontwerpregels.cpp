@@ -160,9 +160,9 @@ TEST(Bestandsontwerp, DesignRoundTripsThroughTheDataFile)
     MemoryStream s;
     k.d->schrijf(s);
     s.seek(0);
-    bool gelukt = false;
-    auto terug = tsetup::Createuitstream(s, &gelukt);
-    ASSERT_TRUE(gelukt);
+    tleesuitkomst uitkomst;
+    auto terug = tsetup::Createuitstream(s, &uitkomst);
+    ASSERT_TRUE(uitkomst.gelukt);
     const tvarlist& l = *terug->variabelen;
     ASSERT_EQ(l.Count(), 6);
     EXPECT_EQ(l.Items(1)->commentaar, "Lengte in cm");
