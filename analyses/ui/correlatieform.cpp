@@ -51,11 +51,16 @@ Tcorrelatform::Tcorrelatform(QWidget* ouder) : QDialog(ouder), setup(huidigesetu
     TabSet1->setTabPosition(QTabWidget::South);
     hoofd->addWidget(TabSet1, 1);
 
-    DrawGrid1 = new QTableWidget(this);
+    // The grid on a page of its own, so it can stay hidden when the page is shown.
+    auto* matrixpagina = new QWidget;
+    auto* ml = new QVBoxLayout(matrixpagina);
+    ml->setContentsMargins(0, 0, 0, 0);
+    DrawGrid1 = new QTableWidget(matrixpagina);
     tg_kaletabel(DrawGrid1);
     DrawGrid1->horizontalHeader()->setDefaultSectionSize(80);
     DrawGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    TabSet1->addTab(DrawGrid1, QStringLiteral("Correlatiematrix"));
+    ml->addWidget(DrawGrid1);
+    TabSet1->addTab(matrixpagina, QStringLiteral("Correlatiematrix"));
 
     auto* alfapagina = new QWidget;
     auto* al = new QVBoxLayout(alfapagina);
@@ -109,6 +114,8 @@ void Tcorrelatform::maakuitvoer()
     betrouwbaarheid = tbetrouwbaarheid{};
     const int p = matrix.p();
     DrawGrid1->clear();
+    DrawGrid1->setRowCount(0);
+    DrawGrid1->setColumnCount(0);
     DrawGrid1->setVisible(matrix.berekend);
     if (!matrix.berekend)
         return;

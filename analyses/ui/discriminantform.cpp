@@ -51,7 +51,7 @@ QVariant tdiscscoremodel::data(const QModelIndex& index, int rol) const
     if (!uitslag || !index.isValid())
         return {};
     if (rol == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
     if (rol != Qt::DisplayRole)
         return {};
     return QString::fromStdString(scorecel(*uitslag, index.column(), index.row() + 1));
@@ -60,7 +60,7 @@ QVariant tdiscscoremodel::data(const QModelIndex& index, int rol) const
 QVariant tdiscscoremodel::headerData(int sectie, Qt::Orientation richting, int rol) const
 {
     if (rol == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
     if (rol != Qt::DisplayRole || !uitslag || richting != Qt::Horizontal)
         return {};
     return QString::fromStdString(scorecel(*uitslag, sectie, 0));
