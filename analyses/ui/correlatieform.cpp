@@ -13,7 +13,6 @@
 #include "analyses/ui/tweegroephulp.h"
 #include "core/help.h"
 #include "core/setup.h"
-#include "datasheet/ui/veelvarform.h"
 #include "output/ttabel.h"
 #include "output/ui/printsel.h"
 #include "output/ui/tabeluitvoer.h"
@@ -47,9 +46,7 @@ Tcorrelatform::Tcorrelatform(QWidget* ouder) : QDialog(ouder), setup(huidigesetu
     setWindowTitle(QStringLiteral("Correlatie-matrix"));
     resize(600, 360);
     auto* hoofd = new QVBoxLayout(this);
-    TabSet1 = new QTabWidget(this);
-    TabSet1->setTabPosition(QTabWidget::South);
-    hoofd->addWidget(TabSet1, 1);
+    TabSet1 = tweegroepnotitieboek(this, hoofd);
 
     // The grid on a page of its own, so it can stay hidden when the page is shown.
     auto* matrixpagina = new QWidget;
@@ -174,13 +171,8 @@ void Tcorrelatform::refreshcalculations()
 
 void Tcorrelatform::Button1Click()
 {
-    Tveelvarform& kiezer = veelvarform();
-    kiezer.HelpContext = correlatiehelp;
-    kiezer.setWindowTitle(QString::fromStdString(correlatiecaption));
-    kiezer.minimumaantal = 2;
-    if (kiezer.exec() != QDialog::Accepted)
+    if (!tweegroepkiesreeks(correlatiehelp, correlatiecaption, 2, variabelen))
         return;
-    variabelen = kiezer.gekozen();
     DrawGrid1->horizontalHeader()->setDefaultSectionSize(80);
     TabSet1->setCurrentIndex(tg_paginamatrix);
     maakuitvoer();

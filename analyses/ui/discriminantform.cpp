@@ -13,16 +13,10 @@
 #include "analyses/ui/grenzenform.h"
 #include "analyses/ui/tweegroephulp.h"
 #include "core/help.h"
-#include "datasheet/ui/veelvarform.h"
 
 namespace {
 
 enum { tg_discvariabelen = 0, tg_discscores = 1 };
-
-tvariabele* tg_discgekozen(const QComboBox* lijst, int index)
-{
-    return index < 0 ? nullptr : static_cast<tvariabele*>(lijst->itemData(index).value<void*>());
-}
 
 void tg_discbreedtes(QTableView* grid)
 {
@@ -69,11 +63,9 @@ QVariant tdiscscoremodel::headerData(int sectie, Qt::Orientation richting, int r
 Tdiscform::Tdiscform(QWidget* ouder) : QDialog(ouder), setup(huidigesetup)
 {
     setWindowTitle(QString::fromStdString(discriminantcaption));
-    resize(479, 365);
+    resize(500, 365);
     auto* hoofd = new QVBoxLayout(this);
-    TabSet1 = new QTabWidget(this);
-    TabSet1->setTabPosition(QTabWidget::South);
-    hoofd->addWidget(TabSet1, 1);
+    TabSet1 = tweegroepnotitieboek(this, hoofd);
 
     auto* keuze = new QWidget;
     auto* kl = new QVBoxLayout(keuze);
@@ -132,19 +124,13 @@ Tdiscform::Tdiscform(QWidget* ouder) : QDialog(ouder), setup(huidigesetup)
 
 void Tdiscform::vulkandidaten(const tkeuzelijst& kandidaten)
 {
-    ComboBox2->clear();
-    for (const tkeuze& k : kandidaten)
-        ComboBox2->addItem(QString::fromStdString(k.naam), QVariant::fromValue(static_cast<void*>(k.variabele)));
+    tweegroepvullijst(ComboBox2, kandidaten);
     herbereken();
 }
 
 void Tdiscform::herbereken()
 {
-    int index = -1;
-    for (int i = 0; i < ComboBox2->count() && groepvariabele; ++i)
-        if (tg_discgekozen(ComboBox2, i) == groepvariabele)
-            index = i;
-    ComboBox2->setCurrentIndex(index);
+    ComboBox2->setCurrentIndex(tweegroepindex(ComboBox2, groepvariabele));
     Memo1->clear();
     uitslag = tdiscriminant{};
     if (setup && groepvariabele && !variabelen.empty()) {
@@ -166,7 +152,7 @@ void Tdiscform::herbereken()
 
 void Tdiscform::ComboBox2Change(int index)
 {
-    tvariabele* v = tg_discgekozen(ComboBox2, index);
+    tvariabele* v = tweegroepgekozen(ComboBox2, index);
     if (!v || !setup)
         return;
     const std::optional<tgrenzen> g =
@@ -182,14 +168,8 @@ void Tdiscform::ComboBox2Change(int index)
 
 void Tdiscform::Button2Click()
 {
-    Tveelvarform& kiezer = veelvarform();
-    kiezer.HelpContext = discriminanthelp;
-    kiezer.setWindowTitle(QString::fromStdString(discriminantcaption));
-    kiezer.minimumaantal = 1;
-    if (kiezer.exec() != QDialog::Accepted)
-        return;
-    variabelen = kiezer.gekozen();
-    herbereken();
+    if (tweegroepkiesreeks(discriminanthelp, discriminantcaption, 1, variabelen))
+        herbereken();
 }
 
 std::vector<std::string> Tdiscform::uitvoerregels() const

@@ -34,11 +34,6 @@ void tg_groepfiguren(QGroupBox* vak, QLabel*& aantal, QLabel*& gemiddelde, QLabe
     }
 }
 
-tvariabele* tg_gekozen(const QComboBox* lijst, int index)
-{
-    return index < 0 ? nullptr : static_cast<tvariabele*>(lijst->itemData(index).value<void*>());
-}
-
 void tg_tooncommentaar(QLabel* label, const tvariabele* v)
 {
     const std::string c = v ? v->geefcommentaar() : std::string();
@@ -54,9 +49,7 @@ Twilcrangform::Twilcrangform(QWidget* ouder) : QDialog(ouder), setup(huidigesetu
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     resize(591, 425);
     auto* hoofd = new QVBoxLayout(this);
-    TabSet1 = new QTabWidget(this);
-    TabSet1->setTabPosition(QTabWidget::South);
-    hoofd->addWidget(TabSet1, 1);
+    TabSet1 = tweegroepnotitieboek(this, hoofd);
 
     auto* variabelen = new QWidget;
     auto* vl = new QVBoxLayout(variabelen);
@@ -146,9 +139,7 @@ void Twilcrangform::vulkandidaten(const tkeuzelijst& kandidaten)
 {
     for (QComboBox* lijst : {ComboBox2, ComboBox3}) {
         const QSignalBlocker stil(lijst);
-        lijst->clear();
-        for (const tkeuze& k : kandidaten)
-            lijst->addItem(QString::fromStdString(k.naam), QVariant::fromValue(static_cast<void*>(k.variabele)));
+        tweegroepvullijst(lijst, kandidaten);
     }
     preparevariabelen();
 }
@@ -156,11 +147,7 @@ void Twilcrangform::vulkandidaten(const tkeuzelijst& kandidaten)
 void Twilcrangform::kieslijst(QComboBox* lijst, const tvariabele* v)
 {
     const QSignalBlocker stil(lijst);
-    int index = -1;
-    for (int i = 0; i < lijst->count() && v; ++i)
-        if (tg_gekozen(lijst, i) == v)
-            index = i;
-    lijst->setCurrentIndex(index);
+    lijst->setCurrentIndex(tweegroepindex(lijst, v));
 }
 
 void Twilcrangform::preparevariabelen()
@@ -198,7 +185,7 @@ bool Twilcrangform::calculate()
 
 void Twilcrangform::ComboBox2Change(int index)
 {
-    tvariabele* v = tg_gekozen(ComboBox2, index);
+    tvariabele* v = tweegroepgekozen(ComboBox2, index);
     if (!v || !setup)
         return;
     const std::optional<tgrenzen> g = vraaggrenzen(this, *setup, *v, false, onafhankelijkhelp);
@@ -213,7 +200,7 @@ void Twilcrangform::ComboBox2Change(int index)
 
 void Twilcrangform::ComboBox3Change(int index)
 {
-    if (tvariabele* v = tg_gekozen(ComboBox3, index)) {
+    if (tvariabele* v = tweegroepgekozen(ComboBox3, index)) {
         toetsvariabele = v;
         preparevariabelen();
     }

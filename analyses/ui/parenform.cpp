@@ -9,7 +9,6 @@
 #include "analyses/ui/tweegroephulp.h"
 #include "core/help.h"
 #include "core/setup.h"
-#include "datasheet/ui/tweevarform.h"
 
 namespace {
 
@@ -82,14 +81,8 @@ void Twilctekform::calculate()
 
 void Twilctekform::Button1Click()
 {
-    Ttweevarform& kiezer = tweevarform();
-    kiezer.modus = tg_parenmodus;
-    kiezer.zetmodus();
-    if (kiezer.exec() != QDialog::Accepted || !kiezer.variabele1 || !kiezer.variabele2)
-        return;
-    variabele1 = kiezer.variabele1;
-    variabele2 = kiezer.variabele2;
-    calculate();
+    if (tweegroepkiespaar(tg_parenmodus, variabele1, variabele2))
+        calculate();
 }
 
 void Twilctekform::BitBtn4Click()

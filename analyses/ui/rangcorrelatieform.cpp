@@ -8,7 +8,6 @@
 #include "analyses/ui/tweegroephulp.h"
 #include "core/help.h"
 #include "core/setup.h"
-#include "datasheet/ui/tweevarform.h"
 
 namespace {
 
@@ -66,14 +65,8 @@ std::vector<std::string> Trhotauform::regels() const
 
 void Trhotauform::button1Click()
 {
-    Ttweevarform& kiezer = tweevarform();
-    kiezer.modus = tg_rangmodus;
-    kiezer.zetmodus();
-    if (kiezer.exec() != QDialog::Accepted || !kiezer.variabele1 || !kiezer.variabele2)
-        return;
-    xvariabele = kiezer.variabele1;
-    yvariabele = kiezer.variabele2;
-    prepareform();
+    if (tweegroepkiespaar(tg_rangmodus, xvariabele, yvariabele))
+        prepareform();
 }
 
 void Trhotauform::bitbtn4Click()

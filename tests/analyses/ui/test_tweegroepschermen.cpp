@@ -147,8 +147,12 @@ TEST_F(Tweegroepschermen, Correlatie)
     f.variabelen = {k.lengte, k.gewicht, k.toets1, k.toets2, k.huiswerk};
     f.maakuitvoer();
     tg_bewaar(&f, "correlatiematrix.png");
-    f.TabSet1->setCurrentIndex(1);
-    tg_bewaar(&f, "cronbach-alfa.png");
+    // The marks as the items of one scale.
+    Tcorrelatform schaal;
+    schaal.variabelen = {k.toets1, k.toets2, k.huiswerk};
+    schaal.maakuitvoer();
+    schaal.TabSet1->setCurrentIndex(1);
+    tg_bewaar(&schaal, "cronbach-alfa.png");
 }
 
 TEST_F(Tweegroepschermen, Discriminant)

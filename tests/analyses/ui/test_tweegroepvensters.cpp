@@ -24,6 +24,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <string>
 #include <vector>
@@ -39,6 +42,8 @@
 #include "datasheet/ui/veelvarform.h"
 #include "datasheet/ui/vensterregister.h"
 #include "output/ui/printsel.h"
+#include "output/ui/uitvoerformulieren.h"
+#include "output/ui/woordform.h"
 #include "output/uitvoer.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/numeriekhulp.h"
@@ -80,18 +85,22 @@ protected:
         d.vulvariabelenlijst(k, true, 2, typenumeriek);
         return k;
     }
-    // Presses the output button with the clipboard as destination; the
-    // lines that arrived.
-    static QString tg_naarklembord(QPushButton* uitvoer)
+    // Presses the output button and OK in the text-output form.
+    static void tg_naaruitvoer(QPushButton* uitvoer, int32_t bestemming)
     {
-        uitvoerbestemming = bestemmingklembord;
-        QGuiApplication::clipboard()->clear();
+        uitvoerbestemming = bestemming;
         bijdialoog([](QDialog* p) {
             auto* f = dynamic_cast<Tprintselform*>(p);
             ASSERT_NE(f, nullptr);
             f->BitBtn4->click();
         }, true);
         uitvoer->click();
+    }
+    // The same with the clipboard as destination; the lines that arrived.
+    static QString tg_naarklembord(QPushButton* uitvoer)
+    {
+        QGuiApplication::clipboard()->clear();
+        tg_naaruitvoer(uitvoer, bestemmingklembord);
         return QGuiApplication::clipboard()->text();
     }
     static QString tg_regels(const std::vector<std::string>& regels)
@@ -390,6 +399,20 @@ TEST_F(Tweegroepvensterproef, CorrelatieVensterMatrixEnAlfa)
         EXPECT_EQ(f->DrawGrid1->horizontalHeaderItem(3)->text(), "d");
         const QString matrixregels = tg_naarklembord(f->BitBtn4);
         EXPECT_TRUE(matrixregels.startsWith("\ta\tb\tc\td\na\t1\t0.8518\t0.8394\t0.7916"));
+        // To Word the grid goes as a real table.
+        TwoordForm& woord = woordform();
+        woord.bak().nieuw();
+        tg_naaruitvoer(f->BitBtn4, bestemmingword);
+        QTextTable* tabel = nullptr;
+        for (QTextFrame* k : woord.bak().document().rootFrame()->childFrames())
+            if (!tabel)
+                tabel = qobject_cast<QTextTable*>(k);
+        ASSERT_NE(tabel, nullptr);
+        EXPECT_EQ(tabel->rows(), 5);
+        EXPECT_EQ(tabel->columns(), 5);
+        EXPECT_EQ(tabel->cellAt(2, 1).firstCursorPosition().block().text(), "0.8518");
+        woord.bak().nieuw();
+        woord.hide();
 
         f->TabSet1->setCurrentIndex(1);
         verwachtBijna(f->betrouwbaarheid.alfa, 0.93333333333333324, tg_rel);
