@@ -39,6 +39,7 @@
 #include "analyses/ui/rangcorrelatieform.h"
 #include "analyses/ui/tweegroepkoppeling.h"
 #include "core/setup.h"
+#include "datasheet/ui/tweevarform.h"
 #include "datasheet/ui/veelvarform.h"
 #include "datasheet/ui/vensterregister.h"
 #include "output/ui/printsel.h"
@@ -181,6 +182,66 @@ TEST_F(Tweegroepvensterproef, ParenZonderVariantieZegtDatHetNietKan)
     f.calculate();
     EXPECT_TRUE(f.Label14->text().endsWith(QString::fromStdString(geentoetsvariantie)));
     EXPECT_EQ(f.Label15->text().toStdString(), nietuitgevoerd);
+}
+
+TEST_F(Tweegroepvensterproef, VariabelenKnoppenKiezenOpnieuw)
+{
+    tvariabele* a = voegtoe(d, "a", soortreal);
+    tvariabele* b = voegtoe(d, "b", soortreal);
+    tvariabele* c = voegtoe(d, "c", soortreal);
+    for (int i = 0; i < 8; ++i) {
+        tpersoon* p = d.voegrecordtoe();
+        p->zetreal(o(a), i);
+        p->zetreal(o(b), i * i % 5);
+        p->zetreal(o(c), 2 * i + 1 + (i % 3));
+    }
+    // The paired window takes the picker's new pair and recomputes;
+    // cancelled, nothing changes.
+    Twilctekform f;
+    f.setup = &d;
+    f.variabele1 = a;
+    f.variabele2 = b;
+    f.calculate();
+    tweevarform().vul(kandidaten());
+    bijdialoog([&](QDialog* k) {
+        auto* t = dynamic_cast<Ttweevarform*>(k);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->windowTitle(), "Paarsgewijze verschillen (t-toets+)");
+        t->variabele1 = c;
+        t->variabele2 = a;
+        t->ververs();
+        t->OKBtn->click();
+    }, true);
+    f.Button2->click();
+    EXPECT_EQ(f.variabele1, c);
+    EXPECT_EQ(f.GroupBox5->title(), "c");
+    EXPECT_EQ(f.uitslag.rangsom, 36) << "every difference c - a is positive: 8 * 9 / 2";
+    bijdialoog([](QDialog* k) { k->reject(); }, true);
+    f.Button2->click();
+    EXPECT_EQ(f.variabele1, c);
+
+    // The correlation window takes the new selection and shows page 0 again.
+    Tcorrelatform m;
+    m.setup = &d;
+    m.variabelen = {a, b, c};
+    m.maakuitvoer();
+    m.TabSet1->setCurrentIndex(1);
+    Tveelvarform& kiezer = veelvarform();
+    kiezer.vulbron(kandidaten());
+    kiezer.DstList->clear();
+    bijdialoog([&](QDialog* k) {
+        auto* v = dynamic_cast<Tveelvarform*>(k);
+        ASSERT_NE(v, nullptr);
+        v->voegkeuzetoe(a);
+        EXPECT_FALSE(v->OKBtn->isEnabled()) << "two variables at least";
+        v->voegkeuzetoe(c);
+        v->OKBtn->click();
+    }, true);
+    m.Button1->click();
+    EXPECT_EQ(m.variabelen, (std::vector<tvariabele*>{a, c}));
+    EXPECT_EQ(m.TabSet1->currentIndex(), 0);
+    EXPECT_EQ(m.DrawGrid1->rowCount(), 2);
+    kiezer.DstList->clear();
 }
 
 // ---- independent samples ----
