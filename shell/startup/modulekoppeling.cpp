@@ -1,5 +1,6 @@
 #include "shell/startup/modulekoppeling.h"
 
+#include "analyses/ui/tweegroepkoppeling.h"
 #include "charts/ui/ontwerpindelingform.h"
 #include "charts/ui/showallform.h"
 #include "charts/ui/showallkinderen.h"
@@ -30,6 +31,7 @@ void koppelmodules()
     koppelontwerpindeling();
     koppelshowallcontainers();
     koppelshowallkinderen();
+    koppeltweegroepvensters();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
