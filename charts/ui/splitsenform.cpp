@@ -180,27 +180,29 @@ void Tsplitsenform::vulgrid(QTableWidget* grid, QComboBox* lijst, QLabel* label,
 void Tsplitsenform::vulstringgrid1() { vulgrid(StringGrid1, ComboBox1, Label2, Button1, Button6, indeling1); }
 void Tsplitsenform::vulstringgrid2() { vulgrid(StringGrid2, ComboBox2, Label4, Button4, Button5, indeling2); }
 
-void Tsplitsenform::kies(QComboBox* lijst, std::unique_ptr<tindeling>& deling)
+bool Tsplitsenform::kies(QComboBox* lijst, std::unique_ptr<tindeling>& deling)
 {
     const int i = lijst->currentIndex();
     if (vullen_ || i < 0 || i >= static_cast<int>(kandidaten_.size()) || !huidigesetup)
-        return;
+        return false;
     tvariabele* v = kandidaten_[static_cast<size_t>(i)].variabele;
+    // The same variable again keeps the names typed so far.
     if (!v || (deling && deling->variabele == v))
-        return;
+        return false;
     deling = nieuwesplitsindeling(*huidigesetup, *v);
+    return true;
 }
 
 void Tsplitsenform::ComboBox1Change()
 {
-    kies(ComboBox1, indeling1);
-    vulstringgrid1();
+    if (kies(ComboBox1, indeling1))
+        vulstringgrid1();
 }
 
 void Tsplitsenform::ComboBox2Change()
 {
-    kies(ComboBox2, indeling2);
-    vulstringgrid2();
+    if (kies(ComboBox2, indeling2))
+        vulstringgrid2();
 }
 
 void Tsplitsenform::ontwerp(std::unique_ptr<tindeling>& deling)
@@ -263,11 +265,8 @@ void Tsplitsenform::leesnamen(QTableWidget* grid, tindeling& deling)
 
 void Tsplitsenform::OKBtnClick()
 {
-    if (StringGrid1->state() == QAbstractItemView::EditingState || StringGrid2->state() == QAbstractItemView::EditingState) {
-        // A name still being typed counts.
-        StringGrid1->setCurrentItem(nullptr);
-        StringGrid2->setCurrentItem(nullptr);
-    }
+    // A name still being typed is committed when its editor loses the focus.
+    OKBtn->setFocus();
     if (indeling1)
         leesnamen(StringGrid1, *indeling1);
     if (indeling2)

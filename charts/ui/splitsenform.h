@@ -58,7 +58,7 @@ public:
     QPushButton* OKBtn = nullptr;
 
 private:
-    void kies(QComboBox* lijst, std::unique_ptr<tindeling>& deling);
+    bool kies(QComboBox* lijst, std::unique_ptr<tindeling>& deling);
     void ontwerp(std::unique_ptr<tindeling>& deling);
     void vulgrid(QTableWidget* grid, QComboBox* lijst, QLabel* label, QPushButton* indeling, QPushButton* opheffen,
                  const std::unique_ptr<tindeling>& deling);

@@ -41,7 +41,7 @@ std::vector<int32_t> frek_groepen(const tsetup& d, int welke)
     return g;
 }
 
-constexpr int32_t M = ontbrekendint;
+constexpr int32_t frek_mis = ontbrekendint;
 
 } // namespace
 
@@ -57,7 +57,7 @@ TEST(Subgroepen, EenCategorieVariabele)
     EXPECT_EQ(k.d.aantalgroepen, 4);
     EXPECT_EQ(k.d.splitsing1->titels, (std::vector<std::string>{"A", "B", "C", "D"}));
     // Record 10 has no class, record 11 a class without label.
-    const std::vector<int32_t> g1{0, 0, 0, 0, 1, 1, 1, 1, 2, M, M, 2, 0};
+    const std::vector<int32_t> g1{0, 0, 0, 0, 1, 1, 1, 1, 2, frek_mis, frek_mis, 2, 0};
     EXPECT_EQ(frek_groepen(k.d, 1), g1);
     EXPECT_EQ(frek_groepen(k.d, 2), std::vector<int32_t>(13, 0));
     EXPECT_EQ(frek_groepen(k.d, 0), g1);
@@ -71,10 +71,10 @@ TEST(Subgroepen, TweeVariabelenTweedeLooptSnelst)
     EXPECT_EQ(k.d.aantal2, 2);
     EXPECT_EQ(k.d.aantalgroepen, 8);
     ASSERT_TRUE(k.d.heeftsplitsing2());
-    const std::vector<int32_t> g2{0, 1, 0, 1, 0, 0, 1, 1, 0, 0, 1, M, 0};
+    const std::vector<int32_t> g2{0, 1, 0, 1, 0, 0, 1, 1, 0, 0, 1, frek_mis, 0};
     EXPECT_EQ(frek_groepen(k.d, 2), g2);
     // Record 7 is (B, v): 1 x 2 + 1; a missing part makes the whole missing.
-    const std::vector<int32_t> g{0, 1, 0, 1, 2, 2, 3, 3, 4, M, M, M, 0};
+    const std::vector<int32_t> g{0, 1, 0, 1, 2, 2, 3, 3, 4, frek_mis, frek_mis, frek_mis, 0};
     EXPECT_EQ(frek_groepen(k.d, 0), g);
     EXPECT_NE(k.d.geefcaption().find(" en  variabele gesl"), std::string::npos);
 }
@@ -88,7 +88,7 @@ TEST(Subgroepen, GetalVariabeleKrijgtNaamInTitelsEnGrenzen)
     for (const auto& t : k.d.splitsing1->titels)
         EXPECT_EQ(t.rfind("score ", 0), 0u) << t;
     // 12 lies on the last bound (outside), record 13 has no score.
-    const std::vector<int32_t> g1{0, 1, 1, 1, 1, 2, 1, 0, 2, 1, 0, M, M};
+    const std::vector<int32_t> g1{0, 1, 1, 1, 1, 2, 1, 0, 2, 1, 0, frek_mis, frek_mis};
     EXPECT_EQ(frek_groepen(k.d, 1), g1);
     const auto rijen = splitsrijen(*k.d.splitsing1);
     ASSERT_EQ(rijen.size(), 3u);
