@@ -114,7 +114,7 @@ Tbesstaform::Tbesstaform(QWidget* ouder) : TshoweditForm(ouder)
     rij->addWidget(DrawGrid1, 1);
     Panel2 = new QWidget;
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedWidth(113);
+    Panel2->setFixedWidth(150);  // room for the captions in this font
     auto* knoppen = new QVBoxLayout(Panel2);
     knoppen->setContentsMargins(4, 4, 4, 4);
     knoppen->setSpacing(3);
@@ -249,7 +249,7 @@ void Tbesstaform::prepareform()
     DrawGrid1->setColCount(rooster.aantalkolommen());
     DrawGrid1->setFixedRows(std::min(rooster.vasterijen(), rooster.aantalrijen() - 1));
     DrawGrid1->setColWidths(0, breedte0);
-    ComboBox1->setVisible(CheckBox6->isChecked() && CheckBox6->isVisible());
+    ComboBox1->setVisible(CheckBox6->isChecked() && !CheckBox6->isHidden());
     const int w = fm.horizontalAdvance(QStringLiteral("999999")) / 6 * 8;
     for (int c = 1; c < rooster.aantalkolommen(); ++c) {
         int b = w;

@@ -4,6 +4,7 @@
 
 #include "charts/subgroepen.h"
 #include "charts/ui/besstaform.h"
+#include "charts/ui/frekstatkinderen.h"
 #include "charts/ui/grafiekdialogen.h"
 #include "charts/ui/grafiekhaken.h"
 #include "charts/ui/showfrekform.h"
@@ -59,4 +60,5 @@ void koppelfrekstatvensters()
     grafiekdialogen().splitsen = splitshuidigesetup;
     if (!grafiekdialogen().indeling)
         grafiekdialogen().indeling = ontwerpsplitsindeling;
+    koppelfrekstatkinderen();
 }

@@ -16,6 +16,7 @@
 #include "charts/ui/besstaform.h"
 #include "charts/ui/frekstatkoppeling.h"
 #include "charts/ui/grafiekhaken.h"
+#include "charts/ui/showallkinderen.h"
 #include "charts/ui/showfrekform.h"
 #include "charts/ui/splitsenform.h"
 #include "charts/ui/statplotform.h"
@@ -288,4 +289,35 @@ TEST_F(Frekstatvensters, KentallenProfielVerbergtStandaardafwijking)
     for (int r = 0; r < f.rooster.aantalrijen(); ++r)
         EXPECT_NE(f.rooster.haalwaarde(0, r), "Stand.Afw. steekproef");
     actiefprofiel->selbol_sd = sd;
+}
+
+TEST_F(Frekstatvensters, KinderenVanDeShowallContainers)
+{
+    koppelfrekstatvensters();
+    tshowallinhoud inhoud;
+    inhoud.variabele = k.geslacht;
+    const tshowallkindmaker* frek = zoekshowallkind(tshowallsoort::showall, showallfrequentie);
+    ASSERT_NE(frek, nullptr);
+    std::unique_ptr<tshowallkind> kind = (*frek)(inhoud);
+    auto* f = dynamic_cast<Tshowfrekform*>(kind->venster());
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Panel1->isHidden());
+    EXPECT_TRUE(kind->heeftopdracht("Frequentietabel.Percentages"));
+    kind->opdracht("Frequentietabel.Percentages", true);
+    EXPECT_EQ(f->maten.aantalkolommen, 2);
+    bool gesloten = false;
+    QWidget paneel;
+    kind->gedokt(&paneel, [&] { gesloten = true; });
+    f->close();
+    EXPECT_TRUE(gesloten);
+
+    const tshowallkindmaker* stat = zoekshowallkind(tshowallsoort::normaalplot, showallkentallen);
+    ASSERT_NE(stat, nullptr);
+    inhoud.variabele = k.lengte;
+    std::unique_ptr<tshowallkind> kind2 = (*stat)(inhoud);
+    auto* b = dynamic_cast<Tbesstaform*>(kind2->venster());
+    ASSERT_NE(b, nullptr);
+    kind2->opdracht("Kentallen.Kwartielen", true);
+    EXPECT_TRUE(b->CheckBox3->isChecked());
+    EXPECT_EQ(b->rooster.haalwaarde(1, 0), "lengte");
 }
