@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -25,6 +28,7 @@
 #include "datasheet/ui/databladcommandos.h"
 #include "datasheet/ui/vensterregister.h"
 #include "output/uitvoer.h"
+#include "output/ui/printer.h"
 #include "tests/charts/frekstathulp.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
@@ -198,6 +202,18 @@ TEST_F(Frekstatvensters, PrintenAlleenDoorDePoort)
     b.prepareform();
     b.exportuitvoer(bestemmingprinter, false, true);
     EXPECT_EQ(vanger.teksten, (std::vector<std::string>(3, "Printen niet toegestaan")));
+
+    // Allowed, the table goes to the printer (here a PDF file) at its dots.
+    actiefprofiel->selbol_printen = true;
+    const QString pdf = QDir::temp().filePath(QStringLiteral("quibex-frekstat-proef.pdf"));
+    QFile::remove(pdf);
+    zetpdfbestand(pdf);
+    EXPECT_TRUE(f.printen());
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(f.maten.schaal, 1);  // the screen layout is back
+    EXPECT_TRUE(printfrekwentietabellen({k.geslacht, k.klas, k.score}, {true, true}, nullptr));
+    zetpdfbestand(QString());
+    QFile::remove(pdf);
 }
 
 TEST_F(Frekstatvensters, ZorovuzeExportNaamloosEnAlleenNaJa)
