@@ -276,14 +276,14 @@ void tekenfrektabel(TCanvas& c, const tfrektabel& t, const tfrekkeuze& k, const 
         for (int g = 0; g < t.aantal1; ++g) {
             const int xg = m.links + m.breedtewaarden + g * S;
             lijn(xg, m.boven, xg, y1);
-            const std::string& ti = t.titels1[static_cast<size_t>(g)];
+            const std::string ti = frek_titel(t.titels1, g);
             c.TextOut(m.links + m.breedtewaarden + ((2 * g + 1) * S - c.TextWidth(ti)) / 2, m.boven + 3 * s, ti);
             if (!t.twee)
                 continue;
             for (int h = 0; h < t.aantal2; ++h) {
                 const int xh = xg + h * ak * bk;
                 lijn(xh, y1, xh, y2);
-                const std::string& th = t.titels2[static_cast<size_t>(h)];
+                const std::string th = frek_titel(t.titels2, h);
                 c.TextOut(xg + ((2 * h + 1) * ak * bk - c.TextWidth(th)) / 2, m.boven + 8 * s + m.rijhoogte, th);
             }
         }
