@@ -1,5 +1,7 @@
 // Writing and reading a data file of 1 000 000 records and 10 variables
-// (integer, real and category), against one plain read() of the same bytes.
+// (integer, real and category), against one plain read() of the same bytes
+// into a fresh buffer, zero-filled as a std::vector is or from the huge-page
+// allocator the reader uses.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -58,6 +60,20 @@ Bestand& bestand()
     return b;
 }
 
+// The file read whole with read() into the buffer.
+void kaalinlezen(const std::string& naam, void* buf, size_t grootte)
+{
+    const int fd = ::open(naam.c_str(), O_RDONLY);
+    size_t n = 0;
+    while (n < grootte) {
+        const ssize_t r = ::read(fd, static_cast<char*>(buf) + n, grootte - n);
+        if (r <= 0)
+            break;
+        n += static_cast<size_t>(r);
+    }
+    ::close(fd);
+}
+
 void BM_Schrijven(benchmark::State& st)
 {
     auto d = maakset();
@@ -88,15 +104,21 @@ void BM_KaleRead(benchmark::State& st)
     const std::string& naam = bestand().naam;
     for (auto _ : st) {
         std::vector<char> buf(bestand().grootte);
-        const int fd = ::open(naam.c_str(), O_RDONLY);
-        size_t n = 0;
-        while (n < buf.size()) {
-            const ssize_t r = ::read(fd, buf.data() + n, buf.size() - n);
-            if (r <= 0)
-                break;
-            n += static_cast<size_t>(r);
-        }
-        ::close(fd);
+        kaalinlezen(naam, buf.data(), buf.size());
+        benchmark::DoNotOptimize(buf.data());
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
+}
+
+// The same read into a fresh buffer from the program's big-block allocator
+// (huge pages), which the reader's own file buffer comes from: the part of
+// the reader's time that is the bytes themselves.
+void BM_KaleReadGrootgeheugen(benchmark::State& st)
+{
+    const std::string& naam = bestand().naam;
+    for (auto _ : st) {
+        tbytes buf(bestand().grootte);
+        kaalinlezen(naam, buf.data(), buf.size());
         benchmark::DoNotOptimize(buf.data());
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
@@ -106,6 +128,7 @@ void BM_KaleRead(benchmark::State& st)
 BENCHMARK(BM_Schrijven)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lezen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KaleRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KaleReadGrootgeheugen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

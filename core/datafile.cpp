@@ -23,13 +23,23 @@ bool oudeversie() { return leesversie == -1; }
 // nothing downstream ever computes with NaN or infinity.
 ext eindig(ext x, ext standaard) { return std::isfinite(x) ? x : standaard; }
 
-// Fixes a real cell in a block read from a file in place, by its bits.
-void herstelreal(uint8_t* p)
+// The old fixed form string[n]: a length byte above n is damage, as any
+// stored length outside its range is.
+std::string leesvasteveld(MemoryStream& s, int maxlen)
+{
+    const size_t begin = s.position();
+    std::string t = leesvastestring(s, maxlen);
+    if (s.data()[begin] > maxlen)
+        throw ReadError("tekstlengte " + std::to_string(s.data()[begin]) + " in een veld van " +
+                        std::to_string(maxlen) + " tekens");
+    return t;
+}
+
+// Whether a real cell of a file block holds a finite number, by its bits.
+bool geldigreal(const uint8_t* p)
 {
     const unsigned expo = (p[8] | (p[9] << 8)) & 0x7fff;
-    const bool geldig = expo == 0 || (expo != 0x7fff && (p[7] & 0x80));
-    if (!geldig)
-        putExt80(p, ontbrekend);
+    return expo == 0 || (expo != 0x7fff && (p[7] & 0x80));
 }
 } // namespace
 
@@ -40,7 +50,7 @@ std::unique_ptr<tlabelrec> tlabelrec::Createuitstream(MemoryStream& s)
     auto l = std::make_unique<tlabelrec>();
     l->waarde = s.readI32();
     if (oudeversie())
-        l->tekst = leesvastestring(s, 30);
+        l->tekst = leesvasteveld(s, 30);
     else
         leesshortstring(s, l->tekst);
     return l;
@@ -86,7 +96,7 @@ std::unique_ptr<tmultipunt> tmultipunt::Createuitstream(MemoryStream& s)
     auto m = std::make_unique<tmultipunt>();
     m->code = static_cast<char>(s.readU8());
     if (oudeversie())
-        m->tekst = leesvastestring(s, 62);
+        m->tekst = leesvasteveld(s, 62);
     else
         leesshortstring(s, m->tekst);
     return m;
@@ -231,7 +241,7 @@ std::unique_ptr<tvariabele> tvariabele::Createuitstream(MemoryStream& s)
 {
     auto v = std::make_unique<tvariabele>();
     if (oudeversie())
-        v->naam = leesvastestring(s, 30);
+        v->naam = leesvasteveld(s, 30);
     else
         leesshortstring(s, v->naam);
     v->soort = s.readU16();
@@ -368,8 +378,11 @@ std::unique_ptr<tppnlist> tppnlist::Createuitstream(MemoryStream& s, const tvarl
         const uint8_t* blok = s.take(grootte);
         tpersoonptr r(arena.maak(vars));
         std::memcpy(r->waarden, blok, grootte);
+        // Checked in the file's bytes, not in the fresh copy, which the CPU
+        // could only read back after a stall.
         for (const int o : reals)
-            herstelreal(r->waarden + o);
+            if (!geldigreal(blok + o))
+                putExt80(r->waarden + o, ontbrekend);
         for (const int o : teksten) {
             std::memset(r->waarden + o, 0, 4);
             if (auto t = leespchar(s))
@@ -407,10 +420,11 @@ void tppnlist::schrijf(MemoryStream& s, const tvarlist& vars) const
 
 // ---- data set ----
 
-std::unique_ptr<tsetup> tsetup::Createuitstream(MemoryStream& s, bool* gelukt)
+std::unique_ptr<tsetup> tsetup::Createuitstream(MemoryStream& s, tleesuitkomst* uitkomst)
 {
-    if (gelukt)
-        *gelukt = false;
+    tleesuitkomst eigen;
+    tleesuitkomst& u = uitkomst ? *uitkomst : eigen;
+    u = tleesuitkomst();
     const size_t begin = s.position();
     try {
         auto d = std::make_unique<tsetup>();
@@ -435,39 +449,51 @@ std::unique_ptr<tsetup> tsetup::Createuitstream(MemoryStream& s, bool* gelukt)
         d->maaklegerecord();
         d->gewijzigd = false;
         d->waarde = std::make_unique<tgegrecord>();
-        if (gelukt)
-            *gelukt = true;
+        u.gelukt = true;
         return d;
-    } catch (const std::exception&) {
-        // Damaged content of any kind gives an empty data set, without message.
-        return std::make_unique<tsetup>();
+    } catch (const std::bad_alloc&) {
+        u.melding = "Te weinig geheugen om de gegevens te lezen";
+    } catch (const std::exception& e) {
+        u.melding = std::string("De gegevens zijn beschadigd (") + e.what() + ")";
     }
+    // Damaged content of any kind gives an empty data set.
+    return std::make_unique<tsetup>();
 }
 
-std::unique_ptr<tsetup> tsetup::Createuitbestand(const std::string& naam)
+std::unique_ptr<tsetup> tsetup::Createuitbestand(const std::string& naam, tleesuitkomst* uitkomst)
 {
     if (naam.empty())
         throw FileError("Geen bestandsnaam");
     MemoryStream s = leesbestand(naam);
-    bool gelukt = false;
-    auto d = Createuitstream(s, &gelukt);
-    if (gelukt) {
+    tleesuitkomst eigen;
+    tleesuitkomst& u = uitkomst ? *uitkomst : eigen;
+    auto d = Createuitstream(s, &u);
+    if (u.gelukt) {
         d->bestandsnaam = bestandsnaamvan(naam);
         d->pad = volledigpad(naam);
+    } else {
+        u.melding = "Het bestand " + naam + " kan niet gelezen worden. " + u.melding;
     }
     return d;
 }
 
-std::unique_ptr<tsetup> tsetup::Createuiturl(const std::string& adres)
+std::unique_ptr<tsetup> tsetup::Createuiturl(const std::string& adres, tleesuitkomst* uitkomst)
 {
+    tleesuitkomst eigen;
+    tleesuitkomst& u = uitkomst ? *uitkomst : eigen;
+    u = tleesuitkomst();
     MemoryStream s;
-    if (!downloadurl(adres, s))
+    std::string fout;
+    if (!downloadurl(adres, s, &fout)) {
+        u.melding = fout.empty() ? "Het adres " + adres + " kan niet gelezen worden" : fout;
         return std::make_unique<tsetup>();
-    bool gelukt = false;
-    auto d = Createuitstream(s, &gelukt);
-    if (gelukt) {
+    }
+    auto d = Createuitstream(s, &u);
+    if (u.gelukt) {
         d->bestandsnaam = bestandsnaamvan(adres);
         d->pad = adres;
+    } else {
+        u.melding = "Het adres " + adres + " geeft geen leesbaar gegevensbestand. " + u.melding;
     }
     return d;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/setup.h"
@@ -144,6 +145,7 @@ tklassezoeker::tklassezoeker(const tindeling& d)
         const auto& labels = d.labels->items();
         if (labels.empty())
             return;
+        wijze_ = twijze::labels;
         int64_t lo = labels[0]->waarde, hi = lo;
         for (const auto& l : labels) {
             lo = std::min<int64_t>(lo, l->waarde);
@@ -168,68 +170,30 @@ tklassezoeker::tklassezoeker(const tindeling& d)
     const int64_t n = std::min<int64_t>(d.aantalklassen, static_cast<int64_t>(d.grenzen.size()) - 1);
     if (n < 1)
         return;
-    grenzen_.assign(d.grenzen.begin(), d.grenzen.begin() + n + 1);
+    eerste_ = d.grenzen.front();
+    laatste_ = d.grenzen[static_cast<size_t>(n)];
+    ontbrekendbinnen_ = !(ontbrekend < eerste_) && ontbrekend < laatste_;
     drempels_.resize(static_cast<size_t>(n));
+    bool oplopend = true;
     for (int64_t i = 1; i <= n; ++i) {
-        drempels_[static_cast<size_t>(i - 1)] = grenzen_[static_cast<size_t>(i)] - grenstolerantie;
+        drempels_[static_cast<size_t>(i - 1)] = d.grenzen[static_cast<size_t>(i)] - grenstolerantie;
         if (i > 1 && !(drempels_[static_cast<size_t>(i - 1)] >= drempels_[static_cast<size_t>(i - 2)]))
-            oplopend_ = false;
+            oplopend = false;
     }
-    const ext breedte = grenzen_.back() - grenzen_.front();
-    if (oplopend_ && breedte > 0 && std::isfinite(breedte))
+    wijze_ = oplopend ? twijze::bisectie : twijze::lineair;
+    // The boundaries of a fixed division lie one width apart, so a division
+    // gives the class but for rounding, which the thresholds then settle.
+    const ext breedte = laatste_ - eerste_;
+    if (oplopend && d.keuze == 0 && breedte > 0 && std::isfinite(breedte)) {
         perkeer_ = static_cast<ext>(n) / breedte;
-}
-
-int32_t tklassezoeker::klasselabel(int32_t w) const
-{
-    if (w == ontbrekendint)
-        return geenklasse;
-    if (!labeltabel_.empty()) {
-        const int64_t k = static_cast<int64_t>(w) - labelbasis_;
-        return k >= 0 && k < static_cast<int64_t>(labeltabel_.size()) ? labeltabel_[static_cast<size_t>(k)] : geenklasse;
+        wijze_ = twijze::gelijk;
     }
-    const auto it = std::lower_bound(labelparen_.begin(), labelparen_.end(), w,
-                                     [](const auto& p, int32_t v) { return p.first < v; });
-    return it != labelparen_.end() && it->first == w ? it->second : geenklasse;
-}
-
-int32_t tklassezoeker::klassereal(ext x) const
-{
-    if (soort_ == soortcategorie || drempels_.empty() || x == ontbrekend || std::isnan(x))
-        return geenklasse;
-    if (x < grenzen_.front() || x >= grenzen_.back())
-        return geenklasse;
-    if (oplopend_) {
-        // The class is the first threshold above x. Equal classes are found
-        // by one division and a check of the thresholds on either side; other
-        // ascending boundaries by bisection.
-        const size_t n = drempels_.size();
-        if (perkeer_ > 0) {
-            // Only a guess, checked below: a double converts without the
-            // slow change of the x87 rounding mode.
-            const double q = static_cast<double>((x - grenzen_.front()) * perkeer_);
-            const size_t k = q <= 0 ? 0 : (q >= static_cast<double>(n - 1) ? n - 1 : static_cast<size_t>(q));
-            if (x < drempels_[k] && (k == 0 || !(x < drempels_[k - 1])))
-                return static_cast<int32_t>(k);
-            if (k + 1 < n && !(x < drempels_[k]) && x < drempels_[k + 1])
-                return static_cast<int32_t>(k + 1);
-        }
-        const auto it = std::upper_bound(drempels_.begin(), drempels_.end(), x);
-        return it == drempels_.end() ? geenklasse : static_cast<int32_t>(it - drempels_.begin());
-    }
-    for (size_t i = 0; i < drempels_.size(); ++i)
-        if (x < drempels_[i])
-            return static_cast<int32_t>(i);
-    return geenklasse;
-}
-
-int32_t tklassezoeker::klasseint(int32_t w) const
-{
-    if (soort_ == soortcategorie)
-        return klasselabel(w);
-    if (w == ontbrekendint)
-        return geenklasse;
-    return klassereal(static_cast<ext>(w));
+    // The same thresholds cut to doubles, when all of them fit.
+    kort_ = !ontbrekendbinnen_ && kortnaardouble(eerste_, eerstekort_) && kortnaardouble(laatste_, laatstekort_);
+    drempelskort_.resize(drempels_.size());
+    for (size_t i = 0; kort_ && i < drempels_.size(); ++i)
+        kort_ = kortnaardouble(drempels_[i], drempelskort_[i]);
+    perkeerkort_ = static_cast<double>(perkeer_);
 }
 
 int32_t tklassezoeker::klasse(const tgegrecord& w) const
@@ -301,24 +265,76 @@ void tsetup::telwaarde(const tgegrecord& w, const tindeling& d, tfrekcolumn& kol
 }
 
 namespace {
-// Walks the included records with a group and lets `tel` add each record's
-// value to its group's column; flattened, since it runs once per record.
-template <class Tel>
-[[gnu::flatten]] void telpergroep(const tsetup& d, tfreklist& kolommen, Tel tel)
+// Counts gathered per column apart from the columns and added to them at the
+// end: the loop over the records then needs no overflow check (a tally never
+// exceeds the number of records), and a range error leaves the columns as
+// they were.
+class ttussentelling {
+public:
+    explicit ttussentelling(tfreklist& kolommen)
+        : kolommen_(kolommen), tellers_(static_cast<size_t>(kolommen.Count()))
+    {
+    }
+    // The tally of group g's column and its number of classes.
+    uint32_t* kolom(int64_t g, int32_t& aantal)
+    {
+        tfrekcolumn& k = *groepitem(kolommen_, g);
+        auto& t = tellers_[static_cast<size_t>(g)];
+        if (t.empty())
+            t.assign(static_cast<size_t>(k.aantal), 0);
+        aantal = k.aantal;
+        return t.data();
+    }
+    void voegtoe()
+    {
+        for (size_t g = 0; g < tellers_.size(); ++g) {
+            tfrekcolumn& k = *kolommen_.Items(static_cast<int>(g));
+            for (size_t i = 0; i < tellers_[g].size(); ++i)
+                if (tellers_[g][i] != 0)
+                    k.frek[i] = plus(k.frek[i], tellers_[g][i]);
+        }
+    }
+
+private:
+    tfreklist& kolommen_;
+    std::vector<std::vector<uint32_t>> tellers_;
+};
+
+// One more in class k of a tally of `aantal` classes; no class adds nothing.
+inline void telklasse(uint32_t* teller, int32_t aantal, int32_t k)
 {
+    if (static_cast<uint32_t>(k) >= static_cast<uint32_t>(aantal)) {
+        if (k == geenklasse)
+            return;
+        throw RangeError("Klasse buiten de kolom");
+    }
+    ++teller[k];
+}
+
+// Walks the included records with a group and lets `tel` add the cell of
+// `breedte` bytes at offset o to its group's tally; flattened, since it runs
+// once per record.
+template <class Tel>
+[[gnu::flatten]] void telcellen(const tsetup& d, ttussentelling& tellingen, int o, int breedte, Tel tel)
+{
+    const bool buiten = o < 0 || o >= maxwaardepositie;
     int64_t vorige = -1;
-    tfrekcolumn* kolom = nullptr;
-    for (const auto& p : d.personen->items()) {
-        if (!p->meetellen)
+    uint32_t* teller = nullptr;
+    int32_t aantal = 0;
+    for (const auto& pp : d.personen->items()) {
+        const tpersoon& p = *pp;
+        if (!p.meetellen)
             continue;
-        const int64_t g = groepvan(d, *p);
+        const int64_t g = groepvan(d, p);
         if (g < 0)
             continue;
         if (g != vorige) {
-            kolom = groepitem(kolommen, g);
+            teller = tellingen.kolom(g, aantal);
             vorige = g;
         }
-        tel(*p, *kolom);
+        if (buiten || o + breedte > p.grootte)
+            throw RangeError("Waarde buiten het record");
+        tel(p.waarden + o, teller, aantal);
     }
 }
 } // namespace
@@ -330,26 +346,40 @@ void tsetup::telfrequenties(tfreklist& kolommen, const tindeling& d)
     const tvariabele& v = *d.variabele;
     const tklassezoeker zoeker(d);
     const int o = v.positie - 1;
-    auto tel = [](tfrekcolumn& kolom, int32_t k) {
-        if (k != geenklasse)
-            kolom.verhoog(k);
-    };
+    ttussentelling tellingen(kolommen);
     switch (v.soort) {
-    case soortmultipunt:
-        telpergroep(*this, kolommen, [&](const tpersoon& p, tfrekcolumn& k) { k.telmultipunt(d, p.geefset(o)); });
+    case soortmultipunt: {
+        std::vector<tset64> leden;
+        for (const auto& optie : d.opties->items())
+            leden.push_back(setleden(static_cast<uint8_t>(optie->code)));
+        telcellen(*this, tellingen, o, 8, [&](const uint8_t* cel, uint32_t* teller, int32_t aantal) {
+            tset64 set;
+            std::memcpy(&set, cel, 8);
+            if (set == 0)
+                return;
+            for (size_t i = 0; i < leden.size(); ++i)
+                if (set & leden[i])
+                    telklasse(teller, aantal, static_cast<int32_t>(i));
+        });
         break;
+    }
     case soortreal:
-        telpergroep(*this, kolommen,
-                    [&](const tpersoon& p, tfrekcolumn& k) { tel(k, zoeker.klassereal(p.geefreal(o))); });
+        telcellen(*this, tellingen, o, Ext80Size, [&](const uint8_t* cel, uint32_t* teller, int32_t aantal) {
+            telklasse(teller, aantal, zoeker.klassecel(cel));
+        });
         break;
     case soortgeheel:
     case soortcategorie:
-        telpergroep(*this, kolommen,
-                    [&](const tpersoon& p, tfrekcolumn& k) { tel(k, zoeker.klasseint(p.geefint(o))); });
+        telcellen(*this, tellingen, o, 4, [&](const uint8_t* cel, uint32_t* teller, int32_t aantal) {
+            int32_t w;
+            std::memcpy(&w, cel, 4);
+            telklasse(teller, aantal, zoeker.klasseint(w));
+        });
         break;
     default:
         break;
     }
+    tellingen.voegtoe();
 }
 
 void tsetup::maakkruistabel(tcrosslist& tabellen, const tindeling& rij, const tindeling& kolom)

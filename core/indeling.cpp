@@ -7,6 +7,7 @@
 #include "core/numbertext.h"
 #include "core/variabele.h"
 #include "core/vars.h"
+#include "platform/canvas.h"
 
 namespace {
 void controleeraantal(size_t n)
@@ -518,6 +519,19 @@ std::string tindeling::geefsplitstekst() const
     if (!variabele)
         return "Gesplitst";
     return "Gesplitst op variabele " + variabele->naam;
+}
+
+int tindeling::maxtitelbreedte(const std::function<int(const std::string&)>& tekstbreedte) const
+{
+    int breedste = tekstbreedte("WWWWW");
+    for (const auto& t : titels)
+        breedste = std::max(breedste, tekstbreedte(t));
+    return breedste;
+}
+
+int tindeling::maxtitelbreedte(TCanvas& canvas) const
+{
+    return maxtitelbreedte([&canvas](const std::string& t) { return canvas.TextWidth(t); });
 }
 
 void tindeling::titelsmetnaam()

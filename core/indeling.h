@@ -1,6 +1,7 @@
 #pragma once
 // Value labels, multipoint options and class divisions of a variable.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/streamtext.h"
 
 class tvariabele;
+class TCanvas;
 
 // Boundary arrays hold at most this many entries (1000 classes).
 inline constexpr int maxgrenzen = 1001;
@@ -172,5 +174,10 @@ public:
     ext geefbovengrens() const { return laatstegrens; }
     std::string geefgrenzentekst() const;
     std::string geefsplitstekst() const;
+    // The width in pixels of the widest class title, at least that of
+    // "WWWWW": measured on the canvas in its font, or by any function that
+    // gives a text's width (so a layout can be computed without a surface).
+    int maxtitelbreedte(TCanvas& canvas) const;
+    int maxtitelbreedte(const std::function<int(const std::string&)>& tekstbreedte) const;
     void titelsmetnaam();
 };

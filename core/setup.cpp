@@ -43,7 +43,9 @@ private:
 };
 
 namespace {
-// Two huge pages minus the chunk's own header.
+// Chunks grow from 64 KB to two huge pages (less the chunk's own header), so
+// a small data set stays small and a large one lies on huge pages.
+constexpr size_t eerstechunk = (size_t(64) << 10) - 64;
 constexpr size_t chunkgrootte = (size_t(4) << 20) - 64;
 constexpr size_t uitlijning = alignof(tpersoon);
 constexpr size_t kopgrootte = (sizeof(tpersoon) + uitlijning - 1) / uitlijning * uitlijning;
@@ -60,7 +62,8 @@ tpersoon* RecordArena::maak(const tvarlist& lijst)
     const size_t n = recordbytes(g);
     void* mem = huidig_ ? huidig_->neem(n) : nullptr;
     if (!mem) {
-        RecordChunk* nieuw = RecordChunk::maak(std::max<size_t>(chunkgrootte, n * 64));
+        RecordChunk* nieuw = RecordChunk::maak(std::max<size_t>(stap_, n * 16));
+        stap_ = std::min(chunkgrootte, (stap_ + 64) * 2 - 64);
         nieuw->houvast();
         if (huidig_)
             huidig_->laatlos();
@@ -74,6 +77,8 @@ tpersoon* RecordArena::maak(const tvarlist& lijst)
     p->chunk_ = huidig_;
     return p;
 }
+
+RecordArena::RecordArena() : stap_(eerstechunk) {}
 
 RecordArena::~RecordArena()
 {
@@ -166,12 +171,19 @@ tset64 tpersoon::geefset(int offset) const
     return w;
 }
 
+namespace {
+// A text slot holds 0 (no text), h (text h - 1 beside the block) or h with
+// this bit (the cell keeps place h - 1 but has no text now), so a cell that is
+// cleared and written again reuses its place instead of taking a new one.
+constexpr uint32_t geentekstbit = 0x80000000u;
+} // namespace
+
 size_t tpersoon::teksthandle(int offset) const
 {
     controleer(offset, 4);
     uint32_t h;
     std::memcpy(&h, waarden + offset, 4);
-    if (h == 0 || !teksten_ || h > teksten_->size())
+    if (h == 0 || (h & geentekstbit) || !teksten_ || h > teksten_->size())
         return 0;
     return h;
 }
@@ -202,21 +214,31 @@ void tpersoon::zetset(int offset, tset64 w)
 
 void tpersoon::zettekst(int offset, std::optional<std::string> t)
 {
-    size_t h = teksthandle(offset);
-    if (!t) {
-        if (h)
-            (*teksten_)[h - 1].clear();
+    controleer(offset, 4);
+    uint32_t slot;
+    std::memcpy(&slot, waarden + offset, 4);
+    size_t h = slot & ~geentekstbit;
+    if (!teksten_ || h > teksten_->size())
         h = 0;
-    } else if (h) {
-        (*teksten_)[h - 1] = std::move(*t);
+    if (!t) {
+        if (h) {
+            (*teksten_)[h - 1] = std::string();  // frees a long memo at once
+            slot = static_cast<uint32_t>(h) | geentekstbit;
+        } else {
+            slot = 0;
+        }
     } else {
-        if (!teksten_)
-            teksten_ = std::make_unique<std::vector<std::string>>();
-        teksten_->push_back(std::move(*t));
-        h = teksten_->size();
+        if (h) {
+            (*teksten_)[h - 1] = std::move(*t);
+        } else {
+            if (!teksten_)
+                teksten_ = std::make_unique<std::vector<std::string>>();
+            teksten_->push_back(std::move(*t));
+            h = teksten_->size();
+        }
+        slot = static_cast<uint32_t>(h);
     }
-    const uint32_t h32 = static_cast<uint32_t>(h);
-    std::memcpy(waarden + offset, &h32, 4);
+    std::memcpy(waarden + offset, &slot, 4);
 }
 
 // ---- tppnlist ----

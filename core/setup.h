@@ -83,6 +83,9 @@ public:
 
     // Texts are kept beside the block; the block's 4-byte slot holds a handle.
     size_t teksthandle(int offset) const;
+    // How many texts the record keeps beside its block: at most one per text
+    // or memo cell, however often the cells are edited.
+    size_t aantaltekstplaatsen() const { return teksten_ ? teksten_->size() : 0; }
 
     // Sort order on a variable: included records first, then by value with
     // missing values last, ties by `volgnummer`.
@@ -104,7 +107,7 @@ using tpersoonptr = std::unique_ptr<tpersoon, tpersoonvrijgever>;
 // its last record is freed.
 class RecordArena {
 public:
-    RecordArena() = default;
+    RecordArena();
     ~RecordArena();
     RecordArena(const RecordArena&) = delete;
     RecordArena& operator=(const RecordArena&) = delete;
@@ -113,6 +116,7 @@ public:
 
 private:
     RecordChunk* huidig_ = nullptr;
+    size_t stap_;  // the size of the next chunk
 };
 
 class tppnlist : public tmylistvan<tpersoon, tpersoonvrijgever> {
@@ -131,6 +135,14 @@ private:
     // New records lie side by side in memory, so a pass over all of them
     // stays in the cache.
     mutable RecordArena arena_;
+};
+
+// What reading a data set came to. On failure the data set is empty and
+// `melding` says why, in Dutch, for the caller to show when it wants to
+// (the reader itself shows nothing).
+struct tleesuitkomst {
+    bool gelukt = false;
+    std::string melding;
 };
 
 // A variable picker's list: each variable's name with the variable.
@@ -172,11 +184,12 @@ public:
     tpersoon* voegrecordtoe();
     std::string geefcaption() const;
 
-    // Data file.
-    // Never raises: damaged content gives an empty data set (and false in `gelukt`).
-    static std::unique_ptr<tsetup> Createuitstream(MemoryStream& s, bool* gelukt = nullptr);
-    static std::unique_ptr<tsetup> Createuitbestand(const std::string& naam);
-    static std::unique_ptr<tsetup> Createuiturl(const std::string& adres);
+    // Data file. None of the three raises for damaged content: that gives an
+    // empty data set without name, and the outcome says so. Only a file that
+    // cannot be opened raises (FileError) from Createuitbestand.
+    static std::unique_ptr<tsetup> Createuitstream(MemoryStream& s, tleesuitkomst* uitkomst = nullptr);
+    static std::unique_ptr<tsetup> Createuitbestand(const std::string& naam, tleesuitkomst* uitkomst = nullptr);
+    static std::unique_ptr<tsetup> Createuiturl(const std::string& adres, tleesuitkomst* uitkomst = nullptr);
     void schrijf(MemoryStream& s);
     // Save to a file; a failed save says so in the message box, leaves the
     // old file as it was and gives false.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vars.h"
+
 // Normal tail area, algorithm AS 66 (Hill, Applied Statistics 22, 1973):
 // P(Z > x) when upper, else P(Z <= x).
 ext alnorm(ext x, bool upper)
@@ -37,100 +39,327 @@ ext alnorm(ext x, bool upper)
     return up ? waarde : 1 - waarde;
 }
 
-// Studentized range distribution function, algorithm AS 190 (Lund and Lund,
-// Applied Statistics 32, 1983, with the corrections of 1985): a Gauss-type
-// quadrature over the normal rows (index k, outward from the midpoint) and,
-// for v <= 120, over the chi nodes (index j), both truncated once their
-// terms fall below pcutk and pcutj.
-void prtrng(int32_t& fout, ext& kans, ext q, ext v, ext r)
+namespace {
+
+// Gauss-Legendre rule of 16 points on [-1, 1], nodes descending (Abramowitz
+// and Stegun 25.4.30; recomputed to 24 digits by Newton's method on P16).
+constexpr int srGLPunten = 16;
+constexpr ext srGLHalf[8][2] = {
+    {0.989400934991649932596154L, 0.0271524594117540948517806L},
+    {0.944575023073232576077988L, 0.0622535239386478928628438L},
+    {0.865631202387831743880468L, 0.0951585116824927848099251L},
+    {0.755404408355003033895101L, 0.124628971255533872052476L},
+    {0.617876244402643748446672L, 0.149595988816576732081502L},
+    {0.458016777657227386342419L, 0.169156519395002538189312L},
+    {0.281603550779258913230461L, 0.182603415044923588866764L},
+    {0.0950125098376374401853193L, 0.189450610455068496285397L},
+};
+struct srGLRegel {
+    ext x[srGLPunten], w[srGLPunten];
+    constexpr srGLRegel() : x(), w()
+    {
+        for (int i = 0; i < srGLPunten; ++i) {
+            const int j = i < 8 ? i : srGLPunten - 1 - i;
+            x[i] = i < 8 ? srGLHalf[j][0] : -srGLHalf[j][0];
+            w[i] = srGLHalf[j][1];
+        }
+    }
+};
+constexpr srGLRegel srGL;
+
+// A panel may span at most this change of the integrand's logarithm, and at
+// most this curvature of it (srKromming): within those the
+// 16-point rule is exact to about 1e-15 for exponential and Gaussian pieces.
+constexpr ext srMaxVariatie = 20, srMaxKromming = 4;
+// Tails beyond the last panel are dropped once below this part of the sum.
+constexpr ext srStaartTol = 1e-13L;
+constexpr int srMaxPanelen = 400;
+// Beyond this many degrees of freedom the limiting distribution differs by
+// less than 1e-12 (the difference falls as 1/v).
+constexpr ext srVOneindig = 1e12L;
+constexpr ext srWortelHalf = 0.707106781186547524400844L;
+
+// P(Z > x) of the standard normal. The double erfc is correct to 1.5e-14
+// relative out to |x| = 12, five times faster than erfcl, and everything
+// built from it is summed in 80 bits; AS 66 is off by up to 4e-12, which the
+// power r - 1 would magnify.
+ext srBovenkans(ext x) { return 0.5L * static_cast<ext>(std::erfc(static_cast<double>(x * srWortelHalf))); }
+
+ext srDichtheid(ext x)
 {
-    constexpr ext pcutj = 0.00003L, pcutk = 0.0001L, step = 0.45L, vmax = 120;
-    constexpr ext cv1 = 0.193064705L, cv2 = 0.293525326L, cvmax = 0.39894228L;
-    constexpr ext cv[4] = {0.318309886L, -0.00268132716L, 0.00347222222L, 0.0833333333L};
-    constexpr int jmin = 3, jmax = 15, kmin = 7, kmax = 15;
-
-    kans = 0;
-    fout = 0;
-    // Also refuses NaN and an infinite number of means.
-    if (!(v >= 1) || !(r >= 2) || !std::isfinite(r))
-        fout = 1;
-    if (fout == 1 || !(q > 0))
-        return;
-
-    const ext g = step * std::pow(r, -0.2L);
-    const ext gmid = std::log(r) / 2;
-    const ext r1 = r - 1;
-    ext c = std::log(r * g * cvmax);
-    ext h = 0;
-    if (v <= vmax) {
-        h = step / std::sqrt(v);
-        const ext w = v / 2;
-        if (v == 1)
-            c = cv1;
-        else if (v == 2)
-            c = cv2;
-        else
-            c = std::sqrt(w) * cv[0] / (1 + ((cv[1] / w + cv[2]) / w + cv[3]) / w);
-        c = std::log(c * r * g * h);
-    }
-
-    ext qw[2 * jmax + 1], vw[2 * jmax + 1]; // indices 1..2 jmax
-    qw[1] = -1;
-    qw[jmax + 1] = -1;
-    ext gstep = g, pk1 = 1, pk2 = 1;
-    for (int k = 1; k <= kmax; ++k) {
-        gstep -= g;
-        do {
-            gstep = -gstep;
-            const ext gk = gmid + gstep;
-            ext pk = 0;
-            if (!(pk2 <= pcutk && k > kmin)) {
-                const ext w0 = c - gk * gk / 2;
-                const ext pz = alnorm(gk, true);
-                ext x = alnorm(gk - q, true) - pz;
-                if (x > 0)
-                    pk = std::exp(w0 + r1 * std::log(x));
-                if (v <= vmax) {
-                    // First the nodes above the midpoint (h > 0), then below.
-                    for (int jump = 0; jump <= jmax; jump += jmax) {
-                        for (int j = 1; j <= jmax; ++j) {
-                            const int jj = j + jump;
-                            if (!(qw[jj] > 0)) {
-                                const ext hj = h * j;
-                                if (j < jmax)
-                                    qw[jj + 1] = -1;
-                                const ext ehj = std::exp(hj);
-                                qw[jj] = q * ehj;
-                                vw[jj] = v * (hj + 0.5L - ehj * ehj / 2);
-                            }
-                            ext pj = 0;
-                            x = alnorm(gk - qw[jj], true) - pz;
-                            if (x > 0)
-                                pj = std::exp(w0 + vw[jj] + r1 * std::log(x));
-                            pk += pj;
-                            if (pj <= pcutj && (jj > jmin || k > kmin))
-                                break;
-                        }
-                        h = -h;
-                    }
-                }
-            }
-            kans += pk;
-            // Two negligible rows in a row past kmin end the whole sum.
-            if (k > kmin && pk <= pcutk && pk1 <= pcutk)
-                return;
-            pk2 = pk1;
-            pk1 = pk;
-        } while (gstep > 0);
-    }
+    return 0.398942280401432677939946L * static_cast<ext>(std::exp(static_cast<double>(-x * x / 2)));
 }
 
-// P(Q > q) for the studentized range; invalid arguments give 1.
+// t^n and 1 - (1 - d)^n for the power n = r - 1; the second without
+// cancellation, as d times the sum of (1 - d)^k, k < n.
+struct srMacht {
+    ext n;
+    bool geheel;
+    int64_t ni;
+    explicit srMacht(ext n_) : n(n_), geheel(n_ == std::floor(n_) && n_ <= 1e6L), ni(static_cast<int64_t>(n_)) {}
+    ext macht(ext t) const
+    {
+        if (!geheel)
+            return t > 0 ? std::exp(n * std::log(t)) : 0;
+        ext res = 1, b = t;
+        for (int64_t e = ni; e; e >>= 1) {
+            if (e & 1)
+                res *= b;
+            b *= b;
+        }
+        return res;
+    }
+    ext eenmin(ext d) const
+    {
+        if (!geheel)
+            return d < 0.5L ? -std::expm1(n * std::log1p(-d)) : 1 - macht(1 - d);
+        ext pw = 1, som = 0, bp = 1 - d, bs = 1;
+        for (int64_t e = ni; e; e >>= 1) {
+            if (e & 1) {
+                som += pw * bs;
+                pw *= bp;
+            }
+            bs *= 1 + bp;
+            bp *= bp;
+        }
+        return d * som;
+    }
+};
+
+// Largest second divided difference of log f over the whole panel (and, when
+// fijn, over three quarter spans), times (width/2)^2: about the change of
+// slope the rule must follow. The inner integrands start at c like a power,
+// harmless for the rule but not for this test, so they use the coarse one.
+ext srKromming(const ext* xs, const ext* waarden, ext breedte, bool fijn)
+{
+    constexpr int drietal[4][3] = {{0, 7, 15}, {0, 4, 8}, {4, 8, 12}, {8, 12, 15}};
+    ext grootste = 0;
+    for (int t = 0; t < (fijn ? 4 : 1); ++t) {
+        const auto& d = drietal[t];
+        const ext f0 = waarden[d[0]], f1 = waarden[d[1]], f2 = waarden[d[2]];
+        if (!(f0 > 0 && f1 > 0 && f2 > 0))
+            continue;
+        const ext x0 = xs[d[0]], x1 = xs[d[1]], x2 = xs[d[2]];
+        const ext dd = 2 * (std::log(f2 / f1) / (x2 - x1) - std::log(f1 / f0) / (x1 - x0)) / (x2 - x0);
+        grootste = std::max(grootste, std::fabs(dd));
+    }
+    return grootste * breedte * breedte / 4;
+}
+
+// Integrates f from a towards dir (+1 or -1), up to lim, over consecutive
+// 16-point panels. A panel whose integrand varies more than the rule can
+// follow is redone at half width; the next width follows from the log slope at
+// the end of the last one; the march ends once the tail beyond, bounded as an
+// exponential with that slope, is below srStaartTol of the sum (plus basis).
+// Sets klaar to false when srMaxPanelen did not suffice.
+template <class F>
+ext srMars(F& f, ext a, ext h, int dir, ext basis, ext lim, bool fijn, bool& klaar)
+{
+    ext som = 0, pos = a;
+    ext waarden[srGLPunten], xs[srGLPunten];
+    for (int k = 0; k < srMaxPanelen; ++k) {
+        ext breedte = h, laag = pos, deel = 0, vmax = 0;
+        bool laatste = false;
+        for (;;) {
+            laatste = false;
+            if (dir > 0 && pos + breedte >= lim) {
+                breedte = lim - pos;
+                laatste = true;
+            }
+            if (dir < 0 && pos - breedte <= lim) {
+                breedte = pos - lim;
+                laatste = true;
+            }
+            laag = dir > 0 ? pos : pos - breedte;
+            const ext midden = laag + breedte / 2;
+            ext vmin = INFINITY;
+            deel = 0;
+            vmax = 0;
+            for (int i = 0; i < srGLPunten; ++i) {
+                xs[i] = midden + breedte / 2 * srGL.x[i];
+                waarden[i] = f(xs[i]);
+                deel += srGL.w[i] * waarden[i];
+                vmax = std::max(vmax, waarden[i]);
+                if (waarden[i] > 0)
+                    vmin = std::min(vmin, waarden[i]);
+            }
+            deel *= breedte / 2;
+            if (!(vmax > 0) || breedte < 1e-9L)
+                break;
+            if (std::log(vmax / vmin) <= srMaxVariatie && srKromming(xs, waarden, breedte, fijn) <= srMaxKromming)
+                break;
+            breedte /= 2;
+        }
+        som += deel;
+        pos = dir > 0 ? laag + breedte : laag;
+        if (laatste || !(vmax > 0))
+            return som;
+        // Nodes run from the upper end down: the far end is node 0 upwards.
+        const int i1 = dir > 0 ? 0 : srGLPunten - 1, i2 = dir > 0 ? 1 : srGLPunten - 2;
+        ext helling = -INFINITY; // of log f in the marching direction
+        if (waarden[i1] > 0 && waarden[i2] > 0)
+            helling = std::log(waarden[i1] / waarden[i2]) / std::fabs(xs[i1] - xs[i2]);
+        if (helling < 0 && waarden[i1] / -helling <= srStaartTol * (som + basis))
+            return som;
+        h = 2 * breedte;
+        const ext steil = std::fabs(helling);
+        if (std::isfinite(steil) && steil * h > 0.6L * srMaxVariatie)
+            h = std::max(breedte / 2, 0.6L * srMaxVariatie / steil);
+    }
+    klaar = false;
+    return som;
+}
+
+// The limiting distribution (v infinite) folded at c = w/2: with
+// A = 1 - 2Q(z) and D = P(-z < Z < z - w),
+//   P(w) = (1 - 2Q(c))^r + 2r int_c^inf phi(z) (A - D)^(r-1) dz,
+//   1 - P(w) = 2r int_c^inf phi(z) [A^(r-1) - (A - D)^(r-1)] dz,
+// both with integrands that are never negative, so either tail keeps its
+// relative accuracy.
+ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
+{
+    if (!(w > 0))
+        return boven ? 1 : 0;
+    const ext c = w / 2, n = r - 1;
+    const ext g = std::erf(c * srWortelHalf);
+    const ext gr = m.macht(g) * g;
+    auto f = [&](ext z) -> ext {
+        const ext qz = srBovenkans(z), a = 1 - 2 * qz;
+        ext d = z <= w ? srBovenkans(w - z) - qz : 1 - srBovenkans(z - w) - qz;
+        d = std::max<ext>(d, 0);
+        if (boven)
+            return a > 0 ? srDichtheid(z) * m.macht(a) * m.eenmin(d / a) : 0;
+        return srDichtheid(z) * m.macht(a - d);
+    };
+    if (!boven) {
+        // Falls from c like exp(-c y - kappa y^2 / 2).
+        const ext kappa = g > 0 ? 1 + n * w * srDichtheid(c) / g : r;
+        ext schaal = 1 / std::sqrt(kappa);
+        if (c > 0 && 1 / c < schaal)
+            schaal = 1 / c;
+        return gr + 2 * r * srMars(f, c, schaal, +1, gr / (2 * r), INFINITY, false, klaar);
+    }
+    // Rises from 0 at c and peaks near the larger of c and the mode of the
+    // largest |Z| among r: march both ways from there.
+    const ext modus = std::sqrt(2 * std::log(2 * r)) - 0.5L;
+    const ext z0 = std::max(modus, c + std::min<ext>(0.5L, 0.5L / std::max<ext>(c, 1e-3L)));
+    const ext op = srMars(f, z0, 0.7L, +1, 0, INFINITY, false, klaar);
+    const ext neer = srMars(f, z0, 0.7L, -1, op, c, false, klaar);
+    return 2 * r * (op + neer);
+}
+
+// lgamma(x) less its Stirling approximation, exact for large x where the
+// difference itself would cancel.
+ext srStirlingRest(ext x)
+{
+    if (x < 50)
+        return std::lgamma(x) - ((x - 0.5L) * std::log(x) - x + 0.918938533204672741780330L);
+    const ext x2 = 1 / (x * x);
+    return (1.0L / 12 - x2 * (1.0L / 360 - x2 * (1.0L / 1260 - x2 * (1.0L / 1680 - x2 / 1188)))) / x;
+}
+
+// A rough log of the tail of the limiting distribution, only to find where
+// the outer integrand peaks: the union bound for the upper tail, (1 - 2Q(w/2))
+// to the power r - 1 for the lower.
+ext srStaartSchatting(ext w, ext r, bool boven)
+{
+    if (boven)
+        return std::log(-std::expm1(-r * (r - 1) * srBovenkans(w * srWortelHalf)));
+    return (r - 1) * std::log(std::erf(w / 2 * srWortelHalf));
+}
+
+// One tail of the studentized range for q > 0: the outer integral over
+// u = log s, s = chi_v / sqrt(v), whose density is
+//   sqrt(v / pi) exp(-stirlingrest(v/2) - v (e^(2u) - 1 - 2u) / 2).
+ext srStaart(ext q, ext v, ext r, bool boven, bool& klaar)
+{
+    const srMacht m(r - 1);
+    if (!(v <= srVOneindig))
+        return srBinnen(q, r, m, boven, klaar);
+    const ext lc = std::log(v / pi_ext) / 2 - srStirlingRest(v / 2);
+    auto logdichtheid = [&](ext u) { return lc - v / 2 * (std::expm1(2 * u) - 2 * u); };
+    auto schatting = [&](ext u) { return logdichtheid(u) + srStaartSchatting(q * std::exp(u), r, boven); };
+    // Golden section for the peak, then its width from the curvature.
+    const ext s0 = 1 / std::sqrt(2 * v), gulden = 0.618033988749894848204587L;
+    ext a = -30, b = 6;
+    ext x1 = b - gulden * (b - a), x2 = a + gulden * (b - a), f1 = schatting(x1), f2 = schatting(x2);
+    while (b - a > 1e-2L * s0) {
+        if (f1 < f2) {
+            a = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = a + gulden * (b - a);
+            f2 = schatting(x2);
+        } else {
+            b = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = b - gulden * (b - a);
+            f1 = schatting(x1);
+        }
+    }
+    const ext top = (a + b) / 2;
+    ext stap = s0 / 10, breedte = s0;
+    for (int i = 0; i < 2; ++i) {
+        const ext d2 = (schatting(top + stap) - 2 * schatting(top) + schatting(top - stap)) / (stap * stap);
+        breedte = d2 < 0 ? 1 / std::sqrt(-d2) : s0;
+        stap = breedte / 10;
+    }
+    auto f = [&](ext u) { return std::exp(logdichtheid(u)) * srBinnen(q * std::exp(u), r, m, boven, klaar); };
+    const ext op = srMars(f, top, breedte, +1, 0, INFINITY, true, klaar);
+    return op + srMars(f, top, breedte, -1, op, -60, true, klaar);
+}
+
+// Shared argument rules of prtrng and tukeykans: 1 when v or r is out of
+// range, 0 when valid. Sets the tail for q <= 0, NaN or infinite.
+int32_t srControle(ext q, ext v, ext r, bool& klaar, ext& onder)
+{
+    // Also refuses NaN and an infinite number of means.
+    if (!(v >= 1) || !(r >= 2) || !std::isfinite(r))
+        return 1;
+    klaar = !(q > 0) || std::isinf(q);
+    onder = q > 0 ? 1 : 0;
+    return 0;
+}
+
+} // namespace
+
+// Distribution function of the studentized range, P(Q <= q) for r means and v
+// degrees of freedom, by the method of Copenhaver and Holland (J. Statist.
+// Comput. Simul. 30, 1988): the double integral
+//   P = int_0^inf f_v(s) P_inf(q s) ds,
+//   P_inf(w) = r int phi(z) [Phi(z) - Phi(z - w)]^(r-1) dz,
+// f_v the density of chi_v / sqrt(v), by Gauss-Legendre quadrature over
+// subintervals chosen from the integrand's own shape, summed in 80 bits. Both
+// tails are integrated directly, so small tail areas keep their relative
+// accuracy; absolute error below 1e-9 for r <= 100, v >= 1, q <= 100.
+void prtrng(int32_t& fout, ext& kans, ext q, ext v, ext r)
+{
+    kans = 0;
+    bool klaar = false;
+    ext rand = 0;
+    fout = srControle(q, v, r, klaar, rand);
+    if (fout == 1)
+        return;
+    if (klaar) {
+        kans = rand;
+        return;
+    }
+    klaar = true;
+    kans = std::clamp<ext>(srStaart(q, v, r, false, klaar), 0, 1);
+    if (!klaar)
+        fout = 2;
+}
+
 ext tukeykans(ext q, ext v, ext r)
 {
-    int32_t fout;
-    ext kans;
-    prtrng(fout, kans, q, v, r);
-    // The quadrature may overshoot 1 by a rounding-sized amount.
-    return std::clamp<ext>(1 - kans, 0, 1);
+    bool klaar = false;
+    ext rand = 0;
+    if (srControle(q, v, r, klaar, rand) == 1)
+        return 1;
+    if (klaar)
+        return 1 - rand;
+    klaar = true;
+    const ext p = srStaart(q, v, r, true, klaar);
+    return klaar ? std::clamp<ext>(p, 0, 1) : ontbrekend;
 }

@@ -25,12 +25,15 @@ tgelezenbestand leesdatabestand(const std::string& naam)
             return uit;
         }
     }
-    bool gelukt = false;
-    uit.setup = tsetup::Createuitstream(s, &gelukt);
-    if (!gelukt) {
+    tleesuitkomst lezing;
+    uit.setup = tsetup::Createuitstream(s, &lezing);
+    if (!lezing.gelukt) {
         uit.uitkomst = tgelezenbestand::beschadigd;
-        uit.melding = "Het bestand " + (url ? adres : naam) +
-                      " is beschadigd of geen Quibex-bestand.\nEr is een nieuw, leeg bestand geopend.";
+        // The reader names the damage; the sheet adds what it did about it.
+        uit.melding = (lezing.melding.empty() ? "Het bestand " + (url ? adres : naam) +
+                                                    " is beschadigd of geen Quibex-bestand."
+                                              : lezing.melding) +
+                      "\nEr is een nieuw, leeg bestand geopend.";
         return uit;
     }
     uit.uitkomst = tgelezenbestand::gelukt;

@@ -8,15 +8,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     MemoryStream in(data, size);
-    bool gelukt = false;
-    auto d = tsetup::Createuitstream(in, &gelukt);
-    if (!gelukt)
+    tleesuitkomst uitkomst;
+    auto d = tsetup::Createuitstream(in, &uitkomst);
+    if (!uitkomst.gelukt)
         return 0;
     MemoryStream een;
     d->schrijf(een);
     een.seek(0);
-    auto terug = tsetup::Createuitstream(een, &gelukt);
-    if (!gelukt)
+    auto terug = tsetup::Createuitstream(een, &uitkomst);
+    if (!uitkomst.gelukt)
         std::abort();
     MemoryStream twee;
     terug->schrijf(twee);

@@ -25,7 +25,6 @@ tvariabeleontwerper& ontwerper()
     return o;
 }
 
-std::string* gebruikersnaamplek = nullptr;
 
 std::string zonderampersand(std::string s)
 {
@@ -82,10 +81,3 @@ bool ontwerpvariabele(QWidget* ouder, tvariabele& kopie, const tontwerpvraag& vr
     return Tbasisontwerpform::ontwerp(ouder, kopie, vraag);
 }
 
-std::string& gebruikersnaam()
-{
-    static std::string eigen;
-    return gebruikersnaamplek ? *gebruikersnaamplek : eigen;
-}
-
-void zetgebruikersnaamplek(std::string* plek) { gebruikersnaamplek = plek; }

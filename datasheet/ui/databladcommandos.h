@@ -48,7 +48,3 @@ using tvariabeleontwerper = std::function<bool(QWidget* ouder, tvariabele& kopie
 void zetvariabeleontwerper(tvariabeleontwerper o);
 bool ontwerpvariabele(QWidget* ouder, tvariabele& kopie, const tontwerpvraag& vraag);
 
-// The user name that printed output puts in its page header; the output
-// library may point this at its own.
-std::string& gebruikersnaam();
-void zetgebruikersnaamplek(std::string* plek);

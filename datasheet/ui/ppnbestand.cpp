@@ -15,6 +15,7 @@
 #include "datasheet/ui/databladcommandos.h"
 #include "datasheet/ui/gedeeldvenster.h"
 #include "datasheet/ui/ppnform.h"
+#include "output/uitvoer.h"
 #include "datasheet/ui/startdatablad.h"
 #include "datasheet/ui/tweevarform.h"
 #include "output/ui/bestandsdialogen.h"
@@ -226,7 +227,7 @@ void Tppnform::Quibexversie101Click()
 
 void Tppnform::Printersetup1Click() { dialogform().PrinterSetupDialog1(this); }
 
-void Tppnform::Naam2Click() { TaalInputQuery("Naam op uitvoer", "Geef naam gebruiker programma", gebruikersnaam()); }
+void Tppnform::Naam2Click() { TaalInputQuery("Naam op uitvoer", "Geef naam gebruiker programma", gebruikersnaam); }
 
 void Tppnform::Website1Click()
 {

@@ -430,13 +430,13 @@ void Tppnform::maakpopups()
     item(PopupMenu1, "Toevoegenkenmerk1", "Invoegen na variabele", metvariabele([this] { Toevoegenkenmerk1Click(2); }));
     item(PopupMenu1, "Voorkenmerk1", "Invoegen voor variabele", metvariabele([this] { Toevoegenkenmerk1Click(1); }));
     item(PopupMenu1, "Wijzigen1", "&Wijzigen", metvariabele([this] { Wijzigen1Click(); }));
-    later(PopupMenu1, "Datatransformatie1", "Omrekenen", "Omrekenen1Click");
+    later(PopupMenu1, "Datatransformatie1", "Omrekenen", "Omrekenen1Click", 1);
     item(PopupMenu1, "Verwijderkenmerk1", "&Verwijder", metvariabele([this] { Verwijderkenmerk1Click(); }));
-    later(PopupMenu1, "Sorteren2", "Sorteren", "Oplopend1Click", 1);
+    later(PopupMenu1, "Sorteren2", "Sorteren", "Oplopend1Click", 3);
     PopupMenu1->addSeparator();
     later(PopupMenu1, "Splitsen1", "Splitsen", "Splitsen2Click");
     later(PopupMenu1, "Splitsingopheffen2", "Splitsing opheffen", "Splitsingopheffen1Click");
-    later(PopupMenu1, "Selectiefilter1", "Selectiefilter", "Doorselectie1Click");
+    later(PopupMenu1, "Selectiefilter1", "Selectiefilter", "Doorselectie1Click", 1);
     later(PopupMenu1, "Verwijdernietgeselecteerderecords1", "Verwijder niet-geselecteerde records",
           "Verwijderennietgeselecteerderecords1Click");
     later(PopupMenu1, "Selectieopheffen2", "Selectie opheffen", "Selecterenopheffen1Click");
@@ -671,6 +671,7 @@ void Tppnform::dosettings()
         {"Koppelen1", p.koppelen},
         {"Importeren1", p.selbol_importeren},
         {"importerenplot", p.selbol_importeren},
+        {"ImportExcelbestand1", p.selbol_importeren},
         {"Exporteren1", p.selbol_exporteren},
         {"exporterenplot", p.selbol_exporteren},
         {"Bulkuitvoer1", p.selbol_bulk},
@@ -678,6 +679,9 @@ void Tppnform::dosettings()
     for (const auto& [naam, aan] : regels)
         if (QAction* a = menuitem(naam))
             a->setVisible(aan);
+    // The "Excel" buttons export as the menu's "Excel" does.
+    SpeedButton7->setVisible(p.selbol_exporteren);
+    SpeedButton15->setVisible(p.selbol_exporteren);
 }
 
 void Tppnform::maakcaption()

@@ -33,6 +33,10 @@ enum class tbestemming {
     objectveld,     // one text field of it
     objectmuziek,   // its sound, hex
     celantwoord,    // our table answer cell
+    lijsttabel,     // \listtable: the list definitions
+    lijstoverride,  // \listoverridetable: which list each \ls number is
+    niveautekst,    // \leveltext: a list level's marker
+    pn,             // \pn: a paragraph's list in the older form
 };
 
 enum class tobjectveld { geen, naam, tekst, hint, item, bestand };
@@ -64,8 +68,53 @@ struct tstaat {
     bool celgroep = false;    // this group holds \qbxcel
     bool veldtekstgroep = false; // this group holds one of the object's text fields
     bool tabeleigen = false;  // inside \nesttableprops
+    bool lijstgroep = false;  // this group holds \list
+    bool overridegroep = false; // this group holds \listoverride
+    bool pngroep = false;     // this group holds \pn
     tobjectveld objectveld = tobjectveld::geen;
 };
+
+// Most list definitions and overrides the reader keeps; real documents have a few.
+constexpr int maxlijsten = 1000;
+constexpr int maxniveautekst = 32;
+
+struct tlijstniveau {
+    int nfc = 0; // number format: 0 decimal ... 23 bullet, 255 none
+    QString tekst;
+};
+
+struct tlijstdef {
+    int id = 0;
+    bool heeftid = false;
+    std::vector<tlijstniveau> niveaus;
+};
+
+// The list style of a level: its number format, and for bullets its marker.
+int lijststijlvan(const tlijstniveau& n)
+{
+    switch (n.nfc) {
+    case 0: return QTextListFormat::ListDecimal;
+    case 1: return QTextListFormat::ListUpperRoman;
+    case 2: return QTextListFormat::ListLowerRoman;
+    case 3: return QTextListFormat::ListUpperAlpha;
+    case 4: return QTextListFormat::ListLowerAlpha;
+    case 23:
+        for (QChar c : n.tekst) {
+            const char16_t u = c.unicode();
+            if (u == 0x25E6 || u == 0x25CB || u == u'o')
+                return QTextListFormat::ListCircle;
+            if (u == 0x25AA || u == 0x25A0 || u == 0xF0A7)
+                return QTextListFormat::ListSquare;
+        }
+        return QTextListFormat::ListDisc;
+    case 255: return 0; // no marker: no list
+    default: return QTextListFormat::ListDecimal;
+    }
+}
+
+// Keys of lists in the older form: one list per style and container, above
+// every \ls number.
+constexpr int pnsleutelbasis = 1'000'000'000;
 
 struct tveld {
     QString instructie;
@@ -187,6 +236,7 @@ private:
     void maakbeeldaf();
     void maakobjectaf();
     void maakcelantwoordaf();
+    void lijstwoord(const QByteArray& w, bool heeft, int32_t p);
 
     RtfTokenizer tokens_;
     std::vector<tstaat> stapel_;
@@ -218,6 +268,13 @@ private:
     QString* objecttekst_ = nullptr;
     int halfbyte_ = -1;
     QString celtekst_;
+
+    std::map<int, tlijstdef> lijsten_;  // by \listid
+    std::map<int, int> overrides_;      // \ls to \listid
+    tlijstdef lopendelijst_;
+    int overrideid_ = -1, overridels_ = -1;
+    int pnstijl_ = 0;
+    int tabsoort_ = 0; // kind of the next \tx
 };
 
 trtfdocument trtflezer::lees()
@@ -313,6 +370,7 @@ void trtflezer::openGroep()
     stapel_.push_back(s_);
     s_.sterretje = false;
     s_.veldgroep = s_.beeldgroep = s_.objectgroep = s_.celgroep = s_.veldtekstgroep = false;
+    s_.lijstgroep = s_.overridegroep = s_.pngroep = false;
 }
 
 void trtflezer::sluitGroep()
@@ -345,6 +403,20 @@ void trtflezer::sluitGroep()
         maakveldaf(binnen.veld);
     if (binnen.veldtekstgroep)
         objecttekst_ = nullptr;
+    if (binnen.lijstgroep && lopendelijst_.heeftid &&
+        (int(lijsten_.size()) < maxlijsten || lijsten_.count(lopendelijst_.id)))
+        lijsten_[lopendelijst_.id] = lopendelijst_;
+    if (binnen.overridegroep && overrideid_ >= 0 && overridels_ > 0 &&
+        (int(overrides_.size()) < maxlijsten || overrides_.count(overridels_)))
+        overrides_[overridels_] = overrideid_;
+    if (binnen.pngroep && pnstijl_ != 0 && s_.bestemming == tbestemming::tekst) {
+        // The older form names the style itself; a \ls of the paragraph wins.
+        if (s_.alinea.lijst.sleutel == 0 || s_.alinea.lijst.sleutel >= pnsleutelbasis) {
+            s_.alinea.lijst.sleutel = pnsleutelbasis + std::abs(pnstijl_); // list styles are negative
+            s_.alinea.lijst.niveau = 0;
+            s_.alinea.lijst.stijl = pnstijl_;
+        }
+    }
 }
 
 // Destinations: true when the word was one.
@@ -353,7 +425,7 @@ bool trtflezer::bestemmingswoord(const QByteArray& w)
     static const QByteArray overslaan[] = {
         "stylesheet", "info",       "header",      "headerl",     "headerr",     "headerf",
         "footer",     "footerl",    "footerr",     "footerf",     "footnote",    "annotation",
-        "pn",         "pntxta",     "pntxtb",      "nonshppict",  "shprslt",     "objdata",
+        "pntxta",     "pntxtb",      "nonshppict",  "shprslt",     "objdata",
         "objclass",   "xe",         "tc",          "txe",         "rxe",         "comment",
         "nonesttables", "qbxvervang", "ftnsep",    "ftnsepc",     "ftncn",       "aftnsep",
         "aftnsepc",   "aftncn",     "template",    "revtbl",      "listtable",   "listoverridetable",
@@ -361,6 +433,7 @@ bool trtflezer::bestemmingswoord(const QByteArray& w)
         "latentstyles", "datastore", "xmlnstbl",   "filetbl",     "pgdsctbl",    "userprops",
         "atnid",      "atnauthor",  "atrfstart",   "atrfend",     "bkmkstart",   "bkmkend",
         "picprop",    "blipuid",     "mmathPr",     "wgrffmtfilter", "pnseclvl",
+        "listtext",   "pntext",     "listpicture",
     };
     if (w == "fonttbl") {
         s_.bestemming = tbestemming::fonttabel;
@@ -415,6 +488,20 @@ bool trtflezer::bestemmingswoord(const QByteArray& w)
         objecttekst_ = nullptr;
         return true;
     }
+    if (w == "listtable") {
+        s_.bestemming = tbestemming::lijsttabel;
+        return true;
+    }
+    if (w == "listoverridetable") {
+        s_.bestemming = tbestemming::lijstoverride;
+        return true;
+    }
+    if (w == "pn") {
+        s_.bestemming = tbestemming::pn;
+        s_.pngroep = true;
+        pnstijl_ = 0;
+        return true;
+    }
     if (w == "qbxcel") {
         s_.bestemming = tbestemming::celantwoord;
         s_.celgroep = true;
@@ -436,7 +523,9 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
     // Inside our own destinations and the tables only their own words count.
     const bool eigen = s_.bestemming == tbestemming::object || s_.bestemming == tbestemming::objectveld ||
                        s_.bestemming == tbestemming::objectmuziek ||
-                       s_.bestemming == tbestemming::celantwoord || s_.bestemming == tbestemming::kleurtabel;
+                       s_.bestemming == tbestemming::celantwoord || s_.bestemming == tbestemming::kleurtabel ||
+                       s_.bestemming == tbestemming::lijsttabel || s_.bestemming == tbestemming::lijstoverride ||
+                       s_.bestemming == tbestemming::niveautekst || s_.bestemming == tbestemming::pn;
     if (!eigen && bestemmingswoord(w))
         return;
     if (sterretje) {
@@ -457,8 +546,9 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
             fonts_[fontnummer_].charset = p;
         } else if (w == "u" && heeft && fontnummer_ >= 0 && fonts_.count(fontnummer_)) {
             QString& n = fonts_[fontnummer_].naam;
-            if (n.size() < maxnaamlengte)
-                n += QChar(char16_t(p < 0 ? p + 65536 : p));
+            const char16_t c = char16_t(p < 0 ? p + 65536 : p);
+            if (n.size() < maxnaamlengte && c >= 0x20 && c != 0x7F)
+                n += QChar(c);
             ucoverslaan_ = s_.uc;
         }
         return;
@@ -559,6 +649,12 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
     case tbestemming::celantwoord:
     case tbestemming::overslaan:
         return;
+    case tbestemming::lijsttabel:
+    case tbestemming::lijstoverride:
+    case tbestemming::niveautekst:
+    case tbestemming::pn:
+        lijstwoord(w, heeft, p);
+        return;
     case tbestemming::veldinstructie:
         if (w == "u" && heeft) {
             velden_[size_t(s_.veld)].instructie += QChar(char16_t(p < 0 ? p + 65536 : p));
@@ -625,6 +721,20 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
         s_.alinea = trtfalineaopmaak{};
         s_.intbl = false;
         s_.itap = 0;
+        tabsoort_ = 0;
+    } else if (w == "tqr" || w == "tqc" || w == "tqdec") {
+        tabsoort_ = w == "tqc" ? 1 : w == "tqr" ? 2 : 3;
+    } else if (w == "tx") {
+        if (s_.alinea.tabs.size() < size_t(rtfmaxtabs))
+            s_.alinea.tabs.push_back({std::clamp(int(p), 0, 100000), tabsoort_});
+        tabsoort_ = 0;
+    } else if (w == "tb") {
+        tabsoort_ = 0; // bar tabs are not ours
+    } else if (w == "ls") {
+        if (heeft && p > 0 && p < pnsleutelbasis)
+            s_.alinea.lijst.sleutel = p;
+    } else if (w == "ilvl") {
+        s_.alinea.lijst.niveau = std::clamp(int(p), 0, rtfmaxlijstniveaus - 1);
     } else if (w == "ql") {
         s_.alinea.uitlijning = 0;
     } else if (w == "qc") {
@@ -734,6 +844,18 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
         lopendecel_.randen[randdoel_].breedte = std::clamp(int(p), 0, 1000);
     } else if (w == "brdrnone" && randdoel_ >= 0) {
         lopendecel_.randen[randdoel_].breedte = 0;
+    } else if ((w == "brdrs" || w == "brdrth" || w == "brdrsh") && randdoel_ >= 0) {
+        lopendecel_.randen[randdoel_].stijl = QTextFrameFormat::BorderStyle_Solid;
+    } else if (w == "brdrdot" && randdoel_ >= 0) {
+        lopendecel_.randen[randdoel_].stijl = QTextFrameFormat::BorderStyle_Dotted;
+    } else if ((w == "brdrdash" || w == "brdrdashsm") && randdoel_ >= 0) {
+        lopendecel_.randen[randdoel_].stijl = QTextFrameFormat::BorderStyle_Dashed;
+    } else if (w == "brdrdashd" && randdoel_ >= 0) {
+        lopendecel_.randen[randdoel_].stijl = QTextFrameFormat::BorderStyle_DotDash;
+    } else if (w == "brdrdashdd" && randdoel_ >= 0) {
+        lopendecel_.randen[randdoel_].stijl = QTextFrameFormat::BorderStyle_DotDotDash;
+    } else if (w == "brdrdb" && randdoel_ >= 0) {
+        lopendecel_.randen[randdoel_].stijl = QTextFrameFormat::BorderStyle_Double;
     } else if (w == "brdrcf" && randdoel_ >= 0) {
         lopendecel_.randen[randdoel_].kleur = kleur(p);
     }
@@ -820,8 +942,9 @@ void trtflezer::tekstbyte(uint8_t b, bool hex)
                 fonts_[fontnummer_].naam = fonts_[fontnummer_].naam.trimmed();
                 return;
             }
+            // Control characters are no part of a name.
             QString& n = fonts_[fontnummer_].naam;
-            if (n.size() < maxnaamlengte)
+            if (n.size() < maxnaamlengte && b >= 0x20 && b != 0x7F)
                 n += QChar(cpnaarunicode(b));
         }
         return;
@@ -864,6 +987,10 @@ void trtflezer::tekstbyte(uint8_t b, bool hex)
     case tbestemming::celantwoord:
         if (celtekst_.size() < 100)
             celtekst_ += QChar(char16_t(b));
+        return;
+    case tbestemming::niveautekst:
+        if (!lopendelijst_.niveaus.empty() && lopendelijst_.niveaus.back().tekst.size() < maxniveautekst)
+            lopendelijst_.niveaus.back().tekst += QChar(cpnaarunicode(b));
         return;
     default: return;
     }
@@ -1027,6 +1154,17 @@ void trtflezer::eindalinea()
     trtfblok b;
     b.alinea = std::move(alinea_);
     b.alinea.opmaak = s_.alinea;
+    trtflijstplek& l = b.alinea.opmaak.lijst;
+    if (l.sleutel > 0 && l.sleutel < pnsleutelbasis) {
+        // A list by number: its style from the list table; an unknown one is none.
+        l.stijl = 0;
+        auto o = overrides_.find(l.sleutel);
+        auto d = o == overrides_.end() ? lijsten_.end() : lijsten_.find(o->second);
+        if (d != lijsten_.end() && size_t(l.niveau) < d->second.niveaus.size())
+            l.stijl = lijststijlvan(d->second.niveaus[size_t(l.niveau)]);
+        if (l.stijl == 0)
+            l = trtflijstplek{};
+    }
     if (volgendepaginavoor_) {
         b.alinea.opmaak.paginavoor = true;
         volgendepaginavoor_ = false;
@@ -1058,6 +1196,66 @@ void trtflezer::eindrij(int d)
     if (!t.rij.cellen.empty())
         t.tabel->rijen.push_back(std::move(t.rij));
     t.rij = trtfrij{};
+}
+
+// Words of the list table, the override table, a level's marker and the
+// older \pn form.
+void trtflezer::lijstwoord(const QByteArray& w, bool heeft, int32_t p)
+{
+    switch (s_.bestemming) {
+    case tbestemming::lijsttabel:
+        if (w == "list") {
+            lopendelijst_ = tlijstdef{};
+            s_.lijstgroep = true;
+        } else if (w == "listlevel") {
+            if (lopendelijst_.niveaus.size() < size_t(rtfmaxlijstniveaus))
+                lopendelijst_.niveaus.emplace_back();
+        } else if ((w == "levelnfc" || w == "levelnfcn") && !lopendelijst_.niveaus.empty()) {
+            lopendelijst_.niveaus.back().nfc = std::clamp(int(p), 0, 255);
+        } else if (w == "leveltext") {
+            s_.bestemming = tbestemming::niveautekst;
+        } else if (w == "listid") {
+            lopendelijst_.id = p;
+            lopendelijst_.heeftid = true;
+        }
+        return;
+    case tbestemming::lijstoverride:
+        if (w == "listoverride") {
+            overrideid_ = overridels_ = -1;
+            s_.overridegroep = true;
+        } else if (w == "listid") {
+            overrideid_ = p;
+        } else if (w == "ls") {
+            overridels_ = p;
+        }
+        return;
+    case tbestemming::niveautekst:
+        if (w == "u" && heeft) {
+            if (!lopendelijst_.niveaus.empty() && lopendelijst_.niveaus.back().tekst.size() < maxniveautekst)
+                lopendelijst_.niveaus.back().tekst += QChar(char16_t(p < 0 ? p + 65536 : p));
+            ucoverslaan_ = s_.uc;
+        }
+        return;
+    case tbestemming::pn:
+        if (w == "pnlvlblt")
+            pnstijl_ = QTextListFormat::ListDisc;
+        else if (w == "pndec")
+            pnstijl_ = QTextListFormat::ListDecimal;
+        else if (w == "pnucrm")
+            pnstijl_ = QTextListFormat::ListUpperRoman;
+        else if (w == "pnlcrm")
+            pnstijl_ = QTextListFormat::ListLowerRoman;
+        else if (w == "pnucltr")
+            pnstijl_ = QTextListFormat::ListUpperAlpha;
+        else if (w == "pnlcltr")
+            pnstijl_ = QTextListFormat::ListLowerAlpha;
+        else if (w == "pnlvlcont")
+            pnstijl_ = 0;
+        else if (w.startsWith("pnlvl") && pnstijl_ == 0)
+            pnstijl_ = QTextListFormat::ListDecimal;
+        return;
+    default: return;
+    }
 }
 
 void trtflezer::maakveldaf(int veld)

@@ -32,6 +32,22 @@ struct trtfdeel {
     tdocumentobject object;
 };
 
+// A tab stop: position in twips from the paragraph's left edge.
+struct trtftab {
+    int positie = 0;
+    int soort = 0; // 0 left, 1 centre, 2 right, 3 decimal
+    bool operator==(const trtftab&) const = default;
+};
+
+// The list a paragraph belongs to: paragraphs of one container with the
+// same key and level form one list, numbered on across what lies between.
+struct trtflijstplek {
+    int sleutel = 0; // 0: no list
+    int niveau = 0;  // 0 to 8
+    int stijl = 0;   // QTextListFormat::Style
+    bool operator==(const trtflijstplek&) const = default;
+};
+
 struct trtfalineaopmaak {
     int uitlijning = 0;      // 0 left, 1 centre, 2 right, 3 justified
     int links = 0, rechts = 0, eerste = 0, voor = 0, na = 0; // twips
@@ -39,6 +55,8 @@ struct trtfalineaopmaak {
     bool regelmeervoud = false; // \slmult1
     bool paginavoor = false;
     QColor achtergrond;
+    std::vector<trtftab> tabs;
+    trtflijstplek lijst;
     bool operator==(const trtfalineaopmaak&) const = default;
 };
 
@@ -58,6 +76,7 @@ struct trtfblok {
 struct trtfrand {
     int breedte = -1; // twips; -1 no border given
     QColor kleur;
+    int stijl = QTextFrameFormat::BorderStyle_Solid;
     bool operator==(const trtfrand&) const = default;
 };
 
@@ -99,6 +118,12 @@ struct trtfdocument {
 
 // Most columns and nesting levels the reader builds; more is not a real table.
 inline constexpr int rtfmaxkolommen = 100;
+// Most tab stops of one paragraph and list levels RTF has.
+inline constexpr int rtfmaxtabs = 64;
+inline constexpr int rtfmaxlijstniveaus = 9;
+// What a list paragraph's first-line indent is written relative to: the
+// marker hangs this many twips left of the text, as word processors expect.
+inline constexpr int rtflijsthang = 360;
 inline constexpr int rtfmaxtabeldiepte = 8;
 // Widest table, twips (about 17 m); wider ones are scaled down to it, so that
 // no table we write has edges beyond what the reader takes.

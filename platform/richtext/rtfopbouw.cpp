@@ -6,10 +6,14 @@
 #include <QImageReader>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "platform/richtext/celranden.h"
 #include "platform/richtext/rtfmodel.h"
 
 namespace {
@@ -45,15 +49,22 @@ QTextCharFormat tekenformaat(const trtftekenopmaak& o)
     return f;
 }
 
-QTextBlockFormat blokformaat(const trtfalineaopmaak& a)
+// `inspringen`: the document's width of one list level, in pixels.
+QTextBlockFormat blokformaat(const trtfalineaopmaak& a, double inspringen)
 {
     QTextBlockFormat f;
     static constexpr Qt::Alignment uitlijningen[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
                                                      Qt::AlignJustify};
     f.setAlignment(uitlijningen[std::clamp(a.uitlijning, 0, 3)]);
-    f.setLeftMargin(twipsnaarpixels(a.links));
+    if (a.lijst.sleutel != 0) {
+        // The list's own indent carries the level; the marker hangs left of the text.
+        f.setLeftMargin(std::max(0.0, twipsnaarpixels(a.links) - (a.lijst.niveau + 1) * inspringen));
+        f.setTextIndent(twipsnaarpixels(a.eerste + rtflijsthang));
+    } else {
+        f.setLeftMargin(twipsnaarpixels(a.links));
+        f.setTextIndent(twipsnaarpixels(a.eerste));
+    }
     f.setRightMargin(twipsnaarpixels(a.rechts));
-    f.setTextIndent(twipsnaarpixels(a.eerste));
     f.setTopMargin(twipsnaarpixels(a.voor));
     f.setBottomMargin(twipsnaarpixels(a.na));
     if (a.regelafstand != 0) {
@@ -68,8 +79,32 @@ QTextBlockFormat blokformaat(const trtfalineaopmaak& a)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     if (a.achtergrond.isValid())
         f.setBackground(a.achtergrond);
+    if (!a.tabs.empty()) {
+        static const QChar decimaal = QLocale::system().decimalPoint().isEmpty()
+                                          ? QChar(u'.')
+                                          : QLocale::system().decimalPoint().at(0);
+        QList<QTextOption::Tab> tabs;
+        for (const trtftab& t : a.tabs) {
+            static constexpr QTextOption::TabType soorten[] = {QTextOption::LeftTab, QTextOption::CenterTab,
+                                                               QTextOption::RightTab, QTextOption::DelimiterTab};
+            const QTextOption::TabType soort = soorten[std::clamp(t.soort, 0, 3)];
+            tabs << QTextOption::Tab(twipsnaarpixels(t.positie), soort,
+                                     soort == QTextOption::DelimiterTab ? decimaal : QChar());
+        }
+        f.setTabPositions(tabs);
+    }
     return f;
 }
+
+trtfrand geenrand()
+{
+    trtfrand r;
+    r.breedte = 0;
+    return r;
+}
+
+// A border given as none and one not given are the same.
+trtfrand genormaliseerd(const trtfrand& r) { return r.breedte <= 0 ? geenrand() : r; }
 
 void voegbeeldin(QTextCursor& c, const trtfdeel& d)
 {
@@ -207,19 +242,24 @@ void bouwtabel(QTextCursor& c, const trtftabel& tabel, int diepte)
     tf.setAlignment(eerste.uitlijning == 1 ? Qt::AlignHCenter
                     : eerste.uitlijning == 2 ? Qt::AlignRight
                                              : Qt::AlignLeft);
-    // The table's border: the widest cell border, in its colour.
-    int rand = 0;
-    QColor randkleur;
+    // One border on every side of every cell is the table's border; other
+    // borders stand on the cells themselves, and the table has none.
+    bool gelijk = true, begonnen = false;
+    trtfrand eerstrand;
     for (const trtfrij& r : tabel.rijen)
-        for (const trtfceldef& d : r.def.cellen)
-            for (const trtfrand& b : d.randen)
-                if (b.breedte > rand) {
-                    rand = b.breedte;
-                    randkleur = b.kleur;
-                }
-    tf.setBorder(rand > 0 ? std::max(1.0, twipsnaarpixels(rand)) : 0);
-    tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    tf.setBorderBrush(randkleur.isValid() ? randkleur : QColor(Qt::black));
+        for (size_t i = 0; i < r.cellen.size() && gelijk; ++i)
+            for (int z = 0; z < 4 && gelijk; ++z) {
+                const trtfrand b = i < r.def.cellen.size() ? genormaliseerd(r.def.cellen[i].randen[z]) : geenrand();
+                if (!begonnen)
+                    eerstrand = b;
+                begonnen = true;
+                gelijk = b == eerstrand;
+            }
+    const bool percel = !gelijk;
+    const trtfrand rand = gelijk ? eerstrand : geenrand();
+    tf.setBorder(rand.breedte > 0 ? std::max(1.0, twipsnaarpixels(rand.breedte)) : 0);
+    tf.setBorderStyle(rand.breedte > 0 ? QTextFrameFormat::BorderStyle(rand.stijl) : QTextFrameFormat::BorderStyle_Solid);
+    tf.setBorderBrush(rand.kleur.isValid() ? rand.kleur : QColor(Qt::black));
     if (!tebreed && int(grid.size()) >= kolommen) {
         int links = tabel.rijen.front().def.links;
         for (const trtfrij& r : tabel.rijen)
@@ -257,8 +297,25 @@ void bouwtabel(QTextCursor& c, const trtftabel& tabel, int diepte)
             else if (p.def->verticaal == 2)
                 cf.setVerticalAlignment(QTextCharFormat::AlignBottom);
             cel.setFormat(cf);
+            if (percel) {
+                for (int z = 0; z < 4; ++z) {
+                    const trtfrand b = genormaliseerd(p.def->randen[z]);
+                    cf.setProperty(celrandzijden[z].breedte, twipsnaarpixels(b.breedte));
+                    cf.setProperty(celrandzijden[z].stijl, b.breedte > 0 ? b.stijl : int(QTextFrameFormat::BorderStyle_None));
+                    cf.setProperty(celrandzijden[z].penseel, QBrush(b.kleur.isValid() ? b.kleur : QColor(Qt::black)));
+                }
+                cel.setFormat(cf);
+            }
             if (p.def->heeftantwoord)
                 zetcelantwoord(cel, p.def->antwoord);
+        } else if (percel) {
+            // A cell the row definition does not describe has no borders.
+            QTextTableCellFormat cf = cel.format().toTableCellFormat();
+            for (const tcelrandzijde& z : celrandzijden) {
+                cf.setProperty(z.breedte, 0.0);
+                cf.setProperty(z.stijl, int(QTextFrameFormat::BorderStyle_None));
+            }
+            cel.setFormat(cf);
         }
         QTextCursor cc = cel.firstCursorPosition();
         bouwblokken(cc, p.cel->blokken, diepte + 1);
@@ -282,6 +339,9 @@ void bouwblokken(QTextCursor& c, const std::vector<trtfblok>& blokken, int diept
 {
     // The cursor stands in an empty block that the first paragraph takes.
     bool vers = true;
+    // The lists of this container by key and level.
+    std::map<std::pair<int, int>, QTextList*> lijsten;
+    const double inspringen = c.document()->indentWidth();
     for (const trtfblok& b : blokken) {
         if (b.tabel) {
             if (!heeftcellen(*b.tabel))
@@ -295,7 +355,19 @@ void bouwblokken(QTextCursor& c, const std::vector<trtfblok>& blokken, int diept
         if (!vers)
             c.insertBlock();
         vers = false;
-        c.setBlockFormat(blokformaat(b.alinea.opmaak));
+        c.setBlockFormat(blokformaat(b.alinea.opmaak, inspringen));
+        const trtflijstplek& l = b.alinea.opmaak.lijst;
+        if (l.sleutel != 0 && l.stijl != 0) {
+            QTextList*& lijst = lijsten[{l.sleutel, l.niveau}];
+            if (lijst) {
+                lijst->add(c.block());
+            } else {
+                QTextListFormat lf;
+                lf.setStyle(QTextListFormat::Style(l.stijl));
+                lf.setIndent(l.niveau + 1);
+                lijst = c.createList(lf);
+            }
+        }
         // No block char format: in a table cell's first block that is the cell's format.
         for (const trtfdeel& d : b.alinea.delen) {
             switch (d.s) {

@@ -8,12 +8,15 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
+#include "platform/richtext/celranden.h"
 #include "platform/richtext/documentobject.h"
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/rtfmodel.h"
@@ -38,13 +41,16 @@ private:
     void schrijftabel(QTextTable* t, int diepte);
     void schrijfrijdef(QTextTable* t, int r, const std::vector<int>& randen, const QTextTableFormat& tf);
     void schrijfblok(const QTextBlock& b, int diepte, const char* einde);
-    void schrijffragment(const QTextFragment& f);
-    void schrijfbeeld(const QTextImageFormat& f);
+    QByteArray inhoudvan(const QTextFragment& f, QByteArray& opmaak);
+    QByteArray beeldrtf(const QTextImageFormat& f);
     QByteArray opmaakvan(const QTextCharFormat& f);
     void sluitrun();
 
     int fontnummer(const QString& familie);
     int kleurnummer(const QColor& c);
+    int lijstnummer(const QTextList* lijst);
+    QByteArray lijsttabellen();
+    QByteArray randwoorden(const QTextTableCellFormat& cf, const QTextTableFormat& tf);
 
     const QTextDocument& doc_;
     QByteArray tekst_;
@@ -53,7 +59,44 @@ private:
     QString standaardfamilie_;
     QByteArray openrun_; // formatting of the run group that is open; empty: none
     double standaardpunten_ = 12;
+    std::map<const QTextList*, int> lijstnummers_;
+    std::vector<int> lijststijlen_; // per list number - 1
 };
+
+// A list style as RTF numbers it, and a bullet's marker.
+int nfcvan(int stijl)
+{
+    switch (stijl) {
+    case QTextListFormat::ListDecimal: return 0;
+    case QTextListFormat::ListUpperRoman: return 1;
+    case QTextListFormat::ListLowerRoman: return 2;
+    case QTextListFormat::ListUpperAlpha: return 3;
+    case QTextListFormat::ListLowerAlpha: return 4;
+    default: return 23;
+    }
+}
+
+char16_t opsommingstekenvan(int stijl)
+{
+    switch (stijl) {
+    case QTextListFormat::ListCircle: return 0x25E6;
+    case QTextListFormat::ListSquare: return 0x25AA;
+    default: return 0x2022;
+    }
+}
+
+// The border style as RTF names it.
+const char* randstijlwoord(int stijl)
+{
+    switch (stijl) {
+    case QTextFrameFormat::BorderStyle_Dotted: return "\\brdrdot";
+    case QTextFrameFormat::BorderStyle_Dashed: return "\\brdrdash";
+    case QTextFrameFormat::BorderStyle_DotDash: return "\\brdrdashd";
+    case QTextFrameFormat::BorderStyle_DotDotDash: return "\\brdrdashdd";
+    case QTextFrameFormat::BorderStyle_Double: return "\\brdrdb";
+    default: return "\\brdrs";
+    }
+}
 
 QByteArray trtfschrijver::schrijf()
 {
@@ -73,7 +116,9 @@ QByteArray trtfschrijver::schrijf()
     for (QRgb k : kleuren_)
         uit += "\\red" + QByteArray::number(qRed(k)) + "\\green" + QByteArray::number(qGreen(k)) + "\\blue" +
                QByteArray::number(qBlue(k)) + ';';
-    uit += "}\n{\\*\\generator Quibex;}\n";
+    uit += "}\n";
+    uit += lijsttabellen();
+    uit += "{\\*\\generator Quibex;}\n";
     uit += tekst_;
     uit += "}\n";
     return uit;
@@ -81,10 +126,11 @@ QByteArray trtfschrijver::schrijf()
 
 int trtfschrijver::fontnummer(const QString& familie)
 {
-    // The font table ends a name at ";" and trims it: write it so.
+    // The font table ends a name at ";" and trims it, and the text writer
+    // drops control characters: write the name as it will be read.
     QString f;
     for (QChar c : familie)
-        if (c.unicode() >= 0x20 && c != u';' && c.unicode() != 0x2028)
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F && c != u';' && c.unicode() != 0x2028)
             f += c;
     f = f.trimmed();
     if (f.isEmpty())
@@ -95,6 +141,52 @@ int trtfschrijver::fontnummer(const QString& familie)
         i = int(fonts_.size()) - 1;
     }
     return i;
+}
+
+int trtfschrijver::lijstnummer(const QTextList* lijst)
+{
+    auto it = lijstnummers_.find(lijst);
+    if (it != lijstnummers_.end())
+        return it->second;
+    lijststijlen_.push_back(lijst->format().style());
+    const int n = int(lijststijlen_.size());
+    lijstnummers_[lijst] = n;
+    return n;
+}
+
+// One list definition per list of the document, all nine levels alike, and
+// an override per list whose number the paragraphs give with \ls.
+QByteArray trtfschrijver::lijsttabellen()
+{
+    if (lijststijlen_.empty())
+        return {};
+    QByteArray uit = "{\\*\\listtable\n";
+    for (size_t i = 0; i < lijststijlen_.size(); ++i) {
+        const QByteArray n = QByteArray::number(qulonglong(i + 1));
+        const int nfc = nfcvan(lijststijlen_[i]);
+        uit += "{\\list\\listtemplateid" + n + "\\listhybrid\n";
+        for (int l = 0; l < rtfmaxlijstniveaus; ++l) {
+            uit += "{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\levelnfcn" + QByteArray::number(nfc) +
+                   "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1";
+            if (nfc == 23) {
+                uit += "{\\leveltext\\'01";
+                schrijfrtftekst(uit, QString(QChar(opsommingstekenvan(lijststijlen_[i]))));
+                uit += ";}{\\levelnumbers;}";
+            } else {
+                uit += "{\\leveltext\\'02\\'0" + QByteArray::number(l) + ".;}{\\levelnumbers\\'01;}";
+            }
+            uit += "\\fi-" + QByteArray::number(rtflijsthang) + "\\li" +
+                   QByteArray::number(twips((l + 1) * doc_.indentWidth())) + "}\n";
+        }
+        uit += "{\\listname ;}\\listid" + n + "}\n";
+    }
+    uit += "}\n{\\*\\listoverridetable\n";
+    for (size_t i = 0; i < lijststijlen_.size(); ++i) {
+        const QByteArray n = QByteArray::number(qulonglong(i + 1));
+        uit += "{\\listoverride\\listid" + n + "\\listoverridecount0\\ls" + n + "}\n";
+    }
+    uit += "}\n";
+    return uit;
 }
 
 int trtfschrijver::kleurnummer(const QColor& c)
@@ -228,13 +320,6 @@ void trtfschrijver::schrijfrijdef(QTextTable* t, int r, const std::vector<int>& 
         tekst_ += "\\trqc";
     else if (tf.alignment() & Qt::AlignRight)
         tekst_ += "\\trqr";
-    QByteArray rand;
-    if (tf.border() > 0) {
-        const QColor k = tf.borderBrush().color();
-        rand = "\\brdrs\\brdrw" + QByteArray::number(std::clamp(twips(tf.border()), 1, 255));
-        if (tf.borderBrush().style() != Qt::NoBrush)
-            rand += "\\brdrcf" + QByteArray::number(kleurnummer(k));
-    }
     for (int k = 0; k < t->columns();) {
         const QTextTableCell cel = t->cellAt(r, k);
         const int eind = cel.column() + std::max(cel.columnSpan(), 1);
@@ -248,8 +333,7 @@ void trtfschrijver::schrijfrijdef(QTextTable* t, int r, const std::vector<int>& 
             tekst_ += "\\clvertalb";
         if (cf.background().style() != Qt::NoBrush)
             tekst_ += "\\clcbpat" + QByteArray::number(kleurnummer(cf.background().color()));
-        if (!rand.isEmpty())
-            tekst_ += "\\clbrdrt" + rand + "\\clbrdrl" + rand + "\\clbrdrb" + rand + "\\clbrdrr" + rand;
+        tekst_ += randwoorden(cf, tf);
         if (heeftcelantwoord(cel)) {
             const tcelantwoord a = celantwoordvan(cel);
             tekst_ += "{\\*\\qbxcel " + QByteArray::number(a.soort) + ' ' + QByteArray::number(a.verwacht) + ' ' +
@@ -260,6 +344,32 @@ void trtfschrijver::schrijfrijdef(QTextTable* t, int r, const std::vector<int>& 
         k = std::max(eind, k + 1);
     }
     tekst_ += '\n';
+}
+
+// A cell's four borders: its own where it has them, else the table's.
+QByteArray trtfschrijver::randwoorden(const QTextTableCellFormat& cf, const QTextTableFormat& tf)
+{
+    static const char* const woorden[4] = {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb", "\\clbrdrr"};
+    QByteArray uit;
+    for (int z = 0; z < 4; ++z) {
+        double breedte = tf.border();
+        int stijl = tf.borderStyle();
+        QBrush penseel = tf.borderBrush();
+        const tcelrandzijde& e = celrandzijden[z];
+        if (cf.hasProperty(e.breedte)) {
+            breedte = cf.doubleProperty(e.breedte);
+            stijl = cf.hasProperty(e.stijl) ? cf.intProperty(e.stijl) : int(QTextFrameFormat::BorderStyle_Solid);
+            penseel = cf.brushProperty(e.penseel);
+        }
+        if (breedte <= 0 || stijl == QTextFrameFormat::BorderStyle_None)
+            continue;
+        uit += woorden[z];
+        uit += randstijlwoord(stijl);
+        uit += "\\brdrw" + QByteArray::number(std::clamp(twips(breedte), 1, 255));
+        if (penseel.style() != Qt::NoBrush)
+            uit += "\\brdrcf" + QByteArray::number(kleurnummer(penseel.color()));
+    }
+    return uit;
 }
 
 void trtfschrijver::schrijfblok(const QTextBlock& b, int diepte, const char* einde)
@@ -280,16 +390,19 @@ void trtfschrijver::schrijfblok(const QTextBlock& b, int diepte, const char* ein
         tekst_ += "\\qr";
     else
         tekst_ += "\\ql";
-    auto maat = [&](const char* woord, double pixels) {
-        const int t = twips(pixels);
+    auto maat = [&](const char* woord, int t) {
         if (t != 0)
             tekst_ += QByteArray("\\") + woord + QByteArray::number(t);
     };
-    maat("li", f.leftMargin() + f.indent() * doc_.indentWidth());
-    maat("ri", f.rightMargin());
-    maat("fi", f.textIndent());
-    maat("sb", f.topMargin());
-    maat("sa", f.bottomMargin());
+    // A list paragraph's indent holds its level; its first line hangs so
+    // that the marker stands left of the text.
+    const QTextList* lijst = b.textList();
+    const int lijstinspringen = lijst ? lijst->format().indent() : 0;
+    maat("li", twips(f.leftMargin() + (f.indent() + lijstinspringen) * doc_.indentWidth()));
+    maat("ri", twips(f.rightMargin()));
+    maat("fi", twips(f.textIndent()) - (lijst ? rtflijsthang : 0));
+    maat("sb", twips(f.topMargin()));
+    maat("sa", twips(f.bottomMargin()));
     switch (f.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
         if (std::lround(f.lineHeight()) != 100)
@@ -307,32 +420,70 @@ void trtfschrijver::schrijfblok(const QTextBlock& b, int diepte, const char* ein
         tekst_ += "\\pagebb";
     if (f.background().style() != Qt::NoBrush)
         tekst_ += "\\cbpat" + QByteArray::number(kleurnummer(f.background().color()));
+    const QList<QTextOption::Tab> tabs = f.tabPositions();
+    for (qsizetype i = 0; i < tabs.size() && i < rtfmaxtabs; ++i) {
+        switch (tabs[i].type) {
+        case QTextOption::CenterTab: tekst_ += "\\tqc"; break;
+        case QTextOption::RightTab: tekst_ += "\\tqr"; break;
+        case QTextOption::DelimiterTab: tekst_ += "\\tqdec"; break;
+        default: break;
+        }
+        tekst_ += "\\tx" + QByteArray::number(std::clamp(twips(tabs[i].position), 0, 100000));
+    }
+    if (lijst) {
+        tekst_ += "\\ls" + QByteArray::number(lijstnummer(lijst)) + "\\ilvl" +
+                  QByteArray::number(std::clamp(lijstinspringen - 1, 0, rtfmaxlijstniveaus - 1));
+    }
     tekst_ += ' ';
+    if (lijst) {
+        // The marker as text, for readers without lists.
+        const int stijl = lijst->format().style();
+        tekst_ += "{\\listtext\\pard\\plain ";
+        if (nfcvan(stijl) == 23)
+            schrijfrtftekst(tekst_, QString(QChar(opsommingstekenvan(stijl))));
+        else
+            schrijfrtftekst(tekst_, lijst->itemText(b));
+        tekst_ += "\\tab}";
+    }
 
     // Runs; neighbours with one link target share one field.
-    QString link;
+    QByteArray link;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment frag = it.fragment();
         if (!frag.isValid())
             continue;
         const QTextCharFormat cf = frag.charFormat();
-        const QString href = cf.isAnchor() ? cf.anchorHref() : QString();
+        QByteArray opmaak;
+        const QByteArray inhoud = inhoudvan(frag, opmaak);
+        if (inhoud.isEmpty())
+            continue; // carries nothing RTF holds: it neither starts nor ends a link
+        // Targets that differ only in what RTF does not carry are one link.
+        QByteArray href;
+        if (cf.isAnchor() && !cf.anchorHref().isEmpty()) {
+            // Quotes and backslashes would end or break the instruction.
+            QString veilig = cf.anchorHref();
+            veilig.replace(u'"', QLatin1String("%22"));
+            veilig.replace(u'\\', QLatin1String("%5C"));
+            schrijfrtftekst(href, veilig);
+        }
         if (href != link) {
             sluitrun();
             if (!link.isEmpty())
                 tekst_ += "}}}";
             link = href;
-            if (!link.isEmpty()) {
-                // Quotes and backslashes would end or break the instruction.
-                QString veilig = link;
-                veilig.replace(u'"', QLatin1String("%22"));
-                veilig.replace(u'\\', QLatin1String("%5C"));
-                tekst_ += "{\\field{\\*\\fldinst HYPERLINK \"";
-                schrijfrtftekst(tekst_, veilig);
-                tekst_ += "\"}{\\fldrslt{";
-            }
+            if (!link.isEmpty())
+                tekst_ += "{\\field{\\*\\fldinst HYPERLINK \"" + link + "\"}{\\fldrslt{";
         }
-        schrijffragment(frag);
+        if (opmaak.isEmpty()) {
+            sluitrun();
+        } else if (opmaak != openrun_) {
+            // Fragments that differ only in what RTF does not carry share one run.
+            sluitrun();
+            tekst_ += '{';
+            tekst_ += opmaak;
+            openrun_ = opmaak;
+        }
+        tekst_ += inhoud;
     }
     sluitrun();
     if (!link.isEmpty())
@@ -380,47 +531,42 @@ QByteArray trtfschrijver::opmaakvan(const QTextCharFormat& f)
     return uit;
 }
 
-void trtfschrijver::schrijffragment(const QTextFragment& frag)
+// The fragment's RTF without its run group; for a text run `opmaak` gets
+// the run's formatting. Empty when the fragment holds nothing RTF carries.
+QByteArray trtfschrijver::inhoudvan(const QTextFragment& frag, QByteArray& opmaak)
 {
     const QTextCharFormat cf = frag.charFormat();
     const QString t = frag.text();
+    QByteArray uit;
+    opmaak.clear();
     if (cf.objectType() == documentobjecttype) {
         const tdocumentobject o = leesobjectformaat(cf);
         if (o.soort == tobjectsoort::geen)
-            return;
-        sluitrun();
+            return uit;
         const QByteArray rtf = schrijfobjectrtf(o);
         for (QChar c : t)
             if (c == QChar::ObjectReplacementCharacter)
-                tekst_ += rtf;
-        return;
+                uit += rtf;
+        return uit;
     }
     if (cf.isImageFormat()) {
-        sluitrun();
+        const QByteArray rtf = beeldrtf(cf.toImageFormat());
         for (QChar c : t)
             if (c == QChar::ObjectReplacementCharacter)
-                schrijfbeeld(cf.toImageFormat());
-        return;
+                uit += rtf;
+        return uit;
     }
     QString zonder = t;
     zonder.remove(QChar::ObjectReplacementCharacter);
-    QByteArray rtf;
-    schrijfrtftekst(rtf, zonder);
-    if (rtf.isEmpty())
-        return; // only characters RTF does not carry
-    // Fragments that differ only in what RTF does not carry share one run.
-    const QByteArray opmaak = opmaakvan(cf);
-    if (opmaak != openrun_) {
-        sluitrun();
-        tekst_ += '{';
-        tekst_ += opmaak;
-        openrun_ = opmaak;
-    }
-    tekst_ += rtf;
+    schrijfrtftekst(uit, zonder);
+    if (!uit.isEmpty())
+        opmaak = opmaakvan(cf);
+    return uit;
 }
 
-void trtfschrijver::schrijfbeeld(const QTextImageFormat& f)
+QByteArray trtfschrijver::beeldrtf(const QTextImageFormat& f)
 {
+    QByteArray uit;
     const QVariant v = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
     QByteArray data;
     if (v.userType() == QMetaType::QByteArray)
@@ -436,7 +582,7 @@ void trtfschrijver::schrijfbeeld(const QTextImageFormat& f)
         else if (!data.isEmpty())
             beeld = QImage::fromData(data);
         if (beeld.isNull())
-            return; // nothing to show, nothing to write
+            return uit; // nothing to show, nothing to write
         QBuffer b(&data);
         data.clear();
         b.open(QIODevice::WriteOnly);
@@ -449,18 +595,19 @@ void trtfschrijver::schrijfbeeld(const QTextImageFormat& f)
         eigen = QImageReader(&b).size();
     }
     if (!eigen.isValid())
-        return;
+        return uit;
     const double breedte = f.width() > 0 ? f.width() : eigen.width();
     const double hoogte = f.height() > 0 ? f.height() : eigen.height();
-    tekst_ += "{\\pict\\picw" + QByteArray::number(eigen.width()) + "\\pich" + QByteArray::number(eigen.height()) +
+    uit += "{\\pict\\picw" + QByteArray::number(eigen.width()) + "\\pich" + QByteArray::number(eigen.height()) +
               "\\picwgoal" + QByteArray::number(twips(breedte)) + "\\pichgoal" + QByteArray::number(twips(hoogte)) +
               "\\picscalex100\\picscaley100" + (jpeg ? "\\jpegblip\n" : "\\pngblip\n");
     const QByteArray hex = data.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128) {
-        tekst_ += hex.mid(i, 128);
-        tekst_ += '\n';
+        uit += hex.mid(i, 128);
+        uit += '\n';
     }
-    tekst_ += '}';
+    uit += '}';
+    return uit;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/startup/gedeeldeformulieren.h"
 
+#include "output/ui/uitvoerformulieren.h"
 #include "shell/base/gedeeldevensters.h"
 #include "shell/startup/resourcesform.h"
 
@@ -14,6 +15,7 @@ void maakgedeeldeformulieren()
 void ruimgedeeldeformulierenop()
 {
     ruimgedeeldevenstersop();
+    ruimuitvoerformulierenop();
     delete resourcesForm;
     resourcesForm = nullptr;
 }

@@ -1,5 +1,13 @@
 #include "shell/startup/modulekoppeling.h"
 
+#include "charts/ui/ontwerpindelingform.h"
+#include "charts/ui/showallform.h"
+#include "charts/ui/showallkinderen.h"
+#include "charts/ui/statplotkoppeling.h"
+#include "datasheet/ui/databladuitvoer.h"
+#include "datasheet/ui/importexportcommandos.h"
+#include "datasheet/ui/recordcommandos.h"
+#include "datasheet/ui/zorovuzekolommen.h"
 #include "datasheet/ui/startdatablad.h"
 #include "output/ui/bestandsdialogen.h"
 #include "shell/startup/resourcesform.h"
@@ -13,6 +21,15 @@ void koppelmodules()
     // Data analyse (1000) and Zorovuze (7000): the dispatcher keeps both data
     // sets and switches between the modes; the sheet shows one visit.
     zetdatabladtoner(toondatablad);
+    koppeldatabladuitvoer();
+    // The sheet's commands, then the windows they open.
+    koppelrecordcommandos();
+    koppeluitwisselingcommandos();
+    koppelzorovuzekolommen();
+    koppelzorovuzecommandos();
+    koppelontwerpindeling();
+    koppelshowallcontainers();
+    koppelshowallkinderen();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

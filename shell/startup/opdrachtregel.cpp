@@ -94,9 +94,9 @@ void leesdatabestand(const std::string& item, bool adres)
             meld(fout);
             d = std::make_unique<tsetup>();
         } else {
-            bool gelukt = false;
-            d = tsetup::Createuitstream(s, &gelukt);
-            if (gelukt) {
+            tleesuitkomst uitkomst;
+            d = tsetup::Createuitstream(s, &uitkomst);
+            if (uitkomst.gelukt) {
                 d->bestandsnaam = bestandsnaamvan(item);
                 d->pad = item;
             }

@@ -341,8 +341,8 @@ TEST(EenwegAnovaTekst, GridsAndOutput)
     EXPECT_EQ(paren.rijen(), 7);
     EXPECT_EQ(paren.tekst(1, 0), "A - B");
     EXPECT_EQ(paren.tekst(1, 1), "-4.600");
-    // R: 0.0038; AS 190 is good to a few units in the fourth decimal.
-    EXPECT_EQ(paren.tekst(1, 2), "0.0040");
+    // R: TukeyHSD p adj 0.0038.
+    EXPECT_EQ(paren.tekst(1, 2), "0.0038");
     EXPECT_EQ(paren.tekst(2, 0), "A - C");
     EXPECT_EQ(paren.tekst(2, 1), "");
     EXPECT_EQ(paren.tekst(2, 2), "");

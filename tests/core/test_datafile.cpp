@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -247,6 +249,44 @@ TEST(Datafile, DamagedContentGivesEmptyDataSet)
     EXPECT_EQ(lees(fout)->variabelen->Count(), 0);
 }
 
+// The old fixed text forms: a length byte above its field is damage, not a
+// text cut to the field.
+TEST(Datafile, OldFixedTextLongerThanItsFieldIsDamage)
+{
+    tsetup d;
+    tvariabele* c = d.variabelen->voegtoe("naamveld", soortcategorie);
+    c->indeling->labels->voegtoe(1, "labeltekst");
+    tvariabele* m = d.variabelen->voegtoe("m", soortmultipunt);
+    m->indeling->opties->Add(std::make_unique<tmultipunt>('0', "optietekst"));
+    d.maaklegerecord();
+    MemoryStream s;
+    d.schrijfoud(s);
+    const std::vector<uint8_t> goed = s.alsvector();
+    const auto lengtebyte = [&](const std::string& tekst) {
+        const auto it = std::search(goed.begin(), goed.end(), tekst.begin(), tekst.end());
+        EXPECT_NE(it, goed.end()) << tekst;
+        return static_cast<size_t>(it - goed.begin()) - 1;
+    };
+    struct {
+        const char* tekst;
+        uint8_t lengte;
+        bool gelukt;
+    } const gevallen[] = {{"naamveld", 30, true},  {"naamveld", 31, false},  {"naamveld", 255, false},
+                          {"labeltekst", 30, true}, {"labeltekst", 31, false}, {"optietekst", 62, true},
+                          {"optietekst", 63, false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(::testing::Message() << g.tekst << " " << int(g.lengte));
+        auto b = goed;
+        b[lengtebyte(g.tekst)] = g.lengte;
+        MemoryStream in(b);
+        tleesuitkomst uitkomst;
+        auto t = tsetup::Createuitstream(in, &uitkomst);
+        EXPECT_EQ(uitkomst.gelukt, g.gelukt);
+        EXPECT_EQ(t->variabelen->Count(), g.gelukt ? 2 : 0);
+        EXPECT_EQ(uitkomst.melding.empty(), g.gelukt) << uitkomst.melding;
+    }
+}
+
 TEST(Datafile, TruncatedFileHasNoName)
 {
     QTemporaryDir dir;
@@ -258,10 +298,22 @@ TEST(Datafile, TruncatedFileHasNoName)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
     f.close();
-    auto t = tsetup::Createuitbestand(naam.toStdString());
+    tleesuitkomst uitkomst;
+    auto t = tsetup::Createuitbestand(naam.toStdString(), &uitkomst);
     EXPECT_EQ(t->variabelen->Count(), 0);
     EXPECT_TRUE(t->bestandsnaam.empty());
     EXPECT_TRUE(t->pad.empty());
+    // The caller learns that the file was damaged, and which file.
+    EXPECT_FALSE(uitkomst.gelukt);
+    EXPECT_EQ(uitkomst.melding.rfind("Het bestand " + naam.toStdString() + " kan niet gelezen worden. De gegevens zijn beschadigd (", 0), 0u)
+        << uitkomst.melding;
+    auto heel = proefset();
+    MemoryStream s;
+    heel->schrijf(s);
+    schrijfbestand(dir.filePath("heel.qbx").toStdString(), s);
+    tsetup::Createuitbestand(dir.filePath("heel.qbx").toStdString(), &uitkomst);
+    EXPECT_TRUE(uitkomst.gelukt);
+    EXPECT_TRUE(uitkomst.melding.empty());
     EXPECT_THROW(tsetup::Createuitbestand(dir.filePath("bestaatniet.qbx").toStdString()), FileError);
 }
 
@@ -312,7 +364,10 @@ TEST(Datafile, ReadFromAnAddress)
     EXPECT_EQ(schrijf(*terug), b);
 
     // An error page is never read as a data file.
-    auto weg = tsetup::Createuiturl(server.adres("/weg.qbx"));
+    tleesuitkomst uitkomst;
+    auto weg = tsetup::Createuiturl(server.adres("/weg.qbx"), &uitkomst);
     EXPECT_EQ(weg->variabelen->Count(), 0);
     EXPECT_TRUE(weg->bestandsnaam.empty());
+    EXPECT_FALSE(uitkomst.gelukt);
+    EXPECT_FALSE(uitkomst.melding.empty());
 }

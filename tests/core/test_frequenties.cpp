@@ -2,6 +2,10 @@
 // split data set in the order g1 * N2 + g2, totals.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <iomanip>
+
 #include "core/frequenties.h"
 #include "core/setup.h"
 #include "core/toeval.h"
@@ -39,7 +43,199 @@ tgegrecord geheel(int32_t i)
 }
 
 std::vector<int32_t> frek(const tfrekcolumn& k) { return k.frek; }
+
+// Equal-width classes on a variable with values, prepared for counting.
+tindeling* vasteindeling(tvariabele* v, ext start, ext breedte, int16_t klassen)
+{
+    tindeling* d = v->indeling.get();
+    d->variabele = v;
+    d->keuze = 0;
+    d->vast->start = start;
+    d->vast->breedte = breedte;
+    d->vast->klassen = klassen;
+    v->aantalwaarden = 1;
+    d->maaktitels();
+    return d;
+}
+
+// The class one value gets when a whole data set is counted: the data set
+// holds one included record with that value.
+int32_t getelde_klasse(tsetup& d, const tindeling& deling, ext x)
+{
+    const tvariabele& v = *deling.variabele;
+    tpersoon* p = d.personen->Count() ? d.personen->Items(0) : d.voegrecordtoe();
+    if (v.soort == soortreal)
+        p->zetreal(v.positie - 1, x);
+    else
+        p->zetint(v.positie - 1, static_cast<int32_t>(x));
+    tfreklist kolommen;
+    kolommen.Add(std::make_unique<tfrekcolumn>(deling.aantalklassen + 1));
+    d.telfrequenties(kolommen, deling);
+    int32_t klasse = geen;
+    for (int32_t k = 0; k < kolommen[0]->aantal; ++k)
+        if (kolommen[0]->frek[static_cast<size_t>(k)] != 0) {
+            EXPECT_EQ(klasse, geen) << "twee klassen";
+            klasse = k;
+        }
+    return klasse;
+}
+
+ext onder(ext x) { return std::nextafter(x, -HUGE_VALL); }
 } // namespace
+
+// Values on, just below and just above the boundaries of equal-width and free
+// divisions, by the rule: below b[0] or at or above b[n] no class, else the
+// first class i with x < b[i+1] - 1e-15. Every way of finding a class (one
+// value, the class finder, counting a data set) must give the listed class.
+TEST(Frequenties, BoundaryCasesTable)
+{
+    struct geval {
+        ext x;
+        int32_t klasse;
+    };
+    struct indelingsgeval {
+        const char* naam;
+        uint16_t soort;
+        std::function<tindeling*(tvariabele*)> maak;
+        std::vector<geval> gevallen;
+    };
+    // Boundaries as the division computes them: i * width + start.
+    const ext b3 = 3 * 0.1L + 0;
+    const ext t3 = b3 - 1e-15L;
+    const ext m5 = 1 * 0.5L + 1e6L;  // 1e-15 is below half an ulp here
+    const indelingsgeval delingen[] = {
+        {"0 tot 1,2 in stappen van 0,1", soortreal, [](tvariabele* v) { return vasteindeling(v, 0, 0.1L, 12); },
+         {{0, 0},
+          {-0.0L, 0},
+          {onder(0), geen},
+          {-1e-18L, geen},
+          {0.05L, 0},
+          {0.1L, 1},
+          {0.1, 1},  // the double just below 0.1
+          {b3, 3},
+          {0.3L, 3},
+          {0.3, 3},
+          {t3, 3},
+          {onder(t3), 2},
+          {0.3L - 2e-15L, 2},
+          {0.3L - 5e-16L, 3},
+          {1.1L, 11},
+          {1.2L - 1e-14L, 11},
+          {1.2L - 1e-16L, geen},
+          {1.2L, geen},
+          {12 * 0.1L, geen},
+          {1.25L, geen},
+          {1e30L, geen},
+          {-1e30L, geen},
+          {1e400L, geen},
+          {-1e400L, geen},
+          {1e-400L, 0},
+          {ontbrekend, geen},
+          {HUGE_VALL, geen},
+          {-HUGE_VALL, geen},
+          {NAN, geen}}},
+        {"vanaf -10 in stappen van 2,5", soortreal, [](tvariabele* v) { return vasteindeling(v, -10, 2.5L, 8); },
+         {{-10, 0},
+          {onder(-10), geen},
+          {-7.5L, 1},
+          {-7.5L - 1e-16L, 1},
+          {-7.5L - 1e-14L, 0},
+          {0, 4},
+          {onder(0), 4},
+          {-1e-15L, 4},  // exactly on the shifted boundary
+          {-2e-15L, 3},
+          {9.999L, 7},
+          {10, geen}}},
+        {"vanaf 1e6 in stappen van 0,5", soortreal, [](tvariabele* v) { return vasteindeling(v, 1e6L, 0.5L, 10); },
+         {{1e6L, 0},
+          {m5, 1},
+          {onder(m5), 0},
+          {std::nextafter(m5, HUGE_VALL), 1},
+          {1e6L + 4.75L, 9},
+          {1e6L + 5, geen},
+          {onder(1e6L + 5), 9}}},
+        {"1000 klassen van 0,001", soortreal, [](tvariabele* v) { return vasteindeling(v, 0, 0.001L, 1000); },
+         {{0.5L, 500}, {0.0005L, 0}, {0.999L, 999}, {0.9995L, 999}, {1, geen}, {onder(1), geen}}},
+        {"grenzen voorbij het bereik van een double", soortreal,
+         [](tvariabele* v) { return vasteindeling(v, 0, 1e308L, 4); },
+         {{1.5e308L, 1}, {3.9e308L, 3}, {4e308L, geen}, {1e-400L, 0}, {-1e-400L, geen}}},
+        {"gehele getallen 0 tot 15 in stappen van 3", soortgeheel,
+         [](tvariabele* v) { return vasteindeling(v, 0, 3, 5); },
+         {{0, 0}, {2, 0}, {3, 1}, {14, 4}, {15, geen}, {-1, geen}, {-2147483647, geen}, {2147483646, geen},
+          {ontbrekendint, geen}}},
+        {"gehele getallen vanaf 0,5 in stappen van 1", soortgeheel,
+         [](tvariabele* v) { return vasteindeling(v, 0.5L, 1, 4); },
+         {{0, geen}, {1, 0}, {4, 3}, {5, geen}}},
+        {"vrije grenzen", soortreal,
+         [](tvariabele* v) { return vrijeindeling(v, {"0", "0,1", "0,35", "1", "1", "10", "100"}); },
+         {{0, 0},
+          {onder(0), geen},
+          {0.1L, 1},
+          {0.1L - 1e-16L, 1},
+          {0.1L - 2e-15L, 0},
+          {0.35L, 2},
+          {0.99L, 2},
+          {1, 4},  // the class from 1 to 1 is empty
+          {onder(1), 4},
+          {1 - 2e-15L, 2},
+          {10, 5},
+          {99.999L, 5},
+          {100, geen},
+          {100 - 1e-15L, geen},
+          {ontbrekend, geen}}},
+        {"vrije grenzen niet oplopend", soortreal,
+         [](tvariabele* v) { return vrijeindeling(v, {"0", "20", "10", "30"}); },
+         {{5, 0}, {15, 0}, {20, 2}, {25, 2}, {onder(30), geen}, {30, geen}}},  // 20 is not below 20 nor 10
+    };
+    for (const auto& dg : delingen) {
+        SCOPED_TRACE(dg.naam);
+        tsetup d;
+        tvariabele* v = voegtoe(d, "x", dg.soort);
+        const tindeling& deling = *dg.maak(v);
+        const tklassezoeker zoeker(deling);
+        for (const geval& g : dg.gevallen) {
+            SCOPED_TRACE(::testing::Message() << std::setprecision(21) << g.x);
+            const tgegrecord w = dg.soort == soortreal ? reeel(g.x) : geheel(static_cast<int32_t>(g.x));
+            EXPECT_EQ(d.geefklasse(w, deling), g.klasse);
+            EXPECT_EQ(zoeker.klasse(w), g.klasse);
+            EXPECT_EQ(getelde_klasse(d, deling, g.x), g.klasse);
+        }
+    }
+}
+
+// Counting a data set agrees with the class of each value on its own, for
+// values packed around every boundary of equal-width divisions.
+TEST(Frequenties, CountsAgreeWithTheRuleAroundEveryBoundary)
+{
+    struct {
+        ext start, breedte;
+        int16_t klassen;
+    } const delingen[] = {{0, 0.1L, 50}, {-3.7L, 0.3L, 40}, {1e6L, 0.25L, 20}, {0, 2, 50}, {-1e-9L, 1e-11L, 30}};
+    for (const auto& dg : delingen) {
+        tsetup d;
+        tvariabele* x = voegtoe(d, "x", soortreal);
+        const tindeling& deling = *vasteindeling(x, dg.start, dg.breedte, dg.klassen);
+        tfrekcolumn verwacht(deling.aantalklassen + 1);
+        for (int i = 0; i <= dg.klassen; ++i) {
+            const ext b = i * dg.breedte + dg.start;
+            for (const ext kern : {b, b - 1e-15L, b - 1e-16L, b + 1e-16L, b - 2e-15L}) {
+                ext y = kern;
+                for (int stap = 0; stap < 4; ++stap)
+                    y = onder(y);
+                for (int stap = 0; stap < 9; ++stap, y = std::nextafter(y, HUGE_VALL)) {
+                    d.voegrecordtoe()->zetreal(o(x), y);
+                    const int32_t k = d.geefklasse(reeel(y), deling);
+                    if (k != geen)
+                        verwacht.verhoog(k);
+                }
+            }
+        }
+        tfreklist kolommen;
+        kolommen.Add(std::make_unique<tfrekcolumn>(deling.aantalklassen + 1));
+        d.telfrequenties(kolommen, deling);
+        EXPECT_EQ(frek(*kolommen[0]), frek(verwacht)) << static_cast<double>(dg.start);
+    }
+}
 
 TEST(Frequenties, ClassOfARealValue)
 {

@@ -3,6 +3,8 @@
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "core/vars.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "tests/core/datasetbouwer.h"
 
 namespace {
@@ -65,6 +67,39 @@ TEST(Dataset, RecordCopiesOwnTheirTexts)
     p->zettekst(o, std::string());
     ASSERT_NE(p->geeftekst(o), nullptr);
     EXPECT_EQ(*p->geeftekst(o), "");
+}
+
+// Editing a cell again and again, clearing it in between, keeps one place
+// for its text, and a cleared memo gives its memory back.
+TEST(Dataset, EditedTextCellsReuseTheirPlace)
+{
+    tsetup d;
+    const int t = voegtoe(d, "t", soorttekst)->positie - 1;
+    const int m = voegtoe(d, "m", soortmemo)->positie - 1;
+    tpersoon* p = d.voegrecordtoe();
+    for (int i = 0; i < 1000; ++i) {
+        p->zettekst(t, "tekst " + std::to_string(i));
+        p->zettekst(m, std::string(1000, 'm'));
+        p->zettekst(t, std::nullopt);
+        if (i % 2 == 0)
+            p->zettekst(m, std::nullopt);
+    }
+    EXPECT_EQ(p->aantaltekstplaatsen(), 2u);
+    EXPECT_EQ(p->geeftekst(t), nullptr);
+    ASSERT_NE(p->geeftekst(m), nullptr);
+    p->zettekst(m, std::nullopt);
+    EXPECT_EQ(p->geeftekst(m), nullptr);
+    p->zettekst(t, std::string("terug"));
+    EXPECT_EQ(*p->geeftekst(t), "terug");
+    EXPECT_EQ(p->aantaltekstplaatsen(), 2u);
+
+    // A copy keeps the values, also of a cell cleared after use.
+    tpersoonptr k(tpersoon::Createkopie(*p));
+    EXPECT_EQ(*k->geeftekst(t), "terug");
+    EXPECT_EQ(k->geeftekst(m), nullptr);
+    k->zettekst(m, std::string("eigen"));
+    EXPECT_EQ(p->geeftekst(m), nullptr);
+    EXPECT_EQ(k->aantaltekstplaatsen(), 2u);
 }
 
 TEST(Dataset, AccessOutsideTheBlockIsARangeError)
@@ -241,6 +276,38 @@ TEST_F(Indeling, FixedTitles)
     EXPECT_EQ(e->titels[0], "0-<1");
     EXPECT_EQ(e->titels[9], "9-<10");
     EXPECT_EQ(e->aantalgrenzen, 11);
+}
+
+// The widest title, never narrower than "WWWWW": by a width function (here
+// 7 pixels a character, 11 for a W) and on a canvas in its font.
+TEST_F(Indeling, WidestTitle)
+{
+    const auto breedte = [](const std::string& t) {
+        int w = 0;
+        for (const char c : t)
+            w += c == 'W' ? 11 : 7;
+        return w;
+    };
+    tvariabele c("c", soortcategorie);
+    auto d = tindeling::Createkopie(*c.indeling);
+    d->variabele = &c;
+    EXPECT_EQ(d->maxtitelbreedte(breedte), 55);  // no titles: "WWWWW"
+    for (const char* l : {"ja", "nee", "weet niet"})
+        d->labels->voegtoe(static_cast<int32_t>(d->labels->Count() + 1), l);
+    ASSERT_TRUE(d->maaktitels());
+    EXPECT_EQ(d->maxtitelbreedte(breedte), 63);  // "weet niet"
+    d->labels->Items(2)->tekst = "WW";
+    d->maaktitels();
+    EXPECT_EQ(d->maxtitelbreedte(breedte), 55);
+
+    TCanvas canvas;
+    canvas.Font = kleinfont();
+    d->labels->Items(2)->tekst = "een heel lange titel van een klasse";
+    d->maaktitels();
+    EXPECT_EQ(d->maxtitelbreedte(canvas), canvas.TextWidth("een heel lange titel van een klasse"));
+    EXPECT_GT(d->maxtitelbreedte(canvas), canvas.TextWidth("WWWWW"));
+    canvas.Font.Size *= 2;
+    EXPECT_EQ(d->maxtitelbreedte(canvas), canvas.TextWidth("een heel lange titel van een klasse"));
 }
 
 TEST_F(Indeling, CategoryFallbacks)

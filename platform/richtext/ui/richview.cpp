@@ -51,6 +51,31 @@ void ruimop(QWidget* w)
     w->deleteLater();
 }
 
+// The outline of every table cell: its blocks' area widened by the padding.
+void tekenrasterlijnen(QPainter& p, const QTextDocument& doc)
+{
+    QAbstractTextDocumentLayout* l = doc.documentLayout();
+    p.save();
+    p.setPen(QPen(QColor(160, 160, 160), 0, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    for (QTextTable* t : tabellenvan(doc)) {
+        const qreal opvulling = t->format().cellPadding();
+        for (int r = 0; r < t->rows(); ++r)
+            for (int k = 0; k < t->columns(); ++k) {
+                const QTextTableCell c = t->cellAt(r, k);
+                if (c.row() != r || c.column() != k)
+                    continue;
+                QRectF vlak;
+                for (QTextFrame::iterator it = c.begin(); !it.atEnd(); ++it)
+                    if (it.currentBlock().isValid())
+                        vlak = vlak.united(l->blockBoundingRect(it.currentBlock()));
+                if (!vlak.isNull())
+                    p.drawRect(vlak.adjusted(-opvulling, -opvulling, opvulling, opvulling));
+            }
+    }
+    p.restore();
+}
+
 } // namespace
 
 TRichView::TRichView(QWidget* parent) : QTextEdit(parent)
@@ -180,6 +205,8 @@ void TRichView::verwijdercontrols()
     for (tcontrol& c : controls_)
         ruimop(c.widget);
     controls_.clear();
+    for (QTextCursor& v : volgers_)
+        danklaterafgedankt(std::move(v));
     volgers_.clear();
 }
 
@@ -257,6 +284,7 @@ void TRichView::synchroniseer(bool zoeknieuwe)
         }
         ruimop(controls_[i].widget);
         controls_.erase(controls_.begin() + qsizetype(i));
+        danklaterafgedankt(std::move(volgers_[i]));
         volgers_.erase(volgers_.begin() + qsizetype(i));
     }
     if (zoeknieuwe) {
@@ -269,6 +297,18 @@ void TRichView::synchroniseer(bool zoeknieuwe)
         sorteercontrols();
     }
     planplaatsing();
+}
+
+void TRichView::danklaterafgedankt(QTextCursor c)
+{
+    afgedankt_.push_back(std::move(c));
+    if (opruimengepland_)
+        return;
+    opruimengepland_ = true;
+    QTimer::singleShot(0, this, [this] {
+        opruimengepland_ = false;
+        afgedankt_.clear();
+    });
 }
 
 void TRichView::planplaatsing()
@@ -332,9 +372,16 @@ void TRichView::scrollContentsBy(int dx, int dy)
     plaatscontrols();
 }
 
+void TRichView::zetrasterlijnen(bool aan)
+{
+    rasterlijnen_ = aan;
+    viewport()->update();
+}
+
 void TRichView::mousePressEvent(QMouseEvent* e)
 {
     drukanker_.clear();
+    drukmetctrl_ = e->modifiers() & Qt::ControlModifier;
     if (e->button() == Qt::LeftButton) {
         const QPoint punt = e->position().toPoint();
         drukanker_ = anchorAt(punt);
@@ -351,7 +398,7 @@ void TRichView::mousePressEvent(QMouseEvent* e)
 void TRichView::mouseReleaseEvent(QMouseEvent* e)
 {
     QTextEdit::mouseReleaseEvent(e);
-    if (e->button() != Qt::LeftButton || drukanker_.isEmpty())
+    if (e->button() != Qt::LeftButton || drukanker_.isEmpty() || (linkmetctrl_ && !drukmetctrl_))
         return;
     const QString doel = drukanker_;
     drukanker_.clear();
@@ -391,4 +438,6 @@ void TRichView::paintEvent(QPaintEvent* e)
     const QPoint d = verschuiving();
     p.translate(-d);
     tekenantwoordcellen(p, *document(), QRectF(e->rect().translated(d)));
+    if (rasterlijnen_)
+        tekenrasterlijnen(p, *document());
 }

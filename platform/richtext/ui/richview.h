@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/richtext/documentobject.h"
+#include "platform/richtext/linkdoel.h" // magkoppelingopenen
 
 class QTextTable;
 
@@ -50,6 +51,14 @@ public:
     // Tables of the document, in document order.
     std::vector<QTextTable*> tabellen() const;
 
+    // An editor follows a link only with Ctrl held, so that a click can
+    // place the caret in it; a page follows it on a plain click.
+    void zetlinkmetctrl(bool aan) { linkmetctrl_ = aan; }
+    // Thin dotted lines around every table cell, on screen only, so that
+    // tables without borders can be edited.
+    void zetrasterlijnen(bool aan);
+    bool rasterlijnen() const { return rasterlijnen_; }
+
 signals:
     void controlgeladen(int itemnummer, QWidget* widget);
     void tabelgeladen(QTextTable* tabel);
@@ -84,13 +93,21 @@ private:
     // Beside each control, a selection of its object's character: it moves
     // with edits and collapses when the character is deleted.
     std::vector<QTextCursor> volgers_;
+    // Followers taken out while the document changes. They go later: a
+    // cursor freed while QTextDocument::clear() lays its first block out
+    // stays in the document's list of cursors, and the document then writes
+    // to it when it goes.
+    std::vector<QTextCursor> afgedankt_;
+    bool opruimengepland_ = false;
+    void danklaterafgedankt(QTextCursor c);
     class tobjecthandler* handler_ = nullptr;
     QPointer<QTextDocument> gekoppeld_;
     bool bezig_ = false; // our own change of the document: no syncing
     bool plaatsinggepland_ = false;
     int ronde_ = 0; // counts the times the controls were built
     QString drukanker_;
+    bool linkmetctrl_ = false;
+    bool rasterlijnen_ = false;
+    bool drukmetctrl_ = false;
 };
 
-// Whether a hyperlink target may be opened: http, https and mailto only.
-bool magkoppelingopenen(const QString& doel);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -360,10 +361,14 @@ TEST_F(RichView, ButtonWhoseClickReplacesThePage)
     int gespeeld = 0;
     zetgeluidspeler([&](const QByteArray&) { ++gespeeld; });
     QObject::connect(knop, &QPushButton::clicked, &view, [this] { view.laad(QByteArray(), true); });
+    const QPointer<TWavButton> oud(knop);
     knop->click();
     verwerk();
     zetgeluidspeler({});
+    // However late the queued events came, the old button is gone before we look.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(gespeeld, 0);
+    EXPECT_TRUE(oud.isNull());
     EXPECT_TRUE(view.controls().empty());
     EXPECT_TRUE(view.viewport()->findChildren<TWavButton*>().isEmpty());
 }

@@ -584,7 +584,9 @@ TEST(RtfSchrijven, TweedeRondeIsGelijkBijVreemdeNamenEnTekens)
 {
     QTextDocument doc;
     QTextCursor c(&doc);
-    for (const QString& familie : {QString("Liberation Sans "), QString("a;b"), QString(" "), QString("x\ty")}) {
+    // A name of control characters (DEL) beside the name it trims to.
+    for (const QString& familie : {QString("Liberation Sans "), QString("a;b"), QString(" "), QString("x\ty"),
+                                   QString("Een ") + QChar(0x7F), QString("Een"), QString(QChar(0x7F))}) {
         QTextCharFormat f;
         f.setFontFamilies({familie});
         c.insertText("[" + familie + "]", f);

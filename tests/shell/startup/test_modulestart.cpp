@@ -151,6 +151,9 @@ TEST_F(Modulestart, TheDataSheetTakesItsTwoCodesEitherWay)
 
 TEST_F(Modulestart, ChartContainersAreHeldWithoutDanglingWhenTheyFreeThemselves)
 {
+    // Other tests may have run the start-up's registrations.
+    zetshowallmaker(nullptr);
+    zetnormaalplotmaker(nullptr);
     EXPECT_EQ(startshowall(nullptr), nullptr);
     EXPECT_EQ(startnormaalplot(), nullptr);
     zetshowallmaker([](tvariabele*) -> QDialog* { return new QDialog; });

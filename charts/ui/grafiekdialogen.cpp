@@ -1,0 +1,7 @@
+#include "charts/ui/grafiekdialogen.h"
+
+tgrafiekdialogen& grafiekdialogen()
+{
+    static tgrafiekdialogen d;
+    return d;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The normal probability plot window ("Normaliteitsplot"): the plot of
+// charts/normaalplot.h in a paint box, with the check box for the fitted
+// line and the buttons "Help", "&Print" and "&Sluiten" below it. Opened
+// beside the histogram window; the opener keeps the data it hands over.
+#include <functional>
+
+#include <QDialog>
+#include <QPointer>
+
+#include "charts/normaalplot.h"
+
+class QCheckBox;
+class QWidget;
+class tdiagramvlak;
+
+class TNormaalform : public QDialog {
+    Q_OBJECT
+public:
+    explicit TNormaalform(QWidget* parent = nullptr);
+
+    // Set by the opener (not owned): the statistics block, its sorted
+    // values and the division of the variable.
+    tnormaalplot plot;
+    QPointer<QObject> eigenaar;
+    QWidget* dockplaats = nullptr;
+
+    // Draws the plot anew, as after a change of its data.
+    void tekenen();
+    // The plot as a picture of the paint box's size.
+    const QImage& plaatje();
+    // Docked in a container: the bottom panel makes way for the second box.
+    void zetgedokt(bool gedokt);
+
+    // Hook for the picture output, which "&Print" hands the picture to; to
+    // be wired to the output layer's picture form.
+    std::function<void(const QImage&)> bijprint;
+
+    QCheckBox* bestelijn1 = nullptr;  // in the bottom panel
+    QCheckBox* bestelijn2 = nullptr;  // on the window, for the docked window
+    tdiagramvlak* vlak = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QWidget* onderpaneel_ = nullptr;
+};

@@ -1,0 +1,83 @@
+#pragma once
+// The child windows of the two show-all containers, through one table of
+// makers per container: each child kind registers under its code, and a
+// container docks the children whose maker exists and whose profile
+// switch is on. A window built later (the histogram, the box plot, the
+// normal plot, the frequency table, the statistics) registers its maker
+// here and replaces any stand-in.
+//
+// Codes (those the children report when they close):
+//   Tshowallform:     1 bar diagram, 2 line diagram, 3 pie chart,
+//                     4 box plot, 5 statistics, 6 frequency table
+//   Tnormaalplotform: 1 bar diagram, 2 normal plot, 3 sequence plot,
+//                     4 box plot, 5 statistics, 6 frequency table
+//
+// Menu commands the containers forward, by key: "Staafdiagram.Cumulatief",
+// "Staafdiagram.Normaal", "Lijndiagram.Cumulatief", "Cirkeldiagram.3D",
+// "Cirkeldiagram.Rond", "Kentallen.Mediaan", "Kentallen.Modus",
+// "Kentallen.Kwartielen", "Kentallen.Standaarddeviatie",
+// "Boxplot.Horizontaal", "Boxplot.Uitschieters",
+// "Frequentietabel.Percentages", "Frequentietabel.Cumulatief".
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+
+class QWidget;
+class tbesstat;
+class tindeling;
+class tvariabele;
+struct tsort;
+
+enum class tshowallsoort { showall, normaalplot };
+
+inline constexpr int showallstaaf = 1;
+inline constexpr int showalllijn = 2;       // the normal plot in Tnormaalplotform
+inline constexpr int showalltaart = 3;      // the sequence plot in Tnormaalplotform
+inline constexpr int showallboxplot = 4;
+inline constexpr int showallkentallen = 5;
+inline constexpr int showallfrequentie = 6;
+inline constexpr int showallnormaal = showalllijn;
+inline constexpr int showallreeks = showalltaart;
+
+// What a container hands its children: the variable, the container's
+// division (a child copies it) and, in Tnormaalplotform, the statistics of
+// the variable with its sorted values. Not owned; valid until the next
+// `werkbij` or the end of the container.
+struct tshowallinhoud {
+    tvariabele* variabele = nullptr;
+    const tindeling* indeling = nullptr;
+    const tbesstat* statistiek = nullptr;
+    const std::vector<tsort>* waarden = nullptr;
+    bool normaalplot = false;
+};
+
+// One docked child.
+class tshowallkind {
+public:
+    virtual ~tshowallkind();
+    // The child's window; the container docks it into a row.
+    virtual QWidget* venster() = 0;
+    // The container's variable, division or statistics changed.
+    virtual void werkbij(const tshowallinhoud& inhoud) = 0;
+    // A forwarded menu command with the item's new tick.
+    virtual void opdracht(const std::string& sleutel, bool aan);
+    // Whether the child offers the command (a hidden box hides the item).
+    virtual bool heeftopdracht(const std::string& sleutel) const;
+    // Docked in `paneel`; `gesloten` tells the container the window closed.
+    virtual void gedokt(QWidget* paneel, std::function<void()> gesloten);
+};
+
+using tshowallkindmaker = std::function<std::unique_ptr<tshowallkind>(const tshowallinhoud& inhoud)>;
+
+// Registers (or, with an empty maker, removes) the maker of a child.
+void zetshowallkind(tshowallsoort soort, int code, tshowallkindmaker maker);
+const tshowallkindmaker* zoekshowallkind(tshowallsoort soort, int code);
+
+// The children this library has: the pie chart and the sequence plot, and
+// stand-ins for the bar and line diagram (the frequencies in the chart
+// view), the frequency table and the statistics (their tables) until those
+// windows register their own.
+void koppelshowallkinderen();

@@ -1,0 +1,258 @@
+#include "charts/ui/vormgevenassen.h"
+
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "charts/ui/asschaal.h"
+#include "charts/ui/grafiekbeeld.h"
+#include "platform/taal.h"
+
+TFormTeeAxis::TFormTeeAxis(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder)
+    : QWidget(ouder), g_(g), bijwijziging_(std::move(bijwijziging))
+{
+    setObjectName(QStringLiteral("FormTeeAxis"));
+    auto* l = new QVBoxLayout(this);
+    auto* boven = new QHBoxLayout;
+    CBShow = new QCheckBox(QStringLiteral("Zichtbaar"));
+    CBAxisBeh = new QCheckBox(QStringLiteral("Achteraan"));
+    boven->addWidget(CBShow);
+    boven->addWidget(CBAxisBeh);
+    boven->addStretch(1);
+    l->addLayout(boven);
+    TabControl = new QTabBar;
+    TabControl->addTab(QStringLiteral("Linker As"));
+    TabControl->addTab(QStringLiteral("Onderste As"));
+    l->addWidget(TabControl);
+    auto* groepen = new QHBoxLayout;
+    auto hoek = [] {
+        auto* s = new QSpinBox;
+        s->setRange(0, 360);
+        s->setSingleStep(90);
+        return s;
+    };
+
+    auto* tekst = new QGroupBox(QStringLiteral("Tekst/getallen"));
+    auto* tl = new QGridLayout(tekst);
+    CBVisible = new QCheckBox(QStringLiteral("Zichtbaar"));
+    tl->addWidget(CBVisible, 0, 0, 1, 2);
+    tl->addWidget(new QLabel(QStringLiteral("Stand(graden)")), 1, 0);
+    setitleaxis = hoek();
+    tl->addWidget(setitleaxis, 1, 1);
+    blabelsfont = new QPushButton(QStringLiteral("Lettertype"));
+    tl->addWidget(blabelsfont, 2, 0, 1, 2);
+    groepen->addWidget(tekst);
+
+    auto* naam = new QGroupBox(QStringLiteral("Naam"));
+    auto* nl = new QGridLayout(naam);
+    Etitle = new QLineEdit;
+    nl->addWidget(Etitle, 0, 0, 1, 2);
+    nl->addWidget(new QLabel(QStringLiteral("Stand(graden)")), 1, 0);
+    udtitleangle = hoek();
+    nl->addWidget(udtitleangle, 1, 1);
+    LMDButton2 = new QPushButton(QStringLiteral("Lettertype"));
+    nl->addWidget(LMDButton2, 2, 0, 1, 2);
+    groepen->addWidget(naam);
+
+    Schaal = new QGroupBox(QStringLiteral("Schaal"));
+    auto* sl = new QGridLayout(Schaal);
+    CBLogarithmic = new QCheckBox(QStringLiteral("Logaritmisch"));
+    CBInverted = new QCheckBox(QStringLiteral("Omgekeerd"));
+    CBAutomatic = new QCheckBox(QStringLiteral("Automatisch"));
+    BAxisMin = new QPushButton(QStringLiteral("Verander"));
+    sl->addWidget(CBLogarithmic, 0, 0);
+    sl->addWidget(CBInverted, 1, 0);
+    sl->addWidget(CBAutomatic, 2, 0);
+    sl->addWidget(BAxisMin, 3, 0);
+    sl->addWidget(new QLabel(QStringLiteral("Minimum")), 0, 1);
+    Label1 = new QLabel;
+    sl->addWidget(Label1, 1, 1);
+    sl->addWidget(new QLabel(QStringLiteral("Maximum")), 2, 1);
+    Label2 = new QLabel;
+    sl->addWidget(Label2, 3, 1);
+    groepen->addWidget(Schaal);
+    l->addLayout(groepen);
+    l->addStretch(1);
+
+    connect(TabControl, &QTabBar::currentChanged, this, [this](int i) {
+        bewerkteas = i == 0 ? tasplek::links : tasplek::onder;
+        vulpagina();
+    });
+    connect(CBShow, &QCheckBox::toggled, this, [this](bool aan) {
+        if (vullen_)
+            return;
+        g_.assenzichtbaar = aan;
+        gewijzigd();
+    });
+    connect(CBAxisBeh, &QCheckBox::toggled, this, [this](bool aan) {
+        if (vullen_)
+            return;
+        g_.assenachter = aan;
+        gewijzigd();
+    });
+    connect(CBVisible, &QCheckBox::toggled, this, [this](bool aan) {
+        if (vullen_)
+            return;
+        as().zichtbaar = aan;
+        gewijzigd();
+    });
+    connect(Etitle, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (vullen_)
+            return;
+        as().titel = t.toStdString();
+        gewijzigd();
+    });
+    connect(udtitleangle, &QSpinBox::valueChanged, this, [this](int w) {
+        if (vullen_)
+            return;
+        as().titelhoek = w;
+        gewijzigd();
+    });
+    connect(setitleaxis, &QSpinBox::valueChanged, this, [this](int w) {
+        if (vullen_)
+            return;
+        as().labelhoek = w;
+        gewijzigd();
+    });
+    connect(CBInverted, &QCheckBox::toggled, this, [this](bool aan) {
+        if (vullen_)
+            return;
+        as().omgekeerd = aan;
+        gewijzigd();
+    });
+    connect(CBLogarithmic, &QCheckBox::toggled, this, [this] { CBLogarithmicClick(); });
+    connect(CBAutomatic, &QCheckBox::toggled, this, [this] { CBAutomaticClick(); });
+    connect(BAxisMin, &QPushButton::clicked, this, [this] { BAxisMinClick(); });
+    connect(blabelsfont, &QPushButton::clicked, this, [this] { kieslettertype(false); });
+    connect(LMDButton2, &QPushButton::clicked, this, [this] { kieslettertype(true); });
+}
+
+void TFormTeeAxis::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    vullen_ = true;
+    TabControl->setCurrentIndex(bewerkteas == tasplek::onder ? 1 : 0);
+    CBShow->setChecked(g_.assenzichtbaar);
+    CBAxisBeh->setChecked(g_.assenachter);
+    vullen_ = false;
+    vulpagina();
+}
+
+void TFormTeeAxis::vulpagina()
+{
+    vullen_ = true;
+    Etitle->setText(QString::fromStdString(as().titel));
+    udtitleangle->setValue(as().titelhoek);
+    setitleaxis->setValue(as().labelhoek);
+    CBVisible->setChecked(as().zichtbaar);
+    vernieuwschaal();
+    vullen_ = false;
+}
+
+void TFormTeeAxis::vernieuwschaal()
+{
+    const tgrafiek::tasbereik b = g_.bepaalasbereik(bewerkteas);
+    Label1->setText(QString::fromStdString(tgrafiek::getaltekst(b.minimum)));
+    Label2->setText(QString::fromStdString(tgrafiek::getaltekst(b.maximum)));
+    const bool oud = vullen_;
+    vullen_ = true;
+    CBAutomatic->setChecked(as().automatisch);
+    // Only an axis of values can be logarithmic.
+    CBLogarithmic->setEnabled(g_.iswaardeas(bewerkteas));
+    CBLogarithmic->setChecked(as().logaritmisch);
+    CBInverted->setChecked(as().omgekeerd);
+    CBVisible->setChecked(as().zichtbaar);
+    vullen_ = oud;
+}
+
+void TFormTeeAxis::gewijzigd()
+{
+    if (bijwijziging_)
+        bijwijziging_();
+}
+
+void TFormTeeAxis::CBAutomaticClick()
+{
+    if (vullen_)
+        return;
+    tgrafiekas& a = as();
+    if (CBAutomatic->isChecked()) {
+        a.automatisch = true;
+        a.automaximum = a.autominimum = true;
+    } else {
+        // The range shown becomes the fixed one.
+        const tgrafiek::tasbereik b = g_.bepaalasbereik(bewerkteas);
+        a.automatisch = false;
+        a.minimum = b.minimum;
+        a.maximum = b.maximum;
+        a.automaximum = a.autominimum = false;
+    }
+    vernieuwschaal();
+    gewijzigd();
+}
+
+void TFormTeeAxis::CBLogarithmicClick()
+{
+    if (vullen_)
+        return;
+    std::string melding;
+    if (!g_.zetlogaritmisch(bewerkteas, CBLogarithmic->isChecked(), melding)) {
+        vullen_ = true;
+        CBLogarithmic->setChecked(false);
+        vullen_ = false;
+        TaalMessageDlg(melding, "", mtError, mbOK);
+    }
+    vernieuwschaal();
+    gewijzigd();
+}
+
+void TFormTeeAxis::kieslettertype(bool titel)
+{
+    TFont& f = titel ? as().titelfont : as().labelfont;
+    bool ok = false;
+    const QFont q = QFontDialog::getFont(&ok, grafiekqtfont(f), this, QStringLiteral("Lettertype"));
+    if (!ok)
+        return;
+    f = grafiektfont(q, f.Color);
+    gewijzigd();
+}
+
+void TFormTeeAxis::BAxisMinClick()
+{
+    Tschalen d(this);
+    d.setWindowTitle(Schaal->title());
+    tgrafiekas& a = as();
+    const tgrafiek::tasbereik b = g_.bepaalasbereik(bewerkteas);
+    d.maximum = static_cast<double>(b.maximum);
+    d.minimum = static_cast<double>(b.minimum);
+    d.toename = static_cast<double>(a.toename);
+    d.CBAutomatics->blockSignals(true);
+    d.CBAutomatics->setChecked(CBAutomatic->isChecked());
+    d.CBAutomatics->blockSignals(false);
+    d.CBAutoMax->setChecked(a.automatisch || a.automaximum);
+    d.CBAutoMin->setChecked(a.automatisch || a.autominimum);
+    d.Edit1->setText(d.CBAutoMax->isChecked() ? QString() : QString::fromStdString(tgrafiek::getaltekst(b.maximum)));
+    d.Edit2->setText(d.CBAutoMin->isChecked() ? QString() : QString::fromStdString(tgrafiek::getaltekst(b.minimum)));
+    d.CBautoinc->setChecked(a.toename == 0);
+    d.Edit3->setText(a.toename == 0 ? QString() : QString::fromStdString(tgrafiek::getaltekst(a.toename)));
+    d.pasautomatischtoe();
+    if (d.exec() != 1)
+        return;
+    a.maximum = d.maximum;
+    a.minimum = d.minimum;
+    a.automaximum = d.CBAutoMax->isChecked();
+    a.autominimum = d.CBAutoMin->isChecked();
+    a.toename = d.CBautoinc->isChecked() ? 0 : d.toename;
+    // Runs its handler when the state changes.
+    CBAutomatic->setChecked(d.CBAutomatics->isChecked());
+    vernieuwschaal();
+    gewijzigd();
+}

@@ -1,0 +1,115 @@
+#include "datasheet/jsonexport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cmath>
+
+#include "core/base/codepage.h"
+#include "core/setup.h"
+#include "core/vars.h"
+#include "datasheet/tekstexport.h"
+
+namespace {
+
+// Printable ASCII without quote or backslash is its own JSON form.
+bool zonderescape(const std::string& t)
+{
+    for (const char c : t) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7F || c == '"' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+std::string jsonwaarde(const tsetup& d, const tvariabele& v, const tpersoon* r)
+{
+    tgegrecord w;
+    d.leeswaarde(v, r, w);
+    switch (v.soort) {
+    case soortgeheel:
+        return w.intwaarde == ontbrekendint ? "\"*\"" : std::to_string(w.intwaarde);
+    case soortcategorie:
+        return w.intwaarde == ontbrekendint ? "\"*\"" : "\"" + std::to_string(w.intwaarde) + "\"";
+    case soortreal: {
+        if (!bruikbaar(w.realwaarde))
+            return "\"**\"";
+        bool isgetal = false;
+        return exportwaardetekst(d, v, r, isgetal);
+    }
+    case soortmultipunt:
+        return jsontekst(settotekst(w.setwaarde));
+    case soorttekst:
+    case soortmemo:
+        return jsontekst(w.tekst ? *w.tekst : std::string());
+    default:
+        return "\"\"";
+    }
+}
+
+} // namespace
+
+std::string jsontekst(const std::string& t)
+{
+    if (zonderescape(t))
+        return "\"" + t + "\"";
+    QJsonArray a;
+    a.append(QString::fromStdString(t));
+    const QByteArray b = QJsonDocument(a).toJson(QJsonDocument::Compact);
+    // b is ["..."]: the string between the brackets.
+    return b.mid(1, b.size() - 2).toStdString();
+}
+
+std::string jsonexport(const tsetup& d)
+{
+    const std::string eol = "\r\n";
+    std::string uit = "{\"variabelen\":[" + eol;
+    const auto& vars = d.variabelen->items();
+    for (size_t i = 0; i < vars.size(); ++i) {
+        const tvariabele& v = *vars[i];
+        const std::string veld = "Var" + std::to_string(i + 1);
+        uit += "{\"headerName\" : " + jsontekst(v.naam) + ",\"field\": \"" + veld + "\"," + eol;
+        uit += "\"type\":" + std::to_string(v.soort) + ", \"extremabepaald\":false,\"comment\":" +
+               jsontekst(v.geefcommentaar()) + "," + eol;
+        if (v.soort == soortcategorie) {
+            uit += "\"labels\":[ ";
+            bool eerste = true;
+            for (const auto& l : v.indeling->labels->items()) {
+                uit += (eerste ? "[" : ",[") + std::to_string(l->waarde) + "," + jsontekst(l->tekst) + "]";
+                eerste = false;
+            }
+            uit += "]," + eol;
+        }
+        if (v.soort == soortmultipunt) {
+            uit += "\"multipuntlist\":[ ";
+            bool eerste = true;
+            for (const auto& o : v.indeling->opties->items()) {
+                uit += (eerste ? "[" : ",[") + jsontekst(cpnaarutf8(std::string(1, o->code))) + "," +
+                       jsontekst(o->tekst) + "]";
+                eerste = false;
+            }
+            uit += "]," + eol;
+        }
+        const int kommagetal = v.soort == soortreal ? v.decimalen : 0;
+        uit += "\"kommagetal\":" + std::to_string(kommagetal) + ",\"titellist\":[]}" +
+               (i + 1 < vars.size() ? "," : "],") + eol;
+    }
+    if (vars.empty())
+        uit += "]," + eol;
+    uit += "\"data\":[" + eol;
+    const int n = d.personen->Count();
+    for (int r = 0; r < n; ++r) {
+        const tpersoon* p = d.personen->Items(r);
+        uit += "{";
+        for (size_t i = 0; i < vars.size(); ++i)
+            uit += "\"Var" + std::to_string(i + 1) + "\":" + jsonwaarde(d, *vars[i], p) + ",";
+        uit += "\"groep1\":0}";
+        uit += (r + 1 < n ? "," : "],") + eol;
+    }
+    if (n == 0)
+        uit += "]," + eol;
+    uit += "\"aantalGroepen\":1" + eol;
+    uit += "}" + eol;
+    return uit;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The data set as JSON for web pages: a list describing the variables and
+// a list of records whose values are keyed by field ("Var1", "Var2" ...).
+// One item a line, lines ended by CR LF, UTF-8. Every text goes through a
+// JSON escaper, so it survives as it is; the data set is not changed.
+#include <string>
+
+class tsetup;
+
+std::string jsonexport(const tsetup& d);
+
+// A text as a JSON string, quotes included.
+std::string jsontekst(const std::string& t);

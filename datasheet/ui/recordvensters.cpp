@@ -1,0 +1,121 @@
+#include "datasheet/ui/recordvensters.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "core/help.h"
+#include "core/setup.h"
+#include "datasheet/recordcommando.h"
+#include "datasheet/ui/overdracht.h"
+
+namespace {
+QHBoxLayout* recordknoppen(QPushButton* ok, QPushButton* annuleren, QPushButton* help = nullptr)
+{
+    auto* r = new QHBoxLayout;
+    if (help)
+        r->addWidget(help);
+    r->addStretch();
+    r->addWidget(ok);
+    r->addWidget(annuleren);
+    return r;
+}
+} // namespace
+
+TDeleterecform::TDeleterecform(QWidget* ouder) : QDialog(ouder)
+{
+    setWindowTitle(QStringLiteral("Verwijderen records"));
+    resize(309, 185);
+    auto* l = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    RVSpinEdit1 = new QSpinBox;
+    RVSpinEdit2 = new QSpinBox;
+    for (QSpinBox* s : {RVSpinEdit1, RVSpinEdit2}) {
+        s->setRange(1, 1000);
+        s->setValue(1);
+    }
+    f->addRow(QStringLiteral("Vanaf recordnummer"), RVSpinEdit1);
+    f->addRow(QStringLiteral("Tot en met recordnummer"), RVSpinEdit2);
+    l->addLayout(f);
+    l->addStretch();
+    OKBtn = new QPushButton(QStringLiteral("OK"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
+    l->addLayout(recordknoppen(OKBtn, CancelBtn));
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+Tsteekproefform::Tsteekproefform(QWidget* ouder) : QDialog(ouder)
+{
+    setWindowTitle(QStringLiteral("Steekproef trekken"));
+    resize(411, 231);
+    auto* l = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("De huidige omvang van het bestand is "));
+    Label2 = new QLabel(QStringLiteral("De omvang van de steekproef is  "));
+    LMDSpinEdit1 = new QSpinBox;
+    LMDSpinEdit1->setObjectName(QStringLiteral("LMDSpinEdit1"));
+    l->addWidget(Label1);
+    auto* rij = new QHBoxLayout;
+    rij->addWidget(Label2);
+    rij->addSpacing(10);
+    rij->addWidget(LMDSpinEdit1);
+    rij->addStretch();
+    l->addLayout(rij);
+    l->addStretch();
+    OKBtn = new QPushButton(QStringLiteral("OK"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
+    HelpBtn = new QPushButton(QStringLiteral("Help"));
+    l->addLayout(recordknoppen(OKBtn, CancelBtn, HelpBtn));
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, [] { toonhelp(501); });
+}
+
+void Tsteekproefform::prepareform()
+{
+    Label1->setText(QStringLiteral("De huidige omvang van het bestand is ") + QString::number(omvang));
+    LMDSpinEdit1->setRange(1, std::max(1, omvang));
+    LMDSpinEdit1->setValue(std::clamp(steekproefvoorstel(omvang), 1, std::max(1, omvang)));
+}
+
+void Tsteekproefform::OKBtnClick()
+{
+    gekozen = LMDSpinEdit1->value();
+    accept();
+}
+
+void toonsteekproef(QWidget* ouder, int n)
+{
+    tsetup* bron = huidigesetup;
+    if (!bron)
+        return;
+    auto steekproef = treksteekproef(*bron, n);
+    const int getrokken = steekproef->personen->Count();
+    tdatabladknoppen k;
+    k.openenmogelijk = false;
+    k.sluit = true;
+    k.label2 = "Dit is de steekproef";
+    k.caption = "Data analyse : " + steekproefcaption(getrokken, *bron);
+    // The hand-over keeps the data set aside and makes it current again.
+    toonindatablad(ouder, std::move(steekproef), k);
+}
+
+Tmaakmemoform::Tmaakmemoform(QWidget* ouder) : QDialog(ouder)
+{
+    resize(473, 317);
+    auto* l = new QVBoxLayout(this);
+    Memo1 = new QPlainTextEdit;
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    l->addWidget(Memo1, 1);
+    OKBtn = new QPushButton(QStringLiteral("OK"));
+    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
+    l->addLayout(recordknoppen(OKBtn, CancelBtn));
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}

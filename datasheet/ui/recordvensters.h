@@ -1,0 +1,50 @@
+#pragma once
+// Three small windows of the data sheet: the range of records to delete,
+// the size of a sample to draw, and the editor of one memo cell.
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+class TDeleterecform : public QDialog {
+public:
+    explicit TDeleterecform(QWidget* ouder = nullptr);
+    QSpinBox* RVSpinEdit1;  // "Vanaf recordnummer"
+    QSpinBox* RVSpinEdit2;  // "Tot en met recordnummer"
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+};
+
+class Tsteekproefform : public QDialog {
+public:
+    explicit Tsteekproefform(QWidget* ouder = nullptr);
+
+    int omvang = 0;   // the number of included records
+    int gekozen = 0;  // after OK: the sample size
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QSpinBox* LMDSpinEdit1;  // the sample size
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+
+    // Spin edit range and proposal for `omvang`, and the first label.
+    void prepareform();
+    void OKBtnClick();
+};
+
+// Draws a sample of n of the current data set's included records and shows
+// it in a data sheet of its own; the data set it came from is current again
+// afterwards, with its records and selection as they were.
+void toonsteekproef(QWidget* ouder, int n);
+
+class Tmaakmemoform : public QDialog {
+public:
+    explicit Tmaakmemoform(QWidget* ouder = nullptr);
+    QPlainTextEdit* Memo1;
+    QPushButton* CancelBtn;
+    QPushButton* OKBtn;
+};

@@ -1,0 +1,75 @@
+#include "datasheet/ui/toevoegenrecordsform.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "core/help.h"
+#include "core/setup.h"
+#include "datasheet/ui/bladraster.h"
+#include "datasheet/ui/ppnform.h"
+
+Taddrecordsform::Taddrecordsform(QWidget* ouder) : QDialog(ouder)
+{
+    setWindowTitle(QStringLiteral("Records toevoegen"));
+    resize(389, 243);
+    auto* l = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("De huidige omvang van het bestand is "));
+    l->addWidget(Label1);
+    auto* rij = new QHBoxLayout;
+    Label2 = new QLabel(QStringLiteral("Hoeveel records wil je toevoegen?"));
+    LMDSpinEdit1 = new QSpinBox;
+    LMDSpinEdit1->setObjectName(QStringLiteral("LMDSpinEdit1"));
+    LMDSpinEdit1->setRange(0, 100000);
+    LMDSpinEdit1->setValue(100);
+    LMDSpinEdit1->setSingleStep(1);
+    rij->addWidget(Label2);
+    rij->addSpacing(10);
+    rij->addWidget(LMDSpinEdit1);
+    rij->addStretch(1);
+    l->addLayout(rij);
+    l->addStretch(1);
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addStretch(1);
+    OKBtn = new QPushButton(QStringLiteral("OK"));
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    knoppen->addWidget(OKBtn);
+    knoppen->addWidget(CancelBtn);
+    l->addLayout(knoppen);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { done(1); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+void Taddrecordsform::showEvent(QShowEvent* e)
+{
+    Label1->setText(QStringLiteral("De huidige omvang van het bestand is   %1")
+                        .arg(setup ? setup->personen->Count() : 0));
+    QDialog::showEvent(e);
+}
+
+void oevoegenrecords1Click(Tppnform& blad)
+{
+    if (!huidigesetup || blad.vastestructuur)
+        return;
+    Taddrecordsform f(&blad);
+    f.setup = huidigesetup;
+    blad.verdwijneditor();
+    const int uit = f.exec();
+    blad.showeditor();
+    if (uit != 1)
+        return;
+    // The spin box's own bounds may be passed by typing: keep to them.
+    const int n = std::clamp(f.LMDSpinEdit1->value(), 0, 100000);
+    if (!huidigesetup->personen->leegrecord)
+        huidigesetup->maaklegerecord();
+    for (int i = 0; i < n; ++i)
+        huidigesetup->voegrecordtoe();
+    blad.DrawGrid1->setRowCount(huidigesetup->personen->Count() + 10);
+    blad.geeftelling();
+    blad.invalidategrids();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The output forms the whole program shares: each made on first use (or by
+// start-up, in its order) and freed together before the application ends.
+class Tprintselform;
+class TwoordForm;
+class Trichviewform;
+class Tprintppnform;
+
+Tprintselform& printselform();
+TwoordForm& woordform();
+Trichviewform& richviewform();
+Tprintppnform& printppnform();
+
+// Makes them all, in the order of start-up.
+void maakuitvoerformulieren();
+// Frees them; the next use makes them anew.
+void ruimuitvoerformulierenop();

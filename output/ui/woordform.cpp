@@ -1,0 +1,226 @@
+#include "output/ui/woordform.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "output/docxschrijver.h"
+#include "output/ttabel.h"
+#include "output/ui/bestandskeuze.h"
+#include "platform/taal.h"
+
+namespace {
+
+tdocumentopener& documentopener()
+{
+    static tdocumentopener o;
+    return o;
+}
+
+} // namespace
+
+void zetdocumentopener(tdocumentopener opener) { documentopener() = std::move(opener); }
+
+TwoordForm::TwoordForm(QWidget* ouder) : QWidget(ouder, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Word-uitvoer"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    resize(760, 620);
+    auto* lay = new QVBoxLayout(this);
+    auto* knoppen = new QHBoxLayout;
+    auto* opslaan = new QPushButton(QStringLiteral("Opslaan als..."), this);
+    auto* openen = new QPushButton(QStringLiteral("Openen in tekstverwerker"), this);
+    auto* nieuw = new QPushButton(QStringLiteral("Nieuw document"), this);
+    auto* sluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    opslaan->setToolTip(QStringLiteral("Bewaart het document als OpenDocument-tekst (.odt) of Word-document (.docx)"));
+    openen->setToolTip(QStringLiteral("Opent een kopie van het document in de tekstverwerker van het bureaublad"));
+    nieuw->setToolTip(QStringLiteral("Begint een nieuw, leeg document"));
+    for (QPushButton* k : {opslaan, openen, nieuw})
+        knoppen->addWidget(k);
+    knoppen->addStretch();
+    knoppen->addWidget(sluiten);
+    lay->addLayout(knoppen);
+    weergave_ = new QTextEdit(this);
+    weergave_->setReadOnly(true);
+    weergave_->setDocument(&bak_.document());
+    lay->addWidget(weergave_, 1);
+    status_ = new QLabel(this);
+    lay->addWidget(status_);
+    connect(opslaan, &QPushButton::clicked, this, [this] { bewaar(); });
+    connect(openen, &QPushButton::clicked, this, [this] { openintekstverwerker(); });
+    connect(nieuw, &QPushButton::clicked, this, [this] { sluitdocument(); });
+    connect(sluiten, &QPushButton::clicked, this, &QWidget::close);
+    bijgewerkt();
+}
+
+TwoordForm::~TwoordForm()
+{
+    // The view must not outlive its document's owner, nor use it meanwhile.
+    weergave_->setDocument(nullptr);
+}
+
+bool TwoordForm::launchword()
+{
+    if (!isVisible())
+        show();
+    return true;
+}
+
+bool TwoordForm::endkey() { return launchword(); }
+
+void TwoordForm::bijgewerkt()
+{
+    status_->setText(gewijzigd_ ? QStringLiteral("Het document is gewijzigd en nog niet bewaard.")
+                                : QStringLiteral("Alle uitvoer naar Word komt in dit document."));
+    weergave_->verticalScrollBar()->setValue(weergave_->verticalScrollBar()->maximum());
+}
+
+void TwoordForm::lijstnaarword(const std::vector<std::string>& regels)
+{
+    if (!endkey())
+        return;
+    bak_.lijstnaardocument(regels);
+    gewijzigd_ = true;
+    bijgewerkt();
+}
+
+void TwoordForm::plaatjenaarword(const QImage& beeld)
+{
+    if (QClipboard* k = QGuiApplication::clipboard(); k && !beeld.isNull())
+        k->setImage(beeld);
+    if (!endkey() || !bak_.plaatjenaardocument(beeld))
+        return;
+    gewijzigd_ = true;
+    bijgewerkt();
+}
+
+void TwoordForm::plaatjenaarwordpositie(const QImage& beeld, int breedte, int hoogte)
+{
+    if (breedte <= 0 || hoogte <= 0 || beeld.isNull())
+        return;
+    plaatjenaarword(beeld.copy(0, 0, breedte, hoogte));
+}
+
+void TwoordForm::rtfnaarword(const QByteArray& rtf)
+{
+    if (!endkey() || !bak_.rtfnaardocument(rtf))
+        return;
+    gewijzigd_ = true;
+    bijgewerkt();
+}
+
+void TwoordForm::clipboardnaarword()
+{
+    const QClipboard* k = QGuiApplication::clipboard();
+    const QMimeData* m = k ? k->mimeData() : nullptr;
+    if (!m)
+        return;
+    for (const char* soort : {"text/rtf", "application/rtf", "text/richtext"})
+        if (m->hasFormat(QLatin1String(soort))) {
+            rtfnaarword(m->data(QLatin1String(soort)));
+            return;
+        }
+    if (m->hasImage()) {
+        const QImage beeld = qvariant_cast<QImage>(m->imageData());
+        if (!endkey() || !bak_.plaatjenaardocument(beeld))
+            return;
+    } else if (m->hasText()) {
+        std::vector<std::string> regels;
+        for (const QString& r : m->text().split(u'\n'))
+            regels.push_back(QString(r).remove(u'\r').toStdString());
+        if (!endkey())
+            return;
+        bak_.lijstnaardocument(regels);
+    } else {
+        return;
+    }
+    gewijzigd_ = true;
+    bijgewerkt();
+}
+
+void TwoordForm::tabelnaarword(ttabel& tabel)
+{
+    if (!endkey())
+        return;
+    bak_.tabelnaardocument(tabel);
+    gewijzigd_ = true;
+    bijgewerkt();
+}
+
+bool TwoordForm::bewaarals(const QString& pad)
+{
+    QString fout;
+    const bool docx = QFileInfo(pad).suffix().compare(QLatin1String("docx"), Qt::CaseInsensitive) == 0;
+    const bool gelukt = docx ? schrijfdocx(bak_.document(), pad, fout) : schrijfodt(bak_.document(), pad, fout);
+    if (!gelukt) {
+        TaalMessageDlg(fout.toStdString(), "", mtError, mbOK);
+        return false;
+    }
+    gewijzigd_ = false;
+    bijgewerkt();
+    return true;
+}
+
+bool TwoordForm::bewaar()
+{
+    topslagvraag v;
+    v.titel = QStringLiteral("Word-uitvoer opslaan");
+    v.naam = QStringLiteral("uitvoer.odt");
+    v.filters = {QStringLiteral("OpenDocument-tekst (*.odt)"), QStringLiteral("Word-document (*.docx)")};
+    v.extensies = {QStringLiteral("odt"), QStringLiteral("docx")};
+    const topslagkeuze k = vraagopslagnaam(this, v);
+    return !k.pad.isEmpty() && bewaarals(k.pad);
+}
+
+bool TwoordForm::openintekstverwerker()
+{
+    // The word processor reads the copy after we return, so it lives until the program ends.
+    if (!tijdelijk_ || !tijdelijk_->isValid())
+        tijdelijk_ = std::make_unique<QTemporaryDir>();
+    bool gelukt = tijdelijk_->isValid();
+    QString fout;
+    const QString pad = tijdelijk_->filePath(QStringLiteral("uitvoer-%1.odt").arg(++tijdelijknummer_));
+    gelukt = gelukt && schrijfodt(bak_.document(), pad, fout);
+    if (gelukt) {
+        const QUrl url = QUrl::fromLocalFile(pad);
+        gelukt = documentopener() ? documentopener()(url) : QDesktopServices::openUrl(url);
+    }
+    if (!gelukt)
+        TaalMessageDlg("Het document kan niet in de tekstverwerker worden geopend.", "", mtError, mbOK);
+    return gelukt;
+}
+
+bool TwoordForm::sluitdocument()
+{
+    if (gewijzigd_ && !bak_.document().isEmpty()) {
+        const int a = TaalMessageDlg("Het Word-document is nog niet bewaard. Wilt u het bewaren?", "", mtConfirmation,
+                                     mbYesNoCancel);
+        if (a == mrCancel || (a == mrYes && !bewaar()))
+            return false;
+    }
+    bak_.nieuw();
+    gewijzigd_ = false;
+    bijgewerkt();
+    return true;
+}
+
+void TwoordForm::closeEvent(QCloseEvent* e)
+{
+    if (sluitdocument())
+        e->accept();
+    else
+        e->ignore();
+}

@@ -1,0 +1,256 @@
+// Text import: splitting lines, typing columns, encodings, and the files of
+// tests/data/tekstimport.
+#include <gtest/gtest.h>
+
+#include "core/setup.h"
+#include "core/vars.h"
+#include "datasheet/tekstimport.h"
+
+namespace {
+
+const std::string tekstimportmap = std::string(QBX_TESTDATA) + "/tekstimport/";
+
+ttekstimportopties importopties(const std::string& tekens, bool namen = true, const std::string& ontbrekend = "-")
+{
+    ttekstimportopties o;
+    o.scheidingstekens = tekens;
+    o.namenrij = namen;
+    o.ontbrekend = ontbrekend;
+    return o;
+}
+
+// The cell as text: texts as they are, numbers plainly, missing as "*".
+std::string importcel(const tsetup& d, int r, int v)
+{
+    const tvariabele& var = *d.variabelen->Items(v);
+    const tpersoon* p = d.personen->Items(r);
+    switch (var.soort) {
+    case soortgeheel: {
+        const int32_t w = p->geefint(var.positie - 1);
+        return w == ontbrekendint ? "*" : std::to_string(w);
+    }
+    case soortreal: {
+        const ext x = p->geefreal(var.positie - 1);
+        if (x == ontbrekend)
+            return "*";
+        char b[64];
+        std::snprintf(b, sizeof b, "%.15Lg", x);
+        return b;
+    }
+    default: {
+        const std::string* t = p->geeftekst(var.positie - 1);
+        return t ? *t : "";
+    }
+    }
+}
+
+std::vector<std::string> importrij(const tsetup& d, int r)
+{
+    std::vector<std::string> uit;
+    for (int v = 0; v < d.variabelen->Count(); ++v)
+        uit.push_back(importcel(d, r, v));
+    return uit;
+}
+
+std::vector<std::string> importnamen(const tsetup& d)
+{
+    std::vector<std::string> uit;
+    for (const auto& v : d.variabelen->items())
+        uit.push_back(v->naam);
+    return uit;
+}
+
+std::vector<uint16_t> importsoorten(const tsetup& d)
+{
+    std::vector<uint16_t> uit;
+    for (const auto& v : d.variabelen->items())
+        uit.push_back(v->soort);
+    return uit;
+}
+
+using tstrs = std::vector<std::string>;
+
+} // namespace
+
+TEST(Tekstimport, RegelsSplitsen)
+{
+    struct tgeval {
+        const char* regel;
+        const char* tekens;
+        tstrs velden;
+    };
+    const tgeval gevallen[] = {
+        {"a;;c", ";", {"a", "", "c"}},
+        {"\"x;y\";\"z\"", ";\"'\t", {"x;y", "z"}},
+        {"1,2 , 3", ",", {"1", "2", "3"}},
+        {"a\tb\t\tc", "\t", {"a", "b", "", "c"}},
+        {"\tb", "\t", {"", "b"}},
+        {"1   2 3", " ", {"1", "2", "3"}},
+        {"  een twee  ", " ", {"een", "twee"}},
+        {"vrij veld;2", ";", {"vrij veld", "2"}},
+        // RFC 4180: two quotes stand for one; a quote inside a field is text.
+        {"\"zei \"\"ja\"\"\",2", ",\"", {"zei \"ja\"", "2"}},
+        {"O'Brien;5", ";'\"", {"O'Brien", "5"}},
+        {"'een;twee';3", ";'", {"een;twee", "3"}},
+        // Text after the closing quote, up to the separator, is dropped.
+        {"\"a\" rest;b", ";\"", {"a", "b"}},
+        // Without a closing quote the field is the rest of the line.
+        {"'open;veld", ";'", {"open;veld"}},
+        {"\"\";x", ";\"", {"", "x"}},
+    };
+    for (const tgeval& g : gevallen)
+        EXPECT_EQ(splitstekstregel(g.regel, g.tekens), g.velden) << g.regel;
+}
+
+TEST(Tekstimport, KolommenKrijgenHunSoort)
+{
+    const std::string tekst =
+        "heel;komma;tekst;leeg;groot;exp\n"
+        "1;1;a;-;12345678901;1e-3\n"
+        "2;2.5;2;-;2;2\n"
+        "3;3,25;3;;3;3\n";
+    const ttekstimportuitkomst u = importeertekst(tekst, importopties(";"));
+    ASSERT_TRUE(u.setup) << u.melding;
+    const tsetup& d = *u.setup;
+    // A whole number an integer cell can't hold keeps its column decimal, as
+    // does a column with 1E-3: neither loses a value.
+    EXPECT_EQ(importsoorten(d), (std::vector<uint16_t>{soortgeheel, soortreal, soorttekst, soortgeheel, soortreal,
+                                                        soortreal}));
+    EXPECT_EQ(d.variabelen->Items(1)->decimalen, 2);
+    EXPECT_EQ(d.variabelen->Items(4)->decimalen, 0);
+    EXPECT_GE(d.variabelen->Items(5)->decimalen, 3);
+    EXPECT_EQ(importrij(d, 0), (tstrs{"1", "1", "a", "*", "12345678901", "0.001"}));
+    EXPECT_EQ(importrij(d, 2), (tstrs{"3", "3.25", "3", "*", "3", "3"}));
+    EXPECT_EQ(d.personen->Count(), 3);
+    EXPECT_TRUE(d.bestandsnaam.empty());
+}
+
+TEST(Tekstimport, ZonderNamenrijEnKorteEnLangeRegels)
+{
+    const ttekstimportuitkomst u = importeertekst("1 2 3\n4\n5 6 7 8\n", importopties(" ", false));
+    ASSERT_TRUE(u.setup);
+    const tsetup& d = *u.setup;
+    EXPECT_EQ(importnamen(d), (tstrs{"V1", "V2", "V3"}));
+    ASSERT_EQ(d.personen->Count(), 3);
+    EXPECT_EQ(importrij(d, 0), (tstrs{"1", "2", "3"}));
+    EXPECT_EQ(importrij(d, 1), (tstrs{"4", "*", "*"}));  // fewer fields: missing
+    EXPECT_EQ(importrij(d, 2), (tstrs{"5", "6", "7"}));  // extra fields: ignored
+}
+
+TEST(Tekstimport, LeegBestandEnLegeNamen)
+{
+    const ttekstimportuitkomst leeg = importeertekst("", importopties(";"));
+    ASSERT_TRUE(leeg.setup);
+    EXPECT_EQ(leeg.setup->variabelen->Count(), 1);
+    EXPECT_EQ(leeg.setup->personen->Count(), 0);
+    const ttekstimportuitkomst u = importeertekst("\n\na;;c\n1;2;3\n", importopties(";"));
+    ASSERT_TRUE(u.setup);
+    EXPECT_EQ(importnamen(*u.setup), (tstrs{"a", "V2", "c"}));
+}
+
+TEST(Tekstimport, LangeTekstWordtAfgekapt)
+{
+    const std::string lang(5000, 'x');
+    const ttekstimportuitkomst u = importeertekst("t\n" + lang + "é\n", importopties(";"));
+    ASSERT_TRUE(u.setup);
+    EXPECT_EQ(importcel(*u.setup, 0, 0), std::string(maxtekstimportlengte, 'x'));
+}
+
+TEST(Tekstimport, TeVeelKolommenWordtGeweigerd)
+{
+    std::string regel;
+    for (int i = 0; i < 20000; ++i)
+        regel += "a;";
+    const ttekstimportuitkomst u = importeertekst(regel + "\n", importopties(";"));
+    EXPECT_FALSE(u.setup);
+    EXPECT_NE(u.melding.find("kolommen"), std::string::npos);
+}
+
+TEST(Tekstimport, Coderingen)
+{
+    std::string opslag;
+    // Valid UTF-8 stays, a byte-order mark goes, anything else is Windows-1252.
+    EXPECT_EQ(tekstalsutf8("Zo\xC3\xAB", opslag), "Zo\xC3\xAB");
+    EXPECT_EQ(tekstalsutf8("\xEF\xBB\xBFZo\xC3\xAB", opslag), "Zo\xC3\xAB");
+    EXPECT_EQ(tekstalsutf8("Zo\xEB \x80", opslag), "Zo\xC3\xAB \xE2\x82\xAC");
+    // Overlong forms and surrogates are no UTF-8.
+    EXPECT_EQ(tekstalsutf8("\xC0\xAF", opslag), "\xC3\x80\xC2\xAF");
+    EXPECT_EQ(tekstalsutf8("\xED\xA0\x80", opslag), "\xC3\xAD\xC2\xA0\xE2\x82\xAC");
+    // UTF-16 with a mark, as spreadsheet programs save "Unicode text".
+    EXPECT_EQ(tekstalsutf8(std::string("\xFF\xFE" "a\0\xEB\0", 6), opslag), "a\xC3\xAB");
+    EXPECT_EQ(tekstalsutf8(std::string("\xFE\xFF\0a\0\xEB", 6), opslag), "a\xC3\xAB");
+}
+
+TEST(Tekstimport, PuntkommaBestandInWindows1252)
+{
+    const ttekstimportuitkomst u =
+        importeertekstbestand(tekstimportmap + "leerlingen_puntkomma.txt", importopties(";\"'\t"));
+    ASSERT_TRUE(u.setup) << u.melding;
+    const tsetup& d = *u.setup;
+    EXPECT_EQ(importnamen(d), (tstrs{"naam", "klas", "cijfer", "opmerking"}));
+    EXPECT_EQ(importsoorten(d), (std::vector<uint16_t>{soorttekst, soortgeheel, soortreal, soorttekst}));
+    EXPECT_EQ(d.variabelen->Items(2)->decimalen, 2);
+    ASSERT_EQ(d.personen->Count(), 3);  // the empty line is skipped
+    EXPECT_EQ(importrij(d, 0), (tstrs{"Jansen; Piet", "3", "7.5", "-"}));
+    EXPECT_EQ(importrij(d, 1), (tstrs{"Zo\xC3\xAB", "1", "6.25", "goed"}));
+    EXPECT_EQ(importrij(d, 2), (tstrs{"Caf\xC3\xA9", "3", "*", ""}));
+}
+
+TEST(Tekstimport, KommaBestandMetAanhalingstekensVolgensRfc4180)
+{
+    const ttekstimportuitkomst u = importeertekstbestand(tekstimportmap + "leerlingen_komma.csv", importopties(",\""));
+    ASSERT_TRUE(u.setup) << u.melding;
+    const tsetup& d = *u.setup;
+    EXPECT_EQ(importnamen(d), (tstrs{"naam", "lengte", "notitie"}));
+    EXPECT_EQ(importsoorten(d), (std::vector<uint16_t>{soorttekst, soortreal, soorttekst}));
+    ASSERT_EQ(d.personen->Count(), 3);
+    EXPECT_EQ(importrij(d, 0), (tstrs{"Ahmed \"Ace\" B.", "1.82", "twee\nregels"}));
+    EXPECT_EQ(importrij(d, 1), (tstrs{"\xC3\x9Cmit", "1.7", ""}));
+    EXPECT_EQ(importrij(d, 2), (tstrs{"\xCE\xA9mega", "*", "a,b"}));
+}
+
+TEST(Tekstimport, TabBestandMetLeegEersteVeld)
+{
+    const ttekstimportuitkomst u = importeertekstbestand(tekstimportmap + "metingen_tab.txt", importopties("\t"));
+    ASSERT_TRUE(u.setup) << u.melding;
+    const tsetup& d = *u.setup;
+    EXPECT_EQ(importsoorten(d), (std::vector<uint16_t>{soortgeheel, soortgeheel, soorttekst}));
+    EXPECT_EQ(importrij(d, 0), (tstrs{"*", "12", "A"}));
+    EXPECT_EQ(importrij(d, 1), (tstrs{"7", "*", "B"}));
+    EXPECT_EQ(importrij(d, 2), (tstrs{"8", "14", ""}));
+}
+
+TEST(Tekstimport, SpatiesBestandZonderNamen)
+{
+    const ttekstimportuitkomst u =
+        importeertekstbestand(tekstimportmap + "getallen_spaties.txt", importopties(" ", false));
+    ASSERT_TRUE(u.setup) << u.melding;
+    EXPECT_EQ(importnamen(*u.setup), (tstrs{"V1", "V2", "V3"}));
+    EXPECT_EQ(importrij(*u.setup, 2), (tstrs{"7", "8", "9"}));
+}
+
+TEST(Tekstimport, OnleesbaarBestandEnAfbreken)
+{
+    const ttekstimportuitkomst weg = importeertekstbestand(tekstimportmap + "bestaat-niet.txt", importopties(";"));
+    EXPECT_FALSE(weg.setup);
+    EXPECT_EQ(weg.melding, tekstimportmislukt);
+    std::string groot = "a;b\n";
+    for (int i = 0; i < 20000; ++i)
+        groot += "1;2\n";
+    int gevraagd = 0;
+    const ttekstimportuitkomst af = importeertekst(groot, importopties(";"), [&gevraagd](double) {
+        ++gevraagd;
+        return false;
+    });
+    EXPECT_TRUE(af.afgebroken);
+    EXPECT_FALSE(af.setup);
+    EXPECT_EQ(gevraagd, 1);
+}
+
+TEST(Tekstimport, OudeMacRegeleinden)
+{
+    const ttekstimportuitkomst u = importeertekst("a;b\r1;2\r3;4\r", importopties(";"));
+    ASSERT_TRUE(u.setup);
+    ASSERT_EQ(u.setup->personen->Count(), 2);
+    EXPECT_EQ(importrij(*u.setup, 1), (tstrs{"3", "4"}));
+}

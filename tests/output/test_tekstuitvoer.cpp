@@ -1,0 +1,120 @@
+// The text-output form and its four destinations: the output file that is
+// appended to, the clipboard, the printer (a PDF here) and Word.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTextDocument>
+
+#include "output/ui/printsel.h"
+#include "output/ui/uitvoerformulieren.h"
+#include "output/ui/woordform.h"
+#include "tests/meldingvanger.h"
+#include "tests/output/uitvoerhulp.h"
+
+namespace {
+
+void zetlijnen(Tprintselform& f, const std::vector<std::string>& regels)
+{
+    f.Memo1.Clear();
+    f.Memo1.AddStrings(regels);
+}
+
+} // namespace
+
+TEST(Tekstuitvoer, BestandKrijgtLegeRegelRegelsLegeRegelErAchter)
+{
+    tuitvoeromgeving omgeving;
+    const QString pad = omgeving.pad("uitvoer.txt");
+    ASSERT_TRUE(schrijfalles(pad, "oud\r\n"));
+    omgeving.antwoord = {pad, 0};
+    Tprintselform& f = printselform();
+    ASSERT_TRUE(f.Button1Click());
+    EXPECT_EQ(uitvoerbestandsnaam, pad.toStdString());
+    EXPECT_EQ(f.items[1]->text(), "Bestand " + pad);
+    EXPECT_FALSE(omgeving.vragen.at(0).vraagoverschrijven) << "an existing file is appended to";
+    uitvoerbestemming = bestemmingbestand;
+    zetlijnen(f, {"Bestand : <Nieuw>", "x\t3,5", "\xC3\xA9\xC3\xA9n"}); // "één"
+    f.doit(false);
+    zetlijnen(f, {"tweede"});
+    f.doit(true);
+    EXPECT_FALSE(uitvoerbestand().isopen());
+    // After the file was closed, the next output opens it again to append.
+    zetlijnen(f, {"derde"});
+    f.doit(true);
+    EXPECT_EQ(leesalles(pad), QByteArray("oud\r\n"
+                                         "\r\nBestand : <Nieuw>\r\nx\t3,5\r\n\xE9\xE9n\r\n\r\n"
+                                         "\r\ntweede\r\n\r\n"
+                                         "\r\nderde\r\n\r\n"));
+}
+
+TEST(Tekstuitvoer, ZonderBestandEenMeldingEnNiets)
+{
+    tuitvoeromgeving omgeving;
+    tmeldingvanger vanger;
+    EXPECT_FALSE(schrijfuitvoerbestand({"a"}, true));
+    ASSERT_EQ(vanger.teksten.size(), 1u);
+    EXPECT_EQ(vanger.teksten[0], "Er is geen uitvoerbestand gekozen.");
+}
+
+TEST(Tekstuitvoer, BestandKiezenAfgebrokenValtTerugOpPrinter)
+{
+    tuitvoeromgeving omgeving;
+    Tprintselform& f = printselform();
+    f.show();
+    f.items[bestemmingbestand]->click();
+    EXPECT_EQ(uitvoerbestemming, bestemmingbestand) << "the choice counts at once";
+    // OK with "Bestand" asks for the file; cancelled with none chosen, the form stays.
+    f.BitBtn4->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(omgeving.vragen.size(), 1u);
+    EXPECT_EQ(uitvoerbestemming, bestemmingprinter);
+    EXPECT_TRUE(f.items[bestemmingprinter]->isChecked());
+    // A file chosen earlier stays in force when the dialog is cancelled later.
+    omgeving.antwoord = {omgeving.pad("a.txt"), 0};
+    f.items[bestemmingbestand]->click();
+    f.BitBtn4->click();
+    EXPECT_FALSE(f.isVisible());
+    omgeving.antwoord = {};
+    f.show();
+    f.items[bestemmingbestand]->click();
+    f.BitBtn4->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(uitvoerbestandsnaam, omgeving.pad("a.txt").toStdString());
+    EXPECT_EQ(uitvoerbestemming, bestemmingbestand);
+}
+
+TEST(Tekstuitvoer, KlembordEnWord)
+{
+    tuitvoeromgeving omgeving;
+    Tprintselform& f = printselform();
+    uitvoerbestemming = bestemmingklembord;
+    zetlijnen(f, {"a\tb", "c"});
+    f.doit(true);
+    EXPECT_EQ(QApplication::clipboard()->text(), "a\tb\nc");
+    zetlijnen(f, {});
+    f.doit(true);
+    EXPECT_EQ(QApplication::clipboard()->text(), "");
+
+    TwoordForm& w = woordform();
+    w.bak().nieuw();
+    uitvoerbestemming = bestemmingword;
+    zetlijnen(f, {"een", "twee"});
+    f.doit(true);
+    EXPECT_EQ(w.bak().document().toPlainText(), "een\ntwee");
+    EXPECT_TRUE(w.isVisible());
+    w.bak().nieuw();
+}
+
+TEST(Tekstuitvoer, PrinterSchrijftPaginasInEenPdf)
+{
+    tuitvoeromgeving omgeving;
+    tprintschakelaar aan(true);
+    std::vector<std::string> regels;
+    for (int i = 0; i < 150; ++i)
+        regels.push_back("regel " + std::to_string(i) + "\t" + std::to_string(i * i));
+    ASSERT_TRUE(printregels(regels, nullptr));
+    const QByteArray pdf = leesalles(omgeving.pdf());
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_GE(pdfpaginas(pdf), 2) << "150 lines do not fit one page";
+}
