@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QListWidget>
+#include <QMenu>
 
 #include "charts/dotplot.h"
 #include "charts/lorenz.h"
@@ -433,8 +434,8 @@ int lanceershowall(tvenstervraag& vraag)
         return -1;
     }
     if (vraag.enigekandidaat)
-        if (auto* item = w->findChild<QAction*>(QStringLiteral("Variabele1")))
-            item->setVisible(false);
+        if (auto* item = w->findChild<QMenu*>(QStringLiteral("Variabele1")))
+            item->menuAction()->setVisible(false);
     const int r = w->exec();
     delete w.data();
     return r;
