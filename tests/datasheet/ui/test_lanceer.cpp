@@ -368,11 +368,13 @@ TEST_F(Lanceer, FrequencyTableExportClosesTheSheet)
 {
     open(lanceer_gemengd());
     resultaat[venster::frequentietabel] = 30;
+    int einde = -1;
+    QObject::connect(blad.data(), &QDialog::finished, [&einde](int r) { einde = r; });
     script.acties.push_back(tkiezerscript::kies);
     klik("Frequentietabel1");
     ASSERT_EQ(openingen.size(), 1u);
-    EXPECT_EQ(blad->result(), 30);
-    EXPECT_FALSE(blad->isVisible());
+    EXPECT_EQ(einde, 30);
+    EXPECT_TRUE(!blad || !blad->isVisible());
 }
 
 // The checks before the resampling windows open.
