@@ -2,7 +2,12 @@
 // window table opens its own window with what the request carries.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QStackedWidget>
 
@@ -19,6 +24,10 @@
 #include "charts/ui/taartform.h"
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/vensterregister.h"
+#include "output/ui/bestandskeuze.h"
+#include "output/ui/plaatjes.h"
+#include "output/ui/printer.h"
+#include "platform/canvas.h"
 #include "tests/charts/test_dotplothulp.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
@@ -200,4 +209,73 @@ TEST_F(Grafiekkoppeling, TheChartHooksAreFilled)
     EXPECT_TRUE(h.kiesvariabele);
     EXPECT_TRUE(h.plaatjeuitvoer);
     EXPECT_TRUE(h.plaatjenaarword);
+}
+
+// The pictures of the dot plot and the Lorenz curve saved as JPEG through
+// the output layer, and the stem-and-leaf tables printed to a PDF file.
+TEST_F(Grafiekkoppeling, PicturesGoToJpegAndTablesToPdf)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    // With QBX_VENSTERFOTO the files are kept beside the screenshots.
+    const bool bewaren = !qEnvironmentVariableIsEmpty("QBX_VENSTERFOTO");
+    const QString doel = bewaren ? QStringLiteral(QBX_TESTDATA "/../../docs/screenshots") : map.path();
+    QImage plaatje;
+    grafiekhaken().plaatjeuitvoer = [&](QWidget*, const QImage& p) { plaatje = p; };
+    auto alsjpeg = [&](const char* naam) {
+        ASSERT_FALSE(plaatje.isNull()) << naam;
+        const QString pad = doel + "/" + naam;
+        QFile::remove(pad);
+        zetopslagkiezer([&](const topslagvraag& v) {
+            EXPECT_EQ(v.filters.size(), 2);
+            return topslagkeuze{pad, 1};  // "JPEG-bestanden(*.jpg)"
+        });
+        TBitmap b(plaatje.width(), plaatje.height());
+        b.Canvas().Draw(0, 0, plaatje);
+        EXPECT_TRUE(kopieerplaatje(b, b.Width(), b.Height(), true));
+        zetopslagkiezer(nullptr);
+        QImageReader lezer(pad);
+        EXPECT_EQ(lezer.format(), "jpeg") << naam;
+        EXPECT_EQ(lezer.size(), plaatje.size()) << naam;
+        plaatje = {};
+    };
+    {
+        Tdotplotform w;
+        w.resize(1000, 640);
+        w.model.setup = &data.d;
+        w.model.variabele = data.score;
+        w.maakuitvoer();
+        w.prepform();
+        w.prepareform(clWhite);
+        w.BitBtn4->click();
+        alsjpeg("dotplot-uitvoer.jpg");
+    }
+    {
+        TLorentzform w;
+        w.resize(1000, 640);
+        w.prepform();
+        w.model.setup = &data.d;
+        w.model.variabele = data.score;
+        w.maakuitvoer();
+        w.BitBtn4->click();
+        alsjpeg("lorenz-uitvoer.jpg");
+    }
+    {
+        Tsteelbladform w;
+        w.model.setup = &data.d;
+        w.model.variabele = data.score;
+        w.maakuitvoer();
+        w.prepareform();
+        const QString pdf = doel + "/steelblad-print.pdf";
+        QFile::remove(pdf);
+        zetpdfbestand(pdf);
+        w.printtabellen();
+        zetpdfbestand(QString());
+        if (printnaarpdf()) {
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+        }
+    }
+    EXPECT_TRUE(vanger.teksten.empty());
 }
