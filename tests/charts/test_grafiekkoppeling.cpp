@@ -2,6 +2,7 @@
 // window table opens its own window with what the request carries.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -237,6 +238,7 @@ TEST_F(Grafiekkoppeling, PicturesGoToJpegAndTablesToPdf)
         QImageReader lezer(pad);
         EXPECT_EQ(lezer.format(), "jpeg") << naam;
         EXPECT_EQ(lezer.size(), plaatje.size()) << naam;
+        EXPECT_GT(plaatje.width(), 500) << naam;
         plaatje = {};
     };
     {
@@ -246,6 +248,8 @@ TEST_F(Grafiekkoppeling, PicturesGoToJpegAndTablesToPdf)
         w.model.variabele = data.score;
         w.maakuitvoer();
         w.prepform();
+        w.show();
+        QApplication::processEvents();
         w.prepareform(clWhite);
         w.BitBtn4->click();
         alsjpeg("dotplot-uitvoer.jpg");
@@ -257,6 +261,8 @@ TEST_F(Grafiekkoppeling, PicturesGoToJpegAndTablesToPdf)
         w.model.setup = &data.d;
         w.model.variabele = data.score;
         w.maakuitvoer();
+        w.show();
+        QApplication::processEvents();
         w.BitBtn4->click();
         alsjpeg("lorenz-uitvoer.jpg");
     }
