@@ -16,6 +16,7 @@
 #include "charts/ui/showallform.h"
 #include "charts/ui/steelbladform.h"
 #include "charts/ui/taartform.h"
+#include "datasheet/lanceer.h"
 #include "datasheet/ui/lanceer.h"
 #include "datasheet/ui/lanceerhulp.h"
 #include "datasheet/ui/lijstverplaatsen.h"
@@ -28,25 +29,16 @@
 
 namespace {
 
-// The run of a window whose constructor needs the data set: made, handed
-// over and prepared, run modally and freed, as draaivenster does.
-template <class T, class Maak, class Stappen>
-int grafiek_draai(Maak&& maak, Stappen&& stappen)
-{
-    QPointer<T> w = maak();
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    try {
-        stappen(*w);
-    } catch (...) {
-        delete w.data();
-        throw;
-    }
-    if (w)
-        QCoreApplication::sendPostedEvents(w.data(), QEvent::DeferredDelete);
-    const int r = w ? w->exec() : 0;
-    delete w.data();
-    return r;
-}
+// The bar diagram and the box plot are made on the current data set; the
+// bar diagram also reads `isstaafdiagram`, as the launch pad set it.
+class grafiek_histvenster : public Tshowhistform {
+public:
+    explicit grafiek_histvenster(QWidget* ouder) : Tshowhistform(*huidigesetup, isstaafdiagram, ouder) {}
+};
+class grafiek_boxvenster : public Tboxplotform {
+public:
+    explicit grafiek_boxvenster(QWidget* ouder) : Tboxplotform(*huidigesetup, ouder) {}
+};
 
 void grafiek_uitvoer(QWidget* w, const QImage& plaatje) { grafiekplaatjeuitvoer(w, plaatje, false); }
 void grafiek_word(QWidget* w, const QImage& plaatje) { grafiekplaatjeuitvoer(w, plaatje, true); }
@@ -77,50 +69,50 @@ tkeuzelijst grafiek_kandidaten(tsetup& d, uint16_t masker)
 
 int openhistogram(tvenstervraag& vraag)
 {
-    tsetup& d = *vraag.setup;
-    const bool staaf = vraag.tag == 1;
-    return grafiek_draai<Tshowhistform>(
-        [&] { return new Tshowhistform(d, staaf, vraag.ouder); },
-        [&](Tshowhistform& f) {
-            Tshowhistform* w = &f;
-            f.model.indeling = std::move(vraag.indeling);
-            f.model.gesplitst = vraag.gesplitst ? diagramrooster : diagramenkel;
-            f.model.titel.clear();
-            f.bijuitvoer = [w](const QImage& p) { grafiek_uitvoer(w, p); };
-            f.bijword = [w](const QImage& p) { grafiek_word(w, p); };
-            f.bijzorovuze = [] { grafieknietbeschikbaar("Zorovuze"); };
-            f.bijvariabele = [w, &d] {
-                tvariabele* v = grafiek_kies(w, grafiek_kandidaten(d, typetelbaar), w->model.staaf ? 1550 : 1015);
-                if (!v)
-                    return;
-                d.bepaalextremen(*v);
-                auto kopie = v->indeling ? tindeling::Createkopie(*v->indeling) : std::make_unique<tindeling>();
-                kopie->variabele = v;
-                pasklassenregeltoe(*kopie, *v);
-                w->model.indeling = std::move(kopie);
-                w->maakuitvoer();
-                w->prepareform();
-            };
-            f.bijsplitsen = [w] {
-                if (!grafiek_splits(w))
-                    return;
-                w->maakuitvoer();
-                w->prepareform();
-            };
-            f.bijindeling = [w] {
-                if (!w->model.indeling)
-                    return;
-                auto nieuw = ontwerpindeling(w, tindeling::Createkopie(*w->model.indeling), true);
-                if (!nieuw)
-                    return;
-                nieuw->variabele = w->model.indeling->variabele;
-                w->model.indeling = std::move(nieuw);
-                w->maakuitvoer();
-                w->prepareform();
-            };
-            f.maakuitvoer();
-            f.prepareform();
-        });
+    if (!huidigesetup)
+        return -1;
+    tsetup& d = *huidigesetup;
+    isstaafdiagram = vraag.tag == 1;
+    return draaivenster<grafiek_histvenster>(vraag, [&](Tshowhistform& f) {
+        Tshowhistform* w = &f;
+        f.model.indeling = std::move(vraag.indeling);
+        f.model.gesplitst = vraag.gesplitst ? diagramrooster : diagramenkel;
+        f.model.titel.clear();
+        f.bijuitvoer = [w](const QImage& p) { grafiek_uitvoer(w, p); };
+        f.bijword = [w](const QImage& p) { grafiek_word(w, p); };
+        f.bijzorovuze = [] { grafieknietbeschikbaar("Zorovuze"); };
+        f.bijvariabele = [w, &d] {
+            tvariabele* v = grafiek_kies(w, grafiek_kandidaten(d, typetelbaar), w->model.staaf ? 1550 : 1015);
+            if (!v)
+                return;
+            d.bepaalextremen(*v);
+            auto kopie = v->indeling ? tindeling::Createkopie(*v->indeling) : std::make_unique<tindeling>();
+            kopie->variabele = v;
+            pasklassenregeltoe(*kopie, *v);
+            w->model.indeling = std::move(kopie);
+            w->maakuitvoer();
+            w->prepareform();
+        };
+        f.bijsplitsen = [w] {
+            if (!grafiek_splits(w))
+                return;
+            w->maakuitvoer();
+            w->prepareform();
+        };
+        f.bijindeling = [w] {
+            if (!w->model.indeling)
+                return;
+            auto nieuw = ontwerpindeling(w, tindeling::Createkopie(*w->model.indeling), true);
+            if (!nieuw)
+                return;
+            nieuw->variabele = w->model.indeling->variabele;
+            w->model.indeling = std::move(nieuw);
+            w->maakuitvoer();
+            w->prepareform();
+        };
+        f.maakuitvoer();
+        f.prepareform();
+    });
 }
 
 // ---- pie chart ----
@@ -194,46 +186,46 @@ int openshowall(tvenstervraag& vraag)
 
 int openboxplot(tvenstervraag& vraag)
 {
-    tsetup& d = *vraag.setup;
-    return grafiek_draai<Tboxplotform>(
-        [&] { return new Tboxplotform(d, vraag.ouder); },
-        [&](Tboxplotform& f) {
-            Tboxplotform* w = &f;
-            if (!vraag.caption.empty())
-                f.setWindowTitle(QString::fromStdString(vraag.caption));
-            f.model.variabele = vraag.variabele;
-            f.model.varlijst = vraag.variabelen;
-            f.bijuitvoer = [w](const QImage& p) { grafiek_uitvoer(w, p); };
-            f.bijword = [w](const QImage& p) { grafiek_word(w, p); };
-            f.bijvariabele = [w, &d] {
-                const tkeuzelijst kandidaten = grafiek_kandidaten(d, typenumeriek);
-                if (d.gesplitst) {
-                    tvariabele* v = grafiek_kies(w, kandidaten, 180);
-                    if (!v)
-                        return;
-                    w->model.variabele = v;
-                    w->model.varlijst = {v};
-                } else {
-                    lanceerveelvar("Boxplot", 180, kandidaten, 1);
-                    std::vector<tvariabele*> gekozen = lanceertoonveelvar();
-                    if (gekozen.empty())
-                        return;
-                    w->model.variabele = gekozen.back();
-                    w->model.varlijst = std::move(gekozen);
-                }
-                w->maakuitvoer();
-                w->prepareform();
-            };
-            f.bijsplitsen = [w, &d] {
-                if (!grafiek_splits(w))
+    if (!huidigesetup)
+        return -1;
+    tsetup& d = *huidigesetup;
+    return draaivenster<grafiek_boxvenster>(vraag, [&](Tboxplotform& f) {
+        Tboxplotform* w = &f;
+        if (!vraag.caption.empty())
+            f.setWindowTitle(QString::fromStdString(vraag.caption));
+        f.model.variabele = vraag.variabele;
+        f.model.varlijst = vraag.variabelen;
+        f.bijuitvoer = [w](const QImage& p) { grafiek_uitvoer(w, p); };
+        f.bijword = [w](const QImage& p) { grafiek_word(w, p); };
+        f.bijvariabele = [w, &d] {
+            const tkeuzelijst kandidaten = grafiek_kandidaten(d, typenumeriek);
+            if (d.gesplitst) {
+                tvariabele* v = grafiek_kies(w, kandidaten, 180);
+                if (!v)
                     return;
-                w->model.volgsplitsing(d);
-                w->maakuitvoer();
-                w->prepareform();
-            };
-            f.maakuitvoer();
-            f.prepareform();
-        });
+                w->model.variabele = v;
+                w->model.varlijst = {v};
+            } else {
+                lanceerveelvar("Boxplot", 180, kandidaten, 1);
+                std::vector<tvariabele*> gekozen = lanceertoonveelvar();
+                if (gekozen.empty())
+                    return;
+                w->model.variabele = gekozen.back();
+                w->model.varlijst = std::move(gekozen);
+            }
+            w->maakuitvoer();
+            w->prepareform();
+        };
+        f.bijsplitsen = [w, &d] {
+            if (!grafiek_splits(w))
+                return;
+            w->model.volgsplitsing(d);
+            w->maakuitvoer();
+            w->prepareform();
+        };
+        f.maakuitvoer();
+        f.prepareform();
+    });
 }
 
 // ---- bulk output ----

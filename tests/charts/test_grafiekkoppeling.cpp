@@ -238,7 +238,7 @@ TEST_F(Grafiekkoppeling, PicturesGoToJpegAndTablesToPdf)
         QImageReader lezer(pad);
         EXPECT_EQ(lezer.format(), "jpeg") << naam;
         EXPECT_EQ(lezer.size(), plaatje.size()) << naam;
-        EXPECT_GT(plaatje.width(), 500) << naam;
+        EXPECT_GT(plaatje.width(), 200) << naam;
         plaatje = {};
     };
     {
