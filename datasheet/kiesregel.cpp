@@ -13,13 +13,8 @@ tkandidaten telkandidaten(const tkeuzelijst& lijst)
 
 void meldgeengeschikte() { TaalMessageDlg("Geen geschikte variabelen", "", mtWarning, mbOK); }
 
-tvariabele* vraageenvariabele(tsetup& d, uint16_t masker, int32_t minimum, const tkiezer& kies,
-                              const tkandidaatfilter& filter)
+tvariabele* kiesuitkandidaten(const tkeuzelijst& lijst, const tkiezer& kies)
 {
-    tkeuzelijst lijst;
-    d.vulvariabelenlijst(lijst, true, minimum, masker);
-    if (filter)
-        std::erase_if(lijst, [&](const tkeuze& k) { return !filter(*k.variabele); });
     switch (telkandidaten(lijst)) {
     case tkandidaten::geen:
         meldgeengeschikte();
@@ -30,4 +25,14 @@ tvariabele* vraageenvariabele(tsetup& d, uint16_t masker, int32_t minimum, const
         break;
     }
     return kies ? kies(lijst) : nullptr;
+}
+
+tvariabele* vraageenvariabele(tsetup& d, uint16_t masker, int32_t minimum, const tkiezer& kies,
+                              const tkandidaatfilter& filter)
+{
+    tkeuzelijst lijst;
+    d.vulvariabelenlijst(lijst, true, minimum, masker);
+    if (filter)
+        std::erase_if(lijst, [&](const tkeuze& k) { return !filter(*k.variabele); });
+    return kiesuitkandidaten(lijst, kies);
 }

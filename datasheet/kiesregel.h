@@ -18,6 +18,10 @@ using tkiezer = std::function<tvariabele*(const tkeuzelijst& kandidaten)>;
 // A caller's own test that drops candidates after the fill.
 using tkandidaatfilter = std::function<bool(const tvariabele& v)>;
 
+// The rule on a list the caller made: "Geen geschikte variabelen" (and
+// null) for none, the one candidate, else what `kies` gives.
+tvariabele* kiesuitkandidaten(const tkeuzelijst& lijst, const tkiezer& kies);
+
 // The request on `d` with the type mask and the fewest values a candidate
 // needs: "Geen geschikte variabelen" (and null) when none suits, the one
 // candidate when there is one, else what `kies` gives.

@@ -124,7 +124,8 @@ void Tsteelbladform::printtabellen()
         return;
     QPrinter& printer = programmaprinter();
     QPainter p;
-    if (!p.begin(&printer))
+    // Asks the PDF file's name when there is no printer.
+    if (!beginprintopdracht(p, this, QStringLiteral("Stengel-blad")))
         return;
     TCanvas c(p);
     c.Font = steelbladfontvan(printerlettertype());

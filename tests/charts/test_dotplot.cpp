@@ -621,3 +621,57 @@ TEST_F(Dotplot, PicturesOfOneGroupSplitDataAndGroupCells)
     EXPECT_GT(tellenkleur(cellen, qRgb(192, 192, 192)), 100);  // grid lines
     bewaarkaart(cellen, "dotplot-pergroep.png");
 }
+
+// Equal values, a group without values and a window too small for an axis
+// leave every dot and slider on a finite pixel inside its cell's span.
+TEST_F(Dotplot, DegenerateDataAndTinyWindowsStayOnFinitePixels)
+{
+    struct geval {
+        const char* naam;
+        std::vector<double> waarden;
+        int groepen;  // 0: not split
+        int breedte, hoogte;
+    };
+    const geval gevallen[] = {
+        {"equal values", {5, 5, 5, 5, 5, 5}, 0, dottestbreedte, dottesthoogte},
+        {"one value", {2.5}, 0, dottestbreedte, dottesthoogte},
+        {"an empty group", {1, 2, 3, 4, 5, 6}, 3, dottestbreedte, dottesthoogte},
+        {"a tiny window", {1, 2, 3, 4, 5, 6}, 0, 30, 20},
+        {"a tiny split window", {1, 2, 3, 4, 5, 6}, 2, 12, 8},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        tsetup d;
+        tvariabele* v = nullptr;
+        tvariabele* groep = nullptr;
+        if (g.groepen) {
+            v = dotgroepen(d, g.groepen, g.waarden, groep);
+            // The last group loses its values.
+            if (std::string(g.naam) == "an empty group")
+                for (const auto& p : d.personen->items())
+                    if (p->groep1 == g.groepen - 1)
+                        p->zetreal(o(v), ontbrekend);
+        } else {
+            v = dotreeks(d, "x", g.waarden);
+        }
+        tdotplot p;
+        p.gesplitst = g.groepen > 0;
+        p.schuivenzichtbaar = true;
+        p.boxplotzichtbaar = true;
+        dotlegop(p, d, v, g.breedte, g.hoogte);
+        p.schoneschuiven();
+        const tdotbeeld b = dotbeeld(p);
+        for (const tdotvakbeeld& vak : b.vakken) {
+            for (const tdotstip& s : vak.stippen) {
+                EXPECT_GE(s.x, vak.as.x1 - 1);
+                EXPECT_LE(s.x, std::max(vak.as.x1, vak.as.x2) + 1);
+            }
+        }
+        for (const auto& s : p.schuiven())
+            EXPECT_TRUE(std::isfinite(double(s->relatief)));
+        // A click anywhere is harmless.
+        for (int x : {-5, 0, g.breedte / 2, g.breedte + 5})
+            for (int y : {-5, g.hoogte / 2, g.hoogte + 5})
+                p.muisdruk(x, y, false);
+    }
+}

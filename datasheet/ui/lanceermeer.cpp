@@ -1,0 +1,217 @@
+// The launch pads of "&Meer statistiek" and "Resampling".
+#include "datasheet/kiesregel.h"
+#include "datasheet/lanceer.h"
+#include "datasheet/ui/lanceerhulp.h"
+#include "datasheet/ui/ppnform.h"
+#include "datasheet/ui/veelvarform.h"
+
+namespace {
+
+// ---- analyses that choose their variables in their own windows ----
+
+// The window gets its candidates (numeric, at least `minimum` values) and
+// does the rest.
+void lanceereigenkeuze(Tppnform& blad, const char* klasse, const std::string& naam, int32_t minimum,
+                       bool groepenopnieuw = false)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, klasse, naam, vraag))
+        return;
+    // The groups' statistics are computed afresh for the analysis.
+    if (groepenopnieuw)
+        vraag.setup->statgeldig1 = vraag.setup->statgeldig2 = false;
+    vraag.kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, minimum);
+    openvenster(klasse, vraag);
+}
+
+void Onafhanklijkesteekproeventtoets1Click(Tppnform& blad, int)
+{
+    lanceereigenkeuze(blad, venster::onafhankelijk, "Onafhanklijke steekproeven(t-toets+)", 2);
+}
+
+void Variantieanalyse1Click(Tppnform& blad, int)
+{
+    lanceereigenkeuze(blad, venster::anova, "Variantie-analyse  (een factor)", 2, true);
+}
+
+void Variantieanalyse2Click(Tppnform& blad, int)
+{
+    lanceereigenkeuze(blad, venster::anova2, "Variantie-analyse (twee factoren)", 2);
+}
+
+void Discriminantanalyse1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::discriminant, "Discriminant analyse", vraag))
+        return;
+    // The window asks for its variables later with the many-variable picker.
+    lanceerveelvar(veelvarform().windowTitle().toStdString(), 350,
+                   lanceerkandidaten(*vraag.setup, typenumeriek, 1), veelvarform().minimumaantal);
+    vraag.kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, 2);
+    vraag.caption = "Discriminantanalyse";
+    vraag.helpcontext = 350;
+    openvenster(venster::discriminant, vraag);
+}
+
+void Multipeleregressie1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::multipeleregressie, "Multipele regressie", vraag))
+        return;
+    nummerrecordsopnieuw(*vraag.setup);
+    vraag.caption = "Multipele regressie";
+    vraag.helpcontext = 1050;
+    vraag.kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, 1);
+    openvenster(venster::multipeleregressie, vraag);
+}
+
+void Xchart1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::xkaart, "X- en R-Kaart", vraag))
+        return;
+    vraag.caption = "X-Kaart " + vraag.setup->geefcaption();
+    vraag.helpcontext = 1545;
+    vraag.kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, 2);
+    vraag.kandidaten2 = xkaartvolgorde(*vraag.setup);
+    openvenster(venster::xkaart, vraag);
+}
+
+void npKaart1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::pkaart, "p- en c-Kaart", vraag))
+        return;
+    vraag.kandidaten = lanceerkandidaten(*vraag.setup, soortgeheel | soortreal, 0, false);
+    openvenster(venster::pkaart, vraag);
+}
+
+// ---- several variables ----
+
+void Correlatiematrix1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::correlatie, "Correlatiematrix", vraag))
+        return;
+    lanceerveelvar("Correlatiematrix", 230, lanceerkandidaten(*vraag.setup, typenumeriek, 1), 2);
+    vraag.variabelen = lanceertoonveelvar();
+    if (vraag.variabelen.size() < 2)
+        return;
+    vraag.variabele = vraag.variabelen.back();
+    vraag.caption = "Correlatiematrix";
+    vraag.helpcontext = 230;
+    openvenster(venster::correlatie, vraag);
+}
+
+// ---- two variables ----
+
+void TtoetsRangsom1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::paarsgewijs, "Paarsgewijze verschillen(t-toets+)", vraag))
+        return;
+    if (!lanceertweevar(vraag, 4, true, lanceerkandidaten(*vraag.setup, typenumeriek, 1), 1))
+        return;
+    vraag.helpcontext = 1300;
+    openvenster(venster::paarsgewijs, vraag);
+}
+
+void kendall1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::rangcorrelatie, "Kendall's tau en Spearman's rho", vraag))
+        return;
+    if (!lanceertweevar(vraag, 5, false, lanceerkandidaten(*vraag.setup, typenumeriek, 1), 1))
+        return;
+    vraag.helpcontext = 900;
+    openvenster(venster::rangcorrelatie, vraag);
+}
+
+void Bootstrapvoorregressie1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::bootstrap, "Bootstrap puntenwolk", vraag))
+        return;
+    tlanceereditorweg weg(blad);
+    if (!lanceertweevar(vraag, 2, true, lanceerkandidaten(*vraag.setup, typenumeriek, 2), 2))
+        return;
+    vraag.tag = 3;
+    openvenster(venster::bootstrap, vraag);
+}
+
+// ---- resampling of one variable ----
+
+constexpr const char* tweegroepencaption = "Bootstrap for two independent samples";
+
+// The variable of a resampling window, after the two-group check where it
+// needs one; `limiet`: at most maxbootstrapwaarden values. False when
+// abandoned.
+bool lanceerresamplingvar(tvenstervraag& vraag, const std::string& caption, bool tweegroepen, bool limiet)
+{
+    if (tweegroepen && !intweegroepen(*vraag.setup)) {
+        meldniettweegroepen();
+        return false;
+    }
+    tvariabele* v = lanceereenvar(caption, 370, lanceerkandidaten(*vraag.setup, typenumeriek, 1));
+    if (!v)
+        return false;
+    vraag.setup->bepaalextremen(*v);
+    if (limiet && !bootstrapgrootte(*v))
+        return false;
+    vraag.variabele = v;
+    vraag.helpcontext = 370;
+    return true;
+}
+
+void BootstrapBIvoorgemiddelde1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::bootstrap, "Bootstrap B.I. voor gemiddelde", vraag))
+        return;
+    if (!lanceerresamplingvar(vraag, "Bootstrap B.I. voor gemiddelde en mediaan", false, true))
+        return;
+    vraag.tag = 1;
+    openvenster(venster::bootstrap, vraag);
+}
+
+void BootstrapBIvoorverschilgemiddeldes1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::bootstrap, "Bootstrap B.I. voor verschil gemiddeldes", vraag))
+        return;
+    if (!lanceerresamplingvar(vraag, tweegroepencaption, true, true))
+        return;
+    vraag.tag = 2;
+    openvenster(venster::bootstrap, vraag);
+}
+
+void Randomisatietestvoorverschil1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::randomisatie, "Randomisatietest voor verschil", vraag))
+        return;
+    if (!lanceerresamplingvar(vraag, tweegroepencaption, true, false))
+        return;
+    openvenster(venster::randomisatie, vraag);
+}
+
+constexpr tlanceerpunt meerpunten[] = {
+    {"Correlatiematrix1Click", Correlatiematrix1Click},
+    {"Multipeleregressie1Click", Multipeleregressie1Click},
+    {"Xchart1Click", Xchart1Click},
+    {"npKaart1Click", npKaart1Click},
+    {"Discriminantanalyse1Click", Discriminantanalyse1Click},
+    {"TtoetsRangsom1Click", TtoetsRangsom1Click},
+    {"Onafhanklijkesteekproeventtoets1Click", Onafhanklijkesteekproeventtoets1Click},
+    {"kendall1Click", kendall1Click},
+    {"Variantieanalyse1Click", Variantieanalyse1Click},
+    {"Variantieanalyse2Click", Variantieanalyse2Click},
+    {"BootstrapBIvoorgemiddelde1Click", BootstrapBIvoorgemiddelde1Click},
+    {"BootstrapBIvoorverschilgemiddeldes1Click", BootstrapBIvoorverschilgemiddeldes1Click},
+    {"Bootstrapvoorregressie1Click", Bootstrapvoorregressie1Click},
+    {"Randomisatietestvoorverschil1Click", Randomisatietestvoorverschil1Click},
+};
+
+} // namespace
+
+std::span<const tlanceerpunt> meerstatistiekpunten() { return meerpunten; }
