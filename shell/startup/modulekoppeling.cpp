@@ -2,12 +2,14 @@
 
 #include "analyses/ui/tweegroepkoppeling.h"
 #include "charts/ui/frekstatkoppeling.h"
+#include "charts/ui/grafiekkoppeling.h"
 #include "charts/ui/ontwerpindelingform.h"
 #include "charts/ui/showallform.h"
 #include "charts/ui/showallkinderen.h"
 #include "charts/ui/statplotkoppeling.h"
 #include "datasheet/ui/databladuitvoer.h"
 #include "datasheet/ui/importexportcommandos.h"
+#include "datasheet/ui/lanceer.h"
 #include "datasheet/ui/recordcommandos.h"
 #include "datasheet/ui/zorovuzekolommen.h"
 #include "datasheet/ui/startdatablad.h"
@@ -32,6 +34,8 @@ void koppelmodules()
     koppelontwerpindeling();
     koppelshowallcontainers();
     koppelshowallkinderen();
+    koppellanceercommandos();
+    koppelgrafiekvensters();
     koppelfrekstatvensters();  // after the show-all children and design dialogs it replaces
     koppeltweegroepvensters();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
