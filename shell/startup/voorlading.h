@@ -14,5 +14,6 @@ public:
     tvoorlading& operator=(const tvoorlading&) = delete;
 
 private:
+    void* x11 = nullptr;
     std::thread draad;
 };
