@@ -6,12 +6,16 @@
 #include "platform/fonts.h"
 #include "shell/startup/opstart.h"
 #include "shell/startup/starttijd.h"
+#include "shell/startup/voorlading.h"
 
 int main(int argc, char** argv)
 {
     merkstartfase("main");
+    tvoorlading voorlading;
     QApplication app(argc, argv);
     merkstartfase("toepassing");
+    voorlading.wacht();
+    merkstartfase("lettertypen");
     QApplication::setApplicationName(QStringLiteral("Quibex"));
     QApplication::setApplicationVersion(QStringLiteral(QUIBEX_VERSION));
     installeerlettertypen();

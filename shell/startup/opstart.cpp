@@ -165,13 +165,16 @@ int startquibex(const std::vector<std::string>& argumenten, const std::string& p
     // The program ends when the main form goes, not when the last menu closes.
     QApplication::setQuitOnLastWindowClosed(false);
     laadqtvertalingen();
+    merkstartfase("vertalingen");
     opstartinitialisatie(argumenten, programmapad);
-    koppelmodules();
     merkstartfase("profielen");
+    koppelmodules();
+    merkstartfase("modules");
     mainForm = new TmainForm();
     QObject::connect(mainForm, &QObject::destroyed, qApp, &QCoreApplication::quit);
     maakgedeeldeformulieren();
     mainForm->FormCreate();
+    merkstartfase("lus");
     const int resultaat = QApplication::exec();
     ruimgedeeldeformulierenop();
     for (tsetup** s : {&huidigesetup, &dataplotsetup, &populatiesetup}) {

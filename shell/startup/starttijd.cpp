@@ -1,6 +1,7 @@
 #include "shell/startup/starttijd.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -14,11 +15,13 @@
 
 namespace {
 
-bool meten()
+QString meetwijze()
 {
-    static const bool aan = qEnvironmentVariable("QUIBEX_STARTTIJD") == QLatin1String("1");
-    return aan;
+    static const QString w = qEnvironmentVariable("QUIBEX_STARTTIJD");
+    return w;
 }
+
+bool meten() { return meetwijze() == QLatin1String("1") || meetwijze() == QLatin1String("stop"); }
 
 long long klokms(clockid_t klok)
 {
@@ -91,4 +94,9 @@ void meldstarttijd()
     std::fprintf(stderr,
                  "quibex starttijd: %.0f ms sinds procesbegin, %lld ms processortijd (klok %lld ms, opstartklok %.1f ms)%s\n",
                  begin < 0 ? -1.0 : nu - static_cast<double>(begin), cpu, klokms(CLOCK_REALTIME), nu, stappen.c_str());
+    if (meetwijze() == QLatin1String("stop")) {
+        // For profiles of the start alone: nothing after the first paint runs.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
 }
