@@ -1,6 +1,9 @@
 // Bulk output to the clipboard: every table of the run lands there, not
 // only the last one.
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QRadioButton>
@@ -45,5 +48,23 @@ TEST_F(Bulkklembord, EveryFrequencyTableAndTheStatisticsReachTheClipboard)
             EXPECT_NE(t.find("kleur"), std::string::npos) << t;
         }
     }
+    EXPECT_TRUE(vanger.teksten.empty());
+
+    // To a file: both tables, one after the other, in Windows lines.
+    QTemporaryDir map;
+    const std::string naam = QDir(map.path()).filePath(QStringLiteral("tabellen.txt")).toStdString();
+    bestandsnamen = {naam};
+    TBulkForm f;
+    f.modus = 1;
+    f.DstList->addItem(maakkeuzeitem(kleur->naam, kleur));
+    f.DstList->addItem(maakkeuzeitem(sport->naam, sport));
+    f.bestemmingen[1]->setChecked(true);
+    f.OKBtnClick();
+    QFile uit(QString::fromStdString(naam));
+    ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
+    const std::string t = uit.readAll().toStdString();
+    EXPECT_LT(t.find("blauw"), t.find("zwemmen"));
+    EXPECT_NE(t.find("zwemmen"), std::string::npos);
+    EXPECT_NE(t.find("\r\n"), std::string::npos);
     EXPECT_TRUE(vanger.teksten.empty());
 }

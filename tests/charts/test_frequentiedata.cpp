@@ -3,6 +3,9 @@
 // that must not reach a chart (a spread of 0, zero and negative counts).
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <memory>
 #include <vector>
 
@@ -174,5 +177,45 @@ TEST(Volgordeplot, EqualOrMissingExtremesStillGiveAScaleOrNone)
         verwachtBijna(mn, g.min, 1e-12, 1e-15);
         verwachtBijna(mx, g.max, 1e-12, 1e-15);
         EXPECT_GT(mx, mn);
+    }
+}
+
+TEST(Volgordeplot, PagesOfAFixtureAndItsDrawing)
+{
+    EXPECT_EQ(volgordepuntenperpagina(680), 65);
+    EXPECT_EQ(volgordepuntenperpagina(49), 0);
+    const tvolgordeschuif kort = volgordeschuif(65, 680);
+    EXPECT_FALSE(kort.zichtbaar);
+    const tvolgordeschuif lang = volgordeschuif(100, 680);
+    EXPECT_TRUE(lang.zichtbaar);
+    EXPECT_EQ(lang.maximum, 36);
+
+    // Equal values (a range of 0) and a variable without values both draw
+    // without a fault; only the latter is a message alone.
+    for (bool metwaarden : {true, false}) {
+        tsetup d;
+        tvariabele* v = bouwer::voegtoe(d, "gewicht", soortreal);
+        for (int i = 0; i < 80; ++i)
+            d.voegrecordtoe()->zetreal(bouwer::o(v), metwaarden ? 70 : ontbrekend);
+        QImage beeld(680, 300, QImage::Format_RGB32);
+        beeld.fill(Qt::black);
+        {
+            QPainter p(&beeld);
+            TCanvas c(p);
+            tekenvolgordeplot(c, 680, 300, d, *v, metwaarden ? 70 : ontbrekend, 10);
+        }
+        int zwart = 0, wit = 0;
+        for (int y = 0; y < 300; y += 3)
+            for (int x = 0; x < 680; x += 3) {
+                zwart += beeld.pixel(x, y) == qRgb(0, 0, 0);
+                wit += beeld.pixel(x, y) == qRgb(255, 255, 255);
+            }
+        EXPECT_GT(wit, 0);
+        // The points, sticks and axes of a plot ink more than one line of text does.
+        if (metwaarden) {
+            EXPECT_GT(zwart, 150);
+        } else {
+            EXPECT_LT(zwart, 150);
+        }
     }
 }
