@@ -39,6 +39,21 @@ TEST_F(Showall, TheSwitchesChooseTheChildrenAndAClosingChildLeavesTheRest)
     EXPECT_EQ(s->kind(showalllijn), nullptr);
     EXPECT_EQ(s->kind(showallfrequentie), nullptr);
     EXPECT_FALSE(s->Panel2->isVisible());
+    const QByteArray scherm = qgetenv("QUIBEX_SCHERMEN");
+    if (!scherm.isEmpty()) {
+        // With every child, at the screen's size, for the screenshot.
+        actiefprofiel->showall_lijn = actiefprofiel->showall_freq = actiefprofiel->showall_bessta = true;
+        actiefprofiel->showall_boxplot = true;
+        QPointer<QDialog> vol = startshowall(v);
+        vol->setGeometry(0, 0, 1366, 768);
+        vol->show();
+        for (int i = 0; i < 30; ++i)
+            QApplication::processEvents();
+        vol->grab().save(QString::fromUtf8(scherm) + QStringLiteral("/showall-container.png"));
+        vol->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        showallform = c.data();
+    }
 
     // The pie chart closes: its code is reported and the container stays with the bar diagram.
     s->kind(showalltaart)->venster()->close();
