@@ -19,7 +19,7 @@ TEST_F(Showall, TheSwitchesChooseTheChildrenAndAClosingChildLeavesTheRest)
         d->voegrecordtoe()->zetint(bouwer::o(v), 1 + i % 3);
     huidigesetup = d.release();
     actiefprofiel->showall_hist = true;
-    actiefprofiel->showall_lijn = false;
+    actiefprofiel->showall_lijn = true;
     actiefprofiel->showall_cirkel = true;
     actiefprofiel->showall_freq = false;
     actiefprofiel->showall_boxplot = false;
@@ -31,14 +31,19 @@ TEST_F(Showall, TheSwitchesChooseTheChildrenAndAClosingChildLeavesTheRest)
     auto* s = dynamic_cast<Tshowallform*>(c.data());
     ASSERT_NE(s, nullptr);
     s->setWindowState(Qt::WindowNoState);
-    s->resize(1000, 700);
+    s->resize(1366, 740);
     s->show();
     QApplication::processEvents();
     ASSERT_NE(s->kind(showallstaaf), nullptr);
     ASSERT_NE(s->kind(showalltaart), nullptr);
-    EXPECT_EQ(s->kind(showalllijn), nullptr);
+    EXPECT_NE(s->kind(showalllijn), nullptr);
     EXPECT_EQ(s->kind(showallfrequentie), nullptr);
     EXPECT_FALSE(s->Panel2->isVisible());
+    // The three charts of the top row share its width.
+    const int staaf = s->kind(showallstaaf)->venster()->width();
+    const int taart = s->kind(showalltaart)->venster()->width();
+    EXPECT_GT(taart, staaf / 2) << staaf << " " << taart;
+    EXPECT_GT(staaf, taart / 2) << staaf << " " << taart;
     const QByteArray scherm = qgetenv("QUIBEX_SCHERMEN");
     if (!scherm.isEmpty()) {
         // With every child, at the screen's size, for the screenshot.

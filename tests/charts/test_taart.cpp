@@ -101,7 +101,7 @@ TEST_F(Taartvenster, OnePiePerGroupInTheGrid)
     tvariabele* groep = bouwer::categorie(*d, "groep", {"g1", "g2", "g3", "g4", "g5"});
     for (int i = 0; i < 40; ++i) {
         tpersoon* p = d->voegrecordtoe();
-        p->zetint(bouwer::o(sport), 1 + (i * 7) % 4);
+        p->zetint(bouwer::o(sport), 1 + (i / 4 + i / 12) % 4);
         // Groups 1 to 4 only: a fifth group stays empty.
         p->zetint(bouwer::o(groep), 1 + i % 4);
     }
