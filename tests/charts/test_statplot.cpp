@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QImage>
 #include <QToolButton>
+#include <QChart>
+#include <QValueAxis>
 
+#include "charts/ui/grafiekbeeld.h"
 #include "charts/ui/statplotform.h"
 #include "charts/ui/vormgevenform.h"
 
@@ -19,11 +22,12 @@ void statplot_vul(tgrafiek& g)
     const char* klassen[] = {"0-10", "10-20", "20-30", "30-40", "40-50"};
     const int jongens[] = {3, 8, 12, 6, 1};
     const int meisjes[] = {2, 9, 10, 7, 4};
-    tgrafiekreeks& a = g.voegreekstoe("jongens", tgrafieksoort::staaf, grafiekkleur(0));
-    tgrafiekreeks& b = g.voegreekstoe("meisjes", tgrafieksoort::staaf, grafiekkleur(1));
+    // Both series first: adding one may move the other.
+    g.voegreekstoe("jongens", tgrafieksoort::staaf, grafiekkleur(0));
+    g.voegreekstoe("meisjes", tgrafieksoort::staaf, grafiekkleur(1));
     for (int i = 0; i < 5; ++i) {
-        a.voegtoe(jongens[i], klassen[i]);
-        b.voegtoe(meisjes[i], klassen[i]);
+        g.reeksen[0].voegtoe(jongens[i], klassen[i]);
+        g.reeksen[1].voegtoe(meisjes[i], klassen[i]);
     }
     g.titel.regels = {"Leeftijd"};
 }
@@ -107,4 +111,33 @@ TEST(Vormgeven, KindColourAndMarksReachTheChartAndItIsRedrawn)
     w.vernieuw();
     QApplication::processEvents();
     EXPECT_NE(w.plaatje(), voorbeeld);
+}
+
+// A step of 2.5 writes its ticks as 0.0, 2.5, 5.0 ...: rounded to whole
+// numbers they would read 0, 3, 5, 8 and mislabel the bars.
+TEST(Statplotvenster, AxisLabelsHaveTheDecimalsOfTheirStep)
+{
+    struct geval {
+        int hoogste;
+        const char* opmaak;
+    };
+    // Ranges 0..12 step 2.5, 0..1.2 step 0.25, 0..40 step 10.
+    const geval gevallen[] = {{12, "%.1f"}, {0, "%.2f"}, {40, "%.0f"}};
+    for (const geval& g : gevallen) {
+        Tstatplotform w;
+        w.Chart1.voegreekstoe("a", tgrafieksoort::staaf, grafiekkleur(0));
+        const ext hoog = g.hoogste > 0 ? g.hoogste : 1.2L;
+        w.Chart1.reeksen[0].voegtoe(hoog, "x");
+        w.Chart1.reeksen[0].voegtoe(hoog / 3, "y");
+        w.resize(600, 400);
+        w.show();
+        w.vernieuw();
+        ASSERT_NE(w.beeld->chart(), nullptr);
+        QValueAxis* as = nullptr;
+        for (QAbstractAxis* a : w.beeld->chart()->axes(Qt::Vertical))
+            if (auto* v = qobject_cast<QValueAxis*>(a))
+                as = v;
+        ASSERT_NE(as, nullptr);
+        EXPECT_EQ(as->labelFormat().toStdString(), g.opmaak) << g.hoogste;
+    }
 }
