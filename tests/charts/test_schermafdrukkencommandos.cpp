@@ -8,7 +8,10 @@
 #include <QScreen>
 #include <QThread>
 
+#include <QLineEdit>
+
 #include "datasheet/ui/ontwerpvarform.h"
+#include "datasheet/ui/sellabelform.h"
 #include "datasheet/ui/recordcommandos.h"
 #include "charts/ui/ontwerpindelingform.h"
 #include "tests/datasheet/commandohulp.h"
@@ -72,7 +75,21 @@ TEST_F(Commandoschermen, FiltersFormulasScriptAndDesignDialogs)
     Tppnform& b = open(std::move(k.d));
     b.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     commandowacht();
-    schiet("Doorselectie1Click", 0, "datablad-filter-waarde.png");
+    for (const char* naam : {"lengte", "geslacht"}) {
+        const std::string v = naam;
+        bijdialoog([v](QDialog* d) {
+            auto* f = dynamic_cast<Tsellabelform*>(d);
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(f->kiesvariabele(huidigesetup->variabelen->Items(huidigesetup->variabelen->zoekvariabele(v))));
+            if (v == "lengte") {
+                f->ComboBox3->setCurrentIndex(static_cast<int>(trelatie::groter));
+                f->Edit1->setText(QStringLiteral("180"));
+            }
+            commandobewaar(d, v == "lengte" ? "datablad-filter-waarde.png" : "datablad-filter-label.png");
+            d->reject();
+        });
+        voerdatabladcommandouit(*blad, "Doorselectie1Click", "Doorselectie1Click", 0);
+    }
     schiet("Selecteren2Click", 0, "datablad-filter-formule.png");
     schiet("Omrekenen1Click", 0, "datablad-formule-editor.png");
     schiet("Formulelijst1Click", 0, "datablad-formulescript.png");
