@@ -180,11 +180,17 @@ QString grafiekhtml(const std::vector<std::string>& regels)
     return l.join(QStringLiteral("<br>"));
 }
 
+// The decimals that write every tick of the step exactly: 2.5 needs one,
+// 0.25 two, 5 none (rounding 2.5 to "3" mislabels every other tick).
 int grafiekdecimalen(ext stap)
 {
-    if (!(stap > 0))
+    if (!(stap > 0) || !std::isfinite(static_cast<double>(stap)))
         return 0;
-    return std::clamp(static_cast<int>(std::ceil(-std::log10(static_cast<double>(stap)) - 1e-9)), 0, 10);
+    int d = 0;
+    for (long double x = stap; d < 10; ++d, x *= 10)
+        if (fabsl(x - nearbyintl(x)) <= 1e-9L * x)
+            break;
+    return d;
 }
 
 void grafiekzetas(QAbstractAxis* as, const tgrafiekas& a, bool assenzichtbaar)

@@ -146,7 +146,8 @@ bool Tshowallbasis::startkind(int code, bool boven)
     QWidget* rij = boven ? Panel1 : Panel2;
     w->setParent(rij, Qt::Widget);
     w->setProperty("showallboven", boven);
-    rij->layout()->addWidget(w);
+    // Docked side by side, the children of a row share its width evenly.
+    static_cast<QBoxLayout*>(rij->layout())->addWidget(w, 1);
     w->show();
     k->gedokt(rij, [this, code] { maaknil(code); });
     // A child freed without a word is forgotten as well.

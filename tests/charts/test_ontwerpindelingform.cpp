@@ -34,6 +34,14 @@ void typincel(TListGrid* g, const QString& tekst)
     }
 }
 
+// One key without text (an arrow), as typincel sends it.
+void toetsincel(TListGrid* g, int key)
+{
+    QWidget* doel = g->EditorShowing() ? static_cast<QWidget*>(g->InplaceEditor()) : static_cast<QWidget*>(g);
+    QKeyEvent in(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(doel, &in);
+}
+
 struct tindelingspunt {
     char oud = systeemdecimaalteken;
     tindelingspunt() { systeemdecimaalteken = '.'; }
@@ -103,7 +111,7 @@ TEST(Ontwerpindelingsform, FixedDivisionLiveAndFreeBoundariesOnOk)
     EXPECT_EQ(f.indeling->vrij->Strings(2), "180");
 }
 
-TEST(Ontwerpindelingsform, DISABLED_BadStartIsRefusedOnOkAndTheFreeTabFollowsTheProfile)
+TEST(Ontwerpindelingsform, BadStartIsRefusedOnOkAndTheFreeTabFollowsTheProfile)
 {
     tmeldingvanger vanger;
     tindelingsvariabele iv;
@@ -122,13 +130,13 @@ TEST(Ontwerpindelingsform, DISABLED_BadStartIsRefusedOnOkAndTheFreeTabFollowsThe
         EXPECT_EQ(vanger.teksten[0], "twaalf is geen correct getal");
         f.done(QDialog::Rejected);
     }
+    // A free division (a copy without boundaries would fall back to equal widths).
+    for (const char* g : {"150", "170", "200"})
+        iv.v.indeling->vrij->Add(g);
     iv.v.indeling->keuze = 1;
     Tontwerpindelingsform f;
-    fprintf(stderr, "voor %d\n", iv.v.indeling->keuze);
     f.indeling = iv.kopie();
-    fprintf(stderr, "keuze %d\n", f.indeling->keuze);
     f.prepareform();
-    fprintf(stderr, "tab %d cur %d\n", f.PageControl1->isTabVisible(1), f.PageControl1->currentIndex());
     EXPECT_TRUE(f.PageControl1->isTabVisible(1));
     EXPECT_EQ(f.PageControl1->currentIndex(), 1);
     actiefprofiel->selbol_vrijeindeling = vrij;
@@ -234,7 +242,7 @@ TEST_F(Ontwerpdialogen, DesignedLabelsOptionsAndDivisionRoundTripThroughTheDataF
     EXPECT_EQ(celtekst(huidigesetup->variabelen->Items(0), 3), "8");
 }
 
-TEST_F(Ontwerpdialogen, DISABLED_LabelValuesThatAreNoNumberKeepTheDialogOpen)
+TEST_F(Ontwerpdialogen, LabelValuesThatAreNoNumberKeepTheDialogOpen)
 {
     auto d = std::make_unique<tsetup>();
     bouwer::categorie(*d, "klas", {"a", "b"});
@@ -246,15 +254,19 @@ TEST_F(Ontwerpdialogen, DISABLED_LabelValuesThatAreNoNumberKeepTheDialogOpen)
     f.prepareform();
     f.show();
     f.ListGrid3->setFocus();
-    f.ListGrid3->FocusCell(0, 3);
+    // Down from the last label opens a new row below it.
+    f.ListGrid3->FocusCell(0, 2);
+    toetsincel(f.ListGrid3, Qt::Key_Down);
+    ASSERT_EQ(f.ListGrid3->Row(), 3);
     typincel(f.ListGrid3, QStringLiteral("drie"));
     f.done(QDialog::Accepted);
     EXPECT_TRUE(f.isVisible());
     f.done(QDialog::Rejected);
     EXPECT_TRUE(f.isVisible());
     // Corrected, with a text, and a value without one that OK drops.
-    f.ListGrid3->InplaceEditor()->setText(QStringLiteral("3"));
-    typincel(f.ListGrid3, QStringLiteral("\rc\r7\r"));
+    ASSERT_TRUE(f.ListGrid3->EditorShowing());
+    f.ListGrid3->InplaceEditor()->selectAll();
+    typincel(f.ListGrid3, QStringLiteral("3\rc\r7\r"));
     f.Kopieerlabels->trigger();
     EXPECT_TRUE(f.Plakken->isEnabled());
     f.done(QDialog::Accepted);
