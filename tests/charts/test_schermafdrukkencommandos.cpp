@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QThread>
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "datasheet/ui/ontwerpvarform.h"
