@@ -245,9 +245,11 @@ void Tanova2form::vulroosters()
 
     // Without a current computation nothing of an earlier one is shown.
     if (uitslag.berekend) {
-        anovavulrooster(DrawGrid1, tweewegmiddeltabel(uitslag, invoer), true);
-        for (int c = 0; c < DrawGrid1->columnCount(); ++c)
-            DrawGrid1->setColumnWidth(c, 80);
+        tuitslagtabel m = tweewegmiddeltabel(uitslag, invoer);
+        for (size_t r = 1; r < m.cellen.size(); ++r)
+            for (size_t c = 1; c < m.cellen[r].size(); ++c)
+                m.cellen[r][c].uitlijning = uitlijnmidden;
+        anovavulrooster(DrawGrid1, m, true, std::vector<int>(static_cast<size_t>(m.kolommen()), 80));
     } else {
         DrawGrid1->setRowCount(0);
         DrawGrid1->setColumnCount(0);

@@ -1,6 +1,8 @@
 #include "analyses/ui/anovarooster.h"
 
 #include <QHeaderView>
+
+#include <algorithm>
 #include <QTableWidget>
 
 #include "output/ttabel.h"
@@ -28,7 +30,8 @@ QTableWidget* anovamaakrooster(QWidget* ouder)
     r->setEditTriggers(QAbstractItemView::NoEditTriggers);
     r->setSelectionMode(QAbstractItemView::NoSelection);
     r->setFocusPolicy(Qt::NoFocus);
-    r->setWordWrap(true);
+    // Line breaks in a text are kept; long numbers are not broken.
+    r->setWordWrap(false);
     return r;
 }
 
@@ -53,11 +56,11 @@ void anovavulrooster(QTableWidget* rooster, const tuitslagtabel& t, bool kopkolo
             }
             rooster->setItem(r, c, item);
         }
+    // The designed widths at least, wider where the texts need it.
     for (int c = 0; c < t.kolommen(); ++c) {
+        rooster->resizeColumnToContents(c);
         if (static_cast<size_t>(c) < breedtes.size())
-            rooster->setColumnWidth(c, breedtes[static_cast<size_t>(c)]);
-        else
-            rooster->resizeColumnToContents(c);
+            rooster->setColumnWidth(c, std::max(rooster->columnWidth(c), breedtes[static_cast<size_t>(c)]));
     }
     rooster->resizeRowsToContents();
 }

@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -19,6 +21,8 @@
 #include "analyses/ui/anovaform.h"
 #include "analyses/ui/anovagroepform.h"
 #include "analyses/ui/anovakoppeling.h"
+#include "charts/ui/ontwerpindelingform.h"
+#include "datasheet/ui/eenvarform.h"
 #include "core/indeling.h"
 #include "datasheet/ui/vensterregister.h"
 #include "output/ui/richviewform.h"
@@ -523,4 +527,52 @@ TEST(AnovaVenster, TwoWayOutputAndHelp)
     zetopenurlafhandelaar(nullptr);
     ASSERT_EQ(geopend.size(), 1u);
     EXPECT_TRUE(geopend[0].ends_with("anova.htm"));
+}
+
+TEST(AnovaVenster, GroupingDialogTakesAnotherVariableAndNewClasses)
+{
+    bouwer::Punt punt;
+    tmeldingvanger vanger;
+    anovavensterData ds;
+    const anovavensterSplitsing voor(ds.d);
+    auto kopie = tindeling::Createkopie(*ds.g->indeling);
+    kopie->variabele = ds.g;
+    Tgroupform f(nullptr, ds.d, std::move(kopie));
+    f.prepareform();
+    EXPECT_EQ(f.StringGrid1->rowCount(), 4);
+    EXPECT_TRUE(f.Button1->isHidden());  // categorical: no class design
+
+    // "Variabele": the picker offers the numeric variables; y is taken.
+    bijdialoog(
+        [](QDialog* d) {
+            EXPECT_EQ(d->windowTitle(), "Opsplitsen in groepen");
+            auto* lijst = d->findChild<QListWidget*>();
+            ASSERT_NE(lijst, nullptr);
+            const auto items = lijst->findItems("y", Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            lijst->setCurrentItem(items[0]);
+            dynamic_cast<Teenvarform*>(d)->OKBtnClick();
+        },
+        true);
+    f.Button2Click();
+    ASSERT_NE(f.indeling, nullptr);
+    EXPECT_EQ(f.indeling->variabele, ds.y);
+    EXPECT_EQ(f.Label1->text(), "De variabele waarop de splitsting gedaan is: y");
+    EXPECT_FALSE(f.Button1->isHidden());
+
+    // "Indeling": three classes, without taking them into the variable.
+    const tindeling* eigen = ds.y->indeling.get();
+    bijdialoog(
+        [](QDialog* d) {
+            auto* o = dynamic_cast<Tontwerpindelingsform*>(d);
+            ASSERT_NE(o, nullptr);
+            o->PageControl1->setCurrentIndex(0);
+            o->LMDSpinEdit1->setValue(3);
+            o->OKBtn->click();
+        },
+        true);
+    f.Button1Click();
+    EXPECT_EQ(f.StringGrid1->rowCount(), 3);
+    EXPECT_EQ(ds.y->indeling.get(), eigen);
+    EXPECT_TRUE(anovavensterSplitsing(ds.d) == voor);
 }
