@@ -91,14 +91,16 @@ Tanova2form::Tanova2form(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(s ? 
         QFont f = box->font();
         f.setBold(true);
         box->setFont(f);
+        // Only the caption is bold.
+        f.setBold(false);
         lijst = new QComboBox(box);
         lijst->setFixedWidth(216);
-        lijst->setFont(font());
+        lijst->setFont(f);
         auto* l = new QVBoxLayout(box);
         l->addWidget(lijst);
         if (rooster) {
             *rooster = anovamaakrooster(box);
-            (*rooster)->setFont(font());
+            (*rooster)->setFont(f);
             (*rooster)->hide();
             l->addWidget(*rooster, 1);
         } else {
