@@ -28,35 +28,12 @@
 
 namespace {
 
-QLabel* anova2_vetlabel(const char* tekst, QWidget* ouder)
-{
-    auto* l = new QLabel(QString::fromUtf8(tekst), ouder);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-tvariabele* anova2_gekozen(const QComboBox* lijst)
-{
-    return lijst->currentIndex() < 0 ? nullptr : static_cast<tvariabele*>(lijst->currentData().value<void*>());
-}
-
-void anova2_selecteer(QComboBox* lijst, const tvariabele* v)
-{
-    int index = -1;
-    for (int i = 0; v && i < lijst->count(); ++i)
-        if (lijst->itemData(i).value<void*>() == v)
-            index = i;
-    lijst->setCurrentIndex(index);
-}
-
 // The page of one model: Levene, the table, "Switch" and the plot.
 QWidget* anova2_modelpagina(QTableWidget*& levene, QTableWidget*& tabel, QPushButton*& knop, tgrafiekvlak*& vlak)
 {
     auto* p = new QWidget;
     auto* links = new QVBoxLayout;
-    links->addWidget(anova2_vetlabel(levenekop, p));
+    links->addWidget(anovavetlabel(levenekop, p));
     levene = anovamaakrooster(p);
     levene->setFixedHeight(62);
     links->addWidget(levene);
@@ -136,17 +113,9 @@ Tanova2form::Tanova2form(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(s ? 
     UitvoerBtn = new QPushButton(QStringLiteral("&Uitvoer"), this);
     HelpBtn = new QPushButton(QStringLiteral("Help"), this);
     OKBtn = new QPushButton(QStringLiteral("&Sluiten"), this);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    for (QPushButton* k : {UitvoerBtn, HelpBtn, OKBtn}) {
-        k->setFixedSize(90, 27);
-        knoppen->addWidget(k);
-        knoppen->addSpacing(34);
-    }
-    knoppen->addStretch();
     auto* l = new QVBoxLayout(this);
     l->addWidget(PageControl1, 1);
-    l->addLayout(knoppen);
+    l->addLayout(anovaknoppenrij({UitvoerBtn, HelpBtn, OKBtn}));
 
     connect(ComboBox2, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox2Change(); });
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox1Change(); });
@@ -163,17 +132,14 @@ Tanova2form::~Tanova2form() = default;
 
 void Tanova2form::vul(const tkeuzelijst& kandidaten)
 {
-    for (QComboBox* lijst : {ComboBox1, ComboBox2, ComboBox3}) {
-        lijst->clear();
-        for (const tkeuze& k : kandidaten)
-            lijst->addItem(QString::fromStdString(k.naam), QVariant::fromValue<void*>(k.variabele));
-    }
+    for (QComboBox* lijst : {ComboBox1, ComboBox2, ComboBox3})
+        anovavullijst(lijst, kandidaten);
     prepareform();
 }
 
 std::unique_ptr<tindeling> Tanova2form::kiesfactor(QComboBox* lijst)
 {
-    tvariabele* v = anova2_gekozen(lijst);
+    tvariabele* v = anovagekozen(lijst);
     if (!v || !setup)
         return nullptr;
     auto kopie = tindeling::Createkopie(*v->indeling);
@@ -199,7 +165,7 @@ void Tanova2form::ComboBox1Change()
 
 void Tanova2form::ComboBox3Change()
 {
-    afhankelijke = anova2_gekozen(ComboBox3);
+    afhankelijke = anovagekozen(ComboBox3);
     prepareform();
 }
 
@@ -218,9 +184,9 @@ bool Tanova2form::calculate()
 
 void Tanova2form::prepareform()
 {
-    anova2_selecteer(ComboBox3, afhankelijke);
-    anova2_selecteer(ComboBox2, rijen ? rijen->variabele : nullptr);
-    anova2_selecteer(ComboBox1, kolommen ? kolommen->variabele : nullptr);
+    anovaselecteer(ComboBox3, afhankelijke);
+    anovaselecteer(ComboBox2, rijen ? rijen->variabele : nullptr);
+    anovaselecteer(ComboBox1, kolommen ? kolommen->variabele : nullptr);
     ingevuld = rijen && kolommen && afhankelijke;
     if (ingevuld)
         calculate();

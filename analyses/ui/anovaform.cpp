@@ -24,24 +24,6 @@
 #include "platform/canvas.h"
 #include "platform/taal.h"
 
-namespace {
-
-QLabel* anova_vetlabel(const char* tekst, QWidget* ouder)
-{
-    auto* l = new QLabel(QString::fromUtf8(tekst), ouder);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-tvariabele* anova_gekozen(const QComboBox* lijst)
-{
-    return lijst->currentIndex() < 0 ? nullptr : static_cast<tvariabele*>(lijst->currentData().value<void*>());
-}
-
-} // namespace
-
 TANOVAform::TANOVAform(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(nullptr)
 {
     setWindowTitle(QStringLiteral("Variantieanalyse"));
@@ -68,11 +50,11 @@ TANOVAform::TANOVAform(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(nullpt
 
     // "Analyse"
     auto* p2 = new QWidget;
-    Label5 = anova_vetlabel("", p2);
-    Label4 = anova_vetlabel(levenekop, p2);
+    Label5 = anovavetlabel("", p2);
+    Label4 = anovavetlabel(levenekop, p2);
     DrawGrid5 = anovamaakrooster(p2);
     DrawGrid5->setFixedHeight(62);
-    Label1 = anova_vetlabel("", p2);
+    Label1 = anovavetlabel("", p2);
     DrawGrid1 = anovamaakrooster(p2);
     auto* l2 = new QVBoxLayout(p2);
     l2->addWidget(Label5);
@@ -95,7 +77,7 @@ TANOVAform::TANOVAform(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(nullpt
     auto* splitser = new QSplitter(Qt::Horizontal);
     DrawGrid4 = anovamaakrooster(splitser);
     auto* rechts = new QWidget(splitser);
-    Label6 = anova_vetlabel(deelverzamelingkop, rechts);
+    Label6 = anovavetlabel(deelverzamelingkop, rechts);
     Label6->setFixedHeight(41);
     DrawGrid6 = anovamaakrooster(rechts);
     auto* l4 = new QVBoxLayout(rechts);
@@ -109,7 +91,7 @@ TANOVAform::TANOVAform(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(nullpt
 
     // "Kruskall-Wallis"
     auto* p5 = new QWidget;
-    Label2 = anova_vetlabel(kruskalkop, p5);
+    Label2 = anovavetlabel(kruskalkop, p5);
     DrawGrid2 = anovamaakrooster(p5);
     Label3 = new QLabel(p5);
     Label3->setWordWrap(true);
@@ -126,17 +108,9 @@ TANOVAform::TANOVAform(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(nullpt
     BitBtn4 = new QPushButton(QStringLiteral("&Uitvoer"), this);
     HelpBtn = new QPushButton(QStringLiteral("Help"), this);
     OKBtn = new QPushButton(QStringLiteral("&Sluiten"), this);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    for (QPushButton* k : {BitBtn4, HelpBtn, OKBtn}) {
-        k->setFixedSize(90, 27);
-        knoppen->addWidget(k);
-        knoppen->addSpacing(34);
-    }
-    knoppen->addStretch();
     auto* l = new QVBoxLayout(this);
     l->addWidget(PageControl1, 1);
-    l->addLayout(knoppen);
+    l->addLayout(anovaknoppenrij({BitBtn4, HelpBtn, OKBtn}));
 
     connect(ComboBox2, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox2Change(); });
     connect(ComboBox3, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox3Change(); });
@@ -161,21 +135,9 @@ TANOVAform::~TANOVAform() = default;
 
 void TANOVAform::vul(const tkeuzelijst& kandidaten)
 {
-    for (QComboBox* lijst : {ComboBox2, ComboBox3}) {
-        lijst->clear();
-        for (const tkeuze& k : kandidaten)
-            lijst->addItem(QString::fromStdString(k.naam), QVariant::fromValue<void*>(k.variabele));
-    }
+    anovavullijst(ComboBox2, kandidaten);
+    anovavullijst(ComboBox3, kandidaten);
     prepareform();
-}
-
-void TANOVAform::selecteer(QComboBox* lijst, const tvariabele* v)
-{
-    int index = -1;
-    for (int i = 0; v && i < lijst->count(); ++i)
-        if (lijst->itemData(i).value<void*>() == v)
-            index = i;
-    lijst->setCurrentIndex(index);
 }
 
 bool TANOVAform::calculate()
@@ -194,8 +156,8 @@ bool TANOVAform::calculate()
 
 void TANOVAform::prepareform()
 {
-    selecteer(ComboBox2, groepering ? groepering->variabele : nullptr);
-    selecteer(ComboBox3, afhankelijke);
+    anovaselecteer(ComboBox2, groepering ? groepering->variabele : nullptr);
+    anovaselecteer(ComboBox3, afhankelijke);
     resultaatgeldig = false;
     if (groepering && afhankelijke) {
         if (calculate()) {
@@ -241,7 +203,7 @@ void TANOVAform::vulroosters()
 
 void TANOVAform::ComboBox2Change()
 {
-    tvariabele* v = anova_gekozen(ComboBox2);
+    tvariabele* v = anovagekozen(ComboBox2);
     if (!v || !setup) {
         prepareform();
         return;
@@ -257,7 +219,7 @@ void TANOVAform::ComboBox2Change()
 
 void TANOVAform::ComboBox3Change()
 {
-    afhankelijke = anova_gekozen(ComboBox3);
+    afhankelijke = anovagekozen(ComboBox3);
     prepareform();
 }
 

@@ -76,5 +76,4 @@ public:
 
 private:
     void vulroosters();
-    void selecteer(QComboBox* lijst, const tvariabele* v);
 };

@@ -1,10 +1,15 @@
 #include "analyses/ui/anovarooster.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 #include <QTableWidget>
 
+#include "core/setup.h"
 #include "output/ttabel.h"
 #include "output/ui/richviewform.h"
 #include "output/ui/uitvoerformulieren.h"
@@ -21,6 +26,49 @@ Qt::Alignment anova_uitlijning(uint8_t u)
 }
 
 } // namespace
+
+QLabel* anovavetlabel(const char* tekst, QWidget* ouder)
+{
+    auto* l = new QLabel(QString::fromUtf8(tekst), ouder);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+void anovavullijst(QComboBox* lijst, const std::vector<tkeuze>& kandidaten)
+{
+    lijst->clear();
+    for (const tkeuze& k : kandidaten)
+        lijst->addItem(QString::fromStdString(k.naam), QVariant::fromValue<void*>(k.variabele));
+}
+
+tvariabele* anovagekozen(const QComboBox* lijst)
+{
+    return lijst->currentIndex() < 0 ? nullptr : static_cast<tvariabele*>(lijst->currentData().value<void*>());
+}
+
+void anovaselecteer(QComboBox* lijst, const tvariabele* v)
+{
+    int index = -1;
+    for (int i = 0; v && i < lijst->count(); ++i)
+        if (lijst->itemData(i).value<void*>() == v)
+            index = i;
+    lijst->setCurrentIndex(index);
+}
+
+QBoxLayout* anovaknoppenrij(std::initializer_list<QPushButton*> knoppen)
+{
+    auto* rij = new QHBoxLayout;
+    rij->addStretch();
+    for (QPushButton* k : knoppen) {
+        k->setFixedSize(90, 27);
+        rij->addWidget(k);
+        rij->addSpacing(34);
+    }
+    rij->addStretch();
+    return rij;
+}
 
 QTableWidget* anovamaakrooster(QWidget* ouder)
 {

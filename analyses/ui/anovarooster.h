@@ -8,9 +8,26 @@
 
 #include "analyses/uitslagtekst.h"
 
+class QBoxLayout;
+class QComboBox;
+class QLabel;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 class ttabel;
+struct tkeuze;
+class tvariabele;
+
+// A label in bold.
+QLabel* anovavetlabel(const char* tekst, QWidget* ouder);
+// A drop-down list of variables: filled with the candidates, the variable
+// of the chosen entry (null without one), and selecting a variable's entry
+// (none when it is not there).
+void anovavullijst(QComboBox* lijst, const std::vector<tkeuze>& kandidaten);
+tvariabele* anovagekozen(const QComboBox* lijst);
+void anovaselecteer(QComboBox* lijst, const tvariabele* v);
+// The bottom row of buttons, 90 x 27 each, centred.
+QBoxLayout* anovaknoppenrij(std::initializer_list<QPushButton*> knoppen);
 
 // A read-only grid with the table's cells; row 0 is the header row (bold on
 // the button face), and with `kopkolom` column 0 too. Column widths in

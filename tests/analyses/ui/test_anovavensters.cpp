@@ -47,6 +47,20 @@ double anovavensterGetal(const QTableWidget* t, int r, int c)
     return ok ? x : std::nan("");
 }
 
+// The one address a help button opens.
+std::string anovavensterHelppagina(QPushButton* knop)
+{
+    std::vector<std::string> geopend;
+    zetopenurlafhandelaar([&](const std::string& u) {
+        geopend.push_back(u);
+        return true;
+    });
+    knop->click();
+    zetopenurlafhandelaar(nullptr);
+    EXPECT_EQ(geopend.size(), 1u);
+    return geopend.empty() ? std::string() : geopend[0];
+}
+
 QString anovavensterTekst(const QTableWidget* t, int r, int c)
 {
     const QTableWidgetItem* i = t->item(r, c);
@@ -324,15 +338,7 @@ TEST(AnovaVenster, OutputGoesToTheRichTextWindowAndSavesAsRtf)
     r.hide();
 
     // "Help" opens the window's own help page.
-    std::vector<std::string> geopend;
-    zetopenurlafhandelaar([&](const std::string& u) {
-        geopend.push_back(u);
-        return true;
-    });
-    f.HelpBtn->click();
-    zetopenurlafhandelaar(nullptr);
-    ASSERT_EQ(geopend.size(), 1u);
-    EXPECT_TRUE(geopend[0].ends_with("variantieanalyse.htm"));
+    EXPECT_TRUE(anovavensterHelppagina(f.HelpBtn).ends_with("variantieanalyse.htm"));
 }
 
 TEST(AnovaVenster, TooManyGroupsAreRefusedWithAMessage)
@@ -518,15 +524,7 @@ TEST(AnovaVenster, TwoWayOutputAndHelp)
     r.editor->clear();
     r.hide();
 
-    std::vector<std::string> geopend;
-    zetopenurlafhandelaar([&](const std::string& u) {
-        geopend.push_back(u);
-        return true;
-    });
-    f.HelpBtn->click();
-    zetopenurlafhandelaar(nullptr);
-    ASSERT_EQ(geopend.size(), 1u);
-    EXPECT_TRUE(geopend[0].ends_with("anova.htm"));
+    EXPECT_TRUE(anovavensterHelppagina(f.HelpBtn).ends_with("anova.htm"));
 }
 
 TEST(AnovaVenster, GroupingDialogTakesAnotherVariableAndNewClasses)
@@ -575,4 +573,42 @@ TEST(AnovaVenster, GroupingDialogTakesAnotherVariableAndNewClasses)
     EXPECT_EQ(f.StringGrid1->rowCount(), 3);
     EXPECT_EQ(ds.y->indeling.get(), eigen);
     EXPECT_TRUE(anovavensterSplitsing(ds.d) == voor);
+}
+
+// Fourteen row levels drawn as lines: one more than the colour table holds.
+TEST(AnovaVenster, TwoWayPlotOfMoreLinesThanColours)
+{
+    bouwer::Punt punt;
+    tmeldingvanger vanger;
+    tsetup d;
+    std::vector<std::string> niveaus;
+    for (int i = 1; i <= 14; ++i)
+        niveaus.push_back("r" + std::to_string(i));
+    tvariabele* A = bouwer::categorie(d, "A", niveaus);
+    tvariabele* B = bouwer::categorie(d, "B", {"k1", "k2"});
+    tvariabele* y = bouwer::voegtoe(d, "y", soortreal);
+    for (int i = 0; i < 14; ++i)
+        for (int j = 0; j < 2; ++j)
+            for (int t = 0; t < 2; ++t) {
+                tpersoon* p = d.voegrecordtoe();
+                p->zetint(bouwer::o(A), i + 1);
+                p->zetint(bouwer::o(B), j + 1);
+                p->zetreal(bouwer::o(y), i + 3 * j + t);
+            }
+    Tanova2form f(nullptr, &d);
+    for (auto [slot, v] : {std::pair{&f.rijen, A}, std::pair{&f.kolommen, B}}) {
+        kiesgroepvariabele(d, *v, *slot);
+        (*slot)->maaktitels();
+        (*slot)->maakgrenzen();
+    }
+    f.afhankelijke = y;
+    f.prepareform();
+    ASSERT_TRUE(f.uitslag.berekend);
+    for (const bool rijen : {true, false}) {
+        f.rijenalslijnen = rijen;
+        const QImage met = f.plaatje(true), zonder = f.plaatje(false);
+        EXPECT_FALSE(met.isNull());
+        EXPECT_FALSE(zonder.isNull());
+    }
+    EXPECT_TRUE(vanger.teksten.empty());
 }
