@@ -206,10 +206,12 @@ void Tanova2form::vulroosters()
     const std::vector<int> niveaus = {64, 127, 64};
     DrawGrid2->setVisible(rijen != nullptr);
     if (rijen && setup)
-        anovavulrooster(DrawGrid2, anovagroepentabel(rijen->titels, telgroepen(*setup, *rijen)), false, niveaus);
+        anovavulrooster(DrawGrid2, anovarechts(anovagroepentabel(rijen->titels, telgroepen(*setup, *rijen)), {0, 2}), false,
+                        niveaus);
     DrawGrid3->setVisible(kolommen != nullptr);
     if (kolommen && setup)
-        anovavulrooster(DrawGrid3, anovagroepentabel(kolommen->titels, telgroepen(*setup, *kolommen)), false, niveaus);
+        anovavulrooster(DrawGrid3, anovarechts(anovagroepentabel(kolommen->titels, telgroepen(*setup, *kolommen)), {0, 2}),
+                        false, niveaus);
 
     // Without a current computation nothing of an earlier one is shown.
     if (uitslag.berekend) {
@@ -223,10 +225,11 @@ void Tanova2form::vulroosters()
         DrawGrid1->setColumnCount(0);
     }
     const std::vector<int> levene = {123, 105, 71, 64}, tabel = {97, 38, 114, 129, 56, 64};
-    anovavulrooster(DrawGrid6, levenetabel(uitslag.berekend ? uitslag.levenemet : tlevenetoets{}), false, levene);
-    anovavulrooster(DrawGrid7, levenetabel(uitslag.berekend ? uitslag.levenezonder : tlevenetoets{}), false, levene);
-    anovavulrooster(DrawGrid4, tweewegtabel(uitslag, invoer, true), false, tabel);
-    anovavulrooster(DrawGrid5, tweewegtabel(uitslag, invoer, false), false, tabel);
+    const tlevenetoets geen;
+    anovavulrooster(DrawGrid6, anovamidden(levenetabel(uitslag.berekend ? uitslag.levenemet : geen)), false, levene);
+    anovavulrooster(DrawGrid7, anovamidden(levenetabel(uitslag.berekend ? uitslag.levenezonder : geen)), false, levene);
+    anovavulrooster(DrawGrid4, anovarechts(tweewegtabel(uitslag, invoer, true), {-1}), false, tabel);
+    anovavulrooster(DrawGrid5, anovarechts(tweewegtabel(uitslag, invoer, false), {-1}), false, tabel);
 }
 
 void Tanova2form::SwitchClick()

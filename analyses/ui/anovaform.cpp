@@ -188,17 +188,17 @@ void TANOVAform::vulroosters()
     DrawGrid3->setVisible(groepering != nullptr);
     if (groepering) {
         if (afhankelijke && resultaatgeldig)
-            anovavulrooster(DrawGrid3, anovagroepentabel(uitslag, afhankelijke->decimalen), false, {70, 100, 66, 111});
+            anovavulrooster(DrawGrid3, anovarechts(anovagroepentabel(uitslag, afhankelijke->decimalen), {0, 2, 3}), false, {70, 100, 66, 111});
         else if (setup)
-            anovavulrooster(DrawGrid3, anovagroepentabel(groepering->titels, telgroepen(*setup, *groepering)), false,
+            anovavulrooster(DrawGrid3, anovarechts(anovagroepentabel(groepering->titels, telgroepen(*setup, *groepering)), {0, 2}), false,
                             {70, 100, 66, 111});
     }
     const int dec = afhankelijke ? afhankelijke->decimalen : 0;
-    anovavulrooster(DrawGrid5, levenetabel(uitslag.levene), false, {123, 105, 71, 64});
-    anovavulrooster(DrawGrid1, anovatabel(uitslag), false, {120, 50, 94, 97, 83, 94});
-    anovavulrooster(DrawGrid4, posthocparentabel(uitslag, dec), false, {127, 64, 64});
-    anovavulrooster(DrawGrid6, deelverzamelingtabel(uitslag), true);
-    anovavulrooster(DrawGrid2, kruskaltabel(uitslag), false, {95, 99, 76});
+    anovavulrooster(DrawGrid5, anovamidden(levenetabel(uitslag.levene)), false, {123, 105, 71, 64});
+    anovavulrooster(DrawGrid1, anovarechts(anovatabel(uitslag), {-1}), false, {120, 50, 94, 97, 83, 94});
+    anovavulrooster(DrawGrid4, anovarechts(posthocparentabel(uitslag, dec), {1, 2}), false, {127, 64, 64});
+    anovavulrooster(DrawGrid6, anovarechts(deelverzamelingtabel(uitslag), {-1}), true);
+    anovavulrooster(DrawGrid2, anovarechts(kruskaltabel(uitslag), {1, 2}), false, {95, 99, 76});
 }
 
 void TANOVAform::ComboBox2Change()

@@ -113,6 +113,22 @@ void anovavulrooster(QTableWidget* rooster, const tuitslagtabel& t, bool kopkolo
     rooster->resizeRowsToContents();
 }
 
+tuitslagtabel anovarechts(tuitslagtabel t, std::initializer_list<int> kolommen)
+{
+    for (size_t r = 1; r < t.cellen.size(); ++r)
+        for (size_t c = 0; c < t.cellen[r].size(); ++c)
+            for (const int k : kolommen)
+                if (k == static_cast<int>(c) || (k < 0 && c > 0))
+                    t.cellen[r][c].uitlijning = uitlijnrechts;
+    return t;
+}
+
+tuitslagtabel anovamidden(tuitslagtabel t)
+{
+    t.zetuitlijning(uitlijnmidden);
+    return t;
+}
+
 ttabel anovanaarttabel(const tuitslagtabel& t)
 {
     ttabel u(t.rijen(), t.kolommen());

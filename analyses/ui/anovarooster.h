@@ -36,6 +36,12 @@ QTableWidget* anovamaakrooster(QWidget* ouder);
 void anovavulrooster(QTableWidget* rooster, const tuitslagtabel& t, bool kopkolom = false,
                      const std::vector<int>& breedtes = {});
 
+// The table with the data cells (below the header row) of the given
+// columns right-aligned, as numbers stand in a grid; -1 for every column from 1 on.
+tuitslagtabel anovarechts(tuitslagtabel t, std::initializer_list<int> kolommen);
+// Every cell centred (the Levene grids).
+tuitslagtabel anovamidden(tuitslagtabel t);
+
 // The result table as a table of the output layer, lines between all cells.
 ttabel anovanaarttabel(const tuitslagtabel& t);
 
