@@ -228,8 +228,12 @@ void Tanova2form::vulroosters()
     const tlevenetoets geen;
     anovavulrooster(DrawGrid6, anovamidden(levenetabel(uitslag.berekend ? uitslag.levenemet : geen)), false, levene);
     anovavulrooster(DrawGrid7, anovamidden(levenetabel(uitslag.berekend ? uitslag.levenezonder : geen)), false, levene);
-    anovavulrooster(DrawGrid4, anovarechts(tweewegtabel(uitslag, invoer, true), {-1}), false, tabel);
-    anovavulrooster(DrawGrid5, anovarechts(tweewegtabel(uitslag, invoer, false), {-1}), false, tabel);
+    for (const bool met : {true, false}) {
+        tuitslagtabel t = anovarechts(tweewegtabel(uitslag, invoer, met), {-1});
+        // The header of the mean squares reads "Gemiddelde" over "Kwadraten Som" on screen.
+        t.zet(0, 3, "Gemiddelde\nKwadraten Som");
+        anovavulrooster(met ? DrawGrid4 : DrawGrid5, t, false, tabel);
+    }
 }
 
 void Tanova2form::SwitchClick()
