@@ -1,0 +1,94 @@
+// The one-way analysis-of-variance window over 1 000 000 records in 10
+// groups: what choosing the dependent variable costs the user (gathering the
+// groups from the data set, the analysis with Levene, Kruskal-Wallis and
+// Tukey, and filling every grid), against one std::sort of the same values.
+// Run offscreen: QT_QPA_PLATFORM=offscreen ./bench_anovavenster
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+
+#include "analyses/anovagroepen.h"
+#include "analyses/ui/anovaform.h"
+#include "core/indeling.h"
+#include "core/setup.h"
+
+namespace {
+constexpr int anovavensterrecords = 1000000;
+constexpr int anovavenstergroepen = 10;
+
+struct AnovaVensterGegevens {
+    tsetup d;
+    tvariabele *y, *g;
+    std::vector<ext> reals;
+
+    AnovaVensterGegevens()
+    {
+        y = d.variabelen->voegtoe("y", soortreal);
+        g = d.variabelen->voegtoe("g", soortcategorie);
+        d.maaklegerecord();
+        for (int k = 1; k <= anovavenstergroepen; ++k)
+            g->indeling->labels->voegtoe(k, "g" + std::to_string(k));
+        uint32_t s = 31415;
+        d.personen->reserve(anovavensterrecords);
+        for (int r = 0; r < anovavensterrecords; ++r) {
+            tpersoon* p = d.voegrecordtoe();
+            s = s * 134775813u + 1;
+            const int32_t k = static_cast<int32_t>((static_cast<uint64_t>(s) * anovavenstergroepen) >> 32) + 1;
+            s = s * 134775813u + 1;
+            const ext w = 50 + k + std::round(static_cast<ext>(s) / 4294967296.0L * 100000) / 1000;
+            p->zetreal(y->positie - 1, w);
+            p->zetint(g->positie - 1, k);
+            reals.push_back(w);
+        }
+    }
+};
+
+AnovaVensterGegevens& anovavenstergegevens()
+{
+    static AnovaVensterGegevens g;
+    return g;
+}
+
+void BM_AnovaVensterPrepareform(benchmark::State& st)
+{
+    AnovaVensterGegevens& g = anovavenstergegevens();
+    TANOVAform f(nullptr, &g.d);
+    std::unique_ptr<tindeling> groepering;
+    kiesgroepvariabele(g.d, *g.g, groepering);
+    groepering->maaktitels();
+    groepering->maakgrenzen();
+    f.groepering = std::move(groepering);
+    f.afhankelijke = g.y;
+    for (auto _ : st) {
+        f.prepareform();
+        if (!f.resultaatgeldig || f.uitslag.aantalwaarnemingen != anovavensterrecords || !f.uitslag.kruskal.geldig ||
+            !f.uitslag.levene.geldig)
+            st.SkipWithError("niet berekend");
+    }
+}
+
+void BM_AnovaVensterKaleSort(benchmark::State& st)
+{
+    const std::vector<ext>& bron = anovavenstergegevens().reals;
+    for (auto _ : st) {
+        std::vector<ext> w(bron);
+        std::sort(w.begin(), w.end());
+        benchmark::DoNotOptimize(w.data());
+    }
+}
+} // namespace
+
+BENCHMARK(BM_AnovaVensterPrepareform)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnovaVensterKaleSort)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
