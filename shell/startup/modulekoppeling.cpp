@@ -1,5 +1,6 @@
 #include "shell/startup/modulekoppeling.h"
 
+#include "analyses/ui/anovakoppeling.h"
 #include "analyses/ui/tweegroepkoppeling.h"
 #include "charts/ui/frekstatkoppeling.h"
 #include "charts/ui/grafiekkoppeling.h"
@@ -38,6 +39,7 @@ void koppelmodules()
     koppelgrafiekvensters();
     koppelfrekstatvensters();  // after the show-all children and design dialogs it replaces
     koppeltweegroepvensters();
+    koppelanovavensters();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
