@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -28,8 +29,9 @@
 #include "core/profile/instelobject.h"
 #include "datasheet/ui/vensterregister.h"
 #include "output/uitvoer.h"
-#include "output/ui/bestandsdialogen.h"
+#include "output/ui/bestandskeuze.h"
 #include "output/ui/printer.h"
+#include "output/ui/richviewform.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
 #include "tests/core/datasetbouwer.h"
@@ -37,8 +39,6 @@
 #include "tests/meldingvanger.h"
 
 using namespace bouwer;
-
-namespace {
 
 using kruis_regels = std::vector<std::string>;
 
@@ -56,6 +56,7 @@ protected:
     void SetUp() override
     {
         profiel_ = *actiefprofiel;
+        bestemming_ = uitvoerbestemming;
         vorige_ = huidigesetup;
         huidigesetup = &d;
         const int aantallen[2][2] = {{10, 20}, {30, 40}};
@@ -76,9 +77,11 @@ protected:
     {
         *actiefprofiel = profiel_;
         huidigesetup = vorige_;
-        zetbestandsantwoord(nullptr);
+        zetopslagkiezer(nullptr);
         zetpdfbestand(QString());
         uitvoerbestand().sluit();
+        uitvoerbestandsnaam.clear();
+        uitvoerbestemming = bestemming_;
         ruimuitvoerformulierenop();
     }
 
@@ -108,9 +111,12 @@ protected:
     }
 
     tinstelobject profiel_;
+    int32_t bestemming_ = 0;
     tsetup* vorige_ = nullptr;
     tmeldingvanger meldingen;
 };
+
+namespace {
 
 std::string kruis_klembord() { return QGuiApplication::clipboard()->text().toStdString(); }
 
@@ -180,8 +186,9 @@ TEST_F(Kruisvensterproef, LayoutsBecomeOutputTables)
             t.berekenmaten(meten);
             EXPECT_GT(t.totalebreedte, 0);
         }
-        if (g.gesplitst && g.vorm == tabellenapart)
+        if (g.gesplitst && g.vorm == tabellenapart) {
             EXPECT_EQ(tabellen[1].titel, "Kruistabel voor groep:g2");
+        }
         d.gesplitst = false;
     }
     // Row percentages keep their stripes: red 201, green 252, blue 226 on odd rows.
@@ -338,7 +345,7 @@ TEST_F(Kruisvensterproef, BulkRunSendsEveryTableInOrder)
     QTemporaryDir map;
     const std::string bestand = map.filePath(QStringLiteral("bulk.txt")).toStdString();
     ASSERT_TRUE(uitvoerbestand().open(bestand));
-    zetbestandsantwoord([](tbestandsdialoog&) { return false; });  // keep the file chosen earlier
+    zetopslagkiezer([](const topslagvraag&) { return topslagkeuze{}; });  // keep the file chosen earlier
 
     const auto draai = [&](int bestemming) {
         tvenstervraag v;
