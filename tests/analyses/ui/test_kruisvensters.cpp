@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QThread>
 
 #include "analyses/ui/kruiskoppeling.h"
 #include "analyses/ui/kruisform.h"
@@ -399,4 +400,88 @@ TEST_F(Kruisvensterproef, BulkRunSendsEveryTableInOrder)
     const int voor = kruis_wordtabellen();
     draai(bestemmingword);
     EXPECT_EQ(kruis_wordtabellen(), voor + 6);
+}
+
+// Screenshots for docs/screenshots, made only when QUIBEX_SCHERMEN names a
+// folder; run under a real X server:
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb \
+//     xvfb-run -a -s "-screen 0 1366x768x24" build/test_analyses --gtest_filter='Kruisschermen*'
+// The printed tables land in kruistabel-print.pdf there (pdftoppm makes the PNG).
+TEST(Kruisschermen, WindowAndPrintedTable)
+{
+    const QString map = qEnvironmentVariable("QUIBEX_SCHERMEN");
+    if (map.isEmpty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN is not set";
+    const tinstelobject profiel = *actiefprofiel;
+    actiefprofiel->selbol_sim_chikwadraat = true;
+    actiefprofiel->selbol_printen = true;
+    tsetup d;
+    tvariabele* geslacht = categorie(d, "Geslacht", {"Jongen", "Meisje"});
+    tvariabele* vervoer = categorie(d, "Vervoer", {"Lopend", "Fiets", "Bus", "Auto"});
+    tvariabele* klas = categorie(d, "Klas", {"4A", "4B"});
+    // Counts per (geslacht, vervoer): a class survey of 120 pupils.
+    const int aantallen[2][4] = {{9, 31, 12, 8}, {14, 22, 17, 7}};
+    int n = 0;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 4; ++j)
+            for (int k = 0; k < aantallen[i][j]; ++k, ++n) {
+                tpersoon* p = d.voegrecordtoe();
+                p->zetint(o(geslacht), i + 1);
+                p->zetint(o(vervoer), j + 1);
+                p->zetint(o(klas), n % 3 == 0 ? 2 : 1);
+            }
+    tsetup* vorige = huidigesetup;
+    huidigesetup = &d;
+    koppelkruisvensters();
+    const auto opname = [&](const char* naam, const std::function<void(Tshowkruisform&)>& zet) {
+        tvenstervraag v;
+        v.setup = &d;
+        v.variabele = geslacht;
+        v.variabele2 = vervoer;
+        bijdialoog([&](QDialog* w) {
+            auto& f = *qobject_cast<Tshowkruisform*>(w);
+            zet(f);
+            for (int i = 0; i < 20; ++i) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+            EXPECT_TRUE(f.grab().save(map + "/" + naam));
+            w->close();
+        });
+        openvenster(venster::kruistabel, v);
+    };
+    zetpdfbestand(map + "/kruistabel-print.pdf");
+    opname("kruistabel-venster.png", [](Tshowkruisform& f) {
+        f.CheckBox2->click();
+        f.exportnaarprinter();
+    });
+    opname("kruistabel-rijpercentage.png", [](Tshowkruisform& f) {
+        f.CheckBox2->click();
+        f.RadioGroup1->button(celrijpercentage)->click();
+    });
+    splits(d, klas);
+    opname("kruistabel-rijengesplitst.png", [](Tshowkruisform& f) {
+        f.RadioGroup2->button(rijengesplitst)->click();
+        f.CheckBox1->click();
+    });
+    d.gesplitst = false;
+    tvenstervraag bulk;
+    bulk.setup = &d;
+    bijdialoog([&](QDialog* w) {
+        auto& f = *dynamic_cast<Ttweebulkform*>(w);
+        f.SrcList->item(0)->setSelected(true);
+        f.IncludeBtn->click();
+        f.SrcList->clearSelection();
+        f.SrcList->item(1)->setSelected(true);
+        f.SrcList->item(2)->setSelected(true);
+        f.SpeedButton1->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(map + "/kruistabel-bulk.png"));
+        w->reject();
+    });
+    openvenster(venster::tweebulk, bulk);
+    zetpdfbestand(QString());
+    huidigesetup = vorige;
+    *actiefprofiel = profiel;
+    ruimuitvoerformulierenop();
 }
