@@ -271,8 +271,12 @@ void Tshowkruisform::tabellenmaken()
 
 void Tshowkruisform::naarcanvas()
 {
-    if (!berekening.kruislijst)
+    if (!berekening.kruislijst) {
+        // Nothing counted: no old tables either.
+        PaintBox1->beeld = QImage();
+        PaintBox1->update();
         return;
+    }
     CheckBox1->setEnabled(berekening.tabelvorm != tabellenapart && berekening.koppen.gesplitst);
     const tkruismaten m = meetkruistabellen(plaatje_, titel, tabellen, chiregels().size());
     const QSize client = ScrollBox1->maximumViewportSize();
@@ -367,7 +371,8 @@ void Tshowkruisform::variabelenkiezen()
     if (f.variabele2 != kolom)
         berekening.zetkolomvariabele(*f.variabele2);
     prepareform();
-    maakuitvoer();
+    if (!maakuitvoer())
+        TaalMessageDlg(berekening.melding, "", mtInformation, mbOK);
     naarcanvas();
 }
 
@@ -397,14 +402,22 @@ void Tshowkruisform::indelingkiezen(bool rij)
     f.prepareform();
     if (f.exec() != QDialog::Accepted || !f.indeling)
         return;
+    std::unique_ptr<tindeling> vorige = std::move(eigen);
     eigen = std::move(f.indeling);
     eigen->variabele = v;
+    if (!maakuitvoer()) {
+        // A division without usable classes is not taken: the table stays as it was.
+        TaalMessageDlg(berekening.melding, "", mtInformation, mbOK);
+        eigen = std::move(vorige);
+        maakuitvoer();
+        naarcanvas();
+        return;
+    }
     // Windows opened later start from the edited division.
     if (f.CheckBox1->isChecked()) {
         v->indeling = tindeling::Createkopie(*eigen);
         v->indeling->variabele = v;
     }
-    maakuitvoer();
     naarcanvas();
 }
 

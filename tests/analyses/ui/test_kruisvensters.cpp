@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +29,7 @@
 #include "analyses/ui/kruisform.h"
 #include "analyses/ui/kruisuitvoer.h"
 #include "analyses/ui/tweebulkform.h"
+#include "charts/ui/ontwerpindelingform.h"
 #include "core/base/codepage.h"
 #include "core/profile/instelobject.h"
 #include "datasheet/ui/vensterregister.h"
@@ -44,7 +48,7 @@ using namespace bouwer;
 using kruis_regels = std::vector<std::string>;
 
 // "rij" (a, b) by "kolom" (x, y) with counts 10, 20 / 30, 40; "groep" (g1, g2)
-// splits them; "een" has one class, "zes" six.
+// splits them; "een" has one class, "zes" six; "getal" runs 0 to 9.
 class Kruisvensterproef : public ::testing::Test {
 protected:
     tsetup d;
@@ -53,6 +57,7 @@ protected:
     tvariabele* groep = categorie(d, "groep", {"g1", "g2"});
     tvariabele* een = categorie(d, "een", {"alles"});
     tvariabele* zes = categorie(d, "zes", {"1", "2", "3", "4", "5", "6"});
+    tvariabele* getal = voegtoe(d, "getal", soortgeheel);
 
     void SetUp() override
     {
@@ -71,6 +76,7 @@ protected:
                     p->zetint(o(groep), teller % 2 + 1);
                     p->zetint(o(een), 1);
                     p->zetint(o(zes), teller % 6 + 1);
+                    p->zetint(o(getal), teller % 10);
                 }
         koppelkruisvensters();
     }
@@ -304,6 +310,29 @@ TEST_F(Kruisvensterproef, TreeWindowTakesAtMostFiveClasses)
         f.Button6->click();
         ASSERT_EQ(meldingen.teksten.size(), 1u);
         EXPECT_NE(meldingen.teksten[0], teveelboomklassentekst);
+    });
+}
+
+// A numeric row variable gets its division button; an edited division is the
+// window's own unless "Indeling meenemen" is ticked.
+TEST_F(Kruisvensterproef, EditedDivisionStaysInTheWindow)
+{
+    metvenster(getal, kolom, [&](Tshowkruisform& f) {
+        EXPECT_FALSE(f.button4->isHidden());
+        EXPECT_EQ(f.button4->text(), QStringLiteral("Indeling\ngetal"));
+        bijdialoog([](QDialog* w) {
+            auto* o = dynamic_cast<Tontwerpindelingsform*>(w);
+            ASSERT_NE(o, nullptr);
+            o->PageControl1->setCurrentIndex(0);
+            o->LMDSpinEdit1->setValue(2);
+            o->Edit3->setText(QStringLiteral("0"));
+            o->Edit4->setText(QStringLiteral("5"));
+            w->accept();
+        }, true);
+        f.button4->click();
+        ASSERT_EQ(f.berekening.koppen.R(), 2);
+        EXPECT_EQ(f.tabellen.at(0).cel(4, 3).tekst, "100");
+        EXPECT_NE(getal->indeling->vast->klassen, 2);
     });
 }
 
