@@ -1,4 +1,5 @@
 #include "charts/ui/bulkform.h"
+#include "charts/ui/showfrekform.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -168,45 +169,11 @@ void TBulkForm::Button4Click()
     }
 }
 
-// All tables on one print job: a table that does not fit below the one
-// before starts a new page at the top; the user's name is the footer.
+// All tables on one print job, through the print gate.
 bool TBulkForm::printtabellen()
 {
-    QPrinter& printer = programmaprinter();
-    QPainter p;
-    if (!p.begin(&printer)) {
-        TaalMessageDlg("Printen is niet gelukt.", "", mtError, mbOK);
-        return false;
-    }
-    p.setFont(printerlettertype());
-    TCanvas c(p);
-    c.Font.Name = printerlettertype().family().toStdString();
-    c.Font.Size = std::max(6, printerlettertype().pointSize());
-    const int h = c.TextHeight("h");
-    const int paginahoogte = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-    const int paginabreedte = printer.pageLayout().paintRectPixels(printer.resolution()).width();
-    const std::string naam = gebruikersnaam;
-    auto voet = [&] {
-        if (!naam.empty())
-            c.TextOut((paginabreedte - c.TextWidth(naam)) / 2, paginahoogte - h, naam);
-    };
-    const int lijn = std::max(1, printer.resolution() / 40);
-    voet();
-    int y = 3 * h;
-    for (int i = 0; i < DstList->count(); ++i) {
-        tvariabele* v = bulkvariabele(DstList->item(i));
-        auto d = tindeling::Createkopie(*v->indeling);
-        d->variabele = v;
-        huidigesetup->bepaalextremen(*v);
-        const tbulktabel t = frequentietabel(*huidigesetup, *d, CheckBox3->isChecked(), CheckBox4->isChecked());
-        if (tekenbulktabel(c, t, 0, y, lijn, true) > paginahoogte - 2 * h) {
-            printer.newPage();
-            voet();
-            y = 0;
-        }
-        y = 3 * h + tekenbulktabel(c, t, 0, y, lijn);
-    }
-    return p.end();
+    return printfrekwentietabellen(keuzeobjecten<tvariabele>(*DstList), {CheckBox3->isChecked(), CheckBox4->isChecked()},
+                                   this);
 }
 
 void TBulkForm::OKBtnClick()

@@ -1,5 +1,7 @@
 #include "shell/startup/modulekoppeling.h"
 
+#include "analyses/ui/tweegroepkoppeling.h"
+#include "charts/ui/frekstatkoppeling.h"
 #include "charts/ui/ontwerpindelingform.h"
 #include "charts/ui/showallform.h"
 #include "charts/ui/showallkinderen.h"
@@ -30,6 +32,8 @@ void koppelmodules()
     koppelontwerpindeling();
     koppelshowallcontainers();
     koppelshowallkinderen();
+    koppelfrekstatvensters();  // after the show-all children and design dialogs it replaces
+    koppeltweegroepvensters();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

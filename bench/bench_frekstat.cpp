@@ -1,0 +1,130 @@
+// The frequency table and the statistics grid of 1 000 000 records split
+// into 10 subgroups, each against the counting and statistics of the data
+// model alone (tsetup::telfrequenties, tsetup::maakbesstatlijst) on the
+// same split data.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "charts/frekwentietabel.h"
+#include "charts/kentallentabel.h"
+#include "charts/subgroepen.h"
+#include "core/frequenties.h"
+#include "core/indeling.h"
+#include "core/setup.h"
+
+namespace {
+constexpr int frekbench_records = 1000000;
+constexpr int frekbench_groepen = 10;
+constexpr int frekbench_klassen = 5;
+
+struct frekbench_gegevens {
+    tsetup d;
+    tvariabele* x;
+    tvariabele* groep;
+    tvariabele* c;
+    std::unique_ptr<tindeling> deling;
+
+    frekbench_gegevens()
+    {
+        x = d.variabelen->voegtoe("x", soortreal);
+        x->decimalen = 3;
+        groep = d.variabelen->voegtoe("groep", soortcategorie);
+        c = d.variabelen->voegtoe("c", soortcategorie);
+        d.maaklegerecord();
+        for (int k = 1; k <= frekbench_groepen; ++k)
+            groep->indeling->labels->voegtoe(k, "g" + std::to_string(k));
+        for (int k = 1; k <= frekbench_klassen; ++k)
+            c->indeling->labels->voegtoe(k, "c" + std::to_string(k));
+        uint32_t s = 2718281u;
+        auto volgende = [&](int n) {
+            s = s * 134775813u + 1;
+            return static_cast<int32_t>((static_cast<uint64_t>(s) * static_cast<uint64_t>(n)) >> 32) + 1;
+        };
+        d.personen->reserve(frekbench_records);
+        for (int r = 0; r < frekbench_records; ++r) {
+            tpersoon* p = d.voegrecordtoe();
+            s = s * 134775813u + 1;
+            p->zetreal(x->positie - 1, std::round(static_cast<ext>(s) / 4294967296.0L * 100000) / 1000);
+            p->zetint(groep->positie - 1, volgende(frekbench_groepen));
+            p->zetint(c->positie - 1, volgende(frekbench_klassen));
+        }
+        installeersplitsing(d, nieuwesplitsindeling(d, *groep), nullptr);
+        d.bepaalextremen(*c);
+        deling = tindeling::Createkopie(*c->indeling);
+        deling->variabele = c;
+        deling->maaktitels();
+    }
+};
+
+frekbench_gegevens& frekbench_data()
+{
+    static frekbench_gegevens g;
+    return g;
+}
+
+void BM_FrekwentietabelVenster(benchmark::State& st)
+{
+    frekbench_gegevens& g = frekbench_data();
+    const tfrekkeuze k{true, true};
+    for (auto _ : st) {
+        tfrektabel t;
+        t.maakuitvoer(g.d, *g.deling);
+        size_t tekens = 0;
+        for (int j = 0; j < t.sets(); ++j)
+            for (int i = 0; i <= t.n(); ++i)
+                for (const std::string& s : t.rij(j, i, k))
+                    tekens += s.size();
+        benchmark::DoNotOptimize(tekens);
+    }
+}
+
+void BM_TelfrequentiesAlleen(benchmark::State& st)
+{
+    frekbench_gegevens& g = frekbench_data();
+    for (auto _ : st) {
+        tfreklist lijst;
+        for (int j = 0; j < frekbench_groepen; ++j)
+            lijst.Add(std::make_unique<tfrekcolumn>(frekbench_klassen + 1));
+        g.d.telfrequenties(lijst, *g.deling);
+        for (const auto& kolom : lijst.items())
+            kolom->teltotaal();
+        benchmark::DoNotOptimize(lijst.Items(0)->totaal);
+    }
+}
+
+void BM_KentallenVenster(benchmark::State& st)
+{
+    frekbench_gegevens& g = frekbench_data();
+    for (auto _ : st) {
+        tkentallenrooster k;
+        k.variabele = g.x;
+        k.vakjes.kwartielen = k.vakjes.interval = k.vakjes.scheefheid = k.vakjes.kurtosis = true;
+        k.maakuitvoer(g.d);
+        k.bouwrijen();
+        size_t tekens = 0;
+        for (int r = 0; r < k.aantalrijen(); ++r)
+            for (int c = 0; c < k.aantalkolommen(); ++c)
+                tekens += k.haalwaarde(c, r).size();
+        benchmark::DoNotOptimize(tekens);
+    }
+}
+
+void BM_MaakbesstatlijstAlleen(benchmark::State& st)
+{
+    frekbench_gegevens& g = frekbench_data();
+    for (auto _ : st) {
+        tbesstatlijst blokken;
+        std::vector<tsort> lijst;
+        ext lo = 0, hi = 0;
+        g.d.maakbesstatlijst(blokken, {}, g.x, lo, hi, lijst);
+        benchmark::DoNotOptimize(blokken.data());
+    }
+}
+} // namespace
+
+BENCHMARK(BM_FrekwentietabelVenster)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_TelfrequentiesAlleen)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_KentallenVenster)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MaakbesstatlijstAlleen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_MAIN();

@@ -1,0 +1,153 @@
+#include "charts/ui/frekstatkinderen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPointer>
+
+#include "charts/ui/besstaform.h"
+#include "charts/ui/showallkinderen.h"
+#include "charts/ui/showfrekform.h"
+#include "core/indeling.h"
+#include "core/setup.h"
+
+namespace {
+std::unique_ptr<tindeling> frekkind_kopie(const tshowallinhoud& i)
+{
+    if (!i.variabele)
+        return nullptr;
+    auto k = tindeling::Createkopie(i.indeling ? *i.indeling : *i.variabele->indeling);
+    k->variabele = i.variabele;
+    return k;
+}
+
+// The frequency table docked: buttons off, the container ticks the columns.
+class tfrekkind_tabel : public tshowallkind {
+public:
+    explicit tfrekkind_tabel(const tshowallinhoud& inhoud) : w_(new Tshowfrekform)
+    {
+        w_->Buttons1->setChecked(false);
+        werkbij(inhoud);
+    }
+    ~tfrekkind_tabel() override
+    {
+        if (w_)
+            w_->deleteLater();
+    }
+    QWidget* venster() override { return w_; }
+    void werkbij(const tshowallinhoud& inhoud) override
+    {
+        if (!w_)
+            return;
+        w_->bulk = false;
+        w_->indeling = frekkind_kopie(inhoud);
+        if (huidigesetup && inhoud.variabele)
+            huidigesetup->bepaalextremen(*inhoud.variabele);
+        w_->maakuitvoer();
+        w_->titel.clear();
+        w_->prepareform();
+    }
+    void opdracht(const std::string& sleutel, bool aan) override
+    {
+        if (!w_)
+            return;
+        if (sleutel == "Frequentietabel.Percentages")
+            w_->CheckBox1->setChecked(aan);
+        else if (sleutel == "Frequentietabel.Cumulatief")
+            w_->CheckBox2->setChecked(aan);
+        w_->prepareform();
+    }
+    bool heeftopdracht(const std::string& sleutel) const override
+    {
+        if (!w_)
+            return false;
+        if (sleutel == "Frequentietabel.Percentages")
+            return !w_->CheckBox1->isHidden();
+        if (sleutel == "Frequentietabel.Cumulatief")
+            return !w_->CheckBox2->isHidden();
+        return false;
+    }
+    void gedokt(QWidget* paneel, std::function<void()> gesloten) override
+    {
+        if (!w_)
+            return;
+        w_->dockpaneel = paneel;
+        w_->bijsluiten = std::move(gesloten);
+    }
+
+private:
+    QPointer<Tshowfrekform> w_;
+};
+
+// The statistics window docked.
+class tfrekkind_kentallen : public tshowallkind {
+public:
+    explicit tfrekkind_kentallen(const tshowallinhoud& inhoud) : w_(new Tbesstaform)
+    {
+        w_->Buttons1->setChecked(false);
+        werkbij(inhoud);
+    }
+    ~tfrekkind_kentallen() override
+    {
+        if (w_)
+            w_->deleteLater();
+    }
+    QWidget* venster() override { return w_; }
+    void werkbij(const tshowallinhoud& inhoud) override
+    {
+        if (!w_)
+            return;
+        w_->rooster.variabele = inhoud.variabele;
+        w_->rooster.varlijst.clear();
+        if (inhoud.variabele && !(huidigesetup && huidigesetup->gesplitst))
+            w_->rooster.varlijst = {inhoud.variabele};
+        w_->maakuitvoer();
+        w_->prepareform();
+    }
+    void opdracht(const std::string& sleutel, bool aan) override
+    {
+        if (QCheckBox* b = vak(sleutel))
+            b->setChecked(aan);
+    }
+    bool heeftopdracht(const std::string& sleutel) const override
+    {
+        const QCheckBox* b = vak(sleutel);
+        return b && !b->isHidden();
+    }
+    void gedokt(QWidget* paneel, std::function<void()> gesloten) override
+    {
+        if (!w_)
+            return;
+        w_->dockpaneel = paneel;
+        w_->bijsluiten = std::move(gesloten);
+    }
+
+private:
+    QCheckBox* vak(const std::string& sleutel) const
+    {
+        if (!w_)
+            return nullptr;
+        if (sleutel == "Kentallen.Mediaan")
+            return w_->CheckBox1;
+        if (sleutel == "Kentallen.Modus")
+            return w_->CheckBox2;
+        if (sleutel == "Kentallen.Kwartielen")
+            return w_->CheckBox3;
+        if (sleutel == "Kentallen.Standaarddeviatie")
+            return w_->CheckBox4;
+        return nullptr;
+    }
+    QPointer<Tbesstaform> w_;
+};
+} // namespace
+
+void koppelfrekstatkinderen()
+{
+    for (tshowallsoort s : {tshowallsoort::showall, tshowallsoort::normaalplot}) {
+        zetshowallkind(s, showallfrequentie, [](const tshowallinhoud& i) -> std::unique_ptr<tshowallkind> {
+            return std::make_unique<tfrekkind_tabel>(i);
+        });
+        zetshowallkind(s, showallkentallen, [](const tshowallinhoud& i) -> std::unique_ptr<tshowallkind> {
+            return std::make_unique<tfrekkind_kentallen>(i);
+        });
+    }
+}

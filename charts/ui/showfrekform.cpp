@@ -1,0 +1,420 @@
+#include "charts/ui/showfrekform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "charts/ui/frekstattabellen.h"
+#include "charts/ui/splitsenform.h"
+#include "core/help.h"
+#include "core/indeling.h"
+#include "core/profile/instelobject.h"
+#include "core/setup.h"
+#include "datasheet/ui/eenvarform.h"
+#include "datasheet/ui/startdatablad.h"
+#include "output/ui/printer.h"
+#include "output/ui/printsel.h"
+#include "output/ui/tabeluitvoer.h"
+#include "output/ui/uitvoerformulieren.h"
+#include "platform/canvas.h"
+#include "platform/taal.h"
+
+namespace {
+// The window's font: MS Sans Serif of 13 pixels.
+void frek_schermfont(TCanvas& c)
+{
+    c.Font = TFont{};
+    c.Font.Size = 10;
+}
+
+QPushButton* frek_knop(QVBoxLayout* l, const char* naam, const char* tekst)
+{
+    auto* b = new QPushButton(QString::fromUtf8(tekst));
+    b->setObjectName(QString::fromLatin1(naam));
+    b->setAutoDefault(false);
+    l->addWidget(b);
+    return b;
+}
+
+class tfrekvlak : public QWidget {
+public:
+    explicit tfrekvlak(Tshowfrekform& f) : f_(f)
+    {
+        setObjectName(QStringLiteral("PaintBox1"));
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (f_.bulk)
+            return;
+        QPainter p(this);
+        TCanvas c(p);
+        frek_schermfont(c);
+        f_.teken(c);
+    }
+
+private:
+    Tshowfrekform& f_;
+};
+
+// Opens one table after another on a printer job, in the printer font.
+struct tfrekprintpagina {
+    QPainter painter;
+    std::unique_ptr<TCanvas> canvas;
+    int schaal = 1, breedte = 0, hoogte = 0;
+    bool begin(QWidget* ouder)
+    {
+        if (!magprinten() || !beginprintopdracht(painter, ouder))
+            return false;
+        QPrinter& pr = programmaprinter();
+        canvas = std::make_unique<TCanvas>(painter);
+        canvas->Font = printercanvasfont();
+        schaal = std::max(1, pr.resolution() / 40);
+        const QRect r = pr.pageLayout().paintRectPixels(pr.resolution());
+        breedte = r.width();
+        hoogte = r.height();
+        return true;
+    }
+};
+} // namespace
+
+Tshowfrekform::Tshowfrekform(QWidget* ouder) : TshoweditForm(ouder)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setObjectName(QStringLiteral("showfrekform"));
+    setWindowTitle(QStringLiteral("Frequentie-tabel"));
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    resize(616, 487);
+    auto* hoofd = new QVBoxLayout(this);
+    hoofd->setContentsMargins(0, 0, 0, 0);
+    hoofd->setSpacing(0);
+    menubalk = new QMenuBar(this);
+    QMenu* m = menubalk->addMenu(QStringLiteral("&Frequentie-tabel"));
+    Percentages1 = m->addAction(QStringLiteral("Percentages"));
+    Cumulatief1 = m->addAction(QStringLiteral("Cumulatief"));
+    Indeling1 = m->addAction(QStringLiteral("Indeling"));
+    Splitsen1 = m->addAction(QStringLiteral("Splitsen"));
+    Titel1 = m->addAction(QStringLiteral("Titel...."));
+    Variabele1 = m->addAction(QStringLiteral("Variabele..."));
+    Buttons1 = m->addAction(QStringLiteral("&Buttons"));
+    m->addSeparator();
+    QAction* sluiten = m->addAction(QStringLiteral("Sluiten"));
+    for (QAction* a : {Percentages1, Cumulatief1, Buttons1})
+        a->setCheckable(true);
+    Buttons1->setChecked(true);
+    hoofd->setMenuBar(menubalk);
+
+    auto* rij = new QHBoxLayout;
+    rij->setContentsMargins(0, 0, 0, 0);
+    ScrollBox1 = new QScrollArea;
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    QPalette wit = ScrollBox1->palette();
+    wit.setColor(QPalette::Base, Qt::white);
+    ScrollBox1->setPalette(wit);
+    PaintBox1 = new tfrekvlak(*this);
+    ScrollBox1->setWidget(PaintBox1);
+    ScrollBox1->setWidgetResizable(false);
+    rij->addWidget(ScrollBox1, 1);
+    Panel1 = new QWidget;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedWidth(104);
+    auto* knoppen = new QVBoxLayout(Panel1);
+    knoppen->setContentsMargins(4, 4, 4, 4);
+    editorbutton = new QToolButton;
+    editorbutton->setObjectName(QStringLiteral("editorbutton"));
+    editorbutton->setText(QStringLiteral("Opdracht"));
+    editorbutton->setCheckable(true);
+    knoppen->addWidget(editorbutton);
+    helpbtn = frek_knop(knoppen, "helpbtn", "Help");
+    okbtn = frek_knop(knoppen, "okbtn", "Verlaten");
+    BitBtn4 = frek_knop(knoppen, "BitBtn4", "Uitvoer");
+    BitBtn1 = frek_knop(knoppen, "BitBtn1", "Word");
+    Button2 = frek_knop(knoppen, "Button2", "Variabele");
+    Button3 = frek_knop(knoppen, "Button3", "Splitsen");
+    Button1 = frek_knop(knoppen, "Button1", "Indeling");
+    Button4 = frek_knop(knoppen, "Button4", "Titel");
+    CheckBox1 = new QCheckBox(QStringLiteral("Procenten"));
+    CheckBox2 = new QCheckBox(QStringLiteral("Cumulatief"));
+    knoppen->addWidget(CheckBox1);
+    knoppen->addWidget(CheckBox2);
+    Button5 = frek_knop(knoppen, "Button5", "Zorovuze");
+    Button5->setToolTip(QStringLiteral("naar Zorovuze"));
+    knoppen->addStretch(1);
+    rij->addWidget(Panel1);
+    hoofd->addLayout(rij, 1);
+
+    zeteditorknoppen(editorbutton);
+    connect(helpbtn, &QPushButton::clicked, this, [this] { toonhelp(HelpContext); });
+    connect(okbtn, &QPushButton::clicked, this, [this] { close(); });
+    connect(sluiten, &QAction::triggered, this, [this] { close(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Variabele1, &QAction::triggered, this, [this] { Button2Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Indeling1, &QAction::triggered, this, [this] { Button1Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Splitsen1, &QAction::triggered, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Titel1, &QAction::triggered, this, [this] { Button4Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBoxClick(); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBoxClick(); });
+    connect(Percentages1, &QAction::triggered, this, [this](bool aan) { CheckBox1->setChecked(aan); });
+    connect(Cumulatief1, &QAction::triggered, this, [this](bool aan) { CheckBox2->setChecked(aan); });
+    connect(Buttons1, &QAction::triggered, this, [this] { Panel1->setVisible(Buttons1->isChecked()); });
+    zetcaption();
+}
+
+Tshowfrekform::~Tshowfrekform() = default;
+
+void Tshowfrekform::zetcaption()
+{
+    const std::string c = huidigesetup ? huidigesetup->geefcaption() : std::string();
+    setWindowTitle(QString::fromStdString("Frequentie-tabel | " + c));
+}
+
+tfrekkeuze Tshowfrekform::keuze() const { return {CheckBox1->isChecked(), CheckBox2->isChecked()}; }
+
+void Tshowfrekform::maakuitvoer()
+{
+    if (!huidigesetup || !indeling)
+        return;
+    tabel.maakuitvoer(*huidigesetup, *indeling);
+}
+
+void Tshowfrekform::posities(TCanvas& c, int boven, bool linksuitgelijnd, int vlakbreedte)
+{
+    maten = frekposities(c, tabel, keuze(), titel, vlakbreedte, boven, linksuitgelijnd, maten.schaal);
+}
+
+void Tshowfrekform::teken(TCanvas& c) { tekenfrektabel(c, tabel, keuze(), titel, maten); }
+
+void Tshowfrekform::prepareform()
+{
+    editorbutton->setVisible(opdrachtkoppeling() != nullptr);
+    {
+        // The profile may forbid either kind of column, whatever the caller ticked.
+        const QSignalBlocker b1(CheckBox1), b2(CheckBox2);
+        if (!actiefprofiel->selbol_frek_percentages) {
+            CheckBox1->setChecked(false);
+            CheckBox1->hide();
+            Percentages1->setVisible(false);
+        }
+        if (!actiefprofiel->selbol_frek_cumulatief) {
+            CheckBox2->setChecked(false);
+            CheckBox2->hide();
+            Cumulatief1->setVisible(false);
+        }
+    }
+    TCanvas c;
+    frek_schermfont(c);
+    maten.schaal = 1;
+    posities(c, 0, false, ScrollBox1->viewport()->width());
+    int breedte = maten.rechts + 1 + maten.links;
+    if (!titel.empty()) {
+        c.Font.Size *= 2;
+        c.Font.Style |= fsBold;
+        breedte = std::max(breedte, c.TextWidth(titel));
+    }
+    PaintBox1->resize(breedte, std::max(1, maten.onder + 1));
+    Button1->setVisible(!indeling || !indeling->variabele || indeling->variabele->soort != soortcategorie);
+    Panel1->setVisible(Buttons1->isChecked());
+    Percentages1->setChecked(CheckBox1->isChecked());
+    Cumulatief1->setChecked(CheckBox2->isChecked());
+    PaintBox1->update();
+}
+
+void Tshowfrekform::vernieuw()
+{
+    maakuitvoer();
+    prepareform();
+    PaintBox1->update();
+}
+
+void Tshowfrekform::CheckBoxClick() { prepareform(); }
+
+void Tshowfrekform::Button2Click()
+{
+    verdwijneditor();
+    tvariabele* v = eenvarform().vraag("Frequentie-tabel", HelpContext, typetelbaar, 1);
+    showeditor();
+    if (!v || !huidigesetup)
+        return;
+    indeling = tindeling::Createkopie(*v->indeling);
+    indeling->variabele = v;
+    huidigesetup->bepaalextremen(*v);
+    vernieuw();
+}
+
+void Tshowfrekform::Button1Click()
+{
+    if (!indeling || !indeling->variabele)
+        return;
+    auto kopie = tindeling::Createkopie(*indeling);
+    kopie->variabele = indeling->variabele;
+    bool meenemen = false;
+    verdwijneditor();
+    const bool ok = ontwerpsplitsindeling(this, *kopie, meenemen);
+    showeditor();
+    if (!ok)
+        return;
+    indeling = std::move(kopie);
+    if (meenemen) {
+        auto eigen = tindeling::Createkopie(*indeling);
+        eigen->variabele = indeling->variabele;
+        indeling->variabele->indeling = std::move(eigen);
+    }
+    vernieuw();
+}
+
+void Tshowfrekform::Button3Click()
+{
+    verdwijneditor();
+    const bool ok = splitshuidigesetup(this);
+    showeditor();
+    if (!ok)
+        return;
+    vernieuw();
+    zetcaption();
+}
+
+void Tshowfrekform::Button4Click()
+{
+    std::string t = titel;
+    if (!TaalInputQuery("Geef titel voor frequentie-tabel", "Titel", t))
+        return;
+    titel = t;
+    prepareform();
+}
+
+bool Tshowfrekform::printen()
+{
+    tfrekprintpagina pagina;
+    if (!pagina.begin(this))
+        return false;
+    maten.schaal = pagina.schaal;
+    posities(*pagina.canvas, 0, true, pagina.breedte);
+    teken(*pagina.canvas);
+    const bool ok = pagina.painter.end();
+    prepareform();
+    return ok;
+}
+
+void Tshowfrekform::BitBtn4Click()
+{
+    verdwijneditor();
+    Tprintselform& f = printselform();
+    const bool ok = f.exec() == QDialog::Accepted;
+    showeditor();
+    if (!ok)
+        return;
+    if (uitvoerbestemming == bestemmingprinter)
+        printen();
+    else
+        exportuitvoer(uitvoerbestemming, false, true);
+}
+
+void Tshowfrekform::BitBtn1Click() { exportuitvoer(bestemmingword, false, true); }
+
+void Tshowfrekform::exportuitvoer(int modus, bool metcommentaar, bool sluiten)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ttabel t = frekexporttabel(tabel, keuze(), titel);
+    if (modus == bestemmingbestand || modus == bestemmingklembord) {
+        Tprintselform& f = printselform();
+        f.Memo1.Clear();
+        f.Memo1.AddStrings(frekstatregels(huidigesetup ? huidigesetup->geefcaption() : std::string(),
+                                          tabel.variabelenaam, tabel.commentaar, metcommentaar, t));
+        f.doit(sluiten);
+    } else if (modus == bestemmingword) {
+        tabelnaarword(t);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void Tshowfrekform::Button5Click()
+{
+    if (TaalMessageDlg("Exporteer frequentie tabel naar Zorovuze", "Bevestiging", mtConfirmation, mbYesNoCancel) !=
+        mrYes)
+        return;
+    // Unsaved changes of the Zorovuze data set are offered for saving first.
+    if (dataplotsetup && dataplotsetup != huidigesetup && !vraagbewaren(dataplotsetup, this))
+        return;
+    verdwijneditor();
+    // The new set has no name: saving it asks for one.
+    std::unique_ptr<tsetup> nieuw = frekzorovuzeset(tabel, keuze());
+    tsetup* oud = dataplotsetup;
+    dataplotsetup = nieuw.release();
+    if (oud && oud != huidigesetup && oud != analysesetup)
+        delete oud;
+    done(30);
+    showeditor();
+}
+
+void Tshowfrekform::meldgesloten()
+{
+    if (gemeld_)
+        return;
+    gemeld_ = true;
+    if (dockpaneel && bijsluiten)
+        bijsluiten();
+}
+
+void Tshowfrekform::closeEvent(QCloseEvent* e)
+{
+    meldgesloten();
+    TshoweditForm::closeEvent(e);
+}
+
+void Tshowfrekform::done(int r)
+{
+    meldgesloten();
+    TshoweditForm::done(r);
+}
+
+bool printfrekwentietabellen(const std::vector<tvariabele*>& variabelen, const tfrekkeuze& keuze, QWidget* ouder)
+{
+    if (!huidigesetup)
+        return false;
+    tfrekprintpagina pagina;
+    if (!pagina.begin(ouder))
+        return false;
+    TCanvas& c = *pagina.canvas;
+    const int h = c.TextHeight("h");
+    int boven = 0;
+    for (tvariabele* v : variabelen) {
+        if (!v)
+            continue;
+        auto d = tindeling::Createkopie(*v->indeling);
+        d->variabele = v;
+        huidigesetup->bepaalextremen(*v);
+        tfrektabel t;
+        t.maakuitvoer(*huidigesetup, *d);
+        tfrekmaten m = frekposities(c, t, keuze, "", pagina.breedte, boven, true, pagina.schaal);
+        if (boven > 0 && m.onder > pagina.hoogte - 2 * h) {
+            programmaprinter().newPage();
+            boven = 0;
+            m = frekposities(c, t, keuze, "", pagina.breedte, boven, true, pagina.schaal);
+        }
+        tekenfrektabel(c, t, keuze, "", m);
+        boven = m.onder + 3 * h;
+    }
+    return pagina.painter.end();
+}
