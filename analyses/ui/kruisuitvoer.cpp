@@ -1,0 +1,162 @@
+#include "analyses/ui/kruisuitvoer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+
+#include "core/tekenhulp.h"
+#include "output/uitvoer.h"
+#include "output/ui/printer.h"
+#include "output/ui/richviewform.h"
+#include "output/ui/uitvoerformulieren.h"
+#include "output/ui/woordform.h"
+#include "platform/canvas.h"
+
+ttabel ttabelvanopmaak(const ttabelopmaak& t)
+{
+    ttabel u(t.aantalrijen, t.aantalkolommen);
+    u.titel = t.titel;
+    for (int32_t r = 0; r < t.aantalrijen; ++r)
+        for (int32_t k = 0; k < t.aantalkolommen; ++k) {
+            const tcelopmaak& c = t.cel(r, k);
+            // Both keep red in the low byte.
+            u.cel(r, k) = {c.tekst, c.uitlijning, static_cast<TColor>(c.kleur), c.nadruk, c.vet};
+        }
+    for (const ttabelblokopmaak& b : t.blokken)
+        u.blokken.push_back({b.eerstekolom, b.eersterij, b.laatstekolom, b.laatsterij});
+    for (const ttabellijnopmaak& l : t.lijnen)
+        u.lijnen.push_back({l.eerstekolom, l.eersterij, l.laatstekolom, l.laatsterij, l.soort, l.stijl});
+    u.wordkader = t.wordkader;
+    u.zonderrand = t.zonderrand;
+    u.rooster = t.rooster;
+    u.gelijkvan = t.gelijkvan;
+    u.gelijktot = t.gelijktot;
+    return u;
+}
+
+std::vector<ttabel> ttabellenvanopmaak(const std::vector<ttabelopmaak>& tabellen)
+{
+    std::vector<ttabel> u;
+    u.reserve(tabellen.size());
+    for (const auto& t : tabellen)
+        u.push_back(ttabelvanopmaak(t));
+    return u;
+}
+
+tkruismaten meetkruistabellen(TBitmap& plaatje, const std::string& titel, std::vector<ttabel>& tabellen,
+                              size_t chiregels)
+{
+    tkruismaten m;
+    if (plaatje.Width() < 1 || plaatje.Height() < 1)
+        plaatje.SetSize(16, 16);
+    tekentitel(plaatje, titel, m.titelhoogte);
+    m.hoogte = m.titelhoogte;
+    TCanvas& c = plaatje.Canvas();
+    for (ttabel& t : tabellen) {
+        t.dunnepen = 1;
+        t.dikkepen = 2;
+        t.berekenmaten(c);
+        m.hoogte += t.totalehoogte + (t.titel.empty() ? 0 : 2 * t.regelhoogte);
+        m.breedte = std::max(m.breedte, t.totalebreedte);
+        m.regelhoogte = t.regelhoogte;
+    }
+    if (m.regelhoogte == 0)
+        m.regelhoogte = c.TextHeight("Wg");
+    m.hoogte += static_cast<int>(chiregels) * m.regelhoogte;
+    return m;
+}
+
+void tekenkruistabellen(TBitmap& plaatje, int x, const std::string& titel, std::vector<ttabel>& tabellen,
+                        const std::vector<std::string>& chiregels)
+{
+    TCanvas& c = plaatje.Canvas();
+    c.Brush = TBrush{clWhite, bsSolid};
+    c.Pen = TPen{clWhite, 1, psSolid};
+    c.FillRect({-10, -10, plaatje.Width() + 10, plaatje.Height() + 10});
+    int y = 0;
+    tekentitel(plaatje, titel, y);
+    int regel = c.TextHeight("Wg");
+    for (ttabel& t : tabellen) {
+        t.dunnepen = 1;
+        t.dikkepen = 3;
+        t.berekenmaten(c);
+        t.teken(x, y, c);
+        y += t.totalehoogte + (t.titel.empty() ? 0 : 2 * t.regelhoogte);
+        regel = t.regelhoogte;
+    }
+    c.Brush.Style = bsClear;
+    c.Font.Color = clBlack;
+    for (const std::string& r : chiregels) {
+        c.TextOut(x, y, r);
+        y += regel;
+    }
+    c.Brush.Style = bsSolid;
+}
+
+bool printkruistabellen(std::vector<ttabel>& tabellen, const std::vector<std::string>& chiregels, QWidget* ouder)
+{
+    if (!magprinten())
+        return false;
+    QPainter p;
+    if (!beginprintopdracht(p, ouder, QStringLiteral("Kruistabel")))
+        return false;
+    QPrinter& printer = programmaprinter();
+    const int paginahoogte = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    TCanvas canvas(p);
+    canvas.Font = printercanvasfont();
+    int y = 0;
+    int regel = canvas.TextHeight("Wg");
+    bool eerste = true;
+    for (ttabel& t : tabellen) {
+        t.dunnepen = 1;
+        t.dikkepen = 4;
+        t.berekenmaten(canvas);
+        if (!eerste && y + t.totalehoogte > paginahoogte) {
+            printer.newPage();
+            y = 0;
+        }
+        eerste = false;
+        t.teken(0, y, canvas);
+        y += t.totalehoogte;
+        regel = t.regelhoogte;
+    }
+    canvas.Brush.Style = bsClear;
+    for (const std::string& r : chiregels) {
+        canvas.TextOut(0, y, r);
+        y += regel;
+    }
+    p.end();
+    return true;
+}
+
+void kruistabellennaarword(std::vector<ttabel>& tabellen, const std::vector<std::string>& chiregels)
+{
+    TwoordForm& w = woordform();
+    w.launchword();
+    for (ttabel& t : tabellen)
+        w.tabelnaarword(t);
+    if (!chiregels.empty())
+        w.lijstnaarword(chiregels);
+}
+
+void kruistabellennaarrichview(const std::string& caption, std::vector<ttabel>& tabellen,
+                               const std::vector<std::string>& chiregels, bool tonen)
+{
+    Trichviewform& r = richviewform();
+    r.zendlijst({caption});
+    for (ttabel& t : tabellen)
+        r.zendtabel(t);
+    if (!chiregels.empty())
+        r.zendlijst(chiregels);
+    if (tonen)
+        r.exec();
+}
+
+void kruisregelsnaarklembord(const std::vector<std::string>& regels)
+{
+    tmemoregels m;
+    m.AddStrings(regels);
+    if (QClipboard* k = QGuiApplication::clipboard())
+        k->setText(m.tekst());
+}
