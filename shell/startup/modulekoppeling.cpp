@@ -1,6 +1,7 @@
 #include "shell/startup/modulekoppeling.h"
 
 #include "analyses/ui/anovakoppeling.h"
+#include "analyses/ui/kruiskoppeling.h"
 #include "analyses/ui/tweegroepkoppeling.h"
 #include "charts/ui/frekstatkoppeling.h"
 #include "charts/ui/grafiekkoppeling.h"
@@ -40,6 +41,7 @@ void koppelmodules()
     koppelfrekstatvensters();  // after the show-all children and design dialogs it replaces
     koppeltweegroepvensters();
     koppelanovavensters();
+    koppelkruisvensters();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
