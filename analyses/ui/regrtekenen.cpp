@@ -185,11 +185,8 @@ void regrtekentijdreeks(TBitmap& b, int breedte, int hoogte, const ttijdreeks& r
         c.TextOut(tekstx, ty, tekst);
         return tekstx + c.TextWidth(tekst);
     };
-    // Below the axis's own labels.
-    const int legendatop = as + 2 * L;
-    (void)legendatop;
     if (o.gemiddelde)
-        lx = entry(clRed, tijdgemiddeldetitel, lx, links, links + 2 * L) + 10;
+        lx = entry(clRed, tijdgemiddeldetitel, lx, links, links) + 10;
     if (o.additief && patroon)
         lx = entry(clBlue, tijdadditieftitel, lx, lx + 2 * L, lx + 3 * L) + 20;
     if (o.multiplicatief && patroon)
