@@ -89,11 +89,11 @@ struct RegrData {
 };
 
 // Five subgroups of four measurements m1..m4 and the day that orders them.
-struct KaartData {
+struct RegrKaartData {
     tsetup d;
     std::vector<tvariabele*> vars;
     tvariabele* dag;
-    KaartData()
+    RegrKaartData()
     {
         const ext m[5][4] = {{10.2L, 9.8L, 10.5L, 10.1L}, {9.9L, 10.3L, 10.0L, 10.4L}, {10.6L, 10.1L, 9.7L, 10.2L},
                              {10.0L, 9.6L, 10.3L, 9.9L},  {10.4L, 10.2L, 10.8L, 10.1L}};

@@ -91,7 +91,7 @@ TEST_F(Regrschermen, PickerAndRegression)
 
 TEST_F(Regrschermen, ControlCharts)
 {
-    KaartData f;
+    RegrKaartData f;
     Txkaartform x;
     x.setup = &f.d;
     x.variabelen = f.vars;
