@@ -55,6 +55,13 @@ Qt::Alignment regr_uitlijning(int rij, int kolom)
     return kolom == 0 ? Qt::AlignLeft : rij == 0 ? Qt::AlignHCenter : Qt::AlignRight;
 }
 
+// Columns keep their designed width unless a text needs more.
+void regr_verbreed(QTableWidget* t)
+{
+    for (int k = 0; k < t->columnCount(); ++k)
+        t->setColumnWidth(k, std::max(t->columnWidth(k), t->sizeHintForColumn(k) + 12));
+}
+
 QLabel* regr_titel(const char* tekst)
 {
     auto* l = new QLabel(QString::fromUtf8(tekst));
@@ -240,6 +247,8 @@ void Tmultregresform::prepareform()
         for (int k = 0; k < 5; ++k)
             regr_zetcel(DrawGrid1, r, k, geefcel(uitslag, r, k), regr_uitlijning(r, k));
     DrawGrid1->setRowHeight(1, 25);
+    regr_verbreed(DrawGrid2);
+    regr_verbreed(DrawGrid1);
 
     const int rijen = static_cast<int>(uitslag.residuen.size()) + 1, kolommen = uitslag.k + 5;
     DrawGrid5->clearContents();
@@ -258,6 +267,7 @@ void Tmultregresform::prepareform()
             for (int k = 0; k < kolommen; ++k)
                 regr_zetcel(DrawGrid5, r, k, residucel(*setup, *afhankelijke, onafhankelijken, uitslag, r, k),
                             Qt::AlignRight);
+    regr_verbreed(DrawGrid5);
 }
 
 bool Tmultregresform::Button1Click()

@@ -2,11 +2,11 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPainter>
 
 #include "output/ui/plaatjes.h"
 #include "output/ui/printer.h"
 #include "output/ui/printsel.h"
-#include "output/ui/tabeluitvoer.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
 #include "output/uitvoer.h"
@@ -47,6 +47,28 @@ bool regrtekstuitvoer(QWidget* ouder, const std::vector<std::string>& regels)
     return true;
 }
 
+namespace {
+// The tables one under the other on the page, 100 printer dots apart.
+bool regrprintonderelkaar(std::vector<ttabel>& tabellen, QWidget* ouder)
+{
+    QPainter p;
+    if (!beginprintopdracht(p, ouder, QStringLiteral("Tabel")))
+        return false;
+    TCanvas canvas(p);
+    canvas.Font = printercanvasfont();
+    int y = 0;
+    for (ttabel& t : tabellen) {
+        t.dunnepen = 1;
+        t.dikkepen = 4;
+        t.berekenmaten(canvas);
+        t.teken(0, y, canvas);
+        y += t.totalehoogte + 100;
+    }
+    p.end();
+    return true;
+}
+} // namespace
+
 bool regrtabeluitvoer(QWidget* ouder, const std::vector<std::string>& kop, std::vector<ttabel>& tabellen,
                       const std::vector<std::string>& regels)
 {
@@ -57,10 +79,7 @@ bool regrtabeluitvoer(QWidget* ouder, const std::vector<std::string>& kop, std::
     case bestemmingprinter: {
         if (!magprinten())
             return false;
-        std::vector<ttabel*> lijst;
-        for (ttabel& t : tabellen)
-            lijst.push_back(&t);
-        return printtabellen(lijst, ouder);
+        return regrprintonderelkaar(tabellen, ouder);
     }
     case bestemmingword:
         woordform().lijstnaarword(kop);
