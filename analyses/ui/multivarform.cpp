@@ -7,19 +7,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "analyses/ui/regrwidgets.h"
 #include "core/help.h"
 #include "core/variabele.h"
 
 namespace {
-
-QLabel* regr_vetlabel(const char* tekst)
-{
-    auto* l = new QLabel(QString::fromUtf8(tekst));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 QString regr_commentaar(const tvariabele* v)
 {
@@ -41,13 +33,11 @@ TmultivarForm::TmultivarForm(QWidget* ouder) : Ttweelijstenform(ouder, "Variabel
     HelpContext = 1050;
     for (QListWidget* l : {SrcList, DstList})
         l->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont vet = SrcLabel->font();
-    vet.setBold(true);
-    SrcLabel->setFont(vet);
+    regrmaakvet(SrcLabel);
     Label7 = DstLabel;
-    Label7->setFont(vet);
+    regrmaakvet(Label7);
     Label7->setText(QStringLiteral("Onafhankelijke variabelen"));
-    Label6 = regr_vetlabel("Afhankelijke variabele");
+    Label6 = regrvetlabel("Afhankelijke variabele");
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);

@@ -17,6 +17,7 @@
 #include "analyses/ui/multivarform.h"
 #include "analyses/ui/regrtekenen.h"
 #include "analyses/ui/regruitvoer.h"
+#include "analyses/ui/regrwidgets.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/setup.h"
@@ -24,17 +25,6 @@
 #include "core/vars.h"
 
 namespace {
-
-QTableWidget* regr_rooster(int rijhoogte)
-{
-    auto* t = new QTableWidget;
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionMode(QAbstractItemView::NoSelection);
-    t->horizontalHeader()->setVisible(false);
-    t->verticalHeader()->setVisible(false);
-    t->verticalHeader()->setDefaultSectionSize(rijhoogte);
-    return t;
-}
 
 void regr_zetcel(QTableWidget* t, int rij, int kolom, const std::string& tekst, Qt::Alignment uitlijning)
 {
@@ -59,16 +49,7 @@ Qt::Alignment regr_uitlijning(int rij, int kolom)
 void regr_verbreed(QTableWidget* t)
 {
     for (int k = 0; k < t->columnCount(); ++k)
-        t->setColumnWidth(k, std::max(t->columnWidth(k), t->sizeHintForColumn(k) + 12));
-}
-
-QLabel* regr_titel(const char* tekst)
-{
-    auto* l = new QLabel(QString::fromUtf8(tekst));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
+        t->setColumnWidth(k, std::max(t->columnWidth(k), static_cast<QAbstractItemView*>(t)->sizeHintForColumn(k) + 12));
 }
 
 } // namespace
@@ -159,7 +140,7 @@ Tmultregresform::Tmultregresform(QWidget* ouder) : QDialog(ouder)
     auto* variantie = new QWidget;
     auto* vl = new QVBoxLayout(variantie);
     Label3 = new QLabel;
-    DrawGrid2 = regr_rooster(20);
+    DrawGrid2 = regrrooster(20);
     DrawGrid2->setColumnCount(6);
     DrawGrid2->setRowCount(4);
     for (int k = 0; const int b : {110, 110, 110, 110, 86, 75})
@@ -167,20 +148,20 @@ Tmultregresform::Tmultregresform(QWidget* ouder) : QDialog(ouder)
     DrawGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid2->setFixedHeight(4 * 20 + 4);
-    DrawGrid1 = regr_rooster(20);
+    DrawGrid1 = regrrooster(20);
     DrawGrid1->setColumnCount(5);
     for (int k = 0; const int b : {130, 130, 130, 130, 88})
         DrawGrid1->setColumnWidth(k++, b);
     vl->addWidget(Label3);
-    vl->addWidget(regr_titel("Variantie analyse"));
+    vl->addWidget(regrvetlabel("Variantie analyse"));
     vl->addWidget(DrawGrid2);
-    vl->addWidget(regr_titel("Parameterschattingen"));
+    vl->addWidget(regrvetlabel("Parameterschattingen"));
     vl->addWidget(DrawGrid1, 1);
     PageControl1->addTab(variantie, QStringLiteral("Variantie analyse"));
 
     auto* residu = new QWidget;
     auto* rl = new QHBoxLayout(residu);
-    DrawGrid5 = regr_rooster(20);
+    DrawGrid5 = regrrooster(20);
     DrawGrid5->horizontalHeader()->setDefaultSectionSize(80);
     rl->addWidget(DrawGrid5, 1);
     auto* paneel = new QWidget;

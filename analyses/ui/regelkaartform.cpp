@@ -17,6 +17,7 @@
 
 #include "analyses/ui/regrtekenen.h"
 #include "analyses/ui/regruitvoer.h"
+#include "analyses/ui/regrwidgets.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/numbertext.h"
@@ -61,16 +62,12 @@ tregrkaartvenster::tregrkaartvenster(QWidget* ouder, const char* item1, const ch
     auto* hoofd = new QVBoxLayout(this);
     auto* paneel = new QHBoxLayout;
     RadioGroup1 = new QGroupBox(QStringLiteral("Selecteer kaart"));
-    QFont vet = RadioGroup1->font();
-    vet.setBold(true);
-    RadioGroup1->setFont(vet);
+    regrmaakvet(RadioGroup1);
     auto* rl = new QHBoxLayout(RadioGroup1);
     Kaart1 = new QRadioButton(QString::fromUtf8(item1));
     Kaart2 = new QRadioButton(QString::fromUtf8(item2));
-    QFont gewoon = Kaart1->font();
-    gewoon.setBold(false);
-    Kaart1->setFont(gewoon);
-    Kaart2->setFont(gewoon);
+    regrmaakvet(Kaart1, false);
+    regrmaakvet(Kaart2, false);
     Kaart1->setChecked(true);
     rl->addWidget(Kaart1);
     rl->addWidget(Kaart2);
@@ -279,11 +276,7 @@ Tselpkaartform::Tselpkaartform(QWidget* ouder) : QDialog(ouder)
     aantal->addWidget(SpinEdit1);
     boven->addLayout(aantal);
     hoofd->addLayout(boven);
-    auto* kop = new QLabel(QStringLiteral("Selecteer variabele"));
-    QFont vet = kop->font();
-    vet.setBold(true);
-    kop->setFont(vet);
-    hoofd->addWidget(kop);
+    hoofd->addWidget(regrvetlabel("Selecteer variabele"));
     ListBox1 = new QListWidget;
     hoofd->addWidget(ListBox1, 1);
     Label3 = new QLabel;

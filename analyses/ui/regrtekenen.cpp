@@ -40,6 +40,42 @@ int regr_pixel(const t_as& as, ext v)
     return begrensint(as.y2 - (v - as.minimum) / breedte * (as.y2 - as.y1));
 }
 
+struct tregrasbereik {
+    int decimalen = 0;
+    ext lo = 0, hi = 1;
+    const std::string& titel;
+};
+
+// Both axes of a chart on the whole picture with their titles and the frame
+// of the plot area: the horizontal axis `onderregels` text heights above
+// the bottom, up to half the width of its last label from the right edge.
+// Gives the left end of the axes.
+int regr_assen(TBitmap& b, t_as& x, t_as& y, const tregrasbereik& xb, const tregrasbereik& yb, int onderregels)
+{
+    TCanvas& c = b.Canvas();
+    const int W = b.Width(), H = b.Height();
+    const int t = std::max(1, c.TextMetrics().Height);
+    const int h = std::max(1, c.TextHeight("h"));
+    x.horizontaal = true;
+    regr_schaal(x, xb.decimalen, xb.lo, xb.hi);
+    regr_schaal(y, yb.decimalen, yb.lo, yb.hi);
+    const int links = y.geeflabelbreedte(c) + 2 * t;
+    const int rechts = std::max(links + 10, W - c.TextWidth(algemenetekst(xb.hi)) / 2 - 5);
+    const int as = std::max(2 * h, H - onderregels * h);
+    y.x1 = y.x2 = links;
+    y.y1 = h;
+    y.y2 = as;
+    x.x1 = links;
+    x.x2 = rechts;
+    x.y1 = x.y2 = as;
+    y.teken(c, true, true, yb.titel);
+    x.teken(c, true, true, xb.titel);
+    c.Brush = {clWhite, bsSolid};
+    c.Pen = TPen();
+    tekenrechthoek(links, h, rechts, as, c);
+    return links;
+}
+
 void regr_wit(TBitmap& b, int breedte, int hoogte)
 {
     b.SetSize(std::max(1, breedte), std::max(1, hoogte));
@@ -63,28 +99,12 @@ void regrtekenkaart(TBitmap& b, int breedte, int hoogte, const tregrkaartbeeld& 
 {
     regr_wit(b, breedte, hoogte);
     TCanvas& c = b.Canvas();
-    const int W = b.Width(), H = b.Height();
-    const int t = std::max(1, c.TextMetrics().Height);
     const int h = std::max(1, c.TextHeight("h"));
 
     t_as x, y;
-    x.horizontaal = true;
-    regr_schaal(x, k.xdecimalen, k.xmin, k.xmax);
-    regr_schaal(y, k.ydecimalen, k.grenzen.ymin, k.grenzen.ymax);
-    const int links = y.geeflabelbreedte(c) + 2 * t;
-    const int rechts = std::max(links + 10, W - c.TextWidth(algemenetekst(k.xmax)) / 2 - 5);
-    const int as = std::max(2 * h, H - k.onderregels * h);
-    y.x1 = y.x2 = links;
-    y.y1 = h;
-    y.y2 = as;
-    x.x1 = links;
-    x.x2 = rechts;
-    x.y1 = x.y2 = as;
-    y.teken(c, true, true, k.ytitel);
-    x.teken(c, true, true, k.xtitel);
-    c.Brush = {clWhite, bsSolid};
-    c.Pen = TPen();
-    tekenrechthoek(links, h, rechts, as, c);
+    const int links = regr_assen(b, x, y, {k.xdecimalen, k.xmin, k.xmax, k.xtitel},
+                                 {k.ydecimalen, k.grenzen.ymin, k.grenzen.ymax, k.ytitel}, k.onderregels);
+    const int rechts = x.x2;
 
     // The series, each point ringed.
     c.Pen = {clBlack, 1, psSolid};
@@ -124,27 +144,12 @@ void regrtekentijdreeks(TBitmap& b, int breedte, int hoogte, const ttijdreeks& r
     TCanvas& c = b.Canvas();
     if (r.punten.empty())
         return;
-    const int W = b.Width(), H = b.Height();
-    const int t = std::max(1, c.TextMetrics().Height);
     const int h = std::max(1, c.TextHeight("h"));
 
     t_as x, y;
-    x.horizontaal = true;
-    regr_schaal(x, r.tijddecimalen, r.tmin, r.tmax);
-    regr_schaal(y, r.waardedecimalen, r.ymin, r.ymax);
-    const int links = y.geeflabelbreedte(c) + 2 * t;
-    const int rechts = std::max(links + 10, W - c.TextWidth(algemenetekst(r.tmax)) / 2 - 5);
-    const int as = std::max(2 * h, H - 3 * h);
-    y.x1 = y.x2 = links;
-    y.y1 = h;
-    y.y2 = as;
-    x.x1 = links;
-    x.x2 = rechts;
-    x.y1 = x.y2 = as;
-    y.teken(c, true, true, r.waardenaam);
-    x.teken(c, true, true, r.tijdnaam);
-    c.Pen = TPen();
-    tekenrechthoek(links, h, rechts, as, c);
+    const int links = regr_assen(b, x, y, {r.tijddecimalen, r.tmin, r.tmax, r.tijdnaam},
+                                 {r.waardedecimalen, r.ymin, r.ymax, r.waardenaam}, 3);
+    const int as = x.y1;
 
     const bool afgeleid = r.berekend && !r.teweinig;
     const bool patroon = r.patroonbekend();

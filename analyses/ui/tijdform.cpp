@@ -17,6 +17,7 @@
 
 #include "analyses/ui/regrtekenen.h"
 #include "analyses/ui/regruitvoer.h"
+#include "analyses/ui/regrwidgets.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/setup.h"
@@ -38,17 +39,6 @@ QLabel* regr_naamvak()
     return l;
 }
 
-QTableWidget* regr_tijdrooster()
-{
-    auto* t = new QTableWidget;
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionMode(QAbstractItemView::NoSelection);
-    t->horizontalHeader()->setVisible(false);
-    t->verticalHeader()->setVisible(false);
-    t->verticalHeader()->setDefaultSectionSize(20);
-    return t;
-}
-
 void regr_tijdcel(QTableWidget* t, int rij, int kolom, const std::string& tekst, bool rechts)
 {
     auto* item = new QTableWidgetItem(QString::fromStdString(tekst));
@@ -56,13 +46,6 @@ void regr_tijdcel(QTableWidget* t, int rij, int kolom, const std::string& tekst,
     if (rij == 0)
         item->setBackground(QColor(240, 240, 240));
     t->setItem(rij, kolom, item);
-}
-
-void regr_vet(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
 }
 
 } // namespace
@@ -80,7 +63,7 @@ Ttijdform::Ttijdform(QWidget* ouder) : TshoweditForm(ouder)
     auto* pagina = new QWidget;
     auto* pl = new QGridLayout(pagina);
     auto* variabelen = new QGroupBox(QStringLiteral("Variabelen"));
-    regr_vet(variabelen);
+    regrmaakvet(variabelen);
     auto* vl = new QGridLayout(variabelen);
     Tijdnaam = regr_naamvak();
     Waardenaam = regr_naamvak();
@@ -102,12 +85,10 @@ Ttijdform::Ttijdform(QWidget* ouder) : TshoweditForm(ouder)
     for (QWidget* w : {static_cast<QWidget*>(Tijdnaam), static_cast<QWidget*>(Waardenaam),
                        static_cast<QWidget*>(Tijdcommentaar), static_cast<QWidget*>(Waardecommentaar),
                        static_cast<QWidget*>(Rodenoot), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button4)}) {
-        QFont f = w->font();
-        f.setBold(false);
-        w->setFont(f);
+        regrmaakvet(w, false);
     }
     auto* instellingen = new QGroupBox(QStringLiteral("Instellingen"));
-    regr_vet(instellingen);
+    regrmaakvet(instellingen);
     auto* il = new QGridLayout(instellingen);
     SpinEdit1 = new QSpinBox;
     SpinEdit1->setRange(-1000000, 1000000);
@@ -128,19 +109,17 @@ Ttijdform::Ttijdform(QWidget* ouder) : TshoweditForm(ouder)
     for (QWidget* w : {static_cast<QWidget*>(SpinEdit1), static_cast<QWidget*>(CheckBox1),
                        static_cast<QWidget*>(CheckBox2), static_cast<QWidget*>(CheckBox3),
                        static_cast<QWidget*>(periodelabel)}) {
-        QFont f = w->font();
-        f.setBold(false);
-        w->setFont(f);
+        regrmaakvet(w, false);
     }
     Label2 = new QLabel(QStringLiteral("Het seizoenpatroon"));
     Label3 = new QLabel(QStringLiteral("Het seizoenpatroon"));
-    regr_vet(Label2);
-    regr_vet(Label3);
-    DrawGrid2 = regr_tijdrooster();
+    regrmaakvet(Label2);
+    regrmaakvet(Label3);
+    DrawGrid2 = regrrooster(20);
     DrawGrid2->setColumnCount(2);
     DrawGrid2->setColumnWidth(0, 64);
     DrawGrid2->setColumnWidth(1, 141);
-    DrawGrid3 = regr_tijdrooster();
+    DrawGrid3 = regrrooster(20);
     DrawGrid3->setColumnCount(2);
     DrawGrid3->setColumnWidth(0, 64);
     DrawGrid3->setColumnWidth(1, 159);
@@ -155,7 +134,7 @@ Ttijdform::Ttijdform(QWidget* ouder) : TshoweditForm(ouder)
 
     PaintBox1 = new tgrafiekvlak;
     TabSet1->addTab(PaintBox1, QStringLiteral("Grafiek"));
-    DrawGrid1 = regr_tijdrooster();
+    DrawGrid1 = regrrooster(20);
     DrawGrid1->horizontalHeader()->setDefaultSectionSize(90);
     TabSet1->addTab(DrawGrid1, QStringLiteral("Tabel"));
 

@@ -112,4 +112,24 @@ struct RegrKaartData {
     }
 };
 
+// Sixteen quarters of a seasonal series; with `omgekeerd` the records stand
+// in reverse time order.
+struct RegrTijdData {
+    tsetup d;
+    tvariabele* t = bouwer::voegtoe(d, "kwartaal", soortgeheel);
+    tvariabele* y = bouwer::voegtoe(d, "omzet", soortreal);
+    explicit RegrTijdData(bool omgekeerd = false)
+    {
+        const ext kwartaal[] = {12.1L, 15.3L, 18.2L, 11.0L, 13.4L, 16.8L, 19.9L, 12.2L,
+                                14.0L, 17.5L, 21.3L, 13.1L, 15.2L, 18.9L, 22.0L, 14.4L};
+        y->decimalen = 1;
+        for (int j = 0; j < 16; ++j) {
+            const int i = omgekeerd ? 15 - j : j;
+            tpersoon* p = d.voegrecordtoe();
+            p->zetint(bouwer::o(t), i + 1);
+            p->zetreal(bouwer::o(y), kwartaal[i]);
+        }
+    }
+};
+
 } // namespace regrhulp

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -18,6 +20,9 @@
 #include "analyses/ui/tijdform.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/numbertext.h"
+#include "core/profile/instelobject.h"
+#include "output/ui/printsel.h"
+#include "output/uitvoer.h"
 #include "datasheet/ui/vensterregister.h"
 #include "tests/analyses/ui/regrvensterhulp.h"
 #include "tests/core/numeriekhulp.h"
@@ -443,17 +448,10 @@ TEST(Regressievensters, CChartOfLargeCountsCannotTurnIntoAPChart)
 TEST(Regressievensters, TimeSeriesWindow)
 {
     koppelregressievensters();
-    const ext kwartaal[] = {12.1L, 15.3L, 18.2L, 11.0L, 13.4L, 16.8L, 19.9L, 12.2L,
-                            14.0L, 17.5L, 21.3L, 13.1L, 15.2L, 18.9L, 22.0L, 14.4L};
-    tsetup d;
-    tvariabele* t = bouwer::voegtoe(d, "kwartaal", soortgeheel);
-    tvariabele* y = bouwer::voegtoe(d, "omzet", soortreal);
-    y->decimalen = 1;
-    for (int i = 15; i >= 0; --i) {
-        tpersoon* p = d.voegrecordtoe();
-        p->zetint(bouwer::o(t), i + 1);
-        p->zetreal(bouwer::o(y), kwartaal[i]);
-    }
+    RegrTijdData r(true);
+    tsetup& d = r.d;
+    tvariabele* t = r.t;
+    tvariabele* y = r.y;
     tvenstervraag v = regr_vraag(d);
     v.variabele = t;
     v.variabele2 = y;
@@ -498,4 +496,58 @@ TEST(Regressievensters, TimeSeriesWindow)
     EXPECT_NEAR(std::stod(rij4[2]), 14.15, 1e-9);
     EXPECT_NEAR(std::stod(rij4[3]), 14.6989583333333, 1e-4);
     EXPECT_NEAR(std::stod(rij4[4]), 14.3858087736939, 1e-4);
+}
+
+TEST(Regressievensters, OutputOfTheTableAndThePrintGate)
+{
+    const ext reeks[] = {0, 4, 0, 4, 0, 4, 0, 4};
+    tsetup d;
+    tvariabele* t = bouwer::voegtoe(d, "t", soortgeheel);
+    tvariabele* y = bouwer::voegtoe(d, "y", soortreal);
+    for (int i = 0; i < 8; ++i) {
+        tpersoon* p = d.voegrecordtoe();
+        p->zetint(bouwer::o(t), i + 1);
+        p->zetreal(bouwer::o(y), reeks[i]);
+    }
+    Ttijdform f;
+    f.setup = &d;
+    f.tijdvariabele = t;
+    f.verticalevariabele = y;
+    f.SpinEdit1->setValue(2);
+    f.prepform();
+    f.CheckBox1->setChecked(true);
+    f.CheckBox3->setChecked(true);
+    f.TabSet1->setCurrentIndex(2);
+    // Page "Tabel" to the clipboard: every column of its header has values.
+    bijdialoog([](QDialog* s) {
+        auto* p = dynamic_cast<Tprintselform*>(s);
+        ASSERT_NE(p, nullptr);
+        p->items[bestemmingklembord]->setChecked(true);
+        p->BitBtn4->click();
+    });
+    f.BitBtn4Click();
+    const QStringList regels = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_TRUE(regels.contains(QStringLiteral("t\ty\tVoortschrijdend gemiddelde\tAdditieve Model")));
+    EXPECT_TRUE(regels.contains(QStringLiteral("2\t4.0\t2\t2"))) << regels.join('|').toStdString();
+
+    // The regression's tables on paper: refused at the print gate.
+    RegrData r;
+    Tmultregresform w;
+    w.setup = &r.d;
+    w.afhankelijke = r.y;
+    w.onafhankelijken = {r.x1};
+    ASSERT_TRUE(w.maakuitvoer());
+    w.prepareform();
+    const bool oud = actiefprofiel->selbol_printen;
+    actiefprofiel->selbol_printen = false;
+    tmeldingvanger meldingen;
+    bijdialoog([](QDialog* s) {
+        auto* p = dynamic_cast<Tprintselform*>(s);
+        ASSERT_NE(p, nullptr);
+        p->items[bestemmingprinter]->setChecked(true);
+        p->BitBtn4->click();
+    });
+    w.BitBtn4Click();
+    actiefprofiel->selbol_printen = oud;
+    EXPECT_EQ(meldingen.teksten, std::vector<std::string>{"Printen niet toegestaan"});
 }

@@ -1,8 +1,8 @@
 // Screenshots of the regression, control-chart and time-series windows and
 // of the two-list picker for docs/screenshots, made only when
-// QUIBEX_SCHERMEN names a folder; run under a real X server:
-//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb \
-//     xvfb-run -a -s "-screen 0 1366x768x24" build/test_analyses --gtest_filter='Regrschermen*'
+// QUIBEX_SCHERMEN names a folder; run under a real X server, from the top folder:
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24"
+//   build/test_analyses --gtest_filter='Regrschermen*'
 #include <QApplication>
 #include <QCheckBox>
 #include <QPixmap>
@@ -126,17 +126,10 @@ TEST_F(Regrschermen, ControlCharts)
 
 TEST_F(Regrschermen, TimeSeries)
 {
-    const ext kwartaal[] = {12.1L, 15.3L, 18.2L, 11.0L, 13.4L, 16.8L, 19.9L, 12.2L,
-                            14.0L, 17.5L, 21.3L, 13.1L, 15.2L, 18.9L, 22.0L, 14.4L};
-    tsetup d;
-    tvariabele* t = bouwer::voegtoe(d, "kwartaal", soortgeheel);
-    tvariabele* y = bouwer::voegtoe(d, "omzet", soortreal);
-    y->decimalen = 1;
-    for (int i = 0; i < 16; ++i) {
-        tpersoon* p = d.voegrecordtoe();
-        p->zetint(bouwer::o(t), i + 1);
-        p->zetreal(bouwer::o(y), kwartaal[i]);
-    }
+    RegrTijdData r;
+    tsetup& d = r.d;
+    tvariabele* t = r.t;
+    tvariabele* y = r.y;
     Ttijdform f;
     f.setup = &d;
     f.tijdvariabele = t;
