@@ -522,13 +522,13 @@ TEST(Regressievensters, OutputOfTheTableAndThePrintGate)
     bijdialoog([](QDialog* s) {
         auto* p = dynamic_cast<Tprintselform*>(s);
         ASSERT_NE(p, nullptr);
-        p->items[bestemmingklembord]->setChecked(true);
+        p->items[bestemmingklembord]->click();
         p->BitBtn4->click();
     });
     f.BitBtn4Click();
     const QStringList regels = QGuiApplication::clipboard()->text().split('\n');
     ASSERT_TRUE(regels.contains(QStringLiteral("t\ty\tVoortschrijdend gemiddelde\tAdditieve Model")));
-    EXPECT_TRUE(regels.contains(QStringLiteral("2\t4.0\t2\t2"))) << regels.join('|').toStdString();
+    EXPECT_TRUE(regels.contains(QStringLiteral("2\t4.00\t2\t2"))) << regels.join('|').toStdString();
 
     // The regression's tables on paper: refused at the print gate.
     RegrData r;
@@ -544,7 +544,7 @@ TEST(Regressievensters, OutputOfTheTableAndThePrintGate)
     bijdialoog([](QDialog* s) {
         auto* p = dynamic_cast<Tprintselform*>(s);
         ASSERT_NE(p, nullptr);
-        p->items[bestemmingprinter]->setChecked(true);
+        p->items[bestemmingprinter]->click();
         p->BitBtn4->click();
     });
     w.BitBtn4Click();
