@@ -1,0 +1,553 @@
+// The two-list picker, and the regression, control-chart and time-series
+// windows opened through the window table on small data sets. The numbers
+// are those of R: summary(lm(y ~ x1 + x2)) for the regression; for the
+// charts the limits by hand from the chart formulas with qnorm(0.999) =
+// 3.090232306167813 and the published d2, d3; decompose() for the seasons.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include "analyses/ui/multregresform.h"
+#include "analyses/ui/regelkaartform.h"
+#include "analyses/ui/regressiekoppeling.h"
+#include "analyses/ui/tijdform.h"
+#include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
+#include "core/profile/instelobject.h"
+#include "output/ui/printsel.h"
+#include "output/uitvoer.h"
+#include "datasheet/ui/vensterregister.h"
+#include "tests/analyses/ui/regrvensterhulp.h"
+#include "tests/core/numeriekhulp.h"
+#include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
+
+using namespace regrhulp;
+
+namespace {
+
+constexpr double regr_z = 3.090232306167813;  // qnorm(0.999)
+
+tvenstervraag regr_vraag(tsetup& d)
+{
+    tvenstervraag v;
+    v.setup = &d;
+    return v;
+}
+
+} // namespace
+
+TEST(Regressievensters, PickerListsAndButtons)
+{
+    RegrData f;
+    TmultivarForm k;
+    regrkiezervoorregressie(k, kandidaten(f.d, 1));
+    EXPECT_EQ(k.windowTitle().toStdString(), "Multipele regressie");
+    EXPECT_EQ(lijstnamen(*k.SrcList), (std::vector<std::string>{"x1", "x2", "y", "x3"}));
+    EXPECT_FALSE(k.ExcludeBtn->isEnabled());
+    EXPECT_FALSE(k.ExAllBtn->isEnabled());
+    EXPECT_FALSE(k.OKBtn->isEnabled());
+    // One by one: the order of the clicks.
+    kiesrechts(k, "x2");
+    kiesrechts(k, "x1");
+    EXPECT_EQ(lijstnamen(*k.DstList), (std::vector<std::string>{"x2", "x1"}));
+    EXPECT_EQ(k.gekozen(), (std::vector<tvariabele*>{f.x2, f.x1}));
+    // Variables on the right, but no dependent variable yet.
+    EXPECT_FALSE(k.OKBtn->isEnabled());
+    kiescombo(k, "y");
+    EXPECT_EQ(k.gekozenvariabele, f.y);
+    EXPECT_TRUE(k.OKBtn->isEnabled());
+    // ">>" keeps the left list's order; the left list is empty afterwards.
+    k.ExAllBtn->click();
+    EXPECT_EQ(lijstnamen(*k.SrcList), (std::vector<std::string>{"y", "x3", "x2", "x1"}));
+    k.IncAllBtn->click();
+    EXPECT_EQ(lijstnamen(*k.DstList), (std::vector<std::string>{"y", "x3", "x2", "x1"}));
+    EXPECT_FALSE(k.IncludeBtn->isEnabled());
+    EXPECT_FALSE(k.IncAllBtn->isEnabled());
+    EXPECT_TRUE(k.ExcludeBtn->isEnabled());
+    // Moving the last item back leaves the right list empty: OK off again.
+    k.ExAllBtn->click();
+    EXPECT_FALSE(k.OKBtn->isEnabled());
+
+    // The X chart: "Volgnummer" gives no variable, and two on the right are needed.
+    regrkiezervoorxkaart(k, kandidaten(f.d, 2), kandidaten(f.d, 0));
+    EXPECT_EQ(k.windowTitle().toStdString(), "Selectie voor X-kaart");
+    EXPECT_EQ(k.Label6->text().toStdString(), "Variabele met volgorde");
+    EXPECT_EQ(k.Label7->text().toStdString(), "Variabelen in beeld");
+    EXPECT_EQ(k.ComboBox1->currentText().toStdString(), "Volgnummer");
+    EXPECT_EQ(k.gekozenvariabele, nullptr);
+    EXPECT_TRUE(k.DstList->count() == 0);
+    kiesrechts(k, "x1");
+    EXPECT_FALSE(k.OKBtn->isEnabled());
+    kiesrechts(k, "x2");
+    EXPECT_TRUE(k.OKBtn->isEnabled());
+
+    // Nothing to choose from: the buttons that move from the left are off.
+    k.vulbron({});
+    EXPECT_FALSE(k.IncludeBtn->isEnabled());
+    EXPECT_FALSE(k.IncAllBtn->isEnabled());
+}
+
+TEST(Regressievensters, RegressionWindowAgainstLm)
+{
+    koppelregressievensters();
+    RegrData f;
+    tvenstervraag v = regr_vraag(f.d);
+    v.caption = "Multipele regressie";
+    v.kandidaten = kandidaten(f.d, 1);
+    std::vector<std::string> coef, variantie;
+    std::string vergelijking, correlatie;
+    int residurijen = 0;
+    std::string eersteresidu;
+    tregressie uitslag;
+    bijdialoog([&](QDialog* d) {
+        auto* k = dynamic_cast<TmultivarForm*>(d);
+        ASSERT_NE(k, nullptr);
+        kiescombo(*k, "y");
+        kiesrechts(*k, "x1");
+        kiesrechts(*k, "x2");
+        bijdialoog([&](QDialog* w) {
+            auto* r = dynamic_cast<Tmultregresform*>(w);
+            ASSERT_NE(r, nullptr);
+            for (int rij = 0; rij < 4; ++rij)
+                for (int kol = 0; kol < 5; ++kol)
+                    coef.push_back(celtekst(*r->DrawGrid1, rij, kol));
+            for (int kol = 0; kol < 6; ++kol)
+                variantie.push_back(celtekst(*r->DrawGrid2, 1, kol));
+            vergelijking = r->Label2->text().toStdString();
+            correlatie = r->Label3->text().toStdString();
+            residurijen = r->DrawGrid5->rowCount();
+            eersteresidu = celtekst(*r->DrawGrid5, 1, 3);
+            uitslag = r->uitslag;
+            // "Variabelen" and then "Annuleren" changes nothing.
+            bijdialoog([](QDialog* p) { p->reject(); });
+            r->Button1Click();
+            EXPECT_EQ(r->Label2->text().toStdString(), vergelijking);
+            r->accept();
+        });
+        k->OKBtn->click();
+    });
+    EXPECT_EQ(openvenster(venster::multipeleregressie, v), QDialog::Accepted);
+
+    ASSERT_TRUE(uitslag.berekend);
+    // summary(lm(y ~ x1 + x2)) on the twelve included records.
+    const double b[] = {0.219775627870616, 0.472420209127333, 1.469121469754715};
+    const double se[] = {0.3101329235473970, 0.0618943944394308, 0.0872380348624865};
+    const double p[] = {4.96485729192748e-01, 3.21580398985785e-05, 4.11325851836048e-08};
+    for (int i = 0; i < 3; ++i) {
+        verwachtBijna(uitslag.b[static_cast<size_t>(i)], b[i], 1e-11);
+        verwachtBijna(uitslag.se[static_cast<size_t>(i)], se[i], 1e-11);
+        verwachtBijna(uitslag.p[static_cast<size_t>(i)], p[i], 1e-9);
+    }
+    verwachtBijna(uitslag.R2, 0.993886413394959, 1e-12);
+    verwachtBijna(uitslag.F, 731.565470355748, 1e-10);
+    EXPECT_EQ(uitslag.n, 12);
+
+    // The grids show the table texts of the fit.
+    ASSERT_EQ(coef.size(), 20u);
+    EXPECT_EQ(coef[0], "Model");
+    EXPECT_EQ(coef[5], "CONSTANTE");
+    EXPECT_EQ(coef[10], "x1");
+    EXPECT_EQ(coef[15], "x2");
+    EXPECT_EQ(coef[11], getalnaartekst(-1, uitslag.b[1]));
+    EXPECT_EQ(coef[19], getalnaartekst(6, uitslag.p[2]));
+    EXPECT_EQ(variantie[0], "Uit regressie   ");
+    EXPECT_EQ(variantie[1], "2");
+    EXPECT_EQ(variantie[4], "731.5655");
+    EXPECT_EQ(vergelijking.rfind("y = ", 0), 0u);
+    EXPECT_EQ(correlatie.rfind("Multipele Correlatie coëfficient  ", 0), 0u);
+    // One row per used record under the header, most negative residual first.
+    EXPECT_EQ(residurijen, 13);
+    EXPECT_EQ(eersteresidu.front(), '-');
+}
+
+TEST(Regressievensters, CollinearOrTooFewShowNoWindow)
+{
+    koppelregressievensters();
+    struct Geval {
+        const char* naam;
+        std::vector<std::string> rechts;
+        const char* melding;
+    } const gevallen[] = {
+        {"x3 = x1 + x2", {"x1", "x2", "x3"}, regressiecollineairtekst},
+        {"y also independent", {"x1", "y"}, regressieafhankelijktekst},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        RegrData f;
+        tvenstervraag v = regr_vraag(f.d);
+        v.kandidaten = kandidaten(f.d, 1);
+        tmeldingvanger meldingen;
+        bijdialoog([&](QDialog* d) {
+            auto* k = dynamic_cast<TmultivarForm*>(d);
+            ASSERT_NE(k, nullptr);
+            kiescombo(*k, "y");
+            for (const auto& n : g.rechts)
+                kiesrechts(*k, n);
+            k->OKBtn->click();
+        });
+        EXPECT_EQ(openvenster(venster::multipeleregressie, v), 0);
+        EXPECT_EQ(meldingen.teksten, std::vector<std::string>{g.melding});
+    }
+    // Four records for two independent variables (six needed).
+    tsetup d;
+    tvariabele* a = bouwer::voegtoe(d, "a", soortreal);
+    tvariabele* b = bouwer::voegtoe(d, "b", soortreal);
+    tvariabele* c = bouwer::voegtoe(d, "c", soortreal);
+    for (int i = 0; i < 4; ++i) {
+        tpersoon* p = d.voegrecordtoe();
+        p->zetreal(bouwer::o(a), i);
+        p->zetreal(bouwer::o(b), i * i);
+        p->zetreal(bouwer::o(c), 2 * i + 1);
+    }
+    tvenstervraag v = regr_vraag(d);
+    v.kandidaten = kandidaten(d, 1);
+    tmeldingvanger meldingen;
+    bijdialoog([&](QDialog* dlg) {
+        auto* k = dynamic_cast<TmultivarForm*>(dlg);
+        ASSERT_NE(k, nullptr);
+        kiescombo(*k, "c");
+        kiesrechts(*k, "a");
+        kiesrechts(*k, "b");
+        k->OKBtn->click();
+    });
+    EXPECT_EQ(openvenster(venster::multipeleregressie, v), 0);
+    EXPECT_EQ(meldingen.teksten, std::vector<std::string>{"Te weinig waarnemingen"});
+}
+
+TEST(Regressievensters, ResidualPlotDrawsEveryRecord)
+{
+    RegrData f;
+    Tmultregresform w;
+    w.setup = &f.d;
+    w.afhankelijke = f.y;
+    w.onafhankelijken = {f.x1, f.x2};
+    ASSERT_TRUE(w.maakuitvoer());
+    w.prepareform();
+    int keuzes = 0;
+    size_t punten = 0;
+    bijdialoog([&](QDialog* d) {
+        auto* p = dynamic_cast<Tplotmultregrform*>(d);
+        ASSERT_NE(p, nullptr);
+        keuzes = p->ComboBox2->count();
+        EXPECT_EQ(p->ComboBox2->itemText(0).toStdString(), "y");
+        p->ComboBox2->setCurrentIndex(2);
+        p->tekenresidu();
+        // Points of the plot: circles outlined in black on a white picture.
+        const QImage& beeld = p->plaatje().Image();
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                punten += beeld.pixel(x, y) != qRgb(255, 255, 255);
+        p->accept();
+    });
+    w.Button2Click();
+    EXPECT_EQ(keuzes, 3);
+    EXPECT_GT(punten, 12u * 20u);
+}
+
+TEST(Regressievensters, XAndRChartWindow)
+{
+    koppelregressievensters();
+    RegrKaartData f;
+    tvenstervraag v = regr_vraag(f.d);
+    v.kandidaten = kandidaten(f.d, 2);
+    v.kandidaten2 = kandidaten(f.d, 0);
+    v.caption = "X-Kaart Bestand : <Nieuw>";
+    tkaartgrenzen x, r;
+    std::string edit1, edit3, titel;
+    ext getypt = 0;
+    bool terug = false;
+    bijdialoog([&](QDialog* d) {
+        auto* k = dynamic_cast<TmultivarForm*>(d);
+        ASSERT_NE(k, nullptr);
+        kiescombo(*k, "dag");
+        for (const char* n : {"m1", "m2", "m3", "m4"})
+            kiesrechts(*k, n);
+        bijdialoog([&](QDialog* w) {
+            auto* c = dynamic_cast<Txkaartform*>(w);
+            ASSERT_NE(c, nullptr);
+            titel = c->windowTitle().toStdString();
+            edit1 = c->Edit1->text().toStdString();
+            edit3 = c->Edit3->text().toStdString();
+            x = c->grenzen();
+            c->Kaart2->setChecked(true);
+            EXPECT_TRUE(c->rkaart);
+            r = c->grenzen();
+            c->Kaart1->setChecked(true);
+            c->Edit1->setText("11");
+            getypt = c->centrum;
+            c->SpeedButton1->click();
+            terug = c->centrum == c->model.gemiddelde && c->Edit1->text().toStdString() == edit1;
+            c->tekenkaart();
+            EXPECT_EQ(c->plaatje().Width(), c->PaintBox1->width());
+            c->accept();
+        });
+        k->OKBtn->click();
+    });
+    EXPECT_EQ(openvenster(venster::xkaart, v), QDialog::Accepted);
+    EXPECT_EQ(titel, "X-Kaart Bestand : <Nieuw>");
+    // mean(rowMeans(m)) = 10.155 with decimals 1 + 2; mean range 0.7.
+    EXPECT_EQ(edit1, "10.155");
+    EXPECT_EQ(edit3, "0.700");
+    // 10.155 -/+ 3.090232 * sd(rowMeans(m)), sd = 0.150416089564913.
+    verwachtBijna(x.ondergrens, 9.690179340659073, 1e-10);
+    verwachtBijna(x.bovengrens, 10.619820659340926, 1e-10);
+    // n = 4: 1 - z d3 / d2 < 0 gives 0; (1 + z 0.880 / 2.059) 0.7.
+    EXPECT_EQ(r.ondergrens, 0);
+    verwachtBijna(r.bovengrens, 1.624518261582988, 1e-10);
+    verwachtBijna(r.centrum, 0.7, 1e-15);
+    EXPECT_EQ(getypt, 11);
+    EXPECT_TRUE(terug);
+}
+
+TEST(Regressievensters, XChartRefusals)
+{
+    koppelregressievensters();
+    // 26 measurements per subgroup: the X chart is shown, the R chart refused.
+    tsetup d;
+    std::vector<tvariabele*> metingen;
+    for (int j = 0; j < 26; ++j)
+        metingen.push_back(bouwer::voegtoe(d, "v" + std::to_string(j + 1), soortreal));
+    for (int i = 0; i < 4; ++i) {
+        tpersoon* p = d.voegrecordtoe();
+        for (int j = 0; j < 26; ++j)
+            p->zetreal(bouwer::o(metingen[static_cast<size_t>(j)]), i + (j == 3 ? 0.5L * i : 0) + j % 3);
+    }
+    tvenstervraag v = regr_vraag(d);
+    v.kandidaten = kandidaten(d, 2);
+    v.kandidaten2 = kandidaten(d, 0);
+    tmeldingvanger meldingen;
+    bool nogx = false;
+    bijdialoog([&](QDialog* dlg) {
+        auto* k = dynamic_cast<TmultivarForm*>(dlg);
+        ASSERT_NE(k, nullptr);
+        k->IncAllBtn->click();
+        bijdialoog([&](QDialog* w) {
+            auto* c = dynamic_cast<Txkaartform*>(w);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->model.n, 26);
+            c->Kaart2->setChecked(true);
+            nogx = !c->rkaart && c->Kaart1->isChecked();
+            c->accept();
+        });
+        k->OKBtn->click();
+    });
+    EXPECT_EQ(openvenster(venster::xkaart, v), QDialog::Accepted);
+    EXPECT_TRUE(nogx);
+    EXPECT_EQ(meldingen.teksten, std::vector<std::string>{rkaartgroottetekst});
+
+    // Two subgroups: "Te weinig waarnemingen" and no window.
+    RegrKaartData f;
+    f.d.personen->Items(0)->meetellen = false;
+    f.d.personen->Items(1)->meetellen = false;
+    f.d.personen->Items(2)->meetellen = false;
+    tvenstervraag w = regr_vraag(f.d);
+    w.kandidaten = kandidaten(f.d, 2);
+    tmeldingvanger meldingen2;
+    bijdialoog([&](QDialog* dlg) {
+        auto* k = dynamic_cast<TmultivarForm*>(dlg);
+        ASSERT_NE(k, nullptr);
+        kiesrechts(*k, "m1");
+        kiesrechts(*k, "m2");
+        k->OKBtn->click();
+    });
+    EXPECT_EQ(openvenster(venster::xkaart, w), 0);
+    EXPECT_EQ(meldingen2.teksten, std::vector<std::string>{"Te weinig waarnemingen"});
+}
+
+TEST(Regressievensters, PAndCChartWindow)
+{
+    koppelregressievensters();
+    tsetup d;
+    tvariabele* fouten = bouwer::voegtoe(d, "fouten", soortgeheel);
+    for (const int c : {4, 2, 6, 3, 5})
+        d.voegrecordtoe()->zetint(bouwer::o(fouten), c);
+    tvenstervraag v = regr_vraag(d);
+    v.kandidaten = kandidaten(d, 0);
+    tkaartgrenzen p, c;
+    std::string edit;
+    ext nastandaard = 0;
+    tmeldingvanger meldingen;
+    bijdialoog([&](QDialog* dlg) {
+        auto* s = dynamic_cast<Tselpkaartform*>(dlg);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(s->OKBtn->isEnabled());
+        s->ListBox1->item(0)->setSelected(true);
+        // 6 inspected is not above the largest count 6: refused, stays open.
+        s->SpinEdit1->setValue(6);
+        s->OKBtn->click();
+        EXPECT_TRUE(s->isVisible());
+        s->SpinEdit1->setValue(50);
+        bijdialoog([&](QDialog* w) {
+            auto* k = dynamic_cast<Tpkaartform*>(w);
+            ASSERT_NE(k, nullptr);
+            edit = k->Edit1->text().toStdString();
+            p = k->grenzen().value();
+            // A negative standard is refused with its message.
+            k->Edit1->setText("-0.5");
+            nastandaard = k->pstandaard;
+            k->Kaart2->setChecked(true);
+            c = k->grenzen().value();
+            k->tekenkaart();
+            k->accept();
+        });
+        s->OKBtn->click();
+    });
+    EXPECT_EQ(openvenster(venster::pkaart, v), QDialog::Accepted);
+    EXPECT_EQ(meldingen.teksten, (std::vector<std::string>{"Deze variabele gaat niet", pstandaardtekst}));
+    EXPECT_EQ(edit, "0.0800");
+    verwachtBijna(nastandaard, 0.08, 1e-15);
+    // p = 20 / 250 = 0.08 +/- z sqrt(0.08 0.92 / 50); the lower limit goes to 0.
+    EXPECT_EQ(p.ondergrens, 0);
+    verwachtBijna(p.bovengrens, 0.19856186806623172, 1e-10);
+    // c = 4 +/- z sqrt(4).
+    EXPECT_EQ(c.ondergrens, 0);
+    verwachtBijna(c.bovengrens, 10.180464612335626, 1e-10);
+    verwachtBijna(c.centrum, 4, 1e-15);
+}
+
+TEST(Regressievensters, CChartOfLargeCountsCannotTurnIntoAPChart)
+{
+    koppelregressievensters();
+    tsetup d;
+    tvariabele* n = bouwer::voegtoe(d, "deeltjes", soortgeheel);
+    for (const int c : {120, 135, 128, 141})
+        d.voegrecordtoe()->zetint(bouwer::o(n), c);
+    tvenstervraag v = regr_vraag(d);
+    v.kandidaten = kandidaten(d, 0);
+    tmeldingvanger meldingen;
+    bool bleefc = false;
+    bijdialoog([&](QDialog* dlg) {
+        auto* s = dynamic_cast<Tselpkaartform*>(dlg);
+        ASSERT_NE(s, nullptr);
+        s->CKaart->setChecked(true);
+        EXPECT_FALSE(s->SpinEdit1->isVisibleTo(s));
+        s->ListBox1->item(0)->setSelected(true);
+        bijdialoog([&](QDialog* w) {
+            auto* k = dynamic_cast<Tpkaartform*>(w);
+            ASSERT_NE(k, nullptr);
+            EXPECT_TRUE(k->ckaart);
+            k->Kaart1->setChecked(true);
+            bleefc = k->ckaart && k->Kaart2->isChecked();
+            k->accept();
+        });
+        s->OKBtn->click();
+    });
+    EXPECT_EQ(openvenster(venster::pkaart, v), QDialog::Accepted);
+    EXPECT_TRUE(bleefc);
+    EXPECT_EQ(meldingen.teksten, std::vector<std::string>{"Deze variabele gaat niet"});
+}
+
+TEST(Regressievensters, TimeSeriesWindow)
+{
+    koppelregressievensters();
+    RegrTijdData r(true);
+    tsetup& d = r.d;
+    tvariabele* t = r.t;
+    tvariabele* y = r.y;
+    tvenstervraag v = regr_vraag(d);
+    v.variabele = t;
+    v.variabele2 = y;
+    v.caption = "Tijdreeks Bestand : <Nieuw>";
+    std::vector<std::string> additief, rij4;
+    bool grafiekaan = false, dubbeluit = false;
+    int kolommen = 0;
+    bijdialoog([&](QDialog* w) {
+        auto* f = dynamic_cast<Ttijdform*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Tijdnaam->text().toStdString(), "kwartaal");
+        f->CheckBox1->setChecked(true);
+        f->CheckBox2->setChecked(true);
+        f->CheckBox3->setChecked(true);
+        EXPECT_TRUE(f->DrawGrid2->isVisibleTo(f));
+        for (int r = 1; r <= 4; ++r)
+            additief.push_back(celtekst(*f->DrawGrid2, r, 1));
+        grafiekaan = f->TabSet1->isTabEnabled(1);
+        kolommen = f->DrawGrid1->columnCount();
+        for (int k = 0; k < kolommen; ++k)
+            rij4.push_back(celtekst(*f->DrawGrid1, 4, k));
+        EXPECT_TRUE(f->drawtijd());
+        // Two equal times: the chart and the table cannot be reached.
+        d.personen->Items(0)->zetint(bouwer::o(t), 15);
+        f->preparevariabelen();
+        dubbeluit = !f->TabSet1->isTabEnabled(1) && f->Rodenoot->isVisibleTo(f) && f->Teweinig->isVisibleTo(f);
+        f->accept();
+    });
+    openvenster(venster::tijdreeks, v);
+    EXPECT_TRUE(grafiekaan);
+    EXPECT_TRUE(dubbeluit);
+    // decompose(ts(y, frequency = 4))$figure
+    const double figuur[] = {-1.90729166666667, 1.32604166666667, 4.28020833333333, -3.69895833333333};
+    ASSERT_EQ(additief.size(), 4u);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_NEAR(std::stod(additief[static_cast<size_t>(s)]), figuur[s], 1e-4) << s;
+    // The fourth point: time, value, filter(y, rep(1/4, 4), sides = 1)[4] = 14.15,
+    // y - seasonal = 14.6989583, y / seasonal = 14.3858088.
+    ASSERT_EQ(kolommen, 5);
+    EXPECT_EQ(rij4[0], "4");
+    EXPECT_EQ(rij4[1], "11.0");
+    EXPECT_NEAR(std::stod(rij4[2]), 14.15, 1e-9);
+    EXPECT_NEAR(std::stod(rij4[3]), 14.6989583333333, 1e-4);
+    EXPECT_NEAR(std::stod(rij4[4]), 14.3858087736939, 1e-4);
+}
+
+TEST(Regressievensters, OutputOfTheTableAndThePrintGate)
+{
+    const ext reeks[] = {0, 4, 0, 4, 0, 4, 0, 4};
+    tsetup d;
+    tvariabele* t = bouwer::voegtoe(d, "t", soortgeheel);
+    tvariabele* y = bouwer::voegtoe(d, "y", soortreal);
+    for (int i = 0; i < 8; ++i) {
+        tpersoon* p = d.voegrecordtoe();
+        p->zetint(bouwer::o(t), i + 1);
+        p->zetreal(bouwer::o(y), reeks[i]);
+    }
+    Ttijdform f;
+    f.setup = &d;
+    f.tijdvariabele = t;
+    f.verticalevariabele = y;
+    f.SpinEdit1->setValue(2);
+    f.prepform();
+    f.CheckBox1->setChecked(true);
+    f.CheckBox3->setChecked(true);
+    f.TabSet1->setCurrentIndex(2);
+    // Page "Tabel" to the clipboard: every column of its header has values.
+    bijdialoog([](QDialog* s) {
+        auto* p = dynamic_cast<Tprintselform*>(s);
+        ASSERT_NE(p, nullptr);
+        p->items[bestemmingklembord]->click();
+        p->BitBtn4->click();
+    });
+    f.BitBtn4Click();
+    const QStringList regels = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_TRUE(regels.contains(QStringLiteral("t\ty\tVoortschrijdend gemiddelde\tAdditieve Model")));
+    EXPECT_TRUE(regels.contains(QStringLiteral("2\t4.00\t2\t2"))) << regels.join('|').toStdString();
+
+    // The regression's tables on paper: refused at the print gate.
+    RegrData r;
+    Tmultregresform w;
+    w.setup = &r.d;
+    w.afhankelijke = r.y;
+    w.onafhankelijken = {r.x1};
+    ASSERT_TRUE(w.maakuitvoer());
+    w.prepareform();
+    const bool oud = actiefprofiel->selbol_printen;
+    actiefprofiel->selbol_printen = false;
+    tmeldingvanger meldingen;
+    bijdialoog([](QDialog* s) {
+        auto* p = dynamic_cast<Tprintselform*>(s);
+        ASSERT_NE(p, nullptr);
+        p->items[bestemmingprinter]->click();
+        p->BitBtn4->click();
+    });
+    w.BitBtn4Click();
+    actiefprofiel->selbol_printen = oud;
+    EXPECT_EQ(meldingen.teksten, std::vector<std::string>{"Printen niet toegestaan"});
+}

@@ -1,0 +1,147 @@
+// Screenshots of the regression, control-chart and time-series windows and
+// of the two-list picker for docs/screenshots, made only when
+// QUIBEX_SCHERMEN names a folder; run under a real X server, from the top folder:
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24"
+//   build/test_analyses --gtest_filter='Regrschermen*'
+#include <QApplication>
+#include <QCheckBox>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+
+#include "analyses/ui/multregresform.h"
+#include "analyses/ui/regelkaartform.h"
+#include "analyses/ui/tijdform.h"
+#include "tests/analyses/ui/regrvensterhulp.h"
+#include "tests/dialooghulp.h"
+
+using namespace regrhulp;
+
+namespace {
+
+std::string regr_schermmap()
+{
+    const QByteArray m = qgetenv("QUIBEX_SCHERMEN");
+    return m.toStdString();
+}
+
+void regr_wacht()
+{
+    for (int i = 0; i < 30; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+void regr_bewaar(QWidget& w, const std::string& naam)
+{
+    w.show();
+    w.raise();
+    regr_wacht();
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(regr_schermmap() + "/" + naam)));
+}
+
+class Regrschermen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (regr_schermmap().empty())
+            GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    }
+};
+
+} // namespace
+
+TEST_F(Regrschermen, PickerAndRegression)
+{
+    RegrData f;
+    f.x1->commentaar = "Aantal uren huiswerk per week";
+    TmultivarForm k;
+    regrkiezervoorregressie(k, kandidaten(f.d, 1));
+    kiescombo(k, "y");
+    kiesrechts(k, "x1");
+    kiesrechts(k, "x2");
+    f.d.personen->Items(0)->meetellen = false;
+    k.SrcList->item(0)->setSelected(true);
+    regr_bewaar(k, "regressie-kiezer.png");
+    k.hide();
+
+    Tmultregresform w;
+    w.setup = &f.d;
+    w.afhankelijke = f.y;
+    w.onafhankelijken = {f.x1, f.x2};
+    ASSERT_TRUE(w.maakuitvoer());
+    w.prepareform();
+    regr_bewaar(w, "regressie-variantie.png");
+    w.PageControl1->setCurrentIndex(1);
+    regr_bewaar(w, "regressie-residu.png");
+
+    Tplotmultregrform p(&w);
+    p.setup = &f.d;
+    p.uitslag = &w.uitslag;
+    p.ytitel = "Residu y";
+    p.ymax = residuplothoogte(w.uitslag);
+    p.variabelen = {f.y, f.x1, f.x2};
+    p.vulkeuzes();
+    p.ComboBox2->setCurrentIndex(1);
+    regr_bewaar(p, "regressie-residuplot.png");
+}
+
+TEST_F(Regrschermen, ControlCharts)
+{
+    RegrKaartData f;
+    Txkaartform x;
+    x.setup = &f.d;
+    x.variabelen = f.vars;
+    x.volgordevariabele = f.dag;
+    x.setWindowState(Qt::WindowNoState);
+    x.resize(1000, 620);
+    ASSERT_TRUE(x.prepareform());
+    regr_bewaar(x, "regelkaart-x.png");
+    x.Kaart2->setChecked(true);
+    regr_bewaar(x, "regelkaart-r.png");
+
+    tsetup d;
+    tvariabele* fouten = bouwer::voegtoe(d, "fouten", soortgeheel);
+    for (const int c : {4, 2, 6, 3, 5, 7, 1, 4, 5, 3, 12, 4, 2, 5, 6})
+        d.voegrecordtoe()->zetint(bouwer::o(fouten), c);
+    Tpkaartform p;
+    p.setup = &d;
+    p.variabele = fouten;
+    p.aantalgeinspecteerd = 50;
+    p.setWindowState(Qt::WindowNoState);
+    p.resize(1000, 620);
+    ASSERT_TRUE(p.prepareform());
+    regr_bewaar(p, "regelkaart-p.png");
+    p.Kaart2->setChecked(true);
+    regr_bewaar(p, "regelkaart-c.png");
+
+    Tselpkaartform s;
+    s.setup = &d;
+    s.vul(kandidaten(d, 0));
+    regr_bewaar(s, "regelkaart-keuze.png");
+}
+
+TEST_F(Regrschermen, TimeSeries)
+{
+    RegrTijdData r;
+    tsetup& d = r.d;
+    tvariabele* t = r.t;
+    tvariabele* y = r.y;
+    Ttijdform f;
+    f.setup = &d;
+    f.tijdvariabele = t;
+    f.verticalevariabele = y;
+    f.prepform();
+    f.CheckBox1->setChecked(true);
+    f.CheckBox2->setChecked(true);
+    f.CheckBox3->setChecked(true);
+    regr_bewaar(f, "tijdreeks-variabelen.png");
+    f.TabSet1->setCurrentIndex(1);
+    regr_bewaar(f, "tijdreeks-grafiek.png");
+    f.TabSet1->setCurrentIndex(2);
+    regr_bewaar(f, "tijdreeks-tabel.png");
+    f.hide();
+}
