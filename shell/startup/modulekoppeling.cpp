@@ -2,6 +2,7 @@
 
 #include "analyses/ui/anovakoppeling.h"
 #include "analyses/ui/kruiskoppeling.h"
+#include "analyses/ui/regressiekoppeling.h"
 #include "analyses/ui/tweegroepkoppeling.h"
 #include "charts/ui/frekstatkoppeling.h"
 #include "charts/ui/grafiekkoppeling.h"
@@ -42,6 +43,7 @@ void koppelmodules()
     koppeltweegroepvensters();
     koppelanovavensters();
     koppelkruisvensters();
+    koppelregressievensters();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
