@@ -56,7 +56,7 @@ QFont kental_gridfont()
 }
 } // namespace
 
-Tbesstaform::Tbesstaform(QWidget* ouder) : TshoweditForm(ouder)
+Tbesstaform::Tbesstaform(QWidget* ouder) : Tshowallkind(ouder)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("besstaform"));
@@ -461,25 +461,4 @@ void Tbesstaform::BitBtn2Click()
         w.exec();
     }
     showeditor();
-}
-
-void Tbesstaform::meldgesloten()
-{
-    if (gemeld_)
-        return;
-    gemeld_ = true;
-    if (dockpaneel && bijsluiten)
-        bijsluiten();
-}
-
-void Tbesstaform::closeEvent(QCloseEvent* e)
-{
-    meldgesloten();
-    TshoweditForm::closeEvent(e);
-}
-
-void Tbesstaform::done(int r)
-{
-    meldgesloten();
-    TshoweditForm::done(r);
 }

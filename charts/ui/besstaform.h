@@ -17,7 +17,7 @@
 #include <QPointer>
 
 #include "charts/kentallentabel.h"
-#include "shell/base/showeditform.h"
+#include "charts/ui/showallkind.h"
 
 class QAction;
 class QButtonGroup;
@@ -31,14 +31,12 @@ class QRadioButton;
 class QToolButton;
 class TDrawGrid;
 
-class Tbesstaform : public TshoweditForm {
+class Tbesstaform : public Tshowallkind {
 public:
     explicit Tbesstaform(QWidget* ouder = nullptr);
     ~Tbesstaform() override;
 
     tkentallenrooster rooster;
-    QPointer<QWidget> dockpaneel;
-    std::function<void()> bijsluiten;
     int HelpContext = 210;
 
     void maakuitvoer();
@@ -78,13 +76,9 @@ protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void done(int r) override;
 
 private:
     void tekencel(int kolom, int rij, const QRect& r, QPainter& p);
     void zetcaption();
-    void meldgesloten();
-    bool gemeld_ = false;
     bool vullen_ = false;
 };

@@ -93,7 +93,7 @@ struct tfrekprintpagina {
 };
 } // namespace
 
-Tshowfrekform::Tshowfrekform(QWidget* ouder) : TshoweditForm(ouder)
+Tshowfrekform::Tshowfrekform(QWidget* ouder) : Tshowallkind(ouder)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("showfrekform"));
@@ -366,27 +366,6 @@ void Tshowfrekform::Button5Click()
         delete oud;
     done(30);
     showeditor();
-}
-
-void Tshowfrekform::meldgesloten()
-{
-    if (gemeld_)
-        return;
-    gemeld_ = true;
-    if (dockpaneel && bijsluiten)
-        bijsluiten();
-}
-
-void Tshowfrekform::closeEvent(QCloseEvent* e)
-{
-    meldgesloten();
-    TshoweditForm::closeEvent(e);
-}
-
-void Tshowfrekform::done(int r)
-{
-    meldgesloten();
-    TshoweditForm::done(r);
 }
 
 bool printfrekwentietabellen(const std::vector<tvariabele*>& variabelen, const tfrekkeuze& keuze, QWidget* ouder)

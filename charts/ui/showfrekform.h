@@ -20,7 +20,7 @@
 #include <QPointer>
 
 #include "charts/frekwentietabel.h"
-#include "shell/base/showeditform.h"
+#include "charts/ui/showallkind.h"
 
 class QAction;
 class QCheckBox;
@@ -31,7 +31,7 @@ class QToolButton;
 class TCanvas;
 class tindeling;
 
-class Tshowfrekform : public TshoweditForm {
+class Tshowfrekform : public Tshowallkind {
 public:
     explicit Tshowfrekform(QWidget* ouder = nullptr);
     ~Tshowfrekform() override;
@@ -41,8 +41,6 @@ public:
     bool bulk = false;  // only printed or exported: nothing is painted
     tfrektabel tabel;
     tfrekmaten maten;
-    QPointer<QWidget> dockpaneel;
-    std::function<void()> bijsluiten;  // tells a container the window closed
     int HelpContext = 510;
 
     tfrekkeuze keuze() const;
@@ -77,15 +75,9 @@ public:
     QAction *Percentages1 = nullptr, *Cumulatief1 = nullptr, *Indeling1 = nullptr, *Splitsen1 = nullptr,
             *Titel1 = nullptr, *Variabele1 = nullptr, *Buttons1 = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void done(int r) override;
-
 private:
-    void meldgesloten();
     void vernieuw();
     void zetcaption();
-    bool gemeld_ = false;
 };
 
 // Frequency tables of several variables on one print job through the print

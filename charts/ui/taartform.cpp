@@ -89,7 +89,7 @@ constexpr int taartvoetgrootte = 10;
 
 } // namespace
 
-Tshowtaartform::Tshowtaartform(QWidget* ouder) : TshoweditForm(ouder), titelbitmap_(std::make_unique<TBitmap>())
+Tshowtaartform::Tshowtaartform(QWidget* ouder) : Tshowallkind(ouder), titelbitmap_(std::make_unique<TBitmap>())
 {
     // Freed by its caller or its container, not when it closes.
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -330,27 +330,7 @@ void Tshowtaartform::resizeEvent(QResizeEvent* e)
         refreshcalculations();
 }
 
-void Tshowtaartform::meldgesloten()
-{
-    sluitend = true;
-    if (gemeld_)
-        return;
-    gemeld_ = true;
-    if (dockpaneel && bijsluiten)
-        bijsluiten();
-}
-
-void Tshowtaartform::closeEvent(QCloseEvent* e)
-{
-    meldgesloten();
-    TshoweditForm::closeEvent(e);
-}
-
-void Tshowtaartform::done(int r)
-{
-    meldgesloten();
-    TshoweditForm::done(r);
-}
+void Tshowtaartform::bijsluitenstart() { sluitend = true; }
 
 void Tshowtaartform::Button2Click()
 {

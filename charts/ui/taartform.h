@@ -20,7 +20,7 @@
 #include <QPointer>
 
 #include "charts/taart.h"
-#include "shell/base/showeditform.h"
+#include "charts/ui/showallkind.h"
 
 class QAction;
 class QCheckBox;
@@ -31,7 +31,7 @@ class QToolButton;
 class tindeling;
 class TBitmap;
 
-class Tshowtaartform : public TshoweditForm {
+class Tshowtaartform : public Tshowallkind {
 public:
     explicit Tshowtaartform(QWidget* ouder = nullptr);
     ~Tshowtaartform() override;
@@ -41,8 +41,6 @@ public:
     std::string titel;
     bool sluitend = false;
     // Set while docked in a show-all container; told when the window closes.
-    QPointer<QWidget> dockpaneel;
-    std::function<void()> bijsluiten;
     int HelpContext = 220;
 
     // The numbers and the chart of each subgroup.
@@ -89,15 +87,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void done(int r) override;
+    void bijsluitenstart() override;
 
 private:
     friend class ttaartvlak;
     friend class ttaartlegendavlak;
     void tekenvlak(TCanvas& c, int breedte, int hoogte);
     void tekenvoet(TCanvas& c, const TRect& r);
-    void meldgesloten();
     std::unique_ptr<TBitmap> titelbitmap_;
-    bool gemeld_ = false;
 };
