@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "analyses/kruistabel.h"
+#include "analyses/ui/opmaakuitvoer.h"
 #include "output/ttabel.h"
 
 class QWidget;
 class TBitmap;
 class TCanvas;
 
-// The output layer's table of a laid-out table, cell for cell.
-ttabel ttabelvanopmaak(const ttabelopmaak& t);
-std::vector<ttabel> ttabellenvanopmaak(const std::vector<ttabelopmaak>& tabellen);
 
 // What the window's picture needs, measured on the canvas it is drawn on.
 struct tkruismaten {

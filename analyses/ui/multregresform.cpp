@@ -16,6 +16,7 @@
 
 #include "analyses/ui/multivarform.h"
 #include "analyses/ui/regrtekenen.h"
+#include "analyses/ui/opmaakuitvoer.h"
 #include "analyses/ui/regruitvoer.h"
 #include "analyses/ui/regrwidgets.h"
 #include "charts/ui/grafiekvlak.h"
@@ -287,7 +288,7 @@ void Tmultregresform::Button2Click()
 
 void Tmultregresform::BitBtn4Click()
 {
-    std::vector<ttabel> tabellen{regrnaarttabel(variantietabel(uitslag)), regrnaarttabel(coefficiententabel(uitslag))};
+    std::vector<ttabel> tabellen{ttabelvanopmaak(variantietabel(uitslag)), ttabelvanopmaak(coefficiententabel(uitslag))};
     const std::vector<std::string> kop{"De regressie vergelijking:", regressievergelijking(uitslag),
                                        correlatietekst(uitslag)};
     regrtabeluitvoer(this, kop, tabellen, regressieregels(uitslag));

@@ -11,7 +11,6 @@
 class QImage;
 class QWidget;
 
-ttabel regrnaarttabel(const ttabelopmaak& t);
 // The text-output form; on OK the lines go to the chosen destination. False on "Annuleren".
 bool regrtekstuitvoer(QWidget* ouder, const std::vector<std::string>& regels);
 // Lines and tables: on paper the tables one under the other (through the
