@@ -9,9 +9,16 @@
 #include <QXmlStreamReader>
 
 #include <freexl.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -765,6 +772,136 @@ tspreadsheetinhoud leesxlsbestand(const std::string& pad, const std::string& naa
     return uit;
 }
 
+// The .xls library reads past the end of its records on some damaged files.
+// It runs in a child process that sends the cells back through a pipe, so
+// such a file costs only the child and the program says it could not read it.
+void xls_schrijfalles(int fd, const std::string& b)
+{
+    size_t gedaan = 0;
+    while (gedaan < b.size()) {
+        const ssize_t n = ::write(fd, b.data() + gedaan, b.size() - gedaan);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            _exit(3);
+        gedaan += static_cast<size_t>(n);
+    }
+}
+
+void xls_voegtoe(std::string& b, uint64_t n)
+{
+    for (int i = 0; i < 8; ++i)
+        b.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
+}
+
+void xls_voegtoe(std::string& b, const std::string& t)
+{
+    xls_voegtoe(b, static_cast<uint64_t>(t.size()));
+    b += t;
+}
+
+class xls_lezer {
+public:
+    explicit xls_lezer(const std::string& b) : b_(b) {}
+    bool getal(uint64_t& n)
+    {
+        if (b_.size() - p_ < 8)
+            return false;
+        n = 0;
+        for (int i = 0; i < 8; ++i)
+            n |= static_cast<uint64_t>(static_cast<unsigned char>(b_[p_ + i])) << (8 * i);
+        p_ += 8;
+        return true;
+    }
+    bool tekst(std::string& t)
+    {
+        uint64_t n = 0;
+        if (!getal(n) || n > b_.size() - p_)
+            return false;
+        t.assign(b_, p_, n);
+        p_ += n;
+        return true;
+    }
+    bool klaar() const { return p_ == b_.size(); }
+
+private:
+    const std::string& b_;
+    size_t p_ = 0;
+};
+
+tspreadsheetinhoud leesxlsapart(const std::string& pad, const std::string& naam)
+{
+    tspreadsheetinhoud mislukt;
+    mislukt.melding = nietgelezen(naam);
+    int pijp[2];
+    if (::pipe(pijp) != 0)
+        return mislukt;
+    const pid_t kind = ::fork();
+    if (kind < 0) {
+        ::close(pijp[0]);
+        ::close(pijp[1]);
+        return mislukt;
+    }
+    if (kind == 0) {
+        ::close(pijp[0]);
+        // What the library may report of a damaged file is no concern of the user.
+        if (const int leeg = ::open("/dev/null", O_WRONLY); leeg >= 0)
+            ::dup2(leeg, 2);
+        const tspreadsheetinhoud r = leesxlsbestand(pad, naam);
+        std::string b;
+        xls_voegtoe(b, static_cast<uint64_t>(static_cast<uint32_t>(r.kolommen)));
+        xls_voegtoe(b, r.melding);
+        xls_voegtoe(b, static_cast<uint64_t>(r.cellen.size()));
+        for (const std::string& c : r.cellen)
+            xls_voegtoe(b, c);
+        xls_schrijfalles(pijp[1], b);
+        ::close(pijp[1]);
+        _exit(0);
+    }
+    ::close(pijp[1]);
+    std::string b;
+    char blok[65536];
+    bool opgegeven = false;
+    for (;;) {
+        // A child that sends nothing for two minutes hangs: it is stopped.
+        pollfd w{pijp[0], POLLIN, 0};
+        const int k = ::poll(&w, 1, 120000);
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k <= 0) {
+            ::kill(kind, SIGKILL);
+            opgegeven = true;
+            break;
+        }
+        const ssize_t n = ::read(pijp[0], blok, sizeof blok);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        b.append(blok, static_cast<size_t>(n));
+    }
+    ::close(pijp[0]);
+    int status = 0;
+    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (opgegeven || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return mislukt;
+    tspreadsheetinhoud uit;
+    xls_lezer l(b);
+    uint64_t kolommen = 0, aantal = 0;
+    if (!l.getal(kolommen) || kolommen > INT32_MAX || !l.tekst(uit.melding) || !l.getal(aantal) ||
+        aantal > b.size() / 8)
+        return mislukt;
+    uit.kolommen = static_cast<int32_t>(kolommen);
+    uit.cellen.resize(aantal);
+    for (std::string& c : uit.cellen)
+        if (!l.tekst(c))
+            return mislukt;
+    if (!l.klaar())
+        return mislukt;
+    return uit;
+}
+
 } // namespace
 
 std::string spreadsheetgetaltekst(double x)
@@ -792,7 +929,7 @@ tspreadsheetinhoud leesspreadsheet(std::string_view bytes, const std::string& na
             uit.melding = nietgelezen(naam);
             return uit;
         }
-        return leesxlsbestand(QFile::encodeName(f.fileName()).toStdString(), naam);
+        return leesxlsapart(QFile::encodeName(f.fileName()).toStdString(), naam);
     }
     tspreadsheetinhoud uit;
     uit.melding = nietgelezen(naam);
@@ -811,7 +948,7 @@ tspreadsheetinhoud openexcelfile(const std::string& bestandsnaam)
     }
     const QByteArray kop = f.peek(8);
     if (iscfb(std::string_view(kop.constData(), static_cast<size_t>(kop.size()))))
-        return leesxlsbestand(QFile::encodeName(QString::fromStdString(bestandsnaam)).toStdString(), kort);
+        return leesxlsapart(QFile::encodeName(QString::fromStdString(bestandsnaam)).toStdString(), kort);
     if (f.size() > static_cast<qint64>(maxxmlgrootte)) {
         uit.melding = tcelverzameling::tegroot();
         return uit;

@@ -466,7 +466,10 @@ void Tgrafiekbeeld::teken(QPainter& p, const QRect& vak) const
     // A view of its own at the size asked for, drawn once.
     tgrafiekchartview v;
     v.grafiek = grafiek_;
+    QChart* leeg = v.chart();
     v.setChart(bouwgrafiekchart(*grafiek_, v));
+    // The view lets go of the chart it was made with without freeing it.
+    delete leeg;
     v.resize(vak.size());
     v.setAttribute(Qt::WA_DontShowOnScreen);
     v.show();
