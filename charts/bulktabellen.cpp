@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "charts/kentallentabel.h"
 #include "core/frequenties.h"
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
@@ -182,26 +183,6 @@ std::vector<int> bulkstatrijen(bool twee, const tkentalkeuze& k)
     return r;
 }
 
-const char* bulkstatkop(int code)
-{
-    switch (code) {
-    case 1: return "Aantal waarnemingen";
-    case 2: return "Gemiddelde";
-    case 3: return "Mediaan";
-    case 4: return "Modus";
-    case 5: return "Minimum";
-    case 6: return "Maximum";
-    case 7: return "Stand.Afw. steekproef";
-    case 8: return "Stand_Afw.populatie";
-    case 9: return "VARn-1";
-    case 10: return "VARn";
-    case 11: return "Eerste kwartiel";
-    case 12: return "Derde kwartiel";
-    case 13: return "Kwartielafstand";
-    default: return "";
-    }
-}
-
 std::string bulkstatwaarde(int code, const tbesstat& b, int d, int e)
 {
     auto kwadraat = [](ext s) { return bruikbaar(s) ? s * s : ontbrekend; };
@@ -246,7 +227,7 @@ tbulktabel kentallentabel(tsetup& d, const std::vector<tvariabele*>& variabelen,
     tbulktabel rooster = bulkleeg(rijen, kolommen);
     for (int r = 0; r < rijen; ++r) {
         const int code = codes[static_cast<size_t>(r)];
-        std::string kop = bulkstatkop(code);
+        std::string kop = kentalkop(code, "");
         if (code == 0)
             kop = !gesplitst ? "Variabele" : d.splitsing1->variabele ? d.splitsing1->variabele->naam : "";
         if (code == 18)
