@@ -50,16 +50,36 @@ constexpr size_t chunkgrootte = (size_t(4) << 20) - 64;
 constexpr size_t uitlijning = alignof(tpersoon);
 constexpr size_t kopgrootte = (sizeof(tpersoon) + uitlijning - 1) / uitlijning * uitlijning;
 
-size_t recordbytes(uint16_t grootte)
+// The text places follow the block, aligned for strings.
+size_t tekstplekbegin(uint16_t grootte)
 {
-    return (kopgrootte + grootte + uitlijning - 1) / uitlijning * uitlijning;
+    return (size_t{grootte} + alignof(std::string) - 1) / alignof(std::string) * alignof(std::string);
+}
+
+size_t recordbytes(uint16_t grootte, uint32_t tekstplekken)
+{
+    const size_t n = kopgrootte + (tekstplekken ? tekstplekbegin(grootte) + tekstplekken * sizeof(std::string) : grootte);
+    return (n + uitlijning - 1) / uitlijning * uitlijning;
+}
+
+// A place for each text or memo variable of the list.
+uint32_t tekstplekkenvan(const tvarlist& lijst)
+{
+    uint32_t k = 0;
+    for (const auto& v : lijst.items())
+        k += istekstsoort(v->soort) ? 1 : 0;
+    return k;
 }
 } // namespace
 
 tpersoon* RecordArena::maak(const tvarlist& lijst)
 {
-    const uint16_t g = lijst.recordgrootte;
-    const size_t n = recordbytes(g);
+    return maak(lijst, lijst.recordgrootte, tekstplekkenvan(lijst));
+}
+
+tpersoon* RecordArena::maak(const tvarlist& lijst, uint16_t g, uint32_t tekstplekken)
+{
+    const size_t n = recordbytes(g, tekstplekken);
     void* mem = huidig_ ? huidig_->neem(n) : nullptr;
     if (!mem) {
         RecordChunk* nieuw = RecordChunk::maak(std::max<size_t>(stap_, n * 16));
@@ -70,12 +90,7 @@ tpersoon* RecordArena::maak(const tvarlist& lijst)
         huidig_ = nieuw;
         mem = huidig_->neem(n);
     }
-    auto* p = new (mem) tpersoon;
-    p->waarden = reinterpret_cast<uint8_t*>(mem) + kopgrootte;
-    p->grootte = g;
-    p->variabelen = &lijst;
-    p->chunk_ = huidig_;
-    return p;
+    return tpersoon::plaats(mem, &lijst, g, tekstplekken, huidig_);
 }
 
 RecordArena::RecordArena() : stap_(eerstechunk) {}
@@ -88,34 +103,61 @@ RecordArena::~RecordArena()
 
 // ---- tpersoon ----
 
-tpersoon* tpersoon::maak(const tvarlist* lijst, uint16_t grootte, RecordChunk* chunk)
+tpersoon* tpersoon::plaats(void* mem, const tvarlist* lijst, uint16_t grootte, uint32_t tekstplekken,
+                           RecordChunk* chunk)
 {
-    void* mem = ::operator new(recordbytes(grootte));
     auto* p = new (mem) tpersoon;
     p->waarden = reinterpret_cast<uint8_t*>(mem) + kopgrootte;
     p->grootte = grootte;
     p->variabelen = lijst;
     p->chunk_ = chunk;
+    auto* plekken = reinterpret_cast<std::string*>(p->waarden + tekstplekbegin(grootte));
+    for (uint32_t i = 0; i < tekstplekken; ++i)
+        new (plekken + i) std::string();
+    p->tekstplekken_ = tekstplekken;
     return p;
+}
+
+tpersoon* tpersoon::maak(const tvarlist* lijst, uint16_t grootte, uint32_t tekstplekken)
+{
+    return plaats(::operator new(recordbytes(grootte, tekstplekken)), lijst, grootte, tekstplekken, nullptr);
 }
 
 tpersoon* tpersoon::Create(const tvarlist& lijst)
 {
-    tpersoon* p = maak(&lijst, lijst.recordgrootte, nullptr);
+    tpersoon* p = maak(&lijst, lijst.recordgrootte, tekstplekkenvan(lijst));
     std::memset(p->waarden, 0, p->grootte);
     return p;
 }
 
+std::string* tpersoon::tekstplek(size_t h)
+{
+    if (h <= tekstplekken_)
+        return reinterpret_cast<std::string*>(waarden + tekstplekbegin(grootte)) + (h - 1);
+    return &(*meerteksten_)[h - tekstplekken_ - 1];
+}
+
+const std::string* tpersoon::tekstplek(size_t h) const
+{
+    return const_cast<tpersoon*>(this)->tekstplek(h);
+}
+
+// The copy keeps the handles in its block, so each text goes to the place
+// of the same handle.
 void tpersoon::kopieerteksten(const tpersoon& bron)
 {
-    if (bron.teksten_)
-        teksten_ = std::make_unique<std::vector<std::string>>(*bron.teksten_);
+    uitgegeven_ = bron.uitgegeven_;
+    if (uitgegeven_ > tekstplekken_)
+        meerteksten_ = std::make_unique<std::vector<std::string>>(uitgegeven_ - tekstplekken_);
+    for (size_t h = 1; h <= uitgegeven_; ++h)
+        *tekstplek(h) = *bron.tekstplek(h);
 }
 
 tpersoon* tpersoon::Createvan(const tpersoon& r, RecordArena* arena)
 {
-    tpersoon* p = arena && r.variabelen && r.variabelen->recordgrootte == r.grootte ? arena->maak(*r.variabelen)
-                                                                                   : maak(r.variabelen, r.grootte, nullptr);
+    tpersoon* p = arena && r.variabelen && r.variabelen->recordgrootte == r.grootte
+                      ? arena->maak(*r.variabelen, r.grootte, r.tekstplekken_)
+                      : maak(r.variabelen, r.grootte, r.tekstplekken_);
     std::memcpy(p->waarden, r.waarden, r.grootte);
     p->kopieerteksten(r);
     return p;
@@ -136,6 +178,9 @@ void tpersoon::Destroy(tpersoon* p)
     if (!p)
         return;
     RecordChunk* c = p->chunk_;
+    auto* plekken = reinterpret_cast<std::string*>(p->waarden + tekstplekbegin(p->grootte));
+    for (uint32_t i = 0; i < p->tekstplekken_; ++i)
+        plekken[i].~basic_string();
     p->~tpersoon();
     if (c)
         c->laatlos();
@@ -183,7 +228,7 @@ size_t tpersoon::teksthandle(int offset) const
     controleer(offset, 4);
     uint32_t h;
     std::memcpy(&h, waarden + offset, 4);
-    if (h == 0 || (h & geentekstbit) || !teksten_ || h > teksten_->size())
+    if (h == 0 || (h & geentekstbit) || h > uitgegeven_)
         return 0;
     return h;
 }
@@ -191,7 +236,7 @@ size_t tpersoon::teksthandle(int offset) const
 const std::string* tpersoon::geeftekst(int offset) const
 {
     const size_t h = teksthandle(offset);
-    return h ? &(*teksten_)[h - 1] : nullptr;
+    return h ? tekstplek(h) : nullptr;
 }
 
 void tpersoon::zetint(int offset, int32_t w)
@@ -218,27 +263,52 @@ void tpersoon::zettekst(int offset, std::optional<std::string> t)
     uint32_t slot;
     std::memcpy(&slot, waarden + offset, 4);
     size_t h = slot & ~geentekstbit;
-    if (!teksten_ || h > teksten_->size())
+    if (h > uitgegeven_)
         h = 0;
     if (!t) {
         if (h) {
-            (*teksten_)[h - 1] = std::string();  // frees a long memo at once
+            *tekstplek(h) = std::string();  // frees a long memo at once
             slot = static_cast<uint32_t>(h) | geentekstbit;
         } else {
             slot = 0;
         }
     } else {
         if (h) {
-            (*teksten_)[h - 1] = std::move(*t);
+            *tekstplek(h) = std::move(*t);
         } else {
-            if (!teksten_)
-                teksten_ = std::make_unique<std::vector<std::string>>();
-            teksten_->push_back(std::move(*t));
-            h = teksten_->size();
+            h = ++uitgegeven_;
+            if (h > tekstplekken_) {
+                if (!meerteksten_)
+                    meerteksten_ = std::make_unique<std::vector<std::string>>();
+                meerteksten_->emplace_back();
+            }
+            *tekstplek(h) = std::move(*t);
         }
         slot = static_cast<uint32_t>(h);
     }
     std::memcpy(waarden + offset, &slot, 4);
+}
+
+void tpersoon::vultekst(int offset, std::string_view t)
+{
+    controleer(offset, 4);
+    uint32_t slot;
+    std::memcpy(&slot, waarden + offset, 4);
+    size_t h = slot & ~geentekstbit;
+    if (h == 0 || h > uitgegeven_) {
+        h = ++uitgegeven_;
+        if (h > tekstplekken_) {
+            if (!meerteksten_)
+                meerteksten_ = std::make_unique<std::vector<std::string>>();
+            meerteksten_->emplace_back();
+        }
+        slot = static_cast<uint32_t>(h);
+        std::memcpy(waarden + offset, &slot, 4);
+    } else if (slot & geentekstbit) {
+        slot = static_cast<uint32_t>(h);
+        std::memcpy(waarden + offset, &slot, 4);
+    }
+    tekstplek(h)->assign(t);
 }
 
 // ---- tppnlist ----

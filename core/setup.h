@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/ext80.h"
@@ -42,8 +43,12 @@ class RecordArena;
 // functions or `tpersoonptr`.
 class tpersoon {
 private:
-    std::unique_ptr<std::vector<std::string>> teksten_;
+    // The texts of text and memo cells: the first `tekstplekken_` lie right
+    // after the value block, in the record's own memory; more go here.
+    std::unique_ptr<std::vector<std::string>> meerteksten_;
     RecordChunk* chunk_ = nullptr;
+    uint32_t tekstplekken_ = 0;
+    uint32_t uitgegeven_ = 0;  // text places handed out to cells
 
 public:
     uint8_t* waarden = nullptr;
@@ -80,12 +85,14 @@ public:
     void zetreal(int offset, ext w);
     void zetset(int offset, tset64 w);
     void zettekst(int offset, std::optional<std::string> t);
+    // A text (not none) written in place, as a bulk fill does.
+    void vultekst(int offset, std::string_view t);
 
     // Texts are kept beside the block; the block's 4-byte slot holds a handle.
     size_t teksthandle(int offset) const;
     // How many texts the record keeps beside its block: at most one per text
     // or memo cell, however often the cells are edited.
-    size_t aantaltekstplaatsen() const { return teksten_ ? teksten_->size() : 0; }
+    size_t aantaltekstplaatsen() const { return uitgegeven_; }
 
     // Sort order on a variable: included records first, then by value with
     // missing values last, ties by `volgnummer`.
@@ -93,7 +100,12 @@ public:
 
 private:
     friend class RecordArena;
-    static tpersoon* maak(const tvarlist* lijst, uint16_t grootte, RecordChunk* chunk);
+    static tpersoon* maak(const tvarlist* lijst, uint16_t grootte, uint32_t tekstplekken);
+    // Sets up a record in memory of `recordbytes(grootte, tekstplekken)`.
+    static tpersoon* plaats(void* mem, const tvarlist* lijst, uint16_t grootte, uint32_t tekstplekken,
+                            RecordChunk* chunk);
+    std::string* tekstplek(size_t handle);
+    const std::string* tekstplek(size_t handle) const;
     void controleer(int offset, int n) const;
     void kopieerteksten(const tpersoon& bron);
 };
@@ -113,6 +125,8 @@ public:
     RecordArena& operator=(const RecordArena&) = delete;
     // A record of the list's record size; its block is not initialised.
     tpersoon* maak(const tvarlist& lijst);
+    // The same with the given number of text places in the record's memory.
+    tpersoon* maak(const tvarlist& lijst, uint16_t grootte, uint32_t tekstplekken);
 
 private:
     RecordChunk* huidig_ = nullptr;

@@ -1,16 +1,25 @@
 #include "datasheet/tekstimport.h"
 
 #include <QString>
+#include <QThread>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/base/codepage.h"
 #include "core/base/errors.h"
+#include "core/base/grootgeheugen.h"
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "core/vars.h"
@@ -71,7 +80,11 @@ inline bool isimportblanco(unsigned char c) { return c <= ' '; }
 // empty once trimmed; a double-quoted field may run on over line breaks.
 class ttekstscanner {
 public:
-    ttekstscanner(std::string_view tekst, const std::string& scheidingstekens) : t_(tekst)
+    // A scan from `begin` (a line's start) that takes no record starting at
+    // or after `grens`.
+    ttekstscanner(std::string_view tekst, const std::string& scheidingstekens, size_t begin = 0,
+                  size_t grens = std::string_view::npos)
+        : t_(tekst), start_(begin), grens_(grens)
     {
         for (const char c : scheidingstekens) {
             const auto u = static_cast<unsigned char>(c);
@@ -90,9 +103,9 @@ public:
     // To the next record that is not empty; false at the end of the text.
     bool volgenderecord()
     {
-        size_t p = begonnen_ ? regeleind_ + (regeleind_ < t_.size() ? 1 : 0) : 0;
+        size_t p = scanbegin();
         begonnen_ = true;
-        while (p < t_.size()) {
+        while (p < t_.size() && p < grens_) {
             const size_t eind = regeleindvanaf(p);
             size_t b = p;
             // A leading tab is an empty first field when tabs separate.
@@ -113,6 +126,10 @@ public:
         p_ = eind_ = t_.size();
         return false;
     }
+
+    // Where the next record's search starts.
+    size_t scanbegin() const { return begonnen_ ? regeleind_ + (regeleind_ < t_.size() ? 1 : 0) : start_; }
+    char regelteken() const { return regelteken_; }
 
     bool meervelden() const { return p_ < eind_; }
     size_t positie() const { return p_; }
@@ -224,6 +241,7 @@ private:
     bool dubbel_ = false, enkel_ = false, tab_ = false;
     char regelteken_ = '\n';
     bool begonnen_ = false;
+    size_t start_ = 0, grens_ = std::string_view::npos;
     size_t p_ = 0, eind_ = 0, regeleind_ = 0;
     size_t geenquotevanaf_ = std::string_view::npos;
     std::string kladblok_;
@@ -246,6 +264,7 @@ struct timportgetal {
     ext x = 0;
     bool geheel = false;  // a whole number, exactly `m` (with its sign)
     int64_t m = 0;
+    int decimalen = -1;  // the digits after the decimal sign of a plain text; -1 for other forms
 };
 
 // With `waarde` false the value of a plain decimal text is left out: the
@@ -284,6 +303,7 @@ bool leesimportgetal(std::string_view veld, timportgetal& g, std::string& kladbl
         g.x = negatief ? -v : v;
         g.geheel = decimalen == 0;
         g.m = negatief ? -static_cast<int64_t>(m) : static_cast<int64_t>(m);
+        g.decimalen = decimalen;
         return true;
     }
     kladblok.assign(veld);
@@ -309,6 +329,184 @@ struct tkolomstaat {
 constexpr int32_t grootsteimportgeheel = 2147483646;
 
 bool pastingeheel(int64_t m) { return m >= -2147483647 && m <= grootsteimportgeheel; }
+
+// One stretch of records, imported by one thread: it starts where `begin`
+// says and, in the first pass, takes no record starting at or after `grens`.
+struct timportdeel {
+    size_t begin = 0;
+    size_t grens = std::string_view::npos;
+    size_t records = 0;
+    std::vector<tkolomstaat> kolommen;
+    // Second pass: its records and the extremes of its decimal columns.
+    std::vector<tpersoonptr> personen;
+    std::vector<ext> laagste, hoogste;
+    std::vector<int32_t> tellingen;
+};
+
+// Told a stretch's scan position now and then; false stops the work.
+using timporthaak = std::function<bool(size_t positie)>;
+
+// A stretch for every this many records when record starts are noted.
+constexpr size_t importblok = 8192;
+// The least text a thread of its own is worth.
+constexpr size_t importdeelgrootte = size_t{512} << 10;
+
+// First pass over a stretch: its records, and the type and decimals of every
+// column. With `blokken` the scan start of every `importblok`-th record is noted.
+bool tekstimport_typeer(std::string_view tekst, const ttekstimportopties& opties, size_t n, timportdeel& deel,
+                        std::vector<size_t>* blokken, const timporthaak& haak)
+{
+    ttekstscanner s(tekst, opties.scheidingstekens, deel.begin, deel.grens);
+    deel.kolommen.assign(n, tkolomstaat());
+    std::string kladblok;
+    for (size_t r = 0;; ++r) {
+        if (blokken && r % importblok == 0)
+            blokken->push_back(s.scanbegin());
+        if (!s.volgenderecord())
+            break;
+        if ((r & 4095) == 4095 && !haak(s.positie()))
+            return false;
+        ++deel.records;
+        for (size_t i = 0; i < n && s.meervelden(); ++i) {
+            const std::string_view veld = s.volgendveld();
+            tkolomstaat& k = deel.kolommen[i];
+            if (k.tekst || veld.empty() || veld == opties.ontbrekend)
+                continue;
+            timportgetal g;
+            if (!leesimportgetal(veld, g, kladblok, false)) {
+                k.tekst = true;
+                continue;
+            }
+            int d = g.decimalen >= 0 ? g.decimalen : getoonddecimalen(veld);
+            // An exponent form such as 1E-3 shows no decimals, yet has them.
+            if (d == 0 && !g.geheel)
+                d = std::max(1, geefaantaldecimalen(g.x));
+            k.decimalen = std::min(maximportdecimalen, std::max(k.decimalen, d));
+            if (g.geheel && !pastingeheel(g.m))
+                k.buitengeheel = true;
+        }
+    }
+    return true;
+}
+
+// Where each column's value lies in a record, and what it is.
+struct timportkolom {
+    int plek = 0;
+    uint16_t soort = soorttekst;
+};
+
+// Second pass over a stretch: its records, each a copy of `leeg` (the
+// missing values) with the fields of its line written in.
+bool tekstimport_vul(std::string_view tekst, const ttekstimportopties& opties, const std::vector<timportkolom>& kolommen,
+                     const tpersoon& leeg, timportdeel& deel, const timporthaak& haak)
+{
+    const size_t n = kolommen.size();
+    deel.laagste.assign(n, ontbrekend);
+    deel.hoogste.assign(n, -ontbrekend);
+    deel.tellingen.assign(n, 0);
+    deel.personen.reserve(deel.records);
+    // Records of one stretch lie side by side; each chunk lives as long as its records.
+    RecordArena arena;
+    ttekstscanner s(tekst, opties.scheidingstekens, deel.begin);
+    std::string kladblok;
+    for (size_t r = 0; r < deel.records && s.volgenderecord(); ++r) {
+        if ((r & 4095) == 4095 && !haak(s.positie()))
+            return false;
+        deel.personen.emplace_back(tpersoon::Createvan(leeg, &arena));
+        tpersoon* p = deel.personen.back().get();
+        for (size_t i = 0; i < n && s.meervelden(); ++i) {
+            const std::string_view veld = s.volgendveld();
+            const timportkolom& k = kolommen[i];
+            if (k.soort == soorttekst) {
+                if (veld.size() > maxtekstimportlengte)
+                    p->vultekst(k.plek, std::string_view(cplinks(veld, maxtekstimportlengte)));
+                else if (!veld.empty())
+                    p->vultekst(k.plek, veld);
+                continue;
+            }
+            if (veld.empty() || veld == opties.ontbrekend)
+                continue;  // the template holds the missing value
+            timportgetal g;
+            leesimportgetal(veld, g, kladblok);
+            // The places were checked against the record size once.
+            if (k.soort == soortgeheel) {
+                const auto w = static_cast<int32_t>(g.m);
+                std::memcpy(p->waarden + k.plek, &w, 4);
+            } else {
+                putExt80(p->waarden + k.plek, g.x);
+                deel.laagste[i] = std::min(deel.laagste[i], g.x);
+                deel.hoogste[i] = std::max(deel.hoogste[i], g.x);
+                ++deel.tellingen[i];
+            }
+        }
+    }
+    return true;
+}
+
+// Runs `werk` on every stretch: a lone stretch in the calling thread, more
+// on threads of their own while this one reports progress. `meld` gets the
+// bytes scanned so far and says whether to go on. An exception of a stretch
+// is raised here once every thread has stopped.
+bool tekstimport_verdeel(std::vector<timportdeel>& delen,
+                         const std::function<bool(timportdeel&, const timporthaak&)>& werk,
+                         const std::function<bool(size_t gedaan)>& meld)
+{
+    if (delen.size() == 1) {
+        const size_t begin = delen[0].begin;
+        return werk(delen[0], [&](size_t positie) { return meld(positie - begin); });
+    }
+    std::atomic<bool> stop{false};
+    std::vector<std::atomic<size_t>> gedaan(delen.size());
+    std::vector<std::exception_ptr> fouten(delen.size());
+    std::mutex slot;
+    std::condition_variable klaarsein;
+    size_t klaar = 0;
+    std::vector<std::thread> draden;
+    draden.reserve(delen.size());
+    for (size_t d = 0; d < delen.size(); ++d)
+        draden.emplace_back([&, d] {
+            try {
+                const size_t begin = delen[d].begin;
+                if (!werk(delen[d], [&, d, begin](size_t positie) {
+                        gedaan[d].store(positie - begin, std::memory_order_relaxed);
+                        return !stop.load(std::memory_order_relaxed);
+                    }))
+                    stop = true;
+            } catch (...) {
+                fouten[d] = std::current_exception();
+                stop = true;
+            }
+            std::lock_guard<std::mutex> l(slot);
+            ++klaar;
+            klaarsein.notify_one();
+        });
+    // Asked once at the start, so a stop is heard however fast the threads are.
+    if (!meld(0))
+        stop = true;
+    {
+        std::unique_lock<std::mutex> l(slot);
+        while (klaar < delen.size()) {
+            if (klaarsein.wait_for(l, std::chrono::milliseconds(50), [&] { return klaar == delen.size(); }))
+                break;
+            if (stop)
+                continue;
+            size_t som = 0;
+            for (const auto& g : gedaan)
+                som += g.load(std::memory_order_relaxed);
+            l.unlock();
+            const bool verder = meld(som);
+            l.lock();
+            if (!verder)
+                stop = true;
+        }
+    }
+    for (std::thread& t : draden)
+        t.join();
+    for (const std::exception_ptr& f : fouten)
+        if (f)
+            std::rethrow_exception(f);
+    return !stop;
+}
 
 } // namespace
 
@@ -351,15 +549,23 @@ ttekstimportuitkomst importeertekst(std::string_view bytes, const ttekstimportop
     std::string opslag;
     const std::string_view tekst = tekstalsutf8(bytes, opslag);
     const double totaal = static_cast<double>(std::max<size_t>(tekst.size(), 1));
-    std::string kladblok;
     // The first record gives the variables: its names, or V1, V2 ...
     std::vector<std::string> namen;
+    size_t databegin = 0;
+    bool eenregelperrecord = true;
+    char regelteken = '\n';
     {
         ttekstscanner s(tekst, opties.scheidingstekens);
+        regelteken = s.regelteken();
         if (s.volgenderecord())
             do
                 namen.emplace_back(s.volgendveld());
             while (s.meervelden());
+        if (opties.namenrij)
+            databegin = s.scanbegin();
+        // Only a double-quoted field can run on over a line break.
+        eenregelperrecord = opties.scheidingstekens.find('"') == std::string::npos ||
+                            !std::memchr(tekst.data(), '"', tekst.size());
     }
     if (namen.empty())
         namen.emplace_back();
@@ -370,40 +576,80 @@ ttekstimportuitkomst importeertekst(std::string_view bytes, const ttekstimportop
         uit.melding = "Import is niet gelukt. Het bestand heeft meer kolommen dan een record kan bevatten.";
         return uit;
     }
-    auto meld = [&](const ttekstscanner& s, double begin) {
-        return !voortgang || voortgang(begin + 0.5 * static_cast<double>(s.positie()) / totaal);
+    auto melder = [&](double begin) {
+        return [&voortgang, begin, totaal](size_t gedaan) {
+            return !voortgang || voortgang(begin + 0.5 * static_cast<double>(gedaan) / totaal);
+        };
     };
 
+    // A large text is split over threads. Where every record is one line the
+    // stretches start at line starts; otherwise the first pass runs as one
+    // and notes where the second pass's stretches start.
+    const size_t draden = std::clamp<size_t>(static_cast<size_t>(std::max(1, QThread::idealThreadCount())), 1, 8);
+    const size_t aantaldelen =
+        std::clamp<size_t>((tekst.size() - std::min(databegin, tekst.size())) / importdeelgrootte, 1, draden);
+    std::vector<timportdeel> delen;
+    std::vector<size_t> blokken;
+    if (eenregelperrecord && aantaldelen > 1) {
+        const size_t stuk = (tekst.size() - databegin) / aantaldelen;
+        size_t begin = databegin;
+        for (size_t d = 0; d < aantaldelen && begin < tekst.size(); ++d) {
+            size_t grens = tekst.size();
+            if (d + 1 < aantaldelen) {
+                const size_t doel = std::max(begin, databegin + (d + 1) * stuk);
+                const void* r = std::memchr(tekst.data() + doel, regelteken, tekst.size() - doel);
+                grens = r ? static_cast<size_t>(static_cast<const char*>(r) - tekst.data()) + 1 : tekst.size();
+            }
+            timportdeel deel;
+            deel.begin = begin;
+            deel.grens = grens;
+            delen.push_back(std::move(deel));
+            begin = grens;
+        }
+    } else {
+        delen.resize(1);
+        delen[0].begin = databegin;
+    }
+    if (delen.empty()) {
+        delen.resize(1);
+        delen[0].begin = databegin;
+    }
+
     // First pass: the type and decimals of every column.
+    const bool noteer = delen.size() == 1 && aantaldelen > 1;
+    if (!tekstimport_verdeel(
+            delen,
+            [&](timportdeel& deel, const timporthaak& haak) {
+                return tekstimport_typeer(tekst, opties, n, deel, noteer ? &blokken : nullptr, haak);
+            },
+            melder(0))) {
+        uit.afgebroken = true;
+        return uit;
+    }
     std::vector<tkolomstaat> kolommen(n);
     size_t records = 0;
-    {
-        ttekstscanner s(tekst, opties.scheidingstekens);
-        if (opties.namenrij)
-            s.volgenderecord();
-        for (size_t& r = records; s.volgenderecord(); ++r) {
-            if ((r & 4095) == 4095 && !meld(s, 0)) {
-                uit.afgebroken = true;
-                return uit;
-            }
-            for (size_t i = 0; i < n && s.meervelden(); ++i) {
-                const std::string_view veld = s.volgendveld();
-                tkolomstaat& k = kolommen[i];
-                if (k.tekst || veld.empty() || veld == opties.ontbrekend)
-                    continue;
-                timportgetal g;
-                if (!leesimportgetal(veld, g, kladblok, false)) {
-                    k.tekst = true;
-                    continue;
-                }
-                int d = getoonddecimalen(veld);
-                // An exponent form such as 1E-3 shows no decimals, yet has them.
-                if (d == 0 && !g.geheel)
-                    d = std::max(1, geefaantaldecimalen(g.x));
-                k.decimalen = std::min(maximportdecimalen, std::max(k.decimalen, d));
-                if (g.geheel && !pastingeheel(g.m))
-                    k.buitengeheel = true;
-            }
+    for (const timportdeel& deel : delen) {
+        records += deel.records;
+        for (size_t i = 0; i < n; ++i) {
+            kolommen[i].tekst |= deel.kolommen[i].tekst;
+            kolommen[i].buitengeheel |= deel.kolommen[i].buitengeheel;
+            kolommen[i].decimalen = std::max(kolommen[i].decimalen, deel.kolommen[i].decimalen);
+        }
+    }
+    if (noteer) {
+        // Whole blocks of noted record starts per stretch.
+        const size_t aantalblokken = (records + importblok - 1) / importblok;
+        const size_t perdeel = (aantalblokken + aantaldelen - 1) / aantaldelen;
+        delen.clear();
+        for (size_t b = 0; b < aantalblokken; b += perdeel) {
+            timportdeel deel;
+            deel.begin = blokken[b];
+            deel.records = std::min(records, (b + perdeel) * importblok) - b * importblok;
+            delen.push_back(std::move(deel));
+        }
+        if (delen.empty()) {
+            delen.resize(1);
+            delen[0].begin = databegin;
         }
     }
 
@@ -421,53 +667,40 @@ ttekstimportuitkomst importeertekst(std::string_view bytes, const ttekstimportop
     }
     d->variabelen->berekenposities();
     d->maaklegerecord();
+    std::vector<timportkolom> plekken(n);
+    for (size_t i = 0; i < n; ++i) {
+        const tvariabele& v = *d->variabelen->Items(static_cast<int>(i));
+        plekken[i] = {v.positie - 1, v.soort};
+        const int bytes = v.soort == soortreal ? Ext80Size : 4;
+        if (plekken[i].plek < 0 || plekken[i].plek + bytes > d->variabelen->recordgrootte ||
+            plekken[i].plek >= maxwaardepositie)
+            throw RangeError("Waarde buiten het record");
+    }
 
     // Second pass: the records.
-    d->personen->reserve(records);
-    std::vector<int> plek(n);
-    std::vector<uint16_t> soorten(n);
+    const tpersoon& leeg = *d->personen->leegrecord;
+    if (!tekstimport_verdeel(
+            delen,
+            [&](timportdeel& deel, const timporthaak& haak) {
+                return tekstimport_vul(tekst, opties, plekken, leeg, deel, haak);
+            },
+            melder(0.5))) {
+        uit.afgebroken = true;
+        return uit;
+    }
     // The extremes of the decimal columns, for their column widths.
     std::vector<ext> laagste(n, ontbrekend), hoogste(n, -ontbrekend);
     std::vector<int32_t> tellingen(n, 0);
-    for (size_t i = 0; i < n; ++i) {
-        plek[i] = d->variabelen->Items(static_cast<int>(i))->positie - 1;
-        soorten[i] = d->variabelen->Items(static_cast<int>(i))->soort;
-    }
-    {
-        ttekstscanner s(tekst, opties.scheidingstekens);
-        if (opties.namenrij)
-            s.volgenderecord();
-        for (size_t r = 0; s.volgenderecord(); ++r) {
-            if ((r & 4095) == 4095 && !meld(s, 0.5)) {
-                uit.afgebroken = true;
-                return uit;
-            }
-            tpersoon* p = d->voegrecordtoe();
-            for (size_t i = 0; i < n && s.meervelden(); ++i) {
-                const std::string_view veld = s.volgendveld();
-                const bool ontbreekt = veld.empty() || veld == opties.ontbrekend;
-                if (soorten[i] == soorttekst) {
-                    if (!veld.empty())
-                        p->zettekst(plek[i], veld.size() > maxtekstimportlengte
-                                                 ? cplinks(veld, maxtekstimportlengte)
-                                                 : std::string(veld));
-                    continue;
-                }
-                if (ontbreekt)
-                    continue;  // the template holds the missing value
-                timportgetal g;
-                leesimportgetal(veld, g, kladblok);
-                if (soorten[i] == soortgeheel) {
-                    p->zetint(plek[i], static_cast<int32_t>(g.m));
-                } else {
-                    p->zetreal(plek[i], g.x);
-                    if (p->meetellen) {
-                        laagste[i] = std::min(laagste[i], g.x);
-                        hoogste[i] = std::max(hoogste[i], g.x);
-                        ++tellingen[i];
-                    }
-                }
-            }
+    auto& personen = d->personen->items();
+    personen.reserve(records);
+    for (timportdeel& deel : delen) {
+        for (tpersoonptr& p : deel.personen)
+            personen.push_back(std::move(p));
+        std::vector<tpersoonptr>().swap(deel.personen);
+        for (size_t i = 0; i < n; ++i) {
+            laagste[i] = std::min(laagste[i], deel.laagste[i]);
+            hoogste[i] = std::max(hoogste[i], deel.hoogste[i]);
+            tellingen[i] += deel.tellingen[i];
         }
     }
     // The column widths. Only a decimal column's width depends on its values;
@@ -493,32 +726,27 @@ ttekstimportuitkomst importeertekst(std::string_view bytes, const ttekstimportop
 ttekstimportuitkomst importeertekstbestand(const std::string& bestandsnaam, const ttekstimportopties& opties,
                                            const ttekstimportvoortgang& voortgang)
 {
-    std::ifstream f(bestandsnaam, std::ios::binary);
-    std::string bytes;
-    if (f) {
+    ttekstimportuitkomst mislukt;
+    mislukt.melding = tekstimportmislukt;
+    try {
+        std::ifstream f(bestandsnaam, std::ios::binary);
+        if (!f)
+            return mislukt;
         f.seekg(0, std::ios::end);
         const std::streamoff lengte = f.tellg();
         f.seekg(0, std::ios::beg);
-        if (lengte > 0) {
-            try {
-                bytes.resize(static_cast<size_t>(lengte));
-            } catch (const std::bad_alloc&) {
-                f.setstate(std::ios::failbit);
-            }
-            f.read(bytes.data(), lengte);
-        }
-    }
-    if (!f) {
-        ttekstimportuitkomst uit;
-        uit.melding = tekstimportmislukt;
-        return uit;
-    }
-    try {
-        return importeertekst(bytes, opties, voortgang);
+        if (lengte < 0 || !f)
+            return mislukt;
+        // A large file is read into memory on huge pages, without first
+        // clearing it as a string would.
+        const auto n = static_cast<size_t>(lengte);
+        std::unique_ptr<char, std::function<void(char*)>> bytes(
+            static_cast<char*>(neemgrootgeheugen(n)), [n](char* p) { geefgrootgeheugenterug(p, n); });
+        if (n > 0 && !f.read(bytes.get(), lengte))
+            return mislukt;
+        return importeertekst(std::string_view(bytes.get(), n), opties, voortgang);
     } catch (const std::bad_alloc&) {
     } catch (const std::runtime_error&) {
     }
-    ttekstimportuitkomst uit;
-    uit.melding = tekstimportmislukt;
-    return uit;
+    return mislukt;
 }

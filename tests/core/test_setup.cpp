@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "core/vars.h"
@@ -100,6 +102,38 @@ TEST(Dataset, EditedTextCellsReuseTheirPlace)
     k->zettekst(m, std::string("eigen"));
     EXPECT_EQ(p->geeftekst(m), nullptr);
     EXPECT_EQ(k->aantaltekstplaatsen(), 2u);
+}
+
+// Texts live in places in the record's own memory; a record made with fewer
+// places than text cells keeps the rest beside it, and copies keep both.
+TEST(Dataset, TextPlacesInAndBesideTheRecord)
+{
+    tsetup d;
+    const int a = voegtoe(d, "a", soorttekst)->positie - 1;
+    const int b = voegtoe(d, "b", soortmemo)->positie - 1;
+    const int c = voegtoe(d, "c", soorttekst)->positie - 1;
+    for (const uint32_t plekken : {0u, 1u, 3u}) {
+        SCOPED_TRACE(plekken);
+        RecordArena arena;
+        tpersoonptr p(arena.maak(*d.variabelen, d.variabelen->recordgrootte, plekken));
+        std::memset(p->waarden, 0, p->grootte);
+        p->vultekst(c, "derde");
+        p->zettekst(a, std::string(500, 'a'));
+        p->vultekst(b, "tweede");
+        p->vultekst(c, "nog eens");
+        p->zettekst(b, std::nullopt);
+        p->vultekst(b, "terug");
+        EXPECT_EQ(p->aantaltekstplaatsen(), 3u);
+        tpersoonptr k(tpersoon::Createvan(*p, &arena));
+        tpersoonptr z(tpersoon::Createkopie(*p));
+        for (const tpersoon* r : {p.get(), k.get(), z.get()}) {
+            EXPECT_EQ(*r->geeftekst(a), std::string(500, 'a'));
+            EXPECT_EQ(*r->geeftekst(b), "terug");
+            EXPECT_EQ(*r->geeftekst(c), "nog eens");
+        }
+        k->vultekst(a, "eigen");
+        EXPECT_EQ(*p->geeftekst(a), std::string(500, 'a'));
+    }
 }
 
 TEST(Dataset, AccessOutsideTheBlockIsARangeError)

@@ -254,3 +254,69 @@ TEST(Tekstimport, OudeMacRegeleinden)
     ASSERT_EQ(u.setup->personen->Count(), 2);
     EXPECT_EQ(importrij(*u.setup, 1), (tstrs{"3", "4"}));
 }
+
+namespace {
+// A text long enough to be imported in several parts at once. Column k turns
+// decimal and column t text only near the end and in the middle, so the
+// parts' column types must be merged; empty lines lie between the records.
+std::string grotetekst(size_t regels, bool quootmetregeleinde)
+{
+    std::string t = "nr;x;naam;k;t\n\n";
+    for (size_t i = 0; i < regels; ++i) {
+        std::string naam = "n" + std::to_string(i % 13);
+        if (i == 0 && quootmetregeleinde)
+            naam = "\"twee\nregels\"";
+        const std::string k = i == regels - 10 ? "3,5" : std::to_string(i % 10);
+        const std::string tt = i == regels / 2 ? "abc" : std::to_string(i % 7);
+        t += std::to_string(i) + ";" + std::to_string(i) + ",25;" + naam + ";" + k + ";" + tt + "\n";
+        if (i % 1000 == 999)
+            t += "\n";
+    }
+    return t;
+}
+} // namespace
+
+TEST(Tekstimport, GrootBestandInDelenGelijkAanRegelVoorRegel)
+{
+    const size_t regels = 150000;
+    for (const bool quoot : {false, true}) {
+        SCOPED_TRACE(quoot ? "veld over twee regels" : "een regel per record");
+        const ttekstimportuitkomst u = importeertekst(grotetekst(regels, quoot), importopties(";\""));
+        ASSERT_TRUE(u.setup) << u.melding;
+        const tsetup& d = *u.setup;
+        ASSERT_EQ(d.personen->Count(), static_cast<int>(regels));
+        const tvarlist& v = *d.variabelen;
+        EXPECT_EQ(v.Items(0)->soort, soortgeheel);
+        EXPECT_EQ(v.Items(1)->soort, soortreal);
+        EXPECT_EQ(v.Items(1)->decimalen, 2);
+        EXPECT_EQ(v.Items(2)->soort, soorttekst);
+        EXPECT_EQ(v.Items(3)->soort, soortreal);
+        EXPECT_EQ(v.Items(3)->decimalen, 1);
+        EXPECT_EQ(v.Items(4)->soort, soorttekst);
+        size_t fout = 0;
+        for (size_t i = 0; i < regels && fout < 5; ++i) {
+            const std::vector<std::string> verwacht = {
+                std::to_string(i), std::to_string(i) + ".25",
+                i == 0 && quoot ? "twee\nregels" : "n" + std::to_string(i % 13),
+                i == regels - 10 ? "3.5" : std::to_string(i % 10),
+                i == regels / 2 ? "abc" : std::to_string(i % 7)};
+            const std::vector<std::string> rij = importrij(d, static_cast<int>(i));
+            if (rij != verwacht) {
+                ++fout;
+                ADD_FAILURE() << "record " << i << ": " << testing::PrintToString(rij);
+            }
+        }
+    }
+}
+
+TEST(Tekstimport, GrootBestandAfbreken)
+{
+    int gevraagd = 0;
+    const ttekstimportuitkomst u = importeertekst(grotetekst(150000, false), importopties(";"), [&gevraagd](double) {
+        ++gevraagd;
+        return false;
+    });
+    EXPECT_TRUE(u.afgebroken);
+    EXPECT_FALSE(u.setup);
+    EXPECT_GE(gevraagd, 1);
+}
