@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/grootgeheugen.h"
 #include "core/setup.h"
 #include "datasheet/tekstimport.h"
 
@@ -62,45 +63,76 @@ void BM_Tekstimport(benchmark::State& st)
         if (!u.setup || u.setup->personen->Count() != tekstregels)
             st.SkipWithError("onvolledig ingelezen");
         benchmark::DoNotOptimize(u.setup.get());
+        // Freeing the million records is not part of the import.
+        st.PauseTiming();
+        u.setup.reset();
+        st.ResumeTiming();
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(tekstbestand().grootte));
 }
 
-// Read the bytes, then per line the fields as views, as any splitter must.
+// Per line the fields as views, as any splitter must; gives the field count.
+size_t splitsopscheiding(std::string_view bytes)
+{
+    std::vector<std::string_view> velden;
+    size_t aantal = 0;
+    size_t b = 0;
+    while (b < bytes.size()) {
+        size_t e = bytes.find('\n', b);
+        if (e == std::string::npos)
+            e = bytes.size();
+        velden.clear();
+        size_t v = b;
+        for (size_t i = b; i < e; ++i)
+            if (bytes[i] == ';') {
+                velden.emplace_back(bytes.data() + v, i - v);
+                v = i + 1;
+            }
+        velden.emplace_back(bytes.data() + v, e - v);
+        aantal += velden.size();
+        b = e + 1;
+    }
+    return aantal;
+}
+
+// Read the bytes into a fresh string, then split them.
 void BM_LezenEnSplitsen(benchmark::State& st)
 {
     for (auto _ : st) {
         std::ifstream f(tekstbestand().naam, std::ios::binary);
         std::string bytes(tekstbestand().grootte, '\0');
         f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        std::vector<std::string_view> velden;
-        size_t aantal = 0;
-        size_t b = 0;
-        while (b < bytes.size()) {
-            size_t e = bytes.find('\n', b);
-            if (e == std::string::npos)
-                e = bytes.size();
-            velden.clear();
-            size_t v = b;
-            for (size_t i = b; i < e; ++i)
-                if (bytes[i] == ';') {
-                    velden.emplace_back(bytes.data() + v, i - v);
-                    v = i + 1;
-                }
-            velden.emplace_back(bytes.data() + v, e - v);
-            aantal += velden.size();
-            b = e + 1;
-        }
+        const size_t aantal = splitsopscheiding(bytes);
         if (aantal != static_cast<size_t>(tekstregels + 1) * 10)
             st.SkipWithError("verkeerd gesplitst");
         benchmark::DoNotOptimize(aantal);
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(tekstbestand().grootte));
 }
+
+// The same into fresh memory on huge pages, as the importer reads: whether a
+// fresh string gets huge pages depends on the machine's free memory, and a
+// 4 KB page fault at a time can cost more than the splitting.
+void BM_LezenEnSplitsenGrootgeheugen(benchmark::State& st)
+{
+    const size_t n = tekstbestand().grootte;
+    for (auto _ : st) {
+        char* bytes = static_cast<char*>(neemgrootgeheugen(n));
+        std::ifstream f(tekstbestand().naam, std::ios::binary);
+        f.read(bytes, static_cast<std::streamsize>(n));
+        const size_t aantal = splitsopscheiding(std::string_view(bytes, n));
+        geefgrootgeheugenterug(bytes, n);
+        if (aantal != static_cast<size_t>(tekstregels + 1) * 10)
+            st.SkipWithError("verkeerd gesplitst");
+        benchmark::DoNotOptimize(aantal);
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(n));
+}
 } // namespace
 
 BENCHMARK(BM_Tekstimport)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LezenEnSplitsen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LezenEnSplitsenGrootgeheugen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
