@@ -136,10 +136,41 @@ public:
 
     // The next field of the record, trimmed; empty past its end. The view
     // lasts until the next call.
-    std::string_view volgendveld()
+    [[gnu::always_inline]] std::string_view volgendveld()
     {
         if (p_ >= eind_)
             return {};
+        const auto c = static_cast<unsigned char>(t_[p_]);
+        if (issep_[c])
+            return veldbijscheidingsteken();
+        // A field as most are: up to the next separator. A quote inside a
+        // field is part of it (O'Brien): only a field that starts with one
+        // is quoted.
+        size_t q = p_ + 1;
+        while (q < eind_ && !isveldeind_[static_cast<unsigned char>(t_[q])])
+            ++q;
+        std::string_view veld = t_.substr(p_, q - p_);
+        p_ = q < eind_ ? q + 1 : q;
+        while (p_ < eind_ && t_[p_] == ' ')
+            ++p_;
+        if (isimportblanco(c) || isimportblanco(static_cast<unsigned char>(veld.back())))
+            veld = bijgesneden(veld);
+        return veld;
+    }
+
+private:
+    static std::string_view bijgesneden(std::string_view veld)
+    {
+        while (!veld.empty() && isimportblanco(static_cast<unsigned char>(veld.front())))
+            veld.remove_prefix(1);
+        while (!veld.empty() && isimportblanco(static_cast<unsigned char>(veld.back())))
+            veld.remove_suffix(1);
+        return veld;
+    }
+
+    // A field that starts with a separator: quoted, or empty.
+    std::string_view veldbijscheidingsteken()
+    {
         const char c = t_[p_++];
         std::string_view veld;
         if ((c == '"' && dubbel_) || (c == '\'' && enkel_)) {
@@ -149,26 +180,12 @@ public:
                 ++p_;
             if (p_ < eind_)
                 ++p_;
-        } else if (!issep_[static_cast<unsigned char>(c)]) {
-            // A quote inside a field is part of it (O'Brien): only a field
-            // that starts with one is quoted.
-            const size_t begin = p_ - 1;
-            size_t q = p_;
-            while (q < eind_ && !isveldeind_[static_cast<unsigned char>(t_[q])])
-                ++q;
-            veld = t_.substr(begin, q - begin);
-            p_ = q < eind_ ? q + 1 : q;
         }
         while (p_ < eind_ && t_[p_] == ' ')
             ++p_;
-        while (!veld.empty() && isimportblanco(static_cast<unsigned char>(veld.front())))
-            veld.remove_prefix(1);
-        while (!veld.empty() && isimportblanco(static_cast<unsigned char>(veld.back())))
-            veld.remove_suffix(1);
-        return veld;
+        return bijgesneden(veld);
     }
 
-private:
     size_t regeleindvanaf(size_t p) const
     {
         const void* r = std::memchr(t_.data() + p, regelteken_, t_.size() - p);
