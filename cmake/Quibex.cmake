@@ -22,6 +22,15 @@ function(qbx_library name dir)
   endif()
 endfunction()
 
+# A module the program loads on first use (platform/modulelader.h); it is
+# built beside the program and the tests, where the loader looks first.
+function(qbx_module name src)
+  add_library(${name} MODULE ${CMAKE_SOURCE_DIR}/${src})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+endfunction()
+
 # One test binary per subsystem; its folder is searched recursively.
 function(qbx_test name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
@@ -33,6 +42,7 @@ function(qbx_test name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE QBX_TESTDATA="${CMAKE_SOURCE_DIR}/tests/data")
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_test.h)
+  add_dependencies(${name} quibex_netwerk quibex_geluid)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"

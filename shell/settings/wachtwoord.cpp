@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
 namespace {
@@ -13,11 +13,38 @@ constexpr int hashlengte = 32;
 // A stored count above this would make every check hang.
 constexpr int maxiteraties = 10000000;
 
+}  // namespace
+
+// PBKDF2 with HMAC-SHA256 (RFC 8018), on Qt Core alone: the network module
+// that also offers it is only loaded for downloads.
+QByteArray pbkdf2sha256(const QByteArray& wachtwoord, const QByteArray& zout, int iteraties, int lengte)
+{
+    QByteArray sleutel;
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, wachtwoord);
+    for (quint32 blok = 1; sleutel.size() < lengte; ++blok) {
+        const char nummer[4] = {char(blok >> 24), char(blok >> 16), char(blok >> 8), char(blok)};
+        mac.reset();
+        mac.addData(zout);
+        mac.addData(nummer, 4);
+        QByteArray u = mac.result();
+        QByteArray t = u;
+        for (int i = 1; i < iteraties; ++i) {
+            mac.reset();
+            mac.addData(u);
+            u = mac.result();
+            for (qsizetype k = 0; k < t.size(); ++k)
+                t[k] = char(t[k] ^ u[k]);
+        }
+        sleutel += t;
+    }
+    return sleutel.left(lengte);
+}
+
+namespace {
+
 QByteArray afleiden(const std::string& wachtwoord, const QByteArray& zout, int iteraties)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
-                                              QByteArray::fromStdString(wachtwoord), zout, iteraties,
-                                              hashlengte);
+    return pbkdf2sha256(QByteArray::fromStdString(wachtwoord), zout, iteraties, hashlengte);
 }
 
 bool gelijkinconstantetijd(const QByteArray& a, const QByteArray& b)

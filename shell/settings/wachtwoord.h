@@ -6,7 +6,12 @@
 // those still unlock, and the hash replaces the text at the next save.
 #include <string>
 
+#include <QByteArray>
+
 inline constexpr int wachtwoorditeraties = 100000;
+
+// PBKDF2 with HMAC-SHA256: `lengte` bytes of key.
+QByteArray pbkdf2sha256(const QByteArray& wachtwoord, const QByteArray& zout, int iteraties, int lengte);
 
 // The stored form of a new password, with a fresh random salt; "" for "".
 std::string maakwachtwoordhash(const std::string& wachtwoord);

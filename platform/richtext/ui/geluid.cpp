@@ -1,26 +1,13 @@
 #include "platform/richtext/ui/geluid.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioOutput>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QEventLoop>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QTimer>
-#include <QUrl>
+#include "platform/modulelader.h"
+#include "platform/modules/moduleafspraken.h"
 
 #include <cstring>
 
 namespace {
 
 Geluidspeler speler;
-
-// Time a sound may take beyond its own length before we give up on it.
-constexpr int speelmarge_ms = 3000;
-// Waiting limit for a sound whose length only the decoder knows.
-constexpr int onbekendeduur_ms = 15000;
 
 quint32 le32(const char* p)
 {
@@ -50,80 +37,6 @@ bool leesfmt(const char* p, quint32 n, tfmt& f)
     if (f.code == 0xFFFE && n >= 40)
         f.code = le16(p + 24);
     return true;
-}
-
-// Runs a local event loop until `klaar` quits it or `ms` have passed.
-// User input waits meanwhile, as it would for a sound played synchronously.
-void wacht(QEventLoop& lus, QTimer& klok, int ms)
-{
-    klok.setSingleShot(true);
-    QObject::connect(&klok, &QTimer::timeout, &lus, &QEventLoop::quit);
-    klok.start(ms);
-    lus.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-bool speelpcm(const twavgeluid& g)
-{
-    const QAudioDevice apparaat = QMediaDevices::defaultAudioOutput();
-    if (apparaat.isNull())
-        return true; // nothing to play on: done
-    QAudioFormat f;
-    f.setSampleRate(g.frequentie);
-    f.setChannelCount(g.kanalen);
-    switch (g.sample) {
-    case twavgeluid::tsample::uint8: f.setSampleFormat(QAudioFormat::UInt8); break;
-    case twavgeluid::tsample::int16: f.setSampleFormat(QAudioFormat::Int16); break;
-    case twavgeluid::tsample::int32: f.setSampleFormat(QAudioFormat::Int32); break;
-    case twavgeluid::tsample::float32: f.setSampleFormat(QAudioFormat::Float); break;
-    }
-    if (!apparaat.isFormatSupported(f))
-        return false;
-    QBuffer bron;
-    bron.setData(g.samples);
-    bron.open(QIODevice::ReadOnly);
-    QAudioSink uitgang(apparaat, f);
-    QEventLoop lus;
-    QObject::connect(&uitgang, &QAudioSink::stateChanged, &lus, [&lus](QAudio::State s) {
-        if (s == QAudio::IdleState || s == QAudio::StoppedState)
-            lus.quit();
-    });
-    uitgang.start(&bron);
-    if (uitgang.state() == QAudio::StoppedState || uitgang.error() != QAudio::NoError)
-        return true;
-    QTimer klok;
-    wacht(lus, klok, int(qMin<qint64>(g.duurms() + speelmarge_ms, 0x7fffffff)));
-    uitgang.stop();
-    return true;
-}
-
-// Compressed wave files: the media framework decodes them.
-void speelmetmediaspeler(const QByteArray& wav)
-{
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        return;
-    QBuffer bron;
-    bron.setData(wav);
-    bron.open(QIODevice::ReadOnly);
-    QMediaPlayer speler;
-    QAudioOutput uitgang;
-    speler.setAudioOutput(&uitgang);
-    QEventLoop lus;
-    QTimer klok;
-    QObject::connect(&speler, &QMediaPlayer::mediaStatusChanged, &lus, [&lus](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
-            lus.quit();
-    });
-    QObject::connect(&speler, &QMediaPlayer::errorOccurred, &lus, &QEventLoop::quit);
-    QObject::connect(&speler, &QMediaPlayer::durationChanged, &klok, [&klok](qint64 ms) {
-        if (ms > 0)
-            klok.start(int(qMin<qint64>(ms + speelmarge_ms, 0x7fffffff)));
-    });
-    speler.setSourceDevice(&bron, QUrl(QStringLiteral("geluid.wav")));
-    speler.play();
-    if (speler.error() != QMediaPlayer::NoError)
-        return;
-    wacht(lus, klok, onbekendeduur_ms);
-    speler.stop();
 }
 
 } // namespace
@@ -202,14 +115,27 @@ void speelgeluid(const QByteArray& wav)
         speler(wav);
         return;
     }
+    // Without the sound module the machine is as one without sound output.
     twavgeluid g;
     if (leeswav(wav, g)) {
-        if (g.samples.isEmpty() || speelpcm(g))
+        if (g.samples.isEmpty())
+            return;
+        const auto speelpcm = modulefunctievan<tspeelpcm>(geluidmodule, "quibex_speelpcm");
+        if (!speelpcm)
+            return;
+        tpcmgeluid pcm;
+        pcm.kanalen = g.kanalen;
+        pcm.frequentie = g.frequentie;
+        pcm.sample = static_cast<int>(g.sample);
+        pcm.samples = &g.samples;
+        pcm.duurms = g.duurms();
+        if (speelpcm(pcm))
             return;
     }
     // Only a wave file goes to the decoder, never arbitrary bytes.
     if (wav.size() >= 12 && wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE")
-        speelmetmediaspeler(wav);
+        if (const auto speel = modulefunctievan<tspeelgecomprimeerd>(geluidmodule, "quibex_speelgecomprimeerd"))
+            speel(wav);
 }
 
 void zetgeluidspeler(Geluidspeler s) { speler = std::move(s); }

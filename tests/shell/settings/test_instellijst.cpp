@@ -305,6 +305,27 @@ TEST_F(Instellijst, APasswordStoredAsPlainTextUnlocksAndIsHashedAtTheNextSave)
     EXPECT_TRUE(lijst->wachtwoordklopt("Juf Ans"));
 }
 
+TEST(Pbkdf2, AgreesWithHashlibOverSeveralBlocks)
+{
+    // hashlib.pbkdf2_hmac('sha256', p, s, c, n).hex() (Python 3).
+    struct geval {
+        const char *wachtwoord, *zout;
+        int iteraties, lengte;
+        const char* verwacht;
+    };
+    const geval gevallen[] = {
+        {"password", "salt", 1, 32, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
+        {"password", "salt", 4096, 32, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+        {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 40,
+         "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9"},
+        {"", "zout", 3, 64,
+         "df8e847aadcdb07a13c288ce88a285150ebb39b85a7afa11446d3fd3940926ebabef05b9046049d5866acceb8cefb6d885b5b3fd8c169e94764f4eef570041c2"},
+    };
+    for (const geval& g : gevallen)
+        EXPECT_EQ(pbkdf2sha256(g.wachtwoord, g.zout, g.iteraties, g.lengte).toHex().toStdString(), g.verwacht)
+            << g.wachtwoord << " " << g.iteraties;
+}
+
 TEST_F(Instellijst, PasswordCheckAgreesWithAnIndependentPbkdf2)
 {
     // hashlib.pbkdf2_hmac('sha256', pw, bytes(range(16)), n, 32), base64 (Python 3).
