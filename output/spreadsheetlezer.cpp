@@ -8,13 +8,11 @@
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 
-#include <freexl.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +26,7 @@
 #include <stdexcept>
 
 #include "core/numbertext.h"
+#include "output/cbibliotheken.h"
 
 namespace {
 
@@ -159,51 +158,53 @@ std::string isodatumtekst(const QString& s)
 
 class tzipbestand {
 public:
-    explicit tzipbestand(std::string_view bytes)
+    explicit tzipbestand(std::string_view bytes) : zb(zipbib())
     {
+        if (!zb)
+            return;
         zip_error_t fout;
-        zip_error_init(&fout);
-        zip_source_t* bron = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &fout);
+        zb->zip_error_init(&fout);
+        zip_source_t* bron = zb->zip_source_buffer_create(bytes.data(), bytes.size(), 0, &fout);
         if (bron) {
-            zip_ = zip_open_from_source(bron, ZIP_RDONLY, &fout);
+            zip_ = zb->zip_open_from_source(bron, ZIP_RDONLY, &fout);
             if (!zip_)
-                zip_source_free(bron);
+                zb->zip_source_free(bron);
         }
-        zip_error_fini(&fout);
+        zb->zip_error_fini(&fout);
     }
     ~tzipbestand()
     {
         if (zip_)
-            zip_discard(zip_);
+            zb->zip_discard(zip_);
     }
     tzipbestand(const tzipbestand&) = delete;
     tzipbestand& operator=(const tzipbestand&) = delete;
 
     bool open() const { return zip_ != nullptr; }
-    bool heeft(const std::string& naam) const { return zip_ && zip_name_locate(zip_, naam.c_str(), 0) >= 0; }
+    bool heeft(const std::string& naam) const { return zip_ && zb->zip_name_locate(zip_, naam.c_str(), 0) >= 0; }
 
     // The part's bytes; false when it is absent or can't be read.
     bool lees(const std::string& naam, std::string& uit) const
     {
         if (!zip_)
             return false;
-        const zip_int64_t i = zip_name_locate(zip_, naam.c_str(), 0);
+        const zip_int64_t i = zb->zip_name_locate(zip_, naam.c_str(), 0);
         if (i < 0)
             return false;
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(zip_, static_cast<zip_uint64_t>(i), 0, &st) != 0)
+        zb->zip_stat_init(&st);
+        if (zb->zip_stat_index(zip_, static_cast<zip_uint64_t>(i), 0, &st) != 0)
             return false;
         if ((st.valid & ZIP_STAT_SIZE) && st.size > maxxmlgrootte)
             throw tbladfout(tcelverzameling::tegroot());
-        zip_file_t* f = zip_fopen_index(zip_, static_cast<zip_uint64_t>(i), 0);
+        zip_file_t* f = zb->zip_fopen_index(zip_, static_cast<zip_uint64_t>(i), 0);
         if (!f)
             return false;
         uit.clear();
         char blok[65536];
         bool goed = true;
         for (;;) {
-            const zip_int64_t n = zip_fread(f, blok, sizeof blok);
+            const zip_int64_t n = zb->zip_fread(f, blok, sizeof blok);
             if (n < 0) {
                 goed = false;
                 break;
@@ -211,16 +212,17 @@ public:
             if (n == 0)
                 break;
             if (uit.size() + static_cast<size_t>(n) > maxxmlgrootte) {
-                zip_fclose(f);
+                zb->zip_fclose(f);
                 throw tbladfout(tcelverzameling::tegroot());
             }
             uit.append(blok, static_cast<size_t>(n));
         }
-        zip_fclose(f);
+        zb->zip_fclose(f);
         return goed;
     }
 
 private:
+    const tzipbib* zb;
     zip_t* zip_ = nullptr;
 };
 
@@ -668,37 +670,42 @@ void leesods(const tzipbestand& zip, tcelverzameling& cellen)
 // ---- .xls ----
 
 struct tfreexlhandvat {
+    const tfreexlbib* xb = nullptr;
     const void* h = nullptr;
     ~tfreexlhandvat()
     {
         if (h)
-            freexl_close(h);
+            xb->freexl_close(h);
     }
 };
 
 void leesxls(const std::string& pad, tcelverzameling& cellen)
 {
     tfreexlhandvat x;
-    const int open = freexl_open(pad.c_str(), &x.h);
+    std::string reden;
+    x.xb = freexlbib(&reden);
+    if (!x.xb)
+        throw tbladfout(bibliotheekmelding("FreeXL", reden));
+    const int open = x.xb->freexl_open(pad.c_str(), &x.h);
     if (open != FREEXL_OK) {
         throw tbladfout("");
     }
     unsigned int info = 0;
-    if (freexl_get_info(x.h, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
+    if (x.xb->freexl_get_info(x.h, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
         throw tbladfout("Het bestand is met een wachtwoord beveiligd en kan niet worden gelezen.");
     unsigned int bladen = 0;
-    if (freexl_get_info(x.h, FREEXL_BIFF_SHEET_COUNT, &bladen) != FREEXL_OK || bladen == 0)
+    if (x.xb->freexl_get_info(x.h, FREEXL_BIFF_SHEET_COUNT, &bladen) != FREEXL_OK || bladen == 0)
         return;
-    if (freexl_select_active_worksheet(x.h, 0) != FREEXL_OK)
+    if (x.xb->freexl_select_active_worksheet(x.h, 0) != FREEXL_OK)
         throw tbladfout("");
     unsigned int rijen = 0;
     unsigned short kolommen = 0;
-    if (freexl_worksheet_dimensions(x.h, &rijen, &kolommen) != FREEXL_OK)
+    if (x.xb->freexl_worksheet_dimensions(x.h, &rijen, &kolommen) != FREEXL_OK)
         throw tbladfout("");
     for (unsigned int r = 0; r < rijen && r < maxbladrijen; ++r)
         for (unsigned short k = 0; k < kolommen; ++k) {
             FreeXL_CellValue w;
-            if (freexl_get_cell_value(x.h, r, k, &w) != FREEXL_OK)
+            if (x.xb->freexl_get_cell_value(x.h, r, k, &w) != FREEXL_OK)
                 continue;
             switch (w.type) {
             case FREEXL_CELL_INT:
@@ -833,6 +840,12 @@ tspreadsheetinhoud leesxlsapart(const std::string& pad, const std::string& naam)
 {
     tspreadsheetinhoud mislukt;
     mislukt.melding = nietgelezen(naam);
+    // Loaded here: the child of a program with threads must not load libraries.
+    std::string reden;
+    if (!freexlbib(&reden)) {
+        mislukt.melding = bibliotheekmelding("FreeXL", reden);
+        return mislukt;
+    }
     int pijp[2];
     if (::pipe(pijp) != 0)
         return mislukt;

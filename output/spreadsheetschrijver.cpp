@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QString>
 
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include "core/base/codepage.h"
 #include "core/setup.h"
 #include "core/vars.h"
+#include "output/cbibliotheken.h"
 
 namespace {
 
@@ -123,13 +123,19 @@ bool vulblad(tspreadsheetblad& blad, const tsetup& d, const std::function<bool(i
 
 bool schrijfwerkboek(const std::string& pad, const std::vector<tspreadsheetblad>& bladen, std::string& melding)
 {
+    std::string reden;
+    const txlsxbib* xb = xlsxbib(&reden);
+    if (!xb) {
+        melding = bibliotheekmelding("libxlsxwriter", reden);
+        return false;
+    }
     const std::string tijdelijk = pad + ".schrijven";
     lxw_workbook_options opties{};
     opties.constant_memory = LXW_TRUE;
     opties.use_zip64 = LXW_TRUE;
     const QByteArray map = QFile::encodeName(QFileInfo(QString::fromStdString(pad)).absolutePath());
     opties.tmpdir = const_cast<char*>(map.constData());
-    lxw_workbook* boek = workbook_new_opt(tijdelijk.c_str(), &opties);
+    lxw_workbook* boek = xb->workbook_new_opt(tijdelijk.c_str(), &opties);
     if (!boek) {
         melding = "Het werkboek " + pad + " kan niet worden aangemaakt.";
         return false;
@@ -142,7 +148,7 @@ bool schrijfwerkboek(const std::string& pad, const std::vector<tspreadsheetblad>
         for (int k = 2; namen.count(hoofdletters(naam)); ++k)
             naam = cplinks(geldigebladnaam(blad.naam, static_cast<int>(b + 1)), 26) + " (" + std::to_string(k) + ")";
         namen.insert(hoofdletters(naam));
-        lxw_worksheet* ws = workbook_add_worksheet(boek, naam.c_str());
+        lxw_worksheet* ws = xb->workbook_add_worksheet(boek, naam.c_str());
         if (!ws) {
             goed = false;
             break;
@@ -156,10 +162,10 @@ bool schrijfwerkboek(const std::string& pad, const std::vector<tspreadsheetblad>
                 lxw_error e = LXW_NO_ERROR;
                 switch (blad.soort(r, k)) {
                 case tspreadsheetblad::getal:
-                    e = worksheet_write_number(ws, rij, kol, blad.getalvan(r, k), nullptr);
+                    e = xb->worksheet_write_number(ws, rij, kol, blad.getalvan(r, k), nullptr);
                     break;
                 case tspreadsheetblad::tekst:
-                    e = worksheet_write_string(ws, rij, kol, celtekst(blad.tekstvan(r, k)).c_str(), nullptr);
+                    e = xb->worksheet_write_string(ws, rij, kol, celtekst(blad.tekstvan(r, k)).c_str(), nullptr);
                     break;
                 default:
                     break;
@@ -171,7 +177,7 @@ bool schrijfwerkboek(const std::string& pad, const std::vector<tspreadsheetblad>
             }
         }
     }
-    const lxw_error sluit = workbook_close(boek);
+    const lxw_error sluit = xb->workbook_close(boek);
     if (!goed || sluit != LXW_NO_ERROR || std::rename(tijdelijk.c_str(), pad.c_str()) != 0) {
         std::remove(tijdelijk.c_str());
         melding = "Het werkboek " + pad + " kan niet worden geschreven.";
