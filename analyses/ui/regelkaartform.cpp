@@ -105,9 +105,9 @@ tregrkaartvenster::tregrkaartvenster(QWidget* ouder, const char* item1, const ch
     connect(helpbtn, &QPushButton::clicked, this, [] { toonhelp(regelkaarthelpcontext); });
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     for (const auto& [knop, naarword] : {std::pair{BitBtn4, false}, std::pair{BitBtn2, true}})
-        connect(knop, &QPushButton::clicked, this, [this, naarword] {
+        connect(knop, &QPushButton::clicked, this, [this, word = naarword] {
             tekenkaart();
-            regrplaatjeuitvoer(this, plaatje_.Image(), naarword);
+            regrplaatjeuitvoer(this, plaatje_.Image(), word);
         });
     PaintBox1->OnPaint = [this](QPainter& p) {
         try {

@@ -75,9 +75,9 @@ TLorentzform::TLorentzform(QWidget* parent) : TshoweditForm(parent)
         PaintBox1->update();
     });
     for (const auto& [knop, naarword] : {std::pair{BitBtn4, false}, std::pair{BitBtn2, true}})
-        connect(knop, &QPushButton::clicked, this, [this, naarword] {
+        connect(knop, &QPushButton::clicked, this, [this, word = naarword] {
             tekenlorentz(clWhite);
-            grafiekplaatjeuitvoer(this, klad_.Image(), naarword);
+            grafiekplaatjeuitvoer(this, klad_.Image(), word);
         });
     PaintBox1->OnPaint = [this](QPainter& p) {
         tekenlorentz(clWhite);

@@ -223,7 +223,7 @@ void Tppnform::maakknoppenbalken()
     const std::pair<QToolButton*, int> grafiekknoppen[] = {{SpeedButton3, -1}, {SpeedButton9, 1}, {SpeedButton10, 0}};
     for (const auto& [b, tag] : grafiekknoppen)
         connect(b, &QToolButton::clicked, this,
-                [this, tag] { voerdatabladcommandouit(*this, "SpeedButton3Click", "Zorovuze-grafiek", tag); });
+                [this, t = tag] { voerdatabladcommandouit(*this, "SpeedButton3Click", "Zorovuze-grafiek", t); });
     noteerdatabladhandler("SpeedButton3Click");
     connect(BitBtn15, &QToolButton::clicked, this,
             [this] { voerdatabladcommandouit(*this, "Centrummaten3Click", "Kentallen", 0); });
