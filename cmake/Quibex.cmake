@@ -2,6 +2,25 @@
 # file-local names (the second formula engine has its own opcodes).
 set(QBX_UNITY_APART formula/engine2.cpp)
 
+# One precompiled header for every library and one (with GoogleTest) for
+# every test binary. Each target compiling its own copy cost more than the
+# header saves; all targets share the compile options that the header's
+# validity depends on.
+file(WRITE ${CMAKE_BINARY_DIR}/qbx_pch.cpp "")
+add_library(qbx_pch OBJECT ${CMAKE_BINARY_DIR}/qbx_pch.cpp)
+target_link_libraries(qbx_pch PRIVATE Qt6::Core)
+set_target_properties(qbx_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
+target_precompile_headers(qbx_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+
+function(qbx_test_pch)
+  if(NOT TARGET qbx_pch_test)
+    add_library(qbx_pch_test OBJECT ${CMAKE_BINARY_DIR}/qbx_pch.cpp)
+    target_link_libraries(qbx_pch_test PRIVATE Qt6::Core GTest::gtest)
+    set_target_properties(qbx_pch_test PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    target_precompile_headers(qbx_pch_test PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_test.h)
+  endif()
+endfunction()
+
 # One static library per source folder (not recursive: a subfolder is its own library).
 function(qbx_library name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
@@ -13,7 +32,7 @@ function(qbx_library name dir)
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN})
-    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+    target_precompile_headers(${name} REUSE_FROM qbx_pch)
   else()
     # A folder whose code is still to come.
     add_library(${name} INTERFACE)
@@ -32,7 +51,8 @@ function(qbx_test name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest Qt6::Widgets Qt6::Network)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE QBX_TESTDATA="${CMAKE_SOURCE_DIR}/tests/data")
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_test.h)
+  qbx_test_pch()
+  target_precompile_headers(${name} REUSE_FROM qbx_pch_test)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
