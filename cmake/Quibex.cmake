@@ -13,6 +13,13 @@ target_include_directories(qbx_pch PRIVATE ${CMAKE_SOURCE_DIR})
 set_target_properties(qbx_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
 target_precompile_headers(qbx_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 
+# Moc's combined file is empty for most targets; loading the precompiled
+# header into it costs more than the header saves in the few that are not.
+function(qbx_moc_without_pch name)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 function(qbx_test_pch)
   if(NOT TARGET qbx_pch_test)
     add_library(qbx_pch_test OBJECT ${CMAKE_BINARY_DIR}/qbx_pch.cpp)
@@ -35,6 +42,7 @@ function(qbx_library name dir)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_precompile_headers(${name} REUSE_FROM qbx_pch)
+    qbx_moc_without_pch(${name})
   else()
     # A folder whose code is still to come.
     add_library(${name} INTERFACE)
@@ -55,6 +63,7 @@ function(qbx_test name dir)
   target_compile_definitions(${name} PRIVATE QBX_TESTDATA="${CMAKE_SOURCE_DIR}/tests/data")
   qbx_test_pch()
   target_precompile_headers(${name} REUSE_FROM qbx_pch_test)
+  qbx_moc_without_pch(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
