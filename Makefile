@@ -21,4 +21,4 @@ run: configure
 
 test: configure
 	cmake --build $(BUILD)
-	cd $(BUILD) && ctest --output-on-failure
+	cd $(BUILD) && ctest --output-on-failure -j $$(nproc)

@@ -2,6 +2,28 @@
 # file-local names (the second formula engine has its own opcodes).
 set(QBX_UNITY_APART formula/engine2.cpp)
 
+# One precompiled header for every library and one (with GoogleTest) for
+# every test binary. Each target compiling its own copy cost more than the
+# header saves; all targets share the compile options that the header's
+# validity depends on.
+function(qbx_pch_owner name header)
+  if(NOT TARGET ${name})
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/qbx_pch.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/qbx_pch.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/${header})
+  endif()
+endfunction()
+
+# Moc's combined file is empty for most targets; loading the precompiled
+# header into it costs more than the header saves in the few that are not.
+function(qbx_moc_without_pch name)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # One static library per source folder (not recursive: a subfolder is its own library).
 function(qbx_library name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
@@ -13,7 +35,9 @@ function(qbx_library name dir)
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN})
-    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+    qbx_pch_owner(qbx_pch pch.h Qt6::Core)
+    target_precompile_headers(${name} REUSE_FROM qbx_pch)
+    qbx_moc_without_pch(${name})
   else()
     # A folder whose code is still to come.
     add_library(${name} INTERFACE)
@@ -41,7 +65,9 @@ function(qbx_test name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest Qt6::Widgets Qt6::Network)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE QBX_TESTDATA="${CMAKE_SOURCE_DIR}/tests/data")
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_test.h)
+  qbx_pch_owner(qbx_pch_test pch_test.h Qt6::Core GTest::gtest)
+  target_precompile_headers(${name} REUSE_FROM qbx_pch_test)
+  qbx_moc_without_pch(${name})
   add_dependencies(${name} quibex_netwerk quibex_geluid)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT

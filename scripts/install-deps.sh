@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, running and testing need.
 # Does nothing when everything is already present.
 set -e
-PKGS="cmake ninja-build g++ pkg-config \
+PKGS="cmake ninja-build g++ pkg-config lld \
  qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libgl-dev \
  qt6-translations-l10n libxlsxwriter-dev libzip-dev libfreexl-dev \
  libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
