@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "analyses/ui/keuzegroep.h"
 #include "analyses/ui/kruisuitvoer.h"
 #include "charts/ui/diagramvlak.h"
 #include "charts/ui/grafiekhaken.h"
@@ -29,24 +30,6 @@
 namespace {
 constexpr int kruis_helptopic = 930;
 constexpr int kruis_paneelbreedte = 157;
-
-// A group of radio buttons under a caption; the first is chosen.
-QGroupBox* kruis_radiogroep(QWidget* ouder, const QString& titel, const std::vector<const char*>& items,
-                            QButtonGroup*& groep)
-{
-    auto* box = new QGroupBox(titel, ouder);
-    auto* kolom = new QVBoxLayout(box);
-    kolom->setContentsMargins(4, 2, 4, 2);
-    kolom->setSpacing(1);
-    groep = new QButtonGroup(box);
-    for (size_t i = 0; i < items.size(); ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(items[i]), box);
-        groep->addButton(r, static_cast<int>(i));
-        kolom->addWidget(r);
-    }
-    groep->button(0)->setChecked(true);
-    return box;
-}
 
 void kruis_kies(QButtonGroup* groep, int id)
 {
@@ -104,14 +87,15 @@ Tshowkruisform::Tshowkruisform(tsetup& setup, QWidget* ouder)
     Panel2 = new QWidget(Panel1);
     auto* paneel2 = new QVBoxLayout(Panel2);
     paneel2->setContentsMargins(0, 0, 0, 0);
-    paneel2->addWidget(kruis_radiogroep(Panel2, QStringLiteral("Tabellen"),
-                                        {"Tabellen gesplitst", "Rijen gesplitst ", "Kolommen gesplitst"}, RadioGroup2));
+    paneel2->addWidget(keuzegroep(Panel2, QStringLiteral("Tabellen"),
+                                  {"Tabellen gesplitst", "Rijen gesplitst ", "Kolommen gesplitst"}, RadioGroup2,
+                                  nullptr, true));
     CheckBox1 = new QCheckBox(QStringLiteral("Subtotalen"), Panel2);
     paneel2->addWidget(CheckBox1);
     kolom->addWidget(Panel2);
-    RadioGroup1box = kruis_radiogroep(Panel1, QString(),
-                                      {"Aantallen", "Rij-percentage", "Kolom-percentage", "Totaal-percentage"},
-                                      RadioGroup1);
+    RadioGroup1box = keuzegroep(Panel1, QString(),
+                                {"Aantallen", "Rij-percentage", "Kolom-percentage", "Totaal-percentage"},
+                                RadioGroup1, nullptr, true);
     kolom->addWidget(RadioGroup1box);
     kolom->addStretch();
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "analyses/kruistabel.h"
+#include "analyses/ui/keuzegroep.h"
 #include "analyses/ui/kruisuitvoer.h"
 #include "core/help.h"
 #include "datasheet/ui/lijstverplaatsen.h"
@@ -34,24 +35,6 @@ bool kruis_bevat(const QListWidget& lijst, const tvariabele* v)
         if (kruis_bulkvariabele(lijst.item(i)) == v)
             return true;
     return false;
-}
-
-QGroupBox* kruis_bulkgroep(QWidget* ouder, const QString& titel, const std::vector<const char*>& items,
-                           QButtonGroup*& groep, QRadioButton** knoppen = nullptr)
-{
-    auto* box = new QGroupBox(titel, ouder);
-    auto* kolom = new QVBoxLayout(box);
-    kolom->setSpacing(1);
-    groep = new QButtonGroup(box);
-    for (size_t i = 0; i < items.size(); ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(items[i]), box);
-        groep->addButton(r, static_cast<int>(i));
-        kolom->addWidget(r);
-        if (knoppen)
-            knoppen[i] = r;
-    }
-    groep->button(0)->setChecked(true);
-    return box;
 }
 } // namespace
 
@@ -99,20 +82,19 @@ Ttweebulkform::Ttweebulkform(tsetup& setup, QWidget* ouder) : QDialog(ouder), se
     Button4 = new QPushButton(QStringLiteral("Alfabetisch"), this);
     rechts->addWidget(Button3);
     rechts->addWidget(Button4);
-    RadioGroup1box = kruis_bulkgroep(this, QString(),
-                                     {"Telling", "Rij-percentage", "Kolom-percentage", "Totaal-percentage"},
-                                     RadioGroup1);
+    RadioGroup1box = keuzegroep(this, QString(), {"Telling", "Rij-percentage", "Kolom-percentage", "Totaal-percentage"},
+                                RadioGroup1);
     rechts->addWidget(RadioGroup1box);
     Panel2 = new QWidget(this);
     auto* paneel2 = new QVBoxLayout(Panel2);
     paneel2->setContentsMargins(0, 0, 0, 0);
-    paneel2->addWidget(kruis_bulkgroep(Panel2, QStringLiteral("Splitsen"),
-                                       {"Kruistabellen apart", "Rijen splitsen", "Kolommen splitsen"}, RadioGroup2));
+    paneel2->addWidget(keuzegroep(Panel2, QStringLiteral("Splitsen"),
+                                  {"Kruistabellen apart", "Rijen splitsen", "Kolommen splitsen"}, RadioGroup2));
     CheckBox1 = new QCheckBox(QStringLiteral("Subtotalen"), Panel2);
     paneel2->addWidget(CheckBox1);
     rechts->addWidget(Panel2);
-    rechts->addWidget(kruis_bulkgroep(this, QStringLiteral("Uitvoer naar"), {"Printer", "Bestand", "Klembord", "Word"},
-                                      LMDRadioGroup1, bestemmingen));
+    rechts->addWidget(keuzegroep(this, QStringLiteral("Uitvoer naar"), {"Printer", "Bestand", "Klembord", "Word"},
+                                 LMDRadioGroup1, bestemmingen));
     rechts->addStretch();
     raster->addLayout(rechts, 0, 3, 2, 1);
 
