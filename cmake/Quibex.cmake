@@ -74,3 +74,25 @@ function(qbx_test name dir)
     "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     TIMEOUT 900)
 endfunction()
+
+# A module subsystem: modules/<name>/ (plain C++) as qbx_<name>, its windows
+# in modules/<name>/ui/ as qbx_<name>ui, and one test binary test_<name> for
+# tests/modules/<name>/. Module libraries link only what lies below them (the
+# shared module layer modules/gedeeld and the services of layer 3), never one
+# another. A folder still without code is an interface library.
+set(QBX_MODULE_BASIS qbx_analyses qbx_charts qbx_datasheet qbx_output qbx_formula
+  qbx_opdracht qbx_settings qbx_core qbx_platform)
+set(QBX_MODULE_UIBASIS qbx_analysesui qbx_chartsui qbx_datasheetui qbx_outputui
+  qbx_opdrachtui qbx_richtextui qbx_formulaui qbx_shellbase qbx_coreui)
+function(qbx_modulesubsysteem name dir)
+  qbx_library(qbx_${name} ${dir} ${ARGN} ${QBX_MODULE_BASIS})
+  set(onder)
+  if(NOT name STREQUAL gedeeld)
+    set(onder qbx_gedeeldui)
+  endif()
+  qbx_library(qbx_${name}ui ${dir}/ui qbx_${name} ${onder} ${QBX_MODULE_UIBASIS})
+  set(QBX_MODULE_UIS ${QBX_MODULE_UIS} qbx_${name}ui PARENT_SCOPE)
+endfunction()
+function(qbx_moduletest name dir)
+  qbx_test(test_${name} ${dir} qbx_${name}ui qbx_${name})
+endfunction()
