@@ -264,7 +264,7 @@ TEST(Loperbalk, Schermafdruk)
     wacht(400);
     const QRect g = w.frameGeometry().adjusted(-10, -10, 10, 10);
     const QPixmap p = QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), g.height());
-    ASSERT_TRUE(p.scaled(p.size() * 2).save(QString::fromLocal8Bit(map) + "/loperbalk.png"));
+    ASSERT_TRUE(p.save(QString::fromLocal8Bit(map) + "/loperbalk.png"));
 }
 
 }  // namespace loperbalktest
