@@ -130,17 +130,17 @@ tstaarten betastaarten(ext x, ext y, ext a, ext b)
     return {1 - boven, boven, voor};
 }
 
+// A step below this (relative to |t| beyond 1) ends the iteration: x is
+// then known to about 1e-15 of itself, well inside what the tails carry.
+constexpr ext oplntolerantie = 1e-15L;
+constexpr int oplnstappen = 500;
+
 // Solves F(e^t) = p for t, F a distribution function given as its tails at
 // e^t: Newton steps on t = ln x, whose derivative `logdichtheid` the tails
 // bring along, kept inside a bracket that halves whenever a step would
 // leave it or the density vanishes (Numerical Recipes, 2nd ed., rtsafe,
 // 9.4). On the logarithm one scale serves quantiles from 1e-20 to 1e20. The
 // tail on the side of p is matched, so p near 1 keeps its digits.
-// A step below this (relative to |t| beyond 1) ends the iteration: x is
-// then known to about 1e-15 of itself, well inside what the tails carry.
-constexpr ext oplntolerantie = 1e-15L;
-constexpr int oplnstappen = 500;
-
 template <class Staarten>
 ext kwantielopln(ext t0, ext p, Staarten staarten, const char* naam)
 {
