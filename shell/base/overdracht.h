@@ -33,9 +33,10 @@ namespace overdracht {
 inline constexpr const char* ttoets = "ttoets";
 // The analysis menu of the timing experiments, over the current data set.
 // teksten "meetvariabele", "groepvariabele1", "groepvariabele2" (names of
-// variables of that data set), "caption", "splits1", "splits2" (captions of
-// the two split choices; empty: the menu's own); getallen "splits1" and
-// "splits2": 1 when that variable can split the data.
+// variables of that data set), "caption", "splitstekst1", "splitstekst2"
+// (captions of the menu and its two split choices; absent: the menu's
+// own); getallen "splits1" and "splits2": 1 when that grouping variable
+// can split the data.
 inline constexpr const char* analysemenu = "analysemenu";
 // The cross-table tree window on `tabel`; getallen "vastecategorien": 1
 // hides the editing of the categories.
