@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "formula/simulatie.h"
 #include "platform/taal.h"
+#include "shell/base/startdocument.h"
 #include "shell/opdracht/opdracht.h"
 #include "shell/opdracht/ui/opdrachtlink.h"
 #include "shell/settings/heeltal.h"
@@ -148,7 +149,9 @@ void leeslesbestand(const std::string& naam, bool adres)
     lesbestand = naam;
 }
 
-// Documents that wait by name for their module, file or address alike.
+// Documents that wait by name, file or address alike, while their module is
+// not in the program; a module that is reads its kind at once through the
+// reader it registered (shell/base/startdocument.h).
 struct twachtregel {
     const char* extensie;
     std::string* doel;
@@ -159,7 +162,6 @@ const twachtregel wachtregels[] = {
     {".ball", &balbestand},       {".spin", &spinnerbestand},      {".roll", &rollbestand},
     {".boot", &bootbestand},      {".gok", &kiezenbestand},        {".crs", &kruistabelbestand},
     {".par", &paarbestand},       {".mrk", &markovbestand},        {".dst", &verdelingenbestand},
-    // Read at start once their modules are in the program.
     {".poll", &enquetebestand},   {".sample", &samplingbestand},
     {".sample2", &sampling2bestand},
 };
@@ -191,6 +193,8 @@ void pasdocumentregelstoe(const std::string& ext, const std::string& item)
             toevalsimulatie = std::move(sim);
         return;
     }
+    if (leesstartdocument(ext, naam, isadres))
+        return;
     for (const twachtregel& r : wachtregels) {
         if (ext == r.extensie) {
             *r.doel = naam;

@@ -7,6 +7,7 @@
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "core/setup.h"
+#include "core/toeval.h"
 #include "core/vars.h"
 #include "platform/taal.h"
 #include "shell/menu/menuform.h"
@@ -96,6 +97,9 @@ void laadprofielen()
 
 void opstartinitialisatie(const std::vector<std::string>& argumenten, const std::string& programmapad)
 {
+    // Once per start, so no run draws from an unseeded generator and two
+    // starts draw differently.
+    zaaitoeval();
     const QFileInfo programma(QString::fromStdString(programmapad));
     programmamap = metscheiding(programma.absolutePath());
     startmap = metscheiding(QDir::currentPath());

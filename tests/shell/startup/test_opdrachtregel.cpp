@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/toeval.h"
 #include "formula/simulatie.h"
 #include "shell/base/opdrachtkoppeling.h"
 #include "shell/opdracht/opdracht.h"
@@ -230,6 +231,30 @@ TEST_F(Opdrachtregel, InitialisationTakesTheProgramFolder)
     EXPECT_EQ(profielen->Count(), 2);
     EXPECT_EQ(actiefprofiel->set_naam, "Eigen");
     EXPECT_EQ(startmap, oud.toStdString() + "/");
+}
+
+TEST_F(Opdrachtregel, EveryStartSeedsTheGeneratorSoRunsDifferUnlessTheSeedIsFixed)
+{
+    const QString oud = QDir::currentPath();
+    auto trekkingennastart = [this] {
+        randseed = 0;
+        opstartinitialisatie({}, programmamap + "quibex");
+        std::vector<uint32_t> t;
+        for (int i = 0; i < 5; ++i)
+            t.push_back(trekgeheel(1000000));
+        return t;
+    };
+    const auto eerste = trekkingennastart();
+    EXPECT_NE(eerste, trekkingennastart());
+    {
+        const tvastzaad vast(2024);
+        const auto vastgezet = trekkingennastart();
+        EXPECT_EQ(trekkingennastart(), vastgezet);
+        // The seed itself, not just some repeatable one.
+        randseed = 2024;
+        EXPECT_EQ(trekgeheel(1000000), vastgezet[0]);
+    }
+    QDir::setCurrent(oud);
 }
 
 TEST_F(Opdrachtregel, DamagedSettingsFileIsShownAndDefaultsAreUsed)
