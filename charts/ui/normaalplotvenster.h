@@ -2,9 +2,9 @@
 // The normal probability plot window ("Normaliteitsplot"): the plot of
 // charts/normaalplot.h in a paint box, with the check box for the fitted
 // line and the buttons "Help", "&Print" and "&Sluiten" below it. Opened
-// beside the histogram window; the opener keeps the data it hands over.
-#include <functional>
-
+// beside the histogram window (owned by it, not modal, so that a modal
+// histogram does not block it) and docked in the normal-plot container;
+// the opener keeps the data it hands over.
 #include <QDialog>
 #include <QPointer>
 
@@ -32,9 +32,8 @@ public:
     // Docked in a container: the bottom panel makes way for the second box.
     void zetgedokt(bool gedokt);
 
-    // Hook for the picture output, which "&Print" hands the picture to; to
-    // be wired to the output layer's picture form.
-    std::function<void(const QImage&)> bijprint;
+    // "&Print": the plot to the picture output, where it is printed.
+    void printen();
 
     QCheckBox* bestelijn1 = nullptr;  // in the bottom panel
     QCheckBox* bestelijn2 = nullptr;  // on the window, for the docked window
