@@ -86,6 +86,6 @@ void TNormaalform::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     bestelijn2->adjustSize();
-    bestelijn2->move(8, height() - 20 - bestelijn2->height() / 2);
+    bestelijn2->move(8, height() - 20);
     bestelijn2->raise();
 }

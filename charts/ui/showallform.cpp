@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
@@ -31,7 +30,7 @@ QWidget* showallrij(const char* naam)
     return w;
 }
 
-// A docked child under a grip: its caption and a button that closes it.
+// A docked child under a grip with a button that closes it.
 QWidget* showalldokvak(QWidget* kind, QWidget* rij)
 {
     auto* vak = new QFrame(rij);
@@ -47,14 +46,13 @@ QWidget* showalldokvak(QWidget* kind, QWidget* rij)
     auto* rijgreep = new QHBoxLayout(greep);
     rijgreep->setContentsMargins(4, 0, 0, 0);
     rijgreep->setSpacing(2);
-    auto* titel = new QLabel(kind->windowTitle(), greep);
     auto* sluit = new QToolButton(greep);
     sluit->setObjectName(QStringLiteral("sluiten"));
     sluit->setAutoRaise(true);
     sluit->setIcon(sluit->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     sluit->setIconSize(QSize(10, 10));
     sluit->setToolTip(QStringLiteral("Sluiten"));
-    rijgreep->addWidget(titel, 1);
+    rijgreep->addStretch(1);
     rijgreep->addWidget(sluit);
     kolom->addWidget(greep);
     // Docked, the child's own menu makes way for the container's.
@@ -62,7 +60,6 @@ QWidget* showalldokvak(QWidget* kind, QWidget* rij)
         m->hide();
     kind->setParent(vak, Qt::Widget);
     kolom->addWidget(kind, 1);
-    QObject::connect(kind, &QWidget::windowTitleChanged, titel, &QLabel::setText);
     QObject::connect(sluit, &QToolButton::clicked, kind, [kind] { kind->close(); });
     return vak;
 }

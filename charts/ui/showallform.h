@@ -38,7 +38,7 @@ public:
     // The children by code; absent while not started or closed.
     std::map<int, std::unique_ptr<tshowallkind>> kinderen;
     tshowallkind* kind(int code) const;
-    // The frame of each docked child: a grip with its caption and a close button.
+    // The frame of each docked child: a grip with a close button.
     std::map<int, QPointer<QWidget>> dokvakken;
 
     QWidget* Panel1 = nullptr;  // top row

@@ -13,8 +13,10 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QThread>
@@ -101,6 +103,9 @@ void showall_bewaar(QWidget* w, const char* naam)
         QThread::msleep(10);
     }
     w->grab().save(QString::fromUtf8(map) + QLatin1Char('/') + QLatin1String(naam));
+    // The whole screen as well, window manager and all.
+    if (QScreen* scherm = QGuiApplication::primaryScreen())
+        scherm->grabWindow(0).save(QString::fromUtf8(map) + QStringLiteral("/scherm-") + QLatin1String(naam));
 }
 
 } // namespace
@@ -166,6 +171,7 @@ TEST_F(Showall, EveryChildIsTheRealWindowDockedInItsRow)
     EXPECT_EQ(s->kind(showallboxplot), nullptr);
     EXPECT_FALSE(s->kindmenus.at(showallboxplot)->isVisible());
     EXPECT_TRUE(showall_gedokt(*s, showallkentallen, false));
+    showall_bewaar(s, "showall-zonderboxplot.png");
     // Then the bottom row empties and is hidden.
     showall_sluitvak(*s, showallfrequentie);
     showall_sluitvak(*s, showallkentallen);

@@ -420,8 +420,10 @@ TEST(Stapelen, DotsOffTheChartAreLeftOutAndTallStacksStayCheap)
 
     // Twenty thousand equal values: one column, each dot 2r above the last.
     std::vector<tstip> toren = stippenop(std::vector<int>(20000, 50));
-    stapelstippen(toren, 5);
-    EXPECT_EQ(toren.back().stiphoogte, 5 + 10 * 19999);
+    for (const tstapelpas pas : {tstapelpas::diagram, tstapelpas::dotplot}) {
+        stapelstippen(toren, 5, pas);
+        EXPECT_EQ(toren.back().stiphoogte, 5 + 10 * 19999);
+    }
 }
 
 // ---- Dot diagram ----
