@@ -21,7 +21,6 @@
 #include "datasheet/ui/lanceer.h"
 #include "datasheet/ui/lanceerhulp.h"
 #include "datasheet/ui/lijstverplaatsen.h"
-#include "datasheet/ui/ontwerpvarform.h"
 #include "datasheet/ui/vensterregister.h"
 #include "output/ui/plaatjes.h"
 #include "output/ui/uitvoerformulieren.h"
