@@ -172,11 +172,12 @@ public:
         w_->plot.waarden = inhoud.waarden;
         w_->tekenen();
     }
-    void gedokt(QWidget* paneel, std::function<void()>) override
+    void gedokt(QWidget* paneel, std::function<void()> gesloten) override
     {
-        // It frees itself on closing; the container hears of that.
-        if (w_)
-            w_->dockplaats = paneel;
+        if (!w_)
+            return;
+        w_->dockplaats = paneel;
+        w_->bijsluiten = std::move(gesloten);
     }
 
 private:

@@ -89,3 +89,21 @@ void TNormaalform::resizeEvent(QResizeEvent* e)
     bestelijn2->move(8, height() - 20);
     bestelijn2->raise();
 }
+
+void TNormaalform::meldgesloten()
+{
+    if (auto melden = std::move(bijsluiten); melden && dockplaats)
+        melden();
+}
+
+void TNormaalform::closeEvent(QCloseEvent* e)
+{
+    meldgesloten();
+    QDialog::closeEvent(e);
+}
+
+void TNormaalform::done(int r)
+{
+    meldgesloten();
+    QDialog::done(r);
+}

@@ -5,6 +5,8 @@
 // beside the histogram window (owned by it, not modal, so that a modal
 // histogram does not block it) and docked in the normal-plot container;
 // the opener keeps the data it hands over.
+#include <functional>
+
 #include <QDialog>
 #include <QPointer>
 
@@ -24,6 +26,8 @@ public:
     tnormaalplot plot;
     QPointer<QObject> eigenaar;
     QWidget* dockplaats = nullptr;
+    // Docked: tells the container, once, that the window closes.
+    std::function<void()> bijsluiten;
 
     // Draws the plot anew, as after a change of its data.
     void tekenen();
@@ -41,7 +45,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void done(int r) override;
 
 private:
+    void meldgesloten();
     QWidget* onderpaneel_ = nullptr;
 };

@@ -187,11 +187,15 @@ bool Tshowallbasis::startkind(int code, bool boven)
     w->show();
     dokvakken[code] = vak;
     k->gedokt(rij, [this, code] { maaknil(code); });
-    // A child freed without a word is forgotten as well.
-    connect(w, &QObject::destroyed, this, [this, code] {
-        if (kinderen.count(code))
-            maaknil(code);
-    });
+    // A child freed without a word is forgotten as well, once it is gone
+    // (while it is being destroyed it can no longer be reached as itself).
+    connect(
+        w, &QObject::destroyed, this,
+        [this, code] {
+            if (kinderen.count(code))
+                maaknil(code);
+        },
+        Qt::QueuedConnection);
     kinderen[code] = std::move(k);
     return true;
 }
