@@ -32,6 +32,16 @@ std::unique_ptr<tsetup> tweevariabelen(int records)
     return d;
 }
 
+// The first half of a data file of five records: a damaged file.
+void schrijfhalf(const std::string& naam)
+{
+    auto d = tweevariabelen(5);
+    MemoryStream s;
+    d->schrijf(s);
+    std::vector<uint8_t> helft(s.bytes().begin(), s.bytes().begin() + static_cast<long>(s.size() / 2));
+    schrijfbestand(naam, MemoryStream(helft));
+}
+
 std::vector<std::string> getoondenamen(const Tppnform& b)
 {
     std::vector<std::string> n;
@@ -313,13 +323,7 @@ TEST_F(Databladvenster, JoiningADamagedFileSaysItCouldNotBeReadAndKeepsTheDataSe
 {
     QTemporaryDir map;
     const std::string naam = map.filePath("stuk.qbx").toStdString();
-    {
-        auto d = tweevariabelen(5);
-        MemoryStream s;
-        d->schrijf(s);
-        std::vector<uint8_t> helft(s.bytes().begin(), s.bytes().begin() + static_cast<long>(s.size() / 2));
-        schrijfbestand(naam, MemoryStream(helft));
-    }
+    schrijfhalf(naam);
     Tppnform& b = open(tweevariabelen(3));
     tsetup* was = huidigesetup;
     huidigesetup->gewijzigd = false;
@@ -361,13 +365,7 @@ TEST_F(Databladvenster, ADamagedFileOpensAsANewDataSetAndSaysSo)
 {
     QTemporaryDir map;
     const std::string naam = map.filePath("stuk.qbx").toStdString();
-    {
-        auto d = tweevariabelen(5);
-        MemoryStream s;
-        d->schrijf(s);
-        std::vector<uint8_t> helft(s.bytes().begin(), s.bytes().begin() + static_cast<long>(s.size() / 2));
-        schrijfbestand(naam, MemoryStream(helft));
-    }
+    schrijfhalf(naam);
     const auto voor = leesbytes(naam);
     Tppnform& b = open(tweevariabelen(1));
     EXPECT_FALSE(b.openbestand(naam));
