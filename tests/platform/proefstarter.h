@@ -1,7 +1,8 @@
 #pragma once
 // A launcher of the test in place of the desktop's: a small script that
 // notes the address or file it was given and ends with a chosen exit code
-// (3 is what the desktop's launcher gives when no program takes it).
+// (3 is what the desktop's launcher gives when no program takes it). The
+// note is written whole or not at all, so a reader never sees half of it.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
@@ -17,7 +18,9 @@ public:
         const QString script = map_.filePath(QStringLiteral("starter"));
         QFile f(script);
         if (f.open(QIODevice::WriteOnly))
-            f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.arg\"\nexit %1\n").arg(eindcode).toUtf8());
+            f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.arg\"\nexit %1\n")
+                        .arg(eindcode)
+                        .toUtf8());
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         zetstartprogramma(script.toStdString());
