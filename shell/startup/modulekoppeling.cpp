@@ -10,13 +10,16 @@
 #include "charts/ui/showallform.h"
 #include "charts/ui/showallkinderen.h"
 #include "charts/ui/statplotkoppeling.h"
+#include "datasheet/ui/databladcommandos.h"
 #include "datasheet/ui/databladuitvoer.h"
 #include "datasheet/ui/importexportcommandos.h"
 #include "datasheet/ui/lanceer.h"
+#include "datasheet/ui/ppnform.h"
 #include "datasheet/ui/recordcommandos.h"
 #include "datasheet/ui/zorovuzekolommen.h"
 #include "datasheet/ui/startdatablad.h"
 #include "output/ui/bestandsdialogen.h"
+#include "shell/menu/aboutbox.h"
 #include "shell/startup/resourcesform.h"
 
 // A module library is linked into qbx_startup, its entry header included
@@ -31,6 +34,11 @@ void koppelmodules()
     koppeldatabladuitvoer();
     // The sheet's commands, then the windows they open.
     koppelrecordcommandos();
+    // "&Info...": the start menu's about box, owned by the sheet.
+    zetdatabladcommando("Info1Click", [](Tppnform& blad, int) {
+        TAboutBox over(&blad);
+        over.exec();
+    });
     koppeluitwisselingcommandos();
     koppelzorovuzekolommen();
     koppelzorovuzecommandos();

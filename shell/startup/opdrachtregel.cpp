@@ -12,6 +12,7 @@
 #include "core/mynet.h"
 #include "core/setup.h"
 #include "core/vars.h"
+#include "datasheet/bestandscommandos.h"
 #include "formula/simulatie.h"
 #include "platform/taal.h"
 #include "shell/base/startdocument.h"
@@ -85,33 +86,20 @@ std::string gezochtals(const std::string& item)
     return QDir::cleanPath(QDir(QString::fromStdString(startmap)).absoluteFilePath(naam)).toStdString();
 }
 
-void leesdatabestand(const std::string& item, bool adres)
+// Read as "Openen" reads: a file that can't be read keeps what there was,
+// a damaged one (or one that is no data file) gives an empty data set; both
+// show the reader's message.
+void leesstartdatabestand(const std::string& item, bool adres)
 {
-    std::unique_ptr<tsetup> d;
-    if (adres) {
-        MemoryStream s;
-        std::string fout;
-        if (!downloadurl(item, s, &fout)) {
-            meld(fout);
-            d = std::make_unique<tsetup>();
-        } else {
-            tleesuitkomst uitkomst;
-            d = tsetup::Createuitstream(s, &uitkomst);
-            if (uitkomst.gelukt) {
-                d->bestandsnaam = bestandsnaamvan(item);
-                d->pad = item;
-            }
-        }
-    } else {
-        try {
-            d = tsetup::Createuitbestand(item);
-        } catch (const std::exception& e) {
-            meld(e.what());
-            return;
-        }
-    }
+    tgelezenbestand gelezen = leesdatabestand(item);
+    if (gelezen.uitkomst != tgelezenbestand::gelukt)
+        TaalMessageDlg(openmelding(gelezen), "", gelezen.uitkomst == tgelezenbestand::onleesbaar ? mtError : mtWarning,
+                       mbOK);
+    // An address that did not answer still starts an empty data sheet.
+    if (gelezen.uitkomst == tgelezenbestand::onleesbaar && !adres)
+        return;
     delete huidigesetup;
-    huidigesetup = d.release();
+    huidigesetup = gelezen.setup ? gelezen.setup.release() : new tsetup();
     startbestandengeladen = true;
     startdatabestand = item;
 }
@@ -176,7 +164,7 @@ void pasdocumentregelstoe(const std::string& ext, const std::string& item)
     const std::string& naam = isadres ? adres : bestand;
 
     if (ext == ".qbx") {
-        leesdatabestand(naam, isadres);
+        leesstartdatabestand(naam, isadres);
         return;
     }
     if (ext == ".rtf" || ext == ".rvf") {

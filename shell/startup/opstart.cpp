@@ -10,6 +10,7 @@
 #include "core/toeval.h"
 #include "core/vars.h"
 #include "platform/taal.h"
+#include "platform/vensterplaats.h"
 #include "shell/menu/menuform.h"
 #include "shell/settings/instellijst.h"
 #include "shell/settings/startstaat.h"
@@ -168,6 +169,7 @@ int startquibex(const std::vector<std::string>& argumenten, const std::string& p
 {
     // The program ends when the main form goes, not when the last menu closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    houdvenstersopscherm();
     laadqtvertalingen();
     merkstartfase("vertalingen");
     opstartinitialisatie(argumenten, programmapad);
