@@ -115,14 +115,15 @@ void tpuntenwolk::prepareform(TCanvas& canvas, int breedte, int hoogte)
     assen.bepaalregelhoogte();
     const int L = assen.regelhoogte, T = titelhoogte;
     assen.labelbreedte = y.geeflabelbreedte(canvas);
-    assen.linkermarge = 2 * L + T;
+    // The title takes its height off the top, so it never runs into the plot.
+    assen.linkermarge = 2 * L;
     if (gesplitst() && beeld.panelen) {
         assen.aantalpanelen = std::max(1, aantalgroepen());
-        assen.bovenmarge = L;
+        assen.bovenmarge = L + T;
         assen.tussenruimte = 2 * L;
         assen.ondermarge = 2 * L;
     } else {
-        assen.bovenmarge = 0;
+        assen.bovenmarge = T;
         assen.tussenruimte = L;
         assen.ondermarge = gesplitst() ? 3 * L : 2 * L;
     }
@@ -159,10 +160,13 @@ void tpuntenwolk::tekenpuntenwolk(TCanvas& c, int panel, bool onder, bool links)
             const ext e = q.y - zoek.helling * q.x - zoek.constante;
             kwadratensom += e * e;
             if (beeld.kwadraten) {
+                // Kept inside the plot area, where the axes are not covered.
                 const int dx = begrensint(s.sx * e), dy = begrensint(s.sy * e);
+                c.SetClipRect({links_, boven, rechts + 1, bodem + 1});
                 c.Brush.Color = clAqua;
                 c.Rectangle(px, py, zoek.helling > 0 ? px - dx : px + dx, py - dy);
                 c.Brush.Color = clPurple;
+                c.ResetClip();
             }
         }
     }
