@@ -88,28 +88,30 @@ void tpuntenwolk::calculate()
     geheel.punten.clear();
     for (auto& g : groepen)
         g->wissommen();
-    paren.clear();
-    if (!setup || !X || !Y)
-        return;
-    const size_t records = setup->personen->items().size();
-    paren.reserve(records);
     const bool split = gesplitst();
-    const auto& items = setup->personen->items();
-    for (size_t i = 0; i < records; ++i) {
-        const tpersoon& p = *items[i];
-        if (!p.meetellen)
-            continue;
-        int32_t g = 0;
-        if (split && (g = groepvan(p)) < 0)
-            continue;
-        ext x = 0, y = 0;
-        if (!setup->geefgetal(*X, &p, x) || !setup->geefgetal(*Y, &p, y))
-            continue;
-        geheel.voegtoe(x, y);
-        if (split && g < aantalgroepen())
-            groepen[size_t(g)]->voegtoe(x, y);
-        paren.push_back({int32_t(i), g, x, y});
-    }
+    const int32_t aantal = aantalgroepen();
+    // The whole data set takes its pairs in blocks, which keeps its sums in registers.
+    constexpr size_t blok = 512;
+    ext xs[blok], ys[blok];
+    size_t k = 0;
+    voorelkpaar([&](const tpuntenpaar& q) {
+        xs[k] = q.x;
+        ys[k] = q.y;
+        if (++k == blok) {
+            geheel.voegtoe(xs, ys, k);
+            k = 0;
+        }
+        if (split && q.groep < aantal)
+            groepen[size_t(q.groep)]->voegtoe(q.x, q.y);
+    });
+    geheel.voegtoe(xs, ys, k);
+}
+
+std::vector<tpuntenpaar> tpuntenwolk::paren() const
+{
+    std::vector<tpuntenpaar> uit;
+    voorelkpaar([&](const tpuntenpaar& q) { uit.push_back(q); });
+    return uit;
 }
 
 void tpuntenwolk::berekenalles()

@@ -15,13 +15,11 @@
 #include <vector>
 
 #include "core/assen.h"
+#include "core/setup.h"
 #include "core/base/ext80.h"
 #include "modules/regression/regressie.h"
 #include "platform/canvas.h"
 
-class tsetup;
-class tpersoon;
-class tvariabele;
 
 // Display choices of the window that last for the program run.
 struct tpuntenwolkstand {
@@ -90,8 +88,6 @@ public:
     tzoeklijn zoek;
     // The sum of squared residuals of the pupil's line at the last drawing.
     ext kwadratensom = 0;
-    // The pairs of the last `calculate`, in record order.
-    std::vector<tpuntenpaar> paren;
     // Per record: the screen position of its drawn point (-1 when it is not
     // drawn) and the residual of the residual view.
     std::vector<int32_t> schermx, schermy;
@@ -103,6 +99,12 @@ public:
     const tregression& groepmodel(int32_t groep) const;
     // The subgroup of a record: g1 * N2 + g2, or -1 when a group number is missing.
     int32_t groepvan(const tpersoon& p) const;
+
+    // Every pair that counts, in record order: an included record whose X
+    // and Y both read as numbers and, when split, with both group numbers.
+    template <class F>
+    void voorelkpaar(F&& f) const;
+    std::vector<tpuntenpaar> paren() const;
 
     // One model per subgroup when split (anew), none otherwise.
     void maakgroepen();
@@ -144,3 +146,24 @@ private:
     void tekenbanden(TCanvas& c, const tregression& m, bool residuvorm, int32_t soort, const tschalen& s);
     void tekenzoeklijn(TCanvas& c, const tschalen& s);
 };
+
+template <class F>
+void tpuntenwolk::voorelkpaar(F&& f) const
+{
+    if (!setup || !X || !Y)
+        return;
+    const bool split = gesplitst();
+    const auto& items = setup->personen->items();
+    const size_t records = items.size();
+    for (size_t i = 0; i < records; ++i) {
+        const tpersoon& p = *items[i];
+        if (!p.meetellen)
+            continue;
+        int32_t g = 0;
+        if (split && (g = groepvan(p)) < 0)
+            continue;
+        tpuntenpaar q{int32_t(i), g, 0, 0};
+        if (setup->geefgetal(*X, &p, q.x) && setup->geefgetal(*Y, &p, q.y))
+            f(q);
+    }
+}

@@ -146,9 +146,9 @@ void tpuntenwolk::tekenpuntenwolk(TCanvas& c, int panel, bool onder, bool links)
     const TBrush penseel = c.Brush;
     const int links_ = assen.xas.x1, rechts = assen.xas.x2, boven = assen.yas.y1, bodem = assen.yas.y2;
     c.Brush = {clPurple, bsSolid};
-    for (const tpuntenpaar& q : paren) {
+    voorelkpaar([&](const tpuntenpaar& q) {
         if (panel >= 0 && q.groep != panel)
-            continue;
+            return;
         const int px = s.px(q.x), py = s.py(q.y);
         schermx[size_t(q.record)] = px;
         schermy[size_t(q.record)] = py;
@@ -169,7 +169,7 @@ void tpuntenwolk::tekenpuntenwolk(TCanvas& c, int panel, bool onder, bool links)
                 c.ResetClip();
             }
         }
-    }
+    });
     const tregression& m = panel >= 0 ? groepmodel(panel) : geheel;
     if (beeld.zoeken) {
         tekenzoeklijn(c, s);
@@ -287,17 +287,15 @@ bool tpuntenwolk::maakresidu_uitvoer(int32_t soort)
     residu.resize(records, 0);
     const bool split = gesplitst();
     ext M = 0;
-    for (const tpuntenpaar& q : paren) {
+    voorelkpaar([&](const tpuntenpaar& q) {
         const tregression& m = split ? groepmodel(q.groep) : geheel;
         ext y = 0;
-        if (split && q.groep >= aantalgroepen())
-            continue;
-        if (!m.schatting(soort, q.x, y))
-            continue;
+        if ((split && q.groep >= aantalgroepen()) || !m.schatting(soort, q.x, y))
+            return;
         const ext e = q.y - y;
         residu[size_t(q.record)] = e;
         M = std::max(M, std::fabs(e));
-    }
+    });
     if (M == 0 || !std::isfinite(M))
         M = 1;
     assen.yas.minimum = -1.1L * M;
@@ -324,27 +322,27 @@ void tpuntenwolk::tekenresidu(TCanvas& c, int panel)
     }
     const tschalen s = schalen();
     const int links_ = assen.xas.x1, rechts = assen.xas.x2, boven = assen.yas.y1, bodem = assen.yas.y2;
-    for (const tpuntenpaar& q : paren) {
+    voorelkpaar([&](const tpuntenpaar& q) {
         if (panel >= 0 && q.groep != panel)
-            continue;
+            return;
         // The exponential residual needs y > 0, the power one x > 0 and y > 0.
         if ((model == modelexponentieel || model == modelmacht) && !(q.y > 0))
-            continue;
+            return;
         ext y = 0;
         if (!m.schatting(model, q.x, y))
-            continue;
+            return;
         const ext e = q.y - y;
         const int px = s.px(q.x), py = s.py(e);
         if (split)
             c.Brush.Color = groepkleuren[size_t(q.groep) % groepkleuren.size()];
         // A point outside the plot area is not drawn and keeps no position.
         if (px < links_ || px > rechts || py < boven || py > bodem)
-            continue;
+            return;
         schermx[size_t(q.record)] = px;
         schermy[size_t(q.record)] = py;
         residu[size_t(q.record)] = e;
         c.Polygon({{px - puntstraal, py}, {px, py - puntstraal}, {px + puntstraal, py}, {px, py + puntstraal}});
-    }
+    });
     if (puntenwolkstand().bandenaan)
         tekenbanden(c, m, true, model, s);
     c.Brush = penseel;

@@ -11,6 +11,16 @@
 
 namespace {
 
+// The logarithm of a positive value, in double precision where the value
+// fits: several times faster than the 80-bit one, and its rounding stays
+// far below the digits any figure shows; the sums stay 80-bit.
+ext regr_ln(ext x)
+{
+    if (x >= ext(DBL_MIN) && x <= ext(DBL_MAX))
+        return std::log(double(x));
+    return std::log(x);
+}
+
 bool eindig(std::initializer_list<ext> waarden)
 {
     return std::all_of(waarden.begin(), waarden.end(), [](ext w) { return std::isfinite(w); });
@@ -29,46 +39,101 @@ void tregression::wissommen()
     lineair = false;
 }
 
-void tregression::voegtoe(ext x, ext y)
+void tregression::voegtoe(ext x, ext y) { voegtoe(&x, &y, 1); }
+
+// Each group of at most four sums runs over the block in a loop of its own,
+// so its sums stay in the FPU's registers; every sum still adds its terms
+// in record order, as adding the pairs one by one does.
+void tregression::voegtoe(const ext* xs, const ext* ys, size_t k)
 {
+    if (k == 0)
+        return;
     if (n == 0) {
-        verschuivingx = x;
-        verschuivingy = y;
+        verschuivingx = xs[0];
+        verschuivingy = ys[0];
     }
-    const ext x2 = x * x;
-    ++n;
-    somx += x;
-    somy += y;
-    somxy += x * y;
-    somx2 += x2;
-    somy2 += y * y;
-    const ext u = x - verschuivingx, v = y - verschuivingy, u2 = u * u;
-    somu += u;
-    somu2 += u2;
-    somu3 += u2 * u;
-    somu4 += u2 * u2;
-    somv += v;
-    somv2 += v * v;
-    somuv += u * v;
-    somu2v += u2 * v;
-    if (!(y > 0))
-        return;
-    const ext ly = std::log(y);
-    ++n_e;
-    somx_e += x;
-    somlny_e += ly;
-    somx2_e += x2;
-    somlny2_e += ly * ly;
-    somxlny_e += x * ly;
-    if (!(x > 0))
-        return;
-    const ext lx = std::log(x);
-    ++n_p;
-    somlnx_p += lx;
-    somlny_p += ly;
-    somlnx2_p += lx * lx;
-    somlny2_p += ly * ly;
-    somlnxlny_p += lx * ly;
+    n += int32_t(k);
+    {
+        ext a = somx, b = somy, c = somxy;
+        for (size_t i = 0; i < k; ++i) {
+            a += xs[i];
+            b += ys[i];
+            c += xs[i] * ys[i];
+        }
+        somx = a, somy = b, somxy = c;
+    }
+    {
+        ext a = somx2, b = somy2;
+        for (size_t i = 0; i < k; ++i) {
+            a += xs[i] * xs[i];
+            b += ys[i] * ys[i];
+        }
+        somx2 = a, somy2 = b;
+    }
+    const ext vx = verschuivingx, vy = verschuivingy;
+    {
+        ext a = somu, b = somu2, c = somu3, d = somu4;
+        for (size_t i = 0; i < k; ++i) {
+            const ext u = xs[i] - vx, u2 = u * u;
+            a += u;
+            b += u2;
+            c += u2 * u;
+            d += u2 * u2;
+        }
+        somu = a, somu2 = b, somu3 = c, somu4 = d;
+    }
+    {
+        ext a = somv, b = somv2, c = somuv, d = somu2v;
+        for (size_t i = 0; i < k; ++i) {
+            const ext u = xs[i] - vx, v = ys[i] - vy;
+            a += v;
+            b += v * v;
+            c += u * v;
+            d += u * u * v;
+        }
+        somv = a, somv2 = b, somuv = c, somu2v = d;
+    }
+    // The logarithmic pairs, gathered in order, then summed the same way.
+    constexpr size_t deel = 256;
+    ext ex[deel], ely[deel], plx[deel], ply[deel];
+    for (size_t begin = 0; begin < k; begin += deel) {
+        const size_t eind = std::min(k, begin + deel);
+        size_t ne = 0, np = 0;
+        for (size_t i = begin; i < eind; ++i) {
+            const ext x = xs[i], y = ys[i];
+            if (!(y > 0))
+                continue;
+            const ext ly = regr_ln(y);
+            ex[ne] = x;
+            ely[ne++] = ly;
+            if (x > 0) {
+                plx[np] = regr_ln(x);
+                ply[np++] = ly;
+            }
+        }
+        n_e += int32_t(ne);
+        n_p += int32_t(np);
+        somlijn(ex, ely, ne, somx_e, somlny_e, somx2_e, somlny2_e, somxlny_e);
+        somlijn(plx, ply, np, somlnx_p, somlny_p, somlnx2_p, somlny2_p, somlnxlny_p);
+    }
+}
+
+// Sums of u, l, u^2, l^2 and u l, in two loops that keep their sums in registers.
+void tregression::somlijn(const ext* u, const ext* l, size_t k, ext& su, ext& sl, ext& su2, ext& sl2, ext& sul)
+{
+    ext a = su, b = sl, c = su2;
+    for (size_t i = 0; i < k; ++i) {
+        a += u[i];
+        b += l[i];
+        c += u[i] * u[i];
+    }
+    su = a, sl = b, su2 = c;
+    ext d = sl2, e = sul;
+    for (size_t i = 0; i < k; ++i) {
+        d += l[i] * l[i];
+        e += u[i] * l[i];
+    }
+    sl2 = d, sul = e;
 }
 
 void tregression::berekenmodellen()
@@ -306,7 +371,7 @@ bool tregression::banden(int32_t model, ext h, ext x, tbandpunt& band) const
     }
     case modelexponentieel: vermenigvuldigend(1 / ext(n_e) + (x - xgem_e) * (x - xgem_e) / SSx_e); break;
     case modelmacht: {
-        const ext lx = std::log(x);
+        const ext lx = regr_ln(x);
         vermenigvuldigend(1 / ext(n_p) + (lx - lnxgem) * (lx - lnxgem) / SSlnx);
         break;
     }

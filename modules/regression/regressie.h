@@ -8,6 +8,7 @@
 // The linear fit gates the others: without three pairs and spread in both
 // X and Y no model is available. A fit that cannot be made clears its flag;
 // nothing here raises or shows a message.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -83,8 +84,9 @@ public:
     // Every sum and count to 0 and the linear flag off; results, the point
     // list and the other flags stay.
     void wissommen();
-    // One usable pair into the sums.
+    // One usable pair into the sums; several at once, the same sums.
     void voegtoe(ext x, ext y);
+    void voegtoe(const ext* xs, const ext* ys, size_t k);
     // The four fits from the sums; sets the four flags.
     void berekenmodellen();
 
@@ -103,6 +105,7 @@ public:
     bool banden(int32_t model, ext h, ext x, tbandpunt& band) const;
 
 private:
+    static void somlijn(const ext* u, const ext* l, size_t k, ext& su, ext& sl, ext& su2, ext& sl2, ext& sul);
     void fitlineair();
     bool fitlijn(int32_t aantal, ext sx, ext sx2, ext sl, ext sl2, ext sxl, ext& gem, ext& SSxx, ext& SSyy,
                  ext& helling, ext& constante, ext& corr, ext& SSfout, ext& fout, ext& fouta, ext& foutb,

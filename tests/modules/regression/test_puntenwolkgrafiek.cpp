@@ -148,7 +148,7 @@ TEST_F(Grafiek, ResidualViewOfTheExponentialModel)
     w.beeld.residu = true;
     teken();
     ext M = 0;
-    for (const tpuntenpaar& q : w.paren)
+    for (const tpuntenpaar& q : w.paren())
         M = std::max(M, std::fabs(q.y - std::exp(w.geheel.lna + w.geheel.lnb * q.x)));
     EXPECT_NEAR(double(w.assen.yas.maximum), double(1.1L * M), 1e-12);
     // Record 3 holds the pair (0.5, -0.5).
@@ -240,7 +240,7 @@ TEST_F(Grafiek, LineSearchAndItsSquares)
     w.bepaalzoeklijn(w.zoek.hellingnul, w.zoek.niveaunul);
     const QImage& b = teken();
     EXPECT_GT(telkleur(b, w, clAqua), 0);
-    for (const tpuntenpaar& q : w.paren) {
+    for (const tpuntenpaar& q : w.paren()) {
         const int x = w.schermx[size_t(q.record)], y = w.schermy[size_t(q.record)];
         // A pixel of the dot that no square covers: the one on the line's side is
         // covered, the opposite edge of the dot is not.

@@ -95,8 +95,8 @@ TEST(Regressie, TheFourFitsMatchLm)
     // cor(x, log(y)) and cor(log(x), log(y)) over their pairs.
     verwachtBijna(w.geheel.r_e, 0.914673130439293, 1e-12);
     verwachtBijna(w.geheel.r_p, 0.994090917039798, 1e-12);
-    EXPECT_EQ(w.paren.size(), 12u);
-    EXPECT_EQ(w.paren.front().record, 1);
+    EXPECT_EQ(w.paren().size(), 12u);
+    EXPECT_EQ(w.paren().front().record, 1);
 }
 
 // predict(lm, interval = "confidence" / "prediction") at x = 4; the
@@ -177,7 +177,7 @@ TEST(Regressie, SubgroupsHoldTheirOwnPairs)
         som += w.groepen[g]->n;
     }
     EXPECT_EQ(som, 12);
-    for (const tpuntenpaar& q : w.paren) {
+    for (const tpuntenpaar& q : w.paren()) {
         const size_t i = size_t(q.record - 1);
         EXPECT_EQ(q.groep, int32_t(i % 2) * 3 + int32_t(i % 3)) << i;
     }
@@ -186,7 +186,7 @@ TEST(Regressie, SubgroupsHoldTheirOwnPairs)
     f.d.personen->Items(1)->groep2 = ontbrekendint;
     vul(w, f.d, f.x, f.y);
     EXPECT_EQ(w.geheel.n, 11);
-    EXPECT_EQ(w.paren.front().record, 2);
+    EXPECT_EQ(w.paren().front().record, 2);
 }
 
 // The cases in which fits are not available.
