@@ -33,6 +33,9 @@ int telkleur(const QImage& beeld, const tpuntenwolk& w, TColor kleur, int* linke
     return n;
 }
 
+
+} // namespace
+
 class Grafiek : public ::testing::Test {
 protected:
     void SetUp() override { herstelpuntenwolkstand(); }
@@ -48,8 +51,6 @@ protected:
         return bm.Image();
     }
 };
-
-} // namespace
 
 // "1" and "0" draw no bands, nor do unreadable levels; "0.95" does. An
 // unreadable level also leaves the linear line out, without a message.

@@ -42,17 +42,6 @@ void punt_bewaar(QWidget& w, const std::string& naam)
     ASSERT_TRUE(w.grab().save(QString::fromStdString(punt_schermmap() + "/" + naam)));
 }
 
-class Puntenwolkschermen : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (punt_schermmap().empty())
-            GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-        herstelpuntenwolkstand();
-        randseed = 20240601;
-    }
-    void TearDown() override { herstelpuntenwolkstand(); }
-};
 
 void punt_open(Tregresform& w, Data& f)
 {
@@ -65,6 +54,18 @@ void punt_open(Tregresform& w, Data& f)
 }
 
 } // namespace
+
+class Puntenwolkschermen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (punt_schermmap().empty())
+            GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+        herstelpuntenwolkstand();
+        randseed = 20240601;
+    }
+    void TearDown() override { herstelpuntenwolkstand(); }
+};
 
 TEST_F(Puntenwolkschermen, ModelsBandsResidualsAndSearch)
 {

@@ -42,6 +42,9 @@ std::vector<std::string> tabs(const QTabBar* t)
     return uit;
 }
 
+
+} // namespace
+
 class Venster : public ::testing::Test {
 protected:
     void SetUp() override
@@ -73,8 +76,6 @@ protected:
 private:
     tinstelobject profiel_;
 };
-
-} // namespace
 
 // The tabs: the four models with selbol_regres_kwad, the search tab unless split.
 TEST_F(Venster, TabsFollowTheSettingsAndTheSplit)
