@@ -250,3 +250,24 @@ TEST_F(Grafiek, LineSearchAndItsSquares)
         EXPECT_EQ(bgrvankleur(b.pixelColor(x, y + dy)), clPurple) << q.record;
     }
 }
+
+// No pair at all (empty data set, or every cell missing): the chart draws
+// its axes only, in every view, and a press finds nothing.
+TEST_F(Grafiek, NoPairsDrawsTheAxesOnly)
+{
+    for (size_t aantal : {size_t(0), size_t(3)}) {
+        Paren p(std::vector<ext>(aantal, ontbrekend), std::vector<ext>(aantal, 2));
+        vul(w, p.d, p.x, p.y);
+        puntenwolkstand().bandenaan = true;
+        for (int soort : {modellineair, modelmacht}) {
+            w.model = soort;
+            for (bool residu : {false, true}) {
+                w.beeld.residu = residu;
+                const QImage& b = teken();
+                EXPECT_EQ(telkleur(b, w, clPurple), 0);
+                EXPECT_EQ(telkleur(b, w, clRed), 0);
+            }
+        }
+        EXPECT_EQ(w.dichtstbijzijnde(100, 100), -1);
+    }
+}
