@@ -160,8 +160,8 @@ void tpuntenwolk::preparelijn(int breedte, int hoogte, int& hellingpositie, int&
     // Without a line the pupil starts from a level one through the means.
     const tregression& m = geheel;
     const bool lijn = m.lineair;
-    zoek.xgem = lijn ? m.xgem : m.n > 0 ? m.somx / m.n : 0;
-    zoek.ygem = lijn ? m.ygem : m.n > 0 ? m.somy / m.n : 0;
+    zoek.xgem = m.gemiddeldex();
+    zoek.ygem = m.gemiddeldey();
     zoek.bestehelling = lijn ? m.b : 0;
     zoek.spil = lijn ? m.b * m.xgem + m.a : zoek.ygem;
     zoek.niveaustap = -ext(hoogte) / 500;

@@ -30,7 +30,6 @@ bool eindig(std::initializer_list<ext> waarden)
 
 void tregression::wissommen()
 {
-    somx = somy = somxy = somx2 = somy2 = 0;
     verschuivingx = verschuivingy = 0;
     somu = somu2 = somu3 = somu4 = somv = somv2 = somuv = somu2v = 0;
     somlny_e = somxlny_e = somx_e = somx2_e = somlny2_e = 0;
@@ -53,23 +52,6 @@ void tregression::voegtoe(const ext* xs, const ext* ys, size_t k)
         verschuivingy = ys[0];
     }
     n += int32_t(k);
-    {
-        ext a = somx, b = somy, c = somxy;
-        for (size_t i = 0; i < k; ++i) {
-            a += xs[i];
-            b += ys[i];
-            c += xs[i] * ys[i];
-        }
-        somx = a, somy = b, somxy = c;
-    }
-    {
-        ext a = somx2, b = somy2;
-        for (size_t i = 0; i < k; ++i) {
-            a += xs[i] * xs[i];
-            b += ys[i] * ys[i];
-        }
-        somx2 = a, somy2 = b;
-    }
     const ext vx = verschuivingx, vy = verschuivingy;
     {
         ext a = somu, b = somu2, c = somu3, d = somu4;
@@ -152,28 +134,34 @@ void tregression::berekenmodellen()
     fitkwadratisch();
 }
 
+ext tregression::gemiddeldex() const { return n > 0 ? verschuivingx + somu / n : 0; }
+
+ext tregression::gemiddeldey() const { return n > 0 ? verschuivingy + somv / n : 0; }
+
+// The line from the sums about the first pair; the same fit as from sums of
+// x and y, without their cancellation.
 void tregression::fitlineair()
 {
     const ext nn = n;
-    SSx = somx2 - somx * somx / nn;
-    SSy = somy2 - somy * somy / nn;
+    SSx = somu2 - somu * somu / nn;
+    SSy = somv2 - somv * somv / nn;
     const ext D = SSx * SSy;
     // Both sums of squares positive: rounding can make a constant variable's
     // sum slightly negative, and two negative ones a positive product.
     lineair = D > 0 && SSx > 0 && SSy > 0 && n > 2 && std::isfinite(D);
     if (!lineair)
         return;
-    const ext Sxy = somxy - somx * somy / nn;
+    const ext Sxy = somuv - somu * somv / nn;
+    xgem = gemiddeldex();
+    ygem = gemiddeldey();
     r = Sxy / std::sqrt(D);
     cov = Sxy / nn;
     b = Sxy / SSx;
-    a = (somy - b * somx) / nn;
+    a = ygem - b * xgem;
     SSE = (1 - r * r) * SSy;
-    s = std::sqrt(std::max<ext>(0, (somy2 - a * somy - b * somxy) / (nn - 2)));
-    xgem = somx / nn;
-    ygem = somy / nn;
+    s = std::sqrt(std::max<ext>(0, (SSy - b * Sxy) / (nn - 2)));
     r2 = r * r;
-    se_a = s * std::sqrt(somx2 / (nn * SSx));
+    se_a = s * std::sqrt(1 / nn + xgem * xgem / SSx);
     se_b = s / std::sqrt(SSx);
     lineair = eindig({r, cov, b, a, SSE, s, xgem, ygem, r2, se_a, se_b});
 }
@@ -234,11 +222,10 @@ void tregression::fitkwadratisch()
     // can leave a tiny pivot that the inversion accepts, so the part of u^2
     // that u does not explain must be more than rounding, relative to its
     // spread and to the sum of u^4 it is cancelled from.
-    const ext SSu = somu2 - somu * somu / nn;
     const ext Su2u2 = somu4 - somu2 * somu2 / nn;
     const ext Suu2 = somu3 - somu * somu2 / nn;
-    const ext rest = Su2u2 - Suu2 * Suu2 / SSu;
-    if (!(SSu > 0) || !(rest > 1e-13L * Su2u2) || !(rest > 64 * nn * LDBL_EPSILON * somu4)) {
+    const ext rest = Su2u2 - Suu2 * Suu2 / SSx;
+    if (!(SSx > 0) || !(rest > 1e-13L * Su2u2) || !(rest > 64 * nn * LDBL_EPSILON * somu4)) {
         kwadratisch = false;
         return;
     }

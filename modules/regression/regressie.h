@@ -45,11 +45,10 @@ struct tbandpunt {
 
 class tregression {
 public:
-    // Linear sums over every usable pair.
-    ext somx = 0, somy = 0, somxy = 0, somx2 = 0, somy2 = 0;
-    // Quadratic sums of u = x - verschuivingx and v = y - verschuivingy, the
-    // first pair's values: sums of x^4 of years or other values far from 0
-    // would cancel away the digits the normal equations need.
+    // Linear and quadratic sums over every usable pair, of u = x -
+    // verschuivingx and v = y - verschuivingy, the first pair's values: sums
+    // of x^2 and x^4 of years or other values far from 0 would cancel away
+    // the digits the fits need.
     ext verschuivingx = 0, verschuivingy = 0;
     ext somu = 0, somu2 = 0, somu3 = 0, somu4 = 0, somv = 0, somv2 = 0, somuv = 0, somu2v = 0;
     ext s = 0;  // standard error of estimate, linear
@@ -87,6 +86,9 @@ public:
     // One usable pair into the sums; several at once, the same sums.
     void voegtoe(ext x, ext y);
     void voegtoe(const ext* xs, const ext* ys, size_t k);
+    // Means of X and Y of the pairs added (0 without pairs).
+    ext gemiddeldex() const;
+    ext gemiddeldey() const;
     // The four fits from the sums; sets the four flags.
     void berekenmodellen();
 
