@@ -18,6 +18,7 @@
 #include "datasheet/ui/recordcommandos.h"
 #include "datasheet/ui/zorovuzekolommen.h"
 #include "datasheet/ui/startdatablad.h"
+#include "modules/regression/ui/puntenwolkkoppeling.h"
 #include "output/ui/bestandsdialogen.h"
 #include "shell/menu/aboutbox.h"
 #include "shell/startup/resourcesform.h"
@@ -52,6 +53,7 @@ void koppelmodules()
     koppelanovavensters();
     koppelkruisvensters();
     koppelregressievensters();
+    koppelpuntenwolk();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
