@@ -86,3 +86,32 @@ def wilson(k, n, z):
 
 print("wilson 50/100 %.12f %.12f" % wilson(50, 100, stats.norm.ppf(0.975)))
 print("wilson 30/70 %.12f %.12f" % wilson(30, 70, stats.norm.ppf(0.95)))
+
+
+def dekking(n, p, c):
+    """Exact coverage of the confidence window's proportion interval: exact
+    bounds below 20 units or for fewer than 10 ones or zeros, else Wilson."""
+    a = 1 - c
+    z = stats.norm.ppf(1 - a / 2)
+
+    def exact(k):
+        lo = 0.0 if k == 0 else stats.beta.ppf(a / 2, k, n - k + 1)
+        hi = 1.0 if k == n else stats.beta.ppf(1 - a / 2, k + 1, n - k)
+        return lo, hi
+
+    tot = 0.0
+    for k in range(n + 1):
+        if n < 20 or k < 10 or n - k < 10:
+            lo, hi = exact(k)
+        else:
+            m = k / n
+            h = z * np.sqrt(m * (1 - m) / n + z * z / (4 * n * n))
+            lo, hi = (m + z * z / (2 * n) - h) / (1 + z * z / n), (m + z * z / (2 * n) + h) / (1 + z * z / n)
+        if lo <= p <= hi:
+            tot += stats.binom.pmf(k, n, p)
+    return tot
+
+
+for n in (10, 100):
+    for p in (0.1, 0.5):
+        print("dekking n %d p %.1f:" % (n, p), " ".join("%.6f" % dekking(n, p, c) for c in (0.90, 0.95, 0.99)))
