@@ -35,7 +35,7 @@ QRect ballonscherm(const QPoint& punt)
 
 } // namespace
 
-tballon::tballon(QWidget* eigenaar) : QWidget(eigenaar, Qt::ToolTip | Qt::FramelessWindowHint)
+tballon::tballon(QWidget* eigenaar) : QWidget(eigenaar, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
