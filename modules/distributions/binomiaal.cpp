@@ -14,17 +14,12 @@ namespace {
 constexpr ext kansmarge = 1e-15L;       // p this close to 0 or 1 is refused
 constexpr ext schaalfactor = 1.2L;      // room above the highest bar, and again above the ticks
 constexpr ext cumulatiefbereik = 1.008L;
-constexpr int asboven = 10;
-constexpr int asonder = 3;              // line heights below the axis for the labels
 constexpr int asonderboxplot = 11;      // with the boxplot under the chart
 constexpr int boxplotas = 8;            // line heights from the axis to the boxplot's axis
-constexpr int boxplotmidden = 3;        // centre of the box above that axis
 constexpr int stipstraal = 5;
 constexpr int ascijfers = 4;
 constexpr TColor benaderingsgroen = 0x008000;
 constexpr TColor poissonpaars = 0x800080;
-
-const char* const nietgelukt = "Het tekenen is niet gelukt";
 
 // The peak rule over any point probability.
 template <class Punt>
@@ -95,10 +90,10 @@ ext tbinomiaal::standaardafwijking() const { return sqrtl(n_ * p_ * (1 - p_)); }
 std::string binomiaalweigering(ext aantal, ext p)
 {
     if (!std::isfinite(aantal) || !std::isfinite(p))
-        return nietgelukt;
+        return binomiaalnietgelukt;
     const ext n = nearbyintl(aantal);
     if (n < 2 || !(p > 0) || !(p < 1))
-        return nietgelukt;
+        return binomiaalnietgelukt;
     if (n > aantal || n > binomiaalmaxn)
         return "Kies het aantal n tussen 1 en 4000";
     if (p <= kansmarge || p >= 1 - kansmarge)
@@ -164,8 +159,8 @@ tbinomiaaluitslag tekenbinomiaal(TCanvas& c, int breedte, int hoogte, t_assen& a
     // Geometry.
     assen.regelhoogte = y.regelhoogte = x.regelhoogte = h;
     y.x1 = y.x2 = y.geeflabelbreedte(c);
-    y.y1 = asboven;
-    y.y2 = hoogte - (beeld.boxplot ? asonderboxplot : asonder) * h;
+    y.y1 = grafiekboven;
+    y.y2 = hoogte - (beeld.boxplot ? asonderboxplot : grafieklabelregels) * h;
     x.x1 = y.x1;
     x.x2 = breedte - c.TextWidth(std::to_string(b.n()));
     x.y1 = x.y2 = y.y2;
@@ -226,7 +221,7 @@ tbinomiaaluitslag tekenbinomiaal(TCanvas& c, int breedte, int hoogte, t_assen& a
         c.MoveTo(x.x1, as2);
         c.LineTo(x.x2, as2);
         tekenwaardelabels(c, u.as, as2, verdelinglabels(), beeld.achtergrond);
-        tekenboxplot(c, boxplotpixels(u.as, u.boxplot), as2 - boxplotmidden * h, h);
+        tekenboxplot(c, boxplotpixels(u.as, u.boxplot), as2 - boxplotmiddenregels * h, h);
     }
     c.Brush = {beeld.achtergrond, bsSolid};
     return u;
@@ -243,16 +238,31 @@ const char* binomiaalkop(int kolom)
     }
 }
 
-std::string binomiaalcel(const tbinomiaal& b, int kolom, int32_t k)
+namespace {
+
+template <class Boven>
+std::string celtekst(int kolom, int32_t k, Boven boven)
 {
     ext v = 0;
     switch (kolom) {
-    case 1: v = b.onder(k); break;
-    case 2: v = b.punt(k); break;
-    case 3: v = b.boven(k); break;
+    case 1: v = 1 - boven(k + 1); break;
+    case 2: v = (1 - boven(k + 1)) + boven(k) - 1; break;
+    case 3: v = boven(k); break;
     default: return std::to_string(k);
     }
     if (!std::isfinite(v))
         return {};
     return " " + vastetekst(ascijfers, v, 6);
+}
+
+} // namespace
+
+std::string binomiaalcel(const tbinomiaal& b, int kolom, int32_t k)
+{
+    return celtekst(kolom, k, [&b](int32_t j) { return b.boven(j); });
+}
+
+std::string binomiaalcel(int32_t n, ext p, int kolom, int32_t k)
+{
+    return celtekst(kolom, k, [n, p](int32_t j) { return binomboven(n, p, j); });
 }

@@ -13,6 +13,9 @@
 #include "modules/distributions/discretegrafiek.h"
 #include "platform/canvas.h"
 
+// The refusal of a drawing that failed.
+inline constexpr const char* binomiaalnietgelukt = "Het tekenen is niet gelukt";
+
 // The largest n the page draws.
 inline constexpr int32_t binomiaalmaxn = 4000;
 
@@ -88,3 +91,5 @@ tbinomiaaluitslag tekenbinomiaal(TCanvas& c, int breedte, int hoogte, t_assen& a
 // The table: its header texts, and the text of column 1..3 at k (" %6.4f").
 const char* binomiaalkop(int kolom);
 std::string binomiaalcel(const tbinomiaal& b, int kolom, int32_t k);
+// The same without a table of tails, for a distribution not drawn.
+std::string binomiaalcel(int32_t n, ext p, int kolom, int32_t k);

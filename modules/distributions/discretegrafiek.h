@@ -9,6 +9,11 @@
 #include "core/base/ext80.h"
 #include "platform/canvas.h"
 
+// The layout the charts share, in pixels and line heights of the axis font.
+inline constexpr int grafiekboven = 10;         // top of the vertical axis
+inline constexpr int grafieklabelregels = 3;    // under the horizontal axis for its labels
+inline constexpr int boxplotmiddenregels = 3;   // the box's centre above its own axis
+
 // ---- Labels ----
 
 // Ranges below `onder` values wide are labelled every `stap` values.

@@ -16,6 +16,7 @@
 #include "datasheet/ui/recordcommandos.h"
 #include "datasheet/ui/zorovuzekolommen.h"
 #include "datasheet/ui/startdatablad.h"
+#include "modules/distributions/ui/verdelingstart.h"
 #include "output/ui/bestandsdialogen.h"
 #include "shell/startup/resourcesform.h"
 
@@ -44,6 +45,8 @@ void koppelmodules()
     koppelanovavensters();
     koppelkruisvensters();
     koppelregressievensters();
+    registreerstarter(2001, startbinomiaal);
+    registreerstarter(2002, startnormaal);
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
