@@ -192,7 +192,9 @@ tbinomiaaluitslag tekenbinomiaal(TCanvas& c, int breedte, int hoogte, t_assen& a
         c.Pen = {clBlack, 1, psSolid};
         c.Brush = {kleur, bsSolid};
         if (cum || beeld.balken) {
-            c.Rectangle(vorigrechts, boven, rechts + 1, y.y2 + 1);
+            // A bar without height is a stretch of the axis line, drawn last.
+            if (boven < y.y2)
+                c.Rectangle(vorigrechts, boven, rechts + 1, y.y2 + 1);
         } else {
             c.MoveTo(midden, y.y2);
             c.LineTo(midden, boven);

@@ -1,6 +1,8 @@
 #include "modules/distributions/discretegrafiek.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/tekenhulp.h"
@@ -11,6 +13,7 @@ constexpr int labelonder = 15;     // label top below the axis line
 constexpr int langestreep = 5;
 constexpr int kortestreep = 2;
 constexpr int boxplotpen = 2;
+constexpr int veiligpixel = 16000;
 
 // The five levels of the upper tail, in the order of tboxplotposities.
 constexpr std::array<ext, 5> boxplotniveaus = {0.9953L, 0.75L, 0.5L, 0.25L, 0.0047L};
@@ -24,6 +27,15 @@ int32_t& positie(tboxplotposities& p, size_t i)
     case 3: return p.kwartiel3;
     default: return p.hoog;
     }
+}
+
+// A chart of 4000 bars asks for some 20000 pixels; these stay within the
+// safe pixel range as begrensint does, rounded half to even in double
+// precision, which is more than a pixel needs and many times faster.
+int staafpixel(int x0, int x1, double deel)
+{
+    const double x = x0 + deel * (x1 - x0);
+    return int(std::lrint(std::clamp(x, -double(veiligpixel), double(veiligpixel))));
 }
 
 } // namespace
@@ -51,17 +63,9 @@ bool krijgtlabel(const tlabelregel& regel, int32_t k, int32_t lo, int32_t hi)
     return stap > 0 && k % stap == 0 && k <= hi - stap;
 }
 
-int tstaafas::links(int32_t k) const
-{
-    const ext deel = ext(k - lo) / (ext(bereik()) + 1);
-    return begrensint(x0 + deel * (x1 - x0));
-}
+int tstaafas::links(int32_t k) const { return staafpixel(x0, x1, double(k - lo) / (double(bereik()) + 1)); }
 
-int tstaafas::midden(int32_t k) const
-{
-    const ext deel = (ext(k - lo) + 0.5L) / (ext(bereik()) + 1);
-    return begrensint(x0 + deel * (x1 - x0));
-}
+int tstaafas::midden(int32_t k) const { return staafpixel(x0, x1, (double(k - lo) + 0.5) / (double(bereik()) + 1)); }
 
 void tekenwaardelabels(TCanvas& canvas, const tstaafas& as, int y, const tlabelregel& regel, TColor achtergrond)
 {

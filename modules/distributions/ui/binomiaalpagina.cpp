@@ -178,7 +178,7 @@ bool Tverdelingsform::tekenbin(TColor kleur, int kolom, int rij)
                 beeld.gekozen = rij - 1;
                 beeld.regelhoogte = regelhoogte_;
                 beeld.achtergrond = kleur;
-                tekenbinomiaal(c, plaatje_.Width(), plaatje_.Height(), assen_, binomiaal_, beeld);
+                binuitslag_ = tekenbinomiaal(c, plaatje_.Width(), plaatje_.Height(), assen_, binomiaal_, beeld);
                 assenklaar_ = true;
                 Label12->setText(QString::fromStdString(vastetekst(2, binomiaal_.verwachting())));
                 Label40->setText(QString::fromStdString(vastetekst(2, binomiaal_.standaardafwijking())));

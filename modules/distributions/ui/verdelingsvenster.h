@@ -82,6 +82,8 @@ public:
     // ---- Binomial page ----
     bool tekenbin(TColor kleur, int kolom, int rij);
     const tbinomiaal& binomiaal() const { return binomiaal_; }
+    // What the last completed drawing laid out: the bars and the boxplot.
+    const tbinomiaaluitslag& binomiaaluitslag() const { return binuitslag_; }
 
     QWidget* TabSheet1 = nullptr;
     tgrafiekvlak* PaintBox0 = nullptr;
@@ -172,6 +174,7 @@ private:
     t_assen assen_;
     bool assenklaar_ = false;
     tbinomiaal binomiaal_;
+    tbinomiaaluitslag binuitslag_;
     ext binp_ = 0.5L;
     int32_t getekendn_ = 0;
     ext getekendp_ = 0;
