@@ -7,6 +7,8 @@
 #include <string>
 
 #include "modules/distributions/normaal.h"
+#include "modules/distributions/normaaltekening.h"
+#include "platform/canvas.h"
 
 namespace {
 
@@ -231,4 +233,39 @@ TEST(Normaal, AxisDecimalsBySigma)
     for (const geval g : {geval{1, 0}, {0.5L, 1}, {0.2L, 1}, {0.1L, 2}, {0.02L, 2}, {0.005L, 3}, {0.0005L, 4},
                           {0.00005L, 5}, {0.000005L, 6}, {0.000001L, 7}, {1e-9L, 7}})
         EXPECT_EQ(normaalasdecimalen(g.sigma), g.decimalen) << double(g.sigma);
+}
+
+TEST(Normaalgrafiek, ExtremeValuesDrawWithinTheChart)
+{
+    struct geval {
+        ext mu, sigma, links, rechts;
+    };
+    const geval gevallen[] = {
+        {0, 1, -2, 2},          {0, 1e-30L, -1, 1}, {1e50L, 1, 1e50L, 2e50L}, {0, 1e30L, -1e90L, 1e90L},
+        {0, 1, 1e99L, -1e99L},  {5, 0.001L, 5, 5},  {-3, 2, -1000, 1000},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << double(g.mu) << " " << double(g.sigma));
+        for (const bool twee : {false, true}) {
+            TBitmap bm(400, 300);
+            t_assen assen;
+            schaalnormaal(assen, g.mu, g.sigma);
+            tnormaalbeeld b{g.mu, g.sigma, g.links, g.rechts, twee, true, true, 13, clWhite};
+            const tnormaalhandvatten h = tekennormaalgrafiek(bm.Canvas(), 400, 300, assen, b);
+            for (const auto [zichtbaar, x] : {std::pair{h.muzichtbaar, h.mu}, std::pair{h.linkszichtbaar, h.links}})
+                if (zichtbaar) {
+                    EXPECT_GE(x, assen.xas.x1);
+                    EXPECT_LE(x, assen.xas.x2);
+                }
+        }
+    }
+    // The standard normal: mu's disc in red on the axis, the left tail blue.
+    TBitmap bm(400, 300);
+    t_assen assen;
+    schaalnormaal(assen, 0, 1);
+    const tnormaalhandvatten h = tekennormaalgrafiek(bm.Canvas(), 400, 300, assen, {0, 1, -1, 1, false, false, false, 13, clWhite});
+    EXPECT_EQ(bm.Canvas().Pixel(h.mu, h.asy - 3), clRed);
+    EXPECT_EQ(bm.Canvas().Pixel(assen.xas.geefpixel(-1.5L), h.asy - 3), clBlue);
+    EXPECT_EQ(bm.Canvas().Pixel(assen.xas.geefpixel(0.5L), h.asy - 20), clYellow);
+    EXPECT_NEAR(double(h.schaal.waarde(h.mu)), 0, double(h.schaal.waardeperpixel()));
 }

@@ -22,6 +22,7 @@
 #include "core/profile/instelobject.h"
 #include "core/vars.h"
 #include "modules/distributions/ui/faltknop.h"
+#include "output/ui/printbmp.h"
 #include "modules/distributions/ui/verdelingstart.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/drawgrid.h"
@@ -384,4 +385,30 @@ TEST_F(Verdelingsvenster, NormalStartValues)
     EXPECT_TRUE(v->Edit30->isEnabled());
     EXPECT_EQ(tekst(v->RVSpinEdit4), "0.0228");
     EXPECT_EQ(v->kansbin->Value(), 0.5L);
+}
+
+TEST_F(Verdelingsvenster, OutputHandsOnThePictureDrawnLast)
+{
+    open(normaalpagina);
+    const QImage normaal = v->plaatje();
+    EXPECT_EQ(normaal.size(), v->PaintBox1->size());
+    bool gezien = false;
+    bijdialoog([&](QDialog* d) {
+        gezien = dynamic_cast<Tprintbmpform*>(d) != nullptr;
+        d->done(0);
+    });
+    v->BitBtn4->click();
+    EXPECT_TRUE(gezien);
+}
+
+TEST_F(Verdelingsvenster, BoundFieldsTakeOnlyNumberKeys)
+{
+    open(normaalpagina);
+    v->Edit27->setFocus();
+    v->Edit27->selectAll();
+    for (const QChar c : QStringLiteral("-1a,5e"))
+        toets(v->Edit27, c.unicode(), QString(c));
+    EXPECT_EQ(tekst(v->Edit27), "-1,5");
+    EXPECT_FALSE(v->faltbutton->isVisible());
+    EXPECT_EQ(tekst(v->RVSpinEdit4), "0.0668");  // norm.cdf(-1.5) = 0.06681
 }
