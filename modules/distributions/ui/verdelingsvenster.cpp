@@ -1,6 +1,7 @@
 #include "modules/distributions/ui/verdelingsvenster.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -196,9 +197,7 @@ void Tverdelingsform::PageControl1Change()
 
 void Tverdelingsform::HelpBtnClick()
 {
-    const int id = helpidvan(huidigepagina());
-    setProperty("helpcontext", id);
-    toonhelp(id);
+    toonhelp(helpidvan(huidigepagina()));
 }
 
 void Tverdelingsform::BitBtn4Click()
