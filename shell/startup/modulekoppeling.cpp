@@ -20,6 +20,7 @@
 #include "datasheet/ui/startdatablad.h"
 #include "modules/regression/ui/puntenwolkkoppeling.h"
 #include "modules/regression/ui/regresptstart.h"
+#include "modules/distributions/ui/verdelingstart.h"
 #include "output/ui/bestandsdialogen.h"
 #include "shell/menu/aboutbox.h"
 #include "shell/startup/resourcesform.h"
@@ -56,6 +57,8 @@ void koppelmodules()
     koppelregressievensters();
     koppelpuntenwolk();
     registreerstarter(5010, startregrespt);
+    registreerstarter(2001, startbinomiaal);
+    registreerstarter(2002, startnormaal);
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
