@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int puntstraal = 5;
+constexpr int wolkpuntstraal = 5;
 constexpr int krommestappen = 100;
 
 // The level of the bands, when it reads as a number.
@@ -155,7 +155,7 @@ void tpuntenwolk::tekenpuntenwolk(TCanvas& c, int panel, bool onder, bool links)
         if (split)
             c.Brush.Color = groepkleuren[size_t(q.groep) % groepkleuren.size()];
         if (px >= links_ && px <= rechts && py >= boven && py <= bodem)
-            c.Ellipse(px - puntstraal, py - puntstraal, px + puntstraal, py + puntstraal);
+            c.Ellipse(px - wolkpuntstraal, py - wolkpuntstraal, px + wolkpuntstraal, py + wolkpuntstraal);
         if (beeld.zoeken) {
             const ext e = q.y - zoek.helling * q.x - zoek.constante;
             kwadratensom += e * e;
@@ -275,7 +275,7 @@ void tpuntenwolk::tekenzoeklijn(TCanvas& c, const tschalen& s)
     const TBrush penseel = c.Brush;
     c.Brush = {clRed, bsSolid};
     const int px = s.px(zoek.xgem), py = s.py(zoek.ygem);
-    c.Ellipse(px - puntstraal, py - puntstraal, px + puntstraal, py + puntstraal);
+    c.Ellipse(px - wolkpuntstraal, py - wolkpuntstraal, px + wolkpuntstraal, py + wolkpuntstraal);
     c.Brush = penseel;
 }
 
@@ -341,7 +341,7 @@ void tpuntenwolk::tekenresidu(TCanvas& c, int panel)
         schermx[size_t(q.record)] = px;
         schermy[size_t(q.record)] = py;
         residu[size_t(q.record)] = e;
-        c.Polygon({{px - puntstraal, py}, {px, py - puntstraal}, {px + puntstraal, py}, {px, py + puntstraal}});
+        c.Polygon({{px - wolkpuntstraal, py}, {px, py - wolkpuntstraal}, {px + wolkpuntstraal, py}, {px, py + wolkpuntstraal}});
     });
     if (puntenwolkstand().bandenaan)
         tekenbanden(c, m, true, model, s);

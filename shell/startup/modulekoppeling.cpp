@@ -19,6 +19,8 @@
 #include "datasheet/ui/zorovuzekolommen.h"
 #include "datasheet/ui/startdatablad.h"
 #include "modules/regression/ui/puntenwolkkoppeling.h"
+#include "modules/regression/ui/regresptstart.h"
+#include "modules/distributions/ui/verdelingstart.h"
 #include "output/ui/bestandsdialogen.h"
 #include "shell/menu/aboutbox.h"
 #include "shell/startup/resourcesform.h"
@@ -54,6 +56,9 @@ void koppelmodules()
     koppelkruisvensters();
     koppelregressievensters();
     koppelpuntenwolk();
+    registreerstarter(5010, startregrespt);
+    registreerstarter(2001, startbinomiaal);
+    registreerstarter(2002, startnormaal);
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
