@@ -93,7 +93,7 @@ bool ttrouwmodel::start(const ttrouwinvoer& invoer, std::string& fout)
     betrouwbaarheid = c;
     omvang = n;
     steekproef.assign(static_cast<size_t>(n), 0);
-    stippen = maakposities(static_cast<size_t>(n));
+    stippen = maakposities(n <= trouwmaxstippen ? static_cast<size_t>(n) : 0);
     aantalsimulaties = aantalcorrect = 0;
     bepaalkritiek();
     return true;
@@ -267,6 +267,11 @@ const twaarde* trouwrij(const ttrouwmodel& m, int rij)
     if (rij < 1 || rij > n)
         return nullptr;
     return m.intervallen[static_cast<size_t>(n - rij)].get();
+}
+
+twaarde* trouwrij(ttrouwmodel& m, int rij)
+{
+    return const_cast<twaarde*>(trouwrij(static_cast<const ttrouwmodel&>(m), rij));
 }
 
 std::string trouwceltekst(const ttrouwmodel& m, bool normaal, int kolom, int rij)

@@ -30,6 +30,11 @@ public:
 
 enum class ttrouwpagina { normaal = 0, proportie = 1 };
 
+// The newest sample is drawn as stacked dots up to this many values; the
+// stacking's work grows with the cube of the count, and a larger sample
+// would only fill the picture.
+inline constexpr int32_t trouwmaxstippen = 1000;
+
 // What a start takes from the window's controls.
 struct ttrouwinvoer {
     ttrouwpagina pagina = ttrouwpagina::normaal;
@@ -53,7 +58,7 @@ public:
     std::vector<std::unique_ptr<twaarde>> intervallen;  // oldest first
     twaarde* laatste = nullptr;
     std::vector<ext> steekproef;
-    tpositionarray stippen;
+    tpositionarray stippen;  // one per value, none above trouwmaxstippen
     int32_t aantalsimulaties = 0, aantalcorrect = 0;
     ext schaal = 1, verschuiving = 0;  // pixel = schaal * value + verschuiving
 
@@ -104,6 +109,7 @@ struct tkoptekst {
 tkoptekst trouwkoptekst(const ttrouwmodel& m, bool normaal, int kolom, const std::string& mutekst, ext p);
 // The interval of a data row, or null for a row beyond the count.
 const twaarde* trouwrij(const ttrouwmodel& m, int rij);
+twaarde* trouwrij(ttrouwmodel& m, int rij);
 // The text of a data cell left of the interval column; "" for a row beyond
 // the count.
 std::string trouwceltekst(const ttrouwmodel& m, bool normaal, int kolom, int rij);

@@ -34,7 +34,9 @@ void zetschaal(ttrouwmodel& m, const t_as& as)
 
 void tekenstippen(TCanvas& c, ttrouwmodel& m, int basis, int ruimte)
 {
-    for (size_t i = 0; i < m.stippen.size() && i < m.steekproef.size(); ++i) {
+    if (m.stippen.size() != m.steekproef.size())
+        return;
+    for (size_t i = 0; i < m.stippen.size(); ++i) {
         tposition& p = *m.stippen[i];
         p.xpos = begrensint(m.schaal * m.steekproef[i] + m.verschuiving);
         p.ypos = 0;
