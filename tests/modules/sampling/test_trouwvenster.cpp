@@ -19,11 +19,13 @@
 #include "core/vars.h"
 #include "modules/sampling/ui/trouwform.h"
 #include "output/ui/bestandsdialogen.h"
+#include "output/ui/printbmp.h"
 #include "output/ui/spreadsheetexport.h"
 #include "platform/drawgrid.h"
 #include "platform/openurl.h"
 #include "platform/rvspinedit.h"
 #include "tests/core/testloper.h"
+#include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 
 namespace {
@@ -250,6 +252,23 @@ TEST(Trouwvenster, SavedIntervalsOpenAndExport)
     zetwerkboekopener(nullptr);
     EXPECT_FALSE(werkboek.empty());
     vergeetexportwerkboek();
+}
+
+// The output button hands the whole window, grid and picture included, to
+// the picture-output form.
+TEST(Trouwvenster, OutputTakesAPictureOfTheWindow)
+{
+    const tvastzaad vast(17);
+    Venster v;
+    v.f.startsimuleren();
+    QSize grootte;
+    bijdialoog([&](QDialog* d) {
+        if (auto* u = dynamic_cast<Tprintbmpform*>(d))
+            grootte = u->plaatje.size();
+        d->done(0);
+    });
+    v.f.BitBtn4->click();
+    EXPECT_EQ(grootte, v.f.size());
 }
 
 TEST(Trouwvenster, HelpOpensItsTopic)
