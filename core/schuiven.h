@@ -43,6 +43,13 @@ public:
     bool zichtbaar = true;
     int32_t groep1 = 0, groep2 = 0, groepnummer = 0;
     bool actief = false;
+    // What the sampling windows keep with an interval slider: whether it has
+    // had its first position, the outcomes at or beyond it and the
+    // approximate probabilities there, and the row of its lowest text line.
+    bool schuifgeplaatst = false;
+    int32_t aantallinks = 0, aantalrechts = 0;
+    ext kanslinks = 0, kansrechts = 0;
+    int32_t tekstregel = 0;
 
     // At a value; a value outside the axis is moved to its nearer end.
     void plaatsopwaarde(const t_as& as, ext w);

@@ -21,6 +21,7 @@
 #include "modules/regression/ui/puntenwolkkoppeling.h"
 #include "modules/regression/ui/regresptstart.h"
 #include "modules/distributions/ui/verdelingstart.h"
+#include "modules/sampling/ui/samplingkoppeling.h"
 #include "output/ui/bestandsdialogen.h"
 #include "shell/menu/aboutbox.h"
 #include "shell/startup/resourcesform.h"
@@ -59,6 +60,7 @@ void koppelmodules()
     registreerstarter(5010, startregrespt);
     registreerstarter(2001, startbinomiaal);
     registreerstarter(2002, startnormaal);
+    koppelsampling();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

@@ -1,0 +1,33 @@
+#include "modules/sampling/ui/samplingkoppeling.h"
+
+#include "modules/sampling/distsampling.h"
+#include "modules/sampling/ui/trouwform.h"
+#include "shell/base/modulestart.h"
+#include "shell/base/startdocument.h"
+
+namespace {
+
+// A document that cannot be read leaves the one the window had.
+bool leessampling(tstartdocument& d, std::string& fout, tsamplingsoort soort, std::unique_ptr<tdistsampling>& doel)
+{
+    auto doc = tdistsampling::leesdocument(d.inhoud, d.naam, soort, fout);
+    if (!doc)
+        return false;
+    if (!d.adres)
+        doc->bestandsnaam = d.naam;
+    doel = std::move(doc);
+    return true;
+}
+
+} // namespace
+
+void koppelsampling()
+{
+    registreerstarter(3003, starttrouw);
+    registreerdocumentlezer(".sample", [](tstartdocument& d, std::string& fout) {
+        return leessampling(d, fout, tsamplingsoort::een, samplingdoc);
+    });
+    registreerdocumentlezer(".sample2", [](tstartdocument& d, std::string& fout) {
+        return leessampling(d, fout, tsamplingsoort::twee, sampling2doc);
+    });
+}
