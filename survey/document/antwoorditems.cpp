@@ -4,32 +4,11 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
 
 namespace enq {
 
 namespace {
-
-void controlsin(const QTextBlock& b, std::vector<tantwoorditem>& uit)
-{
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-        const QTextFragment frag = it.fragment();
-        if (!frag.isValid() || frag.charFormat().objectType() != documentobjecttype)
-            continue;
-        const tdocumentobject o = leesobjectformaat(frag.charFormat());
-        if (o.soort == tobjectsoort::geen)
-            continue;
-        // Equal neighbours can share one fragment: one item per character.
-        const QString t = frag.text();
-        for (int i = 0; i < t.size(); ++i)
-            if (t[i] == QChar::ObjectReplacementCharacter) {
-                tantwoorditem a;
-                a.soort = tantwoorditem::control;
-                a.positie = frag.position() + i;
-                a.object = o;
-                uit.push_back(std::move(a));
-            }
-    }
-}
 
 void telcellen(QTextTable& t, tantwoorditem& a)
 {
@@ -48,34 +27,6 @@ void telcellen(QTextTable& t, tantwoorditem& a)
             break;
         default: break;
         }
-    }
-}
-
-void doorloop(QTextFrame::iterator it, std::vector<tantwoorditem>& uit);
-
-void frame(QTextFrame* f, std::vector<tantwoorditem>& uit)
-{
-    if (auto* t = qobject_cast<QTextTable*>(f)) {
-        tantwoorditem a;
-        a.soort = tantwoorditem::tabelitem;
-        a.positie = t->firstPosition();
-        a.tabel = t;
-        telcellen(*t, a);
-        uit.push_back(a);
-        for (const QTextTableCell& cel : cellenvan(*t))
-            doorloop(cel.begin(), uit);
-        return;
-    }
-    doorloop(f->begin(), uit);
-}
-
-void doorloop(QTextFrame::iterator it, std::vector<tantwoorditem>& uit)
-{
-    for (; !it.atEnd(); ++it) {
-        if (QTextFrame* kind = it.currentFrame())
-            frame(kind, uit);
-        else if (it.currentBlock().isValid())
-            controlsin(it.currentBlock(), uit);
     }
 }
 
@@ -113,7 +64,26 @@ int tantwoorditem::eenheden() const
 std::vector<tantwoorditem> antwoorditemsvan(const QTextDocument& doc)
 {
     std::vector<tantwoorditem> uit;
-    doorloop(doc.rootFrame()->begin(), uit);
+    for (QTextTable* t : tabellenvan(doc)) {
+        tantwoorditem a;
+        a.soort = tantwoorditem::tabelitem;
+        a.positie = t->firstPosition();
+        a.tabel = t;
+        telcellen(*t, a);
+        uit.push_back(a);
+    }
+    for (tobjectplaats& o : objectenvan(doc)) {
+        tantwoorditem a;
+        a.soort = tantwoorditem::control;
+        a.positie = o.positie;
+        a.object = std::move(o.object);
+        uit.push_back(std::move(a));
+    }
+    // Document order; a table comes before a control at its first position,
+    // which stands in its first cell.
+    std::stable_sort(uit.begin(), uit.end(), [](const tantwoorditem& a, const tantwoorditem& b) {
+        return a.positie != b.positie ? a.positie < b.positie : a.soort == tantwoorditem::tabelitem && b.soort != a.soort;
+    });
     return uit;
 }
 

@@ -103,6 +103,10 @@ public:
     {
         item(*e.startvraag, 0);
         e.startvraag->titel = "Startvraag";
+        // A root without name or title: the name, too, is that title (as it
+        // would be when read again).
+        if (e.startvraag->naam.empty())
+            e.startvraag->naam = e.startvraag->titel;
         e.controlfont = font();
         e.boomfont = font();
         e.reservekleur = s_.readI32();

@@ -284,3 +284,37 @@ TEST(Maakenquete, TheEnumeratorCountsAsTheHandDoes)
     EXPECT_EQ(a[2].object.tag, "2_inde_cel");
     EXPECT_EQ(a[3].object.tag, "2_na");
 }
+
+TEST(Maakenquete, APageReadFromAFileIsFixedLikeOneBuiltHere)
+{
+    tmeldingvanger vanger;
+    std::string fout;
+    auto e = tenquete::laad(enqhulp::fixture("vragen.poll"), fout);
+    ASSERT_TRUE(e) << fout;
+    EXPECT_TRUE(vanger.teksten.empty());
+    EXPECT_TRUE(maakenquete(*e).empty());
+    const tvarlist& vars = *e->data->variabelen;
+    std::vector<std::string> namen;
+    for (const auto& v : vars.items())
+        namen.push_back(v->naam);
+    EXPECT_EQ(namen, (std::vector<std::string>{"naam", "klas", "kleur", "kleur_1", "Wiskunde"}));
+    EXPECT_EQ(vars.Items(0)->soort, soortgeheel);
+    EXPECT_EQ(labelsvan(*vars.Items(1)), (std::vector<std::string>{"4a", "4b"}));
+    EXPECT_EQ(labelsvan(*vars.Items(2)), (std::vector<std::string>{"rood", "blauw"}));
+    EXPECT_EQ(vars.Items(3)->kenmerk2, 3);
+    EXPECT_EQ(labelsvan(*vars.Items(4)), (std::vector<std::string>{"eens", "oneens"}));
+    const tquestion& q = *e->items()[0];
+    EXPECT_EQ(q.vraagtot, 6);
+    EXPECT_EQ(q.verplicht, 1);
+    // Saved and read again, the fixed survey keeps its data set and marks.
+    MemoryStream s;
+    e->schrijf(s);
+    s.seek(0);
+    tenquete terug;
+    ASSERT_TRUE(terug.lees(s, fout));
+    ASSERT_TRUE(terug.data);
+    EXPECT_EQ(terug.data->variabelen->Count(), 5);
+    EXPECT_EQ(terug.identifier, e->identifier);
+    EXPECT_EQ(tagsvan(*terug.items()[0]), (std::vector<QString>{"1_naam%1%1Uw naam%2%21%3%3poll0%4%40%5%51%6%6",
+                                                                "2_klas%3%3poll1%4%41%5%51%6%6"}));
+}

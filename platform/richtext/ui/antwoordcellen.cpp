@@ -153,8 +153,8 @@ bool celop(const std::vector<tantwoordcel>& cellen, const QPointF& punt, tantwoo
 }
 
 // The picture of a survey cell: an open or filled circle (radio), box
-// (check) or rounded square (ranked choice), centred in the picture area
-// beside the first line.
+// (check) or diamond (ranked choice), centred in the picture area beside
+// the first line.
 void tekenenqbeeld(QPainter& p, const QRectF& vlak, int soort, bool aan)
 {
     const qreal m = 13;
@@ -183,14 +183,19 @@ void tekenenqbeeld(QPainter& p, const QRectF& vlak, int soort, bool aan)
             p.drawPath(pad);
         }
         break;
-    case celrang:
-        p.drawRoundedRect(v, 3, 3);
+    case celrang: {
+        auto ruit = [](const QRectF& r) {
+            return QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
+                              QPointF(r.center().x(), r.bottom()), QPointF(r.left(), r.center().y())});
+        };
+        p.drawPolygon(ruit(v.adjusted(-0.5, -0.5, 0.5, 0.5)));
         if (aan) {
             p.setPen(Qt::NoPen);
             p.setBrush(vulling);
-            p.drawRoundedRect(v.adjusted(3, 3, -3, -3), 1.5, 1.5);
+            p.drawPolygon(ruit(v.adjusted(3, 3, -3, -3)));
         }
         break;
+    }
     default: break;
     }
 }

@@ -61,6 +61,7 @@ QWidget* maakcontrol(const tdocumentobject& o, QWidget* ouder)
         s->setRange(qMin(o.minimum, o.maximum), qMax(o.minimum, o.maximum));
         s->setValue(o.stand);
         s->setTickPosition(QSlider::TicksBelow);
+        s->setTickInterval(tikafstand(o));
         w = s;
         break;
     }

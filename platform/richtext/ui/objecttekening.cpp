@@ -3,6 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QAbstractSpinBox>
+#include <climits>
+#include <cstdlib>
 #include <QImage>
 #include <QPainter>
 #include <QSlider>
@@ -65,6 +67,12 @@ QSize objectmaat(const tdocumentobject& o)
 {
     constexpr int grootste = 4000;
     return QSize(qBound(1, o.breedte, grootste), qBound(1, o.hoogte, grootste));
+}
+
+int tikafstand(const tdocumentobject& o)
+{
+    const long long bereik = std::llabs(static_cast<long long>(o.maximum) - o.minimum);
+    return bereik > 50 ? static_cast<int>(std::min<long long>(bereik / 10, INT_MAX)) : 1;
 }
 
 tobjecthandler::tobjecthandler(QObject* ouder) : QObject(ouder) {}
@@ -156,7 +164,7 @@ void tekenobject(QPainter& p, const QRect& r, const tdocumentobject& o, const QF
         opt.maximum = qMax(o.minimum, o.maximum);
         opt.sliderPosition = opt.sliderValue = qBound(opt.minimum, o.stand, opt.maximum);
         opt.tickPosition = QSlider::TicksBelow;
-        opt.tickInterval = 1;
+        opt.tickInterval = tikafstand(o);
         opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle | QStyle::SC_SliderTickmarks;
         opt.state = o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None;
         stijl()->drawComplexControl(QStyle::CC_Slider, &opt, &p);

@@ -91,6 +91,38 @@ def poll(versie, boombreedte=200, metdata=False, brieven=False):
     return d
 
 
+# A page with survey controls and tables, in the RTF that our writer writes.
+VRAGEN_RTF = (
+    b"{\\rtf1\\ansi\\ansicpg1252 Naam: "
+    b"{\\*\\qbxobject\\qbxsoort8\\qbxtipe2{\\qbxtag 1_naam%1%1Uw naam%2%21}{\\qbxhint 1_naam%1%1Uw naam%2%21}}"
+    b"{\\qbxvervang [____]} "
+    b"{\\*\\qbxobject\\qbxsoort2\\qbxitemindex-1{\\qbxtag 2_klas}{\\qbxitem 4a}{\\qbxitem 4b}}"
+    b"{\\qbxvervang [____]}\\par\n"
+    b"\\trowd\\trgaph30\\trleft0{\\*\\qbxtabel\\qbxvast0{\\qbxhint 1_kleur%1%1Lievelingskleur}}"
+    b"{\\*\\qbxenqcel\\qbxcelsoort0}\\cellx2000{\\*\\qbxenqcel\\qbxcelsoort0}\\cellx4000"
+    b"{\\*\\qbxenqcel\\qbxcelsoort1}\\cellx6000\n"
+    b"\\pard\\intbl rood\\cell\\pard\\intbl blauw\\cell\\pard\\intbl fel\\cell\\row\n"
+    b"\\pard Rangorde:\\par\n"
+    b"\\trowd\\trgaph30\\trleft0{\\*\\qbxtabel\\qbxvast0{\\qbxhint 2_}}\\cellx2000\\cellx4000\\cellx6000\n"
+    b"\\pard\\intbl\\cell\\pard\\intbl eens\\cell\\pard\\intbl oneens\\cell\\row\n"
+    b"\\trowd\\trgaph30\\trleft0\\cellx2000{\\*\\qbxenqcel\\qbxcelsoort3}\\cellx4000"
+    b"{\\*\\qbxenqcel\\qbxcelsoort3}\\cellx6000\n"
+    b"\\pard\\intbl Wiskunde\\cell\\pard\\intbl\\cell\\pard\\intbl\\cell\\row\n"
+    b"\\pard\\par}")
+
+
+def vragen():
+    """A version-16 survey whose one question page holds an edit, a list, a choice table and a grid."""
+    pagina = item(16, 0, 3, eigenformaat(VRAGEN_RTF), "Vragen", 0xCEFFFF, 0, None, "Vragen", 0, 0, 0, 0)
+    wortel = item(16, 0, 3, b"", "Startvraag", 0xCEFFFF, 0, None, "Startvraag", 0, 0, 0, 0, [pagina])
+    d = i32(16) + wortel
+    d += font("Arial", 0, -15, 0, 0) + font("Arial", 0, -19, 0, 0)
+    d += i32(0xC0C0C0) + i32(0xFFFFFF) + b"".join(i32(v) for v in (100, 20) * 4) + i32(100) + i32(40)
+    d += i32(0xCEFFFF) + u8(1) + i32(0) + i32(70) + i32(28) + i32(0xCEFFFF) + i32(118) + i32(0xD8D8D8) + u8(0)
+    d += tekst("") + u8(0) + u8(1) + u8(1) + tekst("") + u8(0) + u8(0) + u8(0) + tekst("")
+    return d
+
+
 def write(name, data):
     with open(name, "wb") as f:
         f.write(data)
@@ -105,3 +137,5 @@ if __name__ == "__main__":
     write("versie-14-brieven.poll", poll(14, brieven=True))
     write("versie-16-data-brieven.poll", poll(16, metdata=True, brieven=True))
     write("versie-17.poll", poll(17))
+    write("vragen.poll", vragen())
+    write("vragenpagina.qbxrt", eigenformaat(VRAGEN_RTF))
