@@ -190,7 +190,7 @@ TEST(Enquetebestand, EveryVersionReadsWithTheDefaultsOfWhatItLacks)
         ASSERT_EQ(vanger.teksten.size(), 1u);
         EXPECT_NE(vanger.teksten[0].find("\"Sub\""), std::string::npos) << vanger.teksten[0];
         EXPECT_EQ(vanger.meldingen[0].type, mtWarning);
-        EXPECT_EQ(q.kinderen[0]->pagina.inhoud, QByteArray("-8\r\nTRichView page of another program"));
+        EXPECT_EQ(q.kinderen[0]->pagina.inhoud, QByteArray("-8\r\neen pagina in een vreemd formaat."));
     }
 }
 

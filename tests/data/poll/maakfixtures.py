@@ -53,7 +53,7 @@ def item(versie, eerste, soort, pagina, naam, kleur, verplichtitem, opties, tite
 
 
 PAGINA = eigenformaat(b"{\\rtf1\\ansi\\ansicpg1252 Welkom bij de enqu\\'eate\\par}")
-VREEMD = b"-8\x0d\x0aTRichView page of another program"
+VREEMD = b"-8\x0d\x0aeen pagina in een vreemd formaat."
 
 
 def poll(versie, boombreedte=200, metdata=False, brieven=False):

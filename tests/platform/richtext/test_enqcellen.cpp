@@ -130,8 +130,8 @@ TEST(Enqcellen, KindActionsChangeTheSelectionAndKeepOneRadioChecked)
         int soort;
         tcellen na;
     } gevallen[] = {
-        {"three cells without a check become radio cells: the first is checked",
-         {{"n", "n", "n"}, {"n", "n", "n"}}, {0, 1, 1, 2}, celradio, {{"n", "r+av", "r"}, {"n", "n", "n"}}},
+        {"cells without a check become radio cells: the first is checked",
+         {{"n", "n", "n"}, {"n", "n", "n"}}, {0, 2, 1, 2}, celradio, {{"n", "r+av", "r"}, {"n", "r", "r"}}},
         {"of two checked radio cells the first stays checked",
          {{"r+a", "n"}, {"r+a", "n"}}, {0, 1, 1, 1}, celcheck, {{"r+a", "c"}, {"r", "n"}}},
         {"ranked cells are no radio cells", {{"n", "n"}}, {0, 1, 0, 2}, celrang, {{"k", "k"}}},
