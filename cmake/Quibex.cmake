@@ -24,17 +24,28 @@ function(qbx_moc_without_pch name)
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-# One static library per source folder (not recursive: a subfolder is its own library).
+# One static library per source folder (not recursive: a subfolder is its own
+# library). After MAPPEN come further folders whose files join the library,
+# for a subsystem whose plain code is split over subfolders:
+#   qbx_library(qbx_survey survey qbx_core MAPPEN survey/document survey/designer)
 function(qbx_library name dir)
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
-  file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "MAPPEN")
+  set(srcs)
+  set(hdrs)
+  foreach(d ${dir} ${arg_MAPPEN})
+    file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.qrc)
+    file(GLOB h CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.h)
+    list(APPEND srcs ${s})
+    list(APPEND hdrs ${h})
+  endforeach()
+  set(libs ${arg_UNPARSED_ARGUMENTS})
   if(srcs)
     foreach(f ${QBX_UNITY_APART})
       set_source_files_properties(${CMAKE_SOURCE_DIR}/${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${libs})
     qbx_pch_owner(qbx_pch pch.h Qt6::Core)
     target_precompile_headers(${name} REUSE_FROM qbx_pch)
     qbx_moc_without_pch(${name})
@@ -42,7 +53,7 @@ function(qbx_library name dir)
     # A folder whose code is still to come.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${libs})
   endif()
 endfunction()
 
@@ -84,8 +95,10 @@ set(QBX_MODULE_BASIS qbx_analyses qbx_charts qbx_datasheet qbx_output qbx_formul
   qbx_opdracht qbx_settings qbx_core qbx_platform)
 set(QBX_MODULE_UIBASIS qbx_analysesui qbx_chartsui qbx_datasheetui qbx_outputui
   qbx_opdrachtui qbx_richtextui qbx_formulaui qbx_shellbase qbx_coreui)
+# After MAPPEN come further folders of the plain library (survey/document ...).
 function(qbx_modulesubsysteem name dir)
-  qbx_library(qbx_${name} ${dir} ${ARGN} ${QBX_MODULE_BASIS})
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "MAPPEN")
+  qbx_library(qbx_${name} ${dir} ${arg_UNPARSED_ARGUMENTS} ${QBX_MODULE_BASIS} MAPPEN ${arg_MAPPEN})
   set(onder)
   if(NOT name STREQUAL gedeeld)
     set(onder qbx_gedeeldui)

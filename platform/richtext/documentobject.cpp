@@ -24,10 +24,25 @@ enum : int {
     pkleur,
     pbestandsnaam,
     pmuziek,
+    ptag,
+    pfilled,
+    pautomaticnaming,
+    ptipe,
+    ptest,
+    pminimum,
+    pmaximum,
+    pstand,
     pcelsoort = QTextFormat::UserProperty + 140,
     pcelverwacht,
     pceltoestand,
     pcelnagekeken,
+    penqsoort = QTextFormat::UserProperty + 150,
+    penqaangevinkt,
+    penqvoorinstelling,
+    penqvergrendeld,
+    penqinvoer,
+    ptabelmarkering = QTextFormat::UserProperty + 160,
+    ptabelvast,
 };
 
 struct tklasse {
@@ -42,6 +57,12 @@ constexpr tklasse klassen[] = {
     {tobjectsoort::radiobutton, "TLMDRadioButton"},
     {tobjectsoort::bitbtn, "TBitBtn"},
     {tobjectsoort::wavbutton, "TWavButton"},
+    {tobjectsoort::enqedit, "TenqEdit"},
+    {tobjectsoort::enqtrackbar, "Tenqtrackbar"},
+    {tobjectsoort::enqspinedit, "Tenqspinedit"},
+    {tobjectsoort::enqcombobox, "Tenqcombobox"},
+    {tobjectsoort::enqmemo, "TENQMEMO"},
+    {tobjectsoort::memo, "TMemo"},
 };
 
 void verzameltabellen(QTextFrame* frame, std::vector<QTextTable*>& uit)
@@ -51,6 +72,21 @@ void verzameltabellen(QTextFrame* frame, std::vector<QTextTable*>& uit)
             uit.push_back(t);
         verzameltabellen(kind, uit);
     }
+}
+
+// The table a cell belongs to. The cursor's own answer can lag behind
+// while a document is being built, so the tables are searched then.
+const QTextTable* tabelvan(const QTextTableCell& cel)
+{
+    const QTextCursor c = cel.firstCursorPosition();
+    if (const QTextTable* t = c.currentTable(); t && t->cellAt(cel.row(), cel.column()) == cel)
+        return t;
+    if (!c.document())
+        return nullptr;
+    for (QTextTable* t : tabellenvan(*c.document()))
+        if (t->cellAt(cel.row(), cel.column()) == cel)
+            return t;
+    return nullptr;
 }
 
 template <class F>
@@ -103,6 +139,14 @@ QTextCharFormat maakobjectformaat(const tdocumentobject& o)
     f.setProperty(pbestandsnaam, o.bestandsnaam);
     if (!o.muziek.isEmpty())
         f.setProperty(pmuziek, o.muziek);
+    f.setProperty(ptag, o.tag);
+    f.setProperty(pfilled, o.filled);
+    f.setProperty(pautomaticnaming, o.automaticnaming);
+    f.setProperty(ptipe, o.tipe);
+    f.setProperty(ptest, o.test);
+    f.setProperty(pminimum, o.minimum);
+    f.setProperty(pmaximum, o.maximum);
+    f.setProperty(pstand, o.stand);
     return f;
 }
 
@@ -128,6 +172,14 @@ tdocumentobject leesobjectformaat(const QTextFormat& f)
         o.kleur = f.colorProperty(pkleur);
     o.bestandsnaam = f.stringProperty(pbestandsnaam);
     o.muziek = f.property(pmuziek).toByteArray();
+    o.tag = f.stringProperty(ptag);
+    o.filled = f.boolProperty(pfilled);
+    o.automaticnaming = f.boolProperty(pautomaticnaming);
+    o.tipe = f.intProperty(ptipe);
+    o.test = f.intProperty(ptest);
+    o.minimum = f.intProperty(pminimum);
+    o.maximum = f.hasProperty(pmaximum) ? f.intProperty(pmaximum) : 10;
+    o.stand = f.intProperty(pstand);
     return o;
 }
 
@@ -274,4 +326,71 @@ void toonverwachtetabel(QTextTable& tabel)
         a.nagekeken = true;
         zetcelantwoord(cel, a);
     });
+}
+
+bool heeftenqcel(const QTextTableCell& cel)
+{
+    return cel.isValid() && cel.format().hasProperty(penqsoort);
+}
+
+tenqcel enqcelvan(const QTextTableCell& cel)
+{
+    tenqcel c;
+    if (!heeftenqcel(cel))
+        return c;
+    const QTextCharFormat f = cel.format();
+    c.celsoort = f.intProperty(penqsoort);
+    c.aangevinkt = f.boolProperty(penqaangevinkt);
+    c.voorinstelling = f.boolProperty(penqvoorinstelling);
+    c.vergrendeld = f.boolProperty(penqvergrendeld);
+    c.invoer = f.stringProperty(penqinvoer);
+    return c;
+}
+
+void zetenqcel(QTextTableCell& cel, const tenqcel& c)
+{
+    if (const QTextTable* t = tabelvan(cel))
+        zetenqcel(*t, cel, c);
+}
+
+void zetenqcel(const QTextTable& tabel, QTextTableCell& cel, const tenqcel& c)
+{
+    if (!cel.isValid())
+        return;
+    QTextCharFormat f = cel.format();
+    f.setProperty(penqsoort, c.celsoort & 0xFF);
+    f.setProperty(penqaangevinkt, c.aangevinkt);
+    f.setProperty(penqvoorinstelling, c.voorinstelling);
+    f.setProperty(penqvergrendeld, c.vergrendeld);
+    f.setProperty(penqinvoer, c.invoer);
+    // The picture area: the table's padding and 25 pixels more on the left.
+    if (c.celsoort != celnormaal)
+        f.setProperty(QTextFormat::TableCellLeftPadding, tabel.format().cellPadding() + enqcelbeeldbreedte);
+    else
+        f.clearProperty(QTextFormat::TableCellLeftPadding);
+    cel.setFormat(f);
+}
+
+QString tabelmarkering(const QTextTable& tabel) { return tabel.format().stringProperty(ptabelmarkering); }
+
+void zettabelmarkering(QTextTable& tabel, const QString& markering)
+{
+    QTextTableFormat f = tabel.format();
+    f.setProperty(ptabelmarkering, markering);
+    tabel.setFormat(f);
+}
+
+bool tabelvast(const QTextTable& tabel) { return tabel.format().boolProperty(ptabelvast); }
+
+void zettabelvast(QTextTable& tabel, bool vast)
+{
+    QTextTableFormat f = tabel.format();
+    f.setProperty(ptabelvast, vast);
+    tabel.setFormat(f);
+}
+
+bool heefttabelgegevens(const QTextTable& tabel)
+{
+    const QTextTableFormat f = tabel.format();
+    return f.hasProperty(ptabelmarkering) || f.hasProperty(ptabelvast);
 }

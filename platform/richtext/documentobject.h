@@ -25,6 +25,14 @@ enum class tobjectsoort : int {
     radiobutton = 5, // "TLMDRadioButton"
     bitbtn = 6,      // "TBitBtn"
     wavbutton = 7,   // "TWavButton"
+    // The answer controls of survey pages; the plain edit, combo box and
+    // check box of a survey page are the kinds above.
+    enqedit = 8,      // "TenqEdit"
+    enqtrackbar = 9,  // "Tenqtrackbar"
+    enqspinedit = 10, // "Tenqspinedit"
+    enqcombobox = 11, // "Tenqcombobox"
+    enqmemo = 12,     // "TENQMEMO"
+    memo = 13,        // "TMemo"
 };
 
 // Class names as documents store them; the view's registry uses them too.
@@ -45,6 +53,15 @@ struct tdocumentobject {
     QColor kleur;                   // background; invalid for the control's own
     QString bestandsnaam;           // a wave button's FileName text
     QByteArray muziek;              // a wave button's sound (a whole .wav file)
+    // Survey controls. The tag is the text tag of the control's item: a
+    // survey control's whole mark, which fixing completes.
+    QString tag;
+    bool filled = false;            // a survey list: an answer is required
+    bool automaticnaming = false;
+    int tipe = 0;                   // a survey edit's key filter: 2 "-" and digits, 3 also "."
+    int test = 0;
+    int minimum = 0, maximum = 10;  // slider and spin edit
+    int stand = 0;                  // their position
 
     bool operator==(const tdocumentobject&) const = default;
 };
@@ -83,6 +100,36 @@ bool heeftcelantwoord(const QTextTableCell& cel);
 tcelantwoord celantwoordvan(const QTextTableCell& cel);
 void zetcelantwoord(QTextTableCell& cel, const tcelantwoord& a);
 void wiscelantwoord(QTextTableCell& cel);
+
+// Survey data of one table cell: its kind, its states and, once the survey
+// is fixed, the input that the web version gives the cell.
+enum : int { celradio = 0, celcheck = 1, celnormaal = 2, celrang = 3 };
+struct tenqcel {
+    int celsoort = celnormaal;
+    bool aangevinkt = false;
+    bool voorinstelling = false; // set by clicks in an editable page
+    bool vergrendeld = false;    // clicks in a read-only page leave the cell alone
+    QString invoer;
+    bool operator==(const tenqcel&) const = default;
+};
+// A cell that is not a normal cell keeps this many pixels left of its
+// content for the picture of its kind and state.
+inline constexpr int enqcelbeeldbreedte = 25;
+bool heeftenqcel(const QTextTableCell& cel);
+// A normal cell without states when the cell carries none.
+tenqcel enqcelvan(const QTextTableCell& cel);
+// Also gives the cell its picture area (or takes it away for a normal cell).
+void zetenqcel(const QTextTable& tabel, QTextTableCell& cel, const tenqcel& c);
+// The same for a cell whose table is looked up.
+void zetenqcel(QTextTableCell& cel, const tenqcel& c);
+
+// A survey table's mark (the hint of its item), and whether fixing has
+// locked its layout (no grid lines).
+QString tabelmarkering(const QTextTable& tabel);
+void zettabelmarkering(QTextTable& tabel, const QString& markering);
+bool tabelvast(const QTextTable& tabel);
+void zettabelvast(QTextTable& tabel, bool vast);
+bool heefttabelgegevens(const QTextTable& tabel);
 
 // Every table of the document in document order (nested ones after their parent).
 std::vector<QTextTable*> tabellenvan(const QTextDocument& doc);

@@ -42,9 +42,9 @@ bool iseigenformaat(const QByteArray& bytes)
     return bytes.size() >= qsizetype(sizeof magie) && std::memcmp(bytes.constData(), magie, sizeof magie) == 0;
 }
 
-teigenformaatfout leeseigenformaat(const QByteArray& bytes, QTextDocument& doc)
+// The header and the CRC; `rtf` gets the payload when they hold.
+static teigenformaatfout leeskop(const QByteArray& bytes, QByteArray& rtf)
 {
-    doc.clear();
     if (!iseigenformaat(bytes))
         return teigenformaatfout::geenformaat;
     try {
@@ -63,16 +63,39 @@ teigenformaatfout leeseigenformaat(const QByteArray& bytes, QTextDocument& doc)
         const uint8_t* p = in.take(lengte);
         if (crc32van(p, lengte) != crc)
             return teigenformaatfout::beschadigd;
-        const QByteArray rtf(reinterpret_cast<const char*>(p), qsizetype(lengte));
-        if (!leesrtf(rtf, doc)) {
-            doc.clear();
-            return teigenformaatfout::beschadigd;
-        }
+        rtf = QByteArray(reinterpret_cast<const char*>(p), qsizetype(lengte));
         return teigenformaatfout::geen;
     } catch (const ReadError&) {
+        return teigenformaatfout::beschadigd;
+    }
+}
+
+teigenformaatfout controleereigenformaat(const QByteArray& bytes)
+{
+    QByteArray rtf;
+    const teigenformaatfout f = leeskop(bytes, rtf);
+    if (f != teigenformaatfout::geen)
+        return f;
+    // As the RTF reader does: white space, then the header.
+    qsizetype i = 0;
+    while (i < rtf.size() && (rtf[i] == ' ' || rtf[i] == '\t' || rtf[i] == '\r' || rtf[i] == '\n'))
+        ++i;
+    return QByteArrayView(rtf).sliced(i).startsWith("{\\rtf") ? teigenformaatfout::geen
+                                                              : teigenformaatfout::beschadigd;
+}
+
+teigenformaatfout leeseigenformaat(const QByteArray& bytes, QTextDocument& doc)
+{
+    doc.clear();
+    QByteArray rtf;
+    const teigenformaatfout f = leeskop(bytes, rtf);
+    if (f != teigenformaatfout::geen)
+        return f;
+    if (!leesrtf(rtf, doc)) {
         doc.clear();
         return teigenformaatfout::beschadigd;
     }
+    return teigenformaatfout::geen;
 }
 
 QByteArray schrijfeigenformaat(const QTextDocument& doc)

@@ -12,6 +12,11 @@ bool iseigenformaat(const QByteArray& bytes);
 
 enum class teigenformaatfout { geen, geenformaat, nieuwereversie, beschadigd };
 
+// What reading the bytes would come to, without building the document: the
+// header, the length and the CRC are checked and the payload must begin as
+// RTF does. Damage deeper inside the RTF is not seen.
+teigenformaatfout controleereigenformaat(const QByteArray& bytes);
+
 // Replaces the document's content. On any failure the document is left empty.
 teigenformaatfout leeseigenformaat(const QByteArray& bytes, QTextDocument& doc);
 

@@ -33,13 +33,15 @@ enum class tbestemming {
     objectveld,     // one text field of it
     objectmuziek,   // its sound, hex
     celantwoord,    // our table answer cell
+    enqcel,         // our survey cell
+    tabeldef,       // our survey table's mark
     lijsttabel,     // \listtable: the list definitions
     lijstoverride,  // \listoverridetable: which list each \ls number is
     niveautekst,    // \leveltext: a list level's marker
     pn,             // \pn: a paragraph's list in the older form
 };
 
-enum class tobjectveld { geen, naam, tekst, hint, item, bestand };
+enum class tobjectveld { geen, naam, tekst, hint, item, bestand, tag, invoer, markering };
 
 struct tfont {
     QString naam;
@@ -66,6 +68,8 @@ struct tstaat {
     bool beeldgroep = false;  // this group holds \pict
     bool objectgroep = false; // this group holds \qbxobject
     bool celgroep = false;    // this group holds \qbxcel
+    bool enqcelgroep = false; // this group holds \qbxenqcel
+    bool tabelgroep = false;  // this group holds \qbxtabel
     bool veldtekstgroep = false; // this group holds one of the object's text fields
     bool tabeleigen = false;  // inside \nesttableprops
     bool lijstgroep = false;  // this group holds \list
@@ -236,6 +240,8 @@ private:
     void maakbeeldaf();
     void maakobjectaf();
     void maakcelantwoordaf();
+    // The rest of the group is text for one of our own fields.
+    void naarveldtekst(tobjectveld v, QString& doel);
     void lijstwoord(const QByteArray& w, bool heeft, int32_t p);
 
     RtfTokenizer tokens_;
@@ -268,6 +274,9 @@ private:
     QString* objecttekst_ = nullptr;
     int halfbyte_ = -1;
     QString celtekst_;
+    tenqcel enqcel_;
+    QString tabelmarkering_;
+    bool tabelvast_ = false;
 
     std::map<int, tlijstdef> lijsten_;  // by \listid
     std::map<int, int> overrides_;      // \ls to \listid
@@ -370,6 +379,7 @@ void trtflezer::openGroep()
     stapel_.push_back(s_);
     s_.sterretje = false;
     s_.veldgroep = s_.beeldgroep = s_.objectgroep = s_.celgroep = s_.veldtekstgroep = false;
+    s_.enqcelgroep = s_.tabelgroep = false;
     s_.lijstgroep = s_.overridegroep = s_.pngroep = false;
 }
 
@@ -399,6 +409,16 @@ void trtflezer::sluitGroep()
         maakobjectaf();
     if (binnen.celgroep)
         maakcelantwoordaf();
+    if (binnen.enqcelgroep) {
+        lopendecel_.heeftenqcel = true;
+        lopendecel_.enqcel = enqcel_;
+    }
+    if (binnen.tabelgroep) {
+        trtfrijdef& d = rijdef(s_.tabeleigen ? std::max(2, diepte()) : 1);
+        d.heefttabel = true;
+        d.tabelmarkering = tabelmarkering_;
+        d.tabelvast = tabelvast_;
+    }
     if (binnen.veldgroep && binnen.veld >= 0)
         maakveldaf(binnen.veld);
     if (binnen.veldtekstgroep)
@@ -508,6 +528,21 @@ bool trtflezer::bestemmingswoord(const QByteArray& w)
         celtekst_.clear();
         return true;
     }
+    if (w == "qbxenqcel") {
+        s_.bestemming = tbestemming::enqcel;
+        s_.enqcelgroep = true;
+        enqcel_ = tenqcel{};
+        objecttekst_ = nullptr;
+        return true;
+    }
+    if (w == "qbxtabel") {
+        s_.bestemming = tbestemming::tabeldef;
+        s_.tabelgroep = true;
+        tabelmarkering_.clear();
+        tabelvast_ = false;
+        objecttekst_ = nullptr;
+        return true;
+    }
     for (const QByteArray& o : overslaan)
         if (w == o) {
             s_.bestemming = tbestemming::overslaan;
@@ -524,6 +559,7 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
     const bool eigen = s_.bestemming == tbestemming::object || s_.bestemming == tbestemming::objectveld ||
                        s_.bestemming == tbestemming::objectmuziek ||
                        s_.bestemming == tbestemming::celantwoord || s_.bestemming == tbestemming::kleurtabel ||
+                       s_.bestemming == tbestemming::enqcel || s_.bestemming == tbestemming::tabeldef ||
                        s_.bestemming == tbestemming::lijsttabel || s_.bestemming == tbestemming::lijstoverride ||
                        s_.bestemming == tbestemming::niveautekst || s_.bestemming == tbestemming::pn;
     if (!eigen && bestemmingswoord(w))
@@ -600,6 +636,20 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
             object_.kleur = QColor::fromRgb(QRgb(uint32_t(p) & 0xFFFFFFu));
         else if (w == "qbxalfa" && object_.kleur.isValid())
             object_.kleur.setAlpha(std::clamp(int(p), 0, 255));
+        else if (w == "qbxfilled")
+            object_.filled = p != 0;
+        else if (w == "qbxautomaticnaming")
+            object_.automaticnaming = p != 0;
+        else if (w == "qbxtipe")
+            object_.tipe = p;
+        else if (w == "qbxtest")
+            object_.test = p;
+        else if (w == "qbxminimum")
+            object_.minimum = p;
+        else if (w == "qbxmaximum")
+            object_.maximum = p;
+        else if (w == "qbxstand")
+            object_.stand = p;
         else if (w == "qbxmuziek") {
             s_.bestemming = tbestemming::objectmuziek;
             halfbyte_ = -1;
@@ -618,18 +668,16 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
             } else if (w == "qbxbestand") {
                 v = tobjectveld::bestand;
                 doel = &object_.bestandsnaam;
+            } else if (w == "qbxtag") {
+                v = tobjectveld::tag;
+                doel = &object_.tag;
             } else if (w == "qbxitem") {
                 v = tobjectveld::item;
                 object_.items.append(QString());
                 doel = &object_.items.last();
             }
-            if (doel) {
-                doel->clear();
-                s_.bestemming = tbestemming::objectveld;
-                s_.objectveld = v;
-                s_.veldtekstgroep = true;
-                objecttekst_ = doel;
-            }
+            if (doel)
+                naarveldtekst(v, *doel);
         }
         return;
     case tbestemming::objectveld:
@@ -644,6 +692,24 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
             ucoverslaan_ = s_.uc;
         } else if (w == "uc")
             s_.uc = std::clamp(int(p), 0, 10);
+        return;
+    case tbestemming::enqcel:
+        if (w == "qbxcelsoort")
+            enqcel_.celsoort = std::clamp(int(p), 0, 255);
+        else if (w == "qbxaangevinkt")
+            enqcel_.aangevinkt = p != 0;
+        else if (w == "qbxvoorinstelling")
+            enqcel_.voorinstelling = p != 0;
+        else if (w == "qbxvergrendeld")
+            enqcel_.vergrendeld = p != 0;
+        else if (w == "qbxinvoer")
+            naarveldtekst(tobjectveld::invoer, enqcel_.invoer);
+        return;
+    case tbestemming::tabeldef:
+        if (w == "qbxvast")
+            tabelvast_ = p != 0;
+        else if (w == "qbxhint")
+            naarveldtekst(tobjectveld::markering, tabelmarkering_);
         return;
     case tbestemming::objectmuziek:
     case tbestemming::celantwoord:
@@ -1331,6 +1397,15 @@ void trtflezer::maakobjectaf()
     object_ = tdocumentobject{};
     objecttekst_ = nullptr;
     voegdeelin(std::move(d));
+}
+
+void trtflezer::naarveldtekst(tobjectveld v, QString& doel)
+{
+    doel.clear();
+    s_.bestemming = tbestemming::objectveld;
+    s_.objectveld = v;
+    s_.veldtekstgroep = true;
+    objecttekst_ = &doel;
 }
 
 void trtflezer::maakcelantwoordaf()

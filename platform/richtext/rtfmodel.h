@@ -90,6 +90,8 @@ struct trtfceldef {
     trtfrand randen[4];   // top, left, bottom, right
     bool heeftantwoord = false;
     tcelantwoord antwoord;
+    bool heeftenqcel = false;
+    tenqcel enqcel;
 };
 
 struct trtfrijdef {
@@ -97,6 +99,9 @@ struct trtfrijdef {
     int ruimte = -1;      // \trgaph: half the space between cells; -1 not given
     int uitlijning = 0;   // 0 left, 1 centre, 2 right
     std::vector<trtfceldef> cellen;
+    bool heefttabel = false; // the first row carries the survey table's mark
+    QString tabelmarkering;
+    bool tabelvast = false;
 };
 
 struct trtfcel {

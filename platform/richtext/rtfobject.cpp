@@ -19,7 +19,13 @@ QString vervangtekst(const tdocumentobject& o)
 {
     switch (o.soort) {
     case tobjectsoort::edit:
-    case tobjectsoort::combobox: return QStringLiteral("[____]");
+    case tobjectsoort::combobox:
+    case tobjectsoort::enqedit:
+    case tobjectsoort::enqcombobox:
+    case tobjectsoort::enqspinedit:
+    case tobjectsoort::enqmemo:
+    case tobjectsoort::memo: return QStringLiteral("[____]");
+    case tobjectsoort::enqtrackbar: return QStringLiteral("[--|--]");
     default: return QLatin1Char('[') + o.tekst.section(u'\n', 0, 0) + QLatin1Char(']');
     }
 }
@@ -39,6 +45,23 @@ QByteArray schrijfobjectrtf(const tdocumentobject& o)
         uit += "\\qbxrgb" + QByteArray::number(o.kleur.rgb() & 0xFFFFFFu);
         uit += "\\qbxalfa" + QByteArray::number(o.kleur.alpha());
     }
+    // The survey fields only where they differ from what an older reader
+    // assumes, so that lesson pages keep their bytes.
+    const tdocumentobject standaard;
+    if (o.filled)
+        uit += "\\qbxfilled1";
+    if (o.automaticnaming)
+        uit += "\\qbxautomaticnaming1";
+    if (o.tipe != standaard.tipe)
+        uit += "\\qbxtipe" + QByteArray::number(o.tipe);
+    if (o.test != standaard.test)
+        uit += "\\qbxtest" + QByteArray::number(o.test);
+    if (o.minimum != standaard.minimum)
+        uit += "\\qbxminimum" + QByteArray::number(o.minimum);
+    if (o.maximum != standaard.maximum)
+        uit += "\\qbxmaximum" + QByteArray::number(o.maximum);
+    if (o.stand != standaard.stand)
+        uit += "\\qbxstand" + QByteArray::number(o.stand);
     uit += '\n';
     veld(uit, "qbxnaam", o.naam);
     veld(uit, "qbxtekst", o.tekst);
@@ -46,6 +69,8 @@ QByteArray schrijfobjectrtf(const tdocumentobject& o)
     for (const QString& item : o.items)
         veld(uit, "qbxitem", item);
     veld(uit, "qbxbestand", o.bestandsnaam);
+    if (!o.tag.isEmpty())
+        veld(uit, "qbxtag", o.tag);
     if (!o.muziek.isEmpty()) {
         uit += "{\\qbxmuziek\n";
         const QByteArray hex = o.muziek.toHex();

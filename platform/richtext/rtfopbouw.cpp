@@ -283,6 +283,10 @@ void bouwtabel(QTextCursor& c, const trtftabel& tabel, int diepte)
     }
 
     QTextTable* t = c.insertTable(rijen, kolommen, tf);
+    if (eerste.heefttabel) {
+        zettabelmarkering(*t, eerste.tabelmarkering);
+        zettabelvast(*t, eerste.tabelvast);
+    }
     for (const tplek& p : plekken)
         if (p.rijen > 1 || p.kolommen > 1)
             t->mergeCells(p.rij, p.kolom, p.rijen, p.kolommen);
@@ -308,6 +312,8 @@ void bouwtabel(QTextCursor& c, const trtftabel& tabel, int diepte)
             }
             if (p.def->heeftantwoord)
                 zetcelantwoord(cel, p.def->antwoord);
+            if (p.def->heeftenqcel)
+                zetenqcel(*t, cel, p.def->enqcel);
         } else if (percel) {
             // A cell the row definition does not describe has no borders.
             QTextTableCellFormat cf = cel.format().toTableCellFormat();

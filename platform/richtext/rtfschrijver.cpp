@@ -316,6 +316,11 @@ void trtfschrijver::schrijftabel(QTextTable* t, int diepte)
 void trtfschrijver::schrijfrijdef(QTextTable* t, int r, const std::vector<int>& randen, const QTextTableFormat& tf)
 {
     tekst_ += "\\trowd\\trgaph" + QByteArray::number(twips(tf.cellPadding())) + "\\trleft0";
+    if (r == 0 && heefttabelgegevens(*t)) {
+        tekst_ += "{\\*\\qbxtabel\\qbxvast" + QByteArray::number(tabelvast(*t) ? 1 : 0) + "{\\qbxhint ";
+        schrijfrtftekst(tekst_, tabelmarkering(*t));
+        tekst_ += "}}";
+    }
     if (tf.alignment() & Qt::AlignHCenter)
         tekst_ += "\\trqc";
     else if (tf.alignment() & Qt::AlignRight)
@@ -338,6 +343,19 @@ void trtfschrijver::schrijfrijdef(QTextTable* t, int r, const std::vector<int>& 
             const tcelantwoord a = celantwoordvan(cel);
             tekst_ += "{\\*\\qbxcel " + QByteArray::number(a.soort) + ' ' + QByteArray::number(a.verwacht) + ' ' +
                       QByteArray::number(a.toestand) + ' ' + QByteArray::number(a.nagekeken ? 1 : 0) + '}';
+        }
+        if (heeftenqcel(cel)) {
+            const tenqcel c = enqcelvan(cel);
+            tekst_ += "{\\*\\qbxenqcel\\qbxcelsoort" + QByteArray::number(c.celsoort) + "\\qbxaangevinkt" +
+                      QByteArray::number(c.aangevinkt ? 1 : 0) + "\\qbxvoorinstelling" +
+                      QByteArray::number(c.voorinstelling ? 1 : 0) + "\\qbxvergrendeld" +
+                      QByteArray::number(c.vergrendeld ? 1 : 0);
+            if (!c.invoer.isEmpty()) {
+                tekst_ += "{\\qbxinvoer ";
+                schrijfrtftekst(tekst_, c.invoer);
+                tekst_ += '}';
+            }
+            tekst_ += '}';
         }
         const int e = std::min(eind, int(randen.size()));
         tekst_ += "\\cellx" + QByteArray::number(randen[size_t(std::max(e, 1) - 1)]);

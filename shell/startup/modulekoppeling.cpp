@@ -25,6 +25,7 @@
 #include "output/ui/bestandsdialogen.h"
 #include "shell/menu/aboutbox.h"
 #include "shell/startup/resourcesform.h"
+#include "survey/ui/enquetekoppeling.h"
 
 // A module library is linked into qbx_startup, its entry header included
 // here, and one line below registers it (docs/modules.md says how), e.g.
@@ -61,6 +62,7 @@ void koppelmodules()
     registreerstarter(2001, startbinomiaal);
     registreerstarter(2002, startnormaal);
     koppelsampling();
+    koppelenquete(); // ".poll" named at start-up
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

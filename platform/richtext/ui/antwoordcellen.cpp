@@ -33,9 +33,13 @@ tpadding paddingvan(const QTextTable& t, const QTextTableCell& c)
             kies(QTextFormat::TableCellLeftPadding), kies(QTextFormat::TableCellRightPadding)};
 }
 
-// The content of a cell: the union of the rectangles of its blocks, and
-// the right end of its text.
-QRectF inhoudvan(QAbstractTextDocumentLayout& l, const QTextTableCell& c, qreal& tekstrechts)
+using tcelkeuze = bool (*)(const QTextTableCell&);
+
+bool isbeeldcel(const QTextTableCell& c) { return heeftenqcel(c) && enqcelvan(c).celsoort != celnormaal; }
+
+// The content of a cell: the union of the rectangles of its blocks, the
+// right end of its text and its first line.
+QRectF inhoudvan(QAbstractTextDocumentLayout& l, const QTextTableCell& c, qreal& tekstrechts, QRectF& eersteregel)
 {
     QRectF r;
     tekstrechts = -std::numeric_limits<qreal>::max();
@@ -43,6 +47,12 @@ QRectF inhoudvan(QAbstractTextDocumentLayout& l, const QTextTableCell& c, qreal&
     for (QTextBlock b = doc->findBlock(c.firstPosition()); b.isValid() && b.position() <= c.lastPosition();
          b = b.next()) {
         const QRectF vlak = l.blockBoundingRect(b);
+        if (r.isNull()) {
+            const QTextLayout* tl = b.layout();
+            const qreal h = tl && tl->lineCount() > 0 ? tl->lineAt(0).height() : vlak.height();
+            eersteregel = QRectF(vlak.left(), vlak.top() + (tl && tl->lineCount() > 0 ? tl->lineAt(0).y() : 0),
+                                 vlak.width(), h);
+        }
         r = r.united(vlak);
         if (const QTextLayout* tl = b.layout())
             for (int i = 0; i < tl->lineCount(); ++i) {
@@ -57,13 +67,13 @@ QRectF inhoudvan(QAbstractTextDocumentLayout& l, const QTextTableCell& c, qreal&
 // Cells of one table with their rectangles. A row reaches from the highest
 // top to the lowest bottom of its cells, so that a cell beside a taller one
 // is marked over the row's full height.
-void voegtabeltoe(QAbstractTextDocumentLayout& l, QTextTable* t, std::vector<tantwoordcel>& uit)
+void voegtabeltoe(QAbstractTextDocumentLayout& l, QTextTable* t, std::vector<tantwoordcel>& uit, tcelkeuze kies)
 {
     const int rijen = t->rows(), kolommen = t->columns();
     bool heeftantwoorden = false;
     for (int r = 0; r < rijen && !heeftantwoorden; ++r)
         for (int k = 0; k < kolommen && !heeftantwoorden; ++k)
-            heeftantwoorden = heeftcelantwoord(t->cellAt(r, k));
+            heeftantwoorden = kies(t->cellAt(r, k));
     if (!heeftantwoorden)
         return;
     constexpr qreal geen = std::numeric_limits<qreal>::max();
@@ -71,6 +81,7 @@ void voegtabeltoe(QAbstractTextDocumentLayout& l, QTextTable* t, std::vector<tan
     struct tcel {
         int rij, kolom, laatsterij;
         qreal links, rechts, tekstrechts;
+        QRectF eersteregel;
     };
     std::vector<tcel> cellen;
     for (int r = 0; r < rijen; ++r)
@@ -79,15 +90,16 @@ void voegtabeltoe(QAbstractTextDocumentLayout& l, QTextTable* t, std::vector<tan
             if (!c.isValid() || c.row() != r || c.column() != k)
                 continue;
             qreal tekstrechts = 0;
-            const QRectF in = inhoudvan(l, c, tekstrechts);
+            QRectF eersteregel;
+            const QRectF in = inhoudvan(l, c, tekstrechts, eersteregel);
             if (in.isNull())
                 continue;
             const tpadding pad = paddingvan(*t, c);
             const int laatste = qMin(rijen - 1, r + qMax(1, c.rowSpan()) - 1);
             boven[r] = qMin(boven[r], in.top() - pad.boven);
             onder[laatste] = qMax(onder[laatste], in.bottom() + pad.onder);
-            if (heeftcelantwoord(c))
-                cellen.push_back({r, k, laatste, in.left() - pad.links, in.right() + pad.rechts, tekstrechts});
+            if (kies(c))
+                cellen.push_back({r, k, laatste, in.left() - pad.links, in.right() + pad.rechts, tekstrechts, eersteregel});
         }
     for (const tcel& c : cellen) {
         const qreal b = boven[c.rij];
@@ -97,7 +109,8 @@ void voegtabeltoe(QAbstractTextDocumentLayout& l, QTextTable* t, std::vector<tan
             o = onder[r];
         if (b == geen || o == -geen)
             continue;
-        uit.push_back({t, c.rij, c.kolom, QRectF(QPointF(c.links, b), QPointF(c.rechts, o)), c.tekstrechts});
+        uit.push_back({t, c.rij, c.kolom, QRectF(QPointF(c.links, b), QPointF(c.rechts, o)), c.tekstrechts,
+                       c.eersteregel});
     }
 }
 
@@ -118,27 +131,104 @@ void tekenvink(QPainter& p, const QRectF& vlak, qreal tekstrechts)
     p.drawPath(pad);
 }
 
-} // namespace
-
-std::vector<tantwoordcel> antwoordcellenvan(QTextDocument& doc)
+std::vector<tantwoordcel> cellenvan(QTextDocument& doc, tcelkeuze kies)
 {
     std::vector<tantwoordcel> uit;
     QAbstractTextDocumentLayout* l = doc.documentLayout();
     for (QTextTable* t : tabellenvan(doc))
-        voegtabeltoe(*l, t, uit);
+        voegtabeltoe(*l, t, uit, kies);
     return uit;
 }
 
-bool antwoordcelop(QTextDocument& doc, const QPointF& punt, tantwoordcel& uit)
+bool celop(const std::vector<tantwoordcel>& cellen, const QPointF& punt, tantwoordcel& uit)
 {
     bool gevonden = false;
     // Nested tables come after their parent: the last hit is the innermost.
-    for (const tantwoordcel& c : antwoordcellenvan(doc))
+    for (const tantwoordcel& c : cellen)
         if (c.vlak.contains(punt)) {
             uit = c;
             gevonden = true;
         }
     return gevonden;
+}
+
+// The picture of a survey cell: an open or filled circle (radio), box
+// (check) or diamond (ranked choice), centred in the picture area beside
+// the first line.
+void tekenenqbeeld(QPainter& p, const QRectF& vlak, int soort, bool aan)
+{
+    const qreal m = 13;
+    const QRectF v(vlak.center().x() - m / 2, vlak.center().y() - m / 2, m, m);
+    const QColor rand(0x40, 0x40, 0x40), vulling(0x00, 0x33, 0x99);
+    p.setPen(QPen(rand, 1.2));
+    p.setBrush(Qt::white);
+    switch (soort) {
+    case celradio:
+        p.drawEllipse(v);
+        if (aan) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(vulling);
+            p.drawEllipse(v.adjusted(3, 3, -3, -3));
+        }
+        break;
+    case celcheck:
+        p.drawRect(v);
+        if (aan) {
+            QPainterPath pad;
+            pad.moveTo(v.left() + m * 0.18, v.top() + m * 0.52);
+            pad.lineTo(v.left() + m * 0.42, v.top() + m * 0.78);
+            pad.lineTo(v.left() + m * 0.84, v.top() + m * 0.22);
+            p.setPen(QPen(vulling, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(pad);
+        }
+        break;
+    case celrang: {
+        auto ruit = [](const QRectF& r) {
+            return QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
+                              QPointF(r.center().x(), r.bottom()), QPointF(r.left(), r.center().y())});
+        };
+        p.drawPolygon(ruit(v.adjusted(-0.5, -0.5, 0.5, 0.5)));
+        if (aan) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(vulling);
+            p.drawPolygon(ruit(v.adjusted(3, 3, -3, -3)));
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace
+
+std::vector<tantwoordcel> antwoordcellenvan(QTextDocument& doc) { return cellenvan(doc, heeftcelantwoord); }
+
+bool antwoordcelop(QTextDocument& doc, const QPointF& punt, tantwoordcel& uit)
+{
+    return celop(antwoordcellenvan(doc), punt, uit);
+}
+
+std::vector<tantwoordcel> enqcellenvan(QTextDocument& doc) { return cellenvan(doc, isbeeldcel); }
+
+bool enqcelop(QTextDocument& doc, const QPointF& punt, tantwoordcel& uit)
+{
+    return celop(enqcellenvan(doc), punt, uit);
+}
+
+void tekenenqcellen(QPainter& p, QTextDocument& doc, const QRectF& zichtbaar)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const tantwoordcel& c : enqcellenvan(doc)) {
+        if (!c.vlak.intersects(zichtbaar))
+            continue;
+        const tenqcel e = enqcelvan(c.tabel->cellAt(c.rij, c.kolom));
+        const qreal links = c.eersteregel.left() - enqcelbeeldbreedte;
+        tekenenqbeeld(p, QRectF(links, c.eersteregel.top(), enqcelbeeldbreedte, c.eersteregel.height()), e.celsoort,
+                      e.aangevinkt);
+    }
+    p.restore();
 }
 
 bool wisselcel(QTextTable& tabel, int rij, int kolom)

@@ -14,6 +14,7 @@ struct tantwoordcel {
     int rij = 0, kolom = 0;
     QRectF vlak;        // document coordinates, padding included
     qreal tekstrechts = 0; // where the cell's text ends on the right
+    QRectF eersteregel; // the content's first line: where its left edge and height are
 };
 
 // The answer cells of every table of the document, in document order; a
@@ -23,6 +24,12 @@ std::vector<tantwoordcel> antwoordcellenvan(QTextDocument& doc);
 // The answer cell under a point in document coordinates: of nested tables
 // the innermost. False when the point is in no answer cell.
 bool antwoordcelop(QTextDocument& doc, const QPointF& punt, tantwoordcel& uit);
+
+// The same for the cells of survey tables that are not normal cells.
+std::vector<tantwoordcel> enqcellenvan(QTextDocument& doc);
+bool enqcelop(QTextDocument& doc, const QPointF& punt, tantwoordcel& uit);
+// Paints the picture of each such cell's kind and state in its picture area.
+void tekenenqcellen(QPainter& p, QTextDocument& doc, const QRectF& zichtbaar);
 
 // Toggles the cell's state between empty and marked (0 and 1). A checked
 // cell keeps its state; false then.

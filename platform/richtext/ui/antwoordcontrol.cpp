@@ -2,8 +2,12 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 
+#include "platform/richtext/ui/enqcontrols.h"
 #include "platform/richtext/ui/mycombo.h"
 #include "platform/richtext/ui/objecttekening.h"
 #include "platform/richtext/ui/simplelabel.h"
@@ -43,7 +47,42 @@ QWidget* maakcontrol(const tdocumentobject& o, QWidget* ouder)
         invulveld = true;
         break;
     }
-    case tobjectsoort::combobox: {
+    case tobjectsoort::enqedit: {
+        auto* e = new TenqEdit(ouder);
+        e->settipe(o.tipe);
+        e->setText(o.tekst);
+        e->setCursorPosition(0);
+        w = e;
+        invulveld = true;
+        break;
+    }
+    case tobjectsoort::enqtrackbar: {
+        auto* s = new QSlider(Qt::Horizontal, ouder);
+        s->setRange(qMin(o.minimum, o.maximum), qMax(o.minimum, o.maximum));
+        s->setValue(o.stand);
+        s->setTickPosition(QSlider::TicksBelow);
+        s->setTickInterval(tikafstand(o));
+        w = s;
+        break;
+    }
+    case tobjectsoort::enqspinedit: {
+        auto* s = new QSpinBox(ouder);
+        s->setRange(qMin(o.minimum, o.maximum), qMax(o.minimum, o.maximum));
+        s->setValue(o.stand);
+        w = s;
+        invulveld = true;
+        break;
+    }
+    case tobjectsoort::enqmemo:
+    case tobjectsoort::memo: {
+        auto* m = new QPlainTextEdit(ouder);
+        m->setPlainText(o.tekst);
+        w = m;
+        invulveld = true;
+        break;
+    }
+    case tobjectsoort::combobox:
+    case tobjectsoort::enqcombobox: {
         auto* c = new TMyComboBox(ouder);
         // The stored index goes in before the items, as a document read
         // would deliver it; the loading protocol shows it all the same.
@@ -100,6 +139,12 @@ void leescontrolstaat(const QWidget* w, tdocumentobject& o)
     o.ingeschakeld = w->isEnabled();
     if (auto* e = qobject_cast<const QLineEdit*>(w)) {
         o.tekst = e->text();
+    } else if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) {
+        o.tekst = m->toPlainText();
+    } else if (auto* s = qobject_cast<const QSlider*>(w)) {
+        o.stand = s->value();
+    } else if (auto* s = qobject_cast<const QSpinBox*>(w)) {
+        o.stand = s->value();
     } else if (auto* c = qobject_cast<const TMyComboBox*>(w)) {
         o.itemindex = c->ItemIndex();
         o.items.clear();

@@ -11,6 +11,6 @@ class QWidget;
 // object: no file is read. Null for an object of no known kind.
 QWidget* maakcontrol(const tdocumentobject& o, QWidget* ouder);
 
-// Writes the widget's state (text, choice, caption, tick, enabled, sound)
+// Writes the widget's state (text, choice, caption, tick, position, enabled, sound)
 // into `o`; the other fields stay as they are.
 void leescontrolstaat(const QWidget* w, tdocumentobject& o);

@@ -2,8 +2,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QAbstractSpinBox>
+#include <climits>
+#include <cstdlib>
 #include <QImage>
 #include <QPainter>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -65,6 +69,12 @@ QSize objectmaat(const tdocumentobject& o)
     return QSize(qBound(1, o.breedte, grootste), qBound(1, o.hoogte, grootste));
 }
 
+int tikafstand(const tdocumentobject& o)
+{
+    const long long bereik = std::llabs(static_cast<long long>(o.maximum) - o.minimum);
+    return bereik > 50 ? static_cast<int>(std::min<long long>(bereik / 10, INT_MAX)) : 1;
+}
+
 tobjecthandler::tobjecthandler(QObject* ouder) : QObject(ouder) {}
 
 QSizeF tobjecthandler::intrinsicSize(QTextDocument* doc, int, const QTextFormat& f)
@@ -124,7 +134,10 @@ void tekenobject(QPainter& p, const QRect& r, const tdocumentobject& o, const QF
     p.setClipRect(r);
     const bool eigenkleur = o.kleur.isValid();
     switch (o.soort) {
-    case tobjectsoort::edit: {
+    case tobjectsoort::edit:
+    case tobjectsoort::enqedit:
+    case tobjectsoort::enqmemo:
+    case tobjectsoort::memo: {
         QStyleOptionFrame opt;
         opt.rect = r;
         opt.palette = QApplication::palette();
@@ -134,10 +147,47 @@ void tekenobject(QPainter& p, const QRect& r, const tdocumentobject& o, const QF
         opt.state = QStyle::State_Sunken | (o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None);
         p.fillRect(r, opt.palette.color(QPalette::Base));
         stijl()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p);
-        tekentekst(p, r, o.tekst, 4);
+        if (o.soort == tobjectsoort::enqmemo || o.soort == tobjectsoort::memo) {
+            p.setPen(QApplication::palette().color(QPalette::Text));
+            p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, o.tekst);
+        } else {
+            tekentekst(p, r, o.tekst, 4);
+        }
         break;
     }
-    case tobjectsoort::combobox: {
+    case tobjectsoort::enqtrackbar: {
+        QStyleOptionSlider opt;
+        opt.rect = r;
+        opt.palette = QApplication::palette();
+        opt.orientation = Qt::Horizontal;
+        opt.minimum = qMin(o.minimum, o.maximum);
+        opt.maximum = qMax(o.minimum, o.maximum);
+        opt.sliderPosition = opt.sliderValue = qBound(opt.minimum, o.stand, opt.maximum);
+        opt.tickPosition = QSlider::TicksBelow;
+        opt.tickInterval = tikafstand(o);
+        opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle | QStyle::SC_SliderTickmarks;
+        opt.state = o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None;
+        stijl()->drawComplexControl(QStyle::CC_Slider, &opt, &p);
+        break;
+    }
+    case tobjectsoort::enqspinedit: {
+        QStyleOptionSpinBox opt;
+        opt.rect = r;
+        opt.palette = QApplication::palette();
+        if (eigenkleur)
+            opt.palette.setColor(QPalette::Base, o.kleur);
+        opt.frame = true;
+        opt.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+        opt.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        opt.state = o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None;
+        stijl()->drawComplexControl(QStyle::CC_SpinBox, &opt, &p);
+        const QRect veld = stijl()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField);
+        tekentekst(p, veld, QString::number(o.stand), 2);
+        break;
+    }
+    case tobjectsoort::combobox:
+    case tobjectsoort::enqcombobox: {
         QStyleOptionComboBox opt;
         opt.rect = r;
         opt.palette = QApplication::palette();

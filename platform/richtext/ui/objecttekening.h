@@ -14,6 +14,10 @@ class QTextDocument;
 // file holds.
 QSize objectmaat(const tdocumentobject& o);
 
+// The values between two ticks of a slider: one, as the class library's
+// track bar has, unless the ticks would run together.
+int tikafstand(const tdocumentobject& o);
+
 class tobjecthandler : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)

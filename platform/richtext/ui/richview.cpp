@@ -15,6 +15,7 @@
 #include <set>
 
 #include "platform/richtext/eigenformaat.h"
+#include "platform/richtext/enqcellen.h"
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/ui/antwoordcellen.h"
 #include "platform/richtext/ui/antwoordcontrol.h"
@@ -59,6 +60,9 @@ void tekenrasterlijnen(QPainter& p, const QTextDocument& doc)
     p.setPen(QPen(QColor(160, 160, 160), 0, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
     for (QTextTable* t : tabellenvan(doc)) {
+        // A fixed survey table shows as it will be filled in.
+        if (tabelvast(*t))
+            continue;
         const qreal opvulling = t->format().cellPadding();
         for (int r = 0; r < t->rows(); ++r)
             for (int k = 0; k < t->columns(); ++k) {
@@ -385,9 +389,15 @@ void TRichView::mousePressEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton) {
         const QPoint punt = e->position().toPoint();
         drukanker_ = anchorAt(punt);
+        const QPointF plek(punt + verschuiving());
         tantwoordcel cel;
-        if (drukanker_.isEmpty() && antwoordcelop(*document(), QPointF(punt + verschuiving()), cel) &&
-            wisselcel(*cel.tabel, cel.rij, cel.kolom)) {
+        bool gewisseld = false;
+        if (drukanker_.isEmpty() && antwoordcelop(*document(), plek, cel))
+            gewisseld = wisselcel(*cel.tabel, cel.rij, cel.kolom);
+        else if (drukanker_.isEmpty() && enqcelop(*document(), plek, cel))
+            gewisseld = klikenqcel(*cel.tabel, cel.rij, cel.kolom, plek.x() - cel.vlak.left() < enqcelbeeldbreedte,
+                                   !isReadOnly());
+        if (gewisseld) {
             viewport()->update();
             emit celgewijzigd(cel.tabel, cel.rij, cel.kolom);
         }
@@ -422,8 +432,12 @@ void TRichView::zetmuiswijzer(const QPoint& punt)
 {
     bool hand = !anchorAt(punt).isEmpty();
     tantwoordcel cel;
-    if (!hand && antwoordcelop(*document(), QPointF(punt + verschuiving()), cel))
+    const QPointF plek(punt + verschuiving());
+    if (!hand && antwoordcelop(*document(), plek, cel))
         hand = !celantwoordvan(cel.tabel->cellAt(cel.rij, cel.kolom)).nagekeken;
+    else if (!hand && enqcelop(*document(), plek, cel))
+        hand = enqcelvan(cel.tabel->cellAt(cel.rij, cel.kolom)).celsoort == celrang ||
+               plek.x() - cel.vlak.left() < enqcelbeeldbreedte;
     const bool tekst = textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByMouse);
     viewport()->setCursor(hand ? Qt::PointingHandCursor : tekst ? Qt::IBeamCursor : Qt::ArrowCursor);
 }
@@ -438,6 +452,7 @@ void TRichView::paintEvent(QPaintEvent* e)
     const QPoint d = verschuiving();
     p.translate(-d);
     tekenantwoordcellen(p, *document(), QRectF(e->rect().translated(d)));
+    tekenenqcellen(p, *document(), QRectF(e->rect().translated(d)));
     if (rasterlijnen_)
         tekenrasterlijnen(p, *document());
 }

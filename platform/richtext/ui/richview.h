@@ -2,7 +2,9 @@
 // A rich-text view whose answer objects are live controls: every object of
 // the document (see documentobject.h) gets a widget of its class, placed on
 // the viewport where the object's character is laid out and moved with it.
-// Table answer cells toggle their state on a click. Hyperlinks open through
+// Table answer cells toggle their state on a click; survey cells follow
+// their own click rules (enqcellen.h), those of an editable page when the
+// view is not read-only. Hyperlinks open through
 // the browser, and only for http, https and mailto addresses.
 #include <QByteArray>
 #include <QPointer>

@@ -106,19 +106,20 @@ def write(name, data):
         f.write(data)
 
 
-v, r = people(True)
-write("oud_zonderkop.qbx", block(True, 19, v, r, ["Proef uit 1996"], version=None, tail=7))
+if __name__ == "__main__":
+    v, r = people(True)
+    write("oud_zonderkop.qbx", block(True, 19, v, r, ["Proef uit 1996"], version=None, tail=7))
 
-v, r = people(False)
-write("versie-3.qbx", block(False, 19, v, r, ["zonder plotbyte"], version=-3, tail=3))
-write("versie-7.qbx", block(False, 19, v, r, ["met plotbyte"], version=-7, plot=0, tail=9))
-write("gesplitst.qbx", block(False, 19, v, r, [], version=-4, plot=1, split=1))
+    v, r = people(False)
+    write("versie-3.qbx", block(False, 19, v, r, ["zonder plotbyte"], version=-3, tail=3))
+    write("versie-7.qbx", block(False, 19, v, r, ["met plotbyte"], version=-7, plot=0, tail=9))
+    write("gesplitst.qbx", block(False, 19, v, r, [], version=-4, plot=1, split=1))
 
-# A multipoint variable whose option count is out of range (101): read as no options.
-mp = variable(False, "kleuren", 4, div=division(False, optcount=101))
-write("opties101.qbx", block(False, 9, [mp], [struct.pack("<Q", 0b101) + b"\0"], [], version=-4, plot=1))
+    # A multipoint variable whose option count is out of range (101): read as no options.
+    mp = variable(False, "kleuren", 4, div=division(False, optcount=101))
+    write("opties101.qbx", block(False, 9, [mp], [struct.pack("<Q", 0b101) + b"\0"], [], version=-4, plot=1))
 
-# A real cell holding a NaN bit pattern reads as missing.
-nan = struct.pack("<QH", 0xC000000000000000, 0x7FFF)
-rv = variable(False, "x", 2)
-write("nan.qbx", block(False, 11, [rv], [nan + b"\0", ext(Fraction(5, 2)) + b"\0"], [], version=-4, plot=1))
+    # A real cell holding a NaN bit pattern reads as missing.
+    nan = struct.pack("<QH", 0xC000000000000000, 0x7FFF)
+    rv = variable(False, "x", 2)
+    write("nan.qbx", block(False, 11, [rv], [nan + b"\0", ext(Fraction(5, 2)) + b"\0"], [], version=-4, plot=1))

@@ -94,9 +94,8 @@ bool isvansoort(QWidget* w, tobjectsoort s)
     case tobjectsoort::radiobutton: return qobject_cast<QRadioButton*>(w);
     case tobjectsoort::bitbtn: return qobject_cast<QPushButton*>(w) && !qobject_cast<TWavButton*>(w);
     case tobjectsoort::wavbutton: return qobject_cast<TWavButton*>(w);
-    case tobjectsoort::geen: return false;
+    default: return false; // the survey's kinds are not on these pages
     }
-    return false;
 }
 
 // Records where the layout draws each object, from a copy of the document

@@ -1,0 +1,54 @@
+// Fuzz target: any bytes through the survey file reader. It must never
+// crash, hang, leak or allocate beyond the input. A survey it reads is
+// fixed (every page through the rich-text reader and the answer items),
+// and then writing, reading and writing again gives the same bytes.
+#include <QGuiApplication>
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/base/memorystream.h"
+#include "platform/taal.h"
+#include "survey/designer/maakenquete.h"
+#include "survey/document/enquete.h"
+
+namespace {
+
+tbytes geschreven(enq::tenquete& e)
+{
+    MemoryStream s;
+    e.schrijf(s);
+    return s.bytes();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char naam[] = "fuzz_poll";
+    static char* argv[] = {naam, nullptr};
+    static QGuiApplication app(argc, argv);
+    static const bool stil = [] {
+        zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) { return mrOk; });
+        return true;
+    }();
+    (void)stil;
+
+    MemoryStream s(data, size);
+    std::string fout;
+    std::unique_ptr<enq::tenquete> e = enq::tenquete::laad(s, "fuzz.poll", fout);
+    if (!e) {
+        if (fout.empty())
+            std::abort();
+        return 0;
+    }
+    enq::maakenquete(*e);
+    const tbytes een = geschreven(*e);
+    MemoryStream terug(een);
+    enq::tenquete tweede;
+    if (!tweede.lees(terug, fout))
+        std::abort();
+    if (geschreven(tweede) != een)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,71 @@
+// A survey named on the command line: read at once, current afterwards.
+#include <gtest/gtest.h>
+
+#include "shell/base/startdocument.h"
+#include "shell/startup/modulekoppeling.h"
+#include "shell/startup/opdrachtregel.h"
+#include "shell/startup/opstart.h"
+#include "survey/document/enquete.h"
+#include "tests/platform/proefserver.h"
+#include "tests/shell/startup/starthulp.h"
+
+namespace {
+
+QByteArray fixture(const char* naam)
+{
+    QFile f(QString(QBX_TESTDATA "/poll/") + naam);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+class Enquetestart : public tstartproef {
+public:
+    tproefserver server;
+
+    void SetUp() override
+    {
+        tstartproef::SetUp();
+        koppelmodules();
+        enq::huidigeenquete.reset();
+    }
+    void TearDown() override
+    {
+        enq::huidigeenquete.reset();
+        registreerdocumentlezer(".poll", nullptr);
+        tstartproef::TearDown();
+    }
+    void start_met(const std::vector<std::string>& argumenten)
+    {
+        leesparameters(argumenten);
+        kiesuitparameters();
+        laadprofielen();
+        openparameters(1366, 768);
+    }
+};
+
+} // namespace
+
+TEST_F(Enquetestart, AFileOrAnAddressBecomesTheCurrentSurvey)
+{
+    schrijf(start, "enquete.poll", fixture("versie-15.poll"));
+    start_met({"enquete.poll"});
+    ASSERT_TRUE(enq::huidigeenquete);
+    EXPECT_EQ(enq::huidigeenquete->bestandsnaam, startmap + "enquete.poll");
+    EXPECT_EQ(enq::huidigeenquete->webadres, "https://example.org/enquete/");
+    EXPECT_TRUE(enquetebestand.empty());
+
+    server.antwoorden["/web.poll"] = tproefserver::antwoord(200, fixture("versie-13.poll"));
+    start_met({server.adres("/web.poll")});
+    ASSERT_TRUE(enq::huidigeenquete);
+    EXPECT_EQ(enq::huidigeenquete->bestandsnaam, server.adres("/web.poll"));
+}
+
+TEST_F(Enquetestart, ADamagedFileSaysSoAndMakesNone)
+{
+    QByteArray kapot = fixture("versie-16.poll");
+    kapot.truncate(40);
+    schrijf(start, "kapot.poll", kapot);
+    start_met({"kapot.poll"});
+    EXPECT_FALSE(enq::huidigeenquete);
+    EXPECT_TRUE(gemeld("kapot.poll is beschadigd"));
+}
