@@ -23,7 +23,7 @@ struct staaf_kopfont {
 
 } // namespace
 
-void tekenstaafdiagram(TCanvas& canvas, int breedte, int hoogte, const tstaafdiagram& d)
+tstaafplaats tekenstaafdiagram(TCanvas& canvas, int breedte, int hoogte, const tstaafdiagram& d)
 {
     const TFont font = canvas.Font;
     const int h = d.regelhoogte;
@@ -121,6 +121,7 @@ void tekenstaafdiagram(TCanvas& canvas, int breedte, int hoogte, const tstaafdia
         canvas.TextOut(breedte / 2 - canvas.TextWidth(d.groepvariabele) / 2, onder + 2 * h, d.groepvariabele);
     }
     canvas.Font = font;
+    return {asx, onder, w, as.maximum};
 }
 
 tstaafdiagram maakkruisdiagram(const tvulmat& t, bool volgorde, bool percentages, bool gestapeld, int h)

@@ -35,8 +35,16 @@ struct tstaafdiagram {
     int legendarij = 1;          // line (in h) of the first legend item
 };
 
+// Where the diagram came to stand.
+struct tstaafplaats {
+    int asx = 0;         // the value axis
+    int onder = 0;       // its bottom, the base line
+    int staafbreedte = 0;
+    ext asmaximum = 0;   // the value at its top
+};
+
 // Draws the diagram on a canvas of breedte x hoogte (already white).
-void tekenstaafdiagram(TCanvas& canvas, int breedte, int hoogte, const tstaafdiagram& d);
+tstaafplaats tekenstaafdiagram(TCanvas& canvas, int breedte, int hoogte, const tstaafdiagram& d);
 
 // The bar diagram of a cross table: with `volgorde` the groups are the row
 // categories and the bars the column categories, else the other way round;

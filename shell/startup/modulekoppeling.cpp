@@ -19,7 +19,10 @@
 #include "datasheet/ui/zorovuzekolommen.h"
 #include "datasheet/ui/startdatablad.h"
 #include "modules/regression/ui/puntenwolkkoppeling.h"
+#include "modules/trees/ui/kruistabelkoppeling.h"
 #include "output/ui/bestandsdialogen.h"
+#include "shell/base/modulestart.h"
+#include "shell/base/startdocument.h"
 #include "shell/menu/aboutbox.h"
 #include "shell/startup/resourcesform.h"
 
@@ -54,6 +57,9 @@ void koppelmodules()
     koppelkruisvensters();
     koppelregressievensters();
     koppelpuntenwolk();
+    registreerstarter(6009, startkruistabel);
+    registreerdocumentlezer(".crs", leeskruistabeldocument);
+    koppelkruistabelvensters();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
