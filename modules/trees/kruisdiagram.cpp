@@ -93,7 +93,9 @@ tstaafplaats tekenstaafdiagram(TCanvas& canvas, int breedte, int hoogte, const t
     int x = d.gestapeld ? begin + ((B - 1) * w) / 2 : begin;
     for (int g = 0; g < G; ++g) {
         canvas.Brush = {clWhite, bsSolid};
-        const std::string& naam = d.groepnamen[g];
+        // A long name is shortened to its group's room, so names do not run together.
+        std::string naam;
+        tekstinpassen(d.groepnamen[g], canvas, std::max(0, (B + 1) * w - 4), naam);
         const int tw = canvas.TextWidth(naam);
         // Centred under the group's bars, or under its one column.
         const int naamx = d.gestapeld ? x + (w - tw) / 2 : x + (B * w - tw) / 2;

@@ -21,22 +21,36 @@ TColor mozaiek_kleur(const tmozaiek& m, size_t i, size_t j)
     return i < m.kleuren.size() && j < m.kleuren[i].size() ? m.kleuren[i][j] : clWhite;
 }
 
+// The name shortened with dots to the length of its tile; nothing for a
+// tile without size, so names of empty categories do not pile up.
+std::string mozaiek_passend(TCanvas& canvas, const std::string& naam, int lengte)
+{
+    if (naam.empty() || lengte <= 0)
+        return {};
+    std::string kort;
+    tekstinpassen(naam, canvas, lengte, kort);
+    return kort;
+}
+
 // A horizontal name centred on [van, tot), on white.
 void mozaiek_naamboven(TCanvas& canvas, ext van, ext tot, int y, const std::string& naam)
 {
-    if (naam.empty())
+    const int links = begrensint(van), breedte = begrensint(tot) - links;
+    const std::string t = mozaiek_passend(canvas, naam, breedte);
+    if (t.empty())
         return;
     canvas.Brush = {clWhite, bsSolid};
-    canvas.TextOut(begrensint((van + tot) / 2) - canvas.TextWidth(naam) / 2, y, naam);
+    canvas.TextOut(links + (breedte - canvas.TextWidth(t)) / 2, y, t);
 }
 
 // A name written upwards, centred along [van, tot).
 void mozaiek_naamlinks(TCanvas& canvas, ext van, ext tot, int x, const std::string& naam)
 {
-    if (naam.empty())
-        return;
     const int boven = begrensint(van), hoogte = begrensint(tot) - boven;
-    tekenschuinetekst(canvas, x, (2 * boven + hoogte + canvas.TextWidth(naam)) / 2, naam, 90);
+    const std::string t = mozaiek_passend(canvas, naam, hoogte);
+    if (t.empty())
+        return;
+    tekenschuinetekst(canvas, x, (2 * boven + hoogte + canvas.TextWidth(t)) / 2, t, 90);
 }
 
 void mozaiek_tegel(TCanvas& canvas, ext x1, ext y1, ext x2, ext y2, TColor kleur)

@@ -23,5 +23,8 @@ void tschuinlabel::paintEvent(QPaintEvent*)
     p.translate(0, height());
     p.rotate(-90);
     const QFontMetrics fm(font());
-    p.drawText(QPoint(2, fm.ascent() + 1), tekst_);
+    // Too long for the room: shortened, the whole name in the tip.
+    const QString t = fm.elidedText(tekst_, Qt::ElideRight, height() - 4);
+    setToolTip(t == tekst_ ? QString() : tekst_);
+    p.drawText(QPoint(2, fm.ascent() + 1), t);
 }

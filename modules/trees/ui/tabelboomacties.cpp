@@ -37,6 +37,7 @@
 
 namespace {
 
+
 // Backgrounds of the percentage modes, by row or column number modulo 3.
 constexpr TColor tabelboom_bandkleuren[3] = {0xF8FDD9, 0xE2FCC9, 0xC8FDFB};
 
@@ -149,6 +150,8 @@ void Ttabelboomform::prepareform()
     setWindowTitle(QString::fromStdString(captionmetbestand("Kruistabel analyse", t.bestandsnaam)));
     zetbewerken(DrawGrid1->Col(), DrawGrid1->Row());
     tekenall();
+    paskolommenaan(true);
+    pastabelhoogteaan();
     ScrollBox1->verticalScrollBar()->setValue(0);
     showbuttons();
 }
@@ -186,7 +189,37 @@ void Ttabelboomform::tekenall()
         tekenboom(links);
         tekendiagram(links);
     }
+    paskolommenaan(false);
     DrawGrid1->Invalidate();
+}
+
+void Ttabelboomform::paskolommenaan(bool opnieuw)
+{
+    const tvulmat& t = tabelboom_tabel();
+    QFont vet = font();
+    vet.setBold(true);
+    const QFontMetrics fm(vet);
+    for (int k = 0; k < DrawGrid1->ColCount(); ++k) {
+        int nodig = 0;
+        for (int r = 0; r < DrawGrid1->RowCount(); ++r)
+            nodig = std::max(nodig, fm.horizontalAdvance(QString::fromStdString(t.celtekst(r, k, t.gewisseld, modus()))));
+        nodig += k == 0 ? 16 : 16 + 8;
+        int breedte = std::max(tabelboomkolombreedte, nodig);
+        if (!opnieuw)
+            breedte = std::max(breedte, DrawGrid1->ColWidths(k));
+        if (breedte != DrawGrid1->ColWidths(k))
+            DrawGrid1->setColWidths(k, breedte);
+    }
+}
+
+void Ttabelboomform::pastabelhoogteaan()
+{
+    const int rijen = DrawGrid1->RowCount() * (DrawGrid1->DefaultRowHeight() + DrawGrid1->GridLineWidth());
+    const int nodig = Panel4->height() + rijen + 2 * DrawGrid1->frameWidth() + 4;
+    const int hoogte = std::max(tabelboomtabelhoogte, nodig);
+    const int totaal = splitter->height();
+    if (totaal > 2 * hoogte)
+        splitter->setSizes({hoogte, totaal - hoogte});
 }
 
 void Ttabelboomform::tekenboom(bool links)
@@ -199,6 +232,10 @@ void Ttabelboomform::tekenboom(bool links)
     TBitmap& bitmap = beeld[links ? 0 : 3];
     const QSize ruimte = scroll->maximumViewportSize();
     b->teken(bitmap, *huidigekruistabel, ruimte.width(), ruimte.height());
+    // A tree wider than the pane scrolls: the scroll bar takes its height.
+    if (bitmap.Width() > ruimte.width())
+        b->teken(bitmap, *huidigekruistabel, ruimte.width(),
+                 ruimte.height() - scroll->horizontalScrollBar()->sizeHint().height());
     vlak->resize(bitmap.Width(), bitmap.Height());
     vlak->update();
     laatstebeeld = &bitmap;
@@ -242,7 +279,8 @@ void Ttabelboomform::toonvars()
     Label1->adjustSize();
     Label1->move(Button6->x() + Button6->width() + 5, (Panel4->height() - Label1->height()) / 2);
     Button5->move(1, 1);
-    LMDLabel2->resize(LMDLabel2->sizeHint().width(), std::max(1, Panel5->height() - Button5->height() - 6));
+    LMDLabel2->resize(LMDLabel2->sizeHint().width(),
+                      std::clamp(LMDLabel2->sizeHint().height(), 1, std::max(1, Panel5->height() - Button5->height() - 6)));
     LMDLabel2->move(1, Button5->y() + Button5->height() + 4);
 }
 
@@ -271,6 +309,7 @@ void Ttabelboomform::resizeEvent(QResizeEvent* e)
 void Ttabelboomform::showEvent(QShowEvent* e)
 {
     TshoweditForm::showEvent(e);
+    pastabelhoogteaan();
     tekenall();
     toonvars();
 }
@@ -411,6 +450,8 @@ void Ttabelboomform::tabelwisselClick()
     DrawGrid1->setRowCount((t.gewisseld ? t.C : t.R) + 2);
     DrawGrid1->setColCount((t.gewisseld ? t.R : t.C) + 2);
     zetbewerken(DrawGrid1->Col(), DrawGrid1->Row());
+    paskolommenaan(true);
+    pastabelhoogteaan();
     DrawGrid1->Invalidate();
     toonvars();
     tekenmozaiek(true);
@@ -438,6 +479,7 @@ void tabelboom_wijzig(Ttabelboomform& f, bool kolommen, bool toevoegen)
     f.boomkolomeerst->maakboom(t);
     f.boomrijeerst->maakboom(t);
     f.tekenall();
+    f.pastabelhoogteaan();
 }
 
 void tabelboom_hernoem(Ttabelboomform& f, bool verticaal)

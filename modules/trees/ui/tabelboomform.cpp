@@ -26,8 +26,6 @@ namespace {
 
 constexpr int tabelboom_bovenhoogte = 49;
 constexpr int tabelboom_instelhoogte = 80;
-constexpr int tabelboom_tabelhoogte = 160;
-constexpr int tabelboom_kolombreedte = 130;
 
 // The marks of "Controleer totalen": a green tick and a red cross.
 QImage tabelboom_merkteken(bool goed)
@@ -88,6 +86,7 @@ QToolButton* tabelboom_volgordeknop(QWidget* ouder, const char* hint)
     auto* k = new QToolButton(ouder);
     k->setIcon(ouder->style()->standardIcon(QStyle::SP_BrowserReload));
     k->setToolTip(QString::fromUtf8(hint));
+    k->adjustSize();
     k->move(4, 4);
     return k;
 }
@@ -139,7 +138,7 @@ Ttabelboomform::Ttabelboomform(QWidget* ouder) : TshoweditForm(ouder)
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes({tabelboom_tabelhoogte, 600});
+    splitter->setSizes({tabelboomtabelhoogte, 600});
 
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 0, 0, 0);
@@ -297,10 +296,10 @@ void Ttabelboomform::maaktabelpaneel()
     DrawGrid1 = new TDrawGrid;
     DrawGrid1->setFixedRows(0);
     DrawGrid1->setFixedCols(0);
-    DrawGrid1->setDefaultColWidth(tabelboom_kolombreedte);
+    DrawGrid1->setDefaultColWidth(tabelboomkolombreedte);
     DrawGrid1->setOptions(goVertLine | goHorzLine | goColSizing);
     DrawGrid1->setDefaultDrawing(false);
-    DrawGrid1->setMinimumHeight(tabelboom_tabelhoogte - Panel4->height());
+    DrawGrid1->setMinimumHeight(tabelboomtabelhoogte - Panel4->height());
 
     Panel2 = new QWidget;
     auto* knoppen = new QVBoxLayout(Panel2);
@@ -366,6 +365,12 @@ QTabWidget* Ttabelboomform::maakpaneel(bool links)
     diagramvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b + 1].Image()); };
     mozaiekvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b + 2].Image()); };
     diagramvlak->OnResize = [this, links] { tekendiagram(links); };
+    // A page that was hidden may have another size now.
+    connect(pc, &QTabWidget::currentChanged, this, [this, links](int pagina) {
+        if (pagina == 0)
+            tekenboom(links);
+        showbuttons();
+    });
     mozaiekvlak->OnResize = [this, links] { tekenmozaiek(links); };
     return pc;
 }

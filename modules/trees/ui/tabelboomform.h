@@ -28,6 +28,8 @@ class tgrafiekvlak;
 class tvulmat;
 
 inline constexpr int tabelboomhelpcontext = 1660;
+inline constexpr int tabelboomkolombreedte = 130;  // least width of a grid column
+inline constexpr int tabelboomtabelhoogte = 160;   // least height of the table panel
 
 class Ttabelboomform : public TshoweditForm {
 public:
@@ -51,6 +53,11 @@ public:
     void uitvoerplaatje();
     // The window below its top and settings panels, as the "Uitvoer" picture.
     QImage uitvoerbeeld();
+
+    // Grid columns wide enough for their texts (only wider unless `opnieuw`),
+    // and the table as high as its rows where the window has room.
+    void paskolommenaan(bool opnieuw);
+    void pastabelhoogteaan();
 
     // The grid's content mode ("Aantallen" ... "Kolom-percentages").
     int modus() const;
@@ -151,6 +158,7 @@ private:
     QTabWidget* maakpaneel(bool links);
     void verbind();
     void zetbewerken(int kolom, int rij);
+
     void tekencel(int kolom, int rij, const QRect& r, unsigned toestand, QPainter& p);
     void bouwbomen();
     void wisselpaneel(bool rechtszien);
