@@ -21,6 +21,8 @@
 #include "modules/trees/ui/boomtoelichting.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
 #include "modules/trees/ui/tabelboomform.h"
+#include "output/ui/uitvoerformulieren.h"
+#include "output/ui/woordform.h"
 #include "platform/drawgrid.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/overdracht.h"
@@ -354,12 +356,23 @@ TEST_F(Tabelboomvenster, ExplanationIsEditedClearedAndPrintedThroughTheGate)
     EXPECT_TRUE(terug.toelichting.empty());
 }
 
-TEST_F(Tabelboomvenster, OutputPictureIsTheWindowBelowItsPanels)
+TEST_F(Tabelboomvenster, OutputPictureAndWord)
 {
     auto f = open();
     const QImage b = f->uitvoerbeeld();
     EXPECT_EQ(b.width(), f->width());
     EXPECT_EQ(b.height(), f->height() - f->Panel3->geometry().bottom() - 1);
+
+    // Word gets the grid's texts in the current mode as a table, then the picture drawn last.
+    f->RadioGroup1->button(kruisrijprocenten)->click();
+    f->BitBtn2->click();
+    const QString tekst = woordform().bak().document().toPlainText();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Sexe  en  School")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("55.56 %")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Totaal")));
+    EXPECT_EQ(tekst.count(QChar::ObjectReplacementCharacter), 1);
+    woordform().bak().nieuw();
+    ruimuitvoerformulierenop();
 }
 
 TEST_F(Tabelboomvenster, AnalysesWindowHandsItsCountedTable)
