@@ -9,7 +9,13 @@
 
 namespace kruistabelhulp {
 
-inline std::string fixture(const std::string& naam) { return std::string(QBX_TESTDATA) + "/kruistabel/" + naam; }
+inline std::string fixture(const std::string& naam)
+{
+    // Appended step by step: g++ 12 warns falsely on the chained operator+.
+    std::string pad = QBX_TESTDATA "/kruistabel/";
+    pad += naam;
+    return pad;
+}
 
 // A table with the inner counts [row][column], rows "r1".., columns "k1"..
 inline std::unique_ptr<tvulmat> tabel(const std::vector<std::vector<ext>>& cellen, const std::string& rij = "R",

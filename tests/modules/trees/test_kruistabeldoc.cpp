@@ -3,18 +3,21 @@
 // tests/data/kruistabel/maakfixtures.py) and the JSON export.
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <clocale>
+#include <cstdio>
+#include <iostream>
 
 #include "core/fileio.h"
 #include "modules/trees/kruistabeldoc.h"
 #include "tests/bestandsbytes.h"
 #include "tests/meldingvanger.h"
 #include "tests/modules/trees/kruistabelhulp.h"
+#include "tests/output/uitvoerhulp.h"
 
 using namespace kruistabelhulp;
 
@@ -295,37 +298,89 @@ TEST(Kruistabeldoc, JsonOfTheExample)
     EXPECT_EQ(tvulmat::Createvoorbeeld()->alsjson(), verwacht);
 }
 
-// Names with quotes, backslashes and accents, one column and a half count,
-// under a comma as decimal sign (and a Dutch C locale when the system has one).
+namespace {
+
+// Switches LC_NUMERIC to Dutch (a comma as decimal sign) for its lifetime:
+// the system's locale, else one compiled once with localedef into the temp
+// folder. `actief` says whether either worked.
+struct kruis_nederlandslocale {
+    std::string oud = std::setlocale(LC_NUMERIC, nullptr);
+    bool actief = false;
+    kruis_nederlandslocale()
+    {
+        actief = std::setlocale(LC_NUMERIC, "nl_NL.UTF-8") != nullptr;
+        if (actief)
+            return;
+        const QString map = QDir::temp().filePath(QStringLiteral("quibex-locale"));
+        const QString doel = map + QStringLiteral("/nl_NL.UTF-8");
+        if (!QFileInfo::exists(doel + QStringLiteral("/LC_NUMERIC"))) {
+            // Into a folder of its own first, so a parallel run never sees half a locale.
+            QDir().mkpath(map);
+            QTemporaryDir tijdelijk(map + QStringLiteral("/bouw-XXXXXX"));
+            QProcess p;
+            p.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("nl_NL"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                     tijdelijk.path() + QStringLiteral("/nl")});
+            if (!p.waitForFinished(60000))
+                return;
+            QDir().rename(tijdelijk.path() + QStringLiteral("/nl"), doel);
+        }
+        const QByteArray vorig = qgetenv("LOCPATH");
+        qputenv("LOCPATH", map.toLocal8Bit());
+        actief = std::setlocale(LC_NUMERIC, "nl_NL.UTF-8") != nullptr;
+        if (vorig.isEmpty())
+            qunsetenv("LOCPATH");
+        else
+            qputenv("LOCPATH", vorig);
+    }
+    ~kruis_nederlandslocale() { std::setlocale(LC_NUMERIC, oud.c_str()); }
+};
+
+} // namespace
+
+// Names with quotes, backslashes, a tab and accents, one column and a half
+// count, saved under a comma as decimal sign in the settings and in the C
+// locale, read back by Python's json module.
 TEST(Kruistabeldoc, JsonEscapesNamesAndWritesCountsWithAPoint)
 {
+    tmeldingvanger meldingen;
     const tpuntteken komma(',');
-    const std::string oudlocale = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "nl_NL.UTF-8");
     auto t = tabel({{0.5}, {1234567}, {0.1}}, "\"A\\B\"", "\u00e9t\u00e9");
     t->rijnamen[2] = "r\u00f6w \"2\"\\";
     t->kolomnamen[1] = "tab\there";
-    const std::string json = t->alsjson();
-    std::setlocale(LC_NUMERIC, oudlocale.c_str());
-
+    QTemporaryDir map;
+    const std::string naam = map.path().toStdString() + "/t.json";
+    {
+        const kruis_nederlandslocale nl;
+        if (nl.actief) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%.1f", 0.5);
+            ASSERT_STREQ(buf, "0,5");  // the locale is really in force
+        } else {
+            std::cout << "[ NOTE     ] no Dutch locale: written in the C locale only\n";
+        }
+        ASSERT_TRUE(t->naarjson(naam));
+    }
+    EXPECT_TRUE(meldingen.teksten.empty());
+    const std::string json = leesalles(QString::fromStdString(naam)).toStdString();
     EXPECT_NE(json.find("[\"tab\\there\"]\r\n"), std::string::npos);  // the one column, no comma
-    QJsonParseError fout;
-    const QJsonDocument d = QJsonDocument::fromJson(QByteArray::fromStdString(json), &fout);
-    ASSERT_EQ(fout.error, QJsonParseError::NoError) << fout.errorString().toStdString() << "\n" << json;
-    const QJsonObject o = d.object();
-    const QJsonArray woorden = o["words"].toArray();
-    ASSERT_EQ(woorden.size(), 3 + 3 + 1);
-    EXPECT_EQ(woorden[0].toArray()[0].toString().toStdString(), "\"A\\B\" en \u00e9t\u00e9");
-    EXPECT_EQ(woorden[1].toArray()[0].toString().toStdString(), "\"A\\B\"");
-    EXPECT_EQ(woorden[4].toArray()[0].toString().toStdString(), "r\u00f6w \"2\"\\");
-    EXPECT_EQ(woorden[6].toArray()[0].toString().toStdString(), "tab\there");
-    EXPECT_EQ(o["numberrows"].toInt(), 3);
-    EXPECT_EQ(o["numbercols"].toInt(), 1);
-    const QJsonArray inhoud = o["content"].toArray();
-    EXPECT_EQ(inhoud[0].toArray()[0].toDouble(), 0.5);
-    EXPECT_EQ(inhoud[1].toArray()[0].toDouble(), 1234567);
-    EXPECT_EQ(inhoud[2].toArray()[0].toDouble(), 0.1);
     EXPECT_NE(json.find("[0.5],\r\n[1234567],\r\n[0.1]\r\n"), std::string::npos);
+
+    if (!QFileInfo::exists(QStringLiteral("/usr/bin/python3")))
+        GTEST_SKIP() << "no /usr/bin/python3";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import json, sys\n"
+                                 "d = json.load(open(sys.argv[1], encoding='utf-8'))\n"
+                                 "print(json.dumps([[w[0] for w in d['words']], d['numberrows'], d['numbercols'], "
+                                 "d['content']], ensure_ascii=True))"),
+                  QString::fromStdString(naam)});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString() << "\n" << json;
+    EXPECT_EQ(python.readAllStandardOutput().trimmed().toStdString(),
+              R"([["\"A\\B\" en \u00e9t\u00e9", "\"A\\B\"", "\u00e9t\u00e9", "r1", "r\u00f6w \"2\"\\", "r3", )"
+              R"("tab\there"], 3, 1, [[0.5], [1234567], [0.1]]])");
 }
 
 TEST(Kruistabeldoc, AFailedSaveSaysSo)
