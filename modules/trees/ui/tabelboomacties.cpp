@@ -123,7 +123,10 @@ void Ttabelboomform::verbind()
     connect(BitBtn4, &QToolButton::clicked, this, [this] { printplaatje(uitvoerbeeld(), this); });
     connect(helpbtn, &QToolButton::clicked, this, [] { toonhelp(tabelboomhelpcontext); });
     connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
-    connect(splitter, &QSplitter::splitterMoved, this, [this] { tekenall(); });
+    connect(splitter, &QSplitter::splitterMoved, this, [this] {
+        tekenall();
+        toonvars();
+    });
     connect(panelen, &QSplitter::splitterMoved, this, [this] { tekenall(); });
 
     DrawGrid1->OnDrawCell = [this](int kolom, int rij, const QRect& r, TGridDrawState toestand, QPainter& p) {
@@ -275,13 +278,19 @@ void Ttabelboomform::toonvars()
     const tvulmat& t = tabelboom_tabel();
     Label1->setText(QString::fromStdString(t.gewisseld ? t.rijvariabele : t.kolomvariabele));
     static_cast<tschuinlabel*>(LMDLabel2)->setText(QString::fromStdString(t.gewisseld ? t.kolomvariabele : t.rijvariabele));
+    // The row variable's name takes the height below its button, in as many
+    // lines as it needs; the panel widens for them.
+    auto* rijnaam = static_cast<tschuinlabel*>(LMDLabel2);
+    const int ruimte = std::max(1, Panel5->height() - Button5->height() - 6);
+    const int hoogte = std::min(rijnaam->sizeHint().height(), ruimte);
+    const int breedte = rijnaam->breedtebij(hoogte - 4);
+    Panel5->setFixedWidth(std::max(Button5->width() + 2, breedte + 2));
+    Button5->move(1, 1);
+    rijnaam->resize(breedte, hoogte);
+    rijnaam->move(1, Button5->y() + Button5->height() + 4);
     Button6->move(DrawGrid1->ColWidths(0) + Panel5->width(), 2);
     Label1->adjustSize();
     Label1->move(Button6->x() + Button6->width() + 5, (Panel4->height() - Label1->height()) / 2);
-    Button5->move(1, 1);
-    LMDLabel2->resize(LMDLabel2->sizeHint().width(),
-                      std::clamp(LMDLabel2->sizeHint().height(), 1, std::max(1, Panel5->height() - Button5->height() - 6)));
-    LMDLabel2->move(1, Button5->y() + Button5->height() + 4);
 }
 
 void Ttabelboomform::showbuttons()

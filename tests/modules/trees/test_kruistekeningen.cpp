@@ -290,6 +290,8 @@ TEST(Kruisdiagram, AnEmptyTableDrawsAnAxisWithoutBars)
     for (bool procenten : {false, true})
         for (bool gestapeld : {false, true}) {
             diagram_beeld p(*nul, false, procenten, gestapeld);
+            // Counts have no range of their own: the axis runs 0 to 1.
+            EXPECT_EQ(p.plaats.asmaximum, procenten && gestapeld ? 100 : 1);
             for (int k = 1; k <= 2; ++k)
                 EXPECT_TRUE(p.staven(staafkleur(k)).empty());
         }

@@ -20,6 +20,7 @@
 #include "modules/trees/kruistabeldoc.h"
 #include "modules/trees/ui/boomtoelichting.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
+#include "modules/trees/ui/schuinlabel.h"
 #include "modules/trees/ui/tabelboomform.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
@@ -266,6 +267,58 @@ TEST_F(Tabelboomvenster, CategoriesAreAddedAndRemovedWithinTwoToFive)
     EXPECT_EQ(t.C, 4);
     f->Button1Click();
     EXPECT_EQ(t.R, 3);
+}
+
+TEST_F(Tabelboomvenster, PaneButtonsTurnOnlyTheirOwnPicture)
+{
+    auto f = open();
+    tvulmat& t = *huidigekruistabel;
+    f->boom1->click();
+    EXPECT_EQ(venster_namen(*f->boomkolomeerst->wortel), (std::vector<std::string>{"Meisje", "Jongen"}));
+    EXPECT_EQ(venster_namen(*f->boomrijeerst->wortel), (std::vector<std::string>{"Meisje", "Jongen"}));
+    f->boom2->click();
+    EXPECT_EQ(venster_namen(*f->boomrijeerst->wortel), (std::vector<std::string>{"VWO", "HAVO"}));
+
+    const bool volgorde1 = t.diagramvolgorde1, volgorde2 = t.diagramvolgorde2;
+    f->diagram2->click();
+    EXPECT_EQ(t.diagramvolgorde1, volgorde1);
+    EXPECT_NE(t.diagramvolgorde2, volgorde2);
+
+    f->PageControl1->setCurrentIndex(2);
+    f->PageControl2->setCurrentIndex(2);
+    f->tekenall();
+    const QImage links = f->beeld[2].Image(), rechts = f->beeld[5].Image();
+    const bool richting2 = t.mozaiekrichting2;
+    f->strook1->click();
+    EXPECT_EQ(t.mozaiekrichting2, richting2);
+    EXPECT_NE(f->beeld[2].Image(), links);
+    EXPECT_EQ(f->beeld[5].Image(), rechts);
+
+    // "X" hides the right pane, "+" brings it back.
+    EXPECT_TRUE(f->LMDButton2->isHidden());
+    f->LMDButton1->click();
+    EXPECT_TRUE(f->PageControl2->isHidden());
+    EXPECT_FALSE(f->LMDButton2->isHidden());
+    f->LMDButton2->click();
+    EXPECT_FALSE(f->PageControl2->isHidden());
+    EXPECT_TRUE(f->LMDButton2->isHidden());
+}
+
+TEST_F(Tabelboomvenster, ALongRowVariableNameWrapsBesideTheGrid)
+{
+    huidigekruistabel = tabel(drievier, "Hoogst voltooide opleiding van de ouders", "Vak");
+    auto f = open();
+    auto* naam = static_cast<tschuinlabel*>(f->LMDLabel2);
+    const QStringList regels = naam->regels(naam->height() - 4);
+    ASSERT_GT(regels.size(), 1);
+    EXPECT_EQ(regels.join(QLatin1Char(' ')), naam->text());
+    const QFontMetrics fm(naam->font());
+    for (const QString& r : regels)
+        EXPECT_LE(fm.horizontalAdvance(r), naam->height() - 4) << r.toStdString();
+    EXPECT_GE(naam->width(), naam->breedtebij(naam->height() - 4));
+    EXPECT_GE(f->Panel5->width(), naam->x() + naam->width());
+    naam->grab();
+    EXPECT_TRUE(naam->toolTip().isEmpty());  // nothing shortened
 }
 
 TEST_F(Tabelboomvenster, RenamingNewAndOpening)
