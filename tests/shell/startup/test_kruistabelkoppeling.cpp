@@ -4,8 +4,11 @@
 
 #include <QFile>
 
+#include "datasheet/ui/vensterregister.h"
 #include "modules/trees/kruistabeldoc.h"
 #include "modules/trees/ui/tabelboomform.h"
+#include "shell/base/overdracht.h"
+#include "shell/base/startdocument.h"
 #include "shell/startup/modulekoppeling.h"
 #include "shell/startup/opdrachtregel.h"
 #include "shell/startup/opstart.h"
@@ -24,6 +27,10 @@ public:
     }
     void TearDown() override
     {
+        // Other tests expect the registries as they were before.
+        registreervenster(venster::kruistabelboom, nullptr);
+        registreeroverdracht(overdracht::kruistabelboom, nullptr);
+        registreerdocumentlezer(".crs", nullptr);
         huidigekruistabel.reset();
         tstartproef::TearDown();
     }
