@@ -348,9 +348,11 @@ TEST(Mozaiek, TilesTakeTheirCellsColoursForTwoToFiveCategories)
         for (bool gewisseld : {false, true})
             for (bool stroken : {false, true}) {
                 SCOPED_TRACE(std::to_string(k) + (gewisseld ? " gewisseld" : "") + (stroken ? " stroken" : ""));
-                std::vector<std::vector<ext>> cellen(k, std::vector<ext>(k + 1));
+                // k rows and one column more (four beside five), so the two variables differ.
+                const int kolommen = k < 5 ? k + 1 : 4;
+                std::vector<std::vector<ext>> cellen(k, std::vector<ext>(kolommen));
                 for (int i = 0; i < k; ++i)
-                    for (int j = 0; j <= k; ++j)
+                    for (int j = 0; j < kolommen; ++j)
                         cellen[i][j] = 3 + (i * 7 + j * 5) % 11;
                 auto t = tabel(cellen);
                 t->gewisseld = gewisseld;
@@ -359,7 +361,7 @@ TEST(Mozaiek, TilesTakeTheirCellsColoursForTwoToFiveCategories)
                 tekenmozaiek(b.Canvas(), W, H, maakkruismozaiek(*t), stroken);
                 // The first variable is the row variable, the column variable when swapped.
                 std::vector<std::vector<int>> n;
-                const int I = gewisseld ? k + 1 : k, J = gewisseld ? k : k + 1;
+                const int I = gewisseld ? kolommen : k, J = gewisseld ? k : kolommen;
                 for (int a = 0; a < I; ++a) {
                     n.emplace_back();
                     for (int c = 0; c < J; ++c)
