@@ -185,6 +185,18 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
         p->drawEllipse(omtrek(x1, y1, x2, y2));
 }
 
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int breedte, int hoogte)
+{
+    QPainter* p = tekenklaar(true, true);
+    if (!p)
+        return;
+    const QRect r = omtrek(x1, y1, x2, y2);
+    // A corner can be no larger than the box.
+    const qreal rx = std::min<qreal>(std::max(0, breedte) / 2.0, r.width() / 2.0);
+    const qreal ry = std::min<qreal>(std::max(0, hoogte) / 2.0, r.height() / 2.0);
+    p->drawRoundedRect(r, rx, ry, Qt::AbsoluteSize);
+}
+
 void TCanvas::FillRect(const TRect& r)
 {
     if (Brush.Style == bsClear)

@@ -120,6 +120,8 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
     void Ellipse(int x1, int y1, int x2, int y2);
+    // A rectangle whose corners are quarters of an ellipse breedte x hoogte.
+    void RoundRect(int x1, int y1, int x2, int y2, int breedte, int hoogte);
     // The brush only, no outline.
     void FillRect(const TRect& r);
     // A one-pixel border in the brush colour.

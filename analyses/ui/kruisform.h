@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analyses/kruistabel.h"
+#include "datasheet/ui/vensterregister.h"
 #include "output/ttabel.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
@@ -39,7 +40,7 @@ protected:
 };
 
 // The tree window the "Kruistabel Analyse" button opens, by class name.
-inline constexpr const char* kruisboomklasse = "Ttabelboomform";
+inline constexpr const char* kruisboomklasse = venster::kruistabelboom;
 
 class Tshowkruisform : public TshoweditForm {
     Q_OBJECT

@@ -43,6 +43,7 @@ inline constexpr const char* showall = "Tshowallform";
 inline constexpr const char* boxplot = "Tboxplotform";
 inline constexpr const char* kentallen = "Tbesstaform";
 inline constexpr const char* kruistabel = "Tshowkruisform";
+inline constexpr const char* kruistabelboom = "Ttabelboomform"; // the cross table as trees
 inline constexpr const char* puntenwolk = "Tregresform";
 inline constexpr const char* tijdreeks = "Ttijdform";
 inline constexpr const char* bulk = "TBulkForm";
@@ -92,6 +93,7 @@ struct tvenstervraag {
 //   Tboxplotform    variabele, variabelen, gesplitst, caption "Boxplot"
 //   Tbesstaform     variabele, variabelen, gesplitst, knoptekst
 //   Tshowkruisform  variabele, variabele2, indeling (rows), indeling2 (columns)
+//   Ttabelboomform  setup, variabele, variabele2, indeling (rows), indeling2 (columns)
 //   Tregresform     variabele (X), variabele2 (Y), caption; the window applies
 //                   selbol_regressielijn and selbol_regressie_residu itself
 //   Ttijdform       variabele (time), variabele2 (series), caption

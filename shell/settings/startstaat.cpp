@@ -11,7 +11,7 @@ std::string startdatabestand;
 bool startbestandengeladen = false;
 
 std::string rasterbestand, kansboombestand, vrijboombestand, gamesbestand, bestandprop, mixedbestand,
-    balbestand, spinnerbestand, rollbestand, bootbestand, kiezenbestand, kruistabelbestand,
+    balbestand, spinnerbestand, rollbestand, bootbestand, kiezenbestand,
     paarbestand, markovbestand, verdelingenbestand;
 std::string simulatiebestand, enquetebestand, samplingbestand, sampling2bestand;
 std::string opdrachttekst1, opdrachttekst2, lesbestand;

@@ -18,7 +18,7 @@ extern bool startbestandengeladen;   // a data file was loaded at start
 // Pending documents: a local file name or an http or https address.
 extern std::string rasterbestand, kansboombestand, vrijboombestand, gamesbestand, bestandprop,
     mixedbestand, balbestand, spinnerbestand, rollbestand, bootbestand, kiezenbestand,
-    kruistabelbestand, paarbestand, markovbestand, verdelingenbestand;
+    paarbestand, markovbestand, verdelingenbestand;
 // Documents that are read at start once their module is in the program;
 // until then they wait here by name like the others.
 extern std::string simulatiebestand, enquetebestand, samplingbestand, sampling2bestand;

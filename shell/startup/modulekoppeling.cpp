@@ -22,7 +22,10 @@
 #include "modules/regression/ui/regresptstart.h"
 #include "modules/distributions/ui/verdelingstart.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
+#include "modules/trees/ui/kruistabelkoppeling.h"
 #include "output/ui/bestandsdialogen.h"
+#include "shell/base/modulestart.h"
+#include "shell/base/startdocument.h"
 #include "shell/menu/aboutbox.h"
 #include "shell/startup/resourcesform.h"
 #include "survey/ui/enquetekoppeling.h"
@@ -63,6 +66,9 @@ void koppelmodules()
     registreerstarter(2002, startnormaal);
     koppelsampling();
     koppelenquete(); // ".poll" named at start-up
+    registreerstarter(6009, startkruistabel);
+    registreerdocumentlezer(".crs", leeskruistabeldocument);
+    koppelkruistabelvensters();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

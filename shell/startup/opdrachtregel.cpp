@@ -148,7 +148,7 @@ const twachtregel wachtregels[] = {
     {".qxf", &rasterbestand},     {".tre", &kansboombestand},      {".tree", &vrijboombestand},
     {".games", &gamesbestand},    {".prop", &bestandprop},         {".mixed", &mixedbestand},
     {".ball", &balbestand},       {".spin", &spinnerbestand},      {".roll", &rollbestand},
-    {".boot", &bootbestand},      {".gok", &kiezenbestand},        {".crs", &kruistabelbestand},
+    {".boot", &bootbestand},      {".gok", &kiezenbestand},
     {".par", &paarbestand},       {".mrk", &markovbestand},        {".dst", &verdelingenbestand},
     {".poll", &enquetebestand},   {".sample", &samplingbestand},
     {".sample2", &sampling2bestand},

@@ -103,6 +103,20 @@ TEST(Canvas, PolygonFillsAndEllipseKeepsToItsBox)
     EXPECT_EQ(inkt(e.Image()), QRect(5, 5, 10, 20));
 }
 
+TEST(Canvas, RoundRectCutsItsCornersAndKeepsToItsBox)
+{
+    TBitmap b(60, 40);
+    TCanvas& c = b.Canvas();
+    c.Brush.Color = clGray;
+    c.RoundRect(10, 5, 50, 35, 20, 20);
+    EXPECT_EQ(inkt(b.Image()), QRect(10, 5, 40, 30));
+    EXPECT_EQ(pixel(b, 10, 5), clWhite);
+    EXPECT_EQ(pixel(b, 49, 34), clWhite);
+    EXPECT_EQ(pixel(b, 30, 20), clGray);
+    EXPECT_EQ(pixel(b, 30, 5), clBlack);
+    EXPECT_EQ(pixel(b, 10, 20), clBlack);
+}
+
 TEST(Canvas, TextSitsBelowItsTopLeftCornerAndFillsItsCell)
 {
     TBitmap b(200, 60);

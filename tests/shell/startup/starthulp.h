@@ -88,7 +88,7 @@ public:
         for (std::string* s : {&programmamap, &startmap, &werkmap, &documentmap, &startdatabestand,
                                &rasterbestand, &kansboombestand, &vrijboombestand, &gamesbestand, &bestandprop,
                                &mixedbestand, &balbestand, &spinnerbestand, &rollbestand, &bootbestand,
-                               &kiezenbestand, &kruistabelbestand, &paarbestand, &markovbestand,
+                               &kiezenbestand, &paarbestand, &markovbestand,
                                &verdelingenbestand, &simulatiebestand, &enquetebestand, &samplingbestand,
                                &sampling2bestand, &opdrachttekst1, &opdrachttekst2, &lesbestand})
             s->clear();

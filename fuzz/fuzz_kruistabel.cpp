@@ -1,0 +1,38 @@
+// Fuzz target: any bytes as a cross-table document (".crs"). Reading must
+// never crash, hang or leak; a refused stream leaves the table as it was,
+// and what is read writes, reads back and writes again to the same bytes.
+#include <cstdint>
+#include <cstdlib>
+
+#include "modules/trees/kruistabeldoc.h"
+#include "platform/taal.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool stil = [] {
+        zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) { return mrOk; });
+        return true;
+    }();
+    (void)stil;
+    tvulmat t(2, 2);
+    const MemoryStream voor = t.alsstream();
+    MemoryStream in(data, size);
+    try {
+        t.leesstream(in);
+    } catch (const std::exception&) {
+        if (t.alsstream().bytes() != voor.bytes())
+            std::abort();
+        return 0;
+    }
+    MemoryStream een = t.alsstream();
+    een.seek(0);
+    tvulmat terug(1, 1);
+    terug.leesstream(een);
+    if (terug.alsstream().bytes() != een.bytes())
+        std::abort();
+    // Drawing inputs stay in range for whatever was read.
+    for (int32_t a = -1; a <= terug.R + 1; ++a)
+        for (int32_t b = -1; b <= terug.C + 1; ++b)
+            (void)terug.geefaantal(a, b, false);
+    return 0;
+}

@@ -1,0 +1,207 @@
+// The ".crs" document of a cross table and its JSON export.
+//
+// ".crs", little-endian: R and C (i32); (R+2) x (C+2) i32 counts of the
+// older layout, row by row (written as -1); the row names, the column names
+// (all R+2 and C+2 entries, placeholders included) and the explanation as
+// short-string lists; the swapped flag (one byte). A document of the older
+// layout ends there. Then the two variable names as short strings, a
+// version (i32, 2) and, from version 2 on, the counts again as 10-byte reals.
+#include <charconv>
+#include <cmath>
+
+#include "core/base/errors.h"
+#include "core/fileio.h"
+#include "core/mynet.h"
+#include "datasheet/jsonexport.h"
+#include "modules/trees/kruistabeldoc.h"
+#include "platform/taal.h"
+
+namespace {
+
+constexpr int32_t kruis_crsversie = 2;
+
+// The i32 count in front of a list, left unread.
+int32_t kruis_kijkaantal(MemoryStream& s)
+{
+    const size_t p = s.position();
+    const int32_t n = s.readI32();
+    s.seek(p);
+    return n;
+}
+
+// A short-string list; every entry takes at least two bytes, so a count the
+// rest of the stream cannot hold is refused before anything is made.
+void kruis_leeslijst(MemoryStream& s, tstrings& lijst)
+{
+    const int32_t n = kruis_kijkaantal(s);
+    if (n < 0 || static_cast<uint64_t>(n) * 2 > s.remaining() - 4)
+        throw ReadError("lijst langer dan het bestand");
+    leesstringsshort(s, lijst);
+}
+
+void kruis_leesnamen(MemoryStream& s, tstrings& namen, int32_t aantal)
+{
+    if (kruis_kijkaantal(s) != aantal)
+        throw ReadError("aantal namen past niet bij de tabel");
+    kruis_leeslijst(s, namen);
+}
+
+void kruis_genoeg(const MemoryStream& s, size_t bytes)
+{
+    if (bytes > s.remaining())
+        throw ReadError("stroom eindigt te vroeg");
+}
+
+// The shortest form with up to 15 significant digits, a point as decimal
+// separator whatever the locale.
+std::string kruis_jsongetal(ext v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
+}
+
+} // namespace
+
+void tvulmat::leesstream(MemoryStream& s)
+{
+    const int32_t r = s.readI32();
+    const int32_t c = s.readI32();
+    if (r < 1 || r > maxkruiscategorien || c < 1 || c > maxkruiscategorien)
+        throw ReadError("onmogelijk aantal rijen of kolommen");
+    tvulmat t(r, c);
+    const size_t cellen = static_cast<size_t>(r + 2) * static_cast<size_t>(c + 2);
+    kruis_genoeg(s, cellen * 4);
+    for (auto& rij : t.aantallen)
+        for (ext& v : rij)
+            v = s.readI32();
+    kruis_leesnamen(s, t.rijnamen, r + 2);
+    kruis_leesnamen(s, t.kolomnamen, c + 2);
+    kruis_leeslijst(s, t.toelichting);
+    t.gewisseld = s.readU8() != 0;
+    if (s.remaining() > 0) {
+        leesshortstring(s, t.rijvariabele);
+        leesshortstring(s, t.kolomvariabele);
+        if (s.readI32() >= kruis_crsversie) {
+            kruis_genoeg(s, cellen * Ext80Size);
+            for (auto& rij : t.aantallen)
+                for (ext& v : rij) {
+                    v = s.readExt();
+                    if (!std::isfinite(v))
+                        throw ReadError("aantal is geen getal");
+                }
+        }
+    }
+    // Margins stored in a document are never trusted.
+    t.berekentotalen();
+    t.controleertotalen();
+    t.bestandsnaam = bestandsnaam;
+    *this = std::move(t);
+}
+
+MemoryStream tvulmat::alsstream() const
+{
+    MemoryStream s;
+    s.writeI32(R);
+    s.writeI32(C);
+    for (int32_t k = 0; k < (R + 2) * (C + 2); ++k)
+        s.writeI32(-1);
+    schrijfstringsshort(rijnamen, s);
+    schrijfstringsshort(kolomnamen, s);
+    schrijfstringsshort(toelichting, s);
+    s.writeU8(gewisseld ? 1 : 0);
+    schrijfshortstring(s, rijvariabele);
+    schrijfshortstring(s, kolomvariabele);
+    s.writeI32(kruis_crsversie);
+    for (const auto& rij : aantallen)
+        for (const ext v : rij)
+            s.writeExt(v);
+    return s;
+}
+
+bool tvulmat::bewaar(const std::string& naam) const
+{
+    try {
+        schrijfbestand(naam, alsstream());
+        return true;
+    } catch (const std::exception& e) {
+        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
+        return false;
+    }
+}
+
+std::string tvulmat::alsjson() const
+{
+    const std::string eol = "\r\n";
+    std::string u = "{\"app\": \"crosstabs\",\"words\": [" + eol;
+    u += "[" + jsontekst(rijvariabele + " en " + kolomvariabele) + " ]," + eol;
+    u += "[" + jsontekst(rijvariabele) + " ]," + eol;
+    u += "[" + jsontekst(kolomvariabele) + " ]," + eol;
+    for (int32_t i = 1; i <= R; ++i)
+        u += "[" + jsontekst(rijnamen[i]) + "],";
+    u += eol;
+    for (int32_t j = 1; j <= C; ++j)
+        u += "[" + jsontekst(kolomnamen[j]) + (j < C ? "]," : "]");
+    u += eol;
+    u += "]," + eol;
+    u += " \"info\": [  \"Informatie over deze tabel\"]," + eol;
+    u += "\"numberrows\": " + std::to_string(R) + "," + eol;
+    u += "\"numbercols\": " + std::to_string(C) + "," + eol;
+    u += "\"content\":[" + eol;
+    for (int32_t i = 1; i <= R; ++i) {
+        u += "[";
+        for (int32_t j = 1; j <= C; ++j)
+            u += (j > 1 ? "," : "") + kruis_jsongetal(aantallen[i][j]);
+        u += (i < R ? "]," : "]") + eol;
+    }
+    u += "]}" + eol;
+    return u;
+}
+
+bool tvulmat::naarjson(const std::string& naam) const
+{
+    try {
+        const std::string tekst = alsjson();
+        schrijfbestand(naam, MemoryStream(tekst.data(), tekst.size()));
+        return true;
+    } catch (const std::exception& e) {
+        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
+        return false;
+    }
+}
+
+std::unique_ptr<tvulmat> tvulmat::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
+{
+    auto t = std::make_unique<tvulmat>(2, 2);
+    t->bestandsnaam = naam;
+    try {
+        t->leesstream(s);
+    } catch (const std::exception&) {
+        fout = "Het bestand " + naam + " is beschadigd of is geen kruistabel; het is niet gelezen";
+        return nullptr;
+    }
+    return t;
+}
+
+std::unique_ptr<tvulmat> tvulmat::laad(const std::string& naam, std::string& fout)
+{
+    std::string adres = naam;
+    MemoryStream s;
+    if (isurl(adres)) {
+        if (!downloadurl(adres, s, &fout)) {
+            if (fout.empty())
+                fout = "Het adres " + adres + " kan niet gelezen worden";
+            return nullptr;
+        }
+        return leesdocument(s, adres, fout);
+    }
+    try {
+        s = leesbestand(naam);
+    } catch (const std::exception& e) {
+        fout = e.what();
+        return nullptr;
+    }
+    return leesdocument(s, naam, fout);
+}

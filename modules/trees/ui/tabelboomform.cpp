@@ -1,0 +1,376 @@
+// The cross-table window: its controls and their layout.
+#include "modules/trees/ui/tabelboomform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "charts/ui/grafiekvlak.h"
+#include "modules/trees/kruistabeldoc.h"
+#include "modules/trees/ui/schuinlabel.h"
+#include "platform/drawgrid.h"
+
+namespace {
+
+constexpr int tabelboom_bovenhoogte = 49;
+constexpr int tabelboom_instelhoogte = 80;
+
+// The marks of "Controleer totalen": a green tick and a red cross.
+QImage tabelboom_merkteken(bool goed)
+{
+    QImage b(16, 16, QImage::Format_ARGB32);
+    b.fill(Qt::transparent);
+    QPainter p(&b);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(goed ? QColor(0, 150, 0) : QColor(210, 0, 0), 2.5));
+    if (goed) {
+        p.drawLine(QPointF(2.5, 8.5), QPointF(6.5, 12.5));
+        p.drawLine(QPointF(6.5, 12.5), QPointF(13.5, 3.5));
+    } else {
+        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+    }
+    return b;
+}
+
+// The pictures beside the diagram choices: bars side by side, or stacked.
+QIcon tabelboom_staafbeeld(bool gestapeld)
+{
+    QImage b(40, 28, QImage::Format_RGB32);
+    b.fill(Qt::white);
+    QPainter p(&b);
+    p.setPen(Qt::black);
+    const int hoogten[2][2] = {{10, 18}, {20, 8}};
+    for (int g = 0; g < 2; ++g) {
+        int onder = 26;
+        for (int s = 0; s < 2; ++s) {
+            p.setBrush(kleurvanbgr(staafkleur(s + 1)));
+            if (gestapeld) {
+                const int hh = hoogten[g][s] / 2;
+                p.drawRect(6 + g * 16, onder - hh, 8, hh);
+                onder -= hh;
+            } else {
+                p.drawRect(3 + g * 18 + s * 7, 26 - hoogten[g][s], 7, hoogten[g][s]);
+            }
+        }
+    }
+    p.drawLine(1, 26, 39, 26);
+    return QIcon(QPixmap::fromImage(b));
+}
+
+QToolButton* tabelboom_knop(QWidget* ouder, QStyle::StandardPixmap beeld, const char* hint)
+{
+    auto* k = new QToolButton(ouder);
+    k->setIcon(ouder->style()->standardIcon(beeld));
+    k->setToolTip(QString::fromUtf8(hint));
+    k->setAutoRaise(true);
+    k->setIconSize(QSize(24, 24));
+    return k;
+}
+
+// A small button over a drawing that turns its order or direction.
+QToolButton* tabelboom_volgordeknop(QWidget* ouder, const char* hint)
+{
+    auto* k = new QToolButton(ouder);
+    k->setIcon(ouder->style()->standardIcon(QStyle::SP_BrowserReload));
+    k->setToolTip(QString::fromUtf8(hint));
+    k->adjustSize();
+    k->move(4, 4);
+    return k;
+}
+
+QToolButton* tabelboom_rodeknop(const char* tekst)
+{
+    auto* k = new QToolButton;
+    k->setText(QString::fromUtf8(tekst));
+    k->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #d00000; font-weight: bold; "
+                                    "border: 1px solid #800000; padding: 0 4px; }"));
+    return k;
+}
+
+} // namespace
+
+Ttabelboomform::Ttabelboomform(QWidget* ouder) : TshoweditForm(ouder)
+{
+    bezig_ = true;
+    setWindowTitle(QStringLiteral("Kruistabel analyse"));
+    for (TBitmap& b : beeld)
+        b.Canvas().Font = TFont{"Arial", 10};
+    goed = tabelboom_merkteken(true);
+    fout = tabelboom_merkteken(false);
+
+    maakbovenpaneel();
+    maakinstellingen();
+    maaktabelpaneel();
+    auto* tabel = new QWidget;
+    auto* rooster = new QGridLayout(tabel);
+    rooster->setContentsMargins(0, 0, 0, 0);
+    rooster->setSpacing(0);
+    rooster->addWidget(Panel4, 0, 0, 1, 2);
+    rooster->addWidget(Panel5, 1, 0);
+    rooster->addWidget(DrawGrid1, 1, 1);
+    rooster->addWidget(Panel2, 0, 2, 2, 1);
+
+    panelen = new QSplitter(Qt::Horizontal);
+    PageControl1 = maakpaneel(true);
+    PageControl2 = maakpaneel(false);
+    panelen->addWidget(PageControl1);
+    panelen->addWidget(PageControl2);
+    panelen->setStretchFactor(0, 48);
+    panelen->setStretchFactor(1, 52);
+    panelen->setChildrenCollapsible(false);
+
+    splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(tabel);
+    splitter->addWidget(panelen);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({tabelboomtabelhoogte, 600});
+
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    kolom->addWidget(Panel1);
+    kolom->addWidget(Panel3);
+    kolom->addWidget(splitter, 1);
+
+    verbind();
+    zeteditorknoppen(editorbutton);
+    // The left pane opens on its tree, the right one on its bar diagram.
+    PageControl1->setCurrentIndex(0);
+    PageControl2->setCurrentIndex(1);
+    resize(1200, 760);
+    setWindowState(Qt::WindowMaximized);
+    bezig_ = false;
+}
+
+Ttabelboomform::~Ttabelboomform() = default;
+
+void Ttabelboomform::maakbovenpaneel()
+{
+    Panel1 = new QWidget(this);
+    Panel1->setFixedHeight(tabelboom_bovenhoogte);
+    auto* rij = new QHBoxLayout(Panel1);
+    rij->setContentsMargins(8, 2, 4, 2);
+    titellabel = new QLabel(QStringLiteral("Kruistabel analyse"), Panel1);
+    QFont f = titellabel->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    titellabel->setFont(f);
+    titellabel->setStyleSheet(QStringLiteral("color: #000080;"));
+    rij->addWidget(titellabel);
+    rij->addStretch();
+    SpeedButton2 = new QToolButton(Panel1);
+    SpeedButton2->setText(QStringLiteral("Toelichting"));
+    SpeedButton2->setToolTip(QStringLiteral("Toelichting"));
+    rij->addWidget(SpeedButton2);
+    SpeedButton4 = tabelboom_knop(Panel1, QStyle::SP_FileIcon, "Nieuw");
+    SpeedButton5 = tabelboom_knop(Panel1, QStyle::SP_DialogOpenButton, "Openen tabel");
+    SpeedButton3 = tabelboom_knop(Panel1, QStyle::SP_DialogSaveButton, "Bewaren tabel");
+    BitBtn2 = tabelboom_knop(Panel1, QStyle::SP_FileDialogDetailedView, "Word");
+    BitBtn4 = tabelboom_knop(Panel1, QStyle::SP_DesktopIcon, "Uitvoer");
+    for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton3, BitBtn2, BitBtn4})
+        rij->addWidget(k);
+    editorbutton = new QToolButton(Panel1);
+    editorbutton->setText(QStringLiteral("Opdracht"));
+    editorbutton->setToolTip(QStringLiteral("Opdracht"));
+    editorbutton->setCheckable(true);
+    rij->addWidget(editorbutton);
+    helpbtn = tabelboom_knop(Panel1, QStyle::SP_DialogHelpButton, "Help");
+    okbtn = tabelboom_knop(Panel1, QStyle::SP_DialogCloseButton, "Verlaten");
+    rij->addWidget(helpbtn);
+    rij->addWidget(okbtn);
+}
+
+void Ttabelboomform::maakinstellingen()
+{
+    Panel3 = new QWidget(this);
+    Panel3->setFixedHeight(tabelboom_instelhoogte);
+    auto* rij = new QHBoxLayout(Panel3);
+    rij->setContentsMargins(4, 0, 4, 2);
+
+    auto* tabel = new QGroupBox(QStringLiteral("Tabel"), Panel3);
+    auto* tl = new QGridLayout(tabel);
+    tl->setContentsMargins(6, 2, 6, 2);
+    tl->setVerticalSpacing(0);
+    RadioGroup1 = new QButtonGroup(this);
+    const char* modi[] = {"Aantallen", "Totaal-percentages", "Rij-percentages", "Kolom-percentages"};
+    for (int m = 0; m < 4; ++m) {
+        auto* r = new QRadioButton(QString::fromUtf8(modi[m]), tabel);
+        RadioGroup1->addButton(r, m);
+        tl->addWidget(r, m % 2, m / 2);
+    }
+    RadioGroup1->button(0)->setChecked(true);
+    CheckBox4 = new QCheckBox(QStringLiteral("Controleer totalen"), tabel);
+    Button9 = new QPushButton(QStringLiteral("Bereken totalen"), tabel);
+    tabelwissel = new QToolButton(tabel);
+    tabelwissel->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    tabelwissel->setToolTip(QStringLiteral("Wisselen kolom-rij"));
+    tl->addWidget(CheckBox4, 0, 2);
+    tl->addWidget(Button9, 1, 2);
+    tl->addWidget(tabelwissel, 0, 3, 2, 1);
+    rij->addWidget(tabel);
+
+    auto* boom = new QGroupBox(QStringLiteral("Boom"), Panel3);
+    auto* bl = new QVBoxLayout(boom);
+    bl->setContentsMargins(6, 2, 6, 2);
+    bl->setSpacing(0);
+    CheckBox1 = new QCheckBox(QStringLiteral("Overgangspercentage"), boom);
+    CheckBox2 = new QCheckBox(QStringLiteral("Resultaat percentages"), boom);
+    bl->addWidget(CheckBox1);
+    bl->addWidget(CheckBox2);
+    rij->addWidget(boom);
+
+    auto* diagram = new QGroupBox(QStringLiteral("Diagram"), Panel3);
+    auto* dl = new QGridLayout(diagram);
+    dl->setContentsMargins(6, 2, 6, 2);
+    dl->setVerticalSpacing(0);
+    LMDRadioButton1 = new QRadioButton(QStringLiteral("Aantallen"), diagram);
+    LMDRadioButton2 = new QRadioButton(QStringLiteral("Percentages"), diagram);
+    auto* waarde = new QButtonGroup(this);
+    waarde->addButton(LMDRadioButton1);
+    waarde->addButton(LMDRadioButton2);
+    LMDRadioButton1->setChecked(true);
+    dl->addWidget(LMDRadioButton1, 0, 0);
+    dl->addWidget(LMDRadioButton2, 1, 0);
+    LMDRadioButton3 = new QRadioButton(diagram);
+    LMDRadioButton4 = new QRadioButton(diagram);
+    LMDRadioButton3->setToolTip(QStringLiteral("Staven naast elkaar"));
+    LMDRadioButton4->setToolTip(QStringLiteral("Gestapelde staven"));
+    auto* vorm = new QButtonGroup(this);
+    vorm->addButton(LMDRadioButton3);
+    vorm->addButton(LMDRadioButton4);
+    LMDRadioButton3->setChecked(true);
+    Image1 = new QToolButton(diagram);
+    Image2 = new QToolButton(diagram);
+    Image1->setIcon(tabelboom_staafbeeld(false));
+    Image2->setIcon(tabelboom_staafbeeld(true));
+    for (QToolButton* b : {Image1, Image2}) {
+        b->setIconSize(QSize(40, 28));
+        b->setAutoRaise(true);
+    }
+    Image1->setToolTip(LMDRadioButton3->toolTip());
+    Image2->setToolTip(LMDRadioButton4->toolTip());
+    dl->addWidget(LMDRadioButton3, 0, 1, 2, 1);
+    dl->addWidget(Image1, 0, 2, 2, 1);
+    dl->addWidget(LMDRadioButton4, 0, 3, 2, 1);
+    dl->addWidget(Image2, 0, 4, 2, 1);
+    rij->addWidget(diagram);
+    rij->addStretch();
+}
+
+void Ttabelboomform::maaktabelpaneel()
+{
+    Panel4 = new QWidget;
+    Panel4->setFixedHeight(26);
+    Button6 = new QPushButton(QStringLiteral("..."), Panel4);
+    Button6->setFixedSize(24, 22);
+    Button6->setToolTip(QStringLiteral("Horizontale variabele"));
+    Label1 = new QLabel(Panel4);
+    QFont vet = Label1->font();
+    vet.setBold(true);
+    Label1->setFont(vet);
+
+    Panel5 = new QWidget;
+    Panel5->setFixedWidth(26);
+    Button5 = new QPushButton(QStringLiteral("..."), Panel5);
+    Button5->setFixedSize(24, 22);
+    Button5->setToolTip(QStringLiteral("Verticale variabele"));
+    auto* label = new tschuinlabel(Panel5);
+    label->setFont(vet);
+    LMDLabel2 = label;
+
+    DrawGrid1 = new TDrawGrid;
+    DrawGrid1->setFixedRows(0);
+    DrawGrid1->setFixedCols(0);
+    DrawGrid1->setDefaultColWidth(tabelboomkolombreedte);
+    DrawGrid1->setOptions(goVertLine | goHorzLine | goColSizing);
+    DrawGrid1->setDefaultDrawing(false);
+    DrawGrid1->setMinimumHeight(tabelboomtabelhoogte - Panel4->height());
+
+    Panel2 = new QWidget;
+    auto* knoppen = new QVBoxLayout(Panel2);
+    knoppen->setContentsMargins(6, 4, 6, 4);
+    knoppen->setSpacing(4);
+    Button1 = new QPushButton(QStringLiteral("Kolom toevoegen"), Panel2);
+    Button2 = new QPushButton(QStringLiteral("Kolom verwijderen"), Panel2);
+    Button3 = new QPushButton(QStringLiteral("Rij toevoegen"), Panel2);
+    Button4 = new QPushButton(QStringLiteral("Rij verwijderen"), Panel2);
+    for (QPushButton* b : {Button1, Button2, Button3, Button4})
+        knoppen->addWidget(b);
+    knoppen->addStretch();
+}
+
+QTabWidget* Ttabelboomform::maakpaneel(bool links)
+{
+    auto* pc = new QTabWidget;
+    auto* boompagina = new QWidget;
+    auto* bl = new QVBoxLayout(boompagina);
+    bl->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(boompagina);
+    scroll->setWidgetResizable(false);
+    scroll->setBackgroundRole(QPalette::Base);
+    auto* boomvlak = new tgrafiekvlak;
+    scroll->setWidget(boomvlak);
+    bl->addWidget(scroll);
+    QToolButton* boomknop = tabelboom_volgordeknop(boompagina, "Volgorde wijzigen");
+    pc->addTab(boompagina, QStringLiteral("Boom"));
+
+    auto* diagramvlak = new tgrafiekvlak;
+    QToolButton* diagramknop = tabelboom_volgordeknop(diagramvlak, "Volgorde wijzigen");
+    pc->addTab(diagramvlak, QStringLiteral("Diagram"));
+    auto* mozaiekvlak = new tgrafiekvlak;
+    QToolButton* strookknop = tabelboom_volgordeknop(mozaiekvlak, "Verander richting");
+    pc->addTab(mozaiekvlak, QStringLiteral("Mozaiekplot"));
+
+    if (links) {
+        ScrollBox1 = scroll;
+        PaintBox1 = boomvlak;
+        PaintBox2 = diagramvlak;
+        PaintBox3 = mozaiekvlak;
+        boom1 = boomknop;
+        diagram1 = diagramknop;
+        strook1 = strookknop;
+        LMDButton2 = tabelboom_rodeknop("+");
+        LMDButton2->setToolTip(QStringLiteral("Tweede paneel tonen"));
+        pc->setCornerWidget(LMDButton2, Qt::TopRightCorner);
+        LMDButton2->hide();
+    } else {
+        ScrollBox2 = scroll;
+        PaintBox4 = boomvlak;
+        PaintBox5 = diagramvlak;
+        PaintBox6 = mozaiekvlak;
+        boom2 = boomknop;
+        diagram2 = diagramknop;
+        strook2 = strookknop;
+        LMDButton1 = tabelboom_rodeknop("X");
+        LMDButton1->setToolTip(QStringLiteral("Paneel verbergen"));
+        pc->setCornerWidget(LMDButton1, Qt::TopRightCorner);
+    }
+    const int b = links ? 0 : 3;
+    boomvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b].Image()); };
+    diagramvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b + 1].Image()); };
+    mozaiekvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b + 2].Image()); };
+    diagramvlak->OnResize = [this, links] { tekendiagram(links); };
+    // A page that was hidden may have another size now.
+    connect(pc, &QTabWidget::currentChanged, this, [this, links](int pagina) {
+        if (pagina == 0)
+            tekenboom(links);
+        showbuttons();
+    });
+    mozaiekvlak->OnResize = [this, links] { tekenmozaiek(links); };
+    return pc;
+}

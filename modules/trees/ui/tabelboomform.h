@@ -1,0 +1,168 @@
+#pragma once
+// "Kruistabel analyse": the current cross table (`huidigekruistabel`) as an
+// editable grid and, in two panes, as a probability tree with either
+// variable first, as a bar diagram and as a mosaic plot, so pupils compare
+// both directions of conditioning. The window edits the table in place; it
+// never frees it when it closes.
+#include <QImage>
+
+#include <memory>
+#include <string>
+
+#include "modules/trees/kruisboom.h"
+#include "platform/canvas.h"
+#include "shell/base/showeditform.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSplitter;
+class QTabWidget;
+class QToolButton;
+class TDrawGrid;
+class tgrafiekvlak;
+class tvulmat;
+
+inline constexpr int tabelboomhelpcontext = 1660;
+inline constexpr int tabelboomkolombreedte = 130;  // least width of a grid column
+inline constexpr int tabelboomtabelhoogte = 160;   // least height of the table panel
+
+class Ttabelboomform : public TshoweditForm {
+public:
+    explicit Ttabelboomform(QWidget* ouder = nullptr);
+    ~Ttabelboomform() override;
+
+    // Sets the window up for `huidigekruistabel` (the example table when
+    // there is none): trees anew, names, caption, every picture.
+    void prepareform();
+    // The table cannot be reshaped: no category buttons, no renaming of the variables.
+    void vastecategorien();
+
+    void tekenall();
+    void tekenboom(bool links);
+    void tekendiagram(bool links);
+    void tekenmozaiek(bool links);
+    void toonvars();
+    void showbuttons();
+    // The grid's texts as a table, to Word; the picture drawn last, to Word.
+    void uitvoertabel();
+    void uitvoerplaatje();
+    // The window below its top and settings panels, as the "Uitvoer" picture.
+    QImage uitvoerbeeld();
+
+    // Grid columns wide enough for their texts (only wider unless `opnieuw`),
+    // and the table as high as its rows where the window has room.
+    void paskolommenaan(bool opnieuw);
+    void pastabelhoogteaan();
+
+    // The grid's content mode ("Aantallen" ... "Kolom-percentages").
+    int modus() const;
+    // Whether the grid lets the cell be typed into in the current mode.
+    bool bewerkbaar(int kolom, int rij) const;
+    // A value typed into a grid cell, as the grid hands over every keystroke.
+    void getypt(int kolom, int rij, const std::string& tekst);
+
+    // Handlers, as the form names them.
+    void RadioGroup1Click();
+    void Button9Click();   // "Bereken totalen"
+    void tabelwisselClick();
+    void Button1Click();   // "Kolom toevoegen"
+    void Button2Click();   // "Kolom verwijderen"
+    void Button3Click();   // "Rij toevoegen"
+    void Button4Click();   // "Rij verwijderen"
+    void Button5Click();   // rename the vertical variable
+    void Button6Click();   // rename the horizontal variable
+    void SpeedButton2Click();  // "Toelichting"
+    void SpeedButton4Click();  // "Nieuw"
+    void SpeedButton5Click();  // "Openen tabel"
+    void SpeedButton3Click();  // "Bewaren tabel"
+
+    // The two trees: left the column variable first, right the row variable first.
+    std::unique_ptr<tboomtabel> boomkolomeerst, boomrijeerst;
+    // What each paint box shows, and the picture drawn last.
+    TBitmap beeld[6];
+    TBitmap* laatstebeeld = nullptr;
+    int hoogteh = 0;  // text height of "h" in the drawing font
+    QImage goed, fout;
+
+    // Controls.
+    QWidget* Panel1 = nullptr;  // top panel
+    QLabel* titellabel = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* BitBtn2 = nullptr;
+    QToolButton* BitBtn4 = nullptr;
+    QToolButton* editorbutton = nullptr;
+    QToolButton* helpbtn = nullptr;
+    QToolButton* okbtn = nullptr;
+    QWidget* Panel3 = nullptr;  // settings panel
+    QButtonGroup* RadioGroup1 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QToolButton* tabelwissel = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QRadioButton* LMDRadioButton1 = nullptr;
+    QRadioButton* LMDRadioButton2 = nullptr;
+    QRadioButton* LMDRadioButton3 = nullptr;
+    QRadioButton* LMDRadioButton4 = nullptr;
+    QToolButton* Image1 = nullptr;
+    QToolButton* Image2 = nullptr;
+    TDrawGrid* DrawGrid1 = nullptr;
+    QWidget* Panel4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QWidget* Panel5 = nullptr;
+    QWidget* LMDLabel2 = nullptr;  // the row variable's name, upwards
+    QPushButton* Button5 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QSplitter* splitter = nullptr;
+    QSplitter* panelen = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QScrollArea* ScrollBox2 = nullptr;
+    tgrafiekvlak* PaintBox1 = nullptr;
+    tgrafiekvlak* PaintBox2 = nullptr;
+    tgrafiekvlak* PaintBox3 = nullptr;
+    tgrafiekvlak* PaintBox4 = nullptr;
+    tgrafiekvlak* PaintBox5 = nullptr;
+    tgrafiekvlak* PaintBox6 = nullptr;
+    QToolButton* boom1 = nullptr;
+    QToolButton* boom2 = nullptr;
+    QToolButton* diagram1 = nullptr;
+    QToolButton* diagram2 = nullptr;
+    QToolButton* strook1 = nullptr;
+    QToolButton* strook2 = nullptr;
+    QToolButton* LMDButton1 = nullptr;  // "X": hides the right pane
+    QToolButton* LMDButton2 = nullptr;  // "+": brings it back
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void maakbovenpaneel();
+    void maakinstellingen();
+    void maaktabelpaneel();
+    QTabWidget* maakpaneel(bool links);
+    void verbind();
+    void zetbewerken(int kolom, int rij);
+
+    void tekencel(int kolom, int rij, const QRect& r, unsigned toestand, QPainter& p);
+    void bouwbomen();
+    void wisselpaneel(bool rechtszien);
+    tgrafiekvlak* diagramvlak(bool links) const { return links ? PaintBox2 : PaintBox5; }
+    tgrafiekvlak* mozaiekvlak(bool links) const { return links ? PaintBox3 : PaintBox6; }
+    bool bezig_ = false;  // set-up in progress: no drawing yet
+};

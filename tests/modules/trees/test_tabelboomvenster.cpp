@@ -1,0 +1,517 @@
+// The window "Kruistabel analyse": opened as module 6009, with a document
+// named at start-up (a file and an address), from the analyses' cross-table
+// window and through the hand-over; typing, checking and reshaping the
+// table; opening, saving and the explanation window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "analyses/ui/kruisform.h"
+#include "core/profile/instelobject.h"
+#include "modules/trees/kruistabeldoc.h"
+#include "modules/trees/ui/boomtoelichting.h"
+#include "modules/trees/ui/kruistabelkoppeling.h"
+#include "modules/trees/ui/schuinlabel.h"
+#include "modules/trees/ui/tabelboomform.h"
+#include "output/ui/uitvoerformulieren.h"
+#include "output/ui/woordform.h"
+#include "platform/drawgrid.h"
+#include "shell/base/modulestart.h"
+#include "shell/base/overdracht.h"
+#include "shell/base/startdocument.h"
+#include "tests/bestandsbytes.h"
+#include "tests/core/datasetbouwer.h"
+#include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
+#include "tests/modules/trees/kruistabelhulp.h"
+#include "tests/output/uitvoerhulp.h"
+#include "tests/platform/proefserver.h"
+
+using namespace kruistabelhulp;
+
+namespace {
+
+std::vector<std::string> venster_namen(const tmybranch& wortel)
+{
+    std::vector<std::string> uit;
+    for (const auto& k : wortel.kinderen)
+        uit.push_back(k->naam);
+    return uit;
+}
+
+// Runs `actie` on the window as soon as it is up, then closes it.
+void venster_bij(const std::function<void(Ttabelboomform&)>& actie, bool* gezien)
+{
+    bijdialoog([actie, gezien](QDialog* d) {
+        auto* f = dynamic_cast<Ttabelboomform*>(d);
+        ASSERT_NE(f, nullptr);
+        *gezien = true;
+        actie(*f);
+        d->close();
+    });
+}
+
+} // namespace
+
+class Tabelboomvenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        profiel_ = *actiefprofiel;
+        koppelkruistabelvensters();
+        registreerdocumentlezer(".crs", leeskruistabeldocument);
+    }
+    void TearDown() override
+    {
+        *actiefprofiel = profiel_;
+        registreervenster(venster::kruistabelboom, nullptr);
+        registreeroverdracht(overdracht::kruistabelboom, nullptr);
+        registreerdocumentlezer(".crs", nullptr);
+    }
+    // A window on the current table, prepared but not shown modally.
+    std::unique_ptr<Ttabelboomform> open()
+    {
+        auto f = std::make_unique<Ttabelboomform>();
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1200, 700);
+        f->prepareform();
+        f->show();
+        return f;
+    }
+
+    tinstelobject profiel_;
+    tlegetabel leeg_;
+    tpuntteken punt_;
+    tmeldingvanger meldingen;
+};
+
+TEST_F(Tabelboomvenster, ModuleOpensOnTheExampleWithBothTrees)
+{
+    bool gezien = false;
+    venster_bij(
+        [](Ttabelboomform& f) {
+            EXPECT_EQ(f.windowTitle().toStdString(), "Kruistabel analyse");
+            EXPECT_EQ(venster_namen(*f.boomkolomeerst->wortel), (std::vector<std::string>{"VWO", "HAVO"}));
+            EXPECT_EQ(venster_namen(*f.boomrijeerst->wortel), (std::vector<std::string>{"Meisje", "Jongen"}));
+            EXPECT_EQ(f.DrawGrid1->RowCount(), 4);
+            EXPECT_EQ(f.DrawGrid1->ColCount(), 4);
+            EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+            EXPECT_EQ(f.PageControl2->currentIndex(), 1);
+            EXPECT_FALSE(f.Panel2->isHidden());
+            EXPECT_TRUE(f.editorbutton->isHidden());
+            EXPECT_EQ(f.RadioGroup1->checkedId(), kruisaantallen);
+        },
+        &gezien);
+    startkruistabel(tmodulestart{6009, "Kruistabel analyse", "", -1});
+    EXPECT_TRUE(gezien);
+    // The table outlives the window.
+    ASSERT_TRUE(huidigekruistabel);
+    EXPECT_EQ(huidigekruistabel->rijvariabele, "Sexe");
+}
+
+TEST_F(Tabelboomvenster, DocumentNamedAtStartUpBecomesTheTable)
+{
+    EXPECT_TRUE(leesstartdocument(".crs", fixture("versie3.crs"), false));
+    ASSERT_TRUE(huidigekruistabel);
+    EXPECT_EQ(huidigekruistabel->aantallen[1][1], 0.5);
+    tvulmat* gelezen = huidigekruistabel.get();
+
+    // A damaged one is refused with its message and the table stays.
+    EXPECT_TRUE(leesstartdocument(".crs", fixture("kapot_nan.crs"), false));
+    EXPECT_EQ(huidigekruistabel.get(), gelezen);
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    EXPECT_NE(meldingen.teksten[0].find("beschadigd"), std::string::npos);
+
+    auto f = open();
+    EXPECT_EQ(f->windowTitle().toStdString(), "Kruistabel analyse Bestand " + fixture("versie3.crs"));
+    actiefprofiel->selbol_longnaam = false;
+    f->prepareform();
+    EXPECT_EQ(f->windowTitle().toStdString(), "Kruistabel analyse Bestand versie3.crs");
+}
+
+TEST_F(Tabelboomvenster, DocumentAtAnAddressIsDownloaded)
+{
+    tproefserver server;
+    const QByteArray inhoud = QByteArray::fromStdString(std::string(
+        reinterpret_cast<const char*>(leesbytes(fixture("oud.crs")).data()), leesbytes(fixture("oud.crs")).size()));
+    server.antwoorden["/t.crs"] = tproefserver::antwoord(200, inhoud);
+    server.antwoorden["/kapot.crs"] = tproefserver::antwoord(200, "kapot");
+    server.antwoorden["/weg.crs"] = tproefserver::antwoord(404, "");
+
+    EXPECT_TRUE(leesstartdocument(".crs", server.adres("/kapot.crs"), true));
+    EXPECT_FALSE(huidigekruistabel);
+    EXPECT_TRUE(leesstartdocument(".crs", server.adres("/weg.crs"), true));
+    EXPECT_FALSE(huidigekruistabel);
+    EXPECT_EQ(meldingen.teksten.size(), 2u);
+    EXPECT_TRUE(leesstartdocument(".crs", server.adres("/t.crs"), true));
+    ASSERT_TRUE(huidigekruistabel);
+    EXPECT_EQ(huidigekruistabel->bestandsnaam, server.adres("/t.crs"));
+    EXPECT_EQ(huidigekruistabel->kolomnamen[3], "groot");
+
+    // "Openen tabel" may not name an address, but the document reader takes one.
+    std::string fout;
+    EXPECT_FALSE(tvulmat::laad(server.adres("/weg.crs"), fout));
+    EXPECT_FALSE(fout.empty());
+}
+
+TEST_F(Tabelboomvenster, TypedValuesUpdateTreesAndTheMarginMarks)
+{
+    auto f = open();
+    tvulmat& t = *huidigekruistabel;
+    f->CheckBox4->setChecked(true);
+    // A wrong margin shows "FOUT" at once; the grand total too.
+    f->getypt(3, 1, "0");
+    EXPECT_EQ(t.aantallen[1][3], 0);
+    EXPECT_FALSE(t.rijcontrole[1]);
+    EXPECT_TRUE(t.rijcontrole[2]);
+    EXPECT_FALSE(t.kolomcontrole[3]);  // the row totals no longer add up to the grand total
+    auto rood = [&] {
+        const QImage beeld = f->DrawGrid1->viewport()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x) {
+                const QColor c = beeld.pixelColor(x, y);
+                n += c.red() > 180 && c.green() < 60 && c.blue() < 60;
+            }
+        return n;
+    };
+    EXPECT_GT(rood(), 0);
+    f->Button9Click();
+    EXPECT_EQ(t.aantallen[1][3], 450);
+    EXPECT_TRUE(t.rijcontrole[1] && t.kolomcontrole[3]);
+    EXPECT_EQ(rood(), 0);
+    EXPECT_EQ(f->RadioGroup1->checkedId(), kruisaantallen);
+
+    // Counts with a comma; text and negative values change nothing.
+    f->getypt(1, 1, "12,5");
+    EXPECT_EQ(t.aantallen[1][1], 12.5);
+    EXPECT_EQ(f->boomkolomeerst->wortel->kinderen[0]->kinderen[0]->waarde, 12.5);
+    EXPECT_EQ(t.aantallen[1][3], 450);  // margins stay until asked
+    f->getypt(1, 1, "abc");
+    f->getypt(1, 1, "-3");
+    f->getypt(1, 1, "");
+    EXPECT_EQ(t.aantallen[1][1], 12.5);
+    EXPECT_TRUE(meldingen.teksten.empty());
+
+    // A header renames the category its row or column shows.
+    f->getypt(1, 0, "vwo");
+    f->getypt(0, 2, "jongens");
+    EXPECT_EQ(t.kolomnamen[1], "vwo");
+    EXPECT_EQ(t.rijnamen[2], "jongens");
+    EXPECT_EQ(f->boomkolomeerst->wortel->kinderen[0]->naam, "vwo");
+    f->tabelwisselClick();
+    f->getypt(1, 0, "meisjes");
+    EXPECT_EQ(t.rijnamen[1], "meisjes");
+}
+
+TEST_F(Tabelboomvenster, EditingFollowsTheCellAndTheMode)
+{
+    huidigekruistabel = tabel(drievier);
+    auto f = open();
+    TDrawGrid& g = *f->DrawGrid1;
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(g.ColCount(), 6);
+    EXPECT_FALSE(f->bewerkbaar(0, 0));
+    EXPECT_FALSE(f->bewerkbaar(5, 0));  // "Totaal" headers
+    EXPECT_FALSE(f->bewerkbaar(0, 4));
+    EXPECT_TRUE(f->bewerkbaar(5, 4));   // the grand total
+    EXPECT_TRUE(f->bewerkbaar(3, 0));
+    f->RadioGroup1->button(kruistotaalprocenten)->click();
+    EXPECT_FALSE(f->bewerkbaar(1, 1));
+    ASSERT_TRUE(g.FocusCell(3, 3));
+    EXPECT_FALSE(g.Options() & goEditing);
+    // Back to counts: the rule of the cell, not a fixed row or column.
+    f->RadioGroup1->button(kruisaantallen)->click();
+    EXPECT_TRUE(g.Options() & goEditing);
+    ASSERT_TRUE(g.FocusCell(0, 4));
+    EXPECT_FALSE(g.Options() & goEditing);
+}
+
+TEST_F(Tabelboomvenster, CategoriesAreAddedAndRemovedWithinTwoToFive)
+{
+    auto f = open();
+    tvulmat& t = *huidigekruistabel;
+    f->Button2Click();  // only two columns: refused
+    EXPECT_EQ(t.C, 2);
+    f->Button1Click();
+    EXPECT_EQ(t.C, 3);
+    EXPECT_EQ(t.kolomnamen[3], "?");
+    EXPECT_EQ(f->DrawGrid1->ColCount(), 5);
+    EXPECT_EQ(f->boomkolomeerst->wortel->kinderen.size(), 3u);
+    for (const auto& k : f->boomrijeerst->wortel->kinderen)
+        EXPECT_EQ(k->kinderen.size(), 3u);
+    f->Button1Click();
+    f->Button1Click();
+    f->Button1Click();  // a sixth: refused
+    EXPECT_EQ(t.C, 5);
+    f->Button2Click();
+    EXPECT_EQ(t.C, 4);
+    // Swapped, the grid's rows show the column variable.
+    f->tabelwisselClick();
+    EXPECT_EQ(f->DrawGrid1->RowCount(), 6);
+    EXPECT_EQ(f->DrawGrid1->ColCount(), 4);
+    EXPECT_EQ(f->Label1->text().toStdString(), "Sexe");
+    EXPECT_EQ(t.celtekst(0, 1, t.gewisseld, kruisaantallen), "Meisje");
+    f->Button3Click();
+    EXPECT_EQ(t.C, 5);
+    f->Button4Click();
+    EXPECT_EQ(t.C, 4);
+    f->Button1Click();
+    EXPECT_EQ(t.R, 3);
+}
+
+TEST_F(Tabelboomvenster, PaneButtonsTurnOnlyTheirOwnPicture)
+{
+    auto f = open();
+    tvulmat& t = *huidigekruistabel;
+    f->boom1->click();
+    EXPECT_EQ(venster_namen(*f->boomkolomeerst->wortel), (std::vector<std::string>{"Meisje", "Jongen"}));
+    EXPECT_EQ(venster_namen(*f->boomrijeerst->wortel), (std::vector<std::string>{"Meisje", "Jongen"}));
+    f->boom2->click();
+    EXPECT_EQ(venster_namen(*f->boomrijeerst->wortel), (std::vector<std::string>{"VWO", "HAVO"}));
+
+    const bool volgorde1 = t.diagramvolgorde1, volgorde2 = t.diagramvolgorde2;
+    f->diagram2->click();
+    EXPECT_EQ(t.diagramvolgorde1, volgorde1);
+    EXPECT_NE(t.diagramvolgorde2, volgorde2);
+
+    f->PageControl1->setCurrentIndex(2);
+    f->PageControl2->setCurrentIndex(2);
+    f->tekenall();
+    const QImage links = f->beeld[2].Image(), rechts = f->beeld[5].Image();
+    const bool richting2 = t.mozaiekrichting2;
+    f->strook1->click();
+    EXPECT_EQ(t.mozaiekrichting2, richting2);
+    EXPECT_NE(f->beeld[2].Image(), links);
+    EXPECT_EQ(f->beeld[5].Image(), rechts);
+
+    // "X" hides the right pane, "+" brings it back.
+    EXPECT_TRUE(f->LMDButton2->isHidden());
+    f->LMDButton1->click();
+    EXPECT_TRUE(f->PageControl2->isHidden());
+    EXPECT_FALSE(f->LMDButton2->isHidden());
+    f->LMDButton2->click();
+    EXPECT_FALSE(f->PageControl2->isHidden());
+    EXPECT_TRUE(f->LMDButton2->isHidden());
+}
+
+TEST_F(Tabelboomvenster, ALongRowVariableNameWrapsBesideTheGrid)
+{
+    huidigekruistabel = tabel(drievier, "Hoogst voltooide opleiding van de ouders", "Vak");
+    auto f = open();
+    auto* naam = static_cast<tschuinlabel*>(f->LMDLabel2);
+    const QStringList regels = naam->regels(naam->height() - 4);
+    ASSERT_GT(regels.size(), 1);
+    EXPECT_EQ(regels.join(QLatin1Char(' ')), naam->text());
+    const QFontMetrics fm(naam->font());
+    for (const QString& r : regels)
+        EXPECT_LE(fm.horizontalAdvance(r), naam->height() - 4) << r.toStdString();
+    EXPECT_GE(naam->width(), naam->breedtebij(naam->height() - 4));
+    EXPECT_GE(f->Panel5->width(), naam->x() + naam->width());
+    naam->grab();
+    EXPECT_TRUE(naam->toolTip().isEmpty());  // nothing shortened
+}
+
+TEST_F(Tabelboomvenster, RenamingNewAndOpening)
+{
+    auto f = open();
+    zetinvoerafhandelaar([](const std::string& caption, const std::string& prompt, std::string& waarde) {
+        EXPECT_EQ(prompt, "Geef naam");
+        waarde = caption == "Verticale variabele" ? "Geslacht" : "Schooltype";
+        return true;
+    });
+    f->Button5Click();
+    f->Button6Click();
+    zetinvoerafhandelaar(nullptr);
+    EXPECT_EQ(huidigekruistabel->rijvariabele, "Geslacht");
+    EXPECT_EQ(huidigekruistabel->kolomvariabele, "Schooltype");
+    EXPECT_EQ(f->Label1->text().toStdString(), "Schooltype");
+
+    f->SpeedButton4Click();
+    EXPECT_EQ(huidigekruistabel->rijnamen, (tstrings{"B0", "B1", "B2", "B3"}));
+    EXPECT_EQ(huidigekruistabel->aantallen[3][3], 0);
+
+    // A damaged document keeps the table; a good one replaces it.
+    tvulmat* voor = huidigekruistabel.get();
+    std::string gekozen = fixture("kapot_lijst.crs");
+    zetopenkiezer([&](const topenvraag&) { return QString::fromStdString(gekozen); });
+    f->SpeedButton5Click();
+    EXPECT_EQ(huidigekruistabel.get(), voor);
+    EXPECT_EQ(meldingen.teksten.size(), 1u);
+    gekozen = fixture("versie1.crs");
+    f->SpeedButton5Click();
+    zetopenkiezer({});
+    EXPECT_EQ(huidigekruistabel->R, 3);
+    EXPECT_EQ(f->DrawGrid1->RowCount(), 5);
+    EXPECT_EQ(f->windowTitle().toStdString(), "Kruistabel analyse Bestand " + fixture("versie1.crs"));
+}
+
+TEST_F(Tabelboomvenster, SavingAsCrsOrJson)
+{
+    auto f = open();
+    tuitvoeromgeving omgeving;
+    omgeving.antwoord = {omgeving.pad(QStringLiteral("t.crs")), 0};
+    f->SpeedButton3Click();
+    EXPECT_EQ(leesbytes(omgeving.pad(QStringLiteral("t.crs")).toStdString()),
+              leesbytes(fixture("voorbeeld.crs")));
+    omgeving.antwoord = {omgeving.pad(QStringLiteral("t.json")), 1};
+    f->SpeedButton3Click();
+    EXPECT_FALSE(QJsonDocument::fromJson(leesalles(omgeving.pad(QStringLiteral("t.json")))).isNull());
+    ASSERT_EQ(omgeving.vragen.size(), 2u);
+    EXPECT_EQ(omgeving.vragen[0].extensies, (QStringList{"crs", "json"}));
+    EXPECT_TRUE(meldingen.teksten.empty());
+}
+
+TEST_F(Tabelboomvenster, ExplanationIsEditedClearedAndPrintedThroughTheGate)
+{
+    auto f = open();
+    bool gezien = false;
+    bijdialoog([&](QDialog* d) {
+        auto* t = dynamic_cast<Tlptoelichtingsform*>(d);
+        ASSERT_NE(t, nullptr);
+        gezien = true;
+        EXPECT_EQ(t->windowTitle().toStdString(), "Toelichting op tabel");
+        EXPECT_EQ(t->RichEdit1->toPlainText().toStdString(), "Toelichting tabel");
+        t->RichEdit1->setPlainText(QStringLiteral("Regel een\nRegel twee"));
+        d->reject();  // the title bar's close button keeps the edits too
+    });
+    f->SpeedButton2Click();
+    EXPECT_TRUE(gezien);
+    EXPECT_EQ(huidigekruistabel->toelichting, (tstrings{"Regel een", "Regel twee"}));
+
+    bijdialoog([&](QDialog* d) {
+        auto* t = dynamic_cast<Tlptoelichtingsform*>(d);
+        ASSERT_NE(t, nullptr);
+        {
+            const tprintschakelaar uit(false);
+            t->BitBtn1->click();
+        }
+        t->wisbutton->click();
+        t->OKBtn->click();
+    });
+    f->SpeedButton2Click();
+    EXPECT_TRUE(huidigekruistabel->toelichting.empty());
+    EXPECT_EQ(meldingen.teksten, (std::vector<std::string>{"Printen niet toegestaan"}));
+    // and is stored empty.
+    MemoryStream s = huidigekruistabel->alsstream();
+    s.seek(0);
+    tvulmat terug(2, 2);
+    terug.leesstream(s);
+    EXPECT_TRUE(terug.toelichting.empty());
+}
+
+TEST_F(Tabelboomvenster, OutputPictureAndWord)
+{
+    auto f = open();
+    const QImage b = f->uitvoerbeeld();
+    EXPECT_EQ(b.width(), f->width());
+    EXPECT_EQ(b.height(), f->height() - f->Panel3->geometry().bottom() - 1);
+
+    // Word gets the grid's texts in the current mode as a table, then the picture drawn last.
+    f->RadioGroup1->button(kruisrijprocenten)->click();
+    f->BitBtn2->click();
+    const QString tekst = woordform().bak().document().toPlainText();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Sexe  en  School")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("55.56 %")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Totaal")));
+    EXPECT_EQ(tekst.count(QChar::ObjectReplacementCharacter), 1);
+    woordform().bak().nieuw();
+    ruimuitvoerformulierenop();
+}
+
+TEST_F(Tabelboomvenster, AnalysesWindowHandsItsCountedTable)
+{
+    using namespace bouwer;
+    tsetup d;
+    tvariabele* rij = categorie(d, "klas", {"1", "2", "3"});
+    tvariabele* kolom = categorie(d, "vak", {"wi", "ne", "en", "bi"});
+    const int aantallen[3][4] = {{12, 5, 0, 8}, {3, 9, 14, 1}, {6, 6, 2, 10}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 4; ++j)
+            for (int k = 0; k < aantallen[i][j]; ++k) {
+                tpersoon* p = d.voegrecordtoe();
+                p->zetint(o(rij), i + 1);
+                p->zetint(o(kolom), j + 1);
+            }
+    huidigekruistabel = tvulmat::Createvoorbeeld();
+    tvulmat* vorige = huidigekruistabel.get();
+
+    Tshowkruisform k(d);
+    k.berekening.zetrijvariabele(*rij);
+    k.berekening.zetkolomvariabele(*kolom);
+    k.prepareform();
+    ASSERT_TRUE(k.maakuitvoer());
+    bool gezien = false;
+    venster_bij(
+        [&](Ttabelboomform& f) {
+            const tvulmat& t = *huidigekruistabel;
+            EXPECT_NE(&t, vorige);
+            EXPECT_EQ(t.R, 3);
+            EXPECT_EQ(t.C, 4);
+            EXPECT_EQ(t.rijvariabele, "klas");
+            EXPECT_EQ(t.kolomvariabele, "vak");
+            EXPECT_EQ(t.kolomnamen[4], "bi");
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 4; ++j)
+                    EXPECT_EQ(t.aantallen[i + 1][j + 1], aantallen[i][j]);
+            EXPECT_EQ(t.aantallen[4][5], 76);
+            EXPECT_TRUE(f.Panel2->isHidden());
+            EXPECT_TRUE(f.Button5->isHidden());
+            EXPECT_TRUE(f.Button6->isHidden());
+            EXPECT_EQ(f.windowTitle().toStdString(), "Kruistabel analyse");
+        },
+        &gezien);
+    k.Button6->click();
+    EXPECT_TRUE(gezien);
+    EXPECT_EQ(huidigekruistabel.get(), vorige);
+    EXPECT_TRUE(meldingen.teksten.empty());
+}
+
+TEST_F(Tabelboomvenster, HandedOverTableIsFreedOnceWhateverTheUserDid)
+{
+    huidigekruistabel = tvulmat::Createvoorbeeld();
+    tvulmat* vorige = huidigekruistabel.get();
+    toverdracht w;
+    w.tabel.rijvariabele = "type vraag";
+    w.tabel.kolomvariabele = "Ja of nee";
+    w.tabel.rijnamen = {"Echte vraag", "Altern. vraag"};
+    w.tabel.kolomnamen = {"Ja", "Nee"};
+    w.tabel.aantallen = {{35, 35}, {16.5, 13.5}};
+    // The user starts a new table, then opens one, inside the window.
+    for (int keer = 0; keer < 2; ++keer) {
+        bool gezien = false;
+        venster_bij(
+            [&](Ttabelboomform& f) {
+                const tvulmat& t = *huidigekruistabel;
+                EXPECT_EQ(t.rijnamen[2], "Altern. vraag");
+                EXPECT_EQ(t.aantallen[2][1], 16.5);
+                EXPECT_EQ(t.aantallen[3][3], 100);
+                EXPECT_FALSE(f.Panel2->isHidden());
+                if (keer == 0) {
+                    f.SpeedButton4Click();
+                } else {
+                    zetopenkiezer([](const topenvraag&) { return QString::fromStdString(fixture("oud.crs")); });
+                    f.SpeedButton5Click();
+                    zetopenkiezer({});
+                    EXPECT_EQ(huidigekruistabel->C, 3);
+                }
+            },
+            &gezien);
+        EXPECT_TRUE(openoverdracht(overdracht::kruistabelboom, w, "Kruistabel analyse"));
+        EXPECT_TRUE(gezien);
+        EXPECT_EQ(huidigekruistabel.get(), vorige);
+    }
+    // Too many categories are refused before a window opens.
+    w.tabel.kolomnamen = {"1", "2", "3", "4", "5", "6"};
+    EXPECT_TRUE(openoverdracht(overdracht::kruistabelboom, w, "Kruistabel analyse"));
+    EXPECT_EQ(meldingen.teksten, (std::vector<std::string>{teveelboomklassentekst}));
+}
