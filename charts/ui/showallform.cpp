@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekdialogen.h"
-#include "charts/ui/grafiekuitvoer.h"
+#include "charts/ui/grafiekhaken.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "datasheet/ui/databladcommandos.h"
@@ -266,7 +266,7 @@ Tshowallform::Tshowallform(tvariabele* v, QWidget* ouder) : Tshowallbasis(tshowa
     QMenu* m = menubalk->addMenu(QStringLiteral("&Algemeen"));
     connect(m->addAction(QStringLiteral("&Indeling")), &QAction::triggered, this, [this] { Indeling1Click(); });
     connect(m->addAction(QStringLiteral("Printen")), &QAction::triggered, this,
-            [this] { grafiekplaatjeuitvoer(this, plaatje()); });
+            [this] { grafiekplaatjeuitvoer(this, plaatje(), false); });
     connect(m->addAction(QStringLiteral("Datatabel")), &QAction::triggered, this, [this] { close(); });
     Variabele1 = menubalk->addMenu(QStringLiteral("&Variabele"));
     m = kindmenu(showallstaaf, "&Staafdiagram");
@@ -319,7 +319,7 @@ Tnormaalplotform::Tnormaalplotform(QWidget* ouder) : Tshowallbasis(tshowallsoort
     QMenu* m = menubalk->addMenu(QStringLiteral("&Algemeen"));
     connect(m->addAction(QStringLiteral("&Indeling")), &QAction::triggered, this, [this] { Indeling1Click(); });
     connect(m->addAction(QStringLiteral("Printen")), &QAction::triggered, this,
-            [this] { grafiekplaatjeuitvoer(this, plaatje()); });
+            [this] { grafiekplaatjeuitvoer(this, plaatje(), false); });
     connect(m->addAction(QStringLiteral("Hoofdmenu")), &QAction::triggered, this, [this] { close(); });
     Variabele1 = menubalk->addMenu(QStringLiteral("Variabele"));
     m = kindmenu(showallstaaf, "&Staafdiagram");

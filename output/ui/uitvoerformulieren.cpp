@@ -35,6 +35,14 @@ void maakuitvoerformulieren()
     richviewform();
 }
 
+void bewaaruitvoerdocumenten()
+{
+    if (gedeeldwoord)
+        gedeeldwoord->sluitdocument(false);
+    if (gedeeldrichview)
+        gedeeldrichview->vraagbewaren(false);
+}
+
 void ruimuitvoerformulierenop()
 {
     delete gedeeldrichview;

@@ -20,6 +20,7 @@
 #include "output/docxschrijver.h"
 #include "output/ttabel.h"
 #include "output/ui/bestandskeuze.h"
+#include "output/ui/uitvoervenster.h"
 #include "platform/taal.h"
 
 namespace {
@@ -74,6 +75,8 @@ TwoordForm::~TwoordForm()
 
 bool TwoordForm::launchword()
 {
+    // Usable beside the modal window that sends the output.
+    houbijmodaalvenster(this);
     if (!isVisible())
         show();
     return true;
@@ -181,6 +184,7 @@ bool TwoordForm::bewaar()
     v.naam = QStringLiteral("uitvoer.odt");
     v.filters = {QStringLiteral("OpenDocument-tekst (*.odt)"), QStringLiteral("Word-document (*.docx)")};
     v.extensies = {QStringLiteral("odt"), QStringLiteral("docx")};
+    v.soorten = v.extensies;
     const topslagkeuze k = vraagopslagnaam(this, v);
     return !k.pad.isEmpty() && bewaarals(k.pad);
 }
@@ -203,11 +207,11 @@ bool TwoordForm::openintekstverwerker()
     return gelukt;
 }
 
-bool TwoordForm::sluitdocument()
+bool TwoordForm::sluitdocument(bool annuleren)
 {
     if (gewijzigd_ && !bak_.document().isEmpty()) {
         const int a = TaalMessageDlg("Het Word-document is nog niet bewaard. Wilt u het bewaren?", "", mtConfirmation,
-                                     mbYesNoCancel);
+                                     annuleren ? mbYesNoCancel : mbYesNo);
         if (a == mrCancel || (a == mrYes && !bewaar()))
             return false;
     }

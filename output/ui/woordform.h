@@ -52,8 +52,9 @@ public:
     // Asks for a name (.odt or .docx) and saves.
     bool bewaar();
     // Closes the document: asks to save a changed one first; false when the
-    // user keeps it open.
-    bool sluitdocument();
+    // user keeps it open. Without `annuleren` only "Yes" and "No" (the
+    // program ends).
+    bool sluitdocument(bool annuleren = true);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
