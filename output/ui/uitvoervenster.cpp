@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -10,14 +10,23 @@ namespace {
 
 const QString volgernaam = QStringLiteral("qbx_modaalvolger");
 
+bool& programmaeindigt()
+{
+    static bool eindigt = false;
+    return eindigt;
+}
+
 class tmodaalvolger : public QObject {
 public:
     explicit tmodaalvolger(QWidget* venster) : QObject(venster), venster_(venster) { setObjectName(volgernaam); }
 
     // Makes the output window belong to the modal window that is open,
-    // unless that modal window is one of its own dialogs.
-    void koppel()
+    // unless that modal window is one of its own dialogs. With `tonen` a
+    // window on screen is shown anew above its new owner (its old owner went).
+    void koppel(bool tonen = false)
     {
+        if (programmaeindigt())
+            return;
         venster_->winId(); // the window handle exists from here on
         QWindow* eigen = venster_->windowHandle();
         QWindow* modaal = QGuiApplication::modalWindow();
@@ -25,13 +34,15 @@ public:
             eigen->isAncestorOf(modaal, QWindow::IncludeTransients))
             return;
         eigen->setTransientParent(modaal);
+        if (tonen && venster_->isVisible() && !venster_->isModal())
+            QTimer::singleShot(0, this, [this] { toonopnieuw(); });
         // When that window goes, the next modal window takes it over; Qt
         // tells nobody when the window a window belongs to is freed.
         connect(modaal, &QWindow::visibleChanged, this, [this](bool zichtbaar) {
             if (!zichtbaar)
-                koppel();
+                koppel(true);
         }, Qt::QueuedConnection);
-        connect(modaal, &QObject::destroyed, this, [this] { koppel(); }, Qt::QueuedConnection);
+        connect(modaal, &QObject::destroyed, this, [this] { koppel(true); }, Qt::QueuedConnection);
     }
 
 protected:
@@ -45,12 +56,30 @@ protected:
         // A window its owner opens (a module window from the data sheet)
         // takes it over; a question without an owner (a message box, maybe
         // the output window's own) blocks it, as a dialog should.
-        if (!eigenaar || !eigenaar->isVisible() || (modaal && eigenaar->isAncestorOf(modaal, QWindow::IncludeTransients)))
+        if (!eigenaar || !eigenaar->isVisible())
+            koppel(true);
+        else if (modaal && eigenaar->isAncestorOf(modaal, QWindow::IncludeTransients))
             koppel();
         return false;
     }
 
 private:
+    // The window manager learns whom a window belongs to when it is shown,
+    // and keeps it above that window only then: a window that was already
+    // on screen is shown anew, where it was, without taking the focus.
+    void toonopnieuw()
+    {
+        if (programmaeindigt() || !venster_->isVisible() || venster_->isModal())
+            return;
+        const bool stil = venster_->testAttribute(Qt::WA_ShowWithoutActivating);
+        const QRect plek = venster_->geometry();
+        venster_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        venster_->hide();
+        venster_->setGeometry(plek);
+        venster_->show();
+        venster_->setAttribute(Qt::WA_ShowWithoutActivating, stil);
+    }
+
     QWidget* venster_;
 };
 
@@ -68,3 +97,5 @@ void houbijmodaalvenster(QWidget* venster)
     }
     volger->koppel();
 }
+
+void volgmodaalvensters(bool aan) { programmaeindigt() = !aan; }

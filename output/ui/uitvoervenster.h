@@ -12,3 +12,7 @@ class QWidget;
 // Attaches the window to the modal window open now, if any, and keeps
 // following the modal windows from now on.
 void houbijmodaalvenster(QWidget* venster);
+
+// Off when the program ends: the windows follow no modal window any more,
+// so the questions about saving them stand above them.
+void volgmodaalvensters(bool aan);

@@ -1,5 +1,6 @@
 #include "output/ui/woordform.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -16,6 +18,8 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "output/docxschrijver.h"
 #include "output/ttabel.h"
@@ -35,7 +39,11 @@ tdocumentopener& documentopener()
 
 void zetdocumentopener(tdocumentopener opener) { documentopener() = std::move(opener); }
 
-TwoordForm::TwoordForm(QWidget* ouder) : QWidget(ouder, Qt::Window)
+// A dialog-type window: the window manager keeps it above the window it
+// belongs to (uitvoervenster.h), with the buttons of a normal window.
+TwoordForm::TwoordForm(QWidget* ouder)
+    : QWidget(ouder, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                         Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Word-uitvoer"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -77,8 +85,22 @@ bool TwoordForm::launchword()
 {
     // Usable beside the modal window that sends the output.
     houbijmodaalvenster(this);
-    if (!isVisible())
+    if (!isVisible()) {
+        // The first time at the right of the screen, beside the window
+        // that sends; later where the user left it.
+        if (!geplaatst_) {
+            const QWidget* bron = QApplication::activeModalWidget();
+            if (const QScreen* s = bron ? bron->screen() : QGuiApplication::primaryScreen()) {
+                const QRect vlak = s->availableGeometry();
+                move(std::max(vlak.left(), vlak.right() - frameGeometry().width()), vlak.top());
+            }
+            geplaatst_ = true;
+        }
         show();
+    } else {
+        // In sight with what just arrived, without taking the focus.
+        raise();
+    }
     return true;
 }
 

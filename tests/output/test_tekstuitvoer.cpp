@@ -10,6 +10,7 @@
 #include "output/ui/printsel.h"
 #include "output/ui/richviewform.h"
 #include "output/ui/uitvoerformulieren.h"
+#include "output/ui/uitvoervenster.h"
 #include "output/ui/woordform.h"
 #include "tests/meldingvanger.h"
 #include "tests/output/uitvoerhulp.h"
@@ -168,4 +169,5 @@ TEST(Tekstuitvoer, UnsavedDocumentsAreOfferedAtTheEnd)
     bewaaruitvoerdocumenten();
     EXPECT_TRUE(vanger.teksten.empty());
     woordform().hide();
+    volgmodaalvensters(true);
 }
