@@ -38,11 +38,9 @@ public:
             QTimer::singleShot(0, this, [this] { toonopnieuw(); });
         // When that window goes, the next modal window takes it over; Qt
         // tells nobody when the window a window belongs to is freed.
-        connect(modaal, &QWindow::visibleChanged, this, [this](bool zichtbaar) {
-            if (!zichtbaar)
-                koppel(true);
-        }, Qt::QueuedConnection);
-        connect(modaal, &QObject::destroyed, this, [this] { koppel(true); }, Qt::QueuedConnection);
+        const auto soort = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+        connect(modaal, &QWindow::visibleChanged, this, &tmodaalvolger::eigenaarzichtbaar, soort);
+        connect(modaal, &QObject::destroyed, this, &tmodaalvolger::eigenaarweg, soort);
     }
 
 protected:
@@ -64,6 +62,13 @@ protected:
     }
 
 private:
+    void eigenaarzichtbaar(bool zichtbaar)
+    {
+        if (!zichtbaar)
+            koppel(true);
+    }
+    void eigenaarweg() { koppel(true); }
+
     // The window manager learns whom a window belongs to when it is shown,
     // and keeps it above that window only then: a window that was already
     // on screen is shown anew, where it was, without taking the focus.
