@@ -4,6 +4,7 @@
 #include "analyses/tukey.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <stdexcept>
 
@@ -17,38 +18,42 @@ int64_t paarindex(int32_t i, int32_t j, int32_t k)
     return I * (2 * K - I - 1) / 2 + (J - I - 1);
 }
 
+// The longest homogeneous run from each start; a run is maximal exactly when
+// it reaches further than the run from the start before it, since a run
+// inside a homogeneous run is homogeneous too, so the ends never fall.
+std::vector<std::pair<int32_t, int32_t>> homogeneruns(int32_t g,
+                                                      const std::function<bool(int32_t, int32_t)>& verschillen)
+{
+    std::vector<std::pair<int32_t, int32_t>> runs;
+    int32_t eind = -1;
+    for (int32_t a = 0; a < g; ++a) {
+        int32_t b = std::max(a, eind);
+        for (bool verder = true; verder && b + 1 < g;) {
+            for (int32_t p = a; p <= b && verder; ++p)
+                verder = !verschillen(p, b + 1);
+            if (verder)
+                ++b;
+        }
+        if (b > eind)
+            runs.emplace_back(a, b);
+        eind = b;
+    }
+    return runs;
+}
+
 namespace {
 
-// Homogeneous subsets over the groups with data in ascending order of mean.
-// A subset starts at its head, the group with the smallest mean not yet
-// covered, and holds every group that does not differ from the head; the
-// next head is the first group above it that does. Heads only move upwards:
-// a group below the head already lies in an earlier subset, and heading a
-// subset again would repeat one.
 void bepaaldeelverzamelingen(tposthocuitslag& u, int32_t k, int32_t gevuld)
 {
     u.deelverzamelingen.assign(static_cast<size_t>(k), {});
-    auto kansvan = [&](int32_t p, int32_t q) {
+    const auto runs = homogeneruns(gevuld, [&](int32_t p, int32_t q) {
         const int32_t a = u.volgorde[static_cast<size_t>(p)], b = u.volgorde[static_cast<size_t>(q)];
-        return u.paren[static_cast<size_t>(paarindex(std::min(a, b), std::max(a, b), k))].kans;
-    };
-    int32_t s = 0;
-    int32_t kop = gevuld > 0 ? 0 : -1;
-    while (kop >= 0) {
-        u.deelverzamelingen[static_cast<size_t>(kop)].push_back(s);
-        int32_t volgende = -1;
-        for (int32_t p = 0; p < gevuld; ++p) {
-            if (p == kop)
-                continue;
-            if (kansvan(p, kop) > posthocalfa)
-                u.deelverzamelingen[static_cast<size_t>(p)].push_back(s);
-            else if (volgende < 0 && p > kop)
-                volgende = p;
-        }
-        ++s;
-        kop = volgende;
-    }
-    u.aantaldeelverzamelingen = s;
+        return !(u.paren[static_cast<size_t>(paarindex(std::min(a, b), std::max(a, b), k))].kans > posthocalfa);
+    });
+    for (size_t s = 0; s < runs.size(); ++s)
+        for (int32_t p = runs[s].first; p <= runs[s].second; ++p)
+            u.deelverzamelingen[static_cast<size_t>(p)].push_back(static_cast<int32_t>(s));
+    u.aantaldeelverzamelingen = static_cast<int32_t>(runs.size());
 }
 
 } // namespace

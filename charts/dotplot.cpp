@@ -296,7 +296,7 @@ void tdotplot::plaatsstippen()
         stippen.assign(leden.size(), tstip{});
         for (size_t k = 0; k < leden.size(); ++k)
             stippen[k].stipx = records_[leden[k]].x;
-        stapelstippen(stippen, straal);
+        stapelstippen(stippen, straal, tstapelpas::dotplot);
         for (size_t k = 0; k < leden.size(); ++k) {
             tdotrecord& r = records_[leden[k]];
             r.h = stippen[k].stiphoogte;

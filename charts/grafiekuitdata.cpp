@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "charts/diagram.h"
 #include "charts/taart.h"
+#include "core/indeling.h"
 #include "core/setup.h"
 
 tzorovuzeonderzoek onderzoekzorovuze(tsetup& d)
@@ -141,5 +143,43 @@ void vultaartzorovuze(tgrafiek& g, const ttaartgegevens& t, const tvariabele& va
         g.titel.font.Name = "Arial";
         if (!variabele.geefcommentaar().empty())
             g.voet.regels = {variabele.geefcommentaar()};
+    }
+}
+
+void vulhistogramzorovuze(tgrafiek& g, const tdiagram& diagram, bool gesplitst)
+{
+    g.reeksen.clear();
+    const tvariabele* v = diagram.variabele();
+    if (!v || !diagram.indeling)
+        return;
+    const std::vector<std::string>& klassen = diagram.indeling->titels;
+    const bool veel = klassen.size() >= 10;
+    const int n = diagram.frekwenties.Count();
+    for (int i = 0; i < n; ++i) {
+        const std::string naam = !gesplitst ? v->naam
+                                 : static_cast<size_t>(i) < diagram.groepnamen.size() ? diagram.groepnamen[size_t(i)]
+                                                                                     : std::string();
+        tgrafiekreeks& r = g.voegreekstoe(naam, tgrafieksoort::staaf, grafiekkleur(i));
+        // Only unique within the chart window.
+        r.naam = "lineseries" + std::to_string(i) + std::to_string(QRandomGenerator::global()->bounded(10000));
+        const tfrekcolumn& k = *diagram.frekwenties.Items(i);
+        for (size_t c = 0; c < klassen.size() && c < k.frek.size(); ++c)
+            r.voegtoe(k.frek[c], klassen[c]);
+    }
+    if (veel)
+        g.as(tasplek::onder).labelhoek = 90;
+    for (int i = 0; i < n; ++i) {
+        tgrafiekreeks& r = g.reeksen[static_cast<size_t>(i)];
+        r.kleurelk = !gesplitst;
+        r.merkstijl = tmerkstijl::waarde;
+        r.merkenzichtbaar = !veel;
+        if (!diagram.staaf)
+            g.zetsoort(i, tgrafieksoort::lijn);
+    }
+    g.legenda.zichtbaar = n >= 2;
+    if (n == 1) {
+        g.titel.regels = {v->naam};
+        if (!v->geefcommentaar().empty())
+            g.voet.regels = {v->geefcommentaar()};
     }
 }

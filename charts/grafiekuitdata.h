@@ -51,3 +51,9 @@ bool taartheeftnegatief(const tgrafiek& g);
 // subgroup with a point per class, turned into pies.
 struct ttaartgegevens;
 void vultaartzorovuze(tgrafiek& g, const ttaartgegevens& t, const tvariabele& variabele);
+
+// The bar or line diagram's frequencies in the chart window: one series per
+// frequency column (the variable, or the subgroup, by name), a point per
+// class with its count; one colour per point when not split.
+class tdiagram;
+void vulhistogramzorovuze(tgrafiek& g, const tdiagram& diagram, bool gesplitst);

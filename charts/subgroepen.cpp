@@ -1,21 +1,10 @@
 #include "charts/subgroepen.h"
 
-#include <map>
-
 #include "core/indeling.h"
 #include "core/setup.h"
 #include "core/vars.h"
 
 namespace {
-// The data set refers to its second split division without owning it (it
-// may be a variable's own division); an installed one is kept here, one
-// per data set, until the next installation replaces it.
-std::map<const tsetup*, std::unique_ptr<tindeling>>& splits_tweededelingen()
-{
-    static std::map<const tsetup*, std::unique_ptr<tindeling>> m;
-    return m;
-}
-
 bool splits_bruikbaar(const std::unique_ptr<tindeling>& d) { return d && d->variabele && !d->titels.empty(); }
 } // namespace
 
@@ -37,7 +26,6 @@ void installeersplitsing(tsetup& d, std::unique_ptr<tindeling> eerste, std::uniq
         tweede.reset();
     if (!eerste && tweede)
         eerste = std::move(tweede);
-    auto& bewaard = splits_tweededelingen();
     d.splitsing2 = nullptr;
     d.splitsing1.reset();
     d.splitsing1 = std::move(eerste);
@@ -50,12 +38,14 @@ void installeersplitsing(tsetup& d, std::unique_ptr<tindeling> eerste, std::uniq
         for (const auto& p : d.personen->items())
             p->groep1 = 0;
     if (tweede) {
+        // The data set refers to its second division without owning it (it
+        // may be a variable's own); one installed here it keeps beside it.
         d.splitsing2 = tweede.get();
-        bewaard[&d] = std::move(tweede);
+        d.eigensplitsing2 = std::move(tweede);
         d.berekengroepstatistiek2();
         d.aantal2 = static_cast<int32_t>(d.splitsing2->titels.size());
     } else {
-        bewaard.erase(&d);
+        d.eigensplitsing2.reset();
         d.aantal2 = 1;
         for (const auto& p : d.personen->items())
             p->groep2 = 0;

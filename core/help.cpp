@@ -85,9 +85,15 @@ void toonhelp(int id)
         if (o.id != id)
             continue;
         laatsteadres = helpbasisadres() + helppad + o.pagina + ".htm";
-        // Without a browser the user can still type the address.
-        if (!openurl(laatsteadres))
-            TaalMessageDlg("De helppagina kon niet worden geopend:\n" + laatsteadres, "", mtInformation, mbOK);
+        // Without a browser the user can still type the address, also when
+        // the launcher started but found no browser.
+        const auto meld = [adres = laatsteadres] {
+            TaalMessageDlg("De helppagina kon niet worden geopend: er is geen webbrowser die haar kan tonen.\n"
+                           "Het adres is: " + adres,
+                           "", mtInformation, mbOK);
+        };
+        if (!openurl(laatsteadres, meld))
+            meld();
         return;
     }
 }

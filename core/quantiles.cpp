@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/specfun.h"
 #include "core/vars.h"
@@ -16,6 +17,193 @@ constexpr ext zetBand = 0.00045L;
 constexpr int zetStappen = 10000;
 
 bool binnen01(ext p) { return p > 0 && p < 1; }
+
+// The chi-square and F quantiles need their incomplete functions to the
+// full 80-bit precision and for degrees of freedom up to 1e5 and beyond,
+// where gser, gcf and betacf stop at their fixed step bounds. These follow
+// Numerical Recipes, 2nd ed. (Press et al., 1992): the series 6.2.5 and the
+// continued fraction 6.2.7 of the incomplete gamma function, and the
+// continued fraction 6.4.5 of the incomplete beta function, both fractions
+// evaluated by the modified Lentz method (5.2). Their step counts grow like
+// the square root of the shape parameters; the bound only stops a runaway.
+constexpr ext staarttolerantie = 1e-18L;
+constexpr int staartstappen = 1000000;
+constexpr ext lentzklein = 1e-4000L;
+
+// Both tails, each computed where it is the smaller one so neither loses
+// digits to a subtraction from 1, and the derivative of the lower tail with
+// respect to the logarithm of the variable: the density times the variable.
+struct tstaarten {
+    ext onder, boven, logdichtheid;
+};
+
+// P(a, x) and Q(a, x) = 1 - P(a, x); logdichtheid = x^a e^-x / Γ(a).
+tstaarten gammastaarten(ext a, ext x)
+{
+    if (x <= 0)
+        return {0, 1, 0};
+    const ext voor = std::exp(a * std::log(x) - x - gammln(a));
+    if (x < a + 1) {
+        ext ap = a, term = 1 / a, som = term;
+        for (int n = 1; n <= staartstappen; ++n) {
+            ap += 1;
+            term *= x / ap;
+            som += term;
+            if (std::fabs(term) < std::fabs(som) * staarttolerantie) {
+                const ext onder = som * voor;
+                return {onder, 1 - onder, voor};
+            }
+        }
+    } else {
+        ext b = x + 1 - a, c = 1 / lentzklein, d = 1 / b, h = d;
+        for (int i = 1; i <= staartstappen; ++i) {
+            const ext an = -i * (i - a);
+            b += 2;
+            d = an * d + b;
+            if (std::fabs(d) < lentzklein)
+                d = lentzklein;
+            c = b + an / c;
+            if (std::fabs(c) < lentzklein)
+                c = lentzklein;
+            d = 1 / d;
+            const ext stap = d * c;
+            h *= stap;
+            if (std::fabs(stap - 1) < staarttolerantie) {
+                const ext boven = voor * h;
+                return {1 - boven, boven, voor};
+            }
+        }
+    }
+    throw NumeriekeFout("Error: onvolledige gammafunctie convergeert niet.");
+}
+
+// The continued fraction of I_x(a, b) without its prefactor.
+ext betabreuk(ext x, ext a, ext b)
+{
+    const ext qab = a + b, qap = a + 1, qam = a - 1;
+    ext c = 1, d = 1 - qab * x / qap;
+    if (std::fabs(d) < lentzklein)
+        d = lentzklein;
+    d = 1 / d;
+    ext h = d;
+    for (int m = 1; m <= staartstappen; ++m) {
+        const ext em = m, m2 = 2 * em;
+        ext aa = em * (b - em) * x / ((qam + m2) * (a + m2));
+        d = 1 + aa * d;
+        if (std::fabs(d) < lentzklein)
+            d = lentzklein;
+        c = 1 + aa / c;
+        if (std::fabs(c) < lentzklein)
+            c = lentzklein;
+        d = 1 / d;
+        h *= d * c;
+        aa = -(a + em) * (qab + em) * x / ((a + m2) * (qap + m2));
+        d = 1 + aa * d;
+        if (std::fabs(d) < lentzklein)
+            d = lentzklein;
+        c = 1 + aa / c;
+        if (std::fabs(c) < lentzklein)
+            c = lentzklein;
+        d = 1 / d;
+        const ext stap = d * c;
+        h *= stap;
+        if (std::fabs(stap - 1) < staarttolerantie)
+            return h;
+    }
+    throw NumeriekeFout("Error: onvolledige betafunctie convergeert niet.");
+}
+
+// I_x(a, b) and 1 - I_x(a, b), with y = 1 - x given apart so that x near 1
+// keeps its digits; logdichtheid = x^a y^b / B(a, b).
+tstaarten betastaarten(ext x, ext y, ext a, ext b)
+{
+    if (x <= 0)
+        return {0, 1, 0};
+    if (y <= 0)
+        return {1, 0, 0};
+    const ext voor = std::exp(gammln(a + b) - gammln(a) - gammln(b) + a * std::log(x) + b * std::log(y));
+    if (x < (a + 1) / (a + b + 2)) {
+        const ext onder = voor * betabreuk(x, a, b) / a;
+        return {onder, 1 - onder, voor};
+    }
+    const ext boven = voor * betabreuk(y, b, a) / b;
+    return {1 - boven, boven, voor};
+}
+
+// A step below this (relative to |t| beyond 1) ends the iteration: x is
+// then known to about 1e-15 of itself, well inside what the tails carry.
+constexpr ext oplntolerantie = 1e-15L;
+constexpr int oplnstappen = 500;
+
+// Solves F(e^t) = p for t, F a distribution function given as its tails at
+// e^t: Newton steps on t = ln x, whose derivative `logdichtheid` the tails
+// bring along, kept inside a bracket that halves whenever a step would
+// leave it or the density vanishes (Numerical Recipes, 2nd ed., rtsafe,
+// 9.4). On the logarithm one scale serves quantiles from 1e-20 to 1e20. The
+// tail on the side of p is matched, so p near 1 keeps its digits.
+template <class Staarten>
+ext kwantielopln(ext t0, ext p, Staarten staarten, const char* naam)
+{
+    const bool rechts = p > 0.5L;
+    const ext doel = rechts ? 1 - p : p;
+    // Rising in t on either side: below the root negative, above positive.
+    auto g = [&](ext t, ext& afgeleide) {
+        const tstaarten s = staarten(t);
+        afgeleide = s.logdichtheid;
+        return rechts ? doel - s.boven : s.onder - doel;
+    };
+    // The largest |ln x| whose x and 1/x stay finite 80-bit reals.
+    constexpr ext grens = 11000;
+    ext afgeleide = 0;
+    ext lo = t0, hi = t0;
+    ext glo = g(t0, afgeleide), ghi = glo;
+    for (ext stap = 1; glo > 0; stap *= 2) {
+        hi = lo;
+        ghi = glo;
+        lo = std::max(t0 - stap, -grens);
+        glo = g(lo, afgeleide);
+        if (glo > 0 && lo <= -grens)
+            throw NumeriekeFout(std::string("Error: ") + naam + " buiten het bereik.");
+    }
+    for (ext stap = 1; ghi < 0; stap *= 2) {
+        lo = hi;
+        glo = ghi;
+        hi = std::min(t0 + stap, grens);
+        ghi = g(hi, afgeleide);
+        if (ghi < 0 && hi >= grens)
+            throw NumeriekeFout(std::string("Error: ") + naam + " buiten het bereik.");
+    }
+    if (glo == 0)
+        return std::exp(lo);
+    if (ghi == 0)
+        return std::exp(hi);
+    ext t = (lo + hi) / 2;
+    ext gt = g(t, afgeleide);
+    for (int n = 0; n < oplnstappen; ++n) {
+        if (gt == 0)
+            return std::exp(t);
+        if (gt < 0)
+            lo = t;
+        else
+            hi = t;
+        ext volgende = afgeleide > 0 ? t - gt / afgeleide : lo;
+        if (!(volgende > lo && volgende < hi))
+            volgende = (lo + hi) / 2;
+        const ext verschil = std::fabs(volgende - t);
+        t = volgende;
+        const ext tolerantie = oplntolerantie * std::max(ext{1}, std::fabs(t));
+        if (verschil <= tolerantie || hi - lo <= tolerantie)
+            return std::exp(t);
+        gt = g(t, afgeleide);
+    }
+    throw NumeriekeFout(std::string("Error: ") + naam + " convergeert niet.");
+}
+
+void vrijheidsgradencontrole(ext df, const char* naam)
+{
+    if (!(df > 0) || !std::isfinite(df))
+        throw NumeriekeFout(std::string("Error: vrijheidsgraden van ") + naam + " niet positief.");
+}
 
 } // namespace
 
@@ -105,6 +293,34 @@ ext tkwantiel(int32_t df, ext p)
     const ext x = Be(1 - q, v / 2, 0.5L);
     const ext t = checkedSqrt(checkedDiv(v * (1 - x), x));
     return p < 0.5L ? t : -t;
+}
+
+// Chi-square quantile: P(χ²_df <= x) = P(df / 2, x / 2), the regularised
+// incomplete gamma function, inverted on ln x by kwantielopln from the mean.
+ext chikwantiel(ext df, ext p)
+{
+    if (!binnen01(p))
+        throw NumeriekeFout("Error: argument chikwantiel() niet in <0,1>.");
+    vrijheidsgradencontrole(df, "chikwantiel()");
+    const ext a = df / 2;
+    return kwantielopln(std::log(df), p, [a](ext t) { return gammastaarten(a, std::exp(t) / 2); }, "chikwantiel()");
+}
+
+// F quantile: P(F <= f) = I_x(d1 / 2, d2 / 2) with x = d1 f / (d1 f + d2),
+// the regularised incomplete beta function, inverted on ln f by
+// kwantielopln from f = 1; 1 - x is formed from f itself, so the far right
+// tail keeps its digits.
+ext fkwantiel(ext d1, ext d2, ext p)
+{
+    if (!binnen01(p))
+        throw NumeriekeFout("Error: argument fkwantiel() niet in <0,1>.");
+    vrijheidsgradencontrole(d1, "fkwantiel()");
+    vrijheidsgradencontrole(d2, "fkwantiel()");
+    return kwantielopln(0, p, [d1, d2](ext t) {
+        const ext f = std::exp(t);
+        const ext noemer = d1 * f + d2;
+        return betastaarten(d1 * f / noemer, d2 / noemer, d1 / 2, d2 / 2);
+    }, "fkwantiel()");
 }
 
 // Smallest k with P(X >= k) <= alpha for X ~ binomial(n, p), by bisection

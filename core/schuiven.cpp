@@ -240,13 +240,13 @@ private:
 } // namespace
 
 // Passes with a height limit that rises by r each pass; in a pass every
-// unplaced dot, in list order, is placed when its height lies below the
-// limit, so the lower layers fill first. A dot's height depends only on its
-// offset and the dots placed so far and never falls as more are placed, so
-// dots of one offset share one height that is carried from pass to pass, and
-// a pass only tries the offsets whose height can lie below its limit. That
-// keeps tall stacks of equal values from costing a pass over every dot.
-void stapelstippen(std::vector<tstip>& stippen, int straal)
+// unplaced dot, in list order, is placed when its height lies at or below
+// the limit, so the lower layers fill first. A dot's height depends only on
+// its offset and the dots placed so far and never falls as more are placed,
+// so dots of one offset share one height that is carried from pass to pass,
+// and a pass only tries the offsets whose height can lie below its limit.
+// That keeps tall stacks of equal values from costing a pass over every dot.
+void stapelstippen(std::vector<tstip>& stippen, int straal, tstapelpas pas)
 {
     const int64_t r = std::clamp(straal, 1, maxstraal);
     struct groep {
@@ -277,16 +277,17 @@ void stapelstippen(std::vector<tstip>& stippen, int straal)
         wachtend.push({groepen[g].hoogte, g});
 
     stipkolommen kolommen(r);
-    int64_t grens = 2 * r;
+    // The highest height a pass accepts, raised by r before each pass.
+    int64_t grens = (pas == tstapelpas::diagram ? 3 * r - 1 : r) - r;
     while (!wachtend.empty()) {
         grens += r;
         // Passes below the lowest height would place nothing.
         const int64_t laagste = wachtend.top().first;
-        if (laagste >= grens)
-            grens += ((laagste - grens) / r + 1) * r;
+        if (laagste > grens)
+            grens += (laagste - grens + r - 1) / r * r;
 
         std::priority_queue<sleutel, std::vector<sleutel>, std::greater<>> beurt;
-        while (!wachtend.empty() && wachtend.top().first < grens) {
+        while (!wachtend.empty() && wachtend.top().first <= grens) {
             const size_t g = wachtend.top().second;
             wachtend.pop();
             beurt.push({int64_t(groepen[g].leden[groepen[g].volgende]), g});
@@ -296,7 +297,7 @@ void stapelstippen(std::vector<tstip>& stippen, int straal)
             beurt.pop();
             groep& gr = groepen[g];
             gr.hoogte = kolommen.klim(gr.x, gr.hoogte);
-            if (gr.hoogte >= grens) {
+            if (gr.hoogte > grens) {
                 wachtend.push({gr.hoogte, g});
                 continue;
             }

@@ -86,11 +86,17 @@ struct tstip {
 inline constexpr int32_t stipbuiten = -100;
 inline constexpr TColor stipkleur = 0xFFDDFF;  // light pink
 
+// How the passes of the stacking rise. The dot diagram's first pass takes
+// every dot whose height lies below 3r; the dot plot first lays the base row
+// (height r) and then takes heights up to 2r, 3r, ... . Each later pass
+// accepts r more.
+enum class tstapelpas { diagram, dotplot };
+
 // Stacks the dots: each climbs from the axis past every placed dot it would
 // overlap, and the lower layers are filled before the higher ones. A
 // dot at `stipbuiten` is left out (unplaced, height 0). Sets `stiphoogte`
 // and `stipgeplaatst` from `stipx` and the radius.
-void stapelstippen(std::vector<tstip>& stippen, int straal);
+void stapelstippen(std::vector<tstip>& stippen, int straal, tstapelpas pas = tstapelpas::diagram);
 
 struct tdotlabel {
     int x = 0;

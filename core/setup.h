@@ -177,6 +177,9 @@ public:
     bool gesplitst = false;
     std::unique_ptr<tindeling> splitsing1;
     tindeling* splitsing2 = nullptr;  // not owned
+    // A second split division of the split dialog's own, which splitsing2
+    // points to while installed; it goes with the data set.
+    std::unique_ptr<tindeling> eigensplitsing2;
     uint16_t staartwoord = 0;
     bool statgeldig1 = false;
     bool statgeldig2 = false;

@@ -383,7 +383,9 @@ int32_t begrensint(ext x)
         return -pixelgrens;
     if (x >= pixelgrens)
         return pixelgrens;
-    return static_cast<int32_t>(std::nearbyint(x));
+    // lrint rounds as nearbyint does (half to even) without saving the
+    // floating-point environment on every pixel.
+    return static_cast<int32_t>(std::lrint(x));
 }
 
 // ---- Titles and text ----

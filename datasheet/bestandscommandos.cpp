@@ -30,16 +30,22 @@ tgelezenbestand leesdatabestand(const std::string& naam)
     if (!lezing.gelukt) {
         uit.uitkomst = tgelezenbestand::beschadigd;
         // The reader names the damage; the sheet adds what it did about it.
-        uit.melding = (lezing.melding.empty() ? "Het bestand " + (url ? adres : naam) +
-                                                    " is beschadigd of geen Quibex-bestand."
-                                              : lezing.melding) +
-                      "\nEr is een nieuw, leeg bestand geopend.";
+        uit.melding = lezing.melding.empty()
+                          ? "Het bestand " + (url ? adres : naam) + " is beschadigd of geen Quibex-bestand."
+                          : lezing.melding;
         return uit;
     }
     uit.uitkomst = tgelezenbestand::gelukt;
     uit.setup->bestandsnaam = bestandsnaamvan(url ? adres : naam);
     uit.setup->pad = url ? adres : volledigpad(naam);
     return uit;
+}
+
+std::string openmelding(const tgelezenbestand& gelezen)
+{
+    if (gelezen.uitkomst != tgelezenbestand::beschadigd)
+        return gelezen.melding;
+    return gelezen.melding + "\nEr is een nieuw, leeg bestand geopend.";
 }
 
 std::string bewaarpad(const tsetup& d)

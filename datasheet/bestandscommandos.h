@@ -16,12 +16,16 @@ struct tgelezenbestand {
     };
     tuitkomst uitkomst = onleesbaar;
     std::unique_ptr<tsetup> setup;
-    std::string melding;  // Dutch, for the message box; empty when it worked
+    std::string melding;  // the reader's Dutch message; empty when it worked
 };
 
 // Reads the data file or the http or https address into a new data set.
 // Never raises.
 tgelezenbestand leesdatabestand(const std::string& naam);
+
+// The message of a file that was opened in place of the data set: for a
+// damaged one it adds that a new, empty data set is open now.
+std::string openmelding(const tgelezenbestand& gelezen);
 
 // Where "Opslaan" may write without asking for a name: the path the data
 // set was read from or last saved to; none for a new data set or one that

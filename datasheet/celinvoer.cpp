@@ -50,10 +50,19 @@ ttoetsuitkomst toetsfilter(const tvariabele* v, bool vastestructuur, bool isreco
                 return ttoetsuitkomst::door;
             return v->iscategorisch() && isrecord ? ttoetsuitkomst::kieslijst : ttoetsuitkomst::slikken;
         }
+        if (c == u',' || c == u'.')
+            return ttoetsuitkomst::decimaalteken;
         return als(celisbesturing(c) || c == u'*' || c == u'-' || celiscijfer(c));
     default:
         return ttoetsuitkomst::door;
     }
+}
+
+std::string decimaaltekenmelding(const tvariabele& v)
+{
+    return "De variabele " + v.naam +
+           " bevat gehele getallen: een decimaalteken (\",\" of \".\") wordt niet aangenomen.\n"
+           "Maak van de variabele een kommagetal (Wijzigen) om getallen met decimalen in te voeren.";
 }
 
 bool leescelwaarde(const tvariabele& v, const std::string& tekst, tgegrecord& w, std::string& opslag,

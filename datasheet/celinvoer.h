@@ -18,12 +18,18 @@ enum class ttoetsuitkomst {
     door,      // the key goes on to the editor
     slikken,   // the key is dropped silently
     weigeren,  // the key is dropped with the system beep
-    kieslijst  // the label pick list opens instead
+    kieslijst, // the label pick list opens instead
+    // A decimal sign in a whole-number cell: dropped with the beep and
+    // `decimaaltekenmelding`, so 26,5 never becomes 265 unnoticed.
+    decimaalteken
 };
 
 // The key filter of one cell; Enter and Esc are the window's own business
 // and pass. `isrecord`: the row is one of the records.
 ttoetsuitkomst toetsfilter(const tvariabele* v, bool vastestructuur, bool isrecord, char16_t c);
+
+// Why a decimal sign is refused in the whole-number variable's cells.
+std::string decimaaltekenmelding(const tvariabele& v);
 
 // Parses a text for the variable into `w`; false with the status-line
 // message when the text is no value or lies outside the variable's range.

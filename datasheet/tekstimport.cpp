@@ -354,6 +354,7 @@ struct timportdeel {
     size_t grens = std::string_view::npos;
     size_t records = 0;
     std::vector<tkolomstaat> kolommen;
+    size_t weggelaten = 0, langeregels = 0;  // fields past the columns that held something, and their lines
     // Second pass: its records and the extremes of its decimal columns.
     std::vector<tpersoonptr> personen;
     std::vector<ext> laagste, hoogste;
@@ -401,6 +402,13 @@ bool tekstimport_typeer(std::string_view tekst, const ttekstimportopties& opties
             k.decimalen = std::min(maximportdecimalen, std::max(k.decimalen, d));
             if (g.geheel && !pastingeheel(g.m))
                 k.buitengeheel = true;
+        }
+        if (s.meervelden()) {
+            size_t extra = 0;
+            while (s.meervelden())
+                extra += s.volgendveld().empty() ? 0 : 1;
+            deel.weggelaten += extra;
+            deel.langeregels += extra > 0 ? 1 : 0;
         }
     }
     return true;
@@ -456,6 +464,9 @@ bool tekstimport_vul(std::string_view tekst, const ttekstimportopties& opties, c
                 ++deel.tellingen[i];
             }
         }
+        // Read past as the first pass did, so that a quoted field there ends the same line.
+        while (s.meervelden())
+            s.volgendveld();
     }
     return true;
 }
@@ -525,7 +536,38 @@ bool tekstimport_verdeel(std::vector<timportdeel>& delen,
     return !stop;
 }
 
+// No NUL byte anywhere, and hardly any other control character at the
+// start: what a binary file (a spreadsheet, a picture, a data file) has.
+bool isimporttekst(std::string_view t)
+{
+    if (std::memchr(t.data(), '\0', t.size()))
+        return false;
+    const size_t n = std::min<size_t>(t.size(), size_t{64} << 10);
+    size_t stuur = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        // Tab, line feed, vertical tab, form feed, carriage return and the
+        // old end-of-file mark stand in text files.
+        if (c < 0x20 && !(c >= 0x09 && c <= 0x0D) && c != 0x1A)
+            ++stuur;
+    }
+    return stuur * 100 <= n;
+}
+
 } // namespace
+
+std::string tekstimportgereed(const ttekstimportuitkomst& uitkomst)
+{
+    std::string m = "Importeren gereed";
+    const size_t n = uitkomst.weggelatenvelden, r = uitkomst.langeregels;
+    if (n == 0)
+        return m;
+    m += "\n" + (n == 1 ? std::string("1 veld") : std::to_string(n) + " velden") + " in " +
+         (r == 1 ? std::string("1 regel") : std::to_string(r) + " regels") + (n == 1 ? " stond" : " stonden") +
+         " na de laatste kolom en " + (n == 1 ? "is" : "zijn") +
+         " weggelaten: de eerste regel bepaalt het aantal variabelen.";
+    return m;
+}
 
 std::string_view tekstalsutf8(std::string_view bytes, std::string& opslag)
 {
@@ -565,6 +607,10 @@ ttekstimportuitkomst importeertekst(std::string_view bytes, const ttekstimportop
     ttekstimportuitkomst uit;
     std::string opslag;
     const std::string_view tekst = tekstalsutf8(bytes, opslag);
+    if (!isimporttekst(tekst)) {
+        uit.melding = tekstimportgeentekst;
+        return uit;
+    }
     const double totaal = static_cast<double>(std::max<size_t>(tekst.size(), 1));
     // The first record gives the variables: its names, or V1, V2 ...
     std::vector<std::string> namen;
@@ -647,6 +693,8 @@ ttekstimportuitkomst importeertekst(std::string_view bytes, const ttekstimportop
     size_t records = 0;
     for (const timportdeel& deel : delen) {
         records += deel.records;
+        uit.weggelatenvelden += deel.weggelaten;
+        uit.langeregels += deel.langeregels;
         for (size_t i = 0; i < n; ++i) {
             kolommen[i].tekst |= deel.kolommen[i].tekst;
             kolommen[i].buitengeheel |= deel.kolommen[i].buitengeheel;

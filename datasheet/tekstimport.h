@@ -30,7 +30,15 @@ struct ttekstimportuitkomst {
     std::unique_ptr<tsetup> setup;  // null when the import failed or was stopped
     bool afgebroken = false;        // stopped through the progress callback
     std::string melding;            // Dutch, for the message box; empty when it worked or was stopped
+    // Fields beyond the first line's columns have no variable and are left
+    // out: how many that held something, in how many lines.
+    size_t weggelatenvelden = 0;
+    size_t langeregels = 0;
 };
+
+// The closing message of an import that worked: "Importeren gereed", and
+// what was left out.
+std::string tekstimportgereed(const ttekstimportuitkomst& uitkomst);
 
 // A text value holds at most this many characters; longer ones are cut.
 inline constexpr size_t maxtekstimportlengte = 4000;
@@ -52,6 +60,10 @@ ttekstimportuitkomst importeertekstbestand(const std::string& bestandsnaam, cons
 
 // The message of every failed import.
 inline constexpr const char* tekstimportmislukt = "Import is niet gelukt. Misschien is het bestand actief in Excel.";
+// A file with NUL bytes or other control characters is no text.
+inline constexpr const char* tekstimportgeentekst =
+    "Import is niet gelukt. Het bestand is geen tekstbestand: het bevat nul-bytes of andere stuurtekens.\n"
+    "Kies een tekstbestand met gescheiden velden, zoals .txt of .csv.";
 
 // The fields of one line as the importer splits them (for tests and the
 // dialog's preview): the line is taken as a whole record.

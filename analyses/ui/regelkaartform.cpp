@@ -106,6 +106,7 @@ tregrkaartvenster::tregrkaartvenster(QWidget* ouder, const char* item1, const ch
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     for (const auto& [knop, naarword] : {std::pair{BitBtn4, false}, std::pair{BitBtn2, true}})
         connect(knop, &QPushButton::clicked, this, [this, word = naarword] {
+            controleerinvoer();
             tekenkaart();
             regrplaatjeuitvoer(this, plaatje_.Image(), word);
         });
@@ -117,6 +118,32 @@ tregrkaartvenster::tregrkaartvenster(QWidget* ouder, const char* item1, const ch
         }
         p.drawImage(0, 0, plaatje_.Image());
     };
+}
+
+void tregrkaartvenster::volginvoer(QLineEdit* e, const std::function<void(bool melden)>& neem)
+{
+    connect(e, &QLineEdit::textChanged, this, [this, e, neem] {
+        if (bezig)
+            return;
+        // Another text may be reported again.
+        if (e->property("gemeld").toString() != e->text())
+            e->setProperty("gemeld", QVariant());
+        neem(false);
+    });
+    connect(e, &QLineEdit::editingFinished, this, [this, neem] {
+        if (!bezig)
+            neem(true);
+    });
+}
+
+bool tregrkaartvenster::meldeenmaal(QLineEdit* e, const std::string& melding)
+{
+    const QVariant gemeld = e->property("gemeld");
+    if (gemeld.isValid() && gemeld.toString() == e->text())
+        return false;
+    e->setProperty("gemeld", e->text());
+    TaalMessageDlg(melding, "", mtWarning, mbOK);
+    return true;
 }
 
 void tregrkaartvenster::ComboBox1Change()
@@ -155,9 +182,9 @@ Txkaartform::Txkaartform(QWidget* ouder) : tregrkaartvenster(ouder, "X-Kaart", "
     Notebook1->addWidget(standaard);
     Notebook1->addWidget(reeks);
     midden->addWidget(Notebook1);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { EditChange(Edit1, centrum); });
-    connect(Edit2, &QLineEdit::textChanged, this, [this] { EditChange(Edit2, sd); });
-    connect(Edit3, &QLineEdit::textChanged, this, [this] { EditChange(Edit3, bereik); });
+    volginvoer(Edit1, [this](bool melden) { EditChange(Edit1, centrum, melden); });
+    volginvoer(Edit2, [this](bool melden) { EditChange(Edit2, sd, melden); });
+    volginvoer(Edit3, [this](bool melden) { EditChange(Edit3, bereik, melden); });
 }
 
 bool Txkaartform::prepareform()
@@ -185,7 +212,7 @@ void Txkaartform::zetedits()
     bezig = false;
 }
 
-void Txkaartform::EditChange(QLineEdit* e, ext& doel)
+void Txkaartform::EditChange(QLineEdit* e, ext& doel, bool melden)
 {
     if (bezig)
         return;
@@ -193,11 +220,18 @@ void Txkaartform::EditChange(QLineEdit* e, ext& doel)
     if (!regr_leesgetal(e->text(), x))
         return;
     if (x < 0 && &doel != &centrum) {
-        TaalMessageDlg(&doel == &sd ? regr_sdnegatieftekst : regr_bereiknegatieftekst, "", mtWarning, mbOK);
+        if (melden)
+            meldeenmaal(e, &doel == &sd ? regr_sdnegatieftekst : regr_bereiknegatieftekst);
         return;
     }
     doel = x;
     PaintBox1->update();
+}
+
+void Txkaartform::controleerinvoer()
+{
+    EditChange(Edit2, sd, true);
+    EditChange(Edit3, bereik, true);
 }
 
 tkaartgrenzen Txkaartform::grenzen() const
@@ -347,7 +381,7 @@ Tpkaartform::Tpkaartform(QWidget* ouder) : tregrkaartvenster(ouder, "p-Kaart", "
     Edit1->setFixedWidth(90);
     midden->addWidget(new QLabel(QStringLiteral("Standaard ")));
     midden->addWidget(Edit1);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    volginvoer(Edit1, [this](bool melden) { Edit1Change(melden); });
 }
 
 bool Tpkaartform::prepareform()
@@ -374,7 +408,7 @@ void Tpkaartform::zetedit()
     bezig = false;
 }
 
-void Tpkaartform::Edit1Change()
+void Tpkaartform::Edit1Change(bool melden)
 {
     if (bezig)
         return;
@@ -383,12 +417,15 @@ void Tpkaartform::Edit1Change()
         return;
     std::string melding;
     if (!controleerpkaartstandaard(ckaart, x, melding)) {
-        TaalMessageDlg(melding, "", mtWarning, mbOK);
+        if (melden)
+            meldeenmaal(Edit1, melding);
         return;
     }
     (ckaart ? cstandaard : pstandaard) = x;
     PaintBox1->update();
 }
+
+void Tpkaartform::controleerinvoer() { Edit1Change(true); }
 
 std::optional<tkaartgrenzen> Tpkaartform::grenzen() const
 {

@@ -5,6 +5,7 @@
 // confidence level, the buttons) and their paint box.
 #include <QDialog>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ public:
 protected:
     virtual void RadioGroup1Click() = 0;
     virtual void SpeedButton1Click() = 0;
+    // The typed values before output: a refused one is reported.
+    virtual void controleerinvoer() {}
+    // An edit box's text is taken while it is typed (`neem(false)`: a value
+    // that is refused keeps the old one without a word) and checked when the
+    // box is left (`neem(true)`).
+    void volginvoer(QLineEdit* e, const std::function<void(bool melden)>& neem);
+    // The message of a refused text, once for each text the box holds.
+    bool meldeenmaal(QLineEdit* e, const std::string& melding);
     // The place for the window's own edit boxes in the top panel.
     QHBoxLayout* midden;
     TBitmap plaatje_;
@@ -82,10 +91,11 @@ public:
 protected:
     void RadioGroup1Click() override;
     void SpeedButton1Click() override;
+    void controleerinvoer() override;
 
 private:
     void zetedits();
-    void EditChange(QLineEdit* e, ext& doel);
+    void EditChange(QLineEdit* e, ext& doel, bool melden);
 };
 
 class Tselpkaartform : public QDialog {
@@ -131,8 +141,9 @@ public:
 protected:
     void RadioGroup1Click() override;
     void SpeedButton1Click() override;
+    void controleerinvoer() override;
 
 private:
     void zetedit();
-    void Edit1Change();
+    void Edit1Change(bool melden);
 };

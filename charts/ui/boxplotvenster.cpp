@@ -1,7 +1,7 @@
 #include "charts/ui/boxplotvenster.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -24,7 +24,7 @@ constexpr int boxvensterpaneel = 143;
 constexpr int boxvenstertopic = 180;
 } // namespace
 
-Tboxplotform::Tboxplotform(tsetup& setup, QWidget* parent) : TshoweditForm(parent), setup_(setup)
+Tboxplotform::Tboxplotform(tsetup& setup, QWidget* parent) : Tshowallkind(parent), setup_(setup)
 {
     setWindowTitle(QStringLiteral("Boxplot"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -73,7 +73,7 @@ Tboxplotform::Tboxplotform(tsetup& setup, QWidget* parent) : TshoweditForm(paren
     menuuitschieters_->setCheckable(true);
     QAction* menutitel = menu->addAction(QStringLiteral("Titel"));
     QAction* menusplitsen = menu->addAction(QStringLiteral("Splitsen"));
-    QAction* menuvariabele = menu->addAction(QStringLiteral("Variabele"));
+    menuvariabele = menu->addAction(QStringLiteral("Variabele..."));
     knoppenzichtbaar = menu->addAction(QStringLiteral("&Buttons"));
     knoppenzichtbaar->setCheckable(true);
     knoppenzichtbaar->setChecked(true);
@@ -140,6 +140,8 @@ void Tboxplotform::pasprofieltoe()
     groep->setVisible(p.selbol_boxplot_uitschieters || p.selbol_verticaal);
     const QString tekst = setup_.gesplitst ? QStringLiteral("Variabele") : QStringLiteral("Variabelen");
     knopvariabele->setText(tekst);
+    menuvariabele->setText(tekst + QStringLiteral("..."));
+    prepareform();
 }
 
 void Tboxplotform::prepareform()
@@ -165,19 +167,21 @@ QImage Tboxplotform::plaatje() { return vlak->plaatje(); }
 
 void Tboxplotform::showEvent(QShowEvent* e)
 {
-    TshoweditForm::showEvent(e);
+    Tshowallkind::showEvent(e);
     pasprofieltoe();
-    prepareform();
+}
+
+void Tboxplotform::changeEvent(QEvent* e)
+{
+    Tshowallkind::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        pasprofieltoe();
 }
 
 void Tboxplotform::resizeEvent(QResizeEvent* e)
 {
-    TshoweditForm::resizeEvent(e);
+    Tshowallkind::resizeEvent(e);
     prepareform();
 }
 
-void Tboxplotform::closeEvent(QCloseEvent* e)
-{
-    model.gesloten = true;
-    TshoweditForm::closeEvent(e);
-}
+void Tboxplotform::bijsluitenstart() { model.gesloten = true; }

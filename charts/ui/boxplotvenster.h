@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "charts/boxplot.h"
-#include "shell/base/showeditform.h"
+#include "charts/ui/showallkind.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -20,7 +20,7 @@ class QWidget;
 class tdiagramvlak;
 class tsetup;
 
-class Tboxplotform : public TshoweditForm {
+class Tboxplotform : public Tshowallkind {
     Q_OBJECT
 public:
     explicit Tboxplotform(tsetup& setup, QWidget* parent = nullptr);
@@ -50,14 +50,19 @@ public:
     QPushButton* knopvariabele = nullptr;
     QPushButton* knopsplitsen = nullptr;
     QAction* knoppenzichtbaar = nullptr;
+    QAction* menuvariabele = nullptr;
+
+    // The profile's switches on the controls, then prepareform; on every
+    // activation of the window.
+    void pasprofieltoe();
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void bijsluitenstart() override;
 
 private:
-    void pasprofieltoe();
     tsetup& setup_;
     tboxplotbeeld beeld_;
     QAction* menuuitschieters_ = nullptr;

@@ -11,14 +11,6 @@
 #include "core/setup.h"
 
 namespace {
-std::unique_ptr<tindeling> frekkind_kopie(const tshowallinhoud& i)
-{
-    if (!i.variabele)
-        return nullptr;
-    auto k = tindeling::Createkopie(i.indeling ? *i.indeling : *i.variabele->indeling);
-    k->variabele = i.variabele;
-    return k;
-}
 
 // The frequency table docked: buttons off, the container ticks the columns.
 class tfrekkind_tabel : public tshowallkind {
@@ -39,7 +31,7 @@ public:
         if (!w_)
             return;
         w_->bulk = false;
-        w_->indeling = frekkind_kopie(inhoud);
+        w_->indeling = showallkopie(inhoud);
         if (huidigesetup && inhoud.variabele)
             huidigesetup->bepaalextremen(*inhoud.variabele);
         w_->maakuitvoer();

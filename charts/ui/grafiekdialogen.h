@@ -4,6 +4,7 @@
 // windows that own them fill these at start-up; while one is unset, its
 // command says that it is not in this version.
 #include <functional>
+#include <memory>
 
 class QWidget;
 class tindeling;
@@ -16,3 +17,9 @@ struct tgrafiekdialogen {
     std::function<bool(QWidget* ouder, tindeling& kopie, bool& meenemen)> indeling;
 };
 tgrafiekdialogen& grafiekdialogen();
+
+// "Indeling" of a chart window: the class-interval dialog on a copy of the
+// window's division (its variable kept). On OK the window's division
+// becomes the result and, with "Indeling meenemen" ticked, the variable
+// gets a copy as its own; false on Cancel.
+bool ontwerpvensterindeling(QWidget* ouder, std::unique_ptr<tindeling>& indeling);

@@ -1,6 +1,6 @@
 #include "charts/ui/grafiekhaken.h"
 
-#include "platform/taal.h"
+#include "shell/base/modulestart.h"
 
 tgrafiekhaken& grafiekhaken()
 {
@@ -8,10 +8,7 @@ tgrafiekhaken& grafiekhaken()
     return haken;
 }
 
-void grafieknietbeschikbaar(const std::string& wat)
-{
-    TaalMessageDlg("\"" + wat + "\" is nog niet beschikbaar in deze versie.", "", mtInformation, mbOK);
-}
+void grafieknietbeschikbaar(const std::string& wat) { meldnietindezeversie(wat); }
 
 void grafiekplaatjeuitvoer(QWidget* venster, const QImage& plaatje, bool naarword)
 {

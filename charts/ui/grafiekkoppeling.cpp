@@ -9,6 +9,7 @@
 #include "charts/ui/boxplotvenster.h"
 #include "charts/ui/bulkform.h"
 #include "charts/ui/dotplotform.h"
+#include "charts/ui/grafiekdialogen.h"
 #include "charts/ui/grafiekhaken.h"
 #include "charts/ui/histogramvenster.h"
 #include "charts/ui/lorenzform.h"
@@ -19,7 +20,6 @@
 #include "datasheet/ui/lanceer.h"
 #include "datasheet/ui/lanceerhulp.h"
 #include "datasheet/ui/lijstverplaatsen.h"
-#include "datasheet/ui/ontwerpvarform.h"
 #include "datasheet/ui/vensterregister.h"
 #include "output/ttabel.h"
 #include "output/ui/plaatjes.h"
@@ -96,7 +96,6 @@ int openhistogram(tvenstervraag& vraag)
         f.model.titel.clear();
         f.bijuitvoer = [w](const QImage& p) { grafiek_uitvoer(w, p); };
         f.bijword = [w](const QImage& p) { grafiek_word(w, p); };
-        f.bijzorovuze = [] { grafieknietbeschikbaar("Zorovuze"); };
         f.bijvariabele = [w, &d] {
             tvariabele* v = grafiek_kies(w, grafiek_kandidaten(d, typetelbaar), w->model.staaf ? 1550 : 1015);
             if (!v)
@@ -109,20 +108,20 @@ int openhistogram(tvenstervraag& vraag)
             w->maakuitvoer();
             w->prepareform();
         };
-        f.bijsplitsen = [w] {
+        f.bijsplitsen = [w, &d] {
             if (!grafiek_splits(w))
                 return;
+            // Split now: the subgroups in a grid; no longer split: one diagram.
+            w->model.volgsplitsing(d);
             w->maakuitvoer();
             w->prepareform();
         };
         f.bijindeling = [w] {
-            if (!w->model.indeling)
+            w->verdwijneditor();
+            const bool ok = ontwerpvensterindeling(w, w->model.indeling);
+            w->showeditor();
+            if (!ok)
                 return;
-            auto nieuw = ontwerpindeling(w, tindeling::Createkopie(*w->model.indeling), true);
-            if (!nieuw)
-                return;
-            nieuw->variabele = w->model.indeling->variabele;
-            w->model.indeling = std::move(nieuw);
             w->maakuitvoer();
             w->prepareform();
         };

@@ -13,8 +13,10 @@
 #include <QVBoxLayout>
 
 #include "charts/diagrammaat.h"
+#include "charts/grafiekuitdata.h"
 #include "charts/ui/diagramvlak.h"
 #include "charts/ui/normaalplotvenster.h"
+#include "charts/ui/statplotform.h"
 #include "core/help.h"
 #include "core/indeling.h"
 #include "core/profile/instelobject.h"
@@ -70,7 +72,7 @@ QIcon histschikkingicoon(int schikking, bool staaf)
 
 } // namespace
 
-Tshowhistform::Tshowhistform(tsetup& setup, bool staaf, QWidget* parent) : TshoweditForm(parent), setup_(setup)
+Tshowhistform::Tshowhistform(tsetup& setup, bool staaf, QWidget* parent) : Tshowallkind(parent), setup_(setup)
 {
     model.staaf = staaf;
     setWindowTitle(QStringLiteral("Histogram"));
@@ -197,7 +199,7 @@ Tshowhistform::Tshowhistform(tsetup& setup, bool staaf, QWidget* parent) : Tshow
         if (bijword)
             bijword(tekenhist(clWhite));
     });
-    connect(knopzorovuze, &QPushButton::clicked, this, roephaak(bijzorovuze));
+    connect(knopzorovuze, &QPushButton::clicked, this, [this] { zorovuze(); });
     connect(knopvariabele, &QPushButton::clicked, this, roephaak(bijvariabele));
     connect(menuvariabele, &QAction::triggered, this, roephaak(bijvariabele));
     connect(knopsplitsen, &QPushButton::clicked, this, roephaak(bijsplitsen));
@@ -319,12 +321,30 @@ void Tshowhistform::titel()
     }
 }
 
+void Tshowhistform::zorovuze()
+{
+    if (!model.variabele() || model.frekwenties.Count() == 0)
+        return;
+    verdwijneditor();
+    {
+        Tstatplotform w(this);
+        w.HelpContext = 320;
+        vulhistogramzorovuze(w.Chart1, model, setup_.gesplitst);
+        w.vernieuw();
+        w.exec();
+    }
+    showeditor();
+}
+
 void Tshowhistform::normaalpapier()
 {
     if (model.groepstatistieken.empty() || !model.groepstatistieken.front().blok)
         return;
     if (!normaalform) {
-        normaalform = new TNormaalform(nullptr);
+        // A window of its own, owned by this one: a modal histogram does not
+        // block it, and it goes when this window goes.
+        normaalform = new TNormaalform(this);
+        normaalform->setWindowModality(Qt::NonModal);
         normaalform->eigenaar = this;
     }
     koppelnormaalplot();
@@ -346,10 +366,9 @@ void Tshowhistform::koppelnormaalplot()
     normaalform->tekenen();
 }
 
-void Tshowhistform::closeEvent(QCloseEvent* e)
+void Tshowhistform::bijsluitenstart()
 {
     // The normal plot reads this window's data: it goes with it.
     if (normaalform)
         normaalform->close();
-    TshoweditForm::closeEvent(e);
 }

@@ -5,15 +5,17 @@
 // its highlight; a new size or switch draws the picture anew.
 //
 // The buttons that lead to other subsystems (picture output, Word, the
-// chart window, the variable picker, the split and class dialogs) call the
-// hooks below; the windows that own those dialogs wire them.
+// variable picker, the split and class dialogs) call the hooks below; the
+// windows that own those dialogs wire them. "Zorovuze" opens the chart
+// window of this library with the frequencies, "Norm.papier" the normal
+// plot beside this window.
 #include <functional>
 
 #include <QPointer>
 
 #include "charts/diagram.h"
 #include "charts/diagrambeeld.h"
-#include "shell/base/showeditform.h"
+#include "charts/ui/showallkind.h"
 
 class QAction;
 class QCheckBox;
@@ -26,7 +28,7 @@ class TNormaalform;
 class tdiagramvlak;
 class tsetup;
 
-class Tshowhistform : public TshoweditForm {
+class Tshowhistform : public Tshowallkind {
     Q_OBJECT
 public:
     explicit Tshowhistform(tsetup& setup, bool staaf, QWidget* parent = nullptr);
@@ -48,7 +50,6 @@ public:
     // Hooks to the other subsystems.
     std::function<void(const QImage&)> bijuitvoer;  // "Uitvoer": picture output
     std::function<void(const QImage&)> bijword;     // "Word"
-    std::function<void()> bijzorovuze;              // "Zorovuze": the chart window
     std::function<void()> bijvariabele;             // "Variabele": another variable
     std::function<void()> bijsplitsen;              // "Splitsen": the split dialog
     std::function<void()> bijindeling;              // "Indeling": the class dialog
@@ -71,13 +72,17 @@ public:
     QAction* knoppenzichtbaar = nullptr;
     QPointer<TNormaalform> normaalform;
 
+    // "Zorovuze": the frequencies in the chart window, modally.
+    void zorovuze();
+    // "Norm.papier": the normal plot beside this window, not modal.
+    void normaalpapier();
+
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void bijsluitenstart() override;
 
 private:
     void schikking(int tag);
     void muis(QPoint p);
-    void normaalpapier();
     void koppelnormaalplot();
     void titel();
     void neemvinkjesover();

@@ -7,6 +7,7 @@
 
 #include "charts/ui/diagramvlak.h"
 #include "core/help.h"
+#include "output/ui/plaatjes.h"
 
 namespace {
 constexpr int normvenstertopic = 1120;
@@ -55,10 +56,7 @@ TNormaalform::TNormaalform(QWidget* parent) : QDialog(parent)
     connect(bestelijn1, &QCheckBox::toggled, this, volg);
     connect(bestelijn2, &QCheckBox::toggled, this, volg);
     connect(help, &QPushButton::clicked, this, [] { toonhelp(normvenstertopic); });
-    connect(print, &QPushButton::clicked, this, [this] {
-        if (bijprint)
-            bijprint(plaatje());
-    });
+    connect(print, &QPushButton::clicked, this, [this] { printen(); });
     connect(sluiten, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -69,6 +67,12 @@ void TNormaalform::tekenen()
 }
 
 const QImage& TNormaalform::plaatje() { return vlak->plaatje(); }
+
+void TNormaalform::printen()
+{
+    const QImage beeld = plaatje();
+    printplaatje(beeld, this);
+}
 
 void TNormaalform::zetgedokt(bool gedokt)
 {
@@ -82,6 +86,24 @@ void TNormaalform::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     bestelijn2->adjustSize();
-    bestelijn2->move(8, height() - 20 - bestelijn2->height() / 2);
+    bestelijn2->move(8, height() - 20);
     bestelijn2->raise();
+}
+
+void TNormaalform::meldgesloten()
+{
+    if (auto melden = std::move(bijsluiten); melden && dockplaats)
+        melden();
+}
+
+void TNormaalform::closeEvent(QCloseEvent* e)
+{
+    meldgesloten();
+    QDialog::closeEvent(e);
+}
+
+void TNormaalform::done(int r)
+{
+    meldgesloten();
+    QDialog::done(r);
 }

@@ -2,7 +2,9 @@
 // The normal probability plot window ("Normaliteitsplot"): the plot of
 // charts/normaalplot.h in a paint box, with the check box for the fitted
 // line and the buttons "Help", "&Print" and "&Sluiten" below it. Opened
-// beside the histogram window; the opener keeps the data it hands over.
+// beside the histogram window (owned by it, not modal, so that a modal
+// histogram does not block it) and docked in the normal-plot container;
+// the opener keeps the data it hands over.
 #include <functional>
 
 #include <QDialog>
@@ -24,6 +26,8 @@ public:
     tnormaalplot plot;
     QPointer<QObject> eigenaar;
     QWidget* dockplaats = nullptr;
+    // Docked: tells the container, once, that the window closes.
+    std::function<void()> bijsluiten;
 
     // Draws the plot anew, as after a change of its data.
     void tekenen();
@@ -32,9 +36,8 @@ public:
     // Docked in a container: the bottom panel makes way for the second box.
     void zetgedokt(bool gedokt);
 
-    // Hook for the picture output, which "&Print" hands the picture to; to
-    // be wired to the output layer's picture form.
-    std::function<void(const QImage&)> bijprint;
+    // "&Print": the plot to the picture output, where it is printed.
+    void printen();
 
     QCheckBox* bestelijn1 = nullptr;  // in the bottom panel
     QCheckBox* bestelijn2 = nullptr;  // on the window, for the docked window
@@ -42,7 +45,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void done(int r) override;
 
 private:
+    void meldgesloten();
     QWidget* onderpaneel_ = nullptr;
 };

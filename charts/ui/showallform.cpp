@@ -2,17 +2,19 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekdialogen.h"
-#include "charts/ui/grafiekhaken.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
-#include "datasheet/ui/databladcommandos.h"
+#include "output/ui/plaatjes.h"
 #include "shell/base/gedeeldevensters.h"
 #include "shell/base/opdrachtkoppeling.h"
 
@@ -26,6 +28,40 @@ QWidget* showallrij(const char* naam)
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(2);
     return w;
+}
+
+// A docked child under a grip with a button that closes it.
+QWidget* showalldokvak(QWidget* kind, QWidget* rij)
+{
+    auto* vak = new QFrame(rij);
+    vak->setObjectName(QStringLiteral("dokvak"));
+    vak->setFrameShape(QFrame::StyledPanel);
+    auto* kolom = new QVBoxLayout(vak);
+    kolom->setContentsMargins(1, 1, 1, 1);
+    kolom->setSpacing(0);
+    auto* greep = new QWidget(vak);
+    greep->setObjectName(QStringLiteral("greep"));
+    greep->setAutoFillBackground(true);
+    greep->setBackgroundRole(QPalette::Button);
+    auto* rijgreep = new QHBoxLayout(greep);
+    rijgreep->setContentsMargins(4, 0, 0, 0);
+    rijgreep->setSpacing(2);
+    auto* sluit = new QToolButton(greep);
+    sluit->setObjectName(QStringLiteral("sluiten"));
+    sluit->setAutoRaise(true);
+    sluit->setIcon(sluit->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    sluit->setIconSize(QSize(10, 10));
+    sluit->setToolTip(QStringLiteral("Sluiten"));
+    rijgreep->addStretch(1);
+    rijgreep->addWidget(sluit);
+    kolom->addWidget(greep);
+    // Docked, the child's own menu makes way for the container's.
+    for (QMenuBar* m : kind->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
+        m->hide();
+    kind->setParent(vak, Qt::Widget);
+    kolom->addWidget(kind, 1);
+    QObject::connect(sluit, &QToolButton::clicked, kind, [kind] { kind->close(); });
+    return vak;
 }
 
 } // namespace
@@ -144,17 +180,22 @@ bool Tshowallbasis::startkind(int code, bool boven)
     if (!w)
         return false;
     QWidget* rij = boven ? Panel1 : Panel2;
-    w->setParent(rij, Qt::Widget);
-    w->setProperty("showallboven", boven);
+    QWidget* vak = showalldokvak(w, rij);
+    vak->setProperty("showallboven", boven);
     // Docked side by side, the children of a row share its width evenly.
-    static_cast<QBoxLayout*>(rij->layout())->addWidget(w, 1);
+    static_cast<QBoxLayout*>(rij->layout())->addWidget(vak, 1);
     w->show();
+    dokvakken[code] = vak;
     k->gedokt(rij, [this, code] { maaknil(code); });
-    // A child freed without a word is forgotten as well.
-    connect(w, &QObject::destroyed, this, [this, code] {
-        if (kinderen.count(code))
-            maaknil(code);
-    });
+    // A child freed without a word is forgotten as well, once it is gone
+    // (while it is being destroyed it can no longer be reached as itself).
+    connect(
+        w, &QObject::destroyed, this,
+        [this, code] {
+            if (kinderen.count(code))
+                maaknil(code);
+        },
+        Qt::QueuedConnection);
     kinderen[code] = std::move(k);
     return true;
 }
@@ -162,7 +203,10 @@ bool Tshowallbasis::startkind(int code, bool boven)
 void Tshowallbasis::prepform()
 {
     eerstekeer = false;
-    if (variabele) {
+    // The normal-plot container has its division from preparevariabele.
+    if (variabele && !indeling) {
+        if (huidigesetup)
+            huidigesetup->bepaalextremen(*variabele);
         indeling = tindeling::Createkopie(*variabele->indeling);
         indeling->variabele = variabele;
     }
@@ -214,6 +258,13 @@ void Tshowallbasis::maaknil(int code)
             }
             kinderen.erase(i);
         }
+        if (const auto v = dokvakken.find(code); v != dokvakken.end()) {
+            if (v->second) {
+                v->second->hide();
+                v->second->deleteLater();
+            }
+            dokvakken.erase(v);
+        }
         if (const auto m = kindmenus.find(code); m != kindmenus.end())
             m->second->setVisible(false);
     }
@@ -223,9 +274,9 @@ void Tshowallbasis::maaknil(int code)
 void Tshowallbasis::layoutrijen()
 {
     bool boven = false, onder = false;
-    for (const auto& [code, k] : kinderen)
-        if (QWidget* w = k->venster())
-            (w->property("showallboven").toBool() ? boven : onder) = true;
+    for (const auto& [code, vak] : dokvakken)
+        if (vak && kind(code))
+            (vak->property("showallboven").toBool() ? boven : onder) = true;
     Panel1->setVisible(boven);
     Panel2->setVisible(onder);
     if (boven && onder) {
@@ -234,27 +285,18 @@ void Tshowallbasis::layoutrijen()
     }
 }
 
-QImage Tshowallbasis::plaatje() { return grab().toImage(); }
+QImage Tshowallbasis::plaatje() { return splitter->grab().toImage(); }
+
+void Tshowallbasis::Printen1Click()
+{
+    const QImage beeld = plaatje();
+    printplaatje(beeld, this);
+}
 
 void Tshowallbasis::Indeling1Click()
 {
-    if (!indeling)
-        return;
-    if (!grafiekdialogen().indeling) {
-        meldcommandonietbeschikbaar("Indeling");
-        return;
-    }
-    auto kopie = tindeling::Createkopie(*indeling);
-    bool meenemen = false;
-    if (!grafiekdialogen().indeling(this, *kopie, meenemen))
-        return;
-    indeling = std::move(kopie);
-    if (meenemen && variabele) {
-        auto eigen = tindeling::Createkopie(*indeling);
-        eigen->variabele = variabele;
-        variabele->indeling = std::move(eigen);
-    }
-    werkkinderenbij();
+    if (ontwerpvensterindeling(this, indeling))
+        werkkinderenbij();
 }
 
 // ---- Tshowallform ----
@@ -265,8 +307,7 @@ Tshowallform::Tshowallform(tvariabele* v, QWidget* ouder) : Tshowallbasis(tshowa
     variabele = v;
     QMenu* m = menubalk->addMenu(QStringLiteral("&Algemeen"));
     connect(m->addAction(QStringLiteral("&Indeling")), &QAction::triggered, this, [this] { Indeling1Click(); });
-    connect(m->addAction(QStringLiteral("Printen")), &QAction::triggered, this,
-            [this] { grafiekplaatjeuitvoer(this, plaatje(), false); });
+    connect(m->addAction(QStringLiteral("Printen")), &QAction::triggered, this, [this] { Printen1Click(); });
     connect(m->addAction(QStringLiteral("Datatabel")), &QAction::triggered, this, [this] { close(); });
     Variabele1 = menubalk->addMenu(QStringLiteral("&Variabele"));
     m = kindmenu(showallstaaf, "&Staafdiagram");
@@ -318,8 +359,7 @@ Tnormaalplotform::Tnormaalplotform(QWidget* ouder) : Tshowallbasis(tshowallsoort
     setObjectName(QStringLiteral("normaalplotform"));
     QMenu* m = menubalk->addMenu(QStringLiteral("&Algemeen"));
     connect(m->addAction(QStringLiteral("&Indeling")), &QAction::triggered, this, [this] { Indeling1Click(); });
-    connect(m->addAction(QStringLiteral("Printen")), &QAction::triggered, this,
-            [this] { grafiekplaatjeuitvoer(this, plaatje(), false); });
+    connect(m->addAction(QStringLiteral("Printen")), &QAction::triggered, this, [this] { Printen1Click(); });
     connect(m->addAction(QStringLiteral("Hoofdmenu")), &QAction::triggered, this, [this] { close(); });
     Variabele1 = menubalk->addMenu(QStringLiteral("Variabele"));
     m = kindmenu(showallstaaf, "&Staafdiagram");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QPointer>
 
 #include "charts/ui/showallkinderen.h"
 #include "core/statistiek.h"
@@ -37,6 +38,8 @@ public:
     // The children by code; absent while not started or closed.
     std::map<int, std::unique_ptr<tshowallkind>> kinderen;
     tshowallkind* kind(int code) const;
+    // The frame of each docked child: a grip with a close button.
+    std::map<int, QPointer<QWidget>> dokvakken;
 
     QWidget* Panel1 = nullptr;  // top row
     QWidget* Panel2 = nullptr;  // bottom row
@@ -52,8 +55,10 @@ public:
     virtual void preparevariabele(tvariabele* v) = 0;
     void prepform();
     void layoutrijen();
-    // The container's window as a picture ("Printen").
+    // The docked children as one picture, and "Printen": that picture to
+    // the picture output, which prints it through the print gate.
     QImage plaatje();
+    void Printen1Click();
     void Indeling1Click();
     // The values handed to the children.
     virtual tshowallinhoud inhoud() const;

@@ -2,9 +2,7 @@
 // The child windows of the two show-all containers, through one table of
 // makers per container: each child kind registers under its code, and a
 // container docks the children whose maker exists and whose profile
-// switch is on. A window built later (the histogram, the box plot, the
-// normal plot, the frequency table, the statistics) registers its maker
-// here and replaces any stand-in.
+// switch is on.
 //
 // Codes (those the children report when they close):
 //   Tshowallform:     1 bar diagram, 2 line diagram, 3 pie chart,
@@ -72,12 +70,15 @@ public:
 
 using tshowallkindmaker = std::function<std::unique_ptr<tshowallkind>(const tshowallinhoud& inhoud)>;
 
+// A child's own copy of the container's division (or, without one, of the
+// variable's), with the variable set; null without a variable.
+std::unique_ptr<tindeling> showallkopie(const tshowallinhoud& inhoud);
+
 // Registers (or, with an empty maker, removes) the maker of a child.
 void zetshowallkind(tshowallsoort soort, int code, tshowallkindmaker maker);
 const tshowallkindmaker* zoekshowallkind(tshowallsoort soort, int code);
 
-// The children this library has: the pie chart and the sequence plot, and
-// stand-ins for the bar and line diagram (the frequencies in the chart
-// view), the frequency table and the statistics (their tables) until those
-// windows register their own.
+// Registers every child window: the bar and line diagram, the pie chart,
+// the box plot, the statistics and the frequency table, the normal plot and
+// the sequence plot.
 void koppelshowallkinderen();

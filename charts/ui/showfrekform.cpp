@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/frekstattabellen.h"
+#include "charts/ui/grafiekdialogen.h"
 #include "charts/ui/splitsenform.h"
 #include "core/help.h"
 #include "core/indeling.h"
@@ -268,21 +269,11 @@ void Tshowfrekform::Button1Click()
 {
     if (!indeling || !indeling->variabele)
         return;
-    auto kopie = tindeling::Createkopie(*indeling);
-    kopie->variabele = indeling->variabele;
-    bool meenemen = false;
     verdwijneditor();
-    const bool ok = ontwerpsplitsindeling(this, *kopie, meenemen);
+    const bool ok = ontwerpvensterindeling(this, indeling);
     showeditor();
-    if (!ok)
-        return;
-    indeling = std::move(kopie);
-    if (meenemen) {
-        auto eigen = tindeling::Createkopie(*indeling);
-        eigen->variabele = indeling->variabele;
-        indeling->variabele->indeling = std::move(eigen);
-    }
-    vernieuw();
+    if (ok)
+        vernieuw();
 }
 
 void Tshowfrekform::Button3Click()

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "datasheet/ui/basisontwerp.h"
-#include "platform/taal.h"
+#include "shell/base/modulestart.h"
 
 namespace {
 
@@ -49,11 +49,7 @@ const tdatabladcommando* zoekdatabladcommando(const std::string& handler)
     return i == t.end() ? nullptr : &i->second;
 }
 
-void meldcommandonietbeschikbaar(const std::string& caption)
-{
-    TaalMessageDlg("\"" + zonderampersand(caption) + "\" is nog niet beschikbaar in deze versie.", "",
-                   mtInformation, mbOK);
-}
+void meldcommandonietbeschikbaar(const std::string& caption) { meldnietindezeversie(zonderampersand(caption)); }
 
 void voerdatabladcommandouit(Tppnform& blad, const std::string& handler, const std::string& caption, int tag)
 {

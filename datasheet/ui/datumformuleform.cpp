@@ -204,6 +204,8 @@ void Tdatumformuleform::Button1Click(int tag)
     for (int i = 0; i < 6; ++i)
         posities[i] = *plekken[i] ? setup->variabelen->IndexOf(*plekken[i]) : -1;
     setup->vervangvariabele(nullptr, std::move(nieuw), -2);
+    if (naherstructureren)
+        naherstructureren();
     for (int i = 0; i < 6; ++i)
         *plekken[i] = posities[i] >= 0 ? setup->variabelen->Items(posities[i]) : nullptr;
     tvariabele* v = setup->variabelen->Last();

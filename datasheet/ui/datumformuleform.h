@@ -4,6 +4,8 @@
 // a search text. Each page can design its target on the spot.
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -18,6 +20,9 @@ public:
     explicit Tdatumformuleform(QWidget* ouder = nullptr);
 
     tsetup* setup = nullptr;
+    // Told when a new target variable restructured the data set, so that
+    // the window behind, which goes on drawing, lets go of the old objects.
+    std::function<void()> naherstructureren;
     // For the script window: only the date page, whose OK gives the line
     // without converting anything.
     bool alleenregel = false;

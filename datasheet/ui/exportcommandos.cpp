@@ -1,6 +1,7 @@
 #include "datasheet/ui/exportcommandos.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QSaveFile>
 
 #include "core/profile/instelobject.h"
@@ -78,6 +79,9 @@ void SpeedButton7Click(Tppnform& blad)
     if (!huidigesetup || !exportenmag())
         return;
     blad.verdwijneditor();
-    exporteernaarspreadsheet(*huidigesetup, &blad);
+    // The workbook lies in a folder of this run: the status line says where.
+    if (exporteernaarspreadsheet(*huidigesetup, &blad))
+        blad.statuspaneel1->setText(QStringLiteral("Werkboek geschreven: ") +
+                                    QString::fromStdString(exportwerkboekpad()));
     blad.showeditor();
 }

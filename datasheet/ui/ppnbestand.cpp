@@ -125,7 +125,7 @@ bool Tppnform::openbestand(const std::string& naam)
     // A damaged file opens as a new, unnamed data set, so saving can never
     // put an empty data set in its place.
     if (gelezen.uitkomst == tgelezenbestand::beschadigd)
-        TaalMessageDlg(gelezen.melding, "", mtWarning, mbOK);
+        TaalMessageDlg(openmelding(gelezen), "", mtWarning, mbOK);
     {
         tnietekenen stil(bezig);
         vervangsetup(std::move(gelezen.setup));
@@ -204,7 +204,9 @@ void Tppnform::Koppelen1Click()
         return;
     tgelezenbestand gelezen = leesdatabestand(dlg.FileName);
     if (gelezen.uitkomst != tgelezenbestand::gelukt) {
-        TaalMessageDlg(gelezen.melding, "Koppelen", mtWarning, mbOK);
+        // Nothing was opened: the data set stays as it was.
+        TaalMessageDlg("Het bestand kon niet worden gelezen en is niet gekoppeld.\n" + gelezen.melding, "Koppelen",
+                       mtWarning, mbOK);
         return;
     }
     std::string melding;

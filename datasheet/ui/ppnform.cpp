@@ -432,11 +432,17 @@ void Tppnform::maakpopups()
     item(PopupMenu1, "Wijzigen1", "&Wijzigen", metvariabele([this] { Wijzigen1Click(); }));
     later(PopupMenu1, "Datatransformatie1", "Omrekenen", "Omrekenen1Click", 1);
     item(PopupMenu1, "Verwijderkenmerk1", "&Verwijder", metvariabele([this] { Verwijderkenmerk1Click(); }));
-    later(PopupMenu1, "Sorteren2", "Sorteren", "Oplopend1Click", 3);
+    QMenu* sorteren = PopupMenu1->addMenu(QStringLiteral("&Sorteren"));
+    items_["Sorteren2"] = sorteren->menuAction();
+    later(sorteren, "Oplopend2", "&Oplopend", "Oplopend1Click", 3);
+    later(sorteren, "Aflopend2", "&Aflopend", "Oplopend1Click", 4);
     PopupMenu1->addSeparator();
     later(PopupMenu1, "Splitsen1", "Splitsen", "Splitsen2Click");
     later(PopupMenu1, "Splitsingopheffen2", "Splitsing opheffen", "Splitsingopheffen1Click");
-    later(PopupMenu1, "Selectiefilter1", "Selectiefilter", "Doorselectie1Click", 1);
+    QMenu* filter = PopupMenu1->addMenu(QStringLiteral("Selectiefilter"));
+    items_["Selectiefilter1"] = filter->menuAction();
+    later(filter, "Filter1", "Filter", "Doorselectie1Click", 1);
+    later(filter, "Formulefilter1", "Formulefilter", "Selecteren2Click");
     later(PopupMenu1, "Verwijdernietgeselecteerderecords1", "Verwijder niet-geselecteerde records",
           "Verwijderennietgeselecteerderecords1Click");
     later(PopupMenu1, "Selectieopheffen2", "Selectie opheffen", "Selecterenopheffen1Click");

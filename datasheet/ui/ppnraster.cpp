@@ -20,6 +20,7 @@
 #include "datasheet/ui/bladraster.h"
 #include "datasheet/ui/databladcommandos.h"
 #include "datasheet/ui/ppnform.h"
+#include "datasheet/ui/recordvensters.h"
 #include "platform/beep.h"
 #include "platform/taal.h"
 
@@ -348,6 +349,11 @@ void Tppnform::DrawGrid1KeyPress(QChar& key, bool opkaart)
         systeembeep();
         key = QChar();
         return;
+    case ttoetsuitkomst::decimaalteken:
+        systeembeep();
+        key = QChar();
+        TaalMessageDlg(decimaaltekenmelding(*v), "", mtWarning, mbOK);
+        return;
     case ttoetsuitkomst::kieslijst:
         key = QChar();
         zetbewerkbaar(grid, false);
@@ -548,30 +554,15 @@ void Tppnform::Button1Click()
     tpersoon* r = rasterrecord(DrawGrid1->Row());
     if (!v || !r || v->soort != soortmemo)
         return;
-    // A plain editor until the memo editor of the record commands is in.
-    QDialog d(this);
+    Tmaakmemoform d(this);
     d.setWindowTitle(QString::fromStdString("Memo " + v->naam));
-    auto* l = new QVBoxLayout(&d);
-    auto* tekst = new QPlainTextEdit;
     const std::string* oud = r->geeftekst(v->positie - 1);
-    tekst->setPlainText(oud ? QString::fromStdString(*oud) : QString());
-    tekst->setReadOnly(vastestructuur);
-    l->addWidget(tekst);
-    auto* knoppen = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    auto* annuleren = new QPushButton(QStringLiteral("Annuleren"));
-    knoppen->addStretch();
-    knoppen->addWidget(ok);
-    knoppen->addWidget(annuleren);
-    l->addLayout(knoppen);
-    connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
-    connect(annuleren, &QPushButton::clicked, &d, &QDialog::reject);
-    d.resize(420, 300);
-    const QPoint onder = Button1->mapToGlobal(QPoint(0, Button1->height()));
-    d.move(onder);
+    d.Memo1->setPlainText(oud ? QString::fromStdString(*oud) : QString());
+    d.Memo1->setReadOnly(vastestructuur);
+    d.move(Button1->mapToGlobal(QPoint(0, Button1->height())));
     if (d.exec() != QDialog::Accepted || vastestructuur)
         return;
-    const std::string nieuw = tekst->toPlainText().toStdString();
+    const std::string nieuw = d.Memo1->toPlainText().toStdString();
     tgegrecord w;
     w.tekst = nieuw.empty() ? nullptr : &nieuw;
     huidigesetup->zetwaarde(*v, *r, w);

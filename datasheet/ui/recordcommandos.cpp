@@ -44,7 +44,7 @@ void Oplopend1Click(Tppnform& blad, int tag)
     if (!huidigesetup)
         return;
     const tvariabele* v = nullptr;
-    if (tag == 3) {
+    if (tag == 3 || tag == 4) {
         v = blad.popupvariabele;
     } else {
         Teenvarform& kies = eenvarform();
@@ -60,7 +60,7 @@ void Oplopend1Click(Tppnform& blad, int tag)
     }
     if (!v || huidigesetup->variabelen->IndexOf(v) < 0)
         return;
-    sorteerrecords(*huidigesetup, *v, tag != 2);
+    sorteerrecords(*huidigesetup, *v, tag == 1 || tag == 3);
     vernieuwblad(blad, false);
 }
 
@@ -275,15 +275,20 @@ void Datumvariabele1Click(Tppnform& blad, int)
 {
     if (!structuurvrij(blad))
         return;
-    blad.bezig = 1;
+    // The grid stays drawn behind the dialog; a variable designed in it
+    // rebuilds the sheet at once, before the next paint.
     Tdatumformuleform f(&blad);
     f.setup = huidigesetup;
+    f.naherstructureren = [&blad] {
+        blad.popupvariabele = blad.huidigevariabele = nullptr;
+        huidigesetup->maaklegerecord();
+        vernieuwblad(blad, false);
+    };
     f.prepareform();
     blad.verdwijneditor();
     const int aantal = huidigesetup->variabelen->Count();
     const bool ok = f.exec() == QDialog::Accepted;
     blad.showeditor();
-    blad.bezig = 0;
     if (ok || huidigesetup->variabelen->Count() != aantal) {
         blad.popupvariabele = blad.huidigevariabele = nullptr;
         huidigesetup->maaklegerecord();

@@ -1,8 +1,9 @@
 #pragma once
 // The data sheet's record, selection and transformation commands and its
 // design dialogs, registered under their handler names:
-//   Oplopend1Click (tag 1 ascending, 2 descending through the picker; tag 3
-//   the pop-up's variable, ascending), Verwijderenrecords1Click,
+//   Oplopend1Click (tag 1 ascending, 2 descending through the picker; tags
+//   3 and 4 the pop-up's variable, ascending and descending),
+//   Verwijderenrecords1Click,
 //   Verwijderennietgeselecteerderecords1Click, Selecterenopheffen1Click,
 //   Doorselectie1Click (tag 1: from the variable pop-up), Selecteren2Click,
 //   Steekproef1Click, Splitsingopheffen1Click, Omrekenen1Click (tag 1: the

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "core/help.h"
 #include "datasheet/ui/gedeeldvenster.h"
 
 Tselmultiform::Tselmultiform(QWidget* ouder) : Ttweelijstenform(ouder, "Items")
@@ -22,6 +23,8 @@ Tselmultiform::Tselmultiform(QWidget* ouder) : Ttweelijstenform(ouder, "Items")
     raster->addLayout(knoppen, 2, 0, 1, 3);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    // The caller's topic: a help button that does nothing would fail in silence.
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { toonhelp(HelpContext); });
 }
 
 void Tselmultiform::wis()

@@ -11,7 +11,7 @@ public:
     explicit Tselmultiform(QWidget* ouder = nullptr);
 
     QPushButton* BitBtn1;  // OK
-    QPushButton* BitBtn2;  // "&Help", no action
+    QPushButton* BitBtn2;  // "&Help": the caller's `HelpContext`
     QPushButton* BitBtn3;  // "Annuleren"
 
     // When set the moves do nothing: the lists are only shown.

@@ -58,6 +58,8 @@ Tselsplitsform::Tselsplitsform(QWidget* ouder) : QDialog(ouder)
     l->addLayout(onder);
 
     connect(ComboBox2, &QLineEdit::textChanged, this, [this] { ComboBox2Change(); });
+    // Enter checks the formula; with a fault OK stays off and the caret goes to it.
+    connect(ComboBox2, &QLineEdit::returnPressed, this, [this] { controleer(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { ComboBox2->clear(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { toonoverzicht(overzicht, this, toetsen->aangeboden()); });
     connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
@@ -96,9 +98,15 @@ void Tselsplitsform::ComboBox2Change()
         if (code.foutpositie >= 0)
             m += QStringLiteral(" (positie %1)").arg(code.foutpositie + 1);
         foutlabel->setText(m);
-        if (code.foutpositie >= 0)
-            ComboBox2->setCursorPosition(std::min<int>(code.foutpositie, ComboBox2->text().size()));
     }
+}
+
+void Tselsplitsform::controleer()
+{
+    ComboBox2Change();
+    // Only now the caret goes to the fault: while typing it stays where the user types.
+    if (setup && !code.gelukt && code.foutpositie >= 0)
+        ComboBox2->setCursorPosition(std::min<int>(code.foutpositie, ComboBox2->text().size()));
 }
 
 void Tselsplitsform::Button13Click()

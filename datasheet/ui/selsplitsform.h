@@ -39,6 +39,8 @@ public:
     // button when records are excluded, and fills the variable buttons.
     void prepareform();
     void ComboBox2Change();
+    // Checks the formula as Enter does: a fault puts the caret at its place.
+    void controleer();
     void Button13Click();
 
     void done(int r) override;

@@ -166,6 +166,7 @@ void Importeren1Click(Tppnform& blad)
         TaalMessageDlg(gelezen.melding, "", mtWarning, mbOK);
         return;
     }
+    const std::string gereed = tekstimportgereed(gelezen);
     neemimportover(blad, std::move(gelezen.setup));
-    TaalMessageDlg("Importeren gereed", "", mtInformation, mbOK);
+    TaalMessageDlg(gereed, "", mtInformation, mbOK);
 }

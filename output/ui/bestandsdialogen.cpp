@@ -39,8 +39,8 @@ public:
         setAcceptMode(d.soort == tbestandsdialoog::opslaan ? AcceptSave : AcceptOpen);
         setFileMode(d.soort == tbestandsdialoog::openen && d.bestandmoetbestaan && !d.adrestoegestaan ? ExistingFile
                                                                                                       : AnyFile);
-        if (!d.standaardextensie.empty())
-            setDefaultSuffix(QString::fromStdString(d.standaardextensie));
+        // No default suffix here: Qt would add it to a typed name before our
+        // checks, so a file without an extension could not be opened.
         const QStringList f = qtfilters(d.filter);
         setNameFilters(f);
         if (d.filterindex >= 0 && d.filterindex < f.size())
@@ -101,7 +101,10 @@ bool tbestandsdialoog::controleernaam(std::string& gekozen) const
         gekozen = adres;
         return true;
     }
-    if (!standaardextensie.empty() && !heeftextensie(gekozen))
+    // A file to open is taken by the name as chosen when it is there; the
+    // default extension is for a name that is not.
+    const bool bestaatzo = soort == openen && QFileInfo(QString::fromStdString(gekozen)).isFile();
+    if (!bestaatzo && !standaardextensie.empty() && !heeftextensie(gekozen))
         gekozen += "." + standaardextensie;
     const QFileInfo f(QString::fromStdString(gekozen));
     if (mapmoetbestaan && !f.absoluteDir().exists()) {
@@ -193,7 +196,7 @@ Tdialogform::Tdialogform()
     qbxOpenDialog = maakdialoog("qbxOpenDialog", s::openen, "Openen", "qbx", "QUIBEX bestanden(*.QBX)|*.qbx",
                                 vraagoverschrijven | mapmoetbestaan | bestandmoetbestaan | adrestoegestaan);
     txtOpenDialog = maakdialoog("txtOpenDialog", s::openen, "Tekstbestand openen", "txt",
-                                "ASCII-files |*.txt;*.dat;*.asc|any file|*.*", mapmoetbestaan | bestandmoetbestaan);
+                                "ASCII-files |*.txt;*.dat;*.asc;*.csv|any file|*.*", mapmoetbestaan | bestandmoetbestaan);
     txtSaveDialog = maakdialoog("txtSaveDialog", s::opslaan, "Tekstbestand opslaan", "txt",
                                 "ASCII bestanden|*.txt|alle bestanden|*.*", vraagoverschrijven);
     SaveDialog1 = maakdialoog("SaveDialog1", s::opslaan, "Plaatje opslaan", "jpg",

@@ -1,19 +1,18 @@
 #include "output/ui/spreadsheetexport.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <memory>
 #include <vector>
 
 #include "core/setup.h"
 #include "output/spreadsheetschrijver.h"
+#include "platform/openurl.h"
 #include "platform/taal.h"
 
 namespace {
@@ -46,11 +45,19 @@ std::string nieuwwerkboekpad()
     return QDir(map.path()).filePath(QStringLiteral("Quibex-uitvoer.xlsx")).toStdString();
 }
 
+void meldgeenrekenblad(const std::string& pad)
+{
+    TaalMessageDlg("Het werkboek is geschreven als " + pad +
+                       ", maar er is geen rekenbladprogramma om het te openen.",
+                   "", mtInformation, mbOK);
+}
+
+// A launcher that finds no program for the workbook says so later.
 bool openwerkboek(const std::string& pad)
 {
     if (opener())
         return opener()(pad);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pad)));
+    return openlokaalbestand(pad, [pad] { meldgeenrekenblad(pad); });
 }
 
 } // namespace
@@ -109,9 +116,7 @@ bool vulsheet(const tsetup& d, QWidget* ouder)
         return false;
     }
     if (!openwerkboek(w.pad))
-        TaalMessageDlg("Het werkboek is geschreven als " + w.pad +
-                           ", maar er is geen rekenbladprogramma om het te openen.",
-                       "", mtInformation, mbOK);
+        meldgeenrekenblad(w.pad);
     return af;
 }
 

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/taal.h"
+
 namespace {
 
 std::map<int32_t, tstarter>& starters()
@@ -30,4 +32,9 @@ tstarter geregistreerdestarter(int32_t code)
 {
     const auto it = starters().find(code);
     return it == starters().end() ? nullptr : it->second;
+}
+
+void meldnietindezeversie(const std::string& wat)
+{
+    TaalMessageDlg("\"" + wat + "\" is nog niet beschikbaar in deze versie.", "", mtInformation, mbOK);
 }

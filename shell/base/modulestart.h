@@ -28,6 +28,10 @@ void registreerstarter(std::initializer_list<int32_t> codes, tstarter starter);
 // The registered starter of a code; null when the module is not in the program.
 tstarter geregistreerdestarter(int32_t code);
 
+// Says that what the user asked for is not in this version yet:
+// "\"<wat>\" is nog niet beschikbaar in deze versie."
+void meldnietindezeversie(const std::string& wat);
+
 // The usual starter: a new window without owner that frees itself when it
 // closes; its prepareform(), the row's title (zettitel) and page (zetpagina)
 // when the window has them, then the window's own steps, then shown

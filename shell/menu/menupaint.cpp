@@ -353,8 +353,9 @@ void Tmenuform::legtegelsuit()
         }
         return;
     }
-    // A right-hand tile low enough to reach the button notch ends left of it.
-    const int notchboven = H - 3 * u - d.b - u / 4;
+    // A right-hand tile that reaches down into the button notch ends left of
+    // it; one that stands above the notch keeps its full width.
+    const int notchboven = H - 3 * u - d.b;
     for (int pos = 1; pos <= aantalposities; ++pos) {
         tmenukeuze& k = keuze(pos);
         if (!k.zichtbaar)

@@ -10,13 +10,19 @@
 #include "charts/ui/showallform.h"
 #include "charts/ui/showallkinderen.h"
 #include "charts/ui/statplotkoppeling.h"
+#include "datasheet/ui/databladcommandos.h"
 #include "datasheet/ui/databladuitvoer.h"
 #include "datasheet/ui/importexportcommandos.h"
 #include "datasheet/ui/lanceer.h"
+#include "datasheet/ui/ppnform.h"
 #include "datasheet/ui/recordcommandos.h"
 #include "datasheet/ui/zorovuzekolommen.h"
 #include "datasheet/ui/startdatablad.h"
+#include "modules/regression/ui/puntenwolkkoppeling.h"
+#include "modules/regression/ui/regresptstart.h"
+#include "modules/distributions/ui/verdelingstart.h"
 #include "output/ui/bestandsdialogen.h"
+#include "shell/menu/aboutbox.h"
 #include "shell/startup/resourcesform.h"
 
 // A module library is linked into qbx_startup, its entry header included
@@ -31,6 +37,11 @@ void koppelmodules()
     koppeldatabladuitvoer();
     // The sheet's commands, then the windows they open.
     koppelrecordcommandos();
+    // "&Info...": the start menu's about box, owned by the sheet.
+    zetdatabladcommando("Info1Click", [](Tppnform& blad, int) {
+        TAboutBox over(&blad);
+        over.exec();
+    });
     koppeluitwisselingcommandos();
     koppelzorovuzekolommen();
     koppelzorovuzecommandos();
@@ -44,6 +55,10 @@ void koppelmodules()
     koppelanovavensters();
     koppelkruisvensters();
     koppelregressievensters();
+    koppelpuntenwolk();
+    registreerstarter(5010, startregrespt);
+    registreerstarter(2001, startbinomiaal);
+    registreerstarter(2002, startnormaal);
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

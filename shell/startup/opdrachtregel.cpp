@@ -12,8 +12,10 @@
 #include "core/mynet.h"
 #include "core/setup.h"
 #include "core/vars.h"
+#include "datasheet/bestandscommandos.h"
 #include "formula/simulatie.h"
 #include "platform/taal.h"
+#include "shell/base/startdocument.h"
 #include "shell/opdracht/opdracht.h"
 #include "shell/opdracht/ui/opdrachtlink.h"
 #include "shell/settings/heeltal.h"
@@ -84,33 +86,20 @@ std::string gezochtals(const std::string& item)
     return QDir::cleanPath(QDir(QString::fromStdString(startmap)).absoluteFilePath(naam)).toStdString();
 }
 
-void leesdatabestand(const std::string& item, bool adres)
+// Read as "Openen" reads: a file that can't be read keeps what there was,
+// a damaged one (or one that is no data file) gives an empty data set; both
+// show the reader's message.
+void leesstartdatabestand(const std::string& item, bool adres)
 {
-    std::unique_ptr<tsetup> d;
-    if (adres) {
-        MemoryStream s;
-        std::string fout;
-        if (!downloadurl(item, s, &fout)) {
-            meld(fout);
-            d = std::make_unique<tsetup>();
-        } else {
-            tleesuitkomst uitkomst;
-            d = tsetup::Createuitstream(s, &uitkomst);
-            if (uitkomst.gelukt) {
-                d->bestandsnaam = bestandsnaamvan(item);
-                d->pad = item;
-            }
-        }
-    } else {
-        try {
-            d = tsetup::Createuitbestand(item);
-        } catch (const std::exception& e) {
-            meld(e.what());
-            return;
-        }
-    }
+    tgelezenbestand gelezen = leesdatabestand(item);
+    if (gelezen.uitkomst != tgelezenbestand::gelukt)
+        TaalMessageDlg(openmelding(gelezen), "", gelezen.uitkomst == tgelezenbestand::onleesbaar ? mtError : mtWarning,
+                       mbOK);
+    // An address that did not answer still starts an empty data sheet.
+    if (gelezen.uitkomst == tgelezenbestand::onleesbaar && !adres)
+        return;
     delete huidigesetup;
-    huidigesetup = d.release();
+    huidigesetup = gelezen.setup ? gelezen.setup.release() : new tsetup();
     startbestandengeladen = true;
     startdatabestand = item;
 }
@@ -148,7 +137,9 @@ void leeslesbestand(const std::string& naam, bool adres)
     lesbestand = naam;
 }
 
-// Documents that wait by name for their module, file or address alike.
+// Documents that wait by name, file or address alike, while their module is
+// not in the program; a module that is reads its kind at once through the
+// reader it registered (shell/base/startdocument.h).
 struct twachtregel {
     const char* extensie;
     std::string* doel;
@@ -159,7 +150,6 @@ const twachtregel wachtregels[] = {
     {".ball", &balbestand},       {".spin", &spinnerbestand},      {".roll", &rollbestand},
     {".boot", &bootbestand},      {".gok", &kiezenbestand},        {".crs", &kruistabelbestand},
     {".par", &paarbestand},       {".mrk", &markovbestand},        {".dst", &verdelingenbestand},
-    // Read at start once their modules are in the program.
     {".poll", &enquetebestand},   {".sample", &samplingbestand},
     {".sample2", &sampling2bestand},
 };
@@ -174,7 +164,7 @@ void pasdocumentregelstoe(const std::string& ext, const std::string& item)
     const std::string& naam = isadres ? adres : bestand;
 
     if (ext == ".qbx") {
-        leesdatabestand(naam, isadres);
+        leesstartdatabestand(naam, isadres);
         return;
     }
     if (ext == ".rtf" || ext == ".rvf") {
@@ -191,6 +181,8 @@ void pasdocumentregelstoe(const std::string& ext, const std::string& item)
             toevalsimulatie = std::move(sim);
         return;
     }
+    if (leesstartdocument(ext, naam, isadres))
+        return;
     for (const twachtregel& r : wachtregels) {
         if (ext == r.extensie) {
             *r.doel = naam;

@@ -13,11 +13,13 @@ void leesparameters(const std::vector<std::string>& argumenten);
 // and "TOONINFO".
 void kiesuitparameters();
 
-// Applies every item in order: data files, assignment texts and lessons are
-// read now (a failed data download is shown and the start goes on), other
-// documents wait by name for their module; "NOSHOW", a start code, and L, T,
-// W, H with 0 to 100 placing the assignment window in percent of the screen.
-// With an assignment, its window's rectangle and visibility come from these.
+// Applies every item in order: data files, experiment definitions,
+// assignment texts and lessons are read now (a failed data download is shown
+// and the start goes on); a module document is read now by the reader its
+// module registered, or waits by name while the module is not in the
+// program; "NOSHOW", a start code, and L, T, W, H with 0 to 100 placing the
+// assignment window in percent of the screen. With an assignment, its
+// window's rectangle and visibility come from these.
 void openparameters(int schermbreedte, int schermhoogte);
 // The same on the primary screen.
 void openparameters();

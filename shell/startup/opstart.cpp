@@ -7,8 +7,10 @@
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "core/setup.h"
+#include "core/toeval.h"
 #include "core/vars.h"
 #include "platform/taal.h"
+#include "platform/vensterplaats.h"
 #include "shell/menu/menuform.h"
 #include "shell/settings/instellijst.h"
 #include "shell/settings/startstaat.h"
@@ -96,6 +98,9 @@ void laadprofielen()
 
 void opstartinitialisatie(const std::vector<std::string>& argumenten, const std::string& programmapad)
 {
+    // Once per start, so no run draws from an unseeded generator and two
+    // starts draw differently.
+    zaaitoeval();
     const QFileInfo programma(QString::fromStdString(programmapad));
     programmamap = metscheiding(programma.absolutePath());
     startmap = metscheiding(QDir::currentPath());
@@ -164,6 +169,7 @@ int startquibex(const std::vector<std::string>& argumenten, const std::string& p
 {
     // The program ends when the main form goes, not when the last menu closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    houdvenstersopscherm();
     laadqtvertalingen();
     merkstartfase("vertalingen");
     opstartinitialisatie(argumenten, programmapad);

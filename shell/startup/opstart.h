@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-// Everything before the first window: the command line, the settings file
-// and its profiles, profile 0 active, the working folder. `programmapad` is
-// the program's own file; the current folder becomes the program's folder.
+// Everything before the first window: the random generator seeded from the
+// clock, the command line, the settings file and its profiles, profile 0
+// active, the working folder. `programmapad` is the program's own file; the
+// current folder becomes the program's folder.
 void opstartinitialisatie(const std::vector<std::string>& argumenten, const std::string& programmapad);
 
 // Loads the profiles of `instellingenbestand` (a default list when it is

@@ -7,6 +7,7 @@
 #include "core/mynet.h"
 #include "core/setup.h"
 #include "core/vars.h"
+#include "datasheet/bestandscommandos.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
 #include "shell/menu/menuform.h"
@@ -50,14 +51,6 @@ bool kiesbewaarnaam(std::string& naam, const std::string& beginmap)
         return false;
     naam = d.selectedFiles().first().toStdString();
     return true;
-}
-
-// Where a changed data set is saved without asking for a name: the full path
-// it was read from or last saved to. A data set from an address has none.
-std::string bewaarpad(const tsetup& s)
-{
-    std::string pad = s.pad;
-    return pad.empty() || isurl(pad) ? std::string() : s.pad;
 }
 
 } // namespace

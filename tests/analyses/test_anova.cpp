@@ -9,11 +9,13 @@
 //   TukeyHSD(aov(y ~ fd))                               diff (negated: ours is i - j), p adj
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "analyses/anova.h"
 #include "analyses/anovatekst.h"
+#include "analyses/tukey.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/numeriekhulp.h"
 
@@ -270,6 +272,106 @@ TEST(EenwegAnova, EqualMeansGiveProbabilityOne)
         EXPECT_EQ(p.kans, 1);
     }
     EXPECT_EQ(u.posthoc.aantaldeelverzamelingen, 1);
+}
+
+// The subsets are the maximal runs of neighbours (by mean) in which no pair
+// differs. Each case gives the pairs that differ and the runs worked out by
+// hand; the notes say what a search from subset heads gave instead.
+TEST(EenwegAnova, HomogeneousSubsetsAreTheMaximalRuns)
+{
+    struct geval {
+        const char* naam;
+        int g;
+        std::vector<std::pair<int, int>> verschillen;
+        std::vector<std::pair<int32_t, int32_t>> runs;
+    };
+    for (const geval& c : {
+             geval{"alleen A en C verschillen", 3, {{0, 2}}, {{0, 1}, {1, 2}}},
+             geval{"geen verschil", 4, {}, {{0, 3}}},
+             geval{"alle verschillen", 3, {{0, 1}, {0, 2}, {1, 2}}, {{0, 0}, {1, 1}, {2, 2}}},
+             // Heads A, D, B: {A, B, C} was listed twice.
+             geval{"geen subset twee keer", 4, {{0, 3}, {1, 3}}, {{0, 2}, {2, 3}}},
+             // Head C took B and D, which differ, into one column.
+             geval{"B en D verschillen", 4, {{0, 2}, {0, 3}, {1, 3}}, {{0, 1}, {1, 2}, {2, 3}}},
+             // A and C alike across B, which differs from A: no run jumps a group.
+             geval{"geen sprong over B", 3, {{0, 1}}, {{0, 0}, {1, 2}}},
+             geval{"een groep apart", 4, {{0, 2}, {0, 3}, {1, 2}, {1, 3}}, {{0, 1}, {2, 3}}},
+             geval{"een groep", 1, {}, {{0, 0}}},
+             geval{"geen groepen", 0, {}, {}},
+         }) {
+        SCOPED_TRACE(c.naam);
+        const auto verschilt = [&](int32_t p, int32_t q) {
+            return std::find(c.verschillen.begin(), c.verschillen.end(), std::pair<int, int>{p, q}) !=
+                   c.verschillen.end();
+        };
+        EXPECT_EQ(homogeneruns(c.g, verschilt), c.runs);
+    }
+}
+
+// The same rule after the Tukey-Kramer probabilities, groups given out of
+// order. P values of scipy.stats.studentized_range.sf (scipy 1.10) at
+// q = |mean_i - mean_j| / sqrt(MSW / 2 (1 / n_i + 1 / n_j)), MSW = 1.
+TEST(EenwegAnova, HomogeneousSubsetsFromTheProbabilities)
+{
+    struct paar {
+        int i, j;
+        double kans;
+    };
+    struct geval {
+        const char* naam;
+        std::vector<std::string> namen;
+        std::vector<int32_t> aantallen;
+        std::vector<ext> gemiddelden;
+        int32_t df;
+        std::vector<paar> paren;
+        std::vector<std::string> volgorde;
+        std::vector<std::vector<int32_t>> deelverzamelingen;
+    };
+    for (const geval& c : {
+             // Only A-D and B-D differ: {A, B, C} and {C, D}, each once.
+             geval{"C A D B, n = 10",
+                   {"C", "A", "D", "B"},
+                   {10, 10, 10, 10},
+                   {1.0L, 0, 1.9L, 0.2L},
+                   36,
+                   {{1, 2, 0.00080347352297}, {2, 3, 0.0028861923948}, {0, 1, 0.132877791096}, {0, 3, 0.29516324114},
+                    {0, 2, 0.202362134975}, {1, 3, 0.969741884968}},
+                   {"A", "B", "C", "D"},
+                   {{0}, {0}, {0, 1}, {1}}},
+             // Means 0 1 2 3: neighbours alike, every other pair differs.
+             geval{"0 1 2 3, n = 10",
+                   {"A", "B", "C", "D"},
+                   {10, 10, 10, 10},
+                   {0, 1, 2, 3},
+                   36,
+                   {{0, 1, 0.132877791096}, {0, 2, 0.000416676286921}, {1, 3, 0.000416676286921}},
+                   {"A", "B", "C", "D"},
+                   {{0}, {0, 1}, {1, 2}, {2}}},
+             // A differs from B but not from the small group C above it.
+             geval{"n = 50, 50, 2",
+                   {"A", "B", "C"},
+                   {50, 50, 2},
+                   {0, 0.7L, 0.9L},
+                   99,
+                   {{0, 1, 0.00200433040717}, {0, 2, 0.427968949506}, {1, 2, 0.958500933002}},
+                   {"A", "B", "C"},
+                   {{0}, {1}, {1}}},
+         }) {
+        SCOPED_TRACE(c.naam);
+        const tposthocuitslag u = berekenposthoc(c.namen, c.aantallen, c.gemiddelden, 1, c.df);
+        ASSERT_TRUE(u.geldig);
+        const auto k = static_cast<int32_t>(c.namen.size());
+        for (const paar& p : c.paren)
+            EXPECT_NEAR(static_cast<double>(u.paren[static_cast<size_t>(paarindex(p.i, p.j, k))].kans), p.kans,
+                        anovaTukeyMarge)
+                << p.i << " " << p.j;
+        std::vector<std::string> volgorde;
+        for (const int32_t g : u.volgorde)
+            volgorde.push_back(c.namen[static_cast<size_t>(g)]);
+        EXPECT_EQ(volgorde, c.volgorde);
+        EXPECT_EQ(u.deelverzamelingen, c.deelverzamelingen);
+        EXPECT_EQ(u.aantaldeelverzamelingen, static_cast<int32_t>(c.deelverzamelingen.back().back() + 1));
+    }
 }
 
 // Ranks of many tied runs that cross the groups, against ranks counted one

@@ -77,6 +77,10 @@ TEST(Subgroepen, TweeVariabelenTweedeLooptSnelst)
     const std::vector<int32_t> g{0, 1, 0, 1, 2, 2, 3, 3, 4, frek_mis, frek_mis, frek_mis, 0};
     EXPECT_EQ(frek_groepen(k.d, 0), g);
     EXPECT_NE(k.d.geefcaption().find(" en  variabele gesl"), std::string::npos);
+    // The data set holds the installed second division, so it goes with it.
+    EXPECT_EQ(k.d.eigensplitsing2.get(), k.d.splitsing2);
+    installeersplitsing(k.d, nieuwesplitsindeling(k.d, *k.klas), nullptr);
+    EXPECT_FALSE(k.d.eigensplitsing2);
 }
 
 TEST(Subgroepen, GetalVariabeleKrijgtNaamInTitelsEnGrenzen)

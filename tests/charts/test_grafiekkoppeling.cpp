@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QSpinBox>
+#include <QWindow>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -19,10 +23,16 @@
 #include "charts/ui/grafiekkoppeling.h"
 #include "charts/ui/histogramvenster.h"
 #include "charts/ui/lorenzform.h"
+#include "charts/ui/normaalplotvenster.h"
+#include "charts/ui/ontwerpindelingform.h"
 #include "charts/ui/showallform.h"
 #include "charts/ui/showallkinderen.h"
+#include "charts/ui/statplotform.h"
 #include "charts/ui/steelbladform.h"
 #include "charts/ui/taartform.h"
+#include "charts/subgroepen.h"
+#include "core/profile/instelobject.h"
+#include "output/ui/printbmp.h"
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/vensterregister.h"
 #include "output/ui/bestandskeuze.h"
@@ -284,4 +294,195 @@ TEST_F(Grafiekkoppeling, PicturesGoToJpegAndTablesToPdf)
         }
     }
     EXPECT_TRUE(vanger.teksten.empty());
+}
+
+namespace {
+
+// Five classes of width 10 from 0 over the scores.
+std::unique_ptr<tindeling> koppel_tientallen(tvariabele& v)
+{
+    auto d = tindeling::Createkopie(*v.indeling);
+    d->variabele = &v;
+    d->keuze = 0;
+    d->vast->klassen = 5;
+    d->vast->start = 0;
+    d->vast->breedte = 10;
+    return d;
+}
+
+std::vector<ext> koppel_waarden(const tgrafiekreeks& r)
+{
+    std::vector<ext> w;
+    for (const tgrafiekpunt& p : r.punten)
+        w.push_back(p.waarde);
+    return w;
+}
+
+} // namespace
+
+// "Splitsen" in the bar diagram follows the split both ways: a data set
+// split while shown whole shows its subgroups in the grid with the
+// arrangement buttons; removing the split gives the single diagram back.
+// "Zorovuze" puts the counts of each subgroup in the chart window.
+TEST_F(Grafiekkoppeling, TheHistogramFollowsTheSplitAndSendsItsCountsToTheChartWindow)
+{
+    int splitsingen = 0;
+    grafiekhaken().splitsen = [&](QWidget*) {
+        ++splitsingen;
+        if (splitsingen == 1)
+            installeersplitsing(data.d, nieuwesplitsindeling(data.d, *data.geslacht), nullptr);
+        else
+            installeersplitsing(data.d, nullptr, nullptr);
+        return true;
+    };
+    tvenstervraag q = vraag(data.score);
+    q.tag = 1;
+    q.indeling = koppel_tientallen(*data.score);
+    // Counts by hand: scores 3 7 12 12 15 29 31 18 22 40 8 16 in [0,10) ... [40,50);
+    // girls (even records) 3 12 15 31 22 8, boys 7 12 29 18 40 16.
+    const std::vector<ext> alle{3, 5, 2, 1, 1}, meisjes{2, 2, 1, 1, 0}, jongens{1, 3, 1, 0, 1};
+    std::vector<std::vector<ext>> heel, gesplitst;
+    std::vector<std::string> titels;
+    uint8_t nasplitsen = 99, naopheffen = 99;
+    bool knoppen = false, knoppenweg = false;
+    int groepen = 0;
+    openen<Tshowhistform>(venster::histogram, q, [&](Tshowhistform& w) {
+        w.show();
+        auto zorovuze = [&](std::vector<std::vector<ext>>& reeksen) {
+            bijdialoog([&](QDialog* d) {
+                auto* k = dynamic_cast<Tstatplotform*>(d);
+                ASSERT_NE(k, nullptr);
+                for (const tgrafiekreeks& r : k->Chart1.reeksen) {
+                    reeksen.push_back(koppel_waarden(r));
+                    titels.push_back(r.titel);
+                }
+                d->reject();
+            });
+            w.knopzorovuze->click();
+        };
+        zorovuze(heel);
+        w.knopsplitsen->click();
+        nasplitsen = w.model.gesplitst;
+        groepen = w.model.aantalgroepen();
+        knoppen = w.schikkingknoppen[2]->isVisible() && w.schikkingknoppen[2]->isChecked();
+        w.schikkingknoppen[0]->click();  // side by side: the chart window takes it
+        zorovuze(gesplitst);
+        w.knopsplitsen->click();
+        naopheffen = w.model.gesplitst;
+        knoppenweg = !w.schikkingknoppen[0]->isVisible();
+    });
+    EXPECT_EQ(splitsingen, 2);
+    EXPECT_EQ(nasplitsen, diagramrooster);
+    EXPECT_EQ(groepen, 2);
+    EXPECT_TRUE(knoppen);
+    EXPECT_EQ(naopheffen, diagramenkel);
+    EXPECT_TRUE(knoppenweg);
+    EXPECT_EQ(heel, std::vector<std::vector<ext>>{alle});
+    EXPECT_EQ(gesplitst, (std::vector<std::vector<ext>>{meisjes, jongens}));
+    EXPECT_EQ(titels, (std::vector<std::string>{"Score", "meisje", "jongen"}));
+}
+
+// "Indeling" offers "Indeling meenemen": ticked, the variable keeps the new
+// division as its own.
+TEST_F(Grafiekkoppeling, TheHistogramsClassDialogOffersToKeepTheDivision)
+{
+    tvenstervraag q = vraag(data.score);
+    q.tag = 1;
+    q.indeling = koppel_tientallen(*data.score);
+    bool zichtbaar = false;
+    int klassen = 0;
+    openen<Tshowhistform>(venster::histogram, q, [&](Tshowhistform& w) {
+        bijdialoog([&](QDialog* d) {
+            auto* f = dynamic_cast<Tontwerpindelingsform*>(d);
+            ASSERT_NE(f, nullptr);
+            zichtbaar = f->CheckBox1->isVisible();
+            f->CheckBox1->setChecked(true);
+            f->LMDSpinEdit1->setValue(4);
+            f->OKBtn->click();
+        });
+        w.knopindeling->click();
+        klassen = w.model.indeling->vast->klassen;
+    });
+    EXPECT_TRUE(zichtbaar);
+    EXPECT_EQ(klassen, 4);
+    EXPECT_EQ(data.score->indeling->vast->klassen, 4);
+    EXPECT_TRUE(vanger.teksten.empty());
+}
+
+// The normal plot opened from a modal bar diagram is a window of its own
+// that the modal window does not block, and "&Print" prints it through the
+// gate.
+TEST_F(Grafiekkoppeling, TheNormalPlotBesideAModalHistogramTakesInput)
+{
+    tvenstervraag q = vraag(data.score);
+    q.tag = 1;
+    q.indeling = koppel_tientallen(*data.score);
+    QTemporaryDir map;
+    const QString pdf = map.filePath(QStringLiteral("normaalplot.pdf"));
+    zetpdfbestand(pdf);
+    bool vrij = false, lijn = false, geprint = false;
+    QPointer<TNormaalform> plot;
+    openen<Tshowhistform>(venster::histogram, q, [&](Tshowhistform& w) {
+        w.knopnormpapier->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.normaalform);
+        TNormaalform* n = w.normaalform;
+        // The modal histogram blocks every window but its own descendants.
+        QWindow* modaal = QGuiApplication::modalWindow();
+        vrij = modaal && n->windowHandle() && n->isVisible() && n->windowModality() == Qt::NonModal &&
+               modaal->isAncestorOf(n->windowHandle(), QWindow::IncludeTransients);
+        n->bestelijn1->click();
+        lijn = n->plot.bestelijn;
+        bijdialoog([&](QDialog* d) {
+            auto* f = dynamic_cast<Tprintbmpform*>(d);
+            ASSERT_NE(f, nullptr);
+            geprint = f->OKBtnClick() && !f->plaatje.isNull();
+        });
+        for (QPushButton* k : n->findChildren<QPushButton*>())
+            if (k->text() == QStringLiteral("&Print"))
+                k->click();
+        plot = n;
+    });
+    zetpdfbestand(QString());
+    EXPECT_TRUE(vrij);
+    EXPECT_TRUE(lijn);
+    EXPECT_TRUE(geprint);
+    // It goes with the histogram.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(plot);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+}
+
+// The box plot's item reads "Variabele..." for a split data set and
+// "Variabelen..." otherwise, and its profile rule runs on every activation.
+TEST_F(Grafiekkoppeling, TheBoxPlotFollowsTheProfileOnEveryActivation)
+{
+    const tinstelobject profiel = *actiefprofiel;
+    for (const bool split : {false, true}) {
+        if (split)
+            installeersplitsing(data.d, nieuwesplitsindeling(data.d, *data.geslacht), nullptr);
+        Tboxplotform w(data.d);
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.model.variabele = data.score;
+        w.model.varlijst = {data.score};
+        w.maakuitvoer();
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.menuvariabele->text(), split ? QStringLiteral("Variabele...") : QStringLiteral("Variabelen..."));
+        EXPECT_EQ(w.knopvariabele->text(), split ? QStringLiteral("Variabele") : QStringLiteral("Variabelen"));
+        EXPECT_TRUE(w.groep->isVisible());
+        actiefprofiel->selbol_verticaal = false;
+        actiefprofiel->selbol_boxplot_uitschieters = false;
+        QEvent activering(QEvent::ActivationChange);
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        QApplication::sendEvent(&w, &activering);
+        EXPECT_FALSE(w.groep->isVisible());
+        EXPECT_TRUE(w.horizontaal->isChecked());
+        *actiefprofiel = profiel;
+        w.close();
+    }
+    installeersplitsing(data.d, nullptr, nullptr);
 }

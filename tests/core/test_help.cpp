@@ -7,6 +7,8 @@
 #include "core/help.h"
 #include "platform/openurl.h"
 #include "platform/taal.h"
+#include "tests/meldingvanger.h"
+#include "tests/platform/proefstarter.h"
 
 namespace {
 class Help : public ::testing::Test {
@@ -120,4 +122,29 @@ TEST_F(Help, PageThatCannotOpenIsReported)
     zethelpbasisadres("file:///etc");
     toonhelp(1);
     EXPECT_TRUE(geopend.empty());
+}
+
+// The launcher starts, but finds no browser: the user still learns the
+// address; with a browser nothing is said.
+TEST_F(Help, ABrowserThatCannotBeFoundIsSaidWithTheAddress)
+{
+    zetopenurlafhandelaar(nullptr);
+    const std::string adres = "https://help.quibex.nl/htmlplusquibexned/index.html?filter.htm";
+    {
+        tmeldingvanger vanger;
+        tproefstarter starter(3);
+        toonhelp(505);
+        EXPECT_EQ(starter.argument(), adres);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vanger.meldingen.empty(); }, 5000));
+        EXPECT_NE(vanger.meldingen[0].tekst.find("geen webbrowser"), std::string::npos);
+        EXPECT_NE(vanger.meldingen[0].tekst.find(adres), std::string::npos);
+    }
+    {
+        tmeldingvanger vanger;
+        tproefstarter starter(0);
+        toonhelp(505);
+        EXPECT_EQ(starter.argument(), adres);
+        QTest::qWaitFor([&] { return !vanger.meldingen.empty(); }, 300);
+        EXPECT_TRUE(vanger.meldingen.empty());
+    }
 }

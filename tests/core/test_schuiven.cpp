@@ -80,8 +80,10 @@ std::vector<int> hoogten(const std::vector<tstip>& s)
 // The stacking written out plainly: passes with a limit rising by r; each
 // unplaced dot in list order tries every whole height from r up and takes
 // the first at which it overlaps no placed dot (resting on a dot D means
-// standing D's height plus the rounded centre distance above it).
-std::vector<int> stapelzoalsbeschreven(const std::vector<int>& x, int r)
+// standing D's height plus the rounded centre distance above it), when that
+// height is at most the limit. The dot diagram's first limit is 3r - 1, the
+// dot plot's r (its base row).
+std::vector<int> stapelzoalsbeschreven(const std::vector<int>& x, int r, tstapelpas pas = tstapelpas::diagram)
 {
     const size_t n = x.size();
     std::vector<int> h(n, 0);
@@ -100,17 +102,16 @@ std::vector<int> stapelzoalsbeschreven(const std::vector<int>& x, int r)
         }
         return true;
     };
-    long grens = 2 * r;
-    for (bool open = true; open;) {
-        grens += r;
+    long grens = pas == tstapelpas::diagram ? 3 * r - 1 : r;
+    for (bool open = true; open; grens += r) {
         open = false;
         for (size_t i = 0; i < n; ++i) {
             if (geplaatst[i])
                 continue;
             long hoogte = r;
-            while (hoogte < grens && !vrij(i, hoogte))
+            while (hoogte <= grens && !vrij(i, hoogte))
                 ++hoogte;
-            if (hoogte < grens) {
+            if (hoogte <= grens) {
                 h[i] = int(hoogte);
                 geplaatst[i] = true;
             } else {
@@ -346,6 +347,38 @@ TEST(Stapelen, EqualValuesStackAndDotsTwoRadiiApartDoNot)
     }
 }
 
+// The dot plot lays the base row first and then raises its limit from 2r by
+// r, taking a dot only when its height is at most the limit; the dot
+// diagram's first pass takes every height below 3r. Worked by hand, r = 5:
+// a dot 8 px beside another rests 6 px higher (sqrt(100 - 64)), 9 px beside
+// 4 px higher (sqrt(19) rounded), 6 px beside 8 px higher.
+TEST(Stapelen, DotPlotFillsTheBaseRowFirstAndWaitsAboveTheLimit)
+{
+    struct geval {
+        const char* naam;
+        std::vector<int> x;
+        std::vector<int> dotplot, diagram;
+    };
+    for (const geval& g : {
+             // The third dot fits the base row beside the first; the middle one
+             // then rests on both (13 above 5 and 5).
+             geval{"basisrij eerst", {0, 8, 14}, {5, 13, 5}, {5, 11, 19}},
+             // The shoulder dot at 11 exceeds the limit 10 and waits, so the
+             // column dot at 15 comes first in the pass of limit 15.
+             geval{"schouder wacht", {0, 0, 8}, {5, 15, 21}, {5, 17, 11}},
+             // 9 is within the limit 10 and placed in that pass.
+             geval{"op de grens", {0, 9, 8}, {5, 9, 19}, {5, 9, 19}},
+             geval{"kolom", {3, 3, 3, 3}, {5, 15, 25, 35}, {5, 15, 25, 35}},
+         }) {
+        SCOPED_TRACE(g.naam);
+        std::vector<tstip> s = stippenop(g.x);
+        stapelstippen(s, 5, tstapelpas::dotplot);
+        EXPECT_EQ(hoogten(s), g.dotplot);
+        stapelstippen(s, 5, tstapelpas::diagram);
+        EXPECT_EQ(hoogten(s), g.diagram);
+    }
+}
+
 TEST(Stapelen, NoDotOverlapsAnother)
 {
     // In this order a single scan over the placed dots would leave the third
@@ -354,10 +387,11 @@ TEST(Stapelen, NoDotOverlapsAnother)
     stapelstippen(s, 5);
     EXPECT_EQ(hoogten(s), (std::vector<int>{5, 9, 18}));
 
-    // Random heaps: equal to the plain description, and every pair of
-    // centres at least 2r apart, up to the rounding of a resting height.
+    // Random heaps, by both rules: equal to the plain description, and every
+    // pair of centres at least 2r apart, up to the rounding of a resting height.
     randseed = 77;
-    for (int proef = 0; proef < 30; ++proef) {
+    for (int proef = 0; proef < 60; ++proef) {
+        const tstapelpas pas = proef % 2 ? tstapelpas::dotplot : tstapelpas::diagram;
         const int r = 1 + int(trekgeheel(9));
         const int n = 1 + int(trekgeheel(70));
         const int breedte = 1 + int(trekgeheel(8 * r));
@@ -365,8 +399,8 @@ TEST(Stapelen, NoDotOverlapsAnother)
         for (int i = 0; i < n; ++i)
             x.push_back(int(trekgeheel(uint32_t(breedte))) - breedte / 3);
         std::vector<tstip> st = stippenop(x);
-        stapelstippen(st, r);
-        ASSERT_EQ(hoogten(st), stapelzoalsbeschreven(x, r)) << "proef " << proef;
+        stapelstippen(st, r, pas);
+        ASSERT_EQ(hoogten(st), stapelzoalsbeschreven(x, r, pas)) << "proef " << proef;
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j) {
                 const double dx = x[size_t(i)] - x[size_t(j)];
@@ -386,8 +420,10 @@ TEST(Stapelen, DotsOffTheChartAreLeftOutAndTallStacksStayCheap)
 
     // Twenty thousand equal values: one column, each dot 2r above the last.
     std::vector<tstip> toren = stippenop(std::vector<int>(20000, 50));
-    stapelstippen(toren, 5);
-    EXPECT_EQ(toren.back().stiphoogte, 5 + 10 * 19999);
+    for (const tstapelpas pas : {tstapelpas::diagram, tstapelpas::dotplot}) {
+        stapelstippen(toren, 5, pas);
+        EXPECT_EQ(toren.back().stiphoogte, 5 + 10 * 19999);
+    }
 }
 
 // ---- Dot diagram ----

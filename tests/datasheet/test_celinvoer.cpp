@@ -180,7 +180,8 @@ TEST(Celinvoer, KeysAreFilteredPerType)
     };
     const geval gevallen[] = {
         {&real, u'7', true, u::door},      {&real, u',', true, u::door},     {&real, u'a', true, u::weigeren},
-        {&real, u'*', true, u::door},      {&real, 8, true, u::door},        {&geheel, u'.', true, u::weigeren},
+        {&real, u'*', true, u::door},      {&real, 8, true, u::door},        {&geheel, u'.', true, u::decimaalteken},
+        {&geheel, u',', true, u::decimaalteken}, {&geheel, u'a', true, u::weigeren},
         {&geheel, u'-', true, u::door},    {&multi, u'Q', true, u::door},    {&multi, u'1', true, u::weigeren},
         {&multi, u' ', true, u::door},     {&tekst, u'%', true, u::door},    {&cat, u'1', true, u::kieslijst},
         {&cat, u'x', false, u::slikken},   {&cat, 9, true, u::weigeren},     {&cat, 27, true, u::door},

@@ -123,6 +123,20 @@ TEST(Tekstimport, KolommenKrijgenHunSoort)
     EXPECT_EQ(importrij(d, 2), (tstrs{"3", "3.25", "3", "*", "3", "3"}));
     EXPECT_EQ(d.personen->Count(), 3);
     EXPECT_TRUE(d.bestandsnaam.empty());
+
+    // At the edge: 2147483647 is the integer cell's missing mark, so it and
+    // anything beyond keep their column decimal; one less stays whole.
+    struct tgrens {
+        const char* getal;
+        uint16_t soort;
+    };
+    for (const tgrens g : {tgrens{"2147483646", soortgeheel}, tgrens{"2147483647", soortreal},
+                           tgrens{"-2147483647", soortgeheel}, tgrens{"-2147483648", soortreal}}) {
+        const ttekstimportuitkomst r = importeertekst(std::string("x\n") + g.getal + "\n", importopties(";"));
+        ASSERT_TRUE(r.setup);
+        EXPECT_EQ(r.setup->variabelen->Items(0)->soort, g.soort) << g.getal;
+        EXPECT_EQ(importcel(*r.setup, 0, 0), g.getal);
+    }
 }
 
 TEST(Tekstimport, ZonderNamenrijEnKorteEnLangeRegels)
@@ -134,7 +148,59 @@ TEST(Tekstimport, ZonderNamenrijEnKorteEnLangeRegels)
     ASSERT_EQ(d.personen->Count(), 3);
     EXPECT_EQ(importrij(d, 0), (tstrs{"1", "2", "3"}));
     EXPECT_EQ(importrij(d, 1), (tstrs{"4", "*", "*"}));  // fewer fields: missing
-    EXPECT_EQ(importrij(d, 2), (tstrs{"5", "6", "7"}));  // extra fields: ignored
+    EXPECT_EQ(importrij(d, 2), (tstrs{"5", "6", "7"}));  // extra fields: left out, and counted
+    EXPECT_EQ(u.weggelatenvelden, 1u);
+    EXPECT_EQ(u.langeregels, 1u);
+}
+
+TEST(Tekstimport, FieldsPastTheColumnsAreCountedOnlyWhenTheyHoldSomething)
+{
+    struct tgeval {
+        const char* tekst;
+        const char* tekens;
+        size_t velden, regels;
+    };
+    const tgeval gevallen[] = {
+        {"a;b\n1;2\n", ";", 0, 0},
+        {"a;b\n1;2;\n3;4;;\n", ";", 0, 0},          // empty fields carry nothing
+        {"a;b\n1;2;x;y\n3;4;z\n5\n", ";", 3, 2},
+        {"a,b\n1,2,\"c,d\",e\n", ",\"", 2, 1},      // a quoted field counts once
+        {"a;b\n1;2;\"twee\nregels\"\n3;4\n", ";\"", 1, 1},  // and ends where it ends
+    };
+    for (const tgeval& g : gevallen) {
+        const ttekstimportuitkomst u = importeertekst(g.tekst, importopties(g.tekens));
+        ASSERT_TRUE(u.setup) << g.tekst;
+        EXPECT_EQ(u.weggelatenvelden, g.velden) << g.tekst;
+        EXPECT_EQ(u.langeregels, g.regels) << g.tekst;
+        EXPECT_EQ(tekstimportgereed(u).rfind("Importeren gereed", 0), 0u);
+        EXPECT_EQ(tekstimportgereed(u) == "Importeren gereed", g.velden == 0) << g.tekst;
+    }
+    // The quoted field over two lines is one record's field, not a record.
+    EXPECT_EQ(importeertekst("a;b\n1;2;\"twee\nregels\"\n3;4\n", importopties(";\"")).setup->personen->Count(), 2);
+}
+
+TEST(Tekstimport, AFileThatIsNoTextIsRefused)
+{
+    struct tgeval {
+        std::string bytes;
+        bool tekst;
+    };
+    std::string stuur = "a;b\n";
+    for (int i = 0; i < 20; ++i)
+        stuur += "1;\x02\x03\n";
+    const tgeval gevallen[] = {
+        {std::string("a;b\n1;2\0\n", 10), false},        // a NUL byte anywhere
+        {std::string("PK\x03\x04\x14\0\0\0", 8), false},  // the start of a zip (.xlsx)
+        {stuur, false},                                     // control characters throughout
+        {"a;b\f\n1;2\x1A", true},                          // form feed and the old end mark are text
+        {std::string("\xFF\xFE" "a\0;\0b\0", 8), true},     // UTF-16 with its mark
+    };
+    for (const tgeval& g : gevallen) {
+        const ttekstimportuitkomst u = importeertekst(g.bytes, importopties(";"));
+        EXPECT_EQ(u.setup != nullptr, g.tekst) << g.bytes.size();
+        if (!g.tekst)
+            EXPECT_EQ(u.melding, tekstimportgeentekst);
+    }
 }
 
 TEST(Tekstimport, LeegBestandEnLegeNamen)

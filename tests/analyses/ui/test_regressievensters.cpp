@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -40,6 +41,17 @@ tvenstervraag regr_vraag(tsetup& d)
     tvenstervraag v;
     v.setup = &d;
     return v;
+}
+
+// Types into an edit box key by key, after emptying it, as a user does.
+void regr_typ(QLineEdit* e, const QString& tekst)
+{
+    e->selectAll();
+    e->del();
+    for (const QChar c : tekst) {
+        QKeyEvent in(QEvent::KeyPress, int(c.unicode()), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &in);
+    }
 }
 
 } // namespace
@@ -283,6 +295,24 @@ TEST(Regressievensters, XAndRChartWindow)
             c->Kaart1->setChecked(true);
             c->Edit1->setText("11");
             getypt = c->centrum;
+            {
+                // A negative spread is refused once, when the box is left or
+                // the chart goes out, not at every key.
+                tmeldingvanger meldingen;
+                const ext sd = c->sd;
+                regr_typ(c->Edit2, "-12");
+                EXPECT_TRUE(meldingen.teksten.empty());
+                EXPECT_EQ(c->sd, sd);
+                emit c->Edit2->editingFinished();
+                emit c->Edit2->editingFinished();
+                EXPECT_EQ(meldingen.teksten.size(), 1u);
+                regr_typ(c->Edit2, "0.25");
+                EXPECT_EQ(c->sd, 0.25L);
+                regr_typ(c->Edit3, "-1");
+                emit c->Edit3->editingFinished();
+                EXPECT_EQ(meldingen.teksten.size(), 2u);
+                EXPECT_EQ(c->bereik, c->model.gemiddeldbereik);
+            }
             c->SpeedButton1->click();
             terug = c->centrum == c->model.gemiddelde && c->Edit1->text().toStdString() == edit1;
             c->tekenkaart();
@@ -390,8 +420,9 @@ TEST(Regressievensters, PAndCChartWindow)
             ASSERT_NE(k, nullptr);
             edit = k->Edit1->text().toStdString();
             p = k->grenzen().value();
-            // A negative standard is refused with its message.
+            // A negative standard is refused with its message, once the box is left.
             k->Edit1->setText("-0.5");
+            emit k->Edit1->editingFinished();
             nastandaard = k->pstandaard;
             k->Kaart2->setChecked(true);
             c = k->grenzen().value();

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "output/ui/bestandsdialogen.h"
+#include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 
 namespace {
@@ -24,7 +26,7 @@ TEST(Bestandsdialogen, TheSharedDialogsHaveTheirFiltersAndExtensions)
     EXPECT_EQ(&d, &dialogform());
     EXPECT_EQ(d.qbxSaveDialog.filter, "Quibex-bestanden(*.qbx)|*.qbx");
     EXPECT_EQ(d.qbxOpenDialog.filter, "QUIBEX bestanden(*.QBX)|*.qbx");
-    EXPECT_EQ(d.txtOpenDialog.filter, "ASCII-files |*.txt;*.dat;*.asc|any file|*.*");
+    EXPECT_EQ(d.txtOpenDialog.filter, "ASCII-files |*.txt;*.dat;*.asc;*.csv|any file|*.*");
     EXPECT_EQ(d.txtSaveDialog.filter, "ASCII bestanden|*.txt|alle bestanden|*.*");
     EXPECT_EQ(d.SaveDialog1.filter, "BMP-bestanden(*.bmp)|*.bmp|JPEG-bestanden(*.jpg)|*.jpg");
     EXPECT_EQ(d.jsonSaveDialog.filter, "*.json|*.json");
@@ -61,6 +63,18 @@ TEST(Bestandsdialogen, ChosenNamesAreChecked)
     EXPECT_FALSE(d.qbxOpenDialog.controleernaam(naam));
     naam = map.filePath("weg.txt").toStdString();
     EXPECT_FALSE(d.txtOpenDialog.controleernaam(naam));
+    // A file without an extension is opened by its own name, in every open dialog.
+    const QString kaal = map.filePath("gegevens");
+    maakbestand(kaal);
+    for (const tbestandsdialoog* dlg : {&d.qbxOpenDialog, &d.txtOpenDialog}) {
+        naam = kaal.toStdString();
+        EXPECT_TRUE(dlg->controleernaam(naam)) << dlg->naam;
+        EXPECT_EQ(naam, kaal.toStdString()) << dlg->naam;
+    }
+    // Saving still gives such a name the extension.
+    naam = kaal.toStdString();
+    EXPECT_TRUE(d.txtSaveDialog.controleernaam(naam));
+    EXPECT_EQ(naam, kaal.toStdString() + ".txt");
 
     // A picture typed without an extension becomes a JPEG, whichever filter shows.
     naam = map.filePath("plaatje").toStdString();
@@ -105,4 +119,28 @@ TEST(Bestandsdialogen, ADialogRemembersWhereItEnded)
     ASSERT_TRUE(ok);
     EXPECT_EQ(d.FileName, gekozen + ".txt");
     EXPECT_EQ(d.InitialDir, map.path().toStdString());
+}
+
+// Through the dialog itself: a name typed without an extension reaches the
+// checks as typed, so the file is opened.
+TEST(Bestandsdialogen, AFileWithoutAnExtensionOpensFromTheDialog)
+{
+    QTemporaryDir map;
+    const QString kaal = map.filePath("gegevens");
+    maakbestand(kaal);
+    tmeldingvanger vanger;
+    tbestandsdialoog& dlg = dialogform().txtOpenDialog;
+    dlg.InitialDir = map.path().toStdString();
+    dlg.FileName.clear();
+    bijdialoog([](QDialog* d) {
+        auto* regel = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(regel, nullptr);
+        regel->setText(QStringLiteral("gegevens"));
+        d->accept();
+        if (d->isVisible())
+            d->reject();  // the name was refused
+    });
+    ASSERT_TRUE(dlg.Execute());
+    EXPECT_EQ(dlg.FileName, kaal.toStdString());
+    EXPECT_TRUE(vanger.meldingen.empty());
 }

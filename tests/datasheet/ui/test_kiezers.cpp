@@ -6,6 +6,7 @@
 #include "datasheet/ui/selmultiform.h"
 #include "datasheet/ui/tweevarform.h"
 #include "datasheet/ui/veelvarform.h"
+#include "platform/openurl.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
@@ -226,4 +227,19 @@ TEST_F(Kiezers, ItemsCanBeShownReadOnly)
     f.alleenlezen = false;
     f.IncludeBtnClick();
     EXPECT_EQ(teksten(f.DstList), (std::vector<std::string>{"C kers", "A appel"}));
+}
+
+TEST_F(Kiezers, TheItemPickersHelpButtonOpensItsCallersTopic)
+{
+    std::vector<std::string> geopend;
+    zetopenurlafhandelaar([&](const std::string& u) {
+        geopend.push_back(u);
+        return true;
+    });
+    Tselmultiform& f = selmultiform();
+    f.HelpContext = 1065;
+    f.BitBtn2->click();
+    zetopenurlafhandelaar(nullptr);
+    ASSERT_EQ(geopend.size(), 1u);
+    EXPECT_NE(geopend[0].find("multipuntomzet.htm"), std::string::npos) << geopend[0];
 }

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -9,6 +10,7 @@
 
 #include "core/fileio.h"
 #include "datasheet/ui/eenvarform.h"
+#include "datasheet/ui/recordvensters.h"
 #include "platform/download.h"
 #include "tests/bestandsbytes.h"
 #include "tests/datasheet/ui/bladhulp.h"
@@ -28,6 +30,16 @@ std::unique_ptr<tsetup> tweevariabelen(int records)
         p->zettekst(bouwer::o(n), "n" + std::to_string(i));
     }
     return d;
+}
+
+// The first half of a data file of five records: a damaged file.
+void schrijfhalf(const std::string& naam)
+{
+    auto d = tweevariabelen(5);
+    MemoryStream s;
+    d->schrijf(s);
+    std::vector<uint8_t> helft(s.bytes().begin(), s.bytes().begin() + static_cast<long>(s.size() / 2));
+    schrijfbestand(naam, MemoryStream(helft));
 }
 
 std::vector<std::string> getoondenamen(const Tppnform& b)
@@ -87,6 +99,26 @@ TEST_F(Databladvenster, KeysAValueCannotHoldAreRefusedAndEscRestores)
     typ(b.DrawGrid1, QString(QChar(27)));
     EXPECT_EQ(celtekst(b.showvarlist[0], 0), "1.50");
     EXPECT_FALSE(huidigesetup->gewijzigd);
+}
+
+TEST_F(Databladvenster, ADecimalSignInAWholeNumberColumnIsRefusedWithAMessage)
+{
+    auto d = std::make_unique<tsetup>();
+    bouwer::voegtoe(*d, "Leeftijd", soortgeheel)->toonlabels = false;
+    d->voegrecordtoe();
+    Tppnform& b = open(std::move(d));
+    for (const QString teken : {QStringLiteral(","), QStringLiteral(".")}) {
+        SCOPED_TRACE(teken.toStdString());
+        vanger.meldingen.clear();
+        b.DrawGrid1->FocusCell(1, 1);
+        typ(b.DrawGrid1, QStringLiteral("26") + teken);
+        ASSERT_EQ(vanger.meldingen.size(), 1u) << "not a beep alone";
+        EXPECT_EQ(vanger.meldingen[0].type, mtWarning);
+        EXPECT_NE(vanger.meldingen[0].tekst.find("Leeftijd bevat gehele getallen"), std::string::npos);
+        ASSERT_TRUE(b.DrawGrid1->EditorShowing());
+        EXPECT_EQ(b.DrawGrid1->InplaceEditor()->text().toStdString(), "26");
+        typ(b.DrawGrid1, QString(QChar(27)));
+    }
 }
 
 TEST_F(Databladvenster, BoundsAndBadTextsShowInTheStatusLine)
@@ -287,17 +319,53 @@ TEST_F(Databladvenster, JoiningAFileOntoItselfDoublesItsRecords)
     EXPECT_EQ(huidigesetup->personen->Count(), 8);
 }
 
+TEST_F(Databladvenster, JoiningADamagedFileSaysItCouldNotBeReadAndKeepsTheDataSet)
+{
+    QTemporaryDir map;
+    const std::string naam = map.filePath("stuk.qbx").toStdString();
+    schrijfhalf(naam);
+    Tppnform& b = open(tweevariabelen(3));
+    tsetup* was = huidigesetup;
+    huidigesetup->gewijzigd = false;
+    bestandsnamen = {naam};
+    b.menuitem("Koppelen1")->trigger();
+    ASSERT_EQ(vanger.meldingen.size(), 1u);
+    EXPECT_EQ(vanger.meldingen[0].titel, "Koppelen");
+    EXPECT_EQ(vanger.meldingen[0].tekst.rfind("Het bestand kon niet worden gelezen en is niet gekoppeld.", 0), 0u)
+        << vanger.meldingen[0].tekst;
+    EXPECT_EQ(vanger.meldingen[0].tekst.find("nieuw"), std::string::npos) << "nothing new was opened";
+    EXPECT_EQ(huidigesetup, was);
+    EXPECT_EQ(huidigesetup->personen->Count(), 3);
+    EXPECT_FALSE(huidigesetup->gewijzigd);
+}
+
+TEST_F(Databladvenster, TheMemoButtonOpensTheMemoEditor)
+{
+    auto d = std::make_unique<tsetup>();
+    tvariabele* m = bouwer::voegtoe(*d, "Notitie", soortmemo);
+    d->voegrecordtoe()->zettekst(bouwer::o(m), "eerste regel");
+    Tppnform& b = open(std::move(d));
+    b.DrawGrid1->FocusCell(2, 1);
+    b.DrawGrid1->FocusCell(1, 1);
+    QApplication::processEvents();
+    ASSERT_TRUE(b.Button1->isVisible());
+    bijdialoog([](QDialog* o) {
+        auto* f = dynamic_cast<Tmaakmemoform*>(o);
+        ASSERT_NE(f, nullptr) << o->windowTitle().toStdString();
+        EXPECT_EQ(f->Memo1->toPlainText().toStdString(), "eerste regel");
+        EXPECT_FALSE(f->Memo1->isReadOnly());
+        f->Memo1->setPlainText(QStringLiteral("eerste regel\ntweede regel"));
+        f->OKBtn->click();
+    }, true);
+    b.Button1->click();
+    EXPECT_EQ(celtekst(b.showvarlist[0], 0), "eerste regel\ntweede regel");
+}
+
 TEST_F(Databladvenster, ADamagedFileOpensAsANewDataSetAndSaysSo)
 {
     QTemporaryDir map;
     const std::string naam = map.filePath("stuk.qbx").toStdString();
-    {
-        auto d = tweevariabelen(5);
-        MemoryStream s;
-        d->schrijf(s);
-        std::vector<uint8_t> helft(s.bytes().begin(), s.bytes().begin() + static_cast<long>(s.size() / 2));
-        schrijfbestand(naam, MemoryStream(helft));
-    }
+    schrijfhalf(naam);
     const auto voor = leesbytes(naam);
     Tppnform& b = open(tweevariabelen(1));
     EXPECT_FALSE(b.openbestand(naam));

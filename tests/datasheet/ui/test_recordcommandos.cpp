@@ -13,6 +13,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QMenu>
 
 #include "core/toeval.h"
 #include "core/ui/listgrid.h"
@@ -40,6 +42,18 @@ T* als(QDialog* d)
     T* t = dynamic_cast<T*>(d);
     EXPECT_NE(t, nullptr) << "another dialog came up: " << d->windowTitle().toStdString();
     return t;
+}
+
+// Types into a line edit key by key; "\r" is Enter.
+void typin(QWidget* w, const QString& tekst)
+{
+    for (const QChar c : tekst) {
+        const int key = c == u'\r' ? int(Qt::Key_Return) : int(c.toUpper().unicode());
+        QKeyEvent in(QEvent::KeyPress, key, Qt::NoModifier, c == u'\r' ? QString() : QString(c));
+        QApplication::sendEvent(w, &in);
+        QKeyEvent uit(QEvent::KeyRelease, key, Qt::NoModifier, c == u'\r' ? QString() : QString(c));
+        QApplication::sendEvent(w, &uit);
+    }
 }
 
 tvariabele* commandovariabele(const std::string& naam)
@@ -173,6 +187,64 @@ TEST_F(Recordcommandos, FormulaFilterAndItsMessageAtThePlace)
     selsplitsform().ComboBox2->clear();
 }
 
+TEST_F(Recordcommandos, TypingInTheFormulaFilterKeepsTheCaretWhereTheUserTypes)
+{
+    klas();
+    Tselsplitsform& f = selsplitsform();
+    f.setup = huidigesetup;
+    f.prepareform();
+    f.show();
+    f.ComboBox2->setFocus();
+    // Every prefix but the last is a faulty formula: the caret stays at the end.
+    typin(f.ComboBox2, QStringLiteral("[lengte] > 180"));
+    EXPECT_EQ(f.ComboBox2->text().toStdString(), "[lengte] > 180");
+    EXPECT_TRUE(f.OKBtn->isEnabled());
+    f.ComboBox2->clear();
+    typin(f.ComboBox2, QStringLiteral("[lengt] > 180"));
+    EXPECT_EQ(f.ComboBox2->text().toStdString(), "[lengt] > 180");
+    EXPECT_EQ(f.ComboBox2->cursorPosition(), 13);
+    EXPECT_FALSE(f.OKBtn->isEnabled());
+    EXPECT_FALSE(f.foutlabel->text().isEmpty());
+    // Enter checks it: now the caret goes to the fault, inside the text.
+    typin(f.ComboBox2, QStringLiteral("\r"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_LT(f.ComboBox2->cursorPosition(), 13);
+    EXPECT_EQ(f.ComboBox2->cursorPosition(), std::min<int>(f.code.foutpositie, 13));
+    f.hide();
+    f.ComboBox2->clear();
+    f.setup = nullptr;
+}
+
+TEST_F(Recordcommandos, TheVariablePopUpSortsBothWaysAndOffersBothFilters)
+{
+    klas();
+    QMenu* sorteren = blad->menuitem("Sorteren2")->menu();
+    ASSERT_NE(sorteren, nullptr);
+    EXPECT_EQ(sorteren->actions(), (QList<QAction*>{blad->menuitem("Oplopend2"), blad->menuitem("Aflopend2")}));
+    QMenu* filter = blad->menuitem("Selectiefilter1")->menu();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->actions(), (QList<QAction*>{blad->menuitem("Filter1"), blad->menuitem("Formulefilter1")}));
+
+    // Tallest first, the missing length last; then the shortest first.
+    const int laatste = huidigesetup->personen->Count() - 1;
+    huidigesetup->gewijzigd = false;
+    blad->popupvariabele = commandovariabele("lengte");
+    blad->menuitem("Aflopend2")->trigger();
+    EXPECT_TRUE(huidigesetup->gewijzigd);
+    EXPECT_EQ(celtekst(huidigesetup->variabelen->Items(0), 0), "Daan");
+    EXPECT_EQ(celtekst(huidigesetup->variabelen->Items(0), laatste), "Eva");
+    blad->popupvariabele = commandovariabele("lengte");
+    blad->menuitem("Oplopend2")->trigger();
+    EXPECT_EQ(celtekst(huidigesetup->variabelen->Items(0), 0), "Hanna");
+    EXPECT_EQ(celtekst(huidigesetup->variabelen->Items(0), laatste), "Eva");
+
+    bijdialoog([](QDialog* d) {
+        als<Tselsplitsform>(d);
+        d->reject();
+    }, true);
+    blad->menuitem("Formulefilter1")->trigger();
+}
+
 TEST_F(Recordcommandos, VariableButtonsScrollPastEight)
 {
     auto d = std::make_unique<tsetup>();
@@ -286,9 +358,10 @@ TEST_F(Recordcommandos, DatesBecomeDayNumbersInANewTarget)
 {
     actiefprofiel->selbol_integer = true;
     klas();
-    bijdialoog([](QDialog* d) {
+    bijdialoog([this](QDialog* d) {
         auto* f = als<Tdatumformuleform>(d);
         EXPECT_FALSE(f->OKBtn->isEnabled());
+        EXPECT_FALSE(blad->bezig) << "the grid goes on drawing behind the dialog";
         f->ComboBox1->setCurrentIndex(f->ComboBox1->findText(QStringLiteral("datum")));
         f->ComboBox2->setCurrentIndex(2);  // d-m-jjjj
         f->DateTimePicker1->setDate(QDate(2000, 1, 1));
@@ -301,6 +374,11 @@ TEST_F(Recordcommandos, DatesBecomeDayNumbersInANewTarget)
         f->ComboBox3->setCurrentIndex(0);
         f->doelgekozen(1);
         EXPECT_EQ(f->ComboBox3->currentText().toStdString(), "dagen");
+        // The new variable restructured every record: the grid behind shows
+        // it at once and draws from the new objects.
+        ASSERT_FALSE(blad->showvarlist.empty());
+        EXPECT_EQ(blad->showvarlist.back()->naam, "dagen");
+        EXPECT_FALSE(blad->DrawGrid1->grab().isNull());
         // The chosen source was found again after the restructuring.
         EXPECT_EQ(f->ComboBox1->currentText().toStdString(), "datum");
         EXPECT_TRUE(f->OKBtn->isEnabled());

@@ -5,13 +5,19 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "datasheet/ui/aggregatieform.h"
 #include "datasheet/ui/exportcommandos.h"
+#include "datasheet/jsonexport.h"
+#include "datasheet/tekstimport.h"
 #include "datasheet/ui/tekstimportform.h"
+#include "output/ui/spreadsheetexport.h"
 #include "tests/datasheet/ui/bladhulp.h"
 #include "tests/dialooghulp.h"
+#include "tests/platform/proefstarter.h"
 
 namespace {
 
@@ -112,6 +118,76 @@ TEST_F(Uitwisselingvragen, JsonExportAsksBeforeOverwritingAFile)
     JSON1Click(blad);
     EXPECT_NE(inhoud(), "bewaard");
     EXPECT_NE(inhoud().find("\"klas\""), std::string::npos);
+    // The file holds the export's UTF-8 as it is, not recoded on the way.
+    EXPECT_EQ(inhoud(), jsonexport(*huidigesetup));
+}
+
+TEST_F(Uitwisselingvragen, ASpreadsheetExportSaysWhereTheWorkbookWentAndWhenNoProgramOpensIt)
+{
+    Tppnform& blad = open(uitwisseling_klassen());
+    vergeetexportwerkboek();
+    std::string pad;
+    {
+        tproefstarter starter(3);
+        SpeedButton7Click(blad);
+        pad = exportwerkboekpad();
+        ASSERT_FALSE(pad.empty());
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pad)));
+        EXPECT_EQ(blad.statuspaneel1->text().toStdString(), "Werkboek geschreven: " + pad);
+        EXPECT_EQ(starter.argument(), pad);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vanger.meldingen.empty(); }, 5000));
+        EXPECT_EQ(vanger.meldingen[0].tekst,
+                  "Het werkboek is geschreven als " + pad + ", maar er is geen rekenbladprogramma om het te openen.");
+    }
+    vanger.meldingen.clear();
+    {
+        // A program took it: nothing more is said.
+        tproefstarter starter(0);
+        SpeedButton7Click(blad);
+        EXPECT_EQ(starter.argument(), pad);
+        QTest::qWaitFor([&] { return !vanger.meldingen.empty(); }, 300);
+        EXPECT_TRUE(vanger.meldingen.empty());
+    }
+    QDir(QFileInfo(QString::fromStdString(pad)).absolutePath()).removeRecursively();
+    vergeetexportwerkboek();
+}
+
+TEST_F(Uitwisselingvragen, TextImportRefusesNoTextAndReportsFieldsPastTheColumns)
+{
+    QTemporaryDir map;
+    auto schrijf = [&](const char* naam, const QByteArray& inhoud) {
+        const QString pad = QDir(map.path()).filePath(QString::fromLatin1(naam));
+        QFile f(pad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+        return pad;
+    };
+    Tppnform& b = open(uitwisseling_klassen());
+    auto importeer = [&](const QString& pad) {
+        huidigesetup->gewijzigd = false;
+        bijdialoog([&](QDialog* o) {
+            auto* f = dynamic_cast<Tasciiform*>(o);
+            ASSERT_NE(f, nullptr);
+            f->Edit1->setText(pad);
+            f->accept();
+        });
+        Importeren1Click(b);
+    };
+    tsetup* voor = huidigesetup;
+    QByteArray binair("a;b\r\n1;");
+    binair.append('\0').append("\x01\x02;3\r\n");
+    importeer(schrijf("plaatje.csv", binair));
+    ASSERT_EQ(vanger.teksten.size(), 1u);
+    EXPECT_EQ(vanger.teksten[0], tekstimportgeentekst);
+    EXPECT_EQ(huidigesetup, voor);
+
+    vanger.teksten.clear();
+    importeer(schrijf("lang.csv", "a;b\r\n1;2;3;4\r\n5;6\r\n7;8;;9\r\n"));
+    ASSERT_EQ(vanger.teksten.size(), 1u);
+    EXPECT_EQ(vanger.teksten[0], "Importeren gereed\n3 velden in 2 regels stonden na de laatste kolom en zijn "
+                                 "weggelaten: de eerste regel bepaalt het aantal variabelen.");
+    EXPECT_NE(huidigesetup, voor);
+    EXPECT_EQ(huidigesetup->personen->Count(), 3);
 }
 
 TEST_F(Uitwisselingvragen, TextImportWithoutASeparatorSaysSoAndKeepsTheDataSet)

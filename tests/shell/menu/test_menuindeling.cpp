@@ -241,6 +241,52 @@ TEST_F(MenuTest, LayoutOfA1024PixelWideWindow)
     EXPECT_EQ(open->knoprechthoek(Tmenuform::knophoofdmenu).bottom, 768 - 51 - 25);
 }
 
+// Rows and tiles from the layout rules, worked out by hand in a short script
+// of the formulas: d = (H - b - 10u) div 5 and h = u; below d = 3 the tile
+// height becomes u + d - 3 and d is taken again with it; the rows stand as
+// in the two- or one-column formula, and h drops by 10 when the first two
+// rows would be closer than h + 20. A right-hand tile is narrowed only where
+// it reaches down into the button notch (its top at H - 3u - b).
+TEST_F(MenuTest, RowsAndTilesFollowTheLayoutRulesInLowAndTallWindows)
+{
+    struct ttegelmaat {
+        int positie;
+        trechthoek r;
+    };
+    struct tgeval {
+        const char* wat;
+        int32_t niveau;
+        int breedte, hoogte;
+        int u, h;
+        std::array<int, 6> y;
+        std::vector<ttegelmaat> tegels;
+    };
+    const std::vector<tgeval> gevallen = {
+        {"low window: d < 3, then h - 10; tile 9 keeps its width", 3000, 1024, 520, 51, 40,
+         {0, 180, 232, 284, 336, 388}, {{9, {564, 316, 922, 356}}, {4, {102, 316, 461, 356}}}},
+        {"tall window, plain rows", 3000, 1024, 768, 51, 51, {0, 229, 331, 433, 535, 637},
+         {{9, {564, 510, 922, 560}}}},
+        {"one column in the low window", 15000, 1024, 520, 51, 40, {0, 181, 250, 320, 389, 458},
+         {{1, {282, 161, 742, 201}}, {3, {282, 300, 742, 340}}}},
+        {"profiles: the fifth row reaches the notch and ends left of it", -1, 1024, 768, 51, 51,
+         {0, 224, 321, 418, 515, 612}, {{9, {564, 490, 922, 540}}, {10, {564, 587, 1024 - 308 - 25, 637}}}},
+        {"wide window: only the h - 10 correction", 3000, 1366, 768, 68, 58, {0, 255, 340, 425, 510, 595},
+         {{4, {136, 481, 615, 539}}, {9, {752, 481, 1230, 539}}}},
+    };
+    tklassen klas(10);
+    for (const tgeval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        profielen = g.niveau == -1 ? &klas.lijst : nullptr;
+        auto m = maakmenu(g.niveau, g.breedte, g.hoogte, false);
+        EXPECT_EQ(m->maat.u, g.u);
+        EXPECT_EQ(m->maat.h, g.h);
+        EXPECT_EQ(m->maat.y, g.y);
+        for (const ttegelmaat& t : g.tegels)
+            EXPECT_EQ(m->keuze(t.positie).rechthoek, t.r) << t.positie;
+    }
+    profielen = nullptr;
+}
+
 TEST_F(MenuTest, CaptionsAndTitlesShrinkUntilTheyFit)
 {
     for (int breedte : {1366, 700, 480}) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "datasheet/ui/ppnform.h"
 #include "datasheet/ui/startdatablad.h"
+#include "shell/menu/aboutbox.h"
 #include "shell/startup/modulekoppeling.h"
 #include "shell/startup/resourcesform.h"
 #include "tests/core/datasetbouwer.h"
@@ -62,4 +64,24 @@ TEST_F(Databladkoppeling, TheTwoModesSwitchByResultThirty)
     dataplotsetup = nullptr;
     dataplotgebruikt = false;
     analysesetup = nullptr;
+}
+
+TEST_F(Databladkoppeling, InfoOpensTheAboutBoxOverTheSheet)
+{
+    koppelmodules();
+    huidigesetup = new tsetup();
+    Tppnform blad;
+    bool getoond = false;
+    bijdialoog([&](QDialog* d) {
+        auto* over = dynamic_cast<TAboutBox*>(d);
+        ASSERT_NE(over, nullptr) << d->windowTitle().toStdString();
+        EXPECT_EQ(over->parentWidget(), &blad);
+        getoond = true;
+        over->OKButton->click();
+    }, true);
+    blad.menuitem("Info1")->trigger();
+    EXPECT_TRUE(getoond);
+    EXPECT_TRUE(meldingen.empty()) << "not the 'not in this version' message";
+    delete huidigesetup;
+    huidigesetup = nullptr;
 }

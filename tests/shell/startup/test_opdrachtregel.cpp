@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/toeval.h"
 #include "formula/simulatie.h"
 #include "shell/base/opdrachtkoppeling.h"
 #include "shell/opdracht/opdracht.h"
@@ -29,6 +30,8 @@ public:
         schrijf(start, "alleenstart.ini", profielini("Start"));
         schrijf(start, "sub/eigen.ini", profielini("Sub", 2));
         schrijf(start, "data.qbx", databestand());
+        schrijf(start, "stuk.qbx", databestand().left(databestand().size() / 2));
+        schrijf(start, "lijst.qbx", "naam;lengte\r\nAnouk;168,5\r\nBram;181\r\n");
         schrijf(start, "lijst.WNQBX", "5001\r\nTOONINFO\r\n");
         schrijf(start, "boom.tre", "boom");
         schrijf(start, "x.xyz", "?");
@@ -155,6 +158,25 @@ TEST_F(Opdrachtregel, Table)
              EXPECT_EQ(huidigesetup->variabelen->Count(), 0);
              EXPECT_TRUE(startbestandengeladen);
          }},
+        // As "Openen": the reader's message, and an empty data set in place
+        // of a damaged file or of a text file given as a data file.
+        {"beschadigd databestand", [](auto&) { return std::vector<std::string>{"stuk.qbx"}; },
+         [](auto& t) {
+             ASSERT_EQ(t.meldingen.size(), 1u);
+             EXPECT_EQ(t.meldingen[0].type, mtWarning);
+             EXPECT_NE(t.meldingen[0].tekst.find("beschadigd"), std::string::npos) << t.meldingen[0].tekst;
+             EXPECT_NE(t.meldingen[0].tekst.find("nieuw, leeg bestand"), std::string::npos);
+             ASSERT_TRUE(huidigesetup);
+             EXPECT_EQ(huidigesetup->variabelen->Count(), 0);
+             EXPECT_TRUE(huidigesetup->pad.empty()) << "saving must ask for a name";
+         }},
+        {"tekstbestand als databestand", [](auto&) { return std::vector<std::string>{"lijst.qbx"}; },
+         [](auto& t) {
+             ASSERT_EQ(t.meldingen.size(), 1u);
+             EXPECT_EQ(t.meldingen[0].type, mtWarning);
+             ASSERT_TRUE(huidigesetup);
+             EXPECT_EQ(huidigesetup->variabelen->Count(), 0);
+         }},
         {"plaats van de opdracht", [](auto&) { return std::vector<std::string>{"L50", "T0", "W50", "H100"}; },
          [](auto&) {
              EXPECT_EQ(plaatsingopdracht.left, 683);
@@ -230,6 +252,30 @@ TEST_F(Opdrachtregel, InitialisationTakesTheProgramFolder)
     EXPECT_EQ(profielen->Count(), 2);
     EXPECT_EQ(actiefprofiel->set_naam, "Eigen");
     EXPECT_EQ(startmap, oud.toStdString() + "/");
+}
+
+TEST_F(Opdrachtregel, EveryStartSeedsTheGeneratorSoRunsDifferUnlessTheSeedIsFixed)
+{
+    const QString oud = QDir::currentPath();
+    auto trekkingennastart = [this] {
+        randseed = 0;
+        opstartinitialisatie({}, programmamap + "quibex");
+        std::vector<uint32_t> t;
+        for (int i = 0; i < 5; ++i)
+            t.push_back(trekgeheel(1000000));
+        return t;
+    };
+    const auto eerste = trekkingennastart();
+    EXPECT_NE(eerste, trekkingennastart());
+    {
+        const tvastzaad vast(2024);
+        const auto vastgezet = trekkingennastart();
+        EXPECT_EQ(trekkingennastart(), vastgezet);
+        // The seed itself, not just some repeatable one.
+        randseed = 2024;
+        EXPECT_EQ(trekgeheel(1000000), vastgezet[0]);
+    }
+    QDir::setCurrent(oud);
 }
 
 TEST_F(Opdrachtregel, DamagedSettingsFileIsShownAndDefaultsAreUsed)

@@ -1,0 +1,80 @@
+// The distributions window: the binomial page at n = 4000 (its upper tails
+// and the whole chart) against the 4001 upper tails alone in a bare loop,
+// and one drag step of the normal page (the value written, solved and the
+// chart redrawn) at 1366 x 768.
+// Run offscreen: QT_QPA_PLATFORM=offscreen ./bench_verdelingen
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "core/specfun.h"
+#include "modules/distributions/binomiaal.h"
+#include "modules/distributions/ui/verdelingsvenster.h"
+#include "platform/canvas.h"
+
+namespace {
+constexpr int32_t grootn = 4000;
+constexpr ext halfkans = 0.5L;
+constexpr int schermbreedte = 1366, schermhoogte = 768;
+constexpr int grafiekhoogte = 600;
+
+void BM_BinomiaalPagina(benchmark::State& st)
+{
+    TBitmap plaatje(schermbreedte - 300, grafiekhoogte);
+    t_assen assen;
+    tbinomiaalbeeld beeld;
+    beeld.regelhoogte = 14;
+    for (auto _ : st) {
+        const tbinomiaal b(grootn, halfkans);
+        plaatje.Canvas().Brush = {clWhite, bsSolid};
+        plaatje.Canvas().FillRect({0, 0, plaatje.Width(), plaatje.Height()});
+        const tbinomiaaluitslag u = tekenbinomiaal(plaatje.Canvas(), plaatje.Width(), plaatje.Height(), assen, b, beeld);
+        benchmark::DoNotOptimize(u.boxplot.mediaan);
+        benchmark::DoNotOptimize(plaatje.Image().constBits());
+    }
+}
+
+void BM_BovenstaartenKaal(benchmark::State& st)
+{
+    for (auto _ : st) {
+        ext som = 0;
+        for (int32_t k = 1; k <= grootn; ++k)
+            som += betai(halfkans, k, ext(grootn) - k + 1);
+        benchmark::DoNotOptimize(som);
+    }
+}
+
+void BM_NormaalSleepstap(benchmark::State& st)
+{
+    Tverdelingsform v;
+    v.setWindowState(Qt::WindowNoState);
+    v.resize(schermbreedte, schermhoogte);
+    v.prepareform();
+    v.zetpagina(normaalpagina);
+    v.show();
+    QApplication::processEvents();
+    v.normaalbuttons();
+    v.herberekennormaal();
+    const int x = v.handvatten().mu;
+    int i = 0;
+    for (auto _ : st) {
+        v.sleepnormaal(muhandvat, x + (i++ % 2 ? 30 : -30), false);
+        benchmark::DoNotOptimize(v.plaatje().constBits());
+    }
+    st.counters["breedte"] = v.plaatje().width();
+    st.counters["hoogte"] = v.plaatje().height();
+}
+} // namespace
+
+BENCHMARK(BM_BinomiaalPagina)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BovenstaartenKaal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormaalSleepstap)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

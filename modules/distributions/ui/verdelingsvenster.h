@@ -1,0 +1,196 @@
+#pragma once
+// "Kansverdelingen": the probability-distributions window. One lesson per
+// page of its page control; the start menu opens it on a page with that
+// page's title, and the tabs lead to the other pages. The frame holds the
+// title panel with its tool bar, the red refusal banner over the charts,
+// the picture last drawn (which "Uitvoer" and "Word" hand on) and the state
+// the pages share. Pages not in this version are not in the page control.
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "core/assen.h"
+#include "modules/distributions/binomiaal.h"
+#include "modules/distributions/normaal.h"
+#include "modules/distributions/normaaltekening.h"
+#include "platform/canvas.h"
+#include "shell/base/showeditform.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class TDrawGrid;
+class TRVSpinEdit;
+class tfaltknop;
+class tgrafiekvlak;
+class tsleper;
+
+// The pages in the order of the page control, with their help topics.
+enum tverdelingpagina : int {
+    binomiaalpagina = 0,
+    hypergeometrischepagina = 1,
+    poissonpagina = 2,
+    normaalpagina = 3,
+    exponentielepagina = 4,
+    verdelingenpagina = 5,
+    centralelimietpagina = 6,
+};
+
+class Tverdelingsform : public TshoweditForm {
+public:
+    explicit Tverdelingsform(QWidget* parent = nullptr);
+    ~Tverdelingsform() override;
+
+    // ---- Frame ----
+    void prepareform();
+    void zettitel(const std::string& titel);
+    // Opens on the page (by its place among all seven); "Startwaarden" shows
+    // only when the window opens on the binomial or the normal page.
+    void zetpagina(int pagina);
+    // The current page by its place among all seven; -1 when there is none.
+    int huidigepagina() const;
+    // The page control's tab of a page; -1 when the page is not built.
+    int tabvan(int pagina) const;
+    int helpidvan(int pagina) const;
+    void PageControl1Change();
+    void HelpBtnClick();
+    void BitBtn4Click();  // picture output
+    void BitBtn1Click();  // Word
+    void VeegbuttonClick();
+    // Adapts the step and decimals of a probability field to its value.
+    void kansbinChange(TRVSpinEdit* veld);
+    // The picture drawn last by any page.
+    const QImage& plaatje() { return plaatje_.Image(); }
+    int regelhoogte() const { return regelhoogte_; }
+
+    QWidget* titelPanel = nullptr;
+    QLabel* titellabel = nullptr;
+    QWidget* ToolBar1 = nullptr;
+    QToolButton* Veegbutton = nullptr;   // "Startwaarden"
+    QToolButton* BitBtn1 = nullptr;      // "Word"
+    QToolButton* BitBtn4 = nullptr;      // "Uitvoer"
+    QToolButton* editorbutton = nullptr;
+    QToolButton* HelpBtn = nullptr;
+    QToolButton* OKBtn = nullptr;        // "Verlaten"
+    QTabWidget* PageControl1 = nullptr;
+    tfaltknop* faltbutton = nullptr;
+
+    // ---- Binomial page ----
+    bool tekenbin(TColor kleur, int kolom, int rij);
+    const tbinomiaal& binomiaal() const { return binomiaal_; }
+    // What the last completed drawing laid out: the bars and the boxplot.
+    const tbinomiaaluitslag& binomiaaluitslag() const { return binuitslag_; }
+
+    QWidget* TabSheet1 = nullptr;
+    tgrafiekvlak* PaintBox0 = nullptr;
+    TDrawGrid* DrawGrid0 = nullptr;
+    TRVSpinEdit* aantalbin = nullptr;
+    TRVSpinEdit* kansbin = nullptr;
+    QLabel* Label3 = nullptr;            // the letter pi
+    QCheckBox* CheckBox4 = nullptr;      // "Cumulatief"
+    QCheckBox* CheckBox15 = nullptr;     // "Boxplot"
+    QCheckBox* CheckBox1 = nullptr;      // "Normale benadering"
+    QCheckBox* LMDCheckBox5 = nullptr;   // "Poisson benadering"
+    QCheckBox* LMDCheckBox6 = nullptr;   // "Inzoomen"
+    QLabel* Label12 = nullptr;           // mean
+    QLabel* Label40 = nullptr;           // standard deviation
+
+    // ---- Normal page ----
+    bool tekennormaal(TColor kleur);
+    void normaalbuttons();
+    void normaalomzetten();
+    void herberekennormaal();
+    void sleepnormaal(int handvat, int x, bool aanpassen);
+    const tnormaalhandvatten& handvatten() const { return handvatten_; }
+
+    QWidget* TabSheet4 = nullptr;
+    tgrafiekvlak* PaintBox1 = nullptr;
+    QLineEdit* Edit29 = nullptr;         // mu
+    QLineEdit* Edit30 = nullptr;         // sigma
+    QLineEdit* Edit27 = nullptr;         // the bound, or the left bound
+    QLineEdit* Edit32 = nullptr;         // the right bound
+    QLabel* Label73 = nullptr;
+    QLabel* Label52 = nullptr;
+    QLabel* Label47 = nullptr;           // caption of the upper box
+    QLabel* Label51 = nullptr;           // caption of the lower box
+    TRVSpinEdit* RVSpinEdit4 = nullptr;  // upper probability
+    TRVSpinEdit* RVSpinEdit5 = nullptr;  // lower probability
+    QRadioButton* LMDRadioButton1 = nullptr;  // one bound
+    QRadioButton* LMDRadioButton2 = nullptr;  // two bounds
+    QToolButton* Image1 = nullptr;
+    QToolButton* Image2 = nullptr;
+    QCheckBox* checkbox13 = nullptr;     // "Aanpassen Grafiek"
+    QCheckBox* CheckBox14 = nullptr;     // "z-as"
+    QCheckBox* LMDCheckBox1 = nullptr;   // "Boxplot"
+    QRadioButton* radiogrens1 = nullptr;
+    QRadioButton* Radiomu1 = nullptr;
+    QRadioButton* Radiosigma1 = nullptr;
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    struct tpagina {
+        int pagina;
+        QWidget* blad;
+        const char* tab;
+        int helpid;
+    };
+
+    void maaktitelpaneel();
+    void voegpaginatoe(int pagina, QWidget* blad, const char* tab, int helpid);
+    void FormActivate();
+    // Sizes the picture to a chart and fills it; the page that drew it is kept.
+    TCanvas& beginplaatje(QWidget* grafiek, int pagina, TColor kleur);
+    bool plaatjeisvan(QWidget* grafiek, int pagina);
+
+    // Binomial page.
+    void maakbinomiaalpagina();
+    void binomiaalstart();
+    void tekenbinhuidig();
+    void DrawGrid0DrawCell(int kolom, int rij, const QRect& r, unsigned staat, QPainter& p);
+
+    // Normal page.
+    void maaknormaalpagina();
+    void normaalstart();
+    void normaalgewijzigd(int32_t gewijzigd, int32_t kansvak, bool getypt);
+    void normaalkanswijziging(TRVSpinEdit* veld, int32_t kansvak);
+    void schrijfnormaal(QLineEdit* veld, ext waarde);
+    void tekennormaalopnieuw();
+
+    std::vector<tpagina> paginas_;
+    TBitmap plaatje_;
+    QWidget* plaatjegrafiek_ = nullptr;
+    int plaatjepagina_ = -1;
+    int regelhoogte_ = 13;
+    bool klaar_ = false;
+    bool vanbuiten_ = false;  // the program was left for another application
+
+    // Binomial page: the shared axes, the last drawing's inputs and guard.
+    t_assen assen_;
+    bool assenklaar_ = false;
+    tbinomiaal binomiaal_;
+    tbinomiaaluitslag binuitslag_;
+    ext binp_ = 0.5L;
+    int32_t getekendn_ = 0;
+    ext getekendp_ = 0;
+    bool getekendcumulatief_ = false, getekendnormaal_ = false;
+    bool binbezig_ = false;
+
+    // Normal page.
+    t_assen normaalassen_;
+    ext normaalmu_ = 0, normaalsigma_ = 1, normaallinks_ = -2, normaalrechts_ = 2;
+    int32_t gezocht_ = gezochtgrens;
+    int32_t gewijzigd_ = gewijzigdgrens;
+    int32_t kansvak_ = geenkansvak;
+    bool getypt_ = false;
+    bool normaalbezig_ = false;
+    bool aanpassen_ = true;
+    bool eerstekeer_ = true;
+    tnormaalhandvatten handvatten_;
+    tsleper* sleper_ = nullptr;
+};

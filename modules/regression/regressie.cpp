@@ -1,0 +1,368 @@
+#include "modules/regression/regressie.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <exception>
+#include <memory>
+
+#include "core/mat.h"
+#include "core/quantiles.h"
+
+namespace {
+
+// The logarithm of a positive value, in double precision where the value
+// fits: several times faster than the 80-bit one, and its rounding stays
+// far below the digits any figure shows; the sums stay 80-bit.
+ext regr_ln(ext x)
+{
+    if (x >= ext(DBL_MIN) && x <= ext(DBL_MAX))
+        return std::log(double(x));
+    return std::log(x);
+}
+
+bool eindig(std::initializer_list<ext> waarden)
+{
+    return std::all_of(waarden.begin(), waarden.end(), [](ext w) { return std::isfinite(w); });
+}
+
+} // namespace
+
+void tregression::wissommen()
+{
+    verschuivingx = verschuivingy = 0;
+    somu = somu2 = somu3 = somu4 = somv = somv2 = somuv = somu2v = 0;
+    somlny_e = somxlny_e = somx_e = somx2_e = somlny2_e = 0;
+    somlny_p = somlnxlny_p = somlnx_p = somlnx2_p = somlny2_p = 0;
+    n = n_e = n_p = 0;
+    lineair = false;
+}
+
+void tregression::voegtoe(ext x, ext y) { voegtoe(&x, &y, 1); }
+
+// Each group of at most four sums runs over the block in a loop of its own,
+// so its sums stay in the FPU's registers; every sum still adds its terms
+// in record order, as adding the pairs one by one does.
+void tregression::voegtoe(const ext* xs, const ext* ys, size_t k)
+{
+    if (k == 0)
+        return;
+    if (n == 0) {
+        verschuivingx = xs[0];
+        verschuivingy = ys[0];
+    }
+    n += int32_t(k);
+    const ext vx = verschuivingx, vy = verschuivingy;
+    {
+        ext a = somu, b = somu2, c = somu3, d = somu4;
+        for (size_t i = 0; i < k; ++i) {
+            const ext u = xs[i] - vx, u2 = u * u;
+            a += u;
+            b += u2;
+            c += u2 * u;
+            d += u2 * u2;
+        }
+        somu = a, somu2 = b, somu3 = c, somu4 = d;
+    }
+    {
+        ext a = somv, b = somv2, c = somuv, d = somu2v;
+        for (size_t i = 0; i < k; ++i) {
+            const ext u = xs[i] - vx, v = ys[i] - vy;
+            a += v;
+            b += v * v;
+            c += u * v;
+            d += u * u * v;
+        }
+        somv = a, somv2 = b, somuv = c, somu2v = d;
+    }
+    // The logarithmic pairs, gathered in order, then summed the same way.
+    constexpr size_t deel = 256;
+    ext ex[deel], ely[deel], plx[deel], ply[deel];
+    for (size_t begin = 0; begin < k; begin += deel) {
+        const size_t eind = std::min(k, begin + deel);
+        size_t ne = 0, np = 0;
+        for (size_t i = begin; i < eind; ++i) {
+            const ext x = xs[i], y = ys[i];
+            if (!(y > 0))
+                continue;
+            const ext ly = regr_ln(y);
+            ex[ne] = x;
+            ely[ne++] = ly;
+            if (x > 0) {
+                plx[np] = regr_ln(x);
+                ply[np++] = ly;
+            }
+        }
+        n_e += int32_t(ne);
+        n_p += int32_t(np);
+        somlijn(ex, ely, ne, somx_e, somlny_e, somx2_e, somlny2_e, somxlny_e);
+        somlijn(plx, ply, np, somlnx_p, somlny_p, somlnx2_p, somlny2_p, somlnxlny_p);
+    }
+}
+
+// Sums of u, l, u^2, l^2 and u l, in two loops that keep their sums in registers.
+void tregression::somlijn(const ext* u, const ext* l, size_t k, ext& su, ext& sl, ext& su2, ext& sl2, ext& sul)
+{
+    ext a = su, b = sl, c = su2;
+    for (size_t i = 0; i < k; ++i) {
+        a += u[i];
+        b += l[i];
+        c += u[i] * u[i];
+    }
+    su = a, sl = b, su2 = c;
+    ext d = sl2, e = sul;
+    for (size_t i = 0; i < k; ++i) {
+        d += l[i] * l[i];
+        e += u[i] * l[i];
+    }
+    sl2 = d, sul = e;
+}
+
+void tregression::berekenmodellen()
+{
+    lineair = n >= 2;
+    exponentieel = macht = kwadratisch = false;
+    if (!lineair)
+        return;
+    fitlineair();
+    if (!lineair)
+        return;
+    exponentieel = n_e >= 2 && fitlijn(n_e, somx_e, somx2_e, somlny_e, somlny2_e, somxlny_e, xgem_e, SSx_e, SSy_e,
+                                       lnb, lna, r_e, SSE_e, s_e, se_lna, se_lnb, r2_e);
+    macht = n_p >= 3 && fitlijn(n_p, somlnx_p, somlnx2_p, somlny_p, somlny2_p, somlnxlny_p, lnxgem, SSlnx, SSy_p,
+                                b_p, lna_p, r_p, SSE_p, s_p, se_lna_p, se_b_p, r2_p);
+    fitkwadratisch();
+}
+
+ext tregression::gemiddeldex() const { return n > 0 ? verschuivingx + somu / n : 0; }
+
+ext tregression::gemiddeldey() const { return n > 0 ? verschuivingy + somv / n : 0; }
+
+// The line from the sums about the first pair; the same fit as from sums of
+// x and y, without their cancellation.
+void tregression::fitlineair()
+{
+    const ext nn = n;
+    SSx = somu2 - somu * somu / nn;
+    SSy = somv2 - somv * somv / nn;
+    const ext D = SSx * SSy;
+    // Both sums of squares positive: rounding can make a constant variable's
+    // sum slightly negative, and two negative ones a positive product.
+    lineair = D > 0 && SSx > 0 && SSy > 0 && n > 2 && std::isfinite(D);
+    if (!lineair)
+        return;
+    const ext Sxy = somuv - somu * somv / nn;
+    xgem = gemiddeldex();
+    ygem = gemiddeldey();
+    r = Sxy / std::sqrt(D);
+    cov = Sxy / nn;
+    b = Sxy / SSx;
+    a = ygem - b * xgem;
+    SSE = (1 - r * r) * SSy;
+    s = std::sqrt(std::max<ext>(0, (SSy - b * Sxy) / (nn - 2)));
+    r2 = r * r;
+    se_a = s * std::sqrt(1 / nn + xgem * xgem / SSx);
+    se_b = s / std::sqrt(SSx);
+    lineair = eindig({r, cov, b, a, SSE, s, xgem, ygem, r2, se_a, se_b});
+}
+
+// The line of l on u over `aantal` pairs (the exponential and power fits).
+bool tregression::fitlijn(int32_t aantal, ext su, ext su2, ext sl, ext sl2, ext sul, ext& gem, ext& SSuu,
+                          ext& SSll, ext& helling, ext& constante, ext& corr, ext& SSfout, ext& fout, ext& fouta,
+                          ext& foutb, ext& determinatie) const
+{
+    const ext m = aantal;
+    SSuu = su2 - su * su / m;
+    SSll = sl2 - sl * sl / m;
+    if (!(SSuu * SSll > 0) || !(SSuu > 0) || !std::isfinite(SSuu * SSll))
+        return false;
+    const ext Sul = sul - su * sl / m;
+    corr = Sul / std::sqrt(SSuu * SSll);
+    gem = su / m;
+    helling = Sul / SSuu;
+    constante = (sl - helling * su) / m;
+    SSfout = (1 - corr * corr) * SSll;
+    // Two pairs leave no degrees of freedom.
+    if (aantal <= 2)
+        return false;
+    const ext v = SSll * (1 - corr * corr) / (m - 2);
+    if (v < 0)
+        return false;
+    fout = std::sqrt(v);
+    fouta = fout * std::sqrt(su2 / (m * SSuu));
+    foutb = fout / std::sqrt(SSuu);
+    determinatie = corr * corr;
+    return eindig({corr, gem, helling, constante, SSfout, fout, fouta, foutb, determinatie});
+}
+
+// The normal equations of v on (1, u, u^2), solved through the Cholesky
+// inverse of their matrix; the coefficients and their covariance are then
+// carried back to x and y.
+void tregression::fitkwadratisch()
+{
+    std::unique_ptr<Mat::tmatrix> M, Minv;
+    std::unique_ptr<Mat::tvector> rhs, coef, v3, v4, v5;
+    maakwerkruimte(3, M, Minv, rhs, coef, v3, v4, v5);
+    const ext nn = n;
+    const ext rijen[4][4] = {{nn, somu, somu2, somv},
+                             {somu, somu2, somu3, somuv},
+                             {somu2, somu3, somu4, somu2v},
+                             {somv, somuv, somu2v, somv2}};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j)
+            (*M)[i][j] = rijen[i][j];
+        (*rhs)[i] = rijen[i][3];
+    }
+    kwadratisch = true;
+    if (!inverteermatrix(2, *M, *Minv) || n <= 3) {
+        kwadratisch = false;
+        return;
+    }
+    // X with only two distinct values makes the system singular; rounding
+    // can leave a tiny pivot that the inversion accepts, so the part of u^2
+    // that u does not explain must be more than rounding, relative to its
+    // spread and to the sum of u^4 it is cancelled from.
+    const ext Su2u2 = somu4 - somu2 * somu2 / nn;
+    const ext Suu2 = somu3 - somu * somu2 / nn;
+    const ext rest = Su2u2 - Suu2 * Suu2 / SSx;
+    if (!(SSx > 0) || !(rest > 1e-13L * Su2u2) || !(rest > 64 * nn * LDBL_EPSILON * somu4)) {
+        kwadratisch = false;
+        return;
+    }
+    const Mat::tmatrix& I = *Minv;
+    coef->wis();
+    for (int i = 0; i <= 2; ++i) {
+        ext c = 0;
+        for (int j = 0; j <= 2; ++j)
+            c += I[i][j] * (*rhs)[j];
+        (*coef)[i] = c;
+    }
+    const ext au = (*coef)[0], bu = (*coef)[1], cu = (*coef)[2];
+    const ext c0 = verschuivingx;
+    a_q = verschuivingy + au - bu * c0 + cu * c0 * c0;
+    b_q = bu - 2 * cu * c0;
+    c_q = cu;
+    SST_q = somv2 - somv * somv / nn;
+    SSE_q = somv2 - (au * somv + bu * somuv + cu * somu2v);
+    const ext q = SSE_q / (nn - 3);
+    s_q = q < 0 ? 0 : std::sqrt(q);
+    R_q = SSE_q <= SST_q ? std::sqrt(1 - SSE_q / SST_q) : 0;
+    const ext w = SSE_q < 0 ? 0 : std::sqrt(SSE_q / nn);
+    const ext factor = w * std::sqrt(nn / (nn - 3));
+    // The covariance of (a_q, b_q, c_q) is T I T' with T the map from the
+    // coefficients in u to those in x.
+    const ext T[3][3] = {{1, -c0, c0 * c0}, {0, 1, -2 * c0}, {0, 0, 1}};
+    ext var[3] = {};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k)
+                var[i] += T[i][j] * I[j][k] * T[i][k];
+    se_a_q = std::sqrt(std::max<ext>(0, var[0])) * factor;
+    se_b_q = std::sqrt(std::max<ext>(0, var[1])) * factor;
+    se_c_q = std::sqrt(std::max<ext>(0, var[2])) * factor;
+    k0 = I[0][0];
+    k1 = 2 * I[0][1];
+    k2 = I[1][1] + 2 * I[0][2];
+    k3 = 2 * I[1][2];
+    k4 = I[2][2];
+    kwadratisch = eindig({a_q, b_q, c_q, SST_q, SSE_q, s_q, R_q, se_a_q, se_b_q, se_c_q, k0, k1, k2, k3, k4});
+}
+
+bool tregression::beschikbaar(int32_t model) const
+{
+    switch (model) {
+    case modellineair: return lineair;
+    case modelkwadratisch: return lineair && kwadratisch;
+    case modelexponentieel: return lineair && exponentieel;
+    case modelmacht: return lineair && macht;
+    default: return false;
+    }
+}
+
+bool tregression::schatting(int32_t model, ext x, ext& y) const
+{
+    if (!beschikbaar(model) || !std::isfinite(x))
+        return false;
+    switch (model) {
+    case modellineair: y = a + b * x; break;
+    case modelkwadratisch: y = a_q + b_q * x + c_q * x * x; break;
+    case modelexponentieel: y = std::exp(lna + lnb * x); break;
+    case modelmacht:
+        if (!(x > 0))
+            return false;
+        y = std::exp(lna_p + b_p * std::log(x));
+        break;
+    default: return false;
+    }
+    return std::isfinite(y);
+}
+
+int32_t tregression::vrijheidsgraden(int32_t model) const
+{
+    switch (model) {
+    case modellineair: return n - 2;
+    case modelkwadratisch: return n - 3;
+    case modelexponentieel: return n_e - 2;
+    case modelmacht: return n_p - 2;
+    default: return 0;
+    }
+}
+
+ext tregression::standaardfout(int32_t model) const
+{
+    switch (model) {
+    case modellineair: return s;
+    case modelkwadratisch: return s_q;
+    case modelexponentieel: return s_e;
+    case modelmacht: return s_p;
+    default: return 0;
+    }
+}
+
+bool tregression::halvebreedte(int32_t model, ext p, ext& h) const
+{
+    if (!beschikbaar(model) || !(p > 0 && p < 1))
+        return false;
+    const int32_t df = vrijheidsgraden(model);
+    if (df < 1)
+        return false;
+    try {
+        h = tkwantiel(df, (1 - p) / 2) * standaardfout(model);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return std::isfinite(h);
+}
+
+bool tregression::banden(int32_t model, ext h, ext x, tbandpunt& band) const
+{
+    ext y = 0;
+    if (!schatting(model, x, y))
+        return false;
+    auto optellend = [&](ext varbetrouwbaar) {
+        const ext c = h * std::sqrt(std::max<ext>(0, varbetrouwbaar));
+        const ext v = h * std::sqrt(std::max<ext>(0, 1 + varbetrouwbaar));
+        band = {y - v, y - c, y + c, y + v};
+    };
+    auto vermenigvuldigend = [&](ext varbetrouwbaar) {
+        const ext c = h * std::sqrt(std::max<ext>(0, varbetrouwbaar));
+        const ext v = h * std::sqrt(std::max<ext>(0, 1 + varbetrouwbaar));
+        band = {y * std::exp(-v), y * std::exp(-c), y * std::exp(c), y * std::exp(v)};
+    };
+    switch (model) {
+    case modellineair: optellend(1 / ext(n) + (x - xgem) * (x - xgem) / SSx); break;
+    case modelkwadratisch: {
+        const ext u = x - verschuivingx;
+        optellend(k0 + u * (k1 + u * (k2 + u * (k3 + u * k4))));
+        break;
+    }
+    case modelexponentieel: vermenigvuldigend(1 / ext(n_e) + (x - xgem_e) * (x - xgem_e) / SSx_e); break;
+    case modelmacht: {
+        const ext lx = regr_ln(x);
+        vermenigvuldigend(1 / ext(n_p) + (lx - lnxgem) * (lx - lnxgem) / SSlnx);
+        break;
+    }
+    default: return false;
+    }
+    return eindig({band.ondervoorspelling, band.onderbetrouwbaar, band.bovenbetrouwbaar, band.bovenvoorspelling});
+}

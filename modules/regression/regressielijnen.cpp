@@ -1,0 +1,226 @@
+#include "modules/regression/regressielijnen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbertext.h"
+#include "core/tekenhulp.h"
+
+namespace {
+
+// Below this the product of the two spreads counts as no spread at all.
+constexpr ext kleinstespreiding = 1e-20L;
+// More ticks than this on one side would touch one another.
+constexpr int32_t meestestreepjes = 50;
+// A line is cut this far outside the paint box, so its rounded ends lie
+// just past the edge and the band clip of `tekenlijnbinnen` finishes it.
+constexpr ext lijnmarge = 2;
+
+bool eindig(ext x) { return std::isfinite(x); }
+
+} // namespace
+
+tregressielijnen calculatelijn(std::span<const tpunt> punten)
+{
+    tregressielijnen l;
+    const int32_t n = static_cast<int32_t>(punten.size());
+    l.n = n;
+    ext sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    bool spreidingx = false, spreidingy = false;
+    for (const tpunt& p : punten) {
+        sx += p.x;
+        sy += p.y;
+        sxx += p.x * p.x;
+        syy += p.y * p.y;
+        sxy += p.x * p.y;
+        spreidingx = spreidingx || p.x != punten.front().x;
+        spreidingy = spreidingy || p.y != punten.front().y;
+    }
+    l.somx = sx;
+    l.somy = sy;
+    if (n < 2 || !spreidingx || !spreidingy)
+        return l;
+    const ext kx = n * sxx - sx * sx;
+    const ext ky = n * syy - sy * sy;
+    const ext kxy = n * sxy - sx * sy;
+    const ext noemer = kx * ky;
+    // Each divisor is tested itself: two spreads that rounding made
+    // negative would give a positive product.
+    if (!(noemer > kleinstespreiding) || !(kx > 0) || !(ky > 0) || kxy == 0)
+        return l;
+    l.r = kxy / std::sqrt(noemer);
+    l.b = kxy / kx;
+    l.a = sy / n - l.b * sx / n;
+    l.d = ky / kxy;
+    l.c = sy / n - l.d * sx / n;
+    l.bc = std::sqrt(ky / kx);
+    if (l.b < 0)
+        l.bc = -l.bc;
+    l.ac = sy / n - l.bc * sx / n;
+    l.ok = eindig(l.r) && eindig(l.a) && eindig(l.b) && eindig(l.c) && eindig(l.d) && eindig(l.ac) &&
+           eindig(l.bc) && l.d != 0;
+    return l;
+}
+
+std::string getalminspatie(int decimalen, ext x)
+{
+    std::string t = vastetekst(decimalen, x);
+    const size_t min = t.find('-');
+    if (min != std::string::npos)
+        t.insert(min + 1, " ");
+    return t;
+}
+
+std::string vergelijkingyopx(ext helling, ext constante)
+{
+    const std::string h = getalminspatie(4, helling);
+    if (constante >= 0)
+        return "y = " + h + " x + " + vastetekst(4, constante);
+    return "y = " + h + " x - " + vastetekst(4, -constante);
+}
+
+std::string vergelijkingxopy(ext c, ext d)
+{
+    if (d == 0 || !eindig(c / d))
+        return "";
+    const std::string h = getalminspatie(4, 1 / d);
+    const ext cd = c / d;
+    if (cd > 0)
+        return "x = " + h + " y - " + vastetekst(4, cd);
+    return "x = " + h + " y + " + vastetekst(4, -cd);
+}
+
+void tvlak::zetafmeting(int32_t pixelbreedte, int32_t pixelhoogte)
+{
+    w = std::max<int32_t>(0, pixelbreedte);
+    h = std::max<int32_t>(0, pixelhoogte);
+    sx = breedte > 0 ? w / breedte : 0;
+    sy = hoogte > 0 ? -h / hoogte : 0;
+    ox = w / ext(2);
+    oy = h / ext(2);
+}
+
+int32_t tvlak::pixelx(ext x) const { return begrensint(x * sx + ox); }
+int32_t tvlak::pixely(ext y) const { return begrensint(y * sy + oy); }
+ext tvlak::wereldx(int32_t px) const { return sx != 0 ? px / sx - breedte / 2 : 0; }
+ext tvlak::wereldy(int32_t py) const { return sy != 0 ? py / sy + hoogte / 2 : 0; }
+
+tpunt tvlak::puntop(int32_t px, int32_t py) const
+{
+    tpunt p;
+    p.pixelx = px;
+    p.pixely = py;
+    p.x = wereldx(px);
+    p.y = wereldy(py);
+    return p;
+}
+
+void tvlak::plaats(tpunt& p) const
+{
+    p.pixelx = pixelx(p.x);
+    p.pixely = pixely(p.y);
+}
+
+ext berekenkwadraten(std::span<tpunt> punten, const tvlak& vlak, ext helling, ext constante)
+{
+    ext som = 0;
+    for (tpunt& p : punten) {
+        const ext e = p.y - helling * p.x - constante;
+        som += e * e;
+        const int32_t dx = begrensint(vlak.sx * e);
+        p.hoekx = helling > 0 ? p.pixelx - dx : p.pixelx + dx;
+        p.hoeky = p.pixely - begrensint(vlak.sy * e);
+    }
+    return som;
+}
+
+int32_t puntstraal(TCanvas& canvas) { return canvas.TextHeight("K") / 3; }
+
+int32_t hoogstestreepje(ext eenheid, int32_t half)
+{
+    if (!(eenheid > 0) || half <= 0)
+        return 0;
+    int32_t k = 0;
+    while (k < meestestreepjes && (k + 1) * eenheid < half)
+        ++k;
+    return k;
+}
+
+void tekenassen(TCanvas& canvas, const tvlak& vlak, int32_t straal)
+{
+    const int32_t cx = vlak.w / 2, cy = vlak.h / 2;
+    canvas.MoveTo(0, cy);
+    canvas.LineTo(vlak.w, cy);
+    canvas.MoveTo(cx, 0);
+    canvas.LineTo(cx, vlak.h);
+    // Ticks at whole coordinates, each axis on its own scale.
+    const ext eenheidx = vlak.sx, eenheidy = -vlak.sy;
+    const int32_t kx = hoogstestreepje(eenheidx, cx);
+    for (int32_t k = -kx; k <= kx; ++k) {
+        const int32_t x = cx + begrensint(k * eenheidx);
+        canvas.MoveTo(x, cy + straal);
+        canvas.LineTo(x, cy - straal);
+        if (k != 0) {
+            const std::string t = std::to_string(k);
+            canvas.TextOut(x - canvas.TextWidth(t) / 2, cy + straal, t);
+        }
+    }
+    const int32_t ky = hoogstestreepje(eenheidy, cy);
+    for (int32_t k = -ky; k <= ky; ++k) {
+        const int32_t y = cy - begrensint(k * eenheidy);
+        canvas.MoveTo(cx + straal, y);
+        canvas.LineTo(cx - straal, y);
+        if (k != 0) {
+            const std::string t = std::to_string(k);
+            canvas.TextOut(cx - straal - canvas.TextWidth(t), y - canvas.TextHeight(t) / 2, t);
+        }
+    }
+    canvas.TextOut(vlak.w - 2 * canvas.TextWidth("x"), cy - straal - canvas.TextHeight("x"), "x");
+    canvas.TextOut(cx + straal, 0, "y");
+}
+
+void tekenlijnoverhetvlak(TCanvas& canvas, const tvlak& vlak, ext helling, ext constante)
+{
+    if (!vlak.bruikbaar() || !eindig(helling) || !eindig(constante))
+        return;
+    const ext x1 = -vlak.breedte / 2, x2 = vlak.breedte / 2;
+    ext px1 = x1 * vlak.sx + vlak.ox, px2 = x2 * vlak.sx + vlak.ox;
+    ext py1 = (constante + helling * x1) * vlak.sy + vlak.oy;
+    ext py2 = (constante + helling * x2) * vlak.sy + vlak.oy;
+    if (!eindig(py1) || !eindig(py2))
+        return;
+    const ext boven = -lijnmarge, onder = vlak.h + lijnmarge;
+    if ((py1 < boven && py2 < boven) || (py1 > onder && py2 > onder))
+        return;
+    // Cut in real numbers, where a nearly vertical line has no overflow.
+    auto snij = [&](ext& px, ext& py, ext rij) {
+        px = px1 + (rij - py1) * (px2 - px1) / (py2 - py1);
+        py = rij;
+    };
+    ext ax = px1, ay = py1, bx = px2, by = py2;
+    if (ay < boven)
+        snij(ax, ay, boven);
+    else if (ay > onder)
+        snij(ax, ay, onder);
+    if (by < boven)
+        snij(bx, by, boven);
+    else if (by > onder)
+        snij(bx, by, onder);
+    tekenlijnbinnen(begrensint(ax), begrensint(ay), begrensint(bx), begrensint(by), 0, vlak.h, canvas);
+}
+
+void tekenschijf(TCanvas& canvas, int32_t px, int32_t py, int32_t straal, TColor kleur)
+{
+    canvas.Brush.Color = kleur;
+    canvas.Brush.Style = bsSolid;
+    canvas.Ellipse(px - straal, py + straal, px + straal, py - straal);
+}
+
+void tekenkwadraten(TCanvas& canvas, std::span<const tpunt> punten)
+{
+    canvas.Brush.Color = clAqua;
+    canvas.Brush.Style = bsSolid;
+    for (const tpunt& p : punten)
+        canvas.Rectangle(p.pixelx, p.pixely, p.hoekx, p.hoeky);
+    canvas.Brush.Color = clWhite;
+}

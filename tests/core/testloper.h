@@ -1,0 +1,34 @@
+#pragma once
+// A clock and a tick source that a test moves by hand, so a runner's run
+// is stepped without waiting.
+#include <cstdint>
+
+#include "core/loper.h"
+
+class ttestklok : public tmsklok {
+public:
+    int64_t tijd = 1'000'000;
+    int64_t nu() const override { return tijd; }
+};
+
+class ttesttikbron : public ttikbron {
+public:
+    int32_t ms = 0;
+    bool loopt = false;
+    int omgezet = 0;  // how often the timer was switched on or off
+    void zetinterval(int32_t m) override { ms = m; }
+    int32_t interval() const override { return ms; }
+    void zetaan(bool a) override
+    {
+        if (a != loopt)
+            ++omgezet;
+        loopt = a;
+    }
+    bool aan() const override { return loopt; }
+    // One tick, as the timer gives it only while it is on.
+    void tik()
+    {
+        if (loopt && bijtik)
+            bijtik();
+    }
+};

@@ -1,0 +1,414 @@
+// The distributions window as a pupil uses it: the starters, the binomial
+// page's chart, table and refusals, the normal page's fields, refusals,
+// drags and reset.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <memory>
+#include <string>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
+#include "core/profile/instelobject.h"
+#include "core/vars.h"
+#include "modules/distributions/ui/faltknop.h"
+#include "output/ui/printbmp.h"
+#include "modules/distributions/ui/verdelingstart.h"
+#include "modules/distributions/ui/verdelingsvenster.h"
+#include "platform/drawgrid.h"
+#include "platform/openurl.h"
+#include "platform/rvspinedit.h"
+#include "tests/dialooghulp.h"
+
+namespace {
+
+std::string tekst(const QLineEdit* e) { return e->text().toStdString(); }
+std::string tekst(const QLabel* l) { return l->text().toStdString(); }
+std::string tekst(const TRVSpinEdit* e) { return e->text().toStdString(); }
+
+void muis(QWidget* w, QEvent::Type type, QPoint p)
+{
+    const Qt::MouseButton knop = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons knoppen = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knop);
+    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), knop, type == QEvent::MouseMove ? Qt::LeftButton : knoppen,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void sleepmuis(QWidget* w, QPoint van, QPoint naar)
+{
+    muis(w, QEvent::MouseButtonPress, van);
+    muis(w, QEvent::MouseMove, (van + naar) / 2);
+    muis(w, QEvent::MouseMove, naar);
+    muis(w, QEvent::MouseButtonRelease, naar);
+}
+
+void toets(QWidget* doel, int key, const QString& t = {})
+{
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, t);
+    QCoreApplication::sendEvent(doel, &e);
+}
+
+// Types into a field as the user would, key by key.
+void typ(TRVSpinEdit* e, const QString& t)
+{
+    e->invoerveld()->selectAll();
+    toets(e->invoerveld(), Qt::Key_Delete);
+    for (const QChar c : t)
+        toets(e->invoerveld(), c.unicode(), QString(c));
+}
+
+} // namespace
+
+// A window on the default profile with a point as the decimal sign.
+class Verdelingsvenster : public ::testing::Test {
+protected:
+    tinstelobject bewaard = *actiefprofiel;
+    char teken = systeemdecimaalteken;
+    std::unique_ptr<Tverdelingsform> v;
+
+    void SetUp() override
+    {
+        systeemdecimaalteken = '.';
+        actiefprofiel->selbol_benadering = true;
+        actiefprofiel->selbol_balken = true;
+        actiefprofiel->oppervlakte = true;
+    }
+    void open(int pagina)
+    {
+        v = std::make_unique<Tverdelingsform>();
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        v->prepareform();
+        v->zetpagina(pagina);
+        v->show();
+        QApplication::processEvents();
+        if (pagina == normaalpagina) {
+            v->normaalbuttons();
+            v->herberekennormaal();
+        }
+    }
+    void TearDown() override
+    {
+        v.reset();
+        *actiefprofiel = bewaard;
+        systeemdecimaalteken = teken;
+        zetopenurlafhandelaar(nullptr);
+    }
+    TColor pixel(int x, int y)
+    {
+        QImage b = v->plaatje();
+        return bgrvankleur(b.pixelColor(x, y));
+    }
+};
+
+TEST_F(Verdelingsvenster, StartersOpenTheirPageTitleAndHelp)
+{
+    std::string adres;
+    zetopenurlafhandelaar([&adres](const std::string& url) {
+        adres = url;
+        return true;
+    });
+    struct geval {
+        tmodulestart module;
+        void (*starter)(const tmodulestart&);
+        const char* help;
+    };
+    const geval gevallen[] = {
+        {{2001, "Binomiale verdeling", "Binomiale verdeling", 0}, startbinomiaal, "binomialeverdeling.htm"},
+        {{2002, "Normale verdeling", "Normale verdeling", 3}, startnormaal, "normaleverdeling.htm"},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.module.code);
+        QPointer<Tverdelingsform> gezien;
+        bijdialoog([&](QDialog* d) {
+            auto* w = dynamic_cast<Tverdelingsform*>(d);
+            ASSERT_NE(w, nullptr);
+            gezien = w;
+            EXPECT_EQ(w->windowTitle(), "Kansverdelingen");
+            EXPECT_EQ(tekst(w->titellabel), g.module.titel);
+            EXPECT_EQ(w->huidigepagina(), g.module.pagina);
+            EXPECT_TRUE(w->Veegbutton->isVisible());
+            w->HelpBtn->click();
+            EXPECT_NE(adres.find(g.help), std::string::npos) << adres;
+            // Another page: its tab's caption is the title; "Startwaarden" stays.
+            const int ander = g.module.pagina == binomiaalpagina ? normaalpagina : binomiaalpagina;
+            w->PageControl1->setCurrentIndex(w->tabvan(ander));
+            EXPECT_EQ(tekst(w->titellabel), ander == normaalpagina ? "Normale verdeling" : "Binomiale verdeling");
+            EXPECT_TRUE(w->Veegbutton->isVisible());
+            w->OKBtn->click();
+        });
+        g.starter(g.module);
+        EXPECT_TRUE(gezien.isNull());  // freed when it closed
+    }
+}
+
+TEST_F(Verdelingsvenster, PagesNotBuiltAreNotInThePageControl)
+{
+    open(binomiaalpagina);
+    EXPECT_EQ(v->PageControl1->count(), 2);
+    EXPECT_EQ(v->tabvan(binomiaalpagina), 0);
+    EXPECT_EQ(v->tabvan(normaalpagina), 1);
+    EXPECT_EQ(v->tabvan(poissonpagina), -1);
+    v->zetpagina(poissonpagina);
+    EXPECT_EQ(v->huidigepagina(), binomiaalpagina);
+}
+
+TEST_F(Verdelingsvenster, BinomialDefaultsAndKeyFigures)
+{
+    open(binomiaalpagina);
+    EXPECT_TRUE(v->tekenbin(clWhite, 1, 1));
+    EXPECT_EQ(tekst(v->Label12), "5.00");
+    EXPECT_EQ(tekst(v->Label40), "1.58");
+    EXPECT_EQ(v->DrawGrid0->RowCount(), 12);
+    EXPECT_EQ(v->binomiaaluitslag().lo, 0);
+    EXPECT_EQ(v->binomiaaluitslag().hi, 10);
+    EXPECT_FALSE(v->faltbutton->isVisible());
+    EXPECT_EQ(v->kansbin->Increment(), 0.1L);
+    EXPECT_EQ(v->kansbin->Digits(), 2);
+}
+
+TEST_F(Verdelingsvenster, BinomialRefusalsKeepTheTableAndClearWhenDrawn)
+{
+    open(binomiaalpagina);
+    v->aantalbin->setValue(1);
+    EXPECT_TRUE(v->faltbutton->isVisible());
+    EXPECT_EQ(v->faltbutton->melding(), "Het tekenen is niet gelukt");
+    EXPECT_EQ(v->DrawGrid0->RowCount(), 12);
+    // The chart is erased under the banner.
+    const QImage b = v->plaatje();
+    EXPECT_EQ(b.pixelColor(b.width() / 2, b.height() - 5), QColor(Qt::white));
+    // Typed beyond the field's range, before the field is left.
+    typ(v->aantalbin, "5000");
+    EXPECT_EQ(v->faltbutton->melding(), "Kies het aantal n tussen 1 en 4000");
+    v->aantalbin->setValue(10);
+    EXPECT_FALSE(v->faltbutton->isVisible());
+    v->kansbin->setValue(0);
+    EXPECT_EQ(v->faltbutton->melding(), "Het tekenen is niet gelukt");
+    v->kansbin->setValue(0.5L);
+    EXPECT_FALSE(v->faltbutton->isVisible());
+}
+
+TEST_F(Verdelingsvenster, SelectedCellColoursItsEventUnlessCumulative)
+{
+    open(binomiaalpagina);
+    v->DrawGrid0->FocusCell(3, 4);  // "P( X >= k)" at k = 3
+    const tbinomiaaluitslag& u = v->binomiaaluitslag();
+    const int boven = v->PaintBox0->height() - 3 * v->regelhoogte() - 2;
+    EXPECT_EQ(pixel(u.as.midden(2), boven), clYellow);
+    EXPECT_EQ(pixel(u.as.midden(3), boven), clRed);
+    EXPECT_EQ(pixel(u.as.midden(7), boven), clRed);
+    v->CheckBox4->setChecked(true);
+    EXPECT_EQ(pixel(u.as.midden(3), boven), clYellow);
+    EXPECT_EQ(pixel(u.as.midden(7), boven), clYellow);
+}
+
+TEST_F(Verdelingsvenster, ProbabilityFieldStepAndDigitsFollowItsValue)
+{
+    open(binomiaalpagina);
+    struct geval {
+        ext p, stap;
+        int cijfers;
+    };
+    for (const geval g : {geval{0.0012L, 0.0001L, 4}, {0.9L, 0.01L, 2}, {0.5L, 0.1L, 2}, {0.99L, 0.001L, 3}}) {
+        v->kansbin->setValue(g.p);
+        EXPECT_EQ(v->kansbin->Increment(), g.stap) << double(g.p);
+        EXPECT_EQ(v->kansbin->Digits(), g.cijfers) << double(g.p);
+    }
+}
+
+TEST_F(Verdelingsvenster, ZoomAtLargeNAndStartValues)
+{
+    open(binomiaalpagina);
+    v->aantalbin->setValue(1000);
+    v->LMDCheckBox6->setChecked(true);
+    const tbinomiaaluitslag& u = v->binomiaaluitslag();
+    const tbinomiaal& b = v->binomiaal();
+    EXPECT_GT(u.lo, 400);
+    EXPECT_LT(u.hi, 600);
+    EXPECT_GE(b.punt(u.lo), u.pixelkans);
+    EXPECT_LT(b.punt(u.lo - 1), u.pixelkans);
+    EXPECT_LT(b.punt(u.hi + 1), u.pixelkans);
+
+    v->CheckBox15->setChecked(true);
+    v->kansbin->setValue(0.3L);
+    v->Veegbutton->click();
+    EXPECT_EQ(v->aantalbin->Value(), 10);
+    EXPECT_EQ(v->kansbin->Value(), 0.5L);
+    for (QCheckBox* c : {v->CheckBox4, v->CheckBox15, v->LMDCheckBox6, v->CheckBox1, v->LMDCheckBox5})
+        EXPECT_FALSE(c->isChecked());
+    EXPECT_EQ(v->binomiaaluitslag().hi, 10);
+}
+
+TEST_F(Verdelingsvenster, ApproximationsOfferedOnlyWithTheSetting)
+{
+    actiefprofiel->selbol_benadering = false;
+    open(binomiaalpagina);
+    EXPECT_FALSE(v->LMDCheckBox5->isVisible());
+}
+
+TEST_F(Verdelingsvenster, NormalOpensSolvedAndTypedProbabilitiesMoveTheBound)
+{
+    open(normaalpagina);
+    EXPECT_EQ(tekst(v->Edit29), "0");
+    EXPECT_EQ(tekst(v->Edit30), "1");
+    EXPECT_EQ(tekst(v->Edit27), "-2");
+    EXPECT_EQ(tekst(v->RVSpinEdit4), "0.0228");  // norm.cdf(-2) = 0.02275
+    EXPECT_EQ(tekst(v->RVSpinEdit5), "0.9772");
+    EXPECT_EQ(tekst(v->Label47), "Kans\nlinks");
+    EXPECT_FALSE(v->Edit32->isEnabled());
+
+    typ(v->RVSpinEdit4, "0.1");
+    EXPECT_EQ(tekst(v->Edit27), "-1.2816");  // norm.ppf(0.1) = -1.28155
+    EXPECT_EQ(tekst(v->RVSpinEdit5), "0.9000");
+    // A comma and five decimals: the complement keeps five.
+    typ(v->RVSpinEdit5, "0,00012");
+    EXPECT_EQ(tekst(v->RVSpinEdit4), "0.99988");
+    EXPECT_EQ(tekst(v->Edit27), "3.6727");  // norm.ppf(0.99988) = 3.67270
+}
+
+TEST_F(Verdelingsvenster, NormalRefusalsLeaveTheFields)
+{
+    open(normaalpagina);
+    typ(v->RVSpinEdit4, "1");
+    EXPECT_EQ(v->faltbutton->melding(), "Deze situatie is niet mogelijk");
+    EXPECT_TRUE(v->faltbutton->isVisible());
+    EXPECT_EQ(tekst(v->Edit27), "-2");
+
+    v->LMDRadioButton2->setChecked(true);
+    EXPECT_FALSE(v->faltbutton->isVisible());
+    v->Edit32->setText("-3");
+    EXPECT_EQ(v->faltbutton->melding(), "Linkergrens>Rechtergrens");
+    v->Edit32->setText("2");
+    EXPECT_FALSE(v->faltbutton->isVisible());
+
+    v->Edit29->setText("");
+    EXPECT_EQ(v->faltbutton->melding(), " is geen correct getal");
+    v->Edit29->setText("0");
+    v->Radiomu1->setChecked(true);
+    typ(v->RVSpinEdit4, "0.01");  // below the tails of the symmetric place, 0.0455
+    EXPECT_EQ(v->faltbutton->melding(), "Deze situatie is niet mogelijk");
+    EXPECT_EQ(tekst(v->Edit29), "0");
+}
+
+TEST_F(Verdelingsvenster, SwitchingToTwoBoundsMirrorsTheBound)
+{
+    open(normaalpagina);
+    v->Edit27->setText("1");
+    v->LMDRadioButton2->setChecked(true);
+    EXPECT_EQ(tekst(v->Edit27), "-1.0000");
+    EXPECT_EQ(tekst(v->Edit32), "1.0000");
+    EXPECT_EQ(tekst(v->Label47), "Kans\nstaart");
+    EXPECT_EQ(tekst(v->RVSpinEdit4), "0.3173");  // 2 norm.cdf(-1) = 0.31731
+}
+
+TEST_F(Verdelingsvenster, EveryHandleIsTakenNinePixelsBesideItNotTen)
+{
+    open(normaalpagina);
+    v->LMDRadioButton2->setChecked(true);
+    struct geval {
+        int handvat;
+        QLineEdit* veld;
+    };
+    const geval gevallen[] = {
+        {muhandvat, v->Edit29},          {linkerhandvat, v->Edit27},      {rechterhandvat, v->Edit32},
+        {sigmalinkshandvat, v->Edit30}, {sigmarechtshandvat, v->Edit30},
+    };
+    for (const geval& g : gevallen) {
+        for (const int afstand : {9, 10, -9, -10}) {
+            SCOPED_TRACE(testing::Message() << "handle " << g.handvat << " at " << afstand);
+            v->Veegbutton->click();
+            v->LMDRadioButton2->setChecked(true);
+            const tnormaalhandvatten h = v->handvatten();
+            const int x = g.handvat == muhandvat           ? h.mu
+                          : g.handvat == linkerhandvat     ? h.links
+                          : g.handvat == rechterhandvat    ? h.rechts
+                          : g.handvat == sigmalinkshandvat ? h.sigmalinks
+                                                           : h.sigmarechts;
+            const bool lijn = g.handvat == linkerhandvat || g.handvat == rechterhandvat;
+            const QPoint begin(x + afstand, lijn ? h.asy - 30 : h.asy);
+            // Towards the outside, away from the mean.
+            const int richting = g.handvat == sigmalinkshandvat || g.handvat == linkerhandvat ? -1 : 1;
+            const std::string voor = tekst(g.veld);
+            muis(v->PaintBox1, QEvent::MouseMove, begin);
+            EXPECT_EQ(v->PaintBox1->cursor().shape() == Qt::PointingHandCursor, std::abs(afstand) < 10);
+            sleepmuis(v->PaintBox1, begin, begin + QPoint(richting * 40, 0));
+            EXPECT_EQ(tekst(g.veld) != voor, std::abs(afstand) < 10) << voor << " " << tekst(g.veld);
+        }
+    }
+}
+
+TEST_F(Verdelingsvenster, DraggingKeepsTheAxesUntilTheDrop)
+{
+    open(normaalpagina);
+    const tnormaalhandvatten h = v->handvatten();
+    const tpixelschaal voor = h.schaal;
+    const QPoint begin(h.mu, h.asy);
+    muis(v->PaintBox1, QEvent::MouseButtonPress, begin);
+    // Three units to the right: the axis from -4 would start at -2.
+    const int stap = int(3 * voor.a);
+    muis(v->PaintBox1, QEvent::MouseMove, begin + QPoint(stap, 0));
+    EXPECT_EQ(v->handvatten().schaal.a, voor.a);
+    EXPECT_EQ(v->handvatten().schaal.b, voor.b);
+    EXPECT_EQ(tekst(v->Edit29), vastetekst(4, voor.waarde(h.mu + stap)));
+    muis(v->PaintBox1, QEvent::MouseButtonRelease, begin + QPoint(stap, 0));
+    EXPECT_NE(v->handvatten().schaal.b, voor.b);  // rescaled about the new mean
+    // A click on a handle without moving changes nothing.
+    const std::string nu = tekst(v->Edit29);
+    const QPoint plek(v->handvatten().mu, v->handvatten().asy);
+    muis(v->PaintBox1, QEvent::MouseButtonPress, plek);
+    muis(v->PaintBox1, QEvent::MouseButtonRelease, plek);
+    EXPECT_EQ(tekst(v->Edit29), nu);
+}
+
+TEST_F(Verdelingsvenster, NormalStartValues)
+{
+    open(normaalpagina);
+    v->Edit29->setText("5");
+    v->Edit30->setText("2");
+    v->Radiosigma1->setChecked(true);
+    v->kansbin->setValue(0.2L);
+    v->Veegbutton->click();
+    EXPECT_EQ(tekst(v->Edit29), "0");
+    EXPECT_EQ(tekst(v->Edit30), "1");
+    EXPECT_EQ(tekst(v->Edit27), "-2");
+    EXPECT_TRUE(v->radiogrens1->isChecked());
+    EXPECT_TRUE(v->Edit30->isEnabled());
+    EXPECT_EQ(tekst(v->RVSpinEdit4), "0.0228");
+    EXPECT_EQ(v->kansbin->Value(), 0.5L);
+}
+
+TEST_F(Verdelingsvenster, OutputHandsOnThePictureDrawnLast)
+{
+    open(normaalpagina);
+    const QImage normaal = v->plaatje();
+    EXPECT_EQ(normaal.size(), v->PaintBox1->size());
+    bool gezien = false;
+    bijdialoog([&](QDialog* d) {
+        gezien = dynamic_cast<Tprintbmpform*>(d) != nullptr;
+        d->done(0);
+    });
+    v->BitBtn4->click();
+    EXPECT_TRUE(gezien);
+}
+
+TEST_F(Verdelingsvenster, BoundFieldsTakeOnlyNumberKeys)
+{
+    open(normaalpagina);
+    v->Edit27->setFocus();
+    v->Edit27->selectAll();
+    for (const QChar c : QStringLiteral("-1a,5e"))
+        toets(v->Edit27, c.unicode(), QString(c));
+    EXPECT_EQ(tekst(v->Edit27), "-1,5");
+    EXPECT_FALSE(v->faltbutton->isVisible());
+    EXPECT_EQ(tekst(v->RVSpinEdit4), "0.0668");  // norm.cdf(-1.5) = 0.06681
+}
