@@ -415,24 +415,31 @@ void Tbesstaform::Button2Click()
     zetcaption();
 }
 
-void Tbesstaform::exportuitvoer(int modus, bool metcommentaar, bool sluiten)
+std::vector<std::string> Tbesstaform::tekstregels(bool metcommentaar) const
+{
+    ttabel t = kentallenexporttabel(rooster);
+    const tvariabele* v = rooster.variabele;
+    return frekstatregels(huidigesetup ? huidigesetup->geefcaption() : std::string(), v ? v->naam : std::string(),
+                          v ? v->geefcommentaar() : std::string(), metcommentaar, t);
+}
+
+bool Tbesstaform::exportuitvoer(int modus, bool metcommentaar, bool sluiten)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool gelukt = true;
     ttabel t = kentallenexporttabel(rooster);
     if (modus == bestemmingprinter) {
-        printtabel(t, this);
+        gelukt = printtabel(t, this);
     } else if (modus == bestemmingbestand || modus == bestemmingklembord) {
         Tprintselform& f = printselform();
         f.Memo1.Clear();
-        const tvariabele* v = rooster.variabele;
-        f.Memo1.AddStrings(frekstatregels(huidigesetup ? huidigesetup->geefcaption() : std::string(),
-                                          v ? v->naam : std::string(), v ? v->geefcommentaar() : std::string(),
-                                          metcommentaar, t));
-        f.doit(sluiten);
+        f.Memo1.AddStrings(tekstregels(metcommentaar));
+        gelukt = f.doit(sluiten);
     } else if (modus == bestemmingword) {
         tabelnaarword(t);
     }
     QApplication::restoreOverrideCursor();
+    return gelukt;
 }
 
 void Tbesstaform::BitBtn4Click()
