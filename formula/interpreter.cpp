@@ -129,7 +129,11 @@ constexpr uint8_t binairen[] = {opaftrekken, opoptellen, opvermenigvuldigen, opd
 constexpr uint8_t unairen[] = {opabs, opsin, opcos, optan, opcot, opexp, opln, oplog, opwortel, opkwadraat,
                                opsgn, opint, opnegatief, opniet, opfac, oppoisson, opbernouilli, oprandom,
                                opuniform, opexponentieel};
+// The operators whose value is 0 or 1, the conditions of if.
+constexpr uint8_t voorwaarden[] = {opgelijk, opgroter, opkleiner, opkleinergelijk, opgrotergelijk, opongelijk,
+                                   open_, opof};
 constexpr int aantalbinairen = static_cast<int>(std::size(binairen));
+constexpr int aantalunairen = static_cast<int>(std::size(unairen));
 
 template <size_t n>
 constexpr int plaatsin(const uint8_t (&lijst)[n], uint8_t op)
@@ -142,8 +146,10 @@ constexpr int plaatsin(const uint8_t (&lijst)[n], uint8_t op)
 
 bool isbinair(uint8_t op) { return op != dkwadraat && plaatsin(binairen, op) >= 0; }
 bool isunair(uint8_t op) { return plaatsin(unairen, op) >= 0; }
+constexpr bool isvoorwaarde(uint8_t op) { return plaatsin(voorwaarden, op) >= 0; }
 
-// The action of operator `op` with its operands in form `vorm` (not the stack).
+// The action of operator `op` with its operands in form `vorm` (not the
+// stack), and of a condition whose value the jump after it takes at once.
 constexpr uint8_t samen(uint8_t op, Vorm vorm)
 {
     const int b = plaatsin(binairen, op);
@@ -151,7 +157,13 @@ constexpr uint8_t samen(uint8_t op, Vorm vorm)
         return static_cast<uint8_t>(dsamen + (static_cast<int>(vorm) - 1) * aantalbinairen + b);
     return static_cast<uint8_t>(dsamen + 3 * aantalbinairen + plaatsin(unairen, op));
 }
-static_assert(samen(opexponentieel, Vorm::variabele) < dniets, "combined steps stay below the opcodes");
+constexpr uint8_t samenmetsprong(uint8_t op, Vorm vorm)
+{
+    return static_cast<uint8_t>(dsamen + 3 * aantalbinairen + aantalunairen +
+                                static_cast<int>(vorm) * static_cast<int>(std::size(voorwaarden)) +
+                                plaatsin(voorwaarden, op));
+}
+static_assert(samenmetsprong(opof, Vorm::variabeleconstante) < dniets, "combined steps stay below the opcodes");
 
 // What the code does from one position on. Every position is decoded, not
 // only those a straight walk meets, because a jump may land anywhere; a
@@ -159,10 +171,10 @@ static_assert(samen(opexponentieel, Vorm::variabele) < dniets, "combined steps s
 // decoded on their own for the jumps that land there.
 struct Stap {
     uint8_t op = deinde;
-    uint8_t sprong = 0;  // the offset byte of a jump
-    // A binary operator whose value a conditional jump right after it takes:
-    // the jump is made at once, with `sprong` its offset.
-    bool dansprong = false;
+    // The offset byte of a jump; also of the jump that follows a condition
+    // or a constant and is made at once.
+    uint8_t sprong = 0;
+    bool dansprong = false;  // a constant an unconditional jump follows
     int32_t links = 0;
     int32_t rechts = 0;
 };
@@ -227,7 +239,8 @@ enum class Lezing { waarde, ontbreekt, mislukt };
     if (e == 0x7fffu || (e != 0 && !(mantisse >> 63)) ||
         (mantisse == o.ontbrekendmantisse && exponent == o.ontbrekendexponent))
         return Lezing::ontbreekt;
-    x = getExt80(b);
+    // The bytes hold a value the FPU accepts: getExt80's own test is made.
+    std::memcpy(&x, b, Ext80Size);
     return Lezing::waarde;
 }
 
@@ -353,19 +366,22 @@ template <uint8_t op>
     return Stop::geen;
 }
 
+// The stack of a running formula: positions 1..25 of `st`, with the value
+// at the top (position `sp`) kept in `top` instead.
+
 // A binary operator with its operands in form `vorm`; the checks come in
 // the order the separate steps make them. A constant taken from the code is
 // never the missing value.
-template <uint8_t op, Vorm vorm>
+template <uint8_t op, Vorm vorm, bool dansprong = false>
 [[gnu::always_inline]] inline Stop binair(const Stap& t, const Omgeving& o, const tpersoon* record, ext* st, int& sp,
-                                          int32_t& sep, size_t& p)
+                                          ext& top, int32_t& sep, size_t& p)
 {
     ext x = 0, y = 0;
     if constexpr (vorm == Vorm::stapel) {
         if (sp < 2)
             return Stop::mislukt;
-        y = st[sp--];
-        x = st[sp];
+        y = top;
+        x = st[--sp];
         if (x == ontbrekend || y == ontbrekend)
             return Stop::mislukt;
     } else if constexpr (vorm == Vorm::constante) {
@@ -373,7 +389,7 @@ template <uint8_t op, Vorm vorm>
             return Stop::rekenfout;
         if (sp < 1)
             return Stop::mislukt;
-        x = st[sp];
+        x = top;
         if (x == ontbrekend)
             return Stop::mislukt;
         y = o.constanten[t.rechts];
@@ -386,7 +402,7 @@ template <uint8_t op, Vorm vorm>
             return Stop::rekenfout;
         if (sp < 1)
             return Stop::mislukt;
-        x = st[sp];
+        x = top;
         if (l == Lezing::ontbreekt || x == ontbrekend)
             return Stop::mislukt;
         p += 3;
@@ -399,7 +415,6 @@ template <uint8_t op, Vorm vorm>
         if (l == Lezing::ontbreekt)
             return Stop::mislukt;
         y = o.constanten[t.rechts];
-        ++sp;
         p += 4;
     }
     ext r;
@@ -410,24 +425,28 @@ template <uint8_t op, Vorm vorm>
         const Stop s = bereken<op>(x, y, r, sep);
         if (s != Stop::geen)
             return s;
-        if (!eindig(r))
+        // A condition is 0 or 1.
+        if (!isvoorwaarde(op) && !eindig(r))
             return Stop::rekenfout;
     }
-    if (t.dansprong) {
+    if constexpr (dansprong) {
         // What the jump does with the value it pops, as at its own position.
-        --sp;
+        if constexpr (vorm != Vorm::variabeleconstante)
+            top = st[--sp];
         p += 1;
         p += r == 0 ? t.sprong : 1;
         return Stop::geen;
     }
-    st[sp] = r;
+    if constexpr (vorm == Vorm::variabeleconstante)
+        st[sp++] = top;
+    top = r;
     return Stop::geen;
 }
 
 // A function of one argument, on the stack or a variable pushed right before it.
 template <uint8_t op, Vorm vorm>
 [[gnu::always_inline]] inline Stop unair(const Stap& t, const Omgeving& o, const tpersoon* record, ext* st, int& sp,
-                                         size_t& p)
+                                         ext& top, size_t& p)
 {
     ext x = 0;
     if constexpr (vorm == Vorm::variabele) {
@@ -435,18 +454,41 @@ template <uint8_t op, Vorm vorm>
             return Stop::mislukt;
         if (sp >= stapeldiepte)
             return Stop::rekenfout;
-        ++sp;
         p += 3;
     } else {
         if (sp < 1)
             return Stop::mislukt;
-        x = st[sp];
+        x = top;
     }
     ext r;
     const Stop s = bereken<op>(x, r);
-    if (s == Stop::geen)
-        st[sp] = r;
-    return s;
+    if (s != Stop::geen)
+        return s;
+    if constexpr (vorm == Vorm::variabele)
+        st[sp++] = top;
+    top = r;
+    return Stop::geen;
+}
+
+// The running maximum r and the next value w, and the minimum. A tie of +0
+// and -0 gives what it always has, whichever way the compiler passes the
+// arguments of fmax and fmin: the maximum keeps r, the minimum takes w.
+inline ext grootste(ext r, ext w)
+{
+    if (std::isnan(w))
+        return r;
+    if (std::isnan(r))
+        return w;
+    return r < w ? w : r;
+}
+
+inline ext kleinste(ext r, ext w)
+{
+    if (std::isnan(w))
+        return r;
+    if (std::isnan(r))
+        return w;
+    return r < w ? r : w;
 }
 
 // min, max and code over the separator count's arguments.
@@ -461,10 +503,10 @@ template <uint8_t op, Vorm vorm>
     ext r = w[0];
     if (op == opmin) {
         for (int32_t i = 1; i <= n; ++i)
-            r = std::fmin(r, w[i]);
+            r = kleinste(r, w[i]);
     } else if (op == opmax) {
         for (int32_t i = 1; i <= n; ++i)
-            r = std::fmax(r, w[i]);
+            r = grootste(r, w[i]);
     } else if (!hercodeer(w, n, r)) {
         return Stop::mislukt;
     }
@@ -646,28 +688,39 @@ void Programma::voegsamen()
     for (size_t p = 0; p < n; ++p) {
         Stap& s = stappen_[p];
         const auto op = [&](size_t q) { return stappen_[q].op; };
+        Vorm vorm = Vorm::stapel;
+        uint8_t binop = s.op;
         size_t waar = p;  // where the binary operator of the step stands
         if (s.op == dconstante && constante(p) != ontbrekend && isbinair(op(p + 1))) {
-            s.op = samen(operator_(op(p + 1), p), Vorm::constante);
+            binop = operator_(op(p + 1), p);
+            vorm = Vorm::constante;
             waar = p + 1;
         } else if (s.op == dvariabele && isbinair(op(p + 3))) {
             s.rechts = s.links;
-            s.op = samen(op(p + 3), Vorm::variabele);
+            binop = op(p + 3);
+            vorm = Vorm::variabele;
             waar = p + 3;
         } else if (s.op == dvariabele && op(p + 3) == dconstante && constante(p + 3) != ontbrekend &&
                    isbinair(op(p + 4))) {
             s.rechts = stappen_[p + 3].rechts;
-            s.op = samen(operator_(op(p + 4), p + 3), Vorm::variabeleconstante);
+            binop = operator_(op(p + 4), p + 3);
+            vorm = Vorm::variabeleconstante;
             waar = p + 4;
         } else if (s.op == dvariabele && isunair(op(p + 3))) {
             s.op = samen(op(p + 3), Vorm::variabele);
             continue;
+        } else if (s.op == dconstante && op(p + 1) == opspring) {
+            s.dansprong = true;
+            s.sprong = stappen_[p + 1].sprong;
+            continue;
         } else if (!isbinair(s.op)) {
             continue;
         }
-        if (op(waar + 1) == opspringnul) {
-            s.dansprong = true;
+        if (isvoorwaarde(binop) && op(waar + 1) == opspringnul) {
+            s.op = samenmetsprong(binop, vorm);
             s.sprong = stappen_[waar + 1].sprong;
+        } else if (vorm != Vorm::stapel) {
+            s.op = samen(binop, vorm);
         }
     }
 }
@@ -782,8 +835,10 @@ Stop Programma::aggregaat(size_t& p, int32_t slot, ext* st, int& sp, bool& geluk
 
 Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
 {
-    ext st[stapeldiepte + 1];  // filled by pushes only
+    ext st[stapeldiepte + 1];  // below the top, filled by pushes only
+    st[0] = 0;
     int sp = 0;
+    ext top = 0;
     int32_t sep = 0;
     const Stap* const stappen = stappen_.data();
     const Omgeving& o = o_;
@@ -791,9 +846,13 @@ Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
     const auto duw = [&](ext x) {
         if (sp >= stapeldiepte)
             return false;
-        st[++sp] = x;
+        st[sp++] = top;
+        top = x;
         return true;
     };
+    // For the steps that work on the stack in memory.
+    const auto zetneer = [&] { st[sp] = top; };
+    const auto neemop = [&] { top = st[sp]; };
     for (size_t p = 0;; ++p) {
         const Stap& t = stappen[p];
         Stop s = Stop::geen;
@@ -803,6 +862,8 @@ Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
         case dconstante:
             if (!duw(o.constanten[t.rechts]))
                 return Stop::rekenfout;
+            if (t.dansprong)
+                p += 1 + t.sprong;
             continue;
         case dmislukt:
             return Stop::mislukt;
@@ -825,9 +886,11 @@ Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
             // Copies, so that the loop's own counters stay in registers.
             int sp2 = sp;
             size_t p2 = p;
+            zetneer();
             s = aggregaat(p2, t.links, st, sp2, gelukt, in);
             sp = sp2;
             p = p2;
+            neemop();
             break;
         }
         case ope:
@@ -839,34 +902,42 @@ Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
                 s = Stop::rekenfout;
             break;
 #define QBX_BINAIR(op) \
-        case op: s = binair<op, Vorm::stapel>(t, o, record, st, sp, sep, p); break; \
-        case samen(op, Vorm::constante): s = binair<op, Vorm::constante>(t, o, record, st, sp, sep, p); break; \
-        case samen(op, Vorm::variabele): s = binair<op, Vorm::variabele>(t, o, record, st, sp, sep, p); break; \
+        case op: s = binair<op, Vorm::stapel>(t, o, record, st, sp, top, sep, p); break; \
+        case samen(op, Vorm::constante): s = binair<op, Vorm::constante>(t, o, record, st, sp, top, sep, p); break; \
+        case samen(op, Vorm::variabele): s = binair<op, Vorm::variabele>(t, o, record, st, sp, top, sep, p); break; \
         case samen(op, Vorm::variabeleconstante): \
-            s = binair<op, Vorm::variabeleconstante>(t, o, record, st, sp, sep, p); \
+            s = binair<op, Vorm::variabeleconstante>(t, o, record, st, sp, top, sep, p); \
             break;
+#define QBX_VOORWAARDE(op) \
+        QBX_BINAIR(op) \
+        QBX_VOORWAARDEMET(op, Vorm::stapel) \
+        QBX_VOORWAARDEMET(op, Vorm::constante) \
+        QBX_VOORWAARDEMET(op, Vorm::variabele) \
+        QBX_VOORWAARDEMET(op, Vorm::variabeleconstante)
+#define QBX_VOORWAARDEMET(op, vorm) \
+        case samenmetsprong(op, vorm): s = binair<op, vorm, true>(t, o, record, st, sp, top, sep, p); break;
 #define QBX_UNAIR(op) \
-        case op: s = unair<op, Vorm::stapel>(t, o, record, st, sp, p); break; \
-        case samen(op, Vorm::variabele): s = unair<op, Vorm::variabele>(t, o, record, st, sp, p); break;
+        case op: s = unair<op, Vorm::stapel>(t, o, record, st, sp, top, p); break; \
+        case samen(op, Vorm::variabele): s = unair<op, Vorm::variabele>(t, o, record, st, sp, top, p); break;
         case samen(dkwadraat, Vorm::constante):
-            s = binair<dkwadraat, Vorm::constante>(t, o, record, st, sp, sep, p);
+            s = binair<dkwadraat, Vorm::constante>(t, o, record, st, sp, top, sep, p);
             break;
         case samen(dkwadraat, Vorm::variabeleconstante):
-            s = binair<dkwadraat, Vorm::variabeleconstante>(t, o, record, st, sp, sep, p);
+            s = binair<dkwadraat, Vorm::variabeleconstante>(t, o, record, st, sp, top, sep, p);
             break;
         QBX_BINAIR(opaftrekken)
         QBX_BINAIR(opoptellen)
         QBX_BINAIR(opvermenigvuldigen)
         QBX_BINAIR(opdelen)
         QBX_BINAIR(opmacht)
-        QBX_BINAIR(opgelijk)
-        QBX_BINAIR(opgroter)
-        QBX_BINAIR(opkleiner)
-        QBX_BINAIR(open_)
-        QBX_BINAIR(opof)
-        QBX_BINAIR(opkleinergelijk)
-        QBX_BINAIR(opgrotergelijk)
-        QBX_BINAIR(opongelijk)
+        QBX_VOORWAARDE(opgelijk)
+        QBX_VOORWAARDE(opgroter)
+        QBX_VOORWAARDE(opkleiner)
+        QBX_VOORWAARDE(open_)
+        QBX_VOORWAARDE(opof)
+        QBX_VOORWAARDE(opkleinergelijk)
+        QBX_VOORWAARDE(opgrotergelijk)
+        QBX_VOORWAARDE(opongelijk)
         QBX_BINAIR(opbinomiaal)
         QBX_BINAIR(opperm)
         QBX_BINAIR(opcomb)
@@ -892,20 +963,27 @@ Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
         QBX_UNAIR(opuniform)
         QBX_UNAIR(opexponentieel)
 #undef QBX_BINAIR
+#undef QBX_VOORWAARDE
+#undef QBX_VOORWAARDEMET
 #undef QBX_UNAIR
         case opmin: case opmax: case opcode_:
+            zetneer();
             s = nair(t.op, st, sp, sep);
+            neemop();
             break;
         case opscheiding:
             ++sep;
             break;
         case oprecordbereik:
+            zetneer();
             s = recordbereik(st, sp, sep, in.recordnummer);
+            neemop();
             break;
         case opspringnul: {
             if (sp < 1)
                 return Stop::mislukt;
-            const ext x = st[sp--];
+            const ext x = top;
+            top = st[--sp];
             p += x == 0 ? t.sprong : 1;
             break;
         }
@@ -916,7 +994,9 @@ Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
         case opoverslaan:
             ++p;
             break;
-        case opvariabele:  // decoded to a variable: the case makes the table whole
+        case opvariabele:
+            // Decoded to a variable always; an action of its own makes the table whole.
+            return Stop::mislukt;
         default:
             // Every other opcode has no action of its own.
             break;
@@ -927,6 +1007,7 @@ Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
 klaar:
     if (sp < 1)
         return Stop::mislukt;
+    zetneer();
     uitkomst = st[1];
     return Stop::geen;
 }
