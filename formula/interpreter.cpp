@@ -105,7 +105,7 @@ enum : uint8_t {
     deinde = 0,
     dconstante = 1,    // push constant `rechts`
     dmislukt = 2,      // the formula is missing here
-    dvariabele = 3,    // push the cell of variable `links`
+    dvariabele = 3,    // push the variable in `cel`
     drecordnummer = 4,
     dtrekking = 5,     // V in the body of a draw aggregate: the draw at hand
     daggregaat = 6,    // a draw aggregate with slot `links`
@@ -119,8 +119,8 @@ enum : uint8_t {
 enum class Vorm : uint8_t {
     stapel,              // every operand on the stack
     constante,           // push constant `rechts`, then the operator
-    variabele,           // push variable `rechts` (`links` for a function), then the operator
-    variabeleconstante,  // push variable `links`, push constant `rechts`, then the operator
+    variabele,           // push the variable in `cel`, then the operator
+    variabeleconstante,  // push the variable, push constant `rechts`, then the operator
 };
 
 constexpr uint8_t binairen[] = {opaftrekken, opoptellen, opvermenigvuldigen, opdelen, opmacht, opgelijk,
@@ -165,6 +165,16 @@ constexpr uint8_t samenmetsprong(uint8_t op, Vorm vorm)
 }
 static_assert(samenmetsprong(opof, Vorm::variabeleconstante) < dniets, "combined steps stay below the opcodes");
 
+// Where the value of a variable stands in a record.
+struct Cel {
+    enum Soort : uint8_t { geheel, reeel, anders };
+    Soort soort = anders;
+    int32_t offset = 0;
+    // The record size the value needs; beyond every record when the offset
+    // lies outside the block.
+    int32_t grens = 0;
+};
+
 // What the code does from one position on. Every position is decoded, not
 // only those a straight walk meets, because a jump may land anywhere; a
 // step that takes its operands from the code leaves the positions it covers
@@ -175,24 +185,15 @@ struct Stap {
     // or a constant and is made at once.
     uint8_t sprong = 0;
     bool dansprong = false;  // a constant an unconditional jump follows
-    int32_t links = 0;
-    int32_t rechts = 0;
+    int32_t links = 0;       // the slot of a draw aggregate
+    int32_t rechts = 0;      // a constant's number
+    Cel cel;                 // the cell of a variable the step reads
 };
 
 // Steps past the end of the code: as far as a jump or a combined step can
 // reach from inside it (a variable, a constant, an operator, then a jump of
 // 255), so that the loop needs no test of its own for the end.
 constexpr size_t naloop = 4 + 1 + 256 + 1;
-
-// Where the value of a variable stands in a record.
-struct Cel {
-    enum Soort : uint8_t { geheel, reeel, anders };
-    Soort soort = anders;
-    int32_t offset = 0;
-    // The record size the value needs; beyond every record when the offset
-    // lies outside the block.
-    int32_t grens = 0;
-};
 
 // What a formula and the bodies of its draw aggregates share.
 struct Omgeving {
@@ -395,7 +396,7 @@ template <uint8_t op, Vorm vorm, bool dansprong = false>
         y = o.constanten[t.rechts];
         p += 1;
     } else if constexpr (vorm == Vorm::variabele) {
-        const Lezing l = leescel(o.cellen[static_cast<size_t>(t.rechts)], record, o, y);
+        const Lezing l = leescel(t.cel, record, o, y);
         if (l == Lezing::mislukt)
             return Stop::mislukt;
         if (sp >= stapeldiepte)
@@ -407,7 +408,7 @@ template <uint8_t op, Vorm vorm, bool dansprong = false>
             return Stop::mislukt;
         p += 3;
     } else {
-        const Lezing l = leescel(o.cellen[static_cast<size_t>(t.links)], record, o, x);
+        const Lezing l = leescel(t.cel, record, o, x);
         if (l == Lezing::mislukt)
             return Stop::mislukt;
         if (sp >= stapeldiepte - 1)
@@ -450,7 +451,7 @@ template <uint8_t op, Vorm vorm>
 {
     ext x = 0;
     if constexpr (vorm == Vorm::variabele) {
-        if (leesgetal(o.cellen[static_cast<size_t>(t.links)], record, o, x) != Stop::geen)
+        if (leesgetal(t.cel, record, o, x) != Stop::geen)
             return Stop::mislukt;
         if (sp >= stapeldiepte)
             return Stop::rekenfout;
@@ -644,7 +645,7 @@ Programma::Programma(const Omgeving& o, std::string code, int diepte, const std:
                 s.op = dmislukt;
             } else {
                 s.op = dvariabele;
-                s.links = i;
+                s.cel = o.cellen[static_cast<size_t>(i)];
             }
             break;
         }
@@ -696,7 +697,6 @@ void Programma::voegsamen()
             vorm = Vorm::constante;
             waar = p + 1;
         } else if (s.op == dvariabele && isbinair(op(p + 3))) {
-            s.rechts = s.links;
             binop = op(p + 3);
             vorm = Vorm::variabele;
             waar = p + 3;
@@ -872,7 +872,7 @@ Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
         case dtrekking: {
             ext x = 0;
             if (t.op == dvariabele)
-                s = leesgetal(o.cellen[static_cast<size_t>(t.links)], record, o, x);
+                s = leesgetal(t.cel, record, o, x);
             else if (t.op == drecordnummer)
                 x = in.recordnummer;
             else
@@ -1007,8 +1007,12 @@ Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
 klaar:
     if (sp < 1)
         return Stop::mislukt;
-    zetneer();
-    uitkomst = st[1];
+    if (sp == 1) {
+        uitkomst = top;
+    } else {
+        zetneer();
+        uitkomst = st[1];
+    }
     return Stop::geen;
 }
 
