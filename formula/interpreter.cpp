@@ -551,7 +551,7 @@ private:
     const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(code_.data()); }
     bool leestalleenvast(const std::vector<size_t>& trekkingen) const;
     void voegsamen();
-    Stop loop(const Invoer& in, bool& gelukt, ext& uitkomst);
+    ext loop(const Invoer& in, bool& gelukt);
     Stop aggregaat(size_t& p, int32_t slot, ext* st, int& sp, bool& gelukt, const Invoer& in);
 
     const Omgeving& o_;
@@ -833,8 +833,14 @@ Stop Programma::aggregaat(size_t& p, int32_t slot, ext* st, int& sp, bool& geluk
     return Stop::rekenfout;
 }
 
-Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
+ext Programma::loop(const Invoer& in, bool& gelukt)
 {
+    // The result of a formula that stops early: a missing formula clears the flag.
+    const auto stop = [&](Stop s) {
+        if (s == Stop::mislukt)
+            gelukt = false;
+        return ontbrekend;
+    };
     ext st[stapeldiepte + 1];  // below the top, filled by pushes only
     st[0] = 0;
     int sp = 0;
@@ -861,12 +867,12 @@ Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
             goto klaar;
         case dconstante:
             if (!duw(o.constanten[t.rechts]))
-                return Stop::rekenfout;
+                return stop(Stop::rekenfout);
             if (t.dansprong)
                 p += 1 + t.sprong;
             continue;
         case dmislukt:
-            return Stop::mislukt;
+            return stop(Stop::mislukt);
         case dvariabele:
         case drecordnummer:
         case dtrekking: {
@@ -981,7 +987,7 @@ Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
             break;
         case opspringnul: {
             if (sp < 1)
-                return Stop::mislukt;
+                return stop(Stop::mislukt);
             const ext x = top;
             top = st[--sp];
             p += x == 0 ? t.sprong : 1;
@@ -996,37 +1002,30 @@ Stop Programma::loop(const Invoer& in, bool& gelukt, ext& uitkomst)
             break;
         case opvariabele:
             // Decoded to a variable always; an action of its own makes the table whole.
-            return Stop::mislukt;
+            return stop(Stop::mislukt);
         default:
             // Every other opcode has no action of its own.
             break;
         }
         if (s != Stop::geen)
-            return s;
+            return stop(s);
     }
 klaar:
     if (sp < 1)
-        return Stop::mislukt;
-    if (sp == 1) {
-        uitkomst = top;
-    } else {
-        zetneer();
-        uitkomst = st[1];
-    }
-    return Stop::geen;
+        return stop(Stop::mislukt);
+    if (!gelukt)
+        return ontbrekend;
+    if (sp == 1)
+        return top;
+    zetneer();
+    return st[1];
 }
 
 ext Programma::voeruit(bool& gelukt, const Invoer& in)
 {
     gelukt = true;
     try {
-        ext uitkomst = ontbrekend;
-        const Stop s = loop(in, gelukt, uitkomst);
-        if (s == Stop::mislukt)
-            gelukt = false;
-        if (s != Stop::geen || !gelukt)
-            return ontbrekend;
-        return uitkomst;
+        return loop(in, gelukt);
     } catch (const OverflowError&) {
         return ontbrekend;
     } catch (const std::exception&) {
