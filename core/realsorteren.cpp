@@ -5,13 +5,18 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace {
 
 // Below this many values comparison sorting is as fast.
 constexpr size_t radixgrens = 256;
+constexpr int realcijfers = Ext80Size;
+// A thread keeps up to this much scratch memory between sorts.
+constexpr size_t kladblokgrens = size_t(32) << 20;
 
 // A real as an unsigned 80-bit number of the same order: a positive value
 // with its sign bit set, a negative one with every bit inverted.
@@ -35,49 +40,58 @@ inline tsleutel sleutel(const ext& x)
     return {negatief ? ~m : m, static_cast<uint16_t>(se ^ (negatief ? 0xffffu : 0x8000u))};
 }
 
-inline unsigned cijfer(const tsleutel& s, int d)
+inline unsigned realcijfer(const ext& x, int d)
 {
+    const tsleutel s = sleutel(x);
     return d < 8 ? static_cast<unsigned>(s.laag >> (8 * d)) & 0xffu : static_cast<unsigned>(s.hoog >> (8 * (d - 8))) & 0xffu;
 }
 
-} // namespace
+// A group number as an unsigned number of the same order.
+inline unsigned groepcijfer(int32_t g, int d) { return ((static_cast<uint32_t>(g) ^ 0x80000000u) >> (8 * d)) & 0xffu; }
 
-void sorteerreals(std::vector<ext>& v)
-{
-    const size_t n = v.size();
-    if (n < radixgrens) {
-        std::sort(v.begin(), v.end());
-        return;
-    }
-    std::array<std::array<size_t, 256>, Ext80Size> tel{};
-    bool positievenul = false, negatievenul = false;
-    for (const ext& x : v) {
+// Whether reals order by their bits as they compare: no NaN or infinity, no
+// unnormal or pseudo-denormal, not both zeros.
+class tbitorde {
+public:
+    bool neem(const ext& x)
+    {
         uint64_t m;
         uint16_t se;
         bits(x, m, se);
         const unsigned e = se & 0x7fffu;
-        // NaN and infinity, unnormals and pseudo-denormals: their
-        // comparisons are not those of their bits.
-        if (e == 0x7fffu || (e != 0) != ((m >> 63) != 0)) {
-            std::sort(v.begin(), v.end());
-            return;
-        }
+        if (e == 0x7fffu || (e != 0) != ((m >> 63) != 0))
+            return false;
         if (e == 0 && m == 0)
-            (se & 0x8000u ? negatievenul : positievenul) = true;
-        const tsleutel s = sleutel(x);
-        for (int d = 0; d < Ext80Size; ++d)
-            ++tel[static_cast<size_t>(d)][cijfer(s, d)];
+            (se & 0x8000u ? negatievenul_ : positievenul_) = true;
+        return !(positievenul_ && negatievenul_);
     }
-    // The two zeros are equal, so comparison sorting leaves their order to
-    // its own course; that course is kept.
-    if (positievenul && negatievenul) {
-        std::sort(v.begin(), v.end());
-        return;
-    }
-    std::vector<ext> hulp(n);
-    ext* van = v.data();
-    ext* naar = hulp.data();
-    for (int d = 0; d < Ext80Size; ++d) {
+
+private:
+    bool positievenul_ = false, negatievenul_ = false;
+};
+
+// Sorts v on `cijfers` digits, the least significant first; cijfer(e, d)
+// gives digit d of e's key. Entries move as bytes, through scratch memory
+// of the thread's own.
+template <class T, class Cijfer>
+void radixsorteer(std::vector<T>& v, int cijfers, Cijfer cijfer)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    const size_t n = v.size();
+    std::vector<std::array<size_t, 256>> tel(static_cast<size_t>(cijfers));
+    for (const T& e : v)
+        for (int d = 0; d < cijfers; ++d)
+            ++tel[static_cast<size_t>(d)][cijfer(e, d)];
+    // Scratch memory stays with the thread for the next sort: fresh pages
+    // cost more than the sort itself.
+    thread_local std::vector<std::byte> kladblok;
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    if (kladblok.size() < n * sizeof(T))
+        kladblok.resize(n * sizeof(T));
+    T* const hulp = reinterpret_cast<T*>(kladblok.data());
+    T* van = v.data();
+    T* naar = hulp;
+    for (int d = 0; d < cijfers; ++d) {
         std::array<size_t, 256>& t = tel[static_cast<size_t>(d)];
         // A digit that every key shares moves nothing.
         if (std::any_of(t.begin(), t.end(), [n](size_t c) { return c == n; }))
@@ -86,9 +100,48 @@ void sorteerreals(std::vector<ext>& v)
         for (size_t& c : t)
             som += std::exchange(c, som);
         for (size_t i = 0; i < n; ++i)
-            naar[t[cijfer(sleutel(van[i]), d)]++] = van[i];
+            std::memcpy(static_cast<void*>(naar + t[cijfer(van[i], d)]++), van + i, sizeof(T));
         std::swap(van, naar);
     }
     if (van != v.data())
-        std::copy(van, van + n, v.data());
+        std::memcpy(static_cast<void*>(v.data()), van, n * sizeof(T));
+    if (kladblok.size() > kladblokgrens)
+        std::vector<std::byte>().swap(kladblok);
+}
+
+} // namespace
+
+void sorteerreals(std::vector<ext>& v)
+{
+    tbitorde orde;
+    if (v.size() < radixgrens || !std::all_of(v.begin(), v.end(), [&](const ext& x) { return orde.neem(x); })) {
+        std::sort(v.begin(), v.end());
+        return;
+    }
+    radixsorteer(v, realcijfers, [](const ext& x, int d) { return realcijfer(x, d); });
+}
+
+void sorteerwaarden(std::vector<tsort>& lijst, bool groep1, bool groep2)
+{
+    tbitorde orde;
+    if (lijst.size() < radixgrens ||
+        !std::all_of(lijst.begin(), lijst.end(), [&](const tsort& e) { return orde.neem(e.waarde); })) {
+        std::sort(lijst.begin(), lijst.end(), [groep1, groep2](const tsort& a, const tsort& b) {
+            if (groep2 && a.groep2 != b.groep2)
+                return a.groep2 < b.groep2;
+            if (groep1 && a.groep1 != b.groep1)
+                return a.groep1 < b.groep1;
+            return a.waarde < b.waarde;
+        });
+        return;
+    }
+    const int cijfers = realcijfers + (groep1 ? 4 : 0) + (groep2 ? 4 : 0);
+    radixsorteer(lijst, cijfers, [groep1](const tsort& e, int d) {
+        if (d < realcijfers)
+            return realcijfer(e.waarde, d);
+        d -= realcijfers;
+        if (groep1 && d < 4)
+            return groepcijfer(e.groep1, d);
+        return groepcijfer(e.groep2, groep1 ? d - 4 : d);
+    });
 }

@@ -246,6 +246,9 @@ public:
     void bepaalextremen(tvariabele& v);
     void berekengroepstatistiek();
     void berekengroepstatistiek2();
+    // The included values of v with their groups, appended in record order;
+    // maaksorteerlijst then sorts the list by group and value.
+    void maakwaardelijst(std::vector<tsort>& lijst, const tvariabele& v);
     void maaksorteerlijst(std::vector<tsort>& lijst, const tvariabele& v);
     void vulbesstat(tbesstatlijst& blokken, int groep, const tvariabele& v, std::vector<tsort>& lijst);
     void maakbesstatlijst(tbesstatlijst& blokken, const std::vector<tvariabele*>& variabelen, tvariabele* v,

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cstring>
 #include <random>
+#include <tuple>
 
 #include "core/realsorteren.h"
 
@@ -93,4 +94,44 @@ TEST(Realsorteren, ValuesWithoutABitOrder)
     std::vector<ext> ongeldig = v;
     ongeldig.push_back(onnormaal());
     alsstdsort(ongeldig);
+}
+
+// A value list by group numbers and value: the keys come out as std::sort
+// with the list's comparison leaves them; a field outside the key may not.
+TEST(Realsorteren, ValueListsByGroupAndValue)
+{
+    std::mt19937_64 g(7);
+    std::uniform_int_distribution<int32_t> groep(-3, 3), waarde(-50, 50), ruis(INT32_MIN, INT32_MAX);
+    for (const auto& [groep1, groep2] : {std::pair{false, false}, {true, false}, {true, true}})
+        for (const bool nullen : {false, true}) {
+            SCOPED_TRACE(std::to_string(groep1) + std::to_string(groep2) + std::to_string(nullen));
+            std::vector<tsort> lijst(3000);
+            for (tsort& e : lijst) {
+                e.waarde = static_cast<ext>(waarde(g)) / 4;
+                e.groep1 = groep1 ? groep(g) : 0;
+                e.groep2 = groep2 ? groep(g) : ruis(g);
+            }
+            if (nullen) {
+                lijst[10].waarde = -0.0L;
+                lijst[20].waarde = +0.0L;
+            }
+            auto sleutels = [&](const std::vector<tsort>& l) {
+                std::vector<std::tuple<int32_t, int32_t, std::array<uint8_t, Ext80Size>>> k;
+                for (const tsort& e : l) {
+                    k.emplace_back(groep2 ? e.groep2 : 0, groep1 ? e.groep1 : 0, std::array<uint8_t, Ext80Size>{});
+                    putExt80(std::get<2>(k.back()).data(), e.waarde);
+                }
+                return k;
+            };
+            std::vector<tsort> verwacht = lijst;
+            std::sort(verwacht.begin(), verwacht.end(), [&](const tsort& a, const tsort& b) {
+                if (groep2 && a.groep2 != b.groep2)
+                    return a.groep2 < b.groep2;
+                if (groep1 && a.groep1 != b.groep1)
+                    return a.groep1 < b.groep1;
+                return a.waarde < b.waarde;
+            });
+            sorteerwaarden(lijst, groep1, groep2);
+            EXPECT_EQ(sleutels(lijst), sleutels(verwacht));
+        }
 }
