@@ -272,6 +272,11 @@ private:
     void groepstatistiek(bool tweede);
 };
 
+// Frees a data set that nothing refers to any more on a thread of its own:
+// a million records take longer to free than to show the next data set.
+// Every data set handed over is freed before the program ends.
+void geefvrijopachtergrond(std::unique_ptr<tsetup> oud);
+
 // The current data set, and the other program-wide data sets of start-up.
 extern tsetup* huidigesetup;
 extern tsetup* dataplotsetup;
