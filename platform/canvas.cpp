@@ -328,11 +328,15 @@ void TCanvas::TextOut(int x, int y, const std::string& tekst)
         const QFont f = geeffont();
         const QFontMetrics fm(f, p->device());
         QString s = QString::fromStdString(tekst);
-        const QTransform t = p->combinedTransform();
-        if (tekst.size() >= langetekst && Font.Orientation == 0 && t.type() <= QTransform::TxTranslate &&
-            ispixeloppervlak(p->device())) {
-            QRect zicht(0, 0, p->device()->width(), p->device()->height());
-            if (const QRegion systeem = p->paintEngine() ? p->paintEngine()->systemClip() : QRegion(); !systeem.isEmpty())
+        // In the coordinates of the surface that receives the pixels: a
+        // widget paints into its window's store, offset and clipped there.
+        QPaintEngine* motor = p->paintEngine();
+        const QPaintDevice* oppervlak = motor ? motor->paintDevice() : nullptr;
+        const QTransform t = p->deviceTransform();
+        if (tekst.size() >= langetekst && Font.Orientation == 0 && t.type() <= QTransform::TxTranslate && oppervlak &&
+            ispixeloppervlak(oppervlak)) {
+            QRect zicht(0, 0, oppervlak->width(), oppervlak->height());
+            if (const QRegion systeem = motor->systemClip(); !systeem.isEmpty())
                 zicht &= systeem.boundingRect();
             if (p->hasClipping())
                 zicht &= t.mapRect(p->clipBoundingRect()).toAlignedRect();

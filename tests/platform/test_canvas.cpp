@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -312,4 +315,50 @@ TEST(Canvas, LongTextDrawsWhatShowsAsTheWholeText)
     }
     const QImage strook = teken(breed, 0, TRect{300, 0, 800, 40});
     EXPECT_TRUE(zelfdepixels(strook, verwacht));
+}
+
+// A widget in a scroll box paints into its window's store, offset there:
+// scrolled far along a long text it shows what the whole text draws.
+TEST(Canvas, LongTextInAScrolledWidgetShowsAsTheWholeText)
+{
+    const std::string rij = lange_cijferrij(4000);
+    const int breed = TCanvas().TextWidth(rij) + 40;
+    class tvlak : public QWidget {
+    public:
+        const std::string* tekst = nullptr;
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter p(this);
+            TCanvas c(p);
+            c.Brush = {clWhite, bsSolid};
+            c.FillRect({0, 0, width(), height()});
+            c.TextOut(10, 5, *tekst);
+        }
+    };
+    QScrollArea doos;
+    auto* vlak = new tvlak;
+    vlak->tekst = &rij;
+    vlak->resize(breed, 30);
+    doos.setWidget(vlak);
+    doos.resize(600, 80);
+    doos.show();
+    for (const int verschuiving : {0, 9000}) {
+        SCOPED_TRACE(verschuiving);
+        doos.horizontalScrollBar()->setValue(verschuiving);
+        QApplication::processEvents();
+        const QImage scherm = doos.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage verwacht(scherm.size(), QImage::Format_RGB32);
+        verwacht.fill(Qt::white);
+        {
+            QPainter p(&verwacht);
+            QImage geheel(breed, 30, QImage::Format_RGB32);
+            geheel.fill(Qt::white);
+            QPainter q(&geheel);
+            TCanvas c(q);
+            c.TextOut(10, 5, rij);
+            q.end();
+            p.drawImage(QPoint(0, 0), geheel.copy(verschuiving, 0, scherm.width(), 30));
+        }
+        EXPECT_TRUE(zelfdepixels(scherm.copy(0, 0, scherm.width(), 30), verwacht.copy(0, 0, scherm.width(), 30)));
+    }
 }
