@@ -20,6 +20,7 @@
 #include "datasheet/ui/startdatablad.h"
 #include "modules/regression/ui/puntenwolkkoppeling.h"
 #include "modules/regression/ui/regresptstart.h"
+#include "modules/distributions/ui/hypothesestart.h"
 #include "modules/distributions/ui/verdelingstart.h"
 #include "output/ui/bestandsdialogen.h"
 #include "shell/menu/aboutbox.h"
@@ -59,6 +60,8 @@ void koppelmodules()
     registreerstarter(5010, startregrespt);
     registreerstarter(2001, startbinomiaal);
     registreerstarter(2002, startnormaal);
+    registreerstarter({3001, 3002, 3005, 3006}, starthypothese);
+    koppelhypotheseoverdracht();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
