@@ -298,6 +298,9 @@ int Thypotheseform1::huidigepagina() const { return std::max(0, Notebook1->curre
 void Thypotheseform1::FormActivate()
 {
     setWindowState(windowState() | Qt::WindowMaximized);
+    // The charts are drawn at the size the window gives them now.
+    if (layout())
+        layout()->activate();
     titellabel->setText(QString::fromUtf8(titelvan(huidigepagina())));
     tekenhuidig();
 }

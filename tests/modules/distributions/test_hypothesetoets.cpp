@@ -18,19 +18,20 @@
 #include "modules/distributions/ztoets.h"
 #include "platform/canvas.h"
 
-namespace {
-
-class Decimaalpunt : public ::testing::Test {
+// Texts with a point as the decimal sign.
+class Toetstekst : public ::testing::Test {
 protected:
     char teken = systeemdecimaalteken;
     void SetUp() override { systeemdecimaalteken = '.'; }
     void TearDown() override { systeemdecimaalteken = teken; }
 };
 
-TColor kleur(TBitmap& b, int x, int y) { return bgrvankleur(b.Image().pixelColor(x, y)); }
+namespace {
+
+TColor htkleur(TBitmap& b, int x, int y) { return bgrvankleur(b.Image().pixelColor(x, y)); }
 
 // The charts draw on their background: a new drawing starts on white.
-TCanvas& wit(TBitmap& b)
+TCanvas& htwit(TBitmap& b)
 {
     b.Canvas().Brush = {clWhite, bsSolid};
     b.Canvas().FillRect({0, 0, b.Width(), b.Height()});
@@ -57,7 +58,7 @@ TEST(Hypothesetoets, LevelsReadWithPointOrCommaAndEmptyFieldsSayWhat)
     EXPECT_EQ(m, "1e200 is geen correct getal");
 }
 
-TEST_F(Decimaalpunt, LevelTextsAreShortest)
+TEST_F(Toetstekst, LevelTextsAreShortest)
 {
     std::string s;
     for (const ext a : significantieniveaus)
@@ -125,7 +126,7 @@ TEST(Binomiaaltoets, CriticalValuesAgainstScipy)
     }
 }
 
-TEST_F(Decimaalpunt, BinomialExceedanceTexts)
+TEST_F(Toetstekst, BinomialExceedanceTexts)
 {
     const tbinomiaal b(20, 0.5L);
     struct geval {
@@ -144,7 +145,7 @@ TEST_F(Decimaalpunt, BinomialExceedanceTexts)
         EXPECT_EQ(binomiaaloverschrijding(b, g.zijde, g.k), g.tekst) << g.zijde << " " << g.k;
 }
 
-TEST_F(Decimaalpunt, BinomialNormalApproximationNeedsMoreThanFiveEachSide)
+TEST_F(Toetstekst, BinomialNormalApproximationNeedsMoreThanFiveEachSide)
 {
     const tbenaderingslabels grens = binomiaalbenadering(10, 0.5L);  // n p0 = 5 exactly
     EXPECT_EQ(grens.gemiddelde, "Te grote afwijking");
@@ -165,23 +166,23 @@ TEST(Binomiaaltoets, ChartColoursTheRegionAndMarksK)
     beeld.zijde = zijdetwee;
     beeld.kleuring = kleurkritiek;
     beeld.kritiek = binomiaalkritiek(20, 0.5L, 0.05L, zijdetwee);
-    const tbintoetsuitslag u = tekenbinomiaaltoets(wit(plaatje), 600, 400, assen, b, beeld);
+    const tbintoetsuitslag u = tekenbinomiaaltoets(htwit(plaatje), 600, 400, assen, b, beeld);
     const int rij = assen.yas.y2 - 2;
-    EXPECT_EQ(kleur(plaatje, u.as.midden(4) - 3, rij), clRed);
-    EXPECT_EQ(kleur(plaatje, u.as.midden(10) + 3, rij), clBlue);
-    EXPECT_EQ(kleur(plaatje, u.as.midden(16) + 3, rij), clRed);
+    EXPECT_EQ(htkleur(plaatje, u.as.midden(4) - 3, rij), clRed);
+    EXPECT_EQ(htkleur(plaatje, u.as.midden(10) + 3, rij), clBlue);
+    EXPECT_EQ(htkleur(plaatje, u.as.midden(16) + 3, rij), clRed);
     EXPECT_TRUE(u.marker);
     EXPECT_EQ(u.sleeppositie, u.as.midden(5));
-    EXPECT_EQ(kleur(plaatje, u.sleeppositie, assen.yas.y1 + 40), clBlack);
+    EXPECT_EQ(htkleur(plaatje, u.sleeppositie, assen.yas.y1 + 40), clBlack);
     // The inverse mapping gives the bar under a pixel.
     EXPECT_EQ(std::lround(double(u.schaal.waarde(u.as.midden(13)))), 13);
 
     // The exceedance region of k = 15 two-sided: the right tail only.
     beeld.kleuring = kleuroverschrijding;
     beeld.k = 15;
-    tekenbinomiaaltoets(wit(plaatje), 600, 400, assen, b, beeld);
-    EXPECT_EQ(kleur(plaatje, u.as.midden(4) - 3, rij), clBlue);
-    EXPECT_EQ(kleur(plaatje, u.as.midden(15) + 3, rij), clRed);
+    tekenbinomiaaltoets(htwit(plaatje), 600, 400, assen, b, beeld);
+    EXPECT_EQ(htkleur(plaatje, u.as.midden(4) - 3, rij), clBlue);
+    EXPECT_EQ(htkleur(plaatje, u.as.midden(15) + 3, rij), clRed);
 }
 
 // ---- Poisson ----
@@ -217,7 +218,7 @@ TEST(Poissontoets, CriticalValuesAgainstScipy)
     EXPECT_FALSE(poissonverworpen(k, zijdelinks, 5));
 }
 
-TEST_F(Decimaalpunt, PoissonExceedanceTextsTakeTheSideOfKAgainstLambda)
+TEST_F(Toetstekst, PoissonExceedanceTextsTakeTheSideOfKAgainstLambda)
 {
     struct geval {
         ext lambda;
@@ -237,7 +238,7 @@ TEST_F(Decimaalpunt, PoissonExceedanceTextsTakeTheSideOfKAgainstLambda)
         EXPECT_EQ(poissonoverschrijding(g.lambda, g.zijde, g.k), g.tekst) << double(g.lambda) << " " << g.k;
 }
 
-TEST_F(Decimaalpunt, PoissonBarsAndApproximationLabels)
+TEST_F(Toetstekst, PoissonBarsAndApproximationLabels)
 {
     EXPECT_EQ(poissonlaatstestaaf(1, 3), 10);    // at least 0..10 below 1.1
     EXPECT_EQ(poissonlaatstestaaf(0.5L, 30), 31);
@@ -258,12 +259,12 @@ TEST_F(Decimaalpunt, PoissonBarsAndApproximationLabels)
     EXPECT_GE(u.laatste, 11);
     EXPECT_EQ(u.sleeppositie, u.as.midden(10));
     // Two-sided with k above lambda: the right tail from k on is red.
-    EXPECT_EQ(kleur(plaatje, u.as.midden(1), assen.yas.y2 - 2), clBlue);
+    EXPECT_EQ(htkleur(plaatje, u.as.midden(1), assen.yas.y2 - 2), clBlue);
 }
 
 // ---- z test ----
 
-TEST_F(Decimaalpunt, ZBoundsVerdictAndPValueAgainstScipy)
+TEST_F(Toetstekst, ZBoundsVerdictAndPValueAgainstScipy)
 {
     const ext se = 1.5L / sqrtl(30);  // 0.273861
     struct geval {
@@ -280,10 +281,12 @@ TEST_F(Decimaalpunt, ZBoundsVerdictAndPValueAgainstScipy)
         EXPECT_NEAR(double(b.links), double(g.links), 1e-9) << g.zijde;
         EXPECT_NEAR(double(b.rechts), double(g.rechts), 1e-9) << g.zijde;
         // A mean exactly on a bound is rejected.
-        if (g.links != ontbrekend)
+        if (g.links != ontbrekend) {
             EXPECT_TRUE(zverworpen(b, g.zijde, b.links));
-        if (g.rechts != ontbrekend)
+        }
+        if (g.rechts != ontbrekend) {
             EXPECT_TRUE(zverworpen(b, g.zijde, b.rechts));
+        }
     }
     EXPECT_FALSE(zverworpen(zgrenzen(6, se, 0.05L, zijdetwee), zijdetwee, 5.7L));
 
@@ -340,32 +343,32 @@ TEST(Ztoets, ChartShadesTailsAndDrawsAFarMean)
     b.se = 1.5L / sqrtl(30);
     b.xgem = 5.7L;
     b.xtekst = "5.7";
-    tzuitslag u = tekenzgrafiek(wit(plaatje), 800, 450, assen, b);
+    tzuitslag u = tekenzgrafiek(htwit(plaatje), 800, 450, assen, b);
     const int basis = assen.yas.y2;
     const auto kolomvan = [&](ext v) { return int(std::lround(double(u.schaal.a * v + u.schaal.b))); };
     // Both tails are red up to 5.7 and from 6.3; the middle is not.
-    EXPECT_EQ(kleur(plaatje, kolomvan(5.6L), basis - 3), clRed);
-    EXPECT_EQ(kleur(plaatje, kolomvan(6.4L), basis - 3), clRed);
-    EXPECT_EQ(kleur(plaatje, kolomvan(6.0L), basis - 3), clWhite);
+    EXPECT_EQ(htkleur(plaatje, kolomvan(5.6L), basis - 3), clRed);
+    EXPECT_EQ(htkleur(plaatje, kolomvan(6.4L), basis - 3), clRed);
+    EXPECT_EQ(htkleur(plaatje, kolomvan(6.0L), basis - 3), clWhite);
     EXPECT_EQ(u.sleeppositie, kolomvan(5.7L));
     EXPECT_FALSE(u.verworpen);
 
     // One tail only without the two-sided colouring.
     b.tweekleuren = false;
-    tekenzgrafiek(wit(plaatje), 800, 450, assen, b);
-    EXPECT_EQ(kleur(plaatje, kolomvan(6.4L), basis - 3), clWhite);
+    tekenzgrafiek(htwit(plaatje), 800, 450, assen, b);
+    EXPECT_EQ(htkleur(plaatje, kolomvan(6.4L), basis - 3), clWhite);
 
     // The critical region lies beyond the bounds.
     b.kleuring = kleurkritiek;
-    u = tekenzgrafiek(wit(plaatje), 800, 450, assen, b);
-    EXPECT_EQ(kleur(plaatje, kolomvan(5.4L), basis - 2), clRed);
-    EXPECT_EQ(kleur(plaatje, kolomvan(5.6L), basis - 2), clWhite);
+    u = tekenzgrafiek(htwit(plaatje), 800, 450, assen, b);
+    EXPECT_EQ(htkleur(plaatje, kolomvan(5.4L), basis - 2), clRed);
+    EXPECT_EQ(htkleur(plaatje, kolomvan(5.6L), basis - 2), clWhite);
 
     // Far beyond four standard errors the axis ends on the mean's side at it.
     b.xgem = 1e12L;
     b.xtekst = "1e12";
     const auto begin = std::chrono::steady_clock::now();
-    u = tekenzgrafiek(wit(plaatje), 800, 450, assen, b);
+    u = tekenzgrafiek(htwit(plaatje), 800, 450, assen, b);
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
     EXPECT_GE(assen.xas.maximum, 1e12L);
     EXPECT_LE(assen.xas.minimum, -1e12L + 12);
@@ -376,7 +379,7 @@ TEST(Ztoets, ChartShadesTailsAndDrawsAFarMean)
 
 // ---- t test ----
 
-TEST_F(Decimaalpunt, TBoundsPValuesAndTextsAgainstScipy)
+TEST_F(Toetstekst, TBoundsPValuesAndTextsAgainstScipy)
 {
     struct geval {
         int32_t df;
@@ -393,8 +396,9 @@ TEST_F(Decimaalpunt, TBoundsPValuesAndTextsAgainstScipy)
         const ttgrenzen b = tgrenzen(g.df, g.alfa, g.zijde);
         EXPECT_NEAR(double(b.links), double(g.links), 1e-8) << g.df;
         EXPECT_NEAR(double(b.rechts), double(g.rechts), 1e-8) << g.df;
-        if (g.links != ontbrekend)
+        if (g.links != ontbrekend) {
             EXPECT_TRUE(tverworpen(b, g.zijde, b.links));
+        }
     }
     const ext t = 20 / (7 / sqrtl(5));  // 6.388766
     EXPECT_EQ(toverschrijding(4, t, zijdetwee), "P( abs(t) > 6.3888)  = 0.0031");  // 2 t.sf(t, 4) = 0.003081
@@ -419,7 +423,7 @@ TEST(Ttoets, ChartBeyondTheDefaultRangeAndWithOneDegreeOfFreedom)
     TBitmap plaatje(800, 450);
     t_assen assen;
     ttbeeld b;  // mu0 0, mean 20, s 7, n 5
-    ttuitslag u = tekentgrafiek(wit(plaatje), 800, 450, assen, b);
+    ttuitslag u = tekentgrafiek(htwit(plaatje), 800, 450, assen, b);
     EXPECT_NEAR(double(u.t), 6.388765649999399, 1e-12);
     EXPECT_TRUE(u.verworpen);
     EXPECT_LE(assen.xas.minimum, -u.t);
@@ -427,16 +431,16 @@ TEST(Ttoets, ChartBeyondTheDefaultRangeAndWithOneDegreeOfFreedom)
     const int basis = assen.yas.y2;
     // Both tails beyond -t and t are red, the centre is not.
     const auto kolomvan = [&](ext v) { return int(std::lround(double(u.schaal.a * v + u.schaal.b))); };
-    EXPECT_EQ(kleur(plaatje, kolomvan(0), basis - 3), clWhite);
+    EXPECT_EQ(htkleur(plaatje, kolomvan(0), basis - 3), clWhite);
     EXPECT_EQ(u.sleeppositie, kolomvan(u.t));
 
     // Critical region at n = 2: the Cauchy density keeps its tails high.
     b.n = 2;
     b.xgem = 1;
     b.kleuring = kleurkritiek;
-    u = tekentgrafiek(wit(plaatje), 800, 450, assen, b);
+    u = tekentgrafiek(htwit(plaatje), 800, 450, assen, b);
     EXPECT_NEAR(double(u.grenzen.rechts), 12.706204736174698, 1e-8);  // t.isf(0.025, 1)
     EXPECT_FALSE(u.verworpen);
     // -5 to 4 holds neither bound: no red at all near the ends.
-    EXPECT_EQ(kleur(plaatje, assen.xas.x1 + 2, basis - 2), clWhite);
+    EXPECT_EQ(htkleur(plaatje, assen.xas.x1 + 2, basis - 2), clWhite);
 }
