@@ -41,6 +41,10 @@ TRVSpinEdit* maakaantalveld(QWidget* ouder, const char* naam, int laag, int hoog
 bool spingeheel(const TRVSpinEdit* veld, int32_t& waarde);
 bool spinleeg(const TRVSpinEdit* veld);
 
+// The width of each page's group "Resultaat": the panel beside it keeps
+// its place when a refusal empties the texts.
+inline constexpr int hbresultaatbreedte = 585;
+
 // "Significant" on red or "Niet significant" on lime, in blue letters.
 QLabel* maakuitspraaklabel(QWidget* ouder, const char* naam);
 void kleuruitspraak(QLabel* label, bool verworpen);

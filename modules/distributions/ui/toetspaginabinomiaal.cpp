@@ -76,6 +76,7 @@ void Thypotheseform1::maakbinomiaalpagina()
 
     QWidget* onder = bladen_[binomiaaltoetspagina].onder;
     auto* resultaat = new QGroupBox(QStringLiteral("Resultaat"), onder);
+    resultaat->setFixedWidth(hbresultaatbreedte);
     auto* rl = new QGridLayout(resultaat);
     Label34 = new QLabel(resultaat);
     Label34->setObjectName(QStringLiteral("Label34"));

@@ -68,6 +68,7 @@ void Thypotheseform1::maakpoissonpagina()
 
     QWidget* onder = bladen_[poissontoetspagina].onder;
     auto* resultaat = new QGroupBox(QStringLiteral("Resultaat"), onder);
+    resultaat->setFixedWidth(hbresultaatbreedte);
     auto* rl = new QGridLayout(resultaat);
     Label29 = new QLabel(resultaat);
     Label29->setObjectName(QStringLiteral("Label29"));

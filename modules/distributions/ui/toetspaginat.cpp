@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int tptonderhoogte = 118;
-constexpr int tptresultaatbreedte = 585;
 constexpr int tptformulebreedte = 248, tptformulehoogte = 25;
 constexpr int tptstreepbreedte = 24, tptstreephoogte = 22;
 constexpr int tptmaxn = 10000;
@@ -88,7 +87,7 @@ void Thypotheseform1::maaktpagina()
     QWidget* onder = bladen_[ttoetspagina].onder;
     auto* resultaat = new QGroupBox(QStringLiteral("Resultaat"), onder);
     resultaat->setObjectName(QStringLiteral("GroupBox2"));
-    resultaat->setFixedWidth(tptresultaatbreedte);
+    resultaat->setFixedWidth(hbresultaatbreedte);
     auto* rl = new QGridLayout(resultaat);
     rl->setVerticalSpacing(2);
     PaintBox4 = maakformulevak(resultaat, "PaintBox4", tptformulebreedte, tptformulehoogte, nullptr,

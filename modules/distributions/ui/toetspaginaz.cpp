@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int tpzonderhoogte = 140;
-constexpr int tpzresultaatbreedte = 585;
 constexpr int tpzzinbreedte = 449, tpzzinhoogte = 23;
 constexpr int tpzstreepbreedte = 24, tpzstreephoogte = 22;
 constexpr int tpzmaxn = 10000;
@@ -88,7 +87,7 @@ void Thypotheseform1::maakzpagina()
     QWidget* onder = bladen_[ztoetspagina].onder;
     auto* resultaat = new QGroupBox(QStringLiteral("Resultaat"), onder);
     resultaat->setObjectName(QStringLiteral("GroupBox1"));
-    resultaat->setFixedWidth(tpzresultaatbreedte);
+    resultaat->setFixedWidth(hbresultaatbreedte);
     auto* rl = new QGridLayout(resultaat);
     PaintBox5 = maakformulevak(resultaat, "PaintBox5", tpzzinbreedte, tpzzinhoogte, nullptr, [this] { return zzin_; });
     Label28 = new QLabel(resultaat);
