@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include "charts/ui/grafiekvlak.h"
@@ -40,6 +41,8 @@ void bhsleepstap(benchmark::State& st, int pagina, const std::function<void(Thyp
     v.prepareform();
     v.zetpagina(pagina);
     v.show();
+    QApplication::processEvents();
+    // Activation maximises the window; the benchmark wants the screen's size.
     v.setWindowState(Qt::WindowNoState);
     v.resize(bhbreedte, bhhoogte);
     QApplication::processEvents();
@@ -57,8 +60,8 @@ void bhsleepstap(benchmark::State& st, int pagina, const std::function<void(Thyp
         benchmark::DoNotOptimize(v.grafiekbeeld(pagina).constBits());
     }
     bhmuis(g, QEvent::MouseButtonRelease, QPoint(x, y));
-    st.counters["breedte"] = g->width();
-    st.counters["hoogte"] = g->height();
+    st.counters["breedte"] = v.width();
+    st.counters["hoogte"] = v.height();
 }
 
 void BM_ZSleepstap(benchmark::State& st) { bhsleepstap(st, ztoetspagina, {}); }
