@@ -14,8 +14,8 @@ namespace {
 constexpr int hypotheseasboven = 10;
 constexpr int hypotheseascijfers = 4;
 constexpr int hypotheseasstappen = 5;
-constexpr int smallestaaf = 4;       // narrower bars are outlined in their own colour
-constexpr int markerpen = 2;
+constexpr int hypothesesmallestaaf = 4;       // narrower bars are outlined in their own colour
+constexpr int hypothesemarkerpen = 2;
 
 } // namespace
 
@@ -64,7 +64,7 @@ void tekentoetsstaven(TCanvas& c, const t_assen& assen, const tstaafas& as, cons
 {
     const t_as& y = assen.yas;
     const int plothoogte = y.y2 - y.y1;
-    const bool smal = ext(as.x1 - as.x0) / (ext(as.bereik()) + 1) < smallestaaf;
+    const bool smal = ext(as.x1 - as.x0) / (ext(as.bereik()) + 1) < hypothesesmallestaaf;
     int vorigrechts = as.x0;
     for (int32_t i = as.lo; i <= as.hi; ++i) {
         const int rechts = as.rechts(i);
@@ -121,7 +121,7 @@ int treknormaallijn(TCanvas& c, const t_assen& assen, ext x)
     const t_as& y = assen.yas;
     const ext r = as.maximum - as.minimum;
     const int px = begrensint(as.x1 + (r != 0 ? (x - as.minimum) / r : 0) * (as.x2 - as.x1));
-    c.Pen = {clBlack, markerpen, psSolid};
+    c.Pen = {clBlack, hypothesemarkerpen, psSolid};
     c.MoveTo(px, y.y2);
     c.LineTo(px, y.y1);
     c.Pen = {clBlack, 1, psSolid};
