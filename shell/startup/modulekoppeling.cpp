@@ -20,6 +20,7 @@
 #include "datasheet/ui/startdatablad.h"
 #include "modules/regression/ui/puntenwolkkoppeling.h"
 #include "modules/regression/ui/regresptstart.h"
+#include "modules/distributions/ui/hypothesestart.h"
 #include "modules/distributions/ui/verdelingstart.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
@@ -69,6 +70,8 @@ void koppelmodules()
     registreerstarter(6009, startkruistabel);
     registreerdocumentlezer(".crs", leeskruistabeldocument);
     koppelkruistabelvensters();
+    registreerstarter({3001, 3002, 3005, 3006}, starthypothese);
+    koppelhypotheseoverdracht();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
