@@ -55,7 +55,7 @@ void koppelmodules()
     koppelkruisvensters();
     koppelregressievensters();
     koppelpuntenwolk();
-    registreerstarter(5010, startregrespt);
+    registreerstarter({5010, 5022, 5026, 5027}, startregrespt);
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

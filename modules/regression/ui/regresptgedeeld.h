@@ -1,0 +1,52 @@
+#pragma once
+// What the simulation and residual pages of the regression-lines window
+// share: their spin edits, the model's formula and the labels over the
+// edits.
+#include <QLineEdit>
+#include <QPainter>
+
+#include <string>
+
+#include "core/tekenhulp.h"
+#include "platform/canvas.h"
+#include "platform/rvspinedit.h"
+
+// The model as both pages write it.
+inline const std::string regrmodelformule =
+    "Y = {\\beta}{\\sub 0} + {\\beta}{\\sub 1}X + {\\eps} met {\\eps} ~ N(0,{\\sigma}{\\sup 2})";
+
+// A spin edit from 0 to 1000 whose arrows step by 1.
+inline TRVSpinEdit* regrspinedit(QWidget* ouder, ext waarde, bool geheel)
+{
+    auto* e = new TRVSpinEdit(ouder);
+    e->setIntegerValue(geheel);
+    e->setDigits(2);
+    e->setMinValue(0);
+    e->setMaxValue(1000);
+    e->setIncrement(1);
+    e->setValue(waarde);
+    return e;
+}
+
+// What the edit reads as it stands: an empty or unreadable text is 0.
+inline ext regrspinwaarde(const TRVSpinEdit& e)
+{
+    return e.leestekst(e.invoerveld()->text()) ? e.Value() : ext(0);
+}
+
+// Calls `bij` at every change of the edit's text, typed or set.
+template <class F>
+void regrbijspin(TRVSpinEdit* e, QObject* ontvanger, F bij)
+{
+    QObject::connect(e->invoerveld(), &QLineEdit::textChanged, ontvanger, bij);
+}
+
+// Formula text in size 10 at (x, y) of a paint box.
+inline void regrformule(QPainter& p, int x, int y, const std::string& tekst)
+{
+    TCanvas c(p);
+    c.Font.Size = 10;
+    c.Brush.Style = bsClear;
+    int eind = 0;
+    tekensymbooltekst(x, y, c, eind, tekst);
+}
