@@ -21,6 +21,7 @@ constexpr ext ressxx0 = 11050;
 // values are rounding noise of a perfect fit.
 constexpr ext resruis = 1e-24L;
 constexpr int32_t rescirkel = 5;
+constexpr int32_t resytitelruimte = 12;
 
 // The quadratic through (0, 1/h), (25, 1) and (50, h).
 struct resparabool {
@@ -37,8 +38,9 @@ struct resparabool {
 std::string resgetal(bool ok, ext x) { return ok ? vastetekst(4, x) : std::string("..."); }
 
 // Both plots share the horizontal axis 0 .. 50 in 5 steps and the layout;
-// the vertical axis gets a nice scale over [laag, hoog].
-void resassen(TCanvas& c, t_assen& assen, int32_t W, int32_t H, ext laag, ext hoog)
+// the vertical axis gets a nice scale over [laag, hoog]. `titelruimte` is
+// room left of the labels for the vertical axis's title.
+void resassen(TCanvas& c, t_assen& assen, int32_t W, int32_t H, ext laag, ext hoog, int32_t titelruimte)
 {
     assen.canvas = &c;
     assen.xas.horizontaal = true;
@@ -56,7 +58,7 @@ void resassen(TCanvas& c, t_assen& assen, int32_t W, int32_t H, ext laag, ext ho
     assen.yas.y2 = H - 3 * L;
     assen.yas.bepaalschaal(c, true);
     assen.yas.gelijkeverdeling = false;
-    const int32_t links = assen.yas.geeflabelbreedte(c);
+    const int32_t links = assen.yas.geeflabelbreedte(c) + titelruimte;
     assen.yas.x1 = assen.yas.x2 = links;
     assen.xas.x1 = links;
     assen.xas.x2 = W - 40;
@@ -192,7 +194,8 @@ void tekendataplot(TCanvas& c, t_assen& assen, const tresiduen& res, int32_t W, 
     }
     if (laag > 0)
         laag = 0;
-    resassen(c, assen, W, H, laag, hoog);
+    // The title stands 10 pixels left of the labels' room; this keeps it on the picture.
+    resassen(c, assen, W, H, laag, hoog, resytitelruimte);
     assen.yas.teken(c, true, true, "Y");
     assen.xas.teken(c, true, true, "X");
     assen.tekenraster();
@@ -229,7 +232,7 @@ void tekenresiduplot(TCanvas& c, t_assen& assen, tresiduen& res, int32_t W, int3
         m = 1.1L * res.grootsteresidu;
         res.vasteymax = m;
     }
-    resassen(c, assen, W, H, -m, m);
+    resassen(c, assen, W, H, -m, m, 0);
     assen.yas.teken(c, true, true, "");
     assen.xas.teken(c, true, true, "");
     assen.tekenraster();

@@ -294,7 +294,7 @@ private:
     // "Plot residuen" (regresptresiduen.cpp).
     void bouwresiduenpagina();
     tresiduinstelling residuinstelling() const;
-    void tekenresiducel(int kolom, int rij, const QRect& r, QPainter& p);
+    void tekenresiducel(int kolom, int rij, const QRect& r, unsigned staat, QPainter& p);
     void tekenresiduplots();
 
     // "Regressie naar het gemiddelde" (regresptgemiddelde.cpp).
@@ -303,7 +303,7 @@ private:
     // The strip as wide as the screen asks: a twentieth of it per person.
     void passtripaan();
     int64_t huidigestripbreedte() const;
-    void tekengemiddeldecel(int kolom, int rij, const QRect& r, QPainter& p);
+    void tekengemiddeldecel(int kolom, int rij, const QRect& r, unsigned staat, QPainter& p);
     tstripkeuze stripkeuze() const;
 
     std::array<QWidget*, regresptpaginas> paginas_{};

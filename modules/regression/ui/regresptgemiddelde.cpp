@@ -22,6 +22,7 @@
 #include "charts/ui/grafiekvlak.h"
 #include "modules/regression/ui/regresptform.h"
 #include "modules/regression/ui/regresptgedeeld.h"
+#include "modules/regression/ui/regrrooster.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -211,14 +212,15 @@ void TregresptForm::bouwgemiddeldepagina()
     DrawGrid2->setDefaultColWidth(gemkolombreedte);
     for (int r = 0; r < 5; ++r)
         DrawGrid2->setRowHeights(r, r == 0 ? 36 : 24);
-    DrawGrid2->OnDrawCell = [this](int k, int r, const QRect& rect, TGridDrawState, QPainter& p) {
-        tekengemiddeldecel(k, r, rect, p);
+    DrawGrid2->OnDrawCell = [this](int k, int r, const QRect& rect, TGridDrawState staat, QPainter& p) {
+        tekengemiddeldecel(k, r, rect, staat, p);
     };
     rechtskolom->addWidget(DrawGrid2, 1);
     splitter->addWidget(PaintBox5);
     splitter->addWidget(rechts);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({1000, 1000});
 
     voegpaginatoe(paginagemiddelde, LMDTabSheet1, editorbutton5);
 
@@ -258,10 +260,7 @@ void TregresptForm::bouwgemiddeldepagina()
     PaintBox6->OnPaint = [this](QPainter& p) {
         p.fillRect(PaintBox6->rect(), PaintBox6->palette().color(QPalette::Window));
         if (!model.rho2.empty()) {
-            TCanvas c(p);
-            c.Brush.Style = bsClear;
-            int eind = 0;
-            tekensymbooltekst(0, 3, c, eind, model.rho2);
+            regrformule(p, 0, 3, model.rho2);
         }
     };
     passtripaan();
@@ -340,12 +339,13 @@ void TregresptForm::tekenplotpagina()
     PaintBox5->update();
 }
 
-void TregresptForm::tekengemiddeldecel(int kolom, int rij, const QRect& r, QPainter& p)
+void TregresptForm::tekengemiddeldecel(int kolom, int rij, const QRect& r, TGridDrawState staat, QPainter& p)
 {
+    regrgewonecel(p, r, staat, *DrawGrid2);
+    p.setPen(DrawGrid2->palette().color(QPalette::Text));
     const ttabelcel c = geefcel2(klas, tabelperscore1, kolom, rij);
     if (c.tekst.empty())
         return;
-    p.setPen(palette().color(QPalette::Text));
     const QFontMetrics fm(p.font());
     const QString t = QString::fromStdString(c.tekst), t2 = QString::fromStdString(c.kop2);
     const int midden = r.top() + r.height() / 2;

@@ -15,6 +15,7 @@
 #include "charts/ui/grafiekvlak.h"
 #include "modules/regression/ui/regresptform.h"
 #include "modules/regression/ui/regresptgedeeld.h"
+#include "modules/regression/ui/regrrooster.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -193,8 +194,8 @@ void TregresptForm::bouwresiduenpagina()
     DrawGrid3->setColWidths(0, 64);
     DrawGrid3->setColWidths(1, 98);
     DrawGrid3->setFixedWidth(64 + 98 + 24);
-    DrawGrid3->OnDrawCell = [this](int k, int r, const QRect& rect, TGridDrawState, QPainter& p) {
-        tekenresiducel(k, r, rect, p);
+    DrawGrid3->OnDrawCell = [this](int k, int r, const QRect& rect, TGridDrawState staat, QPainter& p) {
+        tekenresiducel(k, r, rect, staat, p);
     };
     onder->addWidget(DrawGrid3);
     auto* splitter = new QSplitter(Qt::Horizontal, LMDTabSheet2);
@@ -324,9 +325,10 @@ void TregresptForm::resetresidu()
     plotregressie();
 }
 
-void TregresptForm::tekenresiducel(int kolom, int rij, const QRect& r, QPainter& p)
+void TregresptForm::tekenresiducel(int kolom, int rij, const QRect& r, TGridDrawState staat, QPainter& p)
 {
-    p.setPen(palette().color(QPalette::Text));
+    regrgewonecel(p, r, staat, *DrawGrid3);
+    p.setPen(DrawGrid3->palette().color(QPalette::Text));
     const QString t = QString::fromStdString(residu.geefcel3(kolom, rij));
     const QFontMetrics fm(p.font());
     p.drawText(r.right() - 10 - fm.horizontalAdvance(t), r.top() + 2 + fm.ascent(), t);

@@ -167,10 +167,9 @@ void TregresptForm::bouwsimulatiepagina()
     SpeedButton8 = simknop(presentatiegroep, "Frequentie-tabel", "Frequentie-tabel");
     BitBtn15 = simknop(presentatiegroep, "Centrummaten", "Centrummaten");
     BitBtn16 = simknop(presentatiegroep, "Data analyse", "Data analyse");
-    pk->addWidget(SpeedButton7, 0, 0);
-    pk->addWidget(SpeedButton8, 0, 1);
-    pk->addWidget(BitBtn15, 1, 0);
-    pk->addWidget(BitBtn16, 1, 1);
+    pk->setVerticalSpacing(2);
+    for (int i = 0; QPushButton* k : {SpeedButton7, SpeedButton8, BitBtn15, BitBtn16})
+        pk->addWidget(k, i++, 0);
     lk->addWidget(presentatiegroep);
     PaintBox2 = new tgrafiekvlak(splitter);
     splitter->addWidget(links);
