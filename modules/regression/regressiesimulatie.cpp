@@ -91,14 +91,14 @@ int32_t tsimulatievlak::pixelx(ext x) const { return begrensint(x * sx + ox); }
 int32_t tsimulatievlak::pixely(ext y) const { return begrensint(y * sy + oy); }
 ext tsimulatievlak::wereldx(int32_t X) const { return sx != 0 ? X / sx - ox / sx : 0; }
 
-void tsimulatie::zetxwaarden()
+void tlijnensimulatie::zetxwaarden()
 {
     xwaarden.clear();
     for (int i = 0; i < 6; ++i)
         xwaarden.push_back(i - 2);
 }
 
-tlijn& tsimulatie::trekmonster()
+tlijn& tlijnensimulatie::trekmonster()
 {
     tlijn& l = lijnen.emplace_back();
     l.y.resize(xwaarden.size());
@@ -109,7 +109,7 @@ tlijn& tsimulatie::trekmonster()
     return l;
 }
 
-bool tsimulatie::zoekpunt2(int32_t X, int& index, int32_t& pixel) const
+bool tlijnensimulatie::zoekpunt2(int32_t X, int& index, int32_t& pixel) const
 {
     for (size_t i = 0; i < xwaarden.size(); ++i) {
         const int32_t p = vlak.pixelx(xwaarden[i]);
@@ -122,7 +122,7 @@ bool tsimulatie::zoekpunt2(int32_t X, int& index, int32_t& pixel) const
     return false;
 }
 
-void tsimulatie::klikrechts(int32_t X)
+void tlijnensimulatie::klikrechts(int32_t X)
 {
     int index = -1;
     int32_t pixel = 0;
@@ -132,22 +132,22 @@ void tsimulatie::klikrechts(int32_t X)
         xwaarden.push_back(vlak.wereldx(X));
 }
 
-void tsimulatie::verplaats(int index, int32_t X)
+void tlijnensimulatie::verplaats(int index, int32_t X)
 {
     if (index >= 0 && index < static_cast<int>(xwaarden.size()) && vlak.bruikbaar())
         xwaarden[static_cast<size_t>(index)] = vlak.wereldx(X);
 }
 
-std::string tsimulatie::label17(const tlijn& l)
+std::string tlijnensimulatie::label17(const tlijn& l)
 {
     return "y = " + vastetekst(4, l.b0) + " + " + vastetekst(4, l.b1) + " x";
 }
 
-std::string tsimulatie::label19(const tlijn& l) { return "Correlatie coëfficient = " + vastetekst(4, l.rkopie); }
+std::string tlijnensimulatie::label19(const tlijn& l) { return "Correlatie coëfficient = " + vastetekst(4, l.rkopie); }
 
-std::string tsimulatie::label42(const tlijn& l) { return vastetekst(4, l.rkopie * l.rkopie); }
+std::string tlijnensimulatie::label42(const tlijn& l) { return vastetekst(4, l.rkopie * l.rkopie); }
 
-std::string tsimulatie::geefcel1(int kolom, int rij) const
+std::string tlijnensimulatie::geefcel1(int kolom, int rij) const
 {
     if (rij < 1 || rij > static_cast<int>(lijnen.size()))
         return "";
@@ -174,7 +174,7 @@ std::string tsimulatie::geefcel1(int kolom, int rij) const
     }
 }
 
-void tsimulatie::kopcel1(int kolom, std::string& hoofd, std::string& onder)
+void tlijnensimulatie::kopcel1(int kolom, std::string& hoofd, std::string& onder)
 {
     static const char* const hoofden[] = {"Nr", "b", "b", "s", "s", "r", "r^2", "s"};
     static const char* const onders[] = {"", "0", "1", "b0", "b1", "", "", ""};
@@ -186,7 +186,7 @@ void tsimulatie::kopcel1(int kolom, std::string& hoofd, std::string& onder)
     onder = onders[kolom];
 }
 
-bool tsimulatie::groeitabel()
+bool tlijnensimulatie::groeitabel()
 {
     if (static_cast<int64_t>(lijnen.size()) <= int64_t(tabelrijen) - simtabelmarge)
         return false;
@@ -194,7 +194,7 @@ bool tsimulatie::groeitabel()
     return true;
 }
 
-std::unique_ptr<tsetup> tsimulatie::maakdataset() const
+std::unique_ptr<tsetup> tlijnensimulatie::maakdataset() const
 {
     auto d = std::make_unique<tsetup>();
     std::vector<tvariabele*> v;
@@ -225,7 +225,7 @@ void tekensimulatielijn(TCanvas& c, const tsimulatievlak& vlak, ext constante, e
                         x2 * vlak.sx + vlak.ox, (constante + helling * x2) * vlak.sy + vlak.oy, 0, vlak.h);
 }
 
-void tekensimulatie(TCanvas& c, const tsimulatie& sim)
+void tekensimulatie(TCanvas& c, const tlijnensimulatie& sim)
 {
     const tsimulatievlak& v = sim.vlak;
     c.Brush = {clWhite, bsSolid};
@@ -269,7 +269,7 @@ void tekensimulatie(TCanvas& c, const tsimulatie& sim)
     c.Pen = {clBlack, 1, psSolid};
 }
 
-void tekengrijzelijn(TCanvas& c, const tsimulatie& sim, const tlijn& l)
+void tekengrijzelijn(TCanvas& c, const tlijnensimulatie& sim, const tlijn& l)
 {
     c.Pen = {clGray, 1, psSolid};
     tekensimulatielijn(c, sim.vlak, l.b0, l.b1);
@@ -278,7 +278,7 @@ void tekengrijzelijn(TCanvas& c, const tsimulatie& sim, const tlijn& l)
     c.Pen = {clGray, 1, psSolid};
 }
 
-void tekenxmarkers(TCanvas& c, const tsimulatie& sim, ext beta0, ext beta1, ext sigma, int geselecteerd,
+void tekenxmarkers(TCanvas& c, const tlijnensimulatie& sim, ext beta0, ext beta1, ext sigma, int geselecteerd,
                    TColor streepkleur)
 {
     const tsimulatievlak& v = sim.vlak;
@@ -302,7 +302,7 @@ void tekenxmarkers(TCanvas& c, const tsimulatie& sim, ext beta0, ext beta1, ext 
     c.Pen = {clBlack, 1, psSolid};
 }
 
-void tekenmonster(TCanvas& c, const tsimulatie& sim, const tlijn& l)
+void tekenmonster(TCanvas& c, const tlijnensimulatie& sim, const tlijn& l)
 {
     const tsimulatievlak& v = sim.vlak;
     if (!v.bruikbaar())

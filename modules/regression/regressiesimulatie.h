@@ -50,7 +50,7 @@ struct tsimulatievlak {
     ext wereldx(int32_t X) const;
 };
 
-class tsimulatie {
+class tlijnensimulatie {
 public:
     // The model; `sigma` only takes values above 0.
     ext beta0 = 0.6L;
@@ -63,7 +63,7 @@ public:
     // Rows of the results table, the header row included.
     int32_t tabelrijen = 200;
 
-    tsimulatie() { zetxwaarden(); }
+    tlijnensimulatie() { zetxwaarden(); }
 
     // The six x values -2, -1, 0, 1, 2, 3.
     void zetxwaarden();
@@ -99,15 +99,15 @@ public:
 
 // The plane in white: both axes through the origin with ticks and their
 // numbers, the model line in lime and every fitted line in grey.
-void tekensimulatie(TCanvas& canvas, const tsimulatie& sim);
+void tekensimulatie(TCanvas& canvas, const tlijnensimulatie& sim);
 // The line y = constante + helling·x across the plane, cut to its height.
 void tekensimulatielijn(TCanvas& canvas, const tsimulatievlak& vlak, ext constante, ext helling);
 // A new sample's fitted line in grey, then the model line again on top.
-void tekengrijzelijn(TCanvas& canvas, const tsimulatie& sim, const tlijn& lijn);
+void tekengrijzelijn(TCanvas& canvas, const tlijnensimulatie& sim, const tlijn& lijn);
 // The x markers over the full height, silver (the one at `geselecteerd`
 // dark green), and at the model value of each the ticks at ±σ and ±2σ in
 // `streepkleur`; the model comes as the edits read.
-void tekenxmarkers(TCanvas& canvas, const tsimulatie& sim, ext beta0, ext beta1, ext sigma, int geselecteerd,
+void tekenxmarkers(TCanvas& canvas, const tlijnensimulatie& sim, ext beta0, ext beta1, ext sigma, int geselecteerd,
                    TColor streepkleur);
 // A sample's points as lime discs and its fitted line in red.
-void tekenmonster(TCanvas& canvas, const tsimulatie& sim, const tlijn& lijn);
+void tekenmonster(TCanvas& canvas, const tlijnensimulatie& sim, const tlijn& lijn);

@@ -136,7 +136,7 @@ public:
     QPushButton* SpeedButton8 = nullptr; // frequency table
     QPushButton* BitBtn15 = nullptr;     // statistics
     QPushButton* BitBtn16 = nullptr;     // "Data analyse"
-    tsimulatie simulatie;
+    tlijnensimulatie simulatie;
     TBitmap simulatiebitmap;
     // What a step draws straight on the screen (markers, ticks, the new
     // points and red line), shown over simulatiebitmap.

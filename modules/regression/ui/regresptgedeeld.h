@@ -28,10 +28,15 @@ inline TRVSpinEdit* regrspinedit(QWidget* ouder, ext waarde, bool geheel)
     return e;
 }
 
-// What the edit reads as it stands: an empty or unreadable text is 0.
+// What the edit reads as it stands: an empty or unreadable text is 0. A
+// text that shows the edit's value gives the value itself, with all its
+// digits.
 inline ext regrspinwaarde(const TRVSpinEdit& e)
 {
-    return e.leestekst(e.invoerveld()->text()) ? e.Value() : ext(0);
+    const QString t = e.invoerveld()->text();
+    if (t == e.tekstvan(e.Value()))
+        return e.Value();
+    return e.leestekst(t).value_or(ext(0));
 }
 
 // Calls `bij` at every change of the edit's text, typed or set.

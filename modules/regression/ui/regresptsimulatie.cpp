@@ -300,9 +300,9 @@ void TregresptForm::volgendestap()
         TCanvas c(p);
         tekenmonster(c, simulatie, l);
     }
-    Label17->setText(QString::fromStdString(tsimulatie::label17(l)));
-    Label19->setText(QString::fromStdString(tsimulatie::label19(l)));
-    Label42->setText(QString::fromStdString(tsimulatie::label42(l)));
+    Label17->setText(QString::fromStdString(tlijnensimulatie::label17(l)));
+    Label19->setText(QString::fromStdString(tlijnensimulatie::label19(l)));
+    Label42->setText(QString::fromStdString(tlijnensimulatie::label42(l)));
     tekengrijzelijn(simulatiebitmap.Canvas(), simulatie, l);
     if (simulatie.groeitabel())
         DrawGrid1->setRowCount(simulatie.tabelrijen);
@@ -318,7 +318,7 @@ void TregresptForm::tekensimulatiecel(int kolom, int rij, const QRect& r, QPaint
     p.setPen(palette().color(QPalette::Text));
     if (rij == 0) {
         std::string hoofd, onder;
-        tsimulatie::kopcel1(kolom, hoofd, onder);
+        tlijnensimulatie::kopcel1(kolom, hoofd, onder);
         const QString h = QString::fromStdString(hoofd);
         const QFontMetrics fm(p.font());
         const int b = fm.horizontalAdvance(h);

@@ -35,7 +35,7 @@ TEST(Regressiesimulatie, SeededSamplesMatchLm)
     // doubles, then statsmodels OLS (lm's coefficients, standard errors,
     // sigma) and numpy's cor.
     const tvastzaad vast(12345);
-    tsimulatie sim;
+    tlijnensimulatie sim;
     ASSERT_EQ(sim.xwaarden, (std::vector<ext>{-2, -1, 0, 1, 2, 3}));
     EXPECT_EQ(sim.beta0, 0.6L);
     EXPECT_EQ(sim.beta1, 0.6L);
@@ -59,7 +59,7 @@ TEST(Regressiesimulatie, FewOrEqualXValuesGiveNoLineOrNoSpread)
     // standard errors stay 0.
     {
         const tvastzaad vast(777);
-        tsimulatie sim;
+        tlijnensimulatie sim;
         sim.xwaarden = {-1, 2};
         const tlijn& l = sim.trekmonster();
         EXPECT_NEAR(double(l.b0), 0.596299612189201, 1e-9);
@@ -74,20 +74,20 @@ TEST(Regressiesimulatie, FewOrEqualXValuesGiveNoLineOrNoSpread)
     for (const std::vector<ext>& x : {std::vector<ext>(6, 0.1L), std::vector<ext>(6, 1.0L / 3), std::vector<ext>{0.7L},
                                       std::vector<ext>{}}) {
         const tvastzaad vast(3);
-        tsimulatie sim;
+        tlijnensimulatie sim;
         sim.xwaarden = x;
         const tlijn& l = sim.trekmonster();
         EXPECT_EQ(l.y.size(), x.size());
         for (ext v : {l.b0, l.b1, l.r, l.rkopie, l.s, l.sb0, l.sb1})
             EXPECT_EQ(v, 0) << x.size();
         bouwer::Punt punt;
-        EXPECT_EQ(tsimulatie::label17(l), "y = 0.0000 + 0.0000 x");
+        EXPECT_EQ(tlijnensimulatie::label17(l), "y = 0.0000 + 0.0000 x");
     }
 }
 
 TEST(Regressiesimulatie, PlaneKeepsOneUnitAlikeBothWays)
 {
-    tsimulatie sim;
+    tlijnensimulatie sim;
     sim.vlak.zetafmeting(1200, 600, 96, 96);
     const tsimulatievlak& v = sim.vlak;
     // 200 pixels per unit across; the height centred on 0.5 at that scale.
@@ -112,7 +112,7 @@ TEST(Regressiesimulatie, PlaneKeepsOneUnitAlikeBothWays)
 
 TEST(Regressiesimulatie, MarkersAreFoundAddedMovedAndDeleted)
 {
-    tsimulatie sim;
+    tlijnensimulatie sim;
     sim.vlak.zetafmeting(1200, 600, 96, 96);
     int i = -1;
     int32_t kolom = 0;
@@ -137,7 +137,7 @@ TEST(Regressiesimulatie, TableCellsAndGrowth)
 {
     bouwer::Punt punt;
     const tvastzaad vast(12345);
-    tsimulatie sim;
+    tlijnensimulatie sim;
     sim.trekmonster();
     EXPECT_EQ(sim.geefcel1(0, 1), "1");
     EXPECT_EQ(sim.geefcel1(1, 1), "0.5660");
@@ -148,11 +148,11 @@ TEST(Regressiesimulatie, TableCellsAndGrowth)
     EXPECT_EQ(sim.geefcel1(6, 1), "0.9642"); // 0.981941097295493²
     EXPECT_EQ(sim.geefcel1(7, 1), "0.2790");
     EXPECT_EQ(sim.geefcel1(1, 2), "");
-    EXPECT_EQ(tsimulatie::label17(sim.lijnen[0]), "y = 0.5660 + 0.6924 x");
-    EXPECT_EQ(tsimulatie::label19(sim.lijnen[0]), "Correlatie coëfficient = 0.9819");
-    EXPECT_EQ(tsimulatie::label42(sim.lijnen[0]), "0.9642");
+    EXPECT_EQ(tlijnensimulatie::label17(sim.lijnen[0]), "y = 0.5660 + 0.6924 x");
+    EXPECT_EQ(tlijnensimulatie::label19(sim.lijnen[0]), "Correlatie coëfficient = 0.9819");
+    EXPECT_EQ(tlijnensimulatie::label42(sim.lijnen[0]), "0.9642");
     std::string hoofd, onder;
-    tsimulatie::kopcel1(3, hoofd, onder);
+    tlijnensimulatie::kopcel1(3, hoofd, onder);
     EXPECT_EQ(hoofd + "|" + onder, "s|b0");
     // The table grows by 300 rows once the samples pass its rows minus 10:
     // 191 samples make 500 rows.
@@ -169,7 +169,7 @@ TEST(Regressiesimulatie, TableCellsAndGrowth)
 TEST(Regressiesimulatie, DataSetHasOneRecordPerSampleInOrder)
 {
     const tvastzaad vast(5);
-    tsimulatie sim;
+    tlijnensimulatie sim;
     for (int k = 0; k < 12; ++k)
         sim.trekmonster();
     const std::unique_ptr<tsetup> d = sim.maakdataset();
