@@ -4,6 +4,7 @@
 // the data sheet, after which the earlier data set is current again.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "charts/ui/besstaform.h"
+#include "charts/ui/frekstatkoppeling.h"
+#include "charts/ui/grafiekkoppeling.h"
 #include "charts/ui/grafiekvlak.h"
+#include "charts/ui/histogramvenster.h"
+#include "charts/ui/showfrekform.h"
 #include "core/setup.h"
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
@@ -354,5 +360,59 @@ TEST_F(Regresptsimulatie, DataAnalyseLendsTheSamplesToTheSheet)
     EXPECT_EQ(variabelen, 7);
     EXPECT_EQ(eerste, "b0");
     EXPECT_EQ(sluit, "Sluit");
+    EXPECT_EQ(huidigesetup, &eigen);
+}
+
+// The real chart windows through the window table: their captions, and no
+// other variable or split to choose, in the panel or the menu.
+TEST_F(Regresptsimulatie, TheChartWindowsShowTheirCaptionsWithoutVariableOrSplit)
+{
+    koppelgrafiekvensters();
+    koppelfrekstatvensters();
+    loper().StartbuttonClick();
+    for (int i = 0; i < 11; ++i)
+        loper().onderbrbuttonClick();
+    const auto menuverborgen = [](QWidget* w, const QString& tekst) {
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text() == tekst && a->isVisible())
+                return false;
+        return true;
+    };
+    std::vector<std::string> titels;
+    bijdialoog([&](QDialog* d) {
+        auto* f = dynamic_cast<Tshowhistform*>(d);
+        ASSERT_NE(f, nullptr);
+        titels.push_back(f->windowTitle().toStdString());
+        EXPECT_TRUE(f->model.staaf);
+        for (QPushButton* k : {f->knopvariabele, f->knopsplitsen, f->knopzorovuze})
+            EXPECT_TRUE(k->isHidden()) << k->text().toStdString();
+        EXPECT_TRUE(menuverborgen(f, QStringLiteral("&Splitsen")));
+        EXPECT_TRUE(menuverborgen(f, QStringLiteral("Variabele")));
+        d->reject();
+    });
+    v->SpeedButton7->click();
+    bijdialoog([&](QDialog* d) {
+        auto* f = dynamic_cast<Tshowfrekform*>(d);
+        ASSERT_NE(f, nullptr);
+        titels.push_back(f->windowTitle().toStdString());
+        for (QPushButton* k : {f->Button2, f->Button3, f->Button5})
+            EXPECT_TRUE(k->isHidden()) << k->text().toStdString();
+        EXPECT_FALSE(f->Variabele1->isVisible());
+        EXPECT_FALSE(f->Splitsen1->isVisible());
+        d->reject();
+    });
+    v->SpeedButton8->click();
+    bijdialoog([&](QDialog* d) {
+        auto* f = dynamic_cast<Tbesstaform*>(d);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->rooster.varlijst.size(), 2u);
+        for (QPushButton* k : {f->Button1, f->Button2})
+            EXPECT_TRUE(k->isHidden()) << k->text().toStdString();
+        EXPECT_FALSE(f->Variabele1->isVisible());
+        EXPECT_FALSE(f->Splitsen1->isVisible());
+        d->reject();
+    });
+    v->BitBtn15->click();
+    EXPECT_EQ(titels, (std::vector<std::string>{"Bar chart 12 experimenten", "Frequentie-tabel 12 experimenten"}));
     EXPECT_EQ(huidigesetup, &eigen);
 }
