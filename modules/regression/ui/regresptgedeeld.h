@@ -2,9 +2,11 @@
 // What the simulation and residual pages of the regression-lines window
 // share: their spin edits, the model's formula and the labels over the
 // edits.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
 #include <string>
 
 #include "core/tekenhulp.h"
@@ -14,6 +16,24 @@
 // The model as both pages write it.
 inline const std::string regrmodelformule =
     "Y = {\\beta}{\\sub 0} + {\\beta}{\\sub 1}X + {\\eps} met {\\eps} ~ N(0,{\\sigma}{\\sup 2})";
+
+// A result label of fixed size, wide enough for `breedste`: a label of
+// fixed size asks for no new layout when its text changes, so a step
+// repaints only the label, not the whole window.
+inline void regrvastelabel(QLabel* l, const char* breedste)
+{
+    l->setFixedSize(l->fontMetrics().horizontalAdvance(QString::fromUtf8(breedste)) + 4, l->sizeHint().height());
+}
+// A new text for such a label; it grows (one new layout) only for a text
+// wider than it is.
+inline void regrlabeltekst(QLabel* l, const std::string& tekst)
+{
+    const QString t = QString::fromStdString(tekst);
+    const int nodig = l->fontMetrics().horizontalAdvance(t) + 4;
+    if (nodig > l->maximumWidth())
+        l->setFixedWidth(nodig);
+    l->setText(t);
+}
 
 // A spin edit from 0 to 1000 whose arrows step by 1.
 inline TRVSpinEdit* regrspinedit(QWidget* ouder, ext waarde, bool geheel)

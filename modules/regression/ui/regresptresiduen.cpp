@@ -160,6 +160,12 @@ void TregresptForm::bouwresiduenpagina()
     Label35 = reslabel(residuen);
     for (QLabel* l : {Label8, Label25, Label35})
         rk->addWidget(l);
+    regrvastelabel(Label37, "y = -00000.0000 + -0000.0000 x");
+    regrvastelabel(Label38, "Correlatie coëfficient = -0.0000");
+    regrvastelabel(Label39, "s = 00000.0000");
+    regrvastelabel(Label8, "Scheefheid -00.0000");
+    regrvastelabel(Label25, "Kurtosis -00.0000");
+    regrvastelabel(Label35, "Durbin-Watson 0.0000");
     rk->addStretch(1);
     rij->addWidget(residuen);
     rij->addStretch(1);
@@ -201,6 +207,9 @@ void TregresptForm::bouwresiduenpagina()
     auto* splitter = new QSplitter(Qt::Horizontal, LMDTabSheet2);
     PaintBox15 = new tgrafiekvlak(splitter);
     PaintBox16 = new tgrafiekvlak(splitter);
+    // Their pictures cover them whole: what lies beneath is not painted first.
+    for (tgrafiekvlak* vak : {PaintBox15, PaintBox16})
+        vak->setAttribute(Qt::WA_OpaquePaintEvent);
     splitter->addWidget(PaintBox15);
     splitter->addWidget(PaintBox16);
     onder->addWidget(splitter, 1);
@@ -284,12 +293,12 @@ void TregresptForm::transformresidu() { residu.transformresidu(residuinstelling(
 void TregresptForm::plotregressie()
 {
     residu.berekenfit();
-    Label8->setText(QString::fromStdString(residu.label8()));
-    Label25->setText(QString::fromStdString(residu.label25()));
-    Label35->setText(QString::fromStdString(residu.label35()));
-    Label37->setText(QString::fromStdString(residu.label37()));
-    Label38->setText(QString::fromStdString(residu.label38()));
-    Label39->setText(QString::fromStdString(residu.label39()));
+    regrlabeltekst(Label8, residu.label8());
+    regrlabeltekst(Label25, residu.label25());
+    regrlabeltekst(Label35, residu.label35());
+    regrlabeltekst(Label37, residu.label37());
+    regrlabeltekst(Label38, residu.label38());
+    regrlabeltekst(Label39, residu.label39());
     tekenresiduplots();
     DrawGrid3->Invalidate();
     PaintBox19->update();

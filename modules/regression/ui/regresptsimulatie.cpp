@@ -114,14 +114,16 @@ void TregresptForm::bouwsimulatiepagina()
     gk->setContentsMargins(6, 2, 6, 2);
     gk->setVerticalSpacing(1);
     Label17 = new QLabel(QStringLiteral("y = b0+b1x"), geschat);
-    Label17->setMinimumWidth(Label17->fontMetrics().horizontalAdvance(QStringLiteral("y = -00,0000 + -00,0000 x")));
     Label19 = new QLabel(QString::fromUtf8("Correlatiecoëfficiënt"), geschat);
     Label42 = new QLabel(geschat);
+    regrvastelabel(Label17, "y = -000.0000 + -000.0000 x");
+    regrvastelabel(Label19, "Correlatie coëfficient = -0.0000");
+    regrvastelabel(Label42, "0.0000");
     Label42->hide();
     gk->addWidget(Label17, 0, 0, 1, 2);
     gk->addWidget(Label19, 1, 0, 1, 2);
     gk->addWidget(new QLabel(QString::fromUtf8("R²"), geschat), 2, 0);
-    gk->addWidget(Label42, 2, 1);
+    gk->addWidget(Label42, 2, 1, Qt::AlignLeft);
     gk->setColumnStretch(1, 1);
     rij->addWidget(geschat);
 
@@ -172,6 +174,8 @@ void TregresptForm::bouwsimulatiepagina()
         pk->addWidget(k, i++, 0);
     lk->addWidget(presentatiegroep);
     PaintBox2 = new tgrafiekvlak(splitter);
+    // Its paint covers it whole: what lies beneath is not painted first.
+    PaintBox2->setAttribute(Qt::WA_OpaquePaintEvent);
     splitter->addWidget(links);
     splitter->addWidget(PaintBox2);
     splitter->setStretchFactor(1, 1);
@@ -300,9 +304,9 @@ void TregresptForm::volgendestap()
         TCanvas c(p);
         tekenmonster(c, simulatie, l);
     }
-    Label17->setText(QString::fromStdString(tlijnensimulatie::label17(l)));
-    Label19->setText(QString::fromStdString(tlijnensimulatie::label19(l)));
-    Label42->setText(QString::fromStdString(tlijnensimulatie::label42(l)));
+    regrlabeltekst(Label17, tlijnensimulatie::label17(l));
+    regrlabeltekst(Label19, tlijnensimulatie::label19(l));
+    regrlabeltekst(Label42, tlijnensimulatie::label42(l));
     tekengrijzelijn(simulatiebitmap.Canvas(), simulatie, l);
     if (simulatie.groeitabel())
         DrawGrid1->setRowCount(simulatie.tabelrijen);
