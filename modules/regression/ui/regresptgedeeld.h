@@ -2,12 +2,16 @@
 // What the simulation and residual pages of the regression-lines window
 // share: their spin edits, the model's formula and the labels over the
 // edits.
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
-#include <algorithm>
+#include <array>
 #include <string>
+
+#include "charts/ui/grafiekvlak.h"
 
 #include "core/tekenhulp.h"
 #include "platform/canvas.h"
@@ -74,4 +78,46 @@ inline void regrformule(QPainter& p, int x, int y, const std::string& tekst)
     c.Brush.Style = bsClear;
     int eind = 0;
     tekensymbooltekst(x, y, c, eind, tekst);
+}
+
+// The group "Lineair Regressie model": the model's formula over the whole
+// width, then β0, β1 and σ over their spin edits (rows 0 to 2 of `rooster`;
+// a page may add rows below).
+struct tregrmodelgroep {
+    QGroupBox* groep = nullptr;
+    QGridLayout* rooster = nullptr;
+    tgrafiekvlak* formule = nullptr;
+    std::array<tgrafiekvlak*, 3> labels{};
+    std::array<TRVSpinEdit*, 3> edits{};
+};
+inline tregrmodelgroep regrmodelgroep(QWidget* ouder, ext b0, ext b1, ext sigma)
+{
+    tregrmodelgroep m;
+    m.groep = new QGroupBox(QStringLiteral("Lineair Regressie model"), ouder);
+    m.rooster = new QGridLayout(m.groep);
+    m.rooster->setContentsMargins(6, 2, 6, 2);
+    m.rooster->setVerticalSpacing(1);
+    tgrafiekvlak* formule = m.formule = new tgrafiekvlak(m.groep);
+    formule->setFixedHeight(24);
+    formule->setMinimumWidth(260);
+    formule->OnPaint = [formule](QPainter& p) {
+        p.fillRect(formule->rect(), formule->palette().color(QPalette::Window));
+        regrformule(p, 3, 3, regrmodelformule);
+    };
+    m.rooster->addWidget(formule, 0, 0, 1, 3);
+    const char* const namen[] = {"{\\beta}{\\sub 0}", "{\\beta}{\\sub 1}", "{\\sigma}"};
+    const ext waarden[] = {b0, b1, sigma};
+    for (int i = 0; i < 3; ++i) {
+        tgrafiekvlak* vak = m.labels[i] = new tgrafiekvlak(m.groep);
+        vak->setFixedHeight(20);
+        const std::string naam = namen[i];
+        vak->OnPaint = [vak, naam](QPainter& p) {
+            p.fillRect(vak->rect(), vak->palette().color(QPalette::Window));
+            regrformule(p, 0, 0, naam);
+        };
+        m.edits[i] = regrspinedit(m.groep, waarden[i], false);
+        m.rooster->addWidget(vak, 1, i);
+        m.rooster->addWidget(m.edits[i], 2, i);
+    }
+    return m;
 }

@@ -67,43 +67,19 @@ void TregresptForm::bouwresiduenpagina()
     auto* rij = new QHBoxLayout(paneel);
     rij->setContentsMargins(6, 2, 6, 2);
 
-    auto* model = new QGroupBox(QStringLiteral("Lineair Regressie model"), paneel);
-    auto* mr = new QGridLayout(model);
-    mr->setContentsMargins(6, 2, 6, 2);
-    mr->setVerticalSpacing(1);
-    PaintBox11 = new tgrafiekvlak(model);
-    PaintBox11->setFixedHeight(24);
-    PaintBox11->setMinimumWidth(260);
-    mr->addWidget(PaintBox11, 0, 0, 1, 3);
-    PaintBox12 = new tgrafiekvlak(model);
-    PaintBox13 = new tgrafiekvlak(model);
-    PaintBox14 = new tgrafiekvlak(model);
-    RVSpinEdit9 = regrspinedit(model, 60, false);
-    RVSpinEdit10 = regrspinedit(model, 3, false);
-    RVSpinEdit8 = regrspinedit(model, resbeginsigma, false);
-    const char* const namen[] = {"{\\beta}{\\sub 0}", "{\\beta}{\\sub 1}", "{\\sigma}"};
-    tgrafiekvlak* labels[] = {PaintBox12, PaintBox13, PaintBox14};
-    TRVSpinEdit* edits[] = {RVSpinEdit9, RVSpinEdit10, RVSpinEdit8};
-    for (int i = 0; i < 3; ++i) {
-        labels[i]->setFixedHeight(20);
-        const std::string naam = namen[i];
-        tgrafiekvlak* vak = labels[i];
-        vak->OnPaint = [vak, naam](QPainter& p) {
-            p.fillRect(vak->rect(), vak->palette().color(QPalette::Window));
-            regrformule(p, 0, 0, naam);
-        };
-        mr->addWidget(labels[i], 1, i);
-        mr->addWidget(edits[i], 2, i);
-    }
-    PaintBox11->OnPaint = [this](QPainter& p) {
-        p.fillRect(PaintBox11->rect(), PaintBox11->palette().color(QPalette::Window));
-        regrformule(p, 3, 3, regrmodelformule);
-    };
-    Button3 = new QPushButton(QStringLiteral("Nieuwe Steekproef"), model);
-    Button4 = new QPushButton(QStringLiteral("Reset"), model);
-    mr->addWidget(Button3, 3, 0, 1, 2);
-    mr->addWidget(Button4, 3, 2);
-    rij->addWidget(model);
+    const tregrmodelgroep model = regrmodelgroep(paneel, 60, 3, resbeginsigma);
+    PaintBox11 = model.formule;
+    PaintBox12 = model.labels[0];
+    PaintBox13 = model.labels[1];
+    PaintBox14 = model.labels[2];
+    RVSpinEdit9 = model.edits[0];
+    RVSpinEdit10 = model.edits[1];
+    RVSpinEdit8 = model.edits[2];
+    Button3 = new QPushButton(QStringLiteral("Nieuwe Steekproef"), model.groep);
+    Button4 = new QPushButton(QStringLiteral("Reset"), model.groep);
+    model.rooster->addWidget(Button3, 3, 0, 1, 2);
+    model.rooster->addWidget(Button4, 3, 2);
+    rij->addWidget(model.groep);
 
     auto* afwijkingen = new QGroupBox(QStringLiteral("Afwijkingen van model"), paneel);
     auto* ak = new QGridLayout(afwijkingen);

@@ -75,39 +75,15 @@ void TregresptForm::bouwsimulatiepagina()
     auto* rij = new QHBoxLayout(paneel);
     rij->setContentsMargins(6, 2, 6, 2);
 
-    auto* model = new QGroupBox(QStringLiteral("Lineair Regressie model"), paneel);
-    auto* mr = new QGridLayout(model);
-    mr->setContentsMargins(6, 2, 6, 2);
-    mr->setVerticalSpacing(1);
-    PaintBox7 = new tgrafiekvlak(model);
-    PaintBox7->setFixedHeight(24);
-    PaintBox7->setMinimumWidth(260);
-    mr->addWidget(PaintBox7, 0, 0, 1, 3);
-    PaintBox8 = new tgrafiekvlak(model);
-    PaintBox9 = new tgrafiekvlak(model);
-    PaintBox10 = new tgrafiekvlak(model);
-    RVSpinEdit5 = regrspinedit(model, simulatie.beta0, false);
-    RVSpinEdit6 = regrspinedit(model, simulatie.beta1, false);
-    RVSpinEdit7 = regrspinedit(model, simulatie.sigma, false);
-    const char* const namen[] = {"{\\beta}{\\sub 0}", "{\\beta}{\\sub 1}", "{\\sigma}"};
-    tgrafiekvlak* labels[] = {PaintBox8, PaintBox9, PaintBox10};
-    TRVSpinEdit* edits[] = {RVSpinEdit5, RVSpinEdit6, RVSpinEdit7};
-    for (int i = 0; i < 3; ++i) {
-        labels[i]->setFixedHeight(20);
-        const std::string naam = namen[i];
-        tgrafiekvlak* vak = labels[i];
-        vak->OnPaint = [vak, naam](QPainter& p) {
-            p.fillRect(vak->rect(), vak->palette().color(QPalette::Window));
-            regrformule(p, 0, 0, naam);
-        };
-        mr->addWidget(labels[i], 1, i);
-        mr->addWidget(edits[i], 2, i);
-    }
-    PaintBox7->OnPaint = [this](QPainter& p) {
-        p.fillRect(PaintBox7->rect(), PaintBox7->palette().color(QPalette::Window));
-        regrformule(p, 3, 3, regrmodelformule);
-    };
-    rij->addWidget(model);
+    const tregrmodelgroep model = regrmodelgroep(paneel, simulatie.beta0, simulatie.beta1, simulatie.sigma);
+    PaintBox7 = model.formule;
+    PaintBox8 = model.labels[0];
+    PaintBox9 = model.labels[1];
+    PaintBox10 = model.labels[2];
+    RVSpinEdit5 = model.edits[0];
+    RVSpinEdit6 = model.edits[1];
+    RVSpinEdit7 = model.edits[2];
+    rij->addWidget(model.groep);
 
     auto* geschat = new QGroupBox(QStringLiteral("Geschatte regressielijn"), paneel);
     auto* gk = new QGridLayout(geschat);
