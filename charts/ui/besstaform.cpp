@@ -226,9 +226,14 @@ void Tbesstaform::prepareform()
     Panel2->setVisible(Buttons1->isChecked());
     const bool gesplitst = rooster.gesplitst;
     const bool splitsen = gesplitst || rooster.varlijst.size() <= 1;
-    Button2->setVisible(splitsen);
+    Button2->setVisible(splitsen && !vastekeuze);
     Splitsen1->setEnabled(splitsen);
-    BitBtn2->setVisible(gesplitst);
+    BitBtn2->setVisible(gesplitst && !vastekeuze);
+    if (vastekeuze) {
+        Button1->hide();
+        Variabele1->setVisible(false);
+        Splitsen1->setVisible(false);
+    }
     RadioGroup1->setVisible(rooster.twee);
     if (rooster.twee) {
         Volgorde1->setText(QString::fromStdString(rooster.splitsnaam1));

@@ -39,6 +39,9 @@ public:
 
     tkentallenrooster rooster;
     int HelpContext = 210;
+    // The caller chose the variables and the grouping: no "Variabele",
+    // "Splitsen" or "Zorovuze", in the panel or the menu.
+    bool vastekeuze = false;
 
     void maakuitvoer();
     void prepareform();

@@ -125,8 +125,14 @@ int openhistogram(tvenstervraag& vraag)
             w->maakuitvoer();
             w->prepareform();
         };
+        f.vastekeuze = vraag.vastekeuze;
         f.maakuitvoer();
         f.prepareform();
+        // A caption of the caller's own stays: the automatic one is off.
+        if (!vraag.caption.empty()) {
+            f.model.zetcaption = false;
+            f.setWindowTitle(QString::fromStdString(vraag.caption));
+        }
     });
 }
 

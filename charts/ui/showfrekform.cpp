@@ -238,6 +238,12 @@ void Tshowfrekform::prepareform()
     PaintBox1->resize(breedte, std::max(1, maten.onder + 1));
     Button1->setVisible(!indeling || !indeling->variabele || indeling->variabele->soort != soortcategorie);
     Panel1->setVisible(Buttons1->isChecked());
+    if (vastekeuze) {
+        for (QPushButton* k : {Button2, Button3, Button5})
+            k->hide();
+        Variabele1->setVisible(false);
+        Splitsen1->setVisible(false);
+    }
     Percentages1->setChecked(CheckBox1->isChecked());
     Cumulatief1->setChecked(CheckBox2->isChecked());
     PaintBox1->update();

@@ -42,6 +42,9 @@ public:
     tfrektabel tabel;
     tfrekmaten maten;
     int HelpContext = 510;
+    // The caller chose the variable and the grouping: no "Variabele",
+    // "Splitsen" or "Zorovuze", in the panel or the menu.
+    bool vastekeuze = false;
 
     tfrekkeuze keuze() const;
     void maakuitvoer();

@@ -62,7 +62,7 @@ void koppelmodules()
     koppelkruisvensters();
     koppelregressievensters();
     koppelpuntenwolk();
-    registreerstarter(5010, startregrespt);
+    registreerstarter({5010, 5022, 5026, 5027}, startregrespt);
     registreerstarter(2001, startbinomiaal);
     registreerstarter(2002, startnormaal);
     koppelsampling();
