@@ -59,6 +59,8 @@ void koppelmodules()
     registreerstarter(5010, startregrespt);
     registreerstarter(2001, startbinomiaal);
     registreerstarter(2002, startnormaal);
+    registreerstarter(2003, startdiverseverdelingen);
+    registreerverdelingenlezer();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

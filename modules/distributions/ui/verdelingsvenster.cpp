@@ -73,9 +73,12 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
     voegpaginatoe(binomiaalpagina, TabSheet1, "Binomiale verdeling", 170);
     maaknormaalpagina();
     voegpaginatoe(normaalpagina, TabSheet4, "Normale verdeling", 1100);
+    maakverdelingenpagina();
+    voegpaginatoe(verdelingenpagina, TabSheet8, "Verdelingen", 620);
     LMDCheckBox5->setVisible(actiefprofiel->selbol_benadering);
 
     klaar_ = false;
+    verdelingenstart();
     normaalstart();
     setWindowTitle(QStringLiteral("Kansverdelingen"));
     normaalbuttons();
@@ -112,6 +115,11 @@ void Tverdelingsform::maaktitelpaneel()
     balk->setContentsMargins(0, 0, 0, 0);
     balk->setSpacing(2);
     Veegbutton = balkknop(ToolBar1, balk, "Veegbutton", "Startwaarden", "Startwaarden", QStyle::SP_BrowserReload);
+    wisbutton = balkknop(ToolBar1, balk, "wisbutton", "Schoon", "Schoon", QStyle::SP_TrashIcon);
+    SpeedButton1 = balkknop(ToolBar1, balk, "SpeedButton1", "Openen", "Openen", QStyle::SP_DialogOpenButton);
+    SpeedButton2 = balkknop(ToolBar1, balk, "SpeedButton2", "Bewaren", "Bewaren", QStyle::SP_DriveFDIcon);
+    for (QToolButton* b : {wisbutton, SpeedButton1, SpeedButton2})
+        b->setVisible(false);
     BitBtn1 = balkknop(ToolBar1, balk, "BitBtn1", "Word", "Word", QStyle::SP_FileDialogDetailedView);
     BitBtn4 = balkknop(ToolBar1, balk, "BitBtn4", "Uitvoer", "Uitvoer", QStyle::SP_DialogSaveButton);
     editorbutton = balkknop(ToolBar1, balk, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
@@ -172,6 +180,13 @@ void Tverdelingsform::prepareform()
     kansbin->setValue(0.5L);
     kansbinChange(kansbin);
     klaar_ = true;
+    vulverdelingenlijst();
+}
+
+void Tverdelingsform::toonverdelingenknoppen()
+{
+    for (QToolButton* b : {wisbutton, SpeedButton1, SpeedButton2})
+        b->setVisible(true);
 }
 
 void Tverdelingsform::zettitel(const std::string& titel) { titellabel->setText(QString::fromStdString(titel)); }

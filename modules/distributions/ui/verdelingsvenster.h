@@ -7,6 +7,7 @@
 // the pages share. Pages not in this version are not in the page control.
 #include <QImage>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,15 @@
 #include "modules/distributions/binomiaal.h"
 #include "modules/distributions/normaal.h"
 #include "modules/distributions/normaaltekening.h"
+#include "modules/distributions/verdelingenset.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
 
 class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -71,6 +77,9 @@ public:
     QLabel* titellabel = nullptr;
     QWidget* ToolBar1 = nullptr;
     QToolButton* Veegbutton = nullptr;   // "Startwaarden"
+    QToolButton* wisbutton = nullptr;    // "Schoon", with the set only
+    QToolButton* SpeedButton1 = nullptr; // "Openen"
+    QToolButton* SpeedButton2 = nullptr; // "Bewaren"
     QToolButton* BitBtn1 = nullptr;      // "Word"
     QToolButton* BitBtn4 = nullptr;      // "Uitvoer"
     QToolButton* editorbutton = nullptr;
@@ -130,6 +139,51 @@ public:
     QRadioButton* Radiomu1 = nullptr;
     QRadioButton* Radiosigma1 = nullptr;
 
+    // ---- Distributions page ----
+    bool tekenverdelingen(TColor kleur);
+    // Adds the distribution of the chosen kind and colour from its entry
+    // page; false, with the banner, when a field is no number.
+    bool Button1Click();
+    void BitBtn5Click();  // removes the selected one
+    void Button2Click();  // axis dialog
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void wisbuttonClick();
+    // Reads a set from a file or address; the current one stays when it
+    // cannot be read or shown.
+    bool laadverdelingen(const std::string& naam);
+    // The open, save and clear buttons, for the module that keeps sets.
+    void toonverdelingenknoppen();
+    const tfunctielijst& verdelingen() const { return *verdelingen_; }
+    const tverdelingenuitslag& verdelingenuitslag() const { return verdelingenuitslag_; }
+    TColor gekozenkleur() const;
+    void zetgekozenkleur(TColor kleur);
+    std::string verdelingencelvan(int kolom, int rij);
+
+    QWidget* TabSheet8 = nullptr;
+    QComboBox* ComboBox1 = nullptr;         // kind
+    QStackedWidget* Notebook2 = nullptr;    // entry page of the kind
+    QComboBox* LMDColorComboBox1 = nullptr; // colour
+    QPushButton* Button1 = nullptr;         // ">>> Toevoegen"
+    QPushButton* BitBtn5 = nullptr;         // "Verwijderen"
+    QPushButton* Button2 = nullptr;         // "Assen"
+    QListWidget* ListBox1 = nullptr;
+    tgrafiekvlak* PaintBox4 = nullptr;
+    QLineEdit* Edit26 = nullptr;            // "x waarde"
+    TRVSpinEdit* SpinEdit14 = nullptr;      // "Decimalen"
+    TDrawGrid* DrawGrid1 = nullptr;
+    QLineEdit *Edit4 = nullptr, *Edit6 = nullptr;  // normal mu, sigma
+    QLineEdit* Edit7 = nullptr;                    // binomial p
+    QLineEdit* Edit24 = nullptr;                   // geometric p
+    QLineEdit* Edit8 = nullptr;                    // Poisson lambda
+    QLineEdit* Edit25 = nullptr;                   // exponential mean
+    TRVSpinEdit* SpinEdit5 = nullptr;              // binomial n
+    TRVSpinEdit *SpinEdit6 = nullptr, *SpinEdit7 = nullptr, *SpinEdit8 = nullptr;  // N, D, n
+    TRVSpinEdit* SpinEdit9 = nullptr;              // t
+    TRVSpinEdit* Spinedit10 = nullptr;             // chi-square
+    TRVSpinEdit *SpinEdit11 = nullptr, *SpinEdit12 = nullptr;  // F
+    QCheckBox *CheckBox11 = nullptr, *CheckBox10 = nullptr, *CheckBox5 = nullptr, *CheckBox9 = nullptr;
+
 protected:
     void changeEvent(QEvent* e) override;
 
@@ -161,6 +215,15 @@ private:
     void normaalkanswijziging(TRVSpinEdit* veld, int32_t kansvak);
     void schrijfnormaal(QLineEdit* veld, ext waarde);
     void tekennormaalopnieuw();
+
+    // Distributions page.
+    void maakverdelingenpagina();
+    void verdelingenstart();
+    void vulverdelingenlijst();
+    void verdelingenopnieuw();
+    void DrawGrid1DrawCell(int kolom, int rij, const QRect& r, unsigned staat, QPainter& p);
+    std::unique_ptr<tfunctielijst> verdelingen_;
+    tverdelingenuitslag verdelingenuitslag_;
 
     std::vector<tpagina> paginas_;
     TBitmap plaatje_;
