@@ -71,10 +71,15 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
 
     maakbinomiaalpagina();
     voegpaginatoe(binomiaalpagina, TabSheet1, "Binomiale verdeling", 170);
+    maakhyperpagina();
+    voegpaginatoe(hypergeometrischepagina, TabSheet2, "Hypergeometrische verdeling", 730);
+    maakpoissonpagina();
+    voegpaginatoe(poissonpagina, TabSheet3, "Poisson verdeling", 1330);
     maaknormaalpagina();
     voegpaginatoe(normaalpagina, TabSheet4, "Normale verdeling", 1100);
     maakverdelingenpagina();
     voegpaginatoe(verdelingenpagina, TabSheet8, "Verdelingen", 620);
+    LMDCheckBox4->setVisible(actiefprofiel->selbol_benadering);
     LMDCheckBox5->setVisible(actiefprofiel->selbol_benadering);
 
     klaar_ = false;

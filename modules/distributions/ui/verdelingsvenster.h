@@ -13,6 +13,7 @@
 
 #include "core/assen.h"
 #include "modules/distributions/binomiaal.h"
+#include "modules/distributions/hyperpoisson.h"
 #include "modules/distributions/normaal.h"
 #include "modules/distributions/normaaltekening.h"
 #include "modules/distributions/verdelingenset.h"
@@ -107,6 +108,38 @@ public:
     QCheckBox* LMDCheckBox6 = nullptr;   // "Inzoomen"
     QLabel* Label12 = nullptr;           // mean
     QLabel* Label40 = nullptr;           // standard deviation
+
+    // ---- Hypergeometric page ----
+    bool tekenhyper(TColor kleur, int kolom, int rij);
+    const thyper& hyper() const { return hyper_; }
+    const tbinomiaaluitslag& hyperuitslag() const { return hyperuitslag_; }
+
+    QWidget* TabSheet2 = nullptr;
+    tgrafiekvlak* PaintBox2 = nullptr;
+    TDrawGrid* DrawGrid2 = nullptr;
+    TRVSpinEdit *spinedit2 = nullptr, *spinedit3 = nullptr, *spinedit4 = nullptr;  // N, D, n
+    QCheckBox* CheckBox3 = nullptr;     // "Normale benadering"
+    QCheckBox* CheckBox6 = nullptr;     // "Cumulatief"
+    QCheckBox* LMDCheckBox2 = nullptr;  // "Boxplot"
+    QCheckBox* LMDCheckBox4 = nullptr;  // "Binomiale benadering"
+    QLabel* Label30 = nullptr;          // mean
+    QLabel* Label38 = nullptr;          // standard deviation
+
+    // ---- Poisson page ----
+    bool tekenpoisson(TColor kleur);
+    bool tekenpoisson(TColor kleur, int kolom, int rij);
+    const tbinomiaaluitslag& poissonuitslag() const { return poissonuitslag_; }
+    int32_t poissoneerste() const { return poissoneerste_; }
+
+    QWidget* TabSheet3 = nullptr;
+    tgrafiekvlak* PaintBox3 = nullptr;
+    TDrawGrid* DrawGrid3 = nullptr;
+    TRVSpinEdit* RVSpinEdit1 = nullptr;  // lambda
+    QCheckBox* CheckBox2 = nullptr;      // "Normale benadering"
+    QCheckBox* CheckBox7 = nullptr;      // "Cumulatief"
+    QCheckBox* LMDCheckBox3 = nullptr;   // "Boxplot"
+    QLabel* Label64 = nullptr;           // mean, as typed
+    QLabel* Label66 = nullptr;           // standard deviation
 
     // ---- Normal page ----
     bool tekennormaal(TColor kleur);
@@ -215,6 +248,18 @@ private:
     void normaalkanswijziging(TRVSpinEdit* veld, int32_t kansvak);
     void schrijfnormaal(QLineEdit* veld, ext waarde);
     void tekennormaalopnieuw();
+
+    // Hypergeometric and Poisson pages.
+    void maakhyperpagina();
+    void tekenhyperhuidig();
+    void maakpoissonpagina();
+    thyper hyper_;
+    tbinomiaaluitslag hyperuitslag_;
+    bool hyperbezig_ = false, hypergetekend_ = false;
+    ext poissonlambda_ = 1;
+    int32_t poissoneerste_ = 0;
+    tbinomiaaluitslag poissonuitslag_;
+    bool poissonbezig_ = false, poissongetekend_ = false;
 
     // Distributions page.
     void maakverdelingenpagina();

@@ -155,12 +155,13 @@ TEST_F(Verdelingsvenster, StartersOpenTheirPageTitleAndHelp)
 TEST_F(Verdelingsvenster, PagesNotBuiltAreNotInThePageControl)
 {
     open(binomiaalpagina);
-    EXPECT_EQ(v->PageControl1->count(), 3);
+    EXPECT_EQ(v->PageControl1->count(), 5);
     EXPECT_EQ(v->tabvan(binomiaalpagina), 0);
-    EXPECT_EQ(v->tabvan(normaalpagina), 1);
-    EXPECT_EQ(v->tabvan(verdelingenpagina), 2);
-    EXPECT_EQ(v->tabvan(poissonpagina), -1);
-    v->zetpagina(poissonpagina);
+    EXPECT_EQ(v->tabvan(poissonpagina), 2);
+    EXPECT_EQ(v->tabvan(normaalpagina), 3);
+    EXPECT_EQ(v->tabvan(exponentielepagina), -1);
+    EXPECT_EQ(v->tabvan(verdelingenpagina), 4);
+    v->zetpagina(exponentielepagina);
     EXPECT_EQ(v->huidigepagina(), binomiaalpagina);
 }
 
