@@ -60,7 +60,7 @@ void koppelmodules()
     registreerstarter(2001, startbinomiaal);
     registreerstarter(2002, startnormaal);
     registreerstarter(2003, startdiverseverdelingen);
-    registreerstarter({2005, 2006}, startverdeling);
+    registreerstarter({2005, 2006, 2007}, startverdeling);
     registreerverdelingenlezer();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;

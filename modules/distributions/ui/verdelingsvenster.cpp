@@ -16,6 +16,7 @@
 #include "core/profile/instelobject.h"
 #include "modules/distributions/kansstap.h"
 #include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/grafdobbelform.h"
 #include "output/ui/plaatjes.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
@@ -79,11 +80,14 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
     voegpaginatoe(normaalpagina, TabSheet4, "Normale verdeling", 1100);
     maakverdelingenpagina();
     voegpaginatoe(verdelingenpagina, TabSheet8, "Verdelingen", 620);
+    maakcentralelimietpagina();
+    voegpaginatoe(centralelimietpagina, TabSheet6, "Centrale limiet stelling", 200);
     LMDCheckBox4->setVisible(actiefprofiel->selbol_benadering);
     LMDCheckBox5->setVisible(actiefprofiel->selbol_benadering);
 
     klaar_ = false;
     verdelingenstart();
+    dodefaults();
     normaalstart();
     setWindowTitle(QStringLiteral("Kansverdelingen"));
     normaalbuttons();
@@ -213,6 +217,8 @@ void Tverdelingsform::PageControl1Change()
     const int i = PageControl1->currentIndex();
     if (i >= 0)
         titellabel->setText(PageControl1->tabText(i));
+    if (grafdobbel_)
+        grafdobbel_->close();
 }
 
 void Tverdelingsform::HelpBtnClick()

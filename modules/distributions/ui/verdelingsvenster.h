@@ -6,6 +6,9 @@
 // the picture last drawn (which "Uitvoer" and "Word" hand on) and the state
 // the pages share. Pages not in this version are not in the page control.
 #include <QImage>
+#include <QPointer>
+
+#include <array>
 
 #include <memory>
 #include <string>
@@ -13,10 +16,12 @@
 
 #include "core/assen.h"
 #include "modules/distributions/binomiaal.h"
+#include "modules/distributions/centralelimiet.h"
 #include "modules/distributions/hyperpoisson.h"
 #include "modules/distributions/normaal.h"
 #include "modules/distributions/normaaltekening.h"
 #include "modules/distributions/verdelingenset.h"
+#include "modules/distributions/ui/grafdobbelform.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
 
@@ -32,6 +37,7 @@ class QTabWidget;
 class QToolButton;
 class TDrawGrid;
 class TRVSpinEdit;
+
 class tfaltknop;
 class tgrafiekvlak;
 class tsleper;
@@ -217,6 +223,37 @@ public:
     TRVSpinEdit *SpinEdit11 = nullptr, *SpinEdit12 = nullptr;  // F
     QCheckBox *CheckBox11 = nullptr, *CheckBox10 = nullptr, *CheckBox5 = nullptr, *CheckBox9 = nullptr;
 
+    // ---- Central limit page ----
+    // The die's defaults: six probabilities of 1/6, mean 3.5, sd 1.708.
+    void dodefaults();
+    // Reads and checks the inputs and draws; `waarschuw` when a probability
+    // field changed, the only time a negative one is said in the message box.
+    bool tekensom(TColor kleur, bool waarschuw);
+    void Button3Click();
+    void scheef(bool links);  // "Scheef rechts", or its mirror "Scheef links"
+    void Button4Click();      // "Maak kanssom = 1"
+    void createsdClick();     // the graphs window
+    const tdobbelkansen& dobbelkansen() const { return clkansen_; }
+    ext dobbelmu() const { return clmu_; }
+    ext dobbelsigma() const { return clsigma_; }
+    const tsomuitslag& somuitslag() const { return somuitslag_; }
+    TgrafdobbelForm* grafdobbel() const { return grafdobbel_.data(); }
+    QLineEdit* dobbelveld(int k) const { return clvelden_[size_t(k)]; }
+
+    QWidget* TabSheet6 = nullptr;
+    QPushButton* Button3 = nullptr;   // "Kans 1/6 "
+    QPushButton* button5 = nullptr;   // "Scheef rechts"
+    QPushButton* button6 = nullptr;   // "Scheef links"
+    QPushButton* Button4 = nullptr;   // "Maak kanssom = 1"
+    QLabel* Label37 = nullptr;        // the sum while it is off
+    QCheckBox* CheckBox12 = nullptr;  // "Normale verdeling"
+    QCheckBox* CheckBox8 = nullptr;   // mean plus and minus sd
+    QLabel* Label36 = nullptr;
+    TRVSpinEdit* spinedit13 = nullptr;  // number of throws
+    QPushButton* createsd = nullptr;  // "Grafieken"
+    tgrafiekvlak* PaintBox5 = nullptr;
+    TDrawGrid* DrawGrid5 = nullptr;
+
 protected:
     void changeEvent(QEvent* e) override;
 
@@ -260,6 +297,21 @@ private:
     int32_t poissoneerste_ = 0;
     tbinomiaaluitslag poissonuitslag_;
     bool poissonbezig_ = false, poissongetekend_ = false;
+
+    // Central limit page.
+    void maakcentralelimietpagina();
+    void Edit9Change(bool veld);
+    void SpinEdit13Change();
+    void schrijfdobbel(const tdobbelkansen& waarden, int decimalen);
+    bool leesdobbel(tdobbelkansen& waarden, std::string& melding);
+    void grafdobbelafsluiten();
+    std::array<QLineEdit*, 6> clvelden_{};
+    tdobbelkansen clkansen_{};
+    ext clmu_ = 3.5L, clsigma_ = 1.708L;
+    int32_t clworpen_ = 1;
+    bool clbezig_ = false, clschrijft_ = false, clsomknop_ = false, clnegatiefgemeld_ = false;
+    tsomuitslag somuitslag_;
+    QPointer<TgrafdobbelForm> grafdobbel_;
 
     // Distributions page.
     void maakverdelingenpagina();

@@ -155,7 +155,7 @@ TEST_F(Verdelingsvenster, StartersOpenTheirPageTitleAndHelp)
 TEST_F(Verdelingsvenster, PagesNotBuiltAreNotInThePageControl)
 {
     open(binomiaalpagina);
-    EXPECT_EQ(v->PageControl1->count(), 5);
+    EXPECT_EQ(v->PageControl1->count(), 6);
     EXPECT_EQ(v->tabvan(binomiaalpagina), 0);
     EXPECT_EQ(v->tabvan(poissonpagina), 2);
     EXPECT_EQ(v->tabvan(normaalpagina), 3);
