@@ -122,7 +122,7 @@ int32_t hyperrijen(const thyper& h) { return std::max(h.D, h.n) + 2; }
 
 // ---- Poisson ----
 
-std::string poissonweigering(ext lambda)
+std::string lambdaweigering(ext lambda)
 {
     if (!(lambda > 0) || !(lambda <= poissonmaxlambda))
         return "Kies lambda >0 en <1000";

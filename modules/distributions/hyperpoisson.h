@@ -45,8 +45,9 @@ int32_t hyperrijen(const thyper& h);
 
 inline constexpr ext poissonmaxlambda = 1000;
 
-// Lambda at most 0 or above 1000 (or not a number): "Kies lambda >0 en <1000".
-std::string poissonweigering(ext lambda);
+// Lambda at most 0 or above 1000 (or not a number), on the Poisson and the
+// exponential page: "Kies lambda >0 en <1000".
+std::string lambdaweigering(ext lambda);
 
 // P(X >= k) exactly: the incomplete gamma function, or where that runs out
 // of steps (lambda in the hundreds, k near it) the sum of the tail's terms.

@@ -319,7 +319,7 @@ bool Tverdelingsform::tekenpoisson(TColor kleur, int kolom, int rij)
     TCanvas& c = beginplaatje(PaintBox3, poissonpagina, kleur);
     poissongetekend_ = false;
     bool gelukt = false;
-    const std::string weigering = poissonweigering(lambda);
+    const std::string weigering = lambdaweigering(lambda);
     poissonlambda_ = lambda;
     if (!weigering.empty()) {
         faltbutton->toon(weigering, PaintBox3);

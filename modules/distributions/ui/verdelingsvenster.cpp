@@ -78,6 +78,8 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
     voegpaginatoe(poissonpagina, TabSheet3, "Poisson verdeling", 1330);
     maaknormaalpagina();
     voegpaginatoe(normaalpagina, TabSheet4, "Normale verdeling", 1100);
+    maakexponentielepagina();
+    voegpaginatoe(exponentielepagina, TabSheet5, "Exponentiele verdeling", 1740);
     maakverdelingenpagina();
     voegpaginatoe(verdelingenpagina, TabSheet8, "Verdelingen", 620);
     maakcentralelimietpagina();
@@ -219,6 +221,7 @@ void Tverdelingsform::PageControl1Change()
         titellabel->setText(PageControl1->tabText(i));
     if (grafdobbel_)
         grafdobbel_->close();
+    exponentbezig_ = false;
 }
 
 void Tverdelingsform::HelpBtnClick()

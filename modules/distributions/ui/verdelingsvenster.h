@@ -17,6 +17,7 @@
 #include "core/assen.h"
 #include "modules/distributions/binomiaal.h"
 #include "modules/distributions/centralelimiet.h"
+#include "modules/distributions/exponentieel.h"
 #include "modules/distributions/hyperpoisson.h"
 #include "modules/distributions/normaal.h"
 #include "modules/distributions/normaaltekening.h"
@@ -223,6 +224,22 @@ public:
     TRVSpinEdit *SpinEdit11 = nullptr, *SpinEdit12 = nullptr;  // F
     QCheckBox *CheckBox11 = nullptr, *CheckBox10 = nullptr, *CheckBox5 = nullptr, *CheckBox9 = nullptr;
 
+    // ---- Exponential page ----
+    // 1 or 2 after a change of lambda or the bound, 3 of the probability:
+    // writes the other of the two, then draws.
+    bool berekenexponentieel(int wat);
+    bool tekenexponentieel(TColor kleur);
+    const texponentuitslag& exponentuitslag() const { return exponentuitslag_; }
+    int exponentberekeningen() const { return exponentberekeningen_; }
+
+    QWidget* TabSheet5 = nullptr;
+    tgrafiekvlak* PaintBox6 = nullptr;
+    TRVSpinEdit* RVSpinEdit2 = nullptr;  // lambda
+    TRVSpinEdit* RVSpinEdit3 = nullptr;  // the bound
+    TRVSpinEdit* RVSpinEdit6 = nullptr;  // P(X > x)
+    QLabel* Label53 = nullptr;           // mean
+    QLabel* Label44 = nullptr;           // standard deviation
+
     // ---- Central limit page ----
     // The die's defaults: six probabilities of 1/6, mean 3.5, sd 1.708.
     void dodefaults();
@@ -297,6 +314,12 @@ private:
     int32_t poissoneerste_ = 0;
     tbinomiaaluitslag poissonuitslag_;
     bool poissonbezig_ = false, poissongetekend_ = false;
+
+    // Exponential page.
+    void maakexponentielepagina();
+    texponentuitslag exponentuitslag_;
+    bool exponentbezig_ = false, exponentgetekend_ = false;
+    int exponentberekeningen_ = 0;
 
     // Central limit page.
     void maakcentralelimietpagina();

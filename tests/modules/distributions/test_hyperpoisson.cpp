@@ -110,10 +110,10 @@ TEST(Poisson, CellsAgainstScipy)
     EXPECT_EQ(poissoncel(0, 1, 3), "");
     EXPECT_EQ(poissoncel(2, 0, 7), "7");
 
-    EXPECT_EQ(poissonweigering(1000), "");
-    EXPECT_EQ(poissonweigering(0.001L), "");
+    EXPECT_EQ(lambdaweigering(1000), "");
+    EXPECT_EQ(lambdaweigering(0.001L), "");
     for (const ext l : {ext(0), ext(-1), ext(1000.5L), ext(NAN)})
-        EXPECT_EQ(poissonweigering(l), "Kies lambda >0 en <1000") << double(l);
+        EXPECT_EQ(lambdaweigering(l), "Kies lambda >0 en <1000") << double(l);
 }
 
 TEST(Poisson, Extents)
