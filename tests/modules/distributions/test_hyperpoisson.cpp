@@ -203,6 +203,7 @@ TEST_F(Hyperpoissonvenster, TilesOpenTheirPagesWithTheirTitles)
     const geval gevallen[] = {
         {{2005, "Hypergeometrische verdeling", "Hypergeometrische verdeling", 1}, "Hypergeometrische verdeling"},
         {{2006, "Poissonverdeling", "Poissonverdeling", 2}, "Poisson verdeling"},
+        {{2007, "Centrale Limietstelling", "Centrale Limietstelling", 6}, "Centrale limiet stelling"},
     };
     for (const geval& g : gevallen) {
         QPointer<Tverdelingsform> gezien;

@@ -103,7 +103,7 @@ TEST_F(Verdelingschermen, SetOfSeveralKinds)
     vs_bewaar(*v, "verdeling-set.png");
 
     QTimer::singleShot(300, [] {
-        if (auto* d = qobject_cast<Tassenform*>(QApplication::activeModalWidget())) {
+        if (auto* d = dynamic_cast<Tassenform*>(QApplication::activeModalWidget())) {
             d->Edit2->setText(QStringLiteral("2"));
             vs_bewaar(*d, "verdeling-assen.png");
             d->reject();
