@@ -288,6 +288,7 @@ tverdelingenuitslag tekenverdelingenset(TCanvas& c, int breedte, int hoogte, t_a
     y.y1 = grafiekboven;
     y.y2 = std::max(y.y1 + 1, hoogte - grafieklabelregels * h);
     y.bepaalschaal(c, false);
+    y.gelijkeverdeling = false;
     y.x1 = y.x2 = 0;
     y.x1 = y.x2 = y.berekenindeling(c, true).breedstelabel + vslabelruimte;
     x.minimum = u.xvan;
@@ -296,6 +297,8 @@ tverdelingenuitslag tekenverdelingenset(TCanvas& c, int breedte, int hoogte, t_a
     x.x2 = std::max(x.x1 + 1, breedte - c.TextWidth(vsasrandtekst));
     x.y1 = x.y2 = y.y2;
     assen.bepaalschaal(false);
+    // Readable ticks from the scales, unless the set says where they go.
+    x.gelijkeverdeling = y.gelijkeverdeling = false;
     if (set.eerstestreep != ontbrekend || set.stap != ontbrekend) {
         const ext eerste = set.eerstestreep != ontbrekend ? set.eerstestreep : u.xvan;
         const ext afstand = set.stap != ontbrekend ? set.stap : (u.xtot - u.xvan) / std::max(1, x.aantalstrepen);

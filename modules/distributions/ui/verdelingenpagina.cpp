@@ -455,7 +455,9 @@ void Tverdelingsform::DrawGrid1DrawCell(int kolom, int rij, const QRect& r, unsi
             p.drawText(r.adjusted(0, vptekstboven, 0, 0), Qt::AlignHCenter | Qt::AlignTop, kop);
         return;
     }
+    // No selection colours in this table.
     p.fillRect(r, Qt::white);
+    p.setPen(Qt::black);
     const QString t = QString::fromStdString(verdelingencelvan(kolom, rij));
     if (kolom == 0)
         p.drawText(r.adjusted(vptekstrand, vptekstboven, 0, 0), Qt::AlignLeft | Qt::AlignTop, t);

@@ -66,14 +66,17 @@ protected:
 
 TEST_F(Verdelingschermen, Pages)
 {
+    v->zettitel("Hypergeometrische verdeling");
     v->zetpagina(hypergeometrischepagina);
     v->LMDCheckBox2->setChecked(true);
     v->CheckBox3->setChecked(true);
     vs_bewaar(*v, "verdeling-hypergeometrisch.png");
+    v->zettitel("Poissonverdeling");
     v->zetpagina(poissonpagina);
     v->RVSpinEdit1->setValue(4.5L);
     v->CheckBox2->setChecked(true);
     vs_bewaar(*v, "verdeling-poisson.png");
+    v->zettitel("Exponentiele verdeling");
     v->zetpagina(exponentielepagina);
     v->RVSpinEdit2->setValue(0.5L);
     v->RVSpinEdit3->setValue(3);
@@ -82,6 +85,7 @@ TEST_F(Verdelingschermen, Pages)
 
 TEST_F(Verdelingschermen, SetOfSeveralKinds)
 {
+    v->zettitel("Diverse verdelingen");
     v->zetpagina(verdelingenpagina);
     v->toonverdelingenknoppen();
     v->show();
@@ -114,6 +118,7 @@ TEST_F(Verdelingschermen, SetOfSeveralKinds)
 
 TEST_F(Verdelingschermen, CentralLimitBesideTheGraphs)
 {
+    v->zettitel("Centrale Limietstelling");
     v->zetpagina(centralelimietpagina);
     v->show();
     vs_wacht();
