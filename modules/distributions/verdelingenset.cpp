@@ -105,7 +105,10 @@ void vstekenverdeling(TCanvas& c, tverdelingenuitslag& u, const tverdeling& v, t
         for (int64_t k = van; k <= tot;) {
             int64_t eind = k;
             if (u.xschaal < 1) {
-                const ext kolomeind = (u.px(ext(k)) + 0.5L - u.xnul) / u.xschaal;
+                // What is left of k's pixel column, in values; where rounding
+                // has eaten it, a whole column.
+                const ext rest = (u.px(ext(k)) + 0.5L - (u.xnul + u.xschaal * k)) / u.xschaal;
+                const ext kolomeind = k + (rest > 0 ? rest : 1 / u.xschaal);
                 eind = std::isfinite(kolomeind) ? vsbinnen(floorl(kolomeind), k, tot) : tot;
             }
             const int64_t m = std::isfinite(modus) ? vsbinnen(floorl(modus), k, eind) : k;

@@ -319,6 +319,14 @@ TEST_F(Verdelingentekening, BarsStayInsideTheRange)
     u = teken(wijd);
     // At most one bar per pixel column for each of the three.
     EXPECT_LE(u.staven, 3 * (u.rechts - u.links + 2));
+    // A range so wide that a value's place within its pixel rounds away.
+    tfunctielijst heelwijd;
+    heelwijd.xmin = -1e30L;
+    heelwijd.xmax = 1e30L;
+    voegtoe(heelwijd, maak(verdelingGeometrisch, 0, 0, 0, 1e-300L));
+    u = teken(heelwijd);
+    EXPECT_LE(u.staven, u.rechts - u.links + 2);
+
     // Around lambda, bars of P(X = 1e6) = 0.000399 on a height of 0.001.
     wijd.xmin = 1e6L - 5;
     wijd.xmax = 1e6L + 5;
