@@ -15,6 +15,7 @@
 #include "modules/distributions/centralelimiet.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/canvas.h"
+#include "platform/rvspinedit.h"
 
 namespace {
 constexpr int32_t grootn = 4000;
@@ -30,6 +31,7 @@ void openop(Tverdelingsform& v, int pagina)
     v.prepareform();
     v.zetpagina(pagina);
     v.show();
+    v.resize(schermbreedte, schermhoogte);
     QApplication::processEvents();
 }
 
