@@ -3,7 +3,9 @@
 // and one drag step of the normal page (the value written, solved and the
 // chart redrawn) at 1366 x 768; the central limit page at n = 200 drawn
 // against the convolution alone, and a set of 14 distributions drawn.
-// Run offscreen: QT_QPA_PLATFORM=offscreen ./bench_verdelingen
+// Run under X, where the pages get the widths a user sees (offscreen fonts
+// measure otherwise and squeeze the charts):
+//   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" ./bench_verdelingen
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
