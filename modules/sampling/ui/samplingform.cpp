@@ -321,8 +321,11 @@ void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
     g->addWidget(Histogramsample, 3, 1);
     Label44 = new QLabel(QStringLiteral("Steekproefnummer"), groep);
     Label42 = sflabel(groep, "Label42", QString());
-    g->addWidget(Label44, 4, 0);
-    g->addWidget(Label42, 4, 1);
+    auto* nummer = new QHBoxLayout;
+    nummer->addWidget(Label44);
+    nummer->addStretch(1);
+    nummer->addWidget(Label42);
+    g->addLayout(nummer, 4, 0, 1, 2);
     g->setRowStretch(5, 1);
     rooster->addWidget(groep, 1, 0);
 

@@ -66,6 +66,9 @@ public:
     bool histogramgeforceerd() const { return histogramgeforceerd_; }
     const tsamplingindeling& populatieindeling() const { return indpop_; }
     const tsamplingindeling& verdelingsindeling() const { return indverd_; }
+    // The interval sliders of the sampling distribution.
+    const t_schuif& schuiflinks() const { return schuif4_; }
+    const t_schuif& schuifrechts() const { return schuif3_; }
     tdistsampling& doc();
 
     // The statistics groups: filled, or ".." in every value.
