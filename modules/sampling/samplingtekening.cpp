@@ -592,6 +592,28 @@ void telschuiven(const std::vector<ext>& sleutels, t_schuif& links, t_schuif& re
     }
 }
 
+thistogramklassen janeetoetsklassen(int32_t n, ext p0, int32_t minaantal, int32_t maxaantal)
+{
+    thistogramklassen k;
+    n = std::max(n, 1);
+    const ext spreiding = std::sqrt(p0 * (1 - p0) / n);
+    if (!(spreiding > 0))
+        return k;
+    const ext u = 1 / (spreiding * n);
+    int32_t lo = std::clamp(minaantal, 0, n), hi = std::clamp(maxaantal, lo, n);
+    if (n < 80) {
+        lo = 0;
+        hi = n;
+    }
+    const int32_t r = hi - lo;
+    const int32_t g = r < 80 ? 1 : r / 80 + 1;
+    k.breedte = u * g;
+    k.begin = ((lo - 0.5L) / n - p0) / spreiding;
+    // One class more than the range needs, so the largest count is counted too.
+    k.aantal = r / g + 1;
+    return k;
+}
+
 namespace {
 
 // The own axis: its range, classes and ticks.
@@ -599,12 +621,14 @@ void sampeigenas(TCanvas& c, tsamplingindeling& ind, const tverdelingsbeeld& v, 
 {
     const tsamplingrun& r = *v.run;
     ext lo = r.minwaarde, hi = r.maxwaarde;
-    if (!bruikbaar(lo) || !bruikbaar(hi)) {
-        lo = 0;
-        hi = 1;
+    // Before any sample the test statistic's expected range, as it stands.
+    const bool verwacht = v.toetsverdeling && r.voorraad.empty();
+    if (!bruikbaar(lo) || !bruikbaar(hi) || verwacht) {
+        lo = v.toetsverdeling ? v.ondergrens : 0;
+        hi = v.toetsverdeling ? v.bovengrens : 1;
     }
     ext asmin = 0, asmax = 1, kb = 1;
-    if (r.keuze.vorm == vormproporties) {
+    if (r.keuze.vorm == vormproporties && !v.toetsverdeling) {
         asmin = lo;
         asmax = hi;
         if (!(asmax > asmin)) {
@@ -616,7 +640,10 @@ void sampeigenas(TCanvas& c, tsamplingindeling& ind, const tverdelingsbeeld& v, 
         ind.rechts -= 10 * ind.celbreedte;
     } else {
         eigenasbereik(lo, hi, r.keuze.statistiek == statvariantie, asmin, asmax, kb);
-        if (hi > lo) {
+        if (verwacht) {
+            asmin = lo;
+            asmax = hi;
+        } else if (hi > lo) {
             // Room on both sides of the keys.
             const ext d = hi - lo;
             asmin = lo - 0.1L * d;
@@ -644,12 +671,22 @@ void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverde
     const int32_t vorm = r.keuze.vorm;
     const int32_t hoogte = ind.hoogte;
     ind = maakindeling(populatie.breedte, hoogte, populatie.tekstbreedte, populatie.teksthoogte);
-    sampkader(b, ind, "Steekproevenverdeling");
+    sampkader(b, ind, v.toetsverdeling ? "Verdeling van toetsingsgrootheid" : "Steekproevenverdeling");
     TCanvas& c = b.Canvas();
     thistogramklassen k;
-    const bool eigen = eigenas(r.keuze, v.inzoomen);
+    const bool eigen = v.toetsverdeling || eigenas(r.keuze, v.inzoomen);
     if (eigen) {
         sampeigenas(c, ind, v, k);
+        if (v.toetsverdeling && vorm == vormproporties) {
+            const thistogramklassen j = janeetoetsklassen(r.omvang, r.toets.p0, r.minaantal, r.maxaantal);
+            if (j.aantal > 0) {
+                k.breedte = j.breedte;
+                k.begin = j.begin;
+                k.aantal = j.aantal;
+            }
+        }
+        k.pixelbreedte = k.breedte * ind.schaal;
+        k.beginpixel = k.begin * ind.schaal + ind.nulpunt;
     } else {
         ind.asmin = populatie.asmin;
         ind.asmax = populatie.asmax;
@@ -690,12 +727,51 @@ void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverde
         sleutels.push_back(u->waarde);
         stippen.push_back(u);
     }
-    if (v.histogram) {
-        std::vector<ext> getoond;
-        getoond.reserve(sleutels.size());
-        for (tposition* p : stippen)
-            if (p->zichtbaar)
-                getoond.push_back(p->waarde);
+    std::vector<ext> getoond;
+    getoond.reserve(sleutels.size());
+    for (tposition* p : stippen)
+        if (p->zichtbaar)
+            getoond.push_back(p->waarde);
+    // The test statistic's curve, on a density scale up to its peak.
+    ext toetstop = 0;
+    if (v.toetsverdeling) {
+        ext ymax = 0;
+        v.toetsverdeling->maxdichtheid(ymax);
+        if (!(ymax > 0) || !bruikbaar(ymax)) {
+            ext ymin = 0;
+            v.toetsverdeling->maxdichtheidtussen(ind.asmin, ind.asmax, ymin, ymax);
+        }
+        if (ymax > 0 && bruikbaar(ymax)) {
+            toetstop = ymax * 1.1L;
+            std::vector<QPoint> kromme;
+            kromme.reserve(201);
+            for (int i = 0; i <= 200; ++i) {
+                const ext x = ind.asmin + i * (ind.asmax - ind.asmin) / 200;
+                const ext d = v.toetsverdeling->dichtheid(x);
+                if (bruikbaar(d))
+                    kromme.emplace_back(ind.kolom(x), begrensint(ind.basis - d / toetstop * ind.plothoogte()));
+            }
+            c.Pen.Color = clRed;
+            c.Polyline(kromme);
+            c.Pen.Color = clBlack;
+        }
+    }
+    if (v.histogram && v.toetsverdeling) {
+        // Bars in density units, so they follow the curve.
+        const std::vector<int32_t> tel = telklassen(getoond, k, k.begin, k.begin + k.aantal * k.breedte);
+        c.Pen.Color = clBlue;
+        c.Brush.Color = clBlue;
+        const ext n = std::max<ext>(1, static_cast<ext>(r.volgnummer));
+        for (size_t i = 0; i < tel.size() && toetstop > 0; ++i) {
+            if (tel[i] == 0)
+                continue;
+            const int32_t h = begrensint(tel[i] / (n * k.breedte) / toetstop * ind.plothoogte());
+            c.Rectangle(begrensint(i * k.pixelbreedte + k.beginpixel), ind.basis - h,
+                        begrensint((i + 1) * k.pixelbreedte + k.beginpixel), ind.basis);
+        }
+        c.Pen.Color = clBlack;
+        c.Brush.Color = clWhite;
+    } else if (v.histogram) {
         const std::vector<int32_t> tel = telklassen(getoond, k, ind.asmin - k.breedte / 2, ind.asmax + k.breedte / 2);
         const int32_t top = telschaaltop(tel.empty() ? 0 : *std::max_element(tel.begin(), tel.end()));
         for (int j = 1; j <= 5; ++j) {
@@ -751,7 +827,26 @@ void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverde
             links->schuifgeplaatst = rechts->schuifgeplaatst = true;
         }
         ordenschuiven(links, rechts);
-        telschuiven(sleutels, *links, *rechts);
+        for (t_schuif* s : {links, rechts})
+            s->waarde = std::clamp(s->waarde, ind.asmin, ind.asmax);
+        telschuiven(getoond, *links, *rechts);
+        // The theoretical tails: of the test statistic, or of the normal
+        // approximation of the sampling distribution.
+        tverdeling normaal;
+        const tverdeling* theorie = v.toetsverdeling;
+        const tuitkomst& sk = r.uitkomsten.kentallen;
+        if (!theorie && v.histogram && v.normalebenadering && r.uitkomsten.Count() > 0 &&
+            bruikbaar(sk.standaardafwijking) && sk.standaardafwijking > 0) {
+            normaal.soort = verdelingNormaal;
+            normaal.reeel1 = sk.gemiddelde;
+            normaal.reeel2 = sk.standaardafwijking;
+            theorie = &normaal;
+        }
+        if (theorie) {
+            links->kanslinks = theorie->verdelingsfunctie(links->waarde);
+            rechts->kansrechts = 1 - theorie->verdelingsfunctie(rechts->waarde);
+            links->kansrechts = 1 - links->kanslinks - rechts->kansrechts;
+        }
         const int32_t m = (ind.boven + ind.basis) / 2;
         for (t_schuif* s : {links, rechts}) {
             const bool l = s == links;
@@ -764,7 +859,7 @@ void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverde
             c.LineTo(x, ind.titelhoogte);
             c.Pen.Style = psSolid;
             c.Brush.Color = clYellow;
-            c.Rectangle(x - 4, ind.basis, x + 4, ind.basis + 8);
+            c.Ellipse(x - 4, ind.basis, x + 4, ind.basis + 8);
             c.Brush.Color = clWhite;
             c.Font.Style = fsBold;
             const std::string t = (l ? "<=" : ">=") + getalmetdecimalen(-1, s->waarde);
@@ -773,7 +868,13 @@ void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverde
                          : std::min(ind.breedte, (ind.breedte + x) / 2) - c.TextWidth(tekst);
             };
             c.Brush.Style = bsClear;
-            c.TextOut(plaats(t), m - ind.teksthoogte, t);
+            if (theorie) {
+                c.TextOut(plaats(t), m - 2 * ind.teksthoogte, t);
+                const std::string kans = vastetekst(2, (l ? s->kanslinks : s->kansrechts) * 100) + "%";
+                c.TextOut(plaats(kans), m - ind.teksthoogte, kans);
+            } else {
+                c.TextOut(plaats(t), m - ind.teksthoogte, t);
+            }
             if (r.volgnummer > 0) {
                 const int32_t n = l ? s->aantallinks : s->aantalrechts;
                 const std::string p = vastetekst(2, n * 100.0L / r.volgnummer) + "%";

@@ -101,8 +101,14 @@ std::vector<int32_t> telklassen(const std::vector<ext>& sleutels, const thistogr
 // and at or above the right one but not at or below the left one.
 void telschuiven(const std::vector<ext>& sleutels, t_schuif& links, t_schuif& rechts);
 
+class tverdeling;
+
 struct tverdelingsbeeld {
     const tsamplingrun* run = nullptr;
+    // Set: the picture of the test statistic, on an own axis with this
+    // distribution's curve; before any sample the axis spans its expected range.
+    const tverdeling* toetsverdeling = nullptr;
+    ext ondergrens = -4, bovengrens = 4;
     bool histogram = false;
     bool inzoomen = false;
     bool normalebenadering = false;
@@ -111,6 +117,10 @@ struct tverdelingsbeeld {
     tparametrischbeeld figuren;
     ext vangeheel = 1, totgeheel = 6;
 };
+// The classes of the yes/no test histogram: one per count of ones (grouped
+// to at most 80), centred on the z value of each count, the top count included.
+thistogramklassen janeetoetsklassen(int32_t n, ext p0, int32_t minaantal, int32_t maxaantal);
+
 // The sampling distribution: stacked dots or a histogram, on the
 // population's axis or an own axis; places the dots of the shown samples
 // and draws the sliders (the pair swapped when the right one passed the left).
