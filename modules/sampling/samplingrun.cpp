@@ -120,7 +120,7 @@ void tsamplingrun::bijextremen(ext v)
     minwaarde = std::min(minwaarde, v);
 }
 
-void tsamplingrun::opvoorraad(int32_t n)
+void tsamplingrun::opvoorraad(int32_t n, int32_t kaaltot)
 {
     const size_t bewaard = static_cast<size_t>(samplingbewaard);
     for (size_t i = 0; i + bewaard < voorraad.size(); ++i)
@@ -128,14 +128,21 @@ void tsamplingrun::opvoorraad(int32_t n)
     voorraad.reserve(voorraad.size() + static_cast<size_t>(std::max(n, 0)));
     for (int32_t k = 0; k < n; ++k) {
         auto u = std::make_unique<tuitkomst>();
-        steekproef_.leeg();
         // Sized from the run's own sample size: the document may say otherwise.
-        u->waarden = maakposities(static_cast<size_t>(omvang));
-        steekproef_.items.reserve(static_cast<size_t>(omvang));
+        const bool kaal = static_cast<int32_t>(voorraad.size()) < kaaltot;
+        if (!kaal)
+            u->waarden = maakposities(static_cast<size_t>(omvang));
+        // The work list keeps its items from sample to sample.
+        steekproef_.items.resize(static_cast<size_t>(omvang));
         for (int32_t i = 0; i < omvang; ++i) {
             const ext x = trekwaarneming(populatie, rooster);
-            u->waarden[static_cast<size_t>(i)]->waarde = x;
-            steekproef_.Add(x);
+            if (!kaal)
+                u->waarden[static_cast<size_t>(i)]->waarde = x;
+            auto& item = steekproef_.items[static_cast<size_t>(i)];
+            if (!item)
+                item = std::make_unique<tmysort>(x);
+            else
+                item->waarde = x;
         }
         steekproef_.sorteer();
         steekproef_.berekenkentallen();
@@ -160,8 +167,9 @@ tsamplingstap tsamplingrun::toonuitvoer(bool snel, bool bezig)
     wachtrij = 0;
     if (beschikbaar() < m) {
         r.aangevuld = true;
+        // Samples this pass shows before its last get no observations.
         while (bezig && beschikbaar() < m)
-            opvoorraad(std::max(voorraadaantal, 1));
+            opvoorraad(std::max(voorraadaantal, 1), volgnummer + m - 1);
     }
     // After Stop nothing is drawn: show what is left in stock, if anything.
     m = std::min(m, beschikbaar());

@@ -83,8 +83,10 @@ public:
     void begin(int32_t n);
     void wis();
     // Draws n samples into the stock; the observations of all but the
-    // newest samples already there are released first.
-    void opvoorraad(int32_t n);
+    // newest samples already there are released first. Samples below index
+    // `kaaltot` keep only their figures: a pass shows them at once and no
+    // picture draws their observations.
+    void opvoorraad(int32_t n, int32_t kaaltot = 0);
     // Shows the waiting steps. `snel` marks them shown at once; `bezig`
     // allows a refill, without which no more is shown than is in stock.
     tsamplingstap toonuitvoer(bool snel, bool bezig);

@@ -716,22 +716,26 @@ void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverde
         k.pixelbreedte = k.breedte * ind.schaal;
         k.beginpixel = k.begin * ind.schaal + ind.nulpunt;
     }
-    std::vector<ext> sleutels;
-    sleutels.reserve(static_cast<size_t>(r.volgnummer));
     std::vector<tposition*> stippen;
-    stippen.reserve(static_cast<size_t>(r.volgnummer));
-    for (int32_t i = 0; i < r.volgnummer && i < static_cast<int32_t>(r.voorraad.size()); ++i) {
-        tuitkomst* u = r.voorraad[static_cast<size_t>(i)].get();
-        if (!bruikbaar(u->waarde))
-            continue;
-        sleutels.push_back(u->waarde);
-        stippen.push_back(u);
+    if (!v.histogram) {
+        stippen.reserve(static_cast<size_t>(r.volgnummer));
+        for (int32_t i = 0; i < r.volgnummer && i < static_cast<int32_t>(r.voorraad.size()); ++i) {
+            tuitkomst* u = r.voorraad[static_cast<size_t>(i)].get();
+            if (bruikbaar(u->waarde))
+                stippen.push_back(u);
+        }
     }
+    // The landed keys are those of the distribution, less the newest while
+    // it is still falling.
     std::vector<ext> getoond;
-    getoond.reserve(sleutels.size());
-    for (tposition* p : stippen)
-        if (p->zichtbaar)
-            getoond.push_back(p->waarde);
+    getoond.reserve(static_cast<size_t>(r.uitkomsten.Count()));
+    for (const auto& u : r.uitkomsten.items)
+        getoond.push_back(u->waarde);
+    if (r.huidigesample && !r.huidigesample->zichtbaar && bruikbaar(r.huidigesample->waarde)) {
+        const auto w = std::find(getoond.begin(), getoond.end(), r.huidigesample->waarde);
+        if (w != getoond.end())
+            getoond.erase(w);
+    }
     // The test statistic's curve, on a density scale up to its peak.
     ext toetstop = 0;
     if (v.toetsverdeling) {
