@@ -492,7 +492,9 @@ void tekensample(TBitmap& b, const tsamplingindeling& populatie, const tsamplebe
             p->xpos = ind.kolom(p->waarde);
             stippen.push_back(p.get());
         }
-        if (s.vorm == vormproporties) {
+        if (!s.herbereken) {
+            // Placed by an earlier drawing of this sample.
+        } else if (s.vorm == vormproporties) {
             int32_t y0 = sampstraal, y1 = sampstraal;
             for (tposition* p : stippen) {
                 int32_t& y = p->waarde == 0 ? y0 : y1;
@@ -710,8 +712,10 @@ void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverde
             }
         }
         k.begin = ind.asmin;
-        if (vorm == vormproporties || vorm == vormdiscreet)
+        if (vorm == vormproporties)
             k.begin -= k.breedte / 2;
+        else if (vorm == vormdiscreet)
+            k.begin = v.figuren.vanwaarde - k.breedte / 2;  // centred on the possible values
         k.aantal = std::min<int32_t>(static_cast<int32_t>((ind.asmax - k.begin) / k.breedte) + 1, 2000);
         k.pixelbreedte = k.breedte * ind.schaal;
         k.beginpixel = k.begin * ind.schaal + ind.nulpunt;

@@ -70,6 +70,8 @@ struct tsamplebeeld {
     bool histogram = false;
     bool boxplot = false;
     bool extra = true;
+    // False: the dots keep the places of the previous drawing (animation ticks).
+    bool herbereken = true;
     tmarkeringen markeringen;
     tparametrischbeeld figuren;
 };

@@ -555,9 +555,7 @@ void TsamplingForm::sleepschuif(QMouseEvent* e, int soort)
 
 void TsamplingForm::prepareform()
 {
-    tdistsampling& d = doc();
-    const bool testen = !actiefprofiel || actiefprofiel->selbol_samplingtesten;
-    (void)testen;  // the test page comes with the button "Toetsen"
+    doc();
     Button3->setVisible(!actiefprofiel || actiefprofiel->selbol_sampling1000);
     editorbutton->setVisible(opdrachtkoppeling() != nullptr);
     const int32_t turbo = actiefprofiel && actiefprofiel->selbol_turbo_sampling > 0
@@ -566,7 +564,6 @@ void TsamplingForm::prepareform()
     Button3->setText(QStringLiteral("Turbo %1").arg(turbo));
     schuif4_.waarde = 5;
     schuif3_.waarde = 35;
-    (void)d;
     setform();
     klaar_ = true;
     tekenlabels(false);
@@ -634,7 +631,7 @@ void TsamplingForm::getform()
     if (m.spreiding != 0)
         d.spreidingsmarker = m.spreiding;
     d.nietinzoomen = !LMDCheckBox1->isChecked();
-    d.toonpopulatie = Notebook1->isVisible() || !isVisible();
+    d.toonpopulatie = !Notebook1->isHidden();
     wijzigingactief_ = true;
 }
 
@@ -839,7 +836,7 @@ void TsamplingForm::tekenpopulatiebeeld()
     PaintBox1->update();
 }
 
-void TsamplingForm::tekensamplebeeld(bool extra)
+void TsamplingForm::tekensamplebeeld(bool extra, bool herbereken)
 {
     tsamplebeeld s;
     s.sample = run.huidigesample;
@@ -848,6 +845,7 @@ void TsamplingForm::tekensamplebeeld(bool extra)
     s.histogram = Histogramsample->isChecked();
     s.boxplot = boxplot->isChecked() && boxplot->isVisible();
     s.extra = extra;
+    s.herbereken = herbereken;
     s.markeringen = markeringen();
     s.figuren = figuren_;
     indsample_.hoogte = std::max(1, PaintBox2->height());

@@ -128,7 +128,7 @@ private:
     tpopulatieparameters parameters() const;
     tmarkeringen markeringen() const;
     void tekenpopulatiebeeld();
-    void tekensamplebeeld(bool extra);
+    void tekensamplebeeld(bool extra, bool herbereken = true);
     void tekenverdelingsbeeld();
     void vullabels();
     void sleepschuif(QMouseEvent* e, int soort);

@@ -191,7 +191,7 @@ void TsamplingForm::Timer2Timer()
         Timer3.zetaan(true);
         return;
     }
-    tekensamplebeeld(false);
+    tekensamplebeeld(false, false);
     const size_t i = static_cast<size_t>(animatie_.vallende());
     if (i < s->waarden.size() && PaintBox2->isVisible()) {
         const tposition& w = *s->waarden[i];
