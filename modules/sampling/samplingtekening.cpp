@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/numbertext.h"
@@ -796,6 +797,7 @@ void sampjaneehistogram(TBitmap& b, tsamplingindeling& ind, const tverdelingsbee
     }
     const ext p = k.aantal > 1 ? static_cast<ext>(rechts - links) / (k.aantal - 1) : 0;
     const int32_t eerste = begrensint(lo);
+    int32_t vrijvanaf = std::numeric_limits<int32_t>::min();
     for (int32_t i = 0; i <= k.aantal + 1; ++i) {
         const int32_t x = begrensint(links + i * p);
         if (x < links - 5 || x > rechts + 5)
@@ -803,9 +805,12 @@ void sampjaneehistogram(TBitmap& b, tsamplingindeling& ind, const tverdelingsbee
         const bool label = (static_cast<int64_t>(eerste) + i) % tikstap == 0;
         c.MoveTo(x, ind.basis);
         c.LineTo(x, ind.basis + (label ? ind.teksthoogte / 2 : ind.teksthoogte / 4));
-        if (label)
-            sampgecentreerd(c, x, ind.basis + ind.teksthoogte,
-                            " " + std::to_string(static_cast<int64_t>(eerste) + int64_t(i) * k.groep) + " ");
+        const std::string t = " " + std::to_string(static_cast<int64_t>(eerste) + int64_t(i) * k.groep) + " ";
+        // On a narrow picture a label that would run into the previous one is left out.
+        if (label && x - c.TextWidth(t) / 2 >= vrijvanaf) {
+            sampgecentreerd(c, x, ind.basis + ind.teksthoogte, t);
+            vrijvanaf = x + c.TextWidth(t) / 2;
+        }
     }
 }
 
