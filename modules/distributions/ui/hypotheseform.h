@@ -31,6 +31,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -203,7 +204,13 @@ private:
         QLabel* woord = nullptr;
         QPushButton* conclusie = nullptr;
     };
-    struct tbouw;
+    // The page being built: its rows for the top and bottom panels.
+    struct tbouw {
+        int pagina = 0;
+        QWidget* blad = nullptr;
+        QHBoxLayout* boven = nullptr;
+        QHBoxLayout* onder = nullptr;
+    };
 
     void maaktitelpaneel();
     tbouw maakblad(int pagina, int onderhoogte);
