@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/numbertext.h"
@@ -594,6 +595,103 @@ void telschuiven(const std::vector<ext>& sleutels, t_schuif& links, t_schuif& re
     }
 }
 
+thistogramklassen discreteklassen(int32_t lo, int32_t hi, int32_t n, bool eigenas, ext minwaarde, ext maxwaarde)
+{
+    thistogramklassen k;
+    const ext d = static_cast<ext>(hi) - lo;
+    n = std::max(n, 1);
+    if (!(d > 0))
+        return k;
+    ext m = d * n + 1;
+    ext w = d / (m - 1);
+    ext start = lo;
+    if (eigenas && bruikbaar(minwaarde) && bruikbaar(maxwaarde) && maxwaarde > minwaarde) {
+        m = std::nearbyint((maxwaarde - minwaarde) / d * m);
+        if (!(m >= 2))
+            m = 2;
+        w = (maxwaarde - minwaarde) / (m - 1);
+        start = minwaarde;
+    }
+    ext halve = w / 2;
+    k.groep = 1;
+    k.breedte = w;
+    k.aantal = static_cast<int32_t>(std::min<ext>(m, 2000));
+    if (m > 80) {
+        int32_t g = 2;
+        while (m / g > 100)
+            ++g;
+        k.groep = g;
+        k.breedte = w * g;
+        halve = w / (2 * g);
+        k.aantal = static_cast<int32_t>(std::min<ext>(std::nearbyint(m / g) + 1, 2000));
+    }
+    k.eerstewaarde = start;
+    k.begin = start - halve;
+    k.telvan = k.begin;
+    k.teltot = k.begin + k.aantal * k.breedte;
+    return k;
+}
+
+int32_t janeetikstap(int32_t klassen)
+{
+    return klassen < 20 ? 1 : klassen < 75 ? 5 : klassen < 125 ? 10 : klassen < 200 ? 20 : klassen < 600 ? 50
+           : klassen < 1200 ? 100 : 200;
+}
+
+thistogramklassen janeeklassen(int32_t n, bool aantal, bool inzoomen, ext minwaarde, ext maxwaarde, ext& asmin,
+                               ext& asmax, int32_t& tikstap)
+{
+    thistogramklassen k;
+    n = std::max(n, 1);
+    const ext u = aantal ? 1 : 1.0L / n;
+    tikstap = 0;
+    ext lo = 0, hi = u * n;
+    if (inzoomen && bruikbaar(minwaarde) && bruikbaar(maxwaarde) && maxwaarde >= minwaarde) {
+        lo = minwaarde;
+        hi = maxwaarde;
+        if (!(hi > lo)) {
+            lo -= 0.5L;
+            hi += 0.5L;
+        }
+    }
+    int32_t g = 1;
+    ext klassen = 0;
+    if (n <= 80) {
+        klassen = inzoomen ? std::nearbyint(hi / u - lo / u + 1) : n + 1;
+    } else {
+        const ext r = (hi - lo) / u;
+        if (r >= 100) {
+            g = 2;
+            while (r / g > 100)
+                ++g;
+            klassen = std::nearbyint(r / g) + 1;
+        } else {
+            if (r < 10) {
+                const ext midden = (lo + hi) / 2;
+                lo = midden - 10 * u;
+                hi = midden + 10 * u;
+            }
+            klassen = std::nearbyint((hi - lo) / u) + 1;
+        }
+        if (aantal) {
+            tikstap = janeetikstap(static_cast<int32_t>(std::min<ext>(klassen, 1e6L)));
+            // The count axis starts at a tick.
+            lo = std::trunc((lo + 0.000001L) / tikstap) * tikstap;
+            klassen = std::nearbyint((hi - lo) / u / g) + 1;
+        }
+    }
+    asmin = lo;
+    asmax = hi;
+    k.groep = g;
+    k.breedte = u * g;
+    k.aantal = static_cast<int32_t>(std::clamp<ext>(klassen, 0, 2000));
+    // Widened by half a unit while counting, so each class holds its values.
+    k.begin = lo - u / 2;
+    k.telvan = lo - u / 2;
+    k.teltot = hi + u / 2;
+    return k;
+}
+
 thistogramklassen janeetoetsklassen(int32_t n, ext p0, int32_t minaantal, int32_t maxaantal)
 {
     thistogramklassen k;
@@ -664,6 +762,58 @@ void sampeigenas(TCanvas& c, tsamplingindeling& ind, const tverdelingsbeeld& v, 
     sampschaal(c, ind);
 }
 
+// The yes/no histogram's classes over the axis already drawn; the count
+// axis of grouped classes gets its own marks, one per class.
+void sampjaneehistogram(TBitmap& b, tsamplingindeling& ind, const tverdelingsbeeld& v, thistogramklassen& k)
+{
+    const tsamplingrun& r = *v.run;
+    TCanvas& c = b.Canvas();
+    const bool aantal = r.keuze.proportieofaantal == 1;
+    const int32_t links = ind.kolom(ind.asmin), rechts = ind.kolom(ind.asmax);
+    const ext oudmin = ind.asmin, oudmax = ind.asmax;
+    ext lo = 0, hi = 1;
+    int32_t tikstap = 0;
+    k = janeeklassen(r.omvang, aantal, v.inzoomen, r.minwaarde, r.maxwaarde, lo, hi, tikstap);
+    if (!(hi > lo) || k.aantal < 1)
+        return;
+    ind.asmin = lo;
+    ind.asmax = hi;
+    ind.schaal = (rechts - links) / (hi - lo);
+    ind.nulpunt = links - lo * ind.schaal;
+    k.pixelbreedte = ind.schaal * k.breedte;
+    k.beginpixel = links - k.pixelbreedte / 2;
+    k.gat = k.pixelbreedte >= 8 && k.groep == 1 ? 1 : 0;
+    const bool telas = tikstap > 0;
+    if (!telas && lo == oudmin && hi == oudmax)
+        return;
+    c.Brush.Color = clWhite;
+    c.FillRect(TRect{ind.links, ind.basis + 1, b.Width(), b.Height()});
+    if (!telas) {
+        tsamplingindeling as = ind;
+        as.links = links;
+        as.rechts = rechts;
+        sampschaal(c, as);
+        return;
+    }
+    const ext p = k.aantal > 1 ? static_cast<ext>(rechts - links) / (k.aantal - 1) : 0;
+    const int32_t eerste = begrensint(lo);
+    int32_t vrijvanaf = std::numeric_limits<int32_t>::min();
+    for (int32_t i = 0; i <= k.aantal + 1; ++i) {
+        const int32_t x = begrensint(links + i * p);
+        if (x < links - 5 || x > rechts + 5)
+            continue;
+        const bool label = (static_cast<int64_t>(eerste) + i) % tikstap == 0;
+        c.MoveTo(x, ind.basis);
+        c.LineTo(x, ind.basis + (label ? ind.teksthoogte / 2 : ind.teksthoogte / 4));
+        const std::string t = " " + std::to_string(static_cast<int64_t>(eerste) + int64_t(i) * k.groep) + " ";
+        // On a narrow picture a label that would run into the previous one is left out.
+        if (label && x - c.TextWidth(t) / 2 >= vrijvanaf) {
+            sampgecentreerd(c, x, ind.basis + ind.teksthoogte, t);
+            vrijvanaf = x + c.TextWidth(t) / 2;
+        }
+    }
+}
+
 } // namespace
 
 void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverdelingsbeeld& v,
@@ -696,29 +846,25 @@ void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverde
         ind.nulpunt = populatie.nulpunt;
         if (vorm == vormproporties) {
             sampjanee(c, ind, true, r.keuze.proportieofaantal == 1, r.omvang);
-            k.breedte = r.keuze.proportieofaantal == 0 ? 1.0L / std::max(r.omvang, 1) : 1;
         } else if (isroostervorm(vorm)) {
             sampgrid(c, ind);
             k.breedte = 0.5L;
         } else {
             sampschaal(c, ind);
             k.breedte = (ind.asmax - ind.asmin) / 80;
-            if (vorm == vormdiscreet && r.keuze.statistiek == statgemiddelde) {
-                // Classes centred on the possible means of the sample size.
-                const ext w = 1.0L / std::max(r.omvang, 1);
-                k.breedte = w;
-                while ((ind.asmax - ind.asmin) / k.breedte > 100)
-                    k.breedte += w;
-            }
         }
         k.begin = ind.asmin;
-        if (vorm == vormproporties)
-            k.begin -= k.breedte / 2;
-        else if (vorm == vormdiscreet)
-            k.begin = v.figuren.vanwaarde - k.breedte / 2;  // centred on the possible values
         k.aantal = std::min<int32_t>(static_cast<int32_t>((ind.asmax - k.begin) / k.breedte) + 1, 2000);
         k.pixelbreedte = k.breedte * ind.schaal;
         k.beginpixel = k.begin * ind.schaal + ind.nulpunt;
+    }
+    if (v.histogram && !v.toetsverdeling && vorm == vormdiscreet) {
+        k = discreteklassen(v.figuren.vanwaarde, v.figuren.totwaarde, r.omvang, eigen, r.minwaarde, r.maxwaarde);
+        k.pixelbreedte = ind.schaal * k.breedte;
+        k.beginpixel = k.eerstewaarde * ind.schaal + ind.nulpunt - k.pixelbreedte / 2;
+        k.gat = k.pixelbreedte >= 8 && k.groep == 1 ? 1 : 0;
+    } else if (v.histogram && !v.toetsverdeling && vorm == vormproporties) {
+        sampjaneehistogram(b, ind, v, k);
     }
     std::vector<tposition*> stippen;
     if (!v.histogram) {
@@ -780,7 +926,9 @@ void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverde
         c.Pen.Color = clBlack;
         c.Brush.Color = clWhite;
     } else if (v.histogram) {
-        const std::vector<int32_t> tel = telklassen(getoond, k, ind.asmin - k.breedte / 2, ind.asmax + k.breedte / 2);
+        const bool eigenregel = k.teltot > k.telvan;
+        const std::vector<int32_t> tel = telklassen(getoond, k, eigenregel ? k.telvan : ind.asmin - k.breedte / 2,
+                                                    eigenregel ? k.teltot : ind.asmax + k.breedte / 2);
         const int32_t top = telschaaltop(tel.empty() ? 0 : *std::max_element(tel.begin(), tel.end()));
         for (int j = 1; j <= 5; ++j) {
             const int32_t y = ind.basis - j * ind.plothoogte() / 5;
@@ -791,7 +939,7 @@ void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverde
             c.TextOut(ind.links - 5 - c.TextWidth(t), y - ind.teksthoogte / 2, t);
             c.Brush.Style = bsSolid;
         }
-        const int32_t gat = k.pixelbreedte >= 8 && (vorm == vormdiscreet || vorm == vormproporties) ? 1 : 0;
+        const int32_t gat = k.gat;
         c.Pen.Color = clBlue;
         c.Brush.Color = clBlue;
         for (size_t i = 0; i < tel.size(); ++i) {

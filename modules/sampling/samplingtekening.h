@@ -90,7 +90,22 @@ struct thistogramklassen {
     ext pixelbreedte = 1;   // bar map: class i from begin pixel + i * pixelbreedte
     ext beginpixel = 0;
     int32_t gat = 0;        // gap between bars
+    int32_t groep = 1;      // possible values per class
+    ext eerstewaarde = 0;   // the first possible value (discrete population)
+    ext telvan = 0, teltot = 0;  // keys in this range are counted
 };
+// The classes of the discrete uniform population (lo .. hi, samples of n):
+// one per possible value of the statistic, grouped when there are more than
+// 80. On an own axis the possible values span the keys' range instead.
+thistogramklassen discreteklassen(int32_t lo, int32_t hi, int32_t n, bool eigenas, ext minwaarde, ext maxwaarde);
+// The classes of the yes/no population (unit 1/n for the proportion, 1 for
+// the count): one per unit up to n = 80; above it grouped to at most 101, or
+// a window of 20 units round keys that lie closer together than 10. Sets the
+// class range and, for the count, the tick step of its own count axis.
+thistogramklassen janeeklassen(int32_t n, bool aantal, bool inzoomen, ext minwaarde, ext maxwaarde, ext& asmin,
+                               ext& asmax, int32_t& tikstap);
+// The tick step of the grouped count axis by its number of classes.
+int32_t janeetikstap(int32_t klassen);
 // The own axis of a statistic: the range around the keys and its classes.
 // Equal keys get a window 10 wide (within 0 .. the limit L).
 void eigenasbereik(ext minimum, ext maximum, bool variantie, ext& asmin, ext& asmax, ext& klassebreedte);
@@ -117,7 +132,6 @@ struct tverdelingsbeeld {
     bool schuiven = false;
     tmarkeringen markeringen;
     tparametrischbeeld figuren;
-    ext vangeheel = 1, totgeheel = 6;
 };
 // The classes of the yes/no test histogram: one per count of ones (grouped
 // to at most 80), centred on the z value of each count, the top count included.

@@ -86,4 +86,22 @@ TEST(Samplingschermen, EveryShapeAndATurbo)
     f.CheckBox5->setChecked(true);
     f.LMDCheckBox1->setChecked(true);
     sampling_bewaar(f, "sampling-inzoomen-schuiven.png");
+
+    // The histograms of the discrete and the yes/no populations.
+    f.LMDCheckBox1->setChecked(false);
+    f.CheckBox5->setChecked(false);
+    f.ComboBox1->setCurrentIndex(vormdiscreet);
+    f.ComboBox2->setCurrentIndex(statgemiddelde);
+    f.RVSpinEdit5->setValue(5);
+    f.Button3Click();
+    f.loper.stopsimuleren();
+    f.histogram->setChecked(true);
+    sampling_bewaar(f, "sampling-histogram-discreet.png");
+    f.ComboBox1->setCurrentIndex(vormproporties);
+    f.ComboBox5->setCurrentIndex(1);
+    f.RVSpinEdit5->setValue(200);
+    f.Button3Click();
+    f.loper.stopsimuleren();
+    f.histogram->setChecked(true);
+    sampling_bewaar(f, "sampling-histogram-janee-aantal.png");
 }
