@@ -57,7 +57,7 @@ public:
     void zetsoort(bool breuk, bool procent);
     void zeteigenaar(tboom* eigenaar);
     void teken(TCanvas& c);
-    void tekenuitkomst(TCanvas& c);
+    void tekenuitkomst(TCanvas& c) const;
 };
 
 class tboom {
@@ -98,6 +98,8 @@ public:
     bool toonteksten = true;
     // Width of the table's first column, found while drawing.
     int32_t kolombreedte1 = 0;
+    // Pen widths and node marks in device pixels of a 96-dpi screen times this.
+    int32_t lijnschaal = 1;
 
     // Builds the hierarchy for `stappen` and `aantaltakken`, or refuses
     // (geldig false, `melding`) and leaves the old one.

@@ -5,6 +5,7 @@
 // over the branches. Nodes own their children; cutting or deleting frees
 // whole subtrees. The tree is stored as a ".tree" document. `vrijeboom` and
 // `gekopieerdetak` outlive the editor window.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,18 @@
 #include "platform/canvas.h"
 
 class tfreeboom;
+
+// Where drawing units land on the canvas: shifted by the scroll offsets on
+// screen, scaled and placed on a printer page.
+struct tvrijafbeelding {
+    bool afdruk = false;
+    int32_t dx = 0, dy = 0;
+    ext schaal = 1;
+    int32_t ox = 0, oy = 0;
+    int32_t pen = 1;
+    int32_t x(int32_t v) const { return afdruk ? static_cast<int32_t>(std::lround(static_cast<double>(v * schaal))) + ox : v - dx; }
+    int32_t y(int32_t v) const { return afdruk ? static_cast<int32_t>(std::lround(static_cast<double>(v * schaal))) + oy : v - dy; }
+};
 
 // A ".tree" deeper than this is damaged.
 inline constexpr int32_t vrijeboommaxdiepte = 100;
@@ -125,6 +138,13 @@ public:
     void wismarkeringen();
     void teken(int32_t dx, int32_t dy);
     void tekenopprinter();
+    // The name of stage i (0-based); "Stap n" beyond the stored names, and
+    // naming such a stage extends the list.
+    std::string stapnaam(int32_t i) const;
+    void zetstapnaam(int32_t i, const std::string& naam);
+    // The table's probability of a leaf: "..." when invalid, the exact
+    // fraction on screen (its value when it does not fit 32 bits).
+    std::string padtekst(const tfreetak& t, bool afdruk) const;
 
     // ".tree": `lees` refuses (ReadError) a damaged stream and leaves the
     // tree as it was.
@@ -137,6 +157,8 @@ public:
     TCanvas& tekendoek();
 
 private:
+    void tekenknopen(TCanvas& c, const tvrijafbeelding& a);
+    void tekentabelkop(TCanvas& c, const tvrijafbeelding& a);
     std::unique_ptr<TCanvas> meetdoek_ = std::make_unique<TCanvas>();
 };
 
