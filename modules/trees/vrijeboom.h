@@ -125,6 +125,22 @@ public:
     // Number of leaves.
     int32_t aantalbladeren() const;
 
+    // Editing (vrijeboombewerk.cpp). Each leaves the layout to the caller.
+    // A new branch `naam` after the last child of `knoop`.
+    tfreetak& voegtakna(tfreetak& knoop, const std::string& naam);
+    // A new branch `naam` in front of `knoop`: it takes over the children
+    // (at the root the old root gets the name and a nameless root comes in front).
+    void voegtakvoor(tfreetak& knoop, const std::string& naam);
+    // Children away, or a leaf away from its parent; false for a lone root.
+    bool verwijdertak(tfreetak& knoop);
+    void kopieer(const tfreetak& knoop);
+    void knip(tfreetak& knoop);
+    // False when nothing is kept to paste.
+    bool plak(tfreetak& knoop);
+    // A typed probability in the "Breuken" (fraction) or "Procenten" mode;
+    // the only sibling gets the complement. False for a text that does not parse.
+    bool zetkans(tfreetak& knoop, const std::string& tekst);
+
     // Layout, hit tests and drawing (vrijeboomtekening.cpp).
     void maten();
     void tellniveaus();
@@ -168,6 +184,19 @@ std::vector<std::string> standaardstapnamen();
 std::string vrijeboomgetal(int n, ext x);
 // The count text of a node: at most 3 decimals up to 1, 2 up to 10, else 1.
 std::string vrijeboomaantaltekst(ext aantal);
+
+// The new-tree dialog's table: for stage s (0-based) column 2s holds the
+// branch names and column 2s + 1 their probabilities, rows 0..9.
+inline constexpr int32_t nieuweboomrijen = 10, nieuweboomkolommen = 21;
+inline constexpr int32_t nieuweboommaxbladeren = 4096;
+using tnieuweboomcellen = std::vector<std::vector<std::string>>;
+tnieuweboomcellen legenieuweboomcellen();
+// The dialog's two examples: 0 "Kies je auto", 1 "De spijskaart".
+tnieuweboomcellen nieuweboomvoorbeeld(int32_t welk);
+// Replaces the root of `boom` by the tree of the table; false with the
+// Dutch message in `melding` (empty first stage, too many leaves), and then
+// `boom` is as it was.
+bool bouwnieuweboom(tfreeboom& boom, tnieuweboomcellen cellen, int32_t stappen, ext aantal, std::string& melding);
 
 extern std::unique_ptr<tfreeboom> vrijeboom;
 extern std::unique_ptr<tfreetak> gekopieerdetak;
