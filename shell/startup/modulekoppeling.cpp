@@ -22,6 +22,7 @@
 #include "modules/regression/ui/regresptstart.h"
 #include "modules/distributions/ui/verdelingstart.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
+#include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
 #include "output/ui/bestandsdialogen.h"
 #include "shell/base/modulestart.h"
@@ -69,6 +70,7 @@ void koppelmodules()
     registreerstarter(6009, startkruistabel);
     registreerdocumentlezer(".crs", leeskruistabeldocument);
     koppelkruistabelvensters();
+    koppelbomen(); // ".tre" and ".tree" named at start-up
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
