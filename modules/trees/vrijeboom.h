@@ -5,6 +5,8 @@
 // over the branches. Nodes own their children; cutting or deleting frees
 // whole subtrees. The tree is stored as a ".tree" document. `vrijeboom` and
 // `gekopieerdetak` outlive the editor window.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -26,6 +28,15 @@ struct tvrijafbeelding {
     ext schaal = 1;
     int32_t ox = 0, oy = 0;
     int32_t pen = 1;
+    // On screen, the part of the drawing (in drawing units) that lands on the
+    // canvas; what lies wholly outside it is skipped.
+    TRect zicht{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+    bool raakt(int32_t l, int32_t t, int32_t r, int32_t b) const
+    {
+        return std::min(l, r) <= zicht.Right && std::max(l, r) >= zicht.Left && std::min(t, b) <= zicht.Bottom
+               && std::max(t, b) >= zicht.Top;
+    }
+    bool raakt(const TRect& k) const { return raakt(k.Left, k.Top, k.Right, k.Bottom); }
     int32_t x(int32_t v) const { return afdruk ? static_cast<int32_t>(std::lround(static_cast<double>(v * schaal))) + ox : v - dx; }
     int32_t y(int32_t v) const { return afdruk ? static_cast<int32_t>(std::lround(static_cast<double>(v * schaal))) + oy : v - dy; }
 };

@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include <QPaintDevice>
+#include <QPainter>
+
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "modules/trees/vrijeboom.h"
@@ -313,6 +316,8 @@ void tfreeboom::tekenknopen(TCanvas& c, const tvrijafbeelding& a)
         }
         for (auto& k : t.kinderen) {
             zelf(zelf, *k);
+            if (!a.raakt(t.xrechts, t.y, k->x, k->y) && !a.raakt(k->naamkader) && !a.raakt(k->kanskader))
+                continue;
             const TColor kleur = (t.geldig || geenkansen) ? clBlack : clRed;
             c.Pen.Color = kleur;
             c.Pen.Width = k->vet ? (afdruk ? 5 * dun : 5) : lijn;
@@ -328,6 +333,9 @@ void tfreeboom::tekenknopen(TCanvas& c, const tvrijafbeelding& a)
                 c.TextOut(X(k->kanskader.Left + 2), Y(k->kanskader.Top + 1), k->kanstekst);
             }
         }
+        const bool rij = t.isblad() && toontabel;
+        if (!a.raakt(t.knoopkader) && !(rij && a.raakt(tabellinks, t.y - bladafstand, tabelrechts, t.y + rijmaat)))
+            return;
         c.Font.Color = clBlack;
         c.Pen.Width = afdruk ? dun : 1;
         c.Pen.Color = clBlack;
@@ -413,6 +421,8 @@ void tfreeboom::teken(int32_t dx, int32_t dy)
     tvrijafbeelding a;
     a.dx = dx;
     a.dy = dy;
+    if (QPainter* p = c.Painter(); p && p->device())
+        a.zicht = TRect{dx - 20, dy - 20, dx + p->device()->width() + 20, dy + p->device()->height() + 20};
     tekenknopen(c, a);
     if (netteboom) {
         c.Pen.Color = clGray;
