@@ -183,7 +183,8 @@ void tboom::teken(int32_t dx, int32_t dy, const tboom* huidig)
     w.boven = bovenmarge - dy + 3 * T;
     w.onder = bovenmarge + boomhoogte - dy - 2 * T;
     w.midden = (w.boven + w.onder) / 2;
-    kolombreedte1 = c.TextWidth("Kansen") + 20;
+    // Wide enough for its own head too, on a printer page as on screen.
+    kolombreedte1 = std::max(c.TextWidth("Kansen"), c.TextWidth("Uitkomst")) + 20 * lijnschaal;
     const int32_t y0 = w.boven - 3 * T;
 
     const int32_t vak = w.rechts - w.links;
