@@ -9,6 +9,8 @@ namespace {
 
 class Overdracht : public ::testing::Test {
 protected:
+    // Start-up tests elsewhere in this binary leave the program's hand-overs registered.
+    void SetUp() override { registreeroverdracht(overdracht::kruistabelboom, nullptr); }
     void TearDown() override { registreeroverdracht(overdracht::kruistabelboom, nullptr); }
 };
 
