@@ -9,7 +9,7 @@ namespace {
 
 class Overdracht : public ::testing::Test {
 protected:
-    // Start-up tests elsewhere in this binary leave the program's hand-overs registered.
+    // Other tests of this binary link the modules in, which registers the name.
     void SetUp() override { registreeroverdracht(overdracht::kruistabelboom, nullptr); }
     void TearDown() override { registreeroverdracht(overdracht::kruistabelboom, nullptr); }
 };
