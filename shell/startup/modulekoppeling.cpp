@@ -76,7 +76,7 @@ void koppelmodules()
     registreerstarter(2003, startdiverseverdelingen);
     registreerstarter({2005, 2006, 2007}, startverdeling);
     registreerverdelingenlezer();
-    koppelbomen(); // ".tre" and ".tree" named at start-up
+    koppelbomen(); // 6001, 6005, ".tre" and ".tree"
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

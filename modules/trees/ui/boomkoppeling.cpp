@@ -2,6 +2,9 @@
 
 #include "modules/trees/kansboom.h"
 #include "modules/trees/vrijeboom.h"
+#include "modules/trees/ui/freediagramform.h"
+#include "modules/trees/ui/kansboomform.h"
+#include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
 
 bool leeskansboomdocument(tstartdocument& d, std::string& fout)
@@ -23,8 +26,14 @@ bool leesvrijeboomdocument(tstartdocument& d, std::string& fout)
     return true;
 }
 
+void startkansboom(const tmodulestart& m) { startvenster<Tkansboomform>(m); }
+
+void startvrijeboom(const tmodulestart& m) { startvenster<TfreediagramForm>(m); }
+
 void koppelbomen()
 {
+    registreerstarter(6001, startkansboom);
+    registreerstarter(6005, startvrijeboom);
     registreerdocumentlezer(".tre", leeskansboomdocument);
     registreerdocumentlezer(".tree", leesvrijeboomdocument);
 }

@@ -1,9 +1,13 @@
 #pragma once
-// How the two tree diagrams join the program: the ".tre" and ".tree"
-// documents named at start-up.
+// How the two tree diagrams join the program: their module windows (6001
+// and 6005) and the ".tre" and ".tree" documents named at start-up.
 #include <string>
 
+struct tmodulestart;
 struct tstartdocument;
+
+void startkansboom(const tmodulestart& module);
+void startvrijeboom(const tmodulestart& module);
 
 // A ".tre" named at start-up waits in `huidigeboom` for the regular tree's
 // window; a damaged one is refused with the message in `fout`.
@@ -12,5 +16,5 @@ bool leeskansboomdocument(tstartdocument& document, std::string& fout);
 // tree is kept: the one the user worked on is never replaced unasked.
 bool leesvrijeboomdocument(tstartdocument& document, std::string& fout);
 
-// Registers both readers.
+// Registers both starters and both readers.
 void koppelbomen();
