@@ -41,13 +41,13 @@ void boomvenster_toets(QWidget* w, int toets)
     QApplication::sendEvent(w, &neer);
 }
 
-void muis(QWidget& w, QPoint p, Qt::MouseButton knop = Qt::LeftButton)
+void boomvenster_muis(QWidget& w, QPoint p, Qt::MouseButton knop = Qt::LeftButton)
 {
     QMouseEvent neer(QEvent::MouseButtonPress, QPointF(p), w.mapToGlobal(QPointF(p)), knop, knop, Qt::NoModifier);
     QApplication::sendEvent(&w, &neer);
 }
 
-QPoint midden(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+QPoint boomvenster_midden(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
 // Keeps the documents of the other tests apart from these.
 class Boomvensters : public ::testing::Test {
@@ -94,7 +94,7 @@ protected:
     // A click on a box of the picture, where the paint area shows it.
     static bool klikop(Tkansboomform& f, const TRect& vak)
     {
-        const QPoint p = midden(vak) + QPoint(f.ScrollBox1->horizontalScrollBar()->value(),
+        const QPoint p = boomvenster_midden(vak) + QPoint(f.ScrollBox1->horizontalScrollBar()->value(),
                                               f.ScrollBox1->verticalScrollBar()->value());
         return f.klik(p.x(), p.y());
     }
@@ -115,7 +115,7 @@ protected:
     }
     static void klik(TfreediagramForm& f, const TRect& vak, Qt::MouseButton knop = Qt::LeftButton)
     {
-        f.muisneer(midden(vak), knop, QPoint());
+        f.muisneer(boomvenster_midden(vak), knop, QPoint());
     }
     static tfreetak& kind(std::initializer_list<int> pad)
     {
@@ -203,7 +203,7 @@ TEST_F(Kansboomvenster, ProbabilitiesTypedOnTheDrawing)
     EXPECT_EQ(b.eerstetak(0).noemer, 3);
     ASSERT_TRUE(klikop(*f, b.eerstetak(1).naamvak));
     f->Edit3->setText("Munt");
-    muis(*f->PaintBox1, QPoint(2, 2));
+    boomvenster_muis(*f->PaintBox1, QPoint(2, 2));
     EXPECT_FALSE(f->Edit3->isopen());
     EXPECT_EQ(b.eerstetak(1).naam, "Munt");
     // Deeper levels copy the first.
@@ -467,7 +467,7 @@ TEST_F(Vrijeboomvenster, DraggingMovesANodeUnlessTheTableIsShown)
     auto f = open();
     tfreetak& t = kind({1});
     const int dx = t.dx, dy = t.dy;
-    const QPoint start = midden(t.knoopkader);
+    const QPoint start = boomvenster_midden(t.knoopkader);
     f->muisneer(start, Qt::LeftButton, QPoint());
     EXPECT_TRUE(f->sleeplijn.actief);
     f->muisbeweeg(start + QPoint(30, 40));
@@ -483,7 +483,7 @@ TEST_F(Vrijeboomvenster, DraggingMovesANodeUnlessTheTableIsShown)
     EXPECT_TRUE(vrijeboom->netteboom);
 
     f->CheckBox1->setChecked(true);
-    f->muisneer(midden(kind({1}).knoopkader), Qt::LeftButton, QPoint());
+    f->muisneer(boomvenster_midden(kind({1}).knoopkader), Qt::LeftButton, QPoint());
     EXPECT_FALSE(f->sleeplijn.actief);
 }
 
