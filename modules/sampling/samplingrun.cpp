@@ -73,9 +73,9 @@ void berekentoetswaarden(tuitkomst& u, int32_t n, int32_t vorm, const ttoetspara
     const ext m = u.gemiddelde, s = u.standaardafwijking;
     const ext wn = std::sqrt(static_cast<ext>(std::max(n, 1)));
     if (vorm == vormproporties) {
-        // A p0 of 0 or 1 has no spread to divide by; the run goes on with 0.
+        // A p0 of 0 or 1 has no spread to divide by: no z, the run goes on.
         const ext noemer = std::sqrt(t.p0 * (1 - t.p0) / std::max(n, 1));
-        u.ztoetswaarde = noemer > 0 ? (m - t.p0) / noemer : 0;
+        u.ztoetswaarde = noemer > 0 ? (m - t.p0) / noemer : ontbrekend;
         return;
     }
     u.ztoetswaarde = t.sigmaz > 0 ? (m - t.mu0z) / (t.sigmaz / wn) : 0;
@@ -89,7 +89,7 @@ void berekentoetswaarden(tuitkomst& u, int32_t n, int32_t vorm, const ttoetspara
         u.ttoetswaarde = (m - t.mu0t) / (s / wn);
     else
         u.ttoetswaarde = m > t.mu0t ? 6 : -6;
-    u.chitoetswaarde = t.sigma0chi != 0 ? (n - 1) * s * s / (t.sigma0chi * t.sigma0chi) : 0;
+    u.chitoetswaarde = t.sigma0chi != 0 ? (n - 1) * s * s / (t.sigma0chi * t.sigma0chi) : ontbrekend;
 }
 
 void tsamplingrun::wis()
@@ -214,6 +214,25 @@ void tsamplingrun::herkey()
         minwaarde = ontbrekend;
         maxwaarde = -ontbrekend;
     }
+    zetsleutels();
+}
+
+void tsamplingrun::toetsherkey(ext onder, ext boven)
+{
+    keuze.toetspagina = true;
+    minwaarde = onder;
+    maxwaarde = boven;
+    zetsleutels();
+}
+
+void tsamplingrun::herbereken()
+{
+    for (auto& u : voorraad)
+        berekentoetswaarden(*u, omvang, populatie.vorm, toets);
+}
+
+void tsamplingrun::zetsleutels()
+{
     uitkomsten.leeg();
     for (size_t i = 0; i < voorraad.size(); ++i) {
         tuitkomst& u = *voorraad[i];
