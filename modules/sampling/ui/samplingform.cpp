@@ -557,6 +557,7 @@ void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
     LMDGroupBox9->setFixedWidth(sfgroepbreedte);
     Label78 = new QLabel(LMDGroupBox9);
     Label78->setObjectName(QStringLiteral("Label78"));
+    Label78->setWordWrap(true);
     static_cast<QGridLayout*>(LMDGroupBox9->layout())->addWidget(Label78, 9, 0, 1, 2);
     rooster->addWidget(LMDGroupBox9, 0, 2, Qt::AlignTop);
 }

@@ -141,7 +141,9 @@ void TsamplingForm::ComboBox3Change()
 
 void TsamplingForm::zettoetstitel()
 {
-    LMDGroupBox9->setTitle(QStringLiteral("Kentallen %1").arg(ComboBox3->currentText().toLower()));
+    // The yes/no population has its own list of tests.
+    const QComboBox* lijst = ComboBox1->currentIndex() == vormproporties ? ComboBox4 : ComboBox3;
+    LMDGroupBox9->setTitle(QStringLiteral("Kentallen %1").arg(lijst->currentText().toLower()));
 }
 
 void TsamplingForm::paginabepalen()
