@@ -109,14 +109,14 @@ void BM_HerkeyHonderdduizend(benchmark::State& state)
     tsamplingrun r = bench_toetsrun(100000);
     for (auto _ : state) {
         r.toets.mu0t += 0.001L;
-        r.herbereken();
-        r.toetsherkey(-3, 3);
+        r.toetsherkey(-3, 3, true);
         benchmark::DoNotOptimize(r.uitkomsten.kentallen.gemiddelde);
     }
 }
 BENCHMARK(BM_HerkeyHonderdduizend)->Unit(benchmark::kMillisecond);
 
-// The same t values in a plain array, one sort and their mean.
+// The same z, t and chi-square values in plain arrays, one sort of the t
+// values and their mean.
 void BM_KaleLusHerkey(benchmark::State& state)
 {
     const tsamplingrun r = bench_toetsrun(100000);
@@ -125,12 +125,17 @@ void BM_KaleLusHerkey(benchmark::State& state)
         m.push_back(u->gemiddelde);
         s.push_back(u->standaardafwijking);
     }
-    std::vector<ext> t(m.size());
+    std::vector<ext> z(m.size()), t(m.size()), chi(m.size());
     ext mu0 = 0;
     for (auto _ : state) {
         mu0 += 0.001L;
-        for (size_t i = 0; i < m.size(); ++i)
+        for (size_t i = 0; i < m.size(); ++i) {
+            z[i] = m[i] / (1 / std::sqrt(10.0L));
             t[i] = (m[i] - mu0) / (s[i] / std::sqrt(10.0L));
+            chi[i] = 9 * s[i] * s[i];
+        }
+        benchmark::DoNotOptimize(z.data());
+        benchmark::DoNotOptimize(chi.data());
         std::sort(t.begin(), t.end());
         ext som = 0;
         for (ext x : t)

@@ -217,12 +217,12 @@ void tsamplingrun::herkey()
     zetsleutels();
 }
 
-void tsamplingrun::toetsherkey(ext onder, ext boven)
+void tsamplingrun::toetsherkey(ext onder, ext boven, bool herbereken)
 {
     keuze.toetspagina = true;
     minwaarde = onder;
     maxwaarde = boven;
-    zetsleutels();
+    zetsleutels(herbereken);
 }
 
 void tsamplingrun::herbereken()
@@ -231,17 +231,29 @@ void tsamplingrun::herbereken()
         berekentoetswaarden(*u, omvang, populatie.vorm, toets);
 }
 
-void tsamplingrun::zetsleutels()
+void tsamplingrun::zetsleutels(bool herbereken)
 {
-    uitkomsten.leeg();
+    // The keys are sorted as plain numbers and written back into the items
+    // the list already has: a new hypothesis re-keys 100000 samples at once.
+    std::vector<ext> sleutels;
+    sleutels.reserve(static_cast<size_t>(std::max(volgnummer, 0)));
     for (size_t i = 0; i < voorraad.size(); ++i) {
         tuitkomst& u = *voorraad[i];
+        if (herbereken)
+            berekentoetswaarden(u, omvang, populatie.vorm, toets);
         u.waarde = sleutelvan(u, keuze);
         bijextremen(u.waarde);
         if (static_cast<int32_t>(i) < volgnummer && runheeftsleutel(u.waarde))
-            uitkomsten.Add(u.waarde);
+            sleutels.push_back(u.waarde);
     }
-    uitkomsten.sorteer();
+    std::sort(sleutels.begin(), sleutels.end());
+    auto& items = uitkomsten.items;
+    items.resize(sleutels.size());
+    for (size_t j = 0; j < sleutels.size(); ++j) {
+        if (!items[j])
+            items[j] = std::make_unique<tmysort>();
+        items[j]->waarde = sleutels[j];
+    }
     uitkomsten.berekenkentallen();
     uitkomsten.kopieeruitkomst();
     uitkomsten.vorigekentallen.geldig = uitkomsten.Count() > 1;

@@ -95,8 +95,9 @@ public:
     // The keys of every sample again after a change of statistic.
     void herkey();
     // The test keys from an expected range on: the extremes start at
-    // onder..boven and take in every sample's key.
-    void toetsherkey(ext onder, ext boven);
+    // onder..boven and take in every sample's key. `herbereken` first
+    // computes the test values again, in the same pass.
+    void toetsherkey(ext onder, ext boven, bool herbereken = false);
     // Every sample's test values again after a change of hypothesis.
     void herbereken();
     // Samples in stock, not yet shown.
@@ -105,7 +106,7 @@ public:
 private:
     tsortlist steekproef_;
     void bijextremen(ext v);
-    void zetsleutels();
+    void zetsleutels(bool herbereken = false);
 };
 
 // The samples a fast tick shows: one, and one more for every tenth of a

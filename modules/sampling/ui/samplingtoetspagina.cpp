@@ -206,8 +206,14 @@ void TsamplingForm::zettoetsparameters()
 void TsamplingForm::verschuiftest()
 {
     zettoetsparameters();
-    run.herbereken();
-    grenzenbepalen();
+    verwachtbereikbepalen();
+    if (optoetspagina()) {
+        run.keuze.vorm = ComboBox1->currentIndex();
+        run.keuze.toets = ComboBox3->currentIndex();
+        run.toetsherkey(ondergrens_, bovengrens_, true);
+    } else {
+        run.herbereken();
+    }
     tekenentest();
 }
 
