@@ -842,6 +842,7 @@ void TsamplingForm::aanpassenpagina()
     ComboBox4->setVisible(janee);
     ComboBox5->setVisible(janee);
     verdelingaanpassen();
+    zettoetstitel();
     doc().populatie = vorm;
     run.rooster.vul(vorm, doc());
     vullabels();

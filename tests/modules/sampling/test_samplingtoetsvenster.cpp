@@ -237,12 +237,14 @@ TEST(Samplingtoetsvenster, FormulesZettenDeInvoerAchterDeTekst)
     EXPECT_LT(teller->y, noemer->y);
     EXPECT_EQ(z.edits[0].x(), z.deel("{\\sigma} = ")->eind);
 
-    // The yes/no display, p0 = 0.5 and n = 25.
+    // The yes/no display, p0 = 0.5 and n = 25, whatever the other list shows.
+    f.ComboBox3->setCurrentIndex(2);
     f.Button2Click();
     f.ComboBox1->setCurrentIndex(vormproporties);
     f.RVSpinEdit5->setValue(25);
     f.Button1Click();
     EXPECT_EQ(f.Notebook3->currentWidget(), f.PaintBox8);
+    EXPECT_EQ(f.LMDGroupBox9->title(), "Kentallen z-test");
     f.RVSpinEdit1->setValue(0.5L);
     f.PaintBox8->grab();
     const tformule b = f.huidigeformule();
