@@ -73,9 +73,9 @@ void berekentoetswaarden(tuitkomst& u, int32_t n, int32_t vorm, const ttoetspara
     const ext m = u.gemiddelde, s = u.standaardafwijking;
     const ext wn = std::sqrt(static_cast<ext>(std::max(n, 1)));
     if (vorm == vormproporties) {
-        // A p0 of 0 or 1 has no spread to divide by; the run goes on with 0.
+        // A p0 of 0 or 1 has no spread to divide by: no z, the run goes on.
         const ext noemer = std::sqrt(t.p0 * (1 - t.p0) / std::max(n, 1));
-        u.ztoetswaarde = noemer > 0 ? (m - t.p0) / noemer : 0;
+        u.ztoetswaarde = noemer > 0 ? (m - t.p0) / noemer : ontbrekend;
         return;
     }
     u.ztoetswaarde = t.sigmaz > 0 ? (m - t.mu0z) / (t.sigmaz / wn) : 0;
@@ -89,7 +89,7 @@ void berekentoetswaarden(tuitkomst& u, int32_t n, int32_t vorm, const ttoetspara
         u.ttoetswaarde = (m - t.mu0t) / (s / wn);
     else
         u.ttoetswaarde = m > t.mu0t ? 6 : -6;
-    u.chitoetswaarde = t.sigma0chi != 0 ? (n - 1) * s * s / (t.sigma0chi * t.sigma0chi) : 0;
+    u.chitoetswaarde = t.sigma0chi != 0 ? (n - 1) * s * s / (t.sigma0chi * t.sigma0chi) : ontbrekend;
 }
 
 void tsamplingrun::wis()
@@ -214,15 +214,46 @@ void tsamplingrun::herkey()
         minwaarde = ontbrekend;
         maxwaarde = -ontbrekend;
     }
-    uitkomsten.leeg();
+    zetsleutels();
+}
+
+void tsamplingrun::toetsherkey(ext onder, ext boven, bool herbereken)
+{
+    keuze.toetspagina = true;
+    minwaarde = onder;
+    maxwaarde = boven;
+    zetsleutels(herbereken);
+}
+
+void tsamplingrun::herbereken()
+{
+    for (auto& u : voorraad)
+        berekentoetswaarden(*u, omvang, populatie.vorm, toets);
+}
+
+void tsamplingrun::zetsleutels(bool herbereken)
+{
+    // The keys are sorted as plain numbers and written back into the items
+    // the list already has: a new hypothesis re-keys 100000 samples at once.
+    std::vector<ext> sleutels;
+    sleutels.reserve(static_cast<size_t>(std::max(volgnummer, 0)));
     for (size_t i = 0; i < voorraad.size(); ++i) {
         tuitkomst& u = *voorraad[i];
+        if (herbereken)
+            berekentoetswaarden(u, omvang, populatie.vorm, toets);
         u.waarde = sleutelvan(u, keuze);
         bijextremen(u.waarde);
         if (static_cast<int32_t>(i) < volgnummer && runheeftsleutel(u.waarde))
-            uitkomsten.Add(u.waarde);
+            sleutels.push_back(u.waarde);
     }
-    uitkomsten.sorteer();
+    std::sort(sleutels.begin(), sleutels.end());
+    auto& items = uitkomsten.items;
+    items.resize(sleutels.size());
+    for (size_t j = 0; j < sleutels.size(); ++j) {
+        if (!items[j])
+            items[j] = std::make_unique<tmysort>();
+        items[j]->waarde = sleutels[j];
+    }
     uitkomsten.berekenkentallen();
     uitkomsten.kopieeruitkomst();
     uitkomsten.vorigekentallen.geldig = uitkomsten.Count() > 1;

@@ -54,6 +54,8 @@ struct ttoetsparameters {
     ext mu0z = 0, sigmaz = 1, mu0t = 0, sigma0chi = 1, p0 = 0.3L;
 };
 // The z, t and chi-square values of a sample whose statistics are known.
+// A value that divides by zero (a chi-square sigma0 of 0, a p0 of 0 or 1)
+// is missing; a sample without spread gets t = +6 or -6 by its mean.
 void berekentoetswaarden(tuitkomst& u, int32_t n, int32_t vorm, const ttoetsparameters& t);
 
 // What one shown step did.
@@ -92,12 +94,19 @@ public:
     tsamplingstap toonuitvoer(bool snel, bool bezig);
     // The keys of every sample again after a change of statistic.
     void herkey();
+    // The test keys from an expected range on: the extremes start at
+    // onder..boven and take in every sample's key. `herbereken` first
+    // computes the test values again, in the same pass.
+    void toetsherkey(ext onder, ext boven, bool herbereken = false);
+    // Every sample's test values again after a change of hypothesis.
+    void herbereken();
     // Samples in stock, not yet shown.
     int32_t beschikbaar() const { return static_cast<int32_t>(voorraad.size()) - volgnummer; }
 
 private:
     tsortlist steekproef_;
     void bijextremen(ext v);
+    void zetsleutels(bool herbereken = false);
 };
 
 // The samples a fast tick shows: one, and one more for every tenth of a

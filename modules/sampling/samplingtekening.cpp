@@ -519,23 +519,33 @@ void tekensample(TBitmap& b, const tsamplingindeling& populatie, const tsamplebe
     if (s.extra) {
         tekenmarkeringen(c, s.markeringen, *s.sample, ind);
         if (s.boxplot && s.vorm != vormproporties && !w.empty()) {
-            // Whiskers from minimum to maximum, the box over the quartiles.
-            const int32_t y = ind.hoogte - 11;
-            c.Pen.Color = clRed;
             c.Pen.Width = 2;
-            c.MoveTo(ind.kolom(s.sample->minimum), y);
-            c.LineTo(ind.kolom(s.sample->kwartiel1), y);
-            c.MoveTo(ind.kolom(s.sample->kwartiel3), y);
-            c.LineTo(ind.kolom(s.sample->maximum), y);
-            c.Brush.Style = bsClear;
-            c.Rectangle(ind.kolom(s.sample->kwartiel1), y - 4, ind.kolom(s.sample->kwartiel3), y + 5);
-            c.MoveTo(ind.kolom(s.sample->mediaan), y - 4);
-            c.LineTo(ind.kolom(s.sample->mediaan), y + 5);
-            c.Brush.Style = bsSolid;
+            tekenboxplot(c, ind.hoogte - 11, ind.nulpunt, ind.schaal, s.sample->minimum, s.sample->kwartiel1,
+                         s.sample->mediaan, s.sample->kwartiel3, s.sample->maximum, clRed);
             c.Pen.Width = 1;
-            c.Pen.Color = clBlack;
         }
     }
+}
+
+void tekenboxplot(TCanvas& c, int32_t rij, ext nulpunt, ext schaal, ext minimum, ext kwartiel1, ext mediaan,
+                  ext kwartiel3, ext maximum, TColor kleur)
+{
+    // The whiskers reach the extremes: no value is drawn as an outlier.
+    const auto x = [&](ext v) { return begrensint(v * schaal + nulpunt); };
+    const int32_t r = rij;
+    c.Pen.Color = kleur;
+    c.MoveTo(x(minimum), r - 5);
+    c.LineTo(x(minimum), r + 5);
+    c.MoveTo(x(minimum), r);
+    c.LineTo(x(kwartiel1), r);
+    tekenrechthoek(x(kwartiel1), r - 10, x(kwartiel3), r + 10, c);
+    c.MoveTo(x(mediaan), r - 10);
+    c.LineTo(x(mediaan), r + 10);
+    c.MoveTo(x(maximum), r);
+    c.LineTo(x(kwartiel3), r);
+    c.MoveTo(x(maximum), r - 5);
+    c.LineTo(x(maximum), r + 5);
+    c.Pen.Color = clBlack;
 }
 
 void tekenvallendestip(TCanvas& c, int32_t x, int32_t y, TColor kleur) { sampstip(c, x, y, kleur); }
@@ -722,10 +732,10 @@ void sampeigenas(TCanvas& c, tsamplingindeling& ind, const tverdelingsbeeld& v, 
     const tsamplingrun& r = *v.run;
     ext lo = r.minwaarde, hi = r.maxwaarde;
     // Before any sample the test statistic's expected range, as it stands.
-    const bool verwacht = v.toetsverdeling && r.voorraad.empty();
+    const bool verwacht = r.voorraad.empty() && v.bovengrens > v.ondergrens;
     if (!bruikbaar(lo) || !bruikbaar(hi) || verwacht) {
-        lo = v.toetsverdeling ? v.ondergrens : 0;
-        hi = v.toetsverdeling ? v.bovengrens : 1;
+        lo = verwacht ? v.ondergrens : 0;
+        hi = verwacht ? v.bovengrens : 1;
     }
     ext asmin = 0, asmax = 1, kb = 1;
     if (r.keuze.vorm == vormproporties && !v.toetsverdeling) {

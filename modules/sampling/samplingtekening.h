@@ -79,6 +79,10 @@ struct tsamplebeeld {
 // dots (xpos, ypos) of the sample's observations.
 void tekensample(TBitmap& b, const tsamplingindeling& populatie, const tsamplebeeld& s,
                  tsamplingindeling& ind);
+// A horizontal box plot centred on row `rij`, value v at column
+// Round(v * schaal + nulpunt), in the pen width the caller set.
+void tekenboxplot(TCanvas& c, int32_t rij, ext nulpunt, ext schaal, ext minimum, ext kwartiel1, ext mediaan,
+                  ext kwartiel3, ext maximum, TColor kleur);
 // The falling observation drawn over the composed picture.
 void tekenvallendestip(TCanvas& c, int32_t x, int32_t y, TColor kleur);
 
@@ -123,9 +127,10 @@ class tverdeling;
 struct tverdelingsbeeld {
     const tsamplingrun* run = nullptr;
     // Set: the picture of the test statistic, on an own axis with this
-    // distribution's curve; before any sample the axis spans its expected range.
+    // distribution's curve.
     const tverdeling* toetsverdeling = nullptr;
-    ext ondergrens = -4, bovengrens = 4;
+    // Before any sample an own axis spans the statistic's expected range.
+    ext ondergrens = 0, bovengrens = 1;
     bool histogram = false;
     bool inzoomen = false;
     bool normalebenadering = false;

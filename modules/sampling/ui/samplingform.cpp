@@ -29,6 +29,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/sampling/distsampling.h"
+#include "modules/sampling/samplingtoets.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
@@ -103,6 +104,31 @@ QGroupBox* sfrijen(QWidget* ouder, const QString& titel, const std::vector<std::
 
 QString sfq(const std::string& s) { return QString::fromStdString(s); }
 
+QPushButton* sfschakelknop(QWidget* ouder, const char* naam, const char* tekst)
+{
+    auto* b = new QPushButton(QString::fromUtf8(tekst), ouder);
+    b->setObjectName(QString::fromLatin1(naam));
+    return b;
+}
+
+void sfhoudplaats(QWidget* w)
+{
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
+// A band of the window: its group, its picture and its figures, in the
+// columns of the bands above so the pictures share their width.
+QGridLayout* sfbandrooster(QWidget* band)
+{
+    auto* r = new QGridLayout(band);
+    r->setContentsMargins(0, 0, 0, 0);
+    r->setHorizontalSpacing(6);
+    r->setColumnStretch(1, 1);
+    return r;
+}
+
 // "%2.2f" and the like: fixed decimals, empty for a missing value.
 QString sfgetal(int decimalen, ext x, bool leegbijontbrekend = true)
 {
@@ -133,6 +159,19 @@ TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
     maakpopulatie(this, rooster);
     maaksteekproef(this, rooster);
     maakverdeling(this, rooster);
+    toetsverdeling_ = toetsverdelingvan(toetsz, false, 6);
+    schuif1_.waarde = 5;
+    schuif2_.waarde = 35;
+    for (tbestandsdialoog* d : {&OpenDialog1, &SaveDialog1}) {
+        d->standaardextensie = "SAMPLE";
+        d->filter = "*.SAMPLE|*.SAMPLE";
+    }
+    OpenDialog1.naam = "OpenDialog1";
+    OpenDialog1.soort = tbestandsdialoog::openen;
+    OpenDialog1.bestandmoetbestaan = true;
+    SaveDialog1.naam = "SaveDialog1";
+    SaveDialog1.soort = tbestandsdialoog::opslaan;
+    SaveDialog1.vraagoverschrijven = true;
 
     Timer2.zetaan(false);
     Timer3.zetaan(false);
@@ -190,6 +229,11 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
     v->addWidget(Notebook1);
     v->addStretch(1);
+    Button4 = sfschakelknop(groep, "Button4", "Verberg populatie");
+    v->addWidget(Button4);
+    // Hidden controls keep their place, so the pictures keep their scale.
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, Notebook1})
+        sfhoudplaats(w);
 
     auto pagina = [this](std::vector<std::pair<QString, QWidget*>> rijen) {
         auto* p = new QWidget(Notebook1);
@@ -264,6 +308,7 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     PaintBox1 = new tgrafiekvlak(ouder);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    sfhoudplaats(PaintBox1);
     rooster->addWidget(PaintBox1, 0, 1);
 
     auto* rechts = new QWidget(ouder);
@@ -271,15 +316,21 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     auto* balk = new QGridLayout;
+    auto* b0 = new QHBoxLayout;
     auto* b1 = new QHBoxLayout;
     auto* b2 = new QHBoxLayout;
+    BitBtn9 = sfknop(rechts, b0, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton);
+    BitBtn10 = sfknop(rechts, b0, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton);
+    BitBtn4 = sfknop(rechts, b0, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
+                     QStyle::SP_FileDialogContentsView);
     SpeedButton4 = sfknop(rechts, b1, "SpeedButton4", "Wissen", "Verwijder tot nog toe behaalde resultaten",
                           QStyle::SP_TrashIcon);
     editorbutton = sfknop(rechts, b1, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
     infobutton = sfknop(rechts, b2, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
     okbtn = sfknop(rechts, b2, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
-    balk->addLayout(b1, 0, 0);
-    balk->addLayout(b2, 1, 0);
+    balk->addLayout(b0, 0, 0);
+    balk->addLayout(b1, 1, 0);
+    balk->addLayout(b2, 2, 0);
     rv->addLayout(balk);
     auto* toon = new QGroupBox(QStringLiteral("Toon"), rechts);
     toon->setObjectName(QStringLiteral("LMDGroupBox3"));
@@ -327,11 +378,14 @@ void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
     nummer->addWidget(Label42);
     g->addLayout(nummer, 4, 0, 1, 2);
     g->setRowStretch(5, 1);
+    Button5 = sfschakelknop(groep, "Button5", "Verberg steekproef");
+    g->addWidget(Button5, 6, 0, 1, 2);
     rooster->addWidget(groep, 1, 0);
 
     PaintBox2 = new tgrafiekvlak(ouder);
     PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
     PaintBox2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    sfhoudplaats(PaintBox2);
     rooster->addWidget(PaintBox2, 1, 1);
 
     Notebook4 = new QStackedWidget(ouder);
@@ -364,8 +418,14 @@ void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
     rooster->addWidget(Notebook4, 1, 2, Qt::AlignTop);
 }
 
-void TsamplingForm::maakverdeling(QWidget* ouder, QGridLayout* rooster)
+void TsamplingForm::maakverdeling(QWidget* venster, QGridLayout* buiten)
 {
+    Notebook2 = new QStackedWidget(venster);
+    Notebook2->setObjectName(QStringLiteral("Notebook2"));
+    buiten->addWidget(Notebook2, 2, 0, 1, 3);
+    auto* ouder = new QWidget(Notebook2);
+    auto* rooster = sfbandrooster(ouder);
+    Notebook2->addWidget(ouder);
     auto* groep = new QGroupBox(QStringLiteral("Verdeling van"), ouder);
     groep->setObjectName(QStringLiteral("verdelinggroep"));
     groep->setFixedWidth(sfgroepbreedte);
@@ -386,16 +446,21 @@ void TsamplingForm::maakverdeling(QWidget* ouder, QGridLayout* rooster)
     LMDCheckBox1->setObjectName(QStringLiteral("LMDCheckBox1"));
     CheckBox5 = new QCheckBox(QStringLiteral("Intervalschuiven"), groep);
     CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ComboBox2, ComboBox5, histogram, CheckBox1, LMDCheckBox1, CheckBox5})
+    Button1 = new QPushButton(QStringLiteral("Toetsen"), groep);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox2, ComboBox5, Button1, histogram, CheckBox1,
+                                                      LMDCheckBox1, CheckBox5})
         v->addWidget(w);
     v->addStretch(1);
-    rooster->addWidget(groep, 2, 0);
+    Button6 = sfschakelknop(groep, "Button6", "Verberg verdeling");
+    v->addWidget(Button6);
+    rooster->addWidget(groep, 0, 0);
 
     PaintBox3 = new tgrafiekvlak(ouder);
     PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
     PaintBox3->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    rooster->addWidget(PaintBox3, 2, 1);
+    sfhoudplaats(PaintBox3);
+    rooster->addWidget(PaintBox3, 0, 1);
 
     for (QLabel** l : {&Label66, &Label38, &Label39, &Label40, &Label41, &Label43, &Label60, &Label62, &Label48})
         *l = sflabel(ouder, "");
@@ -416,7 +481,85 @@ void TsamplingForm::maakverdeling(QWidget* ouder, QGridLayout* rooster)
                             {QStringLiteral("Mediaan"), Label48}});
     LMDGroupBox7->setObjectName(QStringLiteral("LMDGroupBox7"));
     LMDGroupBox7->setFixedWidth(sfgroepbreedte);
-    rooster->addWidget(LMDGroupBox7, 2, 2, Qt::AlignTop);
+    rooster->addWidget(LMDGroupBox7, 0, 2, Qt::AlignTop);
+
+    auto* toetsen = new QWidget(Notebook2);
+    maaktoetspagina(toetsen, sfbandrooster(toetsen));
+    Notebook2->addWidget(toetsen);
+}
+
+void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
+{
+    auto* groep = new QGroupBox(QStringLiteral("Toetsen"), ouder);
+    groep->setObjectName(QStringLiteral("toetsgroep"));
+    groep->setFixedWidth(sfgroepbreedte);
+    auto* v = new QVBoxLayout(groep);
+    ComboBox3 = new QComboBox(groep);
+    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+    ComboBox3->addItems({QStringLiteral("Z-test"), QStringLiteral("T-test"), QStringLiteral("Chi-kwadraat")});
+    ComboBox4 = new QComboBox(groep);
+    ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
+    ComboBox4->addItem(QStringLiteral("Z-test"));
+    v->addWidget(ComboBox3);
+    v->addWidget(ComboBox4);
+    Notebook3 = new QStackedWidget(groep);
+    Notebook3->setObjectName(QStringLiteral("Notebook3"));
+    Notebook3->setMinimumHeight(110);
+    // A formula display with its hypothesis edits laid on it.
+    auto formule = [this](const char* naam) {
+        auto* vlak = new tgrafiekvlak(Notebook3);
+        vlak->setObjectName(QString::fromLatin1(naam));
+        Notebook3->addWidget(vlak);
+        return vlak;
+    };
+    PaintBox10 = formule("PaintBox10");
+    PaintBox6 = formule("PaintBox6");
+    PaintBox7 = formule("PaintBox7");
+    PaintBox8 = formule("PaintBox8");
+    RVSpinEdit2 = sfspin(PaintBox10, "RVSpinEdit2", 0, 1000, 0.1L, false);
+    RVSpinEdit3 = sfspin(PaintBox10, "RVSpinEdit3", -1000, 1000, 0.1L, false);
+    RVSpinEdit4 = sfspin(PaintBox6, "RVSpinEdit4", -1000, 1000, 0.1L, false);
+    RVSpinEdit6 = sfspin(PaintBox7, "RVSpinEdit6", 0, 1000, 0.1L, false);
+    RVSpinEdit1 = sfspin(PaintBox8, "RVSpinEdit1", 0, 1, 0.01L, false);
+    for (TRVSpinEdit* e : {RVSpinEdit2, RVSpinEdit3, RVSpinEdit4, RVSpinEdit6, RVSpinEdit1})
+        e->setFixedWidth(70);
+    v->addWidget(Notebook3);
+    CheckBox6 = new QCheckBox(QStringLiteral("Intervalschuiven"), groep);
+    CheckBox6->setObjectName(QStringLiteral("CheckBox6"));
+    v->addWidget(CheckBox6);
+    v->addStretch(1);
+    Button2 = new QPushButton(QStringLiteral("Verdelingen"), groep);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    v->addWidget(Button2);
+    rooster->addWidget(groep, 0, 0);
+
+    PaintBox11 = new tgrafiekvlak(ouder);
+    PaintBox11->setObjectName(QStringLiteral("PaintBox11"));
+    PaintBox11->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    rooster->addWidget(PaintBox11, 0, 1);
+
+    QLabel** labels[] = {&Label71, &Label53, &Label54, &Label67, &Label68, &Label69, &Label73, &Label75, &Label77};
+    const char* namen[] = {"Label71", "Label53", "Label54", "Label67", "Label68",
+                           "Label69", "Label73", "Label75", "Label77"};
+    for (size_t i = 0; i < std::size(labels); ++i)
+        *labels[i] = sflabel(ouder, namen[i]);
+    LMDGroupBox9 = sfrijen(ouder, QStringLiteral("Kentallen z-test"),
+                           {{QStringLiteral("Aantal"), Label71},
+                            {QStringLiteral("Gemiddelde"), Label53},
+                            {QStringLiteral("Standaarddeviatie"), Label54},
+                            {QStringLiteral("Variantie"), Label67},
+                            {QStringLiteral("Scheefheid"), Label68},
+                            {QStringLiteral("Kwartielafstand"), Label69},
+                            {QStringLiteral("Minimum"), Label73},
+                            {QStringLiteral("Maximum"), Label75},
+                            {QStringLiteral("Mediaan"), Label77}});
+    LMDGroupBox9->setObjectName(QStringLiteral("LMDGroupBox9"));
+    LMDGroupBox9->setFixedWidth(sfgroepbreedte);
+    Label78 = new QLabel(LMDGroupBox9);
+    Label78->setObjectName(QStringLiteral("Label78"));
+    Label78->setWordWrap(true);
+    static_cast<QGridLayout*>(LMDGroupBox9->layout())->addWidget(Label78, 9, 0, 1, 2);
+    rooster->addWidget(LMDGroupBox9, 0, 2, Qt::AlignTop);
 }
 
 void TsamplingForm::verbind()
@@ -438,12 +581,7 @@ void TsamplingForm::verbind()
     connect(ComboBox5, &QComboBox::currentIndexChanged, this, statistiek);
     for (TRVSpinEdit* s : {gemnormaal, sprnormaal, vangeheel, totgeheel, vanreal, totreal, lambda})
         connect(s, &TRVSpinEdit::valueChanged, this, [this] { lambdaChange(); });
-    connect(RVSpinEdit5, &TRVSpinEdit::valueChanged, this, [this] {
-        if (!wijzigingactief_)
-            return;
-        doc().omvang1 = static_cast<int32_t>(std::nearbyint(RVSpinEdit5->Value()));
-        schoonmaken();
-    });
+    connect(RVSpinEdit5, &TRVSpinEdit::valueChanged, this, [this] { RVSpinEdit5Change(); });
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     for (QRadioButton* r : {RadioButton1, RadioButton2})
         connect(r, &QRadioButton::toggled, this, [this](bool aan) {
@@ -453,12 +591,7 @@ void TsamplingForm::verbind()
             }
         });
     connect(histogram, &QCheckBox::toggled, this, [this] { histogramChange(); });
-    connect(Histogramsample, &QCheckBox::toggled, this, [this] {
-        if (!wijzigingactief_)
-            return;
-        doc().toonhistsample = Histogramsample->isChecked();
-        tekensamplebeeld(true);
-    });
+    connect(Histogramsample, &QCheckBox::toggled, this, [this] { HistogramsampleClick(); });
     connect(boxplot, &QCheckBox::toggled, this, [this] { tekensamplebeeld(true); });
     for (QCheckBox* c : {CheckBox1, LMDCheckBox1, CheckBox5})
         connect(c, &QCheckBox::toggled, this, [this] {
@@ -521,19 +654,20 @@ void TsamplingForm::verbind()
         tekenpopulatiebeeld();
         PaintBox1->update();
     };
-    PaintBox3->OnMouseDown = [this](QMouseEvent* e) { sleepschuif(e, 0); };
-    PaintBox3->OnMouseMove = [this](QMouseEvent* e) { sleepschuif(e, 1); };
-    PaintBox3->OnMouseUp = [this](QMouseEvent* e) { sleepschuif(e, 2); };
+    PaintBox3->OnMouseDown = [this](QMouseEvent* e) { sleepschuif(e, 0, false); };
+    PaintBox3->OnMouseMove = [this](QMouseEvent* e) { sleepschuif(e, 1, false); };
+    PaintBox3->OnMouseUp = [this](QMouseEvent* e) { sleepschuif(e, 2, false); };
+    verbindtoetspagina();
 }
 
-void TsamplingForm::sleepschuif(QMouseEvent* e, int soort)
+void TsamplingForm::sleepschuif(QMouseEvent* e, int soort, bool toets)
 {
-    if (!CheckBox5->isChecked())
+    if (!(toets ? CheckBox6 : CheckBox5)->isChecked())
         return;
     const int x = e->position().toPoint().x();
+    t_schuif* links = toets ? &schuif1_ : &schuif4_;
+    t_schuif* rechts = toets ? &schuif2_ : &schuif3_;
     if (soort == 0) {
-        t_schuif* links = &schuif4_;
-        t_schuif* rechts = &schuif3_;
         sleep_ = std::abs(x - links->pixelpositie) < schuifvangst   ? links
                  : std::abs(x - rechts->pixelpositie) < schuifvangst ? rechts
                                                                       : nullptr;
@@ -542,12 +676,12 @@ void TsamplingForm::sleepschuif(QMouseEvent* e, int soort)
     } else if (sleep_) {
         if (x == sleep_->pixelpositie)
             return;
-        sleep_->waarde = indverd_.waardevan(x);
+        sleep_->waarde = (toets ? indtoets_ : indverd_).waardevan(x);
         tekenverdelingsbeeld();
     } else {
-        const bool dicht = std::abs(x - schuif3_.pixelpositie) < schuifvangst ||
-                           std::abs(x - schuif4_.pixelpositie) < schuifvangst;
-        PaintBox3->setCursor(dicht ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        const bool dicht = std::abs(x - links->pixelpositie) < schuifvangst ||
+                           std::abs(x - rechts->pixelpositie) < schuifvangst;
+        (toets ? PaintBox11 : PaintBox3)->setCursor(dicht ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 }
 
@@ -557,6 +691,7 @@ void TsamplingForm::prepareform()
 {
     doc();
     Button3->setVisible(!actiefprofiel || actiefprofiel->selbol_sampling1000);
+    Button1->setVisible(!actiefprofiel || actiefprofiel->selbol_samplingtesten);
     editorbutton->setVisible(opdrachtkoppeling() != nullptr);
     const int32_t turbo = actiefprofiel && actiefprofiel->selbol_turbo_sampling > 0
                               ? actiefprofiel->selbol_turbo_sampling
@@ -568,7 +703,10 @@ void TsamplingForm::prepareform()
     klaar_ = true;
     tekenlabels(false);
     tekenlabelssample(false);
+    tekenlabelstest(false);
     aanpassenpagina();
+    if (optoetspagina())
+        toetspaginaopzetten();
 }
 
 void TsamplingForm::setform()
@@ -578,8 +716,15 @@ void TsamplingForm::setform()
     ComboBox1->setCurrentIndex(std::clamp<int32_t>(d.populatie, 0, aantalvormen - 1));
     ComboBox2->setCurrentIndex(std::clamp<int32_t>(d.statistiek, 0, ComboBox2->count() - 1));
     ComboBox5->setCurrentIndex(std::clamp<int32_t>(d.proportieofaantal, 0, 1));
+    ComboBox3->setCurrentIndex(std::clamp<int32_t>(d.toets, 0, ComboBox3->count() - 1));
+    ComboBox4->setCurrentIndex(std::clamp<int32_t>(d.toetsprop, 0, ComboBox4->count() - 1));
     TrackBar1->setValue(static_cast<int>(std::nearbyint(d.proportie1 * 100)));
     RVSpinEdit5->setValue(d.omvang1);
+    RVSpinEdit2->setValue(d.sigmaztoets);
+    RVSpinEdit3->setValue(d.mu0ztoets);
+    RVSpinEdit4->setValue(d.mu0ttoets);
+    RVSpinEdit6->setValue(d.sigma0chi);
+    RVSpinEdit1->setValue(d.p0bintoets);
     gemnormaal->setValue(d.gemnormaal);
     sprnormaal->setValue(d.sprnormaal);
     lambda->setValue(d.lambda);
@@ -594,6 +739,8 @@ void TsamplingForm::setform()
     mediaan->setChecked(d.toonmediaan);
     CheckBox1->setChecked(d.normalebenadering);
     CheckBox5->setChecked(d.intervalschuiven);
+    CheckBox6->setChecked(d.intervalschuiven2);
+    Notebook2->setCurrentIndex(d.paginatoets ? 1 : 0);
     switch (d.spreidingsmarker) {
     case 1: LMDRadioButton1->setChecked(true); break;
     case 2: LMDRadioButton2->setChecked(true); break;
@@ -604,6 +751,9 @@ void TsamplingForm::setform()
     LMDCheckBox1->setChecked(!d.nietinzoomen);
     wijzigingactief_ = true;
     Notebook1->setVisible(d.toonpopulatie);
+    populatietonen();
+    sampletonen();
+    samplestonen();
 }
 
 void TsamplingForm::getform()
@@ -612,8 +762,15 @@ void TsamplingForm::getform()
     d.populatie = ComboBox1->currentIndex();
     d.statistiek = ComboBox2->currentIndex();
     d.proportieofaantal = ComboBox5->currentIndex();
+    d.toets = ComboBox3->currentIndex();
+    d.toetsprop = ComboBox4->currentIndex();
     d.proportie1 = TrackBar1->value() / 100.0L;
     d.omvang1 = static_cast<int32_t>(std::nearbyint(RVSpinEdit5->Value()));
+    d.sigmaztoets = RVSpinEdit2->Value();
+    d.mu0ztoets = RVSpinEdit3->Value();
+    d.mu0ttoets = RVSpinEdit4->Value();
+    d.sigma0chi = RVSpinEdit6->Value();
+    d.p0bintoets = RVSpinEdit1->Value();
     d.gemnormaal = gemnormaal->Value();
     d.sprnormaal = sprnormaal->Value();
     d.lambda = lambda->Value();
@@ -627,6 +784,8 @@ void TsamplingForm::getform()
     d.toonmediaan = mediaan->isChecked();
     d.normalebenadering = CheckBox1->isChecked();
     d.intervalschuiven = CheckBox5->isChecked();
+    d.intervalschuiven2 = CheckBox6->isChecked();
+    d.paginatoets = optoetspagina();
     const tmarkeringen m = markeringen();
     if (m.spreiding != 0)
         d.spreidingsmarker = m.spreiding;
@@ -669,13 +828,21 @@ void TsamplingForm::aanpassenpagina()
     const bool janee = vorm == vormproporties;
     boxplot->setVisible(!janee);
     Notebook4->setCurrentIndex(janee ? 1 : 0);
-    if (janee) {
+    if (janee && !optoetspagina()) {
         schuif4_.waarde = ComboBox5->currentIndex() == 1 ? 1 : 0;
         schuif3_.waarde = ComboBox5->currentIndex() == 1 ? RVSpinEdit5->Value() - 1 : 1;
     }
+    // The test's own places: the defaults of the other pages lie off its axis.
+    if (optoetspagina())
+        schuivenbepalen();
     Notebook1->setCurrentIndex(std::min<int32_t>(vorm, 5));
+    paginabepalen();
     ComboBox2->setVisible(!janee);
+    ComboBox3->setVisible(!janee);
+    ComboBox4->setVisible(janee);
     ComboBox5->setVisible(janee);
+    verdelingaanpassen();
+    zettoetstitel();
     doc().populatie = vorm;
     run.rooster.vul(vorm, doc());
     vullabels();
@@ -713,6 +880,7 @@ void TsamplingForm::schoonmaken()
     schuif3_.schuifgeplaatst = schuif4_.schuifgeplaatst = false;
     tekenlabels(false);
     tekenlabelssample(false);
+    tekenlabelstest(false);
     Label42->setVisible(false);
     Label44->setVisible(false);
     histogram->setEnabled(true);
@@ -743,11 +911,21 @@ void TsamplingForm::ComboBox1Change()
 
 void TsamplingForm::ComboBox2Change()
 {
+    if (optoetspagina()) {
+        // The yes/no test choice: the test keys again.
+        doc().toetsprop = ComboBox4->currentIndex();
+        verdelingaanpassen();
+        grenzenbepalen();
+        tekenentest();
+        tekenlabelstest(true);
+        return;
+    }
     doc().statistiek = ComboBox2->currentIndex();
     doc().proportieofaantal = ComboBox5->currentIndex();
     schuif3_.schuifgeplaatst = schuif4_.schuifgeplaatst = false;
     zetgroeptitel();
     run.keuze.vorm = ComboBox1->currentIndex();
+    run.keuze.toetspagina = false;
     run.keuze.statistiek = ComboBox2->currentIndex();
     run.keuze.proportieofaantal = ComboBox5->currentIndex();
     run.herkey();
@@ -855,7 +1033,14 @@ void TsamplingForm::tekensamplebeeld(bool extra, bool herbereken)
 
 void TsamplingForm::tekenverdelingsbeeld()
 {
+    if (optoetspagina()) {
+        tekenentest();
+        return;
+    }
+    verwachtbereikbepalen();
     tverdelingsbeeld v;
+    v.ondergrens = ondergrens_;
+    v.bovengrens = bovengrens_;
     v.run = &run;
     v.histogram = histogram->isChecked();
     v.inzoomen = LMDCheckBox1->isChecked();

@@ -8,9 +8,12 @@
 
 #include "core/loper.h"
 #include "core/schuiven.h"
+#include "core/verdeling.h"
 #include "modules/sampling/populatie.h"
 #include "modules/sampling/samplingrun.h"
+#include "modules/sampling/samplingformules.h"
 #include "modules/sampling/samplingtekening.h"
+#include "output/ui/bestandsdialogen.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
 
@@ -74,6 +77,41 @@ public:
     // The statistics groups: filled, or ".." in every value.
     void tekenlabels(bool toon);
     void tekenlabelssample(bool toon);
+    void tekenlabelstest(bool toon);
+
+    // The test page.
+    void Button1Click();  // "Toetsen"
+    void Button2Click();  // "Verdelingen"
+    void ComboBox3Change();
+    void RVSpinEdit2Change();  // sigma or mu0 of the z-test
+    void RVSpinEdit4Change();  // mu0 of the t-test
+    void RVSpinEdit6Change();  // sigma0 of the chi-square test
+    void RVSpinEdit1Change();  // p0 of the yes/no test
+    void RVSpinEdit5Change();  // "Omvang"
+    void HistogramsampleClick();
+    bool optoetspagina() const;
+    const tverdeling& toetsverdeling() const { return toetsverdeling_; }
+    ext ondergrens() const { return ondergrens_; }
+    ext bovengrens() const { return bovengrens_; }
+    const t_schuif& toetsschuiflinks() const { return schuif1_; }
+    const t_schuif& toetsschuifrechts() const { return schuif2_; }
+    const tsamplingindeling& toetsindeling() const { return indtoets_; }
+    // The formula display now on the test page, as laid out.
+    tformule huidigeformule() const;
+
+    // Show and hide the three pictures.
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void populatietonen();
+    void sampletonen();
+    void samplestonen();
+
+    // The tool bar: open, save, the window's picture.
+    void BitBtn9Click();
+    void BitBtn10Click();
+    void BitBtn4Click();
+    tbestandsdialoog OpenDialog1, SaveDialog1;
 
     // Controls.
     QComboBox* ComboBox1 = nullptr;
@@ -109,6 +147,20 @@ public:
     QLabel *Label66 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr, *Label41 = nullptr,
            *Label43 = nullptr, *Label60 = nullptr, *Label62 = nullptr, *Label48 = nullptr;
     tgrafiekvlak* PaintBox3 = nullptr;
+    QPushButton *Button4 = nullptr, *Button5 = nullptr, *Button6 = nullptr;
+    QToolButton *BitBtn9 = nullptr, *BitBtn10 = nullptr, *BitBtn4 = nullptr;
+    QStackedWidget* Notebook2 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr;
+    QComboBox *ComboBox3 = nullptr, *ComboBox4 = nullptr;
+    QStackedWidget* Notebook3 = nullptr;
+    tgrafiekvlak *PaintBox10 = nullptr, *PaintBox6 = nullptr, *PaintBox7 = nullptr, *PaintBox8 = nullptr;
+    TRVSpinEdit *RVSpinEdit2 = nullptr, *RVSpinEdit3 = nullptr, *RVSpinEdit4 = nullptr, *RVSpinEdit6 = nullptr,
+                *RVSpinEdit1 = nullptr;
+    QCheckBox* CheckBox6 = nullptr;
+    QGroupBox* LMDGroupBox9 = nullptr;
+    QLabel *Label71 = nullptr, *Label53 = nullptr, *Label54 = nullptr, *Label67 = nullptr, *Label68 = nullptr,
+           *Label69 = nullptr, *Label73 = nullptr, *Label75 = nullptr, *Label77 = nullptr, *Label78 = nullptr;
+    tgrafiekvlak* PaintBox11 = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -117,6 +169,22 @@ private:
     void maakpopulatie(QWidget* ouder, class QGridLayout* rooster);
     void maaksteekproef(QWidget* ouder, class QGridLayout* rooster);
     void maakverdeling(QWidget* ouder, class QGridLayout* rooster);
+    void maaktoetspagina(QWidget* ouder, class QGridLayout* rooster);
+    void verbindtoetspagina();
+    void toetspaginaopzetten();
+    void zettoetstitel();
+    void paginabepalen();
+    void verdelingaanpassen();
+    void schuivenbepalen();
+    void verwachtbereikbepalen();
+    void grenzenbepalen();
+    void verschuiftest();
+    void tekenentest();
+    void tekenformules();
+    void zettoetsparameters();
+    bool toetshistogram() const;
+    tsamplingindeling& verdelingsind();
+    tgrafiekvlak* verdelingsvlak();
     void verbind();
     bool voorbereiden();
     void volgendestap();
@@ -131,10 +199,13 @@ private:
     void tekensamplebeeld(bool extra, bool herbereken = true);
     void tekenverdelingsbeeld();
     void vullabels();
-    void sleepschuif(QMouseEvent* e, int soort);
+    void sleepschuif(QMouseEvent* e, int soort, bool toets);
 
-    TBitmap bitmap1_, bitmap2_, bitmap3_;
-    tsamplingindeling indpop_, indsample_, indverd_;
+    TBitmap bitmap1_, bitmap2_, bitmap3_, bitmap4_, bitmap5_;
+    tsamplingindeling indpop_, indsample_, indverd_, indtoets_;
+    tverdeling toetsverdeling_;
+    ext ondergrens_ = -3, bovengrens_ = 3;
+    t_schuif schuif1_, schuif2_;
     tparametrischbeeld figuren_;
     tvalanimatie animatie_;
     t_schuif schuif3_, schuif4_;

@@ -34,15 +34,11 @@ bool TsamplingForm::voorbereiden()
     }
     run.populatie = p;
     run.keuze.vorm = p.vorm;
-    run.keuze.toetspagina = false;
+    run.keuze.toetspagina = optoetspagina();
+    run.keuze.toets = ComboBox3->currentIndex();
     run.keuze.statistiek = ComboBox2->currentIndex();
     run.keuze.proportieofaantal = ComboBox5->currentIndex();
-    const tdistsampling& d = doc();
-    run.toets.mu0z = d.mu0ztoets;
-    run.toets.sigmaz = d.sigmaztoets;
-    run.toets.mu0t = d.mu0ttoets;
-    run.toets.sigma0chi = d.sigma0chi;
-    run.toets.p0 = d.p0bintoets;
+    zettoetsparameters();
     Timer2.zetinterval(std::max(1, 10000 / omvang));
     zetinvoer(false);
     Label42->clear();
@@ -51,6 +47,9 @@ bool TsamplingForm::voorbereiden()
     if (waarde > 1000 || (waarde > 20 && p.vorm == vormproporties))
         Histogramsample->setChecked(true);
     run.begin(omvang);
+    // The test page's range: the expected one, widened to the samples drawn.
+    if (optoetspagina())
+        grenzenbepalen();
     vorigetijd_ = loper.nu();
     return true;
 }
@@ -124,6 +123,8 @@ void TsamplingForm::toonuitvoer()
         Timer2.zetaan(false);
     }
     tekenlabels(true);
+    if (optoetspagina())
+        tekenlabelstest(true);
     tekenverdelingsbeeld();
 }
 
@@ -204,7 +205,7 @@ void TsamplingForm::Timer2Timer()
 void TsamplingForm::Timer3Timer()
 {
     tuitkomst* s = run.huidigesample;
-    if (!PaintBox3->isVisible())
+    if (!verdelingsvlak()->isVisible())
         animatie_.stap = 20;
     if (!s || animatie_.fase2()) {
         Timer2.zetaan(false);
@@ -220,10 +221,12 @@ void TsamplingForm::Timer3Timer()
     // A missing statistic has no place to fall to.
     if (!bruikbaar(s->waarde))
         return;
-    const int32_t doelrij = histogram->isChecked() ? indverd_.basis : s->ypos;
-    valx3_ = histogram->isChecked() ? indverd_.kolom(s->waarde) : s->xpos;
-    valy3_ = tvalanimatie::valrij2(animatie_.stap, indverd_.boven, doelrij);
-    PaintBox3->update();
+    const bool staven = optoetspagina() ? toetshistogram() : histogram->isChecked();
+    const tsamplingindeling& ind = verdelingsind();
+    const int32_t doelrij = staven ? ind.basis : s->ypos;
+    valx3_ = staven ? ind.kolom(s->waarde) : s->xpos;
+    valy3_ = tvalanimatie::valrij2(animatie_.stap, ind.boven, doelrij);
+    verdelingsvlak()->update();
 }
 
 void startsampling(const tmodulestart& module) { startvenster<TsamplingForm>(module); }

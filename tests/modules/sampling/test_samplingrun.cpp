@@ -154,7 +154,7 @@ TEST(samplingrun, toetswaarden)
     EXPECT_NEAR(u.ztoetswaarde, 0.2L / std::sqrt(0.21L / 25), 1e-15);
     t.p0 = 1;
     berekentoetswaarden(u, 25, vormproporties, t);
-    EXPECT_EQ(u.ztoetswaarde, 0);
+    EXPECT_EQ(u.ztoetswaarde, ontbrekend);
 }
 
 TEST(samplingrun, ontbrekendeStatistiekBlijftBuitenDeVerdeling)

@@ -105,3 +105,53 @@ TEST(Samplingschermen, EveryShapeAndATurbo)
     f.histogram->setChecked(true);
     sampling_bewaar(f, "sampling-histogram-janee-aantal.png");
 }
+
+TEST(Samplingschermen, ToetsenBoxplotEnVerbergen)
+{
+    if (sampling_schermmap().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261216);
+    samplingdoc.reset();
+    TsamplingForm f(nullptr, sampling_handtimers());
+    f.prepareform();
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(QApplication::primaryScreen()->availableGeometry().size());
+    f.show();
+    f.RVSpinEdit5->setValue(10);
+    f.boxplot->setChecked(true);
+    f.CheckBox6->setChecked(true);
+    f.Button1Click();
+    const char* namen[] = {"sampling-toets-z.png", "sampling-toets-t.png", "sampling-toets-chi.png"};
+    for (int toets = 0; toets < 3; ++toets) {
+        f.ComboBox3->setCurrentIndex(toets);
+        f.loper.SpeedButton0Click(0);
+        f.loper.startsimuleren();
+        for (int i = 0; i < 199; ++i) {
+            f.Timer2.zetaan(false);
+            f.Timer3.zetaan(false);
+            f.loper.onderbrbuttonClick();
+        }
+        f.loper.stopsimuleren();
+        sampling_bewaar(f, namen[toets]);
+    }
+    f.Button3Click();
+    f.loper.stopsimuleren();
+    sampling_bewaar(f, "sampling-toets-histogram.png");
+    f.Button5Click();
+    sampling_bewaar(f, "sampling-verberg-steekproef.png");
+    f.Button5Click();
+    f.Button2Click();
+    f.Button6Click();
+    sampling_bewaar(f, "sampling-verberg-verdeling.png");
+    f.Button6Click();
+    f.Button4Click();
+    sampling_bewaar(f, "sampling-verberg-populatie.png");
+    f.Button4Click();
+    f.ComboBox1->setCurrentIndex(vormproporties);
+    f.RVSpinEdit5->setValue(25);
+    f.Button1Click();
+    f.RVSpinEdit1->setValue(0.5L);
+    f.Button3Click();
+    f.loper.stopsimuleren();
+    sampling_bewaar(f, "sampling-toets-janee.png");
+}
