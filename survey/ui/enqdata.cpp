@@ -96,7 +96,11 @@ void dataopslaanalsjson(QWidget* ouder, tenquete& e)
         return;
     tbestandsdialoog& dlg = dialogform().jsonSaveDialog;
     dlg.FileName = exportbestandsnaam(e.data->bestandsnaam, "json");
-    if (!dlg.Execute(ouder) || !schrijfexportbestand(dlg.FileName, enqjsonexport(*e.data)))
+    const bool vroeg = dlg.vraagoverschrijven;
+    dlg.vraagoverschrijven = true;
+    const bool gekozen = dlg.Execute(ouder);
+    dlg.vraagoverschrijven = vroeg;
+    if (!gekozen || !schrijfexportbestand(dlg.FileName, enqjsonexport(*e.data)))
         return;
     TaalMessageDlg("Het bestand is als JSON bestand weggeschreven\r\n" +
                        QFileInfo(QString::fromStdString(dlg.FileName)).absoluteFilePath().toStdString(),
