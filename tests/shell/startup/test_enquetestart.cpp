@@ -11,7 +11,7 @@
 
 namespace {
 
-QByteArray enqstartfixture(const char* naam)
+QByteArray enquetefixture(const char* naam)
 {
     QFile f(QString(QBX_TESTDATA "/poll/") + naam);
     f.open(QIODevice::ReadOnly);
@@ -47,14 +47,14 @@ public:
 
 TEST_F(Enquetestart, AFileOrAnAddressBecomesTheCurrentSurvey)
 {
-    schrijf(start, "enquete.poll", enqstartfixture("versie-15.poll"));
+    schrijf(start, "enquete.poll", enquetefixture("versie-15.poll"));
     start_met({"enquete.poll"});
     ASSERT_TRUE(enq::huidigeenquete);
     EXPECT_EQ(enq::huidigeenquete->bestandsnaam, startmap + "enquete.poll");
     EXPECT_EQ(enq::huidigeenquete->webadres, "https://example.org/enquete/");
     EXPECT_TRUE(enquetebestand.empty());
 
-    server.antwoorden["/web.poll"] = tproefserver::antwoord(200, enqstartfixture("versie-13.poll"));
+    server.antwoorden["/web.poll"] = tproefserver::antwoord(200, enquetefixture("versie-13.poll"));
     start_met({server.adres("/web.poll")});
     ASSERT_TRUE(enq::huidigeenquete);
     EXPECT_EQ(enq::huidigeenquete->bestandsnaam, server.adres("/web.poll"));
@@ -62,7 +62,7 @@ TEST_F(Enquetestart, AFileOrAnAddressBecomesTheCurrentSurvey)
 
 TEST_F(Enquetestart, ADamagedFileSaysSoAndMakesNone)
 {
-    QByteArray kapot = enqstartfixture("versie-16.poll");
+    QByteArray kapot = enquetefixture("versie-16.poll");
     kapot.truncate(40);
     schrijf(start, "kapot.poll", kapot);
     start_met({"kapot.poll"});
