@@ -5,12 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
+#include "core/base/draden.h"
+#include "core/realsorteren.h"
 #include "core/specfun.h"
 
 namespace {
+
+// Fewer values than this are not worth a thread.
+constexpr size_t anovaverdeelgrens = 50000;
 
 // Rank sums by merging the groups' ascending runs: a run of equal values
 // across the groups gets the mean of the ranks it occupies.
@@ -219,21 +226,32 @@ tanovauitslag berekenanova(tanovainvoer invoer, bool levenemediaan)
     u.groepen.resize(k);
     invoer.namen.resize(k);
     std::vector<ext> kwadraten(k, 0);
-    int64_t N = 0;
-    for (size_t i = 0; i < k; ++i) {
+    size_t totaal = 0;
+    for (const std::vector<ext>& v : invoer.waarden)
+        totaal += v.size();
+    // Each group is cleaned, sorted and described on its own; large data
+    // sets spread the groups over the processors.
+    verdeelwerk(k, totaal >= anovaverdeelgrens, [&](size_t i) {
         std::vector<ext>& v = invoer.waarden[i];
         v.erase(std::remove_if(v.begin(), v.end(), [](ext x) { return !bruikbaar(x); }), v.end());
-        std::sort(v.begin(), v.end());
+        sorteerreals(v);
         tanovagroep& gr = u.groepen[i];
         gr.naam = std::move(invoer.namen[i]);
         gr.aantal = static_cast<int32_t>(v.size());
         if (v.empty())
-            continue;
-        ++u.gevuld;
-        N += gr.aantal;
+            return;
         tweepasgemiddelde(v, gr.som, gr.gemiddelde, kwadraten[i]);
         gr.spreiding = std::sqrt(kwadraten[i] / gr.aantal);
         gr.mediaan = (v[(v.size() - 1) / 2] + v[v.size() / 2]) / 2;
+    });
+    int64_t N = 0;
+    for (size_t i = 0; i < k; ++i) {
+        const std::vector<ext>& v = invoer.waarden[i];
+        const tanovagroep& gr = u.groepen[i];
+        if (v.empty())
+            continue;
+        ++u.gevuld;
+        N += gr.aantal;
         u.groottotaal += gr.som;
         u.minimum = u.minimum == ontbrekend ? v.front() : std::min(u.minimum, v.front());
         u.maximum = u.maximum == ontbrekend ? v.back() : std::max(u.maximum, v.back());
@@ -242,12 +260,9 @@ tanovauitslag berekenanova(tanovainvoer invoer, bool levenemediaan)
     u.gesorteerd = std::move(invoer.waarden);
 
     berekenvariantie(u, kwadraten);
-    std::vector<ext> centra(k, 0);
-    for (size_t i = 0; i < k; ++i)
-        centra[i] = levenemediaan ? u.groepen[i].mediaan : u.groepen[i].gemiddelde;
-    u.levene = levenetoets(u.gesorteerd, centra);
-    u.levene.mediaan = levenemediaan;
-    berekenkruskal(u);
+    // The comparisons need only the means: with many values they run beside
+    // Levene's test and the ranks, which need the sorted groups.
+    std::future<tposthocuitslag> posthoc;
     if (u.anovageldig) {
         std::vector<std::string> namen(k);
         std::vector<int32_t> aantallen(k);
@@ -257,7 +272,23 @@ tanovauitslag berekenanova(tanovainvoer invoer, bool levenemediaan)
             aantallen[i] = u.groepen[i].aantal;
             gemiddelden[i] = u.groepen[i].gemiddelde;
         }
-        u.posthoc = berekenposthoc(namen, aantallen, gemiddelden, u.msbinnen, u.dfbinnen);
+        auto vergelijk = [namen = std::move(namen), aantallen = std::move(aantallen),
+                          gemiddelden = std::move(gemiddelden), ms = u.msbinnen, df = u.dfbinnen] {
+            return berekenposthoc(namen, aantallen, gemiddelden, ms, df);
+        };
+        try {
+            posthoc = std::async(totaal >= anovaverdeelgrens ? std::launch::async : std::launch::deferred, vergelijk);
+        } catch (const std::system_error&) {
+            posthoc = std::async(std::launch::deferred, vergelijk);
+        }
     }
+    std::vector<ext> centra(k, 0);
+    for (size_t i = 0; i < k; ++i)
+        centra[i] = levenemediaan ? u.groepen[i].mediaan : u.groepen[i].gemiddelde;
+    u.levene = levenetoets(u.gesorteerd, centra);
+    u.levene.mediaan = levenemediaan;
+    berekenkruskal(u);
+    if (posthoc.valid())
+        u.posthoc = posthoc.get();
     return u;
 }

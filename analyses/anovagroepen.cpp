@@ -95,29 +95,47 @@ bool verzamelanova(const tsetup& s, const tindeling& groepering, const tvariabel
     invoer.waarden.resize(k);
     if (!groepering.variabele)
         return true;
-    // Each group's room first, then its values: growing a million values
-    // step by step costs more than the analysis itself.
+    // Each included record is placed in its group once; then every group
+    // gets its exact room and its values in record order. Growing a million
+    // values step by step costs more than the analysis itself.
+    static_assert(maxanovagroepen <= INT16_MAX);
     const tklassezoeker zoeker(groepering);
+    const tvariabele& groepvar = *groepering.variabele;
     const auto& records = s.personen->items();
-    tgegrecord w;
-    auto groepvan = [&](const tpersoon* p) {
-        s.leeswaarde(*groepering.variabele, p, w);
-        const int32_t g = zoeker.klasse(w);
-        return g == ontbrekendint || g < 0 || static_cast<size_t>(g) >= k ? -1 : g;
-    };
+    std::vector<int16_t> groepvan(records.size(), -1);
     std::vector<size_t> ruimte(k, 0);
-    for (const auto& p : records) {
-        const int32_t g = p->meetellen ? groepvan(p.get()) : -1;
-        if (g >= 0)
-            ++ruimte[static_cast<size_t>(g)];
+    const int o = groepvar.positie - 1;
+    tgegrecord w;
+    for (size_t r = 0; r < records.size(); ++r) {
+        const tpersoon* p = records[r].get();
+        if (!p->meetellen)
+            continue;
+        // The cell read as leeswaarde reads it, placed as tklassezoeker::klasse places it.
+        int32_t g;
+        switch (groepvar.soort) {
+        case soortgeheel:
+        case soortcategorie:
+            g = zoeker.klasseint(p->geefint(o));
+            break;
+        case soortreal:
+            g = zoeker.klassereal(p->geefreal(o));
+            break;
+        default:
+            s.leeswaarde(groepvar, p, w);
+            g = zoeker.klasse(w);
+            break;
+        }
+        if (g == ontbrekendint || g < 0 || static_cast<size_t>(g) >= k)
+            continue;
+        groepvan[r] = static_cast<int16_t>(g);
+        ++ruimte[static_cast<size_t>(g)];
     }
     for (size_t i = 0; i < k; ++i)
         invoer.waarden[i].reserve(ruimte[i]);
-    for (const auto& p : records) {
-        const int32_t g = p->meetellen ? groepvan(p.get()) : -1;
+    for (size_t r = 0; r < records.size(); ++r) {
         ext x;
-        if (g >= 0 && s.geefgetal(afhankelijke, p.get(), x))
-            invoer.waarden[static_cast<size_t>(g)].push_back(x);
+        if (groepvan[r] >= 0 && s.geefgetal(afhankelijke, records[r].get(), x))
+            invoer.waarden[static_cast<size_t>(groepvan[r])].push_back(x);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "core/base/draden.h"
 #include "core/specfun.h"
 #include "core/studrange.h"
 #include "core/vars.h"
@@ -88,17 +89,20 @@ tposthocuitslag berekenposthoc(const std::vector<std::string>& namen, const std:
     if (metdata < 2 || dfbinnen < 1 || !(msbinnen > 0) || !bruikbaar(msbinnen))
         return u;
 
+    // Every pair's probability is an integral of its own, the costly part:
+    // they are spread over the processors.
     try {
-        for (tposthocpaar& p : u.paren) {
+        verdeelwerk(u.paren.size(), true, [&](size_t n) {
+            tposthocpaar& p = u.paren[n];
             if (!gevuld(p.groep1) || !gevuld(p.groep2))
-                continue;
+                return;
             const size_t i = static_cast<size_t>(p.groep1), j = static_cast<size_t>(p.groep2);
             p.verschil = checkedFinite(gemiddelden[i] - gemiddelden[j]);
             const ext se = checkedSqrt(msbinnen / 2 * (1.0L / aantallen[i] + 1.0L / aantallen[j]));
             const ext q = checkedDiv(fabsl(p.verschil), se);
             p.kans = tukeykans(q, dfbinnen, metdata);
             p.berekend = true;
-        }
+        });
     } catch (const std::runtime_error&) {
         for (tposthocpaar& p : u.paren)
             p = tposthocpaar{p.naam, p.groep1, p.groep2};

@@ -1,13 +1,17 @@
 // Opening a data file of 1 000 000 records and 10 variables into the data
-// sheet and painting its first screen, against reading the file alone; and
-// scrolling the records grid from the first screen to the last in 100 steps.
+// sheet and painting its first screen, against reading the file alone (also
+// in pairs, one after the other); and scrolling the records grid from the
+// first screen to the last in 100 steps.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
+#include <vector>
 
 #include "core/fileio.h"
 #include "core/setup.h"
@@ -161,11 +165,55 @@ void BM_OpenenInDelen(benchmark::State& st)
     st.counters["tekenen_ms"] = tekenen / n;
     st.counters["verhouding"] = (lezen + vrijgeven + voorbereiden + tekenen) / (lezen + vrijgeven);
 }
+
+// Read alone and open into the sheet in pairs, so both meet the machine as
+// it is at that moment; the ratio is taken per pair and its median given.
+// The open comes first and the read after a pause, so whatever the open
+// leaves to finish off the user's path (freeing the previous data set) is
+// done before the read is timed, as it is before a user opens the next file.
+void BM_OpenenTegenLezen(benchmark::State& st)
+{
+    using klok = std::chrono::steady_clock;
+    const auto ms = [](klok::time_point a, klok::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    const std::string& naam = bladbestand().naam;
+    Tppnform& b = blad();
+    b.openbestand(naam);
+    auto vorige = tsetup::Createuitbestand(naam);
+    std::vector<double> verhoudingen, openen, lezen;
+    for (auto _ : st) {
+        const auto t0 = klok::now();
+        if (!b.openbestand(naam) || huidigesetup->personen->Count() != bladrecords)
+            st.SkipWithError("niet geopend");
+        const QPixmap scherm = b.grab();
+        benchmark::DoNotOptimize(scherm.cacheKey());
+        const auto t1 = klok::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const auto t2 = klok::now();
+        auto d = tsetup::Createuitbestand(naam);
+        if (d->personen->Count() != bladrecords)
+            st.SkipWithError("onvolledig gelezen");
+        vorige = std::move(d);
+        const auto t3 = klok::now();
+        openen.push_back(ms(t0, t1));
+        lezen.push_back(ms(t2, t3));
+        verhoudingen.push_back(openen.back() / lezen.back());
+    }
+    const auto mediaan = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : (v[(v.size() - 1) / 2] + v[v.size() / 2]) / 2;
+    };
+    st.counters["openen_ms"] = mediaan(openen);
+    st.counters["lezen_ms"] = mediaan(lezen);
+    st.counters["verhouding"] = mediaan(verhoudingen);
+}
 } // namespace
 
 BENCHMARK(BM_LezenAlleen)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OpenenEnEersteScherm)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OpenenInDelen)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenenTegenLezen)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_ScrollenPerStap)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 int main(int argc, char** argv)

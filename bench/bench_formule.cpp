@@ -1,5 +1,6 @@
 // Evaluating sqrt([x]^2 + [y]^2) * 2 + als([z] > 3; 1; 0) over 1 000 000
-// records with the formula engine, against the same expression written as a
+// records with the formula engine (prepared once, as every caller that loops
+// over records does), against the same expression written as a
 // C++ loop: once over the same records' cells, once over plain arrays of
 // long double.
 #include <benchmark/benchmark.h>
@@ -64,13 +65,13 @@ void BM_Formule(benchmark::State& st)
         st.SkipWithError(fout.c_str());
         return;
     }
-    tgegrecord cel;
+    tformuleprogramma programma(code, c, g.set);
     for (auto _ : st) {
         long double som = 0;
         const auto& r = g.set.personen->items();
         for (size_t i = 0; i < r.size(); ++i) {
             bool ok = false;
-            som += evalueerformule(code, c, ok, g.set, cel, r[i].get(), static_cast<ext>(i + 1));
+            som += programma.evalueer(ok, r[i].get(), static_cast<ext>(i + 1));
         }
         benchmark::DoNotOptimize(som);
     }

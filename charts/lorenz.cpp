@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "charts/grafiektitel.h"
 #include "core/setup.h"
@@ -17,11 +19,28 @@ constexpr ext lorenzpixelmarge = 1e-9L;
 constexpr int lorenzlabelruimte = 10;
 constexpr int lorenztussenextra = 4;
 
+// Reals from 0 up to this are floored by their bits (see lorenzpixel).
+constexpr ext lorenzheelgrens = 4611686018427387904.0L;  // 2^62
+constexpr ext lorenztweemacht63 = 9223372036854775808.0L;
+
 int32_t lorenzpixel(int32_t begin, int32_t lengte, ext procent, int richting)
 {
-    const ext afstand = floorl(procent / lorenzhonderd * lengte + lorenzpixelmarge);
-    const ext p = begin + richting * std::clamp(afstand, ext(0), ext(std::max(0, lengte)));
-    return int32_t(p);
+    const ext a = procent / lorenzhonderd * lengte + lorenzpixelmarge;
+    if (!(a >= 0 && a < lorenzheelgrens)) {
+        const ext p = begin + richting * std::clamp(floorl(a), ext(0), ext(std::max(0, lengte)));
+        return int32_t(p);
+    }
+    // floorl without switching the rounding mode, for the curve's hundred
+    // thousand points: above 2^63 the reals are the whole numbers, so adding
+    // 2^63 rounds a to the nearest one, which the mantissa then holds; a
+    // step down where that lies above a.
+    const ext boven = a + lorenztweemacht63;
+    uint64_t mantisse;
+    std::memcpy(&mantisse, &boven, sizeof mantisse);
+    int64_t afstand = int64_t(mantisse - (uint64_t(1) << 63));
+    if (ext(afstand) > a)
+        --afstand;
+    return int32_t(begin + richting * std::clamp<int64_t>(afstand, 0, std::max(0, lengte)));
 }
 
 } // namespace
@@ -156,6 +175,14 @@ void tlorenz::plaatspaneel(TCanvas& canvas, tlorenzpaneel& p)
     p.lijn.reserve(p.punten.size());
     for (const tlorenzpunt& q : p.punten)
         p.lijn.emplace_back(lorenzpixel(x.x1, x.x2 - x.x1, q.x, 1), lorenzpixel(y.y2, y.y2 - y.y1, q.y, -1));
+    // Many values share a pixel; a solid thin line through a point it is
+    // already at draws nothing more. Two points stay, so a line is drawn.
+    p.tekenlijn.clear();
+    for (const QPoint& q : p.lijn)
+        if (p.tekenlijn.empty() || p.tekenlijn.back() != q)
+            p.tekenlijn.push_back(q);
+    if (p.tekenlijn.size() == 1 && p.lijn.size() > 1)
+        p.tekenlijn.push_back(p.tekenlijn.front());
     const std::string melding = lorenzmelding(p.staat);
     p.meldingx = (x.x1 + x.x2 - canvas.TextWidth(melding)) / 2;
     p.meldingy = (y.y1 + y.y2 - canvas.TextHeight(melding.empty() ? "h" : melding)) / 2;
@@ -182,7 +209,7 @@ void tlorenz::tekenlorentz(TCanvas& canvas, TColor achtergrond)
         assen_.teken(p.paneel, gesplitst, false, true, true, "%", "%", namen);
         canvas.Font = basis;
         if (p.staat == tlorenzstaat::goed) {
-            canvas.Polyline(p.lijn);
+            canvas.Polyline(p.tekenlijn);
         } else {
             canvas.Brush = {achtergrond, bsSolid};
             canvas.TextOut(p.meldingx, p.meldingy, lorenzmelding(p.staat));

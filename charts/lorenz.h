@@ -47,6 +47,7 @@ struct tlorenzpaneel {
     tlorenzstaat staat = tlorenzstaat::leeg;
     std::vector<tlorenzpunt> punten;
     std::vector<QPoint> lijn;   // the curve in pixels
+    std::vector<QPoint> tekenlijn;  // the same without a point repeated, as drawn
     int32_t meldingx = 0, meldingy = 0;  // where its message stands
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "core/setup.h"
 #include "core/variabele.h"
@@ -12,6 +14,8 @@ constexpr int32_t steelbladmeetpen = 2;   // thick pen when measured for the scr
 constexpr int32_t steelbladtekenpen = 3;  // and when drawn there
 constexpr int32_t steelbladprintpen = 4;
 constexpr ext steelbladgrootste = 2147483647.0L;
+// Below this size llrintl rounds as nearbyintl does, in the same mode.
+constexpr ext steelbladafrondgrens = 4611686018427387904.0L;  // 2^62
 
 const char* const steelbladnietpassend =
     "Een stengel-blad diagram kan alleen waarden van 0 of meer tonen, met ten hoogste 21 stengels "
@@ -75,26 +79,23 @@ void tsteelbladmodel::maakuitvoer()
     if (!setup || !variabele)
         return;
 
+    // The values in record order: each display's leaves are counted, not
+    // sorted, and written out digit by digit, ascending.
     std::vector<tsort> lijst;
-    setup->maaksorteerlijst(lijst, *variabele);
-    for (tsort& e : lijst) {
+    setup->maakwaardelijst(lijst, *variabele);
+    std::vector<int32_t> heel(lijst.size());
+    for (size_t i = 0; i < lijst.size(); ++i) {
         // Decimal values are first rounded to whole numbers, halves to even.
-        e.waarde = nearbyintl(e.waarde);
-        if (!(e.waarde >= 0 && e.waarde <= steelbladgrootste)) {
+        const ext x = lijst[i].waarde;
+        const int64_t w = fabsl(x) < steelbladafrondgrens ? llrintl(x) : -1;
+        if (!(w >= 0 && w <= int64_t(steelbladgrootste))) {
             melding_ = steelbladnietpassend;
             return;
         }
+        heel[i] = int32_t(w);
     }
     const bool gesplitst = setup->gesplitst;
     const bool tweede = setup->heeftsplitsing2();
-    // By group, then value, each leaf string comes out ascending.
-    std::stable_sort(lijst.begin(), lijst.end(), [gesplitst, tweede](const tsort& a, const tsort& b) {
-        if (gesplitst && a.groep1 != b.groep1)
-            return a.groep1 < b.groep1;
-        if (gesplitst && tweede && a.groep2 != b.groep2)
-            return a.groep2 < b.groep2;
-        return a.waarde < b.waarde;
-    });
 
     // The stems of the variable's extremes, and of every value shown.
     setup->bepaalextremen(*variabele);
@@ -106,8 +107,8 @@ void tsteelbladmodel::maakuitvoer()
             hoog = int64_t(std::max<ext>(hi, 0)) / 10;
         }
     }
-    for (const tsort& e : lijst) {
-        const int64_t s = int64_t(e.waarde) / 10;
+    for (const int32_t w : heel) {
+        const int64_t s = w / 10;
         if (hoog < laag) {
             laag = hoog = s;
         } else {
@@ -127,18 +128,48 @@ void tsteelbladmodel::maakuitvoer()
     for (int32_t s = lo; s <= hi; ++s)
         stengels_.push_back(std::to_string(s));
 
+    // How often each value occurs in each group, the groups in the order of
+    // their numbers (the second split's within the first's).
+    const size_t plaatsen = size_t(hi - lo + 1) * 10;
+    struct tgroeptelling {
+        int32_t groep1, groep2;
+        std::vector<uint32_t> aantal;
+    };
+    std::vector<tgroeptelling> groepen;
+    std::unordered_map<uint64_t, size_t> groepindex;
+    uint64_t vorigesleutel = 0;
+    size_t vorige = SIZE_MAX;
+    for (size_t i = 0; i < lijst.size(); ++i) {
+        const int32_t g1 = gesplitst ? lijst[i].groep1 : 0, g2 = gesplitst && tweede ? lijst[i].groep2 : 0;
+        const uint64_t sleutel = uint64_t(uint32_t(g1)) << 32 | uint32_t(g2);
+        if (vorige == SIZE_MAX || sleutel != vorigesleutel) {
+            const auto [plek, nieuw] = groepindex.try_emplace(sleutel, groepen.size());
+            if (nieuw)
+                groepen.push_back({g1, g2, std::vector<uint32_t>(plaatsen, 0)});
+            vorige = plek->second;
+            vorigesleutel = sleutel;
+        }
+        ++groepen[vorige].aantal[size_t(heel[i] - int64_t(lo) * 10)];
+    }
+    std::sort(groepen.begin(), groepen.end(), [](const tgroeptelling& a, const tgroeptelling& b) {
+        return a.groep1 != b.groep1 ? a.groep1 < b.groep1 : a.groep2 < b.groep2;
+    });
+
+    // The first display is that of groups (0, 0); every other group opens one.
     bladen_.emplace_back(lo, hi);
     bladen_.back().kop = groepkop(0, 0);
     int32_t huidig1 = 0, huidig2 = 0;
-    for (const tsort& e : lijst) {
-        if (gesplitst && (e.groep1 != huidig1 || (tweede && e.groep2 != huidig2))) {
-            huidig1 = e.groep1;
-            huidig2 = e.groep2;
+    for (const tgroeptelling& g : groepen) {
+        if (gesplitst && (g.groep1 != huidig1 || (tweede && g.groep2 != huidig2))) {
+            huidig1 = g.groep1;
+            huidig2 = g.groep2;
             bladen_.emplace_back(lo, hi);
             bladen_.back().kop = groepkop(huidig1, huidig2);
         }
-        const int64_t w = int64_t(e.waarde);
-        bladen_.back().bladeren[size_t(w / 10 - lo)] += char('0' + w % 10);
+        std::vector<std::string>& bladeren = bladen_.back().bladeren;
+        for (size_t s = 0; s < bladeren.size(); ++s)
+            for (size_t c = 0; c < 10; ++c)
+                bladeren[s].append(g.aantal[s * 10 + c], char('0' + c));
     }
 
     dubbelzichtbaar_ = gesplitst && bladen_.size() % 2 == 0;

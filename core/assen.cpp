@@ -571,6 +571,20 @@ void t_assen::tekenkader()
         ::tekenkader({xas.x1, yas.y1, xas.x2, xas.y2}, *canvas);
 }
 
+void t_assen::tekenraster()
+{
+    if (!canvas)
+        return;
+    for (const tasstreep& s : yas.berekenindeling(*canvas, false).strepen) {
+        if (s.pixel <= yas.y1 || s.pixel >= yas.y2)
+            continue;
+        canvas->Pen.Color = clSilver;
+        canvas->MoveTo(yas.x1, s.pixel);
+        canvas->LineTo(xas.x2, s.pixel);
+    }
+    canvas->Pen.Color = clBlack;
+}
+
 std::vector<QPoint> t_assen::berekendichtheid(bool cumulatief, ext mu, ext sigma) const
 {
     const ext rx = xas.maximum - xas.minimum;

@@ -133,6 +133,9 @@ public:
                const std::string& ytitel, const std::vector<std::string>& namen);
     void bepaalregelhoogte();
     void tekenkader();
+    // Silver grid lines across the plot at the vertical axis's ticks that lie
+    // strictly inside it; the pen is black afterwards.
+    void tekenraster();
     // The normal curve (or with `cumulatief` its distribution function),
     // kept inside the plot area; with `vullen` the area under it is filled.
     void tekendichtheid(bool cumulatief, TColor kleur, ext mu, ext sigma, bool vullen);

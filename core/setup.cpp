@@ -1,7 +1,12 @@
 #include "core/setup.h"
 
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "core/base/grootgeheugen.h"
 #include "core/vars.h"
@@ -331,6 +336,73 @@ tsetup::tsetup()
 }
 
 tsetup::~tsetup() = default;
+
+namespace {
+// One thread frees the data sets handed to it, in turn; it is started on
+// first use and drains its queue before the program ends.
+class tvrijgever {
+public:
+    void neem(std::unique_ptr<tsetup> d)
+    {
+        {
+            const std::lock_guard<std::mutex> slot(slot_);
+            if (!draad_.joinable()) {
+                try {
+                    draad_ = std::thread([this] { werk(); });
+                } catch (const std::system_error&) {
+                    // Without a thread this one frees it.
+                }
+            }
+            if (draad_.joinable()) {
+                rij_.push_back(std::move(d));
+                sein_.notify_one();
+                return;
+            }
+        }
+        d.reset();
+    }
+    ~tvrijgever()
+    {
+        {
+            const std::lock_guard<std::mutex> slot(slot_);
+            klaar_ = true;
+            sein_.notify_one();
+        }
+        if (draad_.joinable())
+            draad_.join();
+    }
+
+private:
+    void werk()
+    {
+        std::unique_lock<std::mutex> slot(slot_);
+        for (;;) {
+            sein_.wait(slot, [this] { return klaar_ || !rij_.empty(); });
+            if (rij_.empty())
+                return;
+            std::unique_ptr<tsetup> d = std::move(rij_.front());
+            rij_.pop_front();
+            slot.unlock();
+            d.reset();
+            slot.lock();
+        }
+    }
+
+    std::mutex slot_;
+    std::condition_variable sein_;
+    std::deque<std::unique_ptr<tsetup>> rij_;
+    bool klaar_ = false;
+    std::thread draad_;
+};
+} // namespace
+
+void geefvrijopachtergrond(std::unique_ptr<tsetup> oud)
+{
+    if (!oud)
+        return;
+    static tvrijgever vrijgever;
+    vrijgever.neem(std::move(oud));
+}
 
 void tsetup::maaklegerecord()
 {

@@ -249,6 +249,9 @@ public:
     void bepaalextremen(tvariabele& v);
     void berekengroepstatistiek();
     void berekengroepstatistiek2();
+    // The included values of v with their groups, appended in record order;
+    // maaksorteerlijst then sorts the list by group and value.
+    void maakwaardelijst(std::vector<tsort>& lijst, const tvariabele& v);
     void maaksorteerlijst(std::vector<tsort>& lijst, const tvariabele& v);
     void vulbesstat(tbesstatlijst& blokken, int groep, const tvariabele& v, std::vector<tsort>& lijst);
     void maakbesstatlijst(tbesstatlijst& blokken, const std::vector<tvariabele*>& variabelen, tvariabele* v,
@@ -271,6 +274,11 @@ private:
     void installeerlijst(std::unique_ptr<tvarlist> nieuw);
     void groepstatistiek(bool tweede);
 };
+
+// Frees a data set that nothing refers to any more on a thread of its own:
+// a million records take longer to free than to show the next data set.
+// Every data set handed over is freed before the program ends.
+void geefvrijopachtergrond(std::unique_ptr<tsetup> oud);
 
 // The current data set, and the other program-wide data sets of start-up.
 extern tsetup* huidigesetup;

@@ -127,21 +127,26 @@ void tsetup::geefwaardetekst(const tvariabele* v, const tpersoon* r, std::string
 
 bool tsetup::geefgetal(const tvariabele& v, const tpersoon* r, ext& x) const
 {
-    tgegrecord w;
-    leeswaarde(v, r, w);
+    // Read as leeswaarde reads the cell (missing without a record), straight
+    // into x: the analyses call this once per record.
+    const int o = v.positie - 1;
     if (v.soort == soortreal) {
+        x = r ? r->geefreal(o) : ontbrekend;
         // A value that is no finite number counts as missing.
-        if (w.realwaarde == ontbrekend || !std::isfinite(w.realwaarde)) {
+        if (x == ontbrekend || !std::isfinite(x)) {
             x = ontbrekend;
             return false;
         }
-        x = w.realwaarde;
         return true;
     }
     if (isgetalsoort(v.soort)) {
-        x = w.intwaarde;
-        return w.intwaarde != ontbrekendint;
+        const int32_t w = r ? r->geefint(o) : ontbrekendint;
+        x = w;
+        return w != ontbrekendint;
     }
+    // Still read, so a cell outside its record is reported as before.
+    tgegrecord w;
+    leeswaarde(v, r, w);
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "core/frequenties.h"
 #include "core/numbertext.h"
 #include "core/quantiles.h"
+#include "core/realsorteren.h"
 #include "core/setup.h"
 #include "core/profile/instelobject.h"
 
@@ -198,7 +199,7 @@ void tsetup::groepstatistiek(bool tweede)
 
 // ---- sorted value list ----
 
-void tsetup::maaksorteerlijst(std::vector<tsort>& lijst, const tvariabele& v)
+void tsetup::maakwaardelijst(std::vector<tsort>& lijst, const tvariabele& v)
 {
     const bool geheel = v.soort == soortgeheel || v.soort == soortcategorie;
     if (!geheel && v.soort != soortreal)
@@ -228,18 +229,12 @@ void tsetup::maaksorteerlijst(std::vector<tsort>& lijst, const tvariabele& v)
         }
         lijst.push_back({x, p->groep1, p->groep2});
     }
-    if (!gesplitst)
-        std::sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) { return a.waarde < b.waarde; });
-    else if (!twee)
-        std::sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) {
-            return a.groep1 != b.groep1 ? a.groep1 < b.groep1 : a.waarde < b.waarde;
-        });
-    else
-        std::sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) {
-            if (a.groep2 != b.groep2)
-                return a.groep2 < b.groep2;
-            return a.groep1 != b.groep1 ? a.groep1 < b.groep1 : a.waarde < b.waarde;
-        });
+}
+
+void tsetup::maaksorteerlijst(std::vector<tsort>& lijst, const tvariabele& v)
+{
+    maakwaardelijst(lijst, v);
+    sorteerwaarden(lijst, gesplitst, gesplitst && heeftsplitsing2());
 }
 
 // ---- statistics blocks ----

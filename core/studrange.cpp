@@ -249,11 +249,15 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
 }
 
 // lgamma(x) less its Stirling approximation, exact for large x where the
-// difference itself would cancel.
+// difference itself would cancel. The reentrant lgamma: the pairs of a
+// comparison are computed on several threads, and lgamma writes the sign to
+// a global.
 ext srStirlingRest(ext x)
 {
-    if (x < 50)
-        return std::lgamma(x) - ((x - 0.5L) * std::log(x) - x + 0.918938533204672741780330L);
+    if (x < 50) {
+        int teken = 0;
+        return lgammal_r(x, &teken) - ((x - 0.5L) * std::log(x) - x + 0.918938533204672741780330L);
+    }
     const ext x2 = 1 / (x * x);
     return (1.0L / 12 - x2 * (1.0L / 360 - x2 * (1.0L / 1260 - x2 * (1.0L / 1680 - x2 / 1188)))) / x;
 }

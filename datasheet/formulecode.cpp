@@ -102,12 +102,12 @@ int pasformulefiltertoe(tsetup& d, tformulecode& c)
     }
     berekenaggregaten(d, c.code, c.constanten);
     int uit = 0;
-    tgegrecord w;
+    tformuleprogramma programma(c.code, c.constanten, d);
     for (size_t i = records.size(); i-- > 0;) {
         tpersoon& p = *records[i];
         if (p.meetellen) {
             bool gelukt = true;
-            const ext x = evalueerformule(c.code, c.constanten, gelukt, d, w, &p, static_cast<ext>(i + 1));
+            const ext x = programma.evalueer(gelukt, &p, static_cast<ext>(i + 1));
             p.meetellen = gelukt && bruikbaar(x) && x != 0;
         }
         if (!p.meetellen)
@@ -139,12 +139,12 @@ void voertransformatieuit(tsetup& d, tvariabele& doel, const tformulecode& c, bo
     // record must see the values from before the fill.
     std::vector<ext> waarden(records.size());
     std::vector<char> gelukt(records.size());
-    tgegrecord w;
+    tformuleprogramma programma(c.code, c.constanten, d);
     for (size_t i = records.size(); i-- > 0;) {
         if (alleenselectie && !records[i]->meetellen)
             continue;
         bool ok = true;
-        waarden[i] = evalueerformule(c.code, c.constanten, ok, d, w, records[i].get(), static_cast<ext>(i + 1));
+        waarden[i] = programma.evalueer(ok, records[i].get(), static_cast<ext>(i + 1));
         gelukt[i] = ok;
     }
     const bool reeel = doel.soort == soortreal;

@@ -179,10 +179,10 @@ tscriptuitkomst tformulescript::pas(tsetup& d, const std::vector<std::string>& r
             berekenaggregaten(d, c.code, c.constanten);
             auto& records = d.personen->items();
             std::vector<char> weg(records.size(), 0);
-            tgegrecord w;
+            tformuleprogramma programma(c.code, c.constanten, d);
             for (size_t i = records.size(); i-- > 0;) {
                 bool ok = true;
-                const ext x = evalueerformule(c.code, c.constanten, ok, d, w, records[i].get(), static_cast<ext>(i + 1));
+                const ext x = programma.evalueer(ok, records[i].get(), static_cast<ext>(i + 1));
                 const bool waar = ok && bruikbaar(x);
                 weg[i] = (waar && x == 1) || (alles && !waar);
             }

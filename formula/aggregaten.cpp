@@ -79,7 +79,6 @@ struct Accumulator {
 
 void berekenaggregaten(const tsetup& setup, std::string& code, tconstanten& constanten)
 {
-    tgegrecord werkcel;
     size_t p = 0;
     while (p < code.size()) {
         const auto op = static_cast<uint8_t>(code[p]);
@@ -96,10 +95,10 @@ void berekenaggregaten(const tsetup& setup, std::string& code, tconstanten& cons
 
         Accumulator a;
         const auto& records = setup.personen->items();
+        tformuleprogramma programma(argument, constanten, setup);
         for (size_t i = 0; i < records.size(); ++i) {
             bool gelukt = true;
-            const ext w = evalueerformule(argument, constanten, gelukt, setup, werkcel, records[i].get(),
-                                          static_cast<ext>(i + 1));
+            const ext w = programma.evalueer(gelukt, records[i].get(), static_cast<ext>(i + 1));
             if (gelukt && w != ontbrekend)
                 a.tel(w);
         }

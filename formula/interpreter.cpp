@@ -1,6 +1,11 @@
 #include "formula/interpreter.h"
 
 #include <cmath>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "core/base/errors.h"
 #include "core/setup.h"
@@ -80,324 +85,1002 @@ bool hercodeer(const ext* w, int32_t n, ext& r)
     return true;
 }
 
+} // namespace
+
+// Named, not anonymous: the prepared program's data hold these types.
+namespace uitvoering {
 enum class Stop { geen, mislukt, rekenfout };
 
-class Evaluatie {
-public:
-    Evaluatie(const std::string& code, const tformulecontext& c, bool& gelukt)
-        : b_(reinterpret_cast<const uint8_t*>(code.data())), n_(code.size()), c_(c), gelukt_(gelukt)
-    {
-    }
+// std::isfinite without a constant from memory, which an 80-bit real must be
+// loaded from: only an infinity or a NaN minus itself is not zero.
+[[gnu::always_inline]] inline bool eindig(ext x)
+{
+    return x - x == 0;
+}
 
-    ext voeruit()
-    {
-        const Stop s = loop();
-        if (s == Stop::mislukt)
-            gelukt_ = false;
-        if (s != Stop::geen || !gelukt_)
-            return ontbrekend;
-        if (sp_ < 1) {
-            gelukt_ = false;
-            return ontbrekend;
-        }
-        return st_[1];
-    }
+// Decoded actions. The opcodes from 128 on keep their own number; these take
+// the places of the bytes below 128, which decode to the end, a constant or
+// nothing.
+enum : uint8_t {
+    deinde = 0,
+    dconstante = 1,    // push constant `rechts`
+    dmislukt = 2,      // the formula is missing here
+    dvariabele = 3,    // push the variable in `cel`
+    drecordnummer = 4,
+    dtrekking = 5,     // V in the body of a draw aggregate: the draw at hand
+    daggregaat = 6,    // a draw aggregate with slot `links`
+    dkwadraat = 7,     // to the power of a constant 2, only in a combined step
+    dsamen = 8,        // the first combined step
+    dniets = 127,      // a byte without an action of its own
+};
 
-private:
-    bool duw(ext x)
-    {
-        if (sp_ >= stapeldiepte)
-            return false;
-        st_[++sp_] = x;
-        return true;
-    }
+// Where an operator finds its operands. An operand pushed right before it is
+// taken straight from the code: one step then does the work of two or three.
+enum class Vorm : uint8_t {
+    stapel,              // every operand on the stack
+    constante,           // push constant `rechts`, then the operator
+    variabele,           // push the variable in `cel`, then the operator
+    variabeleconstante,  // push the variable, push constant `rechts`, then the operator
+};
 
-    Stop leesvariabele(int32_t i, ext& x)
-    {
-        if (i == recordnummervariabele) {
-            x = c_.recordnummer;
-            return Stop::geen;
-        }
-        const auto& lijst = c_.setup.variabelen->items();
-        if (i < 0 || i >= static_cast<int32_t>(lijst.size()))
+constexpr uint8_t binairen[] = {opaftrekken, opoptellen, opvermenigvuldigen, opdelen, opmacht, opgelijk,
+                                opgroter, opkleiner, open_, opof, opkleinergelijk, opgrotergelijk,
+                                opongelijk, opbinomiaal, opperm, opcomb, opnorm, dkwadraat};
+constexpr uint8_t unairen[] = {opabs, opsin, opcos, optan, opcot, opexp, opln, oplog, opwortel, opkwadraat,
+                               opsgn, opint, opnegatief, opniet, opfac, oppoisson, opbernouilli, oprandom,
+                               opuniform, opexponentieel};
+// The operators whose value is 0 or 1, the conditions of if.
+constexpr uint8_t voorwaarden[] = {opgelijk, opgroter, opkleiner, opkleinergelijk, opgrotergelijk, opongelijk,
+                                   open_, opof};
+constexpr int aantalbinairen = static_cast<int>(std::size(binairen));
+constexpr int aantalunairen = static_cast<int>(std::size(unairen));
+
+template <size_t n>
+constexpr int plaatsin(const uint8_t (&lijst)[n], uint8_t op)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (lijst[i] == op)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool isbinair(uint8_t op) { return op != dkwadraat && plaatsin(binairen, op) >= 0; }
+bool isunair(uint8_t op) { return plaatsin(unairen, op) >= 0; }
+constexpr bool isvoorwaarde(uint8_t op) { return plaatsin(voorwaarden, op) >= 0; }
+
+// The action of operator `op` with its operands in form `vorm` (not the
+// stack), and of a condition whose value the jump after it takes at once.
+constexpr uint8_t samen(uint8_t op, Vorm vorm)
+{
+    const int b = plaatsin(binairen, op);
+    if (b >= 0)
+        return static_cast<uint8_t>(dsamen + (static_cast<int>(vorm) - 1) * aantalbinairen + b);
+    return static_cast<uint8_t>(dsamen + 3 * aantalbinairen + plaatsin(unairen, op));
+}
+constexpr uint8_t samenmetsprong(uint8_t op, Vorm vorm)
+{
+    return static_cast<uint8_t>(dsamen + 3 * aantalbinairen + aantalunairen +
+                                static_cast<int>(vorm) * static_cast<int>(std::size(voorwaarden)) +
+                                plaatsin(voorwaarden, op));
+}
+static_assert(samenmetsprong(opof, Vorm::variabeleconstante) < dniets, "combined steps stay below the opcodes");
+
+// Where the value of a variable stands in a record.
+struct Cel {
+    enum Soort : uint8_t { geheel, reeel, anders };
+    Soort soort = anders;
+    int32_t offset = 0;
+    // The record size the value needs; beyond every record when the offset
+    // lies outside the block.
+    int32_t grens = 0;
+};
+
+// What the code does from one position on. Every position is decoded, not
+// only those a straight walk meets, because a jump may land anywhere; a
+// step that takes its operands from the code leaves the positions it covers
+// decoded on their own for the jumps that land there.
+struct Stap {
+    uint8_t op = deinde;
+    // The offset byte of a jump; also of the jump that follows a condition
+    // or a constant and is made at once.
+    uint8_t sprong = 0;
+    bool dansprong = false;  // a constant an unconditional jump follows
+    int32_t links = 0;       // the slot of a draw aggregate
+    int32_t rechts = 0;      // a constant's number
+    Cel cel;                 // the cell of a variable the step reads
+};
+
+// Steps past the end of the code: as far as a jump or a combined step can
+// reach from inside it (a variable, a constant, an operator, then a jump of
+// 255), so that the loop needs no test of its own for the end.
+constexpr size_t naloop = 4 + 1 + 256 + 1;
+
+// What a formula and the bodies of its draw aggregates share.
+struct Omgeving {
+    std::vector<Cel> cellen;
+    ext constanten[maxconstanten + 1] = {};
+    // The missing value's 10 bytes, to know it in a cell before loading it.
+    uint64_t ontbrekendmantisse = 0;
+    uint16_t ontbrekendexponent = 0;
+};
+
+// What one evaluation reads besides the code.
+struct Invoer {
+    const tpersoon* record;
+    ext recordnummer;
+    int32_t trekking;  // the variable of the draw at hand, in a body
+};
+
+// What a cell holds for a formula.
+enum class Lezing { waarde, ontbreekt, mislukt };
+
+// Reads a number cell with its tests on the bytes: a missing, infinite, NaN
+// or unnormal value is missing.
+[[gnu::always_inline]] inline Lezing leescel(const Cel& c, const tpersoon* r, const Omgeving& o, ext& x)
+{
+    if (!r)
+        return Lezing::ontbreekt;
+    if (c.grens > r->grootte)
+        return Lezing::mislukt;
+    const uint8_t* b = r->waarden + c.offset;
+    if (c.soort == Cel::geheel) {
+        int32_t w;
+        std::memcpy(&w, b, 4);
+        if (w == ontbrekendint)
+            return Lezing::ontbreekt;
+        x = static_cast<ext>(w);
+        return Lezing::waarde;
+    }
+    uint64_t mantisse;
+    uint16_t exponent;
+    std::memcpy(&mantisse, b, 8);
+    std::memcpy(&exponent, b + 8, 2);
+    const unsigned e = exponent & 0x7fffu;
+    // An exponent other than 0 needs the explicit integer bit, as getExt80 checks.
+    if (e == 0x7fffu || (e != 0 && !(mantisse >> 63)) ||
+        (mantisse == o.ontbrekendmantisse && exponent == o.ontbrekendexponent))
+        return Lezing::ontbreekt;
+    // The bytes hold a value the FPU accepts: getExt80's own test is made.
+    std::memcpy(&x, b, Ext80Size);
+    return Lezing::waarde;
+}
+
+// A number cell as a value on the stack: missing reads as the missing value.
+[[gnu::always_inline]] inline Stop leesgetal(const Cel& c, const tpersoon* r, const Omgeving& o, ext& x)
+{
+    switch (leescel(c, r, o, x)) {
+    case Lezing::waarde:
+        return Stop::geen;
+    case Lezing::ontbreekt:
+        x = ontbrekend;
+        return Stop::geen;
+    case Lezing::mislukt:
+        break;
+    }
+    return Stop::mislukt;
+}
+
+// A variable known only while running: the draw at hand.
+Stop leesvariabele(const Omgeving& o, int32_t i, const Invoer& in, ext& x)
+{
+    if (i == recordnummervariabele) {
+        x = in.recordnummer;
+        return Stop::geen;
+    }
+    if (i < 0 || i >= static_cast<int32_t>(o.cellen.size()))
+        return Stop::mislukt;
+    const Cel& c = o.cellen[static_cast<size_t>(i)];
+    if (c.soort == Cel::anders)
+        return Stop::mislukt;
+    return leesgetal(c, in.record, o, x);
+}
+
+// x op y into r, both present.
+template <uint8_t op>
+[[gnu::always_inline]] inline Stop bereken(ext x, ext y, ext& r, int32_t& sep)
+{
+    switch (op) {
+    case opaftrekken: r = x - y; break;
+    case opoptellen: r = x + y; break;
+    case opvermenigvuldigen: r = x * y; break;
+    case opdelen: r = x / y; break;
+    case opmacht:
+        // The square, the common case, as machtsverheffen makes it.
+        if (y == 2)
+            r = eindig(x * x) ? x * x : ontbrekend;
+        else
+            r = machtsverheffen(x, y);
+        break;
+    case opgelijk: r = x == y; break;
+    case opkleiner: r = x < y; break;
+    case opgroter: r = x > y; break;
+    case opkleinergelijk: r = x <= y; break;
+    case opgrotergelijk: r = x >= y; break;
+    case opongelijk: r = x != y; break;
+    case open_: r = x != 0 && y != 0; break;
+    case opof: r = x != 0 || y != 0; break;
+    case opperm:
+    case opcomb:
+        sep = 0;
+        if (x < 0 || y < 0)
             return Stop::mislukt;
-        const tvariabele& v = *lijst[static_cast<size_t>(i)];
-        c_.setup.leeswaarde(v, c_.record, c_.werkcel);
-        switch (v.soort) {
-        case soortgeheel:
-        case soortcategorie:
-            x = c_.werkcel.intwaarde == ontbrekendint ? ontbrekend : static_cast<ext>(c_.werkcel.intwaarde);
-            return Stop::geen;
-        case soortreal:
-            x = std::isfinite(c_.werkcel.realwaarde) ? c_.werkcel.realwaarde : ontbrekend;
-            return Stop::geen;
-        default:
-            // Only a design changed after compiling can bring a text here.
+        r = op == opperm ? permutaties(x, y) : combinaties(x, y);
+        break;
+    case opbinomiaal:
+        sep = 0;
+        r = binomiaalgetal(x, y);
+        break;
+    case opnorm: {
+        sep = 0;
+        bool ok = true;
+        r = normaletrekking(x, y, ok);
+        if (!ok)
             return Stop::mislukt;
-        }
+        break;
     }
+    default:
+        return Stop::mislukt;
+    }
+    return Stop::geen;
+}
 
-    // One instance per opcode, so each case of the main loop is straight code.
-    template <uint8_t op>
-    Stop binair()
-    {
-        if (sp_ < 2)
+// f(x) into r.
+template <uint8_t op>
+[[gnu::always_inline]] inline Stop bereken(ext x, ext& r)
+{
+    switch (op) {
+    case opabs: r = std::fabs(x); break;
+    case opsin: r = std::sin(x); break;
+    case opcos: r = std::cos(x); break;
+    case optan: r = std::sin(x) / std::cos(x); break;
+    case opcot: r = std::cos(x) / std::sin(x); break;
+    case opexp: r = std::exp(x); break;
+    case opln: r = std::log(x); break;
+    case oplog: r = std::log(x) / std::log(10.0L); break;
+    case opwortel: r = std::sqrt(x); break;
+    case opkwadraat: r = x * x; break;
+    case opsgn: r = x == ontbrekend ? ontbrekend : x > 0 ? 1 : x < 0 ? -1 : 0; break;
+    case opint: r = std::floor(x); break;
+    case opnegatief: r = -x; break;
+    case opniet: r = x == 0; break;
+    case opfac:
+        if (!(x >= 0 && x < facgrens))
             return Stop::mislukt;
-        const ext y = st_[sp_--];
-        ext& x = st_[sp_];
+        r = faculteit(x);
+        break;
+    case oppoisson: r = poissongetal(x); break;
+    case opbernouilli: r = bernoulligetal(x); break;
+    case oprandom: r = randomgetal(x); break;
+    case opuniform: r = uniformgetal(x); break;
+    case opexponentieel: {
+        bool ok = true;
+        r = exponentieelgetal(x, ok);
+        if (!ok)
+            return Stop::mislukt;
+        break;
+    }
+    default:
+        return Stop::mislukt;
+    }
+    if (!eindig(r))
+        return Stop::rekenfout;
+    return Stop::geen;
+}
+
+// The stack of a running formula: positions 1..25 of `st`, with the value
+// at the top (position `sp`) kept in `top` instead.
+
+// A binary operator with its operands in form `vorm`; the checks come in
+// the order the separate steps make them. A constant taken from the code is
+// never the missing value.
+template <uint8_t op, Vorm vorm, bool dansprong = false>
+[[gnu::always_inline]] inline Stop binair(const Stap& t, const Omgeving& o, const tpersoon* record, ext* st, int& sp,
+                                          ext& top, int32_t& sep, size_t& p)
+{
+    ext x = 0, y = 0;
+    if constexpr (vorm == Vorm::stapel) {
+        if (sp < 2)
+            return Stop::mislukt;
+        y = top;
+        x = st[--sp];
         if (x == ontbrekend || y == ontbrekend)
             return Stop::mislukt;
-        ext r;
-        switch (op) {
-        case opaftrekken: r = x - y; break;
-        case opoptellen: r = x + y; break;
-        case opvermenigvuldigen: r = x * y; break;
-        case opdelen: r = x / y; break;
-        case opmacht: r = machtsverheffen(x, y); break;
-        case opgelijk: r = x == y; break;
-        case opkleiner: r = x < y; break;
-        case opgroter: r = x > y; break;
-        case opkleinergelijk: r = x <= y; break;
-        case opgrotergelijk: r = x >= y; break;
-        case opongelijk: r = x != y; break;
-        case open_: r = x != 0 && y != 0; break;
-        case opof: r = x != 0 || y != 0; break;
-        case opperm:
-        case opcomb:
-            sep_ = 0;
-            if (x < 0 || y < 0)
-                return Stop::mislukt;
-            r = op == opperm ? permutaties(x, y) : combinaties(x, y);
-            break;
-        case opbinomiaal:
-            sep_ = 0;
-            r = binomiaalgetal(x, y);
-            break;
-        case opnorm: {
-            sep_ = 0;
-            bool ok = true;
-            r = normaletrekking(x, y, ok);
-            if (!ok)
-                return Stop::mislukt;
-            break;
-        }
-        default:
-            return Stop::mislukt;
-        }
-        if (!std::isfinite(r))
+    } else if constexpr (vorm == Vorm::constante) {
+        if (sp >= stapeldiepte)
             return Stop::rekenfout;
-        x = r;
-        return Stop::geen;
-    }
-
-    template <uint8_t op>
-    Stop unair()
-    {
-        if (sp_ < 1)
+        if (sp < 1)
             return Stop::mislukt;
-        ext& x = st_[sp_];
-        ext r;
-        switch (op) {
-        case opabs: r = std::fabs(x); break;
-        case opsin: r = std::sin(x); break;
-        case opcos: r = std::cos(x); break;
-        case optan: r = std::sin(x) / std::cos(x); break;
-        case opcot: r = std::cos(x) / std::sin(x); break;
-        case opexp: r = std::exp(x); break;
-        case opln: r = std::log(x); break;
-        case oplog: r = std::log(x) / std::log(10.0L); break;
-        case opwortel: r = std::sqrt(x); break;
-        case opkwadraat: r = x * x; break;
-        case opsgn: r = x == ontbrekend ? ontbrekend : x > 0 ? 1 : x < 0 ? -1 : 0; break;
-        case opint: r = std::floor(x); break;
-        case opnegatief: r = -x; break;
-        case opniet: r = x == 0; break;
-        case opfac:
-            if (!(x >= 0 && x < facgrens))
-                return Stop::mislukt;
-            r = faculteit(x);
-            break;
-        case oppoisson: r = poissongetal(x); break;
-        case opbernouilli: r = bernoulligetal(x); break;
-        case oprandom: r = randomgetal(x); break;
-        case opuniform: r = uniformgetal(x); break;
-        case opexponentieel: {
-            bool ok = true;
-            r = exponentieelgetal(x, ok);
-            if (!ok)
-                return Stop::mislukt;
-            break;
-        }
-        default:
+        x = top;
+        if (x == ontbrekend)
             return Stop::mislukt;
-        }
-        if (!std::isfinite(r))
+        y = o.constanten[t.rechts];
+        p += 1;
+    } else if constexpr (vorm == Vorm::variabele) {
+        const Lezing l = leescel(t.cel, record, o, y);
+        if (l == Lezing::mislukt)
+            return Stop::mislukt;
+        if (sp >= stapeldiepte)
             return Stop::rekenfout;
-        x = r;
+        if (sp < 1)
+            return Stop::mislukt;
+        x = top;
+        if (l == Lezing::ontbreekt || x == ontbrekend)
+            return Stop::mislukt;
+        p += 3;
+    } else {
+        const Lezing l = leescel(t.cel, record, o, x);
+        if (l == Lezing::mislukt)
+            return Stop::mislukt;
+        if (sp >= stapeldiepte - 1)
+            return Stop::rekenfout;
+        if (l == Lezing::ontbreekt)
+            return Stop::mislukt;
+        y = o.constanten[t.rechts];
+        p += 4;
+    }
+    ext r;
+    if constexpr (op == dkwadraat) {
+        // As machtsverheffen(x, 2): never a fault, an overflow is missing.
+        r = eindig(x * x) ? x * x : ontbrekend;
+    } else {
+        const Stop s = bereken<op>(x, y, r, sep);
+        if (s != Stop::geen)
+            return s;
+        // A condition is 0 or 1.
+        if (!isvoorwaarde(op) && !eindig(r))
+            return Stop::rekenfout;
+    }
+    if constexpr (dansprong) {
+        // What the jump does with the value it pops, as at its own position.
+        if constexpr (vorm != Vorm::variabeleconstante)
+            top = st[--sp];
+        p += 1;
+        p += r == 0 ? t.sprong : 1;
         return Stop::geen;
     }
+    if constexpr (vorm == Vorm::variabeleconstante)
+        st[sp++] = top;
+    top = r;
+    return Stop::geen;
+}
 
-    // min, max and code over the separator count's arguments.
-    Stop nair(uint8_t op)
-    {
-        const int32_t n = sep_;
-        sep_ = 0;
-        if (n < 0 || sp_ < n + 1)
+// A function of one argument, on the stack or a variable pushed right before it.
+template <uint8_t op, Vorm vorm>
+[[gnu::always_inline]] inline Stop unair(const Stap& t, const Omgeving& o, const tpersoon* record, ext* st, int& sp,
+                                         ext& top, size_t& p)
+{
+    ext x = 0;
+    if constexpr (vorm == Vorm::variabele) {
+        if (leesgetal(t.cel, record, o, x) != Stop::geen)
             return Stop::mislukt;
-        sp_ -= n;
-        ext* w = &st_[sp_];
-        ext r = w[0];
-        if (op == opmin) {
-            for (int32_t i = 1; i <= n; ++i)
-                r = std::fmin(r, w[i]);
-        } else if (op == opmax) {
-            for (int32_t i = 1; i <= n; ++i)
-                r = std::fmax(r, w[i]);
-        } else if (!hercodeer(w, n, r)) {
+        if (sp >= stapeldiepte)
+            return Stop::rekenfout;
+        p += 3;
+    } else {
+        if (sp < 1)
             return Stop::mislukt;
-        }
-        w[0] = r;
-        return Stop::geen;
+        x = top;
     }
+    ext r;
+    const Stop s = bereken<op>(x, r);
+    if (s != Stop::geen)
+        return s;
+    if constexpr (vorm == Vorm::variabele)
+        st[sp++] = top;
+    top = r;
+    return Stop::geen;
+}
 
-    // The record-number range: 1 inside [lo, hi], else the formula is missing.
-    Stop recordbereik()
-    {
-        sep_ = 0;
-        if (sp_ < 2)
-            return Stop::mislukt;
-        const ext hi = st_[sp_];
-        if (c_.recordnummer > hi)
-            return Stop::mislukt;
-        const ext lo = st_[sp_ - 1];
-        if (c_.recordnummer < lo)
-            return Stop::mislukt;
-        st_[--sp_] = 1;
-        return Stop::geen;
+// The running maximum r and the next value w, and the minimum. A tie of +0
+// and -0 gives what it always has, whichever way the compiler passes the
+// arguments of fmax and fmin: the maximum keeps r, the minimum takes w.
+inline ext grootste(ext r, ext w)
+{
+    if (std::isnan(w))
+        return r;
+    if (std::isnan(r))
+        return w;
+    return r < w ? w : r;
+}
+
+inline ext kleinste(ext r, ext w)
+{
+    if (std::isnan(w))
+        return r;
+    if (std::isnan(r))
+        return w;
+    return r < w ? r : w;
+}
+
+// min, max and code over the separator count's arguments.
+[[gnu::always_inline]] inline Stop nair(uint8_t op, ext* st, int& sp, int32_t& sep)
+{
+    const int32_t n = sep;
+    sep = 0;
+    if (n < 0 || sp < n + 1)
+        return Stop::mislukt;
+    sp -= n;
+    ext* w = &st[sp];
+    ext r = w[0];
+    if (op == opmin) {
+        for (int32_t i = 1; i <= n; ++i)
+            r = kleinste(r, w[i]);
+    } else if (op == opmax) {
+        for (int32_t i = 1; i <= n; ++i)
+            r = grootste(r, w[i]);
+    } else if (!hercodeer(w, n, r)) {
+        return Stop::mislukt;
     }
+    w[0] = r;
+    return Stop::geen;
+}
 
-    Stop loop()
-    {
-        for (size_t p = 0; p < n_; ++p) {
-            const uint8_t op = b_[p];
-            if (op == 0)
-                break;
-            if (op <= maxconstanten) {
-                if (!duw(c_.constanten[op]))
-                    return Stop::rekenfout;
-                continue;
-            }
-            Stop s = Stop::geen;
-            switch (op) {
-            case opvariabele: {
-                if (p + 2 >= n_)
-                    return Stop::mislukt;
-                ext x;
-                s = leesvariabele(::leesvariabele(b_[p + 1], b_[p + 2]), x);
-                p += 2;
-                if (s == Stop::geen && !duw(x))
-                    s = Stop::rekenfout;
-                break;
-            }
-            case ope:
-                if (!duw(std::exp(1.0L)))
-                    s = Stop::rekenfout;
-                break;
-            case opnvar:
-                if (!duw(aantaltrekkingen))
-                    s = Stop::rekenfout;
-                break;
-            case opaftrekken: s = binair<opaftrekken>(); break;
-            case opoptellen: s = binair<opoptellen>(); break;
-            case opvermenigvuldigen: s = binair<opvermenigvuldigen>(); break;
-            case opdelen: s = binair<opdelen>(); break;
-            case opmacht: s = binair<opmacht>(); break;
-            case opgelijk: s = binair<opgelijk>(); break;
-            case opgroter: s = binair<opgroter>(); break;
-            case opkleiner: s = binair<opkleiner>(); break;
-            case open_: s = binair<open_>(); break;
-            case opof: s = binair<opof>(); break;
-            case opkleinergelijk: s = binair<opkleinergelijk>(); break;
-            case opgrotergelijk: s = binair<opgrotergelijk>(); break;
-            case opongelijk: s = binair<opongelijk>(); break;
-            case opbinomiaal: s = binair<opbinomiaal>(); break;
-            case opperm: s = binair<opperm>(); break;
-            case opcomb: s = binair<opcomb>(); break;
-            case opnorm: s = binair<opnorm>(); break;
-            case opabs: s = unair<opabs>(); break;
-            case opsin: s = unair<opsin>(); break;
-            case opcos: s = unair<opcos>(); break;
-            case optan: s = unair<optan>(); break;
-            case opcot: s = unair<opcot>(); break;
-            case opexp: s = unair<opexp>(); break;
-            case opln: s = unair<opln>(); break;
-            case oplog: s = unair<oplog>(); break;
-            case opwortel: s = unair<opwortel>(); break;
-            case opkwadraat: s = unair<opkwadraat>(); break;
-            case opsgn: s = unair<opsgn>(); break;
-            case opint: s = unair<opint>(); break;
-            case opnegatief: s = unair<opnegatief>(); break;
-            case opniet: s = unair<opniet>(); break;
-            case opfac: s = unair<opfac>(); break;
-            case oppoisson: s = unair<oppoisson>(); break;
-            case opbernouilli: s = unair<opbernouilli>(); break;
-            case oprandom: s = unair<oprandom>(); break;
-            case opuniform: s = unair<opuniform>(); break;
-            case opexponentieel: s = unair<opexponentieel>(); break;
-            case opmin: case opmax: case opcode_:
-                s = nair(op);
-                break;
-            case opscheiding:
-                ++sep_;
-                break;
-            case oprecordbereik:
-                s = recordbereik();
-                break;
-            case opspringnul: {
-                if (sp_ < 1 || p + 1 >= n_)
-                    return Stop::mislukt;
-                const ext x = st_[sp_--];
-                p += x == 0 ? b_[p + 1] : 1;
-                break;
-            }
-            case opspring:
-            case opberekend:
-                if (p + 1 >= n_)
-                    return Stop::mislukt;
-                p += b_[p + 1];
-                break;
-            case opoverslaan:
-                ++p;
-                break;
-            default:
-                if (istrekkingcode(op)) {
-                    switch (voertrekkingaggregaatuit(b_, n_, p, st_, sp_, gelukt_, c_)) {
-                    case taggregaatuitkomst::goed:
-                        if (!gelukt_)
-                            s = Stop::mislukt;
-                        break;
-                    case taggregaatuitkomst::mislukt: s = Stop::mislukt; break;
-                    case taggregaatuitkomst::rekenfout: s = Stop::rekenfout; break;
-                    }
-                }
-                // Every other opcode has no action of its own.
-                break;
-            }
-            if (s != Stop::geen)
-                return s;
-        }
-        return Stop::geen;
-    }
+// The record-number range: 1 inside [lo, hi], else the formula is missing.
+[[gnu::always_inline]] inline Stop recordbereik(ext* st, int& sp, int32_t& sep, ext recordnummer)
+{
+    sep = 0;
+    if (sp < 2)
+        return Stop::mislukt;
+    const ext hi = st[sp];
+    if (recordnummer > hi)
+        return Stop::mislukt;
+    const ext lo = st[sp - 1];
+    if (recordnummer < lo)
+        return Stop::mislukt;
+    st[--sp] = 1;
+    return Stop::geen;
+}
 
-    const uint8_t* b_;
-    size_t n_;
-    const tformulecontext& c_;
-    bool& gelukt_;
-    ext st_[stapeldiepte + 1];  // filled by pushes only
-    int sp_ = 0;
-    int32_t sep_ = 0;
+struct Aggregaat;
+
+// Decoded code: the whole formula, or the body of a draw aggregate.
+class Programma {
+public:
+    // `trekkingen`: the positions of a body's V references (none for a whole formula).
+    Programma(const Omgeving& o, std::string code, int diepte, const std::vector<size_t>& trekkingen);
+    ~Programma();
+
+    ext voeruit(bool& gelukt, const Invoer& in);
+
+    // Whether a body can be run as decoded while V stands for each draw in
+    // turn: every position it can reach reads only bytes that writing the
+    // draw's variable into the V references leaves alone.
+    bool schoon() const { return schoon_; }
+
+private:
+    const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(code_.data()); }
+    bool leestalleenvast(const std::vector<size_t>& trekkingen) const;
+    void voegsamen();
+    ext loop(const Invoer& in, bool& gelukt);
+    Stop aggregaat(size_t& p, int32_t slot, ext* st, int& sp, bool& gelukt, const Invoer& in);
+
+    const Omgeving& o_;
+    std::string code_;
+    int diepte_;  // bodies being evaluated around this code
+    std::vector<Stap> stappen_;
+    bool schoon_ = true;
+    // Prepared on first use: an aggregate the records never reach costs nothing.
+    std::vector<std::unique_ptr<Aggregaat>> aggregaten_;
 };
-} // namespace
+
+// A draw aggregate of a program. Its body is decoded once with V reading the
+// draw at hand; a body that could read the bytes of its own V references
+// (only damaged code does) is patched and decoded per draw instead.
+struct Aggregaat final : tlichaam {
+    Aggregaat(const Omgeving& o, const std::string& code, size_t pos, int diepte) : omgeving(o), lichaamdiepte(diepte)
+    {
+        gevonden = zoeklichaam(reinterpret_cast<const uint8_t*>(code.data()), code.size(), pos, einde, trekkingen);
+        if (!gevonden)
+            return;
+        std::string tekst = code.substr(pos + 1, einde - pos - 1);
+        auto p = std::make_unique<Programma>(o, tekst, diepte, trekkingen);
+        if (p->schoon())
+            lichaam = std::move(p);
+        else
+            patchbaar = std::move(tekst);
+    }
+
+    ext evalueer(int32_t variabele, bool& gelukt) override
+    {
+        if (lichaam)
+            return lichaam->voeruit(gelukt, Invoer{in->record, in->recordnummer, variabele});
+        for (size_t v : trekkingen) {
+            patchbaar[v] = static_cast<char>(opvariabele);
+            patchbaar[v + 1] = static_cast<char>(variabele % 200 + 1);
+            patchbaar[v + 2] = static_cast<char>(variabele / 200 + 1);
+        }
+        Programma p(omgeving, patchbaar, lichaamdiepte, {});
+        return p.voeruit(gelukt, Invoer{in->record, in->recordnummer, -1});
+    }
+
+    const Omgeving& omgeving;
+    int lichaamdiepte;
+    bool gevonden = false;
+    size_t einde = 0;
+    std::vector<size_t> trekkingen;
+    std::unique_ptr<Programma> lichaam;
+    std::string patchbaar;
+    std::vector<ext> waarden;  // scratch, kept between records
+    const Invoer* in = nullptr;
+};
+
+Programma::Programma(const Omgeving& o, std::string code, int diepte, const std::vector<size_t>& trekkingen)
+    : o_(o), code_(std::move(code)), diepte_(diepte), stappen_(code_.size() + naloop)
+{
+    const uint8_t* b = bytes();
+    const size_t n = code_.size();
+    for (size_t v : trekkingen)
+        if (v + 2 < n)
+            stappen_[v].op = dtrekking;
+    for (size_t p = 0; p < n; ++p) {
+        Stap& s = stappen_[p];
+        if (s.op == dtrekking)
+            continue;
+        const uint8_t op = b[p];
+        s.op = op;
+        if (op == 0)
+            continue;
+        if (op <= maxconstanten) {
+            s.op = dconstante;
+            s.rechts = op;
+            continue;
+        }
+        if (op < 128) {
+            // The decoded actions use these numbers.
+            s.op = dniets;
+            continue;
+        }
+        switch (op) {
+        case opvariabele: {
+            if (p + 2 >= n) {
+                s.op = dmislukt;
+                break;
+            }
+            const int32_t i = ::leesvariabele(b[p + 1], b[p + 2]);
+            if (i == recordnummervariabele) {
+                s.op = drecordnummer;
+            } else if (i < 0 || i >= static_cast<int32_t>(o.cellen.size()) ||
+                       o.cellen[static_cast<size_t>(i)].soort == Cel::anders) {
+                // No such variable, or a text: the formula is missing here.
+                s.op = dmislukt;
+            } else {
+                s.op = dvariabele;
+                s.cel = o.cellen[static_cast<size_t>(i)];
+            }
+            break;
+        }
+        case opspringnul:
+        case opspring:
+        case opberekend:
+            if (p + 1 >= n)
+                s.op = dmislukt;
+            else
+                s.sprong = b[p + 1];
+            break;
+        default:
+            if (istrekkingcode(op)) {
+                if (diepte_ >= maxtrekdiepte) {
+                    s.op = dmislukt;
+                } else {
+                    s.op = daggregaat;
+                    s.links = static_cast<int32_t>(aggregaten_.size());
+                    aggregaten_.emplace_back();
+                }
+            }
+            break;
+        }
+    }
+    if (!trekkingen.empty())
+        schoon_ = leestalleenvast(trekkingen);
+    voegsamen();
+}
+
+Programma::~Programma() = default;
+
+void Programma::voegsamen()
+{
+    const size_t n = code_.size();
+    const auto constante = [&](size_t q) { return o_.constanten[stappen_[q].rechts]; };
+    // The operator, or to the power of 2 when its exponent is that constant.
+    const auto operator_ = [&](uint8_t op, size_t k) {
+        return op == opmacht && constante(k) == 2 ? static_cast<uint8_t>(dkwadraat) : op;
+    };
+    // In order: each position reads the plain steps after it, which are still plain.
+    for (size_t p = 0; p < n; ++p) {
+        Stap& s = stappen_[p];
+        const auto op = [&](size_t q) { return stappen_[q].op; };
+        Vorm vorm = Vorm::stapel;
+        uint8_t binop = s.op;
+        size_t waar = p;  // where the binary operator of the step stands
+        if (s.op == dconstante && constante(p) != ontbrekend && isbinair(op(p + 1))) {
+            binop = operator_(op(p + 1), p);
+            vorm = Vorm::constante;
+            waar = p + 1;
+        } else if (s.op == dvariabele && isbinair(op(p + 3))) {
+            binop = op(p + 3);
+            vorm = Vorm::variabele;
+            waar = p + 3;
+        } else if (s.op == dvariabele && op(p + 3) == dconstante && constante(p + 3) != ontbrekend &&
+                   isbinair(op(p + 4))) {
+            s.rechts = stappen_[p + 3].rechts;
+            binop = operator_(op(p + 4), p + 3);
+            vorm = Vorm::variabeleconstante;
+            waar = p + 4;
+        } else if (s.op == dvariabele && isunair(op(p + 3))) {
+            s.op = samen(op(p + 3), Vorm::variabele);
+            continue;
+        } else if (s.op == dconstante && op(p + 1) == opspring) {
+            s.dansprong = true;
+            s.sprong = stappen_[p + 1].sprong;
+            continue;
+        } else if (!isbinair(s.op)) {
+            continue;
+        }
+        if (isvoorwaarde(binop) && op(waar + 1) == opspringnul) {
+            s.op = samenmetsprong(binop, vorm);
+            s.sprong = stappen_[waar + 1].sprong;
+        } else if (vorm != Vorm::stapel) {
+            s.op = samen(binop, vorm);
+        }
+    }
+}
+
+bool Programma::leestalleenvast(const std::vector<size_t>& trekkingen) const
+{
+    const uint8_t* b = bytes();
+    const size_t n = code_.size();
+    // 1 marks a V, 2 the two bytes after it that the draw's variable fills.
+    std::vector<uint8_t> merk(n + 3, 0);
+    for (size_t v : trekkingen) {
+        if (v + 2 >= n)
+            return false;
+        merk[v] |= 1;
+        merk[v + 1] |= 2;
+        merk[v + 2] |= 2;
+    }
+    const auto geraakt = [&](size_t van, size_t tot) {
+        for (size_t i = van; i <= tot && i < n; ++i)
+            if (merk[i])
+                return true;
+        return false;
+    };
+    // Every jump goes forward, so one pass in order finds each reachable position.
+    std::vector<char> bereikt(n, 0);
+    const auto volg = [&](size_t q) {
+        if (q < n)
+            bereikt[q] = 1;
+    };
+    if (n > 0)
+        bereikt[0] = 1;
+    for (size_t q = 0; q < n; ++q) {
+        if (!bereikt[q])
+            continue;
+        if (merk[q] & 2)
+            return false;
+        const Stap& s = stappen_[q];
+        switch (s.op) {
+        case deinde:
+            break;
+        case dmislukt:
+            // A reference to no variable could name one once a draw fills its bytes.
+            if (b[q] == opvariabele && q + 2 < n && geraakt(q + 1, q + 2))
+                return false;
+            break;
+        case dtrekking:
+        case dvariabele:
+        case drecordnummer:
+            if (s.op != dtrekking && geraakt(q + 1, q + 2))
+                return false;
+            volg(q + 3);
+            break;
+        case opspringnul:
+            if (geraakt(q + 1, q + 1))
+                return false;
+            volg(q + 2);
+            volg(q + 1 + s.sprong);
+            break;
+        case opspring:
+        case opberekend:
+            if (geraakt(q + 1, q + 1))
+                return false;
+            volg(q + 1 + s.sprong);
+            break;
+        case opoverslaan:
+            volg(q + 2);
+            break;
+        case daggregaat: {
+            size_t einde = 0;
+            std::vector<size_t> binnen;
+            const bool gevonden = zoeklichaam(b, n, q, einde, binnen);
+            // The search reads on to the end mark, a zero or the end.
+            size_t tot = einde;
+            if (!gevonden)
+                for (tot = q + 1; tot < n && b[tot] != 0;)
+                    ++tot;
+            if (geraakt(q + 1, tot))
+                return false;
+            if (gevonden)
+                volg(einde + 1);
+            break;
+        }
+        default:
+            volg(q + 1);
+            break;
+        }
+    }
+    return true;
+}
+
+Stop Programma::aggregaat(size_t& p, int32_t slot, ext* st, int& sp, bool& gelukt, const Invoer& in)
+{
+    auto& a = aggregaten_[static_cast<size_t>(slot)];
+    if (!a)
+        a = std::make_unique<Aggregaat>(o_, code_, p, diepte_ + 1);
+    if (!a->gevonden)
+        return Stop::mislukt;
+    a->in = &in;
+    switch (voertrekkingaggregaatuit(bytes()[p], st, sp, gelukt, a->waarden, *a)) {
+    case taggregaatuitkomst::goed:
+        if (!gelukt)
+            return Stop::mislukt;
+        p = a->einde;
+        return Stop::geen;
+    case taggregaatuitkomst::mislukt:
+        return Stop::mislukt;
+    case taggregaatuitkomst::rekenfout:
+        break;
+    }
+    return Stop::rekenfout;
+}
+
+ext Programma::loop(const Invoer& in, bool& gelukt)
+{
+    // The result of a formula that stops early: a missing formula clears the flag.
+    const auto stop = [&](Stop s) {
+        if (s == Stop::mislukt)
+            gelukt = false;
+        return ontbrekend;
+    };
+    ext st[stapeldiepte + 1];  // below the top, filled by pushes only
+    st[0] = 0;
+    int sp = 0;
+    ext top = 0;
+    int32_t sep = 0;
+    const Stap* const stappen = stappen_.data();
+    const Omgeving& o = o_;
+    const tpersoon* const record = in.record;
+    const auto duw = [&](ext x) {
+        if (sp >= stapeldiepte)
+            return false;
+        st[sp++] = top;
+        top = x;
+        return true;
+    };
+    // For the steps that work on the stack in memory.
+    const auto zetneer = [&] { st[sp] = top; };
+    const auto neemop = [&] { top = st[sp]; };
+    for (size_t p = 0;; ++p) {
+        const Stap& t = stappen[p];
+        Stop s = Stop::geen;
+        switch (t.op) {
+        case deinde:
+            goto klaar;
+        case dconstante:
+            if (!duw(o.constanten[t.rechts]))
+                return stop(Stop::rekenfout);
+            if (t.dansprong)
+                p += 1 + t.sprong;
+            continue;
+        case dmislukt:
+            return stop(Stop::mislukt);
+        case dvariabele:
+        case drecordnummer:
+        case dtrekking: {
+            ext x = 0;
+            if (t.op == dvariabele)
+                s = leesgetal(t.cel, record, o, x);
+            else if (t.op == drecordnummer)
+                x = in.recordnummer;
+            else
+                s = leesvariabele(o, in.trekking, in, x);
+            p += 2;
+            if (s == Stop::geen && !duw(x))
+                s = Stop::rekenfout;
+            break;
+        }
+        case daggregaat: {
+            // Copies, so that the loop's own counters stay in registers.
+            int sp2 = sp;
+            size_t p2 = p;
+            zetneer();
+            s = aggregaat(p2, t.links, st, sp2, gelukt, in);
+            sp = sp2;
+            p = p2;
+            neemop();
+            break;
+        }
+        case ope:
+            if (!duw(std::exp(1.0L)))
+                s = Stop::rekenfout;
+            break;
+        case opnvar:
+            if (!duw(aantaltrekkingen))
+                s = Stop::rekenfout;
+            break;
+#define QBX_BINAIR(op) \
+        case op: s = binair<op, Vorm::stapel>(t, o, record, st, sp, top, sep, p); break; \
+        case samen(op, Vorm::constante): s = binair<op, Vorm::constante>(t, o, record, st, sp, top, sep, p); break; \
+        case samen(op, Vorm::variabele): s = binair<op, Vorm::variabele>(t, o, record, st, sp, top, sep, p); break; \
+        case samen(op, Vorm::variabeleconstante): \
+            s = binair<op, Vorm::variabeleconstante>(t, o, record, st, sp, top, sep, p); \
+            break;
+#define QBX_VOORWAARDE(op) \
+        QBX_BINAIR(op) \
+        QBX_VOORWAARDEMET(op, Vorm::stapel) \
+        QBX_VOORWAARDEMET(op, Vorm::constante) \
+        QBX_VOORWAARDEMET(op, Vorm::variabele) \
+        QBX_VOORWAARDEMET(op, Vorm::variabeleconstante)
+#define QBX_VOORWAARDEMET(op, vorm) \
+        case samenmetsprong(op, vorm): s = binair<op, vorm, true>(t, o, record, st, sp, top, sep, p); break;
+#define QBX_UNAIR(op) \
+        case op: s = unair<op, Vorm::stapel>(t, o, record, st, sp, top, p); break; \
+        case samen(op, Vorm::variabele): s = unair<op, Vorm::variabele>(t, o, record, st, sp, top, p); break;
+        case samen(dkwadraat, Vorm::constante):
+            s = binair<dkwadraat, Vorm::constante>(t, o, record, st, sp, top, sep, p);
+            break;
+        case samen(dkwadraat, Vorm::variabeleconstante):
+            s = binair<dkwadraat, Vorm::variabeleconstante>(t, o, record, st, sp, top, sep, p);
+            break;
+        QBX_BINAIR(opaftrekken)
+        QBX_BINAIR(opoptellen)
+        QBX_BINAIR(opvermenigvuldigen)
+        QBX_BINAIR(opdelen)
+        QBX_BINAIR(opmacht)
+        QBX_VOORWAARDE(opgelijk)
+        QBX_VOORWAARDE(opgroter)
+        QBX_VOORWAARDE(opkleiner)
+        QBX_VOORWAARDE(open_)
+        QBX_VOORWAARDE(opof)
+        QBX_VOORWAARDE(opkleinergelijk)
+        QBX_VOORWAARDE(opgrotergelijk)
+        QBX_VOORWAARDE(opongelijk)
+        QBX_BINAIR(opbinomiaal)
+        QBX_BINAIR(opperm)
+        QBX_BINAIR(opcomb)
+        QBX_BINAIR(opnorm)
+        QBX_UNAIR(opabs)
+        QBX_UNAIR(opsin)
+        QBX_UNAIR(opcos)
+        QBX_UNAIR(optan)
+        QBX_UNAIR(opcot)
+        QBX_UNAIR(opexp)
+        QBX_UNAIR(opln)
+        QBX_UNAIR(oplog)
+        QBX_UNAIR(opwortel)
+        QBX_UNAIR(opkwadraat)
+        QBX_UNAIR(opsgn)
+        QBX_UNAIR(opint)
+        QBX_UNAIR(opnegatief)
+        QBX_UNAIR(opniet)
+        QBX_UNAIR(opfac)
+        QBX_UNAIR(oppoisson)
+        QBX_UNAIR(opbernouilli)
+        QBX_UNAIR(oprandom)
+        QBX_UNAIR(opuniform)
+        QBX_UNAIR(opexponentieel)
+#undef QBX_BINAIR
+#undef QBX_VOORWAARDE
+#undef QBX_VOORWAARDEMET
+#undef QBX_UNAIR
+        case opmin: case opmax: case opcode_:
+            zetneer();
+            s = nair(t.op, st, sp, sep);
+            neemop();
+            break;
+        case opscheiding:
+            ++sep;
+            break;
+        case oprecordbereik:
+            zetneer();
+            s = recordbereik(st, sp, sep, in.recordnummer);
+            neemop();
+            break;
+        case opspringnul: {
+            if (sp < 1)
+                return stop(Stop::mislukt);
+            const ext x = top;
+            top = st[--sp];
+            p += x == 0 ? t.sprong : 1;
+            break;
+        }
+        case opspring:
+        case opberekend:
+            p += t.sprong;
+            break;
+        case opoverslaan:
+            ++p;
+            break;
+        case opvariabele:
+            // Decoded to a variable always; an action of its own makes the table whole.
+            return stop(Stop::mislukt);
+        default:
+            // Every other opcode has no action of its own.
+            break;
+        }
+        if (s != Stop::geen)
+            return stop(s);
+    }
+klaar:
+    if (sp < 1)
+        return stop(Stop::mislukt);
+    if (!gelukt)
+        return ontbrekend;
+    if (sp == 1)
+        return top;
+    zetneer();
+    return st[1];
+}
+
+ext Programma::voeruit(bool& gelukt, const Invoer& in)
+{
+    gelukt = true;
+    try {
+        return loop(in, gelukt);
+    } catch (const OverflowError&) {
+        return ontbrekend;
+    } catch (const std::exception&) {
+        gelukt = false;
+        return ontbrekend;
+    }
+}
+} // namespace uitvoering
+
+struct tformuleprogramma::Data {
+    uitvoering::Omgeving omgeving;
+    uitvoering::Programma programma;
+
+    Data(const std::string& code, const tconstanten& constanten, const tsetup& setup)
+        : omgeving(maakomgeving(constanten, setup)), programma(omgeving, code, 0, {})
+    {
+    }
+
+    static uitvoering::Omgeving maakomgeving(const tconstanten& constanten, const tsetup& setup)
+    {
+        uitvoering::Omgeving o;
+        uint8_t b[sizeof(ext)] = {};
+        putExt80(b, ontbrekend);
+        std::memcpy(&o.ontbrekendmantisse, b, 8);
+        std::memcpy(&o.ontbrekendexponent, b + 8, 2);
+        for (int i = 0; i <= maxconstanten; ++i)
+            o.constanten[i] = constanten[static_cast<size_t>(i)];
+        for (const auto& v : setup.variabelen->items()) {
+            uitvoering::Cel c;
+            switch (v->soort) {
+            case soortgeheel:
+            case soortcategorie: c.soort = uitvoering::Cel::geheel; break;
+            case soortreal: c.soort = uitvoering::Cel::reeel; break;
+            default: break;
+            }
+            c.offset = v->positie - 1;
+            const bool buiten = c.offset < 0 || c.offset >= maxwaardepositie;
+            c.grens = buiten ? INT32_MAX : c.offset + (c.soort == uitvoering::Cel::geheel ? 4 : Ext80Size);
+            o.cellen.push_back(c);
+        }
+        return o;
+    }
+};
+
+tformuleprogramma::tformuleprogramma(const std::string& code, const tconstanten& constanten, const tsetup& setup)
+    : d_(std::make_unique<Data>(code, constanten, setup))
+{
+}
+
+tformuleprogramma::~tformuleprogramma() = default;
+
+ext tformuleprogramma::evalueer(bool& gelukt, const tpersoon* record, ext recordnummer)
+{
+    return d_->programma.voeruit(gelukt, uitvoering::Invoer{record, recordnummer, -1});
+}
 
 ext machtsverheffen(ext a, ext b)
 {
@@ -442,15 +1125,12 @@ ext machtsverheffen(ext a, ext b)
 }
 
 ext evalueerformule(const std::string& code, const tconstanten& constanten, bool& gelukt, const tsetup& setup,
-                    tgegrecord& werkcel, const tpersoon* record, ext recordnummer)
+                    tgegrecord&, const tpersoon* record, ext recordnummer)
 {
     gelukt = true;
-    const tformulecontext c{constanten, setup, werkcel, record, recordnummer};
     try {
-        Evaluatie e(code, c, gelukt);
-        return e.voeruit();
-    } catch (const OverflowError&) {
-        return ontbrekend;
+        tformuleprogramma p(code, constanten, setup);
+        return p.evalueer(gelukt, record, recordnummer);
     } catch (const std::exception&) {
         gelukt = false;
         return ontbrekend;

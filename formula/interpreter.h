@@ -1,5 +1,6 @@
 #pragma once
-// Runs compiled formula code for one record.
+// Runs compiled formula code for one record, or prepared once for many.
+#include <memory>
 #include <string>
 
 #include "core/base/ext80.h"
@@ -9,14 +10,37 @@ class tsetup;
 class tpersoon;
 class tgegrecord;
 
-// The value of `code` (from `vertaalformule`, after `berekenaggregaten` when
-// it holds "@" aggregates) for `record` (none reads as missing cells) with
-// record number `recordnummer` (1 for the first). `gelukt` turns false when
-// the formula is missing: a missing operand of a binary operator, a function
-// outside its domain, a failed draw; the result is then the missing value.
-// An arithmetic fault (division by zero, a logarithm or root out of domain,
-// an overflow, more than 25 values at once) also gives the missing value, but
-// leaves `gelukt` true. No NaN or infinity is ever returned.
+// The code of a formula (from `vertaalformule`, after `berekenaggregaten`
+// when it holds "@" aggregates) prepared for evaluation over the records of
+// `setup`: every position of the code is decoded once and every variable's
+// cell is found once, so an evaluation does no set-up and no allocation of
+// its own. The code, the constants and the setup's variables are taken as
+// they stand now; prepare again after any of them changes.
+class tformuleprogramma {
+public:
+    tformuleprogramma(const std::string& code, const tconstanten& constanten, const tsetup& setup);
+    ~tformuleprogramma();
+    tformuleprogramma(const tformuleprogramma&) = delete;
+    tformuleprogramma& operator=(const tformuleprogramma&) = delete;
+
+    // The value for `record` (none reads as missing cells) with record number
+    // `recordnummer` (1 for the first). `gelukt` turns false when the formula
+    // is missing: a missing operand of a binary operator, a function outside
+    // its domain, a failed draw; the result is then the missing value. An
+    // arithmetic fault (division by zero, a logarithm or root out of domain,
+    // an overflow, more than 25 values at once) also gives the missing value,
+    // but leaves `gelukt` true. No NaN or infinity is ever returned.
+    ext evalueer(bool& gelukt, const tpersoon* record, ext recordnummer);
+
+    struct Data;
+
+private:
+    std::unique_ptr<Data> d_;
+};
+
+// The same for one evaluation: prepares the code and runs it once. Loops over
+// records prepare a `tformuleprogramma` instead. `werkcel` is scratch space
+// the callers keep; the cells are read without it.
 ext evalueerformule(const std::string& code, const tconstanten& constanten, bool& gelukt, const tsetup& setup,
                     tgegrecord& werkcel, const tpersoon* record, ext recordnummer);
 

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "core/statistiek.h"
 #include "core/vars.h"
-#include "formula/interpreter.h"
 #include "core/profile/instelobject.h"
 
 int32_t aantaltrekkingen = 0;
@@ -26,14 +24,6 @@ bool istrekkingcode(uint8_t op)
 }
 
 namespace {
-// Bodies being evaluated right now; deeper code is refused at run time too.
-int lichaamdiepte = 0;
-
-struct Dieper {
-    Dieper() { ++lichaamdiepte; }
-    ~Dieper() { --lichaamdiepte; }
-};
-
 // Highest variable index a reference can carry: (b2 - 1) * 200 + b1 - 1.
 constexpr int64_t hoogstevariabele = 254 * 200 + 199;
 
@@ -41,39 +31,6 @@ int64_t rond(ext x)
 {
     constexpr ext grens = 4e18L;
     return static_cast<int64_t>(std::nearbyint(std::clamp(x, -grens, grens)));
-}
-
-// The body of the aggregate at `pos`: its end mark at the same depth, and the
-// V references that belong to this aggregate (nested aggregates bind their own).
-bool zoeklichaam(const uint8_t* code, size_t lengte, size_t pos, size_t& einde, std::vector<size_t>& trekkingen)
-{
-    int diepte = 0;
-    size_t q = pos + 1;
-    while (q < lengte && code[q] != 0) {
-        const uint8_t b = code[q];
-        if (b == opoverslaan) {
-            if (diepte == 0) {
-                einde = q;
-                return true;
-            }
-            --diepte;
-            ++q;
-        } else if (istrekkingcode(b)) {
-            ++diepte;
-            ++q;
-        } else if (b == opvariabele) {
-            q += 3;
-        } else if (b == optrekking) {
-            if (diepte == 0)
-                trekkingen.push_back(q - pos - 1);
-            q += 3;
-        } else if (b == opspringnul || b == opspring || b == opberekend) {
-            q += 2;
-        } else {
-            ++q;
-        }
-    }
-    return false;
 }
 
 bool heeftgrenzen(uint8_t op)
@@ -172,21 +129,43 @@ ext berekenresultaat(uint8_t op, std::vector<ext>& w)
 }
 } // namespace
 
-taggregaatuitkomst voertrekkingaggregaatuit(const uint8_t* code, size_t lengte, size_t& pos, ext* stapel, int& sp,
-                                            bool& gelukt, const tformulecontext& context)
+bool zoeklichaam(const uint8_t* code, size_t lengte, size_t pos, size_t& einde, std::vector<size_t>& trekkingen)
 {
-    const uint8_t op = code[pos];
-    if (lichaamdiepte >= maxtrekdiepte)
-        return taggregaatuitkomst::mislukt;
-    size_t einde = 0;
-    std::vector<size_t> trekkingen;
-    if (!zoeklichaam(code, lengte, pos, einde, trekkingen))
-        return taggregaatuitkomst::mislukt;
+    int diepte = 0;
+    size_t q = pos + 1;
+    while (q < lengte && code[q] != 0) {
+        const uint8_t b = code[q];
+        if (b == opoverslaan) {
+            if (diepte == 0) {
+                einde = q;
+                return true;
+            }
+            --diepte;
+            ++q;
+        } else if (istrekkingcode(b)) {
+            ++diepte;
+            ++q;
+        } else if (b == opvariabele) {
+            q += 3;
+        } else if (b == optrekking) {
+            if (diepte == 0)
+                trekkingen.push_back(q - pos - 1);
+            q += 3;
+        } else if (b == opspringnul || b == opspring || b == opberekend) {
+            q += 2;
+        } else {
+            ++q;
+        }
+    }
+    return false;
+}
 
+taggregaatuitkomst voertrekkingaggregaatuit(uint8_t op, ext* stapel, int& sp, bool& gelukt, std::vector<ext>& waarden,
+                                            tlichaam& lichaam)
+{
     const int64_t g = aantaltrekkingen;
     int64_t eerste = 0, laatste = g - 1;
-    const bool grenzen = heeftgrenzen(op);
-    if (grenzen) {
+    if (heeftgrenzen(op)) {
         if (sp < 2)
             return taggregaatuitkomst::mislukt;
         const ext hi = stapel[sp];
@@ -203,22 +182,14 @@ taggregaatuitkomst voertrekkingaggregaatuit(const uint8_t* code, size_t lengte, 
         return taggregaatuitkomst::rekenfout;
     }
 
-    std::string lichaam(reinterpret_cast<const char*>(code) + pos + 1, einde - pos - 1);
-    std::vector<ext> waarden;
+    waarden.clear();
     bool ontbreekt = false;
     for (int64_t d = eerste; d <= laatste; ++d) {
         const int64_t i = d + eerstetrekking;
         if (i < 0 || i > hoogstevariabele)
             return taggregaatuitkomst::mislukt;
-        for (size_t v : trekkingen) {
-            lichaam[v] = static_cast<char>(opvariabele);
-            lichaam[v + 1] = static_cast<char>(i % 200 + 1);
-            lichaam[v + 2] = static_cast<char>(i / 200 + 1);
-        }
         bool ok = true;
-        const Dieper dieper;
-        const ext x = evalueerformule(lichaam, context.constanten, ok, context.setup, context.werkcel,
-                                      context.record, context.recordnummer);
+        const ext x = lichaam.evalueer(static_cast<int32_t>(i), ok);
         if (!ok)
             gelukt = false;
         if (x == ontbrekend)
@@ -233,6 +204,5 @@ taggregaatuitkomst voertrekkingaggregaatuit(const uint8_t* code, size_t lengte, 
             return taggregaatuitkomst::rekenfout;
     }
     stapel[++sp] = r;
-    pos = einde;
     return gelukt ? taggregaatuitkomst::goed : taggregaatuitkomst::mislukt;
 }

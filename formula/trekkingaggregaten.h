@@ -4,13 +4,10 @@
 // an aggregate's body stands for the draw at hand.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/base/ext80.h"
 #include "formula/bytecode.h"
-
-class tsetup;
-class tpersoon;
-class tgegrecord;
 
 // The number of draws of one experiment, and the variable index of the
 // first draw's column (-1 while the lab is closed). The lab sets both.
@@ -23,13 +20,20 @@ inline constexpr int maxtrekdiepte = 2;
 // Code opcodes that open a body ending at its own end mark 215.
 bool istrekkingcode(uint8_t op);
 
-// What the interpreter passes on to a body it evaluates.
-struct tformulecontext {
-    const tconstanten& constanten;
-    const tsetup& setup;
-    tgegrecord& werkcel;
-    const tpersoon* record;
-    ext recordnummer;
+// The body of the draw aggregate whose opcode stands at code[pos]: its end
+// mark 215 at the same depth (`einde`), and the V references that belong to
+// this aggregate as offsets from pos + 1 (nested aggregates bind their own).
+// False when the body has no end mark.
+bool zoeklichaam(const uint8_t* code, size_t lengte, size_t pos, size_t& einde, std::vector<size_t>& trekkingen);
+
+// The body of one aggregate, evaluated with its V standing for variable
+// `variabele`; `gelukt` as `evalueerformule` sets it.
+class tlichaam {
+public:
+    virtual ext evalueer(int32_t variabele, bool& gelukt) = 0;
+
+protected:
+    ~tlichaam() = default;
 };
 
 enum class taggregaatuitkomst {
@@ -38,8 +42,9 @@ enum class taggregaatuitkomst {
     rekenfout,  // an arithmetic fault: missing value, success flag kept
 };
 
-// Runs the draw aggregate whose opcode stands at code[pos] with the stack
-// `stapel` (positions 1..25, `sp` the top). On `goed` pos is at the end mark.
-// A draw that fails clears `gelukt`; the aggregate still runs every draw.
-taggregaatuitkomst voertrekkingaggregaatuit(const uint8_t* code, size_t lengte, size_t& pos, ext* stapel, int& sp,
-                                            bool& gelukt, const tformulecontext& context);
+// Runs the draw aggregate `op` over the draws of the record with the stack
+// `stapel` (positions 1..25, `sp` the top), which holds the bounds of the
+// aggregates that take them. `waarden` is scratch space. A draw that fails
+// clears `gelukt`; the aggregate still runs every draw.
+taggregaatuitkomst voertrekkingaggregaatuit(uint8_t op, ext* stapel, int& sp, bool& gelukt, std::vector<ext>& waarden,
+                                            tlichaam& lichaam);

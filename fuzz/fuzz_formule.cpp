@@ -1,7 +1,8 @@
 // Fuzz target: random formula texts through the compiler, the "@" aggregates
 // and the interpreter, and random bytes as code straight into the interpreter.
-// Nothing may crash, hang or leak; compiled code keeps its limits, and no
-// evaluation gives a NaN or an infinity.
+// Nothing may crash, hang or leak; compiled code keeps its limits, no
+// evaluation gives a NaN or an infinity, and code prepared once for all
+// records gives what it gives prepared for one.
 //
 // The first byte chooses: 0 a formula, 1 a formula with the lab's names
 // (three draws in columns d1..d3), 2 raw code. The rest is the text in the
@@ -9,7 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/base/codepage.h"
 #include "core/setup.h"
@@ -47,14 +50,32 @@ tsetup& proefset()
     return *d;
 }
 
+// The code prepared once for every record, and prepared afresh for each: the
+// two give the same bits, draws included.
 void evalueeralles(const tsetup& d, const std::string& code, const tconstanten& c)
 {
+    const int n = d.personen->Count() + 1;
+    std::vector<ext> waarden(static_cast<size_t>(n));
+    std::vector<char> gelukt(static_cast<size_t>(n));
+    randseed = 7;
+    tformuleprogramma programma(code, c, d);
+    for (int i = -1; i + 1 < n; ++i) {
+        bool ok = false;
+        const tpersoon* r = i < 0 ? nullptr : d.personen->Items(i);
+        const ext w = programma.evalueer(ok, r, i + 1);
+        if (!std::isfinite(w) || (!ok && w != ontbrekend))
+            std::abort();
+        waarden[static_cast<size_t>(i + 1)] = w;
+        gelukt[static_cast<size_t>(i + 1)] = ok;
+    }
+    randseed = 7;
     tgegrecord cel;
-    for (int i = -1; i < d.personen->Count(); ++i) {
+    for (int i = -1; i + 1 < n; ++i) {
         bool ok = false;
         const tpersoon* r = i < 0 ? nullptr : d.personen->Items(i);
         const ext w = evalueerformule(code, c, ok, d, cel, r, i + 1);
-        if (!std::isfinite(w) || (!ok && w != ontbrekend))
+        if (std::memcmp(&w, &waarden[static_cast<size_t>(i + 1)], Ext80Size) != 0 ||
+            ok != static_cast<bool>(gelukt[static_cast<size_t>(i + 1)]))
             std::abort();
     }
 }

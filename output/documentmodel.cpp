@@ -128,6 +128,9 @@ tdocalinea tdoclezer::leesalinea(const QTextBlock& b)
                     r.beeld = n;
                     r.breedte = bf.width();
                     r.hoogte = bf.height();
+                    const tdocbeeld& eigen = model_.beelden[size_t(n)];
+                    pasbeeldinpagina(r.breedte, r.hoogte, eigen.breedte, eigen.hoogte,
+                                     documenttekstbreedte - std::max(0.0, a.links) - std::max(0.0, a.rechts));
                     a.runs.push_back(r);
                 }
             continue;
@@ -193,6 +196,10 @@ int tdoclezer::beeldnummer(const QString& naam)
         buf.open(QIODevice::WriteOnly);
         beeld.save(&buf, "PNG");
     }
+    QBuffer lees(&b.data);
+    const QSize maat = QImageReader(&lees).size();
+    b.breedte = std::max(0, maat.width());
+    b.hoogte = std::max(0, maat.height());
     const int n = int(model_.beelden.size());
     model_.beelden.push_back(std::move(b));
     beelden_[naam] = n;
@@ -337,6 +344,24 @@ std::unique_ptr<tdoctabel> tdoclezer::leestabel(QTextTable* t, int diepte)
 }
 
 } // namespace
+
+void pasbeeldinpagina(double& breedte, double& hoogte, double eigenbreedte, double eigenhoogte, double ruimte)
+{
+    // A size the document leaves open follows the picture's own proportions.
+    if (breedte <= 0 && hoogte <= 0) {
+        breedte = eigenbreedte;
+        hoogte = eigenhoogte;
+    } else if (breedte <= 0) {
+        breedte = eigenhoogte > 0 ? hoogte * eigenbreedte / eigenhoogte : hoogte;
+    } else if (hoogte <= 0) {
+        hoogte = eigenbreedte > 0 ? breedte * eigenhoogte / eigenbreedte : breedte;
+    }
+    breedte = std::max(1.0, breedte);
+    hoogte = std::max(1.0, hoogte);
+    const double factor = std::min({1.0, std::max(1.0, ruimte) / breedte, documenttekshoogte / hoogte});
+    breedte *= factor;
+    hoogte *= factor;
+}
 
 bool isschrijfbarelink(const QString& doel) { return magkoppelingopenen(doel); }
 

@@ -68,6 +68,7 @@ struct tdoctabel {
 struct tdocbeeld {
     QByteArray data;  // PNG or JPEG
     bool jpeg = false;
+    double breedte = 0, hoogte = 0; // its own size, pixels
 };
 
 struct tdocmodel {
@@ -82,6 +83,14 @@ tdocmodel leesdocumentmodel(const QTextDocument& doc);
 
 // Widest table the writers lay out: an A4 page less 2 cm margins, in pixels.
 inline constexpr double documenttekstbreedte = 642;
+// The height between the top and bottom margins of that page, in pixels.
+inline constexpr double documenttekshoogte = 971;
+
+// The size a picture is written at: its shown size (its own where the
+// document gives none), made smaller, keeping its proportions, so that it
+// stands within the text width and height of the page.
+void pasbeeldinpagina(double& breedte, double& hoogte, double eigenbreedte, double eigenhoogte,
+                      double ruimte = documenttekstbreedte);
 
 // Whether a link target is written as a link (web and mail addresses only).
 bool isschrijfbarelink(const QString& doel);

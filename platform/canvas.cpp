@@ -1,6 +1,9 @@
 #include "platform/canvas.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -9,6 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -220,22 +226,152 @@ void TCanvas::FrameRect(const TRect& r)
     p->fillRect(QRect(q.right(), q.top(), 1, q.height()), c);
 }
 
+namespace {
+
+// Texts this long are measured once per font and surface, and drawn only as
+// far as the surface shows them: a stem-and-leaf display has leaf rows of
+// many thousands of digits, measured and drawn again on every paint.
+constexpr size_t langetekst = 256;
+// The measured texts kept, in characters, before the store starts afresh.
+constexpr size_t breedtegeheugen = size_t(16) << 20;
+
+struct tbreedtesleutel {
+    QString font;
+    int oppervlak;
+    std::string tekst;
+    bool operator==(const tbreedtesleutel&) const = default;
+};
+
+struct tbreedtehash {
+    size_t operator()(const tbreedtesleutel& k) const
+    {
+        return std::hash<std::string>()(k.tekst) ^ (qHash(k.font) * 31 + size_t(k.oppervlak));
+    }
+};
+
+class tbreedteopslag {
+public:
+    std::optional<int> zoek(const tbreedtesleutel& k)
+    {
+        const std::lock_guard<std::mutex> slot(slot_);
+        const auto it = breedtes_.find(k);
+        return it == breedtes_.end() ? std::nullopt : std::optional<int>(it->second);
+    }
+    void bewaar(tbreedtesleutel k, int breedte)
+    {
+        const std::lock_guard<std::mutex> slot(slot_);
+        if (tekens_ + k.tekst.size() > breedtegeheugen) {
+            breedtes_.clear();
+            tekens_ = 0;
+        }
+        tekens_ += k.tekst.size();
+        breedtes_.emplace(std::move(k), breedte);
+    }
+
+private:
+    std::mutex slot_;
+    std::unordered_map<tbreedtesleutel, int, tbreedtehash> breedtes_;
+    size_t tekens_ = 0;
+};
+
+tbreedteopslag& breedteopslag()
+{
+    static tbreedteopslag opslag;
+    return opslag;
+}
+
+// The font as it resolves now, and the kind and resolution of the surface:
+// what a text's width depends on.
+tbreedtesleutel breedtesleutel(const QFont& f, const QPaintDevice* d, const std::string& tekst)
+{
+    QString font = f.key() + QLatin1Char('|') + QFontInfo(f).family();
+    const int oppervlak = d ? (d->devType() << 24) ^ (d->logicalDpiX() << 12) ^ d->logicalDpiY() : -1;
+    return {std::move(font), oppervlak, tekst};
+}
+
+// Surfaces of pixels, whose edges are those of what shows.
+bool ispixeloppervlak(const QPaintDevice* d)
+{
+    const int t = d->devType();
+    return t == QInternal::Widget || t == QInternal::Image || t == QInternal::Pixmap;
+}
+
+// The part of a long ASCII text laid out from x in device pixels that
+// reaches the right edge `rand` (margin included): its first characters,
+// enough that the rest begins beyond the edge. Glyphs are placed from the
+// start of the text, so those of the part stand where they stand in the
+// whole text.
+QString zichtbaarbegin(const QString& s, const QFontMetrics& fm, const QFontMetricsF& fmf, int x, int rand)
+{
+    const int afstand = rand - x;
+    if (afstand <= 0)
+        return {};
+    // Half the narrowest character's advance: kerning never takes more.
+    std::array<bool, 128> gezien{};
+    qreal smalst = 0;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x7f)
+            return s;
+        if (!gezien[u]) {
+            gezien[u] = true;
+            const qreal a = fmf.horizontalAdvance(c);
+            smalst = smalst == 0 ? a : std::min(smalst, a);
+        }
+    }
+    if (smalst < 1)
+        return s;
+    qsizetype n = qsizetype(std::ceil(afstand / (smalst / 2))) + 2;
+    while (n < s.size()) {
+        QString deel = s.left(n);
+        if (fm.horizontalAdvance(deel) >= afstand)
+            return deel;
+        n *= 2;
+    }
+    return s;
+}
+
+} // namespace
+
 void TCanvas::TextOut(int x, int y, const std::string& tekst)
 {
     const int breedte = TextWidth(tekst);
     if (QPainter* p = tekenklaar(false, false)) {
         const QFont f = geeffont();
         const QFontMetrics fm(f, p->device());
+        QString s = QString::fromStdString(tekst);
+        // In the coordinates of the surface that receives the pixels: a
+        // widget paints into its window's store, offset and clipped there.
+        QPaintEngine* motor = p->paintEngine();
+        const QPaintDevice* oppervlak = motor ? motor->paintDevice() : nullptr;
+        const QTransform t = p->deviceTransform();
+        if (tekst.size() >= langetekst && Font.Orientation == 0 && t.type() <= QTransform::TxTranslate && oppervlak &&
+            ispixeloppervlak(oppervlak)) {
+            QRect zicht(0, 0, oppervlak->width(), oppervlak->height());
+            if (const QRegion systeem = motor->systemClip(); !systeem.isEmpty())
+                zicht &= systeem.boundingRect();
+            if (p->hasClipping())
+                zicht &= t.mapRect(p->clipBoundingRect()).toAlignedRect();
+            // Ink may reach past a glyph's cell; a margin of two lines covers it.
+            zicht.adjust(-2 * fm.height(), -2 * fm.height(), 2 * fm.height(), 2 * fm.height());
+            const int dx = x + int(t.dx()), dy = y + int(t.dy());
+            if (dy + fm.height() <= zicht.top() || dy > zicht.bottom() || dx + breedte <= zicht.left())
+                s.clear();
+            else
+                s = zichtbaarbegin(s, fm, QFontMetricsF(f, p->device()), dx, zicht.right() + 1);
+        }
         p->save();
         p->translate(x, y);
         if (Font.Orientation != 0)
             p->rotate(-Font.Orientation / 10.0);
         if (Brush.Style != bsClear)
             p->fillRect(QRect(0, 0, breedte, fm.height()), kleurvanbgr(Brush.Color));
-        p->setRenderHint(QPainter::TextAntialiasing, true);
-        p->setFont(f);
-        p->setPen(kleurvanbgr(Font.Color));
-        p->drawText(QPoint(0, fm.ascent()), QString::fromStdString(tekst));
+        if (!s.isEmpty()) {
+            p->setRenderHint(QPainter::TextAntialiasing, true);
+            p->setFont(f);
+            p->setPen(kleurvanbgr(Font.Color));
+            p->drawText(QPoint(0, fm.ascent()), s);
+        }
         p->restore();
     }
     PenPos = QPoint(x + breedte, y);
@@ -245,8 +381,19 @@ int TCanvas::TextWidth(const std::string& tekst)
 {
     QPainter* p = actief();
     const QFont f = geeffont();
-    const QString s = QString::fromStdString(tekst);
-    return p ? QFontMetrics(f, p->device()).horizontalAdvance(s) : QFontMetrics(f).horizontalAdvance(s);
+    QPaintDevice* d = p ? p->device() : nullptr;
+    const auto meet = [&] {
+        const QString s = QString::fromStdString(tekst);
+        return d ? QFontMetrics(f, d).horizontalAdvance(s) : QFontMetrics(f).horizontalAdvance(s);
+    };
+    if (tekst.size() < langetekst)
+        return meet();
+    tbreedtesleutel sleutel = breedtesleutel(f, d, tekst);
+    if (const std::optional<int> b = breedteopslag().zoek(sleutel))
+        return *b;
+    const int b = meet();
+    breedteopslag().bewaar(std::move(sleutel), b);
+    return b;
 }
 
 int TCanvas::TextHeight(const std::string&) { return TextMetrics().Height; }

@@ -95,8 +95,7 @@ bool printkruistabellen(std::vector<ttabel>& tabellen, const std::vector<std::st
         canvas.TextOut(0, y, r);
         y += regel;
     }
-    p.end();
-    return true;
+    return eindprintopdracht(p);
 }
 
 void kruistabellennaarword(std::vector<ttabel>& tabellen, const std::vector<std::string>& chiregels)

@@ -43,8 +43,7 @@ bool regrprintonderelkaar(std::vector<ttabel>& tabellen, QWidget* ouder)
         t.teken(0, y, canvas);
         y += t.totalehoogte + 100;
     }
-    p.end();
-    return true;
+    return eindprintopdracht(p);
 }
 } // namespace
 

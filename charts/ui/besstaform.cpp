@@ -226,9 +226,14 @@ void Tbesstaform::prepareform()
     Panel2->setVisible(Buttons1->isChecked());
     const bool gesplitst = rooster.gesplitst;
     const bool splitsen = gesplitst || rooster.varlijst.size() <= 1;
-    Button2->setVisible(splitsen);
+    Button2->setVisible(splitsen && !vastekeuze);
     Splitsen1->setEnabled(splitsen);
-    BitBtn2->setVisible(gesplitst);
+    BitBtn2->setVisible(gesplitst && !vastekeuze);
+    if (vastekeuze) {
+        Button1->hide();
+        Variabele1->setVisible(false);
+        Splitsen1->setVisible(false);
+    }
     RadioGroup1->setVisible(rooster.twee);
     if (rooster.twee) {
         Volgorde1->setText(QString::fromStdString(rooster.splitsnaam1));
@@ -415,24 +420,31 @@ void Tbesstaform::Button2Click()
     zetcaption();
 }
 
-void Tbesstaform::exportuitvoer(int modus, bool metcommentaar, bool sluiten)
+std::vector<std::string> Tbesstaform::tekstregels(bool metcommentaar) const
+{
+    ttabel t = kentallenexporttabel(rooster);
+    const tvariabele* v = rooster.variabele;
+    return frekstatregels(huidigesetup ? huidigesetup->geefcaption() : std::string(), v ? v->naam : std::string(),
+                          v ? v->geefcommentaar() : std::string(), metcommentaar, t);
+}
+
+bool Tbesstaform::exportuitvoer(int modus, bool metcommentaar, bool sluiten)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool gelukt = true;
     ttabel t = kentallenexporttabel(rooster);
     if (modus == bestemmingprinter) {
-        printtabel(t, this);
+        gelukt = printtabel(t, this);
     } else if (modus == bestemmingbestand || modus == bestemmingklembord) {
         Tprintselform& f = printselform();
         f.Memo1.Clear();
-        const tvariabele* v = rooster.variabele;
-        f.Memo1.AddStrings(frekstatregels(huidigesetup ? huidigesetup->geefcaption() : std::string(),
-                                          v ? v->naam : std::string(), v ? v->geefcommentaar() : std::string(),
-                                          metcommentaar, t));
-        f.doit(sluiten);
+        f.Memo1.AddStrings(tekstregels(metcommentaar));
+        gelukt = f.doit(sluiten);
     } else if (modus == bestemmingword) {
         tabelnaarword(t);
     }
     QApplication::restoreOverrideCursor();
+    return gelukt;
 }
 
 void Tbesstaform::BitBtn4Click()

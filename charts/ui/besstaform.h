@@ -13,6 +13,7 @@
 //     f.exec();
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 
@@ -38,14 +39,21 @@ public:
 
     tkentallenrooster rooster;
     int HelpContext = 210;
+    // The caller chose the variables and the grouping: no "Variabele",
+    // "Splitsen" or "Zorovuze", in the panel or the menu.
+    bool vastekeuze = false;
 
     void maakuitvoer();
     void prepareform();
     void refreshcalculations();
     // The switches of the profile: a hidden box is unticked.
     void FormActivate();
-    // 0 printer (through the print gate), 1 text file, 2 clipboard, 3 Word.
-    void exportuitvoer(int modus, bool metcommentaar, bool sluiten);
+    // The lines of the text output: the data set's caption, the variable
+    // (with its comment when asked), the table.
+    std::vector<std::string> tekstregels(bool metcommentaar) const;
+    // 0 printer (through the print gate), 1 text file, 2 clipboard, 3 Word;
+    // false when refused or not written (said so).
+    bool exportuitvoer(int modus, bool metcommentaar, bool sluiten);
 
     void Button1Click();  // "Variabele"
     void Button2Click();  // "Splitsen"

@@ -3,8 +3,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,14 +20,18 @@
 #include <algorithm>
 #include <map>
 
-#include "charts/bulktabellen.h"
-#include "charts/ui/grafiekuitvoer.h"
+#include "charts/ui/besstaform.h"
+#include "charts/ui/frekstattabellen.h"
 #include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "datasheet/ui/databladcommandos.h"
 #include "datasheet/ui/ppnform.h"
+#include "output/ttabel.h"
 #include "output/ui/printer.h"
+#include "output/ui/printsel.h"
+#include "output/ui/tabeluitvoer.h"
+#include "output/ui/uitvoerformulieren.h"
 #include "output/uitvoer.h"
 #include "platform/canvas.h"
 #include "platform/taal.h"
@@ -103,8 +109,8 @@ TBulkForm::TBulkForm(QWidget* ouder) : Ttweelijstenform(ouder, "Variabelen")
     raster->addLayout(knoppen, 6, 0, 1, 3);
 
     // The file the output goes to, when one was chosen before.
-    bestemmingen[grafiekbestand]->setText(QStringLiteral("Bestand"));
-    connect(RadioGroup1, &QButtonGroup::idClicked, this, [](int i) { grafiekuitvoerbestemming() = i; });
+    zetbestandscaption();
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, [](int i) { uitvoerbestemming = i; });
     connect(Button3, &QPushButton::clicked, this, [this] { originelevolgorde(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
@@ -169,55 +175,110 @@ void TBulkForm::Button4Click()
     }
 }
 
-// All tables on one print job, through the print gate.
-bool TBulkForm::printtabellen()
-{
-    return printfrekwentietabellen(keuzeobjecten<tvariabele>(*DstList), {CheckBox3->isChecked(), CheckBox4->isChecked()},
-                                   this);
-}
-
 void TBulkForm::OKBtnClick()
 {
     if (!huidigesetup)
         return;
     const int d = RadioGroup1->checkedId();
-    if (d == grafiekbestand && !grafiekkiesuitvoerbestand(this))
+    if (d < bestemmingprinter || d > bestemmingword)
         return;
-    if (d == grafiekprinter && !actiefprofiel->selbol_printen) {
-        TaalMessageDlg("Printen niet toegestaan", "", mtWarning, mbOK);
+    if (d == bestemmingbestand && !kiesuitvoerbestand(this)) {
+        zetbestandscaption();
         return;
     }
-    grafiekuitvoerbestemming() = d;
+    zetbestandscaption();
+    if (d == bestemmingprinter && !magprinten())
+        return;
+    uitvoerbestemming = d;
     tsetup& s = *huidigesetup;
     const std::vector<tvariabele*> gekozen = keuzeobjecten<tvariabele>(*DstList);
-    if (modus == 1 && d == grafiekprinter) {
-        printtabellen();
-        accept();
-        return;
-    }
-    tgrafiektekstuitvoer uitvoer(this, d);
+    bool gelukt = true;
+    // Every table of the run reaches the clipboard, not only the last.
+    tmemoregels klembord;
+    auto zendtekst = [&](const std::vector<std::string>& regels) {
+        if (d == bestemmingklembord) {
+            klembord.AddStrings(regels);
+            return;
+        }
+        Tprintselform& f = printselform();
+        f.Memo1.Clear();
+        f.Memo1.AddStrings(regels);
+        gelukt = f.doit(false) && gelukt;
+    };
     if (modus == 1) {
-        for (tvariabele* v : gekozen) {
-            auto indeling = tindeling::Createkopie(*v->indeling);
-            indeling->variabele = v;
-            s.bepaalextremen(*v);
-            const tbulktabel t = frequentietabel(s, *indeling, CheckBox3->isChecked(), CheckBox4->isChecked());
-            uitvoer.voegtoe(bulkuitvoerregels(s, t, checkbox5->isChecked() ? v : nullptr));
+        // The frequency-table window, never shown, makes every table.
+        Tshowfrekform w(this);
+        w.bulk = true;
+        w.CheckBox1->setChecked(CheckBox3->isChecked());
+        w.CheckBox2->setChecked(CheckBox4->isChecked());
+        if (d == bestemmingprinter) {
+            gelukt = printfrekwentietabellen(w, gekozen, this);
+        } else {
+            for (tvariabele* v : gekozen) {
+                if (!v->indeling)
+                    continue;
+                w.indeling = tindeling::Createkopie(*v->indeling);
+                w.indeling->variabele = v;
+                s.bepaalextremen(*v);
+                w.maakuitvoer();
+                if (d == bestemmingword)
+                    w.BitBtn1Click();
+                else
+                    zendtekst(w.tekstregels(checkbox5->isChecked()));
+            }
         }
     } else {
-        tkentalkeuze keuze;
-        keuze.standaarddeviatie = CheckBox1->isChecked();
-        keuze.kwartielen = CheckBox2->isChecked();
+        // The statistics window, never shown: a table per variable with its
+        // subgroup columns when split, else one table of all variables.
+        Tbesstaform w(this);
+        w.CheckBox4->setChecked(CheckBox1->isChecked());
+        w.CheckBox3->setChecked(CheckBox2->isChecked());
+        std::vector<ttabel> tabellen;
+        auto stuur = [&] {
+            w.maakuitvoer();
+            w.prepareform();
+            if (d == bestemmingprinter)
+                tabellen.push_back(kentallenexporttabel(w.rooster));
+            else if (d == bestemmingword)
+                w.BitBtn1Click();
+            else
+                zendtekst(w.tekstregels(false));
+        };
         if (s.gesplitst) {
-            // A table per variable, its columns the subgroups.
-            for (tvariabele* v : gekozen)
-                uitvoer.voegtoe(bulkuitvoerregels(s, kentallentabel(s, {v}, v, keuze), nullptr));
-        } else {
-            uitvoer.voegtoe(bulkuitvoerregels(s, kentallentabel(s, gekozen, nullptr, keuze), nullptr));
+            for (tvariabele* v : gekozen) {
+                w.rooster.variabele = v;
+                w.rooster.varlijst = {v};
+                stuur();
+            }
+        } else if (!gekozen.empty()) {
+            w.rooster.variabele = gekozen.front();
+            w.rooster.varlijst = gekozen;
+            stuur();
+        }
+        // One print job, not one PDF file per table.
+        if (d == bestemmingprinter) {
+            std::vector<ttabel*> paginas;
+            for (ttabel& t : tabellen)
+                paginas.push_back(&t);
+            gelukt = printtabellen(paginas, this);
         }
     }
-    uitvoer.sluit();
-    accept();
+    if (d == bestemmingklembord)
+        if (QClipboard* k = QGuiApplication::clipboard())
+            k->setText(klembord.tekst());
+    if (uitvoerbestemming == bestemmingbestand)
+        uitvoerbestand().sluit();
+    // A run that was refused or not written keeps the form open.
+    if (gelukt)
+        accept();
+}
+
+void TBulkForm::zetbestandscaption()
+{
+    bestemmingen[bestemmingbestand]->setText(uitvoerbestandsnaam.empty()
+                                                 ? QStringLiteral("Bestand")
+                                                 : QStringLiteral("Bestand ") +
+                                                       QString::fromStdString(uitvoerbestandsnaam));
 }
 
 void bulkuitvoer(Tppnform& blad, int modus)
@@ -244,7 +305,7 @@ void bulkuitvoer(Tppnform& blad, int modus)
             if (v->extremengeldig && v->aantalwaarden > 0)
                 f.SrcList->addItem(maakkeuzeitem(v->naam, v.get()));
         }
-        if (QAbstractButton* b = f.RadioGroup1->button(std::clamp(grafiekuitvoerbestemming(), 0, 3)))
+        if (QAbstractButton* b = f.RadioGroup1->button(std::clamp(int(uitvoerbestemming), 0, 3)))
             b->setChecked(true);
         f.exec();
     }

@@ -46,7 +46,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    bool printtabellen();
+    void zetbestandscaption();
 };
 
 // The data sheet's "Bulk uitvoer" commands: tag 0 "Kentallen", 1 "Frequentietabel".

@@ -11,9 +11,10 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "charts/ui/grafiekuitvoer.h"
 #include "core/help.h"
 #include "core/setup.h"
+#include "output/ui/printsel.h"
+#include "output/ui/uitvoerformulieren.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
 
@@ -132,12 +133,12 @@ void Tbesstafrekform::BitBtn4Click(bool word)
         return;
     }
     const std::vector<std::string> regels = frekstatuitvoer(uitkomst, *waardevar, frekvar);
-    if (word) {
-        grafiekuitvoerbestemming() = grafiekword;
-        grafiekzendtekst(this, grafiekword, regels);
+    Tprintselform& f = printselform();
+    if (word)
+        uitvoerbestemming = bestemmingword;
+    else if (f.exec() != QDialog::Accepted)
         return;
-    }
-    const int bestemming = grafiekkiestekstbestemming(this);
-    if (bestemming >= 0)
-        grafiekzendtekst(this, bestemming, regels);
+    f.Memo1.Clear();
+    f.Memo1.AddStrings(regels);
+    f.doit(true);
 }

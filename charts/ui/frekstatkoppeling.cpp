@@ -26,9 +26,12 @@ void koppelfrekstatvensters()
             }
             if (huidigesetup && f.indeling && f.indeling->variabele)
                 huidigesetup->bepaalextremen(*f.indeling->variabele);
+            f.vastekeuze = v.vastekeuze;
             f.maakuitvoer();
             f.titel.clear();
             f.prepareform();
+            if (!v.caption.empty())
+                f.setWindowTitle(QString::fromStdString(v.caption));
         });
     });
     registreervenster(venster::kentallen, [](tvenstervraag& v) {
@@ -41,8 +44,11 @@ void koppelfrekstatvensters()
                 f.rooster.variabele = f.rooster.varlijst.back();
             if (!v.knoptekst.empty())
                 f.Button1->setText(QString::fromStdString(v.knoptekst));
+            f.vastekeuze = v.vastekeuze;
             f.maakuitvoer();
             f.prepareform();
+            if (!v.caption.empty())
+                f.setWindowTitle(QString::fromStdString(v.caption));
         });
     });
     zetdatabladcommando("Splitsen2Click", [](Tppnform& blad, int) {

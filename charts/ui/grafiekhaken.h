@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/steelbladtabel.h"
 #include "core/setup.h"
 
 class QImage;
@@ -27,8 +28,8 @@ struct tgrafiekhaken {
     std::function<int(QWidget* venster)> kiestekstbestemming;
     // Lines to a file or the clipboard through the text-output form.
     std::function<void(QWidget* venster, int bestemming, const std::vector<std::string>& regels)> tekstnaar;
-    // A table of text cells to Word, given by its lines of tab-separated cells.
-    std::function<void(const std::vector<std::string>& regels)> tabelnaarword;
+    // A stem-and-leaf table to Word, as a real table with its lines.
+    std::function<void(const tsteelbladtabel& tabel)> tabelnaarword;
 };
 
 tgrafiekhaken& grafiekhaken();

@@ -11,7 +11,6 @@
 #include "charts/ui/dotplotform.h"
 #include "charts/ui/grafiekdialogen.h"
 #include "charts/ui/grafiekhaken.h"
-#include "charts/ui/grafiekuitvoer.h"
 #include "charts/ui/histogramvenster.h"
 #include "charts/ui/lorenzform.h"
 #include "charts/ui/showallform.h"
@@ -22,7 +21,10 @@
 #include "datasheet/ui/lanceerhulp.h"
 #include "datasheet/ui/lijstverplaatsen.h"
 #include "datasheet/ui/vensterregister.h"
+#include "output/ttabel.h"
 #include "output/ui/plaatjes.h"
+#include "output/ui/printsel.h"
+#include "output/ui/tabeluitvoer.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
 #include "shell/base/gedeeldevensters.h"
@@ -39,6 +41,20 @@ class grafiek_boxvenster : public Tboxplotform {
 public:
     explicit grafiek_boxvenster(QWidget* ouder) : Tboxplotform(*huidigesetup, ouder) {}
 };
+
+// A stem-and-leaf table as the output layer's table: no frame, no grid.
+ttabel alsttabel(const tsteelbladtabel& t)
+{
+    ttabel u(t.aantalrijen, t.aantalkolommen);
+    u.titel = t.titel;
+    u.wordkader = false;
+    for (int32_t r = 0; r < t.aantalrijen && r < int32_t(t.cellen.size()); ++r)
+        for (int32_t k = 0; k < t.aantalkolommen && k < int32_t(t.cellen[size_t(r)].size()); ++k)
+            u.cel(r, k) = {t.cellen[size_t(r)][size_t(k)].tekst, t.cellen[size_t(r)][size_t(k)].uitlijning};
+    for (const tsteelbladlijn& l : t.lijnen)
+        u.lijnen.push_back({l.kolom1, l.rij1, l.kolom2, l.rij2, l.soort, lijndik});
+    return u;
+}
 
 void grafiek_uitvoer(QWidget* w, const QImage& plaatje) { grafiekplaatjeuitvoer(w, plaatje, false); }
 void grafiek_word(QWidget* w, const QImage& plaatje) { grafiekplaatjeuitvoer(w, plaatje, true); }
@@ -109,8 +125,14 @@ int openhistogram(tvenstervraag& vraag)
             w->maakuitvoer();
             w->prepareform();
         };
+        f.vastekeuze = vraag.vastekeuze;
         f.maakuitvoer();
         f.prepareform();
+        // A caption of the caller's own stays: the automatic one is off.
+        if (!vraag.caption.empty()) {
+            f.model.zetcaption = false;
+            f.setWindowTitle(QString::fromStdString(vraag.caption));
+        }
     });
 }
 
@@ -242,7 +264,7 @@ int openbulk(tvenstervraag& vraag)
             f.checkbox5->setChecked(false);
         for (const tkeuze& k : vraag.kandidaten)
             f.SrcList->addItem(maakkeuzeitem(k.naam, k.variabele));
-        if (QAbstractButton* b = f.RadioGroup1->button(std::clamp(grafiekuitvoerbestemming(), 0, 3)))
+        if (QAbstractButton* b = f.RadioGroup1->button(std::clamp(int(uitvoerbestemming), 0, 3)))
             b->setChecked(true);
     });
 }
@@ -267,4 +289,19 @@ void koppelgrafiekvensters()
     // Pictures go to the output layer's picture window and Word document.
     h.plaatjeuitvoer = [](QWidget* venster, const QImage& plaatje) { printplaatje(plaatje, venster); };
     h.plaatjenaarword = [](const QImage& plaatje) { woordform().plaatjenaarword(plaatje); };
+    // Text: the text-output form chooses, the program's destination and output file receive.
+    h.kiestekstbestemming = [](QWidget*) {
+        return printselform().exec() == QDialog::Accepted ? int(uitvoerbestemming) : -1;
+    };
+    h.tekstnaar = [](QWidget*, int bestemming, const std::vector<std::string>& regels) {
+        Tprintselform& f = printselform();
+        uitvoerbestemming = bestemming;
+        f.Memo1.Clear();
+        f.Memo1.AddStrings(regels);
+        f.doit(true);
+    };
+    h.tabelnaarword = [](const tsteelbladtabel& t) {
+        ttabel tabel = alsttabel(t);
+        tabelnaarword(tabel);
+    };
 }

@@ -150,10 +150,10 @@ Tshowhistform::Tshowhistform(tsetup& setup, bool staaf, QWidget* parent) : Tshow
     menunormaal_ = menu_->addAction(QStringLiteral("Normale verdeling"));
     menunormaal_->setCheckable(true);
     menunormpapier_ = menu_->addAction(QStringLiteral("Normaal waarschijnlijkheidspapier"));
-    QAction* menusplitsen = menu_->addAction(QStringLiteral("&Splitsen"));
+    QAction* menusplitsen = menusplitsen_ = menu_->addAction(QStringLiteral("&Splitsen"));
     QAction* menuindeling = menu_->addAction(QStringLiteral("Indeling"));
     QAction* menutitel = menu_->addAction(QStringLiteral("Titel"));
-    QAction* menuvariabele = menu_->addAction(QStringLiteral("Variabele"));
+    QAction* menuvariabele = menuvariabele_ = menu_->addAction(QStringLiteral("Variabele"));
     knoppenzichtbaar = menu_->addAction(QStringLiteral("&Knoppen"));
     knoppenzichtbaar->setCheckable(true);
     knoppenzichtbaar->setChecked(true);
@@ -263,6 +263,12 @@ void Tshowhistform::werkbedieningbij()
     if (model.zetcaption)
         setWindowTitle(QString::fromStdString(b.caption));
     knopzorovuze->setEnabled(b.zorovuzebeschikbaar);
+    if (vastekeuze) {
+        for (QPushButton* k : {knopvariabele, knopsplitsen, knopzorovuze})
+            k->hide();
+        menusplitsen_->setVisible(false);
+        menuvariabele_->setVisible(false);
+    }
     knopindeling->setEnabled(b.indelingbeschikbaar);
     paneel->setVisible(knoppenzichtbaar->isChecked());
     menucumulatief_->setVisible(model.staaf && b.cumulatiefzichtbaar);

@@ -70,6 +70,9 @@ public:
     QPushButton* knopzorovuze = nullptr;
     QToolButton* schikkingknoppen[6] = {};  // SpeedButton1 .. SpeedButton6
     QAction* knoppenzichtbaar = nullptr;
+    // The caller chose the variable and the grouping: no "Variabele",
+    // "Splitsen" or "Zorovuze", in the panel or the menu.
+    bool vastekeuze = false;
     QPointer<TNormaalform> normaalform;
 
     // "Zorovuze": the frequencies in the chart window, modally.
@@ -97,4 +100,6 @@ private:
     QAction* menucumulatief_ = nullptr;
     QAction* menunormaal_ = nullptr;
     QAction* menunormpapier_ = nullptr;
+    QAction* menusplitsen_ = nullptr;
+    QAction* menuvariabele_ = nullptr;
 };

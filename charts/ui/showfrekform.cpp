@@ -27,6 +27,7 @@
 #include "output/ui/printsel.h"
 #include "output/ui/tabeluitvoer.h"
 #include "output/ui/uitvoerformulieren.h"
+#include "output/uitvoer.h"
 #include "platform/canvas.h"
 #include "platform/taal.h"
 
@@ -237,6 +238,12 @@ void Tshowfrekform::prepareform()
     PaintBox1->resize(breedte, std::max(1, maten.onder + 1));
     Button1->setVisible(!indeling || !indeling->variabele || indeling->variabele->soort != soortcategorie);
     Panel1->setVisible(Buttons1->isChecked());
+    if (vastekeuze) {
+        for (QPushButton* k : {Button2, Button3, Button5})
+            k->hide();
+        Variabele1->setVisible(false);
+        Splitsen1->setVisible(false);
+    }
     Percentages1->setChecked(CheckBox1->isChecked());
     Cumulatief1->setChecked(CheckBox2->isChecked());
     PaintBox1->update();
@@ -303,7 +310,7 @@ bool Tshowfrekform::printen()
     maten.schaal = pagina.schaal;
     posities(*pagina.canvas, 0, true, pagina.breedte);
     teken(*pagina.canvas);
-    const bool ok = pagina.painter.end();
+    const bool ok = eindprintopdracht(pagina.painter);
     prepareform();
     return ok;
 }
@@ -324,20 +331,28 @@ void Tshowfrekform::BitBtn4Click()
 
 void Tshowfrekform::BitBtn1Click() { exportuitvoer(bestemmingword, false, true); }
 
-void Tshowfrekform::exportuitvoer(int modus, bool metcommentaar, bool sluiten)
+std::vector<std::string> Tshowfrekform::tekstregels(bool metcommentaar) const
+{
+    ttabel t = frekexporttabel(tabel, keuze(), titel);
+    return frekstatregels(huidigesetup ? huidigesetup->geefcaption() : std::string(), tabel.variabelenaam,
+                          tabel.commentaar, metcommentaar, t);
+}
+
+bool Tshowfrekform::exportuitvoer(int modus, bool metcommentaar, bool sluiten)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ttabel t = frekexporttabel(tabel, keuze(), titel);
+    bool gelukt = true;
     if (modus == bestemmingbestand || modus == bestemmingklembord) {
         Tprintselform& f = printselform();
         f.Memo1.Clear();
-        f.Memo1.AddStrings(frekstatregels(huidigesetup ? huidigesetup->geefcaption() : std::string(),
-                                          tabel.variabelenaam, tabel.commentaar, metcommentaar, t));
-        f.doit(sluiten);
+        f.Memo1.AddStrings(tekstregels(metcommentaar));
+        gelukt = f.doit(sluiten);
     } else if (modus == bestemmingword) {
+        ttabel t = frekexporttabel(tabel, keuze(), titel);
         tabelnaarword(t);
     }
     QApplication::restoreOverrideCursor();
+    return gelukt;
 }
 
 void Tshowfrekform::Button5Click()
@@ -359,7 +374,7 @@ void Tshowfrekform::Button5Click()
     showeditor();
 }
 
-bool printfrekwentietabellen(const std::vector<tvariabele*>& variabelen, const tfrekkeuze& keuze, QWidget* ouder)
+bool printfrekwentietabellen(Tshowfrekform& venster, const std::vector<tvariabele*>& variabelen, QWidget* ouder)
 {
     if (!huidigesetup)
         return false;
@@ -368,23 +383,31 @@ bool printfrekwentietabellen(const std::vector<tvariabele*>& variabelen, const t
         return false;
     TCanvas& c = *pagina.canvas;
     const int h = c.TextHeight("h");
-    int boven = 0;
+    // The user's name at the foot of every page.
+    auto voet = [&] {
+        if (!gebruikersnaam.empty())
+            c.TextOut((pagina.breedte - c.TextWidth(gebruikersnaam)) / 2, pagina.hoogte - h, gebruikersnaam);
+    };
+    voet();
+    venster.maten.schaal = pagina.schaal;
+    int boven = 3 * h;
     for (tvariabele* v : variabelen) {
-        if (!v)
+        if (!v || !v->indeling)
             continue;
-        auto d = tindeling::Createkopie(*v->indeling);
-        d->variabele = v;
+        venster.indeling = tindeling::Createkopie(*v->indeling);
+        venster.indeling->variabele = v;
         huidigesetup->bepaalextremen(*v);
-        tfrektabel t;
-        t.maakuitvoer(*huidigesetup, *d);
-        tfrekmaten m = frekposities(c, t, keuze, "", pagina.breedte, boven, true, pagina.schaal);
-        if (boven > 0 && m.onder > pagina.hoogte - 2 * h) {
+        venster.maakuitvoer();
+        venster.posities(c, boven, true, pagina.breedte);
+        // A table that does not fit below the one before starts at the top of a new page.
+        if (boven > 0 && venster.maten.onder > pagina.hoogte - 2 * h) {
             programmaprinter().newPage();
+            voet();
             boven = 0;
-            m = frekposities(c, t, keuze, "", pagina.breedte, boven, true, pagina.schaal);
+            venster.posities(c, boven, true, pagina.breedte);
         }
-        tekenfrektabel(c, t, keuze, "", m);
-        boven = m.onder + 3 * h;
+        venster.teken(c);
+        boven = 3 * h + venster.maten.onder;
     }
-    return pagina.painter.end();
+    return eindprintopdracht(pagina.painter);
 }

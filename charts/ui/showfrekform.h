@@ -42,6 +42,9 @@ public:
     tfrektabel tabel;
     tfrekmaten maten;
     int HelpContext = 510;
+    // The caller chose the variable and the grouping: no "Variabele",
+    // "Splitsen" or "Zorovuze", in the panel or the menu.
+    bool vastekeuze = false;
 
     tfrekkeuze keuze() const;
     void maakuitvoer();
@@ -49,8 +52,12 @@ public:
     // Lays the table out on any canvas; `vlakbreedte` is what it is centred in.
     void posities(TCanvas& c, int boven, bool linksuitgelijnd, int vlakbreedte);
     void teken(TCanvas& c);
-    // 1 text file, 2 clipboard (through the text output), 3 Word.
-    void exportuitvoer(int modus, bool metcommentaar, bool sluiten);
+    // The lines of the text output: the data set's caption, the variable
+    // (with its comment when asked), the table.
+    std::vector<std::string> tekstregels(bool metcommentaar) const;
+    // 1 text file, 2 clipboard (through the text output), 3 Word; false
+    // when the file could not be written (said so).
+    bool exportuitvoer(int modus, bool metcommentaar, bool sluiten);
     // On the printer through the print gate; false when refused or failed.
     bool printen();
 
@@ -80,6 +87,8 @@ private:
     void zetcaption();
 };
 
-// Frequency tables of several variables on one print job through the print
-// gate, each below the one before, a new page when one does not fit.
-bool printfrekwentietabellen(const std::vector<tvariabele*>& variabelen, const tfrekkeuze& keuze, QWidget* ouder);
+// Frequency tables of several variables made by one (hidden) window, on one
+// print job through the print gate: the first 3 lines from the top, each
+// further one 3 lines below the one before, a new page from the top when
+// one does not fit, and the user's name at the foot of every page.
+bool printfrekwentietabellen(Tshowfrekform& venster, const std::vector<tvariabele*>& variabelen, QWidget* ouder);

@@ -1,5 +1,6 @@
 #include "charts/ui/statplotform.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -10,9 +11,10 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekbeeld.h"
-#include "charts/ui/grafiekuitvoer.h"
+#include "charts/ui/grafiekhaken.h"
 #include "charts/ui/vormgevenform.h"
 #include "core/help.h"
+#include "output/ui/printer.h"
 
 Tstatplotform::Tstatplotform(QWidget* ouder) : TshoweditForm(ouder)
 {
@@ -148,15 +150,19 @@ void Tstatplotform::BitBtn4Click()
     // Drawn at the window's size, so letters keep their size to the chart,
     // and placed as wide as the page.
     const QImage beeldje = plaatje();
-    grafiekprintvoorbeeld(this, [&beeldje](QPainter& p, const QRect& pagina) {
+    printvoorbeeld(this, [&beeldje](QPainter& p, const QRect& pagina) {
         const QSize maat = beeldje.size().scaled(pagina.size(), Qt::KeepAspectRatio);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QRect(pagina.topLeft(), maat), beeldje);
     });
 }
 
-void Tstatplotform::BitBtn7Click() { grafiekplaatjenaarklembord(plaatje()); }
+void Tstatplotform::BitBtn7Click()
+{
+    if (QClipboard* k = QGuiApplication::clipboard())
+        k->setImage(plaatje());
+}
 
-void Tstatplotform::BitBtn1Click() { grafiekplaatjenaarword(plaatje()); }
+void Tstatplotform::BitBtn1Click() { grafiekplaatjeuitvoer(this, plaatje(), true); }
 
 void Tstatplotform::HelpBtnClick() { toonhelp(HelpContext); }

@@ -139,7 +139,7 @@ void Tsteelbladform::printtabellen()
         }
         model.tabellen()[i].teken(0, plekken[i].y, c);
     }
-    p.end();
+    eindprintopdracht(p);
 }
 
 void Tsteelbladform::Button1Click()
@@ -204,5 +204,5 @@ void Tsteelbladform::naarword()
         return;
     }
     for (const tsteelbladtabel& t : model.tabellen())
-        grafiekhaken().tabelnaarword(t.maaklijst());
+        grafiekhaken().tabelnaarword(t);
 }

@@ -16,7 +16,7 @@
 #include "charts/grafiekuitdata.h"
 #include "charts/taarttekenen.h"
 #include "charts/ui/grafiekdialogen.h"
-#include "charts/ui/grafiekuitvoer.h"
+#include "charts/ui/grafiekhaken.h"
 #include "charts/ui/statplotform.h"
 #include "core/help.h"
 #include "core/setup.h"
@@ -423,9 +423,9 @@ void Tshowtaartform::Buttonszichtbaar1Click()
     refreshcalculations();
 }
 
-void Tshowtaartform::BitBtn4Click() { grafiekplaatjeuitvoer(this, plaatje()); }
+void Tshowtaartform::BitBtn4Click() { grafiekplaatjeuitvoer(this, plaatje(), false); }
 
-void Tshowtaartform::BitBtn2Click() { grafiekplaatjenaarword(plaatje()); }
+void Tshowtaartform::BitBtn2Click() { grafiekplaatjeuitvoer(this, plaatje(), true); }
 
 void Tshowtaartform::BitBtn1Click()
 {

@@ -21,8 +21,9 @@ inline void putExt80(uint8_t* p, ext x)
 }
 
 // Raw value as stored. Bit patterns the FPU does not accept (unnormals,
-// pseudo-infinities) come back as NaN.
-inline ext getExt80(const uint8_t* p)
+// pseudo-infinities) come back as NaN. Inlined always: loops over a million
+// cells call it.
+[[gnu::always_inline]] inline ext getExt80(const uint8_t* p)
 {
     uint8_t buf[sizeof(ext)] = {};
     std::memcpy(buf, p, Ext80Size);

@@ -12,12 +12,13 @@
 
 #include "core/help.h"
 #include "core/setup.h"
-#include "datasheet/ui/commandouitvoer.h"
 #include "datasheet/ui/datumformuleform.h"
 #include "datasheet/ui/formuleform.h"
 #include "datasheet/ui/ontwerpvarform.h"
 #include "datasheet/ui/selsplitsform.h"
 #include "output/ui/bestandsdialogen.h"
+#include "output/ui/printsel.h"
+#include "output/ui/uitvoerformulieren.h"
 #include "platform/taal.h"
 
 namespace {
@@ -100,12 +101,21 @@ Tlijstformulesform::Tlijstformulesform(QWidget* ouder) : QDialog(ouder)
     connect(Opslaan1, &QAction::triggered, this, [this] { BitBtn8Click(); });
     connect(bewaarAls1, &QAction::triggered, this, [this] { bewaarAls1Click(); });
     connect(Afdrukken1, &QAction::triggered, this, [this] {
-        std::vector<std::string> r{windowTitle().toStdString()};
-        for (const std::string& s : regels())
-            r.push_back(s);
-        stuurtekstuitvoer(this, r, commandoprinter);
+        Tprintselform& f = printselform();
+        f.Memo1.Clear();
+        f.Memo1.Add(windowTitle());
+        f.Memo1.AddStrings(regels());
+        uitvoerbestemming = bestemmingprinter;
+        f.doit(true);
     });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { kiesentekstuitvoer(this, regels()); });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] {
+        Tprintselform& f = printselform();
+        if (f.exec() != QDialog::Accepted)
+            return;
+        f.Memo1.Clear();
+        f.Memo1.AddStrings(regels());
+        f.doit(true);
+    });
     connect(Hoofdmenu1, &QAction::triggered, this, [this] {
         uitgevoerd = false;
         done(QDialog::Accepted);

@@ -17,13 +17,16 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/help.h"
 #include "core/setup.h"
 #include "core/ui/listgrid.h"
 #include "datasheet/bestandsontwerp.h"
-#include "datasheet/ui/commandouitvoer.h"
 #include "datasheet/ui/ontwerpvarform.h"
 #include "output/ui/printer.h"
+#include "output/ui/printsel.h"
+#include "output/ui/uitvoerformulieren.h"
 #include "platform/taal.h"
 
 namespace {
@@ -287,7 +290,7 @@ Tprinteropzetform::Tprinteropzetform(QWidget* ouder) : QDialog(ouder)
     onder->addWidget(OKBtn);
     onder->addWidget(CancelBtn);
     l->addLayout(onder);
-    connect(RadioGroup1, &QButtonGroup::idClicked, this, [](int id) { commandobestemming() = id; });
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, [](int id) { uitvoerbestemming = id; });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(Printerknop, &QPushButton::clicked, this, [this] { printerinstellingen(this); });
@@ -302,8 +305,11 @@ void Tprinteropzetform::prepareform()
     SpinEdit1->setValue(1);
     SpinEdit2->setRange(1, std::max(1, n));
     SpinEdit2->setValue(std::max(1, n));
-    if (QAbstractButton* b = RadioGroup1->button(commandobestemming()))
+    if (QAbstractButton* b = RadioGroup1->button(std::clamp(int(uitvoerbestemming), 0, 3)))
         b->setChecked(true);
+    RadioGroup1->button(bestemmingbestand)
+        ->setText(uitvoerbestandsnaam.empty() ? QStringLiteral("Bestand")
+                                              : QStringLiteral("Bestand\n ") + QString::fromStdString(uitvoerbestandsnaam));
 }
 
 std::vector<std::string> Tprinteropzetform::afdrukken() const
@@ -322,7 +328,14 @@ std::vector<std::string> Tprinteropzetform::afdrukken() const
 
 void Tprinteropzetform::OKBtnClick()
 {
-    stuurtekstuitvoer(this, afdrukken(), std::max(0, RadioGroup1->checkedId()));
+    uitvoerbestemming = std::max(0, RadioGroup1->checkedId());
+    // Without a file chosen now nothing goes out; the printer passes the gate in doit.
+    if (uitvoerbestemming != bestemmingbestand || kiesuitvoerbestand(this)) {
+        Tprintselform& f = printselform();
+        f.Memo1.Clear();
+        f.Memo1.AddStrings(afdrukken());
+        f.doit(true);
+    }
     accept();
 }
 

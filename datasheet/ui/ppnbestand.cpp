@@ -84,8 +84,9 @@ void Tppnform::vervangsetup(std::unique_ptr<tsetup> nieuw)
     bewerkgrid = keuzegrid = nullptr;
     DrawGrid1->HideEditor();
     DrawGrid2->HideEditor();
+    // Nothing of the sheet refers to the old data set now.
     if (oud != huidigesetup)
-        delete oud;
+        geefvrijopachtergrond(std::unique_ptr<tsetup>(oud));
 }
 
 void Tppnform::Nieuw1Click()
@@ -135,9 +136,9 @@ bool Tppnform::openbestand(const std::string& naam)
         twee->variabele1 = nullptr;
         twee->variabele2 = nullptr;
     }
+    // prepareform gives the caption and the counts, which the card leaves as they are.
     prepareform();
     prepareformulier();
-    maakcaption();
     return gelezen.uitkomst == tgelezenbestand::gelukt;
 }
 

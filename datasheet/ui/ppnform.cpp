@@ -600,12 +600,15 @@ void Tppnform::prepareform()
             for (const auto& v : huidigesetup->variabelen->items())
                 v->toonlabels = false;
     }
-    maakcaption();
     Panel10->setVisible(dataplotmodus);
     Panel1->setVisible(!dataplotmodus);
     Notebook1->setVisible(huidigesetup != nullptr);
-    if (!huidigesetup)
+    // With a data set the caption follows below, once the variables shown are
+    // known: each caption counts the records once more.
+    if (!huidigesetup) {
+        maakcaption();
         return;
+    }
     Formulier1->setVisible(actiefprofiel->selbol_formulier);
     if (QAction* a = menuitem("Cumulatievefrequentie3"))
         a->setVisible(actiefprofiel->selbol_perc_cum_dataplot);

@@ -81,17 +81,23 @@ struct tvenstervraag {
     bool gesplitst = false;              // the data set is split
     bool enigekandidaat = false;         // the only candidate was taken: nothing else to choose
     std::string knoptekst;               // caption of the window's variable button
+    // The caller chose the variable and the grouping, as a module does for a
+    // data set of its own: the window offers no other variable, no split and
+    // no Zorovuze ("Variabele", "Splitsen", "Zorovuze" and their menu items).
+    bool vastekeuze = false;
 };
 // Per class, what is set:
-//   Tshowfrekform   variabele, indeling (copy)          result 30: export to Zorovuze
-//   Tshowhistform   variabele, indeling (classes set), tag 1 bar / 0 line, helpcontext, gesplitst
+//   Tshowfrekform   variabele, indeling (copy)          result 30: export to Zorovuze;
+//                   caption, vastekeuze
+//   Tshowhistform   variabele, indeling (classes set), tag 1 bar / 0 line, helpcontext, gesplitst;
+//                   caption (the automatic caption then off), vastekeuze
 //   Tshowtaartform  variabele, indeling
 //   Tdotplotform    variabele, gesplitst
 //   Tsteelbladform  variabele
 //   TLorentzform    variabele, caption
 //   Tshowallform    variabele, enigekandidaat (hide the "Variabele" menu item)
 //   Tboxplotform    variabele, variabelen, gesplitst, caption "Boxplot"
-//   Tbesstaform     variabele, variabelen, gesplitst, knoptekst
+//   Tbesstaform     variabele, variabelen, gesplitst, knoptekst, caption, vastekeuze
 //   Tshowkruisform  variabele, variabele2, indeling (rows), indeling2 (columns)
 //   Ttabelboomform  setup, variabele, variabele2, indeling (rows), indeling2 (columns)
 //   Tregresform     variabele (X), variabele2 (Y), caption; the window applies

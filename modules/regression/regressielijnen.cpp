@@ -184,13 +184,16 @@ void tekenlijnoverhetvlak(TCanvas& canvas, const tvlak& vlak, ext helling, ext c
     if (!vlak.bruikbaar() || !eindig(helling) || !eindig(constante))
         return;
     const ext x1 = -vlak.breedte / 2, x2 = vlak.breedte / 2;
-    ext px1 = x1 * vlak.sx + vlak.ox, px2 = x2 * vlak.sx + vlak.ox;
-    ext py1 = (constante + helling * x1) * vlak.sy + vlak.oy;
-    ext py2 = (constante + helling * x2) * vlak.sy + vlak.oy;
-    if (!eindig(py1) || !eindig(py2))
+    tekenafgesnedenlijn(canvas, x1 * vlak.sx + vlak.ox, (constante + helling * x1) * vlak.sy + vlak.oy,
+                        x2 * vlak.sx + vlak.ox, (constante + helling * x2) * vlak.sy + vlak.oy, 0, vlak.h);
+}
+
+void tekenafgesnedenlijn(TCanvas& canvas, ext px1, ext py1, ext px2, ext py2, int32_t boven, int32_t onder)
+{
+    if (!eindig(px1) || !eindig(py1) || !eindig(px2) || !eindig(py2))
         return;
-    const ext boven = -lijnmarge, onder = vlak.h + lijnmarge;
-    if ((py1 < boven && py2 < boven) || (py1 > onder && py2 > onder))
+    const ext bovenrij = boven - lijnmarge, onderrij = onder + lijnmarge;
+    if ((py1 < bovenrij && py2 < bovenrij) || (py1 > onderrij && py2 > onderrij))
         return;
     // Cut in real numbers, where a nearly vertical line has no overflow.
     auto snij = [&](ext& px, ext& py, ext rij) {
@@ -198,15 +201,15 @@ void tekenlijnoverhetvlak(TCanvas& canvas, const tvlak& vlak, ext helling, ext c
         py = rij;
     };
     ext ax = px1, ay = py1, bx = px2, by = py2;
-    if (ay < boven)
-        snij(ax, ay, boven);
-    else if (ay > onder)
-        snij(ax, ay, onder);
-    if (by < boven)
-        snij(bx, by, boven);
-    else if (by > onder)
-        snij(bx, by, onder);
-    tekenlijnbinnen(begrensint(ax), begrensint(ay), begrensint(bx), begrensint(by), 0, vlak.h, canvas);
+    if (ay < bovenrij)
+        snij(ax, ay, bovenrij);
+    else if (ay > onderrij)
+        snij(ax, ay, onderrij);
+    if (by < bovenrij)
+        snij(bx, by, bovenrij);
+    else if (by > onderrij)
+        snij(bx, by, onderrij);
+    tekenlijnbinnen(begrensint(ax), begrensint(ay), begrensint(bx), begrensint(by), boven, onder, canvas);
 }
 
 void tekenschijf(TCanvas& canvas, int32_t px, int32_t py, int32_t straal, TColor kleur)

@@ -84,6 +84,10 @@ int32_t hoogstestreepje(ext eenheid, int32_t half);
 // right edge, cut to the rows of the paint box before it is rounded to
 // pixels, so a steep line keeps its place.
 void tekenlijnoverhetvlak(TCanvas& canvas, const tvlak& vlak, ext helling, ext constante);
+// The segment between two pixel positions given as reals, cut to the rows
+// boven..onder before it is rounded, so a steep line keeps its place and
+// no rounded end overflows; nothing when an end is not finite.
+void tekenafgesnedenlijn(TCanvas& canvas, ext px1, ext py1, ext px2, ext py2, int32_t boven, int32_t onder);
 // A disc of the given radius at the pixel, in the brush colour.
 void tekenschijf(TCanvas& canvas, int32_t px, int32_t py, int32_t straal, TColor kleur);
 // Aqua squares between each point and its corner.

@@ -58,9 +58,16 @@ topslagkeuze vraagopslagnaam(QWidget* ouder, const topslagvraag& vraag)
     }
     if (keuze.pad.isEmpty())
         return {};
-    if (keuze.filterindex >= 0 && keuze.filterindex < vraag.extensies.size() &&
-        (vraag.vervangextensie || QFileInfo(keuze.pad).suffix().isEmpty()))
+    const QString getypt = QFileInfo(keuze.pad).suffix();
+    if (!getypt.isEmpty() && vraag.soorten.contains(getypt, Qt::CaseInsensitive)) {
+        // Typed as "uitvoer.docx": written so, whatever the filter shows.
+        const qsizetype i = vraag.extensies.indexOf(getypt.toLower());
+        if (i >= 0)
+            keuze.filterindex = int(i);
+    } else if (keuze.filterindex >= 0 && keuze.filterindex < vraag.extensies.size() &&
+               (vraag.vervangextensie || getypt.isEmpty())) {
         keuze.pad = metextensie(keuze.pad, vraag.extensies[keuze.filterindex]);
+    }
     if (vraag.vraagoverschrijven && QFileInfo::exists(keuze.pad)) {
         const std::string tekst = "Het bestand " + QFileInfo(keuze.pad).fileName().toStdString() +
                                   " bestaat al. Wilt u het vervangen?";

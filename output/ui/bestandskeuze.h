@@ -19,6 +19,7 @@ struct topslagvraag {
     int filterindex = 0;        // preselected, 0-based
     bool vraagoverschrijven = true;
     bool vervangextensie = true; // false: the extension is only added to a name without one
+    QStringList soorten;         // typed extensions kept whatever the filter (what the caller can write)
 };
 
 struct topslagkeuze {
@@ -27,7 +28,8 @@ struct topslagkeuze {
 };
 
 // Shows the dialog; the extension of the chosen filter replaces the typed
-// one (or is added). With `vraagoverschrijven` an existing file is written
+// one (or is added), unless it is one of `soorten`: a name typed as
+// "uitvoer.docx" stays so (and `filterindex` becomes its filter's, if any). With `vraagoverschrijven` an existing file is written
 // only after "Ja" to the question about that very name.
 topslagkeuze vraagopslagnaam(QWidget* ouder, const topslagvraag& vraag);
 

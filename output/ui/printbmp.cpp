@@ -248,7 +248,8 @@ bool Tprintbmpform::OKBtnClick()
     const QImage deel = plaatje.copy(w.Left, w.Top, w.Right - w.Left + 1, w.Bottom - w.Top + 1);
     const TRect d = plaatsing.printrect();
     p.drawImage(QRect(d.Left, d.Top, d.Right - d.Left + 1, d.Bottom - d.Top + 1), deel);
-    p.end();
+    if (!eindprintopdracht(p))
+        return false;
     accept();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "output/ui/printer.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -7,6 +8,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -30,6 +32,13 @@ QString& vastpdfbestand()
     static QString pad;
     return pad;
 }
+
+// The PDF file chosen last, proposed at the next job.
+QString& vorigpdfbestand()
+{
+    static QString pad;
+    return pad;
+}
 } // namespace
 
 QPrinter& programmaprinter()
@@ -37,10 +46,10 @@ QPrinter& programmaprinter()
     auto& p = printerhouder();
     if (!p) {
         p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // Without a printer: PDF files, whose name is asked for every job,
+        // so nothing is written where the user did not choose.
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
             p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(QStringLiteral("quibex-uitvoer.pdf"));
-        }
     }
     return *p;
 }
@@ -102,8 +111,10 @@ bool kiesprintbestand(QWidget* ouder)
         return true;
     QString pad = vastpdfbestand();
     if (pad.isEmpty()) {
-        const QString begin = QFileInfo(QString::fromStdString(werkmap), QFileInfo(printer.outputFileName()).fileName())
-                                  .filePath();
+        const QString begin = vorigpdfbestand().isEmpty()
+                                  ? QFileInfo(QString::fromStdString(werkmap), QStringLiteral("quibex-uitvoer.pdf"))
+                                        .filePath()
+                                  : vorigpdfbestand();
         QFileDialog dlg(ouder, QStringLiteral("Afdrukken naar PDF-bestand"), begin,
                         QStringLiteral("PDF-bestanden (*.pdf)"));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
@@ -111,6 +122,7 @@ bool kiesprintbestand(QWidget* ouder)
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return false;
         pad = dlg.selectedFiles().first();
+        vorigpdfbestand() = pad;
     }
     printer.setOutputFileName(pad);
     return true;
@@ -131,6 +143,49 @@ bool beginprintopdracht(QPainter& p, QWidget* ouder, const QString& titel)
     }
     p.setFont(printerlettertype());
     return true;
+}
+
+bool printbestandgeschreven()
+{
+    if (!printnaarpdf())
+        return true;
+    // Qt's PDF writer does not report failing writes: a complete file ends
+    // with its end-of-file mark.
+    const QString pad = programmaprinter().outputFileName();
+    QFile f(pad);
+    bool heel = f.open(QIODevice::ReadOnly) && f.size() > 0;
+    if (heel) {
+        f.seek(std::max<qint64>(0, f.size() - 64));
+        heel = f.read(64).contains("%%EOF");
+    }
+    if (!heel)
+        TaalMessageDlg("Het PDF-bestand " + pad.toStdString() + " kan niet worden geschreven.", "", mtError, mbOK);
+    return heel;
+}
+
+bool eindprintopdracht(QPainter& p)
+{
+    const bool beeindigd = p.end();
+    const bool geschreven = printbestandgeschreven();
+    if (!beeindigd && geschreven)
+        TaalMessageDlg("Het afdrukken is niet gelukt.", "", mtError, mbOK);
+    return beeindigd && geschreven;
+}
+
+void printvoorbeeld(QWidget* ouder, const std::function<void(QPainter& p, const QRect& pagina)>& teken)
+{
+    if (!magprinten())
+        return;
+    QPrinter& printer = programmaprinter();
+    QPrintPreviewDialog d(&printer, ouder);
+    d.setWindowTitle(QStringLiteral("Afdrukvoorbeeld"));
+    QObject::connect(&d, &QPrintPreviewDialog::paintRequested, &d, [&teken](QPrinter* pr) {
+        QPainter p(pr);
+        const QRect pagina = pr->pageLayout().paintRectPixels(pr->resolution());
+        teken(p, QRect(QPoint(0, 0), pagina.size()));
+    });
+    if (d.exec() == QDialog::Accepted)
+        printbestandgeschreven();
 }
 
 bool maakletters()

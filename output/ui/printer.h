@@ -8,6 +8,7 @@
 #include <functional>
 
 class QPainter;
+class QRect;
 class QPrinter;
 class QFont;
 class QFontMetrics;
@@ -52,6 +53,16 @@ bool kiesprintbestand(QWidget* ouder);
 // the printer font. A failure is reported in the message box and gives false.
 // Callers pass the gate (magprinten) first.
 bool beginprintopdracht(QPainter& p, QWidget* ouder, const QString& titel = QString());
+// Ends the job. False, said in the message box, when the PDF file could not
+// be written to the end (a full disk, a removed folder): the job is not done.
+bool eindprintopdracht(QPainter& p);
+// After a job that Qt began itself (a document's print): false, said so,
+// when its PDF file was not written to the end.
+bool printbestandgeschreven();
+
+// A print preview of a drawing on the program's printer, through the gate;
+// printing from it goes to the printer (or asks for the PDF's name).
+void printvoorbeeld(QWidget* ouder, const std::function<void(QPainter& p, const QRect& pagina)>& teken);
 
 // The width of "WWWWWW" in the printer font divided by 6, stored in
 // printerletterbreedte; false with "Geen printer verbonden" when the

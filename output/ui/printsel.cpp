@@ -75,8 +75,7 @@ bool printregels(const std::vector<std::string>& regels, QWidget* ouder)
         for (const tprintstuk& s : paginas[i].stukken)
             p.drawText(s.x, s.y + fm.ascent(), QString::fromStdString(s.tekst));
     }
-    p.end();
-    return true;
+    return eindprintopdracht(p);
 }
 
 Tprintselform::Tprintselform(QWidget* ouder) : QDialog(ouder)
@@ -152,16 +151,16 @@ void Tprintselform::done(int r)
     QDialog::done(r);
 }
 
-void Tprintselform::doit(bool sluiten)
+bool Tprintselform::doit(bool sluiten)
 {
     switch (uitvoerbestemming) {
-    case bestemmingprinter: printregels(Memo1.Lines, this); break;
-    case bestemmingbestand: schrijfuitvoerbestand(Memo1.Lines, sluiten); break;
+    case bestemmingprinter: return printregels(Memo1.Lines, this);
+    case bestemmingbestand: return schrijfuitvoerbestand(Memo1.Lines, sluiten);
     case bestemmingklembord:
         if (QClipboard* k = QGuiApplication::clipboard())
             k->setText(Memo1.tekst());
-        break;
-    case bestemmingword: woordform().lijstnaarword(Memo1.Lines); break;
-    default: break;
+        return true;
+    case bestemmingword: woordform().lijstnaarword(Memo1.Lines); return true;
+    default: return false;
     }
 }

@@ -31,7 +31,9 @@ public:
 
     // Sends Memo1 to uitvoerbestemming. With `sluiten` the output file is
     // closed afterwards (the next file output opens it again to append).
-    void doit(bool sluiten);
+    // False when printing was refused or a write failed (said so): the
+    // output is not done.
+    bool doit(bool sluiten);
     // Lets the user choose the output file and opens it; false when no file
     // is chosen (cancelled, or it cannot be opened).
     bool Button1Click();

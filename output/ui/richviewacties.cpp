@@ -32,6 +32,10 @@ constexpr double maxinspringen = 200;
 
 const QStringList documentfilters = {QStringLiteral("RichView Files (*.rvf)"), QStringLiteral("RTF-bestanden (*.rtf)")};
 const QStringList documentextensies = {QStringLiteral("rvf"), QStringLiteral("rtf")};
+// Every format bewaarals writes: a name typed with one of these is written so.
+const QStringList documentsoorten = {QStringLiteral("rvf"),  QStringLiteral("rtf"), QStringLiteral("odt"),
+                                     QStringLiteral("docx"), QStringLiteral("htm"), QStringLiteral("html"),
+                                     QStringLiteral("txt")};
 
 } // namespace
 
@@ -69,6 +73,7 @@ void Trichviewform::doeOpslaanAls()
     v.filters = documentfilters;
     v.extensies = documentextensies;
     v.filterindex = QFileInfo(bestand_).suffix().toLower() == QLatin1String("rtf") ? 1 : 0;
+    v.soorten = documentsoorten;
     const topslagkeuze k = vraagopslagnaam(this, v);
     if (!k.pad.isEmpty())
         bewaarals(k.pad);
@@ -83,6 +88,7 @@ void Trichviewform::doeExporteer()
                  QStringLiteral("Tekstbestanden (*.txt)")};
     v.extensies = {QStringLiteral("rtf"), QStringLiteral("odt"), QStringLiteral("docx"), QStringLiteral("htm"),
                    QStringLiteral("txt")};
+    v.soorten = documentsoorten;
     const topslagkeuze k = vraagopslagnaam(this, v);
     if (k.pad.isEmpty())
         return;

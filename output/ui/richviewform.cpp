@@ -39,6 +39,7 @@
 #include "output/ui/printer.h"
 #include "output/ui/richviewiconen.h"
 #include "output/ui/uitvoerformulieren.h"
+#include "output/ui/uitvoervenster.h"
 #include "output/ui/woordform.h"
 #include "platform/beep.h"
 #include "platform/richtext/eigenformaat.h"
@@ -562,6 +563,8 @@ bool Trichviewform::event(QEvent* e)
 
 void Trichviewform::showEvent(QShowEvent* e)
 {
+    // Shown beside a modal analysis window, it takes input all the same.
+    houbijmodaalvenster(this);
     QDialog::showEvent(e);
     if (eersteactivering) {
         eersteactivering = false;
@@ -681,11 +684,12 @@ void Trichviewform::doeNaarWord()
 
 // ---- Files ----
 
-bool Trichviewform::vraagbewaren()
+bool Trichviewform::vraagbewaren(bool annuleren)
 {
     if (!editor->document()->isModified() || editor->document()->isEmpty())
         return true;
-    const int a = TaalMessageDlg("Het document is gewijzigd. Wilt u het bewaren?", "", mtConfirmation, mbYesNoCancel);
+    const int a = TaalMessageDlg("Het document is gewijzigd. Wilt u het bewaren?", "", mtConfirmation,
+                                 annuleren ? mbYesNoCancel : mbYesNo);
     if (a == mrCancel)
         return false;
     if (a == mrYes) {
@@ -789,5 +793,5 @@ bool Trichviewform::afdrukken(bool metdialoog)
     printer.setDocName(bestand_.isEmpty() ? QStringLiteral("RichView editor") : QFileInfo(bestand_).fileName());
     editor->document()->print(&printer);
     printer.setPageLayout(oud);
-    return true;
+    return printbestandgeschreven();
 }

@@ -82,6 +82,10 @@ public:
     bool bewaarals(const QString& pad);
     bool nieuw();
     bool afdrukken(bool metdialoog);
+    // "Het document is gewijzigd. Wilt u het bewaren?" for a changed document;
+    // false when the user cancels (or the save failed). Without `annuleren`
+    // only "Yes" and "No" (the program ends).
+    bool vraagbewaren(bool annuleren = true);
 
     // Menu actions that act on the editor, public for the action set.
     void cmbFontClick();
@@ -202,7 +206,6 @@ private:
     void zetranden(bool aan);
     void zetcelvertikaal(int v);
     QTextTable* huidigetabel() const;
-    bool vraagbewaren();
     void zoekvolgende(const QString& tekst, bool hoofdletters);
 
     QHash<QString, QAction*> acties_;

@@ -32,8 +32,7 @@ bool printtabellen(const std::vector<ttabel*>& tabellen, QWidget* ouder)
         t->berekenmaten(canvas);
         t->teken(0, 0, canvas);
     }
-    p.end();
-    return true;
+    return eindprintopdracht(p);
 }
 
 bool printtabel(ttabel& tabel, QWidget* ouder) { return printtabellen({&tabel}, ouder); }

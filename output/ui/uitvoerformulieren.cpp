@@ -3,6 +3,7 @@
 #include "output/ui/printppn.h"
 #include "output/ui/printsel.h"
 #include "output/ui/richviewform.h"
+#include "output/ui/uitvoervenster.h"
 #include "output/ui/woordform.h"
 
 namespace {
@@ -33,6 +34,15 @@ void maakuitvoerformulieren()
     printselform();
     woordform();
     richviewform();
+}
+
+void bewaaruitvoerdocumenten()
+{
+    volgmodaalvensters(false);
+    if (gedeeldwoord)
+        gedeeldwoord->sluitdocument(false);
+    if (gedeeldrichview)
+        gedeeldrichview->vraagbewaren(false);
 }
 
 void ruimuitvoerformulierenop()

@@ -15,3 +15,6 @@ Tprintppnform& printppnform();
 void maakuitvoerformulieren();
 // Frees them; the next use makes them anew.
 void ruimuitvoerformulierenop();
+// Before the program ends: the usual question for the Word document and the
+// rich-text document when they hold what was not saved.
+void bewaaruitvoerdocumenten();

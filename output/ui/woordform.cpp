@@ -1,5 +1,6 @@
 #include "output/ui/woordform.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -17,9 +19,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "output/docxschrijver.h"
 #include "output/ttabel.h"
 #include "output/ui/bestandskeuze.h"
+#include "output/ui/uitvoervenster.h"
 #include "platform/taal.h"
 
 namespace {
@@ -34,7 +39,11 @@ tdocumentopener& documentopener()
 
 void zetdocumentopener(tdocumentopener opener) { documentopener() = std::move(opener); }
 
-TwoordForm::TwoordForm(QWidget* ouder) : QWidget(ouder, Qt::Window)
+// A dialog-type window: the window manager keeps it above the window it
+// belongs to (uitvoervenster.h), with the buttons of a normal window.
+TwoordForm::TwoordForm(QWidget* ouder)
+    : QWidget(ouder, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                         Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Word-uitvoer"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -74,8 +83,24 @@ TwoordForm::~TwoordForm()
 
 bool TwoordForm::launchword()
 {
-    if (!isVisible())
+    // Usable beside the modal window that sends the output.
+    houbijmodaalvenster(this);
+    if (!isVisible()) {
+        // The first time at the right of the screen, beside the window
+        // that sends; later where the user left it.
+        if (!geplaatst_) {
+            const QWidget* bron = QApplication::activeModalWidget();
+            if (const QScreen* s = bron ? bron->screen() : QGuiApplication::primaryScreen()) {
+                const QRect vlak = s->availableGeometry();
+                move(std::max(vlak.left(), vlak.right() - frameGeometry().width()), vlak.top());
+            }
+            geplaatst_ = true;
+        }
         show();
+    } else {
+        // In sight with what just arrived, without taking the focus.
+        raise();
+    }
     return true;
 }
 
@@ -181,6 +206,7 @@ bool TwoordForm::bewaar()
     v.naam = QStringLiteral("uitvoer.odt");
     v.filters = {QStringLiteral("OpenDocument-tekst (*.odt)"), QStringLiteral("Word-document (*.docx)")};
     v.extensies = {QStringLiteral("odt"), QStringLiteral("docx")};
+    v.soorten = v.extensies;
     const topslagkeuze k = vraagopslagnaam(this, v);
     return !k.pad.isEmpty() && bewaarals(k.pad);
 }
@@ -203,11 +229,11 @@ bool TwoordForm::openintekstverwerker()
     return gelukt;
 }
 
-bool TwoordForm::sluitdocument()
+bool TwoordForm::sluitdocument(bool annuleren)
 {
     if (gewijzigd_ && !bak_.document().isEmpty()) {
         const int a = TaalMessageDlg("Het Word-document is nog niet bewaard. Wilt u het bewaren?", "", mtConfirmation,
-                                     mbYesNoCancel);
+                                     annuleren ? mbYesNoCancel : mbYesNo);
         if (a == mrCancel || (a == mrYes && !bewaar()))
             return false;
     }

@@ -28,8 +28,9 @@ public:
     explicit TwoordForm(QWidget* ouder = nullptr);
     ~TwoordForm() override;
 
-    // The document is there (and its window shown, not in front of the
-    // caller's window); always true: the document lives in the program.
+    // The document is there and its window in sight beside the caller's
+    // window, which keeps the focus; always true: the document lives in
+    // the program.
     bool launchword();
     // Ready for the next piece: the document is open.
     bool endkey();
@@ -52,8 +53,9 @@ public:
     // Asks for a name (.odt or .docx) and saves.
     bool bewaar();
     // Closes the document: asks to save a changed one first; false when the
-    // user keeps it open.
-    bool sluitdocument();
+    // user keeps it open. Without `annuleren` only "Yes" and "No" (the
+    // program ends).
+    bool sluitdocument(bool annuleren = true);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -65,6 +67,7 @@ private:
     QTextEdit* weergave_ = nullptr;
     QLabel* status_ = nullptr;
     bool gewijzigd_ = false;
+    bool geplaatst_ = false;
     std::unique_ptr<QTemporaryDir> tijdelijk_;
     int tijdelijknummer_ = 0;
 };

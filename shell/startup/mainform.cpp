@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/vars.h"
+#include "output/ui/uitvoerformulieren.h"
 #include "platform/taal.h"
 #include "shell/startup/opstart.h"
 #include "shell/startup/starttijd.h"
@@ -49,6 +50,8 @@ void TmainForm::Timer1Timer()
         TaalMessageDlg(std::string("Quibex moet stoppen door een onverwachte fout:\n") + e.what(), "", mtError,
                        mbOK);
     }
+    // What was sent to Word or the rich-text window is not thrown away unasked.
+    bewaaruitvoerdocumenten();
     close();
 }
 

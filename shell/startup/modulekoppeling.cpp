@@ -20,6 +20,7 @@
 #include "datasheet/ui/startdatablad.h"
 #include "modules/regression/ui/puntenwolkkoppeling.h"
 #include "modules/regression/ui/regresptstart.h"
+#include "modules/distributions/ui/hypothesestart.h"
 #include "modules/distributions/ui/verdelingstart.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
@@ -61,7 +62,7 @@ void koppelmodules()
     koppelkruisvensters();
     koppelregressievensters();
     koppelpuntenwolk();
-    registreerstarter(5010, startregrespt);
+    registreerstarter({5010, 5022, 5026, 5027}, startregrespt);
     registreerstarter(2001, startbinomiaal);
     registreerstarter(2002, startnormaal);
     koppelsampling();
@@ -69,6 +70,11 @@ void koppelmodules()
     registreerstarter(6009, startkruistabel);
     registreerdocumentlezer(".crs", leeskruistabeldocument);
     koppelkruistabelvensters();
+    registreerstarter({3001, 3002, 3005, 3006}, starthypothese);
+    koppelhypotheseoverdracht();
+    registreerstarter(2003, startdiverseverdelingen);
+    registreerstarter({2005, 2006, 2007}, startverdeling);
+    registreerverdelingenlezer();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

@@ -251,3 +251,115 @@ TEST(AnovaGrafiek, ScaleAndGeometry)
     leeg.waarden = {{}};
     EXPECT_FALSE(bepaalanovagrafiek(berekenanova(leeg, false), s, 400, 300, 10, 30, 12, g));
 }
+
+// Groups placed by the cells of an integer and of a real grouping variable,
+// equal classes 0-10, 10-20, 20-30: a value on a bound opens the next class,
+// one at the top bound or below the first is in none.
+TEST(AnovaGroepindeling, GroupsFromIntegerAndRealCells)
+{
+    tsetup d;
+    tvariabele* n = bouwer::voegtoe(d, "n", soortgeheel);
+    tvariabele* r = bouwer::voegtoe(d, "r", soortreal);
+    tvariabele* y = bouwer::voegtoe(d, "y", soortreal);
+    const struct {
+        int32_t n;
+        ext r, y;
+        bool mee;
+    } rijen[] = {
+        {0, 0, 1, true},      {9, 9.5L, 2, true},   {10, 10, 3, true}, {25, 25, 4, true},
+        {30, 30, 5, true},    {-1, -0.5L, 6, true}, {ontbrekendint, ontbrekend, 7, true},
+        {15, 15, 8, false},   {19, 19.75L, ontbrekend, true}, {20, 20, 9, true},
+    };
+    for (const auto& rij : rijen) {
+        tpersoon* p = d.voegrecordtoe();
+        p->zetint(bouwer::o(n), rij.n);
+        p->zetreal(bouwer::o(r), rij.r);
+        p->zetreal(bouwer::o(y), rij.y);
+        p->meetellen = rij.mee;
+    }
+    const std::vector<std::vector<ext>> verwacht = {{1, 2}, {3}, {4, 9}};
+    for (tvariabele* g : {n, r}) {
+        SCOPED_TRACE(g->naam);
+        std::unique_ptr<tindeling> slot;
+        kiesgroepvariabele(d, *g, slot);
+        slot->keuze = 0;
+        slot->vast->start = 0;
+        slot->vast->breedte = 10;
+        slot->vast->klassen = 3;
+        slot->maaktitels();
+        ASSERT_EQ(slot->titels.size(), 3u);
+        tanovainvoer in;
+        std::string melding;
+        ASSERT_TRUE(verzamelanova(d, *slot, *y, in, melding));
+        EXPECT_EQ(in.waarden, verwacht);
+    }
+}
+
+// 60 000 records in four groups, with records that take no part among them:
+// the large-data path against scipy 1.10 (f_oneway, levene with centre mean
+// and median, kruskal, tukey_hsd) on the same 59 996 values.
+TEST(AnovaGroepindeling, ManyRecordsAgainstScipy)
+{
+    tsetup d;
+    tvariabele* g = bouwer::categorie(d, "g", {"A", "B", "C", "D"});
+    tvariabele* y = bouwer::voegtoe(d, "y", soortreal);
+    const ext verschuiving[4] = {0, 0.25L, 0.5L, 1.5L};
+    uint64_t x = 20240601;
+    auto volgende = [&] { return x = (1103515245u * x + 12345u) % 2147483648u; };
+    for (int i = 0; i < 60000; ++i) {
+        const auto k = static_cast<int32_t>((volgende() >> 16) % 4);
+        const ext w = static_cast<ext>((volgende() >> 8) % 801) / 8 + verschuiving[k];
+        tpersoon* p = d.voegrecordtoe();
+        p->zetint(bouwer::o(g), k + 1);
+        p->zetreal(bouwer::o(y), w);
+        // Four records spoilt in the middle: excluded, no value, no group, a group not in the division.
+        if (i >= 30000 && i < 30004) {
+            p->meetellen = i != 30000;
+            if (i == 30001)
+                p->zetreal(bouwer::o(y), ontbrekend);
+            if (i == 30002)
+                p->zetint(bouwer::o(g), ontbrekendint);
+            if (i == 30003)
+                p->zetint(bouwer::o(g), 7);
+        }
+    }
+    std::unique_ptr<tindeling> slot;
+    kiesgroepvariabele(d, *g, slot);
+    slot->maaktitels();
+    tanovainvoer in;
+    std::string melding;
+    ASSERT_TRUE(verzamelanova(d, *slot, *y, in, melding));
+    // The spoilt records 30000..30003 were drawn in groups B, B, D, C.
+    std::vector<size_t> aantallen;
+    for (const auto& v : in.waarden)
+        aantallen.push_back(v.size());
+    EXPECT_EQ(aantallen, (std::vector<size_t>{14939, 15102, 15023, 14932}));
+
+    const tanovauitslag u = berekenanova(in, false);
+    ASSERT_TRUE(u.anovageldig);
+    EXPECT_EQ(u.aantalwaarnemingen, 59996);
+    verwachtBijna(u.f, 6.1843547560626586, 1e-12);
+    verwachtBijna(u.fkans, 0.00033862370531115472, 1e-9);
+    ASSERT_TRUE(u.levene.geldig);
+    verwachtBijna(u.levene.statistiek, 0.48719820455393276, 1e-12);
+    verwachtBijna(u.levene.kans, 0.69116351593785796, 1e-9);
+    ASSERT_TRUE(u.kruskal.geldig);
+    verwachtBijna(u.kruskal.k, 18.35092658487191, 1e-12);
+    verwachtBijna(u.kruskal.kans, 0.00037230182607473944, 1e-9);
+    const std::vector<ext> mediaan = {50.75L, 49.5L, 50.5L, 51.25L};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(u.groepen[i].mediaan, mediaan[i]);
+        EXPECT_TRUE(std::is_sorted(u.gesorteerd[i].begin(), u.gesorteerd[i].end()));
+    }
+    ASSERT_TRUE(u.posthoc.geldig);
+    const double tukey[6] = {0.96425020592739641, 0.60508120005242616,    0.0030791425767563441,
+                             0.31586962126112406, 0.00046948414812664208, 0.11596457723205711};
+    ASSERT_EQ(u.posthoc.paren.size(), 6u);
+    // scipy integrates the studentized range to about 1e-7 of the value.
+    for (size_t p = 0; p < 6; ++p)
+        verwachtBijna(u.posthoc.paren[p].kans, tukey[p], 1e-6);
+
+    const tanovauitslag m = berekenanova(in, true);
+    verwachtBijna(m.levene.statistiek, 0.50312935955020333, 1e-12);
+    verwachtBijna(m.levene.kans, 0.68010674456831466, 1e-9);
+}

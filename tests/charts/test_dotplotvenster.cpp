@@ -289,7 +289,7 @@ TEST_F(Venster, StemAndLeafWindowPlacesItsTablesAndWritesThem)
 
     // Word: one table, by its lines.
     int tabellen = 0;
-    grafiekhaken().tabelnaarword = [&](const std::vector<std::string>&) { ++tabellen; };
+    grafiekhaken().tabelnaarword = [&](const tsteelbladtabel&) { ++tabellen; };
     f->BitBtn2->click();
     EXPECT_EQ(tabellen, 1);
     f->resize(823, 568);

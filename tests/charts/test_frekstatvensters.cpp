@@ -195,7 +195,7 @@ TEST_F(Frekstatvensters, PrintenAlleenDoorDePoort)
     f.maakuitvoer();
     f.prepareform();
     EXPECT_FALSE(f.printen());
-    EXPECT_FALSE(printfrekwentietabellen({k.geslacht, k.klas}, {true, true}, nullptr));
+    EXPECT_FALSE(printfrekwentietabellen(f, {k.geslacht, k.klas}, nullptr));
     Tbesstaform b;
     b.rooster.varlijst = {k.lengte};
     b.maakuitvoer();
@@ -211,7 +211,9 @@ TEST_F(Frekstatvensters, PrintenAlleenDoorDePoort)
     EXPECT_TRUE(f.printen());
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_EQ(f.maten.schaal, 1);  // the screen layout is back
-    EXPECT_TRUE(printfrekwentietabellen({k.geslacht, k.klas, k.score}, {true, true}, nullptr));
+    Tshowfrekform bulk;
+    bulk.bulk = true;
+    EXPECT_TRUE(printfrekwentietabellen(bulk, {k.geslacht, k.klas, k.score}, nullptr));
     zetpdfbestand(QString());
     QFile::remove(pdf);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -166,4 +167,50 @@ TEST_F(Lorenzkaart, OneVariableWithoutSplit)
         EXPECT_NEAR(fx, fy, 1.0 / 300);
     }
     bewaarkaart(tekenkaart(600, 600, [&](TCanvas& c) { g.tekenlorentz(c, clWhite); }), "lorenz-gelijk.png");
+}
+
+// Thirty thousand values on a grid of tenths, so many share a value and
+// many points a pixel: the values come sorted, every point in its pixel,
+// and the line as drawn covers the pixels of the whole curve.
+TEST_F(Lorenzkaart, ManyValuesDrawTheWholeCurve)
+{
+    randseed = 4711;
+    tsetup d;
+    tvariabele* v = bouwer::voegtoe(d, "Inkomen", soortreal);
+    std::vector<ext> invoer;
+    for (int i = 0; i < 30000; ++i) {
+        const ext w = std::round(double(100 * expl(3 * trekuniform()))) / 10;
+        invoer.push_back(w);
+        d.voegrecordtoe()->zetreal(o(v), w);
+    }
+    tlorenz l;
+    l.setup = &d;
+    l.variabele = v;
+    l.maakuitvoer();
+    std::sort(invoer.begin(), invoer.end());
+    EXPECT_EQ(l.waarden(0), invoer);
+
+    TCanvas meten;
+    l.prepareform(meten, 700, 500);
+    ASSERT_EQ(l.panelen().size(), 1u);
+    const tlorenzpaneel& p = l.panelen()[0];
+    t_assen a = l.assen();
+    a.plaatsassen(-1);
+    const int lx = a.xas.x2 - a.xas.x1, ly = a.yas.y2 - a.yas.y1;
+    ASSERT_EQ(p.lijn.size(), 30001u);
+    for (size_t k = 0; k < p.lijn.size(); k += 7) {
+        EXPECT_EQ(p.lijn[k].x() - a.xas.x1, int(std::floor(double(p.punten[k].x) / 100 * lx + 1e-9))) << k;
+        EXPECT_EQ(a.yas.y2 - p.lijn[k].y(), int(std::floor(double(p.punten[k].y) / 100 * ly + 1e-9))) << k;
+    }
+    EXPECT_LT(p.tekenlijn.size(), p.lijn.size() / 4);
+    auto lijnbeeld = [](const std::vector<QPoint>& lijn) {
+        return tekenkaart(700, 500, [&](TCanvas& c) {
+            c.Pen = {clBlack, 1, psSolid};
+            c.Polyline(lijn);
+        });
+    };
+    EXPECT_TRUE(lijnbeeld(p.tekenlijn) == lijnbeeld(p.lijn));
+    // One point many times over still draws its dot.
+    const std::vector<QPoint> stip(50, QPoint(10, 10));
+    EXPECT_TRUE(lijnbeeld({QPoint(10, 10), QPoint(10, 10)}) == lijnbeeld(stip));
 }

@@ -243,3 +243,46 @@ TEST_F(Steelblad, PictureOfAClass)
     EXPECT_GT(tellenkleur(beeld, qRgb(0, 0, 0)), 300);
     bewaarkaart(beeld, "steelblad-een.png");
 }
+
+// Two splits, records in no order, many equal values: a display per pair
+// of groups in the order of their numbers, its leaves counted out
+// ascending; records without a group or left out take no part.
+TEST_F(Steelblad, TwoSplitsAndManyEqualValues)
+{
+    tsetup d;
+    tvariabele* v = bouwer::voegtoe(d, "Punten", soortgeheel);
+    tvariabele* a = bouwer::categorie(d, "A", {"a1", "a2"});
+    tvariabele* b = bouwer::categorie(d, "B", {"b1", "b2"});
+    auto voeg = [&](int w, int32_t ga, int32_t gb, int keer = 1, bool mee = true) {
+        for (int i = 0; i < keer; ++i) {
+            tpersoon* r = d.voegrecordtoe();
+            r->zetint(o(v), w);
+            r->zetint(o(a), ga);
+            r->zetint(o(b), gb);
+            r->meetellen = mee;
+        }
+    };
+    voeg(27, 2, 2);
+    voeg(15, 1, 2, 300);
+    voeg(3, 2, 1);
+    voeg(12, 1, 2);
+    voeg(21, 2, 2, 2);
+    voeg(9, 1, 2, 1, false);
+    voeg(8, ontbrekendint, 1);
+    voeg(0, 2, 1);
+    bouwer::splits(d, a, b);
+    tsteelbladmodel m;
+    steelmaak(m, d, v);
+    ASSERT_TRUE(m.melding().empty());
+    EXPECT_EQ(m.stengels(), (std::vector<std::string>{"0", "1", "2"}));
+    // a1 b1 has no values: the first display, empty; a2 b1 and a2 b2 follow a1 b2.
+    ASSERT_EQ(m.bladen().size(), 4u);
+    EXPECT_EQ(m.bladen()[0].kop, "A: a1  B: b1");
+    EXPECT_EQ(m.bladen()[0].bladeren, (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(m.bladen()[1].kop, "A: a1  B: b2");
+    EXPECT_EQ(m.bladen()[1].bladeren, (std::vector<std::string>{"", "2" + std::string(300, '5'), ""}));
+    EXPECT_EQ(m.bladen()[2].kop, "A: a2  B: b1");
+    EXPECT_EQ(m.bladen()[2].bladeren, (std::vector<std::string>{"03", "", ""}));
+    EXPECT_EQ(m.bladen()[3].bladeren, (std::vector<std::string>{"", "", "117"}));
+    EXPECT_TRUE(m.dubbelzichtbaar());
+}

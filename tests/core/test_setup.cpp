@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "core/numbertext.h"
 #include "core/setup.h"
@@ -136,6 +138,34 @@ TEST(Dataset, TextPlacesInAndBesideTheRecord)
     }
 }
 
+// Data sets handed over are freed on the freeing thread while this thread
+// goes on making and freeing data sets of its own: neither touches the
+// other's records, chunks or texts (the sanitizer build checks the memory).
+TEST(Dataset, FreedOnAThreadOfItsOwn)
+{
+    auto maak = [](int n, int& r, int& t) {
+        auto d = std::make_unique<tsetup>();
+        r = voegtoe(*d, "r", soortreal)->positie - 1;
+        t = voegtoe(*d, "t", soorttekst)->positie - 1;
+        for (int i = 0; i < n; ++i) {
+            tpersoon* p = d->voegrecordtoe();
+            p->zetreal(r, i);
+            p->zettekst(t, "een tekst langer dan de korte buffer, record " + std::to_string(i));
+        }
+        return d;
+    };
+    geefvrijopachtergrond(nullptr);
+    for (int ronde = 0; ronde < 8; ++ronde) {
+        int r = 0, t = 0;
+        geefvrijopachtergrond(maak(20000, r, t));
+        auto eigen = maak(3000, r, t);
+        for (int i : {0, 1499, 2999}) {
+            const tpersoon* p = eigen->personen->Items(i);
+            EXPECT_EQ(p->geefreal(r), i);
+            EXPECT_EQ(*p->geeftekst(t), "een tekst langer dan de korte buffer, record " + std::to_string(i));
+        }
+    }
+}
 TEST(Dataset, AccessOutsideTheBlockIsARangeError)
 {
     tsetup d;

@@ -85,11 +85,11 @@ inline std::vector<Uitkomst> bereken(const std::string& tekst, const tsetup& set
     if (!v.gelukt)
         return u;
     berekenaggregaten(setup, v.code, v.constanten);
-    tgegrecord cel;
+    tformuleprogramma programma(v.code, v.constanten, setup);
     const auto& r = setup.personen->items();
     for (size_t i = 0; i < r.size(); ++i) {
         bool ok = false;
-        const ext w = evalueerformule(v.code, v.constanten, ok, setup, cel, r[i].get(), static_cast<ext>(i + 1));
+        const ext w = programma.evalueer(ok, r[i].get(), static_cast<ext>(i + 1));
         u.push_back({w, ok});
     }
     return u;

@@ -199,3 +199,57 @@ TEST(Evaluatie, DamagedCodeNeverReadsOutsideIt)
         EXPECT_TRUE(ok || w == Meval);
     }
 }
+
+TEST(Evaluatie, RawCodeKeepsTheMeaningOfEveryByte)
+{
+    auto d = formuletest::maakproefset();
+    tconstanten c{};
+    c[1] = 2;
+    c[2] = 3;
+    c[3] = 0;
+    c[4] = Meval;
+    c[5] = 10;
+    struct Code {
+        std::vector<uint8_t> bytes;
+        ext waarde;  // for the first record: x = 2
+        bool gelukt;
+    } gevallen[] = {
+        // Bytes 32..127 do nothing, also between an operand and its operator.
+        {{1, '<', 2, 'M', 129}, 5, J},
+        {{255, 1, 1, 'x', 1, 130}, 4, J},
+        // A jump over a constant lands on the operator it would feed: 10 + 3.
+        {{5, 2, 3, 170, 2, 1, 129}, 13, J},
+        // Not taken: 3 + 2 leaves 10 at the bottom of the stack, which is the result.
+        {{5, 2, 1, 170, 2, 1, 129}, 10, J},
+        // A missing constant makes the operator's formula missing.
+        {{255, 1, 1, 4, 129}, Meval, N},
+        {{4, 1, 131}, Meval, N},
+        // A comparison feeding a jump; 0 selects the second value: 2 > 3 is false.
+        {{255, 1, 1, 2, 164, 170, 4, 5, 171, 2, 3}, 0, J},
+        {{255, 1, 1, 3, 164, 170, 4, 5, 171, 2, 3}, 10, J},
+    };
+    tgegrecord cel;
+    const tpersoon* r = d->personen->Items(0);
+    for (const auto& g : gevallen) {
+        const std::string code(g.bytes.begin(), g.bytes.end());
+        tformuleprogramma programma(code, c, *d);
+        bool ok = !g.gelukt;
+        EXPECT_EQ(programma.evalueer(ok, r, 1), g.waarde) << testing::PrintToString(g.bytes);
+        EXPECT_EQ(ok, g.gelukt) << testing::PrintToString(g.bytes);
+        ok = !g.gelukt;
+        EXPECT_EQ(evalueerformule(code, c, ok, *d, cel, r, 1), g.waarde);
+        EXPECT_EQ(ok, g.gelukt);
+    }
+}
+
+TEST(Evaluatie, MinAndMaxOfPlusAndMinusZero)
+{
+    // The sign a tie gives is the one the engine has always given.
+    auto d = formuletest::maakproefset();
+    for (auto [tekst, negatief] : {std::pair{"max(0; -0)", false}, {"max(-0; 0)", true}, {"min(0; -0)", true},
+                                   {"min(-0; 0)", false}}) {
+        const auto u = berekenzonderrecord(tekst, *d);
+        EXPECT_EQ(u.waarde, 0) << tekst;
+        EXPECT_EQ(std::signbit(u.waarde), negatief) << tekst;
+    }
+}

@@ -155,3 +155,43 @@ TEST_F(Lab, NumberOfDrawsIsFixedAtCompileTime)
     EXPECT_EQ(evalueerformule(v.code, v.constanten, ok, *d_, cel, d_->personen->Items(0), 1), Mtrek);
     EXPECT_FALSE(ok);
 }
+
+TEST_F(Lab, PreparedFormulaServesTheRecordsInAnyOrder)
+{
+    // The bodies are prepared on first use and keep their scratch: every
+    // record, in any order and again, gets what a fresh evaluation gives.
+    for (const char* tekst : {"Som((V - gem(V))^2)", "TelDeel(V > gem(V); 2; 5)", "max(med(V); 3)",
+                              "Som(V*V) + uniekegetallen(V)", "meddeel(V; 2; 4) + SD(V)", "Som(fac(V - 2))"}) {
+        auto v = formuletest::vertaal(tekst, *d_);
+        ASSERT_TRUE(v.gelukt) << tekst;
+        tformuleprogramma programma(v.code, v.constanten, *d_);
+        tgegrecord cel;
+        for (int i : {2, 1, 0, 2, 0, 1}) {
+            const tpersoon* r = d_->personen->Items(i);
+            bool ok1 = false, ok2 = false;
+            const ext a = programma.evalueer(ok1, r, i + 1);
+            const ext b = evalueerformule(v.code, v.constanten, ok2, *d_, cel, r, i + 1);
+            EXPECT_EQ(a, b) << tekst << " record " << i + 1;
+            EXPECT_EQ(ok1, ok2) << tekst << " record " << i + 1;
+        }
+    }
+}
+
+TEST_F(Lab, DamagedBodyThatReadsItsOwnDrawBytes)
+{
+    // SomDeel over draws 1..5 of a body that jumps past its V into the two
+    // bytes the draw's variable fills: for draw variable i (1..5) they push
+    // constant i + 1 and then constant 1, so each draw gives constant i + 1.
+    tconstanten c{};
+    c[1] = 1;
+    for (int i = 2; i <= 6; ++i)
+        c[static_cast<size_t>(i)] = 10 * (i - 1);
+    c[7] = 5;
+    c[8] = 0;
+    const uint8_t bytes[] = {1, 7, opsomdeel, 8, opspringnul, 2, optrekking, 1, 1, opoverslaan};
+    const std::string code(std::begin(bytes), std::end(bytes));
+    tformuleprogramma programma(code, c, *d_);
+    bool ok = false;
+    EXPECT_EQ(programma.evalueer(ok, d_->personen->Items(0), 1), 10 + 20 + 30 + 40 + 50);
+    EXPECT_TRUE(ok);
+}

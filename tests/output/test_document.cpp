@@ -3,6 +3,7 @@
 // packages written from it.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextTable>
@@ -11,9 +12,14 @@
 
 #include "output/docxschrijver.h"
 #include "output/documentbak.h"
+#include "output/documentmodel.h"
 #include "output/tabeldocument.h"
 #include "output/ttabel.h"
 #include "output/zippakket.h"
+#include "output/ui/richviewform.h"
+#include "output/ui/uitvoerformulieren.h"
+#include "output/ui/woordform.h"
+#include "tests/meldingvanger.h"
 #include "tests/output/uitvoerhulp.h"
 
 namespace {
@@ -207,4 +213,84 @@ TEST(Documentbak, OnschrijfbaarPadGeeftEenFout)
     QString fout;
     EXPECT_FALSE(schrijfodt(doc, "/geen/map/hier/uitvoer.odt", fout));
     EXPECT_FALSE(fout.isEmpty());
+}
+
+// A picture written at the size the document gives it (its own where the
+// document gives none), made smaller within the text width (642 px: an A4
+// page less 2 cm margins) and height (971 px), its proportions kept.
+TEST(Documentbak, PicturesFitTheTextAreaOfThePage)
+{
+    struct geval {
+        double breedte, hoogte, eigenb, eigenh;
+        double verwachtb, verwachth;
+    } gevallen[] = {
+        {300, 200, 300, 200, 300, 200},      // fits: as given
+        {0, 0, 300, 200, 300, 200},          // no size given: its own
+        {0, 100, 300, 150, 200, 100},        // only the height: the width follows
+        {1284, 642, 1284, 642, 642, 321},    // twice too wide: half
+        {300, 1942, 300, 1942, 150, 971},    // twice too high: half
+        {2568, 971, 2568, 971, 642, 242.75}, // four times too wide
+    };
+    for (const geval& g : gevallen) {
+        double b = g.breedte, h = g.hoogte;
+        pasbeeldinpagina(b, h, g.eigenb, g.eigenh);
+        EXPECT_NEAR(b, g.verwachtb, 1e-9) << g.breedte << "x" << g.hoogte;
+        EXPECT_NEAR(h, g.verwachth, 1e-9) << g.breedte << "x" << g.hoogte;
+    }
+
+    // In both packages a wide chart stands within the margins.
+    tdocumentbak bak;
+    QImage breed(1500, 500, QImage::Format_RGB32);
+    breed.fill(Qt::darkCyan);
+    ASSERT_TRUE(bak.plaatjenaardocument(breed));
+    QTemporaryDir map;
+    QString fout;
+    const QString docx = map.filePath("breed.docx"), odt = map.filePath("breed.odt");
+    ASSERT_TRUE(schrijfdocx(bak.document(), docx, fout)) << fout.toStdString();
+    ASSERT_TRUE(schrijfodt(bak.document(), odt, fout)) << fout.toStdString();
+    // 642 px at 9525 EMU a pixel; 642 / 96 inch is 16.986 cm.
+    EXPECT_TRUE(zipdeel(docx, "word/document.xml").contains("cx=\"6115050\" cy=\"2038350\""));
+    EXPECT_TRUE(zipdeel(odt, "content.xml").contains("svg:width=\"16.986cm\" svg:height=\"5.662cm\""));
+}
+
+// A name typed with the extension of a format is written in that format,
+// whatever the filter shows; any other name gets the filter's extension.
+TEST(Documentbak, ATypedExtensionDecidesTheFormat)
+{
+    tuitvoeromgeving omgeving;
+    tmeldingvanger vanger;
+    TwoordForm& w = woordform();
+    w.sluitdocument(false);
+    w.lijstnaarword({"Gemiddelde\t12,5"});
+    struct geval {
+        const char* getypt;
+        int filter;  // 0 .odt, 1 .docx
+        const char* geschreven;
+        bool docx;
+    } gevallen[] = {
+        {"uitvoer.docx", 0, "uitvoer.docx", true},
+        {"uitvoer.odt", 1, "uitvoer.odt", false},
+        {"UITVOER2.DOCX", 0, "UITVOER2.DOCX", true},
+        {"zonder", 1, "zonder.docx", true},
+        {"tekst.txt", 0, "tekst.odt", false},
+    };
+    for (const geval& g : gevallen) {
+        omgeving.antwoord = {omgeving.pad(QString::fromLatin1(g.getypt)), g.filter};
+        ASSERT_TRUE(w.bewaar()) << g.getypt;
+        const QString pad = omgeving.pad(QString::fromLatin1(g.geschreven));
+        EXPECT_EQ(zipdeel(pad, "word/document.xml").contains("Gemiddelde"), g.docx) << g.getypt;
+        EXPECT_EQ(zipdeel(pad, "content.xml").contains("Gemiddelde"), !g.docx) << g.getypt;
+    }
+    w.sluitdocument(false);
+
+    // The rich-text window's "Exporteer" and "Opslaan Als" alike.
+    Trichviewform r;
+    r.zendlijst({"Variantie-analyse"});
+    omgeving.antwoord = {omgeving.pad(QStringLiteral("anova.docx")), 0};  // filter "RTF"
+    r.actie(QStringLiteral("rvActionExport1"))->trigger();
+    EXPECT_TRUE(zipdeel(omgeving.pad(QStringLiteral("anova.docx")), "word/document.xml").contains("Variantie"));
+    omgeving.antwoord = {omgeving.pad(QStringLiteral("anova.odt")), 0};  // filter "RichView Files"
+    r.actie(QStringLiteral("rvActionSaveAs1"))->trigger();
+    EXPECT_TRUE(zipdeel(omgeving.pad(QStringLiteral("anova.odt")), "content.xml").contains("Variantie"));
+    EXPECT_TRUE(vanger.teksten.empty());
 }

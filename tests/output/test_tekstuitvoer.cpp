@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QTextDocument>
 
 #include "output/ui/printsel.h"
+#include "output/ui/richviewform.h"
 #include "output/ui/uitvoerformulieren.h"
+#include "output/ui/uitvoervenster.h"
 #include "output/ui/woordform.h"
 #include "tests/meldingvanger.h"
 #include "tests/output/uitvoerhulp.h"
@@ -117,4 +120,54 @@ TEST(Tekstuitvoer, PrinterSchrijftPaginasInEenPdf)
     const QByteArray pdf = leesalles(omgeving.pdf());
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_GE(pdfpaginas(pdf), 2) << "150 lines do not fit one page";
+}
+
+// A write that fails after the file opened (a full disk) is said, and the
+// output does not count as done: the text file and the PDF alike.
+TEST(Tekstuitvoer, AFailedWriteIsSaidAndNotDone)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    tuitvoeromgeving omgeving;
+    tprintschakelaar aan(true);
+    tmeldingvanger vanger;
+    Tprintselform& f = printselform();
+    f.Memo1.Clear();
+    f.Memo1.Add(std::string("Gemiddelde\t12,5"));
+    ASSERT_TRUE(uitvoerbestand().open("/dev/full"));
+    uitvoerbestemming = bestemmingbestand;
+    EXPECT_FALSE(f.doit(true));
+    zetpdfbestand(QStringLiteral("/dev/full"));
+    uitvoerbestemming = bestemmingprinter;
+    EXPECT_FALSE(f.doit(true));
+    EXPECT_EQ(vanger.teksten, (std::vector<std::string>{"Schrijven naar het uitvoerbestand /dev/full is mislukt.",
+                                                         "Het PDF-bestand /dev/full kan niet worden geschreven."}));
+}
+
+// Before the program ends, what was sent to Word or the rich-text window
+// and not saved is offered for saving; nothing is asked when all is saved.
+TEST(Tekstuitvoer, UnsavedDocumentsAreOfferedAtTheEnd)
+{
+    tuitvoeromgeving omgeving;
+    tmeldingvanger vanger;
+    woordform().sluitdocument(false);
+    richviewform().editor->document()->setModified(false);
+    richviewform().nieuw();
+    vanger.teksten.clear();
+    vanger.meldingen.clear();
+    woordform().lijstnaarword({"Gemiddelde"});
+    richviewform().zendlijst({"Variantie-analyse"});
+    vanger.antwoorden = {mrYes, mrNo};
+    omgeving.antwoord = {omgeving.pad(QStringLiteral("eind.odt")), 0};
+    bewaaruitvoerdocumenten();
+    EXPECT_EQ(vanger.teksten, (std::vector<std::string>{"Het Word-document is nog niet bewaard. Wilt u het bewaren?",
+                                                         "Het document is gewijzigd. Wilt u het bewaren?"}));
+    EXPECT_EQ(vanger.meldingen[0].knoppen, TMsgDlgButtons(mbYesNo));
+    EXPECT_TRUE(QFileInfo::exists(omgeving.pad(QStringLiteral("eind.odt"))));
+    richviewform().editor->document()->setModified(false);
+    vanger.teksten.clear();
+    bewaaruitvoerdocumenten();
+    EXPECT_TRUE(vanger.teksten.empty());
+    woordform().hide();
+    volgmodaalvensters(true);
 }

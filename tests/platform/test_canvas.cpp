@@ -2,9 +2,16 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QApplication>
 #include <QTemporaryDir>
+
+#include <cmath>
+#include <optional>
 
 #include "platform/fonts.h"
 
@@ -22,6 +29,18 @@ QRect inkt(const QImage& beeld)
 }
 
 TColor pixel(TBitmap& b, int x, int y) { return bgrvankleur(b.Image().pixelColor(x, y)); }
+
+// The same colour in every pixel; the unused byte of RGB32 aside.
+bool zelfdepixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) ^ b.pixel(x, y)) & 0xffffffu)
+                return false;
+    return true;
+}
 
 } // namespace
 
@@ -243,4 +262,117 @@ TEST(Canvas, FontPointsScaleWithTheSurface)
     papier.Rectangle(50, 50, 500, 300);
     p.end();
     EXPECT_GT(QFileInfo(map.filePath("proef.pdf")).size(), 0);
+}
+
+// A long row of digits, as a stem-and-leaf display writes its leaves.
+static std::string lange_cijferrij(size_t n)
+{
+    std::string s;
+    for (size_t i = 0; i < n; ++i)
+        s += char('0' + (i * 7 / n) % 10);
+    return s;
+}
+
+// Long texts are measured once per font and surface; each measure is the
+// font's own.
+TEST(Canvas, LongTextsMeasureAsTheirFont)
+{
+    const std::string rij = lange_cijferrij(3000);
+    TCanvas scherm;
+    for (const int grootte : {8, 12, 8}) {
+        scherm.Font.Size = grootte;
+        QFont f(QString::fromStdString(scherm.Font.Name));
+        f.setPixelSize(int(std::lround(grootte * 96.0 / 72)));
+        EXPECT_EQ(scherm.TextWidth(rij), QFontMetrics(f).horizontalAdvance(QString::fromStdString(rij))) << grootte;
+    }
+    QImage fijn(10, 10, QImage::Format_RGB32);
+    fijn.setDotsPerMeterX(11811);  // 300 dpi
+    fijn.setDotsPerMeterY(11811);
+    QPainter p(&fijn);
+    TCanvas papier(p);
+    EXPECT_EQ(papier.Dpi(), 300);
+    EXPECT_GT(papier.TextWidth(rij), 3 * scherm.TextWidth(rij) - 3000);
+}
+
+// A text far wider than the surface is drawn only as far as it shows; what
+// shows is what the whole text draws, also begun left of the surface,
+// scrolled, or clipped.
+TEST(Canvas, LongTextDrawsWhatShowsAsTheWholeText)
+{
+    const std::string rij = lange_cijferrij(4000);
+    const int breed = TCanvas().TextWidth(rij) + 40;
+    ASSERT_GT(breed, 20000);
+    auto teken = [&](int breedte, int verschuiving, std::optional<TRect> clip) {
+        QImage beeld(breedte, 40, QImage::Format_RGB32);
+        beeld.fill(Qt::white);
+        QPainter p(&beeld);
+        p.translate(-verschuiving, 0);
+        TCanvas c(p);
+        c.Brush = {clYellow, bsSolid};
+        if (clip)
+            c.SetClipRect(*clip);
+        c.TextOut(10, 5, rij);
+        c.TextOut(-3490, 20, rij);
+        return beeld;
+    };
+    const QImage geheel = teken(breed, 0, std::nullopt);
+    for (const int verschuiving : {0, 7000, 21000}) {
+        SCOPED_TRACE(verschuiving);
+        EXPECT_TRUE(zelfdepixels(teken(600, verschuiving, std::nullopt), geheel.copy(verschuiving, 0, 600, 40)));
+    }
+    // Clipped to a strip: the strip as drawn whole, white around it.
+    QImage verwacht(breed, 40, QImage::Format_RGB32);
+    verwacht.fill(Qt::white);
+    {
+        QPainter p(&verwacht);
+        p.drawImage(QPoint(300, 0), geheel.copy(300, 0, 500, 40));
+    }
+    const QImage strook = teken(breed, 0, TRect{300, 0, 800, 40});
+    EXPECT_TRUE(zelfdepixels(strook, verwacht));
+}
+
+// A widget in a scroll box paints into its window's store, offset there:
+// scrolled far along a long text it shows what the whole text draws.
+TEST(Canvas, LongTextInAScrolledWidgetShowsAsTheWholeText)
+{
+    const std::string rij = lange_cijferrij(4000);
+    const int breed = TCanvas().TextWidth(rij) + 40;
+    class tvlak : public QWidget {
+    public:
+        const std::string* tekst = nullptr;
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter p(this);
+            TCanvas c(p);
+            c.Brush = {clWhite, bsSolid};
+            c.FillRect({0, 0, width(), height()});
+            c.TextOut(10, 5, *tekst);
+        }
+    };
+    QScrollArea doos;
+    auto* vlak = new tvlak;
+    vlak->tekst = &rij;
+    vlak->resize(breed, 30);
+    doos.setWidget(vlak);
+    doos.resize(600, 80);
+    doos.show();
+    for (const int verschuiving : {0, 9000}) {
+        SCOPED_TRACE(verschuiving);
+        doos.horizontalScrollBar()->setValue(verschuiving);
+        QApplication::processEvents();
+        const QImage scherm = doos.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage verwacht(scherm.size(), QImage::Format_RGB32);
+        verwacht.fill(Qt::white);
+        {
+            QPainter p(&verwacht);
+            QImage geheel(breed, 30, QImage::Format_RGB32);
+            geheel.fill(Qt::white);
+            QPainter q(&geheel);
+            TCanvas c(q);
+            c.TextOut(10, 5, rij);
+            q.end();
+            p.drawImage(QPoint(0, 0), geheel.copy(verschuiving, 0, scherm.width(), 30));
+        }
+        EXPECT_TRUE(zelfdepixels(scherm.copy(0, 0, scherm.width(), 30), verwacht.copy(0, 0, scherm.width(), 30)));
+    }
 }

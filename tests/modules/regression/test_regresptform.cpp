@@ -93,9 +93,12 @@ TEST(Regresptstart, Code5010OpensOnThePointsPage)
         EXPECT_EQ(v->windowTitle(), QStringLiteral(" Regressielijnen"));
         EXPECT_TRUE(v->windowState() & Qt::WindowMaximized);
         EXPECT_EQ(v->huidigepagina(), paginapunten);
-        ASSERT_EQ(v->PageControl1->count(), 2);
+        ASSERT_EQ(v->PageControl1->count(), 5);
         EXPECT_EQ(v->PageControl1->tabText(0), QStringLiteral("Punten"));
         EXPECT_EQ(v->PageControl1->tabText(1), QStringLiteral("Zoeken beste lijn"));
+        EXPECT_EQ(v->PageControl1->tabText(2), QStringLiteral("Simulatie"));
+        EXPECT_EQ(v->PageControl1->tabText(3), QStringLiteral("Plot residuen"));
+        EXPECT_EQ(v->PageControl1->tabText(4), QStringLiteral("Regressie naar het gemiddelde"));
         EXPECT_EQ(v->punten.punten.size(), 6u);
         EXPECT_TRUE(v->Check2->isChecked());
         EXPECT_FALSE(v->Label2->text().isEmpty());

@@ -9,6 +9,8 @@ namespace {
 
 class Overdracht : public ::testing::Test {
 protected:
+    // Other tests of this binary link the modules in, which registers the name.
+    void SetUp() override { registreeroverdracht(overdracht::kruistabelboom, nullptr); }
     void TearDown() override { registreeroverdracht(overdracht::kruistabelboom, nullptr); }
 };
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-QByteArray fixture(const char* naam)
+QByteArray samplingfixture(const char* naam)
 {
     QFile f(QString::fromStdString(std::string(QBX_TESTDATA) + "/sampling/" + naam));
     f.open(QIODevice::ReadOnly);
@@ -43,7 +43,7 @@ public:
         sampling2doc.reset();
         tstartproef::TearDown();
     }
-    void start_met(const std::vector<std::string>& argumenten)
+    void samplingstart_met(const std::vector<std::string>& argumenten)
     {
         leesparameters(argumenten);
         kiesuitparameters();
@@ -56,17 +56,17 @@ public:
 
 TEST_F(Samplingstart, ACommandLineDocumentReachesItsWindowsDocument)
 {
-    const std::string bestand = schrijf(start, "les.sample", fixture("versie-3.sample"));
-    start_met({"les.sample"});
+    const std::string bestand = schrijf(start, "les.sample", samplingfixture("versie-3.sample"));
+    samplingstart_met({"les.sample"});
     ASSERT_TRUE(samplingdoc);
     EXPECT_EQ(samplingdoc->populatie, 7);
     EXPECT_EQ(samplingdoc->bestandsnaam, bestand);
     EXPECT_TRUE(samplingbestand.empty());
     EXPECT_TRUE(meldingen.empty());
 
-    server.antwoorden["/web.sample"] = tproefserver::antwoord(200, fixture("versie-5.sample"));
-    server.antwoorden["/web.sample2"] = tproefserver::antwoord(200, fixture("versie-4.sample"));
-    start_met({server.adres("/web.sample"), server.adres("/web.sample2")});
+    server.antwoorden["/web.sample"] = tproefserver::antwoord(200, samplingfixture("versie-5.sample"));
+    server.antwoorden["/web.sample2"] = tproefserver::antwoord(200, samplingfixture("versie-4.sample"));
+    samplingstart_met({server.adres("/web.sample"), server.adres("/web.sample2")});
     ASSERT_TRUE(samplingdoc);
     EXPECT_EQ(samplingdoc->populatie, 6);
     EXPECT_TRUE(samplingdoc->bestandsnaam.empty());
@@ -77,12 +77,12 @@ TEST_F(Samplingstart, ACommandLineDocumentReachesItsWindowsDocument)
 
 TEST_F(Samplingstart, ADamagedOrNewerDocumentKeepsTheOneThereWas)
 {
-    start_met({schrijf(start, "goed.sample", fixture("versie-2.sample"))});
+    samplingstart_met({schrijf(start, "goed.sample", samplingfixture("versie-2.sample"))});
     ASSERT_TRUE(samplingdoc);
     const tdistsampling* eerst = samplingdoc.get();
-    QByteArray nieuwer = fixture("versie-5.sample");
+    QByteArray nieuwer = samplingfixture("versie-5.sample");
     nieuwer[0] = 6;
-    start_met({schrijf(start, "kort.sample", fixture("versie-5.sample").left(1000)),
+    samplingstart_met({schrijf(start, "kort.sample", samplingfixture("versie-5.sample").left(1000)),
                schrijf(start, "nieuw.sample", nieuwer)});
     EXPECT_EQ(samplingdoc.get(), eerst);
     ASSERT_EQ(meldingen.size(), 2u);

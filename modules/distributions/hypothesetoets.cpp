@@ -1,0 +1,169 @@
+#include "modules/distributions/hypothesetoets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbertext.h"
+#include "core/tekenhulp.h"
+#include "core/vars.h"
+#include "modules/distributions/normaal.h"
+#include "platform/fonts.h"
+
+namespace {
+
+constexpr int hypotheseasboven = 10;
+constexpr int hypotheseascijfers = 4;
+constexpr int hypotheseasstappen = 5;
+constexpr int hypothesesmallestaaf = 4;       // narrower bars are outlined in their own colour
+constexpr int hypothesemarkerpen = 2;
+
+} // namespace
+
+const char* relatieteken(int zijde)
+{
+    switch (zijde) {
+    case zijdelinks: return ">=";
+    case zijderechts: return "<=";
+    default: return "=";
+    }
+}
+
+std::string niveautekst(ext alfa) { return getalnaartekst(-1, alfa); }
+
+bool leestoetsgetal(const std::string& tekst, ext& waarde, std::string& melding)
+{
+    if (!leesnormaalgetal(tekst, waarde, melding))
+        return false;
+    if (bruikbaar(waarde))
+        return true;
+    std::string t = tekst;
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    melding = t + " is geen correct getal";
+    return false;
+}
+
+std::string niveauweigering(ext bovengrens) { return "Kies alfa tussen 0 en " + getalnaartekst(-1, bovengrens); }
+
+const char* uitspraakzin(bool verworpen)
+{
+    return verworpen ? "De nulhypothese wordt verworpen." : "De nulhypothese wordt niet verworpen.";
+}
+
+const char* uitspraakwoord(bool verworpen) { return verworpen ? "Significant" : "Niet significant"; }
+
+TColor uitspraakkleur(bool verworpen) { return verworpen ? clRed : clLime; }
+
+const tlabelregel& toetslabels()
+{
+    static const tlabelregel r{{{50, 5}, {200, 10}, {500, 25}}, 50, 20};
+    return r;
+}
+
+void tekentoetsstaven(TCanvas& c, const t_assen& assen, const tstaafas& as, const ttoetsgebied& gebied,
+                      const std::function<ext(int32_t)>& punt)
+{
+    const t_as& y = assen.yas;
+    const int plothoogte = y.y2 - y.y1;
+    const bool smal = ext(as.x1 - as.x0) / (ext(as.bereik()) + 1) < hypothesesmallestaaf;
+    int vorigrechts = as.x0;
+    for (int32_t i = as.lo; i <= as.hi; ++i) {
+        const int rechts = as.rechts(i);
+        const ext q = punt(i);
+        const int boven = y.y2 - begrensint(y.maximum > 0 ? q / y.maximum * plothoogte : 0);
+        const TColor kleur = gebied.bevat(i) ? clRed : clBlue;
+        c.Pen = {smal ? kleur : clBlack, 1, psSolid};
+        c.Brush = {kleur, bsSolid};
+        // A bar without height is a stretch of the base line, drawn later.
+        if (boven < y.y2)
+            c.Rectangle(vorigrechts, boven, rechts + 1, y.y2 + 1);
+        vorigrechts = rechts;
+    }
+    c.Pen = {clBlack, 1, psSolid};
+    c.Brush = {clWhite, bsSolid};
+}
+
+tstaafas legdiscreteassen(TCanvas& c, int breedte, int onder, t_assen& assen, ext top, int32_t hi)
+{
+    t_as& y = assen.yas;
+    t_as& x = assen.xas;
+    ext eerste = 0, tweede = 0;
+    int aantal = hypotheseasstappen;
+    bepaalasindeling(hypotheseascijfers, eerste, tweede, 0, top, aantal);
+    y.horizontaal = false;
+    y.gelijkeverdeling = false;
+    y.minimum = 0;
+    y.eerstestreep = eerste;
+    y.stap = tweede - eerste;
+    y.aantalstrepen = aantal;
+    y.maximum = eerste + aantal * y.stap;
+    y.x1 = y.x2 = y.geeflabelbreedte(c);
+    y.y1 = hypotheseasboven;
+    y.y2 = onder;
+    y.teken(c, false, true, "");
+
+    x.horizontaal = true;
+    x.minimum = -0.5L;
+    x.maximum = hi + 0.5L;
+    x.x1 = y.x1;
+    x.x2 = breedte - c.TextWidth(std::to_string(hi));
+    x.y1 = x.y2 = onder;
+    c.Pen = {clBlack, 1, psSolid};
+    c.MoveTo(x.x1, x.y1);
+    c.LineTo(x.x2, x.y1);
+    const tstaafas as{x.x1, x.x2, 0, hi, false};
+    tekenwaardelabels(c, as, x.y1, toetslabels(), clWhite);
+    return as;
+}
+
+int treknormaallijn(TCanvas& c, const t_assen& assen, ext x)
+{
+    const t_as& as = assen.xas;
+    const t_as& y = assen.yas;
+    const ext r = as.maximum - as.minimum;
+    const int px = begrensint(as.x1 + (r != 0 ? (x - as.minimum) / r : 0) * (as.x2 - as.x1));
+    c.Pen = {clBlack, hypothesemarkerpen, psSolid};
+    c.MoveTo(px, y.y2);
+    c.LineTo(px, y.y1);
+    c.Pen = {clBlack, 1, psSolid};
+    const TBrush penseel = c.Brush;
+    c.Brush = {clBlack, bsSolid};
+    const int w = c.TextWidth("h");
+    c.Polygon({{px - w, y.y1}, {px, y.y1 + 2 * w}, {px + w, y.y1}});
+    c.Brush = penseel;
+    return px;
+}
+
+ttoetsstaarten overschrijdingsstaarten(int zijde, bool tweekleuren, bool links)
+{
+    if (zijde == zijdetwee && tweekleuren)
+        return {true, true};
+    const bool l = zijde == zijdelinks || (zijde == zijdetwee && links);
+    return {l, !l};
+}
+
+std::vector<QPoint> krommevlak(int van, int tot, int eerste, int tweede, int basis,
+                               const std::function<int(int kolom)>& rij)
+{
+    std::vector<QPoint> vlak;
+    vlak.reserve(size_t(std::max(0, tot - van + 1)) + 2);
+    for (int k = van; k <= tot; ++k)
+        vlak.emplace_back(k, rij(k));
+    vlak.emplace_back(eerste, basis);
+    vlak.emplace_back(tweede, basis);
+    return vlak;
+}
+
+void kleurstaart(TCanvas& c, const std::vector<QPoint>& vlak, int a, int b, int basis)
+{
+    if (vlak.size() >= 3) {
+        c.Pen = {clBlack, 1, psSolid};
+        c.Brush = {clRed, bsSolid};
+        c.Polygon(vlak);
+    }
+    if (a != b) {
+        c.Pen = {clRed, 1, psSolid};
+        c.MoveTo(a, basis);
+        c.LineTo(b, basis);
+    }
+    c.Pen = {clBlack, 1, psSolid};
+}

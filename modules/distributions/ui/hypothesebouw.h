@@ -1,0 +1,58 @@
+#pragma once
+// The controls the pages of the hypothesis-test window are built from: the
+// radio groups "Toets" and "Tekenen", the short number fields, the count
+// fields, the verdict label, the worked-conclusion button and the small
+// boxes that draw a formula caption.
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+class QBoxLayout;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QWidget;
+class TRVSpinEdit;
+class tgrafiekvlak;
+
+// A group box of radio buttons, numbered from 0, with `start` checked; `bij`
+// runs whenever an item becomes checked, also when set in code.
+QButtonGroup* maakradiogroep(QWidget* ouder, QBoxLayout* rij, const char* naam, const char* titel,
+                             std::initializer_list<const char*> items, int start, std::function<void()> bij);
+// The side of the test ("Linkszijdig", "Rechtszijdig", "Tweezijdig") and
+// what is coloured ("Overschrijdingskans", "Kritiek Gebied").
+QButtonGroup* maaktoetsgroep(QWidget* ouder, QBoxLayout* rij, const char* naam, int start, std::function<void()> bij);
+QButtonGroup* maaktekengroep(QWidget* ouder, QBoxLayout* rij, const char* naam, std::function<void()> bij);
+int gekozen(const QButtonGroup* groep);
+
+// A number field 57 pixels wide whose every change runs `bij`.
+QLineEdit* maakgetalveld(QWidget* ouder, const char* naam, const QString& tekst, std::function<void()> bij);
+
+// A whole-number spin field from `laag` to `hoog`. `bij` runs at every
+// change of its value and at every edit of its text, once per change.
+TRVSpinEdit* maakaantalveld(QWidget* ouder, const char* naam, int laag, int hoog, int start, std::function<void()> bij);
+// The whole number the field's text holds, within its range; false for a
+// text that is no whole number.
+bool spingeheel(const TRVSpinEdit* veld, int32_t& waarde);
+bool spinleeg(const TRVSpinEdit* veld);
+
+// The width of each page's group "Resultaat": the panel beside it keeps
+// its place when a refusal empties the texts.
+inline constexpr int hbresultaatbreedte = 585;
+
+// "Significant" on red or "Niet significant" on lime, in blue letters.
+QLabel* maakuitspraaklabel(QWidget* ouder, const char* naam);
+void kleuruitspraak(QLabel* label, bool verworpen);
+// "Uitgewerkte" and "Conclusie" on two lines.
+QPushButton* maakconclusieknop(QWidget* ouder, const char* naam);
+
+// A box that draws a formula caption from `tekst` at y = 2 on the window's
+// background: from x = 0, or with `rechtsmaat` ending that text's width
+// and 2 pixels before the right edge.
+tgrafiekvlak* maakformulevak(QWidget* ouder, const char* naam, int breedte, int hoogte, const char* rechtsmaat,
+                             std::function<std::string()> tekst);

@@ -1,0 +1,241 @@
+// Page 0 of the hypothesis-test window: the binomial test of a proportion.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
+#include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/hypothesebouw.h"
+#include "modules/distributions/ui/hypotheseform.h"
+#include "modules/distributions/ui/niveaukeuze.h"
+#include "platform/rvspinedit.h"
+
+namespace {
+
+constexpr int tpbonderhoogte = 118;
+constexpr int tpbmaxn = 10000;
+constexpr int tpbonderwerpbreedte = 140;
+
+} // namespace
+
+void Thypotheseform1::maakbinomiaalpagina()
+{
+    tbouw b = maakblad(binomiaaltoetspagina, tpbonderhoogte);
+    QWidget* boven = bladen_[binomiaaltoetspagina].boven;
+    const auto opnieuw = [this] { tekenbinhuidig(); };
+
+    auto* h0 = new QGridLayout;
+    h0->setVerticalSpacing(2);
+    Edit9 = new QLineEdit(boven);
+    Edit9->setObjectName(QStringLiteral("Edit9"));
+    Edit9->setFixedWidth(tpbonderwerpbreedte);
+    Label40 = new QLabel(QStringLiteral("\u03C0 >="), boven);
+    Label40->setObjectName(QStringLiteral("Label40"));
+    Edit1 = maakgetalveld(boven, "Edit1", QString::fromStdString(getalnaartekst(-1, 0.5L)), opnieuw);
+    ComboBox2 = new tniveaukeuze(boven);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    h0->addWidget(new QLabel(QStringLiteral("Onderwerp"), boven), 0, 0);
+    h0->addWidget(Edit9, 0, 1, 1, 2);
+    h0->addWidget(new QLabel(QStringLiteral("Nulhypothese"), boven), 1, 0);
+    h0->addWidget(Label40, 1, 1);
+    h0->addWidget(Edit1, 1, 2);
+    h0->addWidget(new QLabel(QStringLiteral("Significantieniveau (alfa)"), boven), 2, 0, 1, 2);
+    h0->addWidget(ComboBox2, 2, 2);
+    b.boven->addLayout(h0);
+    connect(ComboBox2, &QComboBox::editTextChanged, this, opnieuw);
+
+    RadioGroup2 = maaktoetsgroep(boven, b.boven, "RadioGroup2", zijdelinks, opnieuw);
+
+    auto* steekproef = new QGroupBox(QStringLiteral("Steekproef"), boven);
+    auto* sl = new QGridLayout(steekproef);
+    sl->setContentsMargins(6, 2, 6, 2);
+    LMDSpinEdit1 = maakaantalveld(steekproef, "LMDSpinEdit1", 0, tpbmaxn, 20, opnieuw);
+    LMDSpinEdit2 = maakaantalveld(steekproef, "LMDSpinEdit2", 0, tpbmaxn, 5, opnieuw);
+    ComboBox5 = new QComboBox(steekproef);
+    ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+    ComboBox5->setEditable(true);
+    ComboBox5->addItems({QStringLiteral("Aantal successen"), QStringLiteral("Aantal kiezers"),
+                         QStringLiteral("Aantal defect")});
+    sl->addWidget(new QLabel(QStringLiteral("Aantal waarnemingen"), steekproef), 0, 0);
+    sl->addWidget(LMDSpinEdit1, 0, 1);
+    sl->addWidget(ComboBox5, 1, 0);
+    sl->addWidget(LMDSpinEdit2, 1, 1);
+    b.boven->addWidget(steekproef);
+
+    RadioGroup10 = maaktekengroep(boven, b.boven, "RadioGroup10", opnieuw);
+    PaintBox0 = bladen_[binomiaaltoetspagina].grafiek;
+
+    QWidget* onder = bladen_[binomiaaltoetspagina].onder;
+    auto* resultaat = new QGroupBox(QStringLiteral("Resultaat"), onder);
+    resultaat->setFixedWidth(hbresultaatbreedte);
+    auto* rl = new QGridLayout(resultaat);
+    Label34 = new QLabel(resultaat);
+    Label34->setObjectName(QStringLiteral("Label34"));
+    Label25 = new QLabel(resultaat);
+    Label25->setObjectName(QStringLiteral("Label25"));
+    Label36 = maakuitspraaklabel(resultaat, "Label36");
+    Button0 = maakconclusieknop(resultaat, "Button0");
+    rl->addWidget(Label34, 0, 0, 1, 2);
+    rl->addWidget(Label25, 1, 0);
+    rl->addWidget(Label36, 1, 1);
+    rl->addWidget(Button0, 0, 2, 2, 1);
+    rl->setColumnMinimumWidth(0, 330);
+    b.onder->addWidget(resultaat);
+    connect(Button0, &QPushButton::clicked, this, [this] { uitgewerkteconclusie(binomiaaltoetspagina); });
+
+    auto* benadering = new QVBoxLayout;
+    CheckBox1 = new QCheckBox(QStringLiteral("Normale benadering"), onder);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    Label4 = new QLabel(onder);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label21 = new QLabel(onder);
+    Label21->setObjectName(QStringLiteral("Label21"));
+    Label4->hide();
+    Label21->hide();
+    benadering->addWidget(CheckBox1);
+    benadering->addWidget(Label4);
+    benadering->addWidget(Label21);
+    benadering->addStretch(1);
+    b.onder->addLayout(benadering);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
+        Label4->setVisible(aan);
+        Label21->setVisible(aan);
+        tekenbinhuidig();
+    });
+
+    tblad& blad = bladen_[binomiaaltoetspagina];
+    blad.overschrijding = Label34;
+    blad.zin = Label25;
+    blad.woord = Label36;
+    blad.conclusie = Button0;
+    sluitbladaf(b);
+}
+
+void Thypotheseform1::tekenbinhuidig()
+{
+    if (!binbezig_)
+        bintoets(clWhite);
+}
+
+bool Thypotheseform1::bintoets(TColor kleur)
+{
+    if (!klaar_ || !getoond_)
+        return false;
+    constexpr int pagina = binomiaaltoetspagina;
+    bool gelukt = false;
+    // Once more when a count changed while it drew.
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        const int zijde = gekozen(RadioGroup2);
+        Label40->setText(QStringLiteral("\u03C0 ") + QString::fromLatin1(relatieteken(zijde)));
+        faltbutton->verberg();
+        std::string melding;
+        ext p0 = 0;
+        if (!leestoetsgetal(Edit1->text().toStdString(), p0, melding)) {
+            weiger(pagina, melding);
+            return false;
+        }
+        if (!(p0 > 0 && p0 < 1)) {
+            weiger(pagina, "Kies kans tussen 0 en 1");
+            return false;
+        }
+        pnul_ = p0;
+        if (spinleeg(LMDSpinEdit1) || spinleeg(LMDSpinEdit2)) {
+            weiger(pagina, "Waarschuwing");
+            return false;
+        }
+        int32_t n = 0, k = 0;
+        if (!spingeheel(LMDSpinEdit1, n) || !spingeheel(LMDSpinEdit2, k))
+            return false;
+        ext alfa = 0;
+        if (!ComboBox2->niveau(alfa, melding)) {
+            weiger(pagina, melding);
+            return false;
+        }
+        alfa_ = alfa;
+        // Critical values only at a level the page can use; no older ones decide.
+        const bool niveaugoed = alfa > 0 && alfa < binomiaaltoetsmaxalfa;
+        binbezig_ = true;
+        gelukt = false;
+        try {
+            TCanvas& c = beginplaatje(pagina, kleur);
+            if (n >= 2) {
+                if (binomiaal_.leeg() || binomiaal_.n() != n || binomiaal_.p() != p0)
+                    binomiaal_ = tbinomiaal(n, p0);
+                kritiek_ = niveaugoed ? binomiaalkritiek(n, p0, alfa, zijde) : tbinomiaalkritiek{-1, n + 1};
+                tbintoetsbeeld beeld;
+                beeld.k = k;
+                beeld.zijde = zijde;
+                beeld.kleuring = gekozen(RadioGroup10);
+                beeld.normaal = CheckBox1->isChecked();
+                beeld.kritiek = kritiek_;
+                beeld.achtergrond = kleur;
+                const tbintoetsuitslag u =
+                    tekenbinomiaaltoets(c, plaatje_.Width(), plaatje_.Height(), assen_, binomiaal_, beeld);
+                schaal_ = u.schaal;
+                sleeppositie_ = u.marker ? u.sleeppositie : geenmarker;
+                trekconclusie(n, k, niveaugoed);
+            } else {
+                // An empty chart concludes nothing.
+                sleeppositie_ = geenmarker;
+                steekproefomvang_ = n;
+                waargenomen_ = k;
+                Label34->clear();
+                Label25->hide();
+                Label36->hide();
+                Button0->setEnabled(false);
+            }
+            if (!niveaugoed)
+                toonbanner(pagina, niveauweigering(binomiaaltoetsmaxalfa));
+            else if (k > n)
+                toonbanner(pagina, "Meer successen dan omvang steekproef");
+            const tbenaderingslabels l = binomiaalbenadering(n, p0);
+            Label4->setText(QString::fromStdString(l.gemiddelde));
+            Label21->setText(QString::fromStdString(l.standaarddeviatie));
+            Label4->setVisible(CheckBox1->isChecked());
+            Label21->setVisible(CheckBox1->isChecked() && l.tweede);
+            toonplaatje(pagina);
+            gelukt = true;
+        } catch (const std::exception&) {
+            Label4->hide();
+            Label21->hide();
+            weiger(pagina, toetsnietgelukt);
+        }
+        binbezig_ = false;
+        int32_t nn = 0, kk = 0;
+        const bool zelfde = spingeheel(LMDSpinEdit1, nn) && spingeheel(LMDSpinEdit2, kk) && nn == n && kk == k;
+        if (!gelukt || zelfde)
+            break;
+    }
+    return gelukt;
+}
+
+void Thypotheseform1::trekconclusie(int32_t n, int32_t k, bool niveaugoed)
+{
+    constexpr int pagina = binomiaaltoetspagina;
+    steekproefomvang_ = n;
+    waargenomen_ = k;
+    if (k > n) {
+        Button0->setEnabled(false);
+        Label36->hide();
+        Label25->hide();
+        Label34->clear();
+        return;
+    }
+    Label34->setText(QString::fromStdString(binomiaaloverschrijding(binomiaal_, gekozen(RadioGroup2), k)));
+    if (!niveaugoed) {
+        Label36->hide();
+        Label25->hide();
+        Button0->setEnabled(false);
+        return;
+    }
+    toonuitspraak(pagina, binomiaalverworpen(kritiek_, gekozen(RadioGroup2), k));
+}

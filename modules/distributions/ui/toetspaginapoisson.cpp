@@ -1,0 +1,201 @@
+// Page 3 of the hypothesis-test window: the Poisson test of a mean count.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "charts/ui/grafiekvlak.h"
+#include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/hypothesebouw.h"
+#include "modules/distributions/ui/hypotheseform.h"
+#include "modules/distributions/ui/niveaukeuze.h"
+#include "platform/rvspinedit.h"
+
+namespace {
+
+constexpr int tppoonderhoogte = 118;
+constexpr int tppomaxk = 1000;
+constexpr int tppoonderwerpbreedte = 140;
+
+} // namespace
+
+void Thypotheseform1::maakpoissonpagina()
+{
+    tbouw b = maakblad(poissontoetspagina, tppoonderhoogte);
+    QWidget* boven = bladen_[poissontoetspagina].boven;
+    const auto opnieuw = [this] { tekenpoissonhuidig(); };
+
+    auto* h0 = new QGridLayout;
+    h0->setVerticalSpacing(2);
+    Edit10 = new QLineEdit(boven);
+    Edit10->setObjectName(QStringLiteral("Edit10"));
+    Edit10->setFixedWidth(tppoonderwerpbreedte);
+    Label43 = new QLabel(QStringLiteral("="), boven);
+    Label43->setObjectName(QStringLiteral("Label43"));
+    Edit5 = maakgetalveld(boven, "Edit5", QStringLiteral("1"), opnieuw);
+    ComboBox4 = new tniveaukeuze(boven);
+    ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
+    h0->addWidget(new QLabel(QStringLiteral("Onderwerp"), boven), 0, 0);
+    h0->addWidget(Edit10, 0, 1, 1, 3);
+    h0->addWidget(new QLabel(QStringLiteral("Nulhypothese"), boven), 1, 0);
+    h0->addWidget(new QLabel(QStringLiteral("\u03BB"), boven), 1, 1);
+    h0->addWidget(Label43, 1, 2);
+    h0->addWidget(Edit5, 1, 3);
+    h0->addWidget(new QLabel(QStringLiteral("Significantieniveau (alfa)"), boven), 2, 0, 1, 3);
+    h0->addWidget(ComboBox4, 2, 3);
+    b.boven->addLayout(h0);
+    connect(ComboBox4, &QComboBox::editTextChanged, this, opnieuw);
+
+    RadioGroup4 = maaktoetsgroep(boven, b.boven, "RadioGroup4", zijdetwee, opnieuw);
+
+    auto* steekproef = new QGroupBox(QStringLiteral("Steekproef"), boven);
+    auto* sl = new QVBoxLayout(steekproef);
+    sl->setContentsMargins(6, 2, 6, 2);
+    LMDSpinEdit5 = maakaantalveld(steekproef, "LMDSpinEdit5", 0, tppomaxk, 10, opnieuw);
+    sl->addWidget(new QLabel(QStringLiteral("Aantal  waarnemingen gedurende een periode"), steekproef));
+    sl->addWidget(LMDSpinEdit5, 0, Qt::AlignLeft);
+    b.boven->addWidget(steekproef);
+
+    RadioGroup13 = maaktekengroep(boven, b.boven, "RadioGroup13", opnieuw);
+    PaintBox3 = bladen_[poissontoetspagina].grafiek;
+
+    QWidget* onder = bladen_[poissontoetspagina].onder;
+    auto* resultaat = new QGroupBox(QStringLiteral("Resultaat"), onder);
+    resultaat->setFixedWidth(hbresultaatbreedte);
+    auto* rl = new QGridLayout(resultaat);
+    Label29 = new QLabel(resultaat);
+    Label29->setObjectName(QStringLiteral("Label29"));
+    Label39 = new QLabel(resultaat);
+    Label39->setObjectName(QStringLiteral("Label39"));
+    Label38 = maakuitspraaklabel(resultaat, "Label38");
+    Button3 = maakconclusieknop(resultaat, "Button3");
+    rl->addWidget(Label29, 0, 0, 1, 2);
+    rl->addWidget(Label39, 1, 0);
+    rl->addWidget(Label38, 1, 1);
+    rl->addWidget(Button3, 0, 2, 2, 1);
+    rl->setColumnMinimumWidth(0, 330);
+    b.onder->addWidget(resultaat);
+    connect(Button3, &QPushButton::clicked, this, [this] { uitgewerkteconclusie(poissontoetspagina); });
+
+    auto* benadering = new QVBoxLayout;
+    CheckBox4 = new QCheckBox(QStringLiteral("Normale benadering"), onder);
+    CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
+    Label23 = new QLabel(onder);
+    Label23->setObjectName(QStringLiteral("Label23"));
+    Label41 = new QLabel(onder);
+    Label41->setObjectName(QStringLiteral("Label41"));
+    Label23->hide();
+    Label41->hide();
+    benadering->addWidget(CheckBox4);
+    benadering->addWidget(Label23);
+    benadering->addWidget(Label41);
+    benadering->addStretch(1);
+    b.onder->addLayout(benadering);
+    connect(CheckBox4, &QCheckBox::toggled, this, opnieuw);
+
+    tblad& blad = bladen_[poissontoetspagina];
+    blad.overschrijding = Label29;
+    blad.zin = Label39;
+    blad.woord = Label38;
+    blad.conclusie = Button3;
+    sluitbladaf(b);
+}
+
+void Thypotheseform1::tekenpoissonhuidig()
+{
+    if (!bezig_)
+        tekenpoissontoets();
+}
+
+bool Thypotheseform1::tekenpoissontoets()
+{
+    bezig_ = true;
+    teken(gekozen(RadioGroup4), Label43);
+    const bool gelukt = tekenpoisson(clWhite);
+    if (gelukt)
+        toonplaatje(poissontoetspagina);
+    bezig_ = false;
+    return gelukt;
+}
+
+bool Thypotheseform1::tekenpoisson(TColor kleur)
+{
+    if (!klaar_ || !getoond_)
+        return false;
+    constexpr int pagina = poissontoetspagina;
+    bool gelukt = false;
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        int32_t k = 0;
+        if (!spingeheel(LMDSpinEdit5, k))
+            return false;
+        faltbutton->verberg();
+        std::string melding;
+        ext lambda = 0, alfa = 0;
+        if (!leestoetsgetal(Edit5->text().toStdString(), lambda, melding)) {
+            weiger(pagina, melding);
+            return false;
+        }
+        if (!(lambda > 0)) {
+            weiger(pagina, "Kies gemiddelde>0");
+            return false;
+        }
+        if (lambda > poissontoetsmaxlambda) {
+            weiger(pagina, "Kies gemiddelde hoogstens 10000");
+            return false;
+        }
+        lambdanul_ = lambda;
+        if (!ComboBox4->niveau(alfa, melding)) {
+            weiger(pagina, melding);
+            return false;
+        }
+        if (!(alfa > 0 && alfa < 1)) {
+            weiger(pagina, niveauweigering(1));
+            return false;
+        }
+        alfa_ = alfa;
+        try {
+            TCanvas& c = beginplaatje(pagina, kleur);
+            const int zijde = gekozen(RadioGroup4);
+            poissonkritiek_ = poissonkritiek(lambda, alfa, zijde);
+            tpoissontoetsbeeld beeld;
+            beeld.k = k;
+            beeld.zijde = zijde;
+            beeld.kleuring = gekozen(RadioGroup13);
+            beeld.normaal = CheckBox4->isChecked();
+            beeld.kritiek = poissonkritiek_;
+            beeld.achtergrond = kleur;
+            const tpoissontoetsuitslag u = tekenpoissongrafiek(c, plaatje_.Width(), plaatje_.Height(), assen_, lambda, beeld);
+            schaal_ = u.schaal;
+            sleeppositie_ = u.sleeppositie;
+            trekconclusiepoisson(k);
+            const tpoissonbenadering l = poissonbenadering(lambda, Edit5->text().toStdString());
+            Label23->setText(QString::fromStdString(l.gemiddelde));
+            Label41->setText(QString::fromStdString(l.standaarddeviatie));
+            Label23->setVisible(CheckBox4->isChecked());
+            Label41->setVisible(CheckBox4->isChecked() && l.tweede);
+            gelukt = true;
+        } catch (const std::exception&) {
+            weiger(pagina, toetsnietgelukt);
+            return false;
+        }
+        int32_t kk = 0;
+        if (!spingeheel(LMDSpinEdit5, kk) || kk == k)
+            break;
+    }
+    return gelukt;
+}
+
+void Thypotheseform1::trekconclusiepoisson(int32_t k)
+{
+    waargenomen_ = k;
+    const int zijde = gekozen(RadioGroup4);
+    Label29->setText(QString::fromStdString(poissonoverschrijding(lambdanul_, zijde, k)));
+    toonuitspraak(poissontoetspagina, poissonverworpen(poissonkritiek_, zijde, k));
+}

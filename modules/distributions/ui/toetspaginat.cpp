@@ -1,0 +1,208 @@
+// Page 2 of the hypothesis-test window: the one-sample t test.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/profile/instelobject.h"
+#include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/hypothesebouw.h"
+#include "modules/distributions/ui/hypotheseform.h"
+#include "modules/distributions/ui/niveaukeuze.h"
+#include "platform/rvspinedit.h"
+
+namespace {
+
+constexpr int tptonderhoogte = 118;
+constexpr int tptformulebreedte = 248, tptformulehoogte = 25;
+constexpr int tptstreepbreedte = 24, tptstreephoogte = 22;
+constexpr int tptmaxn = 10000;
+constexpr int tptonderwerpbreedte = 140;
+
+} // namespace
+
+void Thypotheseform1::maaktpagina()
+{
+    tbouw b = maakblad(ttoetspagina, tptonderhoogte);
+    QWidget* boven = bladen_[ttoetspagina].boven;
+    const auto opnieuw = [this] { tekenthuidig(); };
+
+    auto* onderwerp = new QVBoxLayout;
+    Onderwerp2 = new QLineEdit(boven);
+    Onderwerp2->setObjectName(QStringLiteral("Onderwerp2"));
+    Onderwerp2->setFixedWidth(tptonderwerpbreedte);
+    onderwerp->addWidget(new QLabel(QStringLiteral("Onderwerp"), boven));
+    onderwerp->addWidget(Onderwerp2);
+    onderwerp->addStretch(1);
+    b.boven->addLayout(onderwerp);
+
+    auto* h0 = new QGridLayout;
+    h0->setVerticalSpacing(2);
+    Label42 = new QLabel(QStringLiteral(">="), boven);
+    Label42->setObjectName(QStringLiteral("Label42"));
+    Edit6 = maakgetalveld(boven, "Edit6", QStringLiteral("0"), opnieuw);
+    ComboBox3 = new tniveaukeuze(boven);
+    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+    h0->addWidget(new QLabel(QStringLiteral("Nulhypothese"), boven), 0, 0);
+    h0->addWidget(new QLabel(QStringLiteral("\u00B5"), boven), 0, 1);
+    h0->addWidget(Label42, 0, 2);
+    h0->addWidget(Edit6, 0, 3);
+    h0->addWidget(new QLabel(QStringLiteral("Significantie- niveau (alfa)"), boven), 1, 0, 1, 3);
+    h0->addWidget(ComboBox3, 1, 3);
+    h0->setRowStretch(2, 1);
+    b.boven->addLayout(h0);
+    connect(ComboBox3, &QComboBox::editTextChanged, this, opnieuw);
+
+    RadioGroup3 = maaktoetsgroep(boven, b.boven, "RadioGroup3", zijdetwee, opnieuw);
+
+    auto* steekproef = new QGroupBox(QStringLiteral("Steekproef"), boven);
+    steekproef->setObjectName(QStringLiteral("GroupBox8"));
+    auto* sl = new QGridLayout(steekproef);
+    sl->setContentsMargins(6, 0, 6, 0);
+    sl->setVerticalSpacing(0);
+    LMDSpinEdit3 = maakaantalveld(steekproef, "LMDSpinEdit3", 2, tptmaxn, 5, opnieuw);
+    PaintBox7 = maakformulevak(steekproef, "PaintBox7", tptstreepbreedte, tptstreephoogte, " x ",
+                               [] { return std::string("{\\bar X}"); });
+    Edit8 = maakgetalveld(steekproef, "Edit8", QStringLiteral("20"), opnieuw);
+    Edit7 = maakgetalveld(steekproef, "Edit7", QStringLiteral("7"), opnieuw);
+    sl->addWidget(new QLabel(QStringLiteral("Aantal"), steekproef), 0, 0);
+    sl->addWidget(LMDSpinEdit3, 0, 1);
+    sl->addWidget(PaintBox7, 1, 0, Qt::AlignRight);
+    sl->addWidget(Edit8, 1, 1);
+    sl->addWidget(new QLabel(QStringLiteral("s"), steekproef), 2, 0, Qt::AlignRight);
+    sl->addWidget(Edit7, 2, 1);
+    b.boven->addWidget(steekproef);
+
+    radiogroup12 = maaktekengroep(boven, b.boven, "radiogroup12", opnieuw);
+    PaintBox2 = bladen_[ttoetspagina].grafiek;
+
+    QWidget* onder = bladen_[ttoetspagina].onder;
+    auto* resultaat = new QGroupBox(QStringLiteral("Resultaat"), onder);
+    resultaat->setObjectName(QStringLiteral("GroupBox2"));
+    resultaat->setFixedWidth(hbresultaatbreedte);
+    auto* rl = new QGridLayout(resultaat);
+    rl->setVerticalSpacing(2);
+    PaintBox4 = maakformulevak(resultaat, "PaintBox4", tptformulebreedte, tptformulehoogte, nullptr,
+                               [this] { return tformule_; });
+    Label11 = new QLabel(resultaat);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label5 = new QLabel(resultaat);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label24 = maakuitspraaklabel(resultaat, "Label24");
+    Button2 = maakconclusieknop(resultaat, "Button2");
+    auto* p = new QVBoxLayout;
+    p->setSpacing(0);
+    p->addWidget(new QLabel(QStringLiteral("Overschrijdingskans"), resultaat));
+    p->addWidget(Label11);
+    rl->addWidget(PaintBox4, 0, 0);
+    rl->addLayout(p, 0, 1);
+    rl->addWidget(Label5, 1, 0);
+    rl->addWidget(Label24, 1, 1);
+    rl->addWidget(Button2, 0, 2, 2, 1);
+    b.onder->addWidget(resultaat);
+    connect(Button2, &QPushButton::clicked, this, [this] { uitgewerkteconclusie(ttoetspagina); });
+    CheckBox2 = new QCheckBox(QStringLiteral("Normale verdeling"), onder);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    b.onder->addWidget(CheckBox2, 0, Qt::AlignTop);
+    connect(CheckBox2, &QCheckBox::toggled, this, opnieuw);
+
+    tblad& blad = bladen_[ttoetspagina];
+    blad.overschrijding = Label11;
+    blad.zin = Label5;
+    blad.woord = Label24;
+    blad.conclusie = Button2;
+    sluitbladaf(b);
+}
+
+void Thypotheseform1::tekenthuidig()
+{
+    if (!bezig_)
+        tekenttoets();
+}
+
+bool Thypotheseform1::tekenttoets()
+{
+    bezig_ = true;
+    teken(gekozen(RadioGroup3), Label42);
+    const bool gelukt = tekentverdeling(clWhite);
+    if (gelukt)
+        toonplaatje(ttoetspagina);
+    PaintBox4->update();
+    bezig_ = false;
+    return gelukt;
+}
+
+bool Thypotheseform1::tekentverdeling(TColor kleur)
+{
+    if (!klaar_ || !getoond_)
+        return false;
+    constexpr int pagina = ttoetspagina;
+    bool gelukt = false;
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        int32_t n = 0;
+        if (!spingeheel(LMDSpinEdit3, n) || n < 2)
+            return false;
+        faltbutton->verberg();
+        std::string melding;
+        ext xgem = 0, mu = 0, s = 0, alfa = 0;
+        if (!leestoetsgetal(Edit8->text().toStdString(), xgem, melding) ||
+            !leestoetsgetal(Edit6->text().toStdString(), mu, melding) ||
+            !leestoetsgetal(Edit7->text().toStdString(), s, melding)) {
+            weiger(pagina, melding);
+            return false;
+        }
+        if (!(s > 0)) {
+            weiger(pagina, "Kies s>0");
+            return false;
+        }
+        if (!ComboBox3->niveau(alfa, melding)) {
+            weiger(pagina, melding);
+            return false;
+        }
+        if (!(alfa > 0 && alfa < 1)) {
+            weiger(pagina, niveauweigering(1));
+            return false;
+        }
+        alfa_ = alfa;
+        try {
+            TCanvas& c = beginplaatje(pagina, kleur);
+            ttbeeld beeld;
+            beeld.mu0 = mu;
+            beeld.xgem = xgem;
+            beeld.s = s;
+            beeld.n = n;
+            beeld.alfa = alfa;
+            beeld.zijde = gekozen(RadioGroup3);
+            beeld.kleuring = gekozen(radiogroup12);
+            beeld.tweekleuren = actiefprofiel->selbol_twosidedcolors;
+            beeld.normaal = CheckBox2->isChecked();
+            beeld.mu0tekst = Edit6->text().toStdString();
+            beeld.achtergrond = kleur;
+            const ttuitslag u = tekentgrafiek(c, plaatje_.Width(), plaatje_.Height(), assen_, beeld);
+            t_ = u.t;
+            tgrenzen_ = u.grenzen;
+            schaal_ = u.schaal;
+            sleeppositie_ = u.sleeppositie;
+            tformule_ = tformule(Edit8->text().toStdString(), Edit6->text().toStdString(),
+                                 Edit7->text().toStdString(), n, u.t);
+            Label11->setText(QString::fromStdString(u.overschrijding));
+            toonuitspraak(pagina, u.verworpen);
+            gelukt = true;
+        } catch (const std::exception&) {
+            weiger(pagina, toetsnietgelukt);
+            return false;
+        }
+        int32_t nn = 0;
+        if (!spingeheel(LMDSpinEdit3, nn) || nn == n)
+            break;
+    }
+    return gelukt;
+}

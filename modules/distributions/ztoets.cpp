@@ -1,0 +1,226 @@
+#include "modules/distributions/ztoets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/numbertext.h"
+#include "core/quantiles.h"
+#include "core/specfun.h"
+#include "core/tekenhulp.h"
+#include "platform/fonts.h"
+
+namespace {
+
+constexpr ext ztoetsbreedte = 4;       // standard errors either side of mu0
+constexpr ext ztoetstop = 1.1L;        // room above the peak
+constexpr int ztoetscijfers = 4;
+constexpr int ztoetslabelregels = 4;
+constexpr int ztoetstitel = 20;
+constexpr int ztoetszastitel = 10;
+constexpr int ztoetsstreep = 5;
+constexpr int ztoetsmaxlabels = 1000;
+const char* const ztoetsasruimte = "10000";
+const char* const ztoetsxtitel = "{\\bar X}";
+
+std::string ztoetsgem(const char* wat) { return std::string("X{\\sub ") + gemsubschrift + "} " + wat; }
+
+} // namespace
+
+ext zniveau(ext alfa) { return std::clamp(alfa, zminalfa, zmaxalfa); }
+
+void zbereik(ext mu0, ext se, ext xgem, ext& onder, ext& boven)
+{
+    onder = mu0 - ztoetsbreedte * se;
+    boven = mu0 + ztoetsbreedte * se;
+    if (xgem < onder) {
+        onder = xgem;
+        boven = 2 * mu0 - xgem;
+    } else if (xgem > boven) {
+        onder = 2 * mu0 - xgem;
+        boven = xgem;
+    }
+}
+
+tzgrenzen zgrenzen(ext mu0, ext se, ext alfa, int zijde)
+{
+    tzgrenzen g;
+    switch (zijde) {
+    case zijdelinks: g.links = mu0 + ZET(alfa) * se; break;
+    case zijderechts: g.rechts = mu0 - ZET(alfa) * se; break;
+    default: {
+        const ext z = -ZET(alfa / 2);
+        g.links = mu0 - z * se;
+        g.rechts = mu0 + z * se;
+    }
+    }
+    return g;
+}
+
+bool zverworpen(const tzgrenzen& g, int zijde, ext xgem)
+{
+    const bool links = g.links != ontbrekend && xgem <= g.links;
+    const bool rechts = g.rechts != ontbrekend && xgem >= g.rechts;
+    switch (zijde) {
+    case zijdelinks: return links;
+    case zijderechts: return rechts;
+    default: return links || rechts;
+    }
+}
+
+tzoverschrijding zoverschrijding(ext mu0, ext se, ext xgem, int zijde, const std::string& xtekst)
+{
+    tzoverschrijding o;
+    const std::string begin = overschrijdingsbegin;
+    switch (zijde) {
+    case zijdelinks:
+        o.p = normoverschrijding((mu0 - xgem) / se);
+        o.tekst = begin + " P( {\\bar X} < " + xtekst + ") = " + vastetekst(4, o.p);
+        o.uitgewerkt = begin + " P( " + ztoetsgem("< ") + xtekst + ") = " + vastetekst(4, o.p);
+        break;
+    case zijderechts:
+        o.p = 1 - normoverschrijding((mu0 - xgem) / se);
+        o.tekst = begin + " P( {\\bar X} > " + xtekst + ") = " + vastetekst(4, o.p);
+        o.uitgewerkt = begin + " P( " + ztoetsgem("> ") + xtekst + ") = " + vastetekst(4, o.p);
+        break;
+    default: {
+        const ext d = fabsl(xgem - mu0);
+        o.p = 2 * normoverschrijding(fabsl(mu0 - xgem) / se);
+        const std::string a = vastetekst(2, mu0 - d), b = vastetekst(2, mu0 + d), p = vastetekst(4, o.p);
+        o.tekst = begin + " P( {\\bar X} < " + a + ") + P( {\\bar X} > " + b + ") = " + p;
+        o.uitgewerkt = begin + " P( " + ztoetsgem("< ") + a + ") + P(" + ztoetsgem("> ") + b + ") = " + p;
+    }
+    }
+    return o;
+}
+
+std::vector<tzlabel> zaslabels(ext zmin, ext zmax, int links, int rechts)
+{
+    std::vector<tzlabel> labels;
+    if (!std::isfinite(zmin) || !std::isfinite(zmax) || !(zmax > zmin))
+        return labels;
+    const ext k = truncl(zmax);
+    const ext stap = k < 10 ? 1 : k < 20 ? 3 : truncl(k / 5);
+    // Only the multiples of the step, so a far mean does not visit every number.
+    ext v = ceill(truncl(zmin) / stap) * stap;
+    for (int i = 0; i < ztoetsmaxlabels && v <= k; ++i, v += stap) {
+        const int kolom = begrensint(links + (v - zmin) / (zmax - zmin) * (rechts - links));
+        if (kolom > links && kolom < rechts)
+            labels.push_back({v, kolom});
+    }
+    return labels;
+}
+
+tzuitslag tekenzgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& assen, const tzbeeld& b)
+{
+    tzuitslag u;
+    assen.canvas = &c;
+    assen.krommefactor = 1;
+    c.Font = kleinfont();
+    c.Pen = {clBlack, 1, psSolid};
+    c.Brush = {b.achtergrond, bsSolid};
+    const TTextMetric m = c.TextMetrics();
+    const int regel = m.Height + m.ExternalLeading;
+    t_as& y = assen.yas;
+    t_as& x = assen.xas;
+
+    // The density axis over 1.1 times the peak.
+    ext eerste = 0, tweede = 0;
+    int aantal = 0;
+    bepaalasindeling(ztoetscijfers, eerste, tweede, 0, ztoetstop / (sqrtl(2 * std::numbers::pi_v<ext>) * b.se), aantal);
+    y.horizontaal = false;
+    y.gelijkeverdeling = false;
+    y.minimum = 0;
+    y.eerstestreep = eerste;
+    y.stap = tweede - eerste;
+    y.aantalstrepen = aantal;
+    y.maximum = eerste + aantal * y.stap;
+    y.x1 = y.x2 = y.geeflabelbreedte(c);
+    y.y1 = grafiekboven;
+    const int basis = hoogte - ztoetslabelregels * regel;
+    y.y2 = basis;
+
+    // The mean's axis, symmetric about mu0 and holding the observed mean.
+    ext onder = 0, boven = 0;
+    zbereik(b.mu0, b.se, b.xgem, onder, boven);
+    bepaalasindeling(aantaldecimalen(boven - onder), eerste, tweede, onder, boven, aantal);
+    x.horizontaal = true;
+    x.gelijkeverdeling = false;
+    x.minimum = eerste;
+    x.eerstestreep = eerste;
+    x.stap = tweede - eerste;
+    x.aantalstrepen = aantal;
+    x.maximum = eerste + aantal * x.stap;
+    x.x1 = y.x1;
+    x.x2 = breedte - c.TextWidth(ztoetsasruimte);
+    x.y1 = x.y2 = basis;
+    const ext lo = x.minimum, hi = x.maximum;
+    if (!(hi > lo) || !bruikbaar(lo) || !bruikbaar(hi) || b.xgem < lo || b.xgem > hi || x.x2 <= x.x1)
+        throw NumeriekeFout(toetsnietgelukt);
+
+    y.teken(c, false, true, "");
+    x.teken(c, false, true, "");
+    int eind = 0;
+    tekensymbooltekst(x.x2 + ztoetstitel, basis - c.TextHeight("h") / 2, c, eind, ztoetsxtitel);
+    u.schaal = tpixelschaal::van(x);
+    c.Pen = {clBlack, 1, psSolid};
+    c.Brush = {clWhite, bsSolid};
+    assen.tekendichtheid(false, clBlack, b.mu0, b.se, false);
+    assen.tekenkader();
+
+    // The curve's row at a value and at a column.
+    const ext hoog = ext(y.y1 - basis) / (y.maximum * sqrtl(2 * std::numbers::pi_v<ext>) * b.se);
+    const auto rijvan = [&](ext v) {
+        const ext d = (v - b.mu0) / b.se;
+        return begrensint(basis + hoog * expl(-d * d / 2));
+    };
+    const auto kolomrij = [&](int k) { return rijvan(u.schaal.waarde(k)); };
+    const auto kolom = [&](ext v) { return std::clamp(int(begrensint(x.x1 + (v - lo) / (hi - lo) * (x.x2 - x.x1))), x.x1, x.x2); };
+    c.MoveTo(x.x1, basis);
+    c.LineTo(x.x1, rijvan(lo));
+    c.MoveTo(x.x2, basis);
+    c.LineTo(x.x2, rijvan(hi));
+
+    u.grenzen = zgrenzen(b.mu0, b.se, b.alfa, b.zijde);
+    if (b.kleuring == kleuroverschrijding) {
+        int c1 = kolom(b.xgem), c2 = c1;
+        if (b.zijde == zijdetwee && b.tweekleuren) {
+            c2 = kolom(2 * b.mu0 - b.xgem);
+            if (c1 > c2)
+                std::swap(c1, c2);
+        }
+        const ttoetsstaarten s = overschrijdingsstaarten(b.zijde, b.tweekleuren, b.xgem < b.mu0);
+        if (s.links && c1 < x.x2)
+            kleurstaart(c, krommevlak(x.x1, c1 - 1, c1, x.x1, basis, kolomrij), c1, x.x1, basis);
+        if (s.rechts && c2 > x.x1)
+            kleurstaart(c, krommevlak(c2, x.x2 - 1, x.x2, c2, basis, kolomrij), c2, x.x2, basis);
+    } else {
+        if (u.grenzen.links != ontbrekend && u.grenzen.links > lo) {
+            const int cl = kolom(u.grenzen.links);
+            kleurstaart(c, krommevlak(x.x1, cl, cl, x.x1, basis, kolomrij), cl, x.x1, basis);
+        }
+        if (u.grenzen.rechts != ontbrekend && u.grenzen.rechts < hi) {
+            const int cr = kolom(u.grenzen.rechts);
+            kleurstaart(c, krommevlak(cr, x.x2 - 1, x.x2, cr, basis, kolomrij), cr, x.x2, basis);
+        }
+    }
+    u.sleeppositie = treknormaallijn(c, assen, b.xgem);
+    u.verworpen = zverworpen(u.grenzen, b.zijde, b.xgem);
+    u.overschrijding = zoverschrijding(b.mu0, b.se, b.xgem, b.zijde, b.xtekst);
+
+    // The z axis under the mean's axis, on the same pixels.
+    const int zy = basis + 2 * y.regelhoogte;
+    c.Pen = {clBlack, 1, psSolid};
+    c.Brush = {clWhite, bsSolid};
+    c.MoveTo(x.x1, zy);
+    c.LineTo(x.x2, zy);
+    c.TextOut(x.x2 + ztoetszastitel, zy - c.TextHeight("h") / 2, "z");
+    for (const tzlabel& l : zaslabels((lo - b.mu0) / b.se, (hi - b.mu0) / b.se, x.x1, x.x2)) {
+        c.MoveTo(l.kolom, zy);
+        c.LineTo(l.kolom, zy - ztoetsstreep);
+        const std::string t = algemenetekst(l.waarde);
+        c.TextOut(l.kolom - c.TextWidth(t) / 2, zy + y.regelhoogte / 2, t);
+    }
+    c.Brush = {b.achtergrond, bsSolid};
+    return u;
+}

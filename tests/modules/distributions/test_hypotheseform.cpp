@@ -1,0 +1,443 @@
+// The hypothesis-test window as a pupil uses it: the tiles and the hand-over
+// that open it, each page's results and refusals, dragging the observed
+// value, and the picture output.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/profile/instelobject.h"
+#include "core/vars.h"
+#include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/hypotheseform.h"
+#include "modules/distributions/ui/hypothesestart.h"
+#include "modules/distributions/ui/niveaukeuze.h"
+#include "output/ui/printbmp.h"
+#include "platform/openurl.h"
+#include "platform/rvspinedit.h"
+#include "shell/base/overdracht.h"
+#include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
+
+namespace {
+
+std::string hftekst(const QLabel* l) { return l->text().toStdString(); }
+std::string hftekst(const QLineEdit* e) { return e->text().toStdString(); }
+
+void hfmuis(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton knop = Qt::LeftButton)
+{
+    const bool beweeg = type == QEvent::MouseMove;
+    const Qt::MouseButtons knoppen = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knop);
+    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), beweeg ? Qt::NoButton : knop, knoppen, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// Presses at `van`, moves to each point in turn and releases at the last.
+void hfsleep(QWidget* w, QPoint van, std::initializer_list<QPoint> naar)
+{
+    hfmuis(w, QEvent::MouseButtonPress, van);
+    QPoint laatst = van;
+    for (const QPoint p : naar) {
+        hfmuis(w, QEvent::MouseMove, p);
+        laatst = p;
+    }
+    hfmuis(w, QEvent::MouseButtonRelease, laatst);
+}
+
+void hftyp(TRVSpinEdit* e, const QString& t)
+{
+    e->invoerveld()->selectAll();
+    QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(e->invoerveld(), &wis);
+    for (const QChar c : t) {
+        QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(e->invoerveld(), &k);
+    }
+}
+
+} // namespace
+
+// A window on the default profile with a point as the decimal sign.
+class Hypotheseform : public ::testing::Test {
+protected:
+    tinstelobject bewaard = *actiefprofiel;
+    char teken = systeemdecimaalteken;
+    std::unique_ptr<Thypotheseform1> v;
+
+    void SetUp() override
+    {
+        systeemdecimaalteken = '.';
+        actiefprofiel->selbol_conclusiehypothese = true;
+        actiefprofiel->selbol_twosidedcolors = true;
+    }
+    void TearDown() override
+    {
+        v.reset();
+        *actiefprofiel = bewaard;
+        systeemdecimaalteken = teken;
+        zetopenurlafhandelaar(nullptr);
+        registreeroverdracht(overdracht::ttoets, nullptr);
+    }
+    void open(int pagina, const std::function<void()>& vooraf = {})
+    {
+        v = std::make_unique<Thypotheseform1>();
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        v->prepareform();
+        v->zetpagina(pagina);
+        if (vooraf)
+            vooraf();
+        v->show();
+        QApplication::processEvents();
+        v->tekenhuidig();
+    }
+    tgrafiekvlak* grafiek() const
+    {
+        tgrafiekvlak* g[] = {v->PaintBox0, v->PaintBox1, v->PaintBox2, v->PaintBox3};
+        return g[v->huidigepagina()];
+    }
+    // The column of a value on the last chart.
+    int kolom(ext waarde) const { return int(std::lround(double((waarde - v->waardebijnul()) / v->waardeperpixel()))); }
+    std::string banner() const { return v->faltbutton->isVisible() ? v->faltbutton->melding() : std::string(); }
+};
+
+TEST_F(Hypotheseform, TilesOpenTheirPageWithTitleAndHelp)
+{
+    std::string adres;
+    zetopenurlafhandelaar([&adres](const std::string& url) {
+        adres = url;
+        return true;
+    });
+    struct geval {
+        int32_t code, pagina;
+        const char* titel;
+        const char* help;
+    };
+    const geval gevallen[] = {
+        {3001, 0, "Binomiale toets", "binomialetoets.htm"},
+        {3002, 1, "z-toets: normale verdeling, SD bekend", "ztoets.htm"},
+        {3005, 2, "t-toets: normale verdeling, SD onbekend", "ttoets.htm"},
+        {3006, 3, "Poisson toets", "poissontoets.htm"},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.code);
+        QPointer<Thypotheseform1> gezien;
+        bijdialoog([&](QDialog* d) {
+            auto* w = dynamic_cast<Thypotheseform1*>(d);
+            ASSERT_NE(w, nullptr);
+            gezien = w;
+            EXPECT_EQ(w->windowTitle(), "Hypothese toetsen");
+            EXPECT_EQ(hftekst(w->titellabel), g.titel);
+            EXPECT_EQ(w->huidigepagina(), g.pagina);
+            EXPECT_FALSE(w->grafiekbeeld(g.pagina).isNull());  // drawn at once
+            w->HelpBtn->click();
+            EXPECT_NE(adres.find(g.help), std::string::npos) << adres;
+            w->BitBtn1->click();
+        });
+        starthypothese({g.code, "", "", g.pagina});
+        EXPECT_TRUE(gezien.isNull());
+    }
+}
+
+TEST_F(Hypotheseform, BinomialDefaultsRejectFiveAndACommaLevelEqualsAPoint)
+{
+    open(binomiaaltoetspagina);
+    EXPECT_EQ(hftekst(v->Label40), "\u03C0 >=");
+    EXPECT_EQ(hftekst(v->Label34), "De overschrijdingskans is  P(X <= 5) = 0.0207");  // binom.cdf(5, 20, .5)
+    EXPECT_EQ(hftekst(v->Label25), "De nulhypothese wordt verworpen.");
+    EXPECT_EQ(hftekst(v->Label36), "Significant");
+    EXPECT_TRUE(v->Button0->isEnabled());
+    EXPECT_EQ(v->binomiaalkritieken(), (tbinomiaalkritiek{5, 21}));
+
+    v->RadioGroup2->button(zijdetwee)->setChecked(true);
+    v->ComboBox2->setEditText("0,025");
+    const ext komma = v->alfa();
+    const tbinomiaalkritiek k = v->binomiaalkritieken();
+    v->ComboBox2->setEditText("0.025");
+    EXPECT_EQ(v->alfa(), komma);
+    EXPECT_EQ(v->binomiaalkritieken(), k);
+    EXPECT_EQ(k, (tbinomiaalkritiek{4, 16}));  // binom(20, .5): cdf(4) = 0.0059, cdf(5) = 0.0207 > 0.0125
+
+    // The approximation labels follow the box.
+    v->CheckBox1->setChecked(true);
+    EXPECT_EQ(hftekst(v->Label4), "Gemiddelde 10.00");
+    EXPECT_EQ(hftekst(v->Label21), "Standaarddeviatie  2.24");  // sqrt(5)
+    EXPECT_TRUE(v->Label21->isVisible());
+}
+
+TEST_F(Hypotheseform, BinomialLevelOutOfRangeDecidesNothingAlsoBeforeAnyValidLevel)
+{
+    open(binomiaaltoetspagina, [this] { v->ComboBox2->setEditText("0.95"); });
+    EXPECT_EQ(banner(), "Kies alfa tussen 0 en 0.9");
+    EXPECT_FALSE(v->Label36->isVisible());
+    EXPECT_FALSE(v->Label25->isVisible());
+    EXPECT_FALSE(v->Button0->isEnabled());
+    EXPECT_EQ(v->binomiaalkritieken(), (tbinomiaalkritiek{-1, 21}));  // no region, not the first 0, 0
+    EXPECT_FALSE(v->grafiekbeeld(binomiaaltoetspagina).isNull());     // the bars are still drawn
+
+    v->ComboBox2->setEditText("0.05");
+    EXPECT_EQ(banner(), "");
+    EXPECT_TRUE(v->Label36->isVisible());
+    EXPECT_TRUE(v->Button0->isEnabled());
+    v->ComboBox2->setEditText("0");
+    EXPECT_EQ(banner(), "Kies alfa tussen 0 en 0.9");
+    EXPECT_FALSE(v->Label36->isVisible());
+}
+
+TEST_F(Hypotheseform, EachPageRefusesWithItsMessage)
+{
+    struct geval {
+        int pagina;
+        std::function<void(Thypotheseform1&)> zet;
+        const char* melding;
+    };
+    const geval gevallen[] = {
+        {binomiaaltoetspagina, [](Thypotheseform1& w) { w.Edit1->setText(""); }, " is geen correct getal"},
+        {binomiaaltoetspagina, [](Thypotheseform1& w) { w.Edit1->setText("0,5x"); }, "0.5x is geen correct getal"},
+        {binomiaaltoetspagina, [](Thypotheseform1& w) { w.Edit1->setText("1.5"); }, "Kies kans tussen 0 en 1"},
+        {binomiaaltoetspagina, [](Thypotheseform1& w) { w.LMDSpinEdit2->setValue(25); },
+         "Meer successen dan omvang steekproef"},
+        {binomiaaltoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit1, ""); }, "Waarschuwing"},
+        {ztoetspagina, [](Thypotheseform1& w) { w.Edit3->setText("0"); }, "Kies sigma>0"},
+        {ztoetspagina, [](Thypotheseform1& w) { w.Edit4->setText(""); }, " is geen correct getal"},
+        {ztoetspagina, [](Thypotheseform1& w) { w.ComboBox7->setEditText(""); }, " is geen correct getal"},
+        {ttoetspagina, [](Thypotheseform1& w) { w.Edit7->setText("0"); }, "Kies s>0"},
+        {ttoetspagina, [](Thypotheseform1& w) { w.Edit7->setText("-2"); }, "Kies s>0"},
+        {ttoetspagina, [](Thypotheseform1& w) { w.ComboBox3->setEditText("1,5"); }, "Kies alfa tussen 0 en 1"},
+        {ttoetspagina, [](Thypotheseform1& w) { w.Edit8->setText(""); }, " is geen correct getal"},
+        {poissontoetspagina, [](Thypotheseform1& w) { w.Edit5->setText("0"); }, "Kies gemiddelde>0"},
+        {poissontoetspagina, [](Thypotheseform1& w) { w.Edit5->setText("x"); }, "x is geen correct getal"},
+        {poissontoetspagina, [](Thypotheseform1& w) { w.Edit5->setText("20000"); }, "Kies gemiddelde hoogstens 10000"},
+        {poissontoetspagina, [](Thypotheseform1& w) { w.ComboBox4->setEditText("0"); }, "Kies alfa tussen 0 en 1"},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.melding);
+        open(g.pagina);
+        ASSERT_EQ(banner(), "");
+        const QImage voor = v->grafiekbeeld(g.pagina);
+        g.zet(*v);
+        EXPECT_EQ(banner(), g.melding);
+        // The banner lies over this page's chart, and no verdict stands.
+        const QPoint hoek = grafiek()->mapTo(v.get(), QPoint(288, 48));
+        EXPECT_EQ(v->faltbutton->pos(), hoek);
+        const QPushButton* knop[] = {v->Button0, v->Button1, v->Button2, v->Button3};
+        const QLabel* woord[] = {v->Label36, v->Label12, v->Label24, v->Label38};
+        EXPECT_FALSE(knop[g.pagina]->isEnabled());
+        EXPECT_FALSE(woord[g.pagina]->isVisible());
+        if (g.pagina != binomiaaltoetspagina) {
+            EXPECT_EQ(v->grafiekbeeld(g.pagina), voor);  // the chart keeps its picture
+        }
+    }
+}
+
+TEST_F(Hypotheseform, BinomialDragTakesTheMarkerNinePixelsBesideItAndStopsAtTheLastBar)
+{
+    open(binomiaaltoetspagina);
+    tgrafiekvlak* g = grafiek();
+    const int y = g->height() / 2;
+    for (const int afstand : {9, -9, 10, -10}) {
+        SCOPED_TRACE(afstand);
+        v->LMDSpinEdit2->setValue(5);
+        const QPoint begin(v->sleeppositie() + afstand, y);
+        hfmuis(g, QEvent::MouseMove, begin);
+        EXPECT_EQ(g->cursor().shape() == Qt::PointingHandCursor, std::abs(afstand) < 10);
+        hfsleep(g, begin, {QPoint(kolom(9), y), QPoint(kolom(12), y)});
+        EXPECT_EQ(v->LMDSpinEdit2->Value(), std::abs(afstand) < 10 ? 12 : 5);
+    }
+    // Beyond the last bar the value is refused; the marker stays on 20.
+    v->LMDSpinEdit2->setValue(19);
+    hfsleep(g, QPoint(v->sleeppositie(), y), {QPoint(kolom(20), y), QPoint(kolom(21.2L), y)});
+    EXPECT_EQ(v->LMDSpinEdit2->Value(), 20);
+    // The right button, or Ctrl, drags nothing.
+    hfmuis(g, QEvent::MouseButtonPress, QPoint(v->sleeppositie(), y), Qt::RightButton);
+    hfmuis(g, QEvent::MouseMove, QPoint(kolom(10), y), Qt::RightButton);
+    hfmuis(g, QEvent::MouseButtonRelease, QPoint(kolom(10), y), Qt::RightButton);
+    EXPECT_EQ(v->LMDSpinEdit2->Value(), 20);
+}
+
+TEST_F(Hypotheseform, APressOnAPanelBesideTheMarkerDragsIt)
+{
+    open(binomiaaltoetspagina);
+    QWidget* paneel = v->Label34->parentWidget()->parentWidget();  // the bottom panel
+    const QPoint begin(v->sleeppositie() + 5, 10);
+    const QPoint doel = paneel->mapFromGlobal(grafiek()->mapToGlobal(QPoint(kolom(8), grafiek()->height() / 2)));
+    hfsleep(paneel, begin, {doel});
+    EXPECT_EQ(v->LMDSpinEdit2->Value(), 8);
+    // Twenty pixels off, by the panel's own x, nothing moves.
+    hfsleep(paneel, QPoint(v->sleeppositie() + 20, 10), {doel + QPoint(100, 0)});
+    EXPECT_EQ(v->LMDSpinEdit2->Value(), 8);
+}
+
+TEST_F(Hypotheseform, ZDragWritesTheMeanAndWidensTheAxisBeyondItsEnd)
+{
+    open(ztoetspagina);
+    tgrafiekvlak* g = grafiek();
+    const int y = g->height() / 2;
+    for (const int afstand : {9, 10}) {
+        v->Edit4->setText("5.7");
+        hfsleep(g, QPoint(v->sleeppositie() + afstand, y), {QPoint(kolom(6.2L), y)});
+        if (afstand == 9) {
+            EXPECT_NEAR(std::stod(hftekst(v->Edit4)), 6.2, 0.02);
+        } else {
+            EXPECT_EQ(hftekst(v->Edit4), "5.7");
+        }
+    }
+    // Dragged past the right end: each move writes a mean beyond the axis,
+    // which the next drawing widens to hold.
+    v->Edit4->setText("7");
+    const ext voor = v->waardeperpixel();
+    hfmuis(g, QEvent::MouseButtonPress, QPoint(v->sleeppositie(), y));
+    for (int i = 0; i < 3; ++i)
+        hfmuis(g, QEvent::MouseMove, QPoint(g->width() - 5, y));
+    hfmuis(g, QEvent::MouseButtonRelease, QPoint(g->width() - 5, y));
+    EXPECT_GT(std::stod(hftekst(v->Edit4)), 8.0);
+    EXPECT_GT(v->waardeperpixel(), voor);
+    EXPECT_EQ(banner(), "");
+    EXPECT_TRUE(v->Label12->isVisible());
+    EXPECT_EQ(hftekst(v->Label12), "Significant");
+}
+
+TEST_F(Hypotheseform, ZDefaultsAndAFarMean)
+{
+    open(ztoetspagina);
+    EXPECT_EQ(hftekst(v->Label37), "=");
+    EXPECT_EQ(hftekst(v->Label12), "Niet significant");
+    EXPECT_NEAR(double(v->standaardfout()), 0.27386127875258304, 1e-15);  // 1.5 / sqrt(30)
+    EXPECT_EQ(v->zzin(), "De overschrijdingskans is  P( {\\bar X} < 5.70) + P( {\\bar X} > 6.30) = 0.2733");
+    v->Edit4->setText("1e9");
+    EXPECT_EQ(banner(), "");
+    EXPECT_EQ(hftekst(v->Label12), "Significant");
+    EXPECT_EQ(v->zzin(), "De overschrijdingskans is  P( {\\bar X} < -999999988.00) + P( {\\bar X} > 1000000000.00) = 0.0000");
+}
+
+TEST_F(Hypotheseform, TDefaultsDragAndRangeBeyondDefault)
+{
+    open(ttoetspagina);
+    EXPECT_EQ(hftekst(v->Label11), "P( abs(t) > 6.3888)  = 0.0031");  // 2 t.sf(6.3888, 4) = 0.00308
+    EXPECT_EQ(hftekst(v->Label24), "Significant");
+    EXPECT_NEAR(double(v->tkritiek().rechts), 2.7764451051977996, 1e-9);  // t.isf(0.025, 4)
+
+    // Dragging along the t axis moves the mean: t = 1 gives 0 + 1 * 7 / sqrt(5).
+    // From a t inside -5 .. 4 the axis keeps its range while the marker moves.
+    v->Edit8->setText("5");
+    tgrafiekvlak* g = grafiek();
+    const int y = g->height() / 2;
+    hfsleep(g, QPoint(v->sleeppositie() - 9, y), {QPoint(kolom(1), y)});
+    EXPECT_NEAR(std::stod(hftekst(v->Edit8)), 7 / std::sqrt(5.0), 0.05);
+    EXPECT_EQ(hftekst(v->Label24), "Niet significant");
+    const std::string nu = hftekst(v->Edit8);
+    hfsleep(g, QPoint(v->sleeppositie() + 10, y), {QPoint(kolom(-1), y)});
+    EXPECT_EQ(hftekst(v->Edit8), nu);
+    // Beyond the left end of the axis.
+    hfsleep(g, QPoint(v->sleeppositie(), y), {QPoint(2, y), QPoint(2, y)});
+    EXPECT_LT(v->toetsgrootheid(), -5);
+    EXPECT_EQ(banner(), "");
+}
+
+TEST_F(Hypotheseform, PoissonDefaultsAndDrag)
+{
+    open(poissontoetspagina);
+    EXPECT_EQ(hftekst(v->Label43), "=");
+    EXPECT_TRUE(v->RadioGroup13->button(kleuroverschrijding)->isChecked());
+    EXPECT_EQ(v->poissonkritieken().onder, poissongeenonder);  // P(X = 0) = 0.368 > 0.025
+    EXPECT_EQ(hftekst(v->Label29), "De overschrijdingskans is  2*P(X >= 10) = 0.0000");
+
+    tgrafiekvlak* g = grafiek();
+    const int y = g->height() / 2;
+    hfsleep(g, QPoint(v->sleeppositie() + 9, y), {QPoint(kolom(3), y)});
+    EXPECT_EQ(v->LMDSpinEdit5->Value(), 3);
+    EXPECT_EQ(hftekst(v->Label29), "De overschrijdingskans is  2*P(X >= 3) = 0.1606");  // 2 poisson.sf(2, 1) = 0.16060
+    hfsleep(g, QPoint(v->sleeppositie() + 10, y), {QPoint(kolom(6), y)});
+    EXPECT_EQ(v->LMDSpinEdit5->Value(), 3);
+    // Past the last bar the field takes the value; the chart grows with it.
+    hfsleep(g, QPoint(v->sleeppositie(), y), {QPoint(g->width() - 3, y)});
+    EXPECT_GT(v->LMDSpinEdit5->Value(), 12);
+
+    v->CheckBox4->setChecked(true);
+    v->Edit5->setText("9.9");
+    EXPECT_EQ(hftekst(v->Label23), "Kan niet: Gemiddelde > =  10");
+    EXPECT_FALSE(v->Label41->isVisible());
+}
+
+TEST_F(Hypotheseform, VerdictHiddenWithoutTheSetting)
+{
+    actiefprofiel->selbol_conclusiehypothese = false;
+    open(ttoetspagina);
+    EXPECT_FALSE(v->Label24->isVisible());
+    EXPECT_FALSE(v->Label5->isVisible());
+    EXPECT_FALSE(v->Button2->isVisible());
+    EXPECT_FALSE(hftekst(v->Label11).empty());
+}
+
+TEST_F(Hypotheseform, HandOverOpensTheTTestWithTheCallersValues)
+{
+    koppelhypotheseoverdracht();
+    QWidget ouder;
+    toverdracht w;
+    w.ouder = &ouder;
+    w.teksten = {{"mu0", "7"}, {"gemiddelde", "8.25"}, {"sd", "1.9"}};
+    w.getallen["n"] = 12;
+    bool gezien = false;
+    bijdialoog([&](QDialog* d) {
+        auto* f = dynamic_cast<Thypotheseform1*>(d);
+        ASSERT_NE(f, nullptr);
+        gezien = true;
+        EXPECT_EQ(f->huidigepagina(), ttoetspagina);
+        EXPECT_EQ(hftekst(f->titellabel), "t-toets: normale verdeling, SD onbekend");
+        EXPECT_EQ(hftekst(f->Edit6), "7");
+        EXPECT_EQ(f->LMDSpinEdit3->Value(), 12);
+        EXPECT_EQ(hftekst(f->Edit8), "8.25");
+        EXPECT_EQ(hftekst(f->Edit7), "1.9");
+        EXPECT_NEAR(double(f->toetsgrootheid()), 1.25 / (1.9 / std::sqrt(12.0)), 1e-12);
+        f->close();
+    });
+    EXPECT_TRUE(openoverdracht(overdracht::ttoets, w, "t-toets"));
+    EXPECT_TRUE(gezien);
+}
+
+TEST_F(Hypotheseform, OutputIsTheClientAreaWithoutTheToolBar)
+{
+    open(binomiaaltoetspagina);
+    QImage plaatje;
+    bijdialoog([&](QDialog* d) {
+        if (auto* f = dynamic_cast<Tprintbmpform*>(d))
+            plaatje = f->plaatje;
+        d->done(0);
+    });
+    v->BitBtn4->click();
+    ASSERT_EQ(plaatje.size(), v->size());
+    const QRect balk(v->ToolBar1->mapTo(v.get(), QPoint(0, 0)), v->ToolBar1->size());
+    const QColor achtergrond = plaatje.pixelColor(balk.topLeft());
+    bool effen = true;
+    for (int x = balk.left(); x <= balk.right(); ++x)
+        for (int y = balk.top(); y <= balk.bottom(); ++y)
+            effen = effen && plaatje.pixelColor(x, y) == achtergrond;
+    EXPECT_TRUE(effen);
+    EXPECT_TRUE(v->ToolBar1->isVisible());
+    // The chart is in the picture.
+    const QPoint midden = grafiek()->mapTo(v.get(), QPoint(v->sleeppositie(), grafiek()->height() / 2));
+    EXPECT_EQ(plaatje.pixelColor(midden), QColor(Qt::black));
+}
+
+TEST_F(Hypotheseform, WorkedConclusionIsNotInThisVersion)
+{
+    open(poissontoetspagina);
+    tmeldingvanger vanger;
+    v->Button3->click();
+    ASSERT_EQ(vanger.teksten.size(), 1u);
+    EXPECT_EQ(vanger.teksten[0], "\"Uitgewerkte conclusie\" is nog niet beschikbaar in deze versie.");
+}

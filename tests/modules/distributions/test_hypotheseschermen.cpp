@@ -1,0 +1,125 @@
+// Screenshots of the hypothesis-test window for docs/screenshots, made only
+// when QUIBEX_SCHERMEN names a folder; run under a real X server, from the
+// top folder:
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24"
+//   build/test_distributions --gtest_filter='Hypotheseschermen*'
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QThread>
+
+#include <functional>
+#include <string>
+
+#include "core/profile/instelobject.h"
+#include "core/vars.h"
+#include "modules/distributions/ui/hypotheseform.h"
+#include "modules/distributions/ui/niveaukeuze.h"
+#include "platform/rvspinedit.h"
+
+namespace {
+
+std::string hs_schermmap() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
+
+void hs_wacht()
+{
+    for (int i = 0; i < 30; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+// One picture of the window on a page, after the page's inputs are set.
+void hs_bewaar(int pagina, const std::string& naam, const std::function<void(Thypotheseform1&)>& zet = {})
+{
+    Thypotheseform1 w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.prepareform();
+    w.zetpagina(pagina);
+    w.show();
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(QApplication::primaryScreen()->availableGeometry().size());
+    hs_wacht();
+    w.tekenhuidig();
+    if (zet)
+        zet(w);
+    hs_wacht();
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(hs_schermmap() + "/hypothese-" + naam + ".png")));
+}
+
+void hs_zijde(QButtonGroup* g, int zijde) { g->button(zijde)->setChecked(true); }
+
+} // namespace
+
+class Hypotheseschermen : public ::testing::Test {
+protected:
+    tinstelobject bewaard = *actiefprofiel;
+    char teken = systeemdecimaalteken;
+    void SetUp() override
+    {
+        if (hs_schermmap().empty())
+            GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+        systeemdecimaalteken = ',';
+        actiefprofiel->selbol_conclusiehypothese = true;
+        actiefprofiel->selbol_twosidedcolors = true;
+    }
+    void TearDown() override
+    {
+        *actiefprofiel = bewaard;
+        systeemdecimaalteken = teken;
+    }
+};
+
+TEST_F(Hypotheseschermen, Binomial)
+{
+    hs_bewaar(binomiaaltoetspagina, "binomiaal-linkszijdig");
+    hs_bewaar(binomiaaltoetspagina, "binomiaal-tweezijdig-kritiek", [](Thypotheseform1& w) {
+        hs_zijde(w.RadioGroup2, zijdetwee);
+        hs_zijde(w.RadioGroup10, kleurkritiek);
+        w.LMDSpinEdit1->setValue(100);
+        w.LMDSpinEdit2->setValue(40);
+        w.CheckBox1->setChecked(true);
+    });
+    hs_bewaar(binomiaaltoetspagina, "binomiaal-weigering", [](Thypotheseform1& w) { w.ComboBox2->setEditText("0,95"); });
+}
+
+TEST_F(Hypotheseschermen, ZTest)
+{
+    hs_bewaar(ztoetspagina, "z-tweezijdig");
+    hs_bewaar(ztoetspagina, "z-rechtszijdig-kritiek", [](Thypotheseform1& w) {
+        hs_zijde(w.RadioGroup1, zijderechts);
+        hs_zijde(w.RadioGroup11, kleurkritiek);
+        w.Edit4->setText("6,5");
+    });
+    hs_bewaar(ztoetspagina, "z-ver-weg", [](Thypotheseform1& w) { w.Edit4->setText("12"); });
+    hs_bewaar(ztoetspagina, "z-weigering", [](Thypotheseform1& w) { w.Edit3->setText("0"); });
+}
+
+TEST_F(Hypotheseschermen, TTest)
+{
+    hs_bewaar(ttoetspagina, "t-tweezijdig");
+    hs_bewaar(ttoetspagina, "t-linkszijdig-kritiek", [](Thypotheseform1& w) {
+        hs_zijde(w.RadioGroup3, zijdelinks);
+        hs_zijde(w.radiogroup12, kleurkritiek);
+        w.Edit8->setText("-4");
+        w.CheckBox2->setChecked(true);
+    });
+    hs_bewaar(ttoetspagina, "t-weigering", [](Thypotheseform1& w) { w.Edit7->setText("-7"); });
+}
+
+TEST_F(Hypotheseschermen, Poisson)
+{
+    hs_bewaar(poissontoetspagina, "poisson-tweezijdig");
+    hs_bewaar(poissontoetspagina, "poisson-rechtszijdig-kritiek", [](Thypotheseform1& w) {
+        hs_zijde(w.RadioGroup4, zijderechts);
+        hs_zijde(w.RadioGroup13, kleurkritiek);
+        w.Edit5->setText("10");
+        w.LMDSpinEdit5->setValue(14);
+        w.CheckBox4->setChecked(true);
+    });
+    hs_bewaar(poissontoetspagina, "poisson-weigering", [](Thypotheseform1& w) { w.Edit5->setText("0"); });
+}
