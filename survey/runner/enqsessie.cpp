@@ -54,6 +54,15 @@ bool allescompleet(const std::vector<const tquestion*>& items)
     return true;
 }
 
+bool tekentoegestaan(int soort, char32_t teken)
+{
+    if (soort != 1 && soort != 2)
+        return true;
+    if ((teken >= U'0' && teken <= U'9') || teken == U'*' || teken == U'-')
+        return true;
+    return soort == 2 && (teken == U',' || teken == U'.');
+}
+
 std::string aantaltekst(int records)
 {
     if (records == 0)

@@ -25,6 +25,11 @@ int boomicoon(const tquestion& q);
 // Whether every required page was read and every read page was complete.
 bool allescompleet(const std::vector<const tquestion*>& items);
 
+// Whether a text field of the kind (0 text, 1 whole number, 2 decimal)
+// takes the typed character: numbers take "*", "-" and the digits, decimals
+// also "," and "."; a text takes every one.
+bool tekentoegestaan(int soort, char32_t teken);
+
 // "De enquête is nu door 0 personen ingevuld" and the like.
 std::string aantaltekst(int records);
 
