@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -966,15 +967,17 @@ void Tenqmaakform::proberen()
     const bool gewijzigd = e->gewijzigd;
     maakenquete(*e);
     {
-        Ttoonenqueteform r(this);
-        r.proefmodus = true;
-        r.start();
-        r.startvragen();
-        r.PREPAREFORM();
-        r.Bestand1->setEnabled(false);
-        r.opslaanButton->hide();
-        r.setWindowTitle(QStringLiteral("Probeer enquête"));
-        r.exec();
+        // The runner frees itself when it closes.
+        QPointer<Ttoonenqueteform> r = new Ttoonenqueteform(this);
+        r->proefmodus = true;
+        r->start();
+        r->startvragen();
+        r->PREPAREFORM();
+        r->Bestand1->setEnabled(false);
+        r->opslaanButton->hide();
+        r->setWindowTitle(QStringLiteral("Probeer enquête"));
+        r->exec();
+        delete r.data();
     }
     // Trying out leaves no answers and no fixed survey behind.
     e->data.reset();

@@ -579,6 +579,9 @@ void Ttoonenqueteform::Bewaarals1Click()
 
 void Ttoonenqueteform::Openen1Click()
 {
+    // Responses not yet saved are not thrown away unasked.
+    if (!sluitvraag())
+        return;
     std::unique_ptr<tenquete> nieuw = openenquetebestand(this);
     if (!nieuw)
         return;
