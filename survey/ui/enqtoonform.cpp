@@ -55,6 +55,14 @@ QIcon toonicoon(int i)
     return QIcon(p);
 }
 
+// How wide the tree must be to show every name whole.
+int toonboombreedte(QTreeWidget& boom)
+{
+    boom.ensurePolished();
+    boom.resizeColumnToContents(0);
+    return boom.columnWidth(0) + 2 * boom.frameWidth() + 12;
+}
+
 QPushButton* toonknop(const char* tekst, QWidget* ouder)
 {
     auto* b = new QPushButton(QString::fromUtf8(tekst), ouder);
@@ -190,6 +198,7 @@ void Ttoonenqueteform::maakvraagpagina(QWidget* pagina)
     auto* kolom = new QVBoxLayout(pagina);
     kolom->setContentsMargins(4, 4, 4, 4);
     auto* splitter = new QSplitter(Qt::Horizontal, pagina);
+    splitter_ = splitter;
     GroupBox1 = new QGroupBox(QStringLiteral("Inhoud"), splitter);
     auto* gl = new QVBoxLayout(GroupBox1);
     gl->setContentsMargins(2, 2, 2, 2);
@@ -206,6 +215,7 @@ void Ttoonenqueteform::maakvraagpagina(QWidget* pagina)
     splitter->addWidget(GroupBox1);
     splitter->addWidget(opdrachtgroep);
     splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
     kolom->addWidget(splitter, 1);
 
     auto* onder = new QHBoxLayout;
@@ -264,7 +274,6 @@ void Ttoonenqueteform::startvragen()
     bezig_ = false;
     for (tquestion* q : boomitems())
         q->reset();
-    GroupBox1->setFixedWidth(std::max(60, int(e->boombreedte)));
     const QString rand = toonkleur(e->kleurrand).name();
     for (QPushButton* b : {LMDShapeButton1, LMDShapeButton2, LMDShapeButton3})
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(rand));
@@ -278,6 +287,23 @@ void Ttoonenqueteform::startvragen()
     paginagereed = huidigevraag != nullptr;
     toonpagina();
     werkiconenbij();
+    // The stored width, but wide enough for the names (and icons) in the tree's own font.
+    const int nodig = toonboombreedte(*TreeView1);
+    GroupBox1->setMinimumWidth(std::min(nodig, 300));
+    boombreedte_ = std::max({60, int(e->boombreedte), nodig});
+    zetboombreedte();
+}
+
+void Ttoonenqueteform::zetboombreedte()
+{
+    splitter_->setSizes({boombreedte_, std::max(300, splitter_->width() - boombreedte_)});
+}
+
+void Ttoonenqueteform::showEvent(QShowEvent* e)
+{
+    TshoweditForm::showEvent(e);
+    // Sizes given before the window had its own size were scaled down.
+    zetboombreedte();
 }
 
 void Ttoonenqueteform::PREPAREFORM()

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QStackedWidget;
 class QToolButton;
 class QTreeWidget;
@@ -97,6 +98,7 @@ public:
 protected:
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void maakstartpagina(QWidget* pagina);
@@ -107,7 +109,10 @@ private:
     void toonmeldingen(std::vector<std::string>& meldingen);
     bool sluitvraag();
     void zetsleutelfilters();
+    void zetboombreedte();
 
+    QSplitter* splitter_ = nullptr;
+    int boombreedte_ = 118; // the content tree's width to show
     bool bezig_ = false; // the tree is changed by the window itself: no page read or shown
     int helpcontext_ = 507;
 };

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextTable>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -73,17 +74,34 @@ std::unique_ptr<tenquete> vensterenquete()
 {
     auto e = tenquete::maaknieuw();
     enqhulp::tpagina een;
+    auto regel = [&een](const char* tekst) {
+        een.c.insertBlock();
+        een.tekst(QString::fromUtf8(tekst));
+    };
+    een.tekst("Naam: ");
     een.control(tobjectsoort::enqedit, "1_naam%1%1%2%20");
+    regel("Leeftijd: ");
     een.control(tobjectsoort::edit, "2_leeftijd%1%1%2%21");
+    regel("Lengte in meter: ");
     een.control(tobjectsoort::edit, "2_lengte%1%1%2%22");
+    regel("Klas: ");
     een.control(tobjectsoort::enqcombobox, "2_klas%1%1", [](tdocumentobject& o) { o.items = {"4", "5", "6"}; });
+    regel("Draag je een bril? ");
     een.control(tobjectsoort::checkbox, "2_bril%1%1");
+    regel("Welk cijfer geef je de school? ");
     een.control(tobjectsoort::enqtrackbar, "2_cijfer%1%1", [](tdocumentobject& o) {
         o.minimum = 1;
         o.maximum = 10;
         o.stand = 5;
+        o.breedte = 200;
+        o.hoogte = 30;
     });
-    een.control(tobjectsoort::memo, "2_opmerking%1%1");
+    regel("Opmerkingen:");
+    een.c.insertBlock();
+    een.control(tobjectsoort::memo, "2_opmerking%1%1", [](tdocumentobject& o) {
+        o.breedte = 360;
+        o.hoogte = 54;
+    });
     vensteritem(*e, "Vraag 1")->pagina.inhoud = een.bytes();
     enqhulp::tpagina twee;
     twee.tabel({{celradio}, {celradio}, {celradio}}, {{"fiets"}, {"bus"}, {"auto"}}, "1_vervoer%1%1");
@@ -593,4 +611,62 @@ TEST(Enqvensters, VrijMakenEnProberenLatenGeenDataAchter)
     EXPECT_FALSE(e.data);
     EXPECT_FALSE(f.editor->isReadOnly());
     EXPECT_TRUE(f.vrijknop->isHidden());
+}
+
+// Screenshots of both windows for docs/screenshots, made only when
+// QUIBEX_SCHERMEN names a folder; run under a real X server, from the top folder:
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24"
+//   build/test_survey --gtest_filter='Enqvensters.Schermen'
+TEST(Enqvensters, Schermen)
+{
+    const QString map = qEnvironmentVariable("QUIBEX_SCHERMEN");
+    if (map.isEmpty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN is not set";
+    auto bewaar = [&](QWidget& w, const char* naam) {
+        w.resize(1366, 768);
+        w.show();
+        for (int i = 0; i < 30; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        ASSERT_TRUE(w.grab().save(map + "/" + naam));
+        w.hide();
+    };
+    tmeldingvanger vanger;
+    {
+        thuidige h(nullptr);
+        Tenqmaakform f;
+        f.prepareform();
+        bewaar(f, "enquete-ontwerpen-start.png");
+    }
+    {
+        thuidige h(vensterenquete());
+        huidigeenquete->bestandsnaam = "/home/docent/klas4.poll";
+        Tenqmaakform f;
+        f.prepareform();
+        f.boom->setCurrentItem(f.boom->topLevelItem(1)->child(1));
+        QTextCursor c = f.editor->textCursor();
+        c.movePosition(QTextCursor::Start);
+        c.insertText("Hoe kom je naar school?");
+        c.insertBlock();
+        bewaar(f, "enquete-ontwerpen-pagina.png");
+    }
+    {
+        thuidige h(vensterenquete());
+        huidigeenquete->bestandsnaam = "/home/docent/klas4.poll";
+        Ttoonenqueteform f;
+        f.prepareform();
+        f.nieuwButtonClick();
+        gaanaar(f, "Vraag 1");
+        vensterwidget<QLineEdit>(f, 0)->setText("Sanne");
+        f.volgendeClick();
+        vink(f, 0, {1});
+        f.klaarClick();
+        bewaar(f, "enquete-afnemen-start.png");
+        f.nieuwButtonClick();
+        gaanaar(f, "Vraag 1");
+        vensterwidget<QLineEdit>(f, 0)->setText("Daan");
+        vensterwidget<QLineEdit>(f, 1)->setText("15");
+        bewaar(f, "enquete-afnemen-vraag.png");
+    }
 }
