@@ -25,6 +25,7 @@
 #include "output/ui/bestandsdialogen.h"
 #include "output/ui/richviewform.h"
 #include "platform/richtext/ui/richview.h"
+#include "survey/designer/keuzetabellen.h"
 #include "survey/designer/maakenquete.h"
 #include "survey/document/antwoorditems.h"
 #include "survey/runner/enqsessie.h"
@@ -644,11 +645,16 @@ TEST(Enqvensters, Schermen)
         huidigeenquete->bestandsnaam = "/home/docent/klas4.poll";
         Tenqmaakform f;
         f.prepareform();
-        f.boom->setCurrentItem(f.boom->topLevelItem(1)->child(1));
+        f.boom->setCurrentItem(f.boom->topLevelItem(1)->child(0));
         QTextCursor c = f.editor->textCursor();
-        c.movePosition(QTextCursor::Start);
+        c.movePosition(QTextCursor::End);
+        c.insertBlock();
         c.insertText("Hoe kom je naar school?");
         c.insertBlock();
+        QTextTable* t = voegkeuzetabelin(c, 3, false, celradio, "1_vervoer%1%1", 600);
+        const char* teksten[] = {"fiets", "bus", "auto"};
+        for (int k = 0; k < 3; ++k)
+            t->cellAt(0, k).lastCursorPosition().insertText(teksten[k]);
         bewaar(f, "enquete-ontwerpen-pagina.png");
     }
     {
