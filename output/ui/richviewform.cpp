@@ -586,8 +586,10 @@ void Trichviewform::done(int r)
 
 void Trichviewform::showEvent(QShowEvent* e)
 {
-    // Shown beside a modal analysis window, it takes input all the same.
-    houbijmodaalvenster(this);
+    // Shown beside a modal analysis window, it takes input all the same;
+    // as part of another window it is no window of its own.
+    if (!onderdeel_)
+        houbijmodaalvenster(this);
     QDialog::showEvent(e);
     if (eersteactivering) {
         eersteactivering = false;

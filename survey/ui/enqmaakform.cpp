@@ -46,9 +46,9 @@ namespace enq {
 
 namespace {
 
-QColor maakkleur(int32_t windows) { return QColor(windows & 0xFF, (windows >> 8) & 0xFF, (windows >> 16) & 0xFF); }
+QColor maakformkleur(int32_t windows) { return QColor(windows & 0xFF, (windows >> 8) & 0xFF, (windows >> 16) & 0xFF); }
 
-QToolButton* maakknop(const char* tekst, const char* hint, QWidget* ouder)
+QToolButton* maakformknop(const char* tekst, const char* hint, QWidget* ouder)
 {
     auto* b = new QToolButton(ouder);
     b->setText(QString::fromUtf8(tekst));
@@ -133,7 +133,9 @@ public:
         f->addRow(knoppen);
         connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
         connect(knoppen, &QDialogButtonBox::accepted, this, [this] {
-            const QString fout = controlnaamfout(naam->text(), toelichting->text());
+            // A table may go without a name (a grid's mark is "1_" or "2_" alone).
+            const QString n = naam->text().trimmed().isEmpty() ? QStringLiteral("-") : naam->text();
+            const QString fout = controlnaamfout(n, toelichting->text());
             if (!fout.isEmpty()) {
                 TaalMessageDlg(fout.toStdString(), "", mtInformation, mbOK);
                 return;
@@ -328,7 +330,7 @@ QWidget* Tenqmaakform::maakitemknoppen()
     };
     int i = 0;
     for (const auto& k : knoppen) {
-        QToolButton* b = maakknop(k.tekst, k.hint, w);
+        QToolButton* b = maakformknop(k.tekst, k.hint, w);
         b->setObjectName(QString::fromUtf8(k.hint));
         if (i < 2)
             connect(b, &QToolButton::clicked, this, [this, i] { maakvraag(i); });
@@ -353,7 +355,7 @@ QWidget* Tenqmaakform::maakvraagknoppen()
                     {"Keuzelijst", int(tobjectsoort::enqcombobox)}, {"Schuifbalk", int(tobjectsoort::enqtrackbar)},
                     {"Vinkvraag", int(tobjectsoort::checkbox)}};
     for (const auto& c : controls) {
-        QToolButton* b = maakknop(c.tekst, c.tekst, w);
+        QToolButton* b = maakformknop(c.tekst, c.tekst, w);
         b->setObjectName(QString::fromUtf8(c.tekst));
         connect(b, &QToolButton::clicked, this, [this, s = c.soort] { invoegencontrol(s); });
         r->addWidget(b);
@@ -361,9 +363,9 @@ QWidget* Tenqmaakform::maakvraagknoppen()
             vinkvraagknop = b;
     }
     vinkvraagknop->hide();
-    QToolButton* mc = maakknop("MultipleChoice", "MultipleChoice", w);
-    QToolButton* vink = maakknop("Vinkvragen", "Vinkvragen", w);
-    QToolButton* multi = maakknop("Multi MC", "Multi MC", w);
+    QToolButton* mc = maakformknop("MultipleChoice", "MultipleChoice", w);
+    QToolButton* vink = maakformknop("Vinkvragen", "Vinkvragen", w);
+    QToolButton* multi = maakformknop("Multi MC", "Multi MC", w);
     for (QToolButton* b : {mc, vink, multi}) {
         b->setObjectName(b->text());
         r->addWidget(b);
@@ -372,13 +374,13 @@ QWidget* Tenqmaakform::maakvraagknoppen()
     connect(vink, &QToolButton::clicked, this, [this] { invoegenmc(false); });
     connect(multi, &QToolButton::clicked, this, &Tenqmaakform::invoegenmultimc);
     r->addStretch();
-    opslaanknop = maakknop("Opslaan bestand", "Opslaan bestand", w);
-    vrijknop = maakknop("Vrij maken enquête", "Vrij maken enquête|De enquête weer bewerkbaar maken", w);
-    proberenknop = maakknop("Enquête\nProberen", "Proberen|De enquête uitproberen", w);
-    editorbutton = maakknop("Opdracht", "Opdracht", w);
+    opslaanknop = maakformknop("Opslaan bestand", "Opslaan bestand", w);
+    vrijknop = maakformknop("Vrij maken enquête", "Vrij maken enquête|De enquête weer bewerkbaar maken", w);
+    proberenknop = maakformknop("Enquête\nProberen", "Proberen|De enquête uitproberen", w);
+    editorbutton = maakformknop("Opdracht", "Opdracht", w);
     editorbutton->setCheckable(true);
-    QToolButton* help = maakknop("Help", "Help", w);
-    QToolButton* verlaten = maakknop("Verlaten", "Verlaten", w);
+    QToolButton* help = maakformknop("Help", "Help", w);
+    QToolButton* verlaten = maakformknop("Verlaten", "Verlaten", w);
     for (QToolButton* b : {opslaanknop, vrijknop, proberenknop, editorbutton, help, verlaten})
         r->addWidget(b);
     connect(opslaanknop, &QToolButton::clicked, this, [this] { opslaan(); });
@@ -492,7 +494,7 @@ int Tenqmaakform::paginabreedte() const { return editor->viewport()->width(); }
 void Tenqmaakform::zetpaginakleur(int32_t kleur)
 {
     paginakleur_ = kleur;
-    editor->setStyleSheet(QStringLiteral("TRichView { background: %1; }").arg(maakkleur(kleur).name()));
+    editor->setStyleSheet(QStringLiteral("TRichView { background: %1; }").arg(maakformkleur(kleur).name()));
 }
 
 void Tenqmaakform::bewaarpagina()
@@ -645,7 +647,7 @@ void Tenqmaakform::invoegencontrol(int soort)
         o.breedte = e->reservemaat[0];
         o.hoogte = 20;
     }
-    o.kleur = maakkleur(e->controlkleur);
+    o.kleur = maakformkleur(e->controlkleur);
     Tbewerkcontrolform d(this);
     d.controlfont = &e->controlfont;
     tobjectopmaak m;
@@ -723,7 +725,7 @@ void Tenqmaakform::bewerkcontrol(int positie)
     m.breedte = o.breedte;
     m.hoogte = o.hoogte;
     m.font = qfontvan(e->controlfont);
-    m.kleur = o.kleur.isValid() ? o.kleur : maakkleur(e->controlkleur);
+    m.kleur = o.kleur.isValid() ? o.kleur : maakformkleur(e->controlkleur);
     d.SetItem(o, m, o.tag);
     if (d.exec() != QDialog::Accepted)
         return;

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 
 #include "datasheet/ui/ppnform.h"
+#include "output/spreadsheetlezer.h"
 #include "output/ui/bestandsdialogen.h"
+#include "output/ui/spreadsheetexport.h"
 #include "survey/document/enquete.h"
 #include "survey/ui/enqdata.h"
 #include "tests/core/datasetbouwer.h"
@@ -134,4 +136,31 @@ TEST(Enqdata, VerwijderenVraagtEerst)
     EXPECT_EQ(e->data->personen->Count(), 0);
     EXPECT_TRUE(e->gewijzigd);
     EXPECT_EQ(vanger.teksten[0], "Alle Data van de enquête wordt verwijderd. Doorgaan ?");
+}
+
+TEST(Enqdata, SpreadsheetKrijgtElkRecord)
+{
+    auto e = enqdataenquete();
+    e->data->personen->Items(0)->zettekst(bouwer::o(e->data->variabelen->items()[1].get()), std::string("007"));
+    tmeldingvanger vanger;
+    std::string werkboek;
+    zetwerkboekopener([&](const std::string& pad) {
+        werkboek = pad;
+        return true;
+    });
+    dataopslaaninexcel(nullptr, *e);
+    zetwerkboekopener(nullptr);
+    vergeetexportwerkboek();
+    ASSERT_FALSE(werkboek.empty());
+    const tspreadsheetinhoud blad = openexcelfile(werkboek);
+    ASSERT_TRUE(blad.melding.empty()) << blad.melding;
+    ASSERT_EQ(blad.kolommen, 2);
+    // Names, then both records; a text of digits stays a text.
+    const size_t rijen = blad.cellen.size() / 2;
+    ASSERT_EQ(rijen, 3u);
+    EXPECT_EQ(blad.cellen[0], "Leeftijd");
+    EXPECT_EQ(blad.cellen[1], "20");
+    EXPECT_EQ(blad.cellen[2], "21");
+    EXPECT_EQ(blad.cellen[rijen], "Naam");
+    EXPECT_EQ(blad.cellen[rijen + 1], "007");
 }

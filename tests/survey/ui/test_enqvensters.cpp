@@ -676,3 +676,41 @@ TEST(Enqvensters, Schermen)
         bewaar(f, "enquete-afnemen-vraag.png");
     }
 }
+
+TEST(Enqvensters, TabelnaamEnCelsoort)
+{
+    thuidige h(tenquete::maaknieuw());
+    tmeldingvanger vanger;
+    Tenqmaakform f;
+    f.prepareform();
+    QTextCursor c = f.editor->textCursor();
+    QTextTable* t = c.insertTable(1, 2);
+    f.editor->setTextCursor(t->cellAt(0, 1).firstCursorPosition());
+    f.zetcelsoort(celcheck);
+    EXPECT_EQ(enqcelvan(t->cellAt(0, 1)).celsoort, celcheck);
+    EXPECT_EQ(enqcelvan(t->cellAt(0, 0)).celsoort, celnormaal);
+    // A separator of the mark is refused; a table without a name is fine.
+    const struct {
+        const char* naam;
+        bool goed;
+        const char* mark;
+    } gevallen[] = {{"sport%3%3", false, ""}, {"", true, "1_%1%1"}, {"sport", true, "1_sport%1%1"}};
+    for (const auto& g : gevallen) {
+        vanger.teksten.clear();
+        bijdialoog([&](QDialog* d) {
+            auto* naam = d->findChild<QLineEdit*>();
+            ASSERT_TRUE(naam);
+            naam->setText(g.naam);
+            d->findChild<QCheckBox*>()->setChecked(true);
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text() == "OK")
+                    b->click();
+            if (d->isVisible())
+                d->reject();
+        });
+        f.tabelnaam();
+        EXPECT_EQ(vanger.teksten.empty(), g.goed) << g.naam;
+        if (g.goed)
+            EXPECT_EQ(tabelmarkering(*t), g.mark) << g.naam;
+    }
+}
