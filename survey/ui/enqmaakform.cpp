@@ -110,6 +110,21 @@ tquestion* maakitemop(tenquete& e, const tboompad& pad)
     return q;
 }
 
+// Every node's text can be edited in place ("Edit" of the tree's pop-up).
+void maakbewerkbaar(QTreeWidget& boom)
+{
+    std::vector<QTreeWidgetItem*> stapel;
+    for (int i = 0; i < boom.topLevelItemCount(); ++i)
+        stapel.push_back(boom.topLevelItem(i));
+    while (!stapel.empty()) {
+        QTreeWidgetItem* k = stapel.back();
+        stapel.pop_back();
+        k->setFlags(k->flags() | Qt::ItemIsEditable);
+        for (int i = 0; i < k->childCount(); ++i)
+            stapel.push_back(k->child(i));
+    }
+}
+
 // The "Naam" of a table: its mark's name, explanation and required switch.
 class Ttabelnaamform : public QDialog {
 public:
@@ -245,6 +260,11 @@ Tenqmaakform::Tenqmaakform(QWidget* ouder) : TshoweditForm(ouder)
             laadpagina();
         });
     }
+    connect(boom, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int) {
+        // A name edited in place.
+        if (!bezig_ && huidigeenquete)
+            huidigeenquete->gewijzigd = true;
+    });
     connect(boom, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QTreeWidgetItem* k = boom->itemAt(p);
         if (!k)
@@ -438,6 +458,7 @@ void Tenqmaakform::vulbomen()
     bezig_ = true;
     huidigeknoop_ = nullptr;
     vulboom(*e, *boom);
+    maakbewerkbaar(*boom);
     boom->setFont(qfontvan(e->boomfont));
     boom->expandAll();
     notebook->setCurrentIndex(0);
@@ -566,6 +587,7 @@ void Tenqmaakform::maakvraag(int soort)
     bezig_ = true;
     huidigeknoop_ = nullptr;
     vulboom(*e, *t);
+    maakbewerkbaar(*t);
     t->expandAll();
     t->setCurrentItem(knoopop(*t, nieuw));
     bezig_ = false;
@@ -895,6 +917,7 @@ void Tenqmaakform::kopieervanaf()
     bezig_ = true;
     huidigeknoop_ = nullptr;
     vulboom(*e, *doelboom);
+    maakbewerkbaar(*doelboom);
     vulboom(*bron_, *bronboom);
     doelboom->expandAll();
     bronboom->expandAll();
@@ -923,6 +946,7 @@ void Tenqmaakform::voegsamen(QTreeWidgetItem* bron, QTreeWidgetItem* doel)
     bezig_ = true;
     huidigeknoop_ = nullptr;
     vulboom(*e, *doelboom);
+    maakbewerkbaar(*doelboom);
     doelboom->expandAll();
     actieveboom_ = doelboom;
     doelboom->setCurrentItem(knoopop(*doelboom, doelpad));
