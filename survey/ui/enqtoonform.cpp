@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "core/help.h"
+#include "core/vars.h"
 #include "platform/richtext/ui/richview.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
@@ -533,7 +534,9 @@ void Ttoonenqueteform::klaarClick()
         return;
     leespagina();
     werkiconenbij();
-    if (e->datumvariabele && e->data->variabelen->Count() > 0) {
+    // Only a text variable takes the moment (a file may say otherwise).
+    if (e->datumvariabele && e->data->variabelen->Count() > 0 &&
+        e->data->variabelen->items()[0]->soort == soorttekst) {
         const std::string nu = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString();
         tgegrecord w;
         w.tekst = &nu;
