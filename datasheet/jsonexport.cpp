@@ -23,7 +23,7 @@ bool zonderescape(const std::string& t)
     return true;
 }
 
-std::string jsonwaarde(const tsetup& d, const tvariabele& v, const tpersoon* r)
+std::string jsonwaarde(const tsetup& d, const tvariabele& v, const tpersoon* r, bool tekstplat)
 {
     tgegrecord w;
     d.leeswaarde(v, r, w);
@@ -41,8 +41,14 @@ std::string jsonwaarde(const tsetup& d, const tvariabele& v, const tpersoon* r)
     case soortmultipunt:
         return jsontekst(settotekst(w.setwaarde));
     case soorttekst:
-    case soortmemo:
-        return jsontekst(w.tekst ? *w.tekst : std::string());
+    case soortmemo: {
+        std::string t = w.tekst ? *w.tekst : std::string();
+        if (tekstplat)
+            for (char& c : t)
+                if (c == '\t' || c == '\n' || c == '\r' || c == '"' || c == '\'')
+                    c = ' ';
+        return jsontekst(t);
+    }
     default:
         return "\"\"";
     }
@@ -61,15 +67,19 @@ std::string jsontekst(const std::string& t)
     return b.mid(1, b.size() - 2).toStdString();
 }
 
-std::string jsonexport(const tsetup& d)
+std::string jsonexport(const tsetup& d) { return jsonexport(d, tjsonopties{}); }
+
+std::string jsonexport(const tsetup& d, const tjsonopties& opties)
 {
     const std::string eol = "\r\n";
     std::string uit = "{\"variabelen\":[" + eol;
     const auto& vars = d.variabelen->items();
+    std::vector<std::string> velden = opties.velden;
+    for (size_t i = velden.size(); i < vars.size(); ++i)
+        velden.push_back("Var" + std::to_string(i + 1));
     for (size_t i = 0; i < vars.size(); ++i) {
         const tvariabele& v = *vars[i];
-        const std::string veld = "Var" + std::to_string(i + 1);
-        uit += "{\"headerName\" : " + jsontekst(v.naam) + ",\"field\": \"" + veld + "\"," + eol;
+        uit += "{\"headerName\" : " + jsontekst(v.naam) + ",\"field\": " + jsontekst(velden[i]) + "," + eol;
         uit += "\"type\":" + std::to_string(v.soort) + ", \"extremabepaald\":false,\"comment\":" +
                jsontekst(v.geefcommentaar()) + "," + eol;
         if (v.soort == soortcategorie) {
@@ -103,7 +113,7 @@ std::string jsonexport(const tsetup& d)
         const tpersoon* p = d.personen->Items(r);
         uit += "{";
         for (size_t i = 0; i < vars.size(); ++i)
-            uit += "\"Var" + std::to_string(i + 1) + "\":" + jsonwaarde(d, *vars[i], p) + ",";
+            uit += jsontekst(velden[i]) + ":" + jsonwaarde(d, *vars[i], p, opties.tekstcellenplat) + ",";
         uit += "\"groep1\":0}";
         uit += (r + 1 < n ? "," : "],") + eol;
     }

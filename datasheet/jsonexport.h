@@ -4,10 +4,20 @@
 // One item a line, lines ended by CR LF, UTF-8. Every text goes through a
 // JSON escaper, so it survives as it is; the data set is not changed.
 #include <string>
+#include <vector>
 
 class tsetup;
 
 std::string jsonexport(const tsetup& d);
+
+// The same with other field keys (one a variable; "Var" and the position
+// where the list is short) and, with `tekstcellenplat`, the tabs, line
+// breaks and quotes of text and memo cells made blanks.
+struct tjsonopties {
+    std::vector<std::string> velden;
+    bool tekstcellenplat = false;
+};
+std::string jsonexport(const tsetup& d, const tjsonopties& opties);
 
 // A text as a JSON string, quotes included.
 std::string jsontekst(const std::string& t);

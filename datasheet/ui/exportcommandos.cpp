@@ -13,9 +13,6 @@
 #include "output/ui/spreadsheetexport.h"
 #include "platform/taal.h"
 
-namespace {
-
-// Writes the whole file or, on failure, leaves an existing one as it was.
 bool schrijfexportbestand(const std::string& naam, const std::string& bytes)
 {
     QSaveFile f(QString::fromStdString(naam));
@@ -25,6 +22,8 @@ bool schrijfexportbestand(const std::string& naam, const std::string& bytes)
     TaalMessageDlg("Het bestand " + naam + " kan niet worden geschreven.", "", mtError, mbOK);
     return false;
 }
+
+namespace {
 
 bool exportenmag() { return !actiefprofiel || actiefprofiel->selbol_exporteren; }
 

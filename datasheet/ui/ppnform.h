@@ -43,6 +43,7 @@ public:
     uint8_t dataplotmodus = 0;   // 1 in Zorovuze mode; set before prepareform
     uint8_t openenmogelijk = 1;  // 0: no New, Open, Close or import (the shown set is a module's)
     uint8_t vastestructuur = 0;  // 1: no variable or record is added, removed or redesigned
+    uint8_t ontwerpslot = 0;     // 1: no variable-design window opens (values stay editable)
     uint8_t sluitend = 0;        // set when the window closes
     uint8_t bezig = 0;           // while 1 the records grid draws nothing
     // The shown data set belongs to a module that keeps it: the sheet never

@@ -119,7 +119,7 @@ void zetveldbreedte(TDrawGrid* grid, int col, const std::string& naam)
 
 void Tppnform::Wijzigen1Click()
 {
-    if (!huidigesetup || !popupvariabele || vastestructuur)
+    if (!huidigesetup || !popupvariabele || vastestructuur || ontwerpslot)
         return;
     tvariabele* oud = popupvariabele;
     huidigesetup->bepaalextremen(*oud);
@@ -170,7 +170,7 @@ void Tppnform::Verwijderkenmerk1Click()
 
 void Tppnform::Toevoegenkenmerk1Click(int tag)
 {
-    if (!huidigesetup || vastestructuur)
+    if (!huidigesetup || vastestructuur || ontwerpslot)
         return;
     tvariabele* geklikt = tag == 0 ? nullptr : popupvariabele;
     auto nieuw = std::make_unique<tvariabele>();
@@ -203,7 +203,7 @@ void Tppnform::Toevoegenkenmerk1Click(int tag)
 
 void Tppnform::newvars(int kolom)
 {
-    if (!huidigesetup || vastestructuur)
+    if (!huidigesetup || vastestructuur || ontwerpslot)
         return;
     const int n = kolom - static_cast<int>(showvarlist.size());
     if (n <= 0)

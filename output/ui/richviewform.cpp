@@ -227,6 +227,7 @@ Trichviewform::Trichviewform(QWidget* ouder) : QDialog(ouder)
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
     auto* balk = new QMenuBar(this);
+    menubalk = balk;
     maakmenus(balk);
     lay->setMenuBar(balk);
     auto* een = new QToolBar(this);
@@ -242,7 +243,8 @@ Trichviewform::Trichviewform(QWidget* ouder) : QDialog(ouder)
     StatusBar1->setSizeGripEnabled(false);
     lay->addWidget(StatusBar1);
 
-    auto* paneel = new QHBoxLayout;
+    uitvoerpaneel_ = new QWidget(this);
+    auto* paneel = new QHBoxLayout(uitvoerpaneel_);
     paneel->setContentsMargins(6, 4, 6, 4);
     CheckBox1 = new QCheckBox(QStringLiteral("Selectie"), this);
     auto* naarprinter = new QPushButton(QStringLiteral("Naar Printer"), this);
@@ -253,7 +255,7 @@ Trichviewform::Trichviewform(QWidget* ouder) : QDialog(ouder)
     paneel->addStretch();
     for (QPushButton* b : {naarprinter, naarbestand, naarklembord, naarword})
         paneel->addWidget(b);
-    lay->addLayout(paneel);
+    lay->addWidget(uitvoerpaneel_);
     connect(naarprinter, &QPushButton::clicked, this, [this] { afdrukken(true); });
     connect(naarbestand, &QPushButton::clicked, this, [this] { doeOpslaanAls(); });
     connect(naarklembord, &QPushButton::clicked, this, [this] { naarclipboard(); });
@@ -272,6 +274,20 @@ Trichviewform::Trichviewform(QWidget* ouder) : QDialog(ouder)
 }
 
 Trichviewform::~Trichviewform() = default;
+
+void Trichviewform::alsonderdeel()
+{
+    onderdeel_ = true;
+    setWindowFlags(Qt::Widget);
+    for (const char* n : {"rvActionNew1", "rvActionOpen1", "rvActionSave1", "rvActionSaveAs1", "rvActionExport1",
+                          "rvActionPageSetup1", "rvActionPrintPreview1", "rvActionPrint1", "mitExit"}) {
+        actie(n)->setEnabled(false);
+        actie(n)->setVisible(false);
+    }
+    menubalk->actions().front()->setVisible(false);
+    uitvoerpaneel_->hide();
+    StatusBar1->hide();
+}
 
 QAction* Trichviewform::maak(const QString& naam, const char* caption, const char* hint, void (Trichviewform::*doe)(),
                              bool aanvinkbaar)
@@ -561,10 +577,19 @@ bool Trichviewform::event(QEvent* e)
     return QDialog::event(e);
 }
 
+void Trichviewform::done(int r)
+{
+    // As part of another window, Escape must not hide the editor.
+    if (!onderdeel_)
+        QDialog::done(r);
+}
+
 void Trichviewform::showEvent(QShowEvent* e)
 {
-    // Shown beside a modal analysis window, it takes input all the same.
-    houbijmodaalvenster(this);
+    // Shown beside a modal analysis window, it takes input all the same;
+    // as part of another window it is no window of its own.
+    if (!onderdeel_)
+        houbijmodaalvenster(this);
     QDialog::showEvent(e);
     if (eersteactivering) {
         eersteactivering = false;

@@ -67,10 +67,16 @@ public:
     bool briefmodus = false;
 
     trichvieweditor* editor = nullptr;
+    QMenuBar* menubalk = nullptr;
     QCheckBox* CheckBox1 = nullptr; // "Selectie"
     QFontComboBox* cmbFont = nullptr;
     QComboBox* cmbFontSize = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+
+    // The editor with its menus, tool bars and ruler as part of another
+    // window, whose own file commands take the place of the document's:
+    // no file menu or commands, no output buttons, no status bar.
+    void alsonderdeel();
 
     // An action by the name it has in the action set (rvActionSave1, ...).
     QAction* actie(const QString& naam) const;
@@ -94,6 +100,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void done(int r) override;
 
 private:
     void maakacties();
@@ -210,6 +217,8 @@ private:
 
     QHash<QString, QAction*> acties_;
     QWidget* liniaal_ = nullptr; // the ruler
+    bool onderdeel_ = false;
+    QWidget* uitvoerpaneel_ = nullptr; // "Selectie" and the four output buttons
     QString bestand_;
     bool bijwerken = false;
     bool eersteactivering = true;

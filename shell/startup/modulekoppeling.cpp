@@ -68,6 +68,8 @@ void koppelmodules()
     registreerstarter(2002, startnormaal);
     koppelsampling();
     koppelenquete(); // ".poll" named at start-up
+    registreerstarter(8002, startenqueteontwerp);
+    registreerstarter(8006, startenqueteafnemen);
     registreerstarter(6009, startkruistabel);
     registreerdocumentlezer(".crs", leeskruistabeldocument);
     koppelkruistabelvensters();

@@ -82,3 +82,58 @@ tquestion* itemvan(const QTreeWidgetItem* knoop)
 }
 
 } // namespace enq
+
+namespace enq {
+
+tboompad padvan(const QTreeWidgetItem* knoop)
+{
+    tboompad pad;
+    for (const QTreeWidgetItem* k = knoop; k; k = k->parent())
+        pad.insert(pad.begin(), k->parent() ? k->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(k))
+                                            : k->treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(k)));
+    return pad;
+}
+
+QTreeWidgetItem* knoopop(QTreeWidget& boom, const tboompad& pad)
+{
+    QTreeWidgetItem* k = nullptr;
+    for (int i : pad) {
+        const int n = k ? k->childCount() : boom.topLevelItemCount();
+        if (i < 0 || i >= n)
+            return nullptr;
+        k = k ? k->child(i) : boom.topLevelItem(i);
+    }
+    return k;
+}
+
+tkindertelling kindertellingvan(QTreeWidget& boom)
+{
+    return [&boom](const tboompad& pad) {
+        if (pad.empty())
+            return boom.topLevelItemCount();
+        const QTreeWidgetItem* k = knoopop(boom, pad);
+        return k ? k->childCount() : 0;
+    };
+}
+
+void verplaatsknoop(QTreeWidget& boom, QTreeWidgetItem* knoop, const tboomdoel& doel)
+{
+    if (!knoop)
+        return;
+    const bool open = knoop->isExpanded();
+    if (QTreeWidgetItem* ouder = knoop->parent())
+        ouder->takeChild(ouder->indexOfChild(knoop));
+    else
+        boom.takeTopLevelItem(boom.indexOfTopLevelItem(knoop));
+    QTreeWidgetItem* nieuweouder = doel.ouder.empty() ? nullptr : knoopop(boom, doel.ouder);
+    if (nieuweouder) {
+        nieuweouder->insertChild(std::clamp(doel.index, 0, nieuweouder->childCount()), knoop);
+        nieuweouder->setExpanded(true);
+    } else {
+        boom.insertTopLevelItem(std::clamp(doel.index, 0, boom.topLevelItemCount()), knoop);
+    }
+    knoop->setExpanded(open);
+    boom.setCurrentItem(knoop);
+}
+
+} // namespace enq

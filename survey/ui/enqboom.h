@@ -20,3 +20,16 @@ void leesboom(tenquete& e, const QTreeWidget& boom);
 tquestion* itemvan(const QTreeWidgetItem* knoop);
 
 } // namespace enq
+
+#include "survey/designer/boomzetten.h"
+
+namespace enq {
+
+// A node's path in its tree view, and the node at a path (null when none).
+tboompad padvan(const QTreeWidgetItem* knoop);
+QTreeWidgetItem* knoopop(QTreeWidget& boom, const tboompad& pad);
+tkindertelling kindertellingvan(QTreeWidget& boom);
+// Moves the node with its sub-nodes to where the move says; the node stays selected.
+void verplaatsknoop(QTreeWidget& boom, QTreeWidgetItem* knoop, const tboomdoel& doel);
+
+} // namespace enq

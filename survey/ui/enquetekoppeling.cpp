@@ -1,7 +1,10 @@
 #include "survey/ui/enquetekoppeling.h"
 
+#include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
 #include "survey/document/enquete.h"
+#include "survey/ui/enqmaakform.h"
+#include "survey/ui/enqtoonform.h"
 
 void koppelenquete()
 {
@@ -13,3 +16,7 @@ void koppelenquete()
         return true;
     });
 }
+
+void startenqueteontwerp(const tmodulestart& m) { startvenster<enq::Tenqmaakform>(m); }
+
+void startenqueteafnemen(const tmodulestart& m) { startvenster<enq::Ttoonenqueteform>(m); }

@@ -1,4 +1,10 @@
 #pragma once
 // How the survey joins the program: a ".poll" named on the command line is
-// read at once and becomes the current survey.
+// read at once and becomes the current survey; the designer and the runner
+// open on it.
+struct tmodulestart;
+
 void koppelenquete();
+// The starters of "Enquête ontwerpen" (8002) and "Enquête afnemen en analyseren" (8006).
+void startenqueteontwerp(const tmodulestart& m);
+void startenqueteafnemen(const tmodulestart& m);

@@ -127,3 +127,55 @@ TEST(Enqschermen, EenPaginaMetElkeSoortAntwoord)
     wacht();
     ASSERT_TRUE(view.grab().save(QString::fromStdString(map + "/enquete-pagina.png")));
 }
+
+#include <QSlider>
+#include <QSpinBox>
+
+#include "survey/ui/bewerkcontrolform.h"
+#include "survey/ui/insertmcform.h"
+
+// The designer's control dialogs, each as it first opens.
+TEST(Enqschermen, Controldialogen)
+{
+    const std::string map = qgetenv("QUIBEX_SCHERMEN").toStdString();
+    if (map.empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN is not set";
+    auto bewaar = [&](QDialog& d, const char* naam) {
+        d.show();
+        wacht();
+        ASSERT_TRUE(d.grab().save(QString::fromStdString(map + "/" + naam)));
+        d.hide();
+    };
+    {
+        enq::Tbewerkcontrolform d;
+        tdocumentobject o;
+        o.soort = tobjectsoort::enqedit;
+        const QString mark = "1_leeftijd%1%1Leeftijd in jaren%2%21";
+        d.SetItem(o, {}, mark);
+        bewaar(d, "enquete-dialoog-bewerken.png");
+        o.soort = tobjectsoort::enqcombobox;
+        o.items = {"havo", "vwo", "vmbo"};
+        d.SetItem(o, {}, "2_niveau%1%1Schoolsoort");
+        bewaar(d, "enquete-dialoog-keuzelijst.png");
+    }
+    {
+        enq::Tafmetingenform d;
+        enq::tobjectopmaak m;
+        d.zetopmaak(m);
+        bewaar(d, "enquete-dialoog-layout.png");
+    }
+    {
+        enq::Tinsertmc d;
+        d.zetaantalkeuzes(4);
+        bewaar(d, "enquete-dialoog-mc.png");
+    }
+    {
+        enq::Tinsertmultimc d;
+        d.aantalkeuzes->setValue(4);
+        bewaar(d, "enquete-dialoog-multimc.png");
+    }
+    {
+        enq::Tenqwebform d;
+        bewaar(d, "enquete-dialoog-web.png");
+    }
+}

@@ -1,0 +1,73 @@
+#include "survey/ui/enqbestand.h"
+
+#include <QFileInfo>
+
+#include "output/ui/bestandsdialogen.h"
+#include "platform/taal.h"
+#include "survey/document/enquete.h"
+
+namespace enq {
+
+namespace {
+
+tbestandsdialoog& enqbestanddialoog(tbestandsdialoog::tsoort soort)
+{
+    static tbestandsdialoog open = [] {
+        tbestandsdialoog d;
+        d.soort = tbestandsdialoog::openen;
+        d.naam = "enqOpenDialog";
+        d.filter = "*.poll|*.poll";
+        d.standaardextensie = "poll";
+        d.bestandmoetbestaan = true;
+        return d;
+    }();
+    static tbestandsdialoog bewaar = [] {
+        tbestandsdialoog d;
+        d.soort = tbestandsdialoog::opslaan;
+        d.naam = "enqSaveDialog";
+        d.filter = "*.poll|*.poll";
+        d.standaardextensie = "poll";
+        d.vraagoverschrijven = true;
+        return d;
+    }();
+    return soort == tbestandsdialoog::openen ? open : bewaar;
+}
+
+} // namespace
+
+std::unique_ptr<tenquete> openenquetebestand(QWidget* ouder)
+{
+    tbestandsdialoog& d = enqbestanddialoog(tbestandsdialoog::openen);
+    if (!d.Execute(ouder))
+        return nullptr;
+    std::string fout;
+    std::unique_ptr<tenquete> e = tenquete::laad(d.FileName, fout);
+    if (!e && !fout.empty())
+        TaalMessageDlg(fout, "", mtError, mbOK);
+    return e;
+}
+
+bool kiesenquetenaam(QWidget* ouder, const std::string& voorstel, std::string& naam)
+{
+    tbestandsdialoog& d = enqbestanddialoog(tbestandsdialoog::opslaan);
+    if (!voorstel.empty()) {
+        const QFileInfo f(QString::fromStdString(voorstel));
+        d.InitialDir = f.absolutePath().toStdString();
+        d.FileName = f.fileName().toStdString();
+    }
+    if (!d.Execute(ouder))
+        return false;
+    naam = d.FileName;
+    return true;
+}
+
+bool bewaarenquete(tenquete& e, const std::string& naam)
+{
+    std::string fout;
+    if (e.bewaar(naam, fout))
+        return true;
+    TaalMessageDlg(fout, "", mtError, mbOK);
+    return false;
+}
+
+} // namespace enq

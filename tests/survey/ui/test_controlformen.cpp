@@ -1,0 +1,215 @@
+// The control dialogs of the survey designer, driven as a user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "survey/ui/bewerkcontrolform.h"
+#include "survey/ui/insertmcform.h"
+#include "tests/meldingvanger.h"
+
+using namespace enq;
+
+namespace {
+
+tdocumentobject maakcontrol(tobjectsoort s, const QString& mark)
+{
+    tdocumentobject o;
+    o.soort = s;
+    o.tag = o.hint = mark;
+    return o;
+}
+
+} // namespace
+
+TEST(Controlformen, EditSoortWijzigen)
+{
+    Tbewerkcontrolform d;
+    const QString mark = "2_leeftijd%1%1in jaren%2%22";
+    ASSERT_TRUE(d.SetItem(maakcontrol(tobjectsoort::enqedit, mark), {}, mark));
+    EXPECT_EQ(d.PageControl1->currentIndex(), paginaedit);
+    EXPECT_EQ(d.Type->checkedId(), 2); // "Kommagetal"
+    EXPECT_FALSE(d.Verplicht->isChecked());
+    EXPECT_FALSE(d.Verplicht->isHidden());
+    d.Type->button(1)->setChecked(true); // "Geheel getal"
+    d.OKBtn->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.nieuwemark, "2_leeftijd%1%1in jaren%2%21");
+    tdocumentobject o;
+    tobjectopmaak m;
+    d.GetItem(o, m);
+    EXPECT_EQ(o.tag, d.nieuwemark);
+    EXPECT_EQ(o.hint, d.nieuwemark);
+}
+
+TEST(Controlformen, MemoNooitVerplicht)
+{
+    for (tobjectsoort s : {tobjectsoort::enqmemo, tobjectsoort::memo}) {
+        Tbewerkcontrolform d;
+        d.SetItem(maakcontrol(s, "1_opmerking%1%1"), {}, "1_opmerking%1%1");
+        EXPECT_TRUE(d.Verplicht->isHidden());
+        EXPECT_FALSE(d.Verplicht->isChecked());
+        d.OKBtn->click();
+        EXPECT_EQ(d.nieuwemark, "2_opmerking%1%1");
+    }
+}
+
+TEST(Controlformen, NaamGeweigerdDialoogBlijftOpen)
+{
+    const struct {
+        QString naam, toelichting;
+    } gevallen[] = {{"   ", ""}, {"a", "zie %2%2"}};
+    for (const auto& g : gevallen) {
+        tmeldingvanger vanger;
+        Tbewerkcontrolform d;
+        d.SetItem(maakcontrol(tobjectsoort::enqedit, "2_x%1%1"), {}, "2_x%1%1");
+        d.Naam->setText(g.naam);
+        d.Toelichting->setText(g.toelichting);
+        d.OKBtn->click();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        ASSERT_EQ(vanger.teksten.size(), 1u);
+        EXPECT_TRUE(d.nieuwemark.isEmpty());
+    }
+    tmeldingvanger vanger;
+    Tbewerkcontrolform d;
+    d.SetItem(maakcontrol(tobjectsoort::enqedit, "2_x%1%1"), {}, "2_x%1%1");
+    d.Naam->setText("   ");
+    d.OKBtn->click();
+    EXPECT_EQ(vanger.teksten, std::vector<std::string>{"Naam variabele nog niet ingevuld."});
+}
+
+TEST(Controlformen, LijstVraagtItemsEnHoudtFilledBij)
+{
+    tdocumentobject lijst = maakcontrol(tobjectsoort::enqcombobox, "2_kleur%1%1");
+    lijst.items = QStringList{};
+    Tbewerkcontrolform d;
+    d.SetItem(lijst, {}, lijst.tag);
+    EXPECT_EQ(d.PageControl1->currentIndex(), paginalijst);
+    EXPECT_FALSE(d.OKBtn->isEnabled());
+    d.Memo1->setPlainText("rood\ngroen\n\n  ");
+    EXPECT_TRUE(d.OKBtn->isEnabled());
+    d.Verplicht->setChecked(true);
+    d.OKBtn->click();
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.Memo1->toPlainText(), "rood\ngroen");
+    tdocumentobject o;
+    tobjectopmaak m;
+    d.GetItem(o, m);
+    EXPECT_EQ(o.items, QStringList({"rood", "groen"}));
+    EXPECT_EQ(o.tag, "1_kleur%1%1");
+    EXPECT_TRUE(o.filled);
+}
+
+TEST(Controlformen, SchuifGrenzenZettenVoorbeeld)
+{
+    tdocumentobject s = maakcontrol(tobjectsoort::enqtrackbar, "1_cijfer%1%1");
+    s.minimum = 1;
+    s.maximum = 10;
+    s.stand = 7;
+    Tbewerkcontrolform d;
+    d.SetItem(s, {}, s.tag);
+    EXPECT_EQ(d.voorbeeld->value(), 7);
+    d.Minimum->setValue(-5);
+    d.Maximum->setValue(0);
+    EXPECT_EQ(d.voorbeeld->value(), -2);
+    d.OKBtn->click();
+    tdocumentobject o;
+    tobjectopmaak m;
+    d.GetItem(o, m);
+    EXPECT_EQ(o.minimum, -5);
+    EXPECT_EQ(o.maximum, 0);
+    EXPECT_EQ(o.stand, -2);
+}
+
+TEST(Controlformen, LayoutStandaardZetControlfont)
+{
+    tenqfont controlfont;
+    Tbewerkcontrolform d;
+    d.controlfont = &controlfont;
+    tobjectopmaak begin;
+    begin.breedte = 120;
+    begin.hoogte = 22;
+    begin.font = qfontvan({"Courier New", 1, -13, 0, 0});
+    d.SetItem(maakcontrol(tobjectsoort::enqedit, "2_x%1%1"), begin, "2_x%1%1");
+    QTimer::singleShot(0, [] {
+        auto* l = dynamic_cast<Tafmetingenform*>(QApplication::activeModalWidget());
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->breedte->value(), 120);
+        l->uitlijnen->setCurrentIndex(1);
+        l->breedte->setValue(200);
+        l->standaard->setChecked(true);
+        l->OKBtn->click();
+    });
+    d.LayoutBtnClick();
+    EXPECT_EQ(d.uitlijning, 1);
+    EXPECT_EQ(d.breedte, 200);
+    EXPECT_EQ(controlfont.naam, "Courier New");
+    EXPECT_EQ(controlfont.hoogte, -13);
+}
+
+TEST(Controlformen, InsertMcVinkModus)
+{
+    Tinsertmc d;
+    d.radiovraag = false;
+    d.Verplicht->setChecked(true);
+    d.prepareform();
+    EXPECT_EQ(d.windowTitle(), "Vinkvragen");
+    EXPECT_TRUE(d.Verplicht->isHidden());
+    d.zetaantalkeuzes(5);
+    d.naastelkaarknop->setChecked(true);
+    d.Naam->setText("hobby");
+    d.OKBtn->click();
+    EXPECT_EQ(d.nieuwemark, "2_hobby%1%1");
+    EXPECT_EQ(d.aantalkeuzes(), 5);
+    EXPECT_FALSE(d.onderelkaar());
+
+    tmeldingvanger vanger;
+    Tinsertmc r;
+    r.prepareform();
+    EXPECT_EQ(r.windowTitle(), "Multiple choice vraag");
+    EXPECT_TRUE(r.onderelkaar());
+    r.OKBtn->click();
+    EXPECT_NE(r.result(), QDialog::Accepted);
+    EXPECT_EQ(vanger.teksten, std::vector<std::string>{"Naam variabele nog niet ingevuld."});
+}
+
+TEST(Controlformen, MultiMcVoorbeeldVolgtTellingen)
+{
+    Tinsertmultimc d;
+    EXPECT_EQ(d.aantalkeuzes->value(), 2);
+    EXPECT_EQ(d.aantalvragen->value(), 3);
+    d.aantalkeuzes->setValue(4);
+    const tmultimcvoorbeeld v = d.voorbeeld();
+    EXPECT_EQ(d.PaintBox1->width(), 30 * 4 + v.x0 + 30);
+    EXPECT_EQ(d.PaintBox1->height(), 96);
+    d.aantalvragen->setValue(10);
+    EXPECT_EQ(d.PaintBox1->height(), 20 * 11 + 16);
+}
+
+TEST(Controlformen, WebFormulier)
+{
+    QTemporaryDir tmp;
+    Tenqwebform d;
+    EXPECT_FALSE(d.OKBtn->isEnabled());
+    tmeldingvanger vanger;
+    d.maakknop->click();
+    d.mapveld->setText(tmp.path());
+    EXPECT_TRUE(d.OKBtn->isEnabled());
+    d.maakknop->click();
+    d.mapveld->setText(tmp.path() + "/web");
+    d.maakknop->click();
+    EXPECT_EQ(vanger.teksten, (std::vector<std::string>{"Naam enquête is leeg",
+                                                         ("Folder " + tmp.path() + " already exists").toStdString(),
+                                                         ("Directory " + tmp.path() + "/web is gemaakt").toStdString()}));
+}
