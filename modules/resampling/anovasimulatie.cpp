@@ -71,7 +71,7 @@ void tanovasimulatie::verschuiftotlist(tuitkomstenF& lijst)
         const ext tussen = k > 1 ? n * (Q - S * S / k) / (k - 1) : ontbrekend;
         const ext binnen = N > k ? o->kwsomfout / (N - k) : ontbrekend;
         // No spread within the groups leaves F undefined, not infinite.
-        const ext f = bruikbaar(tussen) && bruikbaar(binnen) && binnen > 0 ? tussen / binnen : ontbrekend;
+        const ext f = anovaquotient(tussen, binnen);
         o->fwaarde = o->waarde = f;
         anovasimhoogmaxf(maxf, f);
     }

@@ -48,7 +48,42 @@ public:
 
     // Replaces `sim_anova` by a new design; its old outcomes go with it.
     void nieuweanova(int32_t k, ext mu, ext sigma, int32_t n);
+
+    // ---- Two-way ----
+    bool modelmetinteractie = true;
+    int32_t getoetsteffect = 0;  // 0 rows, 1 columns, 2 interaction
+
+    // As prepareeenweg for `sim_twoanova` (4 rows, 3 columns, 10 per cell);
+    // `maxf` is left to grow from where prepareeenweg put it.
+    void preparetweeweg();
+    void maaktwoanova(int32_t aantal);
+    // Recomputes the F ratios of both models of every stored outcome for the
+    // current effects; outcomes of another design are left alone.
+    void verschuiftotlisttwo(tuitkomstenF& lijst);
+    // Arrow with tag t: columns 1..C, rows C+1..C+R, cell (r, c) 100+5r+c;
+    // +1 adds sigma/20, -1 subtracts it.
+    void verschuifeffect(int32_t tag, int richting);
+    void shiftsnultwee();
+    void wistwee();
+    void nieuwetwoanova(int32_t R, ext mu, ext sigma, int32_t C, int32_t n);
+    // Every stored outcome shows its F of that effect in the model in force.
+    void kieseffect(int32_t effect);
+    // The interaction effect falls back to rows in the model without it.
+    void kiesmodel(bool metinteractie);
+    // Degrees of freedom of the F curve of the tested effect.
+    void tweewegvrijheidsgraden(int32_t& df1, int32_t& df2) const;
 };
+
+// Mean square over mean square; missing without a positive denominator.
+ext anovaquotient(ext teller, ext noemer);
+
+// F of an outcome for an effect (0 rows, 1 columns, 2 interaction) in the model.
+ext tweewegf(const tuitkomstF& o, int32_t effect, bool metinteractie);
+
+// Text of cell (kolom, rij) of the two-way table of the model, as the grid
+// shows it and the output takes it.
+std::string geefcel2(const t_twoanova& a, bool metinteractie, int32_t kolom, int32_t rij);
+inline int32_t tweetabelrijen(bool metinteractie) { return metinteractie ? 6 : 5; }
 
 // Text of cell (kolom, rij) of the one-way ANOVA table, as the grid shows it
 // and the output takes it. The missing value reads "...".
