@@ -121,3 +121,8 @@ ext fstaartkans(int32_t df1, int32_t df2, ext waarde);
 // Dots of the outcomes on a display whose F = 0 lies at `nulpunt` and one F
 // unit spans `schaal` pixels; a missing F is not shown.
 void zetfstippen(tuitkomstenF& lijst, int32_t basis, int32_t hoogte, ext schaal, ext nulpunt);
+
+// The set-up dialogs' checks in their order: the message of the first that
+// fails, empty when the design is accepted.
+std::string controleeranova(int32_t k, int32_t n, ext sigma);
+std::string controleertwoanova(int32_t R, int32_t C, int32_t n, ext sigma);

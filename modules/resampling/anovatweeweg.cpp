@@ -237,3 +237,34 @@ std::string geefcel2(const t_twoanova& a, bool metinteractie, int32_t kolom, int
         return effectrij ? getal(g.p) : std::string();
     }
 }
+
+namespace {
+const char* const anovatweetewaarnemingen = "Te veel of te weinig waarnemingen. Kies tussen 2 en 100";
+const char* const anovatweesigma = "Sigma te klein. Kies sigma groter als 0,01";
+// 0.01 typed in reaches us through a binary fraction; it must pass.
+bool anovatweesigmagoed(ext sigma) { return sigma >= 0.01L - 1e-15L; }
+} // namespace
+
+std::string controleeranova(int32_t k, int32_t n, ext sigma)
+{
+    if (k < 2 || k > 10)
+        return "Te veel of te weinig groepen. Kies tussen  2 en 10";
+    if (n < 3 || n > 100)
+        return anovatweetewaarnemingen;
+    if (!anovatweesigmagoed(sigma))
+        return anovatweesigma;
+    return {};
+}
+
+std::string controleertwoanova(int32_t R, int32_t C, int32_t n, ext sigma)
+{
+    if (C < 2 || C > 5)
+        return "Too may columns or too few columns.Select between 2 and 5";
+    if (n < 3 || n > 100)
+        return anovatweetewaarnemingen;
+    if (R < 2 || R > 5)
+        return "Too many rows or too few rows. Select between 2 and 5";
+    if (!anovatweesigmagoed(sigma))
+        return anovatweesigma;
+    return {};
+}
