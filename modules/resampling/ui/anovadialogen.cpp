@@ -64,6 +64,14 @@ void anovadialoogknoppen(QDialog* d, QVBoxLayout* kolom, bool metHelp)
 
 QLabel* anovadialooglabel(QWidget* ouder, const char* tekst) { return new QLabel(QString::fromUtf8(tekst), ouder); }
 
+// The window's own font, in which µ and σ read as they should.
+void anovadialoogfont(QWidget* d)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(13);
+    d->setFont(f);
+}
+
 // The refusal in the program's message box; true when the design passed.
 bool anovadialooggoed(const std::string& melding)
 {
@@ -78,6 +86,7 @@ bool anovadialooggoed(const std::string& melding)
 Tanovasetupform::Tanovasetupform(tanovasimulatie& sim, QWidget* ouder) : QDialog(ouder), sim_(sim)
 {
     setObjectName(QStringLiteral("anovasetupform"));
+    anovadialoogfont(this);
     setWindowTitle(QStringLiteral("Wijzigen gegevens"));
     auto* kolom = new QVBoxLayout(this);
     auto* g = new QGridLayout;
@@ -119,6 +128,7 @@ void Tanovasetupform::done(int r)
 Tanovasetup2form::Tanovasetup2form(tanovasimulatie& sim, QWidget* ouder) : QDialog(ouder), sim_(sim)
 {
     setObjectName(QStringLiteral("anovasetup2form"));
+    anovadialoogfont(this);
     setWindowTitle(QStringLiteral("Wijzigen gegevens"));
     auto* kolom = new QVBoxLayout(this);
     auto* g = new QGridLayout;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -367,9 +368,14 @@ QWidget* TsimanovaForm::maaktab(bool twee)
     grid->setDefaultDrawing(false);
     grid->setOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine);
     const int breedtes1[] = {98, 38, 99, 113, 56, 64}, breedtes2[] = {97, 38, 114, 129, 56, 64};
+    // At least as wide as the longest name and the widest number, in the window's font.
+    const QFontMetrics maat(grid->font());
+    const int naam = maat.horizontalAdvance(QStringLiteral("Tussen groepen")) + 12;
+    const int getal = maat.horizontalAdvance(QStringLiteral("-99999.0000")) + 12;
     int totaal = 0;
     for (int c = 0; c < anovatabelkolommen; ++c) {
-        grid->setColWidths(c, twee ? breedtes2[c] : breedtes1[c]);
+        const int nodig = c == 0 ? naam : c == 2 || c == 3 ? getal : 0;
+        grid->setColWidths(c, std::max(twee ? breedtes2[c] : breedtes1[c], nodig));
         totaal += grid->ColWidths(c) + 1;
     }
     grid->setFixedHeight(36 + 24 * (grid->RowCount() - 1) + grid->RowCount() + 4);
@@ -395,6 +401,7 @@ QWidget* TsimanovaForm::maaktab(bool twee)
     splitter->addWidget(rechts);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({3000, 2000});
     return tab;
 }
 

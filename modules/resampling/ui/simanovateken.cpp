@@ -146,11 +146,14 @@ void TsimanovaForm::tekenanova1()
         c.Font.Style = fsBold;
         const std::string groep = "Groep " + std::to_string(i + 1);
         c.TextOut(5, y, groep);
-        groepknoppen[gi]->move(5 + c.TextWidth(groep) + 15, y - 2);
+        if (groepknoppen[gi]->parentWidget() == PaintBox1)
+            groepknoppen[gi]->move(5 + c.TextWidth(groep) + 15, y - 2);
         c.Font.Style = 0;
-        y += 2 * TH + 3;
+        // Rows too low for the full spacing (ten groups) keep their texts apart all the same.
+        const bool krap = h < 6 * TH;
+        y += krap ? TH + 2 : 2 * TH + 3;
         simtekenxstreep(c, 5, y, std::to_string(i + 1), " = " + simtekengetal(a.groepsgemiddelden[gi]), TH);
-        y += TH + 3;
+        y += krap ? TH + 1 : TH + 3;
         c.TextOut(5, y, "µ");
         const int wm = c.TextWidth("µ");
         c.TextOut(5 + wm + 2, y + TH / 2, std::to_string(i + 1));
@@ -387,7 +390,9 @@ void TsimanovaForm::tekentwoanova()
     for (int r = 0; r < 5; ++r)
         for (int col = 0; col < 5; ++col)
             celknoppen[static_cast<size_t>(r)][static_cast<size_t>(col)]->setVisible(r < R && col < C);
-    for (int j = 0; j < 10; ++j)
+    // The group buttons are this tab's only while it is shown.
+    const bool eigenknoppen = groepknoppen[0]->parentWidget() == PaintBox5;
+    for (int j = 0; j < 10 && eigenknoppen; ++j)
         groepknoppen[static_cast<size_t>(j)]->setVisible(j < R + C);
 
     t_assen assen;
@@ -456,7 +461,8 @@ void TsimanovaForm::tekentwoanova()
         const int wk = c.TextWidth(kop);
         c.TextOut(midden - wk / 2, 2 * TH, kop);
         c.Font.Style = 0;
-        groepknoppen[ci]->move(midden + wk / 2 + 10, 2 * TH - 2);
+        if (eigenknoppen)
+            groepknoppen[ci]->move(midden + wk / 2 + 10, 2 * TH - 2);
         const std::string index = "." + std::to_string(col + 1) + ".";
         const std::string rest = " = " + simtekengetal(a.kolomgemiddelden[ci]);
         const int breed = c.TextWidth("X") + c.TextWidth(index) + 2 + c.TextWidth(rest);
@@ -471,7 +477,8 @@ void TsimanovaForm::tekentwoanova()
         c.TextOut(5, ym - TH, "Rij " + std::to_string(r + 1));
         c.Font.Style = 0;
         tanovapijlen* knop = groepknoppen[static_cast<size_t>(C + r)];
-        knop->move(links - knop->width() - 5, ym - TH - 2);
+        if (eigenknoppen)
+            knop->move(links - knop->width() - 5, ym - TH - 2);
         simtekenxstreep(c, 5, ym - TH + 3 * TH / 2, std::to_string(r + 1) + "..",
                         " = " + simtekengetal(a.rijgemiddelden[ri]), TH);
     }
