@@ -56,11 +56,11 @@ TEST(Simanovaschermen, TabsDialogsFormulasAndBalloons)
     f.groepknoppen[0]->rechts->click();
     f.groepknoppen[0]->rechts->click();
     f.fanova.schuifbox->setChecked(true);
-    simanova_bewaar(f, "anova-enkelvoudig.png");
+    simanova_bewaar(f, "anovasim-enkelvoudig.png");
 
     f.sim.nieuweanova(10, 50, 10, 10);
     f.maakanova(700);
-    simanova_bewaar(f, "anova-tien-groepen.png");
+    simanova_bewaar(f, "anovasim-tien-groepen.png");
 
     f.PageControl1->setCurrentIndex(1);
     f.sim.nieuwetwoanova(5, 50, 10, 5, 10);
@@ -72,12 +72,12 @@ TEST(Simanovaschermen, TabsDialogsFormulasAndBalloons)
         f.groepknoppen[6]->links->click();
     f.celknoppen[2][3]->rechts->click();
     f.ftwee.schuifbox->setChecked(true);
-    simanova_bewaar(f, "anova-tweevoudig.png");
+    simanova_bewaar(f, "anovasim-tweevoudig.png");
 
     f.inforbuttonClick();
     simanova_wacht();
     ASSERT_TRUE(QApplication::primaryScreen()->grabWindow(0).save(
-        QString::fromStdString(simanova_schermmap() + "/anova-ballonnen.png")));
+        QString::fromStdString(simanova_schermmap() + "/anovasim-ballonnen.png")));
     f.shintalgemeen->verberg();
     f.shinttabel->verberg();
     f.shintbutton->verberg();
@@ -85,12 +85,12 @@ TEST(Simanovaschermen, TabsDialogsFormulasAndBalloons)
     Tanovasetupform d1(f.sim, &f);
     d1.prepareform();
     d1.show();
-    simanova_bewaar(d1, "anova-instellingen.png");
+    simanova_bewaar(d1, "anovasim-instellingen.png");
     d1.reject();
     Tanovasetup2form d2(f.sim, &f);
     d2.prepareform();
     d2.show();
-    simanova_bewaar(d2, "anova-instellingen-twee.png");
+    simanova_bewaar(d2, "anovasim-instellingen-twee.png");
     d2.reject();
 
     for (int modus : {1, 2}) {
@@ -107,6 +107,6 @@ TEST(Simanovaschermen, TabsDialogsFormulasAndBalloons)
         v.kolommen = 5;
         v.resize(820, 420);
         v.show();
-        simanova_bewaar(v, modus == 1 ? "anova-formules.png" : "anova-formules-twee.png");
+        simanova_bewaar(v, modus == 1 ? "anovasim-formules.png" : "anovasim-formules-twee.png");
     }
 }
