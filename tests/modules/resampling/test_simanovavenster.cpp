@@ -138,6 +138,15 @@ TEST(SimanovaVenster, PlayButtonRunsTheTimer)
     v.timer->tik();
     EXPECT_EQ(simanovalabel(v.f->Label8), "2");
     EXPECT_EQ(simanovalabel(v.f->Label17), "1");
+    // No tick while a dialog of the window is open; the run goes on after it.
+    bool tijdensdialoog = true;
+    bijdialoog([&](QDialog* d) {
+        tijdensdialoog = v.timer->loopt;
+        d->reject();
+    });
+    v.f->BitBtn6->click();
+    EXPECT_FALSE(tijdensdialoog);
+    EXPECT_TRUE(v.timer->loopt);
     v.f->SpeedButton3->click();
     EXPECT_FALSE(v.timer->loopt);
 }
