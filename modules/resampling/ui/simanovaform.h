@@ -165,7 +165,7 @@ private:
     // open, so no tick draws into a data set being replaced.
     template <class F>
     void zondertimer(F&& werk);
-    void tekenfweergave(tfweergave& w, const tuitkomstenF& lijst, int32_t df1, int32_t df2, bool twee);
+    void tekenfweergave(tfweergave& w, tuitkomstenF& lijst, int32_t df1, int32_t df2, bool twee);
     void tekenschuiven(TCanvas& c, tfweergave& w, const tuitkomstenF& lijst);
     void DrawGrid1DrawCell(int kolom, int rij, const QRect& r, QPainter& p);
     void DrawGrid2DrawCell(int kolom, int rij, const QRect& r, QPainter& p);

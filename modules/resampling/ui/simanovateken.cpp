@@ -215,7 +215,7 @@ void TsimanovaForm::tekentwoanovas()
     tekenfweergave(ftwee, sim.uitkomstentwee, df1, df2, true);
 }
 
-void TsimanovaForm::tekenfweergave(tfweergave& w, const tuitkomstenF& lijst, int32_t df1, int32_t df2, bool twee)
+void TsimanovaForm::tekenfweergave(tfweergave& w, tuitkomstenF& lijst, int32_t df1, int32_t df2, bool twee)
 {
     const int B = std::max(w.vlak->width(), 1), Hg = std::max(w.vlak->height(), 1);
     w.beeld.SetSize(B, Hg);
@@ -281,9 +281,7 @@ void TsimanovaForm::tekenfweergave(tfweergave& w, const tuitkomstenF& lijst, int
     const int hoogte = w.basis - w.boven;
     c.SetClipRect({w.links - 5, 0, w.rechts + 5, w.basis + 1});
     if (!alshistogram(lijst.size())) {
-        // The stacking writes dot places only; the list itself stays the window's.
-        auto& eigen = const_cast<tuitkomstenF&>(lijst);
-        zetfstippen(eigen, w.basis, hoogte, w.fschaal, w.fnulpunt);
+        zetfstippen(lijst, w.basis, hoogte, w.fschaal, w.fnulpunt);
         c.Brush = {clBlue, bsSolid};
         c.Pen = TPen();
         for (const auto& o : lijst)
