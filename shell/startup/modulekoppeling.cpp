@@ -19,6 +19,7 @@
 #include "datasheet/ui/zorovuzekolommen.h"
 #include "datasheet/ui/startdatablad.h"
 #include "modules/regression/ui/puntenwolkkoppeling.h"
+#include "modules/resampling/ui/anovasimkoppeling.h"
 #include "modules/regression/ui/regresptstart.h"
 #include "modules/distributions/ui/hypothesestart.h"
 #include "modules/distributions/ui/verdelingstart.h"
@@ -67,6 +68,7 @@ void koppelmodules()
     registreerstarter(2001, startbinomiaal);
     registreerstarter(2002, startnormaal);
     koppelsampling();
+    koppelanovasimulatie();
     koppelenquete(); // ".poll" named at start-up
     registreerstarter(8002, startenqueteontwerp);
     registreerstarter(8006, startenqueteafnemen);

@@ -1,0 +1,424 @@
+#include "modules/resampling/ui/anovadialogen.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "core/profile/instelobject.h"
+#include "core/vars.h"
+#include "modules/resampling/anovasimulatie.h"
+#include "platform/rvspinedit.h"
+#include "platform/taal.h"
+
+namespace {
+
+// No limits on the count edits: the checks on OK say what is allowed.
+QSpinBox* anovadialoogtal(QWidget* ouder, const char* naam)
+{
+    auto* s = new QSpinBox(ouder);
+    s->setObjectName(QString::fromLatin1(naam));
+    s->setRange(-99999, 99999);
+    return s;
+}
+
+TRVSpinEdit* anovadialoogreeel(QWidget* ouder, const char* naam, ext lo, ext hi, ext stap)
+{
+    auto* s = new TRVSpinEdit(ouder);
+    s->setObjectName(QString::fromLatin1(naam));
+    s->setIntegerValue(false);
+    s->setDigits(3);
+    s->setDecimalSeparator(systeemdecimaalteken);
+    s->setMinValue(lo);
+    s->setMaxValue(hi);
+    s->setIncrement(stap);
+    return s;
+}
+
+// "Annuleren", "Help" and "OK" under the edits; OK is the default button.
+void anovadialoogknoppen(QDialog* d, QVBoxLayout* kolom, bool metHelp)
+{
+    auto* rij = new QHBoxLayout;
+    rij->addStretch(1);
+    auto* annuleren = new QPushButton(QStringLiteral("Annuleren"), d);
+    annuleren->setObjectName(QStringLiteral("CancelBtn"));
+    auto* help = new QPushButton(QStringLiteral("Help"), d);
+    help->setObjectName(QStringLiteral("HelpBtn"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), d);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    for (QPushButton* b : {annuleren, help, ok})
+        rij->addWidget(b);
+    kolom->addLayout(rij);
+    QObject::connect(annuleren, &QPushButton::clicked, d, &QDialog::reject);
+    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
+    if (metHelp)
+        QObject::connect(help, &QPushButton::clicked, d, [] { toonhelp(0); });
+}
+
+QLabel* anovadialooglabel(QWidget* ouder, const char* tekst) { return new QLabel(QString::fromUtf8(tekst), ouder); }
+
+// The window's own font, in which µ and σ read as they should.
+void anovadialoogfont(QWidget* d)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(13);
+    d->setFont(f);
+}
+
+// The refusal in the program's message box; true when the design passed.
+bool anovadialooggoed(const std::string& melding)
+{
+    if (melding.empty())
+        return true;
+    TaalMessageDlg(melding, "", mtWarning, mbOK);
+    return false;
+}
+
+} // namespace
+
+Tanovasetupform::Tanovasetupform(tanovasimulatie& sim, QWidget* ouder) : QDialog(ouder), sim_(sim)
+{
+    setObjectName(QStringLiteral("anovasetupform"));
+    anovadialoogfont(this);
+    setWindowTitle(QStringLiteral("Wijzigen gegevens"));
+    auto* kolom = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    g->addWidget(anovadialooglabel(this, "Aantal Groepen"), 0, 0);
+    g->addWidget(SpinEdit1 = anovadialoogtal(this, "SpinEdit1"), 0, 1);
+    g->addWidget(anovadialooglabel(this, "Aantal waarnemingen per groep"), 1, 0);
+    g->addWidget(SpinEdit2 = anovadialoogtal(this, "SpinEdit2"), 1, 1);
+    g->addWidget(anovadialooglabel(this, "µ"), 2, 0);
+    g->addWidget(RVSpinEdit2 = anovadialoogreeel(this, "RVSpinEdit2", -1000000, 1000000, 0.1L), 2, 1);
+    g->addWidget(anovadialooglabel(this, "σ"), 3, 0);
+    g->addWidget(RVSpinEdit1 = anovadialoogreeel(this, "RVSpinEdit1", 0, 1000, 1), 3, 1);
+    kolom->addLayout(g);
+    kolom->addStretch(1);
+    anovadialoogknoppen(this, kolom, true);
+    resize(359, 213);
+}
+
+void Tanovasetupform::prepareform()
+{
+    const t_anova& a = *sim_anova;
+    SpinEdit1->setValue(a.aantalgroepen);
+    SpinEdit2->setValue(a.pergroep);
+    RVSpinEdit2->setValue(a.mu);
+    RVSpinEdit1->setValue(a.sigma);
+}
+
+void Tanovasetupform::done(int r)
+{
+    if (r == QDialog::Accepted) {
+        const int32_t k = SpinEdit1->value(), n = SpinEdit2->value();
+        const ext mu = RVSpinEdit2->Value(), sigma = RVSpinEdit1->Value();
+        if (!anovadialooggoed(controleeranova(k, n, sigma)))
+            return;
+        sim_.nieuweanova(k, mu, sigma, n);
+    }
+    QDialog::done(r);
+}
+
+Tanovasetup2form::Tanovasetup2form(tanovasimulatie& sim, QWidget* ouder) : QDialog(ouder), sim_(sim)
+{
+    setObjectName(QStringLiteral("anovasetup2form"));
+    anovadialoogfont(this);
+    setWindowTitle(QStringLiteral("Wijzigen gegevens"));
+    auto* kolom = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    g->addWidget(anovadialooglabel(this, "Aantal rijen"), 0, 0);
+    g->addWidget(SpinEdit3 = anovadialoogtal(this, "SpinEdit3"), 0, 1);
+    g->addWidget(anovadialooglabel(this, "Aantal kolommen"), 1, 0);
+    g->addWidget(SpinEdit1 = anovadialoogtal(this, "SpinEdit1"), 1, 1);
+    g->addWidget(anovadialooglabel(this, "Aantal waarnemingen\nper cel"), 2, 0);
+    g->addWidget(SpinEdit2 = anovadialoogtal(this, "SpinEdit2"), 2, 1);
+    g->addWidget(anovadialooglabel(this, "µ"), 3, 0);
+    g->addWidget(RVSpinEdit2 = anovadialoogreeel(this, "RVSpinEdit2", -1000000, 1000000, 0.1L), 3, 1);
+    g->addWidget(anovadialooglabel(this, "σ"), 4, 0);
+    g->addWidget(RVSpinEdit1 = anovadialoogreeel(this, "RVSpinEdit1", 0, 1000, 1), 4, 1);
+    kolom->addLayout(g);
+    kolom->addStretch(1);
+    anovadialoogknoppen(this, kolom, false);
+    resize(344, 231);
+}
+
+void Tanovasetup2form::prepareform()
+{
+    const t_twoanova& a = *sim_twoanova;
+    SpinEdit3->setValue(a.aantalrijen);
+    SpinEdit1->setValue(a.aantalkolommen);
+    SpinEdit2->setValue(a.percel);
+    RVSpinEdit2->setValue(a.mu);
+    RVSpinEdit1->setValue(a.sigma);
+}
+
+void Tanovasetup2form::done(int r)
+{
+    if (r == QDialog::Accepted) {
+        const int32_t R = SpinEdit3->value(), C = SpinEdit1->value(), n = SpinEdit2->value();
+        const ext mu = RVSpinEdit2->Value(), sigma = RVSpinEdit1->Value();
+        if (!anovadialooggoed(controleertwoanova(R, C, n, sigma)))
+            return;
+        sim_.nieuwetwoanova(R, mu, sigma, C, n);
+    }
+    QDialog::done(r);
+}
+
+namespace {
+
+// The writing position and tools of the formula drawing.
+class tanovaformulepen {
+public:
+    tanovaformulepen(TCanvas& c) : c_(c)
+    {
+        c_.Font = TFont();
+        c_.Font.Name = "MS Sans Serif";
+        c_.Font.Size = 15;  // 20 pixels
+        c_.Brush.Style = bsClear;
+        H = c_.TextHeight("S");
+    }
+    int x = 20, y = 20, H = 0;
+    std::vector<std::vector<std::string>> regels;
+
+    void nieuweregel(bool eerste)
+    {
+        x = 20;
+        if (!eerste)
+            y += 2 * H;  // room for the index under the summation sign
+        regels.emplace_back();
+    }
+    void tekst(const std::string& t)
+    {
+        c_.TextOut(x, y, t);
+        x += c_.TextWidth(t);
+        regels.back().push_back(t);
+    }
+    void som(const std::string& index)
+    {
+        const int W = 3 * c_.TextWidth("S") / 2, y0 = y - H / 6 + H / 5;
+        c_.Pen.Width = 2;
+        c_.Polyline({{x + W, y0}, {x, y0}, {x + W / 2, y0 + H / 2}, {x, y0 + H}, {x + W, y0 + H}});
+        c_.Pen.Width = 1;
+        const TFont basis = c_.Font;
+        c_.Font.Name = "Arial";
+        c_.Font.Size = 9;
+        c_.TextOut(x + (W - c_.TextWidth(index)) / 2, y0 + H, index);
+        c_.Font = basis;
+        x += W + 3;
+        regels.back().push_back("Σ");
+    }
+    void streep(const std::string& letter, bool dubbel)
+    {
+        c_.TextOut(x, y, letter);
+        const int w = c_.TextWidth(letter), boven = y + H / 6;
+        c_.MoveTo(x - 2, boven);
+        c_.LineTo(x + w + 2, boven);
+        if (dubbel) {
+            c_.MoveTo(x - 2, boven - 3);
+            c_.LineTo(x + w + 2, boven - 3);
+        }
+        x += w + 2;
+        regels.back().push_back(letter + (dubbel ? "̿" : "̄"));
+    }
+    void onder(const std::string& t)
+    {
+        const TFont basis = c_.Font;
+        c_.Font.Name = "Arial";
+        c_.Font.Size = 9;
+        c_.TextOut(x, y + H - 12, t);
+        x += c_.TextWidth(t);
+        c_.Font = basis;
+        regels.back().push_back("_" + t);
+    }
+    void kwadraat()
+    {
+        c_.Font.Size /= 2;
+        c_.TextOut(x, y - c_.TextHeight("h") / 3, "2");
+        x += c_.TextWidth("2");
+        c_.Font.Size *= 2;
+        regels.back().push_back("²");
+    }
+    void punt()
+    {
+        const TFontStyles s = c_.Font.Style;
+        c_.Font.Style = s | fsBold;
+        c_.TextOut(x, y + H / 5 - H / 3, ".");
+        x += c_.TextWidth(".");
+        c_.Font.Style = s;
+        regels.back().push_back(".");
+    }
+
+private:
+    TCanvas& c_;
+};
+
+} // namespace
+
+std::vector<std::vector<std::string>> tekenanovaformules(TCanvas& c, const tanovaformules& f)
+{
+    tanovaformulepen p(c);
+    const tinstelobject& pr = *actiefprofiel;
+    const auto getal = [](int i) { return std::to_string(i); };
+    if (f.formulemodus == 1) {
+        p.nieuweregel(true);
+        p.tekst(pr.anova_kort_SSR);
+        p.tekst(" = ");
+        p.tekst(getal(f.pergroep));
+        p.tekst(" * ");
+        p.som("i");
+        p.tekst("( ");
+        p.streep("X", false);
+        p.onder("i");
+        p.tekst(" - ");
+        p.streep("X", true);
+        p.tekst(" )");
+        p.kwadraat();
+        p.tekst(" =" + f.kwstussen);
+        p.nieuweregel(false);
+        p.tekst(pr.anova_kort_SSE);
+        p.tekst(" = ");
+        p.som("i");
+        p.som("j");
+        p.tekst("( X");
+        p.onder("i,j");
+        p.tekst(" - ");
+        p.streep("X", false);
+        p.onder("i");
+        p.tekst(" )");
+        p.kwadraat();
+        p.tekst(" = " + f.kwsbinnen);
+        p.nieuweregel(false);
+        p.tekst(pr.anova_kort_SST);
+        p.tekst(" = ");
+        p.som("i");
+        p.som("j");
+        p.tekst("( X");
+        p.onder("i,j");
+        p.tekst(" - ");
+        p.streep("X", true);
+        p.tekst(" )");
+        p.kwadraat();
+        p.tekst(" = " + f.kwstotaal);
+        return p.regels;
+    }
+    // X-bar with the index "i..", ".j." or "ij.".
+    const auto rijgem = [&p] {
+        p.streep("X", false);
+        p.onder("i");
+        p.punt();
+        p.punt();
+    };
+    const auto kolomgem = [&p] {
+        p.streep("X", false);
+        p.punt();
+        p.onder("j");
+        p.punt();
+    };
+    const auto celgem = [&p] {
+        p.streep("X", false);
+        p.onder("ij");
+        p.punt();
+    };
+    p.nieuweregel(true);
+    p.tekst(pr.anova_kort_SSA);
+    p.tekst(" = ");
+    p.tekst(getal(f.kolommen));
+    p.tekst(" * ");
+    p.tekst(getal(f.pergroep));
+    p.tekst(" * ");
+    p.som("i");
+    p.tekst("( ");
+    rijgem();
+    p.tekst(" - ");
+    p.streep("X", true);
+    p.tekst(" )");
+    p.kwadraat();
+    p.tekst(" =" + f.kwsrijen);
+    p.nieuweregel(false);
+    p.tekst(pr.anova_kort_SSB);
+    p.tekst(" = ");
+    p.tekst(getal(f.rijen));
+    p.tekst(" * ");
+    p.tekst(getal(f.pergroep));
+    p.tekst(" * ");
+    p.som("j");
+    p.tekst("( ");
+    kolomgem();
+    p.tekst(" - ");
+    p.streep("X", true);
+    p.tekst(" )");
+    p.kwadraat();
+    p.tekst(" =" + f.kwskolommen);
+    p.nieuweregel(false);
+    p.tekst(pr.anova_kort_SSAB);
+    p.tekst(" = ");
+    p.tekst(getal(f.pergroep));
+    p.tekst(" * ");
+    p.som("i");
+    p.som("j");
+    p.tekst("( ");
+    celgem();
+    p.tekst(" - ");
+    rijgem();
+    p.tekst(" - ");
+    kolomgem();
+    p.tekst(" + ");
+    p.streep("X", true);
+    p.tekst(" )");
+    p.kwadraat();
+    p.tekst(" = " + f.kwsinteractie);
+    p.nieuweregel(false);
+    p.tekst(pr.anova_kort_SSE);
+    p.tekst(" = ");
+    p.som("i");
+    p.som("j");
+    p.som("k");
+    p.tekst("( X");
+    p.onder("ijk");
+    p.tekst(" - ");
+    celgem();
+    p.tekst(" )");
+    p.kwadraat();
+    p.tekst(" = " + f.kwsbinnen);
+    p.nieuweregel(false);
+    p.tekst(pr.anova_kort_SST);
+    p.tekst(" = ");
+    p.som("i");
+    p.som("j");
+    p.som("k");
+    p.tekst("( X");
+    p.onder("ijk");
+    p.tekst(" - ");
+    p.streep("X", true);
+    p.tekst(" )");
+    p.kwadraat();
+    p.tekst(" = " + f.kwstotaal);
+    return p.regels;
+}
+
+Tanovaformulesform::Tanovaformulesform(QWidget* ouder) : QDialog(ouder)
+{
+    setObjectName(QStringLiteral("anovaformulesform"));
+    setWindowTitle(QStringLiteral("Formules variantie analyse"));
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    PaintBox1 = new tgrafiekvlak;
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setFixedSize(800, 400);
+    PaintBox1->OnPaint = [this](QPainter& painter) {
+        painter.fillRect(PaintBox1->rect(), Qt::white);
+        TCanvas c(painter);
+        c.Antialias = true;
+        tekenanovaformules(c, *this);
+    };
+    scroll->setWidget(PaintBox1);
+    kolom->addWidget(scroll);
+    resize(434, 337);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The small windows of the ANOVA simulation: the set-up dialogs of the
+// one-way and two-way designs, which replace `sim_anova` or `sim_twoanova`
+// when their checks pass, and the window with the formulas of the sums of
+// squares.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+class QSpinBox;
+class TRVSpinEdit;
+class tgrafiekvlak;
+class tanovasimulatie;
+
+class Tanovasetupform : public QDialog {
+public:
+    Tanovasetupform(tanovasimulatie& sim, QWidget* ouder = nullptr);
+    void prepareform();
+    QSpinBox* SpinEdit1 = nullptr;  // k
+    QSpinBox* SpinEdit2 = nullptr;  // n
+    TRVSpinEdit* RVSpinEdit2 = nullptr;  // mu
+    TRVSpinEdit* RVSpinEdit1 = nullptr;  // sigma
+    void done(int r) override;  // FormCloseQuery
+
+private:
+    tanovasimulatie& sim_;
+};
+
+class Tanovasetup2form : public QDialog {
+public:
+    Tanovasetup2form(tanovasimulatie& sim, QWidget* ouder = nullptr);
+    void prepareform();
+    QSpinBox* SpinEdit3 = nullptr;  // R
+    QSpinBox* SpinEdit1 = nullptr;  // C
+    QSpinBox* SpinEdit2 = nullptr;  // n
+    TRVSpinEdit* RVSpinEdit2 = nullptr;
+    TRVSpinEdit* RVSpinEdit1 = nullptr;
+    void done(int r) override;
+
+private:
+    tanovasimulatie& sim_;
+};
+
+// What the formula window shows: the mode and the values as text.
+struct tanovaformules {
+    int formulemodus = 1;  // 1 one-way, 2 two-way
+    std::string kwstussen, kwsbinnen, kwstotaal;
+    std::string kwsrijen, kwskolommen, kwsinteractie;
+    int rijen = 0, kolommen = 0, pergroep = 0;
+};
+
+// Draws the formulas with the active profile's labels; gives the texts
+// written, line by line, in their order.
+std::vector<std::vector<std::string>> tekenanovaformules(TCanvas& c, const tanovaformules& f);
+
+class Tanovaformulesform : public QDialog, public tanovaformules {
+public:
+    explicit Tanovaformulesform(QWidget* ouder = nullptr);
+    tgrafiekvlak* PaintBox1 = nullptr;
+};
