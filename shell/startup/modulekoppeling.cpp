@@ -22,6 +22,7 @@
 #include "modules/regression/ui/regresptstart.h"
 #include "modules/distributions/ui/hypothesestart.h"
 #include "modules/distributions/ui/verdelingstart.h"
+#include "modules/resampling/ui/resamplingkoppeling.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
 #include "output/ui/bestandsdialogen.h"
@@ -66,6 +67,7 @@ void koppelmodules()
     registreerstarter(2001, startbinomiaal);
     registreerstarter(2002, startnormaal);
     koppelsampling();
+    koppelresampling(); // ".boot", ".roll" named at start-up
     koppelenquete(); // ".poll" named at start-up
     registreerstarter(6009, startkruistabel);
     registreerdocumentlezer(".crs", leeskruistabeldocument);

@@ -1,0 +1,31 @@
+#include "modules/resampling/ui/resamplingkoppeling.h"
+
+#include "modules/resampling/resampledoc.h"
+#include "shell/base/startdocument.h"
+
+namespace {
+
+// A document that cannot be read leaves the one the module had.
+template <class D>
+bool leesresampledocument(tstartdocument& d, std::string& fout, std::unique_ptr<D>& doel)
+{
+    auto doc = D::leesdocument(d.inhoud, d.naam, fout);
+    if (!doc)
+        return false;
+    if (!d.adres)
+        doc->bestandsnaam = d.naam;
+    doel = std::move(doc);
+    return true;
+}
+
+} // namespace
+
+void koppelresampling()
+{
+    registreerdocumentlezer(".boot", [](tstartdocument& d, std::string& fout) {
+        return leesresampledocument(d, fout, bootdata);
+    });
+    registreerdocumentlezer(".roll", [](tstartdocument& d, std::string& fout) {
+        return leesresampledocument(d, fout, rolldata);
+    });
+}
