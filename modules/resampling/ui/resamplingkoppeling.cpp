@@ -1,6 +1,9 @@
 #include "modules/resampling/ui/resamplingkoppeling.h"
 
+#include "datasheet/ui/vensterregister.h"
 #include "modules/resampling/resampledoc.h"
+#include "modules/resampling/ui/bootstrapform.h"
+#include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
 
 namespace {
@@ -22,6 +25,14 @@ bool leesresampledocument(tstartdocument& d, std::string& fout, std::unique_ptr<
 
 void koppelresampling()
 {
+    registreerstarter(2012, startbootstrap);
+    registreervenster(venster::bootstrap, [](tvenstervraag& v) {
+        return draaivenster<Tbootstrapform>(v, [&](Tbootstrapform& f) {
+            if (v.setup)
+                f.haaldata(*v.setup, v.tag, v.variabele, v.variabele2);
+            f.prepareform();
+        });
+    });
     registreerdocumentlezer(".boot", [](tstartdocument& d, std::string& fout) {
         return leesresampledocument(d, fout, bootdata);
     });
