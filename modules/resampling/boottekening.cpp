@@ -64,6 +64,7 @@ void btastekenen(TCanvas& c, const tbootas& a, const std::string& caption, bool 
     as.y1 = as.y2 = a.lijn;
     as.minimum = a.min;
     as.maximum = a.max;
+    as.gelijkeverdeling = false;
     as.bepaalschaal(c, true);
     as.teken(c, true, labels, caption);
     btgewonefont(c);
@@ -78,6 +79,7 @@ void btverticaleas(TCanvas& c, const tbootas& a, int32_t kolom, const std::strin
     as.y2 = a.van;  // bottom
     as.minimum = a.min;
     as.maximum = a.max;
+    as.gelijkeverdeling = false;
     as.bepaalschaal(c, true);
     as.teken(c, true, true, caption);
     btgewonefont(c);

@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr int bfzijbreedte = 250;
+constexpr int bfzijbreedte = 285;
 
 tloperrij bootstraprij()
 {
@@ -57,7 +57,7 @@ QLabel* bflabel(QWidget* ouder, const char* naam, const QString& tekst = QString
 {
     auto* l = new QLabel(tekst, ouder);
     l->setObjectName(QString::fromLatin1(naam));
-    l->setMinimumWidth(60);
+    l->setMinimumWidth(50);
     return l;
 }
 
@@ -167,6 +167,10 @@ Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
     maakresampleband(rooster);
     maakverdelingsband(rooster);
     maakroosters();
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+            if (QLayoutItem* i = rooster->itemAtPosition(r, k); i && i->widget())
+                i->widget()->setSizePolicy(i->widget()->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
 
     Timer2.zetinterval(100);
     Timer2.zetaan(false);
@@ -647,14 +651,16 @@ void Tbootstrapform::verbind()
     connect(okbutton, &QToolButton::clicked, this, [this] { close(); });
     connect(Toelichting, &QToolButton::clicked, this, [this] { ToelichtingClick(); });
 
-    const auto blit = [](TBitmap& b) {
-        return [&b](QPainter& p) {
+    const auto blit = [](TBitmap& b, QWidget* vlak) {
+        return [&b, vlak](QPainter& p) {
+            p.fillRect(vlak->rect(), Qt::white);
             if (b.Width() > 1)
                 p.drawImage(0, 0, b.Image());
         };
     };
-    PaintBox1->OnPaint = blit(bitmap1_);
+    PaintBox1->OnPaint = blit(bitmap1_, PaintBox1);
     PaintBox2->OnPaint = [this](QPainter& p) {
+        p.fillRect(PaintBox2->rect(), Qt::white);
         if (bitmap2_.Width() > 1)
             p.drawImage(0, 0, bitmap2_.Image());
         if (valx2 >= 0) {
@@ -663,6 +669,7 @@ void Tbootstrapform::verbind()
         }
     };
     PaintBox3->OnPaint = [this](QPainter& p) {
+        p.fillRect(PaintBox3->rect(), Qt::white);
         if (bitmap3_.Width() > 1)
             p.drawImage(0, 0, bitmap3_.Image());
         if (valx3 >= 0) {
