@@ -427,6 +427,7 @@ void tekenbootverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& 
     btwit(beeld, breedte, hoogte);
     TCanvas& c = beeld.Canvas();
     const tbootrun& run = *v.run;
+    ind.histogram = false;
     const int32_t h = std::max(1, v.teksthoogte);
     const int32_t w = std::max(1, c.TextWidth("h"));
     ind.breedte = breedte;
@@ -455,7 +456,8 @@ void tekenbootverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& 
     }
 
     const int32_t getoond = std::min(run.getoond, run.aantalresamples);
-    if (run.aantalresamples < bootstippen) {
+    ind.histogram = run.aantalresamples >= bootstippen;
+    if (!ind.histogram) {
         std::vector<tposition*> p;
         for (int32_t i = 0; i < run.aantalresamples; ++i) {
             tposition& s = *run.stippen[static_cast<size_t>(i)];

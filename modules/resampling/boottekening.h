@@ -71,6 +71,7 @@ struct tbootverdelingsindeling {
     int32_t telas = 0;         // column of the count axis
     int32_t boven = 0, basis = 0;
     int32_t telastop = 25;     // count at the top of the count axis
+    bool histogram = false;    // bars rather than dots
     tbootas as;
     ext pixelwaarde = 1, nulwaarde = 0;  // value under pixel x: x * pixelwaarde + nulwaarde
 };
