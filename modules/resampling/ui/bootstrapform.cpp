@@ -881,6 +881,9 @@ void Tbootstrapform::OpenenClick()
     }
     if (!nieuw)
         return;
+    // The run's records stay; its balls belonged to the old data.
+    if (loper.bezig())
+        loper.stopsimuleren();
     bootdata = std::move(nieuw);
     setform();
 }
