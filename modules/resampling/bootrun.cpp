@@ -1,6 +1,7 @@
 #include "modules/resampling/bootrun.h"
 
 #include "core/statistiek.h"
+#include "core/vars.h"
 
 tbootrun::tbootrun() : stippen(maakposities(bootstippen))
 {

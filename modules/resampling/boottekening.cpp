@@ -6,6 +6,7 @@
 #include "core/assen.h"
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
+#include "core/vars.h"
 #include "modules/gedeeld/stippen.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/numbertext.h"
+#include "core/vars.h"
 #include "modules/resampling/ui/bootstrapform.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"

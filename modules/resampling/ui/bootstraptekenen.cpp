@@ -8,6 +8,7 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/numbertext.h"
+#include "core/vars.h"
 #include "modules/resampling/ui/bootstrapform.h"
 
 namespace {
