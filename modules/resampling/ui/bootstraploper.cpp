@@ -222,7 +222,7 @@ void Tbootstrapform::ballvallen()
         return;
     }
     tresamplestip& s = *d.trekking[static_cast<size_t>(balnummer)];
-    const int64_t t = loper.nu() - starttijd;
+    const int64_t t = std::max<int64_t>(0, loper.nu() - starttijd);
     if (t < blvaltijd) {
         valx2 = s.xpos;
         valy2 = blrond(static_cast<ext>(t) / blvaltijd * s.ypos);
@@ -268,10 +268,10 @@ void Tbootstrapform::gooien()
             return;
         }
         eindval_();
-        valstatistiek(loper.nu() - starttijd);
+        valstatistiek(std::max<int64_t>(0, loper.nu() - starttijd));
         return;
     }
-    const int64_t t = loper.nu() - starttijd;
+    const int64_t t = std::max<int64_t>(0, loper.nu() - starttijd);
     if (t < valduur && n > 0) {
         const int32_t k = static_cast<int32_t>(std::min<int64_t>(t / balduur, n - 1));
         if (k - 1 >= eerstebal) {
