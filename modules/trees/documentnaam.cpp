@@ -1,7 +1,10 @@
 #include "modules/trees/documentnaam.h"
 
 #include "core/bestandsnamen.h"
+#include "core/fileio.h"
+#include "core/mynet.h"
 #include "core/profile/instelobject.h"
+#include "platform/taal.h"
 
 std::string getoondedocumentnaam(const std::string& naam)
 {
@@ -11,4 +14,33 @@ std::string getoondedocumentnaam(const std::string& naam)
 std::string captionmetbestand(const std::string& titel, const std::string& naam)
 {
     return naam.empty() ? titel : titel + " Bestand " + getoondedocumentnaam(naam);
+}
+
+bool haaldocumentbytes(std::string& naam, MemoryStream& s, std::string& fout)
+{
+    if (isurl(naam)) {
+        if (downloadurl(naam, s, &fout))
+            return true;
+        if (fout.empty())
+            fout = "Het adres " + naam + " kan niet gelezen worden";
+        return false;
+    }
+    try {
+        s = leesbestand(naam);
+    } catch (const std::exception& e) {
+        fout = e.what();
+        return false;
+    }
+    return true;
+}
+
+bool bewaardocumentbytes(const std::string& naam, const MemoryStream& s)
+{
+    try {
+        schrijfbestand(naam, s);
+        return true;
+    } catch (const std::exception& e) {
+        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
+        return false;
+    }
 }

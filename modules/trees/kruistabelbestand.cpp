@@ -10,8 +10,7 @@
 #include <cmath>
 
 #include "core/base/errors.h"
-#include "core/fileio.h"
-#include "core/mynet.h"
+#include "modules/trees/documentnaam.h"
 #include "datasheet/jsonexport.h"
 #include "modules/trees/kruistabeldoc.h"
 #include "platform/taal.h"
@@ -123,13 +122,7 @@ MemoryStream tvulmat::alsstream() const
 
 bool tvulmat::bewaar(const std::string& naam) const
 {
-    try {
-        schrijfbestand(naam, alsstream());
-        return true;
-    } catch (const std::exception& e) {
-        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
-        return false;
-    }
+    return bewaardocumentbytes(naam, alsstream());
 }
 
 std::string tvulmat::alsjson() const
@@ -162,14 +155,8 @@ std::string tvulmat::alsjson() const
 
 bool tvulmat::naarjson(const std::string& naam) const
 {
-    try {
-        const std::string tekst = alsjson();
-        schrijfbestand(naam, MemoryStream(tekst.data(), tekst.size()));
-        return true;
-    } catch (const std::exception& e) {
-        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
-        return false;
-    }
+    const std::string tekst = alsjson();
+    return bewaardocumentbytes(naam, MemoryStream(tekst.data(), tekst.size()));
 }
 
 std::unique_ptr<tvulmat> tvulmat::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
@@ -189,19 +176,7 @@ std::unique_ptr<tvulmat> tvulmat::laad(const std::string& naam, std::string& fou
 {
     std::string adres = naam;
     MemoryStream s;
-    if (isurl(adres)) {
-        if (!downloadurl(adres, s, &fout)) {
-            if (fout.empty())
-                fout = "Het adres " + adres + " kan niet gelezen worden";
-            return nullptr;
-        }
-        return leesdocument(s, adres, fout);
-    }
-    try {
-        s = leesbestand(naam);
-    } catch (const std::exception& e) {
-        fout = e.what();
+    if (!haaldocumentbytes(adres, s, fout))
         return nullptr;
-    }
-    return leesdocument(s, naam, fout);
+    return leesdocument(s, adres, fout);
 }

@@ -24,6 +24,7 @@
 #include "modules/distributions/ui/verdelingstart.h"
 #include "modules/resampling/ui/resamplingkoppeling.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
+#include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
 #include "output/ui/bestandsdialogen.h"
 #include "shell/base/modulestart.h"
@@ -77,6 +78,7 @@ void koppelmodules()
     registreerstarter(2003, startdiverseverdelingen);
     registreerstarter({2005, 2006, 2007}, startverdeling);
     registreerverdelingenlezer();
+    koppelbomen(); // 6001, 6005, ".tre" and ".tree"
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

@@ -1,0 +1,153 @@
+#pragma once
+// The regular tree diagram `tboom`: a chance experiment of `stappen` equal
+// steps, each offering the same `aantaltakken` branches with the same
+// probabilities. Only the first-level branches are edited; every deeper
+// level copies them. The tree computes cumulative probabilities and expected
+// counts out of a population N and is stored as a ".TRE" document.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/ext80.h"
+#include "core/base/memorystream.h"
+#include "platform/canvas.h"
+
+class tboom;
+
+// The window allows these; a ".TRE" outside them is damaged.
+inline constexpr int32_t kansboomminstappen = 1, kansboommaxstappen = 6;
+inline constexpr int32_t kansboommintakken = 2, kansboommaxtakken = 6;
+// `bouw` refuses when steps to the power of branches exceeds this.
+inline constexpr int64_t kansboomlimiet = 200;
+
+class ttak {
+public:
+    ttak() = default;
+    // Deep copy of the node and its subtree, without positions and owner.
+    static std::unique_ptr<ttak> kopie(const ttak& bron);
+
+    std::string naam;
+    std::string kanstekst;
+    int32_t boven = 0, onder = 0;
+    ext cumkans = 0;
+    ext aantal = 0;
+    ext kans = 1;
+    int32_t teller = 0, noemer = 1;
+    bool isbreuk = false, isprocent = false;
+    std::vector<std::unique_ptr<ttak>> takken;
+    bool geldig = false;
+    int32_t midden = 0, kadertop = 0;
+    int32_t links = 0, rechts = 0;
+    TRect naamvak, kansvak;
+    tboom* boom = nullptr;
+    std::string uitkomst;
+    std::string kansweergave;
+    std::string aantaltekst;
+    int32_t aantalbreedte = 0;
+
+    // A typed probability: "1/4", "25%", "0,25" or, in percent mode, "25".
+    // Sets `geldig`; a rejected text changes nothing else.
+    void leeskans(const std::string& tekst, bool procentmodus);
+    void bereken();
+    // The probability as displayed.
+    std::string kanstekstweergave() const;
+    void neemtakkenover(const ttak& voorbeeld);
+    void maakvorm(int32_t kinderen, int32_t diepte);
+    void zetsoort(bool breuk, bool procent);
+    void zeteigenaar(tboom* eigenaar);
+    void teken(TCanvas& c);
+    void tekenuitkomst(TCanvas& c) const;
+};
+
+class tboom {
+public:
+    // A new tree: 2 steps of branches A and B, each 1/2, N = 1000.
+    tboom();
+    // The copy a print run draws: shape, switches and counts of `bron`.
+    static std::unique_ptr<tboom> printkopie(const tboom& bron);
+
+    TCanvas* canvas = nullptr;
+    std::string bestandsnaam;
+    bool printen = false;
+    int32_t stappen = 2;
+    int32_t gebouwdestappen = 0, gebouwdetakken = 0;
+    int32_t aantaltakken = 2;
+    uint8_t bewaardebyte = 1;
+    int32_t populatiegrootte = 1000;
+    bool procenten = false;
+    bool toonaantallen = true;
+    bool geenkansen = true;
+    bool toontabel = false;
+    bool geldig = true;
+    bool getalleninvakken = true;
+    std::string melding;
+    int32_t tabellinks = 0, kolom1 = 0, kolomgrens = 0, tabelrechts = 0;
+    ext bewaardreeel = 1;
+    int32_t beschikbarehoogte = 0, beschikbarebreedte = 0;
+    int32_t bovenmarge = 0, linkermarge = 0;
+    int32_t tekenhoogte = 0;
+    int32_t tekenvlakhoogte = 0, tekenvlakbreedte = 0;
+    int32_t boomhoogte = 0, boombreedte = 0;
+    std::unique_ptr<ttak> wortel;
+    int32_t vakbreedte = 0;
+    int32_t kolombreedte = 0;
+    std::string stapwoord = "Stap";
+    TRect stapvak, wortelvak;
+    int32_t paginabreedte = 0, paginahoogte = 0;
+    bool toonteksten = true;
+    // Width of the table's first column, found while drawing.
+    int32_t kolombreedte1 = 0;
+    // Pen widths and node marks in device pixels of a 96-dpi screen times this.
+    int32_t lijnschaal = 1;
+
+    // Builds the hierarchy for `stappen` and `aantaltakken`, or refuses
+    // (geldig false, `melding`) and leaves the old one.
+    void bouw();
+    // Completes the probabilities after first-level branch `tak` changed.
+    // False, changing nothing, when the other branches would exceed 1.
+    bool vulrestkans(int32_t tak);
+    // Types `tekst` into first-level branch `tak` and completes the rest;
+    // false, changing nothing, for a bad text or one the others cannot make up to 1.
+    bool zetkans(int32_t tak, const std::string& tekst);
+    // Propagates names, recomputes counts and box width.
+    void herbereken();
+    // Number of first-level branches (the built ones).
+    int32_t eerstetakken() const { return wortel ? static_cast<int32_t>(wortel->takken.size()) : 0; }
+    ttak& eerstetak(int32_t i) { return *wortel->takken[static_cast<size_t>(i)]; }
+    // The leaves, top to bottom.
+    std::vector<const ttak*> bladeren() const;
+
+    // Layouts and drawing (kansboomtekening.cpp).
+    void schermindeling();
+    void printindeling();
+    // `huidig` is the window's tree: a print copy takes its step word and
+    // header and probability switches from it.
+    void teken(int32_t dx, int32_t dy, const tboom* huidig = nullptr);
+    void print(const tboom* huidig = nullptr);
+
+    // ".TRE". `lees` refuses (ReadError) a damaged stream and leaves the
+    // tree as it was.
+    void lees(MemoryStream& s);
+    MemoryStream alsstream() const;
+    // False after the message when it could not be written.
+    bool bewaar(const std::string& naam);
+    static std::unique_ptr<tboom> leesdocument(MemoryStream& s, const std::string& naam, std::string& fout);
+    // From a file or an http or https address; null with a Dutch message.
+    static std::unique_ptr<tboom> laad(const std::string& naam, std::string& fout);
+
+    TCanvas& tekendoek();
+
+private:
+    // Measures text while no canvas is bound.
+    std::unique_ptr<TCanvas> meetdoek_ = std::make_unique<TCanvas>();
+};
+
+// base to the power exponent, 1 for an exponent below 1; saturates far above any limit.
+int64_t gehelemacht(int32_t exponent, int32_t basis);
+
+// The colour of the branch to child i.
+TColor takkleur(int32_t i);
+
+// The window's tree; freed when its window closes. A ".TRE" named at start-up waits here.
+extern std::unique_ptr<tboom> huidigeboom;

@@ -1,0 +1,262 @@
+// The regular tree on a canvas: layouts for the window and for a printer
+// page, the tree with its step headers, and the outcome table.
+#include <cmath>
+
+#include "core/numbertext.h"
+#include "modules/trees/kansboom.h"
+
+namespace {
+
+int32_t kansboom_halfeven(ext x) { return static_cast<int32_t>(std::nearbyint(static_cast<double>(x))); }
+
+bool kansboom_dozen(const tboom& b) { return b.toonaantallen && !b.geenkansen; }
+
+} // namespace
+
+void tboom::schermindeling()
+{
+    TCanvas& c = tekendoek();
+    tekenhoogte = c.TextHeight("H");
+    const int32_t W = beschikbarebreedte, H = beschikbarehoogte, T = tekenhoogte;
+    const int32_t vak = toonaantallen ? vakbreedte : 0;
+    const int32_t tabel = toontabel ? 20 + c.TextWidth("Uitkomst") + c.TextWidth("stappen  uitkomst") : 0;
+    const int32_t minimum = stappen * (W / 15 + 10 + vak) + tabel;
+    const int32_t voorkeur = stappen * (W / 10 + 10 + vak) + tabel;
+    if (minimum <= W) {
+        tekenvlakbreedte = W;
+        kolombreedte = (W - 10 - tabel) / (stappen > 8 ? 10 : stappen + 2) - vak;
+        linkermarge = kolombreedte;
+        boombreedte = voorkeur;
+    } else {
+        tekenvlakbreedte = minimum;
+        kolombreedte = W / 15 - vak;
+        linkermarge = 0;
+        boombreedte = minimum;
+    }
+    const ext bladeren = static_cast<ext>(gehelemacht(gebouwdestappen, gebouwdetakken));
+    const int32_t krap = kansboom_halfeven(bladeren * 1.2L * T) + 5 * T;
+    const int32_t ruim = kansboom_halfeven(bladeren * 3.0L * T) + 5 * T;
+    if (krap <= H) {
+        tekenvlakhoogte = H;
+        if (ruim <= H) {
+            bovenmarge = (H - ruim) / 2;
+            boomhoogte = ruim;
+        } else {
+            bovenmarge = 0;
+            boomhoogte = H;
+        }
+    } else {
+        tekenvlakhoogte = boomhoogte = krap;
+        bovenmarge = 0;
+    }
+}
+
+void tboom::printindeling()
+{
+    TCanvas& c = tekendoek();
+    tekenhoogte = c.TextHeight("H");
+    boomhoogte = static_cast<int32_t>(int64_t{paginahoogte} * 9 / 10);
+    boombreedte = static_cast<int32_t>(int64_t{paginabreedte} * 9 / 10);
+    vakbreedte = 0;
+    wortel->bereken();
+    vakbreedte += 10;
+    const int32_t st = std::max(gebouwdestappen, 1);
+    kolombreedte = (boombreedte - st * vakbreedte - c.TextWidth(" ") - (toontabel ? 3 * c.TextWidth("uitkomst") : 0)) / st;
+    linkermarge = paginabreedte / 20;
+    bovenmarge = paginahoogte / 20;
+}
+
+void ttak::teken(TCanvas& c)
+{
+    const int32_t h = c.TextHeight("H") / 2;
+    const int32_t lijn = boom->lijnschaal;
+    midden = (boven + onder) / 2;
+    c.Pen.Color = clBlack;
+    c.Pen.Width = lijn;
+    if (boom->geenkansen) {
+        c.Brush.Color = clWhite;
+        c.Brush.Style = bsSolid;
+        c.Ellipse(links, midden - 5 * lijn, rechts, midden + 5 * lijn);
+        boom->tabellinks = rechts;
+    } else if (boom->toonaantallen) {
+        c.Brush.Color = clYellow;
+        c.Brush.Style = bsSolid;
+        kadertop = midden - 3 * h / 2;
+        c.Rectangle(links, kadertop, rechts, midden + 3 * h / 2);
+        if (boom->getalleninvakken) {
+            c.Brush.Style = bsClear;
+            c.TextOut(rechts - 5 - c.TextWidth(aantaltekst), midden - h, aantaltekst);
+        }
+        if (this == boom->wortel.get())
+            boom->wortelvak = TRect{links, kadertop, rechts, midden + 3 * h / 2};
+        boom->tabellinks = rechts + 2;
+    } else {
+        c.Brush.Color = clWhite;
+        c.Brush.Style = bsSolid;
+        c.Ellipse(links, midden - 5 * lijn, links + 10 * lijn, midden + 5 * lijn);
+        boom->tabellinks = links + 12 * lijn;
+        boom->kolombreedte1 = std::max(boom->kolombreedte1, c.TextWidth(uitkomst));
+    }
+    const int32_t n = static_cast<int32_t>(takken.size());
+    if (n < 2)
+        return;
+    const bool naampast = (onder - boven) / (3 * n) > 2 * h;
+    const bool kanspast = (onder - boven) / (3 * n) > h;
+    const int32_t breed = kansboom_dozen(*boom) ? boom->vakbreedte : 10 * lijn;
+    for (int32_t i = 0; i < n; ++i) {
+        ttak& k = *takken[static_cast<size_t>(i)];
+        k.links = rechts + boom->kolombreedte;
+        k.rechts = k.links + breed;
+        k.boven = static_cast<int32_t>((int64_t{n - i} * boven + int64_t{i} * onder) / n);
+        k.onder = static_cast<int32_t>((int64_t{n - 1 - i} * boven + int64_t{i + 1} * onder) / n);
+        k.teken(c);
+        c.Pen.Color = takkleur(i);
+        c.Pen.Width = lijn;
+        c.MoveTo(rechts, midden);
+        c.LineTo(k.links, k.midden);
+
+        c.Brush.Style = bsClear;
+        c.Font.Color = clBlack;
+        const int32_t nw = c.TextWidth(k.naam);
+        int32_t x, y;
+        if (boom->geenkansen) {
+            x = (k.links + rechts - nw) / 2;
+            y = (k.midden + midden) / 2 - 2 * h;
+        } else {
+            x = (k.links + 2 * rechts - nw) / 3;
+            y = (k.midden + 2 * midden) / 3 - 2 * h;
+        }
+        if ((naampast || boom->geenkansen) && boom->toonteksten)
+            c.TextOut(x, y, k.naam);
+        k.naamvak = TRect{x - 5, y - 2, x + nw + 5, y + 2 * h + 2};
+        const int32_t kw = c.TextWidth(k.kansweergave);
+        x = (2 * k.links + rechts - nw) / 3 - kw / 2;
+        y = (2 * k.midden + midden) / 3 - 2 * h;
+        k.kansvak = TRect{x - 5, y - 2, x + kw + 5, y + 2 * h + 2};
+        if (kanspast && !boom->geenkansen && boom->toonteksten)
+            c.TextOut(x, y, k.kansweergave);
+    }
+}
+
+void ttak::tekenuitkomst(TCanvas& c) const
+{
+    const int32_t T = boom->tekenhoogte;
+    c.Pen.Color = clBlack;
+    c.Pen.Width = boom->lijnschaal;
+    c.Brush.Style = bsClear;
+    if (boom->toonteksten) {
+        const int32_t w = c.TextWidth(uitkomst);
+        c.TextOut(boom->kolom1 + (boom->kolomgrens - boom->kolom1 - w) / 2, midden - T / 2, uitkomst);
+    }
+    if (!boom->geenkansen && boom->toonteksten) {
+        std::string tekst;
+        if (boom->procenten)
+            tekst = getalmetdecimalen(3, cumkans * 100) + " %";
+        else {
+            const int32_t N = boom->populatiegrootte;
+            const int d = !boom->toonaantallen ? 3 : N < 2 ? 5 : N < 11 ? 4 : 3;
+            tekst = getalmetdecimalen(d + 2, cumkans);
+        }
+        c.TextOut(boom->kolomgrens + T, midden - T / 2, tekst);
+    }
+    c.MoveTo(boom->tabellinks, boven);
+    c.LineTo(boom->tabelrechts, boven);
+}
+
+void tboom::teken(int32_t dx, int32_t dy, const tboom* huidig)
+{
+    if (!huidig)
+        huidig = this;
+    TCanvas& c = tekendoek();
+    const int32_t T = tekenhoogte = c.TextHeight("H");
+    if (!printen) {
+        c.Brush.Color = clWhite;
+        c.Brush.Style = bsSolid;
+        c.FillRect(TRect{0, 0, std::max(tekenvlakbreedte, beschikbarebreedte), std::max(tekenvlakhoogte, beschikbarehoogte)});
+    }
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsSolid;
+    c.Font.Color = clBlack;
+    ttak& w = *wortel;
+    w.links = linkermarge - dx;
+    w.rechts = w.links + (kansboom_dozen(*this) ? vakbreedte : 10 * lijnschaal);
+    w.boven = bovenmarge - dy + 3 * T;
+    w.onder = bovenmarge + boomhoogte - dy - 2 * T;
+    w.midden = (w.boven + w.onder) / 2;
+    // Wide enough for its own head too, on a printer page as on screen.
+    kolombreedte1 = std::max(c.TextWidth("Kansen"), c.TextWidth("Uitkomst")) + 20 * lijnschaal;
+    const int32_t y0 = w.boven - 3 * T;
+
+    const int32_t vak = w.rechts - w.links;
+    const int32_t st = gebouwdestappen;
+    c.Pen.Width = lijnschaal;
+    for (int32_t i = 0; i <= st; ++i) {
+        const int32_t xi = w.rechts + i * (kolombreedte + vak);
+        if (i < st && huidig->toonteksten) {
+            const std::string kop = huidig->stapwoord + " " + std::to_string(i + 1);
+            const int32_t midx = xi + kolombreedte / 2, half = c.TextWidth(kop) / 2;
+            c.Brush.Style = bsClear;
+            c.Font.Color = clBlack;
+            c.TextOut(midx - half, y0 + T, kop);
+            if (i == 0) {
+                stapvak = TRect{midx - half - 4, y0 + T - 4, midx + half + 6, y0 + 2 * T + 5};
+                c.Pen.Color = clBlack;
+                c.Rectangle(stapvak);
+            }
+        }
+        c.Pen.Color = clGray;
+        if (!(toontabel && i == st)) {
+            c.MoveTo(xi, y0);
+            c.LineTo(xi, w.onder);
+        }
+    }
+    c.Pen.Color = clGray;
+    c.MoveTo(w.rechts, w.boven - 1);
+    c.LineTo(w.rechts + st * (kolombreedte + vak), w.boven - 1);
+
+    c.Pen.Color = clBlack;
+    w.teken(c);
+    if (toontabel) {
+        kolom1 = tabellinks + 5;
+        kolomgrens = kolom1 + kolombreedte1;
+        tabelrechts = geenkansen ? kolomgrens : 2 * kolomgrens - kolom1;
+        c.Pen.Color = clBlack;
+        c.Pen.Width = lijnschaal;
+        c.Brush.Style = bsClear;
+        c.Rectangle(tabellinks, w.boven - 3 * T, tabelrechts, w.onder);
+        if (!geenkansen) {
+            c.MoveTo(kolomgrens, w.boven - 3 * T);
+            c.LineTo(kolomgrens, w.onder);
+        }
+        c.TextOut(kolom1 + (kolomgrens - kolom1 - c.TextWidth("Uitkomst")) / 2, w.boven - 2 * T, "Uitkomst");
+        if (!geenkansen)
+            c.TextOut(kolomgrens + (tabelrechts - kolomgrens - c.TextWidth("Kansen")) / 2, w.boven - 2 * T, "Kansen");
+        for (const ttak* b : bladeren())
+            b->tekenuitkomst(c);
+    }
+
+    c.Pen.Color = clBlack;
+    c.Pen.Width = lijnschaal;
+    for (auto& k : w.takken) {
+        c.Brush.Color = clWhite;
+        c.Brush.Style = bsSolid;
+        c.Rectangle(k->naamvak);
+        c.Brush.Style = bsClear;
+        if (toonteksten)
+            c.TextOut(k->naamvak.Left + 5, k->naamvak.Top + 2, k->naam);
+        if (!huidig->geenkansen) {
+            c.Brush.Style = bsSolid;
+            c.Rectangle(k->kansvak);
+            c.Brush.Style = bsClear;
+            if (toonteksten)
+                c.TextOut(k->kansvak.Left + 5, k->kansvak.Top + 2, k->kansweergave);
+        }
+    }
+}
+
+void tboom::print(const tboom* huidig)
+{
+    printindeling();
+    tekendoek().Pen.Style = psSolid;
+    teken(0, 0, huidig);
+}

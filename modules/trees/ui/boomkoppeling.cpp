@@ -1,0 +1,39 @@
+#include "modules/trees/ui/boomkoppeling.h"
+
+#include "modules/trees/kansboom.h"
+#include "modules/trees/vrijeboom.h"
+#include "modules/trees/ui/freediagramform.h"
+#include "modules/trees/ui/kansboomform.h"
+#include "shell/base/modulestart.h"
+#include "shell/base/startdocument.h"
+
+bool leeskansboomdocument(tstartdocument& d, std::string& fout)
+{
+    auto b = tboom::leesdocument(d.inhoud, d.naam, fout);
+    if (!b)
+        return false;
+    huidigeboom = std::move(b);
+    return true;
+}
+
+bool leesvrijeboomdocument(tstartdocument& d, std::string& fout)
+{
+    auto b = tfreeboom::leesdocument(d.inhoud, d.naam, fout);
+    if (!b)
+        return false;
+    if (!vrijeboom)
+        vrijeboom = std::move(b);
+    return true;
+}
+
+void startkansboom(const tmodulestart& m) { startvenster<Tkansboomform>(m); }
+
+void startvrijeboom(const tmodulestart& m) { startvenster<TfreediagramForm>(m); }
+
+void koppelbomen()
+{
+    registreerstarter(6001, startkansboom);
+    registreerstarter(6005, startvrijeboom);
+    registreerdocumentlezer(".tre", leeskansboomdocument);
+    registreerdocumentlezer(".tree", leesvrijeboomdocument);
+}

@@ -1,0 +1,484 @@
+// The free tree editor: controls, drawing and the mouse on the drawing.
+#include "modules/trees/ui/freediagramform.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "core/numbertext.h"
+#include "modules/trees/documentnaam.h"
+#include "modules/trees/ui/boomknoppen.h"
+#include "modules/trees/vrijeboom.h"
+#include "output/ui/plaatjes.h"
+#include "shell/base/opdrachtkoppeling.h"
+
+tfreeboom& vrijeboomdocument()
+{
+    if (!vrijeboom || !vrijeboom->wortel) {
+        vrijeboom = std::make_unique<tfreeboom>();
+        vrijeboom->maakstandaard(2, 2);
+        vrijeboom->wortel->aantal = 100;
+    }
+    return *vrijeboom;
+}
+
+TfreediagramForm::TfreediagramForm(QWidget* ouder) : TshoweditForm(ouder)
+{
+    bezig_ = true;
+    setWindowTitle(QStringLiteral("Vrij boomdiagram"));
+    beeld.Canvas().Font = TFont{"Arial", 10};
+    maakbediening();
+    verbind();
+    zeteditorknoppen(editorbutton);
+    resize(1200, 760);
+    setWindowState(Qt::WindowMaximized);
+    bezig_ = false;
+}
+
+// The tree stays in `vrijeboom`; only its bond with this window goes.
+TfreediagramForm::~TfreediagramForm()
+{
+    if (vrijeboom)
+        vrijeboom->canvas = nullptr;
+}
+
+void TfreediagramForm::maakbediening()
+{
+    auto* boven = new QWidget(this);
+    auto* rij = new QHBoxLayout(boven);
+    rij->setContentsMargins(8, 2, 4, 2);
+    titellabel = boomtitel(boven, "Vrij Boomdiagram");
+    rij->addWidget(titellabel);
+    rij->addStretch();
+    SpeedButton2 = boomknop(boven, QStyle::SP_FileDialogNewFolder, "Nieuwe boom samenstellen");
+    SpeedButton4 = boomknop(boven, QStyle::SP_FileIcon, "Default boom");
+    SpeedButton5 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen boom");
+    SpeedButton1 = boomknop(boven, QStyle::SP_DialogSaveButton, "Bewaren boom");
+    SpeedButton3 = boomtekstknop(boven, "Font", "Font");
+    BitBtn1 = boomknop(boven, QStyle::SP_DesktopIcon, "Uitvoer");
+    editorbutton = boomtekstknop(boven, "Opdracht", "Opdracht");
+    editorbutton->setCheckable(true);
+    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
+    OKBtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Verlaten");
+    for (QToolButton* k : {SpeedButton2, SpeedButton4, SpeedButton5, SpeedButton1, SpeedButton3, BitBtn1, editorbutton,
+                           infobutton, OKBtn})
+        rij->addWidget(k);
+
+    auto* instel = new QWidget(this);
+    auto* ir = new QHBoxLayout(instel);
+    ir->setContentsMargins(6, 0, 6, 2);
+    auto* GroupBox3 = new QGroupBox(QStringLiteral("Beeld"), instel);
+    auto* bl = new QHBoxLayout(GroupBox3);
+    bl->setContentsMargins(6, 2, 6, 2);
+    CheckBox2 = new QCheckBox(QStringLiteral("Aantallen"), GroupBox3);
+    CheckBox1 = new QCheckBox(QStringLiteral("Tabel"), GroupBox3);
+    bl->addWidget(CheckBox2);
+    bl->addWidget(CheckBox1);
+    ir->addWidget(GroupBox3);
+    auto* kansen = new QGroupBox(QStringLiteral("Kansen"), instel);
+    auto* kl = new QHBoxLayout(kansen);
+    kl->setContentsMargins(6, 2, 6, 2);
+    LMDRadioGroup1 = new QButtonGroup(this);
+    const char* items[] = {"Geen", "Breuken", "Procenten"};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new QRadioButton(QString::fromUtf8(items[i]), kansen);
+        LMDRadioGroup1->addButton(r, i);
+        kl->addWidget(r);
+    }
+    LMDRadioGroup1->button(0)->setChecked(true);
+    ir->addWidget(kansen);
+    auto* GroupBox2 = new QGroupBox(QStringLiteral("Op papier"), instel);
+    auto* pl = new QHBoxLayout(GroupBox2);
+    pl->setContentsMargins(6, 2, 6, 2);
+    BitBtn3 = new QPushButton(QStringLiteral("Handout"), GroupBox2);
+    pl->addWidget(BitBtn3);
+    ir->addWidget(GroupBox2);
+    Button1 = new QPushButton(QStringLiteral("Nette boom"), instel);
+    ir->addWidget(Button1);
+    ir->addStretch();
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    PaintBox1 = new tgrafiekvlak;
+    PaintBox1->setMouseTracking(true);
+    ScrollBox1->setWidget(PaintBox1);
+    Edit1 = new tlabelbewerker(PaintBox1);
+    Edit2 = new tlabelbewerker(PaintBox1);
+    Edit1->toepassenbijverlaten = Edit2->toepassenbijverlaten = true;
+
+    PopupMenu1 = new QMenu(this);
+    naaktie = PopupMenu1->addAction(QStringLiteral("Tak toevoegen na knoop"));
+    vooractie = PopupMenu1->addAction(QStringLiteral("Tak toevoegen voor knoop"));
+    verwijderactie = PopupMenu1->addAction(QStringLiteral("Tak verwijderen na knoop"));
+    PopupMenu1->addSeparator();
+    kopieeractie = PopupMenu1->addAction(QStringLiteral("Kopieren"));
+    plakactie = PopupMenu1->addAction(QStringLiteral("Plakken"));
+    knipactie = PopupMenu1->addAction(QStringLiteral("Knippen"));
+
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    kolom->addWidget(boven);
+    kolom->addWidget(instel);
+    kolom->addWidget(ScrollBox1, 1);
+}
+
+void TfreediagramForm::verbind()
+{
+    PaintBox1->OnPaint = [this](QPainter& p) {
+        p.fillRect(PaintBox1->rect(), Qt::white);
+        p.drawImage(getekendop_, beeld.Image());
+        sleeplijn.teken(p);
+    };
+    PaintBox1->OnMouseDown = [this](QMouseEvent* e) {
+        muisneer(e->pos(), e->button(), e->globalPosition().toPoint());
+    };
+    PaintBox1->OnMouseMove = [this](QMouseEvent* e) { muisbeweeg(e->pos()); };
+    PaintBox1->OnMouseUp = [this](QMouseEvent* e) { muisop(e->pos()); };
+    for (QScrollBar* s : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+        connect(s, &QScrollBar::valueChanged, this, [this] { tekenen(); });
+    Edit1->OnToepassen = [this](const std::string& t) { return edit1afsluiten(t); };
+    Edit2->OnToepassen = [this](const std::string& t) { return edit2afsluiten(t); };
+
+    // A command of the menu acts on its node only while that node is still in the tree.
+    const auto opknoop = [this](void (TfreediagramForm::*actie)(tfreetak&)) {
+        return [this, actie] {
+            if (!vrijeboom || !menuknoop)
+                return;
+            for (tfreetak* t : vrijeboom->knopen())
+                if (t == menuknoop) {
+                    (this->*actie)(*t);
+                    return;
+                }
+        };
+    };
+    connect(naaktie, &QAction::triggered, this, opknoop(&TfreediagramForm::voegtoena));
+    connect(vooractie, &QAction::triggered, this, opknoop(&TfreediagramForm::voegtoevoor));
+    connect(verwijderactie, &QAction::triggered, this, opknoop(&TfreediagramForm::verwijder));
+    connect(kopieeractie, &QAction::triggered, this, opknoop(&TfreediagramForm::kopieer));
+    connect(plakactie, &QAction::triggered, this, opknoop(&TfreediagramForm::plak));
+    connect(knipactie, &QAction::triggered, this, opknoop(&TfreediagramForm::knip));
+
+    connect(LMDRadioGroup1, &QButtonGroup::idClicked, this, [this](int i) { kansenklik(i); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { aantallenklik(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { tabelklik(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { netjes(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { createtree(); });
+    connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(BitBtn1, &QToolButton::clicked, this, [this] { printplaatje(beeld, this); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(vrijeboomhelpcontext); });
+    connect(OKBtn, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void TfreediagramForm::binddocument()
+{
+    tfreeboom& b = vrijeboomdocument();
+    b.canvas = &beeld.Canvas();
+    const QSize vak = ScrollBox1->viewport()->size();
+    b.clientbreedte = vak.width();
+    b.clienthoogte = vak.height();
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        b.schermbreedte = s->size().width();
+        b.schermhoogte = s->size().height();
+    }
+    b.zeteigenaar();
+    b.herberekenen = true;
+    b.maten();
+}
+
+void TfreediagramForm::prepareform()
+{
+    editorbutton->setVisible(opdrachtkoppeling() != nullptr);
+    if (!vrijeboom || !vrijeboom->wortel) {
+        createtree();
+        return;
+    }
+    binddocument();
+    updateboom();
+    netjes();
+}
+
+void TfreediagramForm::sluitedits()
+{
+    Edit1->sluit();
+    Edit2->sluit();
+    bewerkt_ = nullptr;
+    soort_ = -1;
+    gesleept_ = nullptr;
+    sleeplijn.stop();
+}
+
+void TfreediagramForm::createtree()
+{
+    sluitedits();
+    menuknoop = nullptr;
+    vrijeboom.reset();
+    tfreeboom& b = vrijeboomdocument();
+    binddocument();
+    b.toonkansen = false;
+    b.toonnamen = true;
+    b.toonaantallen = false;
+    b.geenkansen = true;
+    b.procenten = false;
+    b.toontabel = false;
+    const bool was = bezig_;
+    bezig_ = true;
+    LMDRadioGroup1->button(0)->setChecked(true);
+    CheckBox2->setChecked(false);
+    CheckBox2->setEnabled(false);
+    CheckBox1->setChecked(false);
+    bezig_ = was;
+    b.maaknetteboom();
+    b.wortelaantal();
+    tekenen();
+    updateboom();
+}
+
+void TfreediagramForm::updateboom()
+{
+    const tfreeboom& b = vrijeboomdocument();
+    const bool was = bezig_;
+    bezig_ = true;
+    const int item = b.geenkansen ? 0 : b.procenten ? 2 : 1;
+    LMDRadioGroup1->button(item)->setChecked(true);
+    CheckBox2->setEnabled(item != 0);
+    CheckBox2->setChecked(b.toonaantallen);
+    CheckBox1->setChecked(b.toontabel);
+    setWindowTitle(QString::fromStdString(captionmetbestand("Vrij boomdiagram", b.bestandsnaam)));
+    bezig_ = was;
+}
+
+QPoint TfreediagramForm::scrollpositie() const
+{
+    const QScrollBar* h = ScrollBox1->horizontalScrollBar();
+    const QScrollBar* v = ScrollBox1->verticalScrollBar();
+    return {h->isVisible() ? h->value() : 0, v->isVisible() ? v->value() : 0};
+}
+
+void TfreediagramForm::netjes()
+{
+    if (!vrijeboom || !vrijeboom->wortel)
+        return;
+    vrijeboom->maaknetteboom();
+    tekenen();
+}
+
+void TfreediagramForm::tekenen()
+{
+    if (bezig_ || !vrijeboom || !vrijeboom->wortel)
+        return;
+    bezig_ = true;
+    tfreeboom& b = *vrijeboom;
+    b.canvas = &beeld.Canvas();
+    const QSize vak = ScrollBox1->viewport()->size();
+    b.clientbreedte = vak.width();
+    b.clienthoogte = vak.height();
+    if (b.herberekenen) {
+        b.geenkansen = LMDRadioGroup1->checkedId() == 0;
+        b.wortelaantal();
+        b.plaatsboom();
+        // While an edit is committed the tree keeps its place on screen.
+        if (volledigtekenen)
+            b.inbeeld();
+        b.tellniveaus();
+        b.herberekenen = false;
+    }
+    const ext zoom = b.schaal > 0 ? b.schaal / 100 : 1;
+    b.zichtbreedte = static_cast<int32_t>(std::lround(static_cast<double>(vak.width() / zoom)));
+    b.zichthoogte = static_cast<int32_t>(std::lround(static_cast<double>(vak.height() / zoom)));
+    PaintBox1->setFixedSize(std::max(b.tekenvlakbreedte, vak.width()), std::max(b.tekenvlakhoogte, vak.height()));
+    const QPoint pos = scrollpositie();
+    beeld.SetSize(std::max(1, ScrollBox1->viewport()->width()), std::max(1, ScrollBox1->viewport()->height()));
+    b.teken(pos.x(), pos.y());
+    getekendop_ = pos;
+    bezig_ = false;
+    PaintBox1->update();
+}
+
+void TfreediagramForm::muisneer(QPoint punt, Qt::MouseButton knop, QPoint scherm)
+{
+    Edit1->pastoe();
+    Edit2->pastoe();
+    if (!vrijeboom || !vrijeboom->wortel)
+        return;
+    tfreeboom& b = *vrijeboom;
+    const ext zoom = b.schaal > 0 ? 100 / b.schaal : 1;
+    const int x = static_cast<int>(std::lround(static_cast<double>(punt.x() * zoom)));
+    const int y = static_cast<int>(std::lround(static_cast<double>(punt.y() * zoom)));
+    TCanvas& c = beeld.Canvas();
+    if (b.geraaktop(x, y)) {
+        tfreetak* t = b.geraakt;
+        const int soort = b.geraaktsoort;
+        if (knop == Qt::RightButton) {
+            if (soort == 1 && t) {
+                menuknoop = t;
+                verwijderactie->setEnabled(t != b.wortel.get());
+                plakactie->setEnabled(gekopieerdetak != nullptr);
+                PopupMenu1->popup(scherm);
+            }
+            return;
+        }
+        if (knop != Qt::LeftButton)
+            return;
+        soort_ = soort;
+        bewerkt_ = t;
+        if (soort == 0 && t) {
+            Edit2->open(t->naamkader.Left, t->naamkader.Top, std::max(60, c.TextWidth(t->naam) + 16), t->naam);
+        } else if (soort == 1 && t && t != b.wortel.get()) {
+            // Dragging moves a node away from the rows the table lists.
+            if (b.toontabel)
+                return;
+            gesleept_ = t;
+            sleepbegin_ = punt;
+            sleeplijn.begin(QPoint(punt.x() - t->dx, punt.y() - t->dy), punt);
+            PaintBox1->update();
+        } else if (soort == 1 && t) {
+            if (CheckBox2->isChecked())
+                Edit1->open(t->knoopkader.Left, t->knoopkader.Top, t->knoopkader.Width() + 50, t->aantaltekst);
+        } else if (soort == 2 && t) {
+            if (LMDRadioGroup1->checkedId() != 0)
+                Edit2->open(t->kanskader.Left, t->kanskader.Top, std::max(40, c.TextWidth(t->kanstekst) + 16), t->kanstekst);
+        } else if (soort == 4) {
+            stap_ = b.geraaktestap;
+            const TRect& k = b.stapkaders[static_cast<size_t>(stap_)];
+            const std::string naam = b.stapnaam(stap_);
+            const int w = std::max(60, c.TextWidth(naam) + 16);
+            Edit2->open((k.Left + k.Right - w) / 2, k.Top, w, naam);
+        }
+        return;
+    }
+    const bool tak = b.klikoptak(x, y);
+    const bool rij = b.klikoprij(x, y);
+    if (tak || rij)
+        tekenen();
+}
+
+void TfreediagramForm::muisbeweeg(QPoint punt)
+{
+    if (!vrijeboom || !vrijeboom->wortel)
+        return;
+    if (gesleept_) {
+        sleeplijn.naar = punt;
+        PaintBox1->update();
+        return;
+    }
+    if (Edit1->isopen() || Edit2->isopen())
+        return;
+    tfreeboom& b = *vrijeboom;
+    Qt::CursorShape vorm = Qt::ArrowCursor;
+    tfreetak* const oud = b.geraakt;
+    const int oudsoort = b.geraaktsoort, oudstap = b.geraaktestap;
+    if (b.geraaktop(punt.x(), punt.y())) {
+        const bool wortel = b.geraakt == b.wortel.get();
+        if (b.geraaktsoort == 1 && !wortel)
+            vorm = b.toontabel ? Qt::ArrowCursor : Qt::SizeAllCursor;
+        else
+            vorm = Qt::IBeamCursor;
+    }
+    // Hovering does not change what the last click hit.
+    b.geraakt = oud;
+    b.geraaktsoort = oudsoort;
+    b.geraaktestap = oudstap;
+    PaintBox1->setCursor(vorm);
+}
+
+void TfreediagramForm::muisop(QPoint punt)
+{
+    if (!gesleept_ || !vrijeboom)
+        return;
+    tfreetak& t = *gesleept_;
+    gesleept_ = nullptr;
+    sleeplijn.stop();
+    t.dx += punt.x() - sleepbegin_.x();
+    t.dy += punt.y() - sleepbegin_.y();
+    vrijeboom->herberekenen = true;
+    vrijeboom->netteboom = false;
+    tekenen();
+}
+
+bool TfreediagramForm::edit1afsluiten(const std::string& tekst)
+{
+    if (!vrijeboom || !vrijeboom->wortel)
+        return true;
+    ext waarde = 0;
+    std::string melding;
+    // A count that is no number stays in the edit to be corrected.
+    if (!leesgetal(tekst, waarde, melding) || !std::isfinite(waarde) || waarde < 0)
+        return false;
+    tfreeboom& b = *vrijeboom;
+    b.wortel->aantal = waarde;
+    b.herberekenen = true;
+    b.wortelaantal();
+    b.bereken();
+    b.plaatsboom();
+    Edit1->sluit();
+    tekenen();
+    return true;
+}
+
+bool TfreediagramForm::edit2afsluiten(const std::string& tekst)
+{
+    if (!vrijeboom || !vrijeboom->wortel)
+        return true;
+    tfreeboom& b = *vrijeboom;
+    Edit2->sluit();
+    volledigtekenen = false;
+    if (soort_ == 0 && bewerkt_)
+        bewerkt_->naam = tekst;
+    else if (soort_ == 2 && bewerkt_)
+        b.zetkans(*bewerkt_, tekst);
+    else if (soort_ == 4 && stap_ >= 0)
+        b.zetstapnaam(stap_, tekst);
+    bewerkt_ = nullptr;
+    soort_ = -1;
+    b.herberekenen = true;
+    tekenen();
+    volledigtekenen = true;
+    return true;
+}
+
+void TfreediagramForm::resizeEvent(QResizeEvent* e)
+{
+    TshoweditForm::resizeEvent(e);
+    if (vrijeboom && vrijeboom->wortel)
+        vrijeboom->herberekenen = true;
+    tekenen();
+}
+
+void TfreediagramForm::showEvent(QShowEvent* e)
+{
+    TshoweditForm::showEvent(e);
+    tekenen();
+}
+
+void TfreediagramForm::changeEvent(QEvent* e)
+{
+    TshoweditForm::changeEvent(e);
+    // Back from a dialog the tree is laid out again, as long as nothing is being typed.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !Edit1->isopen() && !Edit2->isopen() && !bezig_)
+        netjes();
+}

@@ -1,0 +1,122 @@
+#pragma once
+// "Vrij Boomdiagram": the free tree editor. Names, probabilities, the root's
+// count and stage names are typed on the drawing; a right click on a node
+// adds, removes, copies, cuts and pastes branches; nodes are dragged. The
+// tree lives in `vrijeboom` and outlives the window.
+#include <QPoint>
+
+#include <string>
+
+#include "modules/gedeeld/ui/labelbewerker.h"
+#include "platform/canvas.h"
+#include "shell/base/showeditform.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class tfreeboom;
+class tfreetak;
+class tgrafiekvlak;
+
+inline constexpr int vrijeboomhelpcontext = 1760;
+
+class TfreediagramForm : public TshoweditForm {
+public:
+    explicit TfreediagramForm(QWidget* ouder = nullptr);
+    ~TfreediagramForm() override;
+
+    void prepareform();
+    void createtree();
+    void updateboom();
+    void tekenen();
+    // Neat layout and a full redraw.
+    void netjes();
+
+    // The paint area's mouse, in its own coordinates (drawing units).
+    void muisneer(QPoint punt, Qt::MouseButton knop, QPoint scherm);
+    void muisbeweeg(QPoint punt);
+    void muisop(QPoint punt);
+    bool edit1afsluiten(const std::string& tekst);
+    bool edit2afsluiten(const std::string& tekst);
+
+    // Popup commands on `knoop`.
+    void voegtoena(tfreetak& knoop);
+    void voegtoevoor(tfreetak& knoop);
+    void verwijder(tfreetak& knoop);
+    void kopieer(tfreetak& knoop);
+    void knip(tfreetak& knoop);
+    void plak(tfreetak& knoop);
+
+    void kansenklik(int item);
+    void aantallenklik();
+    void tabelklik();
+    bool laadboom(const std::string& naam);
+    void SpeedButton5Click(); // "Openen boom"
+    void SpeedButton1Click(); // "Bewaren boom"
+    void SpeedButton2Click(); // "Nieuwe boom samenstellen"
+    void SpeedButton3Click(); // "Font"
+    void BitBtn3Click();      // "Handout"
+
+    TBitmap beeld;
+    bool volledigtekenen = true;
+    tsleeplijn sleeplijn;
+
+    QLabel* titellabel = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* BitBtn1 = nullptr;
+    QToolButton* editorbutton = nullptr;
+    QToolButton* infobutton = nullptr;
+    QToolButton* OKBtn = nullptr;
+    QCheckBox* CheckBox1 = nullptr; // "Tabel"
+    QCheckBox* CheckBox2 = nullptr; // "Aantallen"
+    QButtonGroup* LMDRadioGroup1 = nullptr;
+    QPushButton* BitBtn3 = nullptr; // "Handout"
+    QPushButton* Button1 = nullptr; // "Nette boom"
+    QScrollArea* ScrollBox1 = nullptr;
+    tgrafiekvlak* PaintBox1 = nullptr;
+    tlabelbewerker* Edit1 = nullptr; // the root's count
+    tlabelbewerker* Edit2 = nullptr; // names, probabilities, stage names
+    QMenu* PopupMenu1 = nullptr;
+    QAction* naaktie = nullptr;      // "Tak toevoegen na knoop"
+    QAction* vooractie = nullptr;    // "Tak toevoegen voor knoop"
+    QAction* verwijderactie = nullptr;
+    QAction* kopieeractie = nullptr;
+    QAction* plakactie = nullptr;
+    QAction* knipactie = nullptr;
+    std::string openbestand;
+
+    // The node the popup menu was opened on.
+    tfreetak* menuknoop = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void maakbediening();
+    void verbind();
+    void binddocument();
+    void sluitedits();
+    QPoint scrollpositie() const;
+    // The kind of the last hit: 0 name, 2 probability, 4 stage name.
+    int soort_ = -1;
+    tfreetak* bewerkt_ = nullptr;
+    int stap_ = -1;
+    tfreetak* gesleept_ = nullptr;
+    QPoint sleepbegin_;
+    QPoint getekendop_;
+    bool bezig_ = false;
+};
+
+// The free tree: `vrijeboom`, made the default tree when there is none.
+tfreeboom& vrijeboomdocument();

@@ -1,0 +1,534 @@
+// The regular tree window: controls, drawing, in-place edits and files.
+#include "modules/trees/ui/kansboomform.h"
+
+#include <climits>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "charts/ui/grafiekbeeld.h"
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "core/profile/instelobject.h"
+#include "modules/gedeeld/ui/labelbewerker.h"
+#include "modules/trees/documentnaam.h"
+#include "modules/trees/kansboom.h"
+#include "modules/trees/ui/boomknoppen.h"
+#include "modules/trees/ui/printkansform.h"
+#include "output/ui/bestandskeuze.h"
+#include "output/ui/plaatjes.h"
+#include "platform/taal.h"
+#include "shell/base/opdrachtkoppeling.h"
+#include "shell/settings/startstaat.h"
+
+namespace {
+
+bool kansboomform_in(const TRect& r, int x, int y) { return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom; }
+
+// "-" would only make the spin edits' values negative for a moment.
+class kansboomform_spin : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->text() == QStringLiteral("-"))
+            return;
+        QSpinBox::keyPressEvent(e);
+    }
+};
+
+} // namespace
+
+tboom* Tkansboomform::huidigeboom_()
+{
+    if (!huidigeboom)
+        huidigeboom = std::make_unique<tboom>();
+    return huidigeboom.get();
+}
+
+Tkansboomform::Tkansboomform(QWidget* ouder) : TshoweditForm(ouder)
+{
+    bezig_ = true;
+    setWindowTitle(QStringLiteral("Regelmatig boomdiagram"));
+    beeld.Canvas().Font = TFont{"Arial", 13};
+    maakbediening();
+    verbind();
+    zeteditorknoppen(editorbutton);
+    // A ".TRE" named at start-up already waits in `huidigeboom`.
+    boom().canvas = &beeld.Canvas();
+    boom().bouw();
+    boom().herbereken();
+    boom().tekenhoogte = beeld.Canvas().TextHeight("h");
+    updateboom();
+    setWindowTitle(QStringLiteral("Regelmatig boomdiagram"));
+    resize(1200, 760);
+    setWindowState(Qt::WindowMaximized);
+    bezig_ = false;
+}
+
+Tkansboomform::~Tkansboomform()
+{
+    // The tree goes with its window.
+    huidigeboom.reset();
+}
+
+void Tkansboomform::maakbediening()
+{
+    auto* boven = new QWidget(this);
+    auto* rij = new QHBoxLayout(boven);
+    rij->setContentsMargins(8, 2, 4, 2);
+    titellabel = boomtitel(boven, "Regelmatig Boomdiagram");
+    rij->addWidget(titellabel);
+    rij->addStretch();
+    SpeedButton4 = boomknop(boven, QStyle::SP_FileIcon, "Nieuwe kansboom");
+    SpeedButton5 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen kansboom");
+    SpeedButton1 = boomknop(boven, QStyle::SP_DialogSaveButton, "Bewaren kansboom");
+    SpeedButton2 = boomtekstknop(boven, "Font", "Font");
+    BitBtn2 = boomknop(boven, QStyle::SP_DesktopIcon, "Uitvoer naar printer, bestand en klembord");
+    editorbutton = boomtekstknop(boven, "Opdracht", "Opdracht");
+    editorbutton->setCheckable(true);
+    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
+    OKBtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Verlaten");
+    for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton1, SpeedButton2, BitBtn2, editorbutton, infobutton, OKBtn})
+        rij->addWidget(k);
+
+    auto* instel = new QWidget(this);
+    auto* ir = new QHBoxLayout(instel);
+    ir->setContentsMargins(6, 0, 6, 2);
+    auto* vorm = new QGroupBox(QStringLiteral("Boom"), instel);
+    auto* vl = new QHBoxLayout(vorm);
+    vl->setContentsMargins(6, 2, 6, 2);
+    SpinEdit1 = new kansboomform_spin(vorm);
+    SpinEdit1->setRange(kansboomminstappen, kansboommaxstappen);
+    SpinEdit1->setValue(3);
+    SpinEdit2 = new kansboomform_spin(vorm);
+    SpinEdit2->setRange(kansboommintakken, kansboommaxtakken);
+    SpinEdit2->setValue(2);
+    vl->addWidget(new QLabel(QStringLiteral("Stappen"), vorm));
+    vl->addWidget(SpinEdit1);
+    vl->addSpacing(10);
+    vl->addWidget(new QLabel(QStringLiteral("Takken"), vorm));
+    vl->addWidget(SpinEdit2);
+    ir->addWidget(vorm);
+
+    auto* kansen = new QGroupBox(QStringLiteral("Kansen"), instel);
+    auto* kl = new QHBoxLayout(kansen);
+    kl->setContentsMargins(6, 2, 6, 2);
+    LMDRadioGroup1 = new QButtonGroup(this);
+    const char* items[] = {"Geen", "Breuken", "Procenten"};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new QRadioButton(QString::fromUtf8(items[i]), kansen);
+        LMDRadioGroup1->addButton(r, i);
+        kl->addWidget(r);
+    }
+    LMDRadioGroup1->button(0)->setChecked(true);
+    ir->addWidget(kansen);
+
+    auto* beeldgroep = new QGroupBox(QStringLiteral("Beeld"), instel);
+    auto* bl = new QHBoxLayout(beeldgroep);
+    bl->setContentsMargins(6, 2, 6, 2);
+    CheckBox1 = new QCheckBox(QStringLiteral("Tabel"), beeldgroep);
+    CheckBox2 = new QCheckBox(QStringLiteral("Aantallen"), beeldgroep);
+    CheckBox2->setEnabled(false);
+    bl->addWidget(CheckBox1);
+    bl->addWidget(CheckBox2);
+    ir->addWidget(beeldgroep);
+
+    auto* papier = new QGroupBox(QStringLiteral("Op papier"), instel);
+    auto* pl = new QHBoxLayout(papier);
+    pl->setContentsMargins(6, 2, 6, 2);
+    BitBtn3 = new QPushButton(QStringLiteral("Handout"), papier);
+    pl->addWidget(BitBtn3);
+    ir->addWidget(papier);
+    ir->addStretch();
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    PaintBox1 = new tgrafiekvlak;
+    ScrollBox1->setWidget(PaintBox1);
+    Edit3 = new tlabelbewerker(PaintBox1);
+    faltbutton = new QPushButton(ScrollBox1->viewport());
+    faltbutton->setStyleSheet(QStringLiteral("QPushButton { color: #c00000; font-size: 14pt; padding: 8px 16px; }"));
+    faltbutton->hide();
+
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    kolom->addWidget(boven);
+    kolom->addWidget(instel);
+    kolom->addWidget(ScrollBox1, 1);
+}
+
+void Tkansboomform::verbind()
+{
+    PaintBox1->OnPaint = [this](QPainter& p) {
+        if (boom().geldig)
+            p.drawImage(getekendop_, beeld.Image());
+    };
+    PaintBox1->OnMouseDown = [this](QMouseEvent* e) {
+        edit3afsluiten();
+        klik(e->pos().x(), e->pos().y());
+    };
+    PaintBox1->setMouseTracking(true);
+    PaintBox1->OnMouseMove = [this](QMouseEvent* e) {
+        PaintBox1->setCursor(opvak(e->pos().x(), e->pos().y()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    };
+    for (QScrollBar* s : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+        connect(s, &QScrollBar::valueChanged, this, [this] { tekenboom(); });
+    Edit3->OnToepassen = [this](const std::string&) {
+        edit3afsluiten();
+        return true;
+    };
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int v) {
+        if (bezig_)
+            return;
+        Edit3->sluit();
+        boom().stappen = v;
+        boom().bouw();
+        boom().herbereken();
+        tekenboom();
+    });
+    connect(SpinEdit2, &QSpinBox::valueChanged, this, [this](int v) {
+        if (bezig_ || v == boom().aantaltakken)
+            return;
+        Edit3->sluit();
+        boom().aantaltakken = v;
+        boom().bouw();
+        boom().herbereken();
+        tekenboom();
+    });
+    connect(LMDRadioGroup1, &QButtonGroup::idClicked, this, [this](int i) { kansenklik(i); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
+        if (bezig_)
+            return;
+        boom().toontabel = aan;
+        tekenboom();
+    });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool aan) {
+        if (bezig_)
+            return;
+        boom().toonaantallen = aan;
+        boom().herbereken();
+        tekenboom();
+    });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { nieuweboom(); });
+    connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(BitBtn2, &QToolButton::clicked, this, [this] { printplaatje(beeld, this); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(kansboomhelpcontext); });
+    connect(OKBtn, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void Tkansboomform::prepareform()
+{
+    editorbutton->setVisible(opdrachtkoppeling() != nullptr);
+    tekenboom();
+}
+
+void Tkansboomform::updateboom()
+{
+    const bool was = bezig_;
+    bezig_ = true;
+    tboom& b = boom();
+    SpinEdit1->setValue(b.stappen);
+    SpinEdit2->setValue(b.aantaltakken);
+    LMDRadioGroup1->button(b.geenkansen ? 0 : b.procenten ? 2 : 1)->setChecked(true);
+    CheckBox2->setEnabled(!b.geenkansen);
+    CheckBox2->setChecked(b.toonaantallen);
+    CheckBox1->setChecked(b.toontabel);
+    setWindowTitle(QString::fromStdString(
+        b.bestandsnaam.empty() ? std::string("Kansrekenen") : captionmetbestand("Regelmatig boomdiagram", b.bestandsnaam)));
+    bezig_ = was;
+}
+
+QPoint Tkansboomform::scrollpositie() const
+{
+    return {ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value()};
+}
+
+void Tkansboomform::tekenboom()
+{
+    if (bezig_)
+        return;
+    tboom& b = boom();
+    if (!b.geldig) {
+        PaintBox1->hide();
+        faltbutton->setText(QString::fromStdString(b.melding));
+        faltbutton->adjustSize();
+        faltbutton->move(20, 20);
+        faltbutton->show();
+        return;
+    }
+    faltbutton->hide();
+    PaintBox1->show();
+    b.canvas = &beeld.Canvas();
+    const QSize vak = ScrollBox1->contentsRect().size();
+    const int balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // A bar is needed when the area exceeds the box less the other bar.
+    int W = vak.width(), H = vak.height();
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        b.beschikbarebreedte = W;
+        b.beschikbarehoogte = H;
+        b.schermindeling();
+        const bool hor = b.tekenvlakbreedte > W, ver = b.tekenvlakhoogte > H;
+        const int nw = vak.width() - (ver ? balk : 0), nh = vak.height() - (hor ? balk : 0);
+        if (nw == W && nh == H)
+            break;
+        W = nw;
+        H = nh;
+    }
+    const bool was = bezig_;
+    bezig_ = true;
+    PaintBox1->setFixedSize(std::max(b.tekenvlakbreedte, W), std::max(b.tekenvlakhoogte, H));
+    bezig_ = was;
+    const QPoint pos = scrollpositie();
+    beeld.SetSize(std::max(W, 1), std::max(H, 1));
+    TCanvas& c = beeld.Canvas();
+    c.Pen.Width = actiefprofiel ? std::max(1, actiefprofiel->selbol_lijndikte) : 1;
+    b.teken(pos.x(), pos.y());
+    getekendop_ = pos;
+    if (!(b.toonaantallen && !b.geenkansen))
+        b.wortelvak = TRect{-1, -1, -1, -1};
+    PaintBox1->update();
+}
+
+bool Tkansboomform::opvak(int x, int y) const
+{
+    const tboom& b = *huidigeboom;
+    const int bx = x - getekendop_.x(), by = y - getekendop_.y();
+    if (kansboomform_in(b.wortelvak, bx, by) || kansboomform_in(b.stapvak, bx, by))
+        return true;
+    for (const auto& k : b.wortel->takken)
+        if (kansboomform_in(k->naamvak, bx, by) || (!b.geenkansen && kansboomform_in(k->kansvak, bx, by)))
+            return true;
+    return false;
+}
+
+bool Tkansboomform::klik(int x, int y)
+{
+    tboom& b = boom();
+    if (!b.geldig)
+        return false;
+    // The boxes lie on the picture, which lies at the scroll position.
+    const int bx = x - getekendop_.x(), by = y - getekendop_.y();
+    TCanvas& c = beeld.Canvas();
+    tbewerk wat = tbewerk::niets;
+    TRect vak;
+    std::string tekst;
+    int tak = -1;
+    if (kansboomform_in(b.wortelvak, bx, by)) {
+        wat = tbewerk::N;
+        vak = b.wortelvak;
+        tekst = std::to_string(b.populatiegrootte);
+    }
+    if (kansboomform_in(b.stapvak, bx, by)) {
+        wat = tbewerk::stapwoord;
+        vak = b.stapvak;
+        tekst = b.stapwoord;
+    }
+    for (int i = 0; i < b.eerstetakken(); ++i) {
+        ttak& k = b.eerstetak(i);
+        if (kansboomform_in(k.naamvak, bx, by)) {
+            wat = tbewerk::naam;
+            vak = k.naamvak;
+            tekst = k.naam;
+            tak = i;
+        }
+        if (LMDRadioGroup1->checkedId() != 0 && kansboomform_in(k.kansvak, bx, by)) {
+            wat = tbewerk::kans;
+            vak = k.kansvak;
+            tekst = k.kanstekst;
+            tak = i;
+        }
+    }
+    if (wat == tbewerk::niets)
+        return false;
+    bewerkt_ = wat;
+    tak_ = tak;
+    Edit3->open(vak.Left + getekendop_.x(), vak.Top + getekendop_.y(), c.TextWidth(tekst) + b.vakbreedte, tekst);
+    return true;
+}
+
+void Tkansboomform::edit3afsluiten()
+{
+    if (!Edit3->isopen())
+        return;
+    const std::string tekst = Edit3->text().toStdString();
+    tboom& b = boom();
+    switch (bewerkt_) {
+    case tbewerk::N: {
+        // A count: digits only, so no sign and nothing beyond 32 bits.
+        bool ok = false;
+        const qlonglong n = QString::fromStdString(tekst).trimmed().toLongLong(&ok);
+        if (ok && n >= 0 && n <= INT32_MAX) {
+            b.populatiegrootte = static_cast<int32_t>(n);
+            b.wortel->aantal = static_cast<ext>(n);
+            b.herbereken();
+        }
+        break;
+    }
+    case tbewerk::stapwoord:
+        b.stapwoord = tekst;
+        break;
+    case tbewerk::naam:
+        if (tak_ >= 0 && tak_ < b.eerstetakken()) {
+            b.eerstetak(tak_).naam = tekst;
+            b.herbereken();
+        }
+        break;
+    case tbewerk::kans:
+        // A rejected text or one the others cannot make up to 1 changes nothing.
+        if (tak_ >= 0 && tak_ < b.eerstetakken())
+            b.zetkans(tak_, tekst);
+        break;
+    case tbewerk::niets:
+        break;
+    }
+    bewerkt_ = tbewerk::niets;
+    Edit3->sluit();
+    tekenboom();
+}
+
+void Tkansboomform::kansenklik(int item)
+{
+    tboom& b = boom();
+    CheckBox2->setEnabled(item != 0);
+    b.geenkansen = item == 0;
+    if (item == 0) {
+        const bool was = bezig_;
+        bezig_ = true;
+        CheckBox2->setChecked(false);
+        bezig_ = was;
+        b.toonaantallen = false;
+    }
+    b.procenten = item == 2;
+    b.herbereken();
+    tekenboom();
+}
+
+void Tkansboomform::nahetladen()
+{
+    tboom& b = boom();
+    b.canvas = &beeld.Canvas();
+    b.tekenhoogte = beeld.Canvas().TextHeight("h");
+    b.bouw();
+    updateboom();
+    b.herbereken();
+    tekenboom();
+}
+
+void Tkansboomform::nieuweboom()
+{
+    Edit3->sluit();
+    huidigeboom = std::make_unique<tboom>();
+    nahetladen();
+}
+
+bool Tkansboomform::laadboom(const std::string& naam)
+{
+    std::string fout;
+    auto b = tboom::laad(naam, fout);
+    if (!b) {
+        TaalMessageDlg(fout, "", mtError, mbOK);
+        return false;
+    }
+    Edit3->sluit();
+    huidigeboom = std::move(b);
+    nahetladen();
+    return true;
+}
+
+void Tkansboomform::SpeedButton5Click()
+{
+    topenvraag v;
+    v.titel = QStringLiteral("Openen kansboom");
+    v.map = openbestand.empty() ? QString::fromStdString(werkmap)
+                                : QFileInfo(QString::fromStdString(openbestand)).absolutePath();
+    v.filters = {QStringLiteral("*.TRE (*.TRE *.tre)")};
+    const QString naam = vraagopennaam(this, v);
+    if (naam.isEmpty())
+        return;
+    openbestand = naam.toStdString();
+    laadboom(openbestand);
+}
+
+void Tkansboomform::SpeedButton1Click()
+{
+    topslagvraag v;
+    v.titel = QStringLiteral("Bewaren kansboom");
+    v.map = QString::fromStdString(werkmap);
+    v.naam = QString::fromStdString(openbestand);
+    v.filters = {QStringLiteral("*.TRE (*.TRE)")};
+    v.extensies = {QStringLiteral("TRE")};
+    v.soorten = {QStringLiteral("tre")};
+    const topslagkeuze k = vraagopslagnaam(this, v);
+    if (k.pad.isEmpty())
+        return;
+    if (boom().bewaar(k.pad.toStdString())) {
+        updateboom();
+        openbestand = k.pad.toStdString();
+    }
+}
+
+void Tkansboomform::SpeedButton2Click()
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, grafiekqtfont(beeld.Canvas().Font), this, QStringLiteral("Font"));
+    if (!ok)
+        return;
+    beeld.Canvas().Font = grafiektfont(f, clBlack);
+    Edit3->setFont(f);
+    boom().tekenhoogte = beeld.Canvas().TextHeight("h");
+    boom().herbereken();
+    tekenboom();
+}
+
+void Tkansboomform::BitBtn3Click()
+{
+    Edit3->sluit();
+    Tprintkansform f(this);
+    const bool getallen = boom().toonaantallen && !boom().geenkansen;
+    f.CheckBox1->setEnabled(getallen);
+    if (!getallen)
+        f.CheckBox1->setChecked(false);
+    auto kopie = tboom::printkopie(boom());
+    kopie->printen = true;
+    f.kansboom = kopie.get();
+    f.huidigeboomvenster = &boom();
+    f.exec();
+    boom().tekenhoogte = beeld.Canvas().TextHeight("h");
+    tekenboom();
+}
+
+void Tkansboomform::resizeEvent(QResizeEvent* e)
+{
+    TshoweditForm::resizeEvent(e);
+    tekenboom();
+}
+
+void Tkansboomform::showEvent(QShowEvent* e)
+{
+    TshoweditForm::showEvent(e);
+    tekenboom();
+}

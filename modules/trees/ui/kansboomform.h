@@ -1,0 +1,89 @@
+#pragma once
+// "Regelmatig Boomdiagram": a regular tree of equal steps. Steps and
+// branches are chosen with spin edits; names, probabilities, N and the step
+// word are typed on the drawing itself. The window owns `huidigeboom` and
+// frees it when it closes.
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "shell/base/showeditform.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QToolButton;
+class tgrafiekvlak;
+class tlabelbewerker;
+class tboom;
+
+inline constexpr int kansboomhelpcontext = 1025;
+
+class Tkansboomform : public TshoweditForm {
+public:
+    explicit Tkansboomform(QWidget* ouder = nullptr);
+    ~Tkansboomform() override;
+
+    void prepareform();
+    void tekenboom();
+    void updateboom();
+    // Applies an open in-place edit.
+    void edit3afsluiten();
+
+    // What a click at (x, y) of the paint area opens; false when nothing.
+    bool klik(int x, int y);
+    // Whether (x, y) of the paint area lies on an editable box.
+    bool opvak(int x, int y) const;
+
+    void nieuweboom();
+    // Takes the tree of a file; a refused file leaves the tree shown.
+    bool laadboom(const std::string& naam);
+    void SpeedButton5Click(); // "Openen kansboom"
+    void SpeedButton1Click(); // "Bewaren kansboom"
+    void SpeedButton2Click(); // "Font"
+    void BitBtn3Click();      // "Handout"
+    void kansenklik(int item);
+
+    tboom& boom() { return *huidigeboom_(); }
+    TBitmap beeld;
+    std::string openbestand; // the open dialog's file name
+
+    QLabel* titellabel = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* BitBtn2 = nullptr;
+    QToolButton* editorbutton = nullptr;
+    QToolButton* infobutton = nullptr;
+    QToolButton* OKBtn = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
+    QButtonGroup* LMDRadioGroup1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr; // "Tabel"
+    QCheckBox* CheckBox2 = nullptr; // "Aantallen"
+    QPushButton* BitBtn3 = nullptr; // "Handout"
+    QScrollArea* ScrollBox1 = nullptr;
+    tgrafiekvlak* PaintBox1 = nullptr;
+    tlabelbewerker* Edit3 = nullptr;
+    QPushButton* faltbutton = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    enum class tbewerk { niets, naam, kans, stapwoord, N };
+    static tboom* huidigeboom_();
+    void maakbediening();
+    void verbind();
+    void nahetladen();
+    QPoint scrollpositie() const;
+    tbewerk bewerkt_ = tbewerk::niets;
+    int tak_ = -1;
+    QPoint getekendop_; // where the picture lies on the paint area
+    bool bezig_ = false;
+};

@@ -1,0 +1,202 @@
+// The ".tree" document of a free tree, little-endian: a version (i32, 2);
+// the root's node record, which holds the tree; seven switches (u8: counts,
+// probabilities, no probabilities, percentages, a stored flag, names,
+// table); the zoom (10 bytes); the root's x and y (i32); from version 2 the
+// stage names (i32 count, short strings); and, missing in older files, the
+// root's count (10 bytes).
+//
+// Node record: x, y, dx, dy (i32); name, probability text and count text
+// (short strings); the band (2 x i32); probability and path probability
+// (10 bytes each); numerator and denominator (i32); fraction and percent
+// flags (u8); the name and node rectangles (2 x 4 x i32); the number of
+// children (i32) and the children's records.
+#include <cmath>
+
+#include "core/base/errors.h"
+#include "modules/trees/documentnaam.h"
+#include "core/streamtext.h"
+#include "modules/trees/vrijeboom.h"
+
+namespace {
+
+constexpr int32_t vrijbestand_versie = 2;
+// The smallest node record: every text empty, no children.
+constexpr size_t vrijbestand_minknoop = 16 + 3 * 4 + 8 + 2 * Ext80Size + 8 + 2 + 32 + 4;
+// Positions beyond this are no drawing's; they would overflow the layout.
+constexpr int32_t vrijbestand_maxpositie = 10'000'000;
+
+ext vrijbestand_reeel(MemoryStream& s)
+{
+    const ext v = s.readExt();
+    if (!std::isfinite(v))
+        throw ReadError("getal in het bestand is geen getal");
+    return v;
+}
+
+int32_t vrijbestand_positie(MemoryStream& s)
+{
+    const int32_t v = s.readI32();
+    if (v > vrijbestand_maxpositie || v < -vrijbestand_maxpositie)
+        throw ReadError("positie buiten de tekening");
+    return v;
+}
+
+TRect vrijbestand_leesrect(MemoryStream& s)
+{
+    TRect r;
+    r.Left = s.readI32();
+    r.Top = s.readI32();
+    r.Right = s.readI32();
+    r.Bottom = s.readI32();
+    return r;
+}
+
+void vrijbestand_schrijfrect(MemoryStream& s, const TRect& r)
+{
+    s.writeI32(r.Left);
+    s.writeI32(r.Top);
+    s.writeI32(r.Right);
+    s.writeI32(r.Bottom);
+}
+
+std::unique_ptr<tfreetak> vrijbestand_leesknoop(MemoryStream& s, int32_t niveau)
+{
+    if (niveau > vrijeboommaxdiepte)
+        throw ReadError("boom te diep");
+    auto t = std::make_unique<tfreetak>();
+    t->niveau = niveau;
+    t->x = vrijbestand_positie(s);
+    t->y = vrijbestand_positie(s);
+    t->dx = vrijbestand_positie(s);
+    t->dy = vrijbestand_positie(s);
+    leesshortstring(s, t->naam);
+    leesshortstring(s, t->kanstekst);
+    leesshortstring(s, t->aantaltekst);
+    t->bandboven = s.readI32();
+    t->bandonder = s.readI32();
+    t->kans = vrijbestand_reeel(s);
+    t->padkans = vrijbestand_reeel(s);
+    t->teller = s.readI32();
+    t->noemer = s.readI32();
+    t->isbreuk = s.readU8() != 0;
+    t->isprocent = s.readU8() != 0;
+    t->naamkader = vrijbestand_leesrect(s);
+    t->knoopkader = vrijbestand_leesrect(s);
+    const int32_t n = s.readI32();
+    if (n > 0 && static_cast<uint64_t>(n) * vrijbestand_minknoop > s.remaining())
+        throw ReadError("meer takken dan het bestand bevat");
+    for (int32_t i = 0; i < n; ++i)
+        t->kinderen.push_back(vrijbestand_leesknoop(s, niveau + 1));
+    return t;
+}
+
+void vrijbestand_schrijfknoop(MemoryStream& s, const tfreetak& t)
+{
+    s.writeI32(t.x);
+    s.writeI32(t.y);
+    s.writeI32(t.dx);
+    s.writeI32(t.dy);
+    schrijfshortstring(s, t.naam);
+    schrijfshortstring(s, t.kanstekst);
+    schrijfshortstring(s, t.aantaltekst);
+    s.writeI32(t.bandboven);
+    s.writeI32(t.bandonder);
+    s.writeExt(t.kans);
+    s.writeExt(t.padkans);
+    s.writeI32(t.teller);
+    s.writeI32(t.noemer);
+    s.writeU8(t.isbreuk ? 1 : 0);
+    s.writeU8(t.isprocent ? 1 : 0);
+    vrijbestand_schrijfrect(s, t.naamkader);
+    vrijbestand_schrijfrect(s, t.knoopkader);
+    s.writeI32(static_cast<int32_t>(t.kinderen.size()));
+    for (const auto& k : t.kinderen)
+        vrijbestand_schrijfknoop(s, *k);
+}
+
+} // namespace
+
+void tfreeboom::lees(MemoryStream& s)
+{
+    const int32_t versie = s.readI32();
+    auto t = std::make_unique<tfreeboom>();
+    t->canvas = canvas;
+    t->wortel = vrijbestand_leesknoop(s, 1);
+    t->toonaantallen = s.readU8() != 0;
+    t->toonkansen = s.readU8() != 0;
+    t->geenkansen = s.readU8() != 0;
+    t->procenten = s.readU8() != 0;
+    t->extravlag = s.readU8() != 0;
+    t->toonnamen = s.readU8() != 0;
+    t->toontabel = s.readU8() != 0;
+    t->schaal = vrijbestand_reeel(s);
+    // The zoom divides every position; only 100 is ever written.
+    if (t->schaal < 1 || t->schaal > 10000)
+        throw ReadError("onmogelijke schaal");
+    t->wortel->x = vrijbestand_positie(s);
+    t->wortel->y = vrijbestand_positie(s);
+    if (versie >= 2) {
+        const int32_t n = s.readI32();
+        if (n < 0 || static_cast<uint64_t>(n) * 4 > s.remaining())
+            throw ReadError("meer stapnamen dan het bestand bevat");
+        t->stapnamen.assign(static_cast<size_t>(n), {});
+        for (auto& naam : t->stapnamen)
+            leesshortstring(s, naam);
+    } else
+        t->stapnamen = standaardstapnamen();
+    t->wortel->aantal = s.remaining() >= Ext80Size ? vrijbestand_reeel(s) : 0;
+    t->toonteksten = true;
+    t->zeteigenaar();
+    t->bereken();
+    t->bestandsnaam = bestandsnaam;
+    canvas = t->canvas;
+    *this = std::move(*t);
+    zeteigenaar();
+}
+
+MemoryStream tfreeboom::alsstream() const
+{
+    MemoryStream s;
+    s.writeI32(vrijbestand_versie);
+    vrijbestand_schrijfknoop(s, *wortel);
+    for (const bool b : {toonaantallen, toonkansen, geenkansen, procenten, extravlag, toonnamen, toontabel})
+        s.writeU8(b ? 1 : 0);
+    s.writeExt(schaal);
+    s.writeI32(wortel->x);
+    s.writeI32(wortel->y);
+    s.writeI32(static_cast<int32_t>(stapnamen.size()));
+    for (const auto& naam : stapnamen)
+        schrijfshortstring(s, naam);
+    s.writeExt(wortel->aantal);
+    return s;
+}
+
+bool tfreeboom::bewaar(const std::string& naam)
+{
+    if (!bewaardocumentbytes(naam, alsstream()))
+        return false;
+    bestandsnaam = naam;
+    return true;
+}
+
+std::unique_ptr<tfreeboom> tfreeboom::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
+{
+    auto t = std::make_unique<tfreeboom>();
+    t->bestandsnaam = naam;
+    try {
+        t->lees(s);
+    } catch (const std::exception&) {
+        fout = "Het bestand " + naam + " is beschadigd of is geen vrij boomdiagram; het is niet gelezen";
+        return nullptr;
+    }
+    return t;
+}
+
+std::unique_ptr<tfreeboom> tfreeboom::laad(const std::string& naam, std::string& fout)
+{
+    std::string adres = naam;
+    MemoryStream s;
+    if (!haaldocumentbytes(adres, s, fout))
+        return nullptr;
+    return leesdocument(s, adres, fout);
+}

@@ -1,0 +1,571 @@
+// The windows "Regelmatig boomdiagram" (6001) and "Vrij boomdiagram" (6005)
+// and the dialog "Nieuw boomdiagram": opening as modules, typing on the
+// drawing, refused builds, scrolling, node commands, dragging, files and
+// the handout dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/fileio.h"
+#include "modules/gedeeld/ui/labelbewerker.h"
+#include "modules/trees/kansboom.h"
+#include "modules/trees/ui/boomkoppeling.h"
+#include "modules/trees/ui/freediagramform.h"
+#include "modules/trees/ui/freetreenieuwform.h"
+#include "modules/trees/ui/kansboomform.h"
+#include "modules/trees/ui/printkansform.h"
+#include "modules/trees/vrijeboom.h"
+#include "output/ui/bestandskeuze.h"
+#include "platform/drawgrid.h"
+#include "shell/base/modulestart.h"
+#include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
+
+namespace {
+
+void boomvenster_toets(QWidget* w, int toets)
+{
+    QKeyEvent neer(QEvent::KeyPress, toets, Qt::NoModifier);
+    QApplication::sendEvent(w, &neer);
+}
+
+void boomvenster_muis(QWidget& w, QPoint p, Qt::MouseButton knop = Qt::LeftButton)
+{
+    QMouseEvent neer(QEvent::MouseButtonPress, QPointF(p), w.mapToGlobal(QPointF(p)), knop, knop, Qt::NoModifier);
+    QApplication::sendEvent(&w, &neer);
+}
+
+QPoint boomvenster_midden(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+
+// Keeps the documents of the other tests apart from these.
+class Boomvensters : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oudeboom_ = std::move(huidigeboom);
+        oudevrij_ = std::move(vrijeboom);
+        oudekopie_ = std::move(gekopieerdetak);
+    }
+    void TearDown() override
+    {
+        zetinvoerafhandelaar(nullptr);
+        zetopenkiezer(nullptr);
+        zetopslagkiezer(nullptr);
+        huidigeboom = std::move(oudeboom_);
+        vrijeboom = std::move(oudevrij_);
+        gekopieerdetak = std::move(oudekopie_);
+    }
+    std::string pad(const char* naam) const { return QDir(map_.path()).filePath(QString::fromUtf8(naam)).toStdString(); }
+
+    QTemporaryDir map_;
+    tmeldingvanger meldingen;
+
+private:
+    std::unique_ptr<tboom> oudeboom_;
+    std::unique_ptr<tfreeboom> oudevrij_;
+    std::unique_ptr<tfreetak> oudekopie_;
+};
+
+class Kansboomvenster : public Boomvensters {
+protected:
+    std::unique_ptr<Tkansboomform> open(QSize maat = {1200, 700})
+    {
+        auto f = std::make_unique<Tkansboomform>();
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(maat);
+        f->prepareform();
+        f->show();
+        QApplication::processEvents();
+        f->tekenboom();
+        return f;
+    }
+    // A click on a box of the picture, where the paint area shows it.
+    static bool klikop(Tkansboomform& f, const TRect& vak)
+    {
+        const QPoint p = boomvenster_midden(vak) + QPoint(f.ScrollBox1->horizontalScrollBar()->value(),
+                                              f.ScrollBox1->verticalScrollBar()->value());
+        return f.klik(p.x(), p.y());
+    }
+};
+
+class Vrijeboomvenster : public Boomvensters {
+protected:
+    std::unique_ptr<TfreediagramForm> open()
+    {
+        auto f = std::make_unique<TfreediagramForm>();
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1200, 700);
+        f->prepareform();
+        f->show();
+        QApplication::processEvents();
+        f->tekenen();
+        return f;
+    }
+    static void klik(TfreediagramForm& f, const TRect& vak, Qt::MouseButton knop = Qt::LeftButton)
+    {
+        f.muisneer(boomvenster_midden(vak), knop, QPoint());
+    }
+    static tfreetak& kind(std::initializer_list<int> pad)
+    {
+        tfreetak* t = vrijeboom->wortel.get();
+        for (const int i : pad)
+            t = t->kinderen[static_cast<size_t>(i)].get();
+        return *t;
+    }
+};
+
+} // namespace
+
+TEST_F(Kansboomvenster, ModuleOpensOnTheTreeNamedAtStartUpAndFreesIt)
+{
+    auto b = std::make_unique<tboom>();
+    b->stappen = 3;
+    b->bestandsnaam = "/tmp/les.TRE";
+    huidigeboom = std::move(b);
+    bool gezien = false;
+    bijdialoog([&gezien](QDialog* d) {
+        auto* f = dynamic_cast<Tkansboomform*>(d);
+        ASSERT_NE(f, nullptr);
+        gezien = true;
+        EXPECT_EQ(f->SpinEdit1->value(), 3);
+        EXPECT_EQ(f->SpinEdit2->value(), 2);
+        EXPECT_EQ(f->boom().bladeren().size(), 8u);
+        EXPECT_EQ(f->LMDRadioGroup1->checkedId(), 0);
+        EXPECT_FALSE(f->CheckBox2->isEnabled());
+        EXPECT_TRUE(f->editorbutton->isHidden());
+        d->close();
+    });
+    startkansboom(tmodulestart{6001, "Regelmatig boomdiagram", "", -1});
+    EXPECT_TRUE(gezien);
+    // The tree goes with its window; the next one starts on the default tree.
+    EXPECT_FALSE(huidigeboom);
+}
+
+TEST_F(Kansboomvenster, TooManyStepsShowTheMessageUntilLowered)
+{
+    auto f = open();
+    f->SpinEdit2->setValue(3);
+    f->SpinEdit1->setValue(6);
+    // 6 to the power 3 = 216 exceeds the limit.
+    EXPECT_FALSE(f->boom().geldig);
+    EXPECT_TRUE(f->PaintBox1->isHidden());
+    EXPECT_FALSE(f->faltbutton->isHidden());
+    EXPECT_EQ(f->faltbutton->text().toStdString(), "Te veel stappen of takken");
+    EXPECT_FALSE(f->klik(10, 10));
+    f->SpinEdit1->setValue(5);
+    EXPECT_TRUE(f->boom().geldig);
+    EXPECT_FALSE(f->PaintBox1->isHidden());
+    EXPECT_TRUE(f->faltbutton->isHidden());
+    EXPECT_EQ(f->boom().bladeren().size(), 243u);
+}
+
+TEST_F(Kansboomvenster, ProbabilitiesTypedOnTheDrawing)
+{
+    auto f = open();
+    tboom& b = f->boom();
+    // With "Geen" the probability boxes open nothing.
+    EXPECT_FALSE(klikop(*f, b.eerstetak(0).kansvak) && f->Edit3->text() == "1/2");
+    f->Edit3->sluit();
+    f->LMDRadioGroup1->button(1)->click();
+    ASSERT_TRUE(klikop(*f, b.eerstetak(0).kansvak));
+    EXPECT_TRUE(f->Edit3->isopen());
+    EXPECT_EQ(f->Edit3->text().toStdString(), "1/2");
+    f->Edit3->setText("1/3");
+    boomvenster_toets(f->Edit3, Qt::Key_Return);
+    EXPECT_FALSE(f->Edit3->isopen());
+    // The other branch takes the exact remainder.
+    EXPECT_EQ(b.eerstetak(1).teller, 2);
+    EXPECT_EQ(b.eerstetak(1).noemer, 3);
+
+    // Escape discards what was typed.
+    ASSERT_TRUE(klikop(*f, b.eerstetak(0).kansvak));
+    f->Edit3->setText("1/10");
+    boomvenster_toets(f->Edit3, Qt::Key_Escape);
+    EXPECT_FALSE(f->Edit3->isopen());
+    EXPECT_EQ(b.eerstetak(0).noemer, 3);
+
+    // A click elsewhere applies it; a value the others cannot make up is refused.
+    ASSERT_TRUE(klikop(*f, b.eerstetak(0).kansvak));
+    f->Edit3->setText("3/2");
+    f->edit3afsluiten();
+    EXPECT_EQ(b.eerstetak(0).noemer, 3);
+    ASSERT_TRUE(klikop(*f, b.eerstetak(1).naamvak));
+    f->Edit3->setText("Munt");
+    boomvenster_muis(*f->PaintBox1, QPoint(2, 2));
+    EXPECT_FALSE(f->Edit3->isopen());
+    EXPECT_EQ(b.eerstetak(1).naam, "Munt");
+    // Deeper levels copy the first.
+    EXPECT_EQ(b.eerstetak(0).takken[1]->naam, "Munt");
+}
+
+TEST_F(Kansboomvenster, PopulationAndStepWordOnTheDrawing)
+{
+    auto f = open();
+    tboom& b = f->boom();
+    // N can only be clicked while counts are shown with probabilities.
+    EXPECT_FALSE(klikop(*f, b.wortelvak));
+    f->Edit3->sluit();
+    f->LMDRadioGroup1->button(2)->click();
+    f->CheckBox2->setChecked(true);
+    ASSERT_TRUE(klikop(*f, b.wortelvak));
+    EXPECT_EQ(f->Edit3->text().toStdString(), "1000");
+    f->Edit3->setText("12,5");
+    f->edit3afsluiten();
+    EXPECT_EQ(b.populatiegrootte, 1000);
+    ASSERT_TRUE(klikop(*f, b.wortelvak));
+    f->Edit3->setText("400");
+    f->edit3afsluiten();
+    EXPECT_EQ(b.populatiegrootte, 400);
+    // Two steps of 1/2: a quarter of 400 in every leaf.
+    for (const ttak* blad : b.bladeren())
+        EXPECT_DOUBLE_EQ(static_cast<double>(blad->aantal), 100.0);
+    ASSERT_TRUE(klikop(*f, b.stapvak));
+    EXPECT_EQ(f->Edit3->text().toStdString(), "Stap");
+    f->Edit3->setText("Worp");
+    f->edit3afsluiten();
+    EXPECT_EQ(b.stapwoord, "Worp");
+    // In percent mode a bare number is a percentage.
+    ASSERT_TRUE(klikop(*f, b.eerstetak(0).kansvak));
+    f->Edit3->setText("30");
+    f->edit3afsluiten();
+    EXPECT_NEAR(static_cast<double>(b.eerstetak(1).kans), 0.7, 1e-15);
+}
+
+TEST_F(Kansboomvenster, WideTreeScrollsAndItsBoxesStayClickable)
+{
+    auto f = open({420, 400});
+    f->LMDRadioGroup1->button(1)->click();
+    f->CheckBox2->setChecked(true);
+    f->CheckBox1->setChecked(true);
+    f->SpinEdit1->setValue(6);
+    tboom& b = f->boom();
+    ASSERT_TRUE(b.geldig);
+    QApplication::processEvents();
+    QScrollBar* h = f->ScrollBox1->horizontalScrollBar();
+    QScrollBar* v = f->ScrollBox1->verticalScrollBar();
+    ASSERT_GT(h->maximum(), 0);
+    ASSERT_GT(v->maximum(), 0);
+    v->setValue(v->maximum() / 2);
+    h->setValue(std::min(h->maximum(), 40));
+    QApplication::processEvents();
+    ASSERT_TRUE(klikop(*f, b.eerstetak(1).naamvak));
+    EXPECT_EQ(f->Edit3->text().toStdString(), b.eerstetak(1).naam);
+    // The editor lies on the box as the paint area shows it.
+    EXPECT_EQ(f->Edit3->x(), b.eerstetak(1).naamvak.Left + h->value());
+}
+
+TEST_F(Kansboomvenster, FilesKeepTheTreeShownWhenRefused)
+{
+    auto f = open();
+    f->SpinEdit1->setValue(4);
+    const std::string naam = pad("worpen.TRE");
+    zetopslagkiezer([&](const topslagvraag&) { return topslagkeuze{QString::fromStdString(naam), 0}; });
+    f->SpeedButton1Click();
+    EXPECT_NE(f->windowTitle().toStdString().find("worpen.TRE"), std::string::npos);
+    MemoryStream kapot = f->boom().alsstream();
+    // Cut inside the branch records (only the last byte may be missing).
+    kapot.bytes().resize(kapot.size() - 8);
+    schrijfbestand(pad("kapot.TRE"), kapot);
+
+    f->nieuweboom();
+    EXPECT_EQ(f->boom().stappen, 2);
+    EXPECT_EQ(f->windowTitle().toStdString(), "Kansrekenen");
+    tboom* voor = &f->boom();
+    EXPECT_FALSE(f->laadboom(pad("kapot.TRE")));
+    EXPECT_EQ(&f->boom(), voor);
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    zetopenkiezer([&](const topenvraag&) { return QString::fromStdString(naam); });
+    f->SpeedButton5Click();
+    EXPECT_EQ(f->boom().stappen, 4);
+    EXPECT_EQ(f->SpinEdit1->value(), 4);
+}
+
+TEST_F(Kansboomvenster, HandoutOffersNumbersOnlyWithCounts)
+{
+    auto f = open();
+    for (const bool aantallen : {false, true}) {
+        if (aantallen) {
+            f->LMDRadioGroup1->button(1)->click();
+            f->CheckBox2->setChecked(true);
+        }
+        bool gezien = false;
+        bijdialoog([&](QDialog* d) {
+            auto* p = dynamic_cast<Tprintkansform*>(d);
+            ASSERT_NE(p, nullptr);
+            gezien = true;
+            EXPECT_EQ(p->CheckBox1->isEnabled(), aantallen);
+            EXPECT_EQ(p->CheckBox1->isChecked(), aantallen);
+            ASSERT_NE(p->kansboom, nullptr);
+            EXPECT_NE(p->kansboom, &f->boom());
+            EXPECT_EQ(p->huidigeboomvenster, &f->boom());
+            d->reject();
+        });
+        f->BitBtn3Click();
+        EXPECT_TRUE(gezien);
+    }
+}
+
+TEST_F(Vrijeboomvenster, ModuleOpensOnTheDefaultTreeWhichOutlivesIt)
+{
+    bool gezien = false;
+    bijdialoog([&gezien](QDialog* d) {
+        auto* f = dynamic_cast<TfreediagramForm*>(d);
+        ASSERT_NE(f, nullptr);
+        gezien = true;
+        EXPECT_EQ(f->windowTitle().toStdString(), "Vrij boomdiagram");
+        EXPECT_EQ(f->LMDRadioGroup1->checkedId(), 0);
+        EXPECT_FALSE(f->CheckBox2->isEnabled());
+        EXPECT_TRUE(vrijeboom->netteboom);
+        vrijeboom->wortel->kinderen[0]->naam = "Els";
+        d->close();
+    });
+    startvrijeboom(tmodulestart{6005, "Vrij boomdiagram", "", -1});
+    EXPECT_TRUE(gezien);
+    ASSERT_TRUE(vrijeboom);
+    EXPECT_EQ(vrijeboom->aantalbladeren(), 4);
+    EXPECT_EQ(vrijeboom->canvas, nullptr);
+    // The next window opens on the same tree.
+    auto f = open();
+    EXPECT_EQ(kind({0}).naam, "Els");
+}
+
+TEST_F(Vrijeboomvenster, TypedProbabilitiesGiveTheOnlySiblingItsComplement)
+{
+    auto f = open();
+    // "Geen": a probability cannot be clicked.
+    klik(*f, kind({0}).kanskader);
+    EXPECT_FALSE(f->Edit2->isopen());
+    struct geval {
+        int modus;
+        const char* getypt;
+        const char* zelf;
+        const char* ander;
+    };
+    for (const geval& g : {geval{1, "25%", "25/100", "3/4"}, geval{2, "30", "30 %", "70 %"}}) {
+        f->LMDRadioGroup1->button(g.modus)->click();
+        f->tekenen();
+        klik(*f, kind({0}).kanskader);
+        ASSERT_TRUE(f->Edit2->isopen()) << g.getypt;
+        f->Edit2->setText(QString::fromUtf8(g.getypt));
+        boomvenster_toets(f->Edit2, Qt::Key_Return);
+        EXPECT_FALSE(f->Edit2->isopen());
+        EXPECT_EQ(kind({0}).kanstekst, g.zelf);
+        EXPECT_EQ(kind({1}).kanstekst, g.ander);
+    }
+    // A name typed on its label, and Escape leaving it as it was.
+    klik(*f, kind({1, 0}).naamkader);
+    ASSERT_TRUE(f->Edit2->isopen());
+    f->Edit2->setText("Ja");
+    f->Edit2->pastoe();
+    EXPECT_EQ(kind({1, 0}).naam, "Ja");
+    klik(*f, kind({1, 0}).naamkader);
+    f->Edit2->setText("Nee");
+    boomvenster_toets(f->Edit2, Qt::Key_Escape);
+    EXPECT_EQ(kind({1, 0}).naam, "Ja");
+}
+
+TEST_F(Vrijeboomvenster, StageNamesAndTheRootCount)
+{
+    auto f = open();
+    tfreeboom& b = *vrijeboom;
+    ASSERT_GE(b.stapkaders.size(), 2u);
+    klik(*f, b.stapkaders[1]);
+    ASSERT_TRUE(f->Edit2->isopen());
+    EXPECT_EQ(f->Edit2->text().toStdString(), "Stap 2");
+    f->Edit2->setText("Tweede");
+    f->Edit2->pastoe();
+    EXPECT_EQ(b.stapnaam(1), "Tweede");
+
+    // The root's count opens only with "Aantallen"; a text that is no number keeps it open.
+    klik(*f, b.wortel->knoopkader);
+    EXPECT_FALSE(f->Edit1->isopen());
+    f->LMDRadioGroup1->button(1)->click();
+    f->CheckBox2->setChecked(true);
+    klik(*f, vrijeboom->wortel->knoopkader);
+    ASSERT_TRUE(f->Edit1->isopen());
+    f->Edit1->setText("veel");
+    EXPECT_FALSE(f->Edit1->pastoe());
+    EXPECT_TRUE(f->Edit1->isopen());
+    f->Edit1->setText("200");
+    EXPECT_TRUE(f->Edit1->pastoe());
+    EXPECT_DOUBLE_EQ(static_cast<double>(vrijeboom->wortel->aantal), 200.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(kind({0, 1}).aantal), 50.0);
+}
+
+TEST_F(Vrijeboomvenster, NodeCommandsFromThePopupMenu)
+{
+    auto f = open();
+    // On the root "Tak verwijderen na knoop" is off; "Plakken" only with a copy.
+    klik(*f, vrijeboom->wortel->knoopkader, Qt::RightButton);
+    EXPECT_EQ(f->menuknoop, vrijeboom->wortel.get());
+    EXPECT_FALSE(f->verwijderactie->isEnabled());
+    EXPECT_FALSE(f->plakactie->isEnabled());
+    f->PopupMenu1->hide();
+
+    // A third branch beside 1/2 and 1/2 gets probability 0.
+    zetinvoerafhandelaar([](const std::string& c, const std::string& p, std::string& w) {
+        EXPECT_EQ(c, "Invoeren nieuwe tak");
+        EXPECT_EQ(p, "Geef naam tak");
+        w = "Kim";
+        return true;
+    });
+    klik(*f, kind({1}).knoopkader, Qt::RightButton);
+    f->PopupMenu1->hide();
+    f->naaktie->trigger();
+    ASSERT_EQ(kind({1}).kinderen.size(), 3u);
+    EXPECT_EQ(kind({1, 2}).naam, "Kim");
+    EXPECT_EQ(static_cast<double>(kind({1, 2}).kans), 0.0);
+
+    // Copy an inner node, paste onto a leaf: its branches, not itself.
+    klik(*f, kind({0}).knoopkader, Qt::RightButton);
+    f->PopupMenu1->hide();
+    f->kopieeractie->trigger();
+    klik(*f, kind({0, 0}).knoopkader, Qt::RightButton);
+    EXPECT_TRUE(f->plakactie->isEnabled());
+    f->PopupMenu1->hide();
+    f->plakactie->trigger();
+    EXPECT_EQ(kind({0, 0}).kinderen.size(), 2u);
+    EXPECT_EQ(kind({0, 0, 1}).naam, "No");
+
+    // Removing a leaf after "Ja"; "Nee" keeps it.
+    const int voor = vrijeboom->aantalbladeren();
+    meldingen.antwoorden = {mrNo, mrYes};
+    for (int keer = 0; keer < 2; ++keer) {
+        klik(*f, kind({1, 2}).knoopkader, Qt::RightButton);
+        EXPECT_TRUE(f->verwijderactie->isEnabled());
+        f->PopupMenu1->hide();
+        f->verwijderactie->trigger();
+    }
+    EXPECT_EQ(meldingen.teksten.back(), "Wil je echt deze tak verwijderen? ");
+    EXPECT_EQ(vrijeboom->aantalbladeren(), voor - 1);
+    EXPECT_EQ(kind({1}).kinderen.size(), 2u);
+
+    // A cut leaf leaves the tree; the menu's node is gone with it.
+    klik(*f, kind({1, 1}).knoopkader, Qt::RightButton);
+    f->PopupMenu1->hide();
+    f->knipactie->trigger();
+    EXPECT_EQ(f->menuknoop, nullptr);
+    EXPECT_EQ(kind({1}).kinderen.size(), 1u);
+    ASSERT_TRUE(gekopieerdetak);
+    EXPECT_EQ(gekopieerdetak->naam, "STOP");
+}
+
+TEST_F(Vrijeboomvenster, DraggingMovesANodeUnlessTheTableIsShown)
+{
+    auto f = open();
+    tfreetak& t = kind({1});
+    const int dx = t.dx, dy = t.dy;
+    const QPoint start = boomvenster_midden(t.knoopkader);
+    f->muisneer(start, Qt::LeftButton, QPoint());
+    EXPECT_TRUE(f->sleeplijn.actief);
+    f->muisbeweeg(start + QPoint(30, 40));
+    EXPECT_EQ(f->sleeplijn.naar, start + QPoint(30, 40));
+    f->muisop(start + QPoint(30, 40));
+    EXPECT_FALSE(f->sleeplijn.actief);
+    EXPECT_EQ(t.dx, dx + 30);
+    EXPECT_EQ(t.dy, dy + 40);
+    EXPECT_FALSE(vrijeboom->netteboom);
+    // "Nette boom" undoes it.
+    f->Button1->click();
+    EXPECT_EQ(t.dy, dy);
+    EXPECT_TRUE(vrijeboom->netteboom);
+
+    f->CheckBox1->setChecked(true);
+    f->muisneer(boomvenster_midden(kind({1}).knoopkader), Qt::LeftButton, QPoint());
+    EXPECT_FALSE(f->sleeplijn.actief);
+}
+
+TEST_F(Vrijeboomvenster, FilesReplaceTheTreeOnlyWhenRead)
+{
+    auto f = open();
+    kind({0}).naam = "Bewaard";
+    const std::string naam = pad("keuze.tree");
+    zetopslagkiezer([&](const topslagvraag& v) {
+        EXPECT_EQ(v.extensies, QStringList{"tree"});
+        return topslagkeuze{QString::fromStdString(naam), 0};
+    });
+    f->SpeedButton1Click();
+    f->createtree();
+    EXPECT_EQ(kind({0}).naam, "Ann");
+    schrijfbestand(pad("kort.tree"), MemoryStream());
+    tfreeboom* voor = vrijeboom.get();
+    EXPECT_FALSE(f->laadboom(pad("kort.tree")));
+    EXPECT_EQ(vrijeboom.get(), voor);
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    zetopenkiezer([&](const topenvraag&) { return QString::fromStdString(naam); });
+    f->SpeedButton5Click();
+    EXPECT_EQ(kind({0}).naam, "Bewaard");
+    EXPECT_NE(f->windowTitle().toStdString().find("keuze.tree"), std::string::npos);
+}
+
+TEST_F(Vrijeboomvenster, NewTreeDialogBuildsFromItsTable)
+{
+    auto f = open();
+    bool gezien = false;
+    bijdialoog([&gezien](QDialog* d) {
+        auto* n = dynamic_cast<TFreetreenieuwform*>(d);
+        ASSERT_NE(n, nullptr);
+        gezien = true;
+        // An empty table: the warning, and the dialog stays.
+        n->OKBtn->click();
+        EXPECT_TRUE(n->isVisible());
+        n->BitBtn1->click();
+        EXPECT_EQ(n->DrawGrid1->ColCount(), 6);
+        n->OKBtn->click();
+        EXPECT_FALSE(n->isVisible());
+    });
+    f->SpeedButton2Click();
+    ASSERT_TRUE(gezien);
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    EXPECT_EQ(meldingen.teksten[0], "Lege boom. Geen data. Vul de tabel.");
+    // 3 x 2 x 3 leaves, "Radio" from "25%" a quarter, 1000 at the root.
+    EXPECT_EQ(vrijeboom->aantalbladeren(), 18);
+    EXPECT_EQ(kind({0, 0, 1}).naam, "Radio");
+    EXPECT_DOUBLE_EQ(static_cast<double>(kind({0, 0, 1}).kans), 0.25);
+    EXPECT_DOUBLE_EQ(static_cast<double>(vrijeboom->wortel->aantal), 1000.0);
+    EXPECT_EQ(vrijeboom->stapnaam(0), "Stap 1");
+}
+
+TEST_F(Vrijeboomvenster, NewTreeDialogRefusesTooManyLeavesAndStaysOpen)
+{
+    tfreeboom doel;
+    doel.maakstandaard(2, 2);
+    TFreetreenieuwform n(doel);
+    n.SpinEdit1->setValue(10);
+    n.SpinEdit1Change();
+    // Four branches on each of ten stages: 4^10 leaves.
+    for (int s = 0; s < 10; ++s)
+        for (int r = 0; r < 4; ++r) {
+            n.cellen[r][2 * s] = "T" + std::to_string(r);
+            n.cellen[r][2 * s + 1] = "1/4";
+        }
+    n.show();
+    n.OKBtn->click();
+    EXPECT_TRUE(n.isVisible());
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    EXPECT_NE(meldingen.teksten[0].find("4096"), std::string::npos);
+    EXPECT_EQ(doel.aantalbladeren(), 4);
+    // A gap row still gives a (nameless, 1/2) branch.
+    n.schoon();
+    n.SpinEdit1->setValue(2);
+    n.cellen[0][1] = "1/2";
+    n.cellen[0][3] = "1/3";
+    n.cellen[2][3] = "1/3";
+    n.OKBtn->click();
+    EXPECT_FALSE(n.isVisible());
+    EXPECT_EQ(doel.aantalbladeren(), 3);
+    EXPECT_EQ(doel.wortel->kinderen[0]->kinderen[1]->naam, "");
+    EXPECT_EQ(doel.wortel->kinderen[0]->kinderen[1]->kanstekst, "1/2");
+}

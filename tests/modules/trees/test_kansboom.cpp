@@ -1,0 +1,360 @@
+// The regular tree document: building and its limit, counts and cumulative
+// probabilities, typed probabilities, completing the remainder, outcome
+// codes and the ".TRE" document.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/base/ext80.h"
+#include "modules/trees/kansboom.h"
+#include "tests/modules/trees/kruistabelhulp.h"
+
+namespace {
+
+const ttak* blad(const tboom& b, const std::string& uitkomst)
+{
+    for (const ttak* t : b.bladeren())
+        if (t->uitkomst == uitkomst)
+            return t;
+    return nullptr;
+}
+
+// A tree of `stappen` steps whose first-level branches take `kansen`.
+std::unique_ptr<tboom> boommet(int32_t stappen, const std::vector<std::string>& kansen)
+{
+    auto b = std::make_unique<tboom>();
+    b->stappen = stappen;
+    b->aantaltakken = static_cast<int32_t>(kansen.size());
+    b->bouw();
+    for (size_t i = 0; i < kansen.size(); ++i)
+        b->eerstetak(static_cast<int32_t>(i)).leeskans(kansen[i], false);
+    b->herbereken();
+    return b;
+}
+
+} // namespace
+
+TEST(Kansboom, NieuweBoom)
+{
+    tboom b;
+    EXPECT_EQ(b.stappen, 2);
+    EXPECT_EQ(b.eerstetak(0).naam, "A");
+    EXPECT_EQ(b.eerstetak(1).naam, "B");
+    EXPECT_TRUE(b.eerstetak(0).isbreuk);
+    EXPECT_EQ(b.eerstetak(0).kansweergave, "1/2");
+    std::vector<std::string> uitkomsten;
+    for (const ttak* t : b.bladeren()) {
+        uitkomsten.push_back(t->uitkomst);
+        EXPECT_DOUBLE_EQ(static_cast<double>(t->aantal), 250);
+        EXPECT_DOUBLE_EQ(static_cast<double>(t->cumkans), 0.25);
+    }
+    EXPECT_EQ(uitkomsten, (std::vector<std::string>{"AA", "AB", "BA", "BB"}));
+}
+
+// Leaf probabilities and counts against Python's fractions.Fraction products.
+TEST(Kansboom, BladerenTegenExacteBreuken)
+{
+    struct geval {
+        int32_t stappen;
+        std::vector<std::string> kansen;
+        int32_t n;
+        const char* uitkomst;
+        double cumkans, aantal;
+        size_t bladeren;
+    };
+    const geval gevallen[] = {
+        {3, {"1/2", "1/3", "1/6"}, 1000, "ABC", 1.0 / 36, 27.77777777777778, 27},
+        {3, {"1/2", "1/3", "1/6"}, 1000, "CCC", 1.0 / 216, 4.62962962962963, 27},
+        {3, {"1/2", "1/3", "1/6"}, 1000, "BAB", 1.0 / 18, 55.55555555555556, 27},
+        {4, {"3/10", "7/10"}, 250, "ABBA", 0.0441, 11.025, 16},
+        {4, {"3/10", "7/10"}, 250, "BBBB", 0.2401, 60.025, 16},
+        {1, {"0,2", "0,3", "0,5"}, 10, "C", 0.5, 5, 3},
+    };
+    for (const auto& g : gevallen) {
+        auto b = boommet(g.stappen, g.kansen);
+        b->populatiegrootte = g.n;
+        b->wortel->aantal = g.n;
+        b->herbereken();
+        ASSERT_EQ(b->bladeren().size(), g.bladeren) << g.uitkomst;
+        const ttak* t = blad(*b, g.uitkomst);
+        ASSERT_NE(t, nullptr) << g.uitkomst;
+        EXPECT_NEAR(static_cast<double>(t->cumkans), g.cumkans, 1e-15) << g.uitkomst;
+        EXPECT_NEAR(static_cast<double>(t->aantal), g.aantal, 1e-11) << g.uitkomst;
+        ext som = 0;
+        for (const ttak* l : b->bladeren())
+            som += l->aantal;
+        EXPECT_NEAR(static_cast<double>(som), g.n, 1e-9);
+    }
+}
+
+// The limit tests steps to the power of branches, not the leaves.
+TEST(Kansboom, BouwlimietStappenTotDeMachtTakken)
+{
+    struct geval {
+        int32_t stappen, takken;
+        bool aanvaard;
+    };
+    const geval gevallen[] = {{5, 3, true}, {3, 5, false}, {3, 6, false}, {6, 3, false},
+                              {6, 2, true}, {2, 6, true},  {4, 4, false}, {1, 6, true}};
+    for (const auto& g : gevallen) {
+        tboom b;
+        b.stappen = g.stappen;
+        b.aantaltakken = g.takken;
+        b.bouw();
+        EXPECT_EQ(b.geldig, g.aanvaard) << g.stappen << "x" << g.takken;
+        if (g.aanvaard) {
+            EXPECT_EQ(b.bladeren().size(), static_cast<size_t>(std::pow(g.takken, g.stappen)));
+            EXPECT_TRUE(b.melding.empty());
+        } else {
+            // The old 2 x 2 hierarchy stays.
+            EXPECT_EQ(b.melding, "Te veel stappen of takken");
+            EXPECT_EQ(b.bladeren().size(), 4u);
+            EXPECT_DOUBLE_EQ(static_cast<double>(b.bladeren()[0]->aantal), 250);
+        }
+    }
+}
+
+TEST(Kansboom, LeesKans)
+{
+    struct geval {
+        const char* tekst;
+        bool procentmodus;
+        bool geldig;
+        double kans;
+        bool breuk, procent;
+    };
+    const geval gevallen[] = {
+        {"30%", false, true, 0.3, false, true},
+        {"30", true, true, 0.3, false, false},
+        {"1", true, true, 1, false, false},
+        {"0,25", false, true, 0.25, false, false},
+        {"0.25", true, true, 0.25, false, false},
+        {"1/4", false, true, 0.25, true, false},
+        {"1/4%", false, true, 0.0025, true, true},
+        {"3 / 8", false, true, 0.375, true, false},
+        {"1/0", false, false, 0, false, false},
+        {"1,5", false, false, 0, false, false},
+        {"150", true, false, 0, false, false},
+        {"5/4", false, false, 0, false, false},
+        {"abc", false, false, 0, false, false},
+        {"99999999999/2", false, false, 0, false, false},
+    };
+    for (const auto& g : gevallen) {
+        ttak t;
+        t.kanstekst = "oud";
+        t.kans = 0.7L;
+        t.leeskans(g.tekst, g.procentmodus);
+        EXPECT_EQ(t.geldig, g.geldig) << g.tekst;
+        if (g.geldig) {
+            EXPECT_NEAR(static_cast<double>(t.kans), g.kans, 1e-15) << g.tekst;
+            EXPECT_EQ(t.isbreuk, g.breuk) << g.tekst;
+            EXPECT_EQ(t.isprocent, g.procent) << g.tekst;
+            EXPECT_EQ(t.kanstekst, g.tekst);
+        } else {
+            EXPECT_EQ(t.kanstekst, "oud") << g.tekst;
+            EXPECT_DOUBLE_EQ(static_cast<double>(t.kans), 0.7) << g.tekst;
+        }
+    }
+}
+
+TEST(Kansboom, RestkansAanvullen)
+{
+    struct geval {
+        const char* naam;
+        std::vector<std::string> begin;
+        int32_t tak;
+        const char* tekst;
+        bool aanvaard;
+        std::vector<double> kansen;
+        int32_t restteller, restnoemer; // 0/0: the remainder is no fraction
+    };
+    const geval gevallen[] = {
+        {"eerste wordt 1/2", {"1/3", "1/3", "1/3"}, 0, "1/2", true, {0.5, 1.0 / 3, 1.0 / 6}, 1, 6},
+        {"laatste: de eerste is de rest", {"1/3", "1/3", "1/3"}, 2, "1/2", true, {1.0 / 6, 1.0 / 3, 0.5}, 1, 6},
+        {"precies op: rest 0/1", {"1/3", "1/3", "1/3"}, 0, "2/3", true, {2.0 / 3, 1.0 / 3, 0}, 0, 1},
+        {"te veel: geweigerd", {"1/3", "1/3", "1/3"}, 0, "3/4", false, {1.0 / 3, 1.0 / 3, 1.0 / 3}, 1, 3},
+        {"decimaal: rest als getal", {"1/3", "1/3", "1/3"}, 0, "0,5", true, {0.5, 1.0 / 3, 1.0 / 6}, 0, 0},
+        {"decimaal te veel", {"0,5", "0,25", "0,25"}, 1, "0,6", false, {0.5, 0.25, 0.25}, 0, 0},
+        {"twee takken", {"1/2", "1/2"}, 0, "30%", true, {0.3, 0.7}, 0, 0},
+    };
+    for (const auto& g : gevallen) {
+        auto b = boommet(2, g.begin);
+        const bool aanvaard = b->zetkans(g.tak, g.tekst);
+        EXPECT_EQ(aanvaard, g.aanvaard) << g.naam;
+        for (size_t i = 0; i < g.kansen.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(b->eerstetak(static_cast<int32_t>(i)).kans), g.kansen[i], 1e-12)
+                << g.naam << " tak " << i;
+        const int32_t r = g.tak == b->eerstetakken() - 1 ? 0 : b->eerstetakken() - 1;
+        const ttak& rest = b->eerstetak(r);
+        if (g.restnoemer == 0)
+            EXPECT_FALSE(rest.isbreuk) << g.naam;
+        else if (aanvaard) {
+            EXPECT_TRUE(rest.isbreuk) << g.naam;
+            EXPECT_EQ(rest.teller, g.restteller) << g.naam;
+            EXPECT_EQ(rest.noemer, g.restnoemer) << g.naam;
+        }
+        // No branch ever goes negative, and the deeper levels follow the first.
+        for (const ttak* l : b->bladeren())
+            EXPECT_GE(l->cumkans, 0) << g.naam;
+    }
+}
+
+// The others sum to 131058/4294049777 (Python fractions): the remainder
+// 4293918719/4294049777 does not fit 32 bits and becomes a real.
+TEST(Kansboom, RestBuiten32BitsWordtGetal)
+{
+    auto b = boommet(2, {"1/3", "1/3", "1/3"});
+    ASSERT_TRUE(b->zetkans(1, "1/65537"));
+    ASSERT_TRUE(b->zetkans(0, "1/65521"));
+    const ttak& rest = b->eerstetak(2);
+    EXPECT_FALSE(rest.isbreuk);
+    EXPECT_NEAR(static_cast<double>(rest.kans), 4293918719.0 / 4294049777.0, 1e-15);
+}
+
+TEST(Kansboom, UitkomstenNaHernoemen)
+{
+    auto b = boommet(3, {"1/2", "1/2"});
+    b->eerstetak(0).naam = "Kop";
+    b->eerstetak(1).naam = "Munt";
+    b->herbereken();
+    std::vector<std::string> uitkomsten;
+    for (const ttak* t : b->bladeren())
+        uitkomsten.push_back(t->uitkomst);
+    EXPECT_EQ(uitkomsten, (std::vector<std::string>{"KKK", "KKM", "KMK", "KMM", "MKK", "MKM", "MMK", "MMM"}));
+    EXPECT_EQ(b->wortel->takken[1]->takken[0]->naam, "Kop");
+}
+
+TEST(Kansboom, TekstenVanAantallenEnKansen)
+{
+    const kruistabelhulp::tpuntteken punt;
+    auto b = boommet(2, {"1/3", "2/3"});
+    EXPECT_EQ(b->eerstetak(0).aantaltekst, "333.3");
+    EXPECT_EQ(blad(*b, "AA")->aantaltekst, "111.1");
+    b->procenten = true;
+    b->herbereken();
+    EXPECT_EQ(b->eerstetak(1).kansweergave, "66.67 %");
+    b->wortel->aantal = 1;
+    b->herbereken();
+    EXPECT_EQ(blad(*b, "AB")->aantaltekst, "0.222");
+    EXPECT_EQ(b->eerstetak(1).aantaltekst, "0.667");
+}
+
+// ".TRE" as the reader expects it, laid out by hand.
+namespace {
+
+MemoryStream trebestand(int32_t stappen, int32_t takken, bool metlaatstebyte, ext kans = 0.5L)
+{
+    MemoryStream s;
+    s.writeU8(1);
+    s.writeI32(stappen);
+    s.writeI32(stappen);
+    s.writeI32(takken);
+    for (int i = 0; i < 5; ++i)
+        s.writeU8(1);
+    s.writeI32(5);
+    s.write("\x04Stap", 5);
+    s.writeI32(500);
+    s.writeExt(1);
+    for (int32_t i = 0; i < takken; ++i) {
+        s.writeI32(2);
+        s.writeU8(1);
+        s.writeU8(static_cast<uint8_t>('P' + i));
+        s.writeI32(4);
+        s.write("\x03" "1/2", 4);
+        s.writeExt(kans);
+        s.writeExt(kans);
+        s.writeI32(1);
+        s.writeI32(takken);
+        s.writeU8(1);
+        s.writeU8(0);
+    }
+    if (metlaatstebyte)
+        s.writeU8(1);
+    s.seek(0);
+    return s;
+}
+
+} // namespace
+
+TEST(KansboomBestand, SchrijvenLezenSchrijvenGeeftDezelfdeBytes)
+{
+    auto b = boommet(3, {"1/2", "1/3", "1/6"});
+    b->eerstetak(1).naam = "Één";
+    b->stapwoord = "Worp";
+    b->procenten = true;
+    b->toontabel = true;
+    MemoryStream een = b->alsstream();
+    een.seek(0);
+    std::string fout;
+    auto terug = tboom::leesdocument(een, "a.tre", fout);
+    ASSERT_TRUE(terug) << fout;
+    EXPECT_EQ(terug->alsstream().bytes(), een.bytes());
+    EXPECT_EQ(terug->stapwoord, "Worp");
+    EXPECT_TRUE(terug->procenten);
+    EXPECT_EQ(terug->eerstetak(1).naam, "Één");
+    const ttak* een3 = blad(*terug, "ÉÉÉ");
+    ASSERT_NE(een3, nullptr);
+    EXPECT_NEAR(static_cast<double>(een3->cumkans), 1.0 / 27, 1e-15);
+}
+
+TEST(KansboomBestand, HandgemaaktBestandEnZonderLaatsteByte)
+{
+    for (const bool laatste : {true, false}) {
+        MemoryStream s = trebestand(2, 2, laatste);
+        std::string fout;
+        auto b = tboom::leesdocument(s, "b.tre", fout);
+        ASSERT_TRUE(b) << fout;
+        EXPECT_EQ(b->procenten, laatste);
+        EXPECT_EQ(b->eerstetak(0).naam, "P");
+        EXPECT_EQ(b->stapwoord, "Stap");
+        ASSERT_NE(blad(*b, "QP"), nullptr);
+        EXPECT_EQ(blad(*b, "QP")->aantaltekst, "125");
+    }
+}
+
+TEST(KansboomBestand, BeschadigdeBestandenGeweigerd)
+{
+    struct geval {
+        const char* naam;
+        MemoryStream s;
+    };
+    MemoryStream kort = trebestand(2, 2, false);
+    kort.bytes().pop_back();
+    geval gevallen[] = {
+        {"zeven stappen", trebestand(7, 2, true)},
+        {"een tak", trebestand(2, 1, true)},
+        {"bouw geweigerd", trebestand(3, 5, true)},
+        {"eindigt in een tak", std::move(kort)},
+        {"geen getal", trebestand(2, 2, true, std::numeric_limits<ext>::quiet_NaN())},
+        {"leeg", MemoryStream()},
+    };
+    for (auto& g : gevallen) {
+        g.s.seek(0);
+        tboom b;
+        b.stapwoord = "blijft";
+        const auto voor = b.alsstream().bytes();
+        EXPECT_THROW(b.lees(g.s), std::exception) << g.naam;
+        EXPECT_EQ(b.alsstream().bytes(), voor) << g.naam;
+        g.s.seek(0);
+        std::string fout;
+        EXPECT_FALSE(tboom::leesdocument(g.s, "x.tre", fout)) << g.naam;
+        EXPECT_NE(fout.find("beschadigd"), std::string::npos) << g.naam;
+    }
+}
+
+TEST(KansboomBestand, NaGeweigerdeBouwLeesbaar)
+{
+    tboom b;
+    b.stappen = 3;
+    b.aantaltakken = 5;
+    b.bouw();
+    ASSERT_FALSE(b.geldig);
+    MemoryStream s = b.alsstream();
+    s.seek(0);
+    std::string fout;
+    auto terug = tboom::leesdocument(s, "c.tre", fout);
+    ASSERT_TRUE(terug) << fout;
+    EXPECT_EQ(terug->stappen, 2);
+    EXPECT_EQ(terug->aantaltakken, 2);
+}
