@@ -68,7 +68,7 @@ void koppelmodules()
     registreerstarter(2001, startbinomiaal);
     registreerstarter(2002, startnormaal);
     koppelsampling();
-    koppelresampling(); // ".boot", ".roll" named at start-up
+    koppelresampling(); // 2012 and the data sheet's bootstrap; ".boot", ".roll" named at start-up
     koppelenquete(); // ".poll" named at start-up
     registreerstarter(6009, startkruistabel);
     registreerdocumentlezer(".crs", leeskruistabeldocument);
