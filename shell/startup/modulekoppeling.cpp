@@ -23,6 +23,7 @@
 #include "modules/regression/ui/regresptstart.h"
 #include "modules/distributions/ui/hypothesestart.h"
 #include "modules/distributions/ui/verdelingstart.h"
+#include "modules/resampling/ui/resamplingkoppeling.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
@@ -69,6 +70,7 @@ void koppelmodules()
     registreerstarter(2002, startnormaal);
     koppelsampling();
     koppelanovasimulatie();
+    koppelresampling(); // 2012 and the data sheet's bootstrap; ".boot", ".roll" named at start-up
     koppelenquete(); // ".poll" named at start-up
     registreerstarter(8002, startenqueteontwerp);
     registreerstarter(8006, startenqueteafnemen);

@@ -1,0 +1,60 @@
+// Fuzz target: any bytes as a ".boot" and as a ".roll" document. Reading
+// must never crash, hang or leak; what is read writes and reads back to the
+// same bytes, and its statistics and a resample of every mode compute.
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/toeval.h"
+#include "modules/resampling/resampledoc.h"
+#include "platform/taal.h"
+
+namespace {
+
+template <class D>
+std::unique_ptr<D> fuzzweerom(const D& d)
+{
+    MemoryStream een;
+    d.schrijfstream(een);
+    een.seek(0);
+    std::string fout;
+    auto terug = D::leesdocument(een, "fuzz", fout);
+    if (!terug)
+        std::abort();
+    MemoryStream twee;
+    terug->schrijfstream(twee);
+    if (twee.size() != een.size() || !std::equal(een.data(), een.data() + een.size(), twee.data()))
+        std::abort();
+    return terug;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool stil = [] {
+        zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) { return mrOk; });
+        return true;
+    }();
+    (void)stil;
+    const tvastzaad vast(1);
+    std::string fout, melding;
+    {
+        MemoryStream in(data, size);
+        if (auto d = tboot::leesdocument(in, "fuzz.boot", fout)) {
+            auto t = fuzzweerom(*d);
+            t->berekensteekproef();
+            t->trekbootstrap(0);
+            t->berekentweegroepen(melding);
+            t->trekbootstrap(1);
+            t->berekenregressie();
+            t->trekbootstrap(2);
+        }
+    }
+    MemoryStream in(data, size);
+    if (auto r = troll::leesdocument(in, "fuzz.roll", fout)) {
+        auto t = fuzzweerom(*r);
+        t->berekentweegroepen(melding);
+        t->hussel();
+    }
+    return 0;
+}

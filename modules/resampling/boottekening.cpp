@@ -1,0 +1,554 @@
+#include "modules/resampling/boottekening.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/assen.h"
+#include "core/numbertext.h"
+#include "core/tekenhulp.h"
+#include "core/vars.h"
+#include "modules/gedeeld/stippen.h"
+
+namespace {
+
+int32_t btrond(ext x)
+{
+    if (!std::isfinite(static_cast<double>(x)))
+        return 0;
+    return static_cast<int32_t>(std::clamp<ext>(std::nearbyint(x), -1'000'000, 1'000'000));
+}
+
+void btgewonefont(TCanvas& c)
+{
+    c.Font.Size = 8;
+    c.Font.Style = 0;
+    c.Font.Color = clBlack;
+}
+
+void btpen(TCanvas& c, TColor kleur, int breedte)
+{
+    c.Pen.Color = kleur;
+    c.Pen.Width = breedte;
+    c.Pen.Style = psSolid;
+}
+
+void btwit(TBitmap& beeld, int32_t breedte, int32_t hoogte)
+{
+    beeld.SetSize(std::max(breedte, 1), std::max(hoogte, 1));
+    TCanvas& c = beeld.Canvas();
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsSolid;
+    c.FillRect({0, 0, beeld.Width(), beeld.Height()});
+    btpen(c, clBlack, 1);
+    btgewonefont(c);
+}
+
+// Title in blue, its right end 10 pixels from the edge.
+void bttitel(TCanvas& c, int32_t breedte, const std::string& titel)
+{
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsSolid;
+    c.Font.Size = 11;
+    c.Font.Style = fsBold;
+    c.Font.Color = clBlue;
+    c.TextOut(breedte - 10 - c.TextWidth(titel), 10, titel);
+    btgewonefont(c);
+}
+
+// Draws a horizontal value axis at its line with the program's axis routine.
+void btastekenen(TCanvas& c, const tbootas& a, const std::string& caption, bool labels = true)
+{
+    t_as as;
+    as.horizontaal = true;
+    as.x1 = a.van;
+    as.x2 = a.tot;
+    as.y1 = as.y2 = a.lijn;
+    as.minimum = a.min;
+    as.maximum = a.max;
+    as.gelijkeverdeling = false;
+    as.bepaalschaal(c, true);
+    as.teken(c, true, labels, caption);
+    btgewonefont(c);
+}
+
+void btverticaleas(TCanvas& c, const tbootas& a, int32_t kolom, const std::string& caption)
+{
+    t_as as;
+    as.horizontaal = false;
+    as.x1 = as.x2 = kolom;
+    as.y1 = a.tot;  // top
+    as.y2 = a.van;  // bottom
+    as.minimum = a.min;
+    as.maximum = a.max;
+    as.gelijkeverdeling = false;
+    as.bepaalschaal(c, true);
+    as.teken(c, true, true, caption);
+    btgewonefont(c);
+}
+
+void btboxplot(TCanvas& c, int32_t y, int32_t d, ext mn, ext k1, ext med, ext k3, ext mx, const tbootas& as)
+{
+    const int32_t x1 = as.pixel(mn), x2 = as.pixel(k1), x3 = as.pixel(med), x4 = as.pixel(k3), x5 = as.pixel(mx);
+    btpen(c, clBlack, 1);
+    c.MoveTo(x1, y - d);
+    c.LineTo(x1, y + d);
+    c.MoveTo(x1, y);
+    c.LineTo(x2, y);
+    c.Brush.Color = clYellow;
+    c.Brush.Style = bsSolid;
+    c.Rectangle(x2, y - d, x4, y + d);
+    c.MoveTo(x3, y - d);
+    c.LineTo(x3, y + d);
+    c.MoveTo(x4, y);
+    c.LineTo(x5, y);
+    c.MoveTo(x5, y - d);
+    c.LineTo(x5, y + d);
+}
+
+void btdriehoek(TCanvas& c, int32_t x, int32_t lijn, int32_t h, TColor kleur)
+{
+    c.Brush.Color = kleur;
+    c.Brush.Style = bsSolid;
+    btpen(c, clBlack, 1);
+    c.Polygon({QPoint(x, lijn), QPoint(x - h / 3, lijn + 2 * h / 3), QPoint(x + h / 3, lijn + 2 * h / 3)});
+}
+
+// The bracket between the two group markers, down to the row `onder`.
+void btbeugel(TCanvas& c, int32_t xa, int32_t ya, int32_t xb, int32_t yb, int32_t onder, TColor kleur)
+{
+    btpen(c, kleur, 1);
+    c.MoveTo(xa, ya);
+    c.LineTo(xa, onder);
+    btpen(c, kleur, 3);
+    c.MoveTo(xa, onder);
+    c.LineTo(xb, onder);
+    btpen(c, kleur, 1);
+    c.MoveTo(xb, onder);
+    c.LineTo(xb, yb);
+    btpen(c, clBlack, 1);
+}
+
+void btletter(TCanvas& c, int32_t x, int32_t lijn, int32_t h, const std::string& letter)
+{
+    c.Font.Size = 12;
+    c.Font.Style = fsBold;
+    c.Brush.Style = bsClear;
+    c.TextOut(x, lijn - h / 2, letter);
+    c.Brush.Style = bsSolid;
+    btgewonefont(c);
+}
+
+// The observed line y = a + b x across the horizontal axis, clipped to the plot.
+void btlijn(TCanvas& c, const tbootindeling& ind, ext constante, ext helling, TColor kleur, int breedte)
+{
+    if (constante == ontbrekend || helling == ontbrekend)
+        return;
+    const ext xa = ind.as.waarde(ind.as.van), xb = ind.as.waarde(ind.as.tot);
+    btpen(c, kleur, breedte);
+    tekenlijnbinnen(ind.as.van, ind.yas.pixel(constante + helling * xa), ind.as.tot,
+                    ind.yas.pixel(constante + helling * xb), 2 * ind.teksthoogte, ind.as.lijn, c);
+    btpen(c, clBlack, 1);
+}
+
+void btbereik(tbootas& as, ext mn, ext mx, ext marge)
+{
+    if (mn == ontbrekend || mx == ontbrekend || !(mn <= mx)) {
+        as.zetbereik(-1, 1);
+        return;
+    }
+    as.zetbereik(mn - marge * (mx - mn), mx + marge * (mx - mn));
+}
+
+tbootindeling btindeling(TCanvas& c, int32_t breedte, int32_t hoogte, const tboot& d)
+{
+    tbootindeling ind;
+    ind.breedte = breedte;
+    ind.hoogte = hoogte;
+    btgewonefont(c);
+    ind.teksthoogte = std::max(1, c.TextHeight("h"));
+    ind.cijferbreedte = std::max(1, c.TextWidth("123456") / 6);
+    const int32_t cw = std::max(1, (breedte - 10 * ind.cijferbreedte) / 81);
+    ind.as.van = (breedte - 80 * cw) / 2;
+    ind.as.tot = ind.as.van + 80 * cw;
+    ind.as.lijn = hoogte - 3 * ind.teksthoogte;
+    if (d.modus == 2) {
+        btbereik(ind.as, d.minx, d.maxx, 0.05L);
+        // Pixels run upward: `van` is the bottom row.
+        ind.yas.van = ind.as.lijn;
+        ind.yas.tot = 2 * ind.teksthoogte;
+        ind.yas.lijn = ind.as.van;
+        btbereik(ind.yas, d.miny, d.maxy, 0.05L);
+    } else {
+        const ext mn = d.modus == 0 ? d.minimum : std::min(d.minimumA, d.minimumB);
+        const ext mx = d.modus == 0 ? d.maximum : std::max(d.maximumA, d.maximumB);
+        const bool leeg = d.modus == 0 ? d.aantal == 0 : d.aantalA + d.aantalB == 0;
+        if (leeg)
+            ind.as.zetbereik(-1, 1);
+        else if (d.modus == 1 && (d.aantalA == 0 || d.aantalB == 0))
+            btbereik(ind.as, d.aantalA == 0 ? d.minimumB : d.minimumA, d.aantalA == 0 ? d.maximumB : d.maximumA,
+                     0.05L);
+        else
+            btbereik(ind.as, mn, mx, 0.05L);
+    }
+    ind.middenlijn = ind.as.lijn / 2;
+    return ind;
+}
+
+template <class L>
+void btstapel(L& lijst, int32_t van, int32_t tot, int32_t basis, int32_t hoogte)
+{
+    if (tot < van)
+        return;
+    stapelposities(basis, std::max(hoogte, 1), van, tot, lijst, bootstraal);
+}
+
+std::string btpercentage(int32_t teller, int32_t noemer)
+{
+    return vastetekst(2, 100.0L * teller / std::max(noemer, 1)) + " %";
+}
+
+} // namespace
+
+void tbootas::zetbereik(ext laag, ext hoog)
+{
+    if (!std::isfinite(static_cast<double>(laag)) || !std::isfinite(static_cast<double>(hoog)))
+        laag = -1, hoog = 1;
+    if (!(laag < hoog)) {
+        laag -= 1;
+        hoog += 1;
+    }
+    min = laag;
+    max = hoog;
+    a = (tot - van) / (max - min);
+    b = van - min * a;
+}
+
+int32_t tbootas::pixel(ext v) const
+{
+    return btrond(a * v + b);
+}
+
+void tekenbootbal(TCanvas& c, int32_t x, int32_t y, TColor kleur)
+{
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 1;
+    c.Brush.Color = kleur;
+    c.Brush.Style = bsSolid;
+    c.Ellipse(x - bootstraal, y - bootstraal, x + bootstraal, y + bootstraal);
+}
+
+void tekenbootdata(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& d, const tbootopties& o,
+                   tbootindeling& ind)
+{
+    btwit(beeld, breedte, hoogte);
+    TCanvas& c = beeld.Canvas();
+    ind = btindeling(c, breedte, hoogte, d);
+    const int32_t h = ind.teksthoogte, y = ind.as.lijn;
+    const int32_t n = static_cast<int32_t>(d.origineel.size());
+    if (d.modus == 2) {
+        for (auto& s : d.origineel) {
+            s->xpos = ind.as.pixel(s->waarde);
+            s->ypos = ind.yas.pixel(s->waarde2);
+        }
+        btastekenen(c, ind.as, "x");
+        btverticaleas(c, ind.yas, ind.as.van, "y");
+        for (auto& s : d.origineel)
+            tekenbootbal(c, s->xpos, s->ypos, clLime);
+        if (o.regressielijn)
+            btlijn(c, ind, d.constante, d.helling, clLime, 3);
+        bttitel(c, breedte, "Puntenwolk");
+        return;
+    }
+    for (auto& s : d.origineel)
+        s->xpos = ind.as.pixel(s->waarde);
+    btastekenen(c, ind.as, "");
+    if (d.modus == 0) {
+        btstapel(d.origineel, 0, n - 1, y, y - 2 * h);
+        if (o.boxplot1 && d.aantal > 0)
+            btboxplot(c, y - 2 * h, h, d.minimum, d.kwartiel1, d.mediaan[0], d.kwartiel3, d.maximum, ind.as);
+        for (auto& s : d.origineel)
+            tekenbootbal(c, s->xpos, s->ypos, clLime);
+        bttitel(c, breedte, "Dotplot");
+        return;
+    }
+    const int32_t na = std::min(d.aantalA, n);
+    btstapel(d.origineel, na, n - 1, y, (y - 2 * h) / 2);
+    btstapel(d.origineel, 0, na - 1, ind.middenlijn, (y - 2 * h) / 2);
+    tbootas midden = ind.as;
+    midden.lijn = ind.middenlijn;
+    btastekenen(c, midden, "");
+    btletter(c, ind.as.tot + 3, y, h, "B");
+    btletter(c, ind.as.tot + 3, ind.middenlijn, h, "A");
+    if (o.boxplot2) {
+        if (d.aantalA > 0)
+            btboxplot(c, ind.middenlijn - 2 * h, h, d.minimumA, d.kwartiel1A, d.mediaan[1], d.kwartiel3A, d.maximumA,
+                      ind.as);
+        if (d.aantalB > 0)
+            btboxplot(c, y - 2 * h, h, d.minimumB, d.kwartiel1B, d.mediaan[2], d.kwartiel3B, d.maximumB, ind.as);
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        const tresamplestip& s = *d.origineel[static_cast<size_t>(i)];
+        tekenbootbal(c, s.xpos, s.ypos, i < na ? clLime : clYellow);
+    }
+    const bool med = d.keuzegroepen == 1;
+    const int32_t xa = ind.as.pixel(med ? d.mediaan[1] : d.gemiddelde[1]);
+    const int32_t xb = ind.as.pixel(med ? d.mediaan[2] : d.gemiddelde[2]);
+    if (d.aantalA > 0)
+        btdriehoek(c, xa, ind.middenlijn, h, clLime);
+    if (d.aantalB > 0)
+        btdriehoek(c, xb, y, h, clYellow);
+    if (d.aantalA > 0 && d.aantalB > 0)
+        btbeugel(c, xa, ind.middenlijn + 2 * h / 3, xb, y + 2 * h / 3, y + 2 * h, clRed);
+    bttitel(c, breedte, "Dotplots");
+}
+
+void tekenbootresample(TBitmap& beeld, tboot& d, const tbootopties& o, const tbootindeling& ind, bool opgenomen,
+                       const std::vector<std::pair<ext, ext>>& lijnen)
+{
+    btwit(beeld, ind.breedte, ind.hoogte);
+    TCanvas& c = beeld.Canvas();
+    const int32_t h = ind.teksthoogte, y = ind.as.lijn;
+    const int32_t n = static_cast<int32_t>(d.trekking.size());
+    const int32_t na = std::clamp(d.aantalA, 0, n);
+    bool alleland = true;
+    for (auto& s : d.trekking)
+        alleland = alleland && s->zichtbaar;
+    if (d.modus == 2) {
+        btastekenen(c, ind.as, "x");
+        btverticaleas(c, ind.yas, ind.as.van, "y");
+        if (opgenomen) {
+            for (auto& s : d.trekking) {
+                s->xpos = ind.as.pixel(s->waarde);
+                s->ypos = ind.yas.pixel(s->waarde2);
+                if (s->zichtbaar)
+                    tekenbootbal(c, s->xpos, s->ypos, clLime);
+            }
+        }
+        if (alleland && o.regressielijn) {
+            const size_t eerste = lijnen.size() > 25 ? lijnen.size() - 25 : 0;
+            for (size_t i = eerste; i < lijnen.size(); ++i)
+                btlijn(c, ind, lijnen[i].first, lijnen[i].second, clSilver, 1);
+            btlijn(c, ind, d.constante, d.helling, clLime, 3);
+            if (opgenomen)
+                btlijn(c, ind, d.bootconstante, d.boothelling, clBlack, 3);
+        }
+        bttitel(c, ind.breedte, "Resampling van puntenwolk");
+        return;
+    }
+    btastekenen(c, ind.as, "");
+    const bool metwaarden = d.modus == 0 ? d.aantal > 0 : d.aantalA > 0 && d.aantalB > 0;
+    const bool plaats = metwaarden && opgenomen;
+    if (plaats)
+        for (auto& s : d.trekking)
+            s->xpos = ind.as.pixel(s->waarde);
+    if (d.modus == 0) {
+        if (plaats) {
+            btstapel(d.trekking, 0, n - 1, y, y - 2 * h);
+            for (auto& s : d.trekking)
+                if (s->zichtbaar)
+                    tekenbootbal(c, s->xpos, s->ypos, clLime);
+        }
+        bttitel(c, ind.breedte, "Resampling van dotplot");
+        return;
+    }
+    tbootas midden = ind.as;
+    midden.lijn = ind.middenlijn;
+    btastekenen(c, midden, "");
+    btletter(c, ind.as.tot + 3, y, h, "B'");
+    btletter(c, ind.as.tot + 3, ind.middenlijn, h, "A'");
+    if (plaats) {
+        btstapel(d.trekking, na, n - 1, y, (y - 2 * h) / 2);
+        btstapel(d.trekking, 0, na - 1, ind.middenlijn, ind.middenlijn - 2 * h);
+        for (int32_t i = 0; i < n; ++i) {
+            const tresamplestip& s = *d.trekking[static_cast<size_t>(i)];
+            if (s.zichtbaar)
+                tekenbootbal(c, s.xpos, s.ypos, i < na ? clLime : clYellow);
+        }
+        if (alleland) {
+            const bool med = d.keuzegroepen == 1;
+            const int32_t xa = ind.as.pixel(med ? d.bootmediaan[1] : d.bootgemiddelde[1]);
+            const int32_t xb = ind.as.pixel(med ? d.bootmediaan[2] : d.bootgemiddelde[2]);
+            btdriehoek(c, xa, ind.middenlijn, h, clGray);
+            btdriehoek(c, xb, y, h, clGray);
+            btbeugel(c, xa, ind.middenlijn + 2 * h / 3, xb, y + 2 * h / 3, y + 2 * h, clBlue);
+        }
+    }
+    bttitel(c, ind.breedte, "Resampling van elke dotplot");
+}
+
+std::string bootascaption(int modus, int keuze)
+{
+    switch (modus) {
+    case 0:
+        return keuze == 1 ? "Mediaan" : "Gemiddelde";
+    case 1:
+        return keuze == 1 ? "Verschil van medianen" : "Verschil van gemiddelden";
+    default:
+        return keuze == 1 ? "Helling" : "Constante";
+    }
+}
+
+std::string bootverdelingcaption(int modus, int keuze)
+{
+    switch (modus) {
+    case 0:
+        return keuze == 1 ? "Medianen" : "Gemiddelden";
+    case 1:
+        return keuze == 1 ? "Verschil van medianen" : "Verschil van gemiddelden";
+    default:
+        return keuze == 1 ? "Hellingen" : "Constantes";
+    }
+}
+
+int32_t bootschaaltop(int32_t grootste)
+{
+    return grootste < 80 ? (grootste / 25 + 1) * 25 : (grootste / 50 + 1) * 50;
+}
+
+int32_t boottelklassen(const tbootrun& run, int keuze, ext min, ext max, std::vector<int32_t>& klassen)
+{
+    klassen.assign(81, 0);
+    const ext c = (max - min) / 80;
+    if (!(c > 0))
+        return 0;
+    const int32_t n = std::min(run.getoond, run.aantalresamples);
+    for (int32_t i = 0; i < n; ++i) {
+        const ext v = run.resultaten[static_cast<size_t>(i)].keuze(keuze);
+        if (min < v && v < max) {
+            const auto k = static_cast<size_t>(std::clamp<ext>(std::trunc((v - min) / c), 0, 80));
+            ++klassen[k];
+        }
+    }
+    return *std::max_element(klassen.begin(), klassen.end());
+}
+
+void tekenbootverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& d, const tbootverdeling& v,
+                        tbootschuif& schuif, tbootverdelingsindeling& ind)
+{
+    btwit(beeld, breedte, hoogte);
+    TCanvas& c = beeld.Canvas();
+    const tbootrun& run = *v.run;
+    ind.histogram = false;
+    const int32_t h = std::max(1, v.teksthoogte);
+    const int32_t w = std::max(1, c.TextWidth("h"));
+    ind.breedte = breedte;
+    ind.hoogte = hoogte;
+    ind.basis = hoogte - 3 * h;
+    ind.boven = 2 * h;
+    ind.klassebreedte = std::max(1, (breedte - 6 * w) / 81);
+    const int32_t cw = ind.klassebreedte;
+    ind.telas = (breedte - 81 * cw) / 2;
+    ind.as.van = ind.telas + cw / 2;
+    ind.as.tot = ind.as.van + 80 * cw;
+    ind.as.lijn = ind.basis;
+    btbereik(ind.as, d.asmin, d.asmax, 0.1L);
+
+    btpen(c, clBlack, 1);
+    c.MoveTo(ind.telas, ind.boven);
+    c.LineTo(ind.telas, ind.basis);
+    c.LineTo(ind.as.tot + cw / 2, ind.basis);
+    if (v.metwaarden) {
+        btastekenen(c, ind.as, bootascaption(v.modus, v.keuze));
+    } else {
+        c.MoveTo(ind.as.van, ind.basis);
+        c.LineTo(ind.as.tot, ind.basis);
+        bttitel(c, breedte, v.titel);
+        return;
+    }
+
+    const int32_t getoond = std::min(run.getoond, run.aantalresamples);
+    ind.histogram = run.aantalresamples >= bootstippen;
+    if (!ind.histogram) {
+        std::vector<tposition*> p;
+        for (int32_t i = 0; i < run.aantalresamples; ++i) {
+            tposition& s = *run.stippen[static_cast<size_t>(i)];
+            s.xpos = ind.as.pixel(s.waarde);
+            p.push_back(&s);
+        }
+        if (!p.empty())
+            stapelposities(ind.basis, std::max(ind.basis - 2 * h, 1), 0, static_cast<int32_t>(p.size()) - 1,
+                           std::span<tposition* const>(p), bootstraal);
+        for (int32_t i = 0; i < getoond; ++i) {
+            const tposition& s = *run.stippen[static_cast<size_t>(i)];
+            tekenbootbal(c, s.xpos, s.ypos, clBlue);
+        }
+    } else {
+        std::vector<int32_t> klassen;
+        const int32_t grootste = boottelklassen(run, v.keuze, ind.as.min, ind.as.max, klassen);
+        const int32_t t = bootschaaltop(grootste);
+        ind.telastop = t;
+        btpen(c, clBlack, 1);
+        for (int j = 1; j <= 5; ++j) {
+            const int32_t y = ind.basis - ((ind.basis - ind.boven) * j) / 5;
+            const std::string label = std::to_string((j * t) / 5);
+            c.Brush.Style = bsClear;
+            c.TextOut(ind.telas - 5 - c.TextWidth(label), y - h / 2, label);
+            c.MoveTo(ind.telas - 5, y);
+            c.LineTo(ind.telas, y);
+        }
+        c.Brush.Style = bsSolid;
+        c.Brush.Color = clBlue;
+        const ext p = ext(ind.as.tot - ind.as.van) / 80;
+        for (int k = 0; k < 80; ++k) {
+            if (klassen[static_cast<size_t>(k)] == 0)
+                continue;
+            const int32_t top = ind.basis + btrond(ext(klassen[static_cast<size_t>(k)]) * (ind.boven - ind.basis) / t);
+            c.Rectangle(btrond(ind.as.van + k * p), top, btrond(ind.as.van + (k + 1) * p), ind.basis);
+        }
+    }
+
+    d.waargenomen = d.statistiek(v.modus, v.keuze);
+    const int32_t xo = ind.as.pixel(d.waargenomen);
+    const std::string waarde = vastetekst(d.toondecimalen + 2, d.waargenomen);
+    btpen(c, clRed, 3);
+    c.MoveTo(xo, ind.basis);
+    c.LineTo(xo, ind.boven);
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsSolid;
+    c.Font.Style = fsBold;
+    c.Font.Color = clRed;
+    c.TextOut(xo - c.TextWidth(waarde) / 2, h, waarde);
+    const int32_t n = run.aantalresamples;
+    if (n > 0 && !schuif.getoond) {
+        const std::string links = btpercentage(run.aantalkleinergelijk, n);
+        const std::string rechts = btpercentage(run.aantalgrotergelijk, n);
+        c.TextOut((ind.as.van + xo - c.TextWidth(links)) / 2, 3 * h, links);
+        c.TextOut((ind.as.van + xo - c.TextWidth(waarde)) / 2, 2 * h, "<=" + waarde);
+        c.TextOut((breedte + xo - c.TextWidth(rechts)) / 2, 3 * h, rechts);
+        c.TextOut((breedte + xo - c.TextWidth(waarde)) / 2, 2 * h, ">=" + waarde);
+    }
+    btgewonefont(c);
+    btpen(c, clBlack, 1);
+
+    if (schuif.getoond) {
+        ind.pixelwaarde = 1 / ind.as.a;
+        ind.nulwaarde = -ind.as.b / ind.as.a;
+        if (schuif.x < ind.as.van || schuif.x > ind.as.tot) {
+            schuif.x = (ind.as.van + 2 * ind.as.tot) / 3;
+            schuif.waarde = schuif.x * ind.pixelwaarde + ind.nulwaarde;
+        }
+        run.tel(v.keuze, schuif.waarde, schuif.kleinergelijk, schuif.grotergelijk);
+        btpen(c, clFuchsia, 2);
+        c.MoveTo(schuif.x, ind.basis);
+        c.LineTo(schuif.x, ind.boven);
+        if (n > 0) {
+            const std::string sw = vastetekst(d.toondecimalen + 2, schuif.waarde);
+            const std::string links = btpercentage(schuif.kleinergelijk, n);
+            const std::string rechts = btpercentage(schuif.grotergelijk, n);
+            c.Brush.Color = clWhite;
+            c.Brush.Style = bsSolid;
+            const auto linksvan = [&](const std::string& s) {
+                return std::max(ind.as.van, (ind.as.van + schuif.x - c.TextWidth(s)) / 2);
+            };
+            const auto rechtsvan = [&](const std::string& s) {
+                return std::min(ind.as.tot - c.TextWidth(rechts), (breedte + schuif.x - c.TextWidth(s)) / 2);
+            };
+            c.TextOut(linksvan(links), 3 * h, links);
+            c.TextOut(linksvan("<=" + sw), 2 * h, "<=" + sw);
+            c.TextOut(rechtsvan(rechts), 3 * h, rechts);
+            c.TextOut(rechtsvan(">=" + sw), 2 * h, ">=" + sw);
+        }
+        btpen(c, clBlack, 1);
+    }
+    bttitel(c, breedte, v.titel);
+}

@@ -1,0 +1,188 @@
+// Reading and writing the ".boot" and ".roll" files.
+#include <algorithm>
+
+#include "core/base/errors.h"
+#include "core/fileio.h"
+#include "core/mynet.h"
+#include "modules/resampling/resampledoc.h"
+#include "platform/taal.h"
+
+std::unique_ptr<tboot> bootdata;
+std::unique_ptr<troll> rolldata;
+
+namespace {
+
+const char* const resamplenieuwer = "File is made with a more recent version of quibex";
+
+// Reads the version; a newer one is refused with its warning.
+bool resampleversiegoed(MemoryStream& s)
+{
+    const int32_t versie = s.readI32();
+    if (versie > resampleversie) {
+        TaalMessageDlg(resamplenieuwer, "", mtWarning, mbOK);
+        return false;
+    }
+    return true;
+}
+
+std::string resamplebeschadigd(const std::string& naam, const char* soort)
+{
+    return "Het bestand " + naam + " is beschadigd of is geen " + soort + "; het is niet gelezen";
+}
+
+// Reads a file or address whole, or says why not.
+bool resampleleesbron(const std::string& naam, MemoryStream& s)
+{
+    std::string adres = naam;
+    if (isurl(adres)) {
+        std::string fout;
+        if (downloadurl(adres, s, &fout))
+            return true;
+        TaalMessageDlg(fout.empty() ? "Het adres " + adres + " kan niet gelezen worden" : fout, "", mtError, mbOK);
+        return false;
+    }
+    try {
+        s = leesbestand(naam);
+        return true;
+    } catch (const std::exception& e) {
+        TaalMessageDlg(e.what(), "", mtError, mbOK);
+        return false;
+    }
+}
+
+template <class D>
+std::unique_ptr<D> resamplelaad(const std::string& naam)
+{
+    if (naam.empty())
+        return nullptr;
+    MemoryStream s;
+    if (!resampleleesbron(naam, s))
+        return nullptr;
+    std::string fout;
+    auto d = D::leesdocument(s, naam, fout);
+    if (!d) {
+        if (!fout.empty())
+            TaalMessageDlg(fout, "", mtError, mbOK);
+        return nullptr;
+    }
+    std::string adres = naam;
+    if (!isurl(adres))
+        d->bestandsnaam = naam;
+    return d;
+}
+
+template <class D>
+bool resamplebewaar(const D& d, const std::string& naam)
+{
+    try {
+        MemoryStream s;
+        d.schrijfstream(s);
+        schrijfbestand(naam, s);
+        return true;
+    } catch (const std::exception& e) {
+        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
+        return false;
+    }
+}
+
+// A list whose count cannot fit in the bytes left (two a line at least)
+// is damaged: said before anything is kept.
+void resampleleeslijst(MemoryStream& s, tstrings& lijst)
+{
+    const size_t begin = s.position();
+    const int32_t n = s.readI32();
+    if (n < 0 || static_cast<size_t>(n) > s.remaining() / 2)
+        throw ReadError("lijst langer dan het bestand");
+    s.seek(begin);
+    leesstrings(s, lijst);
+}
+
+int32_t resamplemaximum(int32_t n)
+{
+    return std::clamp(n, int32_t{0}, maxresamples);
+}
+
+} // namespace
+
+void verwijderlegeregels(tstrings& lijst)
+{
+    for (size_t i = lijst.size(); i-- > 0;)
+        if (lijst[i].find_first_not_of(' ') == std::string::npos)
+            lijst.erase(lijst.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+std::unique_ptr<tboot> tboot::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
+{
+    fout.clear();
+    try {
+        if (!resampleversiegoed(s))
+            return nullptr;
+        auto d = std::make_unique<tboot>(tboot::leeg_t{});
+        for (tstrings* l : {&d->steekproef, &d->groepA, &d->groepB, &d->xlijst, &d->ylijst}) {
+            resampleleeslijst(s, *l);
+            verwijderlegeregels(*l);
+        }
+        for (tstrings* l : {&d->toelichting1, &d->toelichting2, &d->toelichting3})
+            resampleleeslijst(s, *l);
+        d->maxherhalingen = resamplemaximum(s.readI32());
+        return d;
+    } catch (const ReadError&) {
+        fout = resamplebeschadigd(naam, "bootstrapbestand");
+        return nullptr;
+    }
+}
+
+std::unique_ptr<tboot> tboot::laad(const std::string& naam)
+{
+    return resamplelaad<tboot>(naam);
+}
+
+void tboot::schrijfstream(MemoryStream& s) const
+{
+    s.writeI32(resampleversie);
+    for (const tstrings* l : {&steekproef, &groepA, &groepB, &xlijst, &ylijst, &toelichting1, &toelichting2,
+                              &toelichting3})
+        schrijfstrings(*l, s);
+    s.writeI32(maxherhalingen);
+}
+
+bool tboot::bewaren(const std::string& naam) const
+{
+    return resamplebewaar(*this, naam);
+}
+
+std::unique_ptr<troll> troll::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
+{
+    fout.clear();
+    try {
+        if (!resampleversiegoed(s))
+            return nullptr;
+        auto d = std::make_unique<troll>(troll::leeg_t{});
+        // Every line as stored, blank ones too.
+        for (tstrings* l : {&d->groepA, &d->groepB, &d->toelichting})
+            resampleleeslijst(s, *l);
+        d->maxherhalingen = resamplemaximum(s.readI32());
+        return d;
+    } catch (const ReadError&) {
+        fout = resamplebeschadigd(naam, "randomisatiebestand");
+        return nullptr;
+    }
+}
+
+std::unique_ptr<troll> troll::laad(const std::string& naam)
+{
+    return resamplelaad<troll>(naam);
+}
+
+void troll::schrijfstream(MemoryStream& s) const
+{
+    s.writeI32(resampleversie);
+    for (const tstrings* l : {&groepA, &groepB, &toelichting})
+        schrijfstrings(*l, s);
+    s.writeI32(maxherhalingen);
+}
+
+bool troll::bewaren(const std::string& naam) const
+{
+    return resamplebewaar(*this, naam);
+}

@@ -1,0 +1,939 @@
+// The bootstrap window: its controls, the hand-over from the data sheet,
+// the modes and statistic choices, the input grids, files, the note and
+// the picture output. The run is in bootstraploper.cpp, the plots in
+// bootstraptekenen.cpp.
+#include "modules/resampling/ui/bootstrapform.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "core/numbertext.h"
+#include "core/profile/instelobject.h"
+#include "core/setup.h"
+#include "core/toeval.h"
+#include "core/ui/loperbalk.h"
+#include "core/ui/lopertimer.h"
+#include "core/vars.h"
+#include "modules/resampling/ui/toelichtingform.h"
+#include "output/ui/bestandskeuze.h"
+#include "output/ui/plaatjes.h"
+#include "platform/drawgrid.h"
+#include "platform/rvspinedit.h"
+#include "platform/taal.h"
+#include "shell/base/modulestart.h"
+
+namespace {
+
+constexpr int bfzijbreedte = 285;
+
+tloperrij bootstraprij()
+{
+    tloperrij r;
+    r.traag = 500;
+    r.snel = 5;
+    r.stap = tstapsoort::uit;
+    r.toetsen = ttoetsen::volledig;
+    r.eerstestap = true;
+    return r;
+}
+
+QLabel* bflabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("...."))
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QString::fromLatin1(naam));
+    l->setMinimumWidth(50);
+    return l;
+}
+
+QToolButton* bfknop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const char* hint, QStyle::StandardPixmap p)
+{
+    auto* b = new QToolButton(ouder);
+    b->setObjectName(QString::fromLatin1(naam));
+    b->setToolTip(QString::fromUtf8(hint));
+    b->setIcon(QApplication::style()->standardIcon(p));
+    b->setAutoRaise(true);
+    balk->addWidget(b);
+    return b;
+}
+
+QRadioButton* bfradio(QWidget* ouder, const char* naam, const char* tekst)
+{
+    auto* r = new QRadioButton(QString::fromUtf8(tekst), ouder);
+    r->setObjectName(QString::fromLatin1(naam));
+    return r;
+}
+
+QCheckBox* bfvink(QWidget* ouder, const char* naam, const char* tekst)
+{
+    auto* c = new QCheckBox(QString::fromUtf8(tekst), ouder);
+    c->setObjectName(QString::fromLatin1(naam));
+    return c;
+}
+
+// A line of a number list that holds nothing but blanks.
+bool bfleeg(const std::string& s)
+{
+    return s.find_first_not_of(" \t") == std::string::npos;
+}
+
+// Room to type: exactly six empty lines at the end, however often the
+// window opens the document.
+void bfvulaan(tstrings& lijst)
+{
+    while (!lijst.empty() && bfleeg(lijst.back()))
+        lijst.pop_back();
+    lijst.insert(lijst.end(), 6, std::string());
+}
+
+void bfvulparen(tstrings& x, tstrings& y)
+{
+    const size_t n = std::max(x.size(), y.size());
+    x.resize(n);
+    y.resize(n);
+    while (!x.empty() && bfleeg(x.back()) && bfleeg(y.back())) {
+        x.pop_back();
+        y.pop_back();
+    }
+    x.insert(x.end(), 6, std::string());
+    y.insert(y.end(), 6, std::string());
+}
+
+QString bfq(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+// Stops both timers while a modal child is open; an animation under way
+// goes on from where it was when the child closes.
+class Tbootstrapform::tbootpauze {
+public:
+    explicit tbootpauze(Tbootstrapform& f)
+        : f_(f), stap_(f.loper.timer().aan()), animatie_(f.Timer2.aan()), begin_(f.loper.nu())
+    {
+        f_.loper.timer().zetaan(false);
+        f_.Timer2.zetaan(false);
+    }
+    ~tbootpauze()
+    {
+        f_.starttijd += f_.loper.nu() - begin_;
+        f_.loper.timer().zetaan(stap_);
+        f_.Timer2.zetaan(animatie_);
+    }
+    tbootpauze(const tbootpauze&) = delete;
+    tbootpauze& operator=(const tbootpauze&) = delete;
+
+private:
+    Tbootstrapform& f_;
+    bool stap_, animatie_;
+    int64_t begin_;
+};
+
+Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
+    : TshoweditForm(ouder),
+      loper(bootstraprij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
+            timers.klok ? *timers.klok : systeemklok()),
+      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer))
+{
+    setObjectName(QStringLiteral("bootstrapform"));
+    setWindowTitle(QStringLiteral("Bootstrap ( Met terugleggen)"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    zaaitoeval();
+    if (!bootdata)
+        bootdata = std::make_unique<tboot>();
+
+    auto* rooster = new QGridLayout(this);
+    rooster->setContentsMargins(4, 4, 4, 4);
+    rooster->setHorizontalSpacing(6);
+    rooster->setVerticalSpacing(3);
+    rooster->setColumnStretch(1, 1);
+    for (int r = 0; r < 3; ++r)
+        rooster->setRowStretch(r, 1);
+    maakdataband(rooster);
+    maakresampleband(rooster);
+    maakverdelingsband(rooster);
+    maakroosters();
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+            if (QLayoutItem* i = rooster->itemAtPosition(r, k); i && i->widget())
+                i->widget()->setSizePolicy(i->widget()->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+
+    Timer2.zetinterval(100);
+    Timer2.zetaan(false);
+    Timer2.bijtik = [this] { Timer2Timer(); };
+    loper.voorbereiden = [this] { return voorbereiden(); };
+    loper.volgendestap = [this](bool) { volgendestap(); };
+    loper.afsluiten = [this] { afsluiten(); };
+    // No new resample while one is still falling in.
+    loper.magtikken = [this] { return !Timer2.aan(); };
+    loper.voorsnelheidsklik = [this] {
+        Timer2.zetaan(false);
+        valx2 = valx3 = -1;
+    };
+    loper.snelheidgewijzigd = [this] {
+        if (loper.bezig())
+            afrondenstap();
+    };
+    Panel3->koppel(loper);
+    tloperbalk::zethint(Panel3->Startbutton, QStringLiteral("Start ballenbak"));
+    tloperbalk::zethint(Panel3->SpeedButton0, QStringLiteral("bal voor bal"));
+    tloperbalk::zethint(Panel3->SpeedButton1, QStringLiteral("Set voor Set"));
+    tloperbalk::zethint(Panel3->SpeedButton2, QStringLiteral("Snel"));
+    verbind();
+
+    tboot& d = doc();
+    d.keuzegroepen = 0;
+    d.keuzesteekproef = 0;
+    d.keuzeregressie = 1;
+    {
+        const QSignalBlocker stil(ComboBox2);
+        ComboBox2->setCurrentIndex(std::clamp(d.modus, 0, 2));
+    }
+    Notebook1->setCurrentIndex(ComboBox2->currentIndex());
+    Notebook2->setCurrentIndex(ComboBox2->currentIndex());
+    Notebook3->setCurrentIndex(ComboBox2->currentIndex());
+    berekenmodus();
+    const bool ttoets = actiefprofiel && actiefprofiel->selbol_randomttest;
+    Labelttest->setVisible(ttoets);
+    Labelttestwaarde->setVisible(ttoets);
+    resize(1280, 740);
+    setWindowState(Qt::WindowMaximized);
+}
+
+Tbootstrapform::~Tbootstrapform()
+{
+    loper.voorbereiden = nullptr;
+    loper.volgendestap = nullptr;
+    loper.afsluiten = nullptr;
+    loper.magtikken = nullptr;
+    loper.voorsnelheidsklik = nullptr;
+    loper.snelheidgewijzigd = nullptr;
+    Timer2.bijtik = nullptr;
+    delete &Timer2;
+    // A hand-over from the data sheet lasts one opening.
+    if (vorigedata_)
+        bootdata = std::move(vorigedata_);
+}
+
+// ---- Controls ----
+
+void Tbootstrapform::maakdataband(QGridLayout* rooster)
+{
+    auto* links = new QWidget(this);
+    links->setFixedWidth(bfzijbreedte);
+    auto* lv = new QVBoxLayout(links);
+    lv->setContentsMargins(0, 0, 0, 0);
+    ComboBox2 = new QComboBox(links);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems({QStringLiteral("Een steekproef"), QStringLiteral("Twee onafh. steekproeven"),
+                         QStringLiteral("Puntenwolk")});
+    lv->addWidget(ComboBox2);
+    Notebook1 = new QStackedWidget(links);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    lv->addWidget(Notebook1, 1);
+    DrawGrid1 = new TDrawGrid(Notebook1);
+    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
+    Notebook1->addWidget(DrawGrid1);
+    PageControl1 = new QTabWidget(Notebook1);
+    DrawGrid2 = new TDrawGrid(PageControl1);
+    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
+    DrawGrid3 = new TDrawGrid(PageControl1);
+    DrawGrid3->setObjectName(QStringLiteral("DrawGrid3"));
+    PageControl1->addTab(DrawGrid2, QStringLiteral("Groep A"));
+    PageControl1->addTab(DrawGrid3, QStringLiteral("Groep B"));
+    Notebook1->addWidget(PageControl1);
+    DrawGrid4 = new TDrawGrid(Notebook1);
+    DrawGrid4->setObjectName(QStringLiteral("DrawGrid4"));
+    Notebook1->addWidget(DrawGrid4);
+    rooster->addWidget(links, 0, 0);
+
+    PaintBox1 = new tgrafiekvlak(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    rooster->addWidget(PaintBox1, 0, 1);
+
+    auto* rechts = new QWidget(this);
+    rechts->setFixedWidth(bfzijbreedte);
+    auto* rv = new QVBoxLayout(rechts);
+    rv->setContentsMargins(0, 0, 0, 0);
+    auto* balk = new QHBoxLayout;
+    openbutton = bfknop(rechts, balk, "openbutton", "Openen", QStyle::SP_DialogOpenButton);
+    savebutton = bfknop(rechts, balk, "savebutton", "Bewaren", QStyle::SP_DialogSaveButton);
+    printbutton = bfknop(rechts, balk, "printbutton", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = bfknop(rechts, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    editorbutton->setCheckable(true);
+    infobutton = bfknop(rechts, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    okbutton = bfknop(rechts, balk, "okbutton", "Verlaten", QStyle::SP_DialogCloseButton);
+    balk->addStretch(1);
+    rv->addLayout(balk);
+    Notebook2 = new QStackedWidget(rechts);
+    Notebook2->setObjectName(QStringLiteral("Notebook2"));
+    rv->addWidget(Notebook2, 1);
+
+    auto pagina = [this](const char* titel) {
+        auto* g = new QGroupBox(QString::fromUtf8(titel), Notebook2);
+        auto* r = new QGridLayout(g);
+        r->setContentsMargins(6, 2, 6, 2);
+        r->setVerticalSpacing(1);
+        Notebook2->addWidget(g);
+        return std::pair{g, r};
+    };
+    {
+        auto [g, r] = pagina("Kentallen: een steekproef");
+        RadioButton1 = bfradio(g, "RadioButton1", "Gemiddelde");
+        RadioButton2 = bfradio(g, "RadioButton2", "Mediaan");
+        CheckBox1 = bfvink(g, "CheckBox1", "Boxplot");
+        LabelAantal1 = bflabel(g, "LabelAantal1");
+        LabelStatnaam1 = new QLabel(QStringLiteral("Gemiddelde"), g);
+        LabelStat1 = bflabel(g, "LabelStat1");
+        r->addWidget(RadioButton1, 0, 0);
+        r->addWidget(RadioButton2, 0, 1);
+        r->addWidget(new QLabel(QStringLiteral("Aantal waarden"), g), 1, 0);
+        r->addWidget(LabelAantal1, 1, 1);
+        r->addWidget(LabelStatnaam1, 2, 0);
+        r->addWidget(LabelStat1, 2, 1);
+        r->addWidget(CheckBox1, 3, 0);
+        r->setRowStretch(4, 1);
+    }
+    {
+        auto [g, r] = pagina("Kentallen: twee steekproeven");
+        RadioButton3 = bfradio(g, "RadioButton3", "Gemiddelde");
+        RadioButton4 = bfradio(g, "RadioButton4", "Mediaan");
+        CheckBox2 = bfvink(g, "CheckBox2", "Boxplot");
+        LabelAantalA = bflabel(g, "LabelAantalA");
+        LabelAantalB = bflabel(g, "LabelAantalB");
+        LabelStatA = bflabel(g, "LabelStatA");
+        LabelStatB = bflabel(g, "LabelStatB");
+        LabelStatnaam2 = new QLabel(QStringLiteral("Gemiddelde"), g);
+        LabelVerschilnaam = new QLabel(QStringLiteral("Verschil van gemiddelden"), g);
+        LabelVerschil = bflabel(g, "LabelVerschil");
+        LabelVerschil->setStyleSheet(QStringLiteral("color: red"));
+        Labelttest = new QLabel(QStringLiteral("t-test"), g);
+        Labelttestwaarde = bflabel(g, "Labelttestwaarde");
+        r->addWidget(RadioButton3, 0, 0);
+        r->addWidget(RadioButton4, 0, 1, 1, 2);
+        r->addWidget(new QLabel(QStringLiteral("A"), g), 1, 1);
+        r->addWidget(new QLabel(QStringLiteral("B"), g), 1, 2);
+        r->addWidget(new QLabel(QStringLiteral("Aantal waarden"), g), 2, 0);
+        r->addWidget(LabelAantalA, 2, 1);
+        r->addWidget(LabelAantalB, 2, 2);
+        r->addWidget(LabelStatnaam2, 3, 0);
+        r->addWidget(LabelStatA, 3, 1);
+        r->addWidget(LabelStatB, 3, 2);
+        r->addWidget(LabelVerschilnaam, 4, 0);
+        r->addWidget(LabelVerschil, 4, 1, 1, 2);
+        r->addWidget(Labelttest, 5, 0);
+        r->addWidget(Labelttestwaarde, 5, 1, 1, 2);
+        r->addWidget(CheckBox2, 6, 0);
+        r->setRowStretch(7, 1);
+    }
+    {
+        auto [g, r] = pagina("Kentallen: Regressie");
+        RadioButton5 = bfradio(g, "RadioButton5", "Constante");
+        RadioButton6 = bfradio(g, "RadioButton6", "Helling");
+        CheckBox3 = bfvink(g, "CheckBox3", "Regressielijn");
+        LabelAantalR = bflabel(g, "LabelAantalR");
+        LabelConstante = bflabel(g, "LabelConstante");
+        LabelHelling = bflabel(g, "LabelHelling");
+        r->addWidget(RadioButton5, 0, 0);
+        r->addWidget(RadioButton6, 0, 1);
+        r->addWidget(new QLabel(QStringLiteral("Aantal"), g), 1, 0);
+        r->addWidget(LabelAantalR, 1, 1);
+        r->addWidget(new QLabel(QStringLiteral("Constante"), g), 2, 0);
+        r->addWidget(LabelConstante, 2, 1);
+        r->addWidget(new QLabel(QStringLiteral("Helling"), g), 3, 0);
+        r->addWidget(LabelHelling, 3, 1);
+        r->addWidget(CheckBox3, 4, 0);
+        r->setRowStretch(5, 1);
+    }
+    for (auto [a, b] : {std::pair{RadioButton1, RadioButton2}, std::pair{RadioButton3, RadioButton4},
+                        std::pair{RadioButton5, RadioButton6}}) {
+        auto* groep = new QButtonGroup(this);
+        groep->addButton(a);
+        groep->addButton(b);
+    }
+    Toelichting = new QToolButton(rechts);
+    Toelichting->setObjectName(QStringLiteral("Toelichting"));
+    Toelichting->setText(QStringLiteral("Toelichting"));
+    rv->addWidget(Toelichting);
+    rooster->addWidget(rechts, 0, 2);
+}
+
+void Tbootstrapform::maakresampleband(QGridLayout* rooster)
+{
+    auto* groep = new QGroupBox(QStringLiteral("Resampling"), this);
+    groep->setFixedWidth(bfzijbreedte);
+    auto* r = new QGridLayout(groep);
+    r->setContentsMargins(6, 2, 6, 2);
+    r->addWidget(new QLabel(QStringLiteral("Nummer resampling"), groep), 0, 0);
+    Label42 = bflabel(groep, "Label42", QStringLiteral("0"));
+    r->addWidget(Label42, 0, 1);
+    r->addWidget(new QLabel(QStringLiteral("Maximaal aantal keer"), groep), 1, 0);
+    RVSpinEdit1 = new TRVSpinEdit(groep);
+    RVSpinEdit1->setObjectName(QStringLiteral("RVSpinEdit1"));
+    RVSpinEdit1->setIntegerValue(true);
+    RVSpinEdit1->setDigits(0);
+    RVSpinEdit1->setMinValue(0);
+    RVSpinEdit1->setMaxValue(maxresamples);
+    RVSpinEdit1->setIncrement(1000);
+    r->addWidget(RVSpinEdit1, 1, 1);
+    Panel3 = new tloperbalk(groep);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    r->addWidget(Panel3, 2, 0, 1, 2);
+    r->setRowStretch(3, 1);
+    rooster->addWidget(groep, 1, 0);
+
+    PaintBox2 = new tgrafiekvlak(this);
+    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
+    rooster->addWidget(PaintBox2, 1, 1);
+
+    Notebook3 = new QStackedWidget(this);
+    Notebook3->setObjectName(QStringLiteral("Notebook3"));
+    Notebook3->setFixedWidth(bfzijbreedte);
+    auto pagina = [this](std::vector<std::pair<QString, QLabel*>> rijen) {
+        auto* g = new QGroupBox(QStringLiteral("Kentallen resample"), Notebook3);
+        auto* l = new QGridLayout(g);
+        l->setContentsMargins(6, 2, 6, 2);
+        int i = 0;
+        for (auto& [tekst, label] : rijen) {
+            label->setParent(g);
+            if (!tekst.isNull())
+                l->addWidget(new QLabel(tekst, g), i, 0);
+            l->addWidget(label, i, 1);
+            ++i;
+        }
+        l->setRowStretch(i, 1);
+        Notebook3->addWidget(g);
+        return l;
+    };
+    Label36 = bflabel(this, "Label36");
+    Label40 = bflabel(this, "Label40");
+    Label40naam = new QLabel(QStringLiteral("Gemiddelde"));
+    {
+        QGridLayout* l = pagina({{QStringLiteral("Aantal waarden"), Label36}, {QString(), Label40}});
+        l->addWidget(Label40naam, 1, 0);
+    }
+    Label64 = bflabel(this, "Label64");
+    Label3 = bflabel(this, "Label3");
+    Label7 = bflabel(this, "Label7");
+    Label11 = bflabel(this, "Label11");
+    Label17 = bflabel(this, "Label17");
+    Label17->setStyleSheet(QStringLiteral("color: red"));
+    Label7naam = new QLabel(QStringLiteral("Gemiddelde"));
+    Label17naam = new QLabel(QStringLiteral("Verschil van gemiddelden"));
+    {
+        QGridLayout* l = pagina({{QStringLiteral("Aantal A'"), Label64},
+                                 {QStringLiteral("Aantal B'"), Label3},
+                                 {QString(), Label7},
+                                 {QStringLiteral("B'"), Label11},
+                                 {QString(), Label17}});
+        l->addWidget(Label7naam, 2, 0);
+        l->addWidget(Label17naam, 4, 0);
+    }
+    Label47 = bflabel(this, "Label47");
+    Label49 = bflabel(this, "Label49");
+    Label51 = bflabel(this, "Label51");
+    pagina({{QStringLiteral("Aantal"), Label47}, {QStringLiteral("Constante"), Label49},
+            {QStringLiteral("Helling"), Label51}});
+    rooster->addWidget(Notebook3, 1, 2);
+}
+
+void Tbootstrapform::maakverdelingsband(QGridLayout* rooster)
+{
+    auto* links = new QWidget(this);
+    links->setFixedWidth(bfzijbreedte);
+    auto* lv = new QVBoxLayout(links);
+    lv->setContentsMargins(0, 0, 0, 0);
+    auto* kentallen = new QGroupBox(QStringLiteral("Kentallen verdeling"), links);
+    auto* k = new QGridLayout(kentallen);
+    k->setContentsMargins(6, 2, 6, 2);
+    Label66 = bflabel(kentallen, "Label66");
+    Label38 = bflabel(kentallen, "Label38");
+    Label39 = bflabel(kentallen, "Label39");
+    k->addWidget(new QLabel(QStringLiteral("Aantal"), kentallen), 0, 0);
+    k->addWidget(Label66, 0, 1);
+    k->addWidget(new QLabel(QStringLiteral("Gemiddelde"), kentallen), 1, 0);
+    k->addWidget(Label38, 1, 1);
+    k->addWidget(new QLabel(QStringLiteral("Standaarddeviatie"), kentallen), 2, 0);
+    k->addWidget(Label39, 2, 1);
+    lv->addWidget(kentallen);
+    CheckBox6 = bfvink(links, "CheckBox6", "Schuif");
+    lv->addWidget(CheckBox6);
+    GroupBoxVerdeling = new QGroupBox(QStringLiteral("Verdeling van"), links);
+    auto* gv = new QVBoxLayout(GroupBoxVerdeling);
+    gv->setContentsMargins(6, 2, 6, 2);
+    Label2 = new QLabel(QStringLiteral("Gemiddelden"), GroupBoxVerdeling);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    gv->addWidget(Label2);
+    lv->addWidget(GroupBoxVerdeling);
+    lv->addStretch(1);
+    rooster->addWidget(links, 2, 0);
+    PaintBox3 = new tgrafiekvlak(this);
+    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
+    PaintBox3->setMouseTracking(true);
+    rooster->addWidget(PaintBox3, 2, 1, 1, 2);
+}
+
+// ---- Input grids ----
+
+namespace {
+
+struct bfrooster {
+    tstrings* lijst = nullptr;   // the value column's list (column 1)
+    tstrings* lijst2 = nullptr;  // the pairs grid's y list (column 2)
+    size_t indexbegin = 0;       // where the grid's lines start in regelindex
+    int modus = 0;
+};
+
+} // namespace
+
+void Tbootstrapform::maakroosters()
+{
+    for (TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4}) {
+        const bool paren = g == DrawGrid4;
+        g->setFixedRows(1);
+        g->setFixedCols(1);
+        g->setColCount(paren ? 3 : 2);
+        g->setRowCount(2);
+        g->setDefaultRowHeight(20);
+        g->setColWidths(0, 40);
+        for (int k = 1; k < 4; ++k)
+            g->setColWidths(k, paren ? 60 : 90);
+        g->setOptions(goDefaultOptions);
+        const auto rooster = [this, g, paren]() {
+            tboot& d = doc();
+            bfrooster r;
+            r.modus = paren ? 2 : g == DrawGrid1 ? 0 : 1;
+            r.lijst = g == DrawGrid1 ? &d.steekproef : g == DrawGrid2 ? &d.groepA : g == DrawGrid3 ? &d.groepB : &d.xlijst;
+            r.lijst2 = paren ? &d.ylijst : nullptr;
+            r.indexbegin = g == DrawGrid3 ? d.groepA.size() : 0;
+            return r;
+        };
+        g->OnDrawCell = [this, g, paren, rooster](int kol, int rij, const QRect& rect, TGridDrawState, QPainter& p) {
+            const bfrooster r = rooster();
+            p.save();
+            p.setClipRect(rect);
+            p.fillRect(rect, rij == 0 ? QColor(0, 255, 0) : (kol == 0 ? palette().button().color() : Qt::white));
+            p.setPen(Qt::black);
+            const QFontMetrics fm(p.font());
+            if (rij == 0) {
+                static const char* koppen[] = {"Nr", "Waarde", "Aantal"};
+                static const char* paarkoppen[] = {"Nr", "x", "y", "Aantal"};
+                const QString t = QString::fromUtf8(paren ? paarkoppen[std::min(kol, 3)] : koppen[std::min(kol, 2)]);
+                p.drawText((rect.left() + rect.right() - fm.horizontalAdvance(t)) / 2, rect.top() + 2 + fm.ascent(), t);
+                p.restore();
+                return;
+            }
+            const size_t regel = static_cast<size_t>(rij - 1);
+            QString t;
+            const int telkolom = paren ? 3 : 2;
+            if (kol == 0) {
+                t = QString::number(rij);
+            } else if (kol < telkolom) {
+                const tstrings* l = kol == 1 ? r.lijst : r.lijst2;
+                if (l && regel < l->size())
+                    t = bfq((*l)[regel]);
+            } else {
+                tboot& d = doc();
+                const bool bereikt = regel < r.lijst->size() && (!r.lijst2 || regel < r.lijst2->size());
+                const size_t ix = r.indexbegin + regel + 1;
+                if (bereikt && d.modus == r.modus && ix < d.regelindex.size()) {
+                    const int32_t w = d.regelindex[ix];
+                    if (w >= 0 && static_cast<size_t>(w) < d.aantalgetrokken.size())
+                        t = QString::number(d.aantalgetrokken[static_cast<size_t>(w)]);
+                }
+            }
+            p.drawText(QRect(rect.left(), rect.top() + 2, rect.width() - 10, rect.height() - 2),
+                       Qt::AlignRight | Qt::AlignTop, t);
+            p.restore();
+            (void)g;
+        };
+        g->OnSelectCell = [this, g, paren](int kol, int, bool&) {
+            const bool waarde = kol == 1 || (paren && kol == 2);
+            TGridOptions o = g->Options();
+            o = waarde && !loper.bezig() ? (o | goEditing) : (o & ~goEditing);
+            g->setOptions(o);
+        };
+        g->OnGetEditText = [rooster](int kol, int rij, QString& waarde) {
+            const bfrooster r = rooster();
+            const tstrings* l = kol == 2 ? r.lijst2 : r.lijst;
+            const size_t regel = static_cast<size_t>(rij - 1);
+            waarde = l && rij > 0 && regel < l->size() ? bfq((*l)[regel]) : QString();
+        };
+        g->OnSetEditText = [this, g, rooster](int kol, int rij, const QString& waarde) {
+            if (loper.bezig() || rij < 1)
+                return;
+            const bfrooster r = rooster();
+            tstrings* l = kol == 2 ? r.lijst2 : r.lijst;
+            if (!l)
+                return;
+            const size_t regel = static_cast<size_t>(rij - 1);
+            if (regel >= l->size())
+                l->resize(regel + 1);
+            (*l)[regel] = waarde.toStdString();
+            if (rij + 5 >= g->RowCount()) {
+                const size_t meer = static_cast<size_t>(rij + 6 - g->RowCount());
+                r.lijst->insert(r.lijst->end(), meer, std::string());
+                if (r.lijst2)
+                    r.lijst2->insert(r.lijst2->end(), meer, std::string());
+            }
+            if (r.lijst2 && r.lijst2->size() < r.lijst->size())
+                r.lijst2->resize(r.lijst->size());
+            else if (r.lijst2 && r.lijst->size() < r.lijst2->size())
+                r.lijst->resize(r.lijst2->size());
+            g->setRowCount(static_cast<int>(r.lijst->size()) + 1);
+            maakschoon();
+            berekenmodus();
+            tekenalles();
+        };
+    }
+}
+
+void Tbootstrapform::zetroosters(bool metaantal)
+{
+    DrawGrid1->setColCount(metaantal ? 3 : 2);
+    DrawGrid2->setColCount(metaantal ? 3 : 2);
+    DrawGrid3->setColCount(metaantal ? 3 : 2);
+    DrawGrid4->setColCount(metaantal ? 4 : 3);
+    for (TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4}) {
+        if (metaantal) {
+            g->setColWidths(g->ColCount() - 1, g->ColWidths(0) + 10);
+            g->HideEditor();
+            g->setOptions(g->Options() & ~goEditing);
+        }
+        g->Invalidate();
+    }
+}
+
+void Tbootstrapform::herteken(TDrawGrid* rooster)
+{
+    if (rooster)
+        rooster->Invalidate();
+}
+
+// ---- Wiring ----
+
+void Tbootstrapform::verbind()
+{
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
+    for (QRadioButton* r : {RadioButton1, RadioButton2})
+        connect(r, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    for (QRadioButton* r : {RadioButton3, RadioButton4})
+        connect(r, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
+    for (QRadioButton* r : {RadioButton5, RadioButton6})
+        connect(r, &QRadioButton::clicked, this, [this] { RadioButton5Click(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { tekendotplot(); });
+    connect(CheckBox2, &QCheckBox::clicked, this, [this] { tekendotplot(); });
+    connect(CheckBox3, &QCheckBox::clicked, this, [this] {
+        tekendotplot();
+        tekenshuffle();
+    });
+    connect(CheckBox6, &QCheckBox::clicked, this, [this] { SchuifClick(); });
+    connect(RVSpinEdit1, &TRVSpinEdit::valueChanged, this,
+            [this](ext w) { maxaantal = static_cast<int32_t>(std::clamp<ext>(w, 0, maxresamples)); });
+    connect(openbutton, &QToolButton::clicked, this, [this] { OpenenClick(); });
+    connect(savebutton, &QToolButton::clicked, this, [this] { BewarenClick(); });
+    connect(printbutton, &QToolButton::clicked, this, [this] { UitvoerClick(); });
+    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(bootstraphelpcontext); });
+    connect(okbutton, &QToolButton::clicked, this, [this] { close(); });
+    connect(Toelichting, &QToolButton::clicked, this, [this] { ToelichtingClick(); });
+
+    const auto blit = [](TBitmap& b, QWidget* vlak) {
+        return [&b, vlak](QPainter& p) {
+            p.fillRect(vlak->rect(), Qt::white);
+            if (b.Width() > 1)
+                p.drawImage(0, 0, b.Image());
+        };
+    };
+    PaintBox1->OnPaint = blit(bitmap1_, PaintBox1);
+    PaintBox2->OnPaint = [this](QPainter& p) {
+        p.fillRect(PaintBox2->rect(), Qt::white);
+        if (bitmap2_.Width() > 1)
+            p.drawImage(0, 0, bitmap2_.Image());
+        if (valx2 >= 0) {
+            TCanvas c(p);
+            tekenbootbal(c, valx2, valy2, valkleur2);
+        }
+    };
+    PaintBox3->OnPaint = [this](QPainter& p) {
+        p.fillRect(PaintBox3->rect(), Qt::white);
+        if (bitmap3_.Width() > 1)
+            p.drawImage(0, 0, bitmap3_.Image());
+        if (valx3 >= 0) {
+            TCanvas c(p);
+            tekenbootbal(c, valx3, valy3, clBlue);
+        }
+    };
+    PaintBox1->OnResize = [this] { tekenalles(); };
+    PaintBox3->OnResize = [this] { tekensample(); };
+    PaintBox3->OnMouseDown = [this](QMouseEvent*) { slepen = true; };
+    PaintBox3->OnMouseUp = [this](QMouseEvent*) { slepen = false; };
+    PaintBox3->OnMouseMove = [this](QMouseEvent* e) { sleep(e); };
+}
+
+// ---- Set-up ----
+
+void Tbootstrapform::haaldata(tsetup& setup, int soort, const tvariabele* v1, const tvariabele* v2)
+{
+    if (soort < 1 || soort > 3 || !v1 || (soort == 3 && !v2))
+        return;
+    vorigedata_ = std::move(bootdata);
+    bootdata = std::make_unique<tboot>();
+    tboot& d = *bootdata;
+    d.modus = soort - 1;
+    if (soort == 1) {
+        d.steekproef.clear();
+    } else if (soort == 2) {
+        d.groepA.clear();
+        d.groepB.clear();
+    } else {
+        d.xlijst.clear();
+        d.ylijst.clear();
+    }
+    if (setup.personen) {
+        for (const auto& p : setup.personen->items()) {
+            if (!p->meetellen)
+                continue;
+            ext x = 0, y = 0;
+            if (!setup.geefgetal(*v1, p.get(), x))
+                continue;
+            if (soort == 1) {
+                d.steekproef.push_back(algemenetekst(x));
+            } else if (soort == 2) {
+                if (!setup.gesplitst || p->groep1 == ontbrekendint || p->groep1 < 0)
+                    continue;
+                (p->groep1 == 0 ? d.groepA : d.groepB).push_back(algemenetekst(x));
+            } else if (setup.geefgetal(*v2, p.get(), y)) {
+                d.xlijst.push_back(algemenetekst(x));
+                d.ylijst.push_back(algemenetekst(y));
+            }
+        }
+    }
+    {
+        const QSignalBlocker stil(ComboBox2);
+        ComboBox2->setCurrentIndex(d.modus);
+    }
+    berekenmodus();
+    tekenalles();
+}
+
+void Tbootstrapform::prepareform()
+{
+    zeteditorknoppen(editorbutton);
+    setform();
+    maakschoon();
+}
+
+void Tbootstrapform::setform()
+{
+    tboot& d = doc();
+    bfvulaan(d.steekproef);
+    bfvulaan(d.groepA);
+    bfvulaan(d.groepB);
+    bfvulparen(d.xlijst, d.ylijst);
+    DrawGrid1->setRowCount(static_cast<int>(d.steekproef.size()) + 1);
+    DrawGrid2->setRowCount(static_cast<int>(d.groepA.size()) + 1);
+    DrawGrid3->setRowCount(static_cast<int>(d.groepB.size()) + 1);
+    DrawGrid4->setRowCount(static_cast<int>(d.xlijst.size()) + 1);
+    d.maxherhalingen = std::clamp(d.maxherhalingen, 0, maxresamples);
+    RVSpinEdit1->setValue(d.maxherhalingen);
+    maxaantal = d.maxherhalingen;
+    const int modus = std::clamp(d.modus, 0, 2);
+    {
+        const QSignalBlocker stil(ComboBox2);
+        ComboBox2->setCurrentIndex(modus);
+    }
+    (d.keuzesteekproef == 1 ? RadioButton2 : RadioButton1)->setChecked(true);
+    (d.keuzegroepen == 1 ? RadioButton4 : RadioButton3)->setChecked(true);
+    (d.keuzeregressie == 1 ? RadioButton6 : RadioButton5)->setChecked(true);
+    Notebook1->setCurrentIndex(modus);
+    Notebook2->setCurrentIndex(modus);
+    Notebook3->setCurrentIndex(modus);
+    for (TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4})
+        g->Invalidate();
+    berekenmodus();
+    zetcaptions();
+    tekenalles();
+}
+
+void Tbootstrapform::berekenmodus()
+{
+    tboot& d = doc();
+    d.modus = std::clamp(ComboBox2->currentIndex(), 0, 2);
+    std::string melding;
+    switch (d.modus) {
+    case 0:
+        d.berekensteekproef();
+        break;
+    case 1:
+        // A word that is not a number is left out here without a message.
+        d.berekentweegroepen(melding);
+        break;
+    default:
+        d.berekenregressie();
+        break;
+    }
+    d.waargenomen = d.statistiek(d.modus, keuze());
+}
+
+int Tbootstrapform::keuze() const
+{
+    const tboot& d = *bootdata;
+    return d.modus == 0 ? d.keuzesteekproef : d.modus == 1 ? d.keuzegroepen : d.keuzeregressie;
+}
+
+void Tbootstrapform::ComboBox2Change()
+{
+    const int modus = std::clamp(ComboBox2->currentIndex(), 0, 2);
+    Notebook1->setCurrentIndex(modus);
+    Notebook2->setCurrentIndex(modus);
+    Notebook3->setCurrentIndex(modus);
+    maakschoon();
+    berekenmodus();
+    zetcaptions();
+    tekenalles();
+}
+
+void Tbootstrapform::zetcaptions()
+{
+    tboot& d = doc();
+    const bool med1 = d.keuzesteekproef == 1, med2 = d.keuzegroepen == 1;
+    LabelStatnaam1->setText(med1 ? QStringLiteral("Mediaan") : QStringLiteral("Gemiddelde"));
+    Label40naam->setText(LabelStatnaam1->text());
+    LabelStatnaam2->setText(med2 ? QStringLiteral("Mediaan") : QStringLiteral("Gemiddelde"));
+    Label7naam->setText(LabelStatnaam2->text() + QStringLiteral(" A'"));
+    const QString verschil = med2 ? QStringLiteral("Verschil van medianen") : QStringLiteral("Verschil van gemiddelden");
+    LabelVerschilnaam->setText(verschil);
+    Label17naam->setText(verschil);
+    Label2->setText(bfq(bootverdelingcaption(d.modus, keuze())));
+}
+
+void Tbootstrapform::keuzegewijzigd()
+{
+    tboot& d = doc();
+    const int k = keuze();
+    d.waargenomen = d.statistiek(d.modus, k);
+    zetcaptions();
+    d.asmin = k == 1 ? d.proefmin2 : d.proefmin1;
+    d.asmax = k == 1 ? d.proefmax2 : d.proefmax1;
+    run.herbereken(k, d.waargenomen, d.asmin, d.asmax);
+    tekenalles();
+    const int dec = d.toondecimalen + 2;
+    if (run.aantalresamples >= 1) {
+        Label38->setText(bfq(vastetekst(dec, run.gemiddelde())));
+        if (d.modus == 0)
+            Label40->setText(Label38->text());
+    }
+    if (run.aantalresamples >= 2)
+        Label39->setText(bfq(vastetekst(dec, run.standaarddeviatie())));
+}
+
+void Tbootstrapform::RadioButton1Click()
+{
+    doc().keuzesteekproef = RadioButton1->isChecked() ? 0 : 1;
+    keuzegewijzigd();
+}
+
+void Tbootstrapform::RadioButton3Click()
+{
+    doc().keuzegroepen = RadioButton3->isChecked() ? 0 : 1;
+    keuzegewijzigd();
+}
+
+void Tbootstrapform::RadioButton5Click()
+{
+    doc().keuzeregressie = RadioButton5->isChecked() ? 0 : 1;
+    keuzegewijzigd();
+}
+
+// ---- Files, note, output ----
+
+void Tbootstrapform::OpenenClick()
+{
+    QString naam;
+    {
+        const tbootpauze pauze(*this);
+        topenvraag v;
+        v.titel = QStringLiteral("Openen");
+        v.filters = {QStringLiteral("Bootstrapbestanden (*.boot)")};
+        naam = vraagopennaam(this, v);
+        if (naam.isEmpty())
+            return;
+    }
+    // A file that cannot be read keeps the current document; laad says why.
+    std::unique_ptr<tboot> nieuw;
+    {
+        const tbootpauze pauze(*this);
+        nieuw = tboot::laad(naam.toStdString());
+    }
+    if (!nieuw)
+        return;
+    // The run's records stay; its balls belonged to the old data.
+    if (loper.bezig())
+        loper.stopsimuleren();
+    bootdata = std::move(nieuw);
+    setform();
+}
+
+void Tbootstrapform::BewarenClick()
+{
+    const tbootpauze pauze(*this);
+    topslagvraag v;
+    v.titel = QStringLiteral("Bewaren");
+    v.filters = {QStringLiteral("Bootstrapbestanden (*.boot)")};
+    v.extensies = {QStringLiteral("boot")};
+    v.naam = bfq(doc().bestandsnaam);
+    const topslagkeuze k = vraagopslagnaam(this, v);
+    if (k.pad.isEmpty())
+        return;
+    tboot& d = doc();
+    d.maxherhalingen = static_cast<int32_t>(std::clamp<ext>(RVSpinEdit1->Value(), 0, maxresamples));
+    if (d.bewaren(k.pad.toStdString()))
+        d.bestandsnaam = k.pad.toStdString();
+}
+
+void Tbootstrapform::ToelichtingClick()
+{
+    const tbootpauze pauze(*this);
+    tboot& d = doc();
+    tstrings& t = d.modus == 0 ? d.toelichting1 : d.modus == 1 ? d.toelichting2 : d.toelichting3;
+    Trolltoelichtingsform::bewerk(this, t);
+}
+
+void Tbootstrapform::UitvoerClick()
+{
+    const tbootpauze pauze(*this);
+    const QImage beeld = grab().toImage();
+    printplaatje(beeld, this);
+}
+
+void Tbootstrapform::SchuifClick()
+{
+    schuif.getoond = CheckBox6->isChecked();
+    if (!schuif.getoond)
+        schuif.x = -100;
+    tekensample();
+}
+
+void Tbootstrapform::resizeEvent(QResizeEvent* e)
+{
+    TshoweditForm::resizeEvent(e);
+}
+
+void startbootstrap(const tmodulestart& module)
+{
+    startvenster<Tbootstrapform>(module);
+}

@@ -1,0 +1,378 @@
+// The bootstrap window's run: start and stop, one resample per step, the
+// three speeds, and the 100 ms animation of the falling balls, timed by
+// the runner's clock.
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <cmath>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
+#include "core/vars.h"
+#include "modules/resampling/ui/bootstrapform.h"
+#include "platform/drawgrid.h"
+#include "platform/taal.h"
+
+namespace {
+
+constexpr int64_t blvaltijd = 2000;  // one ball, ball by ball
+
+QString blq(const std::string& s) { return QString::fromStdString(s); }
+
+int32_t blrond(ext x)
+{
+    return static_cast<int32_t>(std::nearbyint(x));
+}
+
+} // namespace
+
+bool Tbootstrapform::voorbereiden()
+{
+    tboot& d = doc();
+    d.modus = std::clamp(ComboBox2->currentIndex(), 0, 2);
+    d.keuzesteekproef = RadioButton1->isChecked() ? 0 : 1;
+    d.keuzegroepen = RadioButton3->isChecked() ? 0 : 1;
+    d.keuzeregressie = RadioButton5->isChecked() ? 0 : 1;
+    berekenmodus();
+    if (d.modus == 1 && (d.aantalA == 0 || d.aantalB == 0)) {
+        TaalMessageDlg("Beide lijsten moeten getallen bevatten.", "", mtCustom, mbOK);
+        return false;
+    }
+    if (d.modus != 1 && d.aantal == 0) {
+        TaalMessageDlg("Lijst moet getallen bevatten", "", mtCustom, mbOK);
+        return false;
+    }
+    if (!d.kanresamplen(d.modus)) {
+        // Pairs whose x values are all equal have no regression line.
+        TaalMessageDlg("Alle x-waarden zijn gelijk: er is geen regressielijn.", "", mtCustom, mbOK);
+        return false;
+    }
+    d.waargenomen = d.statistiek(d.modus, keuze());
+    for (TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4}) {
+        g->HideEditor();
+        g->setOptions(g->Options() & ~goEditing);
+    }
+    ComboBox2->setEnabled(false);
+    run.begin();
+    Label42->setText(QStringLiteral("0"));
+    balnummer = -1;
+    ballenvallen = false;
+    valx2 = valx3 = -1;
+    lijnen_.clear();
+    tekendotplot();
+    zetroosters(true);
+    return true;
+}
+
+void Tbootstrapform::afsluiten()
+{
+    Timer2.zetaan(false);
+    ComboBox2->setEnabled(true);
+    zetroosters(false);
+    afrondenstap();
+}
+
+void Tbootstrapform::afrondenstap()
+{
+    Timer2.zetaan(false);
+    valx2 = valx3 = -1;
+    run.getoond = run.aantalresamples;
+    tekendotplot();
+    tekenshuffle();
+    tekensample();
+}
+
+void Tbootstrapform::maakschoon()
+{
+    Label42->setText(QStringLiteral("0"));
+    for (QLabel* l : {Label36, Label40, Label47, Label49, Label51, Label64, Label3, Label7, Label11, Label17, Label66,
+                      Label38, Label39})
+        l->setText(QStringLiteral("...."));
+    run.begin();
+    balnummer = -1;
+    ballenvallen = false;
+    lijnen_.clear();
+    for (auto& s : doc().trekking)
+        s->zichtbaar = false;
+}
+
+TDrawGrid* Tbootstrapform::roostervanslot(int32_t slot) const
+{
+    const tboot& d = *bootdata;
+    switch (d.modus) {
+    case 0:
+        return DrawGrid1;
+    case 1:
+        return slot < d.aantalA ? DrawGrid2 : DrawGrid3;
+    default:
+        return DrawGrid4;
+    }
+}
+
+void Tbootstrapform::vestig(int32_t slot)
+{
+    tboot& d = doc();
+    if (slot < 0 || static_cast<size_t>(slot) >= d.trekking.size())
+        return;
+    tresamplestip& s = *d.trekking[static_cast<size_t>(slot)];
+    if (s.zichtbaar)
+        return;
+    const auto j = static_cast<size_t>(d.getrokken[static_cast<size_t>(slot)]);
+    if (j < d.aantalgetrokken.size())
+        ++d.aantalgetrokken[j];
+    herteken(roostervanslot(slot));
+    s.zichtbaar = true;
+}
+
+void Tbootstrapform::volgendestap()
+{
+    tboot& d = doc();
+    const int32_t snelheid = loper.snelheid();
+    if (run.aantalresamples >= maxaantal && maxaantal > 0 && snelheid > 0) {
+        stopsimuleren();
+        return;
+    }
+    if (snelheid == 0 && balnummer >= 0) {
+        if (Timer2.aan() && balnummer < d.aantal) {
+            Timer2.zetaan(false);
+            vestig(balnummer);
+            tekenshuffle();
+            ++balnummer;
+        }
+        gooien();
+        return;
+    }
+    if (snelheid == 0 && run.aantalresamples >= maxaantal) {
+        stopsimuleren();
+        return;
+    }
+    if (run.vol()) {
+        stopsimuleren();
+        TaalMessageDlg("Er kunnen niet meer dan " + std::to_string(bootcapaciteit) +
+                           " resamples bewaard worden: de resampling stopt.",
+                       "", mtCustom, mbOK);
+        return;
+    }
+    d.trekbootstrap(d.modus);
+    for (TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4})
+        g->Invalidate();
+    const int k = keuze();
+    const bool opgenomen = run.neemop(d.bootstatistiek(d.modus, 0), d.bootstatistiek(d.modus, 1), k,
+                                      d.waargenomen, d.asmin, d.asmax);
+    labelsresample();
+    if (opgenomen) {
+        Label42->setText(QString::number(run.aantalresamples));
+        if (d.modus == 2) {
+            lijnen_.emplace_back(d.bootconstante, d.boothelling);
+            if (lijnen_.size() > 25)
+                lijnen_.erase(lijnen_.begin());
+        }
+    }
+    // A resample without the statistic is shown at once and left out.
+    if (snelheid < 2 && opgenomen) {
+        for (auto& s : d.trekking)
+            s->zichtbaar = false;
+        run.getoond = run.aantalresamples - 1;
+        tekenshuffle();
+        startgooien();
+    } else {
+        labelsverdeling();
+        run.getoond = run.aantalresamples;
+        ballenvallen = false;
+        balnummer = -1;
+        for (int32_t i = 0; i < static_cast<int32_t>(d.trekking.size()); ++i)
+            vestig(i);
+        tekenshuffle();
+    }
+    tekensample();
+}
+
+void Tbootstrapform::startgooien()
+{
+    tboot& d = doc();
+    ballenvallen = true;
+    balnummer = 0;
+    loper.timer().zetaan(false);
+    eerstebal = 0;
+    starttijd = loper.nu();
+    valduur = d.aantalA < 10 ? 8000 : 10000;
+    const int32_t n = d.modus == 1 ? d.aantalA + d.aantalB : d.aantal;
+    balduur = std::max<int64_t>(1, valduur / std::max(n, 1));
+    eindpauze = valduur + 2000;
+    eindval = eindpauze + 2000;
+    Timer2.zetaan(true);
+}
+
+void Tbootstrapform::Timer2Timer()
+{
+    if (loper.snelheid() == 1 || balnummer >= doc().aantal) {
+        ++balnummer;
+        gooien();
+    } else {
+        ballvallen();
+    }
+}
+
+void Tbootstrapform::ballvallen()
+{
+    tboot& d = doc();
+    if (balnummer < 0 || static_cast<size_t>(balnummer) >= d.trekking.size()) {
+        Timer2.zetaan(false);
+        return;
+    }
+    tresamplestip& s = *d.trekking[static_cast<size_t>(balnummer)];
+    const int64_t t = std::max<int64_t>(0, loper.nu() - starttijd);
+    if (t < blvaltijd) {
+        valx2 = s.xpos;
+        valy2 = blrond(static_cast<ext>(t) / blvaltijd * s.ypos);
+        valkleur2 = d.modus == 1 && balnummer >= d.aantalA ? clYellow : clLime;
+    } else {
+        Timer2.zetaan(false);
+        vestig(balnummer);
+        tekenbootbal(bitmap2_.Canvas(), s.xpos, s.ypos, valkleur2 = d.modus == 1 && balnummer >= d.aantalA ? clYellow : clLime);
+        valx2 = -1;
+        ++balnummer;
+    }
+    PaintBox2->update();
+}
+
+void Tbootstrapform::gooien()
+{
+    tboot& d = doc();
+    const int32_t n = static_cast<int32_t>(d.trekking.size());
+    const auto kleur = [&](int32_t i) { return d.modus == 1 && i >= d.aantalA ? clYellow : clLime; };
+    if (loper.snelheid() == 0) {
+        if (balnummer <= n - 1) {
+            for (int32_t i = 0; i < balnummer; ++i) {
+                if (!d.trekking[static_cast<size_t>(i)]->zichtbaar) {
+                    vestig(i);
+                    const tresamplestip& s = *d.trekking[static_cast<size_t>(i)];
+                    tekenbootbal(bitmap2_.Canvas(), s.xpos, s.ypos, kleur(i));
+                }
+            }
+            PaintBox2->update();
+            starttijd = loper.nu();
+            Timer2.zetaan(true);
+            ballvallen();
+            return;
+        }
+        if (balnummer == n) {
+            starttijd = loper.nu();
+            valduur = 0;
+            eindpauze = 1000;
+            eindval = 2000;
+            Timer2.zetaan(true);
+            eindval_();
+            valstatistiek(0);
+            return;
+        }
+        eindval_();
+        valstatistiek(std::max<int64_t>(0, loper.nu() - starttijd));
+        return;
+    }
+    const int64_t t = std::max<int64_t>(0, loper.nu() - starttijd);
+    if (t < valduur && n > 0) {
+        const int32_t k = static_cast<int32_t>(std::min<int64_t>(t / balduur, n - 1));
+        if (k - 1 >= eerstebal) {
+            for (int32_t i = eerstebal; i <= k; ++i)
+                vestig(i);
+            for (int32_t i = eerstebal; i <= k - 1; ++i) {
+                const tresamplestip& s = *d.trekking[static_cast<size_t>(i)];
+                tekenbootbal(bitmap2_.Canvas(), s.xpos, s.ypos, kleur(i));
+            }
+            eerstebal = k - 1;
+        }
+        const tresamplestip& s = *d.trekking[static_cast<size_t>(k)];
+        const ext f = static_cast<ext>(t % balduur) / balduur;
+        valx2 = s.xpos;
+        valy2 = blrond(f * s.ypos);
+        valkleur2 = kleur(k);
+        PaintBox1->update();
+        PaintBox2->update();
+        return;
+    }
+    eindval_();
+    valstatistiek(t);
+}
+
+// The balls are all in: the resample plot complete, and the landing point
+// of the statistic's ball.
+void Tbootstrapform::eindval_()
+{
+    if (!ballenvallen)
+        return;
+    tboot& d = doc();
+    for (int32_t i = 0; i < static_cast<int32_t>(d.trekking.size()); ++i)
+        vestig(i);
+    valx2 = -1;
+    tekenshuffle();
+    PaintBox1->update();
+    ballenvallen = false;
+    if (run.aantalresamples == 0)
+        return;
+    const ext s = run.resultaten.back().keuze(keuze());
+    doelx = indverd_.as.pixel(s);
+    doely = run.aantalresamples < bootstippen ? run.stippen[static_cast<size_t>(run.aantalresamples - 1)]->ypos
+                                              : indverd_.as.lijn - bootstraal;
+}
+
+void Tbootstrapform::valstatistiek(int64_t t)
+{
+    const int32_t h = ind_.teksthoogte;
+    if (t <= eindpauze)
+        return;
+    if (t < eindval) {
+        const ext f = static_cast<ext>(t - eindpauze) / (eindval - eindpauze);
+        valx3 = doelx;
+        valy3 = 2 * h + blrond(f * (doely - 2 * h));
+        PaintBox3->update();
+        return;
+    }
+    labelsverdeling();
+    valx3 = -1;
+    if (loper.snelheid() == 1) {
+        if (t > eindval + 2000) {
+            Timer2.zetaan(false);
+            loper.timer().zetaan(false);
+            loper.timer().zetaan(true);
+        }
+    } else {
+        Timer2.zetaan(false);
+    }
+    balnummer = -1;
+    run.getoond = run.aantalresamples;
+    tekensample();
+}
+
+void Tbootstrapform::labelsresample()
+{
+    const tboot& d = *bootdata;
+    const auto tekst = [](int dec, ext x) { return x == ontbrekend ? QStringLiteral("...") : blq(vastetekst(dec, x)); };
+    if (d.modus == 0) {
+        Label36->setText(QString::number(d.aantal));
+        Label40->setText(RadioButton1->isChecked() ? tekst(d.toondecimalen + 2, d.bootgemiddelde[0])
+                                                   : tekst(d.maxdecimalen + 2, d.bootmediaan[0]));
+    } else if (d.modus == 2) {
+        Label47->setText(QString::number(d.aantal));
+        Label49->setText(tekst(2, d.bootconstante));
+        Label51->setText(tekst(2, d.boothelling));
+    }
+    Label64->setText(QString::number(d.aantalA));
+    Label3->setText(QString::number(d.aantalB));
+    const bool gem = d.keuzegroepen == 0;
+    Label7->setText(tekst(d.toondecimalen, gem ? d.bootgemiddelde[1] : d.bootmediaan[1]));
+    Label11->setText(tekst(d.toondecimalen, gem ? d.bootgemiddelde[2] : d.bootmediaan[2]));
+    Label17->setText(tekst(d.toondecimalen, gem ? d.bootverschilgem : d.bootverschilmed));
+}
+
+void Tbootstrapform::labelsverdeling()
+{
+    const tboot& d = *bootdata;
+    const int dec = d.toondecimalen + 2;
+    Label66->setText(QString::number(run.aantalresamples));
+    if (run.aantalresamples > 0)
+        Label38->setText(blq(vastetekst(dec, run.gemiddelde())));
+    if (run.aantalresamples > 1)
+        Label39->setText(blq(vastetekst(dec, run.standaarddeviatie())));
+}

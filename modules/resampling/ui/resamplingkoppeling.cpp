@@ -1,0 +1,42 @@
+#include "modules/resampling/ui/resamplingkoppeling.h"
+
+#include "datasheet/ui/vensterregister.h"
+#include "modules/resampling/resampledoc.h"
+#include "modules/resampling/ui/bootstrapform.h"
+#include "shell/base/modulestart.h"
+#include "shell/base/startdocument.h"
+
+namespace {
+
+// A document that cannot be read leaves the one the module had.
+template <class D>
+bool leesresampledocument(tstartdocument& d, std::string& fout, std::unique_ptr<D>& doel)
+{
+    auto doc = D::leesdocument(d.inhoud, d.naam, fout);
+    if (!doc)
+        return false;
+    if (!d.adres)
+        doc->bestandsnaam = d.naam;
+    doel = std::move(doc);
+    return true;
+}
+
+} // namespace
+
+void koppelresampling()
+{
+    registreerstarter(2012, startbootstrap);
+    registreervenster(venster::bootstrap, [](tvenstervraag& v) {
+        return draaivenster<Tbootstrapform>(v, [&](Tbootstrapform& f) {
+            if (v.setup)
+                f.haaldata(*v.setup, v.tag, v.variabele, v.variabele2);
+            f.prepareform();
+        });
+    });
+    registreerdocumentlezer(".boot", [](tstartdocument& d, std::string& fout) {
+        return leesresampledocument(d, fout, bootdata);
+    });
+    registreerdocumentlezer(".roll", [](tstartdocument& d, std::string& fout) {
+        return leesresampledocument(d, fout, rolldata);
+    });
+}

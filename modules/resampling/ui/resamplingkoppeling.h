@@ -1,0 +1,6 @@
+#pragma once
+// How the resampling library joins the program: the bootstrap window
+// (module 2012, and from the data sheet), and the readers of the ".boot"
+// and ".roll" documents named on the command line, which fill `bootdata`
+// and `rolldata` for the windows to take up.
+void koppelresampling();

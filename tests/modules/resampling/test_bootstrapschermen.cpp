@@ -1,0 +1,81 @@
+// Screenshots of the bootstrap window for docs/screenshots, made only when
+// QUIBEX_SCHERMEN names a folder; run under a real X server, from the top
+// folder:
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24"
+//   build/test_resampling --gtest_filter='Bootstrapschermen*'
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScreen>
+#include <QThread>
+
+#include "core/toeval.h"
+#include "modules/resampling/ui/bootstrapform.h"
+#include "modules/resampling/ui/toelichtingform.h"
+#include "tests/core/testloper.h"
+
+namespace {
+
+std::string bootscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
+
+void bootscherm_bewaar(QWidget& w, const std::string& naam)
+{
+    for (int i = 0; i < 30; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(bootscherm_map() + "/" + naam)));
+}
+
+} // namespace
+
+TEST(Bootstrapschermen, ThreeModesMidRunAndAfter)
+{
+    if (bootscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261216);
+    bootdata.reset();
+    ttestklok klok;
+    auto* t1 = new ttesttikbron;
+    auto* t2 = new ttesttikbron;
+    tboottimers t;
+    t.timer1.reset(t1);
+    t.timer2.reset(t2);
+    t.klok = &klok;
+    Tbootstrapform f(nullptr, std::move(t));
+    f.prepareform();
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(QApplication::primaryScreen()->availableGeometry().size());
+    f.show();
+    for (int modus = 0; modus < 3; ++modus) {
+        f.ComboBox2->setCurrentIndex(modus);
+        f.CheckBox1->setChecked(true);
+        f.CheckBox2->setChecked(true);
+        f.CheckBox3->setChecked(true);
+        f.loper.SpeedButton0Click(2);
+        f.loper.startsimuleren();
+        for (int i = 0; i < 300; ++i)
+            t1->tik();
+        // Set by set: the next resample half fallen in.
+        f.loper.SpeedButton0Click(1);
+        t1->tik();
+        for (int i = 0; i < 40; ++i) {
+            klok.tijd += 100;
+            t2->tik();
+        }
+        bootscherm_bewaar(f, "bootstrap-modus" + std::to_string(modus) + "-bezig.png");
+        f.loper.stopsimuleren();
+        f.CheckBox6->setChecked(true);
+        f.SchuifClick();
+        bootscherm_bewaar(f, "bootstrap-modus" + std::to_string(modus) + "-klaar.png");
+        f.CheckBox6->setChecked(false);
+        f.SchuifClick();
+    }
+    Trolltoelichtingsform n(&f);
+    n.zetregels({"Vertraging in seconden van twintig treinen op een ochtend.", "",
+                 "Bron: eigen waarneming op het station."});
+    n.show();
+    bootscherm_bewaar(n, "bootstrap-toelichting.png");
+}
