@@ -405,8 +405,6 @@ void Thypotheseform1::toonuitspraak(int pagina, bool verworpen)
     b.conclusie->setEnabled(true);
 }
 
-void Thypotheseform1::uitgewerkteconclusie(int) { meldnietindezeversie("Uitgewerkte conclusie"); }
-
 void Thypotheseform1::sleepover(int pagina, int x)
 {
     const ext waarde = schaal_.waarde(x);
