@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QThread>
 
@@ -20,6 +21,7 @@
 #include "modules/distributions/ui/hypotheseform.h"
 #include "modules/distributions/ui/niveaukeuze.h"
 #include "platform/rvspinedit.h"
+#include "tests/dialooghulp.h"
 
 namespace {
 
@@ -122,4 +124,32 @@ TEST_F(Hypotheseschermen, Poisson)
         w.CheckBox4->setChecked(true);
     });
     hs_bewaar(poissontoetspagina, "poisson-weigering", [](Thypotheseform1& w) { w.Edit5->setText("0"); });
+}
+
+// The conclusion window of each test, opened by the page's button.
+TEST_F(Hypotheseschermen, Conclusions)
+{
+    const struct {
+        int pagina;
+        const char* naam;
+    } paginas[] = {{binomiaaltoetspagina, "binomiaal"}, {ztoetspagina, "z"}, {ttoetspagina, "t"},
+                   {poissontoetspagina, "poisson"}};
+    for (const auto& p : paginas) {
+        Thypotheseform1 w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.prepareform();
+        w.zetpagina(p.pagina);
+        w.show();
+        hs_wacht();
+        w.tekenhuidig();
+        if (p.pagina == binomiaaltoetspagina)
+            w.Edit9->setText(QString::fromUtf8("Munt {eerlijk?} \xe2\x82\xac"));
+        bijdialoog([&](QDialog* d) {
+            hs_wacht();
+            EXPECT_TRUE(d->grab().save(QString::fromStdString(hs_schermmap() + "/conclusie-" + p.naam + ".png")));
+            d->accept();
+        });
+        QPushButton* knop[] = {w.Button0, w.Button1, w.Button2, w.Button3};
+        knop[p.pagina]->click();
+    }
 }
