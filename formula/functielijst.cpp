@@ -90,11 +90,15 @@ std::unique_ptr<tfunctielijst> tfunctielijst::laad(const std::string& naam)
     }
     auto d = std::make_unique<tfunctielijst>();
     if (!d->leesstream(s)) {
-        TaalMessageDlg("Het bestand " + naam + " is beschadigd of is geen verdelingenbestand; het is niet gelezen", "",
-                       mtError, mbOK);
+        TaalMessageDlg(beschadigdmelding(naam), "", mtError, mbOK);
         return nullptr;
     }
     return d;
+}
+
+std::string tfunctielijst::beschadigdmelding(const std::string& naam)
+{
+    return "Het bestand " + naam + " is beschadigd of is geen verdelingenbestand; het is niet gelezen";
 }
 
 bool tfunctielijst::bewaar(const std::string& naam) const

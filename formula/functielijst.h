@@ -23,6 +23,8 @@ public:
     // read the reason is shown and the result is null, so the caller keeps
     // the set it had. An empty name gives null silently.
     static std::unique_ptr<tfunctielijst> laad(const std::string& naam);
+    // What a damaged stream from `naam` is told.
+    static std::string beschadigdmelding(const std::string& naam);
 
     // Reads the bounds and the distributions; a damaged stream gives false
     // and leaves the set as it was.

@@ -1,4 +1,5 @@
 #include "modules/distributions/binomiaal.h"
+#include "modules/distributions/discretepagina.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,12 +15,7 @@ namespace {
 constexpr ext kansmarge = 1e-15L;       // p this close to 0 or 1 is refused
 constexpr ext schaalfactor = 1.2L;      // room above the highest bar, and again above the ticks
 constexpr ext cumulatiefbereik = 1.008L;
-constexpr int asonderboxplot = 11;      // with the boxplot under the chart
-constexpr int boxplotas = 8;            // line heights from the axis to the boxplot's axis
-constexpr int stipstraal = 5;
 constexpr int ascijfers = 4;
-constexpr TColor benaderingsgroen = 0x008000;
-constexpr TColor poissonpaars = 0x800080;
 
 // The peak rule over any point probability.
 template <class Punt>
@@ -31,11 +27,6 @@ ext topvan(int32_t n, ext p, Punt punt)
     if (m < n)
         top = std::max(top, punt(m + 1));
     return top;
-}
-
-void stip(TCanvas& c, int x, int y)
-{
-    c.Ellipse(x - stipstraal, y - stipstraal, x + stipstraal + 1, y + stipstraal + 1);
 }
 
 } // namespace
@@ -132,101 +123,30 @@ tbinomiaaluitslag tekenbinomiaal(TCanvas& c, int breedte, int hoogte, t_assen& a
                                  const tbinomiaalbeeld& beeld)
 {
     tbinomiaaluitslag u;
-    const int h = beeld.regelhoogte;
     const bool cum = beeld.cumulatief;
-    assen.canvas = &c;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {beeld.achtergrond, bsSolid};
-
     // Vertical scale.
     ext bereik = schaalfactor * b.top();
     u.pixelkans = bereik / std::max(1, hoogte);
     if (cum)
         bereik = cumulatiefbereik;
-    t_as& y = assen.yas;
-    t_as& x = assen.xas;
-    y.gelijkeverdeling = false;
-    y.minimum = 0;
-    y.eerstestreep = 0;
-    y.maximum = schaalfactor * bereik;
-    ext eerste = 0, tweede = 0;
-    int aantal = 5;
-    bepaalasindeling(ascijfers, eerste, tweede, 0, bereik, aantal);
-    y.stap = tweede - eerste;
-    y.aantalstrepen = aantal;
-
-    // Geometry.
-    assen.regelhoogte = y.regelhoogte = x.regelhoogte = h;
-    y.x1 = y.x2 = y.geeflabelbreedte(c);
-    y.y1 = grafiekboven;
-    y.y2 = hoogte - (beeld.boxplot ? asonderboxplot : grafieklabelregels) * h;
-    x.x1 = y.x1;
-    x.x2 = breedte - c.TextWidth(std::to_string(b.n()));
-    x.y1 = x.y2 = y.y2;
-    y.teken(c, false, true, "");
+    discreteyas(assen.yas, schaalfactor * bereik, bereik);
 
     binomiaalbereik(b, beeld.inzoomen, u.pixelkans, u.lo, u.hi);
-    x.minimum = cum ? ext(u.lo) : u.lo - 0.5L;
-    x.maximum = cum ? ext(u.hi) + 1 : u.hi + 0.5L;
-    c.MoveTo(x.x1, x.y1);
-    c.LineTo(x.x2, x.y1);
-    u.as = {x.x1, x.x2, u.lo, u.hi, cum};
-    tekenwaardelabels(c, u.as, x.y1, verdelinglabels(), beeld.achtergrond);
-
-    tekenraster(assen);
-
-    // Bars, with the boxplot's values as the upper tail falls.
-    const int plothoogte = y.y2 - y.y1;
-    const auto pixels = [&](ext q) { return begrensint(q / y.maximum * plothoogte); };
+    tdiscreetmodel m;
+    m.lo = u.lo;
+    m.hi = u.hi;
+    m.randtekst = std::to_string(b.n());
+    m.punt = [&b](int32_t k) { return b.punt(k); };
+    m.boven = [&b](int32_t k) { return b.boven(k + 1); };
     const ext lambda = b.verwachting();
-    tboxplotvolger volger(u.lo, u.hi);
-    int vorigrechts = x.x1;
-    for (int32_t k = u.lo; k <= u.hi; ++k) {
-        const int rechts = u.as.rechts(k);
-        const int midden = u.as.midden(k);
-        const TColor kleur = binomiaalkleur(beeld, k);
-        const ext staart = b.boven(k + 1);
-        volger.volgende(k, staart);
-        const int boven = y.y2 - pixels(cum ? 1 - staart : b.punt(k));
-        c.Pen = {clBlack, 1, psSolid};
-        c.Brush = {kleur, bsSolid};
-        if (cum || beeld.balken) {
-            // A bar without height is a stretch of the axis line, drawn last.
-            if (boven < y.y2)
-                c.Rectangle(vorigrechts, boven, rechts + 1, y.y2 + 1);
-        } else {
-            c.MoveTo(midden, y.y2);
-            c.LineTo(midden, boven);
-            stip(c, midden, boven);
-        }
-        if (beeld.poisson) {
-            const ext q = cum ? 1 - poissonstaart(k + 1, lambda) : poissonkans(k, lambda);
-            c.Brush = {poissonpaars, bsSolid};
-            stip(c, midden, y.y2 - pixels(q));
-            c.Brush = {kleur, bsSolid};
-        }
-        vorigrechts = rechts;
-    }
-    u.boxplot = volger.posities();
-
-    if (beeld.normaal)
-        assen.tekendichtheid(cum, benaderingsgroen, b.verwachting(), b.standaardafwijking(), false);
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {clWhite, bsSolid};
-    assen.tekenkader();
-    c.MoveTo(x.x1, x.y1);
-    c.LineTo(x.x2, x.y1);
-
-    if (beeld.boxplot) {
-        const int as2 = x.y1 + boxplotas * h;
-        c.MoveTo(x.x1, as2);
-        c.LineTo(x.x2, as2);
-        tekenwaardelabels(c, u.as, as2, verdelinglabels(), beeld.achtergrond);
-        tekenboxplot(c, boxplotpixels(u.as, u.boxplot), as2 - boxplotmiddenregels * h, h);
-    }
-    c.Brush = {beeld.achtergrond, bsSolid};
-    return u;
+    if (beeld.poisson)
+        m.stip = [lambda, cum](int32_t k) { return cum ? 1 - poissonstaart(k + 1, lambda) : poissonkans(k, lambda); };
+    m.normaal = beeld.normaal;
+    m.mu = b.verwachting();
+    m.sigma = b.standaardafwijking();
+    tbinomiaaluitslag d = tekendiscreet(c, breedte, hoogte, assen, m, beeld);
+    d.pixelkans = u.pixelkans;
+    return d;
 }
 
 const char* binomiaalkop(int kolom)

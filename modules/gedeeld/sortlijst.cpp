@@ -83,10 +83,10 @@ tmysort* tsortlist::voegsorteertoe(std::unique_ptr<tmysort> item)
     return it->get();
 }
 
-void tsortlist::kopieeruitkomst()
+void tsortlist::kopieeruitkomst() { kopieerkentallen(kentallen, vorigekentallen); }
+
+void kopieerkentallen(const tuitkomst& k, tuitkomst& v)
 {
-    const tuitkomst& k = kentallen;
-    tuitkomst& v = vorigekentallen;
     v.aantal = k.aantal;
     v.minimum = k.minimum;
     v.maximum = k.maximum;

@@ -49,6 +49,10 @@ public:
     tpositionarray waarden2;  // of a pair: the second sample's values
 };
 
+// The statistics of one summary into another (not `geldig`, the values or
+// the outcome record's own fields).
+void kopieerkentallen(const tuitkomst& van, tuitkomst& naar);
+
 // A sample kept in ascending order, with the statistics of its values and
 // those of the sample before.
 class tsortlist {

@@ -8,11 +8,13 @@
 
 // The rule is quadratic as it stands: every placement meets every placed
 // dot, and a dot that fails is tried again in every later pass. The same
-// result comes cheaper here: dots are grouped in columns by `xpos`, so a
-// placement meets only the columns within 2r; and each waiting dot keeps the
-// outcome of its last climb (its highest and its last height), which only a
-// new neighbour can change, so a pass skips the dots that would fail again
-// and passes that would place nothing are not made at all.
+// result comes cheaper here: dots are grouped in columns by `xpos`, and each
+// column keeps the placed dots within 2r of it in index order, with their
+// height and touch distance side by side, so a climb is one linear walk; and
+// each waiting dot keeps the outcome of its last climb (its highest and its
+// last height), which only a new neighbour can change, so a pass skips the
+// dots that would fail again and passes that would place nothing are not
+// made at all.
 
 namespace {
 
@@ -32,11 +34,11 @@ struct tstapel {
         kolx = xs;
         kolom.resize(d.size());
         leden.resize(kolx.size());
-        geplaatstin.resize(kolx.size());
         for (size_t i = 0; i < d.size(); ++i) {
             kolom[i] = std::lower_bound(kolx.begin(), kolx.end(), int64_t(d[i]->xpos)) - kolx.begin();
             leden[static_cast<size_t>(kolom[i])].push_back(static_cast<int32_t>(i));
         }
+        buurt.resize(kolx.size());
         buurvan.resize(kolx.size());
         buurtot.resize(kolx.size());
         for (size_t c = 0; c < kolx.size(); ++c) {
@@ -53,20 +55,34 @@ struct tstapel {
     std::vector<int64_t> kolx;
     std::vector<ptrdiff_t> kolom;                  // of each dot
     std::vector<std::vector<int32_t>> leden;       // dots of each column, in index order
-    std::vector<std::vector<int32_t>> geplaatstin; // placed dots of each column, in index order
+    // A placed dot as a column's neighbourhood holds it.
+    struct tbuur {
+        int32_t i;
+        int64_t h;
+        int64_t raak;
+    };
+    std::vector<std::vector<tbuur>> buurt; // placed dots within 2r of each column, in index order
     std::vector<ptrdiff_t> buurvan, buurtot;       // the columns within 2r
     std::vector<int64_t> hoogte;
     std::vector<bool> geplaatst;
 
-    // The placed dots a dot at column c meets, in index order.
-    void buren(ptrdiff_t c, std::vector<int32_t>& uit) const
+    // One climb of dot i from r over the placed dots it meets; top is the
+    // highest height reached (or `top` unchanged), h the last one.
+    struct tklim {
+        int64_t h, top;
+        int32_t laatstegezien;
+    };
+    tklim klimalles(int32_t i, int64_t top) const
     {
-        uit.clear();
-        for (ptrdiff_t b = buurvan[static_cast<size_t>(c)]; b < buurtot[static_cast<size_t>(c)]; ++b) {
-            const auto& g = geplaatstin[static_cast<size_t>(b)];
-            uit.insert(uit.end(), g.begin(), g.end());
+        tklim k{r, top, -1};
+        for (const tbuur& b : buurt[static_cast<size_t>(kolom[static_cast<size_t>(i)])]) {
+            if (b.h > k.h - r) {
+                k.h = b.h + b.raak;
+                k.top = std::max(k.top, k.h);
+            }
+            k.laatstegezien = b.i;
         }
-        std::sort(uit.begin(), uit.end());
+        return k;
     }
 
     // One step of a climb past placed dot j; false when j is not in the way.
@@ -83,8 +99,12 @@ struct tstapel {
     {
         hoogte[static_cast<size_t>(i)] = h;
         geplaatst[static_cast<size_t>(i)] = true;
-        auto& g = geplaatstin[static_cast<size_t>(kolom[static_cast<size_t>(i)])];
-        g.insert(std::upper_bound(g.begin(), g.end(), i), i);
+        const ptrdiff_t c = kolom[static_cast<size_t>(i)];
+        for (ptrdiff_t b = buurvan[static_cast<size_t>(c)]; b < buurtot[static_cast<size_t>(c)]; ++b) {
+            auto& g = buurt[static_cast<size_t>(b)];
+            const auto plek = std::upper_bound(g.begin(), g.end(), i, [](int32_t w, const tbuur& e) { return w < e.i; });
+            g.insert(plek, tbuur{i, h, raak[static_cast<size_t>(std::llabs(kolx[static_cast<size_t>(b)] - kolx[static_cast<size_t>(c)]))]});
+        }
     }
 
     // The heights shrunk into the room when the pile outgrew it, then as
@@ -113,19 +133,11 @@ struct tstapel {
         std::vector<int64_t> hoogste(n, 0), laatstehoogte(n, 0);
         std::vector<int32_t> laatstebuur(n, -1);
         std::vector<bool> geldig(n, false);
-        std::vector<int32_t> buurlijst;
         auto reken = [&](int32_t i) {
-            buren(kolom[static_cast<size_t>(i)], buurlijst);
-            int64_t h = r, top = std::numeric_limits<int64_t>::min();
-            int32_t laatstegezien = -1;
-            for (int32_t j : buurlijst) {
-                laatstegezien = j;
-                if (klim(i, j, h))
-                    top = std::max(top, h);
-            }
-            hoogste[static_cast<size_t>(i)] = top;
-            laatstehoogte[static_cast<size_t>(i)] = h;
-            laatstebuur[static_cast<size_t>(i)] = laatstegezien;
+            const tklim k = klimalles(i, std::numeric_limits<int64_t>::min());
+            hoogste[static_cast<size_t>(i)] = k.top;
+            laatstehoogte[static_cast<size_t>(i)] = k.h;
+            laatstebuur[static_cast<size_t>(i)] = k.laatstegezien;
             geldig[static_cast<size_t>(i)] = true;
         };
         // A placed dot is met after every dot a waiting neighbour met before
@@ -214,15 +226,10 @@ void stapelstippenlijst(std::span<tposition* const> lijst, int32_t basis, int32_
             k = n - 1;
         plafond = k >= 0 ? s.passen(k) : plafond + r;
     }
-    std::vector<int32_t> buurlijst;
     for (int32_t i = std::max(k, 0); i < n; ++i) {
         if (s.geplaatst[static_cast<size_t>(i)])
             continue;
-        s.buren(s.kolom[static_cast<size_t>(i)], buurlijst);
-        int64_t h = r, top = r;
-        for (int32_t j : buurlijst)
-            if (s.klim(i, j, h))
-                top = std::max(top, h);
+        const int64_t top = s.klimalles(i, r).top;
         s.plaats(i, top);
         plafond = std::max(plafond, top);
     }

@@ -72,6 +72,9 @@ void koppelmodules()
     koppelkruistabelvensters();
     registreerstarter({3001, 3002, 3005, 3006}, starthypothese);
     koppelhypotheseoverdracht();
+    registreerstarter(2003, startdiverseverdelingen);
+    registreerstarter({2005, 2006, 2007}, startverdeling);
+    registreerverdelingenlezer();
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

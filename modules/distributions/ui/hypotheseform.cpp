@@ -117,14 +117,6 @@ private:
 
 } // namespace
 
-// The page being built: its rows for the top and bottom panels.
-struct Thypotheseform1::tbouw {
-    int pagina = 0;
-    QWidget* blad = nullptr;
-    QHBoxLayout* boven = nullptr;
-    QHBoxLayout* onder = nullptr;
-};
-
 Thypotheseform1::Thypotheseform1(QWidget* parent) : TshoweditForm(parent), sleeppositie_(geenmarker)
 {
     setObjectName(QStringLiteral("hypotheseform1"));

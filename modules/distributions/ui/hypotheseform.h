@@ -29,6 +29,7 @@
 #include "shell/base/showeditform.h"
 
 class QButtonGroup;
+class QHBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -203,7 +204,14 @@ private:
         QLabel* woord = nullptr;
         QPushButton* conclusie = nullptr;
     };
-    struct tbouw;
+    // The page being built: its rows for the top and bottom panels. Defined
+    // here because every page's file builds with it.
+    struct tbouw {
+        int pagina = 0;
+        QWidget* blad = nullptr;
+        QHBoxLayout* boven = nullptr;
+        QHBoxLayout* onder = nullptr;
+    };
 
     void maaktitelpaneel();
     tbouw maakblad(int pagina, int onderhoogte);

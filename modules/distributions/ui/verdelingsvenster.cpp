@@ -16,6 +16,7 @@
 #include "core/profile/instelobject.h"
 #include "modules/distributions/kansstap.h"
 #include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/grafdobbelform.h"
 #include "output/ui/plaatjes.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
@@ -71,11 +72,24 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
 
     maakbinomiaalpagina();
     voegpaginatoe(binomiaalpagina, TabSheet1, "Binomiale verdeling", 170);
+    maakhyperpagina();
+    voegpaginatoe(hypergeometrischepagina, TabSheet2, "Hypergeometrische verdeling", 730);
+    maakpoissonpagina();
+    voegpaginatoe(poissonpagina, TabSheet3, "Poisson verdeling", 1330);
     maaknormaalpagina();
     voegpaginatoe(normaalpagina, TabSheet4, "Normale verdeling", 1100);
+    maakexponentielepagina();
+    voegpaginatoe(exponentielepagina, TabSheet5, "Exponentiele verdeling", 1740);
+    maakverdelingenpagina();
+    voegpaginatoe(verdelingenpagina, TabSheet8, "Verdelingen", 620);
+    maakcentralelimietpagina();
+    voegpaginatoe(centralelimietpagina, TabSheet6, "Centrale limiet stelling", 200);
+    LMDCheckBox4->setVisible(actiefprofiel->selbol_benadering);
     LMDCheckBox5->setVisible(actiefprofiel->selbol_benadering);
 
     klaar_ = false;
+    verdelingenstart();
+    dodefaults();
     normaalstart();
     setWindowTitle(QStringLiteral("Kansverdelingen"));
     normaalbuttons();
@@ -112,6 +126,11 @@ void Tverdelingsform::maaktitelpaneel()
     balk->setContentsMargins(0, 0, 0, 0);
     balk->setSpacing(2);
     Veegbutton = balkknop(ToolBar1, balk, "Veegbutton", "Startwaarden", "Startwaarden", QStyle::SP_BrowserReload);
+    wisbutton = balkknop(ToolBar1, balk, "wisbutton", "Schoon", "Schoon", QStyle::SP_TrashIcon);
+    SpeedButton1 = balkknop(ToolBar1, balk, "SpeedButton1", "Openen", "Openen", QStyle::SP_DialogOpenButton);
+    SpeedButton2 = balkknop(ToolBar1, balk, "SpeedButton2", "Bewaren", "Bewaren", QStyle::SP_DriveFDIcon);
+    for (QToolButton* b : {wisbutton, SpeedButton1, SpeedButton2})
+        b->setVisible(false);
     BitBtn1 = balkknop(ToolBar1, balk, "BitBtn1", "Word", "Word", QStyle::SP_FileDialogDetailedView);
     BitBtn4 = balkknop(ToolBar1, balk, "BitBtn4", "Uitvoer", "Uitvoer", QStyle::SP_DialogSaveButton);
     editorbutton = balkknop(ToolBar1, balk, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
@@ -172,6 +191,13 @@ void Tverdelingsform::prepareform()
     kansbin->setValue(0.5L);
     kansbinChange(kansbin);
     klaar_ = true;
+    vulverdelingenlijst();
+}
+
+void Tverdelingsform::toonverdelingenknoppen()
+{
+    for (QToolButton* b : {wisbutton, SpeedButton1, SpeedButton2})
+        b->setVisible(true);
 }
 
 void Tverdelingsform::zettitel(const std::string& titel) { titellabel->setText(QString::fromStdString(titel)); }
@@ -193,6 +219,9 @@ void Tverdelingsform::PageControl1Change()
     const int i = PageControl1->currentIndex();
     if (i >= 0)
         titellabel->setText(PageControl1->tabText(i));
+    if (grafdobbel_)
+        grafdobbel_->close();
+    exponentbezig_ = false;
 }
 
 void Tverdelingsform::HelpBtnClick()

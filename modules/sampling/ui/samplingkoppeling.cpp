@@ -1,6 +1,7 @@
 #include "modules/sampling/ui/samplingkoppeling.h"
 
 #include "modules/sampling/distsampling.h"
+#include "modules/sampling/ui/samplingform.h"
 #include "modules/sampling/ui/trouwform.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
@@ -23,6 +24,7 @@ bool leessampling(tstartdocument& d, std::string& fout, tsamplingsoort soort, st
 
 void koppelsampling()
 {
+    registreerstarter(2004, startsampling);
     registreerstarter(3003, starttrouw);
     registreerdocumentlezer(".sample", [](tstartdocument& d, std::string& fout) {
         return leessampling(d, fout, tsamplingsoort::een, samplingdoc);

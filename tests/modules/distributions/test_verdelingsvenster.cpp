@@ -152,15 +152,24 @@ TEST_F(Verdelingsvenster, StartersOpenTheirPageTitleAndHelp)
     }
 }
 
-TEST_F(Verdelingsvenster, PagesNotBuiltAreNotInThePageControl)
+TEST_F(Verdelingsvenster, AllSevenPagesWithTheirHelp)
 {
+    std::string adres;
+    zetopenurlafhandelaar([&adres](const std::string& url) {
+        adres = url;
+        return true;
+    });
     open(binomiaalpagina);
-    EXPECT_EQ(v->PageControl1->count(), 2);
-    EXPECT_EQ(v->tabvan(binomiaalpagina), 0);
-    EXPECT_EQ(v->tabvan(normaalpagina), 1);
-    EXPECT_EQ(v->tabvan(poissonpagina), -1);
-    v->zetpagina(poissonpagina);
-    EXPECT_EQ(v->huidigepagina(), binomiaalpagina);
+    ASSERT_EQ(v->PageControl1->count(), 7);
+    const char* const hulp[] = {"binomialeverdeling",    "hypergeometrischeverdeling", "poissonverdeling",
+                                "normaleverdeling",      "exponentieleverdeling",      "grafiekenvanverdelingen",
+                                "centralelimietstelling"};
+    for (int p = 0; p < 7; ++p) {
+        EXPECT_EQ(v->tabvan(p), p);
+        v->PageControl1->setCurrentIndex(p);
+        v->HelpBtn->click();
+        EXPECT_NE(adres.find(std::string(hulp[p]) + ".htm"), std::string::npos) << adres;
+    }
 }
 
 TEST_F(Verdelingsvenster, BinomialDefaultsAndKeyFigures)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/dichtheid.h"
 #include "core/toeval.h"
 #include "modules/gedeeld/stippen.h"
 
@@ -231,4 +232,25 @@ TEST(Stippen, FasterListStackingMatchesThePlainRule)
             ASSERT_EQ(a[size_t(i)]->ypos, verwacht[size_t(i)]) << "ronde " << ronde << " stip " << i << " k " << k;
         }
     }
+}
+
+// A pile as the sampling distribution makes it: hundreds of bell-shaped
+// values, many on one column and far taller than the room, all in passes.
+TEST(Stippen, DenseBellPileMatchesThePlainRule)
+{
+    const tvastzaad vast(7);
+    const int n = 500;
+    tpositionarray a = maakposities(size_t(n));
+    for (auto& p : a) {
+        bool ok = true;
+        p->waarde = randomnormaal(0, 1, ok);
+    }
+    stapelstippenlijst(a, 250, 200, n, 30, 400);
+
+    Letterlijk l{{}, 4};
+    for (const auto& p : a)
+        l.s.push_back({int(std::lrint(double(p->waarde * 30 + 400))), 0, false});
+    const std::vector<int> verwacht = l.af(l.passen(size_t(n - 1)), 250, 200);
+    for (int i = 0; i < n; ++i)
+        ASSERT_EQ(a[size_t(i)]->ypos, verwacht[size_t(i)]) << "stip " << i;
 }

@@ -1,9 +1,10 @@
-// The distributions window behind module codes 2001 and 2002: the
-// dispatcher's row gives each its title and page.
+// The distributions window behind its module codes: the dispatcher's row
+// gives each its title and page, and only 2003 its set buttons.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QToolButton>
 
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "shell/startup/modulekoppeling.h"
@@ -23,7 +24,9 @@ TEST_F(Verdelingkoppeling, TilesOpenTheirPageWithTheirTitle)
         const char* titel;
         int pagina;
     };
-    for (const geval g : {geval{2001, "Binomiale verdeling", 0}, geval{2002, "Normale verdeling", 3}}) {
+    for (const geval g : {geval{2001, "Binomiale verdeling", 0}, geval{2002, "Normale verdeling", 3},
+                          geval{2003, "Diverse verdelingen", 5}, geval{2005, "Hypergeometrische verdeling", 1},
+                          geval{2006, "Poissonverdeling", 2}, geval{2007, "Centrale Limietstelling", 6}}) {
         ASSERT_TRUE(modulebeschikbaar(g.code));
         bool gezien = false;
         bijdialoog([&](QDialog* d) {
@@ -32,6 +35,7 @@ TEST_F(Verdelingkoppeling, TilesOpenTheirPageWithTheirTitle)
             gezien = true;
             EXPECT_EQ(v->titellabel->text().toStdString(), g.titel);
             EXPECT_EQ(v->huidigepagina(), g.pagina);
+            EXPECT_EQ(v->SpeedButton1->isVisible(), g.code == 2003);
             v->close();
         });
         startmodule(g.code);

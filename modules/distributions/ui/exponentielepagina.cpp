@@ -1,0 +1,164 @@
+// The exponential page of the distributions window: the density with a
+// bound, and the tail probability computed from the bound or back.
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
+#include "core/vars.h"
+#include "modules/distributions/exponentieel.h"
+#include "modules/distributions/hyperpoisson.h"
+#include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/verdelingsvenster.h"
+#include "platform/rvspinedit.h"
+
+namespace {
+
+constexpr int exvelddecimalen = 5;
+
+TRVSpinEdit* exveld(QWidget* ouder, const char* naam, ext van, ext tot, ext stap, ext begin, int cijfers)
+{
+    auto* e = new TRVSpinEdit(ouder);
+    e->setObjectName(QString::fromLatin1(naam));
+    e->setDecimalSeparator(systeemdecimaalteken);
+    e->setIntegerValue(false);
+    e->setDigits(cijfers);
+    e->setMinValue(van);
+    e->setMaxValue(tot);
+    e->setIncrement(stap);
+    e->setValue(begin);
+    return e;
+}
+
+} // namespace
+
+void Tverdelingsform::maakexponentielepagina()
+{
+    TabSheet5 = new QWidget;
+    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+    auto* blad = new QVBoxLayout(TabSheet5);
+    blad->setContentsMargins(4, 4, 4, 4);
+    PaintBox6 = new tgrafiekvlak(TabSheet5);
+    PaintBox6->setObjectName(QStringLiteral("PaintBox6"));
+    blad->addWidget(PaintBox6, 1);
+
+    auto* onder = new QHBoxLayout;
+    blad->addLayout(onder);
+    auto* invoer = new QGridLayout;
+    RVSpinEdit2 = exveld(TabSheet5, "RVSpinEdit2", 0, 1000, 0.5L, 1, 2);
+    RVSpinEdit3 = exveld(TabSheet5, "RVSpinEdit3", 0, 1000, 1, 1, exvelddecimalen);
+    // Up to 1, which a bound of 0 gives.
+    RVSpinEdit6 = exveld(TabSheet5, "RVSpinEdit6", 0.00001L, 1, 0.001L, 0.36788L, exvelddecimalen);  // e^-1
+    for (TRVSpinEdit* e : {RVSpinEdit2, RVSpinEdit3})
+        e->setToolTip(QStringLiteral("Kies getal >0"));
+    invoer->addWidget(new QLabel(QStringLiteral("\u03bb"), TabSheet5), 0, 0);
+    invoer->addWidget(RVSpinEdit2, 0, 1);
+    invoer->addWidget(new QLabel(QStringLiteral("Grens"), TabSheet5), 0, 2);
+    invoer->addWidget(RVSpinEdit3, 0, 3);
+    auto* Shape3 = new QWidget(TabSheet5);
+    Shape3->setAutoFillBackground(true);
+    QPalette geel = Shape3->palette();
+    geel.setColor(QPalette::Window, Qt::yellow);
+    Shape3->setPalette(geel);
+    auto* kansrij = new QHBoxLayout(Shape3);
+    kansrij->setContentsMargins(6, 3, 6, 3);
+    kansrij->addWidget(new QLabel(QStringLiteral("Kans"), Shape3));
+    RVSpinEdit6->setParent(Shape3);
+    kansrij->addWidget(RVSpinEdit6);
+    invoer->addWidget(Shape3, 0, 4);
+    onder->addLayout(invoer);
+    auto* LMDGroupBox1 = new QGroupBox(QStringLiteral("Kentallen"), TabSheet5);
+    auto* k = new QGridLayout(LMDGroupBox1);
+    Label53 = new QLabel(LMDGroupBox1);
+    Label44 = new QLabel(LMDGroupBox1);
+    k->addWidget(new QLabel(QStringLiteral("Verwachtingswaarde"), LMDGroupBox1), 0, 0);
+    k->addWidget(Label53, 0, 1);
+    k->addWidget(new QLabel(QStringLiteral("Standaarddeviatie"), LMDGroupBox1), 1, 0);
+    k->addWidget(Label44, 1, 1);
+    k->setColumnMinimumWidth(1, 60);
+    onder->addWidget(LMDGroupBox1);
+    onder->addStretch(1);
+
+    PaintBox6->OnPaint = [this](QPainter& p) {
+        if (!plaatjeisvan(PaintBox6, exponentielepagina))
+            tekenexponentieel(clWhite);
+        if (plaatjeisvan(PaintBox6, exponentielepagina) && exponentgetekend_)
+            p.drawImage(0, 0, plaatje());
+        else
+            p.fillRect(PaintBox6->rect(), Qt::white);
+    };
+    connect(RVSpinEdit2, &TRVSpinEdit::valueChanged, this, [this] { berekenexponentieel(1); });
+    connect(RVSpinEdit3, &TRVSpinEdit::valueChanged, this, [this] {
+        if (!exponentbezig_)
+            berekenexponentieel(2);
+    });
+    connect(RVSpinEdit6, &TRVSpinEdit::valueChanged, this, [this] {
+        if (!exponentbezig_)
+            berekenexponentieel(3);
+    });
+}
+
+bool Tverdelingsform::berekenexponentieel(int wat)
+{
+    ++exponentberekeningen_;
+    exponentbezig_ = true;
+    const ext lambda = RVSpinEdit2->Value();
+    if (wat == 3) {
+        const ext q = RVSpinEdit6->Value();
+        // No bound has a tail of 0 or less: refused on the banner.
+        if (!(q > 0) || !std::isfinite(q)) {
+            exponentbezig_ = false;
+            faltbutton->toon(exponentonmogelijk, PaintBox6);
+            return false;
+        }
+        if (lambda > 0) {
+            // The bound carries the five decimals it shows.
+            RVSpinEdit3->setValue(exponentgrens(lambda, q));
+            RVSpinEdit3->setValue(nearbyintl(RVSpinEdit3->Value() * 100000) / 100000);
+        }
+    } else {
+        const ext x = RVSpinEdit3->Value();
+        if (lambda > 0 && x > 0)
+            RVSpinEdit6->setValue(nearbyintl(exponentstaart(lambda, x) * 100000) / 100000);
+        else if (x <= 0)
+            RVSpinEdit6->setValue(1);
+    }
+    exponentbezig_ = false;
+    return tekenexponentieel(clWhite);
+}
+
+bool Tverdelingsform::tekenexponentieel(TColor kleur)
+{
+    if (!klaar_)
+        return false;
+    faltbutton->verberg();
+    const ext lambda = RVSpinEdit2->Value();
+    const std::string weigering = lambdaweigering(lambda);
+    exponentgetekend_ = false;
+    if (!weigering.empty()) {
+        beginplaatje(PaintBox6, exponentielepagina, kleur);
+        faltbutton->toon(weigering, PaintBox6);
+        PaintBox6->update();
+        return false;
+    }
+    TCanvas& c = beginplaatje(PaintBox6, exponentielepagina, kleur);
+    try {
+        exponentuitslag_ =
+            tekenexponentgrafiek(c, plaatje_.Width(), plaatje_.Height(), assen_, lambda, RVSpinEdit3->Value(), regelhoogte_);
+        exponentgetekend_ = true;
+    } catch (const std::exception&) {
+        exponentgetekend_ = false;
+    }
+    const QString kental = QString::fromStdString(vastetekst(4, 1 / lambda));
+    Label53->setText(kental);
+    Label44->setText(kental);
+    PaintBox6->update();
+    return exponentgetekend_;
+}

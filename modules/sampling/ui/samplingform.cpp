@@ -1,0 +1,936 @@
+// The sampling-distribution window: its controls, the runner and the
+// handlers; the pictures are drawn by modules/sampling/samplingtekening.
+#include "modules/sampling/ui/samplingform.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "core/numbertext.h"
+#include "core/profile/instelobject.h"
+#include "core/toeval.h"
+#include "core/ui/loperbalk.h"
+#include "core/ui/lopertimer.h"
+#include "core/vars.h"
+#include "modules/sampling/distsampling.h"
+#include "platform/rvspinedit.h"
+#include "platform/taal.h"
+#include "shell/base/modulestart.h"
+#include "shell/base/opdrachtkoppeling.h"
+
+namespace {
+
+constexpr int sfgroepbreedte = 230;
+
+tloperrij samplingrij()
+{
+    tloperrij r;
+    r.traag = 500;
+    r.snel = 100;
+    r.stap = tstapsoort::uit;
+    r.toetsen = ttoetsen::geen;
+    r.eerstestap = true;
+    return r;
+}
+
+TRVSpinEdit* sfspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel)
+{
+    auto* s = new TRVSpinEdit(ouder);
+    s->setObjectName(QString::fromLatin1(naam));
+    s->setDecimalSeparator(systeemdecimaalteken);
+    s->setIntegerValue(geheel);
+    s->setDigits(geheel ? 0 : 2);
+    s->setMinValue(min);
+    s->setMaxValue(max);
+    s->setIncrement(stap);
+    return s;
+}
+
+QLabel* sflabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral(".."))
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QString::fromLatin1(naam));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QToolButton* sfknop(QWidget* ouder, QLayout* balk, const char* naam, const char* tekst, const char* hint,
+                    QStyle::StandardPixmap icoon)
+{
+    auto* b = new QToolButton(ouder);
+    b->setObjectName(QString::fromLatin1(naam));
+    b->setText(QString::fromUtf8(tekst));
+    b->setToolTip(QString::fromUtf8(hint));
+    b->setIcon(QApplication::style()->standardIcon(icoon));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    balk->addWidget(b);
+    return b;
+}
+
+// A group of caption and value rows.
+QGroupBox* sfrijen(QWidget* ouder, const QString& titel, const std::vector<std::pair<QString, QLabel*>>& rijen)
+{
+    auto* g = new QGroupBox(titel, ouder);
+    auto* r = new QGridLayout(g);
+    r->setContentsMargins(6, 2, 6, 2);
+    r->setVerticalSpacing(0);
+    int i = 0;
+    for (const auto& [tekst, label] : rijen) {
+        label->setParent(g);
+        r->addWidget(new QLabel(tekst, g), i, 0);
+        r->addWidget(label, i, 1);
+        ++i;
+    }
+    return g;
+}
+
+QString sfq(const std::string& s) { return QString::fromStdString(s); }
+
+// "%2.2f" and the like: fixed decimals, empty for a missing value.
+QString sfgetal(int decimalen, ext x, bool leegbijontbrekend = true)
+{
+    if (leegbijontbrekend && !bruikbaar(x))
+        return {};
+    return sfq(vastetekst(decimalen, x, 2));
+}
+
+} // namespace
+
+TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
+    : TshoweditForm(ouder),
+      loper(samplingrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
+            timers.klok ? *timers.klok : systeemklok()),
+      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)),
+      Timer3(*(timers.timer3 ? timers.timer3.release() : new tlopertimer))
+{
+    setObjectName(QStringLiteral("samplingform"));
+    setWindowTitle(QStringLiteral("Steekproevenverdeling"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    auto* rooster = new QGridLayout(this);
+    rooster->setContentsMargins(4, 4, 4, 4);
+    rooster->setHorizontalSpacing(6);
+    rooster->setVerticalSpacing(4);
+    rooster->setColumnStretch(1, 1);
+    for (int r = 0; r < 3; ++r)
+        rooster->setRowStretch(r, 1);
+    maakpopulatie(this, rooster);
+    maaksteekproef(this, rooster);
+    maakverdeling(this, rooster);
+
+    Timer2.zetaan(false);
+    Timer3.zetaan(false);
+    Timer3.zetinterval(200);
+    Timer2.bijtik = [this] { Timer2Timer(); };
+    Timer3.bijtik = [this] { Timer3Timer(); };
+    loper.voorbereiden = [this] { return voorbereiden(); };
+    loper.volgendestap = [this](bool) { volgendestap(); };
+    loper.afsluiten = [this] { afsluiten(); };
+    // No next sample while one is still falling in.
+    loper.magtikken = [this] { return !Timer2.aan() && !Timer3.aan(); };
+    loper.nazetwachttellen = [this] {
+        vorigetijd_ = loper.nu();
+        animatie_.stap = 10000;
+    };
+    Panel3->koppel(loper);
+    verbind();
+    setWindowState(Qt::WindowMaximized);
+}
+
+TsamplingForm::~TsamplingForm()
+{
+    loper.voorbereiden = nullptr;
+    loper.volgendestap = nullptr;
+    loper.afsluiten = nullptr;
+    loper.magtikken = nullptr;
+    loper.nazetwachttellen = nullptr;
+    Timer2.bijtik = nullptr;
+    Timer3.bijtik = nullptr;
+    delete &Timer2;
+    delete &Timer3;
+}
+
+tdistsampling& TsamplingForm::doc()
+{
+    if (!samplingdoc)
+        samplingdoc = std::make_unique<tdistsampling>();
+    return *samplingdoc;
+}
+
+// ---- Controls ----
+
+void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
+{
+    auto* groep = new QGroupBox(QStringLiteral("Populatie"), ouder);
+    groep->setObjectName(QStringLiteral("LMDGroupBox1"));
+    groep->setFixedWidth(sfgroepbreedte);
+    auto* v = new QVBoxLayout(groep);
+    ComboBox1 = new QComboBox(groep);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    for (const char* n : vormnamen())
+        ComboBox1->addItem(QString::fromUtf8(n));
+    v->addWidget(ComboBox1);
+    Notebook1 = new QStackedWidget(groep);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    v->addWidget(Notebook1);
+    v->addStretch(1);
+
+    auto pagina = [this](std::vector<std::pair<QString, QWidget*>> rijen) {
+        auto* p = new QWidget(Notebook1);
+        auto* g = new QGridLayout(p);
+        g->setContentsMargins(0, 0, 0, 0);
+        int i = 0;
+        for (auto& [tekst, w] : rijen) {
+            w->setParent(p);
+            g->addWidget(new QLabel(tekst, p), i, 0);
+            g->addWidget(w, i, 1);
+            ++i;
+        }
+        g->setRowStretch(i, 1);
+        Notebook1->addWidget(p);
+        return p;
+    };
+    // The picture cannot show more than 1000 either way; the file's values
+    // are only checked for being numbers, so the edits keep their own range.
+    gemnormaal = sfspin(groep, "gemnormaal", -1000, 1000, 1, false);
+    sprnormaal = sfspin(groep, "sprnormaal", 0, 1000, 0.5L, false);
+    pagina({{QStringLiteral("µ"), gemnormaal}, {QStringLiteral("σ"), sprnormaal}});
+    vangeheel = sfspin(groep, "vangeheel", -1000, 1000, 1, true);
+    totgeheel = sfspin(groep, "totgeheel", -1000, 1000, 1, true);
+    Label89 = new QLabel(groep);
+    Label91 = new QLabel(groep);
+    pagina({{QStringLiteral("Van"), vangeheel}, {QStringLiteral("Tot"), totgeheel}, {QString(), Label89},
+            {QString(), Label91}});
+    vanreal = sfspin(groep, "vanreal", -1000, 1000, 1, false);
+    totreal = sfspin(groep, "totreal", -1000, 1000, 1, false);
+    Label93 = new QLabel(groep);
+    Label94 = new QLabel(groep);
+    pagina({{QStringLiteral("Van"), vanreal}, {QStringLiteral("Tot"), totreal}, {QString(), Label93},
+            {QString(), Label94}});
+    lambda = sfspin(groep, "lambda", 0.00001L, 1000, 0.5L, false);
+    Label97 = new QLabel(groep);
+    Label98 = new QLabel(groep);
+    pagina({{QStringLiteral("λ"), lambda}, {QString(), Label97}, {QString(), Label98}});
+
+    TrackBar1 = new QSlider(Qt::Horizontal, groep);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(0, 100);
+    Label4 = sflabel(groep, "Label4", QString());
+    Label5 = sflabel(groep, "Label5", QString());
+    RadioButton1 = new QRadioButton(QStringLiteral("Ballenbak"), groep);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton2 = new QRadioButton(QStringLiteral("Verdeling"), groep);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton1->setChecked(true);
+    pagina({{QString(), TrackBar1},
+            {QStringLiteral("Proportie Groen"), Label4},
+            {QStringLiteral("Proportie Rood"), Label5},
+            {QString(), RadioButton1},
+            {QString(), RadioButton2}});
+
+    Label19 = sflabel(groep, "Label19");
+    Label20 = sflabel(groep, "Label20");
+    Label21 = sflabel(groep, "Label21");
+    Label22 = sflabel(groep, "Label22");
+    Label23 = sflabel(groep, "Label23");
+    auto* kentallen = new QWidget(Notebook1);
+    auto* kl = new QVBoxLayout(kentallen);
+    kl->setContentsMargins(0, 0, 0, 0);
+    kl->addWidget(sfrijen(kentallen, QStringLiteral("Kentallen verdeling"),
+                          {{QStringLiteral("µ"), Label19},
+                           {QStringLiteral("σ"), Label20},
+                           {QStringLiteral("Variantie"), Label21},
+                           {QStringLiteral("Scheefheid"), Label22},
+                           {QStringLiteral("Kwartielafstand"), Label23}}));
+    Notebook1->addWidget(kentallen);
+    rooster->addWidget(groep, 0, 0);
+
+    PaintBox1 = new tgrafiekvlak(ouder);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    rooster->addWidget(PaintBox1, 0, 1);
+
+    auto* rechts = new QWidget(ouder);
+    rechts->setFixedWidth(sfgroepbreedte);
+    auto* rv = new QVBoxLayout(rechts);
+    rv->setContentsMargins(0, 0, 0, 0);
+    auto* balk = new QGridLayout;
+    auto* b1 = new QHBoxLayout;
+    auto* b2 = new QHBoxLayout;
+    SpeedButton4 = sfknop(rechts, b1, "SpeedButton4", "Wissen", "Verwijder tot nog toe behaalde resultaten",
+                          QStyle::SP_TrashIcon);
+    editorbutton = sfknop(rechts, b1, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
+    infobutton = sfknop(rechts, b2, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
+    okbtn = sfknop(rechts, b2, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
+    balk->addLayout(b1, 0, 0);
+    balk->addLayout(b2, 1, 0);
+    rv->addLayout(balk);
+    auto* toon = new QGroupBox(QStringLiteral("Toon"), rechts);
+    toon->setObjectName(QStringLiteral("LMDGroupBox3"));
+    auto* tv = new QVBoxLayout(toon);
+    gemiddelde = new QCheckBox(QStringLiteral("Gemiddelde"), toon);
+    mediaan = new QCheckBox(QStringLiteral("Mediaan"), toon);
+    LMDRadioButton4 = new QRadioButton(QStringLiteral("Niets"), toon);
+    LMDRadioButton1 = new QRadioButton(QStringLiteral("µ ± σ"), toon);
+    LMDRadioButton2 = new QRadioButton(QStringLiteral("µ ± 2 σ"), toon);
+    LMDRadioButton3 = new QRadioButton(QStringLiteral("Kwartielafstand"), toon);
+    for (QWidget* w : std::initializer_list<QWidget*>{gemiddelde, mediaan, LMDRadioButton4, LMDRadioButton1,
+                                                      LMDRadioButton2, LMDRadioButton3})
+        tv->addWidget(w);
+    rv->addWidget(toon);
+    rv->addStretch(1);
+    rooster->addWidget(rechts, 0, 2);
+}
+
+void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
+{
+    auto* groep = new QGroupBox(QStringLiteral("Steekproef"), ouder);
+    groep->setObjectName(QStringLiteral("steekproefgroep"));
+    groep->setFixedWidth(sfgroepbreedte);
+    auto* g = new QGridLayout(groep);
+    g->addWidget(new QLabel(QStringLiteral("Omvang"), groep), 0, 0);
+    RVSpinEdit5 = sfspin(groep, "RVSpinEdit5", 0, samplingmaxomvang, 1, true);
+    g->addWidget(RVSpinEdit5, 0, 1);
+    Panel3 = new tloperbalk(groep);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    g->addWidget(Panel3, 1, 0, 1, 2);
+    Button3 = new QPushButton(QStringLiteral("Turbo 1000"), groep);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    g->addWidget(Button3, 2, 0, 1, 2);
+    boxplot = new QCheckBox(QStringLiteral("Boxplot"), groep);
+    boxplot->setObjectName(QStringLiteral("boxplot"));
+    Histogramsample = new QCheckBox(QStringLiteral("Histogram"), groep);
+    Histogramsample->setObjectName(QStringLiteral("Histogramsample"));
+    g->addWidget(boxplot, 3, 0);
+    g->addWidget(Histogramsample, 3, 1);
+    Label44 = new QLabel(QStringLiteral("Steekproefnummer"), groep);
+    Label42 = sflabel(groep, "Label42", QString());
+    auto* nummer = new QHBoxLayout;
+    nummer->addWidget(Label44);
+    nummer->addStretch(1);
+    nummer->addWidget(Label42);
+    g->addLayout(nummer, 4, 0, 1, 2);
+    g->setRowStretch(5, 1);
+    rooster->addWidget(groep, 1, 0);
+
+    PaintBox2 = new tgrafiekvlak(ouder);
+    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
+    PaintBox2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    rooster->addWidget(PaintBox2, 1, 1);
+
+    Notebook4 = new QStackedWidget(ouder);
+    Notebook4->setObjectName(QStringLiteral("Notebook4"));
+    Notebook4->setFixedWidth(sfgroepbreedte);
+    for (QLabel** l : {&Label64, &Label28, &Label29, &Label80, &Label30, &Label31, &Label32, &Label56, &Label58,
+                       &Label46, &Label6, &Label11, &Label79})
+        *l = sflabel(Notebook4, "");
+    const char* namen[] = {"Label64", "Label28", "Label29", "Label80", "Label30", "Label31", "Label32",
+                           "Label56", "Label58", "Label46", "Label6",  "Label11", "Label79"};
+    QLabel* alle[] = {Label64, Label28, Label29, Label80, Label30, Label31, Label32,
+                      Label56, Label58, Label46, Label6,  Label11, Label79};
+    for (size_t i = 0; i < std::size(alle); ++i)
+        alle[i]->setObjectName(QString::fromLatin1(namen[i]));
+    Notebook4->addWidget(sfrijen(Notebook4, QStringLiteral("Kentallen steekproef"),
+                                 {{QStringLiteral("Aantal"), Label64},
+                                  {QStringLiteral("Gemiddelde"), Label28},
+                                  {QStringLiteral("Standaarddeviatie"), Label29},
+                                  {QStringLiteral("Standaardfout"), Label80},
+                                  {QStringLiteral("Variantie"), Label30},
+                                  {QStringLiteral("Scheefheid"), Label31},
+                                  {QStringLiteral("Kwartielafstand"), Label32},
+                                  {QStringLiteral("Minimum"), Label56},
+                                  {QStringLiteral("Maximum"), Label58},
+                                  {QStringLiteral("Mediaan"), Label46}}));
+    Notebook4->addWidget(sfrijen(Notebook4, QStringLiteral("Kentallen steekproef"),
+                                 {{QStringLiteral("Aantal"), Label6},
+                                  {QStringLiteral("Proportie Groen"), Label11},
+                                  {QStringLiteral("Aantal groen"), Label79}}));
+    rooster->addWidget(Notebook4, 1, 2, Qt::AlignTop);
+}
+
+void TsamplingForm::maakverdeling(QWidget* ouder, QGridLayout* rooster)
+{
+    auto* groep = new QGroupBox(QStringLiteral("Verdeling van"), ouder);
+    groep->setObjectName(QStringLiteral("verdelinggroep"));
+    groep->setFixedWidth(sfgroepbreedte);
+    auto* v = new QVBoxLayout(groep);
+    ComboBox2 = new QComboBox(groep);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    for (const std::string& n : statistieknamen())
+        ComboBox2->addItem(sfq(n));
+    ComboBox5 = new QComboBox(groep);
+    ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+    ComboBox5->addItems({QStringLiteral("Proportie groen"), QStringLiteral("Aantal groen")});
+    ComboBox5->setCurrentIndex(1);
+    histogram = new QCheckBox(QStringLiteral("Histogram"), groep);
+    histogram->setObjectName(QStringLiteral("histogram"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Normale benadering"), groep);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    LMDCheckBox1 = new QCheckBox(QStringLiteral("Inzoomen"), groep);
+    LMDCheckBox1->setObjectName(QStringLiteral("LMDCheckBox1"));
+    CheckBox5 = new QCheckBox(QStringLiteral("Intervalschuiven"), groep);
+    CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ComboBox2, ComboBox5, histogram, CheckBox1, LMDCheckBox1, CheckBox5})
+        v->addWidget(w);
+    v->addStretch(1);
+    rooster->addWidget(groep, 2, 0);
+
+    PaintBox3 = new tgrafiekvlak(ouder);
+    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
+    PaintBox3->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    rooster->addWidget(PaintBox3, 2, 1);
+
+    for (QLabel** l : {&Label66, &Label38, &Label39, &Label40, &Label41, &Label43, &Label60, &Label62, &Label48})
+        *l = sflabel(ouder, "");
+    const char* namen[] = {"Label66", "Label38", "Label39", "Label40", "Label41",
+                           "Label43", "Label60", "Label62", "Label48"};
+    QLabel* alle[] = {Label66, Label38, Label39, Label40, Label41, Label43, Label60, Label62, Label48};
+    for (size_t i = 0; i < std::size(alle); ++i)
+        alle[i]->setObjectName(QString::fromLatin1(namen[i]));
+    LMDGroupBox7 = sfrijen(ouder, QStringLiteral("Kentallen gemiddelde"),
+                           {{QStringLiteral("Aantal"), Label66},
+                            {QStringLiteral("Gemiddelde"), Label38},
+                            {QStringLiteral("Standaarddeviatie"), Label39},
+                            {QStringLiteral("Variantie"), Label40},
+                            {QStringLiteral("Scheefheid"), Label41},
+                            {QStringLiteral("Kwartielafstand"), Label43},
+                            {QStringLiteral("Minimum"), Label60},
+                            {QStringLiteral("Maximum"), Label62},
+                            {QStringLiteral("Mediaan"), Label48}});
+    LMDGroupBox7->setObjectName(QStringLiteral("LMDGroupBox7"));
+    LMDGroupBox7->setFixedWidth(sfgroepbreedte);
+    rooster->addWidget(LMDGroupBox7, 2, 2, Qt::AlignTop);
+}
+
+void TsamplingForm::verbind()
+{
+    zeteditorknoppen(editorbutton);
+    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
+    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(samplinghelpcontext); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+        if (wijzigingactief_)
+            ComboBox1Change();
+    });
+    auto statistiek = [this] {
+        if (wijzigingactief_)
+            ComboBox2Change();
+    };
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, statistiek);
+    connect(ComboBox5, &QComboBox::currentIndexChanged, this, statistiek);
+    for (TRVSpinEdit* s : {gemnormaal, sprnormaal, vangeheel, totgeheel, vanreal, totreal, lambda})
+        connect(s, &TRVSpinEdit::valueChanged, this, [this] { lambdaChange(); });
+    connect(RVSpinEdit5, &TRVSpinEdit::valueChanged, this, [this] {
+        if (!wijzigingactief_)
+            return;
+        doc().omvang1 = static_cast<int32_t>(std::nearbyint(RVSpinEdit5->Value()));
+        schoonmaken();
+    });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    for (QRadioButton* r : {RadioButton1, RadioButton2})
+        connect(r, &QRadioButton::toggled, this, [this](bool aan) {
+            if (aan) {
+                tekenpopulatiebeeld();
+                PaintBox1->update();
+            }
+        });
+    connect(histogram, &QCheckBox::toggled, this, [this] { histogramChange(); });
+    connect(Histogramsample, &QCheckBox::toggled, this, [this] {
+        if (!wijzigingactief_)
+            return;
+        doc().toonhistsample = Histogramsample->isChecked();
+        tekensamplebeeld(true);
+    });
+    connect(boxplot, &QCheckBox::toggled, this, [this] { tekensamplebeeld(true); });
+    for (QCheckBox* c : {CheckBox1, LMDCheckBox1, CheckBox5})
+        connect(c, &QCheckBox::toggled, this, [this] {
+            if (!wijzigingactief_)
+                return;
+            doc().normalebenadering = CheckBox1->isChecked();
+            doc().nietinzoomen = !LMDCheckBox1->isChecked();
+            doc().intervalschuiven = CheckBox5->isChecked();
+            tekenverdelingsbeeld();
+        });
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             gemiddelde, mediaan, LMDRadioButton1, LMDRadioButton2, LMDRadioButton3, LMDRadioButton4})
+        connect(b, &QAbstractButton::toggled, this, [this] { CheckBox2Click(); });
+
+    PaintBox1->OnPaint = [this](QPainter& p) {
+        if (bitmap1_.Width() != PaintBox1->width() || bitmap1_.Height() != PaintBox1->height())
+            tekenpopulatiebeeld();
+        p.drawImage(0, 0, bitmap1_.Image());
+    };
+    PaintBox2->OnPaint = [this](QPainter& p) {
+        if (bitmap2_.Width() != PaintBox2->width() || bitmap2_.Height() != PaintBox2->height())
+            tekensamplebeeld(true);
+        p.drawImage(0, 0, bitmap2_.Image());
+        if (valx2_ >= 0) {
+            TCanvas c(p);
+            tekenvallendestip(c, valx2_, valy2_, valkleur2_);
+        }
+    };
+    PaintBox3->OnPaint = [this](QPainter& p) {
+        if (bitmap3_.Width() != PaintBox3->width() || bitmap3_.Height() != PaintBox3->height())
+            tekenverdelingsbeeld();
+        p.drawImage(0, 0, bitmap3_.Image());
+        if (valx3_ >= 0) {
+            TCanvas c(p);
+            tekenvallendestip(c, valx3_, valy3_, clBlue);
+        }
+    };
+    PaintBox1->OnMouseDown = [this](QMouseEvent*) { slepen_ = isroostervorm(ComboBox1->currentIndex()); };
+    PaintBox1->OnMouseUp = [this](QMouseEvent*) { slepen_ = false; };
+    PaintBox1->OnMouseMove = [this](QMouseEvent* e) {
+        if (!slepen_ || loper.bezig())
+            return;
+        tmuisteken m;
+        m.x = e->position().toPoint().x();
+        m.y = e->position().toPoint().y();
+        m.pixellinks = indpop_.links;
+        m.pixelrechts = indpop_.rechts;
+        m.pixelboven = indpop_.boven;
+        m.pixelonder = indpop_.basis;
+        m.celbreedte = indpop_.celbreedte;
+        bool naareigen = false;
+        if (!tekenmetmuis(run.rooster, ComboBox1->currentIndex(), doc(), m, naareigen))
+            return;
+        if (naareigen) {
+            const QSignalBlocker stil(ComboBox1);
+            ComboBox1->setCurrentIndex(vormeigen);
+            doc().populatie = vormeigen;
+        }
+        vullabels();
+        tekenpopulatiebeeld();
+        PaintBox1->update();
+    };
+    PaintBox3->OnMouseDown = [this](QMouseEvent* e) { sleepschuif(e, 0); };
+    PaintBox3->OnMouseMove = [this](QMouseEvent* e) { sleepschuif(e, 1); };
+    PaintBox3->OnMouseUp = [this](QMouseEvent* e) { sleepschuif(e, 2); };
+}
+
+void TsamplingForm::sleepschuif(QMouseEvent* e, int soort)
+{
+    if (!CheckBox5->isChecked())
+        return;
+    const int x = e->position().toPoint().x();
+    if (soort == 0) {
+        t_schuif* links = &schuif4_;
+        t_schuif* rechts = &schuif3_;
+        sleep_ = std::abs(x - links->pixelpositie) < schuifvangst   ? links
+                 : std::abs(x - rechts->pixelpositie) < schuifvangst ? rechts
+                                                                      : nullptr;
+    } else if (soort == 2) {
+        sleep_ = nullptr;
+    } else if (sleep_) {
+        if (x == sleep_->pixelpositie)
+            return;
+        sleep_->waarde = indverd_.waardevan(x);
+        tekenverdelingsbeeld();
+    } else {
+        const bool dicht = std::abs(x - schuif3_.pixelpositie) < schuifvangst ||
+                           std::abs(x - schuif4_.pixelpositie) < schuifvangst;
+        PaintBox3->setCursor(dicht ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+}
+
+// ---- Set-up ----
+
+void TsamplingForm::prepareform()
+{
+    doc();
+    Button3->setVisible(!actiefprofiel || actiefprofiel->selbol_sampling1000);
+    editorbutton->setVisible(opdrachtkoppeling() != nullptr);
+    const int32_t turbo = actiefprofiel && actiefprofiel->selbol_turbo_sampling > 0
+                              ? actiefprofiel->selbol_turbo_sampling
+                              : 1000;
+    Button3->setText(QStringLiteral("Turbo %1").arg(turbo));
+    schuif4_.waarde = 5;
+    schuif3_.waarde = 35;
+    setform();
+    klaar_ = true;
+    tekenlabels(false);
+    tekenlabelssample(false);
+    aanpassenpagina();
+}
+
+void TsamplingForm::setform()
+{
+    tdistsampling& d = doc();
+    wijzigingactief_ = false;
+    ComboBox1->setCurrentIndex(std::clamp<int32_t>(d.populatie, 0, aantalvormen - 1));
+    ComboBox2->setCurrentIndex(std::clamp<int32_t>(d.statistiek, 0, ComboBox2->count() - 1));
+    ComboBox5->setCurrentIndex(std::clamp<int32_t>(d.proportieofaantal, 0, 1));
+    TrackBar1->setValue(static_cast<int>(std::nearbyint(d.proportie1 * 100)));
+    RVSpinEdit5->setValue(d.omvang1);
+    gemnormaal->setValue(d.gemnormaal);
+    sprnormaal->setValue(d.sprnormaal);
+    lambda->setValue(d.lambda);
+    vangeheel->setValue(d.vangeheel);
+    totgeheel->setValue(d.totgeheel);
+    vanreal->setValue(d.vanreal);
+    totreal->setValue(d.totreal);
+    Histogramsample->setChecked(d.toonhistsample);
+    histogram->setChecked(d.toonhistogram);
+    CheckBox1->setVisible(d.toonhistogram);
+    gemiddelde->setChecked(d.toongemiddelde);
+    mediaan->setChecked(d.toonmediaan);
+    CheckBox1->setChecked(d.normalebenadering);
+    CheckBox5->setChecked(d.intervalschuiven);
+    switch (d.spreidingsmarker) {
+    case 1: LMDRadioButton1->setChecked(true); break;
+    case 2: LMDRadioButton2->setChecked(true); break;
+    case 3: LMDRadioButton3->setChecked(true); break;
+    case 4: LMDRadioButton4->setChecked(true); break;
+    default: break;
+    }
+    LMDCheckBox1->setChecked(!d.nietinzoomen);
+    wijzigingactief_ = true;
+    Notebook1->setVisible(d.toonpopulatie);
+}
+
+void TsamplingForm::getform()
+{
+    tdistsampling& d = doc();
+    d.populatie = ComboBox1->currentIndex();
+    d.statistiek = ComboBox2->currentIndex();
+    d.proportieofaantal = ComboBox5->currentIndex();
+    d.proportie1 = TrackBar1->value() / 100.0L;
+    d.omvang1 = static_cast<int32_t>(std::nearbyint(RVSpinEdit5->Value()));
+    d.gemnormaal = gemnormaal->Value();
+    d.sprnormaal = sprnormaal->Value();
+    d.lambda = lambda->Value();
+    d.vangeheel = static_cast<int32_t>(std::nearbyint(vangeheel->Value()));
+    d.totgeheel = static_cast<int32_t>(std::nearbyint(totgeheel->Value()));
+    d.vanreal = vanreal->Value();
+    d.totreal = totreal->Value();
+    d.toonhistsample = Histogramsample->isChecked();
+    d.toonhistogram = histogram->isChecked();
+    d.toongemiddelde = gemiddelde->isChecked();
+    d.toonmediaan = mediaan->isChecked();
+    d.normalebenadering = CheckBox1->isChecked();
+    d.intervalschuiven = CheckBox5->isChecked();
+    const tmarkeringen m = markeringen();
+    if (m.spreiding != 0)
+        d.spreidingsmarker = m.spreiding;
+    d.nietinzoomen = !LMDCheckBox1->isChecked();
+    d.toonpopulatie = !Notebook1->isHidden();
+    wijzigingactief_ = true;
+}
+
+tpopulatieparameters TsamplingForm::parameters() const
+{
+    tpopulatieparameters p;
+    p.vorm = ComboBox1->currentIndex();
+    p.gemnormaal = gemnormaal->Value();
+    p.sprnormaal = sprnormaal->Value();
+    p.vangeheel = static_cast<int32_t>(std::nearbyint(vangeheel->Value()));
+    p.totgeheel = static_cast<int32_t>(std::nearbyint(totgeheel->Value()));
+    p.vanreal = vanreal->Value();
+    p.totreal = totreal->Value();
+    p.lambda = lambda->Value();
+    p.proportie = TrackBar1->value() / 100.0L;
+    return p;
+}
+
+tmarkeringen TsamplingForm::markeringen() const
+{
+    tmarkeringen m;
+    m.gemiddelde = gemiddelde->isChecked();
+    m.mediaan = mediaan->isChecked();
+    m.spreiding = LMDRadioButton1->isChecked()   ? 1
+                  : LMDRadioButton2->isChecked() ? 2
+                  : LMDRadioButton3->isChecked() ? 3
+                  : LMDRadioButton4->isChecked() ? 4
+                                                 : 0;
+    return m;
+}
+
+void TsamplingForm::aanpassenpagina()
+{
+    const int32_t vorm = ComboBox1->currentIndex();
+    const bool janee = vorm == vormproporties;
+    boxplot->setVisible(!janee);
+    Notebook4->setCurrentIndex(janee ? 1 : 0);
+    if (janee) {
+        schuif4_.waarde = ComboBox5->currentIndex() == 1 ? 1 : 0;
+        schuif3_.waarde = ComboBox5->currentIndex() == 1 ? RVSpinEdit5->Value() - 1 : 1;
+    }
+    Notebook1->setCurrentIndex(std::min<int32_t>(vorm, 5));
+    ComboBox2->setVisible(!janee);
+    ComboBox5->setVisible(janee);
+    doc().populatie = vorm;
+    run.rooster.vul(vorm, doc());
+    vullabels();
+    zetgroeptitel();
+    schoonmaken();
+}
+
+void TsamplingForm::vullabels()
+{
+    const int32_t vorm = ComboBox1->currentIndex();
+    if (vorm == vormproporties) {
+        const ext p = TrackBar1->value() / 100.0L;
+        Label4->setText(sfq(vastetekst(2, p)));
+        Label5->setText(sfq(vastetekst(2, 1 - p)));
+        return;
+    }
+    const tpopulatiekentallen& k = isroostervorm(vorm) ? run.rooster.kentallen : figuren_.kentallen;
+    Label19->setText(sfq(vastetekst(2, k.gem)));
+    Label20->setText(sfq(vastetekst(2, k.sd)));
+    Label21->setText(sfq(vastetekst(2, k.sd * k.sd)));
+    Label22->setText(bruikbaar(k.scheef) ? sfq(vastetekst(2, k.scheef)) : QStringLiteral(".."));
+    Label23->setText(bruikbaar(k.kwartielafstand) ? sfq(vastetekst(2, k.kwartielafstand)) : QStringLiteral(".."));
+}
+
+void TsamplingForm::zetgroeptitel()
+{
+    LMDGroupBox7->setTitle(QStringLiteral("Kentallen %1").arg(ComboBox2->currentText().toLower()));
+}
+
+void TsamplingForm::schoonmaken()
+{
+    SpeedButton4->setEnabled(false);
+    run.wis();
+    valx2_ = valx3_ = -1;
+    schuif3_.schuifgeplaatst = schuif4_.schuifgeplaatst = false;
+    tekenlabels(false);
+    tekenlabelssample(false);
+    Label42->setVisible(false);
+    Label44->setVisible(false);
+    histogram->setEnabled(true);
+    if (histogramgeforceerd_) {
+        const QSignalBlocker stil(histogram);
+        histogram->setChecked(false);
+        CheckBox1->setVisible(false);
+        histogramgeforceerd_ = false;
+    }
+    Histogramsample->setEnabled(true);
+    tekenalles();
+}
+
+void TsamplingForm::resizeEvent(QResizeEvent* e)
+{
+    TshoweditForm::resizeEvent(e);
+    if (klaar_)
+        tekenalles();
+}
+
+// ---- Handlers ----
+
+void TsamplingForm::ComboBox1Change()
+{
+    aanpassenpagina();
+    schuif3_.schuifgeplaatst = schuif4_.schuifgeplaatst = false;
+}
+
+void TsamplingForm::ComboBox2Change()
+{
+    doc().statistiek = ComboBox2->currentIndex();
+    doc().proportieofaantal = ComboBox5->currentIndex();
+    schuif3_.schuifgeplaatst = schuif4_.schuifgeplaatst = false;
+    zetgroeptitel();
+    run.keuze.vorm = ComboBox1->currentIndex();
+    run.keuze.statistiek = ComboBox2->currentIndex();
+    run.keuze.proportieofaantal = ComboBox5->currentIndex();
+    run.herkey();
+    tekenverdelingsbeeld();
+    tekenlabelssample(true);
+    tekenlabels(true);
+}
+
+void TsamplingForm::lambdaChange()
+{
+    if (!wijzigingactief_)
+        return;
+    tdistsampling& d = doc();
+    d.gemnormaal = gemnormaal->Value();
+    d.sprnormaal = sprnormaal->Value();
+    d.lambda = lambda->Value();
+    d.vangeheel = static_cast<int32_t>(std::nearbyint(vangeheel->Value()));
+    d.totgeheel = static_cast<int32_t>(std::nearbyint(totgeheel->Value()));
+    d.vanreal = vanreal->Value();
+    d.totreal = totreal->Value();
+    tekenpopulatiebeeld();
+    schoonmaken();
+}
+
+void TsamplingForm::TrackBar1Change()
+{
+    if (!wijzigingactief_)
+        return;
+    doc().proportie1 = TrackBar1->value() / 100.0L;
+    schoonmaken();
+    vullabels();
+}
+
+void TsamplingForm::histogramChange()
+{
+    if (!wijzigingactief_)
+        return;
+    if (!histogram->isChecked() && run.volgnummer > 2000)
+        schoonmaken();
+    doc().toonhistogram = histogram->isChecked();
+    CheckBox1->setVisible(histogram->isChecked());
+    tekenverdelingsbeeld();
+}
+
+void TsamplingForm::CheckBox2Click()
+{
+    if (!wijzigingactief_)
+        return;
+    tdistsampling& d = doc();
+    d.toongemiddelde = gemiddelde->isChecked();
+    d.toonmediaan = mediaan->isChecked();
+    if (const int32_t s = markeringen().spreiding)
+        d.spreidingsmarker = s;
+    tekenalles();
+}
+
+// ---- Pictures ----
+
+void TsamplingForm::tekenpopulatiebeeld()
+{
+    tpopulatiebeeld p;
+    p.parameters = parameters();
+    p.rooster = &run.rooster;
+    p.maxhoogte = doc().maxhoogte;
+    p.ballenbak = RadioButton1->isChecked();
+    p.markeringen = markeringen();
+    tparametrischbeeld f;
+    // Parameters the picture cannot draw leave the old picture and figures.
+    if (tekenpopulatie(bitmap1_, std::max(1, PaintBox1->width()), std::max(1, PaintBox1->height()), p, indpop_,
+                       f)) {
+        if (p.parameters.vorm <= vormexponentieel) {
+            figuren_ = f;
+            const auto paar = [&](QLabel* m, QLabel* s) {
+                m->setText(sfq("m = " + getalmetdecimalen(-1, f.kentallen.gem)));
+                s->setText(sfq("s = " + getalmetdecimalen(-1, f.kentallen.sd)));
+            };
+            if (p.parameters.vorm == vormdiscreet)
+                paar(Label89, Label91);
+            else if (p.parameters.vorm == vormcontinu)
+                paar(Label93, Label94);
+            else if (p.parameters.vorm == vormexponentieel)
+                paar(Label97, Label98);
+            vullabels();
+        }
+    }
+    PaintBox1->update();
+}
+
+void TsamplingForm::tekensamplebeeld(bool extra, bool herbereken)
+{
+    tsamplebeeld s;
+    s.sample = run.huidigesample;
+    s.omvang = run.omvang;
+    s.vorm = ComboBox1->currentIndex();
+    s.histogram = Histogramsample->isChecked();
+    s.boxplot = boxplot->isChecked() && boxplot->isVisible();
+    s.extra = extra;
+    s.herbereken = herbereken;
+    s.markeringen = markeringen();
+    s.figuren = figuren_;
+    indsample_.hoogte = std::max(1, PaintBox2->height());
+    tekensample(bitmap2_, indpop_, s, indsample_);
+    PaintBox2->update();
+}
+
+void TsamplingForm::tekenverdelingsbeeld()
+{
+    tverdelingsbeeld v;
+    v.run = &run;
+    v.histogram = histogram->isChecked();
+    v.inzoomen = LMDCheckBox1->isChecked();
+    v.normalebenadering = CheckBox1->isChecked() && CheckBox1->isVisible();
+    v.schuiven = CheckBox5->isChecked();
+    v.markeringen = markeringen();
+    v.figuren = figuren_;
+    run.keuze.vorm = ComboBox1->currentIndex();
+    indverd_.hoogte = std::max(1, PaintBox3->height());
+    t_schuif* links = &schuif4_;
+    t_schuif* rechts = &schuif3_;
+    tekenverdeling(bitmap3_, indpop_, v, indverd_, links, rechts);
+    if (links != &schuif4_) {
+        // The right slider passed the left one: they change roles.
+        std::swap(schuif3_, schuif4_);
+        if (sleep_)
+            sleep_ = sleep_ == &schuif3_ ? &schuif4_ : &schuif3_;
+    }
+    PaintBox3->update();
+}
+
+void TsamplingForm::tekenalles()
+{
+    tekenpopulatiebeeld();
+    tekensamplebeeld(true);
+    tekenverdelingsbeeld();
+}
+
+// ---- Labels ----
+
+void TsamplingForm::tekenlabels(bool toon)
+{
+    const tuitkomst* u = run.huidigesample;
+    QLabel* alle[] = {Label64, Label28, Label6,  Label29, Label30, Label31, Label32,
+                      Label56, Label58, Label46, Label11, Label79, Label80};
+    if (!toon || !u) {
+        for (QLabel* l : alle)
+            l->setText(QStringLiteral(".."));
+        return;
+    }
+    const int32_t n = static_cast<int32_t>(std::nearbyint(RVSpinEdit5->Value()));
+    Label64->setText(QString::number(run.omvang > 0 ? run.omvang : n));
+    Label6->setText(Label64->text());
+    Label28->setText(sfq(vastetekst(2, u->gemiddelde)));
+    Label11->setText(Label28->text());
+    const ext s = u->standaardafwijking;
+    Label29->setText(sfgetal(2, s));
+    Label80->setText(bruikbaar(s) ? sfgetal(2, s / std::sqrt(static_cast<ext>(std::max(run.omvang, 1)))) : QString());
+    Label30->setText(bruikbaar(s) ? sfgetal(2, s * s) : QString());
+    Label31->setText(sfgetal(2, u->scheefheid));
+    Label32->setText(sfgetal(2, u->kwartiel3 - u->kwartiel1, false));
+    Label56->setText(sfgetal(2, u->minimum, false));
+    Label58->setText(sfgetal(2, u->maximum, false));
+    Label46->setText(sfgetal(2, u->mediaan, false));
+    Label79->setText(QString::number(u->somafgerond));
+}
+
+void TsamplingForm::tekenlabelssample(bool toon)
+{
+    QLabel* alle[] = {Label66, Label38, Label39, Label40, Label41, Label43, Label60, Label62, Label48};
+    if (!toon || run.uitkomsten.Count() == 0) {
+        for (QLabel* l : alle)
+            l->setText(QStringLiteral(".."));
+        return;
+    }
+    const int d = ComboBox1->currentIndex() == vormproporties ? 3 : 2;
+    const tuitkomst& k = run.uitkomsten.kentallen;
+    Label66->setText(QString::number(run.uitkomsten.Count()));
+    Label38->setText(sfq(vastetekst(d, k.gemiddelde)));
+    Label39->setText(sfgetal(d, k.standaardafwijking));
+    Label40->setText(bruikbaar(k.standaardafwijking) ? sfgetal(d, k.standaardafwijking * k.standaardafwijking)
+                                                     : QString());
+    Label41->setText(sfgetal(d, k.scheefheid));
+    Label43->setText(sfgetal(d, k.kwartiel3 - k.kwartiel1, false));
+    Label60->setText(sfgetal(d, k.minimum, false));
+    Label62->setText(sfgetal(d, k.maximum, false));
+    Label48->setText(sfgetal(d, k.mediaan, false));
+}

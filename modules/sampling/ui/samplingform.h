@@ -1,0 +1,153 @@
+#pragma once
+// The window "Steekproevenverdeling" (module 2004): samples from one of ten
+// populations fall in value by value, and each one's statistic drops into
+// the sampling distribution. What it computes is `tsamplingrun` and the
+// population grid; this window holds them, runs them on its runner and
+// draws them.
+#include <memory>
+
+#include "core/loper.h"
+#include "core/schuiven.h"
+#include "modules/sampling/populatie.h"
+#include "modules/sampling/samplingrun.h"
+#include "modules/sampling/samplingtekening.h"
+#include "platform/canvas.h"
+#include "shell/base/showeditform.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QStackedWidget;
+class QToolButton;
+class TRVSpinEdit;
+class tgrafiekvlak;
+class tloperbalk;
+class tdistsampling;
+
+inline constexpr int samplinghelpcontext = 1555;
+
+// The timers a test moves by hand; null members get real ones.
+struct tsamplingtimers {
+    std::unique_ptr<ttikbron> timer1, timer2, timer3;
+    const tmsklok* klok = nullptr;
+};
+
+class TsamplingForm : public TshoweditForm {
+public:
+    explicit TsamplingForm(QWidget* ouder = nullptr, tsamplingtimers timers = {});
+    ~TsamplingForm() override;
+
+    tsamplingrun run;
+    tloper loper;
+    ttikbron& Timer2;
+    ttikbron& Timer3;
+
+    void prepareform();
+    void setform();
+    void getform();
+    void aanpassenpagina();
+    void schoonmaken();
+    void tekenalles();
+    // Handlers, as the form names them.
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void lambdaChange();
+    void TrackBar1Change();
+    void histogramChange();
+    void CheckBox2Click();  // the marker options of "Toon"
+    void Button3Click();    // the turbo
+    void SpeedButton4Click() { schoonmaken(); }
+    void Timer2Timer();
+    void Timer3Timer();
+    bool histogramgeforceerd() const { return histogramgeforceerd_; }
+    const tsamplingindeling& populatieindeling() const { return indpop_; }
+    const tsamplingindeling& verdelingsindeling() const { return indverd_; }
+    // The interval sliders of the sampling distribution.
+    const t_schuif& schuiflinks() const { return schuif4_; }
+    const t_schuif& schuifrechts() const { return schuif3_; }
+    tdistsampling& doc();
+
+    // The statistics groups: filled, or ".." in every value.
+    void tekenlabels(bool toon);
+    void tekenlabelssample(bool toon);
+
+    // Controls.
+    QComboBox* ComboBox1 = nullptr;
+    QStackedWidget* Notebook1 = nullptr;
+    TRVSpinEdit *gemnormaal = nullptr, *sprnormaal = nullptr;
+    TRVSpinEdit *vangeheel = nullptr, *totgeheel = nullptr;
+    TRVSpinEdit *vanreal = nullptr, *totreal = nullptr;
+    TRVSpinEdit* lambda = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;  // "Ballenbak", "Verdeling"
+    QLabel *Label4 = nullptr, *Label5 = nullptr;                     // green and red shares
+    QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr;
+    QLabel *Label89 = nullptr, *Label91 = nullptr, *Label93 = nullptr, *Label94 = nullptr, *Label97 = nullptr,
+           *Label98 = nullptr;
+    tgrafiekvlak* PaintBox1 = nullptr;
+    QToolButton *editorbutton = nullptr, *infobutton = nullptr, *okbtn = nullptr, *SpeedButton4 = nullptr;
+    QCheckBox *gemiddelde = nullptr, *mediaan = nullptr;
+    QRadioButton *LMDRadioButton1 = nullptr, *LMDRadioButton2 = nullptr, *LMDRadioButton3 = nullptr,
+                 *LMDRadioButton4 = nullptr;
+    TRVSpinEdit* RVSpinEdit5 = nullptr;
+    tloperbalk* Panel3 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QCheckBox *boxplot = nullptr, *Histogramsample = nullptr;
+    QLabel *Label44 = nullptr, *Label42 = nullptr;
+    QStackedWidget* Notebook4 = nullptr;
+    QLabel *Label64 = nullptr, *Label28 = nullptr, *Label29 = nullptr, *Label80 = nullptr, *Label30 = nullptr,
+           *Label31 = nullptr, *Label32 = nullptr, *Label56 = nullptr, *Label58 = nullptr, *Label46 = nullptr;
+    QLabel *Label6 = nullptr, *Label11 = nullptr, *Label79 = nullptr;
+    tgrafiekvlak* PaintBox2 = nullptr;
+    QComboBox *ComboBox2 = nullptr, *ComboBox5 = nullptr;
+    QCheckBox *histogram = nullptr, *CheckBox1 = nullptr, *LMDCheckBox1 = nullptr, *CheckBox5 = nullptr;
+    QGroupBox* LMDGroupBox7 = nullptr;
+    QLabel *Label66 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr, *Label41 = nullptr,
+           *Label43 = nullptr, *Label60 = nullptr, *Label62 = nullptr, *Label48 = nullptr;
+    tgrafiekvlak* PaintBox3 = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void maakpopulatie(QWidget* ouder, class QGridLayout* rooster);
+    void maaksteekproef(QWidget* ouder, class QGridLayout* rooster);
+    void maakverdeling(QWidget* ouder, class QGridLayout* rooster);
+    void verbind();
+    bool voorbereiden();
+    void volgendestap();
+    void toonuitvoer();
+    void afsluiten();
+    void zetinvoer(bool aan);
+    void forceerhistogram();
+    void zetgroeptitel();
+    tpopulatieparameters parameters() const;
+    tmarkeringen markeringen() const;
+    void tekenpopulatiebeeld();
+    void tekensamplebeeld(bool extra, bool herbereken = true);
+    void tekenverdelingsbeeld();
+    void vullabels();
+    void sleepschuif(QMouseEvent* e, int soort);
+
+    TBitmap bitmap1_, bitmap2_, bitmap3_;
+    tsamplingindeling indpop_, indsample_, indverd_;
+    tparametrischbeeld figuren_;
+    tvalanimatie animatie_;
+    t_schuif schuif3_, schuif4_;
+    t_schuif* sleep_ = nullptr;
+    bool slepen_ = false;
+    bool wijzigingactief_ = true;
+    bool histogramgeforceerd_ = false;
+    bool klaar_ = false;
+    int64_t vorigetijd_ = 0;
+    // Overlay of the falling dot: -1 when none.
+    int32_t valx2_ = -1, valy2_ = 0, valx3_ = -1, valy3_ = 0;
+    TColor valkleur2_ = clRed;
+};
+
+struct tmodulestart;
+void startsampling(const tmodulestart& module);

@@ -1,0 +1,279 @@
+// The central limit page: the sum distribution against repeated
+// convolution in numpy, the checks of the six probabilities, the table, and
+// the graphs window beside the page.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <cmath>
+#include <memory>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/profile/instelobject.h"
+#include "core/vars.h"
+#include "modules/distributions/centralelimiet.h"
+#include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/grafdobbelform.h"
+#include "modules/distributions/ui/verdelingsvenster.h"
+#include "platform/drawgrid.h"
+#include "platform/rvspinedit.h"
+#include "tests/meldingvanger.h"
+
+TEST(Centralelimiet, SumDistributionAgainstRepeatedConvolution)
+{
+    // numpy: r = p; r = np.convolve(r, p) n - 1 times; r[sum - n].
+    struct geval {
+        tdobbelkansen p;
+        int32_t n;
+        int32_t som;
+        double kans, grootste;
+    };
+    const tdobbelkansen eerlijk{1.0L / 6, 1.0L / 6, 1.0L / 6, 1.0L / 6, 1.0L / 6, 1.0L / 6};
+    const tdobbelkansen scheef{0.81L, 0.1L, 0, 0, 0, 0.09L};
+    const tdobbelkansen mix{0.1L, 0.2L, 0.3L, 0.2L, 0.1L, 0.1L};
+    const geval gevallen[] = {
+        {eerlijk, 2, 7, 0.16666666666666669, 0.16666666666666669},
+        {eerlijk, 10, 27, 0.025386755067825013, 0.07269280597469895},
+        {eerlijk, 30, 105, 0.04242289549108573, 0.04242289549108573},
+        {eerlijk, 200, 700, 0.01650467983046272, 0.01650467983046272},
+        {eerlijk, 200, 533, 3.9195664309415943e-13, 0.01650467983046272},
+        {eerlijk, 200, 1200, 2.3428793431392556e-156, 0.01650467983046272},
+        {scheef, 10, 27, 0.0064057380833890815, 0.1501850334110992},
+        {scheef, 30, 80, 5.4343741452887726e-05, 0.060877757973198235},
+        {scheef, 200, 533, 4.230755153171904e-20, 0.01972274515412547},
+        {mix, 30, 80, 0.0023809163480916665, 0.051206509361277575},
+        {mix, 200, 700, 0.002740481115638361, 0.019887671931522563},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.n) + " " + std::to_string(g.som));
+        double grootste = 0;
+        const std::vector<double> v = somverdeling(g.n, g.p, grootste);
+        ASSERT_EQ(v.size(), size_t(5 * g.n + 1));
+        EXPECT_NEAR(v[size_t(g.som - g.n)], g.kans, g.kans * 1e-9);
+        EXPECT_NEAR(grootste, g.grootste, g.grootste * 1e-12);
+        double som = 0;
+        for (const double q : v)
+            som += q;
+        EXPECT_NEAR(som, 1, 1e-12);
+    }
+}
+
+TEST(Centralelimiet, ChecksOfTheProbabilities)
+{
+    const tdobbelkansen vorige{0.5L, 0.5L, 0, 0, 0, 0};
+    // Six fields of 0.1667 sum to 1.0002: accepted, exactly 1/6 each.
+    tdobbelkansen vak;
+    vak.fill(0.1667L);
+    tdobbelcontrole c = controleerdobbel(1, vak, true, "", vorige);
+    EXPECT_TRUE(c.tekenen);
+    EXPECT_EQ(c.banner, "");
+    EXPECT_FALSE(c.somknop);
+    for (const ext q : c.kansen)
+        EXPECT_DOUBLE_EQ(double(q), 1.0 / 6);
+
+    EXPECT_EQ(controleerdobbel(201, vak, true, "", vorige).banner, "Maximaal 200 worpen");
+    EXPECT_FALSE(controleerdobbel(201, vak, true, "", vorige).tekenen);
+    EXPECT_EQ(controleerdobbel(0, vak, true, "", vorige).banner, "Aantal >0");
+    EXPECT_TRUE(controleerdobbel(200, vak, true, "", vorige).tekenen);
+
+    // All zero: the sum is off, with the rescale button, and nothing drawn.
+    c = controleerdobbel(5, {0, 0, 0, 0, 0, 0}, true, "", vorige);
+    EXPECT_FALSE(c.tekenen);
+    EXPECT_TRUE(c.somknop);
+    EXPECT_EQ(c.banner, "Som van de kansen ongelijk 1");
+    const char teken = systeemdecimaalteken;
+    systeemdecimaalteken = '.';
+    EXPECT_EQ(controleerdobbel(5, {0.5L, 0.6L, 0, 0, 0, 0}, true, "", vorige).somtekst, "Som kansen: 1.10000");
+    systeemdecimaalteken = teken;
+    tdobbelkansen nul{};
+    EXPECT_FALSE(maakkanssom(nul));
+    tdobbelkansen twee{1, 1, 0, 0, 0, 0};
+    EXPECT_TRUE(maakkanssom(twee));
+    EXPECT_EQ(twee[0], 0.5L);
+
+    // A negative probability: the warning and the previous die, whatever the sum.
+    for (const tdobbelkansen& w : {tdobbelkansen{1.2L, -0.2L, 0, 0, 0, 0}, tdobbelkansen{0.5L, -0.5L, 0, 0, 0, 0}}) {
+        c = controleerdobbel(3, w, true, "", vorige);
+        EXPECT_TRUE(c.waarschuwing);
+        EXPECT_TRUE(c.tekenen);
+        EXPECT_FALSE(c.somknop);
+        EXPECT_EQ(c.kansen, vorige);
+    }
+    // An unreadable field: its message, drawn with the previous die.
+    c = controleerdobbel(3, vak, false, "x is geen correct getal", vorige);
+    EXPECT_EQ(c.banner, "x is geen correct getal");
+    EXPECT_TRUE(c.tekenen);
+    EXPECT_EQ(c.kansen, vorige);
+}
+
+TEST(Centralelimiet, TableAndGraphQuantities)
+{
+    const char teken = systeemdecimaalteken;
+    systeemdecimaalteken = '.';
+    // The fair die: mu 3.5, sigma = sqrt(35/12) = 1.707825; four throws.
+    const ext mu = 3.5L, sigma = sqrtl(35.0L / 12);
+    const char* const rij[] = {"4", "3.50", "0.73", "0.854", "14.00", "11.67", "3.416"};
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(dobbelcel(k, 4, mu, sigma), rij[k]) << k;
+    EXPECT_EQ(dobbelkop(2, true), std::make_pair(std::string("Variantie"), std::string("Gem.")));
+    EXPECT_EQ(dobbelkop(6, true), std::make_pair(std::string("St.Afw"), std::string("Som")));
+    EXPECT_EQ(dobbelkop(0, true).first, "n");
+    EXPECT_EQ(dobbelkop(3, false).second, "");
+    systeemdecimaalteken = teken;
+
+    // k = 9: mu, sigma/3, sigma^2/9, 9 mu, 3 sigma, 9 sigma^2.
+    const double verwacht[] = {3.5, 1.707825127659933 / 3, 35.0 / 12 / 9, 31.5, 3 * 1.707825127659933, 9 * 35.0 / 12};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(double(dobbelgrootheid(i, 9, mu, sigma)), verwacht[i], 1e-12) << i;
+    EXPECT_STREQ(dobbelgrootheidnaam(0), "Verwachting Gemiddelde.");
+    EXPECT_STREQ(dobbelgrootheidnaam(2), "Variantie  Gemiddelde");
+    EXPECT_NEAR(double(dobbelgrafiekhoogte(4, 25, mu, sigma)), 5 * 1.707825127659933, 1e-12);
+
+    // n = 25: 5, 10, 15, 20 and 25 get labels.
+    std::vector<int32_t> labels;
+    for (int32_t k = 1; k <= 25; ++k)
+        if (dobbellabel(k, 25, dobbellabelstap(25)))
+            labels.push_back(k);
+    EXPECT_EQ(labels, (std::vector<int32_t>{5, 10, 15, 20, 25}));
+    EXPECT_TRUE(dobbellabel(3, 12, dobbellabelstap(12)));
+    EXPECT_EQ(dobbellabelstap(14), 1);
+    EXPECT_EQ(dobbellabelstap(50), 10);
+}
+
+TEST(Centralelimiet, ChartGeometry)
+{
+    TBitmap b(900, 500);
+    t_assen assen;
+    const tdobbelkansen eerlijk{1.0L / 6, 1.0L / 6, 1.0L / 6, 1.0L / 6, 1.0L / 6, 1.0L / 6};
+    b.Canvas().Brush = {clWhite, bsSolid};
+    b.Canvas().FillRect({0, 0, 900, 500});
+    tsombeeld beeld;
+    tsomuitslag u = tekensomverdeling(b.Canvas(), 900, 500, assen, 1, eerlijk, beeld);
+    EXPECT_NEAR(double(u.ymax), 1.2 / 6, 1e-15);
+    EXPECT_TRUE(u.gearceerd);
+    // One throw with the normal curve: half as much room again.
+    beeld.normaal = true;
+    u = tekensomverdeling(b.Canvas(), 900, 500, assen, 1, eerlijk, beeld);
+    EXPECT_NEAR(double(u.ymax), 1.5 * 1.2 / 6, 1e-15);
+    // Two hundred throws: sums 200 to 1200, bars too narrow to hatch.
+    u = tekensomverdeling(b.Canvas(), 900, 500, assen, 200, eerlijk, beeld);
+    EXPECT_FALSE(u.gearceerd);
+    EXPECT_EQ(assen.xas.minimum, 199.5L);
+    EXPECT_EQ(assen.xas.maximum, 1200.5L);
+}
+
+class Centralelimietvenster : public ::testing::Test {
+protected:
+    tinstelobject bewaard = *actiefprofiel;
+    char teken = systeemdecimaalteken;
+    std::unique_ptr<Tverdelingsform> v;
+    void SetUp() override
+    {
+        systeemdecimaalteken = '.';
+        v = std::make_unique<Tverdelingsform>();
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        v->prepareform();
+        v->zetpagina(centralelimietpagina);
+        v->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        v.reset();
+        *actiefprofiel = bewaard;
+        systeemdecimaalteken = teken;
+    }
+};
+
+TEST_F(Centralelimietvenster, DefaultsSumsAndTexts)
+{
+    tmeldingvanger meldingen;
+    EXPECT_EQ(v->dobbelveld(0)->text(), "0.1667");
+    ASSERT_TRUE(v->tekensom(clWhite, false));
+    EXPECT_DOUBLE_EQ(double(v->dobbelkansen()[3]), 1.0 / 6);
+    EXPECT_NEAR(double(v->dobbelsigma()), 1.707825127659933, 1e-12);
+    EXPECT_FALSE(v->faltbutton->isVisible());
+
+    v->spinedit13->setValue(30);
+    EXPECT_EQ(v->DrawGrid5->RowCount(), 31);
+    EXPECT_EQ(v->DrawGrid5->Row(), 30);
+    v->button5->click();
+    EXPECT_EQ(v->dobbelveld(0)->text(), "0.81");
+    EXPECT_EQ(v->dobbelveld(2)->text(), "0");
+    EXPECT_EQ(v->dobbelveld(5)->text(), "0.09");
+    EXPECT_NEAR(double(v->dobbelmu()), 0.81 + 0.2 + 0.54, 1e-12);
+    v->button6->click();
+    EXPECT_EQ(v->dobbelveld(5)->text(), "0.81");
+
+    // All zero: refused with the sum shown; the rescale changes nothing.
+    for (int k = 0; k < 6; ++k)
+        v->dobbelveld(k)->setText(QStringLiteral("0"));
+    EXPECT_EQ(v->faltbutton->melding(), "Som van de kansen ongelijk 1");
+    EXPECT_TRUE(v->Button4->isVisible());
+    EXPECT_EQ(v->Label37->text(), "Som kansen: 0.00000");
+    v->Button4->click();
+    EXPECT_EQ(v->dobbelveld(0)->text(), "0");
+    // Two halves of 1: rescaled and accepted.
+    v->dobbelveld(0)->setText(QStringLiteral("1"));
+    v->dobbelveld(1)->setText(QStringLiteral("1"));
+    v->Button4->click();
+    EXPECT_EQ(v->dobbelveld(0)->text(), "0.5000");
+    EXPECT_FALSE(v->Button4->isVisible());
+    EXPECT_FALSE(v->faltbutton->isVisible());
+    EXPECT_TRUE(meldingen.teksten.empty());
+
+    // A negative probability whose sum is 1: said once, from the field, never from a repaint.
+    v->dobbelveld(0)->setText(QStringLiteral("1.5"));
+    v->dobbelveld(1)->setText(QStringLiteral("-0.5"));
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    EXPECT_EQ(meldingen.teksten[0], "Kies kansen groter als nul");
+    EXPECT_EQ(v->dobbelkansen()[0], 0.5L);
+    v->tekensom(clWhite, false);
+    v->PaintBox5->repaint();
+    v->dobbelveld(1)->setText(QStringLiteral("-0.50"));
+    EXPECT_EQ(meldingen.teksten.size(), 1u);
+
+    v->spinedit13->setValue(1);
+    v->Button3->click();
+    auto* invoer = v->spinedit13;
+    invoer->setMaxValue(1000);
+    invoer->setValue(201);
+    EXPECT_EQ(v->faltbutton->melding(), "Maximaal 200 worpen");
+}
+
+TEST_F(Centralelimietvenster, GraphsWindowBesideThePage)
+{
+    v->spinedit13->setValue(25);
+    v->createsdClick();
+    TgrafdobbelForm* g = v->grafdobbel();
+    ASSERT_NE(g, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->windowTitle(), "Grafieken verwachting, SD, variantie");
+    EXPECT_EQ(g->RadioGroup1->buttons().size(), 6);
+    EXPECT_EQ(g->gekozen(), 0);
+    EXPECT_EQ(g->grafiek().N, 25);
+    EXPECT_EQ(g->grafiek().stippen.size(), 25u);
+    // One quantity at a time; the dots of k sigma^2 rise in a straight line.
+    g->kies(5);
+    EXPECT_EQ(g->gekozen(), 5);
+    const auto& s = g->grafiek().stippen;
+    EXPECT_NEAR(s[24].y() - s[23].y(), s[1].y() - s[0].y(), 1);
+    EXPECT_LT(s[24].y(), s[0].y());
+    // The page hands it a new number of throws.
+    v->spinedit13->setValue(1);
+    EXPECT_EQ(g->grafiek().N, 5);
+    EXPECT_EQ(g->grafiek().stippen.size(), 1u);
+    // A second "Grafieken" opens no second window; a page change closes it.
+    v->createsdClick();
+    EXPECT_EQ(v->grafdobbel(), g);
+    v->PageControl1->setCurrentIndex(v->tabvan(binomiaalpagina));
+    QApplication::processEvents();
+    EXPECT_EQ(v->grafdobbel(), nullptr);
+}

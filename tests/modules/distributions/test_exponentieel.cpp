@@ -1,0 +1,126 @@
+// The exponential page: bound to probability and back against scipy, the
+// axis, the areas, and the page's fields, which write each other without
+// starting a second computation.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+
+#include "core/profile/instelobject.h"
+#include "core/vars.h"
+#include "modules/distributions/exponentieel.h"
+#include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/verdelingsvenster.h"
+#include "platform/rvspinedit.h"
+
+TEST(Exponentieel, TailAndBoundAgainstScipy)
+{
+    // scipy.stats.expon(scale=1/lambda).sf(x) and .isf(q).
+    struct staart {
+        ext lambda, x;
+        double q;
+    };
+    for (const staart& s : {staart{1, 1, 0.3678794411714424}, staart{2.5L, 0.3L, 0.47236655274101474},
+                            staart{0.01L, 100, 0.3678794411714424}, staart{4, 2, 0.0003354626279025118}})
+        EXPECT_NEAR(double(exponentstaart(s.lambda, s.x)), s.q, s.q * 1e-15) << double(s.lambda);
+    struct grens {
+        ext lambda, q;
+        double x;
+    };
+    for (const grens& g : {grens{2, 0.5L, 0.34657359027997264}, grens{0.5L, 0.05L, 5.991464547107982},
+                           grens{10, 0.99L, 0.001005033585350145}, grens{1, 0.00001L, 11.512925464970229}})
+        EXPECT_NEAR(double(exponentgrens(g.lambda, g.q)), g.x, g.x * 1e-12) << double(g.lambda);
+    EXPECT_EQ(exponentstaart(3, 0), 1);
+    EXPECT_EQ(exponentstaart(3, -1), 1);
+}
+
+TEST(Exponentieel, AxisAndAreas)
+{
+    // ln(300)/0.01 = 570.38: past it; lambda 10: at least 5, plus 1.
+    EXPECT_GT(exponentas(0.01L).maximum, 571);
+    EXPECT_GE(exponentas(10).maximum, 6);
+    EXPECT_EQ(exponentas(10).maximum, nearbyintl(exponentas(10).maximum));
+
+    TBitmap b(900, 500);
+    t_assen assen;
+    const auto teken = [&](ext lambda, ext grens) {
+        b.Canvas().Brush = {clWhite, bsSolid};
+        b.Canvas().FillRect({0, 0, 900, 500});
+        return tekenexponentgrafiek(b.Canvas(), 900, 500, assen, lambda, grens, 14);
+    };
+    texponentuitslag u = teken(1, 1);
+    EXPECT_TRUE(u.blauw);
+    EXPECT_TRUE(u.geel);
+    const int x1 = u.x1 + (u.grenspixel - u.x1) / 2, x2 = u.grenspixel + 10;
+    EXPECT_EQ(bgrvankleur(b.Image().pixelColor(x1, u.onder - 3)), TColor(0xFF0000));
+    EXPECT_EQ(bgrvankleur(b.Image().pixelColor(x2, u.onder - 3)), clYellow);
+    // Bound 0: no blue; below 0: no line, no areas.
+    u = teken(1, 0);
+    EXPECT_FALSE(u.blauw);
+    EXPECT_TRUE(u.geel);
+    u = teken(1, -1);
+    EXPECT_EQ(u.grenspixel, -1);
+    EXPECT_FALSE(u.blauw || u.geel);
+}
+
+class Exponentvenster : public ::testing::Test {
+protected:
+    tinstelobject bewaard = *actiefprofiel;
+    char teken = systeemdecimaalteken;
+    std::unique_ptr<Tverdelingsform> v;
+    void SetUp() override
+    {
+        systeemdecimaalteken = '.';
+        v = std::make_unique<Tverdelingsform>();
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        v->prepareform();
+        v->zetpagina(exponentielepagina);
+        v->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        v.reset();
+        *actiefprofiel = bewaard;
+        systeemdecimaalteken = teken;
+    }
+};
+
+TEST_F(Exponentvenster, FieldsWriteEachOther)
+{
+    v->RVSpinEdit3->setValue(2);
+    v->RVSpinEdit3->setValue(1);
+    EXPECT_EQ(v->RVSpinEdit6->text(), "0.36788");
+    EXPECT_EQ(v->Label53->text(), "1.0000");
+    EXPECT_EQ(v->Label44->text(), "1.0000");
+    // lambda 2, probability 0.5: the bound 0.34657, and one computation only.
+    v->RVSpinEdit2->setValue(2);
+    const int voor = v->exponentberekeningen();
+    v->RVSpinEdit6->setValue(0.5L);
+    EXPECT_EQ(v->exponentberekeningen(), voor + 1);
+    EXPECT_EQ(v->RVSpinEdit3->text(), "0.34657");
+    EXPECT_EQ(v->RVSpinEdit3->Value(), 0.34657L);
+    // Bound 0: the probability is 1, and shows so.
+    v->RVSpinEdit3->setValue(0);
+    EXPECT_EQ(v->RVSpinEdit6->Value(), 1);
+    EXPECT_EQ(v->RVSpinEdit6->text(), "1.00000");
+    EXPECT_FALSE(v->exponentuitslag().blauw);
+    // A typed probability of 0 has no bound.
+    QLineEdit* veld = v->RVSpinEdit6->invoerveld();
+    veld->selectAll();
+    QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(veld, &wis);
+    QKeyEvent nul(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+    QCoreApplication::sendEvent(veld, &nul);
+    EXPECT_TRUE(v->faltbutton->isVisible());
+    EXPECT_EQ(v->faltbutton->melding(), "Deze situatie is niet mogelijk");
+    EXPECT_EQ(v->RVSpinEdit3->Value(), 0);
+    v->RVSpinEdit3->setValue(1);
+    EXPECT_FALSE(v->faltbutton->isVisible());
+    v->RVSpinEdit2->setValue(0);
+    EXPECT_EQ(v->faltbutton->melding(), "Kies lambda >0 en <1000");
+}

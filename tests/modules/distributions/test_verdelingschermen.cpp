@@ -1,0 +1,133 @@
+// Screenshots of the distributions window's pages for docs/screenshots, made
+// only when QUIBEX_SCHERMEN names a folder; run under a real X server, from
+// the top folder:
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24"
+//   build/test_distributions --gtest_filter='Verdelingschermen*'
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+
+#include "core/profile/instelobject.h"
+#include "modules/distributions/ui/assenform.h"
+#include "modules/distributions/ui/verdelingsvenster.h"
+#include "platform/rvspinedit.h"
+
+namespace {
+
+std::string vs_schermmap() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
+
+void vs_wacht()
+{
+    for (int i = 0; i < 30; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+void vs_bewaar(QWidget& w, const std::string& naam)
+{
+    w.show();
+    w.raise();
+    vs_wacht();
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(vs_schermmap() + "/" + naam)));
+}
+
+void vs_scherm(const std::string& naam)
+{
+    vs_wacht();
+    ASSERT_TRUE(QApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(vs_schermmap() + "/" + naam)));
+}
+
+} // namespace
+
+class Verdelingschermen : public ::testing::Test {
+protected:
+    std::unique_ptr<Tverdelingsform> v;
+    void SetUp() override
+    {
+        if (vs_schermmap().empty())
+            GTEST_SKIP() << "QUIBEX_SCHERMEN is not set";
+        v = std::make_unique<Tverdelingsform>();
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        v->prepareform();
+        v->setWindowState(Qt::WindowNoState);
+        v->move(0, 0);
+        v->resize(QApplication::primaryScreen()->availableGeometry().size());
+    }
+};
+
+TEST_F(Verdelingschermen, Pages)
+{
+    v->zettitel("Hypergeometrische verdeling");
+    v->zetpagina(hypergeometrischepagina);
+    v->LMDCheckBox2->setChecked(true);
+    v->CheckBox3->setChecked(true);
+    vs_bewaar(*v, "verdeling-hypergeometrisch.png");
+    v->zettitel("Poissonverdeling");
+    v->zetpagina(poissonpagina);
+    v->RVSpinEdit1->setValue(4.5L);
+    v->CheckBox2->setChecked(true);
+    vs_bewaar(*v, "verdeling-poisson.png");
+    v->zettitel("Exponentiele verdeling");
+    v->zetpagina(exponentielepagina);
+    v->RVSpinEdit2->setValue(0.5L);
+    v->RVSpinEdit3->setValue(3);
+    vs_bewaar(*v, "verdeling-exponentieel.png");
+}
+
+TEST_F(Verdelingschermen, SetOfSeveralKinds)
+{
+    v->zettitel("Diverse verdelingen");
+    v->zetpagina(verdelingenpagina);
+    v->toonverdelingenknoppen();
+    v->show();
+    vs_wacht();
+    for (const int soort : {verdelingNormaal, verdelingBinomiaal, verdelingPoisson, verdelingChikwadraat, verdelingT}) {
+        v->ComboBox1->setCurrentIndex(soort);
+        if (soort == verdelingBinomiaal) {
+            v->Edit7->setText(QStringLiteral("0.3"));
+            v->CheckBox11->setChecked(true);
+        }
+        if (soort == verdelingPoisson)
+            v->Edit8->setText(QStringLiteral("3"));
+        v->Button1Click();
+    }
+    auto& set = const_cast<tfunctielijst&>(v->verdelingen());
+    set.xmin = -4;
+    set.xmax = 10;
+    v->tekenverdelingen(clWhite);
+    vs_bewaar(*v, "verdeling-set.png");
+
+    QTimer::singleShot(300, [] {
+        if (auto* d = dynamic_cast<Tassenform*>(QApplication::activeModalWidget())) {
+            d->Edit2->setText(QStringLiteral("2"));
+            vs_bewaar(*d, "verdeling-assen.png");
+            d->reject();
+        }
+    });
+    v->Button2Click();
+}
+
+TEST_F(Verdelingschermen, CentralLimitBesideTheGraphs)
+{
+    v->zettitel("Centrale Limietstelling");
+    v->zetpagina(centralelimietpagina);
+    v->show();
+    vs_wacht();
+    v->button5->click();
+    v->spinedit13->setValue(30);
+    v->CheckBox12->setChecked(true);
+    v->CheckBox8->setChecked(true);
+    vs_bewaar(*v, "verdeling-centralelimiet.png");
+    v->createsdClick();
+    v->grafdobbel()->kies(4);
+    vs_scherm("verdeling-centralelimiet-grafieken.png");
+}
