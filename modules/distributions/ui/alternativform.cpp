@@ -102,7 +102,7 @@ void Talternativform::maakbediening(QWidget* paneel)
         (*e)->kans = true;
         (*e)->settospin(true);
         (*e)->Increment = afstap;
-        (*e)->zettekst(r == 0 ? "0.5" : "0.6");
+        (*e)->zetwaarde(r == 0 ? m_.p0 : m_.p1);
         (*e)->setFixedWidth(90);
         (*e)->OnChange = [this] { tnumbereditChange(); };
         gh->addWidget(afindexlabel(hyp, r == 0 ? "0" : "1"), r, 0);
@@ -240,6 +240,7 @@ void Talternativform::tekentweebin()
 
 void Talternativform::tekentabel(QPainter& p)
 {
+    p.fillRect(DrawGrid1->rect(), DrawGrid1->palette().window());
     TCanvas c(p);
     c.Font = {"Arial", 8, 0, clBlack, 0};
     tekenfoutentabel(c, m_, kolombreedte, rijhoogte, clBtnFace);

@@ -18,6 +18,9 @@
 
 #include "core/profile/instelobject.h"
 #include "core/vars.h"
+#include "formula/ui/numberedit.h"
+#include "modules/distributions/ui/alternativform.h"
+#include "modules/distributions/ui/betaform.h"
 #include "modules/distributions/ui/hypotheseform.h"
 #include "modules/distributions/ui/niveaukeuze.h"
 #include "platform/rvspinedit.h"
@@ -152,4 +155,40 @@ TEST_F(Hypotheseschermen, Conclusions)
         QPushButton* knop[] = {w.Button0, w.Button1, w.Button2, w.Button3};
         knop[p.pagina]->click();
     }
+}
+
+namespace {
+
+template <class T>
+void hs_bewaarvenster(const std::string& naam, const std::function<void(T&)>& zet = {})
+{
+    T w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.prepareform();
+    w.show();
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(QApplication::primaryScreen()->availableGeometry().size());
+    hs_wacht();
+    if (zet)
+        zet(w);
+    w.tekentweebin();
+    hs_wacht();
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(hs_schermmap() + "/" + naam + ".png")));
+}
+
+} // namespace
+
+TEST_F(Hypotheseschermen, PowerAndTwoAlternatives)
+{
+    hs_bewaarvenster<Tbetaform>("onderscheidingsvermogen-tweezijdig");
+    hs_bewaarvenster<Tbetaform>("onderscheidingsvermogen-rechtszijdig-ver", [](Tbetaform& w) {
+        w.toetsgroep->button(zijderechts)->setChecked(true);
+        w.Edit2->setText("0,66");
+    });
+    hs_bewaarvenster<Talternativform>("alternatieven-start");
+    hs_bewaarvenster<Talternativform>("alternatieven-p1-onder-p0", [](Talternativform& w) {
+        w.tnumberedit1->zettekst("0,6");
+        w.tnumberedit2->zettekst("0,5");
+        w.SpinEdit1->setValue(55);
+    });
 }
