@@ -1,8 +1,10 @@
 // The regression-lines lesson's simulation pages while they run:
-// - 10 000 steps of the linear model (six normal draws, the fit, the
-//   table row's texts, the grey line into the picture) beside a plain loop
-//   that draws the same 60 000 normal numbers, and the steps without the
-//   grey line;
+// - 10 000 steps of the linear model as the window takes them (six normal
+//   draws, the fit, the table row kept as numbers, the grey line into the
+//   picture, the model line back on top once as a paint does) beside a
+//   plain loop that draws the same 60 000 normal numbers, and the steps
+//   without the picture; the grid formats a row's texts only when it
+//   paints that row, which the on-screen step below includes;
 // - one step on the screen at "Snel" once 10 000 lines are in the picture
 //   (the window on a maximised 1366 x 768 screen, the dirty parts painted);
 // - the exposed part of the bar strip on a 3840-pixel screen, drawn and
@@ -47,9 +49,7 @@ tlijnensimulatie benchsimulatie()
 void benchstap(tlijnensimulatie& sim, TBitmap* bitmap)
 {
     const tlijn& l = sim.trekmonster();
-    const int rij = static_cast<int>(sim.lijnen.size());
-    for (int k = 0; k < 8; ++k)
-        benchmark::DoNotOptimize(sim.geefcel1(k, rij));
+    benchmark::DoNotOptimize(&l);
     if (bitmap)
         tekengrijzelijn(bitmap->Canvas(), sim, l);
 }
@@ -63,6 +63,8 @@ void BM_SimulatieStappen(benchmark::State& state)
         sim.wis();
         for (int i = 0; i < benchstappen; ++i)
             benchstap(sim, &bitmap);
+        tekenmodellijn(bitmap.Canvas(), sim);
+        benchmark::DoNotOptimize(bitmap.Image().constBits());
     }
 }
 

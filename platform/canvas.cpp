@@ -153,9 +153,77 @@ QPainter* TCanvas::tekenklaar(bool metpen, bool metpenseel)
 
 void TCanvas::LineTo(int x, int y)
 {
-    if (QPainter* p = tekenklaar(true, false))
+    QPainter* p = actief();
+    if (p && !rasterlijn(*p, PenPos, QPoint(x, y)) && tekenklaar(true, false))
         p->drawLine(PenPos, QPoint(x, y));
     PenPos = QPoint(x, y);
+}
+
+// Qt's own stroker costs several nanoseconds a pixel; the simulations draw
+// thousands of thin lines across a picture. A thin solid line on a plain
+// picture is therefore set here, pixel for pixel as Qt sets it: the long
+// axis from its lower to its higher end, that end left out, the short one
+// a 16.16 walk that starts half a step in when it grows. Anything else
+// (clip, transform, wide or dashed pen, smoothing) goes to Qt.
+bool TCanvas::rasterlijn(QPainter& p, QPoint van, QPoint naar)
+{
+    if (Pen.Style != psSolid || Pen.Width > 1 || Antialias)
+        return false;
+    QPaintDevice* apparaat = p.device();
+    if (!apparaat || apparaat->devType() != QInternal::Image || p.hasClipping() ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1.0 ||
+        p.combinedTransform().type() != QTransform::TxNone)
+        return false;
+    auto* beeld = static_cast<QImage*>(apparaat);
+    if ((beeld->format() != QImage::Format_RGB32 && beeld->format() != QImage::Format_ARGB32_Premultiplied) ||
+        beeld->devicePixelRatio() != 1.0)
+        return false;
+    const QColor kleur = kleurvanbgr(Pen.Color);
+    if (kleur.alpha() != 255)
+        return false;
+    const int w = beeld->width(), h = beeld->height();
+    // Qt moves an end that lies more than a pixel off the picture, which
+    // changes the rounding; leave those to it.
+    const auto binnen = [w, h](QPoint q) { return q.x() >= -1 && q.x() <= w + 1 && q.y() >= -1 && q.y() <= h + 1; };
+    if (!binnen(van) || !binnen(naar))
+        return false;
+
+    const uint32_t pixel = kleur.rgba();
+    uchar* const bits = beeld->bits();
+    const qsizetype regel = beeld->bytesPerLine();
+    const int dx = std::abs(naar.x() - van.x()), dy = std::abs(naar.y() - van.y());
+    if (dx == 0 && dy == 0) {
+        if (van.x() >= 0 && van.x() < w && van.y() >= 0 && van.y() < h)
+            reinterpret_cast<uint32_t*>(bits + van.y() * regel)[van.x()] = pixel;
+        return true;
+    }
+    const bool liggend = dx >= dy;
+    QPoint a = van, b = naar;
+    if (liggend ? a.x() > b.x() : a.y() > b.y())
+        std::swap(a, b);
+    // Along the long axis `t`, across it `s`; the steps before the picture
+    // are skipped, not tested one by one.
+    const int t0 = liggend ? a.x() : a.y(), t1 = liggend ? b.x() : b.y();
+    const int s0 = liggend ? a.y() : a.x(), s1 = liggend ? b.y() : b.x();
+    const int64_t stap = (int64_t(s1 - s0) * 65536) / (t1 - t0);
+    int64_t s = int64_t(s0) * 65536 + (stap > 0 ? stap / 2 : 0);
+    const int tvan = std::max(t0, 0), tlang = liggend ? w : h, tot = std::min(t1, tlang);
+    const unsigned sgrens = unsigned(liggend ? h : w);
+    s += stap * (tvan - t0);
+    if (liggend) {
+        for (int t = tvan; t < tot; ++t, s += stap) {
+            const int si = int(s >> 16);
+            if (unsigned(si) < sgrens)
+                reinterpret_cast<uint32_t*>(bits + si * regel)[t] = pixel;
+        }
+    } else {
+        for (int t = tvan; t < tot; ++t, s += stap) {
+            const int si = int(s >> 16);
+            if (unsigned(si) < sgrens)
+                reinterpret_cast<uint32_t*>(bits + t * regel)[si] = pixel;
+        }
+    }
+    return true;
 }
 
 void TCanvas::Polyline(const std::vector<QPoint>& punten)

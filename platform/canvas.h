@@ -155,6 +155,7 @@ protected:
 
 private:
     QPainter* tekenklaar(bool metpen, bool metpenseel);
+    bool rasterlijn(QPainter& p, QPoint van, QPoint naar);
     QFont geeffont();
 
     QPainter* painter_ = nullptr;

@@ -261,8 +261,7 @@ void tekensimulatie(TCanvas& c, const tlijnensimulatie& sim)
         }
     }
     c.Brush.Style = bsSolid;
-    c.Pen = {clLime, 3, psSolid};
-    tekensimulatielijn(c, v, sim.beta0, sim.beta1);
+    tekenmodellijn(c, sim);
     c.Pen = {clGray, 1, psSolid};
     for (const tlijn& l : sim.lijnen)
         tekensimulatielijn(c, v, l.b0, l.b1);
@@ -273,6 +272,10 @@ void tekengrijzelijn(TCanvas& c, const tlijnensimulatie& sim, const tlijn& l)
 {
     c.Pen = {clGray, 1, psSolid};
     tekensimulatielijn(c, sim.vlak, l.b0, l.b1);
+}
+
+void tekenmodellijn(TCanvas& c, const tlijnensimulatie& sim)
+{
     c.Pen = {clLime, 3, psSolid};
     tekensimulatielijn(c, sim.vlak, sim.beta0, sim.beta1);
     c.Pen = {clGray, 1, psSolid};

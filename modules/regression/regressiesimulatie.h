@@ -102,8 +102,12 @@ public:
 void tekensimulatie(TCanvas& canvas, const tlijnensimulatie& sim);
 // The line y = constante + helling·x across the plane, cut to its height.
 void tekensimulatielijn(TCanvas& canvas, const tsimulatievlak& vlak, ext constante, ext helling);
-// A new sample's fitted line in grey, then the model line again on top.
+// A new sample's fitted line in grey. It covers the model line where they
+// cross: `tekenmodellijn` puts that back on top, once for any number of
+// grey lines, since a grey line only meets the model line's pixels.
 void tekengrijzelijn(TCanvas& canvas, const tlijnensimulatie& sim, const tlijn& lijn);
+// The model line in lime, 3 pixels wide.
+void tekenmodellijn(TCanvas& canvas, const tlijnensimulatie& sim);
 // The x markers over the full height, silver (the one at `geselecteerd`
 // dark green), and at the model value of each the ticks at ±σ and ±2σ in
 // `streepkleur`; the model comes as the edits read.

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -61,6 +62,46 @@ TEST(Canvas, ColoursConvertFromWindowsValues)
             EXPECT_EQ(bgrvankleur(g.qt), g.bgr);
     }
     EXPECT_EQ(kleurvanbgr(clNone).alpha(), 0);
+}
+
+// Thin lines are set by the canvas itself on a picture; they must give
+// exactly the pixels Qt's painter gives, in every direction and at the edges.
+TEST(Canvas, ThinLinesOnAPictureMatchQtPixelForPixel)
+{
+    constexpr int w = 37, h = 23;
+    std::vector<std::array<int, 4>> lijnen = {
+        {0, 0, 10, 3}, {10, 3, 0, 0}, {0, 5, 10, 0}, {0, 0, 3, 10}, {3, 10, 0, 0}, {2, 2, 12, 2},
+        {12, 2, 2, 2}, {5, 1, 5, 20}, {5, 20, 5, 1}, {0, 0, 20, 20}, {20, 0, 0, 20}, {7, 7, 7, 7},
+        {-1, -1, w + 1, h + 1}, {w + 1, 0, -1, h}, {-5, 3, w + 9, 17}, {0, h, w, 0}, {36, 22, 36, 22},
+    };
+    uint32_t zaad = 7;
+    for (int i = 0; i < 400; ++i) {
+        std::array<int, 4> l{};
+        for (int& v : l) {
+            zaad = zaad * 1103515245u + 12345u;
+            v = int((zaad >> 16) % 45) - 4;
+        }
+        lijnen.push_back(l);
+    }
+    for (const auto& l : lijnen) {
+        for (const TColor kleur : {clBlack, clGray, TColor(0x123456)}) {
+            QImage verwacht(w, h, QImage::Format_RGB32);
+            verwacht.fill(Qt::white);
+            {
+                QPainter p(&verwacht);
+                QPen pen(kleurvanbgr(kleur));
+                pen.setWidth(0);
+                pen.setCapStyle(Qt::FlatCap);
+                p.setPen(pen);
+                p.drawLine(l[0], l[1], l[2], l[3]);
+            }
+            TBitmap b(w, h);
+            b.Canvas().Pen.Color = kleur;
+            b.Canvas().MoveTo(l[0], l[1]);
+            b.Canvas().LineTo(l[2], l[3]);
+            ASSERT_EQ(b.Image(), verwacht) << l[0] << "," << l[1] << " - " << l[2] << "," << l[3];
+        }
+    }
 }
 
 TEST(Canvas, ShapesCoverTheirPixelsLikeThePlatform)

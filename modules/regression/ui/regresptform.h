@@ -138,6 +138,10 @@ public:
     QPushButton* BitBtn16 = nullptr;     // "Data analyse"
     tlijnensimulatie simulatie;
     TBitmap simulatiebitmap;
+    // Grey lines drawn since the model line was last put on top.
+    bool simulatiemodelbedekt = false;
+    // The finished picture: the model line on top of every grey line.
+    const QImage& simulatiebeeld();
     // What a step draws straight on the screen (markers, ticks, the new
     // points and red line), shown over simulatiebitmap.
     QImage simulatieoverlay;

@@ -183,7 +183,7 @@ void TregresptForm::bouwsimulatiepagina()
         Label42->clear();
         DrawGrid1->Invalidate();
     });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { printplaatje(simulatiebitmap, this); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { printplaatje(simulatiebeeld(), this); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { infobuttonClick(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
@@ -194,7 +194,7 @@ void TregresptForm::bouwsimulatiepagina()
     }
     PaintBox2->OnPaint = [this](QPainter& p) {
         p.fillRect(PaintBox2->rect(), Qt::white);
-        p.drawImage(0, 0, simulatiebitmap.Image());
+        p.drawImage(0, 0, simulatiebeeld());
         p.drawImage(0, 0, simulatieoverlay);
     };
     PaintBox2->OnResize = [this] {
@@ -249,6 +249,7 @@ void TregresptForm::legsimulatieuit()
 void TregresptForm::hertekensimulatie()
 {
     tekensimulatie(simulatiebitmap.Canvas(), simulatie);
+    simulatiemodelbedekt = false;
     simulatieoverlay.fill(Qt::transparent);
     {
         QPainter p(&simulatieoverlay);
@@ -283,7 +284,10 @@ void TregresptForm::volgendestap()
     regrlabeltekst(Label17, tlijnensimulatie::label17(l));
     regrlabeltekst(Label19, tlijnensimulatie::label19(l));
     regrlabeltekst(Label42, tlijnensimulatie::label42(l));
+    // The model line goes back on top when the picture is shown, not once
+    // per sample.
     tekengrijzelijn(simulatiebitmap.Canvas(), simulatie, l);
+    simulatiemodelbedekt = true;
     if (simulatie.groeitabel())
         DrawGrid1->setRowCount(simulatie.tabelrijen);
     DrawGrid1->Invalidate();
@@ -291,6 +295,15 @@ void TregresptForm::volgendestap()
     if (n > 0 && n < DrawGrid1->RowCount())
         DrawGrid1->setRow(n);
     PaintBox2->update();
+}
+
+const QImage& TregresptForm::simulatiebeeld()
+{
+    if (simulatiemodelbedekt) {
+        tekenmodellijn(simulatiebitmap.Canvas(), simulatie);
+        simulatiemodelbedekt = false;
+    }
+    return simulatiebitmap.Image();
 }
 
 void TregresptForm::tekensimulatiecel(int kolom, int rij, const QRect& r, QPainter& p)

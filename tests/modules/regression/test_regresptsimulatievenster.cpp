@@ -223,6 +223,27 @@ TEST_F(Regresptsimulatie, AStepShowsItsSampleAndListsIt)
     EXPECT_EQ(monsters(), 1);
 }
 
+// The model line goes back on top once per paint, not once per sample: the
+// picture after many samples without a paint between them is the one that
+// putting it on top after every grey line gives.
+TEST_F(Regresptsimulatie, ModelLineOnTopAfterSamplesWithoutAPaint)
+{
+    loper().StartbuttonClick();
+    for (int i = 0; i < 40; ++i)
+        v->volgendestap();
+    ASSERT_EQ(monsters(), 41);
+    tlijnensimulatie leeg;
+    leeg.vlak = v->simulatie.vlak;
+    TBitmap verwacht(v->simulatiebitmap.Width(), v->simulatiebitmap.Height());
+    tekensimulatie(verwacht.Canvas(), leeg);
+    for (const tlijn& l : v->simulatie.lijnen) {
+        tekengrijzelijn(verwacht.Canvas(), leeg, l);
+        tekenmodellijn(verwacht.Canvas(), leeg);
+    }
+    EXPECT_TRUE(v->simulatiebeeld() == verwacht.Image());
+    loper().StopbuttonClick();
+}
+
 TEST_F(Regresptsimulatie, ModelEditsAndSigmaAboveZero)
 {
     EXPECT_EQ(v->RVSpinEdit5->Value(), 0.6L);
