@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include "charts/ui/grafiekvlak.h"
@@ -53,6 +54,8 @@ void BM_OnderscheidingSleepP1(benchmark::State& st)
         heen = !heen;
     }
     bosmuis(v.PaintBox2, QEvent::MouseButtonRelease, {a, y});
+    if (v.model().p1 == 0.52L)
+        st.SkipWithError("p1 did not move");
 }
 BENCHMARK(BM_OnderscheidingSleepP1)->Unit(benchmark::kMillisecond);
 
@@ -75,6 +78,8 @@ void BM_AlternatievenSleepGrens(benchmark::State& st)
         heen = !heen;
     }
     bosmuis(v.PaintBox1, QEvent::MouseButtonRelease, {a, y});
+    if (v.model().grens == 520)
+        st.SkipWithError("the boundary did not move");
 }
 BENCHMARK(BM_AlternatievenSleepGrens)->Unit(benchmark::kMillisecond);
 
