@@ -141,7 +141,7 @@ talternatiefbeeld tekenalternatief(TCanvas& c, int breedte, int hoogte, t_assen&
     c.Font = kleinfont();
     const TTextMetric tm = c.TextMetrics();
     assen.regelhoogte = assen.xas.regelhoogte = assen.yas.regelhoogte = tm.Height + tm.ExternalLeading;
-    const int links = tweebinlinkerkolom(c, assen, extra);
+    const int links = tweebinlinkerkolom(c, assen, m.schaal.maximum, m.schaal.aantal, extra);
     const int regels = m.strook ? alstrookregels : alregels;
     const ttweebinindeling d =
         tekentweebinassen(c, assen, breedte, hoogte - regels * assen.yas.regelhoogte, links, m.n, m.bereik, m.schaal);

@@ -18,7 +18,6 @@
 #include "platform/canvas.h"
 
 inline constexpr const char* alternatieventitel = "Test met twee alternatieven";
-inline constexpr const char* alternatievenweigering = "Het tekenen is niet gelukt";
 
 // The four cells of the error table, by reality (row) and decision (column).
 struct tfoutentabel {

@@ -249,7 +249,8 @@ tonderscheidingbeeld tekenonderscheiding(TCanvas& boven, int bbreedte, int bhoog
         const TTextMetric tm = boven.TextMetrics();
         a->regelhoogte = a->xas.regelhoogte = a->yas.regelhoogte = tm.Height + tm.ExternalLeading;
     }
-    const int links = tweebinlinkerkolom(boven, bassen, extra);
+    // The power axis's labels measure the room of both charts.
+    const int links = tweebinlinkerkolom(boven, bassen, 1, odasstrepen, extra);
     odbovenste(boven, bbreedte, bhoogte, bassen, m, links, b.boven);
     b.sleeppositie = odonderste(onder, ohoogte, oassen, m, invers, b.boven, b.onder);
     return b;

@@ -16,7 +16,6 @@ constexpr ext tbrand = 0.0001L;          // a mirrored alternative this near 0 o
 constexpr ext tbruimte = 1.2L;           // room above the tallest bar
 constexpr int tbcijfers = 4;
 constexpr int tbasboven = 10;
-constexpr int tbasstrepen = 5;
 constexpr int tbminslot = 3;
 constexpr int tblabelonder = 15;
 constexpr int tblangestreep = 5;
@@ -80,14 +79,13 @@ int ttweebinindeling::x(ext v) const { return begrensint(sx * v + ox); }
 
 int ttweebinindeling::y(ext kans) const { return begrensint(sy * kans + oy); }
 
-int tweebinlinkerkolom(TCanvas& c, t_assen& assen, int extra)
+int tweebinlinkerkolom(TCanvas& c, const t_assen& assen, ext maximum, int aantal, int extra)
 {
-    // A 0..1 axis with five ticks, as the power curve's, measures the room.
     t_as proef;
     proef.horizontaal = false;
     proef.minimum = 0;
-    proef.maximum = 1;
-    proef.aantalstrepen = tbasstrepen;
+    proef.maximum = maximum;
+    proef.aantalstrepen = std::max(1, aantal);
     proef.regelhoogte = assen.yas.regelhoogte;
     return proef.geeflabelbreedte(c) + extra;
 }

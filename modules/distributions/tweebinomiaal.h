@@ -45,9 +45,10 @@ struct ttweebinindeling {
     ext waarde(int kolom) const { return sx != 0 ? (kolom - ox) / sx : 0; }
 };
 
-// The left edge of the plot areas: the room the labels of a 0..1 axis with
-// five ticks need, plus `extra` (the width of "WWWWW" in the window's font).
-int tweebinlinkerkolom(TCanvas& c, t_assen& assen, int extra);
+// The left edge of the plot areas: the room the labels of a vertical axis
+// from 0 to `maximum` in `aantal` even steps need, plus `extra` (the width
+// of "WWWWW" in the window's font).
+int tweebinlinkerkolom(TCanvas& c, const t_assen& assen, ext maximum, int aantal, int extra);
 
 // Lays out and draws the axes of the bars of k = bereik on a canvas of the
 // given size: the probability axis (labels, no line) from 10 pixels below

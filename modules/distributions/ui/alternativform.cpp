@@ -14,6 +14,7 @@
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "formula/ui/numberedit.h"
+#include "modules/distributions/binomiaal.h"
 #include "modules/distributions/sleepregel.h"
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/hypothesebouw.h"
@@ -218,7 +219,7 @@ void Talternativform::tekentweebin()
     const ext n = SpinEdit2->Value();
     if (!m_.neem(int32_t(std::clamp<ext>(n, 0, tweebinmaxn + 1)), tnumberedit1->value, tnumberedit1->correct,
                  tnumberedit2->value, tnumberedit2->correct)) {
-        faltbutton->toonop(alternatievenweigering, PaintBox1, afbannerlinks, afbannerboven);
+        faltbutton->toonop(binomiaalnietgelukt, PaintBox1, afbannerlinks, afbannerboven);
         return;
     }
     faltbutton->verberg();
