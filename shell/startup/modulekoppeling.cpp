@@ -78,6 +78,8 @@ void koppelmodules()
     registreerdocumentlezer(".crs", leeskruistabeldocument);
     koppelkruistabelvensters();
     registreerstarter({3001, 3002, 3005, 3006}, starthypothese);
+    registreerstarter(3007, startonderscheiding);
+    registreerstarter(3008, startalternatieven);
     koppelhypotheseoverdracht();
     registreerstarter(2003, startdiverseverdelingen);
     registreerstarter({2005, 2006, 2007}, startverdeling);

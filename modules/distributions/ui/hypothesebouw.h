@@ -16,9 +16,29 @@ class QLabel;
 class QLineEdit;
 class QObject;
 class QPushButton;
+class QToolButton;
 class QWidget;
 class TRVSpinEdit;
 class tgrafiekvlak;
+
+// The title panel of the hypothesis-test, power and two-alternatives
+// windows: the title in bold on the left, and on the right the tool bar with
+// the assignment, output ("Uitvoer"), help and close ("Verlaten") buttons.
+// The assignment button is bound to the window's assignment window.
+struct ttitelpaneel {
+    QWidget* paneel = nullptr;
+    QLabel* titel = nullptr;
+    QWidget* balk = nullptr;
+    QToolButton* editor = nullptr;
+    QToolButton* uitvoer = nullptr;
+    QToolButton* help = nullptr;
+    QToolButton* verlaten = nullptr;
+};
+class TshoweditForm;
+ttitelpaneel maaktitelpaneel(TshoweditForm* venster, const char* titel);
+// The width of "WWWWW" in the widget's font: room beside a chart's
+// vertical axis for its title.
+int vijfwbreedte(const QWidget* w);
 
 // A group box of radio buttons, numbered from 0, with `start` checked; `bij`
 // runs whenever an item becomes checked, also when set in code.

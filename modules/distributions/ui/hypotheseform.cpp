@@ -35,8 +35,6 @@
 namespace {
 
 constexpr int hfletter = 13;
-constexpr int hftitelhoogte = 43;
-constexpr int hftitelletter = 19;
 constexpr int hfbovenhoogte = 96;
 // The banner's place over the chart.
 constexpr int hfbannerlinks = 288;
@@ -154,47 +152,14 @@ Thypotheseform1::~Thypotheseform1() = default;
 
 void Thypotheseform1::maaktitelpaneel()
 {
-    titelpanel = new QWidget(this);
-    titelpanel->setObjectName(QStringLiteral("titelpanel"));
-    titelpanel->setFixedHeight(hftitelhoogte);
-    auto* rij = new QHBoxLayout(titelpanel);
-    rij->setContentsMargins(8, 0, 4, 0);
-    titellabel = new QLabel(QString::fromUtf8(hfpaginas[0].titel), titelpanel);
-    titellabel->setObjectName(QStringLiteral("titellabel"));
-    QFont tf(QStringLiteral("MS Sans Serif"));
-    tf.setPixelSize(hftitelletter);
-    tf.setBold(true);
-    titellabel->setFont(tf);
-    rij->addWidget(titellabel, 1);
-
-    ToolBar1 = new QWidget(titelpanel);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    auto* balk = new QHBoxLayout(ToolBar1);
-    balk->setContentsMargins(0, 0, 0, 0);
-    balk->setSpacing(2);
-    struct knopgegevens {
-        QToolButton** knop;
-        const char* naam;
-        const char* tekst;
-        QStyle::StandardPixmap icoon;
-    };
-    for (const knopgegevens& k : {knopgegevens{&editorbutton, "editorbutton", "Opdracht", QStyle::SP_FileDialogInfoView},
-                                  {&BitBtn4, "BitBtn4", "Uitvoer", QStyle::SP_DialogSaveButton},
-                                  {&HelpBtn, "HelpBtn", "Help", QStyle::SP_DialogHelpButton},
-                                  {&BitBtn1, "BitBtn1", "Verlaten", QStyle::SP_DialogCloseButton}}) {
-        auto* b = new QToolButton(ToolBar1);
-        b->setObjectName(QString::fromLatin1(k.naam));
-        b->setText(QString::fromUtf8(k.tekst));
-        if (k.knop != &editorbutton)
-            b->setToolTip(QString::fromUtf8(k.tekst));
-        b->setIcon(QApplication::style()->standardIcon(k.icoon));
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setAutoRaise(true);
-        balk->addWidget(b);
-        *k.knop = b;
-    }
-    rij->addWidget(ToolBar1, 0, Qt::AlignRight | Qt::AlignVCenter);
-    zeteditorknoppen(editorbutton);
+    const ttitelpaneel t = ::maaktitelpaneel(this, hfpaginas[0].titel);
+    titelpanel = t.paneel;
+    titellabel = t.titel;
+    ToolBar1 = t.balk;
+    editorbutton = t.editor;
+    BitBtn4 = t.uitvoer;
+    HelpBtn = t.help;
+    BitBtn1 = t.verlaten;
 }
 
 Thypotheseform1::tbouw Thypotheseform1::maakblad(int pagina, int onderhoogte)
@@ -396,8 +361,6 @@ void Thypotheseform1::toonuitspraak(int pagina, bool verworpen)
     kleuruitspraak(b.woord, verworpen);
     b.conclusie->setEnabled(true);
 }
-
-void Thypotheseform1::uitgewerkteconclusie(int) { meldnietindezeversie("Uitgewerkte conclusie"); }
 
 void Thypotheseform1::sleepover(int pagina, int x)
 {

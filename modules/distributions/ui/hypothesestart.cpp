@@ -2,11 +2,17 @@
 
 #include <QLineEdit>
 
+#include "modules/distributions/ui/alternativform.h"
+#include "modules/distributions/ui/betaform.h"
 #include "modules/distributions/ui/hypotheseform.h"
 #include "platform/rvspinedit.h"
 #include "shell/base/overdracht.h"
 
 void starthypothese(const tmodulestart& module) { startvenster<Thypotheseform1>(module); }
+
+void startonderscheiding(const tmodulestart& module) { startvenster<Tbetaform>(module); }
+
+void startalternatieven(const tmodulestart& module) { startvenster<Talternativform>(module); }
 
 void koppelhypotheseoverdracht()
 {

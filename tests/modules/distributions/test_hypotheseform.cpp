@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <cmath>
@@ -27,6 +28,7 @@
 #include "modules/distributions/ui/hypotheseform.h"
 #include "modules/distributions/ui/hypothesestart.h"
 #include "modules/distributions/ui/niveaukeuze.h"
+#include "modules/distributions/ui/rtfform.h"
 #include "output/ui/printbmp.h"
 #include "platform/openurl.h"
 #include "platform/rvspinedit.h"
@@ -433,11 +435,40 @@ TEST_F(Hypotheseform, OutputIsTheClientAreaWithoutTheToolBar)
     EXPECT_EQ(plaatje.pixelColor(midden), QColor(Qt::black));
 }
 
-TEST_F(Hypotheseform, WorkedConclusionIsNotInThisVersion)
+TEST_F(Hypotheseform, WorkedConclusionOpensWithThePageTextsAndHelp)
 {
+    std::string adres;
+    zetopenurlafhandelaar([&adres](const std::string& url) {
+        adres = url;
+        return true;
+    });
     open(poissontoetspagina);
-    tmeldingvanger vanger;
+    v->Edit10->setText(QString::fromUtf8("{\\b ongevallen} \xe2\x82\xac"));
+    QString tekst;
+    bijdialoog(
+        [&](QDialog* d) {
+            auto* c = dynamic_cast<Trtfform*>(d);
+            ASSERT_TRUE(c);
+            EXPECT_EQ(c->windowTitle(), "Conclusie");
+            tekst = c->RichEdit1->toPlainText();
+            c->BitBtn2->click();
+            c->BitBtn1->click();
+        },
+        true);
     v->Button3->click();
-    ASSERT_EQ(vanger.teksten.size(), 1u);
-    EXPECT_EQ(vanger.teksten[0], "\"Uitgewerkte conclusie\" is nog niet beschikbaar in deze versie.");
+    EXPECT_TRUE(tekst.contains(QString::fromUtf8("Onderwerp:   {\\b ongevallen} \xe2\x82\xac"))) << tekst.toStdString();
+    // lambda0 = 1 two-sided at 0.05 (scipy poisson): sf(3) = 0.0190 <= 0.025 < sf(2) = 0.0803,
+    // and P(X = 0) = 0.368: only the right part X >= 4.
+    EXPECT_TRUE(tekst.trimmed().endsWith(QString::fromUtf8("Het kritieke gebied is  [4,\u2192 )"))) << tekst.toStdString();
+    EXPECT_NE(adres.find("poissontoets.htm"), std::string::npos) << adres;
+}
+
+TEST_F(Hypotheseform, WorkedConclusionOfAnUnreadableMeanShowsTheBanner)
+{
+    open(ztoetspagina);
+    v->Edit4->setText("x");
+    tmeldingvanger vanger;
+    v->Button1->click();  // a window would block here
+    EXPECT_FALSE(banner().empty());
+    EXPECT_TRUE(vanger.teksten.empty());
 }

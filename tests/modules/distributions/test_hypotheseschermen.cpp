@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QThread>
 
@@ -17,9 +18,13 @@
 
 #include "core/profile/instelobject.h"
 #include "core/vars.h"
+#include "formula/ui/numberedit.h"
+#include "modules/distributions/ui/alternativform.h"
+#include "modules/distributions/ui/betaform.h"
 #include "modules/distributions/ui/hypotheseform.h"
 #include "modules/distributions/ui/niveaukeuze.h"
 #include "platform/rvspinedit.h"
+#include "tests/dialooghulp.h"
 
 namespace {
 
@@ -122,4 +127,68 @@ TEST_F(Hypotheseschermen, Poisson)
         w.CheckBox4->setChecked(true);
     });
     hs_bewaar(poissontoetspagina, "poisson-weigering", [](Thypotheseform1& w) { w.Edit5->setText("0"); });
+}
+
+// The conclusion window of each test, opened by the page's button.
+TEST_F(Hypotheseschermen, Conclusions)
+{
+    const struct {
+        int pagina;
+        const char* naam;
+    } paginas[] = {{binomiaaltoetspagina, "binomiaal"}, {ztoetspagina, "z"}, {ttoetspagina, "t"},
+                   {poissontoetspagina, "poisson"}};
+    for (const auto& p : paginas) {
+        Thypotheseform1 w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.prepareform();
+        w.zetpagina(p.pagina);
+        w.show();
+        hs_wacht();
+        w.tekenhuidig();
+        if (p.pagina == binomiaaltoetspagina)
+            w.Edit9->setText(QString::fromUtf8("Munt {eerlijk?} \xe2\x82\xac"));
+        bijdialoog([&](QDialog* d) {
+            hs_wacht();
+            EXPECT_TRUE(d->grab().save(QString::fromStdString(hs_schermmap() + "/conclusie-" + p.naam + ".png")));
+            d->accept();
+        });
+        QPushButton* knop[] = {w.Button0, w.Button1, w.Button2, w.Button3};
+        knop[p.pagina]->click();
+    }
+}
+
+namespace {
+
+template <class T>
+void hs_bewaarvenster(const std::string& naam, const std::function<void(T&)>& zet = {})
+{
+    T w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.prepareform();
+    w.show();
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(QApplication::primaryScreen()->availableGeometry().size());
+    hs_wacht();
+    if (zet)
+        zet(w);
+    w.tekentweebin();
+    hs_wacht();
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(hs_schermmap() + "/" + naam + ".png")));
+}
+
+} // namespace
+
+TEST_F(Hypotheseschermen, PowerAndTwoAlternatives)
+{
+    hs_bewaarvenster<Tbetaform>("onderscheidingsvermogen-tweezijdig");
+    hs_bewaarvenster<Tbetaform>("onderscheidingsvermogen-rechtszijdig-ver", [](Tbetaform& w) {
+        w.toetsgroep->button(zijderechts)->setChecked(true);
+        w.Edit2->setText("0,66");
+    });
+    hs_bewaarvenster<Talternativform>("alternatieven-start");
+    hs_bewaarvenster<Talternativform>("alternatieven-p1-onder-p0", [](Talternativform& w) {
+        w.tnumberedit1->zettekst("0,6");
+        w.tnumberedit2->zettekst("0,5");
+        w.SpinEdit1->setValue(55);
+    });
 }

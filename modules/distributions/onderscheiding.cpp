@@ -1,0 +1,257 @@
+#include "modules/distributions/onderscheiding.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbertext.h"
+#include "core/tekenhulp.h"
+#include "modules/distributions/binomiaal.h"
+#include "platform/fonts.h"
+
+namespace {
+
+constexpr int odkrommehelft = 50;  // points either side of p0
+constexpr int odlabelregels = 3;
+constexpr int odmarkerpen = 2;
+constexpr int odasstrepen = 5;
+constexpr int odnaamgrootte = 12;
+
+bool odkans(const std::string& tekst, ext& waarde, ext boven)
+{
+    ext v = 0;
+    std::string melding;
+    if (!leesgetal(tekst, v, melding) || !(v > 0 && v < boven))
+        return false;
+    waarde = v;
+    return true;
+}
+
+} // namespace
+
+ext onderscheidingsvermogen(int32_t n, const tbinomiaalkritiek& kritiek, ext p)
+{
+    ext v = 0;
+    if (kritiek.boven <= n)
+        v += binomboven(n, p, kritiek.boven);
+    if (kritiek.onder >= 0)
+        v += 1 - binomboven(n, p, kritiek.onder + 1);
+    return v;
+}
+
+std::string kritiekgebiedtekst(int32_t n, const tbinomiaalkritiek& kritiek)
+{
+    std::string t;
+    if (kritiek.onder >= 0)
+        t = "k<=" + std::to_string(kritiek.onder);
+    if (kritiek.boven <= n) {
+        if (!t.empty())
+            t += " of ";
+        t += "k>=" + std::to_string(kritiek.boven);
+    }
+    return t;
+}
+
+std::vector<ext> krommepunten(ext p0, ext begin, ext eind)
+{
+    std::vector<ext> p(2 * odkrommehelft + 1);
+    const ext kwadraat = ext(odkrommehelft) * odkrommehelft;
+    for (int i = 0; i <= 2 * odkrommehelft; ++i) {
+        const ext d = ((i <= odkrommehelft ? begin : eind) - p0) / kwadraat;
+        const ext afstand = i - odkrommehelft;
+        p[size_t(i)] = p0 + d * afstand * afstand;
+    }
+    return p;
+}
+
+tonderscheiding::tonderscheiding() { maakallegrenzen(); }
+
+void tonderscheiding::maakallegrenzen()
+{
+    bereik = tweebinbereik(n, p0, p1, zijde == zijdetwee);
+    maxkans = tweebinmaximum(n, p0, p1, zijde == zijdetwee);
+    kritiek = binomiaalkritiek(n, p0, alfa, zijde);
+    schaal = tweebinschaal(maxkans);
+}
+
+bool tonderscheiding::zetp0(const std::string& tekst)
+{
+    if (!odkans(tekst, p0, 1))
+        return false;
+    maakallegrenzen();
+    return true;
+}
+
+bool tonderscheiding::zetalfa(const std::string& tekst)
+{
+    if (!odkans(tekst, alfa, binomiaaltoetsmaxalfa))
+        return false;
+    maakallegrenzen();
+    return true;
+}
+
+bool tonderscheiding::zetn(int32_t waarde)
+{
+    if (waarde < 2 || waarde > tweebinmaxn)
+        return false;
+    n = waarde;
+    maakallegrenzen();
+    return true;
+}
+
+bool tonderscheiding::zetzijde(int z)
+{
+    if (z < zijdelinks || z > zijdetwee)
+        return false;
+    zijde = z;
+    maakallegrenzen();
+    return true;
+}
+
+bool tonderscheiding::zetp1(const std::string& tekst)
+{
+    if (!odkans(tekst, p1, 1))
+        return false;
+    if (grenzenopnieuw)
+        maakallegrenzen();
+    grenzenopnieuw = true;
+    return true;
+}
+
+ext tonderscheiding::getoond(ext p, bool invers) const
+{
+    const ext v = onderscheidingsvermogen(n, kritiek, p);
+    return invers ? 1 - v : v;
+}
+
+std::string tonderscheiding::vermogentekst(bool invers) const
+{
+    return std::string(onderscheidingstitel) + " " + vastetekst(4, getoond(p1, invers));
+}
+
+namespace {
+
+void odbovenste(TCanvas& c, int breedte, int hoogte, t_assen& assen, const tonderscheiding& m, int links,
+                ttweebinindeling& d)
+{
+    const int regel = assen.yas.regelhoogte;
+    d = tekentweebinassen(c, assen, breedte, hoogte - odlabelregels * regel, links, m.n, m.bereik, m.schaal);
+    const tbinomiaal nul(m.n, m.p0), alt(m.n, m.p1);
+    int xlinks = d.links;
+    for (int32_t k = m.bereik.links; k <= m.bereik.rechts; ++k) {
+        const int xvolgend = d.x(k + 0.5L);
+        const bool kritiek = k <= m.kritiek.onder || k >= m.kritiek.boven;
+        tekentweebinstaaf(c, d, xlinks, (2 * xvolgend + xlinks) / 3, d.onder, nul.punt(k), kritiek ? clRed : clBlue);
+        tekentweebinstaaf(c, d, (2 * xlinks + xvolgend) / 3, xvolgend - 1, d.onder, alt.punt(k),
+                          kritiek ? clGreen : clLime);
+        xlinks = xvolgend;
+    }
+    c.Pen = {clBlack, 1, psSolid};
+    c.Brush = {clWhite, bsSolid};
+    assen.tekenkader();
+}
+
+int odonderste(TCanvas& c, int hoogte, t_assen& assen, const tonderscheiding& m, bool invers,
+               const ttweebinindeling& boven, ttweebinindeling& d)
+{
+    assen.canvas = &c;
+    c.Font = kleinfont();
+    c.Pen = {clBlack, 1, psSolid};
+    c.Brush = {clWhite, bsSolid};
+    const int regel = assen.yas.regelhoogte;
+    const int onder = hoogte - odlabelregels * regel;
+    t_as& y = assen.yas;
+    y.horizontaal = false;
+    y.gelijkeverdeling = true;
+    y.minimum = 0;
+    y.maximum = 1;
+    y.aantalstrepen = odasstrepen;
+    y.x1 = y.x2 = boven.links;
+    y.y1 = boven.boven;
+    y.y2 = onder;
+    y.teken(c, false, true, onderscheidingstitel);
+
+    t_as& x = assen.xas;
+    x.horizontaal = true;
+    x.gelijkeverdeling = false;
+    x.x1 = boven.links;
+    x.x2 = boven.rechts;
+    x.y1 = x.y2 = onder;
+    x.minimum = (m.bereik.links - 0.5L) / m.n;
+    x.maximum = (m.bereik.rechts + 0.5L) / m.n;
+    x.aantalstrepen = odasstrepen;
+    x.bepaalschaal(c, false);
+
+    d.links = x.x1;
+    d.rechts = x.x2;
+    d.boven = y.y1;
+    d.onder = onder;
+    d.sx = ext(x.x2 - x.x1) / (x.maximum - x.minimum);
+    d.ox = x.x1 - d.sx * x.minimum;
+    d.sy = ext(y.y1 - onder);
+    d.oy = onder;
+
+    const std::vector<ext> p = krommepunten(m.p0, std::max(x.minimum, ext(0)), std::min(x.maximum, ext(1)));
+    std::vector<QPoint> lijn;
+    lijn.reserve(p.size());
+    for (const ext q : p)
+        lijn.emplace_back(d.x(q), d.y(m.getoond(q, invers)));
+    c.Pen = {clBlack, 1, psSolid};
+    c.Polyline(lijn);
+
+    const int plek = d.x(m.p1);
+    const int h = c.TextWidth("h");
+    c.Pen = {clBlack, odmarkerpen, psSolid};
+    c.MoveTo(plek, d.onder - 1);
+    c.LineTo(plek, d.boven + 1);
+    c.Pen = {clBlack, 1, psSolid};
+    c.Brush = {clBlack, bsSolid};
+    c.Polygon({{plek - h, d.boven}, {plek, d.boven + 2 * h}, {plek + h, d.boven}});
+    c.Brush = {clWhite, bsSolid};
+
+    assen.tekenkader();
+    x.teken(c, false, true, "");
+    assen.tekenkader();
+    if (!invers) {
+        c.Font.Style = fsBold;
+        const int w = c.TextWidth(onderscheidingstitel);
+        c.Brush.Style = bsClear;
+        c.TextOut((d.links + d.rechts - w) / 2, d.boven + 2, onderscheidingstitel);
+        c.Brush.Style = bsSolid;
+        c.Font.Style = 0;
+    }
+    // The axis's name, pi with the index 1.
+    TFont naam = kleinfont();
+    naam.Size = odnaamgrootte;
+    c.Font = naam;
+    const int hh = c.TextHeight("h");
+    c.Brush.Style = bsClear;
+    c.TextOut(d.rechts - c.TextWidth("\u03C01"), onder + hh / 2, "\u03C0");
+    c.TextOut(d.rechts - c.TextWidth("1"), onder + hh, "1");
+    c.Brush.Style = bsSolid;
+    c.Font = kleinfont();
+    c.Pen = {clBlack, 1, psSolid};
+    c.MoveTo(d.links, onder);
+    c.LineTo(d.rechts, onder);
+    return plek;
+}
+
+} // namespace
+
+tonderscheidingbeeld tekenonderscheiding(TCanvas& boven, int bbreedte, int bhoogte, t_assen& bassen, TCanvas& onder,
+                                         int ohoogte, t_assen& oassen, const tonderscheiding& m,
+                                         bool invers, int extra)
+{
+    tonderscheidingbeeld b;
+    if (m.maxkans <= 0)
+        return b;
+    for (t_assen* a : {&bassen, &oassen}) {
+        boven.Font = kleinfont();
+        const TTextMetric tm = boven.TextMetrics();
+        a->regelhoogte = a->xas.regelhoogte = a->yas.regelhoogte = tm.Height + tm.ExternalLeading;
+    }
+    // The power axis's labels measure the room of both charts.
+    const int links = tweebinlinkerkolom(boven, bassen, 1, odasstrepen, extra);
+    odbovenste(boven, bbreedte, bhoogte, bassen, m, links, b.boven);
+    b.sleeppositie = odonderste(onder, ohoogte, oassen, m, invers, b.boven, b.onder);
+    return b;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// "Onderscheidingsvermogen": the power of the binomial test. The pupil sets
+// n, p0, the level, the side and p1; the upper chart shows the null and the
+// alternative distribution with the critical region coloured, the lower
+// chart the power curve with the marker at p1, which the pupil drags.
+// Every change redraws at once; input out of range is ignored.
+#include <QImage>
+
+#include "core/assen.h"
+#include "modules/distributions/onderscheiding.h"
+#include "platform/canvas.h"
+#include "shell/base/showeditform.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QToolButton;
+class TRVSpinEdit;
+class tgrafiekvlak;
+class tniveaukeuze;
+
+class Tbetaform : public TshoweditForm {
+public:
+    explicit Tbetaform(QWidget* parent = nullptr);
+    ~Tbetaform() override;
+
+    void prepareform();
+    // Draws both charts and sets the power label.
+    void tekentweebin();
+    const tonderscheiding& model() const { return m_; }
+    const tonderscheidingbeeld& beeld() const { return beeld_; }
+    const QImage& bovenbeeld() const { return bovenbeeld_; }
+    const QImage& onderbeeld() const { return onderbeeld_; }
+    static constexpr int helpid = 1250;
+
+    QWidget* titelpanel = nullptr;
+    QLabel* titellabel = nullptr;
+    QWidget* ToolBar1 = nullptr;
+    QToolButton* editorbutton = nullptr;
+    QToolButton* BitBtn4 = nullptr;  // "Uitvoer"
+    QToolButton* HelpBtn = nullptr;
+    QToolButton* BitBtn1 = nullptr;  // "Verlaten"
+    QLineEdit* Edit1 = nullptr;      // p0
+    tniveaukeuze* ComboBox2 = nullptr;
+    QButtonGroup* toetsgroep = nullptr;  // "Linkszijdig", "Rechtszijdig", "Tweezijdig"
+    TRVSpinEdit* LMDSpinEdit1 = nullptr; // n
+    QLabel* Label5 = nullptr;        // the critical region
+    QLineEdit* Edit2 = nullptr;      // p1
+    QLabel* Label10 = nullptr;       // the power
+    QSplitter* Splitter1 = nullptr;
+    tgrafiekvlak* PaintBox1 = nullptr;
+    tgrafiekvlak* PaintBox2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void maakbediening(QWidget* paneel);
+    void Edit1Change();
+    void ComboBox2Change();
+    void LMDSpinEdit1Change();
+    void RadioButton1Click();
+    void Edit2Change();
+    void sleepp1(int kolom);
+    void BitBtn4Click();
+
+    tonderscheiding m_;
+    tonderscheidingbeeld beeld_;
+    TBitmap boven_, onder_;
+    t_assen bassen_, oassen_;
+    QImage bovenbeeld_, onderbeeld_;
+    bool getoond_ = false;
+};

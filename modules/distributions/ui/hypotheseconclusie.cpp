@@ -1,0 +1,113 @@
+// The worked-conclusion buttons of the hypothesis-test window: each page's
+// inputs and last drawing become the lines of the conclusion window.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+#include "core/profile/instelobject.h"
+#include "modules/distributions/uitgewerkt.h"
+#include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/hypothesebouw.h"
+#include "modules/distributions/ui/hypotheseform.h"
+#include "modules/distributions/ui/niveaukeuze.h"
+#include "modules/distributions/ui/rtfform.h"
+#include "platform/rvspinedit.h"
+
+namespace {
+
+std::string hctekst(const QLineEdit* e) { return e->text().toStdString(); }
+std::string hctekst(const QLabel* l) { return l->text().toStdString(); }
+
+}  // namespace
+
+void Thypotheseform1::uitgewerkteconclusie(int pagina)
+{
+    std::vector<std::string> regels;
+    const std::string titel = titellabel->text().toStdString();
+    const bool kritiek = actiefprofiel->selbol_kritiekewaarden;
+    switch (pagina) {
+    case binomiaaltoetspagina: {
+        tbinomiaalconclusie c;
+        c.titel = titel;
+        c.zijde = gekozen(RadioGroup2);
+        c.niveau = ComboBox2->tekst();
+        c.kritiekewaarden = kritiek;
+        c.onderwerp = hctekst(Edit9);
+        c.p0 = hctekst(Edit1);
+        c.statistiek = ComboBox5->currentText().toStdString();
+        c.overschrijding = hctekst(Label34);
+        c.n = steekproefomvang_;
+        c.k = int32_t(LMDSpinEdit2->Value());
+        c.kritiek = kritiek_;
+        regels = binomiaalconclusie(c);
+        break;
+    }
+    case ztoetspagina: {
+        faltbutton->verberg();
+        tzconclusie c;
+        std::string melding;
+        if (!leestoetsgetal(hctekst(Edit4), c.xgemwaarde, melding)) {
+            toonbanner(pagina, melding);
+            return;
+        }
+        c.titel = titel;
+        c.zijde = gekozen(RadioGroup1);
+        c.niveau = ComboBox7->tekst();
+        c.kritiekewaarden = kritiek;
+        c.mu0 = hctekst(Edit2);
+        c.sigma = hctekst(Edit3);
+        c.xgem = hctekst(Edit4);
+        c.overschrijding = zuitgewerkt_;
+        int32_t n = 0;
+        spingeheel(LMDSpinEdit4, n);
+        c.n = n;
+        c.standaardfout = standaardfout_;
+        c.grenzen = zgrenzen_;
+        regels = zconclusie(c);
+        break;
+    }
+    case ttoetspagina: {
+        faltbutton->verberg();
+        ext mu = 0, s = 0, xgem = 0;
+        std::string melding;
+        if (!leestoetsgetal(hctekst(Edit6), mu, melding) || !leestoetsgetal(hctekst(Edit7), s, melding) ||
+            !leestoetsgetal(hctekst(Edit8), xgem, melding)) {
+            toonbanner(pagina, melding);
+            return;
+        }
+        int32_t n = 0;
+        spingeheel(LMDSpinEdit3, n);
+        ttconclusie c;
+        c.titel = titel;
+        c.zijde = gekozen(RadioGroup3);
+        c.niveau = ComboBox3->tekst();
+        c.kritiekewaarden = kritiek;
+        c.mu0 = hctekst(Edit6);
+        c.s = hctekst(Edit7);
+        c.xgem = hctekst(Edit8);
+        c.overschrijding = hctekst(Label11);
+        c.n = n;
+        c.t = (xgem - mu) / (s / sqrtl(ext(n)));
+        c.grenzen = tgrenzen_;
+        regels = tconclusie(c);
+        break;
+    }
+    default: {
+        tpoissonconclusie c;
+        c.titel = titel;
+        c.zijde = gekozen(RadioGroup4);
+        c.niveau = ComboBox4->tekst();
+        c.kritiekewaarden = kritiek;
+        c.onderwerp = hctekst(Edit10);
+        c.lambda0 = hctekst(Edit5);
+        c.overschrijding = hctekst(Label29);
+        c.k = int32_t(LMDSpinEdit5->Value());
+        c.kritiek = poissonkritiek_;
+        regels = poissonconclusie(c);
+        break;
+    }
+    }
+    sendtortf(std::move(regels), this, helpidvan(pagina));
+}

@@ -1,0 +1,279 @@
+// The power window and the two-alternatives window as a pupil uses them:
+// the tiles and help, typed inputs and their refusals, dragging p1 and the
+// boundary, the check boxes, and the picture output.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QToolButton>
+
+#include <memory>
+#include <string>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/profile/instelobject.h"
+#include "core/vars.h"
+#include "formula/ui/numberedit.h"
+#include "modules/distributions/ui/alternativform.h"
+#include "modules/distributions/ui/betaform.h"
+#include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/hypothesestart.h"
+#include "modules/distributions/ui/niveaukeuze.h"
+#include "output/ui/printbmp.h"
+#include "platform/openurl.h"
+#include "platform/rvspinedit.h"
+#include "tests/dialooghulp.h"
+
+namespace {
+
+std::string ovtekst(const QLabel* l) { return l->text().toStdString(); }
+
+void ovmuis(QWidget* w, QEvent::Type type, QPoint p)
+{
+    const bool beweeg = type == QEvent::MouseMove;
+    const Qt::MouseButtons knoppen = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), beweeg ? Qt::NoButton : Qt::LeftButton, knoppen,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void ovsleep(QWidget* w, QPoint van, QPoint naar)
+{
+    ovmuis(w, QEvent::MouseButtonPress, van);
+    ovmuis(w, QEvent::MouseMove, naar);
+    ovmuis(w, QEvent::MouseButtonRelease, naar);
+}
+
+void ovtyp(TRVSpinEdit* e, const QString& t)
+{
+    e->invoerveld()->selectAll();
+    QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(e->invoerveld(), &wis);
+    for (const QChar c : t) {
+        QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(e->invoerveld(), &k);
+    }
+}
+
+} // namespace
+
+class Onderscheidingvensters : public ::testing::Test {
+protected:
+    tinstelobject bewaard = *actiefprofiel;
+    char teken = systeemdecimaalteken;
+
+    void SetUp() override { systeemdecimaalteken = '.'; }
+    void TearDown() override
+    {
+        *actiefprofiel = bewaard;
+        systeemdecimaalteken = teken;
+        zetopenurlafhandelaar(nullptr);
+    }
+    template <class T>
+    std::unique_ptr<T> open()
+    {
+        auto v = std::make_unique<T>();
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        v->prepareform();
+        v->resize(1200, 700);
+        v->show();
+        QApplication::processEvents();
+        v->tekentweebin();
+        return v;
+    }
+};
+
+TEST_F(Onderscheidingvensters, TilesOpenTheirWindowsAndHelp)
+{
+    std::string adres;
+    zetopenurlafhandelaar([&adres](const std::string& url) {
+        adres = url;
+        return true;
+    });
+    struct geval {
+        int32_t code;
+        void (*start)(const tmodulestart&);
+        const char* titel;
+        const char* help;
+    };
+    for (const geval& g : {geval{3007, startonderscheiding, "Onderscheidingsvermogen", "onderscheidingsvermogen.htm"},
+                           {3008, startalternatieven, "Test met twee alternatieven", "test2alternatieven.htm"}}) {
+        SCOPED_TRACE(g.code);
+        QPointer<QDialog> gezien;
+        bijdialoog([&](QDialog* d) {
+            gezien = d;
+            EXPECT_EQ(d->windowTitle().toStdString(), g.titel);
+            auto* label = d->findChild<QLabel*>(QStringLiteral("titellabel"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(ovtekst(label), g.titel);
+            d->findChild<QToolButton*>(QStringLiteral("HelpBtn"))->click();
+            EXPECT_NE(adres.find(g.help), std::string::npos) << adres;
+            d->findChild<QToolButton*>(QStringLiteral("BitBtn1"))->click();
+        });
+        g.start({g.code, "", "", -1});
+        EXPECT_TRUE(gezien.isNull());  // closed and freed
+    }
+}
+
+TEST_F(Onderscheidingvensters, PowerWindowStartsAndIgnoresInputOutOfRange)
+{
+    auto v = open<Tbetaform>();
+    EXPECT_EQ(ovtekst(v->Label5), "k<=39 of k>=61");
+    EXPECT_EQ(ovtekst(v->Label10), "Onderscheidingsvermogen 0.4621");
+    EXPECT_EQ(v->ComboBox2->tekst(), "0.05");
+    EXPECT_TRUE(v->toetsgroep->button(2)->isChecked());
+    const QImage boven = v->bovenbeeld(), onder = v->onderbeeld();
+
+    v->Edit1->setText("1");
+    v->Edit2->setText("-0.1");
+    v->ComboBox2->setEditText("0.9");
+    // Typed one key at a time, so only texts whose every start is refused.
+    ovtyp(v->LMDSpinEdit1, "1");
+    ovtyp(v->LMDSpinEdit1, "0");
+    EXPECT_EQ(v->Edit1->text(), "1");  // the pupil's text stays
+    EXPECT_EQ(v->model().n, 100);
+    EXPECT_EQ(ovtekst(v->Label5), "k<=39 of k>=61");
+    EXPECT_EQ(ovtekst(v->Label10), "Onderscheidingsvermogen 0.4621");
+    EXPECT_EQ(v->bovenbeeld(), boven);
+    EXPECT_EQ(v->onderbeeld(), onder);
+
+    v->Edit1->setText("0.5");
+    v->Edit2->setText("0.6");
+    v->ComboBox2->setEditText("0.05");
+    ovtyp(v->LMDSpinEdit1, "100");
+    v->toetsgroep->button(1)->setChecked(true);
+    EXPECT_EQ(ovtekst(v->Label5), "k>=59");
+    EXPECT_EQ(ovtekst(v->Label10), "Onderscheidingsvermogen 0.6225");  // binom.sf(58, 100, .6)
+    ovtyp(v->LMDSpinEdit1, "2");
+    EXPECT_EQ(ovtekst(v->Label5), "");
+    EXPECT_EQ(ovtekst(v->Label10), "Onderscheidingsvermogen 0.0000");
+
+    actiefprofiel->selbol_invbeta = true;
+    v->toetsgroep->button(2)->setChecked(true);
+    ovtyp(v->LMDSpinEdit1, "100");
+    EXPECT_EQ(ovtekst(v->Label10), "Onderscheidingsvermogen 0.5379");
+}
+
+TEST_F(Onderscheidingvensters, DraggingTheMarkerMovesP1AndStopsAtTheAxisEnds)
+{
+    auto v = open<Tbetaform>();
+    const tonderscheidingbeeld b = v->beeld();
+    const int y = (b.onder.boven + b.onder.onder) / 2;
+    const int doel = b.onder.x(0.7L);
+    ovsleep(v->PaintBox2, {b.sleeppositie + 5, y}, {doel, y});
+    EXPECT_NEAR(v->Edit2->text().toDouble(), 0.7, 0.002);
+    EXPECT_EQ(v->Edit2->text().size(), 7);  // "%.5f"
+    // The range stays while dragging: 20..79 as it was for p1 = 0.6.
+    EXPECT_EQ(v->model().bereik, (tkbereik{20, 79}));
+    EXPECT_NEAR(v->beeld().sleeppositie, doel, 1);
+
+    const QString voor = v->Edit2->text();
+    const int plek = v->beeld().sleeppositie;
+    ovsleep(v->PaintBox2, {plek, y}, {v->beeld().onder.rechts + 30, y});
+    ovsleep(v->PaintBox2, {plek, y}, {2, y});
+    EXPECT_EQ(v->Edit2->text(), voor);
+    // Far from the marker nothing is taken.
+    ovsleep(v->PaintBox2, {plek + 40, y}, {plek + 80, y});
+    EXPECT_EQ(v->Edit2->text(), voor);
+}
+
+TEST_F(Onderscheidingvensters, OutputIsTheClientAreaWithoutTheToolBar)
+{
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        std::unique_ptr<QDialog> v;
+        QToolButton* uitvoer = nullptr;
+        QWidget* balk = nullptr;
+        if (i == 0) {
+            auto b = open<Tbetaform>();
+            uitvoer = b->BitBtn4;
+            balk = b->ToolBar1;
+            v = std::move(b);
+        } else {
+            auto a = open<Talternativform>();
+            uitvoer = a->BitBtn4;
+            balk = a->ToolBar1;
+            v = std::move(a);
+        }
+        QImage plaatje;
+        bijdialoog([&](QDialog* d) {
+            if (auto* f = dynamic_cast<Tprintbmpform*>(d))
+                plaatje = f->plaatje;
+            d->done(0);
+        });
+        uitvoer->click();
+        ASSERT_EQ(plaatje.size(), v->size());
+        const QRect r(balk->mapTo(v.get(), QPoint(0, 0)), balk->size());
+        const QColor achtergrond = plaatje.pixelColor(r.topLeft());
+        bool effen = true;
+        for (int x = r.left(); x <= r.right(); x += 2)
+            for (int y = r.top(); y <= r.bottom(); y += 2)
+                effen = effen && plaatje.pixelColor(x, y) == achtergrond;
+        EXPECT_TRUE(effen);
+        EXPECT_TRUE(balk->isVisible());
+    }
+}
+
+TEST_F(Onderscheidingvensters, AlternativesTableBoundaryAndRefusals)
+{
+    auto v = open<Talternativform>();
+    EXPECT_EQ(v->SpinEdit1->Value(), 58);
+    EXPECT_EQ(foutcelwaarde(v->model(), 1, 2), "0.06661");  // binom.sf(57, 100, .5)
+    EXPECT_FALSE(v->faltbutton->isVisible());
+
+    // Far outside: to the middle of 30..79.
+    ovtyp(v->SpinEdit1, "500");
+    EXPECT_EQ(v->SpinEdit1->Value(), 54);
+    EXPECT_EQ(v->model().grens, 54);
+    ovtyp(v->SpinEdit1, "0");
+    EXPECT_EQ(v->model().grens, 54);
+
+    // A proportion redraws even while the boundary field holds 0.
+    v->tnumberedit1->zettekst("1");
+    ASSERT_TRUE(v->faltbutton->isVisible());
+    EXPECT_EQ(v->faltbutton->melding(), "Het tekenen is niet gelukt");
+    EXPECT_EQ(v->model().p0, 0.5L);
+    v->tnumberedit1->zettekst("0.6");
+    EXPECT_FALSE(v->faltbutton->isVisible());
+    EXPECT_EQ(v->model().p0, 0.6L);
+
+    ovtyp(v->SpinEdit2, "1");
+    EXPECT_TRUE(v->faltbutton->isVisible());
+    EXPECT_EQ(v->model().n, 100);
+    ovtyp(v->SpinEdit2, "100");
+    EXPECT_FALSE(v->faltbutton->isVisible());
+}
+
+TEST_F(Onderscheidingvensters, AlternativesCheckBoxesHangOnTheBoundary)
+{
+    auto v = open<Talternativform>();
+    v->CheckBox1->setChecked(false);
+    EXPECT_FALSE(v->CheckBox2->isChecked() || v->CheckBox3->isChecked() || v->CheckBox4->isChecked());
+    EXPECT_FALSE(v->model().tabel);
+    v->CheckBox2->setChecked(true);  // undone at once
+    EXPECT_FALSE(v->CheckBox2->isChecked());
+    EXPECT_FALSE(v->model().fouten);
+    // No line to take.
+    const talternatiefbeeld b = v->beeld();
+    const int y = (b.indeling.boven + b.indeling.onder) / 2;
+    ovsleep(v->PaintBox1, {b.indeling.x(58), y}, {b.indeling.x(65), y});
+    EXPECT_EQ(v->SpinEdit1->Value(), 58);
+
+    v->CheckBox1->setChecked(true);
+    v->CheckBox2->setChecked(true);
+    EXPECT_TRUE(v->model().fouten);
+    // Dragging the line moves the boundary and stops at the axis ends.
+    const talternatiefbeeld c = v->beeld();
+    ovsleep(v->PaintBox1, {c.grenspositie + 4, y}, {c.indeling.x(65), y});
+    EXPECT_EQ(v->SpinEdit1->Value(), 65);
+    ovsleep(v->PaintBox1, {v->beeld().grenspositie, y}, {c.indeling.rechts + 40, y});
+    EXPECT_EQ(v->SpinEdit1->Value(), 65);
+    ovsleep(v->PaintBox1, {v->beeld().grenspositie, y}, {c.indeling.rechts, y});
+    EXPECT_EQ(v->SpinEdit1->Value(), 79);
+}
