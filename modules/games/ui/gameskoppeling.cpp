@@ -10,7 +10,9 @@ bool leesbeslisdocument(tstartdocument& d, std::string& fout)
     auto b = tbeslisboom::leesdocument(d.inhoud, d.naam, fout);
     if (!b)
         return false;
-    beslis::huidigeboom = std::move(b);
+    // Held for the window's first opening; a tree being edited stays.
+    if (!beslis::huidigeboom)
+        beslis::huidigeboom = std::move(b);
     return true;
 }
 
