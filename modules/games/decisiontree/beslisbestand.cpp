@@ -9,9 +9,8 @@
 // (u8); the name and symbol rectangles (2 x 4 x i32); the kind (u8); cost
 // and value (10 bytes each); colour (i32); the number of children (i32) and
 // the children's records.
-#include <cmath>
-
 #include "core/base/errors.h"
+#include "modules/gedeeld/tekeningbytes.h"
 #include "core/numbertext.h"
 #include "core/streamtext.h"
 #include "modules/games/decisiontree/beslisboom.h"
@@ -22,42 +21,6 @@ namespace {
 constexpr int32_t bb_versie = 2;
 // The smallest node record: every text empty, no children.
 constexpr size_t bb_minknoop = 16 + 4 * 4 + 8 + 2 * Ext80Size + 8 + 2 + 32 + 1 + 2 * Ext80Size + 4 + 4;
-// Positions beyond this are no drawing's; they would overflow the layout.
-constexpr int32_t bb_maxpositie = 10'000'000;
-
-ext bb_reeel(MemoryStream& s)
-{
-    const ext v = s.readExt();
-    if (!std::isfinite(v))
-        throw ReadError("getal in het bestand is geen getal");
-    return v;
-}
-
-int32_t bb_positie(MemoryStream& s)
-{
-    const int32_t v = s.readI32();
-    if (v > bb_maxpositie || v < -bb_maxpositie)
-        throw ReadError("positie buiten de tekening");
-    return v;
-}
-
-TRect bb_leesrect(MemoryStream& s)
-{
-    TRect r;
-    r.Left = s.readI32();
-    r.Top = s.readI32();
-    r.Right = s.readI32();
-    r.Bottom = s.readI32();
-    return r;
-}
-
-void bb_schrijfrect(MemoryStream& s, const TRect& r)
-{
-    s.writeI32(r.Left);
-    s.writeI32(r.Top);
-    s.writeI32(r.Right);
-    s.writeI32(r.Bottom);
-}
 
 std::unique_ptr<tbeslistak> bb_leesknoop(MemoryStream& s, int32_t niveau)
 {
@@ -65,27 +28,27 @@ std::unique_ptr<tbeslistak> bb_leesknoop(MemoryStream& s, int32_t niveau)
         throw ReadError("boom te diep");
     auto t = std::make_unique<tbeslistak>();
     t->niveau = niveau;
-    t->x = bb_positie(s);
-    t->y = bb_positie(s);
-    t->dx = bb_positie(s);
-    t->dy = bb_positie(s);
+    t->x = leestekeningpositie(s);
+    t->y = leestekeningpositie(s);
+    t->dx = leestekeningpositie(s);
+    t->dy = leestekeningpositie(s);
     leesshortstring(s, t->naam);
     leesshortstring(s, t->kanstekst);
     leesshortstring(s, t->kostentekst);
     leesshortstring(s, t->emvtekst);
     t->bandboven = s.readI32();
     t->bandonder = s.readI32();
-    t->kans = bb_reeel(s);
-    t->padkans = bb_reeel(s);
+    t->kans = leeseindiggetal(s);
+    t->padkans = leeseindiggetal(s);
     t->teller = s.readI32();
     t->noemer = s.readI32();
     t->isbreuk = s.readU8() != 0;
     t->isprocent = s.readU8() != 0;
-    t->naamrect = bb_leesrect(s);
-    t->symboolrect = bb_leesrect(s);
+    t->naamrect = leesrechthoek(s);
+    t->symboolrect = leesrechthoek(s);
     t->soort = s.readU8();
-    t->kosten = bb_reeel(s);
-    t->emv = bb_reeel(s);
+    t->kosten = leeseindiggetal(s);
+    t->emv = leeseindiggetal(s);
     t->kleur = static_cast<TColor>(s.readI32());
     // The cost is what its text says; a text that is no number keeps the
     // stored value, an empty one is missing.
@@ -119,8 +82,8 @@ void bb_schrijfknoop(MemoryStream& s, const tbeslistak& t)
     s.writeI32(t.noemer);
     s.writeU8(t.isbreuk ? 1 : 0);
     s.writeU8(t.isprocent ? 1 : 0);
-    bb_schrijfrect(s, t.naamrect);
-    bb_schrijfrect(s, t.symboolrect);
+    schrijfrechthoek(s, t.naamrect);
+    schrijfrechthoek(s, t.symboolrect);
     s.writeU8(t.soort);
     s.writeExt(t.kosten);
     s.writeExt(t.emv);
@@ -141,9 +104,9 @@ void tbeslisboom::lees(MemoryStream& s)
     t->reserve2 = s.readU8();
     t->procenten = s.readU8() != 0;
     s.take(Ext80Size);
-    t->wortel->x = bb_positie(s);
-    t->wortel->y = bb_positie(s);
-    t->wortel->bereik = bb_reeel(s);
+    t->wortel->x = leestekeningpositie(s);
+    t->wortel->y = leestekeningpositie(s);
+    t->wortel->bereik = leeseindiggetal(s);
     t->alleenpayoff = versie == 2 ? s.readU8() != 0 : false;
     // All read: only now does the tree change.
     wortel = std::move(t->wortel);

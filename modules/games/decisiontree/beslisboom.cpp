@@ -359,28 +359,35 @@ void tbeslisboom::zetkans(tbeslistak& k, const std::string& invoer)
     gewijzigd = true;
 }
 
-bool tbeslisboom::zetkosten(tbeslistak& k, const std::string& invoer)
+namespace {
+
+// A typed cost or end value: the text and its number, or nothing for a text that is no number.
+bool beslis_zetgetal(const std::string& invoer, std::string& tekst, ext& waarde)
 {
-    const std::string tekst = beslistekst(invoer);
+    const std::string t = beslistekst(invoer);
     ext v = 0;
     std::string melding;
-    if (!leesgetal(tekst, v, melding))
+    if (!leesgetal(t, v, melding))
         return false;
-    k.kostentekst = tekst;
-    k.kosten = v;
+    tekst = t;
+    waarde = v;
+    return true;
+}
+
+} // namespace
+
+bool tbeslisboom::zetkosten(tbeslistak& k, const std::string& invoer)
+{
+    if (!beslis_zetgetal(invoer, k.kostentekst, k.kosten))
+        return false;
     gewijzigd = true;
     return true;
 }
 
 bool tbeslisboom::zetwaarde(tbeslistak& k, const std::string& invoer)
 {
-    const std::string tekst = beslistekst(invoer);
-    ext v = 0;
-    std::string melding;
-    if (!leesgetal(tekst, v, melding))
+    if (!beslis_zetgetal(invoer, k.emvtekst, k.emv))
         return false;
-    k.emvtekst = tekst;
-    k.emv = v;
     gewijzigd = true;
     return true;
 }
