@@ -1,6 +1,7 @@
 // Drawing a decision tree on a canvas: branches under their labels, then
 // the node symbols and values; the step display shows only what has been
 // reached.
+#include <algorithm>
 #include <cmath>
 
 #include "modules/games/decisiontree/beslisboom.h"
@@ -9,12 +10,25 @@ namespace {
 
 int32_t bt_rond(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-void bt_teken(tbeslisboom& b, TCanvas& c, tbeslistak& t, int32_t ox, int32_t oy)
+// The surface in tree coordinates, widened by a line of text: what lies
+// wholly outside it is not drawn, which keeps a large tree's redraw short.
+struct bt_zicht {
+    int32_t l, t, r, b;
+    bool raakt(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const
+    {
+        return std::min(x1, x2) <= r && std::max(x1, x2) >= l && std::min(y1, y2) <= b && std::max(y1, y2) >= t;
+    }
+    bool raakt(const TRect& k) const { return raakt(k.Left, k.Top, k.Right, k.Bottom); }
+};
+
+void bt_teken(tbeslisboom& b, TCanvas& c, tbeslistak& t, int32_t ox, int32_t oy, const bt_zicht& z)
 {
     c.Pen.Color = clBlack;
     for (size_t i = 0; i < t.takken.size(); ++i) {
         tbeslistak& k = *t.takken[i];
-        bt_teken(b, c, k, ox, oy);
+        bt_teken(b, c, k, ox, oy, z);
+        if (!z.raakt(t.x2, t.y, k.x, k.y) && !z.raakt(k.naamrect) && !z.raakt(k.kansrect) && !z.raakt(k.kostenrect))
+            continue;
         c.Pen.Color = t.geldig ? t.kleur : clRed;
         if (b.stappen && t.onthuld && !t.isevent() && &t != b.huidige && static_cast<int32_t>(i) != t.beste)
             c.Pen.Color = clSilver;
@@ -38,6 +52,11 @@ void bt_teken(tbeslisboom& b, TCanvas& c, tbeslistak& t, int32_t ox, int32_t oy)
             c.TextOut(k.kostenrect.Left + 2 + ox, k.kostenrect.Top + 1 + oy, k.kostentekst);
     }
     const TRect& s = t.symboolrect;
+    if (!z.raakt(s) && !z.raakt(t.emvrect)) {
+        if (&t == b.huidige)
+            b.knipperrect = t.emvrect;
+        return;
+    }
     c.Pen.Color = t.geldig ? clBlack : clRed;
     if (!t.iseind()) {
         c.Brush.Color = clYellow;
@@ -82,6 +101,8 @@ void tbeslisboom::teken(TCanvas& c, int32_t ox, int32_t oy, int32_t breedte, int
     c.Font.Color = clBlack;
     if (!stappen || !huidige)
         knipperrect = TRect{-100, -100, -10, -10};
+    const int32_t rand = 2 * std::max(1, halfhoogte) + 4 * std::max(1, lijndikte);
+    const bt_zicht z{-ox - rand, -oy - rand, breedte - ox + rand, hoogte - oy + rand};
     if (wortel)
-        bt_teken(*this, c, *wortel, ox, oy);
+        bt_teken(*this, c, *wortel, ox, oy, z);
 }
