@@ -3,6 +3,7 @@
 // the tree inside the view's margins, and the hit test.
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 
 #include "modules/games/decisiontree/beslisboom.h"
 
@@ -15,6 +16,20 @@ bool bl_binnen(const TRect& r, int32_t x, int32_t y)
 {
     return r.Left < x && x < r.Right && r.Top < y && y < r.Bottom;
 }
+
+// Text widths of one position pass: the same texts (probabilities, costs,
+// values) recur all over a tree.
+struct bl_meter {
+    TCanvas& c;
+    std::unordered_map<std::string, int32_t> breedtes;
+    int32_t operator()(const std::string& tekst)
+    {
+        const auto [plek, nieuw] = breedtes.try_emplace(tekst, 0);
+        if (nieuw)
+            plek->second = c.TextWidth(tekst);
+        return plek->second;
+    }
+};
 
 void bl_verticaal(tbeslistak& t, int32_t hstap, int32_t vstap, int32_t& cursor)
 {
@@ -34,7 +49,7 @@ void bl_verticaal(tbeslistak& t, int32_t hstap, int32_t vstap, int32_t& cursor)
         k->dy = k->y - t.y;
 }
 
-void bl_plaats(tbeslisboom& b, TCanvas& c, tbeslistak& t, int32_t px, int32_t py, const tbeslistak* ouder)
+void bl_plaats(tbeslisboom& b, bl_meter& tw, tbeslistak& t, int32_t px, int32_t py, const tbeslistak* ouder)
 {
     const int32_t h = b.halfhoogte, m = b.marge;
     t.x = px + t.dx;
@@ -43,16 +58,16 @@ void bl_plaats(tbeslisboom& b, TCanvas& c, tbeslistak& t, int32_t px, int32_t py
         t.x = px;
         t.y = py;
     }
-    t.x2 = t.x + (t.iseind() ? c.TextWidth(t.emvtekst) : c.TextWidth("100")) + 2 * m;
+    t.x2 = t.x + (t.iseind() ? tw(t.emvtekst) : tw("100")) + 2 * m;
     t.symboolrect = TRect{t.x, t.y - h, t.x2, t.y + h + 1};
     if (ouder) {
-        const int32_t tn = c.TextWidth(t.naam);
+        const int32_t tn = tw(t.naam);
         const int32_t lx = ouder->isevent() ? bl_rond(0.9 * px + 0.1 * t.x)
                                             : bl_rond((t.x + px) / 2.0 - tn / 2.0 - m);
         t.naamrect = TRect{lx, t.y - 2 * h, lx + tn + 2 * m, t.y + 1};
         t.takrect = TRect{lx, t.y - 5, t.x, t.y + 5};
         if (ouder->isevent()) {
-            const int32_t ts = c.TextWidth(t.kanstekst + " ");
+            const int32_t ts = tw(t.kanstekst + " ");
             const int32_t lx2 = t.x - ts - m;
             t.kansrect = TRect{lx2, t.y - 2 * h, lx2 + ts + 2 * m, t.y + 1};
         } else {
@@ -62,18 +77,18 @@ void bl_plaats(tbeslisboom& b, TCanvas& c, tbeslistak& t, int32_t px, int32_t py
     } else {
         t.naamrect = t.takrect = t.kansrect = TRect{};
     }
-    const int32_t tk = c.TextWidth(t.kostentekst);
+    const int32_t tk = tw(t.kostentekst);
     const int32_t lx3 = bl_rond(px / 2.0 + t.x / 2.0 - tk / 2.0 - m);
     t.kostenrect = TRect{lx3, t.y + 2, lx3 + tk + 2 * m, t.y + 2 * h + 3};
     if (!t.iseind()) {
-        t.emvrect = TRect{t.x2 - c.TextWidth(t.emvtekst) - 2, t.symboolrect.Top - 2 * h, t.x2, t.symboolrect.Top + 1};
+        t.emvrect = TRect{t.x2 - tw(t.emvtekst) - 2, t.symboolrect.Top - 2 * h, t.x2, t.symboolrect.Top + 1};
         t.merkrect = TRect{};
     } else {
         t.emvrect = t.symboolrect;
-        t.merkrect = TRect{t.x - c.TextWidth("100"), t.y, t.x, t.y + 3 * h};
+        t.merkrect = TRect{t.x - tw("100"), t.y, t.x, t.y + 3 * h};
     }
     for (auto& k : t.takken)
-        bl_plaats(b, c, *k, t.x2, t.y, &t);
+        bl_plaats(b, tw, *k, t.x2, t.y, &t);
 }
 
 void bl_grenzen(const tbeslistak& t, TRect& r)
@@ -133,7 +148,8 @@ void tbeslisboom::posities()
         return;
     maakteksten();
     grenzen = TRect{INT_MAX, INT_MAX, -INT_MAX, -INT_MAX};
-    bl_plaats(*this, doek(), *wortel, wortel->x, wortel->y, nullptr);
+    bl_meter tw{doek(), {}};
+    bl_plaats(*this, tw, *wortel, wortel->x, wortel->y, nullptr);
     bl_grenzen(*wortel, grenzen);
     TCanvas& v = *vakdoek_;
     v.Font = vakfont;
