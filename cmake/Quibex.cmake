@@ -95,15 +95,16 @@ set(QBX_MODULE_BASIS qbx_analyses qbx_charts qbx_datasheet qbx_output qbx_formul
   qbx_opdracht qbx_settings qbx_core qbx_platform)
 set(QBX_MODULE_UIBASIS qbx_analysesui qbx_chartsui qbx_datasheetui qbx_outputui
   qbx_opdrachtui qbx_richtextui qbx_formulaui qbx_shellbase qbx_coreui)
-# After MAPPEN come further folders of the plain library (survey/document ...).
+# After MAPPEN come further folders of the plain library (survey/document ...),
+# after UIMAPPEN further folders of the window library.
 function(qbx_modulesubsysteem name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "MAPPEN")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "MAPPEN;UIMAPPEN")
   qbx_library(qbx_${name} ${dir} ${arg_UNPARSED_ARGUMENTS} ${QBX_MODULE_BASIS} MAPPEN ${arg_MAPPEN})
   set(onder)
   if(NOT name STREQUAL gedeeld)
     set(onder qbx_gedeeldui)
   endif()
-  qbx_library(qbx_${name}ui ${dir}/ui qbx_${name} ${onder} ${QBX_MODULE_UIBASIS})
+  qbx_library(qbx_${name}ui ${dir}/ui qbx_${name} ${onder} ${QBX_MODULE_UIBASIS} MAPPEN ${arg_UIMAPPEN})
   set(QBX_MODULE_UIS ${QBX_MODULE_UIS} qbx_${name}ui PARENT_SCOPE)
 endfunction()
 function(qbx_moduletest name dir)

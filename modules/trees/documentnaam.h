@@ -9,10 +9,4 @@ std::string getoondedocumentnaam(const std::string& naam);
 // `titel` alone without a file name, else `titel` + " Bestand " + the shown name.
 std::string captionmetbestand(const std::string& titel, const std::string& naam);
 
-#include "core/base/memorystream.h"
-
-// The bytes of a document from a file or an http or https address: false
-// with a Dutch message in `fout`. `naam` becomes the address as fetched.
-bool haaldocumentbytes(std::string& naam, MemoryStream& s, std::string& fout);
-// Writes a document; false after the message when it could not be written.
-bool bewaardocumentbytes(const std::string& naam, const MemoryStream& s);
+#include "modules/gedeeld/documentbytes.h"

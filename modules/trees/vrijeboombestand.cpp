@@ -10,9 +10,8 @@
 // (10 bytes each); numerator and denominator (i32); fraction and percent
 // flags (u8); the name and node rectangles (2 x 4 x i32); the number of
 // children (i32) and the children's records.
-#include <cmath>
-
 #include "core/base/errors.h"
+#include "modules/gedeeld/tekeningbytes.h"
 #include "modules/trees/documentnaam.h"
 #include "core/streamtext.h"
 #include "modules/trees/vrijeboom.h"
@@ -22,42 +21,6 @@ namespace {
 constexpr int32_t vrijbestand_versie = 2;
 // The smallest node record: every text empty, no children.
 constexpr size_t vrijbestand_minknoop = 16 + 3 * 4 + 8 + 2 * Ext80Size + 8 + 2 + 32 + 4;
-// Positions beyond this are no drawing's; they would overflow the layout.
-constexpr int32_t vrijbestand_maxpositie = 10'000'000;
-
-ext vrijbestand_reeel(MemoryStream& s)
-{
-    const ext v = s.readExt();
-    if (!std::isfinite(v))
-        throw ReadError("getal in het bestand is geen getal");
-    return v;
-}
-
-int32_t vrijbestand_positie(MemoryStream& s)
-{
-    const int32_t v = s.readI32();
-    if (v > vrijbestand_maxpositie || v < -vrijbestand_maxpositie)
-        throw ReadError("positie buiten de tekening");
-    return v;
-}
-
-TRect vrijbestand_leesrect(MemoryStream& s)
-{
-    TRect r;
-    r.Left = s.readI32();
-    r.Top = s.readI32();
-    r.Right = s.readI32();
-    r.Bottom = s.readI32();
-    return r;
-}
-
-void vrijbestand_schrijfrect(MemoryStream& s, const TRect& r)
-{
-    s.writeI32(r.Left);
-    s.writeI32(r.Top);
-    s.writeI32(r.Right);
-    s.writeI32(r.Bottom);
-}
 
 std::unique_ptr<tfreetak> vrijbestand_leesknoop(MemoryStream& s, int32_t niveau)
 {
@@ -65,23 +28,23 @@ std::unique_ptr<tfreetak> vrijbestand_leesknoop(MemoryStream& s, int32_t niveau)
         throw ReadError("boom te diep");
     auto t = std::make_unique<tfreetak>();
     t->niveau = niveau;
-    t->x = vrijbestand_positie(s);
-    t->y = vrijbestand_positie(s);
-    t->dx = vrijbestand_positie(s);
-    t->dy = vrijbestand_positie(s);
+    t->x = leestekeningpositie(s);
+    t->y = leestekeningpositie(s);
+    t->dx = leestekeningpositie(s);
+    t->dy = leestekeningpositie(s);
     leesshortstring(s, t->naam);
     leesshortstring(s, t->kanstekst);
     leesshortstring(s, t->aantaltekst);
     t->bandboven = s.readI32();
     t->bandonder = s.readI32();
-    t->kans = vrijbestand_reeel(s);
-    t->padkans = vrijbestand_reeel(s);
+    t->kans = leeseindiggetal(s);
+    t->padkans = leeseindiggetal(s);
     t->teller = s.readI32();
     t->noemer = s.readI32();
     t->isbreuk = s.readU8() != 0;
     t->isprocent = s.readU8() != 0;
-    t->naamkader = vrijbestand_leesrect(s);
-    t->knoopkader = vrijbestand_leesrect(s);
+    t->naamkader = leesrechthoek(s);
+    t->knoopkader = leesrechthoek(s);
     const int32_t n = s.readI32();
     if (n > 0 && static_cast<uint64_t>(n) * vrijbestand_minknoop > s.remaining())
         throw ReadError("meer takken dan het bestand bevat");
@@ -107,8 +70,8 @@ void vrijbestand_schrijfknoop(MemoryStream& s, const tfreetak& t)
     s.writeI32(t.noemer);
     s.writeU8(t.isbreuk ? 1 : 0);
     s.writeU8(t.isprocent ? 1 : 0);
-    vrijbestand_schrijfrect(s, t.naamkader);
-    vrijbestand_schrijfrect(s, t.knoopkader);
+    schrijfrechthoek(s, t.naamkader);
+    schrijfrechthoek(s, t.knoopkader);
     s.writeI32(static_cast<int32_t>(t.kinderen.size()));
     for (const auto& k : t.kinderen)
         vrijbestand_schrijfknoop(s, *k);
@@ -129,12 +92,12 @@ void tfreeboom::lees(MemoryStream& s)
     t->extravlag = s.readU8() != 0;
     t->toonnamen = s.readU8() != 0;
     t->toontabel = s.readU8() != 0;
-    t->schaal = vrijbestand_reeel(s);
+    t->schaal = leeseindiggetal(s);
     // The zoom divides every position; only 100 is ever written.
     if (t->schaal < 1 || t->schaal > 10000)
         throw ReadError("onmogelijke schaal");
-    t->wortel->x = vrijbestand_positie(s);
-    t->wortel->y = vrijbestand_positie(s);
+    t->wortel->x = leestekeningpositie(s);
+    t->wortel->y = leestekeningpositie(s);
     if (versie >= 2) {
         const int32_t n = s.readI32();
         if (n < 0 || static_cast<uint64_t>(n) * 4 > s.remaining())
@@ -144,7 +107,7 @@ void tfreeboom::lees(MemoryStream& s)
             leesshortstring(s, naam);
     } else
         t->stapnamen = standaardstapnamen();
-    t->wortel->aantal = s.remaining() >= Ext80Size ? vrijbestand_reeel(s) : 0;
+    t->wortel->aantal = s.remaining() >= Ext80Size ? leeseindiggetal(s) : 0;
     t->toonteksten = true;
     t->zeteigenaar();
     t->bereken();

@@ -24,6 +24,7 @@
 #include "modules/distributions/ui/hypothesestart.h"
 #include "modules/distributions/ui/verdelingstart.h"
 #include "modules/resampling/ui/resamplingkoppeling.h"
+#include "modules/games/ui/gameskoppeling.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
@@ -85,6 +86,7 @@ void koppelmodules()
     registreerstarter({2005, 2006, 2007}, startverdeling);
     registreerverdelingenlezer();
     koppelbomen(); // 6001, 6005, ".tre" and ".tree"
+    koppelgames(); // 6012 and ".dt"
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

@@ -24,3 +24,17 @@ def ext(x):
         m >>= 1
         e += 1
     return struct.pack("<QH", m, (e + 16383) | sign)
+
+
+def i32(v):
+    return struct.pack("<i", v)
+
+
+def u8(v):
+    return struct.pack("<B", v)
+
+
+def kort(t):
+    """Short string: i32 length + 1, a length byte, the cp1252 characters; 0 for empty."""
+    b = t.encode("cp1252")
+    return i32(0) if not b else i32(len(b) + 1) + u8(len(b)) + b

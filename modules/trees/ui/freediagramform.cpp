@@ -26,7 +26,7 @@
 #include "core/help.h"
 #include "core/numbertext.h"
 #include "modules/trees/documentnaam.h"
-#include "modules/trees/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/vrijeboom.h"
 #include "output/ui/plaatjes.h"
 #include "shell/base/opdrachtkoppeling.h"

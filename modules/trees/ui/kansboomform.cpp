@@ -29,7 +29,7 @@
 #include "modules/gedeeld/ui/labelbewerker.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/kansboom.h"
-#include "modules/trees/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/ui/printkansform.h"
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/plaatjes.h"

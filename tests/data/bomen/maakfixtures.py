@@ -23,16 +23,9 @@ import sys
 from fractions import Fraction
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from fixturebytes import ext  # noqa: E402
+from fixturebytes import ext, i32, kort, u8  # noqa: E402
 
 
-def i32(v): return struct.pack("<i", v)
-def u8(v): return struct.pack("<B", v)
-
-
-def kort(t):
-    b = t.encode("cp1252")
-    return i32(0) if not b else i32(len(b) + 1) + u8(len(b)) + b
 
 
 def tre(stappen, takken, tak, laatste=True, woord="Stap"):

@@ -1,5 +1,5 @@
 #pragma once
-// The title and tool buttons of the tree windows' top panels.
+// The title and tool buttons of the top panels of the tree and game windows.
 #include <QStyle>
 
 class QLabel;

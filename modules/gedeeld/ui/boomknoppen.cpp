@@ -1,4 +1,4 @@
-#include "modules/trees/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/boomknoppen.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -1,4 +1,4 @@
-#include "modules/trees/documentnaam.h"
+#include "modules/gedeeld/documentbytes.h"
 
 #include "core/bestandsnamen.h"
 #include "core/fileio.h"

@@ -1,0 +1,49 @@
+// Fuzz target: any bytes as a decision tree (".dt"). Reading must never
+// crash, hang or leak; a refused stream leaves the tree as it was, and what
+// is read writes, reads back and writes again to the same bytes.
+#include <QGuiApplication>
+#include <cstdint>
+#include <cstdlib>
+
+#include "modules/games/decisiontree/beslisboom.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Layouts measure text, which needs the application's fonts.
+    static int argc = 1;
+    static char naam[] = "fuzz_dt";
+    static char* argv[] = {naam, nullptr};
+    static QGuiApplication app(argc, argv);
+    tbeslisboom b;
+    b.maakboom(3, false, 2);
+    b.bereken();
+    const MemoryStream voor = b.alsstream();
+    MemoryStream in(data, size);
+    try {
+        b.lees(in);
+    } catch (const std::exception&) {
+        if (b.alsstream().bytes() != voor.bytes())
+            std::abort();
+        return 0;
+    }
+    MemoryStream een = b.alsstream();
+    een.seek(0);
+    tbeslisboom terug;
+    terug.lees(een);
+    if (terug.alsstream().bytes() != een.bytes())
+        std::abort();
+    // Laying out, stepping, hit testing and drawing whatever was read stay in range.
+    terug.posities();
+    terug.randx = 91;
+    terug.randy = 25;
+    terug.pasaan();
+    terug.netteboom();
+    terug.posities();
+    terug.startstappen();
+    while (terug.huidige)
+        terug.stapnaarwortel();
+    (void)terug.raak(terug.wortel->x + 1, terug.wortel->y, true);
+    TBitmap beeld(200, 150);
+    terug.teken(beeld.Canvas(), 0, 0, 200, 150, 1);
+    return 0;
+}

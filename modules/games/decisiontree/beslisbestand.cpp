@@ -1,0 +1,171 @@
+// The ".dt" document, little-endian: a version (i32, 2); the root's node
+// record, which holds the tree; two reserved bytes; the percentages switch
+// (u8); 10 reserved bytes (the real 100); the root's x and y (i32) and its
+// reach (10 bytes); from version 2 the "Alleen Payoff" switch (u8).
+//
+// Node record: x, y, dx, dy (i32); name, probability, cost and value texts
+// (short strings); the band (2 x i32); probability and path probability (10
+// bytes each); numerator and denominator (i32); fraction and percent flags
+// (u8); the name and symbol rectangles (2 x 4 x i32); the kind (u8); cost
+// and value (10 bytes each); colour (i32); the number of children (i32) and
+// the children's records.
+#include "core/base/errors.h"
+#include "modules/gedeeld/tekeningbytes.h"
+#include "core/numbertext.h"
+#include "core/streamtext.h"
+#include "modules/games/decisiontree/beslisboom.h"
+#include "modules/gedeeld/documentbytes.h"
+
+namespace {
+
+constexpr int32_t bb_versie = 2;
+// The smallest node record: every text empty, no children.
+constexpr size_t bb_minknoop = 16 + 4 * 4 + 8 + 2 * Ext80Size + 8 + 2 + 32 + 1 + 2 * Ext80Size + 4 + 4;
+
+std::unique_ptr<tbeslistak> bb_leesknoop(MemoryStream& s, int32_t niveau)
+{
+    if (niveau > beslismaxdiepte)
+        throw ReadError("boom te diep");
+    auto t = std::make_unique<tbeslistak>();
+    t->niveau = niveau;
+    t->x = leestekeningpositie(s);
+    t->y = leestekeningpositie(s);
+    t->dx = leestekeningpositie(s);
+    t->dy = leestekeningpositie(s);
+    leesshortstring(s, t->naam);
+    leesshortstring(s, t->kanstekst);
+    leesshortstring(s, t->kostentekst);
+    leesshortstring(s, t->emvtekst);
+    t->bandboven = s.readI32();
+    t->bandonder = s.readI32();
+    t->kans = leeseindiggetal(s);
+    t->padkans = leeseindiggetal(s);
+    t->teller = s.readI32();
+    t->noemer = s.readI32();
+    t->isbreuk = s.readU8() != 0;
+    t->isprocent = s.readU8() != 0;
+    t->naamrect = leesrechthoek(s);
+    t->symboolrect = leesrechthoek(s);
+    t->soort = s.readU8();
+    t->kosten = leeseindiggetal(s);
+    t->emv = leeseindiggetal(s);
+    t->kleur = static_cast<TColor>(s.readI32());
+    // The cost is what its text says; a text that is no number keeps the
+    // stored value, an empty one is missing.
+    ext v = 0;
+    std::string melding;
+    if (leesgetal(t->kostentekst, v, melding) || t->kostentekst.empty())
+        t->kosten = v;
+    const int32_t n = s.readI32();
+    if (n > 0 && static_cast<uint64_t>(n) * bb_minknoop > s.remaining())
+        throw ReadError("meer takken dan het bestand bevat");
+    for (int32_t i = 0; i < n; ++i)
+        t->takken.push_back(bb_leesknoop(s, niveau + 1));
+    return t;
+}
+
+void bb_schrijfknoop(MemoryStream& s, const tbeslistak& t)
+{
+    s.writeI32(t.x);
+    s.writeI32(t.y);
+    s.writeI32(t.dx);
+    s.writeI32(t.dy);
+    schrijfshortstring(s, t.naam);
+    schrijfshortstring(s, t.kanstekst);
+    schrijfshortstring(s, t.kostentekst);
+    schrijfshortstring(s, t.emvtekst);
+    s.writeI32(t.bandboven);
+    s.writeI32(t.bandonder);
+    s.writeExt(t.kans);
+    s.writeExt(t.padkans);
+    s.writeI32(t.teller);
+    s.writeI32(t.noemer);
+    s.writeU8(t.isbreuk ? 1 : 0);
+    s.writeU8(t.isprocent ? 1 : 0);
+    schrijfrechthoek(s, t.naamrect);
+    schrijfrechthoek(s, t.symboolrect);
+    s.writeU8(t.soort);
+    s.writeExt(t.kosten);
+    s.writeExt(t.emv);
+    s.writeI32(static_cast<int32_t>(t.kleur));
+    s.writeI32(static_cast<int32_t>(t.takken.size()));
+    for (const auto& k : t.takken)
+        bb_schrijfknoop(s, *k);
+}
+
+} // namespace
+
+void tbeslisboom::lees(MemoryStream& s)
+{
+    const int32_t versie = s.readI32();
+    auto t = std::make_unique<tbeslisboom>();
+    t->wortel = bb_leesknoop(s, 1);
+    t->reserve1 = s.readU8();
+    t->reserve2 = s.readU8();
+    t->procenten = s.readU8() != 0;
+    s.take(Ext80Size);
+    t->wortel->x = leestekeningpositie(s);
+    t->wortel->y = leestekeningpositie(s);
+    t->wortel->bereik = leeseindiggetal(s);
+    t->alleenpayoff = versie == 2 ? s.readU8() != 0 : false;
+    // All read: only now does the tree change.
+    wortel = std::move(t->wortel);
+    reserve1 = t->reserve1;
+    reserve2 = t->reserve2;
+    procenten = t->procenten;
+    alleenpayoff = t->alleenpayoff;
+    toonnamen = toonkosten = toonkansen = toonemv = true;
+    zeteigenaar();
+    bereken();
+    stappen = false;
+    huidige = eerste = raakknoop = nullptr;
+    hpos = vpos = 0;
+    gewijzigd = true;
+    controleer();
+}
+
+MemoryStream tbeslisboom::alsstream() const
+{
+    MemoryStream s;
+    s.writeI32(bb_versie);
+    bb_schrijfknoop(s, *wortel);
+    s.writeU8(reserve1);
+    s.writeU8(reserve2);
+    s.writeU8(procenten ? 1 : 0);
+    s.writeExt(100);
+    s.writeI32(wortel->x);
+    s.writeI32(wortel->y);
+    s.writeExt(wortel->bereik);
+    s.writeU8(alleenpayoff ? 1 : 0);
+    return s;
+}
+
+bool tbeslisboom::bewaar(const std::string& naam)
+{
+    if (!wortel || !bewaardocumentbytes(naam, alsstream()))
+        return false;
+    bestandsnaam = naam;
+    return true;
+}
+
+std::unique_ptr<tbeslisboom> tbeslisboom::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
+{
+    auto t = std::make_unique<tbeslisboom>();
+    try {
+        t->lees(s);
+    } catch (const std::exception&) {
+        fout = "Het bestand " + naam + " is beschadigd of is geen beslisboom; het is niet gelezen";
+        return nullptr;
+    }
+    t->bestandsnaam = naam;
+    return t;
+}
+
+std::unique_ptr<tbeslisboom> tbeslisboom::laad(const std::string& naam, std::string& fout)
+{
+    std::string adres = naam;
+    MemoryStream s;
+    if (!haaldocumentbytes(adres, s, fout))
+        return nullptr;
+    return leesdocument(s, adres, fout);
+}

@@ -1,0 +1,265 @@
+// The decision-tree editor: node commands, the step display, display
+// switches, files, font and picture output.
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "charts/ui/grafiekbeeld.h"
+#include "charts/ui/grafiekvlak.h"
+#include "core/profile/instelobject.h"
+#include "modules/games/decisiontree/beslisboom.h"
+#include "modules/games/ui/decisiontree/beslisform.h"
+#include "output/ui/bestandskeuze.h"
+#include "platform/taal.h"
+#include "shell/settings/startstaat.h"
+
+void TbeslisForm::taktoevoegen(tbeslistak& k)
+{
+    std::string naam;
+    if (!TaalInputQuery("Invoeren nieuwe tak", "Geef naam tak", naam))
+        return;
+    beslisdocument().voegtakna(k, naam);
+    tekenen();
+}
+
+void TbeslisForm::takervoor(tbeslistak& k)
+{
+    std::string naam;
+    if (!TaalInputQuery("Invoeren nieuwe tak", "Geef naam tak", naam))
+        return;
+    tbeslisboom& b = beslisdocument();
+    b.vakfont = grafiektfont(font(), clBlack);
+    b.voegtakvoor(k, naam);
+    tekenen();
+}
+
+void TbeslisForm::takverwijderen(tbeslistak& k)
+{
+    if (TaalMessageDlg("Wil je echt deze tak verwijderen? ", "", mtInformation, mbYesNo) != mrYes)
+        return;
+    menuknoop = nullptr;
+    beslisdocument().verwijdertak(k);
+    tekenen();
+}
+
+void TbeslisForm::veranderin(tbeslistak& k, uint8_t soort)
+{
+    beslisdocument().veranderin(k, soort);
+    tekenen();
+}
+
+void TbeslisForm::kopieer(tbeslistak& k)
+{
+    tbeslisboom& b = beslisdocument();
+    b.kopieer(k);
+    b.gewijzigd = true;
+    tekenen();
+}
+
+void TbeslisForm::knip(tbeslistak& k)
+{
+    menuknoop = nullptr;
+    beslisdocument().knip(k);
+    tekenen();
+}
+
+void TbeslisForm::plak(tbeslistak& k)
+{
+    beslisdocument().plak(k);
+    tekenen();
+}
+
+void TbeslisForm::BitBtn2Click()
+{
+    tbeslisboom& b = beslisdocument();
+    bezig_ = true;
+    toon[3]->setChecked(true);
+    bezig_ = false;
+    b.maakrij();
+    b.startstappen();
+    for (QPushButton* k : {BitBtn4, BitBtn5, BitBtn6, BitBtn13, BitBtn14})
+        k->setEnabled(true);
+    BitBtn2->setEnabled(false);
+    knipperaan = true;
+    Timer1.start();
+    tekenen();
+}
+
+void TbeslisForm::BitBtn5Click()
+{
+    beslisdocument().stapnaarwortel();
+    tekenen();
+}
+
+void TbeslisForm::BitBtn6Click()
+{
+    beslisdocument().stapterug();
+    tekenen();
+}
+
+void TbeslisForm::BitBtn4Click()
+{
+    beslisdocument().toonalles();
+    tekenen();
+}
+
+void TbeslisForm::BitBtn13Click()
+{
+    beslisdocument().opnieuw();
+    tekenen();
+}
+
+void TbeslisForm::afsluiten()
+{
+    Timer1.stop();
+    knipperaan = false;
+    for (QPushButton* k : {BitBtn4, BitBtn5, BitBtn6, BitBtn13, BitBtn14})
+        k->setEnabled(false);
+    BitBtn2->setEnabled(true);
+    if (beslis::huidigeboom)
+        beslis::huidigeboom->stopstappen();
+    tekenen();
+}
+
+void TbeslisForm::Timer1Timer()
+{
+    knipperaan = !knipperaan;
+    PaintBox1->update();
+}
+
+void TbeslisForm::toonklik()
+{
+    if (bezig_)
+        return;
+    tbeslisboom& b = beslisdocument();
+    b.toonnamen = toon[0]->isChecked();
+    b.toonkosten = toon[1]->isChecked();
+    b.toonkansen = toon[2]->isChecked();
+    b.toonemv = toon[3]->isChecked();
+    tekenen();
+}
+
+void TbeslisForm::CheckBox1Click()
+{
+    if (bezig_)
+        return;
+    tbeslisboom& b = beslisdocument();
+    b.alleenpayoff = CheckBox1->isChecked();
+    b.maakrij();
+    b.bereken();
+    b.gewijzigd = true;
+    tekenen();
+}
+
+void TbeslisForm::Button1Click()
+{
+    beslisdocument().netteboom();
+    tekenen();
+}
+
+bool TbeslisForm::laadboom(const std::string& naam)
+{
+    std::string fout;
+    auto nieuw = tbeslisboom::laad(naam, fout);
+    if (!nieuw || !nieuw->wortel) {
+        // The tree shown stays.
+        TaalMessageDlg(fout.empty() ? "Deze boom kan niet gelezen worden." : fout, "", mtError, mbOK);
+        return false;
+    }
+    sluitedit();
+    menuknoop = nullptr;
+    bezig_ = true;
+    for (QCheckBox* c : toon)
+        c->setChecked(true);
+    CheckBox1->setChecked(nieuw->alleenpayoff);
+    bezig_ = false;
+    beslis::huidigeboom = std::move(nieuw);
+    binddocument();
+    tbeslisboom& b = *beslis::huidigeboom;
+    b.fontmaten();
+    b.controleer();
+    updateboom();
+    b.netteboom();
+    centreren();
+    return true;
+}
+
+void TbeslisForm::SpeedButton4Click()
+{
+    afsluiten();
+    bezig_ = true;
+    for (QCheckBox* c : toon)
+        c->setChecked(true);
+    bezig_ = false;
+    createtree(false);
+}
+
+void TbeslisForm::SpeedButton5Click()
+{
+    sluitedit();
+    afsluiten();
+    topenvraag v;
+    v.titel = QStringLiteral("Openen boom");
+    v.map = QString::fromStdString(werkmap);
+    v.filters = {QStringLiteral("*.dt (*.dt)")};
+    const QString naam = vraagopennaam(this, v);
+    if (naam.isEmpty())
+        return;
+    laadboom(naam.toStdString());
+}
+
+void TbeslisForm::SpeedButton1Click()
+{
+    tbeslisboom& b = beslisdocument();
+    topslagvraag v;
+    v.titel = QStringLiteral("Bewaren boom");
+    v.map = QString::fromStdString(werkmap);
+    v.naam = QString::fromStdString(b.bestandsnaam);
+    v.filters = {QStringLiteral("*.dt (*.dt)")};
+    v.extensies = {QStringLiteral("dt")};
+    const topslagkeuze k = vraagopslagnaam(this, v);
+    if (k.pad.isEmpty())
+        return;
+    // The caption keeps the name the tree was opened with.
+    b.bewaar(k.pad.toStdString());
+}
+
+void TbeslisForm::SpeedButton2Click()
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, grafiekqtfont(tekenbitmap.Canvas().Font), this, QStringLiteral("Font"));
+    if (!ok)
+        return;
+    tekenbitmap.Canvas().Font = grafiektfont(f, clBlack);
+    Edit2->setFont(f);
+    tbeslisboom& b = beslisdocument();
+    b.netteboom();
+    b.gewijzigd = true;
+    tekenen();
+}
+
+QImage TbeslisForm::uitvoerbeeld()
+{
+    tbeslisboom& b = beslisdocument();
+    if (b.gewijzigd)
+        tekenen();
+    int32_t minx = 1000, miny = 0, maxx = 0, maxy = 0;
+    b.uitvoergrenzen(minx, miny, maxy, maxx);
+    TCanvas& c = tekenbitmap.Canvas();
+    const int32_t w = c.TextWidth("WW");
+    maxx += w;
+    maxy += w;
+    minx -= w;
+    const int32_t breedte = std::max(1, maxx - minx), hoogte = std::max(1, maxy - miny);
+    TBitmap plaatje(breedte, hoogte);
+    plaatje.Canvas().Font = c.Font;
+    const bool stappen = b.stappen;
+    b.teken(plaatje.Canvas(), -minx, -miny, breedte, hoogte,
+            actiefprofiel ? std::max(1, actiefprofiel->selbol_lijndikte) : 1);
+    b.stappen = stappen;
+    QImage beeld = plaatje.Image();
+    tekenen();
+    return beeld;
+}

@@ -1,0 +1,39 @@
+#include "modules/gedeeld/tekeningbytes.h"
+
+#include <cmath>
+
+#include "core/base/errors.h"
+
+ext leeseindiggetal(MemoryStream& s)
+{
+    const ext v = s.readExt();
+    if (!std::isfinite(v))
+        throw ReadError("getal in het bestand is geen getal");
+    return v;
+}
+
+int32_t leestekeningpositie(MemoryStream& s)
+{
+    const int32_t v = s.readI32();
+    if (v > tekeningmaxpositie || v < -tekeningmaxpositie)
+        throw ReadError("positie buiten de tekening");
+    return v;
+}
+
+TRect leesrechthoek(MemoryStream& s)
+{
+    TRect r;
+    r.Left = s.readI32();
+    r.Top = s.readI32();
+    r.Right = s.readI32();
+    r.Bottom = s.readI32();
+    return r;
+}
+
+void schrijfrechthoek(MemoryStream& s, const TRect& r)
+{
+    s.writeI32(r.Left);
+    s.writeI32(r.Top);
+    s.writeI32(r.Right);
+    s.writeI32(r.Bottom);
+}
