@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/errors.h"
+#include "core/vars.h"
 
 ext leeseindiggetal(MemoryStream& s)
 {
@@ -10,6 +11,11 @@ ext leeseindiggetal(MemoryStream& s)
     if (!std::isfinite(v))
         throw ReadError("getal in het bestand is geen getal");
     return v;
+}
+
+void schrijfeindiggetal(MemoryStream& s, ext v)
+{
+    s.writeExt(std::isfinite(v) ? v : ontbrekend);
 }
 
 int32_t leestekeningpositie(MemoryStream& s)

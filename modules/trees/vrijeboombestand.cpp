@@ -64,8 +64,8 @@ void vrijbestand_schrijfknoop(MemoryStream& s, const tfreetak& t)
     schrijfshortstring(s, t.aantaltekst);
     s.writeI32(t.bandboven);
     s.writeI32(t.bandonder);
-    s.writeExt(t.kans);
-    s.writeExt(t.padkans);
+    schrijfeindiggetal(s, t.kans);
+    schrijfeindiggetal(s, t.padkans);
     s.writeI32(t.teller);
     s.writeI32(t.noemer);
     s.writeU8(t.isbreuk ? 1 : 0);
@@ -130,7 +130,7 @@ MemoryStream tfreeboom::alsstream() const
     s.writeI32(static_cast<int32_t>(stapnamen.size()));
     for (const auto& naam : stapnamen)
         schrijfshortstring(s, naam);
-    s.writeExt(wortel->aantal);
+    schrijfeindiggetal(s, wortel->aantal);
     return s;
 }
 

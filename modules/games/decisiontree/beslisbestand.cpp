@@ -76,8 +76,8 @@ void bb_schrijfknoop(MemoryStream& s, const tbeslistak& t)
     schrijfshortstring(s, t.emvtekst);
     s.writeI32(t.bandboven);
     s.writeI32(t.bandonder);
-    s.writeExt(t.kans);
-    s.writeExt(t.padkans);
+    schrijfeindiggetal(s, t.kans);
+    schrijfeindiggetal(s, t.padkans);
     s.writeI32(t.teller);
     s.writeI32(t.noemer);
     s.writeU8(t.isbreuk ? 1 : 0);
@@ -85,8 +85,8 @@ void bb_schrijfknoop(MemoryStream& s, const tbeslistak& t)
     schrijfrechthoek(s, t.naamrect);
     schrijfrechthoek(s, t.symboolrect);
     s.writeU8(t.soort);
-    s.writeExt(t.kosten);
-    s.writeExt(t.emv);
+    schrijfeindiggetal(s, t.kosten);
+    schrijfeindiggetal(s, t.emv);
     s.writeI32(static_cast<int32_t>(t.kleur));
     s.writeI32(static_cast<int32_t>(t.takken.size()));
     for (const auto& k : t.takken)
@@ -135,7 +135,7 @@ MemoryStream tbeslisboom::alsstream() const
     s.writeExt(100);
     s.writeI32(wortel->x);
     s.writeI32(wortel->y);
-    s.writeExt(wortel->bereik);
+    schrijfeindiggetal(s, wortel->bereik);
     s.writeU8(alleenpayoff ? 1 : 0);
     return s;
 }

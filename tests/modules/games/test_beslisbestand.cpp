@@ -3,6 +3,7 @@
 // with the tree left as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <unistd.h>
 
@@ -106,3 +107,23 @@ TEST(Beslisbestand, BewarenEnTerug)
     EXPECT_EQ(b.bestandsnaam, naam);
     std::filesystem::remove_all(map);
 }
+
+// Two costs near the top of the reals add up past it; the values that overflow
+// are saved as missing, so the saved tree opens again.
+TEST(Beslisbestand, OverlopendeWaardenOpenenWeer)
+{
+    tbeslisboom b;
+    b.maakboom(3, false, 2);
+    for (auto& k : b.wortel->takken)
+        for (auto& kk : k->takken)
+            ASSERT_TRUE(b.zetkosten(*kk, "1e4932"));
+    ASSERT_TRUE(b.zetkosten(*b.wortel->takken[0], "1e4932"));
+    b.bereken();
+    ASSERT_FALSE(std::isfinite(b.wortel->takken[0]->takken[0]->emv));
+    MemoryStream s = b.alsstream();
+    s.seek(0);
+    tbeslisboom terug;
+    ASSERT_NO_THROW(terug.lees(s));
+    EXPECT_EQ(terug.alsstream().bytes(), b.alsstream().bytes());
+}
+
