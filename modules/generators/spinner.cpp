@@ -95,14 +95,12 @@ void tspinner::maakgetalsectoren()
     std::iota(permutatie.begin(), permutatie.end(), 0);
     for (int32_t i = 0; i < n; ++i)
         std::swap(permutatie[i], permutatie[trekgeheel(static_cast<uint32_t>(n))]);
+    // The first value whose running frequency exceeds the sector's place.
+    std::vector<int32_t> tot(frequenties.size());
+    std::partial_sum(frequenties.begin(), frequenties.end(), tot.begin());
     getalsectoren.resize(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
-        int32_t s = 0;
-        size_t j = 0;
-        while (j + 1 < frequenties.size() && s + frequenties[j] <= permutatie[i])
-            s += frequenties[j++];
-        getalsectoren[i] = static_cast<int32_t>(j);
-    }
+    for (int32_t i = 0; i < n; ++i)
+        getalsectoren[i] = static_cast<int32_t>(std::upper_bound(tot.begin(), tot.end(), permutatie[i]) - tot.begin());
 }
 
 void tspinner::controleertotaal()

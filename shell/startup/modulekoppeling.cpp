@@ -22,6 +22,7 @@
 #include "modules/regression/ui/regresptstart.h"
 #include "modules/distributions/ui/hypothesestart.h"
 #include "modules/distributions/ui/verdelingstart.h"
+#include "modules/generators/ui/ballenkoppeling.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
@@ -77,6 +78,7 @@ void koppelmodules()
     registreerstarter({2005, 2006, 2007}, startverdeling);
     registreerverdelingenlezer();
     koppelbomen(); // 6001, 6005, ".tre" and ".tree"
+    koppelgenerators(); // ".ball" and ".spin"
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
