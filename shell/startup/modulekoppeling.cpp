@@ -25,6 +25,7 @@
 #include "modules/distributions/ui/verdelingstart.h"
 #include "modules/resampling/ui/resamplingkoppeling.h"
 #include "modules/games/ui/gameskoppeling.h"
+#include "modules/generators/ui/ballenkoppeling.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
@@ -87,6 +88,7 @@ void koppelmodules()
     registreerverdelingenlezer();
     koppelbomen(); // 6001, 6005, ".tre" and ".tree"
     koppelgames(); // 6012 and ".dt"
+    koppelgenerators(); // ".ball" and ".spin"
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

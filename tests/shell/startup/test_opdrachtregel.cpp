@@ -213,14 +213,14 @@ TEST_F(Opdrachtregel, Table)
          }},
         {"documenten wachten op hun module",
          [](auto& t) {
-             std::string bal = t.adres("/spel.ball");
-             std::replace(bal.begin(), bal.end(), '/', '\\');
-             return std::vector<std::string>{"raster.qxf", "weg.tree", bal, "a.rtf", "b.rtf", "c.rvf", "les.les"};
+             std::string roll = t.adres("/spel.roll");
+             std::replace(roll.begin(), roll.end(), '/', '\\');
+             return std::vector<std::string>{"raster.qxf", "weg.tree", roll, "a.rtf", "b.rtf", "c.rvf", "les.les"};
          },
          [](auto& t) {
              EXPECT_EQ(rasterbestand, t.instart("raster.qxf"));
              EXPECT_EQ(vrijboombestand, "");
-             EXPECT_EQ(balbestand, t.adres("/spel.ball"));
+             EXPECT_EQ(rollbestand, t.adres("/spel.roll"));
              EXPECT_EQ(opdrachttekst1, t.instart("a.rtf"));
              EXPECT_EQ(opdrachttekst2, t.instart("c.rvf"));
              EXPECT_EQ(lesbestand, t.instart("les.les"));

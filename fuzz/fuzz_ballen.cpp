@@ -1,0 +1,38 @@
+// Fuzz target: any bytes as a ball box (".ball"). Reading must never crash,
+// hang or leak; what is read writes, reads back and writes again to the same
+// bytes, and a few samples of a run can be drawn from it.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/toeval.h"
+#include "modules/generators/ballenrun.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const tvastzaad vast(7);
+    MemoryStream in(data, size);
+    std::string fout;
+    auto b = tball::leesdocument(in, "fuzz.ball", true, fout);
+    if (!b)
+        return 0;
+    MemoryStream een;
+    b->schrijfstream(een);
+    een.seek(0);
+    auto terug = tball::leesdocument(een, "fuzz.ball", true, fout);
+    if (!terug)
+        std::abort();
+    MemoryStream twee;
+    terug->schrijfstream(twee);
+    if (twee.bytes() != een.bytes())
+        std::abort();
+    b->verwerklijst();
+    b->aantalkeer = std::min(b->aantalkeer, 3);
+    b->aantalperkeer = std::min(b->aantalperkeer, 50);
+    if (!ballenkanstarten(*b, fout))
+        return 0;
+    tballenrun r(*b);
+    while (r.steekproef()) {
+    }
+    return 0;
+}

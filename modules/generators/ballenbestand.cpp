@@ -1,0 +1,261 @@
+// The ".ball" and ".spin" files, version 3, read from version 1. Every count
+// and length is checked against the bytes left and the window's ranges
+// before it is used, so a damaged file is refused as a whole.
+#include <cmath>
+
+#include "core/fileio.h"
+#include "core/mynet.h"
+#include "modules/generators/spinner.h"
+
+namespace {
+constexpr int32_t ballenbestandversie = 3;
+const char* const ballenbestand_nieuwer = "File is made with a more recent version of quibex";
+
+enum class tballezing { gelezen, nieuwer, beschadigd };
+
+int32_t ballenbestand_bereik(MemoryStream& s, int32_t laag, int32_t hoog)
+{
+    const int32_t v = s.readI32();
+    if (v < laag || v > hoog)
+        throw ReadError("waarde buiten bereik");
+    return v;
+}
+
+ext ballenbestand_reeel(MemoryStream& s)
+{
+    const ext x = s.readExt();
+    if (!std::isfinite(x))
+        throw ReadError("geen geldig getal");
+    return x;
+}
+
+bool ballenbestand_schakelaar(MemoryStream& s) { return s.readU8() != 0; }
+
+// Fields 1 to 10, shared by both layouts; gives the version.
+int32_t ballenbestand_leeskop(MemoryStream& s, tball& d, size_t kleuren)
+{
+    const int32_t versie = s.readI32();
+    if (versie > ballenbestandversie)
+        return versie;
+    if (versie < 1)
+        throw ReadError("geen geldige versie");
+    const int32_t laatste = s.readI32();
+    if (laatste < -1 || laatste >= balmaxentries || static_cast<size_t>(laatste + 1) * 8 > s.remaining())
+        throw ReadError("aantal kleuren buiten bereik");
+    d.ballen.clear();
+    for (int32_t i = 0; i <= laatste; ++i) {
+        const int32_t aantal = ballenbestand_bereik(s, 0, balmaxaantal);
+        const int32_t kleur = ballenbestand_bereik(s, 0, static_cast<int32_t>(kleuren) - 1);
+        d.ballen.emplace_back(kleur, aantal);
+    }
+    d.metterugleggen = ballenbestand_schakelaar(s);
+    d.aantalperkeer = ballenbestand_bereik(s, 0, balmaxperkeer);
+    d.aantalkeer = ballenbestand_bereik(s, 0, balmaxkeer);
+    d.vraagkleur = ballenbestand_bereik(s, 0, 5);
+    d.vraaggetal = ballenbestand_bereik(s, 0, 5);
+    // Each line takes at least its two length bytes.
+    const size_t begin = s.position();
+    const int32_t regels = s.readI32();
+    if (regels < 0 || regels > balmaxlijstregels || static_cast<size_t>(regels) * 2 > s.remaining())
+        throw ReadError("aantal regels buiten bereik");
+    s.seek(begin);
+    leesstrings(s, d.getallenlijst);
+    if (versie >= 2)
+        d.kleurballen = ballenbestand_schakelaar(s);
+    return versie;
+}
+
+// What every reader leaves after the fields: no sample, no derived numbers.
+void ballenbestand_naleesstaat(tball& d)
+{
+    d.cumulatief.assign(d.ballen.size() + 1, 0);
+    d.getalteksten.clear();
+    for (tbal& b : d.ballen)
+        b.getrokken = 0;
+}
+
+tballezing ballenbestand_leesbal(MemoryStream& s, tball& d)
+{
+    try {
+        const int32_t versie = ballenbestand_leeskop(s, d, ballenkleuren().size());
+        if (versie > ballenbestandversie)
+            return tballezing::nieuwer;
+        d.beeldzichtbaar = versie >= 3 ? ballenbestand_schakelaar(s) : true;
+    } catch (const std::exception&) {
+        return tballezing::beschadigd;
+    }
+    ballenbestand_naleesstaat(d);
+    return tballezing::gelezen;
+}
+
+tballezing ballenbestand_leesspinner(MemoryStream& s, tspinner& d)
+{
+    try {
+        const int32_t versie = ballenbestand_leeskop(s, d, spinnerkleuren().size());
+        if (versie > ballenbestandversie)
+            return tballezing::nieuwer;
+        d.van = ballenbestand_reeel(s);
+        d.tot = ballenbestand_reeel(s);
+        d.mu = ballenbestand_reeel(s);
+        d.sigma = ballenbestand_reeel(s);
+        d.p = ballenbestand_reeel(s);
+        d.vanheel = s.readI32();
+        d.totheel = s.readI32();
+        d.spinnersoort = ballenbestand_bereik(s, 0, spinnermaxsoort);
+        d.verdelingsoort = ballenbestand_bereik(s, 0, spinnermaxverdeling);
+        d.beeldzichtbaar = ballenbestand_schakelaar(s);
+    } catch (const std::exception&) {
+        return tballezing::beschadigd;
+    }
+    ballenbestand_naleesstaat(d);
+    d.willekeurigeposities = false;
+    d.tabblad1 = d.tabblad2 = d.hoogstecategorie = 0;
+    d.kleursectoren.clear();
+    d.getalsectoren.clear();
+    d.permutatie.clear();
+    d.lijstverwerkt = false;
+    return tballezing::gelezen;
+}
+
+template <class T, class Lezer>
+std::unique_ptr<T> ballenbestand_document(std::unique_ptr<T> d, MemoryStream& s, const std::string& naam,
+                                          bool adres, const char* soort, std::string& fout, Lezer lees)
+{
+    switch (lees(s, *d)) {
+    case tballezing::gelezen:
+        if (!adres)
+            d->bestandsnaam = naam;
+        d->onderkantzichtbaar = true;
+        return d;
+    case tballezing::nieuwer: fout = ballenbestand_nieuwer; break;
+    case tballezing::beschadigd:
+        fout = "Het bestand " + naam + " is beschadigd of is geen " + soort + "; het is niet gelezen.";
+        break;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::unique_ptr<T> ballenbestand_laad(const std::string& naam, std::string& fout)
+{
+    fout.clear();
+    if (naam.empty())
+        return nullptr;
+    std::string adres = naam;
+    if (isurl(adres))
+        return T::laadurl(adres, fout);
+    MemoryStream s;
+    try {
+        s = leesbestand(naam);
+    } catch (const std::exception& e) {
+        fout = e.what();
+        return nullptr;
+    }
+    return T::leesdocument(s, naam, false, fout);
+}
+
+template <class T>
+std::unique_ptr<T> ballenbestand_laadurl(const std::string& adres, std::string& fout)
+{
+    fout.clear();
+    MemoryStream s;
+    if (!downloadurl(adres, s, &fout)) {
+        if (fout.empty())
+            fout = "Het adres " + adres + " kan niet gelezen worden";
+        return nullptr;
+    }
+    s.seek(0);
+    return T::leesdocument(s, adres, true, fout);
+}
+
+void ballenbestand_schrijfkop(MemoryStream& s, const tball& d)
+{
+    s.writeI32(ballenbestandversie);
+    s.writeI32(static_cast<int32_t>(d.ballen.size()) - 1);
+    for (const tbal& b : d.ballen) {
+        s.writeI32(b.aantal);
+        s.writeI32(b.kleur);
+    }
+    s.writeU8(d.metterugleggen ? 1 : 0);
+    s.writeI32(d.aantalperkeer);
+    s.writeI32(d.aantalkeer);
+    s.writeI32(d.vraagkleur);
+    s.writeI32(d.vraaggetal);
+    schrijfstrings(d.getallenlijst, s);
+    s.writeU8(d.kleurballen ? 1 : 0);
+}
+
+template <class T>
+bool ballenbestand_bewaar(const T& d, const std::string& naam, std::string& fout)
+{
+    fout.clear();
+    try {
+        MemoryStream s;
+        d.schrijfstream(s);
+        schrijfbestand(naam, s);
+        return true;
+    } catch (const std::exception& e) {
+        fout = "Het bestand " + naam + " is niet bewaard: " + e.what();
+        return false;
+    }
+}
+} // namespace
+
+std::unique_ptr<tball> tball::leesdocument(MemoryStream& s, const std::string& naam, bool adres, std::string& fout)
+{
+    return ballenbestand_document(std::make_unique<tball>(leeg_t{}), s, naam, adres, "ballenbak", fout,
+                                  ballenbestand_leesbal);
+}
+
+std::unique_ptr<tball> tball::laad(const std::string& naam, std::string& fout)
+{
+    return ballenbestand_laad<tball>(naam, fout);
+}
+
+std::unique_ptr<tball> tball::laadurl(const std::string& adres, std::string& fout)
+{
+    return ballenbestand_laadurl<tball>(adres, fout);
+}
+
+void tball::schrijfstream(MemoryStream& s) const
+{
+    ballenbestand_schrijfkop(s, *this);
+    s.writeU8(beeldzichtbaar ? 1 : 0);
+}
+
+bool tball::bewaar(const std::string& naam, std::string& fout) const { return ballenbestand_bewaar(*this, naam, fout); }
+
+std::unique_ptr<tspinner> tspinner::leesdocument(MemoryStream& s, const std::string& naam, bool adres,
+                                                 std::string& fout)
+{
+    // A local file is read over the defaults of a box, a download over nothing.
+    auto d = adres ? std::make_unique<tspinner>(leeg_t{}) : std::make_unique<tspinner>(balstandaard_t{});
+    return ballenbestand_document(std::move(d), s, naam, adres, "spinner", fout, ballenbestand_leesspinner);
+}
+
+std::unique_ptr<tspinner> tspinner::laad(const std::string& naam, std::string& fout)
+{
+    return ballenbestand_laad<tspinner>(naam, fout);
+}
+
+std::unique_ptr<tspinner> tspinner::laadurl(const std::string& adres, std::string& fout)
+{
+    return ballenbestand_laadurl<tspinner>(adres, fout);
+}
+
+void tspinner::schrijfstream(MemoryStream& s) const
+{
+    ballenbestand_schrijfkop(s, *this);
+    for (ext x : {van, tot, mu, sigma, p})
+        s.writeExt(x);
+    s.writeI32(vanheel);
+    s.writeI32(totheel);
+    s.writeI32(spinnersoort);
+    s.writeI32(verdelingsoort);
+    s.writeU8(beeldzichtbaar ? 1 : 0);
+}
+
+bool tspinner::bewaar(const std::string& naam, std::string& fout) const
+{
+    return ballenbestand_bewaar(*this, naam, fout);
+}

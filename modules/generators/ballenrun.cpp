@@ -1,0 +1,149 @@
+#include "modules/generators/ballenrun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "core/toeval.h"
+#include "core/variabele.h"
+
+void trekballen(std::vector<int32_t>& rij, int32_t n, int32_t trekkingen, bool terugleggen)
+{
+    if (terugleggen) {
+        rij.resize(static_cast<size_t>(std::max(trekkingen, 0)));
+        for (int32_t i = 0; i < trekkingen; ++i)
+            rij[i] = static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(n)));
+        return;
+    }
+    rij.resize(static_cast<size_t>(n));
+    std::iota(rij.begin(), rij.end(), 0);
+    for (int32_t i = 0; i < trekkingen && i < n; ++i)
+        if (n - i > 1)
+            std::swap(rij[i], rij[i + static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(n - i)))]);
+}
+
+int32_t ballenindebak(const tball& d)
+{
+    if (!d.kleurballen)
+        return d.lijstverwerkt ? d.aantalgetallen : 0;
+    int64_t t = 0;
+    for (const tbal& b : d.ballen)
+        t += std::max(0, b.aantal);
+    return static_cast<int32_t>(std::min<int64_t>(t, INT32_MAX));
+}
+
+bool ballenkanstarten(const tball& d, std::string& fout)
+{
+    fout.clear();
+    const int32_t n = ballenindebak(d);
+    if (n < 1 || (!d.metterugleggen && n < d.aantalperkeer)) {
+        fout = "Te weinig ballen in de bak";
+        return false;
+    }
+    if (d.aantalperkeer <= 0 || d.aantalkeer <= 0)
+        return false;
+    // Whole numbers and colours take 4 bytes a cell, decimals 10.
+    const int64_t cel = d.kleurballen || d.allesgeheel ? 4 : 10;
+    const int64_t statistieken = d.kleurballen ? int64_t(d.ballen.size()) * 4 + 4 : 4 * 10 + 4;
+    const int64_t record = int64_t(d.aantalperkeer) * cel + statistieken;
+    if (record > maxwaardepositie || record * d.aantalkeer > ballenmaxresultaatbytes) {
+        fout = "De uitkomsten passen niet in het geheugen: kies minder ballen per keer of minder keer.";
+        return false;
+    }
+    return true;
+}
+
+tballenrun::tballenrun(tball& d) : doc_(d)
+{
+    resultaat = std::make_unique<tsetup>();
+    trekkingen = d.aantalperkeer;
+    tvarlist& vars = *resultaat->variabelen;
+    if (d.kleurballen) {
+        d.legeachteraan();
+        d.maakkleurtabellen();
+        d.verwerklijst();
+        d.maakkleurtabellen();
+        for (const tbal& b : d.ballen)
+            if (b.aantal > 0)
+                kleurkolommen.push_back(vars.voegtoe(balkleurnaam(b.kleur), soortgeheel));
+    } else {
+        const int dec = d.decimalen;
+        minimumkolom = vars.voegtoe("Minimum", soortreal);
+        maximumkolom = vars.voegtoe("Maximum", soortreal);
+        somkolom = vars.voegtoe("Som", soortreal);
+        gemiddeldekolom = vars.voegtoe("Gemiddelde", soortreal);
+        for (tvariabele* v : {minimumkolom, maximumkolom, somkolom})
+            v->decimalen = static_cast<int16_t>(dec);
+        gemiddeldekolom->decimalen = static_cast<int16_t>(dec + 2);
+    }
+    uniekkolom = vars.voegtoe("Uniek", soortgeheel);
+    eerstebalkolom = vars.Count();
+    for (int32_t i = 1; i <= trekkingen; ++i) {
+        if (d.kleurballen) {
+            tvariabele* v = vars.voegtoe("KB" + std::to_string(i), soortcategorie);
+            for (size_t j = 0; j < d.ballen.size(); ++j)
+                if (d.ballen[j].aantal > 0)
+                    v->indeling->labels->voegtoe(static_cast<int32_t>(j), balkleurnaam(d.ballen[j].kleur));
+        } else {
+            tvariabele* v = vars.voegtoe("Getal" + std::to_string(i), d.allesgeheel ? soortgeheel : soortreal);
+            v->decimalen = static_cast<int16_t>(d.decimalen);
+        }
+    }
+    resultaat->maaklegerecord();
+    ballen = ballenindebak(d);
+    getrokken.assign(static_cast<size_t>(trekkingen), 0);
+    d.uitkomsten.assign(static_cast<size_t>(trekkingen), 0);
+    d.uitkomstwaarden.assign(static_cast<size_t>(trekkingen), 0);
+}
+
+void tballenrun::zetuitkomst(int32_t i, int32_t k)
+{
+    if (doc_.kleurballen) {
+        doc_.uitkomsten[i] = doc_.zoekindex(k);
+    } else if (doc_.allesgeheel) {
+        doc_.uitkomsten[i] = static_cast<int32_t>(std::lround(doc_.getallen[k]));
+    } else {
+        doc_.uitkomstwaarden[i] = doc_.getallen[k];
+    }
+}
+
+bool tballenrun::steekproef()
+{
+    if (klaar())
+        return false;
+    tpersoon* r = resultaat->voegrecordtoe();
+    for (tbal& b : doc_.ballen)
+        b.getrokken = 0;
+    trekballen(rij_, ballen, trekkingen, doc_.metterugleggen);
+    std::copy_n(rij_.begin(), trekkingen, getrokken.begin());
+    tvarlist& vars = *resultaat->variabelen;
+    tgegrecord& w = *resultaat->waarde;
+    for (int32_t i = 0; i < trekkingen; ++i) {
+        zetuitkomst(i, getrokken[i]);
+        if (doc_.kleurballen || doc_.allesgeheel)
+            w.intwaarde = doc_.uitkomsten[i];
+        else
+            w.realwaarde = doc_.uitkomstwaarden[i];
+        resultaat->zetwaarde(*vars[eerstebalkolom + i], *r, w);
+    }
+    doc_.berekensteekproef(trekkingen);
+    if (doc_.kleurballen) {
+        size_t k = 0;
+        for (const tbal& b : doc_.ballen)
+            if (b.aantal > 0 && k < kleurkolommen.size()) {
+                w.intwaarde = b.getrokken;
+                resultaat->zetwaarde(*kleurkolommen[k++], *r, w);
+            }
+    } else {
+        const std::pair<tvariabele*, ext> stats[] = {
+            {minimumkolom, doc_.minimum}, {maximumkolom, doc_.maximum}, {somkolom, doc_.som},
+            {gemiddeldekolom, doc_.gemiddelde}};
+        for (auto [v, x] : stats) {
+            w.realwaarde = x;
+            resultaat->zetwaarde(*v, *r, w);
+        }
+    }
+    w.intwaarde = doc_.uniek;
+    resultaat->zetwaarde(*uniekkolom, *r, w);
+    return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A run of the balls window without the window: the draw of one sample and
+// the result data set, one record per sample.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/setup.h"
+#include "modules/generators/ballenbak.h"
+
+// A run whose result would take more than this is refused at the start.
+inline constexpr int64_t ballenmaxresultaatbytes = int64_t(256) << 20;
+
+// The identities of one sample out of n balls into the first `trekkingen`
+// places of `rij`: with replacement each a random ball, without a partial
+// shuffle of 0 .. n - 1 (each ball at most once).
+void trekballen(std::vector<int32_t>& rij, int32_t n, int32_t trekkingen, bool terugleggen);
+
+// The balls in the box of the document's model: the colour balls counted
+// from the entries, or the numbers of the list.
+int32_t ballenindebak(const tball& d);
+
+// Whether a run may start. False with a Dutch message in `fout`, or with
+// `fout` empty when there is nothing to draw (no balls or no samples asked).
+bool ballenkanstarten(const tball& d, std::string& fout);
+
+class tballenrun {
+public:
+    // Makes the result data set: in the colour model the entries with a
+    // count move to the front first. The document must have passed
+    // `ballenkanstarten`.
+    explicit tballenrun(tball& document);
+
+    std::unique_ptr<tsetup> resultaat;
+    std::vector<tvariabele*> kleurkolommen; // one per entry with a count, in entry order
+    tvariabele* minimumkolom = nullptr;
+    tvariabele* maximumkolom = nullptr;
+    tvariabele* somkolom = nullptr;
+    tvariabele* gemiddeldekolom = nullptr;
+    tvariabele* uniekkolom = nullptr;
+    int32_t eerstebalkolom = 0;  // index in the result's variable list
+    int32_t trekkingen = 0;
+    int32_t ballen = 0;          // balls in the box
+    std::vector<int32_t> getrokken; // identities of the current sample
+
+    int32_t records() const { return resultaat->personen->Count(); }
+    bool klaar() const { return records() >= doc_.aantalkeer; }
+    // Draws one sample and appends it as a record; false once the run holds
+    // every sample.
+    bool steekproef();
+    // The document's outcome of identity k: a colour-entry index, or the k-th
+    // number in ascending order.
+    void zetuitkomst(int32_t i, int32_t k);
+
+private:
+    tball& doc_;
+    std::vector<int32_t> rij_;
+};
