@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/base/ext80.h"
@@ -176,6 +177,15 @@ public:
     static std::unique_ptr<tbeslisboom> laad(const std::string& naam, std::string& fout);
 
     TCanvas& doek();
+
+    // Text widths kept from one layout to the next, for the font and
+    // resolution they were measured in: an edit changes few of the texts.
+    struct tbreedtes {
+        TFont font;
+        int dpi = 0;
+        const TCanvas* doek = nullptr;
+        std::unordered_map<std::string, int32_t> breedte;
+    } tekstbreedtes;
 
 private:
     std::unique_ptr<TCanvas> meetdoek_ = std::make_unique<TCanvas>();

@@ -17,11 +17,11 @@ bool bl_binnen(const TRect& r, int32_t x, int32_t y)
     return r.Left < x && x < r.Right && r.Top < y && y < r.Bottom;
 }
 
-// Text widths of one position pass: the same texts (probabilities, costs,
-// values) recur all over a tree.
+// Text widths: the same texts (probabilities, costs, values) recur all over
+// a tree, and most stay the same from one layout to the next.
 struct bl_meter {
     TCanvas& c;
-    std::unordered_map<std::string, int32_t> breedtes;
+    std::unordered_map<std::string, int32_t>& breedtes;
     int32_t operator()(const std::string& tekst)
     {
         const auto [plek, nieuw] = breedtes.try_emplace(tekst, 0);
@@ -30,6 +30,9 @@ struct bl_meter {
         return plek->second;
     }
 };
+
+// Bounded, so a long session of edits does not keep every text it saw.
+constexpr size_t bl_meestebreedtes = 200000;
 
 void bl_verticaal(tbeslistak& t, int32_t hstap, int32_t vstap, int32_t& cursor)
 {
@@ -148,7 +151,16 @@ void tbeslisboom::posities()
         return;
     maakteksten();
     grenzen = TRect{INT_MAX, INT_MAX, -INT_MAX, -INT_MAX};
-    bl_meter tw{doek(), {}};
+    TCanvas& c = doek();
+    const int dpi = c.Dpi();
+    if (!(tekstbreedtes.font == c.Font) || tekstbreedtes.dpi != dpi || tekstbreedtes.doek != &c ||
+        tekstbreedtes.breedte.size() > bl_meestebreedtes) {
+        tekstbreedtes.breedte.clear();
+        tekstbreedtes.font = c.Font;
+        tekstbreedtes.dpi = dpi;
+        tekstbreedtes.doek = &c;
+    }
+    bl_meter tw{c, tekstbreedtes.breedte};
     bl_plaats(*this, tw, *wortel, wortel->x, wortel->y, nullptr);
     bl_grenzen(*wortel, grenzen);
     TCanvas& v = *vakdoek_;

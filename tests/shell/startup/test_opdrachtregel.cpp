@@ -213,14 +213,14 @@ TEST_F(Opdrachtregel, Table)
          }},
         {"documenten wachten op hun module",
          [](auto& t) {
-             std::string roll = t.adres("/spel.roll");
-             std::replace(roll.begin(), roll.end(), '/', '\\');
-             return std::vector<std::string>{"raster.qxf", "weg.tree", roll, "a.rtf", "b.rtf", "c.rvf", "les.les"};
+             std::string mrk = t.adres("/spel.mrk");
+             std::replace(mrk.begin(), mrk.end(), '/', '\\');
+             return std::vector<std::string>{"raster.qxf", "weg.tree", mrk, "a.rtf", "b.rtf", "c.rvf", "les.les"};
          },
          [](auto& t) {
              EXPECT_EQ(rasterbestand, t.instart("raster.qxf"));
              EXPECT_EQ(vrijboombestand, "");
-             EXPECT_EQ(rollbestand, t.adres("/spel.roll"));
+             EXPECT_EQ(markovbestand, t.adres("/spel.mrk"));
              EXPECT_EQ(opdrachttekst1, t.instart("a.rtf"));
              EXPECT_EQ(opdrachttekst2, t.instart("c.rvf"));
              EXPECT_EQ(lesbestand, t.instart("les.les"));
