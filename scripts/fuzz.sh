@@ -11,6 +11,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
   -DQUIBEX_FUZZ=ON -DQUIBEX_TESTS=OFF >/dev/null
 cmake --build build-fuzz --target fuzz_$doel
 mkdir -p fuzz/artifacts fuzz/werk/$doel
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ./build-fuzz/fuzz/fuzz_$doel \
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS=suppressions=tests/lsan.supp:print_suppressions=0 ./build-fuzz/fuzz/fuzz_$doel \
   -max_total_time=$tijd -artifact_prefix=fuzz/artifacts/ -max_len=65536 \
   fuzz/werk/$doel fuzz/corpus/$doel
