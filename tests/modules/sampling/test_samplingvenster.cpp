@@ -71,7 +71,7 @@ TEST(Samplingvenster, StapNormaalPauzeEnDoorgaan)
     EXPECT_EQ(f.run.volgnummer, 1);
     EXPECT_EQ(f.loper.onderbroken(), 1);  // "Stap": waiting for "Volgende"
     EXPECT_TRUE(v.t2->loopt);
-    // The dots appear one by one, the statistic waits until the sample is in.
+    // The sample's animation runs to its end on the test clock: every observation shown.
     v.animeer();
     EXPECT_FALSE(v.t2->loopt);
     EXPECT_FALSE(v.t3->loopt);
