@@ -5,6 +5,7 @@
 
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
+#include "core/vectorstaat.h"
 #include "modules/distributions/discretepagina.h"
 #include "platform/fonts.h"
 
@@ -35,21 +36,31 @@ bool clbuiten(ext s) { return !(s > clsomvan && s < clsomtot); }
 std::vector<double> somverdeling(int32_t n, const tdobbelkansen& p, double& grootste)
 {
     n = std::clamp(n, int32_t(1), clmaxworpen);
-    std::vector<double> a(size_t(clmaxsom) + 1, 0.0), b(size_t(clmaxsom) + 1, 0.0);
+    // Called between redraws: without this the loop ran five times slower.
+    maakavxschoon();
+    // Each new sum gathers its six predecessors: no store feeds the next
+    // load, so the loop vectorises. Zeros in front spare the bounds tests.
+    constexpr int voor = clvlakken - 1;
+    std::vector<double> a(size_t(voor + clmaxsom) + 1, 0.0), b(a.size(), 0.0);
+    double q[clvlakken];
     for (int k = 0; k < clvlakken; ++k)
-        a[size_t(k)] = double(p[size_t(k)]);
+        a[size_t(voor + k)] = q[k] = double(p[size_t(k)]);
     for (int32_t t = 1; t < n; ++t) {
-        std::fill(b.begin(), b.begin() + 5 * (t + 1) + 1, 0.0);
-        for (int j = 0; j <= 5 * t; ++j) {
-            const double aj = a[size_t(j)];
+        // a holds 0..5t and zeros above it; b gets 0..5(t+1).
+        const double* x = a.data() + voor;
+        double* y = b.data() + voor;
+        const int hoog = 5 * (t + 1);
+        for (int s = 0; s <= hoog; ++s) {
+            double v = 0;
             for (int k = 0; k < clvlakken; ++k)
-                b[size_t(j + k)] += double(p[size_t(k)]) * aj;
+                v += q[k] * x[s - k];
+            y[s] = v;
         }
         std::swap(a, b);
     }
-    a.resize(size_t(5 * n) + 1);
-    grootste = *std::max_element(a.begin(), a.end());
-    return a;
+    std::vector<double> r(a.begin() + voor, a.begin() + voor + 5 * n + 1);
+    grootste = *std::max_element(r.begin(), r.end());
+    return r;
 }
 
 ext dobbelgemiddelde(const tdobbelkansen& p)
