@@ -74,16 +74,20 @@ tstaafplaats tekenstaafdiagram(TCanvas& canvas, int breedte, int hoogte, const t
     canvas.LineTo(eind, onder);
 
     // Legend.
-    int breedste = 0;
+    int breedste = 0, rechts = 0;
     for (const auto& n : d.staafnamen)
         breedste = std::max(breedste, canvas.TextWidth(n));
-    const int L = ruimte - 3 * h - breedste;
+    for (const auto& n : d.legendarechts)
+        rechts = std::max(rechts, canvas.TextWidth(n));
+    const int L = ruimte - 3 * h - breedste - (rechts > 0 ? h + rechts : 0);
     for (int k = 0; k < B; ++k) {
         const int rij = (d.legendarij + k) * h;
         canvas.Brush = {k < static_cast<int>(d.staafkleuren.size()) ? d.staafkleuren[k] : clWhite, bsSolid};
         canvas.Rectangle(L, rij, L + h, rij + h - 2);
         canvas.Brush = {clWhite, bsSolid};
         canvas.TextOut(L + 2 * h, rij, d.staafnamen[k]);
+        if (k < static_cast<int>(d.legendarechts.size()))
+            canvas.TextOut(L + 3 * h + breedste, rij, d.legendarechts[k]);
     }
     {
         const staaf_kopfont kop(canvas);
@@ -98,8 +102,9 @@ tstaafplaats tekenstaafdiagram(TCanvas& canvas, int breedte, int hoogte, const t
         tekstinpassen(d.groepnamen[g], canvas, std::max(0, (B + 1) * w - 4), naam);
         const int tw = canvas.TextWidth(naam);
         // Centred under the group's bars, or under its one column.
-        const int naamx = d.gestapeld ? x + (w - tw) / 2 : x + (B * w - tw) / 2;
-        canvas.TextOut(naamx, onder + h, naam);
+        const int plek = B + (d.leegvoor >= 0 && !d.gestapeld ? 1 : 0);
+        const int naamx = d.gestapeld ? x + (w - tw) / 2 : x + (plek * w - tw) / 2;
+        canvas.TextOut(naamx, onder + d.groepnaamregel * h, naam);
         const auto& rij = d.waarden[g];
         ext opgeteld = 0;
         for (int b = 0; b < B; ++b) {
@@ -110,6 +115,8 @@ tstaafplaats tekenstaafdiagram(TCanvas& canvas, int breedte, int hoogte, const t
                 canvas.Rectangle(x, pixel(opgeteld + deel), x + w, pixel(opgeteld));
                 opgeteld += deel;
             } else {
+                if (b == d.leegvoor)
+                    x += w;
                 if (v)
                     canvas.Rectangle(x, pixel(*v), x + w, onder);
                 x += w;
@@ -120,10 +127,11 @@ tstaafplaats tekenstaafdiagram(TCanvas& canvas, int breedte, int hoogte, const t
     canvas.Brush = {clWhite, bsSolid};
     {
         const staaf_kopfont kop(canvas);
-        canvas.TextOut(breedte / 2 - canvas.TextWidth(d.groepvariabele) / 2, onder + 2 * h, d.groepvariabele);
+        canvas.TextOut(breedte / 2 - canvas.TextWidth(d.groepvariabele) / 2, onder + (d.groepnaamregel + 1) * h,
+                       d.groepvariabele);
     }
     canvas.Font = font;
-    return {asx, onder, w, as.maximum};
+    return {asx, onder, w, as.maximum, begin};
 }
 
 tstaafdiagram maakkruisdiagram(const tvulmat& t, bool volgorde, bool percentages, bool gestapeld, int h)

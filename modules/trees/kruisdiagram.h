@@ -33,6 +33,13 @@ struct tstaafdiagram {
     int asboven = 0;             // top of the value axis
     int plaatsen = 0;              // bar widths the room right of the axis is divided into
     int legendarij = 1;          // line (in h) of the first legend item
+    // Side by side: an empty slot in each group before this bar (-1: none).
+    int leegvoor = -1;
+    // A second legend column at the right, one name per bar (may be empty).
+    std::vector<std::string> legendarechts;
+    // Line (in h below the base line) of the group names; the group
+    // variable's name stands one line lower.
+    int groepnaamregel = 1;
 };
 
 // Where the diagram came to stand.
@@ -41,6 +48,7 @@ struct tstaafplaats {
     int onder = 0;       // its bottom, the base line
     int staafbreedte = 0;
     ext asmaximum = 0;   // the value at its top
+    int begin = 0;       // left edge of the first group's first slot
 };
 
 // Draws the diagram on a canvas of breedte x hoogte (already white).

@@ -115,15 +115,25 @@ void tekenmozaiektegels(TCanvas& canvas, const TRect& vlak, const tmozaiek& m, b
     canvas.Brush = {clWhite, bsSolid};
 }
 
+TRect mozaiekvierkant(int breedte, int hoogte)
+{
+    const int S = std::min(hoogte - 60, breedte - 60);
+    if (S <= 0)
+        return {};
+    const int links = breedte - S - (breedte - S) / 2;
+    const int boven = (hoogte - S - 60) / 2 + 40;
+    return {links, boven, links + S, boven + S};
+}
+
 void tekenmozaiek(TCanvas& canvas, int breedte, int hoogte, const tmozaiek& m, bool stroken)
 {
     if (m.totaal <= 0)
         return;
-    const int S = std::min(hoogte - 60, breedte - 60);
+    const TRect vierkant = mozaiekvierkant(breedte, hoogte);
+    const int S = vierkant.Width();
     if (S <= 0)
         return;
-    const int links = breedte - S - (breedte - S) / 2;
-    const int boven = (hoogte - S - 60) / 2 + 40;
+    const int links = vierkant.Left, boven = vierkant.Top;
     const TFont font = canvas.Font;
     canvas.Font.Style |= fsBold;
     canvas.Brush = {clWhite, bsSolid};

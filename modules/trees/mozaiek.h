@@ -32,6 +32,9 @@ struct tmozaiek {
 // second from the left. A strip or column whose total is 0 has no tiles.
 void tekenmozaiektegels(TCanvas& canvas, const TRect& vlak, const tmozaiek& m, bool stroken, bool tweedenamen,
                         bool eerstenamen);
+// The square of the plot on a canvas of breedte x hoogte (empty when there
+// is no room): room for titles above and left of it.
+TRect mozaiekvierkant(int breedte, int hoogte);
 // The whole plot on a canvas of breedte x hoogte: nothing when the grand
 // total is not above 0, else the square, its titles in bold and the tiles.
 void tekenmozaiek(TCanvas& canvas, int breedte, int hoogte, const tmozaiek& m, bool stroken);

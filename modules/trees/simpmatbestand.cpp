@@ -1,0 +1,138 @@
+// The ".par" document of a table pair, little-endian: a leading i32 (0);
+// the sizes (i32, both 2); 64 i32 counts [t][i][j] with j fastest; the row,
+// outcome, group and variable names and the explanation as short-string
+// lists; a closing i32 0 that readers ignore. Margins and the pooled table
+// in a document are never trusted: they are computed again.
+#include <algorithm>
+
+#include "core/base/codepage.h"
+#include "core/base/errors.h"
+#include "modules/trees/documentnaam.h"
+#include "modules/trees/simpmat.h"
+#include "platform/taal.h"
+
+namespace {
+
+// A line the reader takes whole: up to 255 bytes with its length byte, a
+// longer one as that many bytes after a 16-bit length above 256.
+void simp_schrijfregel(MemoryStream& s, const std::string& regel)
+{
+    std::string cp = utf8naarcp(regel);
+    if (cp.size() <= 255) {
+        s.writeI16(static_cast<int16_t>(cp.size() + 1));
+        s.writeU8(static_cast<uint8_t>(cp.size()));
+    } else {
+        // 256 bytes would read as a short string: one space more.
+        if (cp.size() == 256)
+            cp += ' ';
+        cp.resize(std::min<size_t>(cp.size(), 32767));
+        s.writeI16(static_cast<int16_t>(cp.size()));
+    }
+    s.write(cp.data(), cp.size());
+}
+
+void simp_schrijflijst(MemoryStream& s, const tstrings& lijst)
+{
+    s.writeI32(static_cast<int32_t>(lijst.size()));
+    for (const auto& regel : lijst)
+        simp_schrijfregel(s, regel);
+}
+
+// A list; every entry takes at least two bytes, so a count the rest of the
+// stream cannot hold is refused before anything is made. The name lists
+// need their four entries.
+void simp_leeslijst(MemoryStream& s, tstrings& lijst, size_t minimum)
+{
+    if (s.remaining() < 4)
+        throw ReadError("stroom eindigt te vroeg");
+    const size_t p = s.position();
+    const int32_t n = s.readI32();
+    s.seek(p);
+    if (n < 0 || static_cast<uint64_t>(n) * 2 > s.remaining() - 4)
+        throw ReadError("lijst langer dan het bestand");
+    if (static_cast<size_t>(n) < minimum)
+        throw ReadError("te weinig namen");
+    leesstringsshort(s, lijst);
+}
+
+} // namespace
+
+void tsimpmat::leesstream(MemoryStream& s)
+{
+    tsimpmat p;
+    s.readI32();
+    p.aantalrijen = s.readI32();
+    p.aantalkolommen = s.readI32();
+    if (p.aantalrijen != 2 || p.aantalkolommen != 2)
+        throw ReadError("geen tabel van 2 bij 2");
+    if (s.remaining() < 64 * 4)
+        throw ReadError("stroom eindigt te vroeg");
+    int32_t c[4][4][4];
+    for (auto& tabel : c)
+        for (auto& rij : tabel)
+            for (int32_t& v : rij)
+                v = s.readI32();
+    for (int t = 1; t <= 2; ++t)
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= 2; ++j) {
+                if (c[t][i][j] < 0)
+                    throw ReadError("negatief aantal");
+                p.tellingen[t][i][j] = c[t][i][j];
+            }
+    if (!p.pastin())
+        throw ReadError("aantallen te groot");
+    simp_leeslijst(s, p.rijnamen, 4);
+    simp_leeslijst(s, p.kolomnamen, 4);
+    simp_leeslijst(s, p.groepnamen, 4);
+    simp_leeslijst(s, p.variabelenamen, 4);
+    simp_leeslijst(s, p.toelichting, 0);
+    p.berekentotalen();
+    p.diagramvolgorde1 = false;
+    p.diagramvolgorde2 = true;
+    p.mozaiekvolgorde1 = p.mozaiekvolgorde2 = false;
+    p.bestandsnaam = bestandsnaam;
+    *this = std::move(p);
+}
+
+MemoryStream tsimpmat::alsstream() const
+{
+    MemoryStream s;
+    s.writeI32(0);
+    s.writeI32(aantalrijen);
+    s.writeI32(aantalkolommen);
+    for (const auto& tabel : tellingen)
+        for (const auto& rij : tabel)
+            for (const int32_t v : rij)
+                s.writeI32(v);
+    for (const tstrings* lijst : {&rijnamen, &kolomnamen, &groepnamen, &variabelenamen, &toelichting})
+        simp_schrijflijst(s, *lijst);
+    s.writeI32(0);
+    return s;
+}
+
+bool tsimpmat::bewaar(const std::string& naam) const
+{
+    return bewaardocumentbytes(naam, alsstream());
+}
+
+std::unique_ptr<tsimpmat> tsimpmat::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
+{
+    auto p = std::make_unique<tsimpmat>();
+    p->bestandsnaam = naam;
+    try {
+        p->leesstream(s);
+    } catch (const std::exception&) {
+        fout = "Het bestand " + naam + " is beschadigd of is geen tabelpaar; het is niet gelezen";
+        return nullptr;
+    }
+    return p;
+}
+
+std::unique_ptr<tsimpmat> tsimpmat::laad(const std::string& naam, std::string& fout)
+{
+    std::string adres = naam;
+    MemoryStream s;
+    if (!haaldocumentbytes(adres, s, fout))
+        return nullptr;
+    return leesdocument(s, adres, fout);
+}
