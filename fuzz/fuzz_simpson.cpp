@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/tekenhulp.h"
 #include "modules/trees/simpmat.h"
 #include "modules/trees/simpsonboom.h"
 #include "modules/trees/simpsondiagram.h"

@@ -86,7 +86,7 @@ void koppelmodules()
     registreerstarter(2003, startdiverseverdelingen);
     registreerstarter({2005, 2006, 2007}, startverdeling);
     registreerverdelingenlezer();
-    koppelbomen(); // 6001, 6005, ".tre" and ".tree"
+    koppelbomen(); // 6001, 6005, 6014, ".tre", ".tree" and ".par"
     koppelgames(); // 6012 and ".dt"
     koppelgenerators(); // ".ball" and ".spin"
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {

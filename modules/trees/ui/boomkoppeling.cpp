@@ -1,9 +1,11 @@
 #include "modules/trees/ui/boomkoppeling.h"
 
 #include "modules/trees/kansboom.h"
+#include "modules/trees/simpmat.h"
 #include "modules/trees/vrijeboom.h"
 #include "modules/trees/ui/freediagramform.h"
 #include "modules/trees/ui/kansboomform.h"
+#include "modules/trees/ui/simpsonform.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
 
@@ -26,9 +28,20 @@ bool leesvrijeboomdocument(tstartdocument& d, std::string& fout)
     return true;
 }
 
+bool leessimpsondocument(tstartdocument& d, std::string& fout)
+{
+    auto p = tsimpmat::leesdocument(d.inhoud, d.naam, fout);
+    if (!p)
+        return false;
+    huidigesimpmat = std::move(p);
+    return true;
+}
+
 void startkansboom(const tmodulestart& m) { startvenster<Tkansboomform>(m); }
 
 void startvrijeboom(const tmodulestart& m) { startvenster<TfreediagramForm>(m); }
+
+void startsimpson(const tmodulestart& m) { startvenster<Tsimpsonform>(m); }
 
 void koppelbomen()
 {
@@ -36,4 +49,6 @@ void koppelbomen()
     registreerstarter(6005, startvrijeboom);
     registreerdocumentlezer(".tre", leeskansboomdocument);
     registreerdocumentlezer(".tree", leesvrijeboomdocument);
+    registreerstarter(6014, startsimpson);
+    registreerdocumentlezer(".par", leessimpsondocument);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// How the two tree diagrams join the program: their module windows (6001
-// and 6005) and the ".tre" and ".tree" documents named at start-up.
+// How the tree diagrams and "Kruistabellen vergelijken" join the program:
+// their module windows (6001, 6005, 6014) and the ".tre", ".tree" and ".par"
+// documents named at start-up.
 #include <string>
 
 struct tmodulestart;
@@ -8,6 +9,7 @@ struct tstartdocument;
 
 void startkansboom(const tmodulestart& module);
 void startvrijeboom(const tmodulestart& module);
+void startsimpson(const tmodulestart& module);
 
 // A ".tre" named at start-up waits in `huidigeboom` for the regular tree's
 // window; a damaged one is refused with the message in `fout`.
@@ -16,5 +18,9 @@ bool leeskansboomdocument(tstartdocument& document, std::string& fout);
 // tree is kept: the one the user worked on is never replaced unasked.
 bool leesvrijeboomdocument(tstartdocument& document, std::string& fout);
 
-// Registers both starters and both readers.
+// A ".par" named at start-up becomes `huidigesimpmat`; a damaged one is
+// refused with the message in `fout` and the pair stays.
+bool leessimpsondocument(tstartdocument& document, std::string& fout);
+
+// Registers the starters and the readers.
 void koppelbomen();

@@ -20,6 +20,7 @@
 #include "charts/ui/grafiekvlak.h"
 #include "modules/trees/kruistabeldoc.h"
 #include "modules/trees/ui/schuinlabel.h"
+#include "modules/trees/ui/tabelknoppen.h"
 #include "platform/drawgrid.h"
 
 namespace {
@@ -43,61 +44,6 @@ QImage tabelboom_merkteken(bool goed)
         p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
     }
     return b;
-}
-
-// The pictures beside the diagram choices: bars side by side, or stacked.
-QIcon tabelboom_staafbeeld(bool gestapeld)
-{
-    QImage b(40, 28, QImage::Format_RGB32);
-    b.fill(Qt::white);
-    QPainter p(&b);
-    p.setPen(Qt::black);
-    const int hoogten[2][2] = {{10, 18}, {20, 8}};
-    for (int g = 0; g < 2; ++g) {
-        int onder = 26;
-        for (int s = 0; s < 2; ++s) {
-            p.setBrush(kleurvanbgr(staafkleur(s + 1)));
-            if (gestapeld) {
-                const int hh = hoogten[g][s] / 2;
-                p.drawRect(6 + g * 16, onder - hh, 8, hh);
-                onder -= hh;
-            } else {
-                p.drawRect(3 + g * 18 + s * 7, 26 - hoogten[g][s], 7, hoogten[g][s]);
-            }
-        }
-    }
-    p.drawLine(1, 26, 39, 26);
-    return QIcon(QPixmap::fromImage(b));
-}
-
-QToolButton* tabelboom_knop(QWidget* ouder, QStyle::StandardPixmap beeld, const char* hint)
-{
-    auto* k = new QToolButton(ouder);
-    k->setIcon(ouder->style()->standardIcon(beeld));
-    k->setToolTip(QString::fromUtf8(hint));
-    k->setAutoRaise(true);
-    k->setIconSize(QSize(24, 24));
-    return k;
-}
-
-// A small button over a drawing that turns its order or direction.
-QToolButton* tabelboom_volgordeknop(QWidget* ouder, const char* hint)
-{
-    auto* k = new QToolButton(ouder);
-    k->setIcon(ouder->style()->standardIcon(QStyle::SP_BrowserReload));
-    k->setToolTip(QString::fromUtf8(hint));
-    k->adjustSize();
-    k->move(4, 4);
-    return k;
-}
-
-QToolButton* tabelboom_rodeknop(const char* tekst)
-{
-    auto* k = new QToolButton;
-    k->setText(QString::fromUtf8(tekst));
-    k->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #d00000; font-weight: bold; "
-                                    "border: 1px solid #800000; padding: 0 4px; }"));
-    return k;
 }
 
 } // namespace
@@ -177,11 +123,11 @@ void Ttabelboomform::maakbovenpaneel()
     SpeedButton2->setText(QStringLiteral("Toelichting"));
     SpeedButton2->setToolTip(QStringLiteral("Toelichting"));
     rij->addWidget(SpeedButton2);
-    SpeedButton4 = tabelboom_knop(Panel1, QStyle::SP_FileIcon, "Nieuw");
-    SpeedButton5 = tabelboom_knop(Panel1, QStyle::SP_DialogOpenButton, "Openen tabel");
-    SpeedButton3 = tabelboom_knop(Panel1, QStyle::SP_DialogSaveButton, "Bewaren tabel");
-    BitBtn2 = tabelboom_knop(Panel1, QStyle::SP_FileDialogDetailedView, "Word");
-    BitBtn4 = tabelboom_knop(Panel1, QStyle::SP_DesktopIcon, "Uitvoer");
+    SpeedButton4 = tabelknop(Panel1, QStyle::SP_FileIcon, "Nieuw");
+    SpeedButton5 = tabelknop(Panel1, QStyle::SP_DialogOpenButton, "Openen tabel");
+    SpeedButton3 = tabelknop(Panel1, QStyle::SP_DialogSaveButton, "Bewaren tabel");
+    BitBtn2 = tabelknop(Panel1, QStyle::SP_FileDialogDetailedView, "Word");
+    BitBtn4 = tabelknop(Panel1, QStyle::SP_DesktopIcon, "Uitvoer");
     for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton3, BitBtn2, BitBtn4})
         rij->addWidget(k);
     editorbutton = new QToolButton(Panel1);
@@ -189,8 +135,8 @@ void Ttabelboomform::maakbovenpaneel()
     editorbutton->setToolTip(QStringLiteral("Opdracht"));
     editorbutton->setCheckable(true);
     rij->addWidget(editorbutton);
-    helpbtn = tabelboom_knop(Panel1, QStyle::SP_DialogHelpButton, "Help");
-    okbtn = tabelboom_knop(Panel1, QStyle::SP_DialogCloseButton, "Verlaten");
+    helpbtn = tabelknop(Panel1, QStyle::SP_DialogHelpButton, "Help");
+    okbtn = tabelknop(Panel1, QStyle::SP_DialogCloseButton, "Verlaten");
     rij->addWidget(helpbtn);
     rij->addWidget(okbtn);
 }
@@ -256,8 +202,8 @@ void Ttabelboomform::maakinstellingen()
     LMDRadioButton3->setChecked(true);
     Image1 = new QToolButton(diagram);
     Image2 = new QToolButton(diagram);
-    Image1->setIcon(tabelboom_staafbeeld(false));
-    Image2->setIcon(tabelboom_staafbeeld(true));
+    Image1->setIcon(tabelstaafbeeld(false));
+    Image2->setIcon(tabelstaafbeeld(true));
     for (QToolButton* b : {Image1, Image2}) {
         b->setIconSize(QSize(40, 28));
         b->setAutoRaise(true);
@@ -326,14 +272,14 @@ QTabWidget* Ttabelboomform::maakpaneel(bool links)
     auto* boomvlak = new tgrafiekvlak;
     scroll->setWidget(boomvlak);
     bl->addWidget(scroll);
-    QToolButton* boomknop = tabelboom_volgordeknop(boompagina, "Volgorde wijzigen");
+    QToolButton* boomknop = tabelvolgordeknop(boompagina, "Volgorde wijzigen");
     pc->addTab(boompagina, QStringLiteral("Boom"));
 
     auto* diagramvlak = new tgrafiekvlak;
-    QToolButton* diagramknop = tabelboom_volgordeknop(diagramvlak, "Volgorde wijzigen");
+    QToolButton* diagramknop = tabelvolgordeknop(diagramvlak, "Volgorde wijzigen");
     pc->addTab(diagramvlak, QStringLiteral("Diagram"));
     auto* mozaiekvlak = new tgrafiekvlak;
-    QToolButton* strookknop = tabelboom_volgordeknop(mozaiekvlak, "Verander richting");
+    QToolButton* strookknop = tabelvolgordeknop(mozaiekvlak, "Verander richting");
     pc->addTab(mozaiekvlak, QStringLiteral("Mozaiekplot"));
 
     if (links) {
@@ -344,7 +290,7 @@ QTabWidget* Ttabelboomform::maakpaneel(bool links)
         boom1 = boomknop;
         diagram1 = diagramknop;
         strook1 = strookknop;
-        LMDButton2 = tabelboom_rodeknop("+");
+        LMDButton2 = tabelrodeknop("+");
         LMDButton2->setToolTip(QStringLiteral("Tweede paneel tonen"));
         pc->setCornerWidget(LMDButton2, Qt::TopRightCorner);
         LMDButton2->hide();
@@ -356,7 +302,7 @@ QTabWidget* Ttabelboomform::maakpaneel(bool links)
         boom2 = boomknop;
         diagram2 = diagramknop;
         strook2 = strookknop;
-        LMDButton1 = tabelboom_rodeknop("X");
+        LMDButton1 = tabelrodeknop("X");
         LMDButton1->setToolTip(QStringLiteral("Paneel verbergen"));
         pc->setCornerWidget(LMDButton1, Qt::TopRightCorner);
     }

@@ -1,0 +1,515 @@
+// "Kruistabellen vergelijken": preparing, drawing, the grids and the handlers.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "core/numbertext.h"
+#include "core/tekenhulp.h"
+#include "modules/trees/documentnaam.h"
+#include "modules/trees/simpmat.h"
+#include "modules/trees/simpsondiagram.h"
+#include "modules/trees/ui/boomtoelichting.h"
+#include "modules/trees/ui/schuinlabel.h"
+#include "modules/trees/ui/simpsonform.h"
+#include "output/ui/bestandskeuze.h"
+#include "output/ui/plaatjes.h"
+#include "output/ui/uitvoerformulieren.h"
+#include "output/ui/woordform.h"
+#include "platform/drawgrid.h"
+#include "platform/taal.h"
+#include "shell/base/opdrachtkoppeling.h"
+#include "shell/settings/startstaat.h"
+
+namespace {
+
+// Backgrounds of the percentage modes, by row or column number modulo 3.
+constexpr TColor simpa_bandkleuren[3] = {0xF8FDD9, 0xE2FCC9, 0xC8FDFB};
+
+tsimpmat& simpa_paar()
+{
+    if (!huidigesimpmat)
+        huidigesimpmat = tsimpmat::Createvoorbeeld();
+    return *huidigesimpmat;
+}
+
+QString simpa_q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+void Tsimpsonform::verbind()
+{
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
+        for (tsimpboomtabel* b : {boomlinks.get(), boomrechts.get()})
+            if (b)
+                b->overgangspercentages = aan;
+        tekenall();
+    });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool aan) {
+        for (tsimpboomtabel* b : {boomlinks.get(), boomrechts.get()})
+            if (b)
+                b->resultaatpercentages = aan;
+        tekenboom(true);
+        tekenboom(false);
+        showbuttons();
+    });
+    for (QRadioButton* r : {aantallen, percentages, staafapart, stacked})
+        connect(r, &QRadioButton::toggled, this, [this](bool aan) {
+            if (!aan)
+                return;
+            tekendiagram(true);
+            tekendiagram(false);
+            showbuttons();
+        });
+    connect(Image1, &QToolButton::clicked, this, [this] { staafapart->setChecked(true); });
+    connect(Image2, &QToolButton::clicked, this, [this] { stacked->setChecked(true); });
+    connect(RadioGroup2, &QButtonGroup::idClicked, this, [this](int) { ViewClick(true); });
+    connect(RadioGroup3, &QButtonGroup::idClicked, this, [this](int) { ViewClick(false); });
+    for (bool links : {true, false}) {
+        connect(links ? boom1 : boom2, &QToolButton::clicked, this, [this, links] {
+            tsimpboomtabel* b = (links ? boomlinks : boomrechts).get();
+            if (!b)
+                return;
+            b->orientatie = b->orientatie == 0 ? 1 : 0;
+            b->maakboom(simpa_paar(), view(links));
+            tekenboom(links);
+            showbuttons();
+        });
+        connect(links ? diagram1 : diagram2, &QToolButton::clicked, this, [this, links] {
+            tsimpmat& p = simpa_paar();
+            bool& v = links ? p.diagramvolgorde1 : p.diagramvolgorde2;
+            v = !v;
+            tekendiagram(links);
+            showbuttons();
+        });
+        connect(links ? strook1 : strook2, &QToolButton::clicked, this, [this, links] {
+            tsimpmat& p = simpa_paar();
+            bool& v = links ? p.mozaiekvolgorde1 : p.mozaiekvolgorde2;
+            v = !v;
+            tekenmozaiek(links);
+            showbuttons();
+        });
+    }
+    connect(LMDButton1, &QToolButton::clicked, this, [this] {
+        rechterpaneel->hide();
+        LMDButton2->show();
+        tekenall();
+    });
+    connect(LMDButton2, &QToolButton::clicked, this, [this] {
+        rechterpaneel->show();
+        LMDButton2->hide();
+        tekenall();
+    });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
+    connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(BitBtn2, &QToolButton::clicked, this, [this] { woordform().plaatjenaarword(linksbeeld().Image()); });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { printplaatje(uitvoerbeeld(), this); });
+    connect(helpbtn, &QToolButton::clicked, this, [] { toonhelp(simpsonhelpcontext); });
+    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
+    connect(Button1, &QPushButton::clicked, this, [this] { hernoem(1); });
+    connect(Button5, &QPushButton::clicked, this, [this] { hernoem(5); });
+    connect(Button6, &QPushButton::clicked, this, [this] { hernoem(6); });
+    connect(Button7, &QPushButton::clicked, this, [this] { hernoem(7); });
+    connect(Button8, &QPushButton::clicked, this, [this] { hernoem(8); });
+    verbindgrid(DrawGrid1, 1);
+    verbindgrid(DrawGrid2, 2);
+    verbindgrid(DrawGrid3, 3);
+}
+
+void Tsimpsonform::verbindgrid(TDrawGrid* g, int t)
+{
+    g->OnDrawCell = [this, t](int kolom, int rij, const QRect& r, TGridDrawState toestand, QPainter& p) {
+        tekencel(t, kolom, rij, r, toestand, p);
+    };
+    if (t == 3)
+        return;  // the pooled table is computed, never typed
+    g->OnSelectCell = [this, g, t](int kolom, int rij, bool&) {
+        const TGridOptions o = g->Options();
+        const TGridOptions nieuw = bewerkbaar(t, kolom, rij) ? (o | goEditing) : (o & ~TGridOptions(goEditing));
+        if (nieuw != o)
+            g->setOptions(nieuw);
+    };
+    g->OnGetEditText = [this, t](int kolom, int rij, QString& tekst) {
+        tekst = simpa_q(simpa_paar().celtekst(t, rij, kolom, modus()));
+    };
+    g->OnSetEditText = [this, t](int kolom, int rij, const QString& tekst) { getypt(t, kolom, rij, tekst.toStdString()); };
+}
+
+void Tsimpsonform::prepareform()
+{
+    if (editorbutton)
+        editorbutton->setVisible(opdrachtkoppeling() != nullptr);
+    const tsimpmat& p = simpa_paar();
+    regelhoogte = beeld[1].Canvas().TextHeight("h");
+    RadioGroup1->button(simpaantallen)->setChecked(true);
+    bouwbomen();
+    toonvars();
+    setWindowTitle(simpa_q(captionmetbestand("Kruistabel analyse", p.bestandsnaam)));
+    for (int k : {0, 1}) {
+        QButtonGroup* g = k == 0 ? RadioGroup2 : RadioGroup3;
+        const bool rij = g->checkedId() < simpuitgesplitst;
+        (k == 0 ? boom1 : boom2)->setVisible(rij);
+        (k == 0 ? diagram1 : diagram2)->setVisible(rij);
+    }
+    tekenall();
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    setgrids();
+    for (TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3}) {
+        zetbewerken(g, g == DrawGrid1 ? 1 : g == DrawGrid2 ? 2 : 3);
+        g->Invalidate();
+    }
+}
+
+void Tsimpsonform::bouwbomen()
+{
+    const tsimpmat& p = simpa_paar();
+    boomlinks = std::make_unique<tsimpboomtabel>(0);
+    boomrechts = std::make_unique<tsimpboomtabel>(1);
+    for (bool links : {true, false}) {
+        tsimpboomtabel& b = *(links ? boomlinks : boomrechts);
+        b.overgangspercentages = CheckBox1->isChecked();
+        b.resultaatpercentages = CheckBox2->isChecked();
+        b.maakboom(p, view(links));
+    }
+}
+
+int Tsimpsonform::modus() const { return std::max(0, RadioGroup1->checkedId()); }
+
+int Tsimpsonform::view(bool links) const { return std::max(0, (links ? RadioGroup2 : RadioGroup3)->checkedId()); }
+
+std::string Tsimpsonform::viewnaam(bool links) const
+{
+    const QAbstractButton* b = (links ? RadioGroup2 : RadioGroup3)->checkedButton();
+    return b ? b->text().toStdString() : std::string();
+}
+
+void Tsimpsonform::tekenall()
+{
+    if (bezig_ || !huidigesimpmat)
+        return;
+    for (bool links : {true, false}) {
+        tekenboom(links);
+        tekenmozaiek(links);
+        tekendiagram(links);
+    }
+    showbuttons();
+    for (TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3})
+        g->Invalidate();
+}
+
+void Tsimpsonform::tekenboom(bool links)
+{
+    tsimpboomtabel* b = (links ? boomlinks : boomrechts).get();
+    if (bezig_ || !b || !huidigesimpmat)
+        return;
+    QScrollArea* scroll = links ? ScrollBox1 : ScrollBox2;
+    tgrafiekvlak* vlak = links ? PaintBox1 : PaintBox4;
+    TBitmap& bitmap = beeld[links ? 0 : 3];
+    const QSize ruimte = scroll->maximumViewportSize();
+    b->teken(bitmap, *huidigesimpmat, ruimte.width(), ruimte.height());
+    if (bitmap.Width() > ruimte.width())
+        b->teken(bitmap, *huidigesimpmat, ruimte.width(),
+                 ruimte.height() - scroll->horizontalScrollBar()->sizeHint().height());
+    vlak->resize(bitmap.Width(), bitmap.Height());
+    vlak->update();
+}
+
+void Tsimpsonform::tekendiagram(bool links)
+{
+    if (bezig_ || !huidigesimpmat)
+        return;
+    const tsimpmat& p = *huidigesimpmat;
+    tgrafiekvlak* vlak = links ? PaintBox2 : PaintBox5;
+    TBitmap& bitmap = beeld[links ? 1 : 4];
+    wisbitmap(std::max(1, vlak->width()), std::max(1, vlak->height()), bitmap);
+    const tsimpdiagramkeuze k{view(links), links ? p.diagramvolgorde1 : p.diagramvolgorde2, percentages->isChecked(),
+                              stacked->isChecked(), regelhoogte};
+    tekensimpdiagram(bitmap.Canvas(), bitmap.Width(), bitmap.Height(), p, k, viewnaam(links));
+    vlak->update();
+}
+
+void Tsimpsonform::tekenmozaiek(bool links)
+{
+    if (bezig_ || !huidigesimpmat)
+        return;
+    const tsimpmat& p = *huidigesimpmat;
+    tgrafiekvlak* vlak = links ? PaintBox3 : PaintBox6;
+    TBitmap& bitmap = beeld[links ? 2 : 5];
+    wisbitmap(std::max(1, vlak->width()), std::max(1, vlak->height()), bitmap);
+    tekensimpmozaiek(bitmap.Canvas(), bitmap.Width(), bitmap.Height(), p, view(links),
+                     links ? p.mozaiekvolgorde1 : p.mozaiekvolgorde2, viewnaam(links));
+    vlak->update();
+}
+
+TBitmap& Tsimpsonform::linksbeeld() { return beeld[std::clamp(PageControl1->currentIndex(), 0, 2)]; }
+
+void Tsimpsonform::toonvars()
+{
+    const tsimpmat& p = simpa_paar();
+    static_cast<tschuinlabel*>(LMDLabel2)->setText(simpa_q(p.variabelenamen[1]));
+    static_cast<tschuinlabel*>(LMDLabel4)->setText(simpa_q(p.variabelenamen[3]));
+    Label1->setText(simpa_q(p.groepnamen[1]));
+    LMDLabel1->setText(simpa_q(p.groepnamen[2]));
+    LMDLabel3->setText(simpa_q(p.variabelenamen[2]));
+    for (QButtonGroup* g : {RadioGroup2, RadioGroup3}) {
+        g->button(0)->setText(simpa_q(p.groepnamen[1]));
+        g->button(1)->setText(simpa_q(p.groepnamen[2]));
+        g->button(2)->setText(simpa_q(p.variabelenamen[3]));
+    }
+    for (QWidget* w : {LMDLabel2, LMDLabel4}) {
+        auto* l = static_cast<tschuinlabel*>(w);
+        QWidget* zij = l->parentWidget();
+        QPushButton* knop = w == LMDLabel2 ? Button5 : Button1;
+        // The button at the height of the header row, the name below it.
+        knop->move(1, DrawGrid1->RowHeights(0) - knop->height() + 2);
+        const int hoogte = std::max(1, zij->height() - knop->y() - knop->height() - 4);
+        l->resize(std::max(1, l->breedtebij(hoogte)), hoogte);
+        l->move(1, knop->y() + knop->height() + 4);
+    }
+    for (QLabel* l : {Label1, LMDLabel1, LMDLabel3})
+        l->adjustSize();
+}
+
+void Tsimpsonform::setgrids()
+{
+    for (TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3}) {
+        const int kolom = std::max(20, (g->width() - 6) / 4);
+        for (int k = 0; k < 4; ++k)
+            g->setColWidths(k, kolom);
+    }
+    // The "..." buttons one column in from the left, their names 10 pixels beyond.
+    const int kolom = DrawGrid1->ColWidths(0);
+    for (auto [knop, label] : {std::pair{Button6, Label1}, {Button7, LMDLabel1}, {Button8, LMDLabel3}}) {
+        knop->move(kolom, 2);
+        label->move(kolom + knop->width() + 10, (knop->parentWidget()->height() - label->height()) / 2);
+    }
+}
+
+void Tsimpsonform::showbuttons()
+{
+    for (QToolButton* k : {boom1, boom2, diagram1, diagram2, strook1, strook2}) {
+        k->raise();
+        k->update();
+    }
+}
+
+void Tsimpsonform::resizeEvent(QResizeEvent* e)
+{
+    TshoweditForm::resizeEvent(e);
+    setgrids();
+    tekenall();
+    toonvars();
+}
+
+void Tsimpsonform::showEvent(QShowEvent* e)
+{
+    TshoweditForm::showEvent(e);
+    setgrids();
+    tekenall();
+    toonvars();
+}
+
+// ---- the grids ----
+
+bool Tsimpsonform::bewerkbaar(int t, int kolom, int rij) const
+{
+    if (t == 3 || modus() != simpaantallen)
+        return false;
+    if (rij == 0 && kolom == 0)
+        return false;
+    return !(rij == 0 && kolom == 3) && !(kolom == 0 && rij == 3);
+}
+
+void Tsimpsonform::zetbewerken(TDrawGrid* g, int t)
+{
+    const TGridOptions o = g->Options();
+    const TGridOptions nieuw = bewerkbaar(t, g->Col(), g->Row()) ? (o | goEditing) : (o & ~TGridOptions(goEditing));
+    if (nieuw != o)
+        g->setOptions(nieuw);
+}
+
+void Tsimpsonform::tekencel(int t, int kolom, int rij, const QRect& r, unsigned toestand, QPainter& p)
+{
+    const tsimpmat& paar = simpa_paar();
+    const int m = modus();
+    if (rij == 0 && kolom == 0) {
+        p.fillRect(r, kleurvanbgr(clBtnFace));
+        p.setPen(Qt::black);
+        p.drawLine(r.topLeft(), r.bottomRight());
+        return;
+    }
+    TColor achter = clWhite;
+    switch (m) {
+    case simpaantallen:
+        if (rij == 3 || kolom == 3 || t == 3)
+            achter = clBtnFace;
+        break;
+    case simptotaalprocenten: achter = clBtnFace; break;
+    case simprijprocenten: achter = rij == 0 ? clBtnFace : simpa_bandkleuren[rij % 3]; break;
+    default: achter = kolom == 0 ? clBtnFace : simpa_bandkleuren[kolom % 3]; break;
+    }
+    p.fillRect(r, kleurvanbgr(achter));
+    QFont f = font();
+    f.setBold(kolom == 0 ? rij == 3 : (kolom == 3 || rij == 3));
+    p.setFont(f);
+    p.setPen(Qt::black);
+    const QFontMetrics fm(f);
+    const QString q = simpa_q(paar.celtekst(t, rij, kolom, m));
+    int x = r.left() + 10;
+    if (kolom != 0) {
+        x = r.right() + 1 - 16 - fm.horizontalAdvance(q);
+        if (x < r.left() + 5)
+            x = r.left() + 5;
+    }
+    p.drawText(x, r.top() + 4 + fm.ascent(), q);
+    if (toestand & gdFocused) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+    }
+}
+
+void Tsimpsonform::getypt(int t, int kolom, int rij, const std::string& tekst)
+{
+    if (!bewerkbaar(t, kolom, rij))
+        return;
+    tsimpmat& p = simpa_paar();
+    if (kolom == 0) {
+        // Both group tables share the row names.
+        p.rijnamen[size_t(rij)] = tekst;
+    } else if (rij == 0) {
+        p.kolomnamen[size_t(kolom)] = tekst;
+    } else if (rij == 3 || kolom == 3) {
+        // A margin is always the sum of its cells: what was typed goes.
+        if (auto* g = t == 1 ? DrawGrid1 : DrawGrid2; g->InplaceEditor() && g->EditorShowing())
+            g->InplaceEditor()->setText(simpa_q(p.celtekst(t, rij, kolom, simpaantallen)));
+        return;
+    } else {
+        int32_t waarde = 0;
+        std::string melding;
+        // Not a whole number of 0 or more, or one the margins cannot hold: ignored.
+        if (tekst.empty() || !leesgeheelgetal(tekst, waarde, melding) || !p.zetaantal(t, rij, kolom, waarde))
+            return;
+    }
+    for (tsimpboomtabel* b : {boomlinks.get(), boomrechts.get()})
+        if (b)
+            b->vulboom(p);
+    tekenall();
+}
+
+// ---- handlers ----
+
+void Tsimpsonform::RadioGroup1Click()
+{
+    for (TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3}) {
+        zetbewerken(g, g == DrawGrid1 ? 1 : g == DrawGrid2 ? 2 : 3);
+        g->Invalidate();
+    }
+    ScrollBox1->horizontalScrollBar()->setValue(0);
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    tekenall();
+}
+
+void Tsimpsonform::ViewClick(bool links)
+{
+    const bool rij = view(links) < simpuitgesplitst;
+    (links ? boom1 : boom2)->setVisible(rij);
+    (links ? diagram1 : diagram2)->setVisible(rij);
+    tsimpboomtabel* b = (links ? boomlinks : boomrechts).get();
+    if (b)
+        b->maakboom(simpa_paar(), view(links));
+    tekenall();
+}
+
+void Tsimpsonform::hernoem(int knop)
+{
+    tsimpmat& p = simpa_paar();
+    const char* titel = "Verticale variabele";
+    std::string* naam = &p.variabelenamen[1];
+    switch (knop) {
+    case 1: naam = &p.variabelenamen[3]; break;
+    case 6: titel = "Naam eerste groep"; naam = &p.groepnamen[1]; break;
+    case 7: titel = "Naam tweede groep"; naam = &p.groepnamen[2]; break;
+    case 8: titel = "Naam success"; naam = &p.variabelenamen[2]; break;
+    default: break;
+    }
+    std::string nieuw = *naam;
+    if (!TaalInputQuery(titel, "Geef naam", nieuw))
+        return;
+    *naam = nieuw;
+    for (tsimpboomtabel* b : {boomlinks.get(), boomrechts.get()})
+        if (b)
+            b->vulboom(p);
+    toonvars();
+    tekenall();
+}
+
+void Tsimpsonform::SpeedButton2Click()
+{
+    tsimpmat& p = simpa_paar();
+    verdwijneditor();
+    toontoelichting(this, p.toelichting, p.bestandsnaam);
+    showeditor();
+}
+
+void Tsimpsonform::SpeedButton4Click()
+{
+    huidigesimpmat = std::make_unique<tsimpmat>();
+    prepareform();
+}
+
+void Tsimpsonform::SpeedButton5Click()
+{
+    const tsimpmat& p = simpa_paar();
+    topenvraag v;
+    v.titel = QStringLiteral("Openen tabel");
+    if (!p.bestandsnaam.empty())
+        v.map = QFileInfo(simpa_q(p.bestandsnaam)).absolutePath();
+    v.filters = {QStringLiteral("*.par (*.par)")};
+    const QString naam = vraagopennaam(this, v);
+    if (naam.isEmpty())
+        return;
+    std::string fout;
+    auto gelezen = tsimpmat::laad(naam.toStdString(), fout);
+    if (!gelezen) {
+        // The pair shown stays.
+        TaalMessageDlg(fout, "", mtError, mbOK);
+        return;
+    }
+    huidigesimpmat = std::move(gelezen);
+    prepareform();
+}
+
+void Tsimpsonform::SpeedButton3Click()
+{
+    const tsimpmat& p = simpa_paar();
+    topslagvraag v;
+    v.titel = QStringLiteral("Bewaren tabel");
+    v.map = simpa_q(werkmap);
+    v.naam = simpa_q(p.bestandsnaam);
+    v.filters = {QStringLiteral("*.par (*.par)")};
+    v.extensies = {QStringLiteral("par")};
+    v.filterindex = 0;
+    const topslagkeuze k = vraagopslagnaam(this, v);
+    if (k.pad.isEmpty())
+        return;
+    p.bewaar(k.pad.toStdString());
+}
+
+QImage Tsimpsonform::uitvoerbeeld()
+{
+    const int boven = Panel3->geometry().bottom() + 1;
+    return grab(QRect(0, boven, width(), std::max(1, height() - boven))).toImage();
+}

@@ -1,0 +1,337 @@
+// "Kruistabellen vergelijken": its controls and their layout.
+#include "modules/trees/ui/simpsonform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "charts/ui/grafiekvlak.h"
+#include "modules/trees/ui/schuinlabel.h"
+#include "modules/trees/ui/tabelknoppen.h"
+#include "platform/drawgrid.h"
+
+namespace {
+
+constexpr int simpf_bovenhoogte = 49;
+constexpr int simpf_instelhoogte = 80;
+constexpr int simpf_tabelhoogte = 150;
+constexpr int simpf_zijbreedte = 26;
+
+QPushButton* simpf_puntjes(QWidget* ouder, const char* hint)
+{
+    auto* k = new QPushButton(QStringLiteral("..."), ouder);
+    k->setFixedSize(24, 22);
+    k->setToolTip(QString::fromUtf8(hint));
+    return k;
+}
+
+TDrawGrid* simpf_grid()
+{
+    auto* g = new TDrawGrid;
+    g->setFixedRows(0);
+    g->setFixedCols(0);
+    g->setRowCount(4);
+    g->setColCount(4);
+    g->setOptions(goVertLine | goHorzLine);
+    g->setDefaultDrawing(false);
+    g->setMinimumHeight(4 * (g->DefaultRowHeight() + g->GridLineWidth()) + 4);
+    return g;
+}
+
+QLabel* simpf_vetlabel(QWidget* ouder)
+{
+    auto* l = new QLabel(ouder);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+Tsimpsonform::Tsimpsonform(QWidget* ouder) : TshoweditForm(ouder)
+{
+    bezig_ = true;
+    setWindowTitle(QStringLiteral("Kruistabel analyse"));
+    for (TBitmap& b : beeld)
+        b.Canvas().Font = TFont{"Arial", 10};
+    wwbreedte = beeld[0].Canvas().TextWidth("ww");
+
+    maakbovenpaneel();
+    maakinstellingen();
+    maaktabellen();
+    linkerpaneel = maakpaneel(true);
+    rechterpaneel = maakpaneel(false);
+    auto* panelen = new QSplitter(Qt::Horizontal);
+    panelen->addWidget(linkerpaneel);
+    panelen->addWidget(rechterpaneel);
+    panelen->setChildrenCollapsible(false);
+    connect(panelen, &QSplitter::splitterMoved, this, [this] { tekenall(); });
+
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    kolom->addWidget(Panel1);
+    kolom->addWidget(Panel3);
+    kolom->addWidget(tabelvlak);
+    kolom->addWidget(panelen, 1);
+
+    verbind();
+    zeteditorknoppen(editorbutton);
+    PageControl1->setCurrentIndex(0);
+    PageControl2->setCurrentIndex(1);
+    resize(1200, 760);
+    setWindowState(Qt::WindowMaximized);
+    bezig_ = false;
+}
+
+Tsimpsonform::~Tsimpsonform() = default;
+
+void Tsimpsonform::maakbovenpaneel()
+{
+    Panel1 = new QWidget(this);
+    Panel1->setFixedHeight(simpf_bovenhoogte);
+    auto* rij = new QHBoxLayout(Panel1);
+    rij->setContentsMargins(8, 2, 4, 2);
+    titellabel = new QLabel(QStringLiteral("Kruistabellen vergelijken"), Panel1);
+    QFont f = titellabel->font();
+    f.setPixelSize(19);
+    f.setBold(true);
+    titellabel->setFont(f);
+    titellabel->setStyleSheet(QStringLiteral("color: #000080;"));
+    rij->addWidget(titellabel);
+    rij->addStretch();
+    SpeedButton2 = new QToolButton(Panel1);
+    SpeedButton2->setText(QStringLiteral("Toelichting"));
+    QFont vet = SpeedButton2->font();
+    vet.setBold(true);
+    SpeedButton2->setFont(vet);
+    rij->addWidget(SpeedButton2);
+    SpeedButton4 = tabelknop(Panel1, QStyle::SP_FileIcon, "Nieuw");
+    SpeedButton5 = tabelknop(Panel1, QStyle::SP_DialogOpenButton, "Openen tabel");
+    SpeedButton3 = tabelknop(Panel1, QStyle::SP_DialogSaveButton, "Bewaren tabel");
+    BitBtn2 = tabelknop(Panel1, QStyle::SP_FileDialogDetailedView, "Word");
+    BitBtn4 = tabelknop(Panel1, QStyle::SP_DesktopIcon, "Uitvoer");
+    for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton3, BitBtn2, BitBtn4})
+        rij->addWidget(k);
+    editorbutton = new QToolButton(Panel1);
+    editorbutton->setText(QStringLiteral("Opdracht"));
+    editorbutton->setToolTip(QStringLiteral("Opdracht"));
+    editorbutton->setCheckable(true);
+    rij->addWidget(editorbutton);
+    helpbtn = tabelknop(Panel1, QStyle::SP_DialogHelpButton, "Help");
+    okbtn = tabelknop(Panel1, QStyle::SP_DialogCloseButton, "Verlaten");
+    rij->addWidget(helpbtn);
+    rij->addWidget(okbtn);
+}
+
+void Tsimpsonform::maakinstellingen()
+{
+    Panel3 = new QWidget(this);
+    Panel3->setFixedHeight(simpf_instelhoogte);
+    auto* rij = new QHBoxLayout(Panel3);
+    rij->setContentsMargins(4, 0, 4, 2);
+
+    auto* tabel = new QGroupBox(QStringLiteral("Tabel"), Panel3);
+    auto* tl = new QGridLayout(tabel);
+    tl->setContentsMargins(6, 2, 6, 2);
+    tl->setVerticalSpacing(0);
+    RadioGroup1 = new QButtonGroup(this);
+    const char* modi[] = {"Aantallen", "Totaal-percentages", "Rij-percentages", "Kolom-percentages"};
+    for (int m = 0; m < 4; ++m) {
+        auto* r = new QRadioButton(QString::fromUtf8(modi[m]), tabel);
+        RadioGroup1->addButton(r, m);
+        tl->addWidget(r, m % 2, m / 2);
+    }
+    RadioGroup1->button(0)->setChecked(true);
+    rij->addWidget(tabel);
+
+    auto* boom = new QGroupBox(QStringLiteral("Boom"), Panel3);
+    auto* bl = new QVBoxLayout(boom);
+    bl->setContentsMargins(6, 2, 6, 2);
+    bl->setSpacing(0);
+    CheckBox1 = new QCheckBox(QStringLiteral("Overgangspercentage"), boom);
+    CheckBox2 = new QCheckBox(QStringLiteral("Resultaat percentages"), boom);
+    bl->addWidget(CheckBox1);
+    bl->addWidget(CheckBox2);
+    rij->addWidget(boom);
+
+    auto* diagram = new QGroupBox(QStringLiteral("Diagram"), Panel3);
+    auto* dl = new QGridLayout(diagram);
+    dl->setContentsMargins(6, 2, 6, 2);
+    dl->setVerticalSpacing(0);
+    aantallen = new QRadioButton(QStringLiteral("Aantallen"), diagram);
+    percentages = new QRadioButton(QStringLiteral("Percentages"), diagram);
+    auto* waarde = new QButtonGroup(this);
+    waarde->addButton(aantallen);
+    waarde->addButton(percentages);
+    aantallen->setChecked(true);
+    dl->addWidget(aantallen, 0, 0);
+    dl->addWidget(percentages, 1, 0);
+    staafapart = new QRadioButton(diagram);
+    stacked = new QRadioButton(diagram);
+    staafapart->setToolTip(QStringLiteral("Staven naast elkaar"));
+    stacked->setToolTip(QStringLiteral("Gestapelde staven"));
+    auto* vorm = new QButtonGroup(this);
+    vorm->addButton(staafapart);
+    vorm->addButton(stacked);
+    staafapart->setChecked(true);
+    Image1 = new QToolButton(diagram);
+    Image2 = new QToolButton(diagram);
+    Image1->setIcon(tabelstaafbeeld(false));
+    Image2->setIcon(tabelstaafbeeld(true));
+    for (QToolButton* b : {Image1, Image2}) {
+        b->setIconSize(QSize(40, 28));
+        b->setAutoRaise(true);
+    }
+    Image1->setToolTip(staafapart->toolTip());
+    Image2->setToolTip(stacked->toolTip());
+    dl->addWidget(staafapart, 0, 1, 2, 1);
+    dl->addWidget(Image1, 0, 2, 2, 1);
+    dl->addWidget(stacked, 0, 3, 2, 1);
+    dl->addWidget(Image2, 0, 4, 2, 1);
+    rij->addWidget(diagram);
+    rij->addStretch();
+}
+
+void Tsimpsonform::maaktabellen()
+{
+    tabelvlak = new QWidget(this);
+    tabelvlak->setFixedHeight(simpf_tabelhoogte);
+    auto* rooster = new QGridLayout(tabelvlak);
+    rooster->setContentsMargins(2, 0, 2, 2);
+    rooster->setHorizontalSpacing(4);
+    rooster->setVerticalSpacing(0);
+
+    auto* zij1 = new QWidget(tabelvlak);
+    zij1->setFixedWidth(simpf_zijbreedte);
+    Button5 = simpf_puntjes(zij1, "Verticale variabele");
+    auto* rijnaam = new tschuinlabel(zij1);
+    QFont vet = rijnaam->font();
+    vet.setBold(true);
+    rijnaam->setFont(vet);
+    LMDLabel2 = rijnaam;
+    auto* zij3 = new QWidget(tabelvlak);
+    zij3->setFixedWidth(simpf_zijbreedte);
+    Button1 = simpf_puntjes(zij3, "Verticale variabele");
+    auto* groepnaam = new tschuinlabel(zij3);
+    groepnaam->setFont(vet);
+    LMDLabel4 = groepnaam;
+
+    auto kop = [&](QPushButton*& knop, QLabel*& label, const char* hint) {
+        auto* w = new QWidget(tabelvlak);
+        w->setFixedHeight(26);
+        knop = simpf_puntjes(w, hint);
+        label = simpf_vetlabel(w);
+        return w;
+    };
+    QWidget* kop1 = kop(Button6, Label1, "Naam eerste groep");
+    QWidget* kop2 = kop(Button7, LMDLabel1, "Naam tweede groep");
+    QWidget* kop3 = kop(Button8, LMDLabel3, "Naam success");
+
+    DrawGrid1 = simpf_grid();
+    DrawGrid2 = simpf_grid();
+    DrawGrid3 = simpf_grid();
+    rooster->addWidget(kop1, 0, 1);
+    rooster->addWidget(kop2, 0, 2);
+    rooster->addWidget(kop3, 0, 4);
+    rooster->addWidget(zij1, 1, 0);
+    rooster->addWidget(DrawGrid1, 1, 1);
+    rooster->addWidget(DrawGrid2, 1, 2);
+    rooster->addWidget(zij3, 1, 3);
+    rooster->addWidget(DrawGrid3, 1, 4);
+    for (int k : {1, 2, 4})
+        rooster->setColumnStretch(k, 1);
+}
+
+QWidget* Tsimpsonform::maakpaneel(bool links)
+{
+    auto* paneel = new QWidget;
+    auto* kolom = new QVBoxLayout(paneel);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    auto* keuze = new QGroupBox(paneel);
+    auto* kl = new QHBoxLayout(keuze);
+    kl->setContentsMargins(6, 0, 6, 0);
+    auto* groep = new QButtonGroup(this);
+    const char* items[] = {"groep1", "groep2", "Samen", "Uitgesplitst"};
+    for (int k = 0; k < 4; ++k) {
+        auto* r = new QRadioButton(QString::fromUtf8(items[k]), keuze);
+        groep->addButton(r, k);
+        kl->addWidget(r);
+    }
+    kl->addStretch();
+    groep->button(links ? 0 : 1)->setChecked(true);
+    kolom->addWidget(keuze);
+
+    auto* pc = new QTabWidget(paneel);
+    auto* boompagina = new QWidget;
+    auto* bl = new QVBoxLayout(boompagina);
+    bl->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(boompagina);
+    scroll->setWidgetResizable(false);
+    scroll->setBackgroundRole(QPalette::Base);
+    auto* boomvlak = new tgrafiekvlak;
+    scroll->setWidget(boomvlak);
+    bl->addWidget(scroll);
+    QToolButton* boomknop = tabelvolgordeknop(boompagina, "Volgorde wijzigen");
+    pc->addTab(boompagina, QStringLiteral("Boom"));
+    auto* diagramvlak = new tgrafiekvlak;
+    QToolButton* diagramknop = tabelvolgordeknop(diagramvlak, "Volgorde wijzigen");
+    pc->addTab(diagramvlak, QStringLiteral("Diagram"));
+    auto* mozaiekvlak = new tgrafiekvlak;
+    QToolButton* strookknop = tabelvolgordeknop(mozaiekvlak, "Volgorde wijzigen");
+    pc->addTab(mozaiekvlak, QStringLiteral("Mozaiekplot"));
+    kolom->addWidget(pc, 1);
+
+    if (links) {
+        RadioGroup2 = groep;
+        PageControl1 = pc;
+        ScrollBox1 = scroll;
+        PaintBox1 = boomvlak;
+        PaintBox2 = diagramvlak;
+        PaintBox3 = mozaiekvlak;
+        boom1 = boomknop;
+        diagram1 = diagramknop;
+        strook1 = strookknop;
+        LMDButton2 = tabelrodeknop("+");
+        LMDButton2->setToolTip(QStringLiteral("Tweede paneel tonen"));
+        pc->setCornerWidget(LMDButton2, Qt::TopRightCorner);
+        LMDButton2->hide();
+    } else {
+        RadioGroup3 = groep;
+        PageControl2 = pc;
+        ScrollBox2 = scroll;
+        PaintBox4 = boomvlak;
+        PaintBox5 = diagramvlak;
+        PaintBox6 = mozaiekvlak;
+        boom2 = boomknop;
+        diagram2 = diagramknop;
+        strook2 = strookknop;
+        LMDButton1 = tabelrodeknop("X");
+        LMDButton1->setToolTip(QStringLiteral("Paneel verbergen"));
+        pc->setCornerWidget(LMDButton1, Qt::TopRightCorner);
+    }
+    const int b = links ? 0 : 3;
+    boomvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b].Image()); };
+    diagramvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b + 1].Image()); };
+    mozaiekvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b + 2].Image()); };
+    diagramvlak->OnResize = [this, links] { tekendiagram(links); };
+    mozaiekvlak->OnResize = [this, links] { tekenmozaiek(links); };
+    connect(pc, &QTabWidget::currentChanged, this, [this, links](int pagina) {
+        if (pagina == 0)
+            tekenboom(links);
+        showbuttons();
+    });
+    return paneel;
+}

@@ -1,0 +1,150 @@
+#pragma once
+// "Kruistabellen vergelijken": the table pair `huidigesimpmat` as two
+// editable group tables and their pooled table, and two panes that each
+// show one view of the pair (either group, pooled, split out) as a
+// probability tree, a bar diagram or a mosaic plot, so pupils see a
+// comparison turn round when the groups are pooled. The pair outlives the
+// window.
+#include <QImage>
+
+#include <memory>
+#include <string>
+
+#include "modules/trees/simpsonboom.h"
+#include "platform/canvas.h"
+#include "shell/base/showeditform.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+class QToolButton;
+class TDrawGrid;
+class tgrafiekvlak;
+class tsimpmat;
+
+inline constexpr int simpsonhelpcontext = 1670;
+
+class Tsimpsonform : public TshoweditForm {
+public:
+    explicit Tsimpsonform(QWidget* ouder = nullptr);
+    ~Tsimpsonform() override;
+
+    // Sets the window up for `huidigesimpmat` (the example when there is
+    // none): trees anew, names, caption, grids and every picture.
+    void prepareform();
+
+    void tekenall();
+    void tekenboom(bool links);
+    void tekendiagram(bool links);
+    void tekenmozaiek(bool links);
+    void toonvars();
+    void setgrids();
+    void showbuttons();
+
+    // The grids' content mode ("Aantallen" ... "Kolom-percentages").
+    int modus() const;
+    // The view a pane shows (0 group 1 .. 3 split out).
+    int view(bool links) const;
+    // Whether grid t (1..3) lets cell (kolom, rij) be typed into now.
+    bool bewerkbaar(int t, int kolom, int rij) const;
+    // A text typed into a grid cell, as the grid hands over every keystroke.
+    void getypt(int t, int kolom, int rij, const std::string& tekst);
+    // The picture of the left pane's page, for "Word".
+    TBitmap& linksbeeld();
+    // The window below its top and settings panels, for "Uitvoer".
+    QImage uitvoerbeeld();
+
+    // Handlers, as the form names them.
+    void RadioGroup1Click();
+    void ViewClick(bool links);
+    void SpeedButton2Click();  // "Toelichting"
+    void SpeedButton4Click();  // "Nieuw"
+    void SpeedButton5Click();  // "Openen tabel"
+    void SpeedButton3Click();  // "Bewaren tabel"
+    void hernoem(int knop);    // 1, 5, 6, 7, 8: Button1 ... Button8
+
+    std::unique_ptr<tsimpboomtabel> boomlinks, boomrechts;
+    // What each paint box shows: left tree, diagram, mosaic, then right.
+    TBitmap beeld[6];
+    int regelhoogte = 0;  // text height of "h" in the drawing font
+    int wwbreedte = 0;
+
+    QWidget* Panel1 = nullptr;  // top panel
+    QLabel* titellabel = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* BitBtn2 = nullptr;
+    QToolButton* BitBtn4 = nullptr;
+    QToolButton* editorbutton = nullptr;
+    QToolButton* helpbtn = nullptr;
+    QToolButton* okbtn = nullptr;
+    QWidget* Panel3 = nullptr;  // settings panel
+    QButtonGroup* RadioGroup1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QRadioButton* aantallen = nullptr;
+    QRadioButton* percentages = nullptr;
+    QRadioButton* staafapart = nullptr;
+    QRadioButton* stacked = nullptr;
+    QToolButton* Image1 = nullptr;
+    QToolButton* Image2 = nullptr;
+    QWidget* tabelvlak = nullptr;
+    TDrawGrid* DrawGrid1 = nullptr;
+    TDrawGrid* DrawGrid2 = nullptr;
+    TDrawGrid* DrawGrid3 = nullptr;
+    QLabel* Label1 = nullptr;     // group 1
+    QLabel* LMDLabel1 = nullptr;  // group 2
+    QLabel* LMDLabel3 = nullptr;  // the outcome variable
+    QWidget* LMDLabel2 = nullptr; // the row variable, upwards
+    QWidget* LMDLabel4 = nullptr; // the group variable, upwards
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QButtonGroup* RadioGroup2 = nullptr;
+    QButtonGroup* RadioGroup3 = nullptr;
+    QWidget* linkerpaneel = nullptr;
+    QWidget* rechterpaneel = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QScrollArea* ScrollBox2 = nullptr;
+    tgrafiekvlak* PaintBox1 = nullptr;
+    tgrafiekvlak* PaintBox2 = nullptr;
+    tgrafiekvlak* PaintBox3 = nullptr;
+    tgrafiekvlak* PaintBox4 = nullptr;
+    tgrafiekvlak* PaintBox5 = nullptr;
+    tgrafiekvlak* PaintBox6 = nullptr;
+    QToolButton* boom1 = nullptr;
+    QToolButton* boom2 = nullptr;
+    QToolButton* diagram1 = nullptr;
+    QToolButton* diagram2 = nullptr;
+    QToolButton* strook1 = nullptr;
+    QToolButton* strook2 = nullptr;
+    QToolButton* LMDButton1 = nullptr;  // "X": hides the right pane
+    QToolButton* LMDButton2 = nullptr;  // "+": brings it back
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void maakbovenpaneel();
+    void maakinstellingen();
+    void maaktabellen();
+    QWidget* maakpaneel(bool links);
+    void verbind();
+    void verbindgrid(TDrawGrid* g, int t);
+    void zetbewerken(TDrawGrid* g, int t);
+    void tekencel(int t, int kolom, int rij, const QRect& r, unsigned toestand, QPainter& p);
+    void bouwbomen();
+    std::string viewnaam(bool links) const;
+    bool bezig_ = false;  // set-up in progress: no drawing yet
+};
