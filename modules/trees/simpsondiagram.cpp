@@ -73,6 +73,7 @@ tstaafdiagram maaksimpdiagram(const tsimpmat& p, const tsimpdiagramkeuze& k)
         d.groepnaamregel = 2;
         d.plaatsen = 13;
         d.asboven = 5 * k.regelhoogte;
+        d.legendarij = 1;  // four items above the axis top
         if (k.gestapeld && k.percentages)
             d.vastehonderd = true;
         else if (k.gestapeld)

@@ -300,6 +300,10 @@ void Tsimpsonform::setgrids()
 
 void Tsimpsonform::showbuttons()
 {
+    // The mosaic's title stands at its top left: its button goes to the right.
+    for (QToolButton* k : {strook1, strook2})
+        if (QWidget* vlak = k->parentWidget())
+            k->move(std::max(0, vlak->width() - k->width() - 4), 4);
     for (QToolButton* k : {boom1, boom2, diagram1, diagram2, strook1, strook2}) {
         k->raise();
         k->update();
