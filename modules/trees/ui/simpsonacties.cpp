@@ -22,6 +22,7 @@
 #include "modules/trees/ui/boomtoelichting.h"
 #include "modules/trees/ui/schuinlabel.h"
 #include "modules/trees/ui/simpsonform.h"
+#include "modules/trees/ui/tabelknoppen.h"
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/plaatjes.h"
 #include "output/ui/uitvoerformulieren.h"
@@ -32,9 +33,6 @@
 #include "shell/settings/startstaat.h"
 
 namespace {
-
-// Backgrounds of the percentage modes, by row or column number modulo 3.
-constexpr TColor simpa_bandkleuren[3] = {0xF8FDD9, 0xE2FCC9, 0xC8FDFB};
 
 tsimpmat& simpa_paar()
 {
@@ -347,42 +345,14 @@ void Tsimpsonform::zetbewerken(TDrawGrid* g, int t)
 
 void Tsimpsonform::tekencel(int t, int kolom, int rij, const QRect& r, unsigned toestand, QPainter& p)
 {
-    const tsimpmat& paar = simpa_paar();
-    const int m = modus();
     if (rij == 0 && kolom == 0) {
-        p.fillRect(r, kleurvanbgr(clBtnFace));
-        p.setPen(Qt::black);
-        p.drawLine(r.topLeft(), r.bottomRight());
+        tekentabelhoek(p, r);
         return;
     }
-    TColor achter = clWhite;
-    switch (m) {
-    case simpaantallen:
-        if (rij == 3 || kolom == 3 || t == 3)
-            achter = clBtnFace;
-        break;
-    case simptotaalprocenten: achter = clBtnFace; break;
-    case simprijprocenten: achter = rij == 0 ? clBtnFace : simpa_bandkleuren[rij % 3]; break;
-    default: achter = kolom == 0 ? clBtnFace : simpa_bandkleuren[kolom % 3]; break;
-    }
-    p.fillRect(r, kleurvanbgr(achter));
-    QFont f = font();
-    f.setBold(kolom == 0 ? rij == 3 : (kolom == 3 || rij == 3));
-    p.setFont(f);
-    p.setPen(Qt::black);
-    const QFontMetrics fm(f);
-    const QString q = simpa_q(paar.celtekst(t, rij, kolom, m));
-    int x = r.left() + 10;
-    if (kolom != 0) {
-        x = r.right() + 1 - 16 - fm.horizontalAdvance(q);
-        if (x < r.left() + 5)
-            x = r.left() + 5;
-    }
-    p.drawText(x, r.top() + 4 + fm.ascent(), q);
-    if (toestand & gdFocused) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawRect(r.adjusted(1, 1, -2, -2));
-    }
+    p.fillRect(r, kleurvanbgr(tabelcelkleur(modus(), rij, kolom, rij == 3 || kolom == 3 || t == 3)));
+    const bool vet = kolom == 0 ? rij == 3 : (kolom == 3 || rij == 3);
+    tekentabeltekst(p, r, font(), simpa_q(simpa_paar().celtekst(t, rij, kolom, modus())), vet, kolom == 0,
+                    toestand & gdFocused);
 }
 
 void Tsimpsonform::getypt(int t, int kolom, int rij, const std::string& tekst)

@@ -23,6 +23,7 @@
 #include "modules/trees/ui/boomtoelichting.h"
 #include "modules/trees/ui/schuinlabel.h"
 #include "modules/trees/ui/tabelboomform.h"
+#include "modules/trees/ui/tabelknoppen.h"
 #include "output/ttabel.h"
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/plaatjes.h"
@@ -37,9 +38,6 @@
 
 namespace {
 
-
-// Backgrounds of the percentage modes, by row or column number modulo 3.
-constexpr TColor tabelboom_bandkleuren[3] = {0xF8FDD9, 0xE2FCC9, 0xC8FDFB};
 
 tvulmat& tabelboom_tabel()
 {
@@ -349,22 +347,11 @@ void Ttabelboomform::tekencel(int kolom, int rij, const QRect& r, unsigned toest
     const int laatsterij = DrawGrid1->RowCount() - 1, laatstekolom = DrawGrid1->ColCount() - 1;
     const int m = modus();
     if (rij == 0 && kolom == 0) {
-        p.fillRect(r, kleurvanbgr(clBtnFace));
-        p.setPen(Qt::black);
-        p.drawLine(r.topLeft(), r.bottomRight());
+        tekentabelhoek(p, r);
         return;
     }
-    TColor achter = clWhite;
-    switch (m) {
-    case kruisaantallen:
-        if ((rij == 0 && kolom == laatstekolom) || (kolom == 0 && rij == laatsterij))
-            achter = clBtnFace;
-        break;
-    case kruistotaalprocenten: achter = clBtnFace; break;
-    case kruisrijprocenten: achter = rij == 0 ? clBtnFace : tabelboom_bandkleuren[rij % 3]; break;
-    default: achter = kolom == 0 ? clBtnFace : tabelboom_bandkleuren[kolom % 3]; break;
-    }
-    p.fillRect(r, kleurvanbgr(achter));
+    const bool grijs = (rij == 0 && kolom == laatstekolom) || (kolom == 0 && rij == laatsterij);
+    p.fillRect(r, kleurvanbgr(tabelcelkleur(m, rij, kolom, grijs)));
 
     if (CheckBox4->isChecked() && m == kruisaantallen) {
         // The flags of the category the grid row or column shows.
@@ -381,24 +368,9 @@ void Ttabelboomform::tekencel(int kolom, int rij, const QRect& r, unsigned toest
             p.drawImage(r.right() + 1 - 16, r.top(), *merk ? goed : fout);
     }
 
-    const std::string tekst = t.celtekst(rij, kolom, t.gewisseld, m);
-    QFont f = font();
-    f.setBold(kolom == 0 ? rij == laatsterij : (kolom == laatstekolom || rij == laatsterij));
-    p.setFont(f);
-    p.setPen(Qt::black);
-    const QFontMetrics fm(f);
-    const QString q = QString::fromStdString(tekst);
-    int x = r.left() + 10;
-    if (kolom != 0) {
-        x = r.right() + 1 - 16 - fm.horizontalAdvance(q);
-        if (x < r.left() + 5)
-            x = r.left() + 5;
-    }
-    p.drawText(x, r.top() + 4 + fm.ascent(), q);
-    if (toestand & gdFocused) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawRect(r.adjusted(1, 1, -2, -2));
-    }
+    const bool vet = kolom == 0 ? rij == laatsterij : (kolom == laatstekolom || rij == laatsterij);
+    tekentabeltekst(p, r, font(), QString::fromStdString(t.celtekst(rij, kolom, t.gewisseld, m)), vet, kolom == 0,
+                    toestand & gdFocused);
 }
 
 void Ttabelboomform::getypt(int kolom, int rij, const std::string& tekst)

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
+#include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/kruistabeldoc.h"
 #include "modules/trees/ui/schuinlabel.h"
 #include "modules/trees/ui/tabelknoppen.h"
@@ -123,11 +124,11 @@ void Ttabelboomform::maakbovenpaneel()
     SpeedButton2->setText(QStringLiteral("Toelichting"));
     SpeedButton2->setToolTip(QStringLiteral("Toelichting"));
     rij->addWidget(SpeedButton2);
-    SpeedButton4 = tabelknop(Panel1, QStyle::SP_FileIcon, "Nieuw");
-    SpeedButton5 = tabelknop(Panel1, QStyle::SP_DialogOpenButton, "Openen tabel");
-    SpeedButton3 = tabelknop(Panel1, QStyle::SP_DialogSaveButton, "Bewaren tabel");
-    BitBtn2 = tabelknop(Panel1, QStyle::SP_FileDialogDetailedView, "Word");
-    BitBtn4 = tabelknop(Panel1, QStyle::SP_DesktopIcon, "Uitvoer");
+    SpeedButton4 = boomknop(Panel1, QStyle::SP_FileIcon, "Nieuw");
+    SpeedButton5 = boomknop(Panel1, QStyle::SP_DialogOpenButton, "Openen tabel");
+    SpeedButton3 = boomknop(Panel1, QStyle::SP_DialogSaveButton, "Bewaren tabel");
+    BitBtn2 = boomknop(Panel1, QStyle::SP_FileDialogDetailedView, "Word");
+    BitBtn4 = boomknop(Panel1, QStyle::SP_DesktopIcon, "Uitvoer");
     for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton3, BitBtn2, BitBtn4})
         rij->addWidget(k);
     editorbutton = new QToolButton(Panel1);
@@ -135,8 +136,8 @@ void Ttabelboomform::maakbovenpaneel()
     editorbutton->setToolTip(QStringLiteral("Opdracht"));
     editorbutton->setCheckable(true);
     rij->addWidget(editorbutton);
-    helpbtn = tabelknop(Panel1, QStyle::SP_DialogHelpButton, "Help");
-    okbtn = tabelknop(Panel1, QStyle::SP_DialogCloseButton, "Verlaten");
+    helpbtn = boomknop(Panel1, QStyle::SP_DialogHelpButton, "Help");
+    okbtn = boomknop(Panel1, QStyle::SP_DialogCloseButton, "Verlaten");
     rij->addWidget(helpbtn);
     rij->addWidget(okbtn);
 }
@@ -170,51 +171,15 @@ void Ttabelboomform::maakinstellingen()
     tl->addWidget(tabelwissel, 0, 3, 2, 1);
     rij->addWidget(tabel);
 
-    auto* boom = new QGroupBox(QStringLiteral("Boom"), Panel3);
-    auto* bl = new QVBoxLayout(boom);
-    bl->setContentsMargins(6, 2, 6, 2);
-    bl->setSpacing(0);
-    CheckBox1 = new QCheckBox(QStringLiteral("Overgangspercentage"), boom);
-    CheckBox2 = new QCheckBox(QStringLiteral("Resultaat percentages"), boom);
-    bl->addWidget(CheckBox1);
-    bl->addWidget(CheckBox2);
-    rij->addWidget(boom);
-
-    auto* diagram = new QGroupBox(QStringLiteral("Diagram"), Panel3);
-    auto* dl = new QGridLayout(diagram);
-    dl->setContentsMargins(6, 2, 6, 2);
-    dl->setVerticalSpacing(0);
-    LMDRadioButton1 = new QRadioButton(QStringLiteral("Aantallen"), diagram);
-    LMDRadioButton2 = new QRadioButton(QStringLiteral("Percentages"), diagram);
-    auto* waarde = new QButtonGroup(this);
-    waarde->addButton(LMDRadioButton1);
-    waarde->addButton(LMDRadioButton2);
-    LMDRadioButton1->setChecked(true);
-    dl->addWidget(LMDRadioButton1, 0, 0);
-    dl->addWidget(LMDRadioButton2, 1, 0);
-    LMDRadioButton3 = new QRadioButton(diagram);
-    LMDRadioButton4 = new QRadioButton(diagram);
-    LMDRadioButton3->setToolTip(QStringLiteral("Staven naast elkaar"));
-    LMDRadioButton4->setToolTip(QStringLiteral("Gestapelde staven"));
-    auto* vorm = new QButtonGroup(this);
-    vorm->addButton(LMDRadioButton3);
-    vorm->addButton(LMDRadioButton4);
-    LMDRadioButton3->setChecked(true);
-    Image1 = new QToolButton(diagram);
-    Image2 = new QToolButton(diagram);
-    Image1->setIcon(tabelstaafbeeld(false));
-    Image2->setIcon(tabelstaafbeeld(true));
-    for (QToolButton* b : {Image1, Image2}) {
-        b->setIconSize(QSize(40, 28));
-        b->setAutoRaise(true);
-    }
-    Image1->setToolTip(LMDRadioButton3->toolTip());
-    Image2->setToolTip(LMDRadioButton4->toolTip());
-    dl->addWidget(LMDRadioButton3, 0, 1, 2, 1);
-    dl->addWidget(Image1, 0, 2, 2, 1);
-    dl->addWidget(LMDRadioButton4, 0, 3, 2, 1);
-    dl->addWidget(Image2, 0, 4, 2, 1);
-    rij->addWidget(diagram);
+    const ttabelinstellingen keuze = maaktabelinstellingen(Panel3, rij, this);
+    CheckBox1 = keuze.overgang;
+    CheckBox2 = keuze.resultaat;
+    LMDRadioButton1 = keuze.aantallen;
+    LMDRadioButton2 = keuze.percentages;
+    LMDRadioButton3 = keuze.naast;
+    LMDRadioButton4 = keuze.gestapeld;
+    Image1 = keuze.beeldnaast;
+    Image2 = keuze.beeldgestapeld;
     rij->addStretch();
 }
 

@@ -1,17 +1,47 @@
 #pragma once
-// Buttons the table windows ("Kruistabel analyse", "Kruistabellen
-// vergelijken") share: tool-bar buttons, the small order button over a
-// drawing, the red buttons that hide and show a pane, and the pictures
-// beside the bar-diagram choices.
+// What the table windows ("Kruistabel analyse", "Kruistabellen
+// vergelijken") share: the small order button over a drawing, the red
+// buttons that hide and show a pane, the "Boom" and "Diagram" settings and
+// the painting of a grid cell.
+#include <QFont>
 #include <QIcon>
 #include <QStyle>
 
+#include "platform/canvas.h"
+
+class QBoxLayout;
+class QCheckBox;
+class QObject;
+class QPainter;
+class QRadioButton;
 class QToolButton;
 class QWidget;
 
-QToolButton* tabelknop(QWidget* ouder, QStyle::StandardPixmap beeld, const char* hint);
 // At the top left of the drawing it turns the order or direction of.
 QToolButton* tabelvolgordeknop(QWidget* ouder, const char* hint);
 QToolButton* tabelrodeknop(const char* tekst);
 // Bars side by side, or stacked.
 QIcon tabelstaafbeeld(bool gestapeld);
+
+// The groups "Boom" (the two percentage check boxes) and "Diagram" (counts
+// or percentages, bars side by side or stacked with their pictures), added
+// to `rij`; their button groups belong to `eigenaar`.
+struct ttabelinstellingen {
+    QCheckBox* overgang = nullptr;
+    QCheckBox* resultaat = nullptr;
+    QRadioButton* aantallen = nullptr;
+    QRadioButton* percentages = nullptr;
+    QRadioButton* naast = nullptr;
+    QRadioButton* gestapeld = nullptr;
+    QToolButton* beeldnaast = nullptr;
+    QToolButton* beeldgestapeld = nullptr;
+};
+ttabelinstellingen maaktabelinstellingen(QWidget* ouder, QBoxLayout* rij, QObject* eigenaar);
+
+// A grid cell: its background in a content mode (0 counts, 1 total, 2 row
+// and 3 column percentages; `grijs` a cell that is grey among the counts),
+// its text (a header column's from the left, others right-aligned) with the
+// focus frame, and the corner cell crossed by a line.
+TColor tabelcelkleur(int modus, int rij, int kolom, bool grijs);
+void tekentabeltekst(QPainter& p, const QRect& r, QFont f, const QString& tekst, bool vet, bool kopkolom, bool focus);
+void tekentabelhoek(QPainter& p, const QRect& r);
