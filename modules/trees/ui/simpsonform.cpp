@@ -100,40 +100,24 @@ Tsimpsonform::~Tsimpsonform() = default;
 
 void Tsimpsonform::maakbovenpaneel()
 {
-    Panel1 = new QWidget(this);
-    Panel1->setFixedHeight(simpf_bovenhoogte);
-    auto* rij = new QHBoxLayout(Panel1);
-    rij->setContentsMargins(8, 2, 4, 2);
-    titellabel = new QLabel(QStringLiteral("Kruistabellen vergelijken"), Panel1);
+    const ttabelwerkbalk w = maaktabelwerkbalk(this, "Kruistabellen vergelijken", simpf_bovenhoogte);
+    Panel1 = w.paneel;
+    titellabel = w.titel;
+    SpeedButton2 = w.toelichting;
+    SpeedButton4 = w.nieuw;
+    SpeedButton5 = w.openen;
+    SpeedButton3 = w.bewaren;
+    BitBtn2 = w.word;
+    BitBtn4 = w.uitvoer;
+    editorbutton = w.opdracht;
+    helpbtn = w.help;
+    okbtn = w.verlaten;
     QFont f = titellabel->font();
     f.setPixelSize(19);
-    f.setBold(true);
     titellabel->setFont(f);
-    titellabel->setStyleSheet(QStringLiteral("color: #000080;"));
-    rij->addWidget(titellabel);
-    rij->addStretch();
-    SpeedButton2 = new QToolButton(Panel1);
-    SpeedButton2->setText(QStringLiteral("Toelichting"));
     QFont vet = SpeedButton2->font();
     vet.setBold(true);
     SpeedButton2->setFont(vet);
-    rij->addWidget(SpeedButton2);
-    SpeedButton4 = boomknop(Panel1, QStyle::SP_FileIcon, "Nieuw");
-    SpeedButton5 = boomknop(Panel1, QStyle::SP_DialogOpenButton, "Openen tabel");
-    SpeedButton3 = boomknop(Panel1, QStyle::SP_DialogSaveButton, "Bewaren tabel");
-    BitBtn2 = boomknop(Panel1, QStyle::SP_FileDialogDetailedView, "Word");
-    BitBtn4 = boomknop(Panel1, QStyle::SP_DesktopIcon, "Uitvoer");
-    for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton3, BitBtn2, BitBtn4})
-        rij->addWidget(k);
-    editorbutton = new QToolButton(Panel1);
-    editorbutton->setText(QStringLiteral("Opdracht"));
-    editorbutton->setToolTip(QStringLiteral("Opdracht"));
-    editorbutton->setCheckable(true);
-    rij->addWidget(editorbutton);
-    helpbtn = boomknop(Panel1, QStyle::SP_DialogHelpButton, "Help");
-    okbtn = boomknop(Panel1, QStyle::SP_DialogCloseButton, "Verlaten");
-    rij->addWidget(helpbtn);
-    rij->addWidget(okbtn);
 }
 
 void Tsimpsonform::maakinstellingen()
@@ -143,19 +127,8 @@ void Tsimpsonform::maakinstellingen()
     auto* rij = new QHBoxLayout(Panel3);
     rij->setContentsMargins(4, 0, 4, 2);
 
-    auto* tabel = new QGroupBox(QStringLiteral("Tabel"), Panel3);
-    auto* tl = new QGridLayout(tabel);
-    tl->setContentsMargins(6, 2, 6, 2);
-    tl->setVerticalSpacing(0);
     RadioGroup1 = new QButtonGroup(this);
-    const char* modi[] = {"Aantallen", "Totaal-percentages", "Rij-percentages", "Kolom-percentages"};
-    for (int m = 0; m < 4; ++m) {
-        auto* r = new QRadioButton(QString::fromUtf8(modi[m]), tabel);
-        RadioGroup1->addButton(r, m);
-        tl->addWidget(r, m % 2, m / 2);
-    }
-    RadioGroup1->button(0)->setChecked(true);
-    rij->addWidget(tabel);
+    maaktabelmodi(Panel3, rij, RadioGroup1);
 
     const ttabelinstellingen keuze = maaktabelinstellingen(Panel3, rij, this);
     CheckBox1 = keuze.overgang;
@@ -240,59 +213,21 @@ QWidget* Tsimpsonform::maakpaneel(bool links)
     kolom->addWidget(keuze);
 
     auto* pc = new QTabWidget(paneel);
-    auto* boompagina = new QWidget;
-    auto* bl = new QVBoxLayout(boompagina);
-    bl->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(boompagina);
-    scroll->setWidgetResizable(false);
-    scroll->setBackgroundRole(QPalette::Base);
-    auto* boomvlak = new tgrafiekvlak;
-    scroll->setWidget(boomvlak);
-    bl->addWidget(scroll);
-    QToolButton* boomknop = tabelvolgordeknop(boompagina, "Volgorde wijzigen");
-    pc->addTab(boompagina, QStringLiteral("Boom"));
-    auto* diagramvlak = new tgrafiekvlak;
-    QToolButton* diagramknop = tabelvolgordeknop(diagramvlak, "Volgorde wijzigen");
-    pc->addTab(diagramvlak, QStringLiteral("Diagram"));
-    auto* mozaiekvlak = new tgrafiekvlak;
-    QToolButton* strookknop = tabelvolgordeknop(mozaiekvlak, "Volgorde wijzigen");
-    pc->addTab(mozaiekvlak, QStringLiteral("Mozaiekplot"));
+    const ttabelpaneel t = maaktabelpaginas(pc, links, "Volgorde wijzigen", &beeld[links ? 0 : 3]);
     kolom->addWidget(pc, 1);
 
-    if (links) {
-        RadioGroup2 = groep;
-        PageControl1 = pc;
-        ScrollBox1 = scroll;
-        PaintBox1 = boomvlak;
-        PaintBox2 = diagramvlak;
-        PaintBox3 = mozaiekvlak;
-        boom1 = boomknop;
-        diagram1 = diagramknop;
-        strook1 = strookknop;
-        LMDButton2 = tabelrodeknop("+");
-        LMDButton2->setToolTip(QStringLiteral("Tweede paneel tonen"));
-        pc->setCornerWidget(LMDButton2, Qt::TopRightCorner);
-        LMDButton2->hide();
-    } else {
-        RadioGroup3 = groep;
-        PageControl2 = pc;
-        ScrollBox2 = scroll;
-        PaintBox4 = boomvlak;
-        PaintBox5 = diagramvlak;
-        PaintBox6 = mozaiekvlak;
-        boom2 = boomknop;
-        diagram2 = diagramknop;
-        strook2 = strookknop;
-        LMDButton1 = tabelrodeknop("X");
-        LMDButton1->setToolTip(QStringLiteral("Paneel verbergen"));
-        pc->setCornerWidget(LMDButton1, Qt::TopRightCorner);
-    }
-    const int b = links ? 0 : 3;
-    boomvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b].Image()); };
-    diagramvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b + 1].Image()); };
-    mozaiekvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b + 2].Image()); };
-    diagramvlak->OnResize = [this, links] { tekendiagram(links); };
-    mozaiekvlak->OnResize = [this, links] { tekenmozaiek(links); };
+    (links ? RadioGroup2 : RadioGroup3) = groep;
+    (links ? PageControl1 : PageControl2) = pc;
+    (links ? ScrollBox1 : ScrollBox2) = t.scroll;
+    (links ? PaintBox1 : PaintBox4) = t.boom;
+    (links ? PaintBox2 : PaintBox5) = t.diagram;
+    (links ? PaintBox3 : PaintBox6) = t.mozaiek;
+    (links ? boom1 : boom2) = t.boomknop;
+    (links ? diagram1 : diagram2) = t.diagramknop;
+    (links ? strook1 : strook2) = t.strookknop;
+    (links ? LMDButton2 : LMDButton1) = t.rodeknop;
+    t.diagram->OnResize = [this, links] { tekendiagram(links); };
+    t.mozaiek->OnResize = [this, links] { tekenmozaiek(links); };
     connect(pc, &QTabWidget::currentChanged, this, [this, links](int pagina) {
         if (pagina == 0)
             tekenboom(links);

@@ -108,38 +108,18 @@ Ttabelboomform::~Ttabelboomform() = default;
 
 void Ttabelboomform::maakbovenpaneel()
 {
-    Panel1 = new QWidget(this);
-    Panel1->setFixedHeight(tabelboom_bovenhoogte);
-    auto* rij = new QHBoxLayout(Panel1);
-    rij->setContentsMargins(8, 2, 4, 2);
-    titellabel = new QLabel(QStringLiteral("Kruistabel analyse"), Panel1);
-    QFont f = titellabel->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    titellabel->setFont(f);
-    titellabel->setStyleSheet(QStringLiteral("color: #000080;"));
-    rij->addWidget(titellabel);
-    rij->addStretch();
-    SpeedButton2 = new QToolButton(Panel1);
-    SpeedButton2->setText(QStringLiteral("Toelichting"));
-    SpeedButton2->setToolTip(QStringLiteral("Toelichting"));
-    rij->addWidget(SpeedButton2);
-    SpeedButton4 = boomknop(Panel1, QStyle::SP_FileIcon, "Nieuw");
-    SpeedButton5 = boomknop(Panel1, QStyle::SP_DialogOpenButton, "Openen tabel");
-    SpeedButton3 = boomknop(Panel1, QStyle::SP_DialogSaveButton, "Bewaren tabel");
-    BitBtn2 = boomknop(Panel1, QStyle::SP_FileDialogDetailedView, "Word");
-    BitBtn4 = boomknop(Panel1, QStyle::SP_DesktopIcon, "Uitvoer");
-    for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton3, BitBtn2, BitBtn4})
-        rij->addWidget(k);
-    editorbutton = new QToolButton(Panel1);
-    editorbutton->setText(QStringLiteral("Opdracht"));
-    editorbutton->setToolTip(QStringLiteral("Opdracht"));
-    editorbutton->setCheckable(true);
-    rij->addWidget(editorbutton);
-    helpbtn = boomknop(Panel1, QStyle::SP_DialogHelpButton, "Help");
-    okbtn = boomknop(Panel1, QStyle::SP_DialogCloseButton, "Verlaten");
-    rij->addWidget(helpbtn);
-    rij->addWidget(okbtn);
+    const ttabelwerkbalk w = maaktabelwerkbalk(this, "Kruistabel analyse", tabelboom_bovenhoogte);
+    Panel1 = w.paneel;
+    titellabel = w.titel;
+    SpeedButton2 = w.toelichting;
+    SpeedButton4 = w.nieuw;
+    SpeedButton5 = w.openen;
+    SpeedButton3 = w.bewaren;
+    BitBtn2 = w.word;
+    BitBtn4 = w.uitvoer;
+    editorbutton = w.opdracht;
+    helpbtn = w.help;
+    okbtn = w.verlaten;
 }
 
 void Ttabelboomform::maakinstellingen()
@@ -149,18 +129,9 @@ void Ttabelboomform::maakinstellingen()
     auto* rij = new QHBoxLayout(Panel3);
     rij->setContentsMargins(4, 0, 4, 2);
 
-    auto* tabel = new QGroupBox(QStringLiteral("Tabel"), Panel3);
-    auto* tl = new QGridLayout(tabel);
-    tl->setContentsMargins(6, 2, 6, 2);
-    tl->setVerticalSpacing(0);
     RadioGroup1 = new QButtonGroup(this);
-    const char* modi[] = {"Aantallen", "Totaal-percentages", "Rij-percentages", "Kolom-percentages"};
-    for (int m = 0; m < 4; ++m) {
-        auto* r = new QRadioButton(QString::fromUtf8(modi[m]), tabel);
-        RadioGroup1->addButton(r, m);
-        tl->addWidget(r, m % 2, m / 2);
-    }
-    RadioGroup1->button(0)->setChecked(true);
+    QGridLayout* tl = maaktabelmodi(Panel3, rij, RadioGroup1);
+    QWidget* tabel = tl->parentWidget();
     CheckBox4 = new QCheckBox(QStringLiteral("Controleer totalen"), tabel);
     Button9 = new QPushButton(QStringLiteral("Bereken totalen"), tabel);
     tabelwissel = new QToolButton(tabel);
@@ -169,7 +140,6 @@ void Ttabelboomform::maakinstellingen()
     tl->addWidget(CheckBox4, 0, 2);
     tl->addWidget(Button9, 1, 2);
     tl->addWidget(tabelwissel, 0, 3, 2, 1);
-    rij->addWidget(tabel);
 
     const ttabelinstellingen keuze = maaktabelinstellingen(Panel3, rij, this);
     CheckBox1 = keuze.overgang;
@@ -228,60 +198,22 @@ void Ttabelboomform::maaktabelpaneel()
 QTabWidget* Ttabelboomform::maakpaneel(bool links)
 {
     auto* pc = new QTabWidget;
-    auto* boompagina = new QWidget;
-    auto* bl = new QVBoxLayout(boompagina);
-    bl->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(boompagina);
-    scroll->setWidgetResizable(false);
-    scroll->setBackgroundRole(QPalette::Base);
-    auto* boomvlak = new tgrafiekvlak;
-    scroll->setWidget(boomvlak);
-    bl->addWidget(scroll);
-    QToolButton* boomknop = tabelvolgordeknop(boompagina, "Volgorde wijzigen");
-    pc->addTab(boompagina, QStringLiteral("Boom"));
-
-    auto* diagramvlak = new tgrafiekvlak;
-    QToolButton* diagramknop = tabelvolgordeknop(diagramvlak, "Volgorde wijzigen");
-    pc->addTab(diagramvlak, QStringLiteral("Diagram"));
-    auto* mozaiekvlak = new tgrafiekvlak;
-    QToolButton* strookknop = tabelvolgordeknop(mozaiekvlak, "Verander richting");
-    pc->addTab(mozaiekvlak, QStringLiteral("Mozaiekplot"));
-
-    if (links) {
-        ScrollBox1 = scroll;
-        PaintBox1 = boomvlak;
-        PaintBox2 = diagramvlak;
-        PaintBox3 = mozaiekvlak;
-        boom1 = boomknop;
-        diagram1 = diagramknop;
-        strook1 = strookknop;
-        LMDButton2 = tabelrodeknop("+");
-        LMDButton2->setToolTip(QStringLiteral("Tweede paneel tonen"));
-        pc->setCornerWidget(LMDButton2, Qt::TopRightCorner);
-        LMDButton2->hide();
-    } else {
-        ScrollBox2 = scroll;
-        PaintBox4 = boomvlak;
-        PaintBox5 = diagramvlak;
-        PaintBox6 = mozaiekvlak;
-        boom2 = boomknop;
-        diagram2 = diagramknop;
-        strook2 = strookknop;
-        LMDButton1 = tabelrodeknop("X");
-        LMDButton1->setToolTip(QStringLiteral("Paneel verbergen"));
-        pc->setCornerWidget(LMDButton1, Qt::TopRightCorner);
-    }
-    const int b = links ? 0 : 3;
-    boomvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b].Image()); };
-    diagramvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b + 1].Image()); };
-    mozaiekvlak->OnPaint = [this, b](QPainter& p) { p.drawImage(0, 0, beeld[b + 2].Image()); };
-    diagramvlak->OnResize = [this, links] { tekendiagram(links); };
+    const ttabelpaneel t = maaktabelpaginas(pc, links, "Verander richting", &beeld[links ? 0 : 3]);
+    (links ? ScrollBox1 : ScrollBox2) = t.scroll;
+    (links ? PaintBox1 : PaintBox4) = t.boom;
+    (links ? PaintBox2 : PaintBox5) = t.diagram;
+    (links ? PaintBox3 : PaintBox6) = t.mozaiek;
+    (links ? boom1 : boom2) = t.boomknop;
+    (links ? diagram1 : diagram2) = t.diagramknop;
+    (links ? strook1 : strook2) = t.strookknop;
+    (links ? LMDButton2 : LMDButton1) = t.rodeknop;
+    t.diagram->OnResize = [this, links] { tekendiagram(links); };
     // A page that was hidden may have another size now.
     connect(pc, &QTabWidget::currentChanged, this, [this, links](int pagina) {
         if (pagina == 0)
             tekenboom(links);
         showbuttons();
     });
-    mozaiekvlak->OnResize = [this, links] { tekenmozaiek(links); };
+    t.mozaiek->OnResize = [this, links] { tekenmozaiek(links); };
     return pc;
 }

@@ -5,12 +5,18 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/tekenhulp.h"
+#include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/kruistabeldoc.h"
 
 // The pictures beside the diagram choices: bars side by side, or stacked.
@@ -147,4 +153,83 @@ void tekentabelhoek(QPainter& p, const QRect& r)
     p.fillRect(r, kleurvanbgr(clBtnFace));
     p.setPen(Qt::black);
     p.drawLine(r.topLeft(), r.bottomRight());
+}
+
+ttabelwerkbalk maaktabelwerkbalk(QWidget* ouder, const char* titel, int hoogte)
+{
+    ttabelwerkbalk w;
+    w.paneel = new QWidget(ouder);
+    w.paneel->setFixedHeight(hoogte);
+    auto* rij = new QHBoxLayout(w.paneel);
+    rij->setContentsMargins(8, 2, 4, 2);
+    w.titel = boomtitel(w.paneel, titel);
+    rij->addWidget(w.titel);
+    rij->addStretch();
+    w.toelichting = boomtekstknop(w.paneel, "Toelichting", "Toelichting");
+    w.toelichting->setAutoRaise(false);
+    rij->addWidget(w.toelichting);
+    w.nieuw = boomknop(w.paneel, QStyle::SP_FileIcon, "Nieuw");
+    w.openen = boomknop(w.paneel, QStyle::SP_DialogOpenButton, "Openen tabel");
+    w.bewaren = boomknop(w.paneel, QStyle::SP_DialogSaveButton, "Bewaren tabel");
+    w.word = boomknop(w.paneel, QStyle::SP_FileDialogDetailedView, "Word");
+    w.uitvoer = boomknop(w.paneel, QStyle::SP_DesktopIcon, "Uitvoer");
+    for (QToolButton* k : {w.nieuw, w.openen, w.bewaren, w.word, w.uitvoer})
+        rij->addWidget(k);
+    w.opdracht = boomtekstknop(w.paneel, "Opdracht", "Opdracht");
+    w.opdracht->setAutoRaise(false);
+    w.opdracht->setCheckable(true);
+    rij->addWidget(w.opdracht);
+    w.help = boomknop(w.paneel, QStyle::SP_DialogHelpButton, "Help");
+    w.verlaten = boomknop(w.paneel, QStyle::SP_DialogCloseButton, "Verlaten");
+    rij->addWidget(w.help);
+    rij->addWidget(w.verlaten);
+    return w;
+}
+
+QGridLayout* maaktabelmodi(QWidget* ouder, QBoxLayout* rij, QButtonGroup* modi)
+{
+    auto* tabel = new QGroupBox(QStringLiteral("Tabel"), ouder);
+    auto* tl = new QGridLayout(tabel);
+    tl->setContentsMargins(6, 2, 6, 2);
+    tl->setVerticalSpacing(0);
+    const char* namen[] = {"Aantallen", "Totaal-percentages", "Rij-percentages", "Kolom-percentages"};
+    for (int m = 0; m < 4; ++m) {
+        auto* r = new QRadioButton(QString::fromUtf8(namen[m]), tabel);
+        modi->addButton(r, m);
+        tl->addWidget(r, m % 2, m / 2);
+    }
+    modi->button(0)->setChecked(true);
+    rij->addWidget(tabel);
+    return tl;
+}
+
+ttabelpaneel maaktabelpaginas(QTabWidget* pc, bool links, const char* strookhint, TBitmap* beelden)
+{
+    ttabelpaneel t;
+    auto* boompagina = new QWidget;
+    auto* bl = new QVBoxLayout(boompagina);
+    bl->setContentsMargins(0, 0, 0, 0);
+    t.scroll = new QScrollArea(boompagina);
+    t.scroll->setWidgetResizable(false);
+    t.scroll->setBackgroundRole(QPalette::Base);
+    t.boom = new tgrafiekvlak;
+    t.scroll->setWidget(t.boom);
+    bl->addWidget(t.scroll);
+    t.boomknop = tabelvolgordeknop(boompagina, "Volgorde wijzigen");
+    pc->addTab(boompagina, QStringLiteral("Boom"));
+    t.diagram = new tgrafiekvlak;
+    t.diagramknop = tabelvolgordeknop(t.diagram, "Volgorde wijzigen");
+    pc->addTab(t.diagram, QStringLiteral("Diagram"));
+    t.mozaiek = new tgrafiekvlak;
+    t.strookknop = tabelvolgordeknop(t.mozaiek, strookhint);
+    pc->addTab(t.mozaiek, QStringLiteral("Mozaiekplot"));
+    t.rodeknop = tabelrodeknop(links ? "+" : "X");
+    t.rodeknop->setToolTip(links ? QStringLiteral("Tweede paneel tonen") : QStringLiteral("Paneel verbergen"));
+    pc->setCornerWidget(t.rodeknop, Qt::TopRightCorner);
+    if (links)
+        t.rodeknop->hide();
+    t.boom->OnPaint = [beelden](QPainter& p) { p.drawImage(0, 0, beelden[0].Image()); };
+    t.diagram->OnPaint = [beelden](QPainter& p) { p.drawImage(0, 0, beelden[1].Image()); };
+    t.mozaiek->OnPaint = [beelden](QPainter& p) { p.drawImage(0, 0, beelden[2].Image()); };
+    return t;
 }

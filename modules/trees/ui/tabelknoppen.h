@@ -10,6 +10,13 @@
 #include "platform/canvas.h"
 
 class QBoxLayout;
+class QButtonGroup;
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+class QTabWidget;
+class TBitmap;
+class tgrafiekvlak;
 class QCheckBox;
 class QObject;
 class QPainter;
@@ -45,3 +52,39 @@ ttabelinstellingen maaktabelinstellingen(QWidget* ouder, QBoxLayout* rij, QObjec
 TColor tabelcelkleur(int modus, int rij, int kolom, bool grijs);
 void tekentabeltekst(QPainter& p, const QRect& r, QFont f, const QString& tekst, bool vet, bool kopkolom, bool focus);
 void tekentabelhoek(QPainter& p, const QRect& r);
+
+// The top panel: the title and, at the right, "Toelichting", Nieuw, Openen
+// tabel, Bewaren tabel, Word, Uitvoer, the assignment button, Help and Verlaten.
+struct ttabelwerkbalk {
+    QWidget* paneel = nullptr;
+    QLabel* titel = nullptr;
+    QToolButton* toelichting = nullptr;
+    QToolButton* nieuw = nullptr;
+    QToolButton* openen = nullptr;
+    QToolButton* bewaren = nullptr;
+    QToolButton* word = nullptr;
+    QToolButton* uitvoer = nullptr;
+    QToolButton* opdracht = nullptr;
+    QToolButton* help = nullptr;
+    QToolButton* verlaten = nullptr;
+};
+ttabelwerkbalk maaktabelwerkbalk(QWidget* ouder, const char* titel, int hoogte);
+
+// The group "Tabel" with the four grid contents in two columns, added to
+// `rij`; its layout takes further controls from column 2 on.
+QGridLayout* maaktabelmodi(QWidget* ouder, QBoxLayout* rij, QButtonGroup* modi);
+
+// One pane's pages "Boom" (in a scroll box), "Diagram" and "Mozaiekplot",
+// each with its order button, painting `beelden[0..2]`; the left pane gets
+// the red "+" that brings the right one back, the right pane its "X".
+struct ttabelpaneel {
+    QScrollArea* scroll = nullptr;
+    tgrafiekvlak* boom = nullptr;
+    tgrafiekvlak* diagram = nullptr;
+    tgrafiekvlak* mozaiek = nullptr;
+    QToolButton* boomknop = nullptr;
+    QToolButton* diagramknop = nullptr;
+    QToolButton* strookknop = nullptr;
+    QToolButton* rodeknop = nullptr;
+};
+ttabelpaneel maaktabelpaginas(QTabWidget* pc, bool links, const char* strookhint, TBitmap* beelden);
