@@ -12,6 +12,7 @@
 #include "core/vars.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/tweepopulaties.h"
+#include "modules/sampling/tweepopulatiestekening.h"
 
 namespace {
 
@@ -537,4 +538,45 @@ TEST(Tweepopulaties, AnimatieVanEenPaar)
     EXPECT_EQ(ttweeanimatie::valrij(17, 20, 120), 60);
     EXPECT_EQ(ttweeanimatie::statrij(3, 104), 4);
     EXPECT_EQ(ttweeanimatie::statrij(9, 104), 84);
+}
+
+TEST(Tweepopulaties, DichtheidshistogramDeeltDoorDeGetoondeParen)
+{
+    // 300 shown pairs, three in each of 100 classes of width 0.06 from -3:
+    // a density of 3 / (300 x 0.06) = 1/6, drawn against the t(19) peak
+    // 0.39372980729260343 (scipy.stats.t.pdf(0, 19)) over the plot height.
+    auto hoogte = [](int32_t invoorraad) {
+        ttweerun r;
+        r.ondergrens = -3;
+        r.bovengrens = 3;
+        for (int32_t i = 0; i < 300 + invoorraad; ++i) {
+            auto u = std::make_unique<tuitkomst2>();
+            u->waarde = -3 + 0.06L * (i % 100) + 0.03L;
+            u->zichtbaar = i < 300;
+            if (i < 300)
+                r.uitkomsten.voegsorteertoe(u->waarde);
+            r.voorraad.push_back(std::move(u));
+        }
+        r.volgnummer = 300;
+        r.uitkomsten.berekenkentallen();
+        ttweekeuze k;
+        const tverdeling t = tweetoetsverdeling(k, 6, 15);
+        ttweeverdelingsbeeld v;
+        v.run = &r;
+        v.toetsverdeling = &t;
+        TBitmap b;
+        tsamplingindeling ind;
+        t_schuif *l = nullptr, *re = nullptr;
+        tekentweeverdeling(b, 900, 300, v, ind, l, re);
+        // The red bar under the value 0.03, counted from the base line up.
+        const int32_t x = ind.kolom(0.03L);
+        int32_t h = 0;
+        while (h < ind.plothoogte() && b.Image().pixelColor(x, ind.basis - 1 - h) == QColor(255, 0, 0))
+            ++h;
+        return std::pair{h, ind.plothoogte()};
+    };
+    const auto [h1, plot] = hoogte(201);
+    const auto [h2, plot2] = hoogte(2000);
+    EXPECT_EQ(h1, h2);
+    EXPECT_NEAR(h1, plot / 6.0 / 0.39372980729260343, 2);
 }
