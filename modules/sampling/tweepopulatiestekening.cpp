@@ -455,10 +455,11 @@ void tekentweeverdeling(TBitmap& b, int32_t breedte, int32_t hoogte, const ttwee
     // The sliders: ordered, kept on the axis, counted.
     if (links->waarde > rechts->waarde)
         std::swap(links, rechts);
-    for (t_schuif* s : {links, rechts}) {
-        s->waarde = std::clamp(s->waarde, ind.asmin, ind.asmax);
-        s->pixelpositie = ind.kolom(s->waarde);
-    }
+    // A start place beyond the axis (the F quantile before the axis has
+    // widened) is drawn at its end but kept, so the chances stay those of the
+    // place; the mouse keeps a dragged slider on the axis.
+    for (t_schuif* s : {links, rechts})
+        s->pixelpositie = ind.kolom(std::clamp(s->waarde, ind.asmin, ind.asmax));
     tverdeling nul;
     const ttweeschuiftelling t = tweeschuiven(waarden, links->waarde, rechts->waarde,
                                               v.toetsverdeling ? *v.toetsverdeling : nul);

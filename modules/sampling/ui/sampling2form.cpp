@@ -30,7 +30,7 @@
 namespace {
 
 constexpr int s2linksbreedte = 230;
-constexpr int s2rechtsbreedte = 380;
+constexpr int s2rechtsbreedte = 440;
 
 tloperrij s2loperrij()
 {
@@ -137,7 +137,7 @@ QStackedWidget* s2notebook(QWidget* ouder, const char* naam, TRVSpinEdit*& gem, 
     const QString namen[] = {QStringLiteral("µ"), QStringLiteral("σ"), QStringLiteral("Variantie"),
                              QStringLiteral("Scheefheid")};
     for (int i = 0; i < 4; ++i)
-        s2rij(g1, i / 2, 2 * (i % 2), namen[i], labels[i]);
+        s2rij(g1, i, 0, namen[i], labels[i]);
     nb->addWidget(p1);
     auto* p2 = new QWidget(nb);
     auto* g2 = s2rooster(p2);
@@ -354,8 +354,11 @@ void Tsampling2Form::maaksteekproef(QGridLayout* rooster)
     Label44 = new QLabel(QStringLiteral("Steekproefnummer"), groep);
     Label42 = s2waarde(groep, "Label42");
     Label42->clear();
-    g->addWidget(Label44, 2, 0);
-    g->addWidget(Label42, 2, 1);
+    auto* nummer = new QHBoxLayout;
+    nummer->addWidget(Label44);
+    nummer->addStretch(1);
+    nummer->addWidget(Label42);
+    g->addLayout(nummer, 2, 0, 1, 2);
     g->setRowStretch(3, 1);
     rooster->addWidget(groep, 2, 0);
     PaintBox2 = s2vlak(this, "PaintBox2");

@@ -51,7 +51,7 @@ void Tsampling2Form::zetinvoer(bool aan)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{LMDSpinEdit5, LMDSpinEdit1, Button1, ComboBox1, UpDown1links,
                                                       UpDown1rechts, TrackBar1, TrackBar2, gemnormaal, sprnormaal,
-                                                      gemnormaal2, sprnormaal2, BitBtn10})
+                                                      gemnormaal2, sprnormaal2})
         w->setEnabled(aan);
 }
 
@@ -425,7 +425,8 @@ void Tsampling2Form::sleepschuif(QMouseEvent* e, int soort)
     } else if (sleep_) {
         if (x == sleep_->pixelpositie)
             return;
-        sleep_->waarde = indverd_.waardevan(x);
+        // A slider cannot be dragged beyond the axis.
+        sleep_->waarde = std::clamp(indverd_.waardevan(x), indverd_.asmin, indverd_.asmax);
         t_schuif* l = links_;
         drawsamples(false);
         // Dragged past the other one: the pair keeps the last two places.

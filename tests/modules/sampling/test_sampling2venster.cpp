@@ -226,7 +226,7 @@ TEST(Sampling2venster, AndereStatistiekEnSchuiven)
     EXPECT_EQ(f.run.uitkomsten.Count(), 1000);
     EXPECT_GE(f.run.uitkomsten.sleutel(0), 0);
     EXPECT_NEAR(f.schuifrechts().waarde, 4.380749692331793, 1e-9);
-    EXPECT_EQ(f.schuiflinks().waarde, std::max<ext>(links, f.verdelingsindeling().asmin));
+    EXPECT_EQ(f.schuiflinks().waarde, links);
     // The counts of the sliders add up to the pairs shown.
     f.ComboBox2->setCurrentIndex(tweetgepoold);
     const t_schuif& l = f.schuiflinks();
@@ -244,6 +244,13 @@ TEST(Sampling2venster, AndereStatistiekEnSchuiven)
     v.muis(f.PaintBox3, QEvent::MouseButtonRelease, xr + 40, 10);
     EXPECT_NEAR(f.schuiflinks().waarde, ind.waardevan(xr + 20), 1e-9);
     EXPECT_NEAR(f.schuifrechts().waarde, ind.waardevan(xr + 40), 1e-9);
+    // Dragged beyond the axis, a slider stays at its end.
+    const int xr2 = f.schuifrechts().pixelpositie;
+    v.muis(f.PaintBox3, QEvent::MouseButtonPress, xr2, 10);
+    v.muis(f.PaintBox3, QEvent::MouseMove, f.PaintBox3->width() - 1, 10);
+    v.muis(f.PaintBox3, QEvent::MouseButtonRelease, f.PaintBox3->width() - 1, 10);
+    EXPECT_EQ(f.schuifrechts().waarde, ind.asmax);
+    EXPECT_EQ(f.schuifrechts().kansrechts, 1 - f.toetsverdeling().verdelingsfunctie(ind.asmax));
 }
 
 TEST(Sampling2venster, TweeProportiesEnDeTabel)
