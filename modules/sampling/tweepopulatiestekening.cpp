@@ -16,41 +16,17 @@ namespace {
 constexpr TColor tpdonkerrood = 0x0000C1;
 constexpr int32_t tpstraal = 4;
 
-void tpfont(TCanvas& c)
-{
-    c.Font = TFont();
-    c.Font.Name = "Arial";
-    c.Font.Size = 8;
-}
-
 // A white bitmap of the picture's size with its title in capitals at the
 // top right; gives the row where the slider lines end.
 int32_t tpkader(TBitmap& b, int32_t breedte, int32_t hoogte, const std::string& titel)
 {
     b.SetSize(std::max(breedte, 1), std::max(hoogte, 1));
     TCanvas& c = b.Canvas();
-    tpfont(c);
+    samplingkleinfont(c);
     c.Pen = TPen();
     c.Brush = TBrush();
     c.FillRect(TRect{0, 0, b.Width(), b.Height()});
-    c.Font.Size = 11;
-    c.Font.Style = fsBold;
-    c.Font.Color = clBlue;
-    std::string t = titel;
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-    c.Brush.Style = bsClear;
-    c.TextOut(breedte - c.TextWidth(t) - 10, 10, t);
-    const int32_t top = c.TextHeight("h") + 10;
-    tpfont(c);
-    c.Brush.Style = bsSolid;
-    return top;
-}
-
-void tpmidden(TCanvas& c, int32_t x, int32_t y, const std::string& t)
-{
-    c.Brush.Style = bsClear;
-    c.TextOut(x - c.TextWidth(t) / 2, y, t);
-    c.Brush.Style = bsSolid;
+    return samplingtitel(c, breedte, titel);
 }
 
 void tpassen(TCanvas& c, const tsamplingindeling& ind)
@@ -68,47 +44,20 @@ void tpstreep(TCanvas& c, const tsamplingindeling& ind, int32_t x, int32_t lengt
     c.LineTo(x, ind.basis + lengte);
 }
 
-// The ticks and labels of a value axis with a nice division.
-void tpschaal(TCanvas& c, const tsamplingindeling& ind)
-{
-    ext eerste = 0, tweede = 0;
-    int aantal = 0;
-    bepaalasindeling(-1, eerste, tweede, ind.asmin, ind.asmax, aantal);
-    const ext stap = tweede - eerste;
-    if (!(stap > 0) || aantal > 200)
-        return;
-    for (int k = 0; k <= aantal + 1; ++k) {
-        const ext w = eerste + k * stap;
-        const int32_t x = ind.kolom(w);
-        if (x <= ind.links || x >= ind.rechts)
-            continue;
-        tpstreep(c, ind, x, ind.teksthoogte / 2);
-        tpmidden(c, x, ind.basis + ind.teksthoogte, getalnaartekst(-1, std::abs(w) < stap * 1e-9L ? 0 : w));
-    }
-}
-
 // The value axis of the shape: the grid's 0..40, yes/no 0..1, or the normal range.
 void tpwaardeas(TCanvas& c, const tsamplingindeling& ind, int32_t vorm)
 {
     if (tweeisrooster(vorm)) {
-        for (int i = 0; i <= 80; ++i) {
-            const int32_t x = ind.links + i * ind.celbreedte;
-            if (i % 20 == 0) {
-                tpstreep(c, ind, x, ind.teksthoogte / 2);
-                tpmidden(c, x, ind.basis + ind.teksthoogte, std::to_string(i / 2));
-            } else if (i % 2 == 0) {
-                tpstreep(c, ind, x, ind.teksthoogte / 4);
-            }
-        }
+        samplinggrid(c, ind);
     } else if (vorm == tweeproporties) {
         for (int i = 0; i <= 10; ++i) {
             const int32_t x = ind.kolom(i / 10.0L);
             tpstreep(c, ind, x, ind.teksthoogte / 2);
             const std::string t = i == 0 ? "0" : i == 10 ? "1" : vastetekst(1, i * 0.1L);
-            tpmidden(c, x, ind.basis + ind.teksthoogte, t);
+            samplinggecentreerd(c, x, ind.basis + ind.teksthoogte, t);
         }
     } else {
-        tpschaal(c, ind);
+        samplingschaal(c, ind);
     }
 }
 
@@ -169,7 +118,7 @@ void tpkromme(TCanvas& c, const tsamplingindeling& ind, ext ymax, TColor kleur, 
 
 int32_t tpstapel(tsamplingindeling& ind, TCanvas& c, int32_t breedte, int32_t hoogte)
 {
-    tpfont(c);
+    samplingkleinfont(c);
     ind = maakindeling(breedte, hoogte, c.TextWidth("h"), c.TextHeight("h"));
     return ind.teksthoogte;
 }
@@ -394,7 +343,7 @@ void tekentweeverdeling(TBitmap& b, int32_t breedte, int32_t hoogte, const ttwee
     ind.schaal = (ind.rechts - ind.links) / (ind.asmax - ind.asmin);
     ind.nulpunt = ind.links - ind.asmin * ind.schaal;
     tpassen(c, ind);
-    tpschaal(c, ind);
+    samplingschaal(c, ind);
     ext ymax = 0;
     if (v.toetsverdeling)
         v.toetsverdeling->maxdichtheid(ymax);
@@ -504,7 +453,7 @@ void tekentweetabel(TBitmap& b, int32_t breedte, int32_t hoogte, const tuitkomst
 {
     b.SetSize(std::max(breedte, 1), std::max(hoogte, 1));
     TCanvas& c = b.Canvas();
-    tpfont(c);
+    samplingkleinfont(c);
     c.Pen = TPen();
     c.Brush = TBrush();
     c.FillRect(TRect{0, 0, b.Width(), b.Height()});

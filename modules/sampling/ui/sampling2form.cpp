@@ -24,6 +24,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/sampling/distsampling.h"
+#include "modules/sampling/ui/samplingbediening.h"
 #include "platform/rvspinedit.h"
 #include "shell/base/opdrachtkoppeling.h"
 
@@ -44,41 +45,6 @@ tloperrij s2loperrij()
 }
 
 QString s2q(const std::string& s) { return QString::fromStdString(s); }
-
-TRVSpinEdit* s2spin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel)
-{
-    auto* s = new TRVSpinEdit(ouder);
-    s->setObjectName(QString::fromLatin1(naam));
-    s->setDecimalSeparator(systeemdecimaalteken);
-    s->setIntegerValue(geheel);
-    s->setDigits(geheel ? 0 : 2);
-    s->setMinValue(min);
-    s->setMaxValue(max);
-    s->setIncrement(stap);
-    return s;
-}
-
-QLabel* s2waarde(QWidget* ouder, const char* naam)
-{
-    auto* l = new QLabel(QStringLiteral(".."), ouder);
-    l->setObjectName(QString::fromLatin1(naam));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QToolButton* s2knop(QWidget* ouder, QLayout* balk, const char* naam, const char* tekst, const char* hint,
-                    QStyle::StandardPixmap icoon)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setText(QString::fromUtf8(tekst));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(icoon));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
-}
 
 QGridLayout* s2rooster(QWidget* w)
 {
@@ -124,8 +90,8 @@ QStackedWidget* s2notebook(QWidget* ouder, const char* naam, TRVSpinEdit*& gem, 
     auto* p0 = new QWidget(nb);
     auto* g0 = s2rooster(p0);
     g0->setContentsMargins(0, 0, 0, 0);
-    gem = s2spin(p0, gemnaam, -1000, 1000, 1, false);
-    spr = s2spin(p0, sprnaam, sprmin, 1000, 0.5L, false);
+    gem = samplingspin(p0, gemnaam, -1000, 1000, 1, false);
+    spr = samplingspin(p0, sprnaam, sprmin, 1000, 0.5L, false);
     g0->addWidget(new QLabel(QStringLiteral("µ"), p0), 0, 0);
     g0->addWidget(gem, 0, 1);
     g0->addWidget(new QLabel(QStringLiteral("σ"), p0), 1, 0);
@@ -232,16 +198,16 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
     for (const char* n : tweevormnamen())
         ComboBox1->addItem(QString::fromUtf8(n));
     v1->addWidget(ComboBox1);
-    QLabel* k1[4] = {Label19 = s2waarde(groep1, "Label19"), Label20 = s2waarde(groep1, "Label20"),
-                     Label21 = s2waarde(groep1, "Label21"), Label22 = s2waarde(groep1, "Label22")};
-    Label4 = s2waarde(groep1, "Label4");
-    Label5 = s2waarde(groep1, "Label5");
+    QLabel* k1[4] = {Label19 = samplingwaarde(groep1, "Label19"), Label20 = samplingwaarde(groep1, "Label20"),
+                     Label21 = samplingwaarde(groep1, "Label21"), Label22 = samplingwaarde(groep1, "Label22")};
+    Label4 = samplingwaarde(groep1, "Label4");
+    Label5 = samplingwaarde(groep1, "Label5");
     Notebook1 = s2notebook(groep1, "Notebook1", gemnormaal, sprnormaal, "gemnormaal", "sprnormaal", 0, TrackBar1,
                            "TrackBar1", k1, Label4, Label5);
     v1->addWidget(Notebook1, 1);
     auto* omvang1 = new QHBoxLayout;
     omvang1->addWidget(new QLabel(QStringLiteral("Omvang"), groep1));
-    LMDSpinEdit5 = s2spin(groep1, "LMDSpinEdit5", 1, 10000, 1, true);
+    LMDSpinEdit5 = samplingspin(groep1, "LMDSpinEdit5", 1, 10000, 1, true);
     omvang1->addWidget(LMDSpinEdit5);
     v1->addLayout(omvang1);
     rooster->addWidget(groep1, 0, 0);
@@ -253,13 +219,13 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
     auto* rv = new QHBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     auto* balk = new QVBoxLayout;
-    BitBtn9 = s2knop(rechts, balk, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton);
-    BitBtn10 = s2knop(rechts, balk, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton);
-    BitBtn4 = s2knop(rechts, balk, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
+    BitBtn9 = samplingknop(rechts, balk, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton);
+    BitBtn10 = samplingknop(rechts, balk, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton);
+    BitBtn4 = samplingknop(rechts, balk, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
                      QStyle::SP_FileDialogContentsView);
-    editorbutton = s2knop(rechts, balk, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
-    infobutton = s2knop(rechts, balk, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = s2knop(rechts, balk, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
+    editorbutton = samplingknop(rechts, balk, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
+    infobutton = samplingknop(rechts, balk, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
+    okbtn = samplingknop(rechts, balk, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
     balk->addStretch(1);
     rv->addLayout(balk);
     auto* toongroep = new QGroupBox(QStringLiteral("Toon"), rechts);
@@ -288,10 +254,10 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
     groep2->setFixedWidth(s2linksbreedte);
     auto* v2 = new QVBoxLayout(groep2);
     v2->setContentsMargins(6, 2, 6, 2);
-    QLabel* k2[4] = {Label69 = s2waarde(groep2, "Label69"), Label70 = s2waarde(groep2, "Label70"),
-                     Label71 = s2waarde(groep2, "Label71"), Label72 = s2waarde(groep2, "Label72")};
-    Label50 = s2waarde(groep2, "Label50");
-    Label51 = s2waarde(groep2, "Label51");
+    QLabel* k2[4] = {Label69 = samplingwaarde(groep2, "Label69"), Label70 = samplingwaarde(groep2, "Label70"),
+                     Label71 = samplingwaarde(groep2, "Label71"), Label72 = samplingwaarde(groep2, "Label72")};
+    Label50 = samplingwaarde(groep2, "Label50");
+    Label51 = samplingwaarde(groep2, "Label51");
     // Population 2's SD has no lower bound in the edit; Start refuses one
     // the picture cannot show.
     Notebook2 = s2notebook(groep2, "Notebook2", gemnormaal2, sprnormaal2, "gemnormaal2", "sprnormaal2", -1000,
@@ -299,7 +265,7 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
     v2->addWidget(Notebook2, 1);
     auto* omvang2 = new QHBoxLayout;
     omvang2->addWidget(new QLabel(QStringLiteral("Omvang"), groep2));
-    LMDSpinEdit1 = s2spin(groep2, "LMDSpinEdit1", 1, 10000, 1, true);
+    LMDSpinEdit1 = samplingspin(groep2, "LMDSpinEdit1", 1, 10000, 1, true);
     omvang2->addWidget(LMDSpinEdit1);
     v2->addLayout(omvang2);
     rooster->addWidget(groep2, 1, 0);
@@ -352,7 +318,7 @@ void Tsampling2Form::maaksteekproef(QGridLayout* rooster)
     Button3->setObjectName(QStringLiteral("Button3"));
     g->addWidget(Button3, 1, 1);
     Label44 = new QLabel(QStringLiteral("Steekproefnummer"), groep);
-    Label42 = s2waarde(groep, "Label42");
+    Label42 = samplingwaarde(groep, "Label42");
     Label42->clear();
     auto* nummer = new QHBoxLayout;
     nummer->addWidget(Label44);
@@ -392,12 +358,12 @@ void Tsampling2Form::maaksteekproef(QGridLayout* rooster)
     int i = 1;
     for (const rij& r : janee) {
         g0->addWidget(new QLabel(QString::fromUtf8(r.tekst), p0), i, 0);
-        g0->addWidget(*r.a = s2waarde(p0, r.an), i, 1);
-        g0->addWidget(*r.b = s2waarde(p0, r.bn), i, 2);
+        g0->addWidget(*r.a = samplingwaarde(p0, r.an), i, 1);
+        g0->addWidget(*r.b = samplingwaarde(p0, r.bn), i, 2);
         ++i;
     }
-    s2rij(g0, i++, 0, QStringLiteral("Z-test"), Label91 = s2waarde(p0, "Label91"));
-    s2rij(g0, i++, 0, QStringLiteral("Chi-kwadraat"), Label92 = s2waarde(p0, "Label92"));
+    s2rij(g0, i++, 0, QStringLiteral("Z-test"), Label91 = samplingwaarde(p0, "Label91"));
+    s2rij(g0, i++, 0, QStringLiteral("Chi-kwadraat"), Label92 = samplingwaarde(p0, "Label92"));
     PaintBox4 = s2vlak(p0, "PaintBox4");
     PaintBox4->setMinimumSize(150, 60);
     g0->addWidget(PaintBox4, 0, 3, i, 1);
@@ -418,15 +384,15 @@ void Tsampling2Form::maaksteekproef(QGridLayout* rooster)
     i = 1;
     for (const rij& r : getallen) {
         g1->addWidget(new QLabel(QString::fromUtf8(r.tekst), p1), i, 0);
-        g1->addWidget(*r.a = s2waarde(p1, r.an), i, 1);
-        g1->addWidget(*r.b = s2waarde(p1, r.bn), i, 2);
+        g1->addWidget(*r.a = samplingwaarde(p1, r.an), i, 1);
+        g1->addWidget(*r.b = samplingwaarde(p1, r.bn), i, 2);
         ++i;
     }
-    s2rij(g1, 1, 3, QStringLiteral("t-test gelijke varianties"), Label32 = s2waarde(p1, "Label32"));
-    s2rij(g1, 2, 3, QStringLiteral("t-test ongelijke varianties"), Label80 = s2waarde(p1, "Label80"));
-    s2rij(g1, 3, 3, QStringLiteral("Wilcoxon rangsom"), Label84 = s2waarde(p1, "Label84"));
-    s2rij(g1, 4, 3, QStringLiteral("Levene"), Label18 = s2waarde(p1, "Label18"));
-    s2rij(g1, 5, 3, QStringLiteral("s1²/s2²"), Label55 = s2waarde(p1, "Label55"));
+    s2rij(g1, 1, 3, QStringLiteral("t-test gelijke varianties"), Label32 = samplingwaarde(p1, "Label32"));
+    s2rij(g1, 2, 3, QStringLiteral("t-test ongelijke varianties"), Label80 = samplingwaarde(p1, "Label80"));
+    s2rij(g1, 3, 3, QStringLiteral("Wilcoxon rangsom"), Label84 = samplingwaarde(p1, "Label84"));
+    s2rij(g1, 4, 3, QStringLiteral("Levene"), Label18 = samplingwaarde(p1, "Label18"));
+    s2rij(g1, 5, 3, QStringLiteral("s1²/s2²"), Label55 = samplingwaarde(p1, "Label55"));
     g1->setRowStretch(6, 1);
     Notebook3->addWidget(p1);
     rooster->addWidget(kentallen, 2, 2);
@@ -462,15 +428,15 @@ void Tsampling2Form::maakverdeling(QGridLayout* rooster)
     LMDGroupBox7->setObjectName(QStringLiteral("LMDGroupBox7"));
     LMDGroupBox7->setFixedWidth(s2rechtsbreedte);
     auto* g = s2rooster(LMDGroupBox7);
-    s2rij(g, 0, 0, QStringLiteral("Aantal"), Label66 = s2waarde(LMDGroupBox7, "Label66"));
-    s2rij(g, 1, 0, QStringLiteral("Gemiddelde"), Label38 = s2waarde(LMDGroupBox7, "Label38"));
-    s2rij(g, 2, 0, QStringLiteral("Standaarddeviatie"), Label39 = s2waarde(LMDGroupBox7, "Label39"));
-    s2rij(g, 3, 0, QStringLiteral("Variantie"), Label40 = s2waarde(LMDGroupBox7, "Label40"));
-    s2rij(g, 4, 0, QStringLiteral("Scheefheid"), Label41 = s2waarde(LMDGroupBox7, "Label41"));
-    s2rij(g, 0, 2, QStringLiteral("Kwartielafstand"), Label43 = s2waarde(LMDGroupBox7, "Label43"));
-    s2rij(g, 1, 2, QStringLiteral("Minimum"), Label60 = s2waarde(LMDGroupBox7, "Label60"));
-    s2rij(g, 2, 2, QStringLiteral("Maximum"), Label62 = s2waarde(LMDGroupBox7, "Label62"));
-    s2rij(g, 3, 2, QStringLiteral("Mediaan"), Label48 = s2waarde(LMDGroupBox7, "Label48"));
+    s2rij(g, 0, 0, QStringLiteral("Aantal"), Label66 = samplingwaarde(LMDGroupBox7, "Label66"));
+    s2rij(g, 1, 0, QStringLiteral("Gemiddelde"), Label38 = samplingwaarde(LMDGroupBox7, "Label38"));
+    s2rij(g, 2, 0, QStringLiteral("Standaarddeviatie"), Label39 = samplingwaarde(LMDGroupBox7, "Label39"));
+    s2rij(g, 3, 0, QStringLiteral("Variantie"), Label40 = samplingwaarde(LMDGroupBox7, "Label40"));
+    s2rij(g, 4, 0, QStringLiteral("Scheefheid"), Label41 = samplingwaarde(LMDGroupBox7, "Label41"));
+    s2rij(g, 0, 2, QStringLiteral("Kwartielafstand"), Label43 = samplingwaarde(LMDGroupBox7, "Label43"));
+    s2rij(g, 1, 2, QStringLiteral("Minimum"), Label60 = samplingwaarde(LMDGroupBox7, "Label60"));
+    s2rij(g, 2, 2, QStringLiteral("Maximum"), Label62 = samplingwaarde(LMDGroupBox7, "Label62"));
+    s2rij(g, 3, 2, QStringLiteral("Mediaan"), Label48 = samplingwaarde(LMDGroupBox7, "Label48"));
     Label73 = new QLabel(LMDGroupBox7);
     Label73->setObjectName(QStringLiteral("Label73"));
     Label73->setWordWrap(true);
