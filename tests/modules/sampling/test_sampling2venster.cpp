@@ -276,6 +276,12 @@ TEST(Sampling2venster, TweeProportiesEnDeTabel)
     EXPECT_EQ(f.toetsverdeling().soort, verdelingChikwadraat);
     EXPECT_EQ(f.LMDGroupBox7->title(), "Kentallen chi-kwadraat");
     f.loper.stopsimuleren();
+    // "Maak verdelingen gelijk" moves population 2's track bar to population 1's.
+    f.Button1Click();
+    EXPECT_EQ(f.TrackBar2->value(), 20);
+    EXPECT_EQ(f.Label50->text(), "0.20");
+    EXPECT_EQ(f.populaties().proportie2, 0.2L);
+    EXPECT_EQ(f.run.volgnummer, 0);
 }
 
 TEST(Sampling2venster, DocumentHeenEnTerugMetPopulatie2)
