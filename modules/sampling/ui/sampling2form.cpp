@@ -546,6 +546,9 @@ void Tsampling2Form::setform()
     ComboBox3->setCurrentIndex(std::clamp<int32_t>(d.toets, 0, ComboBox3->count() - 1));
     TrackBar1->setValue(static_cast<int>(std::nearbyint(std::clamp<ext>(d.proportie1, 0, 1) * 100)));
     TrackBar2->setValue(static_cast<int>(std::nearbyint(std::clamp<ext>(d.proportie2, 0, 1) * 100)));
+    // The proportions are what the track bars show.
+    d.proportie1 = TrackBar1->value() / 100.0L;
+    d.proportie2 = TrackBar2->value() / 100.0L;
     histogramsample->setChecked(d.toonhistsample);
     CheckBox2->setChecked(d.bijpopulatie);
     CheckBox3->setChecked(d.bijsteekproef);
