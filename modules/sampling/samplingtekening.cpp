@@ -17,36 +17,6 @@ namespace {
 constexpr TColor sampbruin = clMaroon;
 constexpr int32_t sampstraal = 4;
 
-void sampkleinfont(TCanvas& c)
-{
-    c.Font = TFont();
-    c.Font.Name = "Arial";
-    c.Font.Size = 8;
-}
-
-// The title in capitals, 11-point bold blue, 10 pixels from the right.
-int32_t samptitel(TCanvas& c, int32_t breedte, const std::string& titel)
-{
-    c.Font.Size = 11;
-    c.Font.Style = fsBold;
-    c.Font.Color = clBlue;
-    std::string t = titel;
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-    c.Brush.Style = bsClear;
-    c.TextOut(breedte - c.TextWidth(t) - 10, 10, t);
-    const int32_t h = c.TextHeight("h") + 10;
-    sampkleinfont(c);
-    c.Brush.Style = bsSolid;
-    return h;
-}
-
-void sampgecentreerd(TCanvas& c, int32_t x, int32_t y, const std::string& t)
-{
-    c.Brush.Style = bsClear;
-    c.TextOut(x - c.TextWidth(t) / 2, y, t);
-    c.Brush.Style = bsSolid;
-}
-
 void sampstip(TCanvas& c, int32_t x, int32_t y, TColor kleur)
 {
     c.Brush.Color = kleur;
@@ -61,52 +31,16 @@ void sampkader(TBitmap& b, tsamplingindeling& ind, const std::string& titel)
 {
     b.SetSize(std::max(ind.breedte, 1), std::max(ind.hoogte, 1));
     TCanvas& c = b.Canvas();
-    sampkleinfont(c);
+    samplingkleinfont(c);
     c.Brush.Color = clWhite;
     c.Brush.Style = bsSolid;
     c.FillRect(TRect{0, 0, b.Width(), b.Height()});
-    ind.titelhoogte = samptitel(c, ind.breedte, titel);
+    ind.titelhoogte = samplingtitel(c, ind.breedte, titel);
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;
     c.MoveTo(ind.links, ind.boven);
     c.LineTo(ind.links, ind.basis);
     c.LineTo(ind.rechts + ind.celbreedte / 2, ind.basis);
-}
-
-// The ticks of a value axis from `bepaalasindeling`, labels under them.
-void sampschaal(TCanvas& c, const tsamplingindeling& ind)
-{
-    ext eerste = 0, tweede = 0;
-    int aantal = 0;
-    bepaalasindeling(-1, eerste, tweede, ind.asmin, ind.asmax, aantal);
-    const ext stap = tweede - eerste;
-    if (!(stap > 0) || aantal > 200)
-        return;
-    for (int k = 0; k <= aantal + 1; ++k) {
-        const ext w = eerste + k * stap;
-        const int32_t x = ind.kolom(w);
-        if (x < ind.links || x > ind.rechts)
-            continue;
-        c.MoveTo(x, ind.basis);
-        c.LineTo(x, ind.basis + ind.teksthoogte / 2);
-        sampgecentreerd(c, x, ind.basis + ind.teksthoogte, getalnaartekst(-1, std::abs(w) < stap * 1e-9L ? 0 : w));
-    }
-}
-
-// The scale of the grid shapes: 0, 10, ..., 40 under every 20th cell.
-void sampgrid(TCanvas& c, const tsamplingindeling& ind)
-{
-    for (int i = 0; i <= 80; ++i) {
-        const int32_t x = ind.links + i * ind.celbreedte;
-        if (i % 20 == 0) {
-            c.MoveTo(x, ind.basis);
-            c.LineTo(x, ind.basis + ind.teksthoogte / 2);
-            sampgecentreerd(c, x, ind.basis + ind.teksthoogte, std::to_string(i / 2));
-        } else if (i % 2 == 0) {
-            c.MoveTo(x, ind.basis);
-            c.LineTo(x, ind.basis + ind.teksthoogte / 4);
-        }
-    }
 }
 
 // The yes/no axis: "Rood (0)" and "Groen (1)" on the population and the
@@ -125,22 +59,22 @@ void sampjanee(TCanvas& c, tsamplingindeling& ind, bool verdeling, bool aantal, 
     };
     streep(l);
     if (!verdeling) {
-        sampgecentreerd(c, l, y, "Rood (0)");
+        samplinggecentreerd(c, l, y, "Rood (0)");
         for (int i = 1; i <= 9; ++i) {
             const int32_t x = ((10 - i) * l + i * r) / 10;
             streep(x);
-            sampgecentreerd(c, x, y, vastetekst(1, i * 0.1L));
+            samplinggecentreerd(c, x, y, vastetekst(1, i * 0.1L));
         }
         streep(r);
-        sampgecentreerd(c, r, y, "Groen (1)");
+        samplinggecentreerd(c, r, y, "Groen (1)");
         return;
     }
-    sampgecentreerd(c, l, y, "0");
+    samplinggecentreerd(c, l, y, "0");
     if (!aantal) {
         for (int i = 1; i <= 10; ++i) {
             const int32_t x = ((10 - i) * l + i * r) / 10;
             streep(x);
-            sampgecentreerd(c, x, y, vastetekst(1, i * 0.1L));
+            samplinggecentreerd(c, x, y, vastetekst(1, i * 0.1L));
         }
         return;
     }
@@ -154,15 +88,84 @@ void sampjanee(TCanvas& c, tsamplingindeling& ind, bool verdeling, bool aantal, 
         streep(x);
         const std::string t = std::to_string(i * d);
         if (i * d != n && x + c.TextWidth(t) < r + 5)
-            sampgecentreerd(c, x, y, t);
+            samplinggecentreerd(c, x, y, t);
     }
     streep(r);
-    sampgecentreerd(c, r, y, std::to_string(n));
+    samplinggecentreerd(c, r, y, std::to_string(n));
 }
 
 bool sampontbreekt(ext v) { return !bruikbaar(v); }
 
 } // namespace
+
+// ---- Shared by the sampling windows' pictures ----
+
+void samplingkleinfont(TCanvas& c)
+{
+    c.Font = TFont();
+    c.Font.Name = "Arial";
+    c.Font.Size = 8;
+}
+
+// The title in capitals, 11-point bold blue, 10 pixels from the right.
+int32_t samplingtitel(TCanvas& c, int32_t breedte, const std::string& titel)
+{
+    c.Font.Size = 11;
+    c.Font.Style = fsBold;
+    c.Font.Color = clBlue;
+    std::string t = titel;
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    c.Brush.Style = bsClear;
+    c.TextOut(breedte - c.TextWidth(t) - 10, 10, t);
+    const int32_t h = c.TextHeight("h") + 10;
+    samplingkleinfont(c);
+    c.Brush.Style = bsSolid;
+    return h;
+}
+
+void samplinggecentreerd(TCanvas& c, int32_t x, int32_t y, const std::string& t)
+{
+    c.Brush.Style = bsClear;
+    c.TextOut(x - c.TextWidth(t) / 2, y, t);
+    c.Brush.Style = bsSolid;
+}
+
+// The ticks of a value axis from `bepaalasindeling`, labels under them.
+void samplingschaal(TCanvas& c, const tsamplingindeling& ind)
+{
+    ext eerste = 0, tweede = 0;
+    int aantal = 0;
+    bepaalasindeling(-1, eerste, tweede, ind.asmin, ind.asmax, aantal);
+    const ext stap = tweede - eerste;
+    if (!(stap > 0) || aantal > 200)
+        return;
+    for (int k = 0; k <= aantal + 1; ++k) {
+        const ext w = eerste + k * stap;
+        const int32_t x = ind.kolom(w);
+        if (x < ind.links || x > ind.rechts)
+            continue;
+        c.MoveTo(x, ind.basis);
+        c.LineTo(x, ind.basis + ind.teksthoogte / 2);
+        samplinggecentreerd(c, x, ind.basis + ind.teksthoogte, getalnaartekst(-1, std::abs(w) < stap * 1e-9L ? 0 : w));
+    }
+}
+
+// The scale of the grid shapes: 0, 10, ..., 40 under every 20th cell.
+void samplinggrid(TCanvas& c, const tsamplingindeling& ind)
+{
+    for (int i = 0; i <= 80; ++i) {
+        const int32_t x = ind.links + i * ind.celbreedte;
+        if (i % 20 == 0) {
+            c.MoveTo(x, ind.basis);
+            c.LineTo(x, ind.basis + ind.teksthoogte / 2);
+            samplinggecentreerd(c, x, ind.basis + ind.teksthoogte, std::to_string(i / 2));
+        } else if (i % 2 == 0) {
+            c.MoveTo(x, ind.basis);
+            c.LineTo(x, ind.basis + ind.teksthoogte / 4);
+        }
+    }
+}
+
 
 int32_t tsamplingindeling::kolom(ext v) const { return begrensint(v * schaal + nulpunt); }
 
@@ -261,7 +264,7 @@ bool tekenpopulatie(TBitmap& b, int32_t breedte, int32_t hoogte, const tpopulati
                     tsamplingindeling& ind, tparametrischbeeld& figuren)
 {
     TCanvas meet;
-    sampkleinfont(meet);
+    samplingkleinfont(meet);
     tsamplingindeling nieuw = maakindeling(breedte, hoogte, meet.TextWidth("h"), meet.TextHeight("h"));
     const int32_t vorm = p.parameters.vorm;
     tparametrischbeeld f;
@@ -277,7 +280,7 @@ bool tekenpopulatie(TBitmap& b, int32_t breedte, int32_t hoogte, const tpopulati
         }
         b.SetSize(std::max(breedte, 1), std::max(hoogte, 1));
         TCanvas& c = b.Canvas();
-        sampkleinfont(c);
+        samplingkleinfont(c);
         c.FillRect(TRect{0, 0, b.Width(), b.Height()});
         const int32_t v = ind.links, l = v + ind.celbreedte / 2, re = l + 80 * ind.celbreedte;
         const int32_t y0 = ind.basis, t = ind.boven, m = (y0 + t) / 2;
@@ -299,8 +302,8 @@ bool tekenpopulatie(TBitmap& b, int32_t breedte, int32_t hoogte, const tpopulati
             c.MoveTo(x, y0);
             c.LineTo(x, y0 + ind.teksthoogte / 2);
         }
-        sampgecentreerd(c, c0, y0 + ind.teksthoogte, "Rood (0)");
-        sampgecentreerd(c, c1, y0 + ind.teksthoogte, "Groen (1)");
+        samplinggecentreerd(c, c0, y0 + ind.teksthoogte, "Rood (0)");
+        samplinggecentreerd(c, c1, y0 + ind.teksthoogte, "Groen (1)");
         c.Pen.Width = 3;
         c.Pen.Color = clRed;
         c.MoveTo(c0, y0);
@@ -310,7 +313,7 @@ bool tekenpopulatie(TBitmap& b, int32_t breedte, int32_t hoogte, const tpopulati
         c.LineTo(c1, begrensint(y0 + pr * (t - y0)));
         c.Pen.Width = 1;
         c.Pen.Color = clBlack;
-        samptitel(c, breedte, "Populatie");
+        samplingtitel(c, breedte, "Populatie");
         return true;
     }
     ind = nieuw;
@@ -326,7 +329,7 @@ bool tekenpopulatie(TBitmap& b, int32_t breedte, int32_t hoogte, const tpopulati
     c.Brush.Color = sampbruin;
     const int32_t y0 = ind.basis, top = ind.boven;
     if (isroostervorm(vorm) && p.rooster) {
-        sampgecentreerd(c, ind.breedte / 2, 0, "(Kun je veranderen met de muis.)");
+        samplinggecentreerd(c, ind.breedte / 2, 0, "(Kun je veranderen met de muis.)");
         c.Pen.Color = sampbruin;
         c.Brush.Color = sampbruin;
         const ext schaal = p.maxhoogte > 0 ? p.maxhoogte : 1;
@@ -375,9 +378,9 @@ bool tekenpopulatie(TBitmap& b, int32_t breedte, int32_t hoogte, const tpopulati
     c.Pen.Color = clBlack;
     c.Brush.Color = clWhite;
     if (isroostervorm(vorm))
-        sampgrid(c, ind);
+        samplinggrid(c, ind);
     else
-        sampschaal(c, ind);
+        samplingschaal(c, ind);
     tuitkomst k;
     const tpopulatiekentallen& pk = isroostervorm(vorm) && p.rooster ? p.rooster->kentallen : f.kentallen;
     k.gemiddelde = pk.gem;
@@ -427,9 +430,9 @@ void tekensample(TBitmap& b, const tsamplingindeling& populatie, const tsamplebe
     if (s.vorm == vormproporties)
         sampjanee(c, ind, false, false, 0);
     else if (isroostervorm(s.vorm))
-        sampgrid(c, ind);
+        samplinggrid(c, ind);
     else
-        sampschaal(c, ind);
+        samplingschaal(c, ind);
     if (!s.sample)
         return;
     const tpositionarray& w = s.sample->waarden;
@@ -769,7 +772,7 @@ void sampeigenas(TCanvas& c, tsamplingindeling& ind, const tverdelingsbeeld& v, 
     k.aantal = std::min<int32_t>(static_cast<int32_t>(std::nearbyint((asmax - asmin) / kb)) + 1, 2000);
     k.pixelbreedte = kb * ind.schaal;
     k.beginpixel = ind.links;
-    sampschaal(c, ind);
+    samplingschaal(c, ind);
 }
 
 // The yes/no histogram's classes over the axis already drawn; the count
@@ -802,7 +805,7 @@ void sampjaneehistogram(TBitmap& b, tsamplingindeling& ind, const tverdelingsbee
         tsamplingindeling as = ind;
         as.links = links;
         as.rechts = rechts;
-        sampschaal(c, as);
+        samplingschaal(c, as);
         return;
     }
     const ext p = k.aantal > 1 ? static_cast<ext>(rechts - links) / (k.aantal - 1) : 0;
@@ -818,7 +821,7 @@ void sampjaneehistogram(TBitmap& b, tsamplingindeling& ind, const tverdelingsbee
         const std::string t = " " + std::to_string(static_cast<int64_t>(eerste) + int64_t(i) * k.groep) + " ";
         // On a narrow picture a label that would run into the previous one is left out.
         if (label && x - c.TextWidth(t) / 2 >= vrijvanaf) {
-            sampgecentreerd(c, x, ind.basis + ind.teksthoogte, t);
+            samplinggecentreerd(c, x, ind.basis + ind.teksthoogte, t);
             vrijvanaf = x + c.TextWidth(t) / 2;
         }
     }
@@ -857,10 +860,10 @@ void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverde
         if (vorm == vormproporties) {
             sampjanee(c, ind, true, r.keuze.proportieofaantal == 1, r.omvang);
         } else if (isroostervorm(vorm)) {
-            sampgrid(c, ind);
+            samplinggrid(c, ind);
             k.breedte = 0.5L;
         } else {
-            sampschaal(c, ind);
+            samplingschaal(c, ind);
             k.breedte = (ind.asmax - ind.asmin) / 80;
         }
         k.begin = ind.asmin;

@@ -14,6 +14,14 @@
 #include "modules/sampling/samplingrun.h"
 #include "platform/canvas.h"
 
+// The 8-point font of the pictures' texts.
+void samplingkleinfont(TCanvas& c);
+// The title in capitals, 11-point bold blue, 10 pixels from the right; gives
+// the row below it (where slider lines end). The small font afterwards.
+int32_t samplingtitel(TCanvas& c, int32_t breedte, const std::string& titel);
+// A text centred on column x.
+void samplinggecentreerd(TCanvas& c, int32_t x, int32_t y, const std::string& t);
+
 // The layout of one picture.
 struct tsamplingindeling {
     int32_t breedte = 0, hoogte = 0;
@@ -34,6 +42,10 @@ struct tsamplingindeling {
 tsamplingindeling maakindeling(int32_t breedte, int32_t hoogte, int32_t tekstbreedte, int32_t teksthoogte);
 // The population's scale for a picture: the range and map of the shape.
 void zetpopulatieschaal(tsamplingindeling& ind, int32_t vorm, ext van, ext tot);
+// The ticks and labels of a value axis with a nice division, and those of
+// the grid shapes (0, 10, ..., 40).
+void samplingschaal(TCanvas& c, const tsamplingindeling& ind);
+void samplinggrid(TCanvas& c, const tsamplingindeling& ind);
 
 // What the group "Toon" asks to mark.
 struct tmarkeringen {

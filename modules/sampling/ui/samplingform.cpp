@@ -29,6 +29,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/sampling/distsampling.h"
+#include "modules/sampling/ui/samplingbediening.h"
 #include "modules/sampling/samplingtoets.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
@@ -48,41 +49,6 @@ tloperrij samplingrij()
     r.toetsen = ttoetsen::geen;
     r.eerstestap = true;
     return r;
-}
-
-TRVSpinEdit* sfspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel)
-{
-    auto* s = new TRVSpinEdit(ouder);
-    s->setObjectName(QString::fromLatin1(naam));
-    s->setDecimalSeparator(systeemdecimaalteken);
-    s->setIntegerValue(geheel);
-    s->setDigits(geheel ? 0 : 2);
-    s->setMinValue(min);
-    s->setMaxValue(max);
-    s->setIncrement(stap);
-    return s;
-}
-
-QLabel* sflabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral(".."))
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QString::fromLatin1(naam));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QToolButton* sfknop(QWidget* ouder, QLayout* balk, const char* naam, const char* tekst, const char* hint,
-                    QStyle::StandardPixmap icoon)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setText(QString::fromUtf8(tekst));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(icoon));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
 }
 
 // A group of caption and value rows.
@@ -252,22 +218,22 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     };
     // The picture cannot show more than 1000 either way; the file's values
     // are only checked for being numbers, so the edits keep their own range.
-    gemnormaal = sfspin(groep, "gemnormaal", -1000, 1000, 1, false);
-    sprnormaal = sfspin(groep, "sprnormaal", 0, 1000, 0.5L, false);
+    gemnormaal = samplingspin(groep, "gemnormaal", -1000, 1000, 1, false);
+    sprnormaal = samplingspin(groep, "sprnormaal", 0, 1000, 0.5L, false);
     pagina({{QStringLiteral("µ"), gemnormaal}, {QStringLiteral("σ"), sprnormaal}});
-    vangeheel = sfspin(groep, "vangeheel", -1000, 1000, 1, true);
-    totgeheel = sfspin(groep, "totgeheel", -1000, 1000, 1, true);
+    vangeheel = samplingspin(groep, "vangeheel", -1000, 1000, 1, true);
+    totgeheel = samplingspin(groep, "totgeheel", -1000, 1000, 1, true);
     Label89 = new QLabel(groep);
     Label91 = new QLabel(groep);
     pagina({{QStringLiteral("Van"), vangeheel}, {QStringLiteral("Tot"), totgeheel}, {QString(), Label89},
             {QString(), Label91}});
-    vanreal = sfspin(groep, "vanreal", -1000, 1000, 1, false);
-    totreal = sfspin(groep, "totreal", -1000, 1000, 1, false);
+    vanreal = samplingspin(groep, "vanreal", -1000, 1000, 1, false);
+    totreal = samplingspin(groep, "totreal", -1000, 1000, 1, false);
     Label93 = new QLabel(groep);
     Label94 = new QLabel(groep);
     pagina({{QStringLiteral("Van"), vanreal}, {QStringLiteral("Tot"), totreal}, {QString(), Label93},
             {QString(), Label94}});
-    lambda = sfspin(groep, "lambda", 0.00001L, 1000, 0.5L, false);
+    lambda = samplingspin(groep, "lambda", 0.00001L, 1000, 0.5L, false);
     Label97 = new QLabel(groep);
     Label98 = new QLabel(groep);
     pagina({{QStringLiteral("λ"), lambda}, {QString(), Label97}, {QString(), Label98}});
@@ -275,8 +241,8 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     TrackBar1 = new QSlider(Qt::Horizontal, groep);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(0, 100);
-    Label4 = sflabel(groep, "Label4", QString());
-    Label5 = sflabel(groep, "Label5", QString());
+    Label4 = samplingwaarde(groep, "Label4", QString());
+    Label5 = samplingwaarde(groep, "Label5", QString());
     RadioButton1 = new QRadioButton(QStringLiteral("Ballenbak"), groep);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton2 = new QRadioButton(QStringLiteral("Verdeling"), groep);
@@ -288,11 +254,11 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
             {QString(), RadioButton1},
             {QString(), RadioButton2}});
 
-    Label19 = sflabel(groep, "Label19");
-    Label20 = sflabel(groep, "Label20");
-    Label21 = sflabel(groep, "Label21");
-    Label22 = sflabel(groep, "Label22");
-    Label23 = sflabel(groep, "Label23");
+    Label19 = samplingwaarde(groep, "Label19");
+    Label20 = samplingwaarde(groep, "Label20");
+    Label21 = samplingwaarde(groep, "Label21");
+    Label22 = samplingwaarde(groep, "Label22");
+    Label23 = samplingwaarde(groep, "Label23");
     auto* kentallen = new QWidget(Notebook1);
     auto* kl = new QVBoxLayout(kentallen);
     kl->setContentsMargins(0, 0, 0, 0);
@@ -319,15 +285,15 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     auto* b0 = new QHBoxLayout;
     auto* b1 = new QHBoxLayout;
     auto* b2 = new QHBoxLayout;
-    BitBtn9 = sfknop(rechts, b0, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton);
-    BitBtn10 = sfknop(rechts, b0, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton);
-    BitBtn4 = sfknop(rechts, b0, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
+    BitBtn9 = samplingknop(rechts, b0, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton);
+    BitBtn10 = samplingknop(rechts, b0, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton);
+    BitBtn4 = samplingknop(rechts, b0, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
                      QStyle::SP_FileDialogContentsView);
-    SpeedButton4 = sfknop(rechts, b1, "SpeedButton4", "Wissen", "Verwijder tot nog toe behaalde resultaten",
+    SpeedButton4 = samplingknop(rechts, b1, "SpeedButton4", "Wissen", "Verwijder tot nog toe behaalde resultaten",
                           QStyle::SP_TrashIcon);
-    editorbutton = sfknop(rechts, b1, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
-    infobutton = sfknop(rechts, b2, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = sfknop(rechts, b2, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
+    editorbutton = samplingknop(rechts, b1, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
+    infobutton = samplingknop(rechts, b2, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
+    okbtn = samplingknop(rechts, b2, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
     balk->addLayout(b0, 0, 0);
     balk->addLayout(b1, 1, 0);
     balk->addLayout(b2, 2, 0);
@@ -356,7 +322,7 @@ void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
     groep->setFixedWidth(sfgroepbreedte);
     auto* g = new QGridLayout(groep);
     g->addWidget(new QLabel(QStringLiteral("Omvang"), groep), 0, 0);
-    RVSpinEdit5 = sfspin(groep, "RVSpinEdit5", 0, samplingmaxomvang, 1, true);
+    RVSpinEdit5 = samplingspin(groep, "RVSpinEdit5", 0, samplingmaxomvang, 1, true);
     g->addWidget(RVSpinEdit5, 0, 1);
     Panel3 = new tloperbalk(groep);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -371,7 +337,7 @@ void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
     g->addWidget(boxplot, 3, 0);
     g->addWidget(Histogramsample, 3, 1);
     Label44 = new QLabel(QStringLiteral("Steekproefnummer"), groep);
-    Label42 = sflabel(groep, "Label42", QString());
+    Label42 = samplingwaarde(groep, "Label42", QString());
     auto* nummer = new QHBoxLayout;
     nummer->addWidget(Label44);
     nummer->addStretch(1);
@@ -393,7 +359,7 @@ void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
     Notebook4->setFixedWidth(sfgroepbreedte);
     for (QLabel** l : {&Label64, &Label28, &Label29, &Label80, &Label30, &Label31, &Label32, &Label56, &Label58,
                        &Label46, &Label6, &Label11, &Label79})
-        *l = sflabel(Notebook4, "");
+        *l = samplingwaarde(Notebook4, "");
     const char* namen[] = {"Label64", "Label28", "Label29", "Label80", "Label30", "Label31", "Label32",
                            "Label56", "Label58", "Label46", "Label6",  "Label11", "Label79"};
     QLabel* alle[] = {Label64, Label28, Label29, Label80, Label30, Label31, Label32,
@@ -463,7 +429,7 @@ void TsamplingForm::maakverdeling(QWidget* venster, QGridLayout* buiten)
     rooster->addWidget(PaintBox3, 0, 1);
 
     for (QLabel** l : {&Label66, &Label38, &Label39, &Label40, &Label41, &Label43, &Label60, &Label62, &Label48})
-        *l = sflabel(ouder, "");
+        *l = samplingwaarde(ouder, "");
     const char* namen[] = {"Label66", "Label38", "Label39", "Label40", "Label41",
                            "Label43", "Label60", "Label62", "Label48"};
     QLabel* alle[] = {Label66, Label38, Label39, Label40, Label41, Label43, Label60, Label62, Label48};
@@ -516,11 +482,11 @@ void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
     PaintBox6 = formule("PaintBox6");
     PaintBox7 = formule("PaintBox7");
     PaintBox8 = formule("PaintBox8");
-    RVSpinEdit2 = sfspin(PaintBox10, "RVSpinEdit2", 0, 1000, 0.1L, false);
-    RVSpinEdit3 = sfspin(PaintBox10, "RVSpinEdit3", -1000, 1000, 0.1L, false);
-    RVSpinEdit4 = sfspin(PaintBox6, "RVSpinEdit4", -1000, 1000, 0.1L, false);
-    RVSpinEdit6 = sfspin(PaintBox7, "RVSpinEdit6", 0, 1000, 0.1L, false);
-    RVSpinEdit1 = sfspin(PaintBox8, "RVSpinEdit1", 0, 1, 0.01L, false);
+    RVSpinEdit2 = samplingspin(PaintBox10, "RVSpinEdit2", 0, 1000, 0.1L, false);
+    RVSpinEdit3 = samplingspin(PaintBox10, "RVSpinEdit3", -1000, 1000, 0.1L, false);
+    RVSpinEdit4 = samplingspin(PaintBox6, "RVSpinEdit4", -1000, 1000, 0.1L, false);
+    RVSpinEdit6 = samplingspin(PaintBox7, "RVSpinEdit6", 0, 1000, 0.1L, false);
+    RVSpinEdit1 = samplingspin(PaintBox8, "RVSpinEdit1", 0, 1, 0.01L, false);
     for (TRVSpinEdit* e : {RVSpinEdit2, RVSpinEdit3, RVSpinEdit4, RVSpinEdit6, RVSpinEdit1})
         e->setFixedWidth(70);
     v->addWidget(Notebook3);
@@ -542,7 +508,7 @@ void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
     const char* namen[] = {"Label71", "Label53", "Label54", "Label67", "Label68",
                            "Label69", "Label73", "Label75", "Label77"};
     for (size_t i = 0; i < std::size(labels); ++i)
-        *labels[i] = sflabel(ouder, namen[i]);
+        *labels[i] = samplingwaarde(ouder, namen[i]);
     LMDGroupBox9 = sfrijen(ouder, QStringLiteral("Kentallen z-test"),
                            {{QStringLiteral("Aantal"), Label71},
                             {QStringLiteral("Gemiddelde"), Label53},

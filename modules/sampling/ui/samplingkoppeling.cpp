@@ -1,6 +1,7 @@
 #include "modules/sampling/ui/samplingkoppeling.h"
 
 #include "modules/sampling/distsampling.h"
+#include "modules/sampling/ui/sampling2form.h"
 #include "modules/sampling/ui/samplingform.h"
 #include "modules/sampling/ui/trouwform.h"
 #include "shell/base/modulestart.h"
@@ -25,6 +26,7 @@ bool leessampling(tstartdocument& d, std::string& fout, tsamplingsoort soort, st
 void koppelsampling()
 {
     registreerstarter(2004, startsampling);
+    registreerstarter(2010, startsampling2);
     registreerstarter(3003, starttrouw);
     registreerdocumentlezer(".sample", [](tstartdocument& d, std::string& fout) {
         return leessampling(d, fout, tsamplingsoort::een, samplingdoc);

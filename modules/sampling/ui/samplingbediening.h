@@ -1,0 +1,21 @@
+#pragma once
+// Controls the sampling windows make alike: the spin edits of their
+// parameters, the right-aligned value labels of their statistics and the
+// buttons of their tool bars.
+#include <QString>
+#include <QStyle>
+
+#include "core/base/ext80.h"
+
+class QLabel;
+class QLayout;
+class QToolButton;
+class QWidget;
+class TRVSpinEdit;
+
+// A spin edit in the system's decimal separator: whole numbers, or two decimals.
+TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel);
+QLabel* samplingwaarde(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral(".."));
+// A flat tool button with text beside its icon, added to the bar.
+QToolButton* samplingknop(QWidget* ouder, QLayout* balk, const char* naam, const char* tekst, const char* hint,
+                          QStyle::StandardPixmap icoon);
