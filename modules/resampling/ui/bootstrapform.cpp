@@ -30,6 +30,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/resampling/ui/resamplepauze.h"
 #include "modules/resampling/ui/toelichtingform.h"
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/plaatjes.h"
@@ -118,29 +119,9 @@ QString bfq(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-// Stops both timers while a modal child is open; an animation under way
-// goes on from where it was when the child closes.
-class Tbootstrapform::tbootpauze {
+class Tbootstrapform::tbootpauze : public tresamplepauze<Tbootstrapform> {
 public:
-    explicit tbootpauze(Tbootstrapform& f)
-        : f_(f), stap_(f.loper.timer().aan()), animatie_(f.Timer2.aan()), begin_(f.loper.nu())
-    {
-        f_.loper.timer().zetaan(false);
-        f_.Timer2.zetaan(false);
-    }
-    ~tbootpauze()
-    {
-        f_.starttijd += f_.loper.nu() - begin_;
-        f_.loper.timer().zetaan(stap_);
-        f_.Timer2.zetaan(animatie_);
-    }
-    tbootpauze(const tbootpauze&) = delete;
-    tbootpauze& operator=(const tbootpauze&) = delete;
-
-private:
-    Tbootstrapform& f_;
-    bool stap_, animatie_;
-    int64_t begin_;
+    using tresamplepauze::tresamplepauze;
 };
 
 Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
