@@ -171,7 +171,7 @@ void tekenrollpot(TBitmap& beeld, const troll& d, const trollindeling& ind, cons
         }
         btpen(c, clBlack, 1);
         c.Brush.Color = clWhite;
-        if (rest >= 0 && p.balnummer >= 0) {
+        if (rest >= 0) {
             const std::string t = " " + std::to_string(p.balnummer + 1) + " ";
             c.TextOut(x - c.TextWidth(t) / 2, ind.bakonder + 6 + c.TextHeight("h"), t);
         }

@@ -28,6 +28,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/resamplepauze.h"
 #include "modules/resampling/ui/toelichtingform.h"
 #include "output/ui/bestandskeuze.h"
@@ -39,36 +40,6 @@ namespace {
 
 constexpr int rfzijbreedte = 285;
 constexpr int rflinksbreedte = 230;
-
-tloperrij randomtestrij()
-{
-    tloperrij r;
-    r.traag = 500;
-    r.snel = 5;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::volledig;
-    r.eerstestap = true;
-    return r;
-}
-
-QLabel* rflabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("...."))
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QString::fromLatin1(naam));
-    l->setMinimumWidth(50);
-    return l;
-}
-
-QToolButton* rfknop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const char* hint, QStyle::StandardPixmap p)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(p));
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
-}
 
 QGroupBox* rfgroep(QWidget* ouder, const char* titel, int breedte)
 {
@@ -110,7 +81,7 @@ public:
 
 TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
     : TshoweditForm(ouder),
-      loper(randomtestrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
+      loper(resampleloperrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
             timers.klok ? *timers.klok : systeemklok()),
       Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)),
       run(maxshuffles)
@@ -236,13 +207,13 @@ void TrandomTestform::maakbovenband(QGridLayout* rooster)
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     auto* balk = new QHBoxLayout;
-    SpeedButton5 = rfknop(rechts, balk, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
-    SpeedButton1 = rfknop(rechts, balk, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
-    BitBtn1 = rfknop(rechts, balk, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = rfknop(rechts, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    SpeedButton5 = resampleknop(rechts, balk, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
+    SpeedButton1 = resampleknop(rechts, balk, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
+    BitBtn1 = resampleknop(rechts, balk, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = resampleknop(rechts, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    infobutton = rfknop(rechts, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = rfknop(rechts, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    infobutton = resampleknop(rechts, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    OKBtn = resampleknop(rechts, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
     balk->addStretch(1);
     rv->addLayout(balk);
 
@@ -259,16 +230,16 @@ void TrandomTestform::maakbovenband(QGridLayout* rooster)
     auto* keuzegroep = new QButtonGroup(this);
     keuzegroep->addButton(RadioButton1);
     keuzegroep->addButton(RadioButton2);
-    Label15 = rflabel(g, "Label15");
-    Label16 = rflabel(g, "Label16");
+    Label15 = resamplelabel(g, "Label15");
+    Label16 = resamplelabel(g, "Label16");
     Label19 = new QLabel(QStringLiteral("Gemiddelde"), g);
-    Label20 = rflabel(g, "Label20");
-    Label21 = rflabel(g, "Label21");
+    Label20 = resamplelabel(g, "Label20");
+    Label21 = resamplelabel(g, "Label21");
     Label58 = new QLabel(QStringLiteral("Verschil gemiddelden"), g);
-    Label81 = rflabel(g, "Label81");
+    Label81 = resamplelabel(g, "Label81");
     Label81->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     Label18 = new QLabel(QStringLiteral("t-test"), g);
-    Label23 = rflabel(g, "Label23");
+    Label23 = resamplelabel(g, "Label23");
     r->addWidget(RadioButton1, 0, 0);
     r->addWidget(RadioButton2, 0, 1, 1, 2);
     r->addWidget(new QLabel(QStringLiteral("A"), g), 1, 1);
@@ -307,7 +278,7 @@ void TrandomTestform::maakmiddenband(QGridLayout* rooster)
     Panel3->setObjectName(QStringLiteral("Panel3"));
     r->addWidget(Panel3, 0, 0, 1, 2);
     r->addWidget(new QLabel(QStringLiteral("Nummer shuffle"), groep), 1, 0);
-    Label42 = rflabel(groep, "Label42", QStringLiteral("0"));
+    Label42 = resamplelabel(groep, "Label42", QStringLiteral("0"));
     Label42->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 14pt"));
     r->addWidget(Label42, 1, 1);
     r->addWidget(new QLabel(QStringLiteral("Aantal shuffles"), groep), 2, 0);
@@ -330,13 +301,13 @@ void TrandomTestform::maakmiddenband(QGridLayout* rooster)
     QGroupBox* rechts = rfgroep(this, "Kentallen shuffle", rfzijbreedte);
     auto* k = new QGridLayout(rechts);
     k->setContentsMargins(6, 2, 6, 2);
-    Label64 = rflabel(rechts, "Label64");
-    Label3 = rflabel(rechts, "Label3");
+    Label64 = resamplelabel(rechts, "Label64");
+    Label3 = resamplelabel(rechts, "Label3");
     Label4 = new QLabel(QStringLiteral("Gemiddelde"), rechts);
-    Label7 = rflabel(rechts, "Label7");
-    Label11 = rflabel(rechts, "Label11");
+    Label7 = resamplelabel(rechts, "Label7");
+    Label11 = resamplelabel(rechts, "Label11");
     Label6 = new QLabel(QStringLiteral("Verschil gemiddelden"), rechts);
-    Label17 = rflabel(rechts, "Label17");
+    Label17 = resamplelabel(rechts, "Label17");
     Label17->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
     k->addWidget(new QLabel(QStringLiteral("I"), rechts), 0, 1);
     k->addWidget(new QLabel(QStringLiteral("II"), rechts), 0, 2);
@@ -374,9 +345,9 @@ void TrandomTestform::maakonderband(QGridLayout* rooster)
     QGroupBox* rechts = rfgroep(this, "Kentallen verschillen", rfzijbreedte);
     auto* k = new QGridLayout(rechts);
     k->setContentsMargins(6, 2, 6, 2);
-    Label66 = rflabel(rechts, "Label66");
-    Label38 = rflabel(rechts, "Label38");
-    Label39 = rflabel(rechts, "Label39");
+    Label66 = resamplelabel(rechts, "Label66");
+    Label38 = resamplelabel(rechts, "Label38");
+    Label39 = resamplelabel(rechts, "Label39");
     k->addWidget(new QLabel(QStringLiteral("Aantal"), rechts), 0, 0);
     k->addWidget(Label66, 0, 1);
     k->addWidget(new QLabel(QStringLiteral("Gemiddelde"), rechts), 1, 0);
@@ -403,28 +374,12 @@ void TrandomTestform::verbind()
     connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
     connect(Button1, &QToolButton::clicked, this, [this] { ToelichtingClick(); });
 
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        p.fillRect(PaintBox1->rect(), Qt::white);
-        if (bitmap1_.Width() > 1)
-            p.drawImage(0, 0, bitmap1_.Image());
-    };
+    PaintBox1->OnPaint = [this](QPainter& p) { resampleblit(p, *PaintBox1, bitmap1_, -1, 0, clLime, rollstraal); };
     PaintBox2->OnPaint = [this](QPainter& p) {
-        p.fillRect(PaintBox2->rect(), Qt::white);
-        if (bitmap2_.Width() > 1)
-            p.drawImage(0, 0, bitmap2_.Image());
-        if (valx2 >= 0) {
-            TCanvas c(p);
-            tekenresamplebal(c, valx2, valy2, valkleur2, rollstraal);
-        }
+        resampleblit(p, *PaintBox2, bitmap2_, valx2, valy2, valkleur2, rollstraal);
     };
     PaintBox3->OnPaint = [this](QPainter& p) {
-        p.fillRect(PaintBox3->rect(), Qt::white);
-        if (bitmap3_.Width() > 1)
-            p.drawImage(0, 0, bitmap3_.Image());
-        if (valx3 >= 0) {
-            TCanvas c(p);
-            tekenresamplebal(c, valx3, valy3, clBlue, rollverschilstraal);
-        }
+        resampleblit(p, *PaintBox3, bitmap3_, valx3, valy3, clBlue, rollverschilstraal);
     };
     PaintBox1->OnResize = [this] {
         tekendotplot();

@@ -7,6 +7,7 @@
 #include "charts/ui/grafiekvlak.h"
 #include "core/numbertext.h"
 #include "modules/resampling/ui/randomtestform.h"
+#include "modules/resampling/ui/resamplehulp.h"
 
 void TrandomTestform::tekendotplot()
 {
@@ -70,12 +71,5 @@ void TrandomTestform::labelsdata()
 
 void TrandomTestform::sleep(QMouseEvent* e)
 {
-    const int x = static_cast<int>(e->position().x());
-    if (slepen && schuif.getoond) {
-        schuif.waarde = x * indverd_.pixelwaarde + indverd_.nulwaarde;
-        schuif.x = x;
-        tekensample();
-        return;
-    }
-    PaintBox3->setCursor(schuif.getoond && std::abs(x - schuif.x) < 5 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    resamplesleep(*PaintBox3, e, slepen, schuif, indverd_, [this] { tekensample(); });
 }
