@@ -155,6 +155,9 @@ void TrandomTestform::volgendestap()
     } else {
         labelsverdeling();
         run.getoond = run.aantalresamples;
+        // No shuffle is left half shown for a later change of speed.
+        ballenvallen = false;
+        balnummer = -1;
         zetalleballen(true);
         tekenshuffle();
     }

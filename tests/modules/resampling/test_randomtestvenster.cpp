@@ -25,6 +25,7 @@
 #include "modules/resampling/ui/resamplingkoppeling.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/rvspinedit.h"
+#include "shell/base/modulestart.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/testloper.h"
 #include "tests/dialooghulp.h"
@@ -449,4 +450,31 @@ TEST(Randomtestvenster, EffectSizeRowFollowsTheProfile)
         EXPECT_EQ(b.f->Label23->text().toStdString(), vastetekst(4, rolldata->effectgrootte));
     }
     actiefprofiel->selbol_randomttest = oud;
+}
+
+// Module 2011 opens the window on the module's document, shown after
+// prepareform (the example's maximum of 500 in the spin edit).
+TEST(Randomtestvenster, ModuleStarter)
+{
+    koppelresampling();
+    const tstarter starter = geregistreerdestarter(2011);
+    ASSERT_NE(starter, nullptr);
+    rolldata.reset();
+    bool gezien = false;
+    bijdialoog([&](QDialog* w) {
+        auto* f = dynamic_cast<TrandomTestform*>(w);
+        ASSERT_NE(f, nullptr);
+        gezien = true;
+        EXPECT_EQ(f->windowTitle(), "Randomisatie toets");
+        EXPECT_EQ(f->LMDSpinEdit2->Value(), 500);
+        EXPECT_EQ(f->Memo1->toPlainText(), "40 39,5 41 41 40 39 40,5\n39 40 40 41 41,5");
+        w->reject();
+    });
+    tmodulestart m;
+    m.code = 2011;
+    starter(m);
+    EXPECT_TRUE(gezien);
+    // The document outlives the window.
+    EXPECT_TRUE(rolldata);
+    rolldata.reset();
 }
