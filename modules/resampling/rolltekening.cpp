@@ -1,6 +1,7 @@
 #include "modules/resampling/rolltekening.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/numbertext.h"
 #include "core/toeval.h"
