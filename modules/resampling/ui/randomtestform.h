@@ -13,9 +13,9 @@
 #include "modules/resampling/boottekening.h"
 #include "modules/resampling/resampledoc.h"
 #include "modules/resampling/rolltekening.h"
+#include "modules/resampling/ui/resamplehulp.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
-#include "modules/resampling/ui/bootstrapform.h"
 
 class QCheckBox;
 class QGroupBox;

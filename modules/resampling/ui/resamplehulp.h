@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <memory>
 
 #include "core/loper.h"
 #include "modules/resampling/boottekening.h"
@@ -18,6 +19,12 @@ class QMouseEvent;
 class QPainter;
 class QToolButton;
 class QWidget;
+
+// The timers and clock a test moves by hand; null members get real ones.
+struct tboottimers {
+    std::unique_ptr<ttikbron> timer1, timer2;
+    const tmsklok* klok = nullptr;
+};
 
 tloperrij resampleloperrij();
 QLabel* resamplelabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("...."));
