@@ -3,7 +3,7 @@
 #include "core/statistiek.h"
 #include "core/vars.h"
 
-tbootrun::tbootrun() : stippen(maakposities(bootstippen))
+tbootrun::tbootrun(int32_t capaciteit) : stippen(maakposities(bootstippen)), capaciteit_(capaciteit)
 {
     resultaten.reserve(1024);
 }

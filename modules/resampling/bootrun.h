@@ -24,7 +24,7 @@ struct tbootresultaat {
 
 class tbootrun {
 public:
-    tbootrun();
+    explicit tbootrun(int32_t capaciteit = bootcapaciteit);
 
     std::vector<tbootresultaat> resultaten;
     tpositionarray stippen;
@@ -34,7 +34,8 @@ public:
     int32_t getoond = 0;  // recorded statistics the distribution plot shows
 
     void begin();
-    bool vol() const { return aantalresamples >= bootcapaciteit; }
+    bool vol() const { return aantalresamples >= capaciteit_; }
+    int32_t capaciteit() const { return capaciteit_; }
     // Records a resample and counts its chosen statistic against the
     // observed value; the axis range grows to hold it. False (nothing
     // recorded) when a statistic is undefined or the records are full.
@@ -50,5 +51,6 @@ public:
     void tel(int keuze, ext waarde, int32_t& kleinergelijk, int32_t& grotergelijk) const;
 
 private:
+    int32_t capaciteit_;
     void telop(ext v, ext waargenomen, ext& asmin, ext& asmax);
 };

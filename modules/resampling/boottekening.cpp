@@ -8,8 +8,7 @@
 #include "core/tekenhulp.h"
 #include "core/vars.h"
 #include "modules/gedeeld/stippen.h"
-
-namespace {
+#include "modules/resampling/boottekenhulp.h"
 
 int32_t btrond(ext x)
 {
@@ -56,7 +55,7 @@ void bttitel(TCanvas& c, int32_t breedte, const std::string& titel)
 }
 
 // Draws a horizontal value axis at its line with the program's axis routine.
-void btastekenen(TCanvas& c, const tbootas& a, const std::string& caption, bool labels = true)
+void btastekenen(TCanvas& c, const tbootas& a, const std::string& caption, bool labels)
 {
     t_as as;
     as.horizontaal = true;
@@ -68,21 +67,6 @@ void btastekenen(TCanvas& c, const tbootas& a, const std::string& caption, bool 
     as.gelijkeverdeling = false;
     as.bepaalschaal(c, true);
     as.teken(c, true, labels, caption);
-    btgewonefont(c);
-}
-
-void btverticaleas(TCanvas& c, const tbootas& a, int32_t kolom, const std::string& caption)
-{
-    t_as as;
-    as.horizontaal = false;
-    as.x1 = as.x2 = kolom;
-    as.y1 = a.tot;  // top
-    as.y2 = a.van;  // bottom
-    as.minimum = a.min;
-    as.maximum = a.max;
-    as.gelijkeverdeling = false;
-    as.bepaalschaal(c, true);
-    as.teken(c, true, true, caption);
     btgewonefont(c);
 }
 
@@ -135,6 +119,23 @@ void btletter(TCanvas& c, int32_t x, int32_t lijn, int32_t h, const std::string&
     c.Brush.Style = bsClear;
     c.TextOut(x, lijn - h / 2, letter);
     c.Brush.Style = bsSolid;
+    btgewonefont(c);
+}
+
+namespace {
+
+void btverticaleas(TCanvas& c, const tbootas& a, int32_t kolom, const std::string& caption)
+{
+    t_as as;
+    as.horizontaal = false;
+    as.x1 = as.x2 = kolom;
+    as.y1 = a.tot;  // top
+    as.y2 = a.van;  // bottom
+    as.minimum = a.min;
+    as.maximum = a.max;
+    as.gelijkeverdeling = false;
+    as.bepaalschaal(c, true);
+    as.teken(c, true, true, caption);
     btgewonefont(c);
 }
 
@@ -194,14 +195,6 @@ tbootindeling btindeling(TCanvas& c, int32_t breedte, int32_t hoogte, const tboo
     return ind;
 }
 
-template <class L>
-void btstapel(L& lijst, int32_t van, int32_t tot, int32_t basis, int32_t hoogte)
-{
-    if (tot < van)
-        return;
-    stapelposities(basis, std::max(hoogte, 1), van, tot, lijst, bootstraal);
-}
-
 std::string btpercentage(int32_t teller, int32_t noemer)
 {
     return vastetekst(2, 100.0L * teller / std::max(noemer, 1)) + " %";
@@ -230,11 +223,16 @@ int32_t tbootas::pixel(ext v) const
 
 void tekenbootbal(TCanvas& c, int32_t x, int32_t y, TColor kleur)
 {
+    tekenresamplebal(c, x, y, kleur, bootstraal);
+}
+
+void tekenresamplebal(TCanvas& c, int32_t x, int32_t y, TColor kleur, int32_t straal)
+{
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;
     c.Brush.Color = kleur;
     c.Brush.Style = bsSolid;
-    c.Ellipse(x - bootstraal, y - bootstraal, x + bootstraal, y + bootstraal);
+    c.Ellipse(x - straal, y - straal, x + straal, y + straal);
 }
 
 void tekenbootdata(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& d, const tbootopties& o,
@@ -425,6 +423,25 @@ int32_t boottelklassen(const tbootrun& run, int keuze, ext min, ext max, std::ve
 void tekenbootverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& d, const tbootverdeling& v,
                         tbootschuif& schuif, tbootverdelingsindeling& ind)
 {
+    d.waargenomen = d.statistiek(v.modus, v.keuze);
+    tverdelingsplot p;
+    p.run = v.run;
+    p.keuze = v.keuze;
+    p.metwaarden = v.metwaarden;
+    p.teksthoogte = v.teksthoogte;
+    p.titel = v.titel;
+    p.ascaption = bootascaption(v.modus, v.keuze);
+    p.asmin = d.asmin;
+    p.asmax = d.asmax;
+    p.waargenomen = d.waargenomen;
+    p.waargenomentekst = vastetekst(d.toondecimalen + 2, d.waargenomen);
+    p.schuifdecimalen = d.toondecimalen + 2;
+    tekenverdeling(beeld, breedte, hoogte, p, schuif, ind);
+}
+
+void tekenverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, const tverdelingsplot& v, tbootschuif& schuif,
+                    tbootverdelingsindeling& ind)
+{
     btwit(beeld, breedte, hoogte);
     TCanvas& c = beeld.Canvas();
     const tbootrun& run = *v.run;
@@ -441,14 +458,14 @@ void tekenbootverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& 
     ind.as.van = ind.telas + cw / 2;
     ind.as.tot = ind.as.van + 80 * cw;
     ind.as.lijn = ind.basis;
-    btbereik(ind.as, d.asmin, d.asmax, 0.1L);
+    btbereik(ind.as, v.asmin, v.asmax, 0.1L);
 
     btpen(c, clBlack, 1);
     c.MoveTo(ind.telas, ind.boven);
     c.LineTo(ind.telas, ind.basis);
     c.LineTo(ind.as.tot + cw / 2, ind.basis);
     if (v.metwaarden) {
-        btastekenen(c, ind.as, bootascaption(v.modus, v.keuze));
+        btastekenen(c, ind.as, v.ascaption);
     } else {
         c.MoveTo(ind.as.van, ind.basis);
         c.LineTo(ind.as.tot, ind.basis);
@@ -467,10 +484,10 @@ void tekenbootverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& 
         }
         if (!p.empty())
             stapelposities(ind.basis, std::max(ind.basis - 2 * h, 1), 0, static_cast<int32_t>(p.size()) - 1,
-                           std::span<tposition* const>(p), bootstraal);
+                           std::span<tposition* const>(p), v.stipstraal);
         for (int32_t i = 0; i < getoond; ++i) {
             const tposition& s = *run.stippen[static_cast<size_t>(i)];
-            tekenbootbal(c, s.xpos, s.ypos, clBlue);
+            tekenresamplebal(c, s.xpos, s.ypos, clBlue, v.stipstraal);
         }
     } else {
         std::vector<int32_t> klassen;
@@ -497,9 +514,8 @@ void tekenbootverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& 
         }
     }
 
-    d.waargenomen = d.statistiek(v.modus, v.keuze);
-    const int32_t xo = ind.as.pixel(d.waargenomen);
-    const std::string waarde = vastetekst(d.toondecimalen + 2, d.waargenomen);
+    const int32_t xo = ind.as.pixel(v.waargenomen);
+    const std::string& waarde = v.waargenomentekst;
     btpen(c, clRed, 3);
     c.MoveTo(xo, ind.basis);
     c.LineTo(xo, ind.boven);
@@ -507,15 +523,16 @@ void tekenbootverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& 
     c.Brush.Style = bsSolid;
     c.Font.Style = fsBold;
     c.Font.Color = clRed;
-    c.TextOut(xo - c.TextWidth(waarde) / 2, h, waarde);
+    c.TextOut(xo - c.TextWidth(waarde) / 2, v.waardetop * h, waarde);
     const int32_t n = run.aantalresamples;
+    // Without the marker the two tails of the observed value are shown.
     if (n > 0 && !schuif.getoond) {
         const std::string links = btpercentage(run.aantalkleinergelijk, n);
         const std::string rechts = btpercentage(run.aantalgrotergelijk, n);
-        c.TextOut((ind.as.van + xo - c.TextWidth(links)) / 2, 3 * h, links);
-        c.TextOut((ind.as.van + xo - c.TextWidth(waarde)) / 2, 2 * h, "<=" + waarde);
-        c.TextOut((breedte + xo - c.TextWidth(rechts)) / 2, 3 * h, rechts);
-        c.TextOut((breedte + xo - c.TextWidth(waarde)) / 2, 2 * h, ">=" + waarde);
+        c.TextOut((ind.as.van + xo - c.TextWidth(links)) / 2, v.percentrij * h, links);
+        c.TextOut((ind.as.van + xo - c.TextWidth(waarde)) / 2, v.grensrij * h, "<=" + waarde);
+        c.TextOut((breedte + xo - c.TextWidth(rechts)) / 2, v.percentrij * h, rechts);
+        c.TextOut((breedte + xo - c.TextWidth(waarde)) / 2, v.grensrij * h, ">=" + waarde);
     }
     btgewonefont(c);
     btpen(c, clBlack, 1);
@@ -530,9 +547,9 @@ void tekenbootverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& 
         run.tel(v.keuze, schuif.waarde, schuif.kleinergelijk, schuif.grotergelijk);
         btpen(c, clFuchsia, 2);
         c.MoveTo(schuif.x, ind.basis);
-        c.LineTo(schuif.x, ind.boven);
+        c.LineTo(schuif.x, v.schuiftop * h);
         if (n > 0) {
-            const std::string sw = vastetekst(d.toondecimalen + 2, schuif.waarde);
+            const std::string sw = vastetekst(v.schuifdecimalen, schuif.waarde);
             const std::string links = btpercentage(schuif.kleinergelijk, n);
             const std::string rechts = btpercentage(schuif.grotergelijk, n);
             c.Brush.Color = clWhite;
@@ -543,10 +560,10 @@ void tekenbootverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& 
             const auto rechtsvan = [&](const std::string& s) {
                 return std::min(ind.as.tot - c.TextWidth(rechts), (breedte + schuif.x - c.TextWidth(s)) / 2);
             };
-            c.TextOut(linksvan(links), 3 * h, links);
-            c.TextOut(linksvan("<=" + sw), 2 * h, "<=" + sw);
-            c.TextOut(rechtsvan(rechts), 3 * h, rechts);
-            c.TextOut(rechtsvan(">=" + sw), 2 * h, ">=" + sw);
+            c.TextOut(linksvan(links), v.percentrij * h, links);
+            c.TextOut(linksvan("<=" + sw), v.grensrij * h, "<=" + sw);
+            c.TextOut(rechtsvan(rechts), v.percentrij * h, rechts);
+            c.TextOut(rechtsvan(">=" + sw), v.grensrij * h, ">=" + sw);
         }
         btpen(c, clBlack, 1);
     }

@@ -41,6 +41,8 @@ struct tbootopties {
 // Radius of the balls and dots.
 inline constexpr int32_t bootstraal = 6;
 void tekenbootbal(TCanvas& c, int32_t x, int32_t y, TColor kleur);
+// A ball of any radius with a black outline.
+void tekenresamplebal(TCanvas& c, int32_t x, int32_t y, TColor kleur, int32_t straal);
 
 // The data plot of the mode of `d`; places the dots of `d.origineel`.
 void tekenbootdata(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& d, const tbootopties& o,
@@ -93,3 +95,26 @@ struct tbootverdeling {
 // The distribution plot; refreshes `d.waargenomen` and places the marker.
 void tekenbootverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, tboot& d, const tbootverdeling& v,
                         tbootschuif& schuif, tbootverdelingsindeling& ind);
+
+// The distribution plot of either resampling window: the statistic's axis
+// over `asmin..asmax` (widened by a tenth each side), dots or histogram of
+// the run, the observed value and its tails, and the marker. The rows of
+// the texts are counted in text heights from the top.
+struct tverdelingsplot {
+    const tbootrun* run = nullptr;
+    int keuze = 0;
+    bool metwaarden = false;
+    int32_t teksthoogte = 13;
+    std::string titel, ascaption;
+    ext asmin = -1, asmax = 1;
+    ext waargenomen = 0;
+    std::string waargenomentekst;
+    int schuifdecimalen = 2;
+    int32_t stipstraal = bootstraal;
+    int waardetop = 1;   // top of the observed value's text
+    int schuiftop = 2;   // top of the marker's line
+    int percentrij = 3;  // the percentages either side
+    int grensrij = 2;    // the "<=" and ">=" texts
+};
+void tekenverdeling(TBitmap& beeld, int32_t breedte, int32_t hoogte, const tverdelingsplot& v, tbootschuif& schuif,
+                    tbootverdelingsindeling& ind);

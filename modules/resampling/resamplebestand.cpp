@@ -97,9 +97,9 @@ void resampleleeslijst(MemoryStream& s, tstrings& lijst)
     leesstrings(s, lijst);
 }
 
-int32_t resamplemaximum(int32_t n)
+int32_t resamplemaximum(int32_t n, int32_t grens = maxresamples)
 {
-    return std::clamp(n, int32_t{0}, maxresamples);
+    return std::clamp(n, int32_t{0}, grens);
 }
 
 } // namespace
@@ -161,7 +161,7 @@ std::unique_ptr<troll> troll::leesdocument(MemoryStream& s, const std::string& n
         // Every line as stored, blank ones too.
         for (tstrings* l : {&d->groepA, &d->groepB, &d->toelichting})
             resampleleeslijst(s, *l);
-        d->maxherhalingen = resamplemaximum(s.readI32());
+        d->maxherhalingen = resamplemaximum(s.readI32(), maxshuffles);
         return d;
     } catch (const ReadError&) {
         fout = resamplebeschadigd(naam, "randomisatiebestand");

@@ -23,6 +23,8 @@ inline constexpr int32_t resampleversie = 2;
 // The range of the spin edit "Maximaal aantal keer": a stored maximum is
 // kept within it.
 inline constexpr int32_t maxresamples = 20000;
+// The range of the randomisation test's "Aantal shuffles".
+inline constexpr int32_t maxshuffles = 100000;
 
 // One value as a dot: its value, the second value of a pair, its group
 // (0 A, 3 B) and the marker the windows set (a ball taken from the pot).

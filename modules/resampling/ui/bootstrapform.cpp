@@ -30,6 +30,8 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/resampling/ui/resamplehulp.h"
+#include "modules/resampling/ui/resamplepauze.h"
 #include "modules/resampling/ui/toelichtingform.h"
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/plaatjes.h"
@@ -41,36 +43,6 @@
 namespace {
 
 constexpr int bfzijbreedte = 285;
-
-tloperrij bootstraprij()
-{
-    tloperrij r;
-    r.traag = 500;
-    r.snel = 5;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::volledig;
-    r.eerstestap = true;
-    return r;
-}
-
-QLabel* bflabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("...."))
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QString::fromLatin1(naam));
-    l->setMinimumWidth(50);
-    return l;
-}
-
-QToolButton* bfknop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const char* hint, QStyle::StandardPixmap p)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(p));
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
-}
 
 QRadioButton* bfradio(QWidget* ouder, const char* naam, const char* tekst)
 {
@@ -118,34 +90,14 @@ QString bfq(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-// Stops both timers while a modal child is open; an animation under way
-// goes on from where it was when the child closes.
-class Tbootstrapform::tbootpauze {
+class Tbootstrapform::tbootpauze : public tresamplepauze<Tbootstrapform> {
 public:
-    explicit tbootpauze(Tbootstrapform& f)
-        : f_(f), stap_(f.loper.timer().aan()), animatie_(f.Timer2.aan()), begin_(f.loper.nu())
-    {
-        f_.loper.timer().zetaan(false);
-        f_.Timer2.zetaan(false);
-    }
-    ~tbootpauze()
-    {
-        f_.starttijd += f_.loper.nu() - begin_;
-        f_.loper.timer().zetaan(stap_);
-        f_.Timer2.zetaan(animatie_);
-    }
-    tbootpauze(const tbootpauze&) = delete;
-    tbootpauze& operator=(const tbootpauze&) = delete;
-
-private:
-    Tbootstrapform& f_;
-    bool stap_, animatie_;
-    int64_t begin_;
+    using tresamplepauze::tresamplepauze;
 };
 
 Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
     : TshoweditForm(ouder),
-      loper(bootstraprij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
+      loper(resampleloperrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
             timers.klok ? *timers.klok : systeemklok()),
       Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer))
 {
@@ -270,13 +222,13 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     auto* balk = new QHBoxLayout;
-    openbutton = bfknop(rechts, balk, "openbutton", "Openen", QStyle::SP_DialogOpenButton);
-    savebutton = bfknop(rechts, balk, "savebutton", "Bewaren", QStyle::SP_DialogSaveButton);
-    printbutton = bfknop(rechts, balk, "printbutton", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = bfknop(rechts, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    openbutton = resampleknop(rechts, balk, "openbutton", "Openen", QStyle::SP_DialogOpenButton);
+    savebutton = resampleknop(rechts, balk, "savebutton", "Bewaren", QStyle::SP_DialogSaveButton);
+    printbutton = resampleknop(rechts, balk, "printbutton", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = resampleknop(rechts, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    infobutton = bfknop(rechts, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    okbutton = bfknop(rechts, balk, "okbutton", "Verlaten", QStyle::SP_DialogCloseButton);
+    infobutton = resampleknop(rechts, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    okbutton = resampleknop(rechts, balk, "okbutton", "Verlaten", QStyle::SP_DialogCloseButton);
     balk->addStretch(1);
     rv->addLayout(balk);
     Notebook2 = new QStackedWidget(rechts);
@@ -296,9 +248,9 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
         RadioButton1 = bfradio(g, "RadioButton1", "Gemiddelde");
         RadioButton2 = bfradio(g, "RadioButton2", "Mediaan");
         CheckBox1 = bfvink(g, "CheckBox1", "Boxplot");
-        LabelAantal1 = bflabel(g, "LabelAantal1");
+        LabelAantal1 = resamplelabel(g, "LabelAantal1");
         LabelStatnaam1 = new QLabel(QStringLiteral("Gemiddelde"), g);
-        LabelStat1 = bflabel(g, "LabelStat1");
+        LabelStat1 = resamplelabel(g, "LabelStat1");
         r->addWidget(RadioButton1, 0, 0);
         r->addWidget(RadioButton2, 0, 1);
         r->addWidget(new QLabel(QStringLiteral("Aantal waarden"), g), 1, 0);
@@ -313,16 +265,16 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
         RadioButton3 = bfradio(g, "RadioButton3", "Gemiddelde");
         RadioButton4 = bfradio(g, "RadioButton4", "Mediaan");
         CheckBox2 = bfvink(g, "CheckBox2", "Boxplot");
-        LabelAantalA = bflabel(g, "LabelAantalA");
-        LabelAantalB = bflabel(g, "LabelAantalB");
-        LabelStatA = bflabel(g, "LabelStatA");
-        LabelStatB = bflabel(g, "LabelStatB");
+        LabelAantalA = resamplelabel(g, "LabelAantalA");
+        LabelAantalB = resamplelabel(g, "LabelAantalB");
+        LabelStatA = resamplelabel(g, "LabelStatA");
+        LabelStatB = resamplelabel(g, "LabelStatB");
         LabelStatnaam2 = new QLabel(QStringLiteral("Gemiddelde"), g);
         LabelVerschilnaam = new QLabel(QStringLiteral("Verschil van gemiddelden"), g);
-        LabelVerschil = bflabel(g, "LabelVerschil");
+        LabelVerschil = resamplelabel(g, "LabelVerschil");
         LabelVerschil->setStyleSheet(QStringLiteral("color: red"));
         Labelttest = new QLabel(QStringLiteral("t-test"), g);
-        Labelttestwaarde = bflabel(g, "Labelttestwaarde");
+        Labelttestwaarde = resamplelabel(g, "Labelttestwaarde");
         r->addWidget(RadioButton3, 0, 0);
         r->addWidget(RadioButton4, 0, 1, 1, 2);
         r->addWidget(new QLabel(QStringLiteral("A"), g), 1, 1);
@@ -345,9 +297,9 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
         RadioButton5 = bfradio(g, "RadioButton5", "Constante");
         RadioButton6 = bfradio(g, "RadioButton6", "Helling");
         CheckBox3 = bfvink(g, "CheckBox3", "Regressielijn");
-        LabelAantalR = bflabel(g, "LabelAantalR");
-        LabelConstante = bflabel(g, "LabelConstante");
-        LabelHelling = bflabel(g, "LabelHelling");
+        LabelAantalR = resamplelabel(g, "LabelAantalR");
+        LabelConstante = resamplelabel(g, "LabelConstante");
+        LabelHelling = resamplelabel(g, "LabelHelling");
         r->addWidget(RadioButton5, 0, 0);
         r->addWidget(RadioButton6, 0, 1);
         r->addWidget(new QLabel(QStringLiteral("Aantal"), g), 1, 0);
@@ -379,7 +331,7 @@ void Tbootstrapform::maakresampleband(QGridLayout* rooster)
     auto* r = new QGridLayout(groep);
     r->setContentsMargins(6, 2, 6, 2);
     r->addWidget(new QLabel(QStringLiteral("Nummer resampling"), groep), 0, 0);
-    Label42 = bflabel(groep, "Label42", QStringLiteral("0"));
+    Label42 = resamplelabel(groep, "Label42", QStringLiteral("0"));
     r->addWidget(Label42, 0, 1);
     r->addWidget(new QLabel(QStringLiteral("Maximaal aantal keer"), groep), 1, 0);
     RVSpinEdit1 = new TRVSpinEdit(groep);
@@ -419,18 +371,18 @@ void Tbootstrapform::maakresampleband(QGridLayout* rooster)
         Notebook3->addWidget(g);
         return l;
     };
-    Label36 = bflabel(this, "Label36");
-    Label40 = bflabel(this, "Label40");
+    Label36 = resamplelabel(this, "Label36");
+    Label40 = resamplelabel(this, "Label40");
     Label40naam = new QLabel(QStringLiteral("Gemiddelde"));
     {
         QGridLayout* l = pagina({{QStringLiteral("Aantal waarden"), Label36}, {QString(), Label40}});
         l->addWidget(Label40naam, 1, 0);
     }
-    Label64 = bflabel(this, "Label64");
-    Label3 = bflabel(this, "Label3");
-    Label7 = bflabel(this, "Label7");
-    Label11 = bflabel(this, "Label11");
-    Label17 = bflabel(this, "Label17");
+    Label64 = resamplelabel(this, "Label64");
+    Label3 = resamplelabel(this, "Label3");
+    Label7 = resamplelabel(this, "Label7");
+    Label11 = resamplelabel(this, "Label11");
+    Label17 = resamplelabel(this, "Label17");
     Label17->setStyleSheet(QStringLiteral("color: red"));
     Label7naam = new QLabel(QStringLiteral("Gemiddelde"));
     Label17naam = new QLabel(QStringLiteral("Verschil van gemiddelden"));
@@ -443,9 +395,9 @@ void Tbootstrapform::maakresampleband(QGridLayout* rooster)
         l->addWidget(Label7naam, 2, 0);
         l->addWidget(Label17naam, 4, 0);
     }
-    Label47 = bflabel(this, "Label47");
-    Label49 = bflabel(this, "Label49");
-    Label51 = bflabel(this, "Label51");
+    Label47 = resamplelabel(this, "Label47");
+    Label49 = resamplelabel(this, "Label49");
+    Label51 = resamplelabel(this, "Label51");
     pagina({{QStringLiteral("Aantal"), Label47}, {QStringLiteral("Constante"), Label49},
             {QStringLiteral("Helling"), Label51}});
     rooster->addWidget(Notebook3, 1, 2);
@@ -460,9 +412,9 @@ void Tbootstrapform::maakverdelingsband(QGridLayout* rooster)
     auto* kentallen = new QGroupBox(QStringLiteral("Kentallen verdeling"), links);
     auto* k = new QGridLayout(kentallen);
     k->setContentsMargins(6, 2, 6, 2);
-    Label66 = bflabel(kentallen, "Label66");
-    Label38 = bflabel(kentallen, "Label38");
-    Label39 = bflabel(kentallen, "Label39");
+    Label66 = resamplelabel(kentallen, "Label66");
+    Label38 = resamplelabel(kentallen, "Label38");
+    Label39 = resamplelabel(kentallen, "Label39");
     k->addWidget(new QLabel(QStringLiteral("Aantal"), kentallen), 0, 0);
     k->addWidget(Label66, 0, 1);
     k->addWidget(new QLabel(QStringLiteral("Gemiddelde"), kentallen), 1, 0);
@@ -651,32 +603,11 @@ void Tbootstrapform::verbind()
     connect(okbutton, &QToolButton::clicked, this, [this] { close(); });
     connect(Toelichting, &QToolButton::clicked, this, [this] { ToelichtingClick(); });
 
-    const auto blit = [](TBitmap& b, QWidget* vlak) {
-        return [&b, vlak](QPainter& p) {
-            p.fillRect(vlak->rect(), Qt::white);
-            if (b.Width() > 1)
-                p.drawImage(0, 0, b.Image());
-        };
-    };
-    PaintBox1->OnPaint = blit(bitmap1_, PaintBox1);
+    PaintBox1->OnPaint = [this](QPainter& p) { resampleblit(p, *PaintBox1, bitmap1_, -1, 0, clLime, bootstraal); };
     PaintBox2->OnPaint = [this](QPainter& p) {
-        p.fillRect(PaintBox2->rect(), Qt::white);
-        if (bitmap2_.Width() > 1)
-            p.drawImage(0, 0, bitmap2_.Image());
-        if (valx2 >= 0) {
-            TCanvas c(p);
-            tekenbootbal(c, valx2, valy2, valkleur2);
-        }
+        resampleblit(p, *PaintBox2, bitmap2_, valx2, valy2, valkleur2, bootstraal);
     };
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        p.fillRect(PaintBox3->rect(), Qt::white);
-        if (bitmap3_.Width() > 1)
-            p.drawImage(0, 0, bitmap3_.Image());
-        if (valx3 >= 0) {
-            TCanvas c(p);
-            tekenbootbal(c, valx3, valy3, clBlue);
-        }
-    };
+    PaintBox3->OnPaint = [this](QPainter& p) { resampleblit(p, *PaintBox3, bitmap3_, valx3, valy3, clBlue, bootstraal); };
     PaintBox1->OnResize = [this] { tekenalles(); };
     PaintBox3->OnResize = [this] { tekensample(); };
     PaintBox3->OnMouseDown = [this](QMouseEvent*) { slepen = true; };

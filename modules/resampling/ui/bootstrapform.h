@@ -14,6 +14,7 @@
 #include "modules/resampling/bootrun.h"
 #include "modules/resampling/boottekening.h"
 #include "modules/resampling/resampledoc.h"
+#include "modules/resampling/ui/resamplehulp.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
 
@@ -33,12 +34,6 @@ class tsetup;
 class tvariabele;
 
 inline constexpr int bootstraphelpcontext = 155;
-
-// The timers and clock a test moves by hand; null members get real ones.
-struct tboottimers {
-    std::unique_ptr<ttikbron> timer1, timer2;
-    const tmsklok* klok = nullptr;
-};
 
 class Tbootstrapform : public TshoweditForm {
 public:

@@ -10,6 +10,7 @@
 #include "core/numbertext.h"
 #include "core/vars.h"
 #include "modules/resampling/ui/bootstrapform.h"
+#include "modules/resampling/ui/resamplehulp.h"
 
 namespace {
 
@@ -98,12 +99,5 @@ void Tbootstrapform::labelsdata()
 
 void Tbootstrapform::sleep(QMouseEvent* e)
 {
-    const int x = static_cast<int>(e->position().x());
-    if (slepen && schuif.getoond) {
-        schuif.waarde = x * indverd_.pixelwaarde + indverd_.nulwaarde;
-        schuif.x = x;
-        tekensample();
-        return;
-    }
-    PaintBox3->setCursor(schuif.getoond && std::abs(x - schuif.x) < 5 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    resamplesleep(*PaintBox3, e, slepen, schuif, indverd_, [this] { tekensample(); });
 }

@@ -3,6 +3,7 @@
 #include "datasheet/ui/vensterregister.h"
 #include "modules/resampling/resampledoc.h"
 #include "modules/resampling/ui/bootstrapform.h"
+#include "modules/resampling/ui/randomtestform.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
 
@@ -30,6 +31,14 @@ void koppelresampling()
         return draaivenster<Tbootstrapform>(v, [&](Tbootstrapform& f) {
             if (v.setup)
                 f.haaldata(*v.setup, v.tag, v.variabele, v.variabele2);
+            f.prepareform();
+        });
+    });
+    registreerstarter(2011, startrandomtest);
+    registreervenster(venster::randomisatie, [](tvenstervraag& v) {
+        return draaivenster<TrandomTestform>(v, [&](TrandomTestform& f) {
+            if (v.setup && v.variabele)
+                f.haaldata(*v.setup, *v.variabele);
             f.prepareform();
         });
     });

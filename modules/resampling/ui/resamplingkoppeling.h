@@ -1,6 +1,7 @@
 #pragma once
 // How the resampling library joins the program: the bootstrap window
-// (module 2012, and from the data sheet), and the readers of the ".boot"
-// and ".roll" documents named on the command line, which fill `bootdata`
-// and `rolldata` for the windows to take up.
+// (module 2012) and the randomisation-test window (module 2011), both also
+// from the data sheet, and the readers of the ".boot" and ".roll" documents
+// named on the command line, which fill `bootdata` and `rolldata` for the
+// windows to take up.
 void koppelresampling();

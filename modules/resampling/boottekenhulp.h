@@ -1,0 +1,38 @@
+#pragma once
+// Drawing pieces the plots of both resampling windows share: the plain
+// font and pen, a cleared picture, the blue title, a value axis, box plot,
+// group marker, bracket and group letter.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "core/base/ext80.h"
+#include "modules/gedeeld/stippen.h"
+#include "modules/resampling/boottekening.h"
+#include "platform/canvas.h"
+
+// Rounds to a pixel; a value that is not finite gives 0.
+int32_t btrond(ext x);
+void btgewonefont(TCanvas& c);
+void btpen(TCanvas& c, TColor kleur, int breedte);
+// Sizes the picture and fills it white, black pen, plain font.
+void btwit(TBitmap& beeld, int32_t breedte, int32_t hoogte);
+// Title in blue, its right end 10 pixels from the edge.
+void bttitel(TCanvas& c, int32_t breedte, const std::string& titel);
+// A horizontal value axis at its line, drawn by the program's axis routine.
+void btastekenen(TCanvas& c, const tbootas& a, const std::string& caption, bool labels = true);
+void btboxplot(TCanvas& c, int32_t y, int32_t d, ext mn, ext k1, ext med, ext k3, ext mx, const tbootas& as);
+// A group's marker: a triangle whose point touches the axis from below.
+void btdriehoek(TCanvas& c, int32_t x, int32_t lijn, int32_t h, TColor kleur);
+// The bracket between the two group markers, down to the row `onder`.
+void btbeugel(TCanvas& c, int32_t xa, int32_t ya, int32_t xb, int32_t yb, int32_t onder, TColor kleur);
+void btletter(TCanvas& c, int32_t x, int32_t lijn, int32_t h, const std::string& letter);
+
+// Stacks records `van..tot` of a list above the base line.
+template <class L>
+void btstapel(L& lijst, int32_t van, int32_t tot, int32_t basis, int32_t hoogte, int32_t straal = bootstraal)
+{
+    if (tot < van)
+        return;
+    stapelposities(basis, std::max(hoogte, 1), van, tot, lijst, straal);
+}

@@ -1,0 +1,581 @@
+// The randomisation-test window: its controls, the hand-over from the data
+// sheet, data entry in the two memos, the choice of statistic, files, the
+// note and the picture output. The run is in randomtestloper.cpp, the
+// plots in randomtesttekenen.cpp.
+#include "modules/resampling/ui/randomtestform.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "core/numbertext.h"
+#include "core/profile/instelobject.h"
+#include "core/setup.h"
+#include "core/toeval.h"
+#include "core/ui/loperbalk.h"
+#include "core/ui/lopertimer.h"
+#include "core/vars.h"
+#include "modules/resampling/ui/resamplehulp.h"
+#include "modules/resampling/ui/resamplepauze.h"
+#include "modules/resampling/ui/toelichtingform.h"
+#include "output/ui/bestandskeuze.h"
+#include "output/ui/plaatjes.h"
+#include "platform/rvspinedit.h"
+#include "shell/base/modulestart.h"
+
+namespace {
+
+constexpr int rfzijbreedte = 285;
+constexpr int rflinksbreedte = 230;
+
+QGroupBox* rfgroep(QWidget* ouder, const char* titel, int breedte)
+{
+    auto* g = new QGroupBox(QString::fromUtf8(titel), ouder);
+    g->setFixedWidth(breedte);
+    return g;
+}
+
+// The memo's text as lines, blank ones kept.
+tstrings rfregels(const QPlainTextEdit* memo)
+{
+    tstrings r;
+    const QString tekst = memo->toPlainText();
+    if (tekst.isEmpty())
+        return r;
+    for (const QString& regel : tekst.split(QLatin1Char('\n')))
+        r.push_back(regel.toStdString());
+    return r;
+}
+
+void rfvulmemo(QPlainTextEdit* memo, const tstrings& regels)
+{
+    QStringList l;
+    for (const std::string& r : regels)
+        l.push_back(QString::fromStdString(r));
+    memo->setPlainText(l.join(QLatin1Char('\n')));
+    QTextCursor c = memo->textCursor();
+    c.movePosition(QTextCursor::Start);
+    memo->setTextCursor(c);
+    memo->ensureCursorVisible();
+}
+
+} // namespace
+
+class TrandomTestform::trollpauze : public tresamplepauze<TrandomTestform> {
+public:
+    using tresamplepauze::tresamplepauze;
+};
+
+TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
+    : TshoweditForm(ouder),
+      loper(resampleloperrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
+            timers.klok ? *timers.klok : systeemklok()),
+      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)),
+      run(maxshuffles)
+{
+    setObjectName(QStringLiteral("randomTestform"));
+    setWindowTitle(QStringLiteral("Randomisatie toets"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    zaaitoeval();
+    if (!rolldata)
+        rolldata = std::make_unique<troll>();
+
+    auto* rooster = new QGridLayout(this);
+    rooster->setContentsMargins(4, 4, 4, 4);
+    rooster->setHorizontalSpacing(6);
+    rooster->setVerticalSpacing(3);
+    rooster->setColumnStretch(1, 1);
+    for (int r = 0; r < 3; ++r)
+        rooster->setRowStretch(r, 1);
+    maakbovenband(rooster);
+    maakmiddenband(rooster);
+    maakonderband(rooster);
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+            if (QLayoutItem* i = rooster->itemAtPosition(r, k); i && i->widget())
+                i->widget()->setSizePolicy(i->widget()->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+
+    Timer2.zetinterval(100);
+    Timer2.zetaan(false);
+    Timer2.bijtik = [this] { Timer2Timer(); };
+    loper.voorbereiden = [this] { return voorbereiden(); };
+    loper.volgendestap = [this](bool) {
+        // Ball by ball, the first shuffle waits for the first "Volgende".
+        if (startstap_) {
+            startstap_ = false;
+            if (loper.snelheid() == 0)
+                return;
+        }
+        volgendestap();
+    };
+    loper.afsluiten = [this] { afsluiten(); };
+    // No new shuffle while one is still falling in.
+    loper.magtikken = [this] { return !Timer2.aan(); };
+    loper.voorsnelheidsklik = [this] {
+        Timer2.zetaan(false);
+        valx2 = valx3 = -1;
+    };
+    loper.snelheidgewijzigd = [this] {
+        if (bezig)
+            afrondenstap();
+    };
+    loper.nazetwachttellen = [this] {
+        // At fast speed the shuffle plot always shows every ball.
+        if (bezig && loper.snelheid() == 2)
+            zetalleballen(true);
+    };
+    Panel3->koppel(loper);
+    tloperbalk::zethint(Panel3->Startbutton, QStringLiteral("Start ballenbak"));
+    tloperbalk::zethint(Panel3->SpeedButton0, QStringLiteral("bal voor bal"));
+    tloperbalk::zethint(Panel3->SpeedButton1, QStringLiteral("Set voor Set"));
+    tloperbalk::zethint(Panel3->SpeedButton2, QStringLiteral("Snel"));
+    verbind();
+
+    // The window opens on the difference of means.
+    troll& d = doc();
+    d.keuze = 0;
+    std::string melding;
+    d.berekentweegroepen(melding);
+    const bool ttoets = actiefprofiel && actiefprofiel->selbol_randomttest;
+    Label18->setVisible(ttoets);
+    Label23->setVisible(ttoets);
+    memoactief = true;
+    resize(1280, 740);
+    setWindowState(Qt::WindowMaximized);
+}
+
+TrandomTestform::~TrandomTestform()
+{
+    loper.voorbereiden = nullptr;
+    loper.volgendestap = nullptr;
+    loper.afsluiten = nullptr;
+    loper.magtikken = nullptr;
+    loper.voorsnelheidsklik = nullptr;
+    loper.snelheidgewijzigd = nullptr;
+    loper.nazetwachttellen = nullptr;
+    Timer2.bijtik = nullptr;
+    delete &Timer2;
+    // A hand-over from the data sheet lasts one opening.
+    if (vorigedata_)
+        rolldata = std::move(vorigedata_);
+}
+
+// ---- Controls ----
+
+void TrandomTestform::maakbovenband(QGridLayout* rooster)
+{
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setFixedWidth(rflinksbreedte);
+    const auto memo = [splitter](const char* titel, const char* kleur, const char* naam) {
+        auto* w = new QWidget(splitter);
+        auto* v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(1);
+        auto* kop = new QLabel(QString::fromUtf8(titel), w);
+        kop->setAutoFillBackground(true);
+        kop->setStyleSheet(QStringLiteral("background-color: %1").arg(QLatin1String(kleur)));
+        v->addWidget(kop);
+        auto* m = new QPlainTextEdit(w);
+        m->setObjectName(QString::fromLatin1(naam));
+        v->addWidget(m, 1);
+        splitter->addWidget(w);
+        return m;
+    };
+    Memo1 = memo("Groep A", "#00ff00", "Memo1");
+    Memo2 = memo("Groep B", "#ffff00", "Memo2");
+    rooster->addWidget(splitter, 0, 0);
+
+    PaintBox1 = new tgrafiekvlak(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    rooster->addWidget(PaintBox1, 0, 1);
+
+    auto* rechts = new QWidget(this);
+    rechts->setFixedWidth(rfzijbreedte);
+    auto* rv = new QVBoxLayout(rechts);
+    rv->setContentsMargins(0, 0, 0, 0);
+    auto* balk = new QHBoxLayout;
+    SpeedButton5 = resampleknop(rechts, balk, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
+    SpeedButton1 = resampleknop(rechts, balk, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
+    BitBtn1 = resampleknop(rechts, balk, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = resampleknop(rechts, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    editorbutton->setCheckable(true);
+    infobutton = resampleknop(rechts, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    OKBtn = resampleknop(rechts, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    balk->addStretch(1);
+    rv->addLayout(balk);
+
+    GroupBoxKentallen = new QGroupBox(QStringLiteral("Kentallen"), rechts);
+    auto* r = new QGridLayout(GroupBoxKentallen);
+    r->setContentsMargins(6, 2, 6, 2);
+    r->setVerticalSpacing(1);
+    QWidget* g = GroupBoxKentallen;
+    RadioButton1 = new QRadioButton(QStringLiteral("Gemiddelde"), g);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(QStringLiteral("Mediaan"), g);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    auto* keuzegroep = new QButtonGroup(this);
+    keuzegroep->addButton(RadioButton1);
+    keuzegroep->addButton(RadioButton2);
+    Label15 = resamplelabel(g, "Label15");
+    Label16 = resamplelabel(g, "Label16");
+    Label19 = new QLabel(QStringLiteral("Gemiddelde"), g);
+    Label20 = resamplelabel(g, "Label20");
+    Label21 = resamplelabel(g, "Label21");
+    Label58 = new QLabel(QStringLiteral("Verschil gemiddelden"), g);
+    Label81 = resamplelabel(g, "Label81");
+    Label81->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    Label18 = new QLabel(QStringLiteral("t-test"), g);
+    Label23 = resamplelabel(g, "Label23");
+    r->addWidget(RadioButton1, 0, 0);
+    r->addWidget(RadioButton2, 0, 1, 1, 2);
+    r->addWidget(new QLabel(QStringLiteral("A"), g), 1, 1);
+    r->addWidget(new QLabel(QStringLiteral("B"), g), 1, 2);
+    r->addWidget(new QLabel(QStringLiteral("Aantal waarden"), g), 2, 0);
+    r->addWidget(Label15, 2, 1);
+    r->addWidget(Label16, 2, 2);
+    r->addWidget(Label19, 3, 0);
+    r->addWidget(Label20, 3, 1);
+    r->addWidget(Label21, 3, 2);
+    r->addWidget(Label58, 4, 0);
+    r->addWidget(Label81, 4, 1, 1, 2);
+    r->addWidget(Label18, 5, 0);
+    r->addWidget(Label23, 5, 1, 1, 2);
+    rv->addWidget(GroupBoxKentallen);
+    auto* onder = new QHBoxLayout;
+    CheckBox1 = new QCheckBox(QStringLiteral("Boxplot"), rechts);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    Button1 = new QToolButton(rechts);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setText(QStringLiteral("Toelichting"));
+    onder->addWidget(CheckBox1);
+    onder->addWidget(Button1);
+    onder->addStretch(1);
+    rv->addLayout(onder);
+    rv->addStretch(1);
+    rooster->addWidget(rechts, 0, 2);
+}
+
+void TrandomTestform::maakmiddenband(QGridLayout* rooster)
+{
+    QGroupBox* groep = rfgroep(this, "Shuffle", rflinksbreedte);
+    auto* r = new QGridLayout(groep);
+    r->setContentsMargins(6, 2, 6, 2);
+    Panel3 = new tloperbalk(groep);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    r->addWidget(Panel3, 0, 0, 1, 2);
+    r->addWidget(new QLabel(QStringLiteral("Nummer shuffle"), groep), 1, 0);
+    Label42 = resamplelabel(groep, "Label42", QStringLiteral("0"));
+    Label42->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 14pt"));
+    r->addWidget(Label42, 1, 1);
+    r->addWidget(new QLabel(QStringLiteral("Aantal shuffles"), groep), 2, 0);
+    LMDSpinEdit2 = new TRVSpinEdit(groep);
+    LMDSpinEdit2->setObjectName(QStringLiteral("LMDSpinEdit2"));
+    LMDSpinEdit2->setIntegerValue(true);
+    LMDSpinEdit2->setDigits(0);
+    LMDSpinEdit2->setMinValue(0);
+    LMDSpinEdit2->setMaxValue(maxshuffles);
+    LMDSpinEdit2->setIncrement(1000);
+    LMDSpinEdit2->setValue(5000);
+    r->addWidget(LMDSpinEdit2, 2, 1);
+    r->setRowStretch(3, 1);
+    rooster->addWidget(groep, 1, 0);
+
+    PaintBox2 = new tgrafiekvlak(this);
+    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
+    rooster->addWidget(PaintBox2, 1, 1);
+
+    QGroupBox* rechts = rfgroep(this, "Kentallen shuffle", rfzijbreedte);
+    auto* k = new QGridLayout(rechts);
+    k->setContentsMargins(6, 2, 6, 2);
+    Label64 = resamplelabel(rechts, "Label64");
+    Label3 = resamplelabel(rechts, "Label3");
+    Label4 = new QLabel(QStringLiteral("Gemiddelde"), rechts);
+    Label7 = resamplelabel(rechts, "Label7");
+    Label11 = resamplelabel(rechts, "Label11");
+    Label6 = new QLabel(QStringLiteral("Verschil gemiddelden"), rechts);
+    Label17 = resamplelabel(rechts, "Label17");
+    Label17->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
+    k->addWidget(new QLabel(QStringLiteral("I"), rechts), 0, 1);
+    k->addWidget(new QLabel(QStringLiteral("II"), rechts), 0, 2);
+    k->addWidget(new QLabel(QStringLiteral("Aantal waarden"), rechts), 1, 0);
+    k->addWidget(Label64, 1, 1);
+    k->addWidget(Label3, 1, 2);
+    k->addWidget(Label4, 2, 0);
+    k->addWidget(Label7, 2, 1);
+    k->addWidget(Label11, 2, 2);
+    k->addWidget(Label6, 3, 0);
+    k->addWidget(Label17, 3, 1, 1, 2);
+    k->setRowStretch(4, 1);
+    rooster->addWidget(rechts, 1, 2);
+}
+
+void TrandomTestform::maakonderband(QGridLayout* rooster)
+{
+    QGroupBox* links = rfgroep(this, "Verdeling van", rflinksbreedte);
+    auto* lv = new QVBoxLayout(links);
+    lv->setContentsMargins(6, 2, 6, 2);
+    Label5 = new QLabel(QStringLiteral("verschillen"), links);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setStyleSheet(QStringLiteral("font-weight: bold"));
+    lv->addWidget(Label5);
+    CheckBox6 = new QCheckBox(QStringLiteral("Schuif"), links);
+    CheckBox6->setObjectName(QStringLiteral("CheckBox6"));
+    lv->addWidget(CheckBox6);
+    lv->addStretch(1);
+    rooster->addWidget(links, 2, 0);
+
+    PaintBox3 = new tgrafiekvlak(this);
+    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
+    rooster->addWidget(PaintBox3, 2, 1);
+
+    QGroupBox* rechts = rfgroep(this, "Kentallen verschillen", rfzijbreedte);
+    auto* k = new QGridLayout(rechts);
+    k->setContentsMargins(6, 2, 6, 2);
+    Label66 = resamplelabel(rechts, "Label66");
+    Label38 = resamplelabel(rechts, "Label38");
+    Label39 = resamplelabel(rechts, "Label39");
+    k->addWidget(new QLabel(QStringLiteral("Aantal"), rechts), 0, 0);
+    k->addWidget(Label66, 0, 1);
+    k->addWidget(new QLabel(QStringLiteral("Gemiddelde"), rechts), 1, 0);
+    k->addWidget(Label38, 1, 1);
+    k->addWidget(new QLabel(QStringLiteral("Standaarddeviatie"), rechts), 2, 0);
+    k->addWidget(Label39, 2, 1);
+    k->setRowStretch(3, 1);
+    rooster->addWidget(rechts, 2, 2);
+}
+
+void TrandomTestform::verbind()
+{
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
+    connect(Memo2, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
+    for (QRadioButton* r : {RadioButton1, RadioButton2})
+        connect(r, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { tekendotplot(); });
+    connect(CheckBox6, &QCheckBox::clicked, this, [this] { SchuifClick(); });
+    connect(LMDSpinEdit2, &TRVSpinEdit::valueChanged, this, [this](ext w) { bijmaximum(w); });
+    connect(SpeedButton5, &QToolButton::clicked, this, [this] { OpenenClick(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { BewarenClick(); });
+    connect(BitBtn1, &QToolButton::clicked, this, [this] { UitvoerClick(); });
+    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(randomtesthelpcontext); });
+    connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
+    connect(Button1, &QToolButton::clicked, this, [this] { ToelichtingClick(); });
+
+    PaintBox1->OnPaint = [this](QPainter& p) { resampleblit(p, *PaintBox1, bitmap1_, -1, 0, clLime, rollstraal); };
+    PaintBox2->OnPaint = [this](QPainter& p) {
+        resampleblit(p, *PaintBox2, bitmap2_, valx2, valy2, valkleur2, rollstraal);
+    };
+    PaintBox3->OnPaint = [this](QPainter& p) {
+        resampleblit(p, *PaintBox3, bitmap3_, valx3, valy3, clBlue, rollverschilstraal);
+    };
+    PaintBox1->OnResize = [this] {
+        tekendotplot();
+        tekenshuffle();
+    };
+    PaintBox2->OnResize = [this] { tekenshuffle(); };
+    PaintBox3->OnResize = [this] { tekensample(); };
+    PaintBox3->OnMouseDown = [this](QMouseEvent*) { slepen = true; };
+    PaintBox3->OnMouseUp = [this](QMouseEvent*) { slepen = false; };
+    PaintBox3->OnMouseMove = [this](QMouseEvent* e) { sleep(e); };
+}
+
+// ---- Set-up ----
+
+void TrandomTestform::haaldata(tsetup& setup, const tvariabele& v)
+{
+    // A second hand-over in one opening keeps the module's own document.
+    if (!vorigedata_)
+        vorigedata_ = std::move(rolldata);
+    rolldata = std::make_unique<troll>();
+    troll& d = *rolldata;
+    d.groepA.clear();
+    d.groepB.clear();
+    std::string a, b;
+    setup.geefgroepnaam(1, a);
+    setup.geefgroepnaam(2, b);
+    d.groepA.push_back("Deelgroep:" + a);
+    d.groepB.push_back("Deelgroep:" + b);
+    if (setup.personen && setup.gesplitst) {
+        for (const auto& p : setup.personen->items()) {
+            if (!p->meetellen || p->groep1 == ontbrekendint || p->groep1 < 0 || p->groep1 > 1)
+                continue;
+            ext x = 0;
+            if (!setup.geefgetal(v, p.get(), x))
+                continue;
+            (p->groep1 == 0 ? d.groepA : d.groepB).push_back(algemenetekst(x));
+        }
+    }
+    memoactief = false;
+    rfvulmemo(Memo1, d.groepA);
+    rfvulmemo(Memo2, d.groepB);
+    memoactief = true;
+    maakschoon();
+    berekenen();
+}
+
+void TrandomTestform::prepareform()
+{
+    zeteditorknoppen(editorbutton);
+    setform();
+    maakschoon();
+}
+
+void TrandomTestform::setform()
+{
+    troll& d = doc();
+    memoactief = false;
+    rfvulmemo(Memo1, d.groepA);
+    rfvulmemo(Memo2, d.groepB);
+    std::string melding;
+    d.berekentweegroepen(melding);
+    d.maxherhalingen = std::clamp(d.maxherhalingen, 0, maxshuffles);
+    LMDSpinEdit2->setValue(d.maxherhalingen);
+    bijmaximum(d.maxherhalingen);
+    tekendotplot();
+    tekenshuffle();
+    tekensample();
+    memoactief = true;
+}
+
+void TrandomTestform::maakschoon()
+{
+    Label42->setText(QStringLiteral("0"));
+    for (QLabel* l : {Label64, Label3, Label7, Label11, Label17, Label66, Label38, Label39})
+        l->setText(QStringLiteral("...."));
+    run.begin();
+    balnummer = -1;
+    ballenvallen = false;
+}
+
+void TrandomTestform::bijmaximum(ext waarde)
+{
+    maxaantal = static_cast<int32_t>(std::clamp<ext>(waarde, 0, maxshuffles));
+}
+
+// Reads both lists; a word that is not a number keeps the last pictures.
+void TrandomTestform::berekenen()
+{
+    std::string melding;
+    if (doc().berekentweegroepen(melding)) {
+        tekendotplot();
+        tekenshuffle();
+        tekensample();
+    }
+}
+
+void TrandomTestform::Memo1Change()
+{
+    if (!memoactief)
+        return;
+    troll& d = doc();
+    d.groepA = rfregels(Memo1);
+    d.groepB = rfregels(Memo2);
+    maakschoon();
+    berekenen();
+}
+
+void TrandomTestform::RadioButton1Click()
+{
+    troll& d = doc();
+    d.keuze = RadioButton1->isChecked() ? 0 : 1;
+    const bool med = d.keuze == 1;
+    Label19->setText(med ? QStringLiteral("Mediaan") : QStringLiteral("Gemiddelde"));
+    Label4->setText(Label19->text());
+    const QString verschil = med ? QStringLiteral("Verschil van medianen") : QStringLiteral("Verschil van gemiddelden");
+    Label58->setText(verschil);
+    Label6->setText(verschil);
+    Label5->setText(verschil);
+    // With enough shuffles the range is taken from the recorded values of
+    // the new statistic alone; it always holds every recorded value.
+    if (run.aantalresamples > 50) {
+        d.asmin = ontbrekend;
+        d.asmax = -ontbrekend;
+    }
+    run.herbereken(d.keuze, rollwaargenomen(d), d.asmin, d.asmax);
+    if (run.aantalresamples > 0)
+        labelsverdeling();
+    tekendotplot();
+    tekenshuffle();
+    tekensample();
+}
+
+// ---- Files, note, output ----
+
+void TrandomTestform::OpenenClick()
+{
+    std::unique_ptr<troll> nieuw;
+    {
+        const trollpauze pauze(*this);
+        topenvraag v;
+        v.titel = QStringLiteral("Openen");
+        v.filters = {QStringLiteral("Randomisatiebestanden (*.roll)")};
+        const QString naam = vraagopennaam(this, v);
+        if (naam.isEmpty())
+            return;
+        // A file that cannot be read keeps the current document; laad says why.
+        nieuw = troll::laad(naam.toStdString());
+    }
+    if (!nieuw)
+        return;
+    if (loper.bezig())
+        loper.stopsimuleren();
+    nieuw->keuze = RadioButton1->isChecked() ? 0 : 1;
+    rolldata = std::move(nieuw);
+    setform();
+    maakschoon();
+}
+
+void TrandomTestform::BewarenClick()
+{
+    const trollpauze pauze(*this);
+    topslagvraag v;
+    v.titel = QStringLiteral("Bewaren");
+    v.filters = {QStringLiteral("Randomisatiebestanden (*.roll)")};
+    v.extensies = {QStringLiteral("roll")};
+    v.naam = QString::fromStdString(doc().bestandsnaam);
+    const topslagkeuze k = vraagopslagnaam(this, v);
+    if (k.pad.isEmpty())
+        return;
+    troll& d = doc();
+    d.maxherhalingen = static_cast<int32_t>(std::clamp<ext>(LMDSpinEdit2->Value(), 0, maxshuffles));
+    if (d.bewaren(k.pad.toStdString()))
+        d.bestandsnaam = k.pad.toStdString();
+}
+
+void TrandomTestform::ToelichtingClick()
+{
+    const trollpauze pauze(*this);
+    Trolltoelichtingsform::bewerk(this, doc().toelichting);
+}
+
+void TrandomTestform::UitvoerClick()
+{
+    const trollpauze pauze(*this);
+    printplaatje(grab().toImage(), this);
+}
+
+void TrandomTestform::SchuifClick()
+{
+    schuif.getoond = CheckBox6->isChecked();
+    if (!schuif.getoond)
+        schuif.x = -100;
+    tekensample();
+}
+
+void startrandomtest(const tmodulestart& module)
+{
+    startvenster<TrandomTestform>(module);
+}

@@ -1,0 +1,75 @@
+// The randomisation test's plots on their pictures, the "Kentallen" labels
+// beside them, and the marker dragged over the distribution.
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
+#include "modules/resampling/ui/randomtestform.h"
+#include "modules/resampling/ui/resamplehulp.h"
+
+void TrandomTestform::tekendotplot()
+{
+    trollopties o;
+    o.boxplot = CheckBox1->isChecked();
+    o.bezig = bezig;
+    o.pot = potstand();
+    tekenrolldata(bitmap1_, PaintBox1->width(), PaintBox1->height(), doc(), o, ind_);
+    labelsdata();
+    PaintBox1->update();
+}
+
+void TrandomTestform::tekenposities()
+{
+    if (bitmap1_.Width() <= 1)
+        return;
+    tekenrollpot(bitmap1_, doc(), ind_, potstand());
+    PaintBox1->update();
+}
+
+void TrandomTestform::tekenshuffle()
+{
+    tekenrollshuffle(bitmap2_, PaintBox2->width(), PaintBox2->height(), doc(), ind_);
+    PaintBox2->update();
+}
+
+void TrandomTestform::tekensample()
+{
+    const troll& d = doc();
+    tverdelingsplot v;
+    v.run = &run;
+    v.keuze = d.keuze;
+    v.metwaarden = d.aantalA > 0 && d.aantalB > 0;
+    v.teksthoogte = ind_.teksthoogte;
+    v.titel = "VERDELING VAN VERSCHILLEN";
+    v.ascaption = bootascaption(1, d.keuze);
+    v.asmin = d.asmin;
+    v.asmax = d.asmax;
+    v.waargenomen = rollwaargenomen(d);
+    v.waargenomentekst = rollwaargenomentekst(d);
+    v.schuifdecimalen = d.toondecimalen;
+    v.stipstraal = rollverschilstraal;
+    v.waardetop = 2;
+    v.schuiftop = 3;
+    v.percentrij = 4;
+    v.grensrij = 3;
+    tekenverdeling(bitmap3_, PaintBox3->width(), PaintBox3->height(), v, schuif, indverd_);
+    PaintBox3->update();
+}
+
+void TrandomTestform::labelsdata()
+{
+    const trollkentallen k = rollkentallen(doc());
+    Label15->setText(QString::fromStdString(k.aantalA));
+    Label16->setText(QString::fromStdString(k.aantalB));
+    Label20->setText(QString::fromStdString(k.statA));
+    Label21->setText(QString::fromStdString(k.statB));
+    Label81->setText(QString::fromStdString(k.verschil));
+    Label23->setText(QString::fromStdString(k.ttest));
+}
+
+void TrandomTestform::sleep(QMouseEvent* e)
+{
+    resamplesleep(*PaintBox3, e, slepen, schuif, indverd_, [this] { tekensample(); });
+}

@@ -1,0 +1,40 @@
+#pragma once
+// What the bootstrap and randomisation-test windows share: their runner
+// row (500 ms set by set, 5 ms fast, ball by ball waiting for "Volgende"),
+// the small controls they are built of, a plot's picture with the falling
+// ball over it, and the marker dragged over the distribution.
+#include <QString>
+#include <QStyle>
+
+#include <functional>
+#include <memory>
+
+#include "core/loper.h"
+#include "modules/resampling/boottekening.h"
+#include "platform/canvas.h"
+
+class QHBoxLayout;
+class QLabel;
+class QMouseEvent;
+class QPainter;
+class QToolButton;
+class QWidget;
+
+// The timers and clock a test moves by hand; null members get real ones.
+struct tboottimers {
+    std::unique_ptr<ttikbron> timer1, timer2;
+    const tmsklok* klok = nullptr;
+};
+
+tloperrij resampleloperrij();
+QLabel* resamplelabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("...."));
+QToolButton* resampleknop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const char* hint,
+                          QStyle::StandardPixmap p);
+// The plot's picture on its paint box, and the falling ball when x >= 0.
+void resampleblit(QPainter& p, const QWidget& vlak, TBitmap& beeld, int32_t x, int32_t y, TColor kleur,
+                  int32_t straal);
+// A mouse move over the distribution plot: while dragging, the marker
+// follows and `herteken` runs; otherwise the cursor shows the marker is
+// within reach.
+void resamplesleep(QWidget& vlak, QMouseEvent* e, bool slepen, tbootschuif& schuif,
+                   const tbootverdelingsindeling& ind, const std::function<void()>& herteken);

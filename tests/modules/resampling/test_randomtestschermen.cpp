@@ -1,0 +1,75 @@
+// Screenshots of the randomisation-test window for docs/screenshots, made
+// only when QUIBEX_SCHERMEN names a folder; run under a real X server, from
+// the top folder:
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24"
+//   build/test_resampling --gtest_filter='Randomtestschermen*'
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QScreen>
+#include <QThread>
+
+#include "core/toeval.h"
+#include "modules/resampling/ui/randomtestform.h"
+#include "tests/core/testloper.h"
+
+namespace {
+
+std::string rollscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
+
+void rollscherm_bewaar(QWidget& w, const std::string& naam)
+{
+    for (int i = 0; i < 30; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(rollscherm_map() + "/" + naam)));
+}
+
+} // namespace
+
+TEST(Randomtestschermen, IdleBallByBallAndHistogram)
+{
+    if (rollscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261216);
+    rolldata.reset();
+    ttestklok klok;
+    auto* t1 = new ttesttikbron;
+    auto* t2 = new ttesttikbron;
+    tboottimers t;
+    t.timer1.reset(t1);
+    t.timer2.reset(t2);
+    t.klok = &klok;
+    TrandomTestform f(nullptr, std::move(t));
+    f.prepareform();
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(QApplication::primaryScreen()->availableGeometry().size());
+    f.show();
+    f.CheckBox1->setChecked(true);
+    f.tekendotplot();
+    rollscherm_bewaar(f, "randomisatie-rust.png");
+
+    // Ball by ball: the fifth ball of group I half fallen.
+    f.loper.startsimuleren();
+    f.loper.onderbrbuttonClick();
+    for (int bal = 0; bal < 4; ++bal) {
+        klok.tijd += 2000;
+        t2->tik();
+        f.loper.onderbrbuttonClick();
+    }
+    klok.tijd += 1000;
+    t2->tik();
+    rollscherm_bewaar(f, "randomisatie-balvoorbal.png");
+    f.loper.stopsimuleren();
+
+    f.LMDSpinEdit2->setValue(5000);
+    f.loper.SpeedButton0Click(2);
+    f.loper.startsimuleren();
+    for (int i = 0; i < 5000 && f.loper.bezig(); ++i)
+        t1->tik();
+    f.CheckBox6->setChecked(true);
+    f.SchuifClick();
+    rollscherm_bewaar(f, "randomisatie-verdeling.png");
+}
