@@ -147,3 +147,26 @@ bool tballenrun::steekproef()
     resultaat->zetwaarde(*uniekkolom, *r, w);
     return true;
 }
+
+std::unique_ptr<tsetup> tballenrun::zonderballen() const
+{
+    auto kopie = std::make_unique<tsetup>();
+    const tvarlist& bron = *resultaat->variabelen;
+    std::vector<std::pair<tvariabele*, tvariabele*>> paren;
+    for (int32_t i = 0; i < eerstebalkolom; ++i) {
+        const tvariabele& v = *bron[i];
+        tvariabele* w = kopie->variabelen->voegtoe(v.naam, v.soort);
+        w->decimalen = v.decimalen;
+        paren.emplace_back(bron[i], w);
+    }
+    kopie->maaklegerecord();
+    tgegrecord& w = *resultaat->waarde;
+    for (const auto& p : resultaat->personen->items()) {
+        tpersoon* r = kopie->voegrecordtoe();
+        for (auto [van, naar] : paren) {
+            resultaat->leeswaarde(*van, p.get(), w);
+            kopie->zetwaarde(*naar, *r, w);
+        }
+    }
+    return kopie;
+}

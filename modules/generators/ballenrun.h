@@ -52,6 +52,9 @@ public:
     // The document's outcome of identity k: a colour-entry index, or the k-th
     // number in ascending order.
     void zetuitkomst(int32_t i, int32_t k);
+    // A data set of the result's columns before the ball columns (the colour
+    // counts and "Uniek", or the statistics), record for record.
+    std::unique_ptr<tsetup> zonderballen() const;
 
 private:
     tball& doc_;
