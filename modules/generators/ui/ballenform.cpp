@@ -652,11 +652,14 @@ void Tballenform::sluitaf()
     if (gesloten_)
         return;
     gesloten_ = true;
-    if (loper.bezig())
-        loper.stopsimuleren();
-    if (baldata)
+    if (baldata) {
+        if (loper.bezig())
+            loper.stopsimuleren();
         getform();
-    setupafsluiten();
+        setupafsluiten();
+    } else {
+        run.reset();
+    }
     if (vorigebewaard_)
         huidigesetup = vorigedata_;
 }

@@ -144,6 +144,10 @@ bool Tballenform::steekproef()
     run->steekproef();
     if (run->records() + 1 >= DrawGrid4->RowCount())
         DrawGrid4->setRowCount(DrawGrid4->RowCount() + ballenloper_groei);
+    // The newest sample stays in view.
+    const int zichtbaar = std::max(1, DrawGrid4->VisibleRowCount());
+    if (run->records() >= DrawGrid4->TopRow() + zichtbaar)
+        DrawGrid4->setTopRow(run->records() - zichtbaar + 1);
     return true;
 }
 
