@@ -480,7 +480,7 @@ void Tballenform::LMDRadioGroup1Change()
         const QSignalBlocker stil(UpDown1);
         UpDown1->setValue(0);
     }
-    DrawGrid4->setColCount(static_cast<int>(showvarlist.size()) + 1);
+    zetresultaatkolommen();
     DrawGrid4->Invalidate();
     tekensample();
 }

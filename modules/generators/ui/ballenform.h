@@ -76,6 +76,8 @@ public:
     void stopsimuleren() { loper.stopsimuleren(); }
     void volgendestap();
     void maakshowvarlist();
+    // The grid's columns: one per shown column, each as wide as its name.
+    void zetresultaatkolommen();
     void setupafsluiten();
     // The record of the sample being revealed at "Stap" or "Normaal", or -1
     // when every record is complete.

@@ -54,7 +54,7 @@ bool Tballenform::voorbereiden()
     DrawGrid1->Invalidate();
     huidigesetup = run->resultaat.get();
     maakshowvarlist();
-    DrawGrid4->setColCount(static_cast<int>(showvarlist.size()) + 1);
+    zetresultaatkolommen();
     DrawGrid4->setTopRow(1);
     resultaatklaar = true;
     // One more than the draws: the first step draws a new sample.
@@ -90,6 +90,8 @@ void Tballenform::setupafsluiten()
         b->setEnabled(false);
     UpDown1->hide();
     CheckBox1->hide();
+    for (int k = 1; k < std::min(DrawGrid4->ColCount(), 1001); ++k)
+        DrawGrid4->setColWidths(k, DrawGrid4->DefaultColWidth());
     DrawGrid4->setColCount(std::max(0, doc().aantalperkeer) + 1);
     DrawGrid4->Invalidate();
     tekenvaas(0);
@@ -193,6 +195,19 @@ void Tballenform::maakshowvarlist()
         UpDown1->setRange(0, std::max(0, maximum));
     }
     gekozenkolom = showvarlist.empty() ? nullptr : showvarlist.front();
+}
+
+void Tballenform::zetresultaatkolommen()
+{
+    DrawGrid4->setColCount(static_cast<int>(showvarlist.size()) + 1);
+    // Each column wide enough for its name in bold.
+    QFont f = DrawGrid4->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    const int standaard = DrawGrid4->DefaultColWidth();
+    for (size_t i = 0; i < showvarlist.size() && i < 1000; ++i)
+        DrawGrid4->setColWidths(static_cast<int>(i) + 1,
+                                std::max(standaard, fm.horizontalAdvance(QString::fromStdString(showvarlist[i]->naam)) + 12));
 }
 
 int32_t Tballenform::balkolomvan(const tvariabele* v) const

@@ -115,7 +115,7 @@ void Tballenform::tekenvaas(int32_t getoondnu)
         int breedst = 0;
         for (const std::string& t : d.getalteksten)
             breedst = std::max(breedst, c.TextWidth(t));
-        balstraal = std::max(10, breedst / 2 + 3);
+        balstraal = std::max(10, breedst / 2 + 5);
     } else {
         balstraal = n < 30 ? 20 : n < 50 ? 10 : 5;
     }
@@ -271,7 +271,9 @@ void Tballenform::tekenhist()
     const int32_t gh = c.TextHeight("Wg");
     c.Font = maat.font;
     const bool commentaar = !v.commentaar.empty();
-    const int32_t titelruimte = gh + (commentaar ? lh : 0) + 10;
+    // The title stands above the row of "Percentages" and the up-down.
+    const int32_t knoppen = std::max(UpDown1->sizeHint().height(), CheckBox1->sizeHint().height()) + 4;
+    const int32_t titelruimte = gh + (commentaar ? lh : 0) + knoppen + 4;
 
     t_yas y;
     y.procent = procenten;
