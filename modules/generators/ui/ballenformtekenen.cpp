@@ -108,6 +108,9 @@ void Tballenform::tekenvaas(int32_t getoondnu)
     tball& d = doc();
     const int32_t n = aantalvaasballen();
     if (n < 0) {
+        // A bad list: an empty box.
+        balidentiteit.clear();
+        plaatsing_.clear();
         PaintBox1->update();
         return;
     }

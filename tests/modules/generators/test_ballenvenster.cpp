@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -484,4 +485,42 @@ TEST_F(Ballenvenster, TheBoxOutlivesTheWindow)
     open(std::unique_ptr<tball>(bewaard));
     EXPECT_EQ(f->LMDSpinEdit2->value(), 33);
     EXPECT_TRUE(f->RadioButton1->isChecked());
+}
+
+// The keys reach the runner through the window: Space is "Volgende" at
+// "Stap", '3' chooses "Snel", Esc stops.
+TEST_F(Ballenvenster, KeysDriveTheRun)
+{
+    open(bvkleuren({{0, 3}, {1, 3}}, 3, 10, false));
+    f->startsimuleren();
+    ASSERT_EQ(f->getoond, 1);
+    const auto toets = [this](int key, const QString& tekst) {
+        // As a key comes: to the focused control of the window.
+        QWidget* doel = QApplication::focusWidget();
+        if (!doel || doel->window() != f.get())
+            doel = f.get();
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, tekst);
+        QApplication::sendEvent(doel, &e);
+    };
+    toets(Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(f->getoond, 2);
+    EXPECT_EQ(inbak(), 5);
+    toets(Qt::Key_3, QStringLiteral("3"));
+    EXPECT_EQ(f->loper.snelheid(), 2);
+    EXPECT_TRUE(timer->loopt);
+    toets(Qt::Key_Escape, QString(QChar(27)));
+    EXPECT_FALSE(f->loper.bezig());
+    EXPECT_TRUE(f->isVisible());
+}
+
+// A list with a word that is no number shows an empty box and says nothing.
+TEST_F(Ballenvenster, ABadListShowsNoBalls)
+{
+    open(bvgetallen("1 2 3", 1, 5, true));
+    EXPECT_EQ(inbak(), 3);
+    f->Memo1->setPlainText(QStringLiteral("1 1..2 3"));
+    EXPECT_EQ(inbak(), 0);
+    EXPECT_TRUE(meldingen.teksten.empty());
+    f->Memo1->setPlainText(QStringLiteral("4 5"));
+    EXPECT_EQ(inbak(), 2);
 }
