@@ -2,7 +2,7 @@
 // - 100 000 samples of 10 balls from a box of 50 coloured balls (five
 //   colours) into the result data set, as the window's steps make them,
 //   beside a plain loop that does the same partial shuffles on the same
-//   generator and keeps the colours in an array;
+//   generator and keeps the colours in a fresh array;
 // - one chart redraw (the bar chart of a ball column) once the result holds
 //   100 000 records, the window maximised on a 1366 x 768 screen.
 #include <benchmark/benchmark.h>
@@ -50,10 +50,11 @@ void BM_SteekproevenInRij(benchmark::State& state)
 {
     auto d = benchbak();
     const int32_t n = 50;
-    std::vector<int32_t> uitkomsten(static_cast<size_t>(benchsteekproeven) * benchperkeer);
     std::vector<int32_t> rij(n);
     for (auto _ : state) {
         randseed = 12345;
+        // A fresh array each time, as the run makes a fresh data set.
+        std::vector<int32_t> uitkomsten(static_cast<size_t>(benchsteekproeven) * benchperkeer);
         for (int32_t s = 0; s < benchsteekproeven; ++s) {
             std::iota(rij.begin(), rij.end(), 0);
             for (int32_t i = 0; i < benchperkeer; ++i) {

@@ -90,6 +90,8 @@ tballenrun::tballenrun(tball& d) : doc_(d)
         }
     }
     resultaat->maaklegerecord();
+    // Room for the records up front, so the list does not move as it grows.
+    resultaat->personen->reserve(static_cast<size_t>(std::clamp(d.aantalkeer, 0, 1 << 20)));
     ballen = ballenindebak(d);
     getrokken.assign(static_cast<size_t>(trekkingen), 0);
     d.uitkomsten.assign(static_cast<size_t>(trekkingen), 0);
