@@ -57,6 +57,7 @@ tballenrun::tballenrun(tball& d) : doc_(d)
 {
     resultaat = std::make_unique<tsetup>();
     trekkingen = d.aantalperkeer;
+    keer = d.aantalkeer;
     tvarlist& vars = *resultaat->variabelen;
     if (d.kleurballen) {
         d.legeachteraan();

@@ -45,7 +45,9 @@ public:
     std::vector<int32_t> getrokken; // identities of the current sample
 
     int32_t records() const { return resultaat->personen->Count(); }
-    bool klaar() const { return records() >= doc_.aantalkeer; }
+    // The samples of this run, fixed at its start (the memory check holds for them).
+    int32_t keer = 0;
+    bool klaar() const { return records() >= keer; }
     // Draws one sample and appends it as a record; false once the run holds
     // every sample.
     bool steekproef();

@@ -436,7 +436,8 @@ void Tballenform::getform()
 
 void Tballenform::zetinvoeraan(bool aan)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{Memo1, LMDSpinEdit1, RadioButton1, RadioButton2})
+    // "Aantal keer" too: the run's size was checked against memory at its start.
+    for (QWidget* w : std::initializer_list<QWidget*>{Memo1, LMDSpinEdit1, LMDSpinEdit2, RadioButton1, RadioButton2})
         w->setEnabled(aan);
 }
 

@@ -145,6 +145,9 @@ TEST_F(Ballenvenster, StapRevealsOneBallAtATimeAndTakesItOut)
     f->startsimuleren();
     ASSERT_TRUE(f->loper.bezig());
     EXPECT_FALSE(timer->loopt);
+    // The run's size was checked at its start: no changing it now.
+    EXPECT_FALSE(f->LMDSpinEdit2->isEnabled());
+    EXPECT_FALSE(f->Memo1->isEnabled());
     EXPECT_EQ(f->run->records(), 1);
     EXPECT_EQ(inbak(), 5);
     EXPECT_EQ(f->roostertekst(1, 0), "Som");
@@ -181,6 +184,7 @@ TEST_F(Ballenvenster, StapRevealsOneBallAtATimeAndTakesItOut)
     EXPECT_EQ(f->run->records(), 2);
     EXPECT_EQ(inbak(), 5);
     EXPECT_TRUE(f->BitBtn5->isEnabled());
+    EXPECT_TRUE(f->LMDSpinEdit2->isEnabled());
 }
 
 // With the balls shown ("Getallen") the chart takes an incomplete sample in
