@@ -157,18 +157,27 @@ void tball::berekensteekproef(int32_t n)
 {
     n = std::max(0, n);
     if (kleurballen) {
+        // Counted per entry, so the different colours need no sort; an
+        // outcome outside the entries counts as one more.
         for (tbal& b : ballen)
             b.getrokken = 0;
         n = std::min<int32_t>(n, static_cast<int32_t>(uitkomsten.size()));
-        std::vector<int32_t> gezien(uitkomsten.begin(), uitkomsten.begin() + n);
-        for (int32_t o : gezien)
-            if (o >= 0 && o < static_cast<int32_t>(ballen.size()))
+        const int32_t m = static_cast<int32_t>(ballen.size());
+        std::vector<int32_t> buiten;
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t o = uitkomsten[i];
+            if (o >= 0 && o < m)
                 ++ballen[o].getrokken;
-        std::sort(gezien.begin(), gezien.end());
-        uniek = static_cast<int32_t>(std::unique(gezien.begin(), gezien.end()) - gezien.begin());
+            else
+                buiten.push_back(o);
+        }
+        uniek = static_cast<int32_t>(std::count_if(ballen.begin(), ballen.end(), [](const tbal& b) { return b.getrokken > 0; }));
+        std::sort(buiten.begin(), buiten.end());
+        uniek += static_cast<int32_t>(std::unique(buiten.begin(), buiten.end()) - buiten.begin());
         return;
     }
-    std::vector<ext> x;
+    // One buffer for every sample of a run.
+    thread_local std::vector<ext> x;
     if (allesgeheel) {
         n = std::min<int32_t>(n, static_cast<int32_t>(uitkomsten.size()));
         x.assign(uitkomsten.begin(), uitkomsten.begin() + n);

@@ -57,6 +57,7 @@ tballenrun::tballenrun(tball& d) : doc_(d)
 {
     resultaat = std::make_unique<tsetup>();
     trekkingen = d.aantalperkeer;
+    keer = d.aantalkeer;
     tvarlist& vars = *resultaat->variabelen;
     if (d.kleurballen) {
         d.legeachteraan();
@@ -90,6 +91,8 @@ tballenrun::tballenrun(tball& d) : doc_(d)
         }
     }
     resultaat->maaklegerecord();
+    // Room for the records up front, so the list does not move as it grows.
+    resultaat->personen->reserve(static_cast<size_t>(std::clamp(d.aantalkeer, 0, 1 << 20)));
     ballen = ballenindebak(d);
     getrokken.assign(static_cast<size_t>(trekkingen), 0);
     d.uitkomsten.assign(static_cast<size_t>(trekkingen), 0);
@@ -146,4 +149,27 @@ bool tballenrun::steekproef()
     w.intwaarde = doc_.uniek;
     resultaat->zetwaarde(*uniekkolom, *r, w);
     return true;
+}
+
+std::unique_ptr<tsetup> tballenrun::zonderballen() const
+{
+    auto kopie = std::make_unique<tsetup>();
+    const tvarlist& bron = *resultaat->variabelen;
+    std::vector<std::pair<tvariabele*, tvariabele*>> paren;
+    for (int32_t i = 0; i < eerstebalkolom; ++i) {
+        const tvariabele& v = *bron[i];
+        tvariabele* w = kopie->variabelen->voegtoe(v.naam, v.soort);
+        w->decimalen = v.decimalen;
+        paren.emplace_back(bron[i], w);
+    }
+    kopie->maaklegerecord();
+    tgegrecord& w = *resultaat->waarde;
+    for (const auto& p : resultaat->personen->items()) {
+        tpersoon* r = kopie->voegrecordtoe();
+        for (auto [van, naar] : paren) {
+            resultaat->leeswaarde(*van, p.get(), w);
+            kopie->zetwaarde(*naar, *r, w);
+        }
+    }
+    return kopie;
 }

@@ -45,13 +45,18 @@ public:
     std::vector<int32_t> getrokken; // identities of the current sample
 
     int32_t records() const { return resultaat->personen->Count(); }
-    bool klaar() const { return records() >= doc_.aantalkeer; }
+    // The samples of this run, fixed at its start (the memory check holds for them).
+    int32_t keer = 0;
+    bool klaar() const { return records() >= keer; }
     // Draws one sample and appends it as a record; false once the run holds
     // every sample.
     bool steekproef();
     // The document's outcome of identity k: a colour-entry index, or the k-th
     // number in ascending order.
     void zetuitkomst(int32_t i, int32_t k);
+    // A data set of the result's columns before the ball columns (the colour
+    // counts and "Uniek", or the statistics), record for record.
+    std::unique_ptr<tsetup> zonderballen() const;
 
 private:
     tball& doc_;

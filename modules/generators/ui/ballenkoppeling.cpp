@@ -1,6 +1,8 @@
 #include "modules/generators/ui/ballenkoppeling.h"
 
 #include "modules/generators/spinner.h"
+#include "modules/generators/ui/ballenform.h"
+#include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
 
 bool leesballenbakdocument(tstartdocument& d, std::string& fout)
@@ -23,6 +25,7 @@ bool leesspinnerdocument(tstartdocument& d, std::string& fout)
 
 void koppelgenerators()
 {
+    registreerstarter(5025, startballen);
     registreerdocumentlezer(".ball", leesballenbakdocument);
     registreerdocumentlezer(".spin", leesspinnerdocument);
 }
