@@ -433,6 +433,7 @@ void TsamplingpropForm::maakonder()
     RVSpinEdit1 = new TRVSpinEdit(hyp);
     RVSpinEdit1->setObjectName(QStringLiteral("RVSpinEdit1"));
     RVSpinEdit1->setDecimalSeparator(systeemdecimaalteken);
+    RVSpinEdit1->setIntegerValue(false);
     RVSpinEdit1->setDigits(3);
     RVSpinEdit1->setMinValue(0);
     RVSpinEdit1->setMaxValue(1);

@@ -70,7 +70,7 @@ bool TsamplingpropForm::voorbereiden()
 void TsamplingpropForm::zetinvoer(bool aan)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{LMDSpinEdit4, TrackBar1, LMDSpinEdit5, TrackBar2,
-                                                      metteruglegging1, zonderteruglegging1, BitBtn9})
+                                                      metteruglegging1, zonderteruglegging1})
         w->setEnabled(aan);
 }
 
@@ -244,6 +244,7 @@ void TsamplingpropForm::tekenwaarde(const tpropwaarde& w)
     Label34->setText(QString::number(model.aantalcorrect));
     if (aantal > 0)
         Label12->setText(propvast(2, 100.0L * model.aantalcorrect / aantal));
+    tekensample();
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();
     Label66->setText(QString::number(aantal));

@@ -22,6 +22,7 @@
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/sampling/ui/samplingpropform.h"
 #include "platform/drawgrid.h"
+#include "platform/rvspinedit.h"
 #include "shell/base/startdocument.h"
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
@@ -87,6 +88,7 @@ TEST(Samplingpropvenster, OpensWithTheDocumentNamedAtStartUp)
     d.populatieomvang = 500;
     d.steekproefomvang = 25;
     d.tabblad = 2;
+    d.nulhypothese = 0.35L;
     d.toonpopulatie = false;
     const std::string pad = QDir(map.path()).filePath("les.prop").toStdString();
     ASSERT_TRUE(d.bewaren(pad));
@@ -101,6 +103,8 @@ TEST(Samplingpropvenster, OpensWithTheDocumentNamedAtStartUp)
         EXPECT_EQ(v.f->LMDSpinEdit4->value(), 500);
         EXPECT_EQ(v.f->LMDSpinEdit5->value(), 25);
         EXPECT_EQ(v.f->TabSet1->currentIndex(), 2);
+        EXPECT_EQ(v.f->RVSpinEdit1->Value(), 0.35L);
+        EXPECT_EQ(v.f->propdoc().nulhypothese, 0.35L);
         // The population hidden: no proportion slider and no shares.
         EXPECT_TRUE(v.f->TrackBar1->isHidden());
         EXPECT_EQ(v.f->Label5->text(), "...");
