@@ -685,8 +685,16 @@ void TsamplingpropForm::resizeEvent(QResizeEvent* e)
     if (!klaar_)
         return;
     zetkolommen();
-    if (kolommen() != kolommen_)
-        trekpopulatie();
+    zetrooster();
+}
+
+void TsamplingpropForm::zetrooster()
+{
+    // A new width re-lays the grid; the units keep their colours.
+    kolommen_ = kolommen();
+    DrawGrid1->setColCount(kolommen_);
+    DrawGrid1->setRowCount(std::max((propdoc_->populatieomvang + kolommen_ - 1) / kolommen_, 1));
+    DrawGrid1->Invalidate();
 }
 
 int32_t TsamplingpropForm::kolommen() const
@@ -705,11 +713,8 @@ void TsamplingpropForm::zetkolommen()
 void TsamplingpropForm::trekpopulatie()
 {
     const tprop& d = *propdoc_;
-    kolommen_ = kolommen();
+    zetrooster();
     model.populatie.bouw(d.populatieomvang, d.proportie, d.clustering, kolommen_);
-    DrawGrid1->setColCount(kolommen_);
-    DrawGrid1->setRowCount(std::max((d.populatieomvang + kolommen_ - 1) / kolommen_, 1));
-    DrawGrid1->Invalidate();
 }
 
 // ---- Settings ----

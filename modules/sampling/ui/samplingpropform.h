@@ -165,6 +165,7 @@ private:
     void toonkentallen();
     void toonpopulatiedelen();
     void zetkolommen();
+    void zetrooster();
     void zetgroeptitel();
     void tekenkritiekgebied(QPainter& p);
     void DrawGrid1DrawCell(int kolom, int rij, const QRect& r, QPainter& p);

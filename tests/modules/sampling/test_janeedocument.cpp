@@ -201,3 +201,20 @@ TEST(Janeedocument, FilesAndAddressesLoadOrSayWhyNot)
     EXPECT_FALSE(tprop::laad(server.adres("/weg.prop")));
     EXPECT_EQ(m.meldingen.size(), 2u);
 }
+
+TEST(Janeedocument, ReadsAFileWrittenByAnotherTool)
+{
+    // tests/data/sampling/standaard.prop was written by a Python script from
+    // the byte layout alone: p 0.37, n 200, N 1000, clustering 3, "95%" and "5%".
+    auto d = tprop::laad(std::string(QBX_TESTDATA) + "/sampling/standaard.prop");
+    ASSERT_TRUE(d);
+    EXPECT_NEAR(d->proportie, 0.37L, 1e-15);
+    EXPECT_EQ(d->steekproefomvang, 200);
+    EXPECT_EQ(d->populatieomvang, 1000);
+    EXPECT_EQ(d->clustering, 3);
+    EXPECT_EQ(d->betrouwbaarheidstekst, "95%");
+    EXPECT_EQ(d->significantietekst, "5%");
+    EXPECT_NEAR(d->alfa, 0.05L, 1e-15);
+    EXPECT_EQ(d->nulhypothese, 0.5L);
+    EXPECT_TRUE(d->metterugleggen && d->toonkritiekgebied && d->toonpopulatie);
+}

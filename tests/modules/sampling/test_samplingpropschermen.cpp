@@ -59,6 +59,12 @@ TEST(Samplingpropschermen, TheThreeTabsAHiddenPopulationAndAMillionUnits)
     f.Button3Click();
     f.CheckBox5->setChecked(true);
     prop_bewaar(f, "janee-verdeling.png");
+    f.histogram->setChecked(true);
+    f.Checknormaal->setChecked(true);
+    f.ComboBox5->setCurrentIndex(1);
+    prop_bewaar(f, "janee-histogram.png");
+    f.ComboBox5->setCurrentIndex(0);
+    f.histogram->setChecked(false);
     f.TabSet1->setCurrentIndex(1);
     prop_bewaar(f, "janee-intervallen.png");
     f.TabSet1->setCurrentIndex(2);

@@ -4,7 +4,10 @@
 // histogram, the interval grid and the level boxes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/fileio.h"
 #include "core/profile/instelobject.h"
 #include "core/toeval.h"
@@ -307,4 +311,151 @@ TEST(Samplingpropvenster, SavedSettingsOpenAgainAndABadFileKeepsTheDocument)
     EXPECT_FALSE(w.f->openbestand(pad));
     EXPECT_EQ(meldingen.teksten.size(), 1u);
     EXPECT_EQ(w.f->LMDSpinEdit4->value(), 321);
+    // A new width re-lays the grid; the units keep their colours.
+    const std::vector<uint8_t> groen = w.f->model.populatie.groen;
+    const int kolommen = w.f->DrawGrid1->ColCount();
+    w.f->resize(1000, 700);
+    EXPECT_LT(w.f->DrawGrid1->ColCount(), kolommen);
+    EXPECT_EQ(w.f->DrawGrid1->RowCount(), (321 + w.f->DrawGrid1->ColCount() - 1) / w.f->DrawGrid1->ColCount());
+    EXPECT_EQ(w.f->model.populatie.groen, groen);
+}
+
+namespace {
+
+void propmuis(QWidget* w, QEvent::Type soort, int x)
+{
+    const QPointF plek(x, w->height() / 2);
+    QMouseEvent e(soort, plek, w->mapToGlobal(plek), Qt::LeftButton,
+                  soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+TEST(Samplingpropvenster, SlidersSwapWhenDraggedPastEachOtherAndStayOnTheAxis)
+{
+    const tvastzaad vast(44);
+    tinstelobject profiel;
+    profiel.selbol_turbo_sampling = 99;
+    tinstelobject* oud = actiefprofiel;
+    actiefprofiel = &profiel;
+    Propvenster v;
+    TsamplingpropForm& f = *v.f;
+    f.Button3Click();
+    f.CheckBox5->setChecked(true);
+    const tpropvlak& as = f.verdelingsvlak();
+    const t_schuif* links = &f.schuiflinks();
+    const t_schuif* rechts = &f.schuifrechts();
+    EXPECT_NEAR(links->waarde, (as.asmax + 4 * as.asmin) / 5, 1e-12);
+    EXPECT_NEAR(rechts->waarde, (as.asmin + 4 * as.asmax) / 5, 1e-12);
+    // The counts: samples at or below the left value, at or above the right one.
+    int32_t onder = 0, boven = 0;
+    for (const auto& w : f.model.waarden) {
+        onder += w->aantalgroen <= links->waarde;
+        boven += w->aantalgroen > links->waarde && w->aantalgroen >= rechts->waarde;
+    }
+    EXPECT_EQ(links->aantallinks, onder);
+    EXPECT_EQ(rechts->aantalrechts, boven);
+
+    // The left one dragged beyond the right one: the two change roles.
+    const int doel = rechts->pixelpositie + 40;
+    propmuis(f.PaintBox3, QEvent::MouseButtonPress, links->pixelpositie);
+    propmuis(f.PaintBox3, QEvent::MouseMove, doel);
+    EXPECT_LT(f.schuiflinks().waarde, f.schuifrechts().waarde);
+    EXPECT_EQ(f.schuifrechts().pixelpositie, doel);
+    EXPECT_EQ(&f.schuifrechts(), links);
+    // On past the axis end: held there.
+    propmuis(f.PaintBox3, QEvent::MouseMove, f.PaintBox3->width() - 2);
+    propmuis(f.PaintBox3, QEvent::MouseButtonRelease, f.PaintBox3->width() - 2);
+    EXPECT_EQ(f.schuifrechts().waarde, as.asmax);
+
+    // A change of statistic moves them to the other unit and back.
+    const ext a = f.schuiflinks().waarde, b = f.schuifrechts().waarde;
+    const int32_t n = f.propdoc().steekproefomvang;
+    f.ComboBox5->setCurrentIndex(2);
+    EXPECT_NEAR(f.schuiflinks().waarde, a / n, 1e-12);
+    EXPECT_NEAR(f.schuifrechts().waarde, b / n, 1e-12);
+    f.ComboBox5->setCurrentIndex(0);
+    EXPECT_NEAR(f.schuiflinks().waarde, a, 1e-9);
+    EXPECT_NEAR(f.schuifrechts().waarde, b, 1e-9);
+    actiefprofiel = oud;
+}
+
+TEST(Samplingpropvenster, SummaryLabelsFollowTheStatisticShown)
+{
+    const tvastzaad vast(45);
+    Propvenster v;
+    TsamplingpropForm& f = *v.f;
+    // Two samples of 200 with 97 and 81 green: mean 89, SD sqrt(128) = 11.3137.
+    f.model.verwerkwaarde(97);
+    f.recalculate();
+    EXPECT_EQ(f.Label38->text().replace(QLatin1Char(','), QLatin1Char('.')), "97.00");
+    EXPECT_EQ(f.Label27->text(), "...");  // no spread of one sample
+    f.model.verwerkwaarde(81);
+    f.recalculate();
+    struct {
+        int kental;
+        const char *gemiddelde, *minimum, *sd;
+    } const gevallen[] = {
+        {0, "89.00", "81", "11.31"},
+        {1, "44.5%", "40.5%", "5.7%"},
+        {2, "0.445", "0.405", "0.057"},
+    };
+    for (const auto& g : gevallen) {
+        f.ComboBox5->setCurrentIndex(g.kental);
+        auto zonderkomma = [](QString t) { return t.replace(',', '.'); };
+        EXPECT_EQ(zonderkomma(f.Label38->text()), g.gemiddelde) << g.kental;
+        EXPECT_EQ(zonderkomma(f.Label21->text()), g.minimum) << g.kental;
+        EXPECT_EQ(zonderkomma(f.Label27->text()), g.sd) << g.kental;
+    }
+    EXPECT_EQ(f.LMDGroupBox7->title(), "Kentallen proportie groen");
+}
+
+TEST(Samplingpropvenster, TheTestTabsDotsFollowTheTestAndHidingLeavesTheTitle)
+{
+    const tvastzaad vast(46);
+    Propvenster v;
+    TsamplingpropForm& f = *v.f;
+    f.LMDSpinEdit5->setValue(40);
+    f.TabSet1->setCurrentIndex(2);
+    for (int i = 0; i < 5; ++i)
+        f.model.treksample();
+    f.recalculate();
+    const tpropwaarde& w = *f.model.waarden[0];
+    EXPECT_EQ(f.hypovlak().asmin, f.hypovlak().klassen.lo);  // the binomial test: counts
+    EXPECT_EQ(prophypowaarde(f.model, w), w.aantalgroen);
+    f.ComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(prophypowaarde(f.model, w), w.zwaarde);
+    EXPECT_LE(f.hypovlak().asmin, -3);  // the z test: its own axis
+    EXPECT_TRUE(f.Label41->isVisibleTo(&f));
+
+    f.Button6Click();
+    EXPECT_EQ(f.Button6->text(), "Toon verdeling");
+    // Only the title is drawn: the lower half of the chart is white.
+    const QImage beeld = f.PaintBox4->grab().toImage();
+    for (int y = beeld.height() / 2; y < beeld.height(); y += 7)
+        for (int x = 0; x < beeld.width(); x += 7)
+            ASSERT_EQ(beeld.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << " " << y;
+}
+
+TEST(Samplingpropvenster, AtSpeedSnelNoBallFalls)
+{
+    const tvastzaad vast(47);
+    Propvenster v;
+    TsamplingpropForm& f = *v.f;
+    f.LMDSpinEdit5->setValue(10);
+    f.loper.startsimuleren();
+    v.animeer();
+    ASSERT_EQ(f.model.aantalsamples, 1);
+    // A sample animated at "Normaal" lands on Timer3; switched to "Snel"
+    // the first tick ends the flight.
+    f.loper.onderbrbuttonClick();
+    for (int i = 0; i < 1000 && v.t2->loopt; ++i) {
+        v.klok.tijd += 35;
+        v.t2->tik();
+    }
+    ASSERT_TRUE(v.t3->loopt);
+    f.loper.zetsnelheid(2);
+    v.t3->tik();
+    EXPECT_FALSE(v.t3->loopt);
 }
