@@ -41,11 +41,17 @@ void tproppopulatie::bouw(int32_t N, ext p, int32_t clustering, int32_t kolommen
             a = 2 * p;
         if (a > 1)
             b = 2 * p - 1;
-        for (int32_t i = 0; i < N; ++i) {
-            const int32_t blok = (i / kolommen) / 10 + (i % kolommen) / 15;
-            const uint8_t g = (blok % 2 ? a : b) > trekuniform() ? 1 : 0;
-            groen[static_cast<size_t>(i)] = g;
-            teller += g;
+        // Row by row, so the block of a unit costs no division by the width.
+        uint8_t* g = groen.data();
+        for (int32_t rij = 0, i = 0; i < N; ++rij) {
+            for (int32_t kolom = 0; kolom < kolommen && i < N; kolom += 15) {
+                const ext kans = (rij / 10 + kolom / 15) % 2 ? a : b;
+                const int32_t eind = std::min({kolom + 15, kolommen}) - kolom + i;
+                for (const int32_t tot = std::min(eind, N); i < tot; ++i) {
+                    g[i] = kans > trekuniform() ? 1 : 0;
+                    teller += g[i];
+                }
+            }
         }
     }
     // Flip random units of the colour in excess until the count is exact.
@@ -71,26 +77,6 @@ void tproppopulatie::wissteekproef()
         std::fill(gekozen.begin(), gekozen.end(), uint8_t(0));
     gemarkeerd_.clear();
     aantalgroen = aantalrood = 0;
-}
-
-int32_t tproppopulatie::trekeenheid(bool metterugleggen)
-{
-    const uint32_t N = static_cast<uint32_t>(groen.size());
-    size_t r = trekgeheel(N);
-    // Sample sizes stay at or below the population without replacement, so
-    // a free unit always exists.
-    if (!metterugleggen)
-        while (gekozen[r])
-            r = trekgeheel(N);
-    if (!gekozen[r]) {
-        gekozen[r] = 1;
-        gemarkeerd_.push_back(static_cast<int32_t>(r));
-    }
-    if (groen[r])
-        ++aantalgroen;
-    else
-        ++aantalrood;
-    return static_cast<int32_t>(r);
 }
 
 // ---- Binomial tails ----
@@ -234,19 +220,7 @@ void tpropmodel::berekenwaarde(tpropwaarde& w)
     w.bevatp = w.ondergrens <= d.proportie && d.proportie <= w.bovengrens;
     if (d.toets == 0) {
         w.nietverworpen = d.kritiekonder < k && k < d.kritiekboven;
-        const ext p0 = d.nulhypothese;
-        switch (alternatief) {
-        case propgroterdan:
-            w.pwaarde = propbinomonder(nn, k, p0);
-            break;
-        case propkleinerdan:
-            w.pwaarde = propbinomboven(nn, k, p0);
-            break;
-        default: {
-            const ext q = propbinomboven(nn, k, p0);
-            w.pwaarde = q < 0.5L ? 2 * q : 2 * propbinomonder(nn, k, p0);
-        }
-        }
+        w.pwaarde = binomiaalpwaarde(k);
     } else if (w.zwaarde == ontbrekend) {
         // Without spread the sample proportion either is p0 or refutes it.
         const bool anders = alternatief == propgroterdan   ? ph < d.nulhypothese
@@ -266,6 +240,34 @@ void tpropmodel::berekenwaarde(tpropwaarde& w)
         ++aantalcorrect;
     if (w.nietverworpen)
         ++aantalnietverworpen;
+}
+
+ext tpropmodel::binomiaalpwaarde(int32_t k)
+{
+    const int32_t nn = n();
+    const ext p0 = doc->nulhypothese;
+    // The samples of a run share a few hundred counts: each tail is computed once.
+    if (pcache_.size() != static_cast<size_t>(nn) + 1 || pcachep0_ != p0 || pcachealternatief_ != alternatief) {
+        pcache_.assign(static_cast<size_t>(nn) + 1, -1);
+        pcachep0_ = p0;
+        pcachealternatief_ = alternatief;
+    }
+    ext& p = pcache_[static_cast<size_t>(k)];
+    if (p >= 0)
+        return p;
+    switch (alternatief) {
+    case propgroterdan:
+        p = propbinomonder(nn, k, p0);
+        break;
+    case propkleinerdan:
+        p = propbinomboven(nn, k, p0);
+        break;
+    default: {
+        const ext q = propbinomboven(nn, k, p0);
+        p = q < 0.5L ? 2 * q : 2 * propbinomonder(nn, k, p0);
+    }
+    }
+    return p;
 }
 
 tpropwaarde& tpropmodel::verwerkwaarde(int32_t aantalgroen)

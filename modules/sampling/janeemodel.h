@@ -11,6 +11,7 @@
 
 #include "core/base/ext80.h"
 #include "core/positie.h"
+#include "core/toeval.h"
 #include "modules/gedeeld/binomgrenzen.h"
 #include "modules/sampling/janeedocument.h"
 
@@ -49,7 +50,24 @@ public:
     void wissteekproef();
     // Draws one unit, marks it and counts its colour; the unit's index.
     // Without replacement only units not yet in the sample are drawn.
-    int32_t trekeenheid(bool metterugleggen);
+    int32_t trekeenheid(bool metterugleggen)
+    {
+        const uint32_t N = static_cast<uint32_t>(groen.size());
+        uint32_t r = trekgeheel(N);
+        // Sample sizes stay at or below the population without replacement,
+        // so a free unit always exists.
+        if (!metterugleggen)
+            while (gekozen[r])
+                r = trekgeheel(N);
+        if (!gekozen[r]) {
+            gekozen[r] = 1;
+            gemarkeerd_.push_back(static_cast<int32_t>(r));
+        }
+        const int32_t g = groen[r];
+        aantalgroen += g;
+        aantalrood += 1 - g;
+        return static_cast<int32_t>(r);
+    }
 
 private:
     std::vector<int32_t> gemarkeerd_;  // to clear the marks of a small sample quickly
@@ -99,9 +117,17 @@ public:
     // Every outcome again after a change of level or test.
     void recalculate();
 
+    // The binomial test's p-value of a count under the form of H0, before the cap at 1.
+    ext binomiaalpwaarde(int32_t k);
+
     // Mean and standard deviation (divisor count - 1; missing below two
     // samples) of the statistic shown: counts for kental 0, else proportions.
     void kentallen(ext& gemiddelde, ext& sd) const;
+
+private:
+    std::vector<ext> pcache_;
+    ext pcachep0_ = -1;
+    int32_t pcachealternatief_ = -1;
 };
 
 // P(X <= k) and P(X >= k) for X binomial(n, p0), from the regularised

@@ -41,10 +41,10 @@
 
 namespace {
 
-constexpr int spzijbreedte = 230;
-constexpr int spcel = 15;
+constexpr int propformzijbreedte = 230;
+constexpr int propformcel = 15;
 
-tloperrij samplingproprij()
+tloperrij propformrij()
 {
     tloperrij r;
     r.traag = 5000;
@@ -55,14 +55,14 @@ tloperrij samplingproprij()
     return r;
 }
 
-QLabel* splabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("..."))
+QLabel* propformlabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("..."))
 {
     auto* l = new QLabel(tekst, ouder);
     l->setObjectName(QString::fromLatin1(naam));
     return l;
 }
 
-QToolButton* spknop(QWidget* ouder, QHBoxLayout* rij, const char* naam, const char* tekst, const char* hint,
+QToolButton* propformknop(QWidget* ouder, QHBoxLayout* rij, const char* naam, const char* tekst, const char* hint,
                     QStyle::StandardPixmap icoon)
 {
     auto* b = new QToolButton(ouder);
@@ -76,11 +76,11 @@ QToolButton* spknop(QWidget* ouder, QHBoxLayout* rij, const char* naam, const ch
 }
 
 // A label with its value beside it, in a two-column grid.
-QLabel* spwaarde(QWidget* ouder, QGridLayout* g, int rij, const char* tekst, const char* naam, QLabel** prompt = nullptr)
+QLabel* propformwaarde(QWidget* ouder, QGridLayout* g, int rij, const char* tekst, const char* naam, QLabel** prompt = nullptr)
 {
     auto* p = new QLabel(QString::fromUtf8(tekst), ouder);
     g->addWidget(p, rij, 0);
-    QLabel* w = splabel(ouder, naam);
+    QLabel* w = propformlabel(ouder, naam);
     w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(w, rij, 1);
     if (prompt)
@@ -89,7 +89,7 @@ QLabel* spwaarde(QWidget* ouder, QGridLayout* g, int rij, const char* tekst, con
 }
 
 // "99,5%": a level with the system's decimal separator.
-QString spniveau(const char* tekst)
+QString propformniveau(const char* tekst)
 {
     std::string t = tekst;
     for (char& ch : t)
@@ -102,7 +102,7 @@ QString spniveau(const char* tekst)
 
 TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
     : TshoweditForm(ouder),
-      loper(samplingproprij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
+      loper(propformrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
             timers.klok ? *timers.klok : systeemklok()),
       Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)),
       Timer3(*(timers.timer3 ? timers.timer3.release() : new tlopertimer))
@@ -174,7 +174,7 @@ void TsamplingpropForm::maakboven()
 
     LMDGroupBox1 = new QGroupBox(QStringLiteral("Populatie"), Panel1);
     LMDGroupBox1->setObjectName(QStringLiteral("LMDGroupBox1"));
-    LMDGroupBox1->setFixedWidth(spzijbreedte);
+    LMDGroupBox1->setFixedWidth(propformzijbreedte);
     auto* g = new QGridLayout(LMDGroupBox1);
     for (int i = 0; i < 2; ++i) {
         g->addWidget(new QLabel(QStringLiteral("Deel:"), LMDGroupBox1), i, 0);
@@ -184,7 +184,7 @@ void TsamplingpropForm::maakboven()
                                    : QStringLiteral("background: #FF0000; border: 1px solid black"));
         vorm->setObjectName(i == 0 ? QStringLiteral("Shape1") : QStringLiteral("Shape2"));
         g->addWidget(vorm, i, 1);
-        QLabel* w = splabel(LMDGroupBox1, i == 0 ? "Label5" : "Label6");
+        QLabel* w = propformlabel(LMDGroupBox1, i == 0 ? "Label5" : "Label6");
         g->addWidget(w, i, 2);
         (i == 0 ? Label5 : Label6) = w;
     }
@@ -213,8 +213,8 @@ void TsamplingpropForm::maakboven()
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     DrawGrid1->setFixedRows(0);
     DrawGrid1->setFixedCols(0);
-    DrawGrid1->setDefaultColWidth(spcel);
-    DrawGrid1->setDefaultRowHeight(spcel);
+    DrawGrid1->setDefaultColWidth(propformcel);
+    DrawGrid1->setDefaultRowHeight(propformcel);
     DrawGrid1->setGridLineWidth(0);
     DrawGrid1->setDefaultDrawing(false);
     DrawGrid1->setOptions(0);
@@ -222,21 +222,21 @@ void TsamplingpropForm::maakboven()
     rij->addLayout(midden, 1);
 
     auto* rechts = new QWidget(Panel1);
-    rechts->setFixedWidth(spzijbreedte);
+    rechts->setFixedWidth(propformzijbreedte);
     auto* kolom = new QVBoxLayout(rechts);
     kolom->setContentsMargins(0, 0, 0, 0);
     auto* knoppen = new QHBoxLayout;
     knoppen->setSpacing(1);
-    BitBtn9 = spknop(rechts, knoppen, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton);
-    BitBtn10 = spknop(rechts, knoppen, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton);
-    BitBtn4 = spknop(rechts, knoppen, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
+    BitBtn9 = propformknop(rechts, knoppen, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton);
+    BitBtn10 = propformknop(rechts, knoppen, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton);
+    BitBtn4 = propformknop(rechts, knoppen, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
                      QStyle::SP_FileDialogListView);
-    editorbutton = spknop(rechts, knoppen, "editorbutton", "Opdracht", "Opdracht", QStyle::SP_FileDialogInfoView);
-    infobutton = spknop(rechts, knoppen, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = spknop(rechts, knoppen, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
+    editorbutton = propformknop(rechts, knoppen, "editorbutton", "Opdracht", "Opdracht", QStyle::SP_FileDialogInfoView);
+    infobutton = propformknop(rechts, knoppen, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
+    okbtn = propformknop(rechts, knoppen, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
     kolom->addLayout(knoppen);
     auto* wis = new QHBoxLayout;
-    speedbutton4 = spknop(rechts, wis, "speedbutton4", "Wissen", "Verwijder tot nog toe behaalde resultaten",
+    speedbutton4 = propformknop(rechts, wis, "speedbutton4", "Wissen", "Verwijder tot nog toe behaalde resultaten",
                           QStyle::SP_TrashIcon);
     speedbutton4->setEnabled(false);
     wis->addStretch(1);
@@ -272,7 +272,7 @@ void TsamplingpropForm::maakmidden()
 
     LMDGroupBox2 = new QGroupBox(QStringLiteral("Steekproef"), Panel2);
     LMDGroupBox2->setObjectName(QStringLiteral("LMDGroupBox2"));
-    LMDGroupBox2->setFixedWidth(spzijbreedte);
+    LMDGroupBox2->setFixedWidth(propformzijbreedte);
     auto* g = new QGridLayout(LMDGroupBox2);
     g->addWidget(new QLabel(QStringLiteral("Omvang"), LMDGroupBox2), 0, 0);
     LMDSpinEdit5 = new QSpinBox(LMDGroupBox2);
@@ -292,8 +292,8 @@ void TsamplingpropForm::maakmidden()
     ComboBox5->addItems({QStringLiteral("Aantal groen"), QStringLiteral("Percentage groen"),
                          QStringLiteral("Proportie groen")});
     g->addWidget(ComboBox5, 3, 0, 1, 2);
-    Label44 = splabel(LMDGroupBox2, "Label44", QStringLiteral("Steekproefnummer"));
-    Label42 = splabel(LMDGroupBox2, "Label42", QString());
+    Label44 = propformlabel(LMDGroupBox2, "Label44", QStringLiteral("Steekproefnummer"));
+    Label42 = propformlabel(LMDGroupBox2, "Label42", QString());
     g->addWidget(Label44, 4, 0);
     g->addWidget(Label42, 4, 1);
     Button5 = new QPushButton(QStringLiteral("Verberg steekproef"), LMDGroupBox2);
@@ -309,15 +309,15 @@ void TsamplingpropForm::maakmidden()
 
     LMDGroupBox3 = new QGroupBox(QStringLiteral("Kentallen steekproef"), Panel2);
     LMDGroupBox3->setObjectName(QStringLiteral("LMDGroupBox3"));
-    LMDGroupBox3->setFixedWidth(spzijbreedte);
+    LMDGroupBox3->setFixedWidth(propformzijbreedte);
     auto* k = new QGridLayout(LMDGroupBox3);
-    Labelomvang = spwaarde(LMDGroupBox3, k, 0, "Aantal", "Labelomvang");
-    Label16 = spwaarde(LMDGroupBox3, k, 1, "Aantal groen", "Label16");
-    Label28 = spwaarde(LMDGroupBox3, k, 2, "Proportie", "Label28");
-    Label45 = spwaarde(LMDGroupBox3, k, 3, "Percentage", "Label45");
-    Label11 = spwaarde(LMDGroupBox3, k, 4, "p-waarde", "Label11", &Label10);
-    Label41 = spwaarde(LMDGroupBox3, k, 5, "z-waarde", "Label41", &Label14);
-    Label13 = splabel(LMDGroupBox3, "Label13");
+    Labelomvang = propformwaarde(LMDGroupBox3, k, 0, "Aantal", "Labelomvang");
+    Label16 = propformwaarde(LMDGroupBox3, k, 1, "Aantal groen", "Label16");
+    Label28 = propformwaarde(LMDGroupBox3, k, 2, "Proportie", "Label28");
+    Label45 = propformwaarde(LMDGroupBox3, k, 3, "Percentage", "Label45");
+    Label11 = propformwaarde(LMDGroupBox3, k, 4, "p-waarde", "Label11", &Label10);
+    Label41 = propformwaarde(LMDGroupBox3, k, 5, "z-waarde", "Label41", &Label14);
+    Label13 = propformlabel(LMDGroupBox3, "Label13");
     QFont vet = Label13->font();
     vet.setBold(true);
     Label13->setFont(vet);
@@ -342,9 +342,9 @@ void TsamplingpropForm::maakonder()
     auto* r0 = new QHBoxLayout(verdeling);
     r0->setContentsMargins(0, 0, 0, 0);
     auto* opties = new QGroupBox(QStringLiteral("Verdeling"), verdeling);
-    opties->setFixedWidth(spzijbreedte);
+    opties->setFixedWidth(propformzijbreedte);
     auto* o = new QVBoxLayout(opties);
-    Label47 = splabel(opties, "Label47", QStringLiteral("Verdeling van aantal groen"));
+    Label47 = propformlabel(opties, "Label47", QStringLiteral("Verdeling van aantal groen"));
     o->addWidget(Label47);
     histogram = new QCheckBox(QStringLiteral("Histogram"), opties);
     histogram->setObjectName(QStringLiteral("histogram"));
@@ -369,13 +369,13 @@ void TsamplingpropForm::maakonder()
     r0->addWidget(PaintBox3, 1);
     LMDGroupBox7 = new QGroupBox(QStringLiteral("Kentallen steekproeven"), verdeling);
     LMDGroupBox7->setObjectName(QStringLiteral("LMDGroupBox7"));
-    LMDGroupBox7->setFixedWidth(spzijbreedte);
+    LMDGroupBox7->setFixedWidth(propformzijbreedte);
     auto* kg = new QGridLayout(LMDGroupBox7);
-    Label66 = spwaarde(LMDGroupBox7, kg, 0, "Aantal", "Label66");
-    Label38 = spwaarde(LMDGroupBox7, kg, 1, "Gemiddelde", "Label38");
-    Label27 = spwaarde(LMDGroupBox7, kg, 2, "Standaarddeviatie", "Label27");
-    Label21 = spwaarde(LMDGroupBox7, kg, 3, "Minimum", "Label21");
-    Label23 = spwaarde(LMDGroupBox7, kg, 4, "Maximum", "Label23");
+    Label66 = propformwaarde(LMDGroupBox7, kg, 0, "Aantal", "Label66");
+    Label38 = propformwaarde(LMDGroupBox7, kg, 1, "Gemiddelde", "Label38");
+    Label27 = propformwaarde(LMDGroupBox7, kg, 2, "Standaarddeviatie", "Label27");
+    Label21 = propformwaarde(LMDGroupBox7, kg, 3, "Minimum", "Label21");
+    Label23 = propformwaarde(LMDGroupBox7, kg, 4, "Maximum", "Label23");
     kg->setRowStretch(5, 1);
     r0->addWidget(LMDGroupBox7);
     Notebook1->addWidget(verdeling);
@@ -385,17 +385,17 @@ void TsamplingpropForm::maakonder()
     auto* r1 = new QHBoxLayout(intervallen);
     r1->setContentsMargins(0, 0, 0, 0);
     auto* links = new QGroupBox(QStringLiteral("Intervallen"), intervallen);
-    links->setFixedWidth(spzijbreedte);
+    links->setFixedWidth(propformzijbreedte);
     auto* l = new QGridLayout(links);
     l->addWidget(new QLabel(QStringLiteral("Betrouwbaarheid (%)"), links), 0, 0, 1, 2);
     ComboBox3 = new QComboBox(links);
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
     ComboBox3->setEditable(true);
-    ComboBox3->addItems({QStringLiteral("90%"), QStringLiteral("95%"), QStringLiteral("99%"), spniveau("99.5%"),
-                         spniveau("99.9%")});
+    ComboBox3->addItems({QStringLiteral("90%"), QStringLiteral("95%"), QStringLiteral("99%"), propformniveau("99.5%"),
+                         propformniveau("99.9%")});
     l->addWidget(ComboBox3, 1, 0, 1, 2);
-    Label34 = spwaarde(links, l, 2, "Aantal correct:", "Label34");
-    Label12 = spwaarde(links, l, 3, "Percentage:", "Label12");
+    Label34 = propformwaarde(links, l, 2, "Aantal correct:", "Label34");
+    Label12 = propformwaarde(links, l, 3, "Percentage:", "Label12");
     l->setRowStretch(4, 1);
     r1->addWidget(links);
     DrawGrid2 = new TDrawGrid(intervallen);
@@ -418,7 +418,7 @@ void TsamplingpropForm::maakonder()
     auto* r2 = new QHBoxLayout(toetsen);
     r2->setContentsMargins(0, 0, 0, 0);
     auto* hyp = new QGroupBox(QStringLiteral("Hypothese toetsen"), toetsen);
-    hyp->setFixedWidth(spzijbreedte);
+    hyp->setFixedWidth(propformzijbreedte);
     auto* h = new QGridLayout(hyp);
     ComboBox1 = new QComboBox(hyp);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -444,8 +444,8 @@ void TsamplingpropForm::maakonder()
     ComboBox2 = new QComboBox(hyp);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(true);
-    ComboBox2->addItems({QStringLiteral("10%"), QStringLiteral("5%"), QStringLiteral("1%"), spniveau("0.5%"),
-                         spniveau("0.1%")});
+    ComboBox2->addItems({QStringLiteral("10%"), QStringLiteral("5%"), QStringLiteral("1%"), propformniveau("0.5%"),
+                         propformniveau("0.1%")});
     h->addWidget(ComboBox2, 3, 0, 1, 2);
     CheckBox1 = new QCheckBox(QStringLiteral("Toon kritieke gebied"), hyp);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -456,7 +456,7 @@ void TsamplingpropForm::maakonder()
     PaintBox4->setObjectName(QStringLiteral("PaintBox4"));
     r2->addWidget(PaintBox4, 1);
     auto* rechts = new QWidget(toetsen);
-    rechts->setFixedWidth(spzijbreedte);
+    rechts->setFixedWidth(propformzijbreedte);
     auto* rk = new QVBoxLayout(rechts);
     rk->setContentsMargins(0, 0, 0, 0);
     auto* kritiek = new QGroupBox(QStringLiteral("Kritieke gebied"), rechts);
@@ -468,8 +468,8 @@ void TsamplingpropForm::maakonder()
     rk->addWidget(kritiek);
     auto* gedaan = new QGroupBox(QStringLiteral("Uitgevoerde toetsen"), rechts);
     auto* gd = new QGridLayout(gedaan);
-    Label37 = spwaarde(gedaan, gd, 0, "Percentage niet verworpen", "Label37");
-    Label39 = spwaarde(gedaan, gd, 1, "Percentage verworpen", "Label39");
+    Label37 = propformwaarde(gedaan, gd, 0, "Percentage niet verworpen", "Label37");
+    Label39 = propformwaarde(gedaan, gd, 1, "Percentage verworpen", "Label39");
     rk->addWidget(gedaan);
     rk->addStretch(1);
     r2->addWidget(rechts);
@@ -699,7 +699,7 @@ void TsamplingpropForm::zetrooster()
 
 int32_t TsamplingpropForm::kolommen() const
 {
-    return std::max(DrawGrid1->viewport()->width() / spcel, 5);
+    return std::max(DrawGrid1->viewport()->width() / propformcel, 5);
 }
 
 void TsamplingpropForm::zetkolommen()
