@@ -1,8 +1,10 @@
 #include "modules/sampling/ui/samplingkoppeling.h"
 
 #include "modules/sampling/distsampling.h"
+#include "modules/sampling/janeedocument.h"
 #include "modules/sampling/ui/sampling2form.h"
 #include "modules/sampling/ui/samplingform.h"
+#include "modules/sampling/ui/samplingpropform.h"
 #include "modules/sampling/ui/trouwform.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
@@ -28,10 +30,21 @@ void koppelsampling()
     registreerstarter(2004, startsampling);
     registreerstarter(2010, startsampling2);
     registreerstarter(3003, starttrouw);
+    registreerstarter(5016, startsamplingprop);
     registreerdocumentlezer(".sample", [](tstartdocument& d, std::string& fout) {
         return leessampling(d, fout, tsamplingsoort::een, samplingdoc);
     });
     registreerdocumentlezer(".sample2", [](tstartdocument& d, std::string& fout) {
         return leessampling(d, fout, tsamplingsoort::twee, sampling2doc);
+    });
+    // A ".prop" waits for the yes/no window, which takes it when it opens.
+    registreerdocumentlezer(".prop", [](tstartdocument& d, std::string& fout) {
+        auto doc = tprop::leesdocument(d.inhoud, d.naam, fout);
+        if (!doc)
+            return false;
+        if (!d.adres)
+            doc->bestandsnaam = d.naam;
+        propwachtend = std::move(doc);
+        return true;
     });
 }

@@ -1,0 +1,201 @@
+// The ".prop" file: little-endian, no padding, 10-byte reals, one-byte
+// flags and two short texts. Nothing from the file is taken unless all of
+// it reads and every value lies in the range of its control.
+#include "modules/sampling/janeedocument.h"
+
+#include <cmath>
+
+#include "core/base/errors.h"
+#include "core/fileio.h"
+#include "core/mynet.h"
+#include "core/streamtext.h"
+#include "core/toeval.h"
+#include "platform/taal.h"
+
+std::unique_ptr<tprop> propwachtend;
+
+namespace {
+
+const char* const propmeldingnieuwer = "File is made with a more recent version of quibex";
+
+bool propbinnen(int32_t x, int32_t lo, int32_t hi) { return x >= lo && x <= hi; }
+bool propfractie(ext x) { return x >= 0 && x <= 1; }
+bool propopen(ext x) { return x > 0 && x < 1; }
+
+bool proptoonbaar(const tprop& d)
+{
+    return propbinnen(d.steekproefomvang, 1, propmaxsteekproef) &&
+           propbinnen(d.populatieomvang, 0, propmaxpopulatie) &&
+           propbinnen(d.clustering, 0, propmaxclustering) && propbinnen(d.tabblad, 0, 2) &&
+           propbinnen(d.toets, 0, 1) && propbinnen(d.kental, 0, 2) && propfractie(d.proportie) &&
+           propfractie(d.nulhypothese) && propopen(d.betrouwbaarheid) && propopen(d.alfa) &&
+           std::isfinite(d.zbetrouwbaarheid);
+}
+
+struct tproplezer {
+    MemoryStream& s;
+    bool eindig = true;
+
+    int32_t geheel() { return s.readI32(); }
+    bool vlag() { return s.readU8() != 0; }
+    ext reeel()
+    {
+        const ext x = s.readExt();
+        if (!std::isfinite(x))
+            eindig = false;
+        return x;
+    }
+};
+
+enum class tproplezing { gelezen, nieuwer, beschadigd };
+
+tproplezing leespropvelden(tprop& d, MemoryStream& s)
+{
+    try {
+        tproplezer l{s};
+        const int32_t versie = l.geheel();
+        if (versie > propversie)
+            return tproplezing::nieuwer;
+        if (versie < 1)
+            return tproplezing::beschadigd;
+        d.proportie = l.reeel();
+        d.reserve = l.geheel();
+        d.toonpopulatie = l.vlag();
+        d.toonsteekproef = l.vlag();
+        d.toonverdeling = l.vlag();
+        d.steekproefomvang = l.geheel();
+        d.populatieomvang = l.geheel();
+        d.clustering = l.geheel();
+        d.zbetrouwbaarheid = l.reeel();
+        d.betrouwbaarheid = l.reeel();
+        d.alfa = l.reeel();
+        leesshortstring(s, d.betrouwbaarheidstekst);
+        leesshortstring(s, d.significantietekst);
+        d.nulhypothese = l.reeel();
+        d.tabblad = l.geheel();
+        d.toonkritiekgebied = l.vlag();
+        d.toets = l.geheel();
+        d.kental = l.geheel();
+        d.metterugleggen = versie >= 3 ? l.vlag() : true;
+        return l.eindig && proptoonbaar(d) ? tproplezing::gelezen : tproplezing::beschadigd;
+    } catch (const ReadError&) {
+        return tproplezing::beschadigd;
+    }
+}
+
+std::unique_ptr<tprop> laadpropstroom(MemoryStream& s, const std::string& naam)
+{
+    std::string fout;
+    auto d = tprop::leesdocument(s, naam, fout);
+    if (!d && !fout.empty())
+        TaalMessageDlg(fout, "", mtError, mbOK);
+    return d;
+}
+
+} // namespace
+
+tprop::tprop()
+{
+    proportie = std::rint((0.3L + 0.4L * trekuniform()) * 100) / 100;
+}
+
+tprop::tprop(leeg_t)
+    : toonpopulatie(false), toonsteekproef(false), toonverdeling(false), steekproefomvang(0), populatieomvang(0),
+      clustering(0), betrouwbaarheidstekst(), significantietekst(), betrouwbaarheid(0), alfa(0), nulhypothese(0),
+      toonkritiekgebied(false), metterugleggen(false)
+{
+}
+
+std::unique_ptr<tprop> tprop::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
+{
+    auto d = std::make_unique<tprop>(tprop::leeg_t{});
+    switch (leespropvelden(*d, s)) {
+    case tproplezing::gelezen:
+        fout.clear();
+        return d;
+    case tproplezing::nieuwer:
+        TaalMessageDlg(propmeldingnieuwer, "", mtWarning, mbOK);
+        fout.clear();
+        return nullptr;
+    case tproplezing::beschadigd:
+        break;
+    }
+    fout = "Het bestand " + naam + " is beschadigd of is geen ja-nee steekproevenbestand; het is niet gelezen";
+    return nullptr;
+}
+
+std::unique_ptr<tprop> tprop::laad(const std::string& naam)
+{
+    if (naam.empty())
+        return nullptr;
+    if (ishttpadres(naam)) {
+        MemoryStream s;
+        std::string fout;
+        if (!downloadurl(naam, s, &fout)) {
+            TaalMessageDlg(fout.empty() ? "Het adres " + naam + " kan niet gelezen worden" : fout, "", mtError,
+                           mbOK);
+            return nullptr;
+        }
+        return laadpropstroom(s, naam);
+    }
+    MemoryStream s;
+    try {
+        s = leesbestand(naam);
+    } catch (const std::exception& e) {
+        TaalMessageDlg(e.what(), "", mtError, mbOK);
+        return nullptr;
+    }
+    auto d = laadpropstroom(s, naam);
+    if (d)
+        d->bestandsnaam = naam;
+    return d;
+}
+
+void tprop::schrijfstream(MemoryStream& s) const
+{
+    s.writeI32(propversie);
+    s.writeExt(proportie);
+    s.writeI32(reserve);
+    s.writeU8(toonpopulatie ? 1 : 0);
+    s.writeU8(toonsteekproef ? 1 : 0);
+    s.writeU8(toonverdeling ? 1 : 0);
+    s.writeI32(steekproefomvang);
+    s.writeI32(populatieomvang);
+    s.writeI32(clustering);
+    s.writeExt(zbetrouwbaarheid);
+    s.writeExt(betrouwbaarheid);
+    s.writeExt(alfa);
+    schrijfshortstring(s, betrouwbaarheidstekst);
+    schrijfshortstring(s, significantietekst);
+    s.writeExt(nulhypothese);
+    s.writeI32(tabblad);
+    s.writeU8(toonkritiekgebied ? 1 : 0);
+    s.writeI32(toets);
+    s.writeI32(kental);
+    s.writeU8(metterugleggen ? 1 : 0);
+}
+
+bool tprop::bewaren(const std::string& naam) const
+{
+    try {
+        MemoryStream s;
+        schrijfstream(s);
+        schrijfbestand(naam, s);
+        return true;
+    } catch (const std::exception& e) {
+        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
+        return false;
+    }
+}
+
+bool tprop::zelfdeinhoud(const tprop& b) const
+{
+    return proportie == b.proportie && reserve == b.reserve && toonpopulatie == b.toonpopulatie &&
+           toonsteekproef == b.toonsteekproef && toonverdeling == b.toonverdeling &&
+           steekproefomvang == b.steekproefomvang && populatieomvang == b.populatieomvang &&
+           clustering == b.clustering && zbetrouwbaarheid == b.zbetrouwbaarheid &&
+           betrouwbaarheidstekst == b.betrouwbaarheidstekst && significantietekst == b.significantietekst &&
+           betrouwbaarheid == b.betrouwbaarheid && alfa == b.alfa && nulhypothese == b.nulhypothese &&
+           tabblad == b.tabblad && toonkritiekgebied == b.toonkritiekgebied && toets == b.toets &&
+           kental == b.kental && metterugleggen == b.metterugleggen;
+}
