@@ -2,6 +2,7 @@
 
 #include "modules/generators/spinner.h"
 #include "shell/base/startdocument.h"
+#include "shell/settings/startstaat.h"
 
 bool leesballenbakdocument(tstartdocument& d, std::string& fout)
 {
@@ -18,6 +19,10 @@ bool leesspinnerdocument(tstartdocument& d, std::string& fout)
     if (!s)
         return false;
     spinnerdata = std::move(s);
+    // The window frees its spinner when it closes; the next opening reads
+    // a local start file again.
+    if (!d.adres)
+        spinnerbestand = d.naam;
     return true;
 }
 
