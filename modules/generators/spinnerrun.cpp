@@ -294,3 +294,16 @@ void tspinnerrun::voegtoe()
         }
     }
 }
+
+std::string spinnerkentaltekst(const tspinnerrun& run, int32_t statistiek, int32_t spinner, int32_t decimalen)
+{
+    if (spinner < 0 || spinner >= run.spinners)
+        return {};
+    const tspinnerstatistiek& s = run.statistieken[spinner];
+    switch (statistiek) {
+    case 0: return vastetekst(decimalen + 2, s.gemiddelde);
+    case 1: return run.records() < 2 ? "..." : vastetekst(decimalen + 2, s.standaardafwijking);
+    case 2: return vastetekst(decimalen, s.minimum);
+    default: return vastetekst(decimalen, s.maximum);
+    }
+}

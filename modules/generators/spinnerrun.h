@@ -55,6 +55,12 @@ struct tspinnerstatistiek {
     ext som = 0, kwadratensom = 0;
 };
 
+class tspinnerrun;
+// The "Kentallen" cell of a statistic (0 mean, 1 standard deviation,
+// 2 minimum, 3 maximum) of a spinner: mean and spread with two decimals more
+// than the outcomes, the spread "..." below two rounds.
+std::string spinnerkentaltekst(const tspinnerrun& run, int32_t statistiek, int32_t spinner, int32_t decimalen);
+
 class tspinnerrun {
 public:
     // Makes the result data set and the tables; the document must have

@@ -253,7 +253,8 @@ int spinnerkleurstap(int aantal)
 {
     int k = 2;
     const int laatste = aantal - 1;
-    if (laatste > 2)
+    // From three values on; two never share a colour anyway.
+    if (laatste >= 2)
         while (laatste % k == 0)
             ++k;
     return k;

@@ -291,17 +291,7 @@ void Tspinnerform::tekencel(int paneel, int col, int row, const QRect& r, QPaint
     }
     if (!met || col - 1 >= run->spinners || row > 4)
         return;
-    const tspinnerstatistiek& st = run->statistieken[col - 1];
-    const int dec = doc().decimalen;
-    QString tekst;
-    switch (row) {
-    case 1: tekst = QString::fromStdString(vastetekst(dec + 2, st.gemiddelde)); break;
-    case 2:
-        tekst = run->records() < 2 ? QStringLiteral("...") : QString::fromStdString(vastetekst(dec + 2, st.standaardafwijking));
-        break;
-    case 3: tekst = QString::fromStdString(vastetekst(dec, st.minimum)); break;
-    default: tekst = QString::fromStdString(vastetekst(dec, st.maximum)); break;
-    }
+    const QString tekst = QString::fromStdString(spinnerkentaltekst(*run, row - 1, col - 1, doc().decimalen));
     p.drawText(r.adjusted(0, 4, -5, 0), Qt::AlignRight | Qt::AlignTop, tekst);
 }
 

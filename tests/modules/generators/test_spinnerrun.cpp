@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/numbertext.h"
 #include "core/quantiles.h"
 #include "core/toeval.h"
 #include "core/variabele.h"
@@ -409,6 +410,9 @@ TEST(Spinnerrun, KentallenPerSpinner)
     tspinner e;
     auto een = srdraai(e, spinnerverdelingssoort, v, 1, 1);
     EXPECT_EQ(een->statistieken[0].standaardafwijking, balontbreekt);
+    EXPECT_EQ(spinnerkentaltekst(*een, 1, 0, 3), "...");
+    EXPECT_NE(spinnerkentaltekst(*run, 1, 0, 3), "...");
+    EXPECT_EQ(spinnerkentaltekst(*run, 2, 0, 3), vastetekst(3, run->statistieken[0].minimum));
 }
 
 TEST(Spinnerrun, OnafgemaakteRondeWordtVervangen)
