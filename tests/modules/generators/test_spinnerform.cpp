@@ -33,10 +33,11 @@ struct tsfvenster {
     ttesttikbron* t1 = new ttesttikbron;
     ttesttikbron* t2 = new ttesttikbron;
     std::unique_ptr<Tspinnerform> f;
-    explicit tsfvenster(bool leeg = true)
+    // Without a start file unless one is named.
+    explicit tsfvenster(const std::string& startbestand = {})
     {
-        if (leeg)
-            spinnerdata.reset();
+        spinnerdata.reset();
+        spinnerbestand = startbestand;
         tspinnertimers t;
         t.timer1.reset(t1);
         t.timer2.reset(t2);
@@ -226,9 +227,8 @@ TEST(Spinnerform, DocumentenNieuwBewarenOpenenEnSluiten)
         EXPECT_EQ(v.f->doc().aantalperkeer, 1);
     }
     // Or from the start file.
-    spinnerbestand = naam;
     {
-        tsfvenster v;
+        tsfvenster v(naam);
         EXPECT_EQ(v.f->doc().aantalperkeer, 4);
     }
     spinnerbestand.clear();
