@@ -195,8 +195,8 @@ void tekenspinnertaart(TBitmap& beeld, tspinnerrun& run, tvariabele& v, int32_t 
             }
             o += n;
         }
-        spgtitel(c, w, h, v, false);
     }
+    spgtitel(c, w, h, v, false);
     c.Brush.Color = clBlack;
     c.Ellipse(cx - 5, cy - 5, cx + 5, cy + 5);
     c.Brush.Color = clWhite;

@@ -305,8 +305,10 @@ QWidget* Tspinnerform::maakkleurpagina()
     DrawGrid1->setFixedRows(1);
     DrawGrid1->setFixedCols(0);
     DrawGrid1->setDefaultRowHeight(21);
-    DrawGrid1->setColWidths(0, 139);
-    DrawGrid1->setColWidths(1, 115);
+    // Narrower than the 139 and 115 pixels of old: the grid's frame and
+    // scroll bar need room in the page of 273 pixels.
+    DrawGrid1->setColWidths(0, 125);
+    DrawGrid1->setColWidths(1, 105);
     v->addWidget(DrawGrid1);
     ComboBox1 = new QComboBox(DrawGrid1->viewport());
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -427,6 +429,7 @@ void Tspinnerform::verbind()
         connect(e, &QLineEdit::textChanged, this, [this] { tekenpaintbox1(); });
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int) { tekenpaintbox1(); });
     PaintBox1->OnPaint = [this](QPainter& p) {
+        p.fillRect(PaintBox1->rect(), Qt::white);
         if (wijzerbeeld.Width() > 0)
             p.drawImage(0, 0, wijzerbeeld.Image());
     };

@@ -140,7 +140,8 @@ void Tspinnerform::maakpaneel(int i)
         tekencel(i, c, r, rect, painter);
     };
     p.grafiek->OnPaint = [this, i](QPainter& painter) {
-        if (panelen[i].beeld.Width() > 0)
+        painter.fillRect(panelen[i].grafiek->rect(), Qt::white);
+        if (panelen[i].beeld.Width() > 0 && panelen[i].tabs->currentIndex() >= sfptabgrafiek)
             painter.drawImage(0, 0, panelen[i].beeld.Image());
     };
     p.grafiek->OnResize = [this, i] { tekensample(i); };
@@ -190,6 +191,9 @@ void Tspinnerform::zettabblad(int paneel)
             p.rooster->setRowCount(5);
             p.rooster->setColCount(N + 1);
         }
+        // Room for the longest row title of "Kentallen".
+        const QString titel = tab == sfptabtweede && s != spinnerkleursoort ? QStringLiteral("Gemiddelde") : QStringLiteral("Totaal");
+        p.rooster->setColWidths(0, std::max(40, QFontMetrics(font()).horizontalAdvance(titel) + 20));
         p.rooster->update();
         p.rooster->viewport()->update();
     } else if (tab == sfptabgrafiek || tab == sfptabtaart) {
