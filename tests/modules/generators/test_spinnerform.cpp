@@ -250,3 +250,27 @@ TEST(Spinnerform, PaginawisselWistResultaten)
     EXPECT_FALSE(f.BitBtn5->isEnabled());
     EXPECT_EQ(f.panelen[1].tabs->tabText(1), "Kentallen");
 }
+
+TEST(Spinnerform, KleurenroosterVolgtHetAantalKleuren)
+{
+    QTemporaryDir map;
+    const std::string naam = QDir(map.path()).filePath("zeven.spin").toStdString();
+    tspinner zeven;
+    zeven.ballen = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {0, 2}};
+    std::string fout;
+    ASSERT_TRUE(zeven.bewaar(naam, fout)) << fout;
+    const tvastzaad vast(6);
+    tsfvenster v;
+    Tspinnerform& f = *v.f;
+    ASSERT_TRUE(f.openbestand(naam));
+    EXPECT_EQ(f.DrawGrid1->RowCount(), 7 + 2);  // a header, one row per entry, the total
+    f.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (int i = 0; i < 20 && f.loper.bezig(); ++i)
+        v.t1->tik();
+    ASSERT_TRUE(f.run);
+    EXPECT_EQ(f.run->categorieen, 7);
+    f.panelen[1].tabs->setCurrentIndex(1);
+    EXPECT_EQ(f.panelen[1].rooster->RowCount(), 7 + 2);
+    EXPECT_EQ(f.run->tellingen[7][1], f.run->records());
+}
