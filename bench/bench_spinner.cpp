@@ -46,7 +46,7 @@ void BM_Wijzertik(benchmark::State& state)
     }
     state.counters["wielen"] = s.laatste - s.eerste + 1;
 }
-BENCHMARK(BM_Wijzertik)->Args({1366, 768})->Args({1366, 310})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Wijzertik)->Args({1366, 768})->Args({1366, 310})->Args({1366, 140})->Unit(benchmark::kMillisecond);
 
 constexpr int spbrondes = 100000, spbspinners = 10;
 

@@ -183,31 +183,48 @@ tspinnerrun::tspinnerrun(tspinner& d, int32_t s, const tspinnerverdeling& v)
     uitkomstteksten.assign(static_cast<size_t>(spinners), std::string());
 }
 
-ext tspinnerrun::waarde(ext r, std::string& tekst) const
+ext tspinnerrun::waarde(ext r) const
 {
-    ext x = 0;
     if (soort == spinnergetalsoort) {
         const int32_t j = doc_.uitkomst(1, r);
-        x = j >= 0 && j < static_cast<int32_t>(doc_.getallen.size()) ? doc_.getallen[j] : 0;
-    } else {
-        switch (verdeling.soort) {
-        case spinneruniformcontinu: x = r * (verdeling.tot - verdeling.van) + verdeling.van; break;
-        // Floor, not truncation: with a negative lower bound every value
-        // keeps the same chance.
-        case spinneruniformdiscreet:
-            x = std::min<ext>(std::floor(static_cast<ext>(aantalwaarden_) * r), aantalwaarden_ - 1) + verdeling.vanheel;
-            break;
-        case spinnerbernoulli: x = r < verdeling.p ? 1 : 0; break;
-        default: x = ZET(r) * verdeling.sigma + verdeling.mu; break;
-        }
+        return j >= 0 && j < static_cast<int32_t>(doc_.getallen.size()) ? doc_.getallen[j] : 0;
     }
-    if (doc_.allesgeheel) {
-        x = std::nearbyint(x);
-        tekst = std::to_string(static_cast<long long>(x));
-    } else {
-        tekst = vastetekst(doc_.decimalen, x);
+    switch (verdeling.soort) {
+    case spinneruniformcontinu: return r * (verdeling.tot - verdeling.van) + verdeling.van;
+    case spinneruniformdiscreet: {
+        // Floor, not truncation towards zero, of the value itself: with a
+        // negative lower bound every value keeps the same chance. The
+        // fraction is a multiple of 2^-32, so the product is exact.
+        const int64_t k = std::min<int64_t>(static_cast<int64_t>(static_cast<double>(r) * aantalwaarden_),
+                                            aantalwaarden_ - 1);
+        return static_cast<ext>(k + verdeling.vanheel);
     }
-    return x;
+    case spinnerbernoulli: return r < verdeling.p ? 1 : 0;
+    default: return ZET(r) * verdeling.sigma + verdeling.mu;
+    }
+}
+
+std::string tspinnerrun::tekst(ext x) const
+{
+    if (doc_.allesgeheel)
+        return std::to_string(static_cast<long long>(std::nearbyint(x)));
+    return vastetekst(doc_.decimalen, x);
+}
+
+void tspinnerrun::maakteksten()
+{
+    for (int32_t i = 0; i < spinners; ++i)
+        uitkomstteksten[i] = soort == spinnerkleursoort ? std::string() : tekst(laatstewaarden[i]);
+}
+
+tspinnerstatistiek tspinnerrun::statistiek(int32_t i) const
+{
+    tspinnerstatistiek s = statistieken[i];
+    const int32_t n = records();
+    if (n > 0)
+        s.gemiddelde = s.som / n;
+    s.standaardafwijking = berekensd(n, s.som, s.kwadratensom);
+    return s;
 }
 
 void tspinnerrun::ronde()
@@ -234,9 +251,8 @@ void tspinnerrun::ronde()
             x = std::max(0, c);
             if (k >= 0 && k < static_cast<int32_t>(d.ballen.size()))
                 ++d.ballen[k].getrokken;
-            uitkomstteksten[i].clear();
         } else {
-            x = waarde(r, uitkomstteksten[i]);
+            x = waarde(r);
         }
         d.minimum = std::min(d.minimum, x);
         d.maximum = std::max(d.maximum, x);
@@ -273,14 +289,11 @@ void tspinnerrun::voegtoe()
     resultaat->personen->Add(std::move(werkrecord));
     werkrecord.reset();
     resultaat->wisextremen();
-    const int32_t n = records();
     for (int32_t i = 0; i < spinners; ++i) {
         tspinnerstatistiek& s = statistieken[i];
         const ext x = laatstewaarden[i];
         s.som += x;
         s.kwadratensom += x * x;
-        s.gemiddelde = s.som / n;
-        s.standaardafwijking = berekensd(n, s.som, s.kwadratensom);
         s.minimum = std::min(s.minimum, x);
         s.maximum = std::max(s.maximum, x);
         if (soort == spinnerkleursoort) {
@@ -299,7 +312,7 @@ std::string spinnerkentaltekst(const tspinnerrun& run, int32_t statistiek, int32
 {
     if (spinner < 0 || spinner >= run.spinners)
         return {};
-    const tspinnerstatistiek& s = run.statistieken[spinner];
+    const tspinnerstatistiek s = run.statistiek(spinner);
     switch (statistiek) {
     case 0: return vastetekst(decimalen + 2, s.gemiddelde);
     case 1: return run.records() < 2 ? "..." : vastetekst(decimalen + 2, s.standaardafwijking);

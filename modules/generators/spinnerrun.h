@@ -79,7 +79,10 @@ public:
     int32_t categorieen = 0;
     // Colour kind: [category][spinner], the last row and column the totals.
     std::vector<std::vector<int32_t>> tellingen;
+    // Per spinner over the rounds added: the sums, smallest and largest;
+    // `statistiek` gives the mean and spread from them.
     std::vector<tspinnerstatistiek> statistieken;
+    tspinnerstatistiek statistiek(int32_t spinner) const;
     // The current round.
     std::vector<ext> fracties, laatstewaarden;
     std::vector<std::string> uitkomstteksten;
@@ -97,8 +100,11 @@ public:
     // Adds the working record, with the statistics and counts; nothing
     // without one.
     void voegtoe();
-    // The outcome of a fraction as a value and its text.
-    ext waarde(ext r, std::string& tekst) const;
+    // The outcome of a fraction, and the text of an outcome.
+    ext waarde(ext r) const;
+    std::string tekst(ext x) const;
+    // `uitkomstteksten` of the current round: only a round that is shown needs them.
+    void maakteksten();
 
 private:
     tspinner& doc_;

@@ -80,6 +80,7 @@ void Tspinnerform::volgendestap()
     if (snelheid != 2)
         timer1.zetaan(false);
     run->ronde();
+    run->maakteksten();
     staptijd = loper.nu();
     const int32_t N = run->spinners;
     for (int32_t i = 0; i < N; ++i) {

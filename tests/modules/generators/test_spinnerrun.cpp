@@ -284,7 +284,6 @@ TEST(Spinnerrun, NormaleKwantielVanVasteFracties)
 {
     // scipy.stats.norm.ppf. Beyond five standard deviations the quantile
     // keeps its rational first estimate (absolute error below 4.5e-4).
-    std::string tekst;
     EXPECT_NEAR(static_cast<double>(ZET(1e-10L)), -6.361340902404056, 4.5e-4);
     const std::pair<ext, double> gevallen[] = {{0.001L, -3.090232306167813},
                                                {0.025L, -1.9599639845400545}, {0.3L, -0.5244005127080409},
@@ -299,7 +298,7 @@ TEST(Spinnerrun, NormaleKwantielVanVasteFracties)
     ASSERT_TRUE(spinnerkanstarten(d, spinnerverdelingssoort, v, fout));
     tspinnerrun run(d, spinnerverdelingssoort, v);
     for (auto [r, z] : gevallen) {
-        EXPECT_NEAR(static_cast<double>(run.waarde(r, tekst)), z * 2 + 10, 1e-9) << static_cast<double>(r);
+        EXPECT_NEAR(static_cast<double>(run.waarde(r)), z * 2 + 10, 1e-9) << static_cast<double>(r);
     }
 }
 
@@ -370,7 +369,8 @@ TEST(Spinnerrun, ResultaatsetPerSoort)
             EXPECT_NEAR(static_cast<double>(srwaarde(*run->resultaat, r, 3)), static_cast<double>((a + b + c) / 3),
                         1e-12);
         }
-        EXPECT_EQ(run->uitkomstteksten[0].find_first_not_of("0123456789,.-"), std::string::npos);
+        run->maakteksten();
+        EXPECT_EQ(run->uitkomstteksten[0], vastetekst(1, run->laatstewaarden[0]));
     }
     {
         tspinner d;
@@ -400,7 +400,7 @@ TEST(Spinnerrun, KentallenPerSpinner)
         for (ext y : x)
             q += (y - m) * (y - m);
         const double sd = std::sqrt(static_cast<double>(q / (x.size() - 1)));
-        const tspinnerstatistiek& s = run->statistieken[i];
+        const tspinnerstatistiek s = run->statistiek(i);
         EXPECT_NEAR(static_cast<double>(s.gemiddelde), static_cast<double>(m), 1e-9);
         EXPECT_NEAR(static_cast<double>(s.standaardafwijking), sd, 1e-9);
         EXPECT_EQ(s.minimum, *std::min_element(x.begin(), x.end()));
@@ -409,7 +409,7 @@ TEST(Spinnerrun, KentallenPerSpinner)
     // One record has no spread yet.
     tspinner e;
     auto een = srdraai(e, spinnerverdelingssoort, v, 1, 1);
-    EXPECT_EQ(een->statistieken[0].standaardafwijking, balontbreekt);
+    EXPECT_EQ(een->statistiek(0).standaardafwijking, balontbreekt);
     EXPECT_EQ(spinnerkentaltekst(*een, 1, 0, 3), "...");
     EXPECT_NE(spinnerkentaltekst(*run, 1, 0, 3), "...");
     EXPECT_EQ(spinnerkentaltekst(*run, 2, 0, 3), vastetekst(3, run->statistieken[0].minimum));
