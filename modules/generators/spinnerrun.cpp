@@ -59,9 +59,13 @@ bool spinnerkanstarten(tspinner& d, int32_t soort, const tspinnerverdeling& v, s
             return false;
         }
     } else if (soort == spinnergetalsoort) {
-        if (!d.lijstverwerkt && !d.verwerklijst()) {
-            fout = d.melding.empty() ? "De spinner heeft geen getallen: typ de getallen in de lijst." : d.melding;
-            return false;
+        if (!d.lijstverwerkt) {
+            if (!d.verwerklijst()) {
+                fout = d.melding.empty() ? "De spinner heeft geen getallen: typ de getallen in de lijst." : d.melding;
+                return false;
+            }
+            // The sector tables belong to the list just read.
+            d.maakgetalsectoren();
         }
         if (d.aantalgetallen < 1) {
             fout = "De spinner heeft geen getallen: typ de getallen in de lijst.";
@@ -167,13 +171,17 @@ tspinnerrun::tspinnerrun(tspinner& d, int32_t s, const tspinnerverdeling& v)
             d.sigma = v.sigma;
             aantalwaarden_ = static_cast<int32_t>(std::min<int64_t>(int64_t(v.totheel) - v.vanheel + 1, INT32_MAX));
         }
+        // A whole number beyond 32 bits makes the spinner variables real.
+        geheel_ = d.allesgeheel && (soort != spinnergetalsoort ||
+                                    std::all_of(d.getallen.begin(), d.getallen.end(),
+                                                [](ext x) { return x >= INT32_MIN && x <= INT32_MAX; }));
         const int16_t dec = static_cast<int16_t>(d.decimalen);
         for (const char* naam : {"Minimum", "Maximum", "Som", "Gemiddelde"})
             vars.voegtoe(naam, soortreal)->decimalen = dec;
         vars[3]->decimalen = static_cast<int16_t>(dec + 2);
         eerstespinnervar = vars.Count();
         for (int32_t i = 1; i <= spinners; ++i)
-            vars.voegtoe("S" + std::to_string(i), d.allesgeheel ? soortgeheel : soortreal)->decimalen = dec;
+            vars.voegtoe("S" + std::to_string(i), geheel_ ? soortgeheel : soortreal)->decimalen = dec;
     }
     resultaat->maaklegerecord();
     tellingen.assign(static_cast<size_t>(categorieen + 1), std::vector<int32_t>(static_cast<size_t>(spinners + 1), 0));
@@ -206,7 +214,7 @@ ext tspinnerrun::waarde(ext r) const
 
 std::string tspinnerrun::tekst(ext x) const
 {
-    if (doc_.allesgeheel)
+    if (geheel_)
         return std::to_string(static_cast<long long>(std::nearbyint(x)));
     return vastetekst(doc_.decimalen, x);
 }

@@ -109,4 +109,7 @@ public:
 private:
     tspinner& doc_;
     int32_t aantalwaarden_ = 1;
+    // The spinner variables hold whole numbers: every outcome is whole and
+    // fits a 32-bit cell.
+    bool geheel_ = true;
 };

@@ -65,7 +65,7 @@ void sptkleurschijf(TCanvas& c, const tspinner& d, const tspinnerschikking& s, i
         return k >= 0 && k < static_cast<int32_t>(kleuren.size()) ? kleuren[k].kleur : clGray;
     };
     c.Pen = TPen{};
-    if (d.willekeurigeposities && static_cast<int>(d.kleursectoren.size()) >= T) {
+    if (d.willekeurigeposities && static_cast<int>(d.kleursectoren.size()) == T) {
         for (int j = 0; j < T; ++j) {
             c.Brush.Color = kleurvan(d.kleursectoren[j]);
             tekenspinnersector(c, cx, cy, s.straal, ext(j) / T, ext(j + 1) / T);
@@ -100,7 +100,10 @@ void sptgetalschijf(TCanvas& c, const tspinner& d, const tspinnerschikking& s, i
     if (M <= 0)
         return;
     c.Pen = TPen{};
-    if (d.willekeurigeposities && static_cast<int>(d.getalsectoren.size()) >= d.aantalgetalsectoren) {
+    const int W = static_cast<int>(d.waarden.size());
+    const bool tabelgoed = static_cast<int>(d.getalsectoren.size()) == d.aantalgetalsectoren &&
+                           std::all_of(d.getalsectoren.begin(), d.getalsectoren.end(), [W](int g) { return g >= 0 && g < W; });
+    if (d.willekeurigeposities && tabelgoed) {
         for (int j = 0; j < d.aantalgetalsectoren; ++j) {
             const int g = d.getalsectoren[j];
             c.Brush.Color = spinnerpalet[g % 10];

@@ -620,6 +620,8 @@ void Tspinnerform::PageControl1Change()
 
 void Tspinnerform::CheckBox3Click()
 {
+    if (!spinnerdata)
+        return;
     tspinner& d = doc();
     d.willekeurigeposities = CheckBox3->isChecked();
     if (d.willekeurigeposities) {
@@ -705,7 +707,7 @@ void Tspinnerform::DrawGrid1SelectCell(int rij)
 
 void Tspinnerform::ComboBox1Change()
 {
-    if (gekozenrij < 0 || gekozenrij >= static_cast<int32_t>(doc().ballen.size()))
+    if (!spinnerdata || gekozenrij < 0 || gekozenrij >= static_cast<int32_t>(doc().ballen.size()))
         return;
     doc().ballen[static_cast<size_t>(gekozenrij)].kleur = ComboBox1->currentIndex();
     DrawGrid1->update();

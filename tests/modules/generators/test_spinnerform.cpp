@@ -274,3 +274,26 @@ TEST(Spinnerform, KleurenroosterVolgtHetAantalKleuren)
     EXPECT_EQ(f.panelen[1].rooster->RowCount(), 7 + 2);
     EXPECT_EQ(f.run->tellingen[7][1], f.run->records());
 }
+
+TEST(Spinnerform, NormaalDraaitElkeVijfSeconden)
+{
+    const tvastzaad vast(7);
+    tsfvenster v;
+    Tspinnerform& f = *v.f;
+    f.LMDSpinEdit2->setValue(5);
+    f.loper.SpeedButton0Click(1);
+    f.startsimuleren();
+    EXPECT_EQ(v.t1->ms, 5000);
+    EXPECT_TRUE(v.t1->loopt);
+    v.laatstoppen();
+    EXPECT_EQ(f.run->records(), 1);
+    // A tick within a second of the round's start makes no round.
+    v.klok.tijd = f.staptijd + 500;
+    v.t1->tik();
+    EXPECT_FALSE(v.t2->loopt);
+    v.klok.tijd = f.staptijd + 5000;
+    v.t1->tik();
+    EXPECT_TRUE(v.t2->loopt);
+    v.laatstoppen();
+    EXPECT_EQ(f.run->records(), 2);
+}

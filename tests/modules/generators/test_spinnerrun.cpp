@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/indeling.h"
 #include "core/numbertext.h"
 #include "core/quantiles.h"
 #include "core/toeval.h"
@@ -338,6 +339,9 @@ TEST(Spinnerrun, ResultaatsetPerSoort)
         EXPECT_EQ(vars[0]->soort, soortgeheel);
         EXPECT_EQ(vars[4]->soort, soortcategorie);
         EXPECT_EQ(run->categorieen, 4);
+        // Category codes in entry order, labelled with the colour names.
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(vars[5]->indeling->labels->geeflabel(k), namen[k]);
         // The leading colour counts of each round add up to the spinners.
         for (int32_t r = 0; r < run->records(); ++r) {
             ext som = 0;
@@ -371,6 +375,16 @@ TEST(Spinnerrun, ResultaatsetPerSoort)
         }
         run->maakteksten();
         EXPECT_EQ(run->uitkomstteksten[0], vastetekst(1, run->laatstewaarden[0]));
+    }
+    {
+        // Whole numbers too large for a whole-number cell are kept as reals.
+        tspinner d;
+        d.getallenlijst = {"3000000000 5"};
+        d.lijstverwerkt = false;
+        auto run = srdraai(d, spinnergetalsoort, {}, 1, 20);
+        EXPECT_EQ(run->spinnervariabele(0)->soort, soortreal);
+        for (ext x : srkolom(*run, 0))
+            EXPECT_TRUE(x == 3000000000.0L || x == 5) << static_cast<double>(x);
     }
     {
         tspinner d;

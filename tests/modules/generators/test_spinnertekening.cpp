@@ -145,3 +145,26 @@ TEST(Spinnertekening, HistogramPasNaVijftigRondes)
     EXPECT_NO_THROW(tekenspinnerverdeling(b, as, run, *run.spinnervariabele(0)));
     EXPECT_NO_THROW(tekenspinnertaart(b, run, *run.spinnervariabele(0), 0));
 }
+
+TEST(Spinnertekening, NieuweLijstKrijgtNieuweSectoren)
+{
+    const tvastzaad vast(9);
+    tspinner d;
+    d.willekeurigeposities = true;
+    d.getallenlijst = {"1 2 3 4"};
+    d.lijstverwerkt = false;
+    TBitmap b(400, 300);
+    tspinnerbeeld beeld;
+    beeld.soort = spinnergetalsoort;
+    tekenspinnerschijven(b, d, beeld);
+    // The same count of numbers, fewer different values: the start reads
+    // the list and the sectors must follow it.
+    d.getallenlijst = {"5 5 5 5"};
+    d.lijstverwerkt = false;
+    std::string fout;
+    ASSERT_TRUE(spinnerkanstarten(d, spinnergetalsoort, {}, fout));
+    for (int32_t g : d.getalsectoren)
+        EXPECT_LT(g, static_cast<int32_t>(d.waarden.size()));
+    const tspinnerschikking s = tekenspinnerschijven(b, d, beeld);
+    EXPECT_EQ(stonderwijzer(b, s, 2 * stpi * 0.375L), spinnerpalet[0]);
+}
