@@ -26,6 +26,7 @@
 #include "modules/resampling/ui/resamplingkoppeling.h"
 #include "modules/games/ui/gameskoppeling.h"
 #include "modules/generators/ui/ballenkoppeling.h"
+#include "modules/generators/ui/spinnerform.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
@@ -89,6 +90,7 @@ void koppelmodules()
     koppelbomen(); // 6001, 6005, 6014, ".tre", ".tree" and ".par"
     koppelgames(); // 6012 and ".dt"
     koppelgenerators(); // ".ball" and ".spin"
+    registreerstarter(5029, startspinner);
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

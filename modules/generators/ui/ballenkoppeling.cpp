@@ -4,6 +4,7 @@
 #include "modules/generators/ui/ballenform.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
+#include "shell/settings/startstaat.h"
 
 bool leesballenbakdocument(tstartdocument& d, std::string& fout)
 {
@@ -20,6 +21,10 @@ bool leesspinnerdocument(tstartdocument& d, std::string& fout)
     if (!s)
         return false;
     spinnerdata = std::move(s);
+    // The window frees its spinner when it closes; the next opening reads
+    // a local start file again.
+    if (!d.adres)
+        spinnerbestand = d.naam;
     return true;
 }
 

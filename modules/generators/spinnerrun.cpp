@@ -1,0 +1,330 @@
+#include "modules/generators/spinnerrun.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbertext.h"
+#include "core/quantiles.h"
+#include "core/statistiek.h"
+#include "core/toeval.h"
+#include "core/variabele.h"
+
+int32_t spinnerdecimalen(ext bereik)
+{
+    if (!(bereik > 0) || !std::isfinite(static_cast<double>(bereik)))
+        return 3;
+    const long d = std::lround(-std::log10(static_cast<double>(bereik))) + 3;
+    return static_cast<int32_t>(std::clamp<long>(d, 0, 18));
+}
+
+ext spinnerhoek(ext r, ext duur, ext t)
+{
+    const ext tweepi = 2 * std::acos(static_cast<ext>(-1));
+    if (t >= duur || duur <= 0)
+        return tweepi * r;
+    // vertraging = -2 (r + 2) / D^2; the angle is 2 pi (v t^2 / 2 - v D t).
+    const ext v = -2 * (r + 2) / (duur * duur);
+    return tweepi * (v * t * t / 2 - v * duur * t);
+}
+
+std::string spinnerkleurnaam(int32_t kleur)
+{
+    const auto& l = spinnerkleuren();
+    return kleur >= 0 && kleur < static_cast<int32_t>(l.size()) ? l[kleur].naam : "Kleur " + std::to_string(kleur + 1);
+}
+
+namespace {
+
+int64_t spinnertotaalsectoren(const tspinner& d)
+{
+    int64_t t = 0;
+    for (const tbal& b : d.ballen)
+        t += std::max(0, b.aantal);
+    return t;
+}
+
+} // namespace
+
+bool spinnerkanstarten(tspinner& d, int32_t soort, const tspinnerverdeling& v, std::string& fout)
+{
+    fout.clear();
+    if (d.aantalperkeer < 1 || d.aantalkeer < 1) {
+        fout = "Kies minstens één spinner en laat ze minstens één keer draaien.";
+        return false;
+    }
+    bool geheel = true;
+    if (soort == spinnerkleursoort) {
+        if (spinnertotaalsectoren(d) < 1) {
+            fout = "De spinner heeft geen sectoren: geef minstens één kleur een deel.";
+            return false;
+        }
+    } else if (soort == spinnergetalsoort) {
+        if (!d.lijstverwerkt) {
+            if (!d.verwerklijst()) {
+                fout = d.melding.empty() ? "De spinner heeft geen getallen: typ de getallen in de lijst." : d.melding;
+                return false;
+            }
+            // The sector tables belong to the list just read.
+            d.maakgetalsectoren();
+        }
+        if (d.aantalgetallen < 1) {
+            fout = "De spinner heeft geen getallen: typ de getallen in de lijst.";
+            return false;
+        }
+        geheel = d.allesgeheel;
+    } else {
+        switch (v.soort) {
+        case spinneruniformcontinu:
+            if (!(v.tot - v.van >= 1e-10L)) {
+                fout = "\"Tot\" moet groter zijn dan \"Van\".";
+                return false;
+            }
+            geheel = false;
+            break;
+        case spinneruniformdiscreet:
+            if (v.vanheel > v.totheel) {
+                fout = "\"Tot\" mag niet kleiner zijn dan \"Van\".";
+                return false;
+            }
+            break;
+        case spinnerbernoulli:
+            if (!(v.p >= 0 && v.p <= 1)) {
+                fout = "De kans op succes moet een getal van 0 tot en met 1 zijn.";
+                return false;
+            }
+            break;
+        default:
+            if (!std::isfinite(static_cast<double>(v.mu)) || !(v.sigma > 0) ||
+                !std::isfinite(static_cast<double>(v.sigma))) {
+                fout = "µ moet een getal zijn en σ een getal groter dan 0.";
+                return false;
+            }
+            geheel = false;
+            break;
+        }
+    }
+    // Whole numbers and categories take 4 bytes a cell, reals 10.
+    const int64_t cel = soort == spinnerkleursoort || geheel ? 4 : 10;
+    const int64_t leidend = soort == spinnerkleursoort ? int64_t(d.ballen.size()) * 4 : 4 * 10;
+    const int64_t record = int64_t(d.aantalperkeer) * cel + leidend;
+    if (record > maxwaardepositie || record * d.aantalkeer > spinnermaxresultaatbytes) {
+        fout = "De uitkomsten passen niet in het geheugen: kies minder spinners of minder keer draaien.";
+        return false;
+    }
+    return true;
+}
+
+tspinnerrun::tspinnerrun(tspinner& d, int32_t s, const tspinnerverdeling& v)
+    : soort(s), verdeling(v), spinners(d.aantalperkeer), doc_(d)
+{
+    resultaat = std::make_unique<tsetup>();
+    tvarlist& vars = *resultaat->variabelen;
+    d.kleurballen = soort == spinnerkleursoort;
+    if (soort == spinnerkleursoort) {
+        d.maakkleurtabellen();
+        d.aantalballen = d.totaal;
+        if (d.willekeurigeposities && static_cast<int32_t>(d.kleursectoren.size()) != d.totaal)
+            d.maakkleursectoren();
+        kleurcategorie.assign(d.ballen.size(), -1);
+        const auto& kleuren = spinnerkleuren();
+        for (size_t j = 0; j < d.ballen.size(); ++j)
+            if (d.ballen[j].aantal > 0) {
+                kleurcategorie[j] = categorieen++;
+                categoriekleur.push_back(static_cast<int32_t>(j));
+                const int32_t k = d.ballen[j].kleur;
+                kleurtabel.push_back(k >= 0 && k < static_cast<int32_t>(kleuren.size()) ? kleuren[k].kleur : clGray);
+                vars.voegtoe(spinnerkleurnaam(k), soortgeheel);
+            }
+        d.hoogstecategorie = categorieen;
+        eerstespinnervar = vars.Count();
+        for (int32_t i = 1; i <= spinners; ++i) {
+            tvariabele* sv = vars.voegtoe("Spinner" + std::to_string(i), soortcategorie);
+            for (int32_t k = 0; k < categorieen; ++k)
+                sv->indeling->labels->voegtoe(k, spinnerkleurnaam(d.ballen[categoriekleur[k]].kleur));
+        }
+    } else {
+        if (soort == spinnergetalsoort) {
+            if (d.willekeurigeposities && static_cast<int32_t>(d.permutatie.size()) != d.aantalgetallen)
+                d.maakgetalsectoren();
+        } else {
+            switch (v.soort) {
+            case spinneruniformcontinu:
+                d.allesgeheel = false;
+                d.decimalen = spinnerdecimalen(v.tot - v.van);
+                break;
+            case spinneruniformdiscreet:
+            case spinnerbernoulli:
+                d.allesgeheel = true;
+                d.decimalen = 0;
+                break;
+            default:
+                d.allesgeheel = false;
+                d.decimalen = spinnerdecimalen(v.sigma);
+                break;
+            }
+            d.van = v.van;
+            d.tot = v.tot;
+            d.vanheel = v.vanheel;
+            d.totheel = v.totheel;
+            d.p = v.p;
+            d.mu = v.mu;
+            d.sigma = v.sigma;
+            aantalwaarden_ = static_cast<int32_t>(std::min<int64_t>(int64_t(v.totheel) - v.vanheel + 1, INT32_MAX));
+        }
+        // A whole number beyond 32 bits makes the spinner variables real.
+        geheel_ = d.allesgeheel && (soort != spinnergetalsoort ||
+                                    std::all_of(d.getallen.begin(), d.getallen.end(),
+                                                [](ext x) { return x >= INT32_MIN && x <= INT32_MAX; }));
+        const int16_t dec = static_cast<int16_t>(d.decimalen);
+        for (const char* naam : {"Minimum", "Maximum", "Som", "Gemiddelde"})
+            vars.voegtoe(naam, soortreal)->decimalen = dec;
+        vars[3]->decimalen = static_cast<int16_t>(dec + 2);
+        eerstespinnervar = vars.Count();
+        for (int32_t i = 1; i <= spinners; ++i)
+            vars.voegtoe("S" + std::to_string(i), geheel_ ? soortgeheel : soortreal)->decimalen = dec;
+    }
+    resultaat->maaklegerecord();
+    tellingen.assign(static_cast<size_t>(categorieen + 1), std::vector<int32_t>(static_cast<size_t>(spinners + 1), 0));
+    statistieken.assign(static_cast<size_t>(spinners), tspinnerstatistiek{});
+    fracties.assign(static_cast<size_t>(spinners), 0);
+    laatstewaarden.assign(static_cast<size_t>(spinners), 0);
+    uitkomstteksten.assign(static_cast<size_t>(spinners), std::string());
+}
+
+ext tspinnerrun::waarde(ext r) const
+{
+    if (soort == spinnergetalsoort) {
+        const int32_t j = doc_.uitkomst(1, r);
+        return j >= 0 && j < static_cast<int32_t>(doc_.getallen.size()) ? doc_.getallen[j] : 0;
+    }
+    switch (verdeling.soort) {
+    case spinneruniformcontinu: return r * (verdeling.tot - verdeling.van) + verdeling.van;
+    case spinneruniformdiscreet: {
+        // Floor, not truncation towards zero, of the value itself: with a
+        // negative lower bound every value keeps the same chance. The
+        // fraction is a multiple of 2^-32, so the product is exact.
+        const int64_t k = std::min<int64_t>(static_cast<int64_t>(static_cast<double>(r) * aantalwaarden_),
+                                            aantalwaarden_ - 1);
+        return static_cast<ext>(k + verdeling.vanheel);
+    }
+    case spinnerbernoulli: return r < verdeling.p ? 1 : 0;
+    default: return ZET(r) * verdeling.sigma + verdeling.mu;
+    }
+}
+
+std::string tspinnerrun::tekst(ext x) const
+{
+    if (geheel_)
+        return std::to_string(static_cast<long long>(std::nearbyint(x)));
+    return vastetekst(doc_.decimalen, x);
+}
+
+void tspinnerrun::maakteksten()
+{
+    for (int32_t i = 0; i < spinners; ++i)
+        uitkomstteksten[i] = soort == spinnerkleursoort ? std::string() : tekst(laatstewaarden[i]);
+}
+
+tspinnerstatistiek tspinnerrun::statistiek(int32_t i) const
+{
+    tspinnerstatistiek s = statistieken[i];
+    const int32_t n = records();
+    if (n > 0)
+        s.gemiddelde = s.som / n;
+    s.standaardafwijking = berekensd(n, s.som, s.kwadratensom);
+    return s;
+}
+
+void tspinnerrun::ronde()
+{
+    tspinner& d = doc_;
+    werkrecord = resultaat->personen->nieuwitem();
+    for (tbal& b : d.ballen)
+        b.getrokken = 0;
+    d.uniek = 0;
+    d.minimum = balontbreekt;
+    d.maximum = -balontbreekt;
+    d.som = 0;
+    tgegrecord& w = *resultaat->waarde;
+    for (int32_t i = 0; i < spinners; ++i) {
+        ext r = trekuniform();
+        // The normal quantile is not defined at 0.
+        while (soort == spinnerverdelingssoort && verdeling.soort == spinnernormaal && r <= 0)
+            r = trekuniform();
+        fracties[i] = r;
+        ext x = 0;
+        if (soort == spinnerkleursoort) {
+            const int32_t k = d.uitkomst(0, r);
+            const int32_t c = k >= 0 && k < static_cast<int32_t>(kleurcategorie.size()) ? kleurcategorie[k] : -1;
+            x = std::max(0, c);
+            if (k >= 0 && k < static_cast<int32_t>(d.ballen.size()))
+                ++d.ballen[k].getrokken;
+        } else {
+            x = waarde(r);
+        }
+        d.minimum = std::min(d.minimum, x);
+        d.maximum = std::max(d.maximum, x);
+        d.som += x;
+        laatstewaarden[i] = x;
+        tvariabele& v = *spinnervariabele(i);
+        if (v.soort == soortreal)
+            w.realwaarde = x;
+        else
+            w.intwaarde = static_cast<int32_t>(x);
+        resultaat->zetwaarde(v, *werkrecord, w);
+    }
+    d.gemiddelde = d.som / spinners;
+    if (soort == spinnerkleursoort) {
+        int32_t k = 0;
+        for (const tbal& b : d.ballen)
+            if (b.aantal > 0 && k < eerstespinnervar) {
+                w.intwaarde = b.getrokken;
+                resultaat->zetwaarde(*variabele(k++), *werkrecord, w);
+            }
+    } else {
+        const ext stats[] = {d.minimum, d.maximum, d.som, d.gemiddelde};
+        for (int32_t k = 0; k < 4; ++k) {
+            w.realwaarde = stats[k];
+            resultaat->zetwaarde(*variabele(k), *werkrecord, w);
+        }
+    }
+}
+
+void tspinnerrun::voegtoe()
+{
+    if (!werkrecord)
+        return;
+    resultaat->personen->Add(std::move(werkrecord));
+    werkrecord.reset();
+    resultaat->wisextremen();
+    for (int32_t i = 0; i < spinners; ++i) {
+        tspinnerstatistiek& s = statistieken[i];
+        const ext x = laatstewaarden[i];
+        s.som += x;
+        s.kwadratensom += x * x;
+        s.minimum = std::min(s.minimum, x);
+        s.maximum = std::max(s.maximum, x);
+        if (soort == spinnerkleursoort) {
+            const int32_t c = static_cast<int32_t>(std::lround(x));
+            if (c >= 0 && c < categorieen) {
+                ++tellingen[c][i];
+                ++tellingen[c][spinners];
+                ++tellingen[categorieen][i];
+                ++tellingen[categorieen][spinners];
+            }
+        }
+    }
+}
+
+std::string spinnerkentaltekst(const tspinnerrun& run, int32_t statistiek, int32_t spinner, int32_t decimalen)
+{
+    if (spinner < 0 || spinner >= run.spinners)
+        return {};
+    const tspinnerstatistiek s = run.statistiek(spinner);
+    switch (statistiek) {
+    case 0: return vastetekst(decimalen + 2, s.gemiddelde);
+    case 1: return run.records() < 2 ? "..." : vastetekst(decimalen + 2, s.standaardafwijking);
+    case 2: return vastetekst(decimalen, s.minimum);
+    default: return vastetekst(decimalen, s.maximum);
+    }
+}

@@ -1,0 +1,115 @@
+#pragma once
+// A run of the spinner window without the window: the checks at the start,
+// one round (a fraction and an outcome for every spinner), the result data
+// set with one record per round, the per-spinner statistics and the colour
+// counts, and the pointer-angle law that ties a turning pointer to its
+// outcome.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/setup.h"
+#include "modules/generators/spinner.h"
+
+// The kinds of spinner (pages of the window) and the distributions.
+enum tspinnersoort : int32_t { spinnerkleursoort = 0, spinnergetalsoort = 1, spinnerverdelingssoort = 2 };
+enum tspinnerverdelingsoort : int32_t {
+    spinneruniformcontinu = 0,
+    spinneruniformdiscreet = 1,
+    spinnerbernoulli = 2,
+    spinnernormaal = 3,
+};
+
+// The distribution as the window's controls hold it at the start.
+struct tspinnerverdeling {
+    int32_t soort = spinneruniformcontinu;
+    ext van = 0, tot = 1;
+    int32_t vanheel = 1, totheel = 6;
+    ext p = 0.5L;
+    ext mu = 0, sigma = 1;
+};
+
+// A run whose result would take more than this is refused at the start.
+inline constexpr int64_t spinnermaxresultaatbytes = int64_t(256) << 20;
+
+// Decimals of the outcomes of a spinner whose scale spans `bereik` (the
+// range, or sigma): range 1 gives 3, range 100 gives 1, range 0.05 gives 4.
+int32_t spinnerdecimalen(ext bereik);
+
+// The pointer's angle in radians, clockwise from 12 o'clock, t ms after a
+// spin of `duur` ms towards fraction r began: a constant deceleration that
+// covers r + 2 turns and rests at 2 pi r from `duur` on.
+ext spinnerhoek(ext r, ext duur, ext t);
+
+// The name of a colour of the spinner window's list; a clear name for any other index.
+std::string spinnerkleurnaam(int32_t kleur);
+
+// Whether a run may start: false with a Dutch message in `fout`. Reads the
+// number list when it is not read yet.
+bool spinnerkanstarten(tspinner& d, int32_t soort, const tspinnerverdeling& v, std::string& fout);
+
+struct tspinnerstatistiek {
+    ext gemiddelde = 0, standaardafwijking = balontbreekt;
+    ext minimum = balontbreekt, maximum = -balontbreekt;
+    ext som = 0, kwadratensom = 0;
+};
+
+class tspinnerrun;
+// The "Kentallen" cell of a statistic (0 mean, 1 standard deviation,
+// 2 minimum, 3 maximum) of a spinner: mean and spread with two decimals more
+// than the outcomes, the spread "..." below two rounds.
+std::string spinnerkentaltekst(const tspinnerrun& run, int32_t statistiek, int32_t spinner, int32_t decimalen);
+
+class tspinnerrun {
+public:
+    // Makes the result data set and the tables; the document must have
+    // passed `spinnerkanstarten` with the same kind and distribution.
+    tspinnerrun(tspinner& document, int32_t soort, const tspinnerverdeling& v);
+
+    std::unique_ptr<tsetup> resultaat;
+    int32_t soort;
+    tspinnerverdeling verdeling;
+    int32_t spinners;          // N
+    int32_t eerstespinnervar;  // the leading variables
+    // Colour kind: the category of each colour entry (-1 without sectors),
+    // the entry of each category, and their colours.
+    std::vector<int32_t> kleurcategorie, categoriekleur;
+    std::vector<TColor> kleurtabel;
+    int32_t categorieen = 0;
+    // Colour kind: [category][spinner], the last row and column the totals.
+    std::vector<std::vector<int32_t>> tellingen;
+    // Per spinner over the rounds added: the sums, smallest and largest;
+    // `statistiek` gives the mean and spread from them.
+    std::vector<tspinnerstatistiek> statistieken;
+    tspinnerstatistiek statistiek(int32_t spinner) const;
+    // The current round.
+    std::vector<ext> fracties, laatstewaarden;
+    std::vector<std::string> uitkomstteksten;
+    tppnlist::ptr werkrecord;
+
+    int32_t records() const { return resultaat->personen->Count(); }
+    bool klaar() const { return records() >= doc_.aantalkeer; }
+    tvariabele* variabele(int32_t i) const { return (*resultaat->variabelen)[i]; }
+    // The spinner variable of spinner i (0-based).
+    tvariabele* spinnervariabele(int32_t i) const { return variabele(eerstespinnervar + i); }
+
+    // One round: a fraction and an outcome per spinner into a new working
+    // record, which replaces one not yet added.
+    void ronde();
+    // Adds the working record, with the statistics and counts; nothing
+    // without one.
+    void voegtoe();
+    // The outcome of a fraction, and the text of an outcome.
+    ext waarde(ext r) const;
+    std::string tekst(ext x) const;
+    // `uitkomstteksten` of the current round: only a round that is shown needs them.
+    void maakteksten();
+
+private:
+    tspinner& doc_;
+    int32_t aantalwaarden_ = 1;
+    // The spinner variables hold whole numbers: every outcome is whole and
+    // fits a 32-bit cell.
+    bool geheel_ = true;
+};
