@@ -9,6 +9,7 @@
 #include "core/fileio.h"
 #include "core/numbertext.h"
 #include "core/streamtext.h"
+#include "modules/gedeeld/documentbytes.h"
 
 std::unique_ptr<tmixed> mixedspel;
 
@@ -440,4 +441,4 @@ std::unique_ptr<tmixed> tmixed::laad(const std::string& naam, std::string& fout)
     return m;
 }
 
-void tmixed::bewaar(const std::string& naam) const { schrijfbestand(naam, alsstream()); }
+bool tmixed::bewaar(const std::string& naam) const { return bewaardocumentbytes(naam, alsstream()); }

@@ -94,7 +94,8 @@ public:
     // Throws FileError when the file cannot be opened; false with `fout`
     // when it is no two-by-two game.
     static std::unique_ptr<tmixed> laad(const std::string& naam, std::string& fout);
-    void bewaar(const std::string& naam) const;
+    // False after the message when it could not be written.
+    bool bewaar(const std::string& naam) const;
 
     // Drawing, each on a canvas of w x h pixels; the canvas's font is the
     // window's. Every drawn text keeps its rectangle for `raak`.

@@ -103,10 +103,12 @@ TEST_F(Mixedspel, GamesAgainstTheIndifferenceEquations)
         }
         EXPECT_EQ(m.xstar.geldig, g.xster != nullptr);
         EXPECT_EQ(m.ystar.geldig, g.yster != nullptr);
-        if (g.xster)
+        if (g.xster) {
             EXPECT_EQ(m.xstar.tekst, g.xster);
-        if (g.yster)
+        }
+        if (g.yster) {
             EXPECT_EQ(m.ystar.tekst, g.yster);
+        }
         const std::vector<std::string> u = m.uitwerking();
         if (g.xster && g.yster) {
             // The text carries the number to six significant digits.
