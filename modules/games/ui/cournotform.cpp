@@ -16,6 +16,7 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
+#include "modules/games/ui/spelvenster.h"
 #include "modules/games/ui/uitwerkingview.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 
@@ -43,22 +44,16 @@ QGroupBox* cf_firma(QWidget* ouder, const char* titel, const char* productie, QS
     return g;
 }
 
-void cf_maatvan(TBitmap& b, const QWidget* w) { b.SetSize(std::max(1, w->width()), std::max(1, w->height())); }
-
 } // namespace
 
 TcournotForm::TcournotForm(QWidget* ouder) : QDialog(ouder)
 {
-    setWindowTitle(QStringLiteral("Cournot-duopolie"));
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(13);
-    setFont(f);
+    spelvensteropzet(*this, "Cournot-duopolie");
     const TFont vet{"Arial", 10, fsBold};
     diagrambitmap.Canvas().Font = vet;
     prijsbitmap.Canvas().Font = vet;
     maakbediening();
     verbind();
-    resize(1200, 740);
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -68,10 +63,7 @@ void TcournotForm::maakbediening()
     auto* rij = new QHBoxLayout(boven);
     rij->setContentsMargins(8, 2, 4, 2);
     rij->addStretch();
-    SpeedButton2 = boomtekstknop(boven, "Equilibrium points", "Equilibrium points");
-    SpeedButton2->setCheckable(true);
-    SpeedButton2->setChecked(true);
-    SpeedButton1 = boomtekstknop(boven, "Equilibrium arrows", "Equilibrium arrows");
+    spelevenwichtknoppen(boven, SpeedButton2, SpeedButton1);
     infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
     OKBtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Verlaten");
     for (QToolButton* k : {SpeedButton2, SpeedButton1, infobutton, OKBtn})
@@ -166,7 +158,7 @@ void TcournotForm::tekenen()
 {
     if (!klaar_)
         return;
-    cf_maatvan(diagrambitmap, PaintBox1);
+    spelmaatvan(diagrambitmap, PaintBox1);
     model.tekenen(diagrambitmap.Canvas(), diagrambitmap.Width(), diagrambitmap.Height(), SpeedButton2->isChecked());
     SpeedButton1->setEnabled(model.evenwichtpijlen);
     PaintBox1->update();
@@ -176,7 +168,7 @@ void TcournotForm::tekenaanbod()
 {
     if (!klaar_)
         return;
-    cf_maatvan(prijsbitmap, PaintBox2);
+    spelmaatvan(prijsbitmap, PaintBox2);
     model.calculaties();
     model.tekenaanbod(prijsbitmap.Canvas(), prijsbitmap.Width(), prijsbitmap.Height());
     PaintBox2->update();

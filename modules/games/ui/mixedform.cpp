@@ -19,6 +19,7 @@
 #include "modules/games/mixed/mixedspel.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/gedeeld/ui/labelbewerker.h"
+#include "modules/games/ui/spelvenster.h"
 #include "modules/games/ui/uitwerkingview.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/taal.h"
@@ -28,20 +29,14 @@ namespace {
 
 constexpr int mf_editbreedte = 73;
 
-void mf_maatvan(TBitmap& b, const QWidget* w) { b.SetSize(std::max(1, w->width()), std::max(1, w->height())); }
-
 } // namespace
 
 Tmixedform::Tmixedform(QWidget* ouder) : QDialog(ouder)
 {
-    setWindowTitle(QStringLiteral("Mixed games"));
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(13);
-    setFont(f);
+    spelvensteropzet(*this, "Mixed games");
     maakbediening();
     verbind();
     zetlettertype(font_);
-    resize(1200, 740);
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -51,10 +46,7 @@ void Tmixedform::maakbediening()
     auto* rij = new QHBoxLayout(boven);
     rij->setContentsMargins(8, 2, 4, 2);
     rij->addStretch();
-    SpeedButton2 = boomtekstknop(boven, "Equilibrium points", "Equilibrium points");
-    SpeedButton2->setCheckable(true);
-    SpeedButton2->setChecked(true);
-    SpeedButton1 = boomtekstknop(boven, "Equilibrium arrows", "Equilibrium arrows");
+    spelevenwichtknoppen(boven, SpeedButton2, SpeedButton1);
     SpeedButton3 = boomtekstknop(boven, "Font", "Font");
     BitBtn9 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen simulatie bestand");
     BitBtn10 = boomknop(boven, QStyle::SP_DialogSaveButton, "Opslaan simulatie bestand");
@@ -166,7 +158,7 @@ void Tmixedform::tekenen()
     const bool geldig = m.evenwichtgeldig();
     SpeedButton1->setEnabled(geldig);
     SpeedButton2->setEnabled(geldig);
-    mf_maatvan(tabelbitmap, PaintBox1);
+    spelmaatvan(tabelbitmap, PaintBox1);
     m.tekentabel(tabelbitmap.Canvas(), tabelbitmap.Width(), tabelbitmap.Height(), SpeedButton2->isChecked() && geldig);
     PaintBox1->update();
     Tekenboom();
@@ -176,7 +168,7 @@ void Tmixedform::Tekenboom()
 {
     if (!mixedspel)
         return;
-    mf_maatvan(boombitmap, PaintBox3);
+    spelmaatvan(boombitmap, PaintBox3);
     mixedspel->tekenboom(boombitmap.Canvas(), boombitmap.Width(), boombitmap.Height());
     PaintBox3->update();
 }
@@ -185,7 +177,7 @@ void Tmixedform::tekenenalgebra()
 {
     if (!mixedspel)
         return;
-    mf_maatvan(algebrabitmap, PaintBox2);
+    spelmaatvan(algebrabitmap, PaintBox2);
     mixedspel->tekenalgebra(algebrabitmap.Canvas(), algebrabitmap.Width(), algebrabitmap.Height());
     PaintBox2->update();
 }

@@ -57,7 +57,7 @@ void tuitwerkingview::voegstuktoe(QTextCursor& c, const std::string& tekst, int 
     c.insertText(QString::fromStdString(tekst), uw_formaat(stijl));
 }
 
-void tuitwerkingview::voegkoptoe(const std::string& tekst)
+QTextCursor tuitwerkingview::nieuweparagraaf()
 {
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
@@ -68,20 +68,18 @@ void tuitwerkingview::voegkoptoe(const std::string& tekst)
     else
         c.insertBlock(b);
     leeg_ = false;
+    return c;
+}
+
+void tuitwerkingview::voegkoptoe(const std::string& tekst)
+{
+    QTextCursor c = nieuweparagraaf();
     voegstuktoe(c, tekst, uw_vet);
 }
 
 void tuitwerkingview::voegregeltoe(const std::string& regel)
 {
-    QTextCursor c(document());
-    c.movePosition(QTextCursor::End);
-    QTextBlockFormat b;
-    b.setTabPositions({QTextOption::Tab(tabstop_, QTextOption::LeftTab)});
-    if (leeg_)
-        c.setBlockFormat(b);
-    else
-        c.insertBlock(b);
-    leeg_ = false;
+    QTextCursor c = nieuweparagraaf();
     // An empty line still gets the normal style, so its height is a line's.
     c.setCharFormat(uw_formaat(uw_normaal));
     size_t p = 0;

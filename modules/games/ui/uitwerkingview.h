@@ -20,6 +20,8 @@ public:
     void voegregeltoe(const std::string& regel);
 
 private:
+    // A new paragraph at the end with the tab stop; the first takes the empty document's.
+    QTextCursor nieuweparagraaf();
     void voegstuktoe(QTextCursor& c, const std::string& tekst, int stijl);
     int tabstop_ = 150;
     bool leeg_ = true;

@@ -8,15 +8,19 @@
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/fileio.h"
 #include "modules/games/mixed/mixedspel.h"
 #include "modules/games/ui/cournotform.h"
+#include "modules/games/ui/gameskoppeling.h"
 #include "modules/games/ui/mixedform.h"
 #include "modules/games/ui/uitwerkingview.h"
 #include "modules/gedeeld/ui/labelbewerker.h"
+#include "shell/base/startdocument.h"
 #include "shell/settings/startstaat.h"
 #include "tests/meldingvanger.h"
 
@@ -270,4 +274,48 @@ TEST_F(Cournotvenster, CostsAndTheEquilibriumArrows)
     v->var1->setValue(1000);
     v->var2->setValue(0);
     EXPECT_FALSE(v->SpeedButton1->isEnabled());
+}
+
+TEST(Uitwerkingview, MarkUpLowersAndRaises)
+{
+    tuitwerkingview v;
+    v.voegregeltoe("   x{\\sub nash}= 4");
+    v.voegregeltoe("a{\\sup 2} en b");
+    v.voegregeltoe("");
+    EXPECT_EQ(v.toPlainText().toStdString(), "   xnash= 4\na2 en b\n");
+    const auto opmaak = [&](int blok, const QString& stuk) {
+        const QTextBlock b = v.document()->findBlockByNumber(blok);
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text() == stuk)
+                return it.fragment().charFormat().verticalAlignment();
+        return QTextCharFormat::AlignBaseline;
+    };
+    EXPECT_EQ(opmaak(0, "nash"), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(opmaak(0, "= 4"), QTextCharFormat::AlignNormal);
+    EXPECT_EQ(opmaak(1, "2"), QTextCharFormat::AlignSuperScript);
+}
+
+TEST(Mixeddocument, NamedAtStartUp)
+{
+    auto oud = std::move(mixedspel);
+    tmixed spel;
+    spel.standaard();
+    spel.zetkans(mixedmodus::y, "1/5");
+    tstartdocument d;
+    d.naam = "/tmp/les.mixed";
+    d.inhoud = spel.alsstream();
+    d.inhoud.seek(0);
+    std::string fout;
+    ASSERT_TRUE(leesmixeddocument(d, fout)) << fout;
+    ASSERT_TRUE(mixedspel);
+    EXPECT_EQ(mixedspel->y.tekst, "1/5");
+    EXPECT_EQ(mixedspel->bestandsnaam, "/tmp/les.mixed");
+    // A damaged one leaves the game that was read.
+    tstartdocument kapot;
+    kapot.naam = "kapot.mixed";
+    kapot.inhoud = MemoryStream(std::vector<uint8_t>{1, 2, 3});
+    EXPECT_FALSE(leesmixeddocument(kapot, fout));
+    EXPECT_NE(fout.find("kapot.mixed"), std::string::npos);
+    EXPECT_EQ(mixedspel->y.tekst, "1/5");
+    mixedspel = std::move(oud);
 }
