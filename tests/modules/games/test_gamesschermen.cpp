@@ -55,15 +55,15 @@ TEST(Gamesschermen, MixedEnCournot)
     auto oud = std::move(mixedspel);
     {
         auto f = gamesscherm_open<Tmixedform>();
-        gamesscherm_bewaar(*f, "mixed.png");
+        gamesscherm_bewaar(*f, "mixed-evenwicht.png");
         f->SpeedButton2->setChecked(false);
-        gamesscherm_bewaar(*f, "mixed_zonder_evenwicht.png");
+        gamesscherm_bewaar(*f, "mixed-zonder-evenwicht.png");
     }
     mixedspel = std::move(oud);
     auto c = gamesscherm_open<TcournotForm>();
-    gamesscherm_bewaar(*c, "cournot.png");
+    gamesscherm_bewaar(*c, "cournot-evenwicht.png");
     c->SpeedButton2->setChecked(false);
     c->model.x = 12;
     c->tekenen();
-    gamesscherm_bewaar(*c, "cournot_zonder_evenwicht.png");
+    gamesscherm_bewaar(*c, "cournot-te-groot.png");
 }
