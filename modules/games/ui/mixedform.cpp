@@ -40,6 +40,13 @@ Tmixedform::Tmixedform(QWidget* ouder) : QDialog(ouder)
     setWindowState(Qt::WindowMaximized);
 }
 
+// The editor loses its focus while the window goes: nothing is applied then.
+Tmixedform::~Tmixedform()
+{
+    Edit1->toepassenbijverlaten = false;
+    Edit1->OnToepassen = nullptr;
+}
+
 void Tmixedform::maakbediening()
 {
     auto* boven = new QWidget(this);

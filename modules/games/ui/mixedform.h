@@ -17,6 +17,7 @@ class tbreuk;
 class Tmixedform : public QDialog {
 public:
     explicit Tmixedform(QWidget* ouder = nullptr);
+    ~Tmixedform() override;
 
     void prepareform();
     void tekenen();        // table, then tree
