@@ -197,6 +197,10 @@ TEST_F(Mixedspel, AllZeroExpressions)
     EXPECT_EQ(m.epverzameld(0), "= 0");
     EXPECT_FALSE(m.evenwichtgeldig());
     EXPECT_EQ(m.uitwerking()[1], "EP1(0,y) = EP1(1,y) impliceert 0 = 0");
+    // Equal payoffs in a column (player 1) or a row (player 2) are all best replies.
+    for (const auto& rij : m.beste)
+        for (const auto& cel : rij)
+            EXPECT_TRUE(cel[0] && cel[1]);
 }
 
 TEST_F(Mixedspel, EditsOfPayoffsAndProbabilities)
