@@ -7,5 +7,9 @@ struct tstartdocument;
 
 bool leesbeslisdocument(tstartdocument& d, std::string& fout);
 void startbeslis(const tmodulestart& m);
-// 6012 and ".dt".
+// The two-by-two game named at start-up becomes the current game.
+bool leesmixeddocument(tstartdocument& d, std::string& fout);
+void startmixed(const tmodulestart& m);
+void startcournot(const tmodulestart& m);
+// 6012 and ".dt", 5030 and ".mixed", 5031.
 void koppelgames();

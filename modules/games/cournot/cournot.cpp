@@ -1,0 +1,156 @@
+// The Cournot model: profits, direction signs, equilibrium and texts.
+#include "modules/games/cournot/cournot.h"
+
+#include <cmath>
+
+#include "core/numbertext.h"
+#include "modules/games/blokpijl.h"
+
+namespace {
+
+constexpr ext cn_stap = 0.001L;
+
+tbreuk cn_breuk(int64_t teller, int64_t noemer)
+{
+    tbreuk b;
+    if (noemer == 0 || teller < INT32_MIN || teller > INT32_MAX || noemer < INT32_MIN || noemer > INT32_MAX) {
+        b.waarde = noemer == 0 ? 0 : static_cast<ext>(teller) / static_cast<ext>(noemer);
+        b.maaktekst(false);
+        return b;
+    }
+    b.teller = static_cast<int32_t>(teller);
+    b.noemer = static_cast<int32_t>(noemer);
+    b.isbreuk = true;
+    b.geldig = true;
+    b.vereenvoudig();
+    b.waarde = static_cast<ext>(b.teller) / static_cast<ext>(b.noemer);
+    b.maaktekst(false);
+    return b;
+}
+
+std::string cn_format(const char* f, std::initializer_list<std::string> args)
+{
+    std::string r;
+    auto a = args.begin();
+    for (const char* p = f; *p; ++p) {
+        if (*p == '%' && (p[1] == 's' || p[1] == 'd') && a != args.end()) {
+            r += *a++;
+            ++p;
+        } else
+            r += *p;
+    }
+    return r;
+}
+
+std::string cn_int(int64_t v) { return std::to_string(v); }
+
+} // namespace
+
+void tcournot::winsten(ext px, ext py, ext& w1, ext& w2)
+{
+    q = px + py;
+    p = pmax - (static_cast<ext>(pmax) / qmax) * q;
+    tk1 = c1 * px;
+    tk2 = c2 * py;
+    w1 = px * p - tk1;
+    w2 = py * p - tk2;
+}
+
+void tcournot::calculaties()
+{
+    helling = cn_breuk(pmax, qmax);
+    afgeleide = cn_breuk(-2 * static_cast<int64_t>(helling.teller), helling.noemer);
+    floathelling = -static_cast<ext>(pmax) / qmax;
+    const ext s = static_cast<ext>(pmax) / qmax;
+
+    ext w1, w2, m1, m2;
+    winsten(x, y, w1, w2);
+    winsten(x - cn_stap, y, m1, m2);
+    richting[0] = richtingvan(w1, m1);
+    winsten(x + cn_stap, y, m1, m2);
+    richting[1] = richtingvan(w1, m1);
+    winsten(x, y - cn_stap, m1, m2);
+    richting[2] = richtingvan(w2, m2);
+    winsten(x, y + cn_stap, m1, m2);
+    richting[3] = richtingvan(w2, m2);
+    winsten(x, y, winst1, winst2);
+
+    const int64_t a1 = pmax - c1, a2 = pmax - c2;
+    xnash = (a2 - 2 * a1) / (3 * floathelling);
+    ynash = (a1 - 2 * a2) / (3 * floathelling);
+    breukynash = cn_breuk((2 * a2 - a1) * helling.noemer, 3 * static_cast<int64_t>(helling.teller));
+    breukxnash = cn_breuk((2 * a1 - a2) * helling.noemer, 3 * static_cast<int64_t>(helling.teller));
+
+    r1x = a1 / (2 * s);
+    r1y = a1 / s;
+    r2y = a2 / (2 * s);
+    r2x = a2 / s;
+    evenwichtpijlen = xnash >= 0 && ynash >= 0;
+}
+
+void tcournot::naarevenwicht()
+{
+    if (!evenwichtpijlen)
+        return;
+    x = xnash;
+    y = ynash;
+}
+
+std::string tcournot::hellingtekst() const
+{
+    return helling.teller == helling.noemer ? std::string() : helling.tekst;
+}
+
+std::string tcournot::prijsbreuktekst() const
+{
+    const std::string s = hellingtekst();
+    return "p = " + cn_int(pmax) + " - " + (s.empty() ? "" : s + " ") + "q ";
+}
+
+std::string tcournot::prijsdecimaaltekst() const
+{
+    if (helling.noemer == 1)
+        return "";
+    return "p = " + cn_int(pmax) + " - " + verwijdernullen(vastetekst(3, helling.waarde)) + " q";
+}
+
+std::string tcournot::melding() const
+{
+    if (x + y > qmax)
+        return "Gezamelijke productie is " + vastetekst(3, x + y) + ". Dit is te groot";
+    if (x < 0 || y < 0)
+        return "Productie moet >=0 zijn";
+    return "";
+}
+
+std::vector<std::string> tcournot::uitwerking() const
+{
+    const std::string s = hellingtekst(), s2 = afgeleide.tekst;
+    const std::string a = cn_int(pmax), a1 = cn_int(pmax - c1), a2 = cn_int(pmax - c2);
+    return {
+        cn_format("De productie van firma %d is %s ", {"1", "x"}),
+        cn_format("De productie van firma %d is %s ", {"2", "y"}),
+        cn_format("Bij deze productie is de prijs   p = %d - %s(x + y)", {a, s}),
+        "",
+        cn_format("De winst van firma %d is\t (%d - %s(x + y)) * x- %dx", {"1", a, s, cn_int(c1)}),
+        cn_format("Is gelijk aan\t %d x - %sx\xc2\xb2 - %sxy - %dx", {a, s, s, cn_int(c1)}),
+        cn_format("Is gelijk aan\t -%sx\xc2\xb2 - %sxy + %dx", {s, s, a1}),
+        "",
+        cn_format("De winst van firma %d is\t (%d - %s(x+y)) * y - %dy", {"2", a, s, cn_int(c2)}),
+        cn_format("Is gelijk aan\t %d y - %sy\xc2\xb2 - %sxy - %dy", {a, s, s, cn_int(c2)}),
+        cn_format("Is gelijk aan\t -%sy\xc2\xb2 - %sxy + %dy", {s, s, a2}),
+        "",
+        cn_format("Differentieren van de winst van firma %d met betrekking tot %s geeft   %sx - %sy + %d",
+                  {"1", "x", s2, s, a1}),
+        cn_format("Differentieren van de winst van firma %d met betrekking tot %s geeft   %sy - %sx + %d",
+                  {"2", "y", s2, s, a2}),
+        "",
+        "Dit levert het volgende systeem van vergelijkingen",
+        cn_format("   %sx - %sy + %d =0", {s2, s, a1}),
+        cn_format("   %sy - %sx + %d =0", {s2, s, a2}),
+        "",
+        "Oplossing van dit systeem is het nash equilibrium",
+        "   x{\\sub nash}= " + breukxnash.tekst,
+        "   y{\\sub nash}= " + breukynash.tekst,
+    };
+}

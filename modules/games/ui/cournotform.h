@@ -1,0 +1,61 @@
+#pragma once
+// "Cournot-duopolie": the price line, the reaction diagram in which both
+// productions are dragged, the signs of a small change of each firm's own
+// production, the Nash equilibrium and its worked solution. Nothing is
+// saved: every opening starts from the defaults.
+#include <QDialog>
+
+#include "modules/games/cournot/cournot.h"
+#include "platform/canvas.h"
+
+class QLabel;
+class QSpinBox;
+class QSplitter;
+class QToolButton;
+class tgrafiekvlak;
+class tuitwerkingview;
+
+class TcournotForm : public QDialog {
+public:
+    explicit TcournotForm(QWidget* ouder = nullptr);
+
+    void prepareform();
+    void tekenen();     // the reaction diagram
+    void tekenaanbod(); // the price picture, then the worked solution
+    void maaklabels();
+    void bewerkenuitwerking();
+    void var1Change();
+    void SpeedButton1Click();
+
+    // The mouse on the reaction diagram (1) and on the price picture (2).
+    void muisneer(int vlak, QPoint p);
+    void muisbeweeg(int vlak, QPoint p);
+    void muisop();
+
+    tcournot model;
+    TBitmap diagrambitmap, prijsbitmap;
+
+    QToolButton* SpeedButton2 = nullptr; // "Equilibrium points"
+    QToolButton* SpeedButton1 = nullptr; // "Equilibrium arrows"
+    QToolButton* infobutton = nullptr;
+    QToolButton* OKBtn = nullptr;
+    QSpinBox* var1 = nullptr;
+    QSpinBox* var2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QSplitter* splitter = nullptr;
+    tgrafiekvlak* PaintBox1 = nullptr;
+    tgrafiekvlak* PaintBox2 = nullptr;
+    tuitwerkingview* RichView1 = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void maakbediening();
+    void verbind();
+    int sleepdiagram_ = cournotsleep::niets;
+    int sleepprijs_ = cournotsleep::niets;
+    bool klaar_ = false;
+};

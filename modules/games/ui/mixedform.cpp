@@ -1,0 +1,404 @@
+// The mixed-strategy window: controls, the three pictures, the worked
+// solution, editing and dragging on the table, files.
+#include "modules/games/ui/mixedform.h"
+
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "charts/ui/grafiekbeeld.h"
+#include "charts/ui/grafiekvlak.h"
+#include "core/base/errors.h"
+#include "core/help.h"
+#include "modules/games/mixed/mixedspel.h"
+#include "modules/gedeeld/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/labelbewerker.h"
+#include "modules/games/ui/spelvenster.h"
+#include "modules/games/ui/uitwerkingview.h"
+#include "output/ui/bestandskeuze.h"
+#include "platform/taal.h"
+#include "shell/settings/startstaat.h"
+
+namespace {
+
+constexpr int mf_editbreedte = 73;
+
+} // namespace
+
+Tmixedform::Tmixedform(QWidget* ouder) : QDialog(ouder)
+{
+    spelvensteropzet(*this, "Mixed games");
+    maakbediening();
+    verbind();
+    zetlettertype(font_);
+    setWindowState(Qt::WindowMaximized);
+}
+
+// The editor loses its focus while the window goes: nothing is applied then.
+Tmixedform::~Tmixedform()
+{
+    Edit1->toepassenbijverlaten = false;
+    Edit1->OnToepassen = nullptr;
+}
+
+void Tmixedform::maakbediening()
+{
+    auto* boven = new QWidget(this);
+    auto* rij = new QHBoxLayout(boven);
+    rij->setContentsMargins(8, 2, 4, 2);
+    rij->addStretch();
+    spelevenwichtknoppen(boven, SpeedButton2, SpeedButton1);
+    SpeedButton3 = boomtekstknop(boven, "Font", "Font");
+    BitBtn9 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen simulatie bestand");
+    BitBtn10 = boomknop(boven, QStyle::SP_DialogSaveButton, "Opslaan simulatie bestand");
+    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
+    OKBtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Verlaten");
+    for (QToolButton* k : {SpeedButton2, SpeedButton1, SpeedButton3, BitBtn9, BitBtn10, infobutton, OKBtn})
+        rij->addWidget(k);
+
+    LMDSplitterPanel1 = new QSplitter(Qt::Horizontal, this);
+    auto* links = new QWidget(LMDSplitterPanel1);
+    auto* lk = new QVBoxLayout(links);
+    lk->setContentsMargins(0, 0, 0, 0);
+    lk->setSpacing(2);
+    PaintBox3 = new tgrafiekvlak(links);
+    PaintBox3->setFixedHeight(241);
+    PaintBox1 = new tgrafiekvlak(links);
+    PaintBox1->setMouseTracking(true);
+    lk->addWidget(PaintBox3);
+    lk->addWidget(PaintBox1, 1);
+    Edit1 = new tlabelbewerker(PaintBox1);
+    Edit1->toepassenbijverlaten = true;
+    Edit1->setMaxLength(mixedmaxtekst);
+
+    auto* rechts = new QWidget(LMDSplitterPanel1);
+    auto* rk = new QVBoxLayout(rechts);
+    rk->setContentsMargins(0, 0, 0, 0);
+    rk->setSpacing(2);
+    PaintBox2 = new tgrafiekvlak(rechts);
+    PaintBox2->setFixedHeight(353);
+    RichView1 = new tuitwerkingview(rechts);
+    rk->addWidget(PaintBox2);
+    rk->addWidget(RichView1, 1);
+    LMDSplitterPanel1->addWidget(links);
+    LMDSplitterPanel1->addWidget(rechts);
+    // The tree's leaves lie 450 pixels in; the bar starts where they fit.
+    links->setMinimumWidth(360);
+    LMDSplitterPanel1->setSizes({560, 700});
+
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    kolom->addWidget(boven);
+    kolom->addWidget(LMDSplitterPanel1, 1);
+}
+
+void Tmixedform::verbind()
+{
+    PaintBox1->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, tabelbitmap.Image()); };
+    PaintBox2->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, algebrabitmap.Image()); };
+    PaintBox3->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, boombitmap.Image()); };
+    PaintBox1->OnResize = [this] { tekenen(); };
+    PaintBox2->OnResize = [this] { tekenenalgebra(); };
+    PaintBox3->OnResize = [this] { Tekenboom(); };
+    PaintBox1->OnMouseDown = [this](QMouseEvent* e) {
+        if (e->button() == Qt::LeftButton)
+            muisneer(e->pos());
+    };
+    PaintBox1->OnMouseMove = [this](QMouseEvent* e) { muisbeweeg(e->pos()); };
+    PaintBox1->OnMouseUp = [this](QMouseEvent*) { muisop(); };
+    Edit1->OnToepassen = [this](const std::string& t) { return edit1afsluiten(t); };
+    connect(SpeedButton2, &QToolButton::toggled, this, [this] { tekenen(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
+    connect(BitBtn10, &QToolButton::clicked, this, [this] { BitBtn10Click(); });
+    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(mixedhelpcontext); });
+    connect(OKBtn, &QToolButton::clicked, this, &QWidget::close);
+    connect(LMDSplitterPanel1, &QSplitter::splitterMoved, this, [this] {
+        tekenen();
+        tekenenalgebra();
+    });
+}
+
+void Tmixedform::zetlettertype(const TFont& f)
+{
+    font_ = f;
+    tabelbitmap.Canvas().Font = f;
+    algebrabitmap.Canvas().Font = f;
+    TFont boom = f;
+    boom.Size += 2;
+    boombitmap.Canvas().Font = boom;
+    Edit1->setFont(grafiekqtfont(f));
+}
+
+void Tmixedform::prepareform()
+{
+    if (!mixedbestand.empty()) {
+        const std::string naam = mixedbestand;
+        mixedbestand.clear();
+        laadspel(naam);
+    }
+    if (!mixedspel) {
+        mixedspel = std::make_unique<tmixed>();
+        mixedspel->standaard();
+    }
+    mixedspel->modus = mixedmodus::niets;
+    mixedspel->bereken();
+    zetlettertype(font_);
+    tekenen();
+    tekenenalgebra();
+    tekenuitwerking();
+}
+
+void Tmixedform::tekenen()
+{
+    if (!mixedspel)
+        return;
+    tmixed& m = *mixedspel;
+    const bool geldig = m.evenwichtgeldig();
+    SpeedButton1->setEnabled(geldig);
+    SpeedButton2->setEnabled(geldig);
+    spelmaatvan(tabelbitmap, PaintBox1);
+    m.tekentabel(tabelbitmap.Canvas(), tabelbitmap.Width(), tabelbitmap.Height(), SpeedButton2->isChecked() && geldig);
+    PaintBox1->update();
+    Tekenboom();
+}
+
+void Tmixedform::Tekenboom()
+{
+    if (!mixedspel)
+        return;
+    spelmaatvan(boombitmap, PaintBox3);
+    mixedspel->tekenboom(boombitmap.Canvas(), boombitmap.Width(), boombitmap.Height());
+    PaintBox3->update();
+}
+
+void Tmixedform::tekenenalgebra()
+{
+    if (!mixedspel)
+        return;
+    spelmaatvan(algebrabitmap, PaintBox2);
+    mixedspel->tekenalgebra(algebrabitmap.Canvas(), algebrabitmap.Width(), algebrabitmap.Height());
+    PaintBox2->update();
+}
+
+void Tmixedform::tekenuitwerking()
+{
+    if (!mixedspel)
+        return;
+    RichView1->wis();
+    RichView1->zettabstop(tabelbitmap.Canvas().TextWidth("Bij de tweede speler Payoff2(y=0)") * 11 / 8);
+    RichView1->voegkoptoe("Berekeningen evenwichtspunt");
+    RichView1->voegregeltoe("");
+    for (const std::string& r : mixedspel->uitwerking())
+        RichView1->voegregeltoe(r);
+}
+
+void Tmixedform::muisbeweeg(QPoint p)
+{
+    if (!mixedspel)
+        return;
+    tmixed& m = *mixedspel;
+    const tmixedvierkant& v = m.vierkant;
+    if (m.modus == mixedmodus::sleepx) {
+        const int32_t my = std::clamp(p.y(), std::min(v.boven, v.onder), std::max(v.boven, v.onder));
+        if (v.onder != v.boven)
+            m.sleepkans(true, static_cast<ext>(v.onder - my) / (v.onder - v.boven));
+        tekenen();
+        return;
+    }
+    if (m.modus == mixedmodus::sleepy) {
+        const int32_t mx = std::clamp(p.x(), std::min(v.links, v.rechts), std::max(v.links, v.rechts));
+        if (v.rechts != v.links)
+            m.sleepkans(false, static_cast<ext>(v.rechts - mx) / (v.rechts - v.links));
+        tekenen();
+        return;
+    }
+    if (m.modus != mixedmodus::niets)
+        return;
+    const int soort = m.raak(p.x(), p.y());
+    if (soort == mixedmodus::sleepx || soort == mixedmodus::sleepy)
+        PaintBox1->setCursor(Qt::PointingHandCursor);
+    else if (soort != mixedmodus::niets)
+        PaintBox1->setCursor(Qt::IBeamCursor);
+    else
+        PaintBox1->unsetCursor();
+}
+
+void Tmixedform::muisneer(QPoint p)
+{
+    if (!mixedspel)
+        return;
+    if (Edit1->isopen())
+        Edit1->pastoe();
+    tmixed& m = *mixedspel;
+    const int soort = m.raak(p.x(), p.y());
+    if (soort == mixedmodus::niets)
+        return;
+    m.modus = soort;
+    if (soort == mixedmodus::sleepx || soort == mixedmodus::sleepy) {
+        PaintBox1->setCursor(Qt::SizeAllCursor);
+        return;
+    }
+    const int w = mf_editbreedte;
+    int x = 0, y = 0;
+    std::string tekst;
+    bewerkt = m.bewerkbaar(soort);
+    if (soort >= 1 && soort <= 8) {
+        const int n = soort - 1, i = n / 4, j = (n / 2) % 2, k = n % 2;
+        const TRect& r = m.payoffrect[i][j][k];
+        x = j == 0 && k == 0 ? 0 : j == 0 ? r.Left : r.Right - w;
+        y = r.Top;
+    } else if (soort >= mixedmodus::x && soort <= mixedmodus::ycompl) {
+        const TRect* rs[4] = {&m.xrect, &m.xcomplrect, &m.yrect, &m.ycomplrect};
+        const TRect& r = *rs[soort - mixedmodus::x];
+        x = soort == mixedmodus::y ? r.Right - w : soort == mixedmodus::ycompl ? r.Left : 0;
+        y = soort == mixedmodus::x ? r.Top - 3 : r.Top;
+    } else {
+        const int n = soort - mixedmodus::naam;
+        const TRect& r = m.naamrect[n];
+        x = n < 2 ? 0 : r.Left;
+        y = r.Top;
+        tekst = m.namen[n];
+    }
+    if (bewerkt)
+        tekst = bewerkt->tekst;
+    x = std::clamp(x, 0, std::max(0, PaintBox1->width() - w));
+    y = std::clamp(y, 0, std::max(0, PaintBox1->height() - Edit1->sizeHint().height()));
+    Edit1->open(x, y, w, tekst);
+}
+
+void Tmixedform::muisop()
+{
+    if (!mixedspel)
+        return;
+    tmixed& m = *mixedspel;
+    if (m.modus == mixedmodus::sleepx || m.modus == mixedmodus::sleepy) {
+        m.modus = mixedmodus::niets;
+        PaintBox1->unsetCursor();
+    }
+}
+
+bool Tmixedform::edit1afsluiten(const std::string& tekst)
+{
+    if (!mixedspel)
+        return true;
+    tmixed& m = *mixedspel;
+    const int soort = m.modus;
+    m.modus = mixedmodus::niets;
+    bewerkt = nullptr;
+    if (soort >= mixedmodus::naam && soort < mixedmodus::naam + 4) {
+        m.namen[soort - mixedmodus::naam] = tekst.substr(0, mixedmaxtekst);
+        tekenen();
+        tekenenalgebra();
+        return true;
+    }
+    bool veranderd = false;
+    if (soort >= 1 && soort <= 8) {
+        const int n = soort - 1;
+        veranderd = m.zetpayoff(n / 4, (n / 2) % 2, n % 2, tekst);
+    } else if (soort >= mixedmodus::x && soort <= mixedmodus::ycompl)
+        veranderd = m.zetkans(soort, tekst);
+    // A text that does not read, or a probability outside [0, 1], is ignored.
+    if (veranderd) {
+        tekenen();
+        tekenenalgebra();
+        tekenuitwerking();
+    }
+    return true;
+}
+
+void Tmixedform::SpeedButton1Click()
+{
+    if (!mixedspel)
+        return;
+    mixedspel->naarevenwicht();
+    tekenen();
+}
+
+void Tmixedform::SpeedButton3Click()
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, grafiekqtfont(font_), this, QStringLiteral("Font"));
+    if (!ok)
+        return;
+    zetlettertype(grafiektfont(f, clBlack));
+    tekenen();
+    tekenenalgebra();
+}
+
+bool Tmixedform::laadspel(const std::string& naam)
+{
+    std::string fout;
+    std::unique_ptr<tmixed> nieuw;
+    try {
+        nieuw = tmixed::laad(naam, fout);
+    } catch (const std::exception& e) {
+        fout = e.what();
+    }
+    if (!nieuw) {
+        // The current game stays.
+        TaalMessageDlg(fout, "", mtError, mbOK);
+        return false;
+    }
+    Edit1->sluit();
+    bewerkt = nullptr;
+    opslagnaam_ = naam;
+    mixedspel = std::move(nieuw);
+    mixedspel->bereken();
+    return true;
+}
+
+void Tmixedform::BitBtn9Click()
+{
+    Edit1->sluit();
+    topenvraag v;
+    v.titel = QStringLiteral("Openen simulatie bestand");
+    v.map = QString::fromStdString(werkmap);
+    v.filters = {QStringLiteral("*.mixed (*.mixed)")};
+    const QString naam = vraagopennaam(this, v);
+    if (naam.isEmpty() || !laadspel(naam.toStdString()))
+        return;
+    tekenen();
+    tekenenalgebra();
+    tekenuitwerking();
+}
+
+void Tmixedform::BitBtn10Click()
+{
+    if (!mixedspel)
+        return;
+    Edit1->pastoe();
+    topslagvraag v;
+    v.titel = QStringLiteral("Opslaan simulatie bestand");
+    v.map = QString::fromStdString(werkmap);
+    v.naam = QString::fromStdString(opslagnaam_.empty() ? mixedspel->bestandsnaam : opslagnaam_);
+    v.filters = {QStringLiteral("*.mixed (*.mixed)")};
+    v.extensies = {QStringLiteral("mixed")};
+    const topslagkeuze k = vraagopslagnaam(this, v);
+    if (k.pad.isEmpty())
+        return;
+    if (mixedspel->bewaar(k.pad.toStdString()))
+        opslagnaam_ = k.pad.toStdString();
+}
+
+void Tmixedform::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    tekenen();
+    tekenenalgebra();
+}
+
+void Tmixedform::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    tekenen();
+    tekenenalgebra();
+}
