@@ -20,6 +20,7 @@
 #include "datasheet/ui/startdatablad.h"
 #include "modules/regression/ui/puntenwolkkoppeling.h"
 #include "modules/resampling/ui/anovasimkoppeling.h"
+#include "modules/bayes/ui/bayeskoppeling.h"
 #include "modules/regression/ui/regresptstart.h"
 #include "modules/distributions/ui/hypothesestart.h"
 #include "modules/distributions/ui/verdelingstart.h"
@@ -88,6 +89,7 @@ void koppelmodules()
     registreerverdelingenlezer();
     koppelbomen(); // 6001, 6005, ".tre" and ".tree"
     koppelgames(); // 6012 and ".dt"
+    koppelbayes(); // 6015
     koppelgenerators(); // ".ball" and ".spin"
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
