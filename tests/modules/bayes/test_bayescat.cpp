@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "core/fileio.h"
 #include "modules/bayes/bayescat.h"
 #include "tests/meldingvanger.h"
 
@@ -221,4 +222,25 @@ TEST(Bayescat, BestandBewarenEnOpenen)
     ASSERT_EQ(vanger.teksten.size(), 1u);
     EXPECT_NE(vanger.teksten[0].find("niet bewaard"), std::string::npos);
     std::filesystem::remove_all(map);
+}
+
+// A list written field by field by tests/data/bayes/maakfixtures.py.
+TEST(Bayescat, VasteLijstUitHetBestand)
+{
+    std::string fout;
+    auto l = tbayescatlist::Createuitbestand(QBX_TESTDATA "/bayes/drie.bayes", fout);
+    ASSERT_TRUE(l) << fout;
+    ASSERT_EQ(l->aantal(), 3);
+    EXPECT_EQ(l->namen[0].naam, "Munt A");
+    EXPECT_EQ(l->namen[1].naam, "");
+    EXPECT_EQ(l->namen[2].naam, "Één");
+    EXPECT_TRUE(l->priorklopt);
+    EXPECT_EQ(l->namen[0].cat.prior.tekst, "1/3");
+    // 0,25 is a decimal, so the sums leave exact fractions: 1/6 over 1/3
+    EXPECT_NEAR(l->namen[0].cat.posterior.waarde, 0.5, 1e-15);
+    EXPECT_NEAR(l->namen[2].cat.posterior.waarde, 0.25, 1e-15);
+    EXPECT_EQ(l->namen[1].cat.product.tekst, "1/12");
+    MemoryStream s;
+    l->schrijfnaarstream(s);
+    EXPECT_EQ(s.bytes(), leesbestand(QBX_TESTDATA "/bayes/drie.bayes").bytes());
 }
