@@ -51,7 +51,8 @@ void proportie_driehoek(TCanvas& c, int x, int r, int h)
 
 void proportie_legenda(TCanvas& c, int breedte, int h, bool metlikelihood)
 {
-    const int w = std::max(c.TextWidth("Posterior"), c.TextWidth("likelihood"));
+    // Measured on the texts drawn, so "Likelihood" is not cut off.
+    const int w = std::max(c.TextWidth("Posterior"), c.TextWidth("Likelihood"));
     const int x0 = breedte - w - 5 * h;
     c.Pen.Width = 2;
     c.Brush.Style = bsClear;

@@ -44,7 +44,7 @@ QGroupBox* discreetpagina_groep(QWidget* ouder, const char* titel, QComboBox*& k
     schuif[1] = discreetpagina_pijl(g, Qt::RightArrow, "Naar rechts");
     rooster->addWidget(schuif[0], 1, 1);
     rooster->addWidget(schuif[1], 1, 2);
-    rooster->addWidget(new QLabel(QStringLiteral("Smaller/breder"), g), 2, 0);
+    rooster->addWidget(new QLabel(QStringLiteral("Breedte"), g), 2, 0);
     smal[0] = discreetpagina_pijl(g, Qt::UpArrow, "Smaller");
     smal[1] = discreetpagina_pijl(g, Qt::DownArrow, "Breder");
     rooster->addWidget(smal[0], 2, 1);

@@ -60,7 +60,8 @@ QWidget* Tbayesform::maakproportiepagina()
     Panel4->setFixedWidth(185);
     auto* kolom = new QVBoxLayout(Panel4);
     kolom->setContentsMargins(6, 6, 6, 6);
-    const QFont gewoon = font();
+    QFont gewoon = font();
+    gewoon.setBold(false);  // set, not inherited from the bold group box
 
     QGroupBox* GroupBox3 = proportiepagina_groep(Panel4, "Prior beta");
     auto* v3 = new QFormLayout(GroupBox3);
