@@ -9,24 +9,10 @@
 
 #include "core/fileio.h"
 #include "modules/bayes/bayescat.h"
+#include "tests/modules/bayes/bayeshulp.h"
 #include "tests/meldingvanger.h"
 
 namespace {
-
-tbayescatlist bayescat_lijst(std::initializer_list<std::array<const char*, 3>> rijen)
-{
-    tbayescatlist l;
-    l.namen.clear();
-    for (const auto& r : rijen) {
-        tbayescategorie c;
-        c.naam = r[0];
-        c.cat.prior.settekst(r[1]);
-        c.cat.likelihood.settekst(r[2]);
-        l.namen.push_back(c);
-    }
-    l.berekenen();
-    return l;
-}
 
 MemoryStream bayescat_stroom(const tbayescatlist& l)
 {

@@ -18,6 +18,7 @@
 #include "modules/bayes/bayesdist.h"
 #include "modules/bayes/ui/bayesform.h"
 #include "platform/drawgrid.h"
+#include "tests/modules/bayes/bayeshulp.h"
 
 namespace {
 
@@ -101,17 +102,8 @@ TEST_F(Bayesschermen, DiscreetGeschilderd)
 TEST_F(Bayesschermen, DrieCategorien)
 {
     f->PageControl1->setCurrentIndex(paginacategorien);
-    tbayescatlist& l = *bayes::bayescategorien;
-    l.namen.clear();
-    const char* rijen[3][3] = {{"Munt A", "1/3", "1/2"}, {"Munt B", "1/3", "1/4"}, {"Munt C", "1/3", "1/4"}};
-    for (const auto& r : rijen) {
-        tbayescategorie c;
-        c.naam = r[0];
-        c.cat.prior.settekst(r[1]);
-        c.cat.likelihood.settekst(r[2]);
-        l.namen.push_back(c);
-    }
-    l.berekenen();
+    *bayes::bayescategorien =
+        bayescat_lijst({{"Munt A", "1/3", "1/2"}, {"Munt B", "1/3", "1/4"}, {"Munt C", "1/3", "1/4"}});
     f->setform();
     bayesscherm_bewaar(*f, "bayes-categorien.png");
 }
