@@ -130,6 +130,26 @@ TEST_F(BayesProportie, OnbegrensdeDichtheidBlijftBinnenHetPlaatje)
             ASSERT_EQ(bitmap.Canvas().Pixel(x, y), clWhite) << x << "," << y;
 }
 
+TEST_F(BayesProportie, UitersteWaardenBlijvenTekenbaar)
+{
+    // Values as they can stand while being typed, before the field clamps them.
+    struct geval {
+        ext a, b, x, m;
+    };
+    for (const geval& g : {geval{1e9L, 1e9L, 0, 1}, geval{1e-300L, 1, 0, 1}, geval{1000, 1000, 1000, 1000},
+                           geval{3, 5, 1e12L, 2}, geval{3, 5, -4, 2}, geval{3, 5, 4, 0}}) {
+        SCOPED_TRACE(testing::Message() << g.a << " " << g.b << " " << g.x << " " << g.m);
+        tproportiebeeld b;
+        ASSERT_NO_THROW(b = teken(g.a, g.b, g.x, g.m, true, true));
+        if (!b.leeg) {
+            EXPECT_TRUE(std::isfinite(b.verticaalmax));
+            EXPECT_GT(b.verticaalmax, 0);
+        }
+        for (const tbayesschuiftekst& t : b.schuiven.teksten)
+            EXPECT_EQ(t.tekst.find("nan"), std::string::npos);
+    }
+}
+
 TEST_F(BayesProportie, SchuivenOppakkenKlemmenEnWisselen)
 {
     teken(3, 5, 4, 2);

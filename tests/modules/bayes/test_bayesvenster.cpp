@@ -29,8 +29,10 @@
 #include "modules/bayes/bayescat.h"
 #include "modules/bayes/bayesdist.h"
 #include "modules/bayes/ui/bayesform.h"
+#include "modules/bayes/ui/bayeskoppeling.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
+#include "shell/base/modulestart.h"
 #include "tests/meldingvanger.h"
 
 namespace {
@@ -355,4 +357,11 @@ TEST_F(Bayesvenster, TweedeOpeningVindtAllesTerug)
     // The shift goes on from where it was.
     f->UpDown2Click(1);
     EXPECT_EQ(bayes::bayesdist->likelihoodgem, 17);
+}
+
+TEST(Bayeskoppeling, Module6015)
+{
+    koppelbayes();
+    EXPECT_EQ(geregistreerdestarter(6015), &startbayes);
+    registreerstarter(6015, nullptr);
 }
