@@ -20,6 +20,7 @@
 #include "datasheet/ui/startdatablad.h"
 #include "modules/regression/ui/puntenwolkkoppeling.h"
 #include "modules/resampling/ui/anovasimkoppeling.h"
+#include "modules/bayes/ui/bayeskoppeling.h"
 #include "modules/regression/ui/regresptstart.h"
 #include "modules/distributions/ui/hypothesestart.h"
 #include "modules/distributions/ui/verdelingstart.h"
@@ -89,6 +90,7 @@ void koppelmodules()
     registreerverdelingenlezer();
     koppelbomen(); // 6001, 6005, 6014, ".tre", ".tree" and ".par"
     koppelgames(); // 6012 and ".dt", 5030 and ".mixed", 5031
+    koppelbayes(); // 6015
     koppelgenerators(); // ".ball" and ".spin"
     registreerstarter(5029, startspinner);
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {

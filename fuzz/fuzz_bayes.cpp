@@ -1,0 +1,37 @@
+// Fuzz target: any bytes as a category list (".bayes"). Reading must never
+// crash, hang or leak; what is read writes, reads back and writes again to
+// the same bytes, and computing, inserting and deleting keep the list whole.
+#include <cstdint>
+#include <cstdlib>
+
+#include "modules/bayes/bayescat.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    MemoryStream in(data, size);
+    std::string fout;
+    auto l = tbayescatlist::leesdocument(in, "fuzz.bayes", fout);
+    if (!l) {
+        // A refusal always says why.
+        if (fout.empty())
+            std::abort();
+        return 0;
+    }
+    MemoryStream een;
+    l->schrijfnaarstream(een);
+    een.seek(0);
+    auto terug = tbayescatlist::leesdocument(een, "fuzz.bayes", fout);
+    if (!terug)
+        std::abort();
+    MemoryStream twee;
+    terug->schrijfnaarstream(twee);
+    if (twee.bytes() != een.bytes())
+        std::abort();
+    const int n = l->aantal();
+    l->toevoegen(false, n);
+    l->toevoegen(true, 0);
+    l->berekenen();
+    if (l->aantal() != n + 2 || !l->verwijderen(0) || l->aantal() != n + 1)
+        std::abort();
+    return 0;
+}

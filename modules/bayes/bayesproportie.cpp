@@ -1,0 +1,196 @@
+#include "modules/bayes/bayesproportie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/assen.h"
+#include "core/dichtheid.h"
+#include "core/numbertext.h"
+#include "core/specfun.h"
+#include "core/tekenhulp.h"
+#include "core/vars.h"
+#include "core/verdeling.h"
+
+namespace {
+
+tverdeling proportie_beta(ext a, ext b)
+{
+    tverdeling v;
+    v.soort = verdelingBeta;
+    v.reeel1 = a;
+    v.reeel2 = b;
+    return v;
+}
+
+// The density at the mean, 0 where it cannot be computed.
+ext proportie_topdichtheid(ext a, ext b)
+{
+    try {
+        const ext y = betadichtheid(a / (a + b), a, b);
+        return bruikbaar(y) && y > 0 ? y : 0;
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
+}
+
+ext proportie_F(const tverdeling& v, ext x)
+{
+    try {
+        const ext p = v.verdelingsfunctie(x);
+        return bruikbaar(p) ? p : 0;
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
+}
+
+void proportie_driehoek(TCanvas& c, int x, int r, int h)
+{
+    c.Polygon({QPoint(x, r), QPoint(x - h / 3, r + (2 * h) / 3), QPoint(x + h / 3, r + (2 * h) / 3)});
+}
+
+void proportie_legenda(TCanvas& c, int breedte, int h, bool metlikelihood)
+{
+    // Measured on the texts drawn, so "Likelihood" is not cut off.
+    const int w = std::max(c.TextWidth("Posterior"), c.TextWidth("Likelihood"));
+    const int x0 = breedte - w - 5 * h;
+    c.Pen.Width = 2;
+    c.Brush.Style = bsClear;
+    const auto regel = [&](int nummer, TColor kleur, const char* tekst) {
+        c.Pen.Color = kleur;
+        c.MoveTo(x0, ((2 * nummer + 1) * h) / 2);
+        c.LineTo(x0 + 4 * h, ((2 * nummer + 1) * h) / 2);
+        c.TextOut(x0 + 5 * h, nummer * h, tekst);
+    };
+    regel(0, clRed, "Prior");
+    if (metlikelihood)
+        regel(1, clLime, "Likelihood");
+    regel(2, clBlue, "Posterior");
+    c.Brush.Style = bsSolid;
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 1;
+}
+
+} // namespace
+
+tproportiebeeld tekenproportie(TBitmap& bitmap, const tproportieinvoer& in, t_schuif& rechts, t_schuif& links,
+                               t_schuif*& actief)
+{
+    TCanvas& c = bitmap.Canvas();
+    const int W = bitmap.Width(), H = bitmap.Height();
+    const int h = c.TextHeight("h");
+    c.Brush = {clWhite, bsSolid};
+    c.Pen = {};
+    c.FillRect({0, 0, W, H});
+    proportie_legenda(c, W, h, in.toonlikelihood);
+
+    const ext a = in.a, b = in.b, x = in.x, m = in.m, n = x + m;
+    const tverdeling prior = proportie_beta(a, b);
+    const tverdeling posterior = proportie_beta(a + x, b + m);
+
+    tproportiebeeld beeld;
+    beeld.posteriora = getalmetdecimalen(-1, a + x);
+    beeld.posteriorb = getalmetdecimalen(-1, b + m);
+    beeld.n = getalmetdecimalen(0, std::round(n));
+    // A value typed out of range (or a failure count of 0 while typing)
+    // shows the legend alone.
+    if (x * m < 0 || !(a * b > 0) || !(n > 0) || x < 0)
+        return beeld;
+    const ext top = std::max(proportie_topdichtheid(a, b), proportie_topdichtheid(a + x, b + m));
+    if (!(top > 0))
+        return beeld;
+    beeld.leeg = false;
+
+    const int links4 = 4 * h, rechtsas = W - 3 * h, r = H - 3 * h, boven = 2 * h;
+    t_assen assen;
+    assen.canvas = &c;
+    t_as& xa = assen.xas;
+    xa.horizontaal = true;
+    xa.minimum = 0;
+    xa.maximum = 1;
+    xa.aantalstrepen = 5;
+    xa.x1 = links4;
+    xa.x2 = rechtsas;
+    xa.y1 = xa.y2 = r;
+    t_as& ya = assen.yas;
+    ya.minimum = 0;
+    ya.maximum = 1.2L * top;
+    ya.aantalstrepen = 5;
+    ya.x1 = ya.x2 = links4;
+    ya.y1 = boven;
+    ya.y2 = r;
+    beeld.verticaalmax = ya.maximum;
+    beeld.rij = r;
+
+    const TFont font = c.Font;
+    xa.teken(c, true, true, "");
+    c.Font = font;
+    c.MoveTo(links4, r);
+    c.LineTo(links4, boven);
+    beeld.eenrij = begrensint(std::round(r + (boven - r) / ya.maximum));
+    if (beeld.eenrij >= 0) {
+        c.MoveTo(links4, beeld.eenrij);
+        c.LineTo(links4 + 5, beeld.eenrij);
+        c.Brush.Style = bsClear;
+        c.TextOut(links4 - c.TextWidth("1") - 5, beeld.eenrij - c.TextHeight("1") / 2, "1");
+        c.Brush.Style = bsSolid;
+    }
+
+    const ext breedte = rechtsas - links4;
+    const auto kolom = [&](ext p) { return begrensint(std::round(breedte * p + links4)); };
+    c.Pen.Width = 1;
+    tekenkromme(assen, prior, clRed);
+    beeld.priorx = kolom(a / (a + b));
+    c.Pen.Color = clRed;
+    c.Brush = {clRed, bsSolid};
+    proportie_driehoek(c, beeld.priorx, r, h);
+
+    c.Pen.Color = clBlack;
+    c.Brush = {clWhite, bsSolid};
+    tekenkromme(assen, posterior, clBlue);
+    beeld.posteriorx = kolom((a + x) / (a + b + n));
+    c.Pen.Color = clBlue;
+    c.Brush = {clBlue, bsSolid};
+    proportie_driehoek(c, beeld.posteriorx, r, h);
+
+    if (in.toonlikelihood) {
+        // Its own height: the likelihood's scale has no meaning beside the densities.
+        const ext bewaard = ya.maximum;
+        ya.maximum = 1.2L * proportie_topdichtheid(x + 1, m + 1);
+        if (ya.maximum > 0)
+            tekenkromme(assen, proportie_beta(x + 1, m + 1), clLime);
+        ya.maximum = bewaard;
+    }
+
+    c.Pen = {clLime, 1, psSolid};
+    c.Brush = {clLime, bsSolid};
+    beeld.waargenomenx = kolom(x / n);
+    c.Ellipse(beeld.waargenomenx - 10, r - 20, beeld.waargenomenx + 10, r);
+    proportie_driehoek(c, beeld.waargenomenx, r, h);
+    c.Brush = {clWhite, bsSolid};
+    c.Pen = {};
+
+    beeld.as.minimum = 0;
+    beeld.as.maximum = 1;
+    beeld.as.asrij = r;
+    beeld.as.askolom = links4;
+    beeld.as.boven = boven;
+    beeld.as.onder = r;
+    beeld.as.schaal = breedte > 0 ? breedte : 1;
+    beeld.as.pixel0 = links4;
+    beeld.as.regelhoogte = h;
+    beeld.as.breedte = W;
+    if (in.schuiven) {
+        beeld.metschuiven = true;
+        beeld.schuiven = tekenbayesschuiven(c, beeld.as, rechts, links, actief,
+                                            [&](ext v, bool l, ext& pp, ext& qq) {
+                                                pp = 100 * proportie_F(prior, v);
+                                                qq = 100 * proportie_F(posterior, v);
+                                                if (!l) {
+                                                    pp = 100 - pp;
+                                                    qq = 100 - qq;
+                                                }
+                                            });
+    }
+    return beeld;
+}

@@ -1,0 +1,163 @@
+// The page "Proportie": a beta prior, the data and the posterior beta.
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "charts/ui/grafiekvlak.h"
+#include "modules/bayes/ui/bayesform.h"
+#include "platform/rvspinedit.h"
+
+namespace {
+
+TRVSpinEdit* proportiepagina_spin(QWidget* ouder, ext waarde, ext laag, bool geheel)
+{
+    auto* e = new TRVSpinEdit(ouder);
+    e->setIntegerValue(geheel);
+    e->setDigits(2);
+    e->setMinValue(laag);
+    e->setMaxValue(1000);
+    e->setIncrement(1);
+    e->setValue(waarde);
+    return e;
+}
+
+QGroupBox* proportiepagina_groep(QWidget* ouder, const char* titel)
+{
+    auto* g = new QGroupBox(QString::fromUtf8(titel), ouder);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    g->setFont(f);
+    return g;
+}
+
+// The controls inside a bold group box keep the window's plain font.
+void proportiepagina_rij(QFormLayout* vorm, const char* label, QWidget* veld, const QFont& font)
+{
+    auto* l = new QLabel(QString::fromUtf8(label));
+    l->setFont(font);
+    veld->setFont(font);
+    vorm->addRow(l, veld);
+}
+
+} // namespace
+
+QWidget* Tbayesform::maakproportiepagina()
+{
+    auto* pagina = new QWidget;
+    auto* rij = new QHBoxLayout(pagina);
+    rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(0);
+    PaintBox2 = new tgrafiekvlak(pagina);
+    PaintBox2->setMouseTracking(true);
+    rij->addWidget(PaintBox2, 1);
+
+    auto* Panel4 = new QWidget(pagina);
+    Panel4->setFixedWidth(185);
+    auto* kolom = new QVBoxLayout(Panel4);
+    kolom->setContentsMargins(6, 6, 6, 6);
+    QFont gewoon = font();
+    gewoon.setBold(false);  // set, not inherited from the bold group box
+
+    QGroupBox* GroupBox3 = proportiepagina_groep(Panel4, "Prior beta");
+    auto* v3 = new QFormLayout(GroupBox3);
+    RVSpinEdit1 = proportiepagina_spin(GroupBox3, 3, 0, false);
+    RVSpinEdit2 = proportiepagina_spin(GroupBox3, 5, 0, false);
+    proportiepagina_rij(v3, "a", RVSpinEdit1, gewoon);
+    proportiepagina_rij(v3, "b", RVSpinEdit2, gewoon);
+    kolom->addWidget(GroupBox3);
+
+    QGroupBox* GroupBox4 = proportiepagina_groep(Panel4, "Data");
+    auto* v4 = new QFormLayout(GroupBox4);
+    RVSpinEdit6 = proportiepagina_spin(GroupBox4, 4, 0, true);
+    RVSpinEdit5 = proportiepagina_spin(GroupBox4, 2, 1, true);
+    Label34 = new QLabel(QStringLiteral("10"));
+    proportiepagina_rij(v4, "X", RVSpinEdit6, gewoon);
+    proportiepagina_rij(v4, "n - X", RVSpinEdit5, gewoon);
+    proportiepagina_rij(v4, "n", Label34, gewoon);
+    CheckBox1 = new QCheckBox(QStringLiteral("Toon likelihood"));
+    CheckBox1->setFont(gewoon);
+    v4->addRow(CheckBox1);
+    kolom->addWidget(GroupBox4);
+
+    QGroupBox* GroupBox20 = proportiepagina_groep(Panel4, "Posterior beta");
+    auto* v20 = new QFormLayout(GroupBox20);
+    Label29 = new QLabel;
+    Label30 = new QLabel;
+    proportiepagina_rij(v20, "a", Label29, gewoon);
+    proportiepagina_rij(v20, "b", Label30, gewoon);
+    CheckBox6 = new QCheckBox(QStringLiteral("Intervalschuiven"));
+    CheckBox6->setFont(gewoon);
+    v20->addRow(CheckBox6);
+    kolom->addWidget(GroupBox20);
+    kolom->addStretch();
+    rij->addWidget(Panel4);
+    return pagina;
+}
+
+void Tbayesform::verbindproportie()
+{
+    for (TRVSpinEdit* e : {RVSpinEdit1, RVSpinEdit2, RVSpinEdit5, RVSpinEdit6})
+        connect(e, &TRVSpinEdit::valueChanged, this, [this] {
+            if (wijzigingenactief)
+                tekenproportie();
+        });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { tekenproportie(); });
+    connect(CheckBox6, &QCheckBox::toggled, this, [this] { tekenproportie(); });
+    PaintBox2->OnPaint = [this](QPainter& p) { kopieer(p, paginaproportie); };
+    PaintBox2->OnResize = [this] { tekenproportie(); };
+    PaintBox2->OnMouseDown = [this](QMouseEvent* e) { PaintBox2MouseDown(e->pos()); };
+    PaintBox2->OnMouseMove = [this](QMouseEvent* e) { PaintBox2MouseMove(e->pos()); };
+    PaintBox2->OnMouseUp = [this](QMouseEvent*) { PaintBox2MouseUp(); };
+}
+
+void Tbayesform::tekenproportie()
+{
+    if (tekenproportiebeeld())
+        PaintBox2->update();
+}
+
+bool Tbayesform::tekenproportiebeeld()
+{
+    if (!pasbitmapaan(PaintBox2))
+        return false;
+    tproportieinvoer in;
+    in.a = RVSpinEdit1->Value();
+    in.b = RVSpinEdit2->Value();
+    in.x = RVSpinEdit6->Value();
+    in.m = RVSpinEdit5->Value();
+    in.toonlikelihood = CheckBox1->isChecked();
+    in.schuiven = CheckBox6->isChecked();
+    const tbayesschuifas vorige = proportiebeeld_.as;
+    proportiebeeld_ = ::tekenproportie(tekenbitmap, in, proportieschuif2, proportieschuif1, actieveschuif);
+    // A page with only its legend keeps the sliders' last scale for the mouse.
+    if (proportiebeeld_.leeg)
+        proportiebeeld_.as = vorige;
+    Label29->setText(QString::fromStdString(proportiebeeld_.posteriora));
+    Label30->setText(QString::fromStdString(proportiebeeld_.posteriorb));
+    Label34->setText(QString::fromStdString(proportiebeeld_.n));
+    getekend_ = paginaproportie;
+    return true;
+}
+
+void Tbayesform::PaintBox2MouseDown(QPoint p)
+{
+    actieveschuif = pakbayesschuif(p.x(), proportieschuif1, proportieschuif2);
+}
+
+void Tbayesform::PaintBox2MouseMove(QPoint p)
+{
+    if (actieveschuif) {
+        if (sleepbayesschuif(*actieveschuif, p.x(), proportiebeeld_.as))
+            tekenproportie();
+        return;
+    }
+    const bool hand = CheckBox6->isChecked() && bijbayesschuif(p.x(), proportieschuif1, proportieschuif2);
+    PaintBox2->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void Tbayesform::PaintBox2MouseUp() { actieveschuif = nullptr; }

@@ -1,0 +1,109 @@
+// Screenshots of "Bayes" for docs/screenshots, made only when
+// QUIBEX_SCHERMEN names a folder; run under a real X server, from the top
+// folder:
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24"
+//   build/test_bayes --gtest_filter='Bayesschermen*'
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScreen>
+#include <QTabWidget>
+#include <QThread>
+
+#include "core/toeval.h"
+#include "modules/bayes/bayescat.h"
+#include "modules/bayes/bayesdist.h"
+#include "modules/bayes/ui/bayesform.h"
+#include "platform/drawgrid.h"
+#include "tests/modules/bayes/bayeshulp.h"
+
+namespace {
+
+std::string bayesscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
+
+void bayesscherm_wacht()
+{
+    for (int i = 0; i < 30; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+void bayesscherm_bewaar(QWidget& w, const std::string& naam)
+{
+    w.raise();
+    bayesscherm_wacht();
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(bayesscherm_map() + "/" + naam)));
+}
+
+} // namespace
+
+class Bayesschermen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (bayesscherm_map().empty())
+            GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+        dist_ = std::move(bayes::bayesdist);
+        cat_ = std::move(bayes::bayescategorien);
+        f = std::make_unique<Tbayesform>();
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(QApplication::primaryScreen()->availableGeometry().size());
+        f->prepareform();
+        f->show();
+        bayesscherm_wacht();
+    }
+    void TearDown() override
+    {
+        f.reset();
+        bayes::bayesdist = std::move(dist_);
+        bayes::bayescategorien = std::move(cat_);
+    }
+    const tvastzaad vast{2024};
+    std::unique_ptr<Tbayesform> f;
+
+private:
+    std::unique_ptr<tbayesdist> dist_;
+    std::unique_ptr<tbayescatlist> cat_;
+};
+
+TEST_F(Bayesschermen, Proportie) { bayesscherm_bewaar(*f, "bayes-proportie.png"); }
+
+TEST_F(Bayesschermen, ProportieSchuivenEnLikelihood)
+{
+    f->CheckBox1->setChecked(true);
+    f->CheckBox6->setChecked(true);
+    f->proportieschuif1.waarde = 0.3L;
+    f->proportieschuif2.waarde = 0.75L;
+    f->tekenproportie();
+    bayesscherm_bewaar(*f, "bayes-proportie-schuiven.png");
+}
+
+TEST_F(Bayesschermen, DiscreetGeschilderd)
+{
+    f->PageControl1->setCurrentIndex(paginadiscreet);
+    f->RadioGroup1->button(discreetprior)->setChecked(true);
+    f->CheckBox4->setChecked(true);
+    bayesscherm_wacht();
+    const tdiscreetbeeld b = f->discreetbeeld();
+    f->PaintBox3MouseDown({b.kolom(50), b.grafiekonder});
+    // A second hump painted on the right.
+    for (int i = 50; i <= 70; ++i) {
+        const int d = i - 60;
+        f->PaintBox3MouseMove({b.kolom(i), b.grafiekonder - (b.grafiekonder - b.grafiekboven) * (100 - d * d) / 200});
+    }
+    f->PaintBox3MouseUp();
+    bayesscherm_bewaar(*f, "bayes-discreet.png");
+}
+
+TEST_F(Bayesschermen, DrieCategorien)
+{
+    f->PageControl1->setCurrentIndex(paginacategorien);
+    *bayes::bayescategorien =
+        bayescat_lijst({{"Munt A", "1/3", "1/2"}, {"Munt B", "1/3", "1/4"}, {"Munt C", "1/3", "1/4"}});
+    f->setform();
+    bayesscherm_bewaar(*f, "bayes-categorien.png");
+}
