@@ -7,5 +7,7 @@ struct tstartdocument;
 
 bool leesbeslisdocument(tstartdocument& d, std::string& fout);
 void startbeslis(const tmodulestart& m);
-// 6012 and ".dt".
+bool leesmarkovdocument(tstartdocument& d, std::string& fout);
+void startmarkov(const tmodulestart& m);
+// 6012 and ".dt", 6004 and ".mrk".
 void koppelgames();
