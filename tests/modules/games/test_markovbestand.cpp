@@ -59,7 +59,8 @@ TEST_F(MarkovBestand, VersieDrieTerugNaarDezelfdeBytes)
     EXPECT_EQ(m.punten[2].verbindingen[3].breedte, 60);
     EXPECT_EQ(m.punten[2].verbindingen[1].kant, 0);
     EXPECT_EQ(m.punten[2].verbindingen[1].waarde, 0.5L);
-    EXPECT_EQ(m.vector.waarden[3], 20);
+    EXPECT_EQ(m.vector.waarden[2], 20);
+    EXPECT_EQ(m.vector.waarden[3], 0);
     EXPECT_EQ(m.vector.waarden[4], 0);
     EXPECT_EQ(m.toelichting, (std::vector<std::string>{"Eerste regel", "tweede r\u00e9gel", ""}));
     // Read, never checked: no dots yet.

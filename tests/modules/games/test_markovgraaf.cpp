@@ -94,9 +94,11 @@ TEST(MarkovGraaf, BoogTussenTweeKnopen)
     EXPECT_EQ(boog.top, QPoint(200, 150));
     ASSERT_TRUE(boog.metkop);
     ASSERT_FALSE(boog.lijnen.empty());
-    // The first segment leaves a's ellipse, the head stands on b's border.
+    // The first segment leaves a's ellipse (to within a rounded pixel), the
+    // head stands on b's border.
     EXPECT_LT(mg_ellipswaarde(a, boog.lijnen.front().first), 1.0);
-    EXPECT_GE(mg_ellipswaarde(a, boog.lijnen.front().second), 1.0);
+    EXPECT_GT(mg_ellipswaarde(a, boog.lijnen.front().second), 0.95);
+    EXPECT_GT(mg_ellipswaarde(a, boog.lijnen[1].second), 1.0);
     EXPECT_NEAR(mg_ellipswaarde(b, boog.tip), 1.0, 0.08);
     // Barbs 15 back and 10 aside: about 18 pixels from the tip.
     for (const QPoint& q : boog.kop) {

@@ -111,8 +111,8 @@ TEST_F(Markovvenster, EersteOpeningEnCelbewerking)
     EXPECT_FALSE(v->CheckBox2->isChecked());
     EXPECT_EQ(m().punten[3].verbindingen[1].waarde, m().cellen(3, 1));
     EXPECT_NEAR(static_cast<double>(v->machten[0](3, 1)), 0.4, 1e-18);
-    // M^2 (3, 1) = 0.5 * 0 + 0.4 * 1 + ... : row 3 of M times column 1: 0.4 * 1 + 1 * 0.4 = 0.8.
-    EXPECT_NEAR(static_cast<double>(v->machten[1](3, 1)), 0.8, 1e-15);
+    // M^2 (3, 1): row 3 (0, 0, 1, 0) times column 1 (0, 0.5, 0.4, 0) = 0.4.
+    EXPECT_NEAR(static_cast<double>(v->machten[1](3, 1)), 0.4, 1e-15);
     // One step from (50, 50, 0, 0): C gets 0.4 * 50.
     EXPECT_NEAR(static_cast<double>(toestanden[1].waarden[3]), 20.0, 1e-15);
     EXPECT_EQ(v->DrawGrid3->ColCount(), 2);

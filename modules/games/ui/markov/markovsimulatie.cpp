@@ -24,7 +24,6 @@ bool Tmarkovform::startsimuleren()
     startrandom();
     simuleren = true;
     maxwaarde = huidigematrix->vector.maximum;
-    DrawGrid3->setFixedCols(2);
     return true;
 }
 
@@ -38,6 +37,8 @@ void Tmarkovform::volgendestap()
     }
     ++stap;
     DrawGrid3->setColCount(stap + 2);
+    // The start vector stays in view while the steps scroll by.
+    DrawGrid3->setFixedCols(2);
     DrawGrid3->FocusCell(stap + 1, std::max(1, DrawGrid3->Row()));
     if (static_cast<size_t>(stap) < toestanden.size())
         maxwaarde = std::max(maxwaarde, toestanden[static_cast<size_t>(stap)].maximum);
