@@ -306,7 +306,14 @@ void Tmarkovform::verbind()
     connect(TabControl1, &QTabBar::currentChanged, this, [this](int i) { TabControl1Change(i); });
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { grafiekmaken(); });
 
-    PaintBox1->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, bitmap.Image()); };
+    PaintBox1->OnPaint = [this](QPainter& p) {
+        // The first layout waits for the paint box's final size.
+        if (klaar && huidigematrix && huidigematrix->punten[1].x == nietgeplaatst) {
+            eerstelayout(*huidigematrix, PaintBox1->width(), PaintBox1->height());
+            tekeningmaken();
+        }
+        p.drawImage(0, 0, bitmap.Image());
+    };
     PaintBox1->OnResize = [this] { tekeningmaken(); };
     PaintBox1->OnMouseDown = [this](QMouseEvent* e) { muisneer(e->pos(), e->button(), e->globalPosition().toPoint()); };
     PaintBox1->OnMouseMove = [this](QMouseEvent* e) {

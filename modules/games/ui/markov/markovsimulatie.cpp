@@ -75,9 +75,6 @@ void Tmarkovform::tekeningmaken()
         bitmap.SetSize(w, h);
     bitmap.Canvas().Font = TFont{"Arial", 10};
     tmatrix* m = klaar ? huidigematrix : nullptr;
-    // The first layout waits for a paint box with a size.
-    if (m && m->punten[1].x == nietgeplaatst && w > 1 && h > 1)
-        eerstelayout(*m, w, h);
     tgraafbeeld b;
     b.selcol = selcol;
     b.selrow = selrow;
