@@ -216,9 +216,14 @@ void mg_tekenpijl(TCanvas& c, const tmatrix& m, tverbinding& v, int32_t i, int32
     c.Brush.Style = bsClear;
     c.TextOut(boog.top.x() - c.TextWidth(label) / 2, boog.top.y() - c.TextHeight(label), label);
     c.Brush.Style = bsSolid;
-    for (const auto& [van, naar] : boog.lijnen) {
-        c.MoveTo(van.x(), van.y());
-        c.LineTo(naar.x(), naar.y());
+    // The segments follow on from each other: one line through them all.
+    if (!boog.lijnen.empty()) {
+        std::vector<QPoint> lijn;
+        lijn.reserve(boog.lijnen.size() + 1);
+        lijn.push_back(boog.lijnen.front().first);
+        for (const auto& [van, naar] : boog.lijnen)
+            lijn.push_back(naar);
+        c.Polyline(lijn);
     }
     if (boog.metkop)
         for (const QPoint& q : boog.kop) {
