@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -430,4 +431,57 @@ TEST_F(Markovvenster, GraafMenus)
     v->muisbeweeg({x0 + 50, m().punten[2].y + 10});
     v->muisop();
     EXPECT_EQ(m().punten[2].x, x0 + 30);
+}
+
+TEST(Markovdialogen, NieuweMatrixMaatEnNamen)
+{
+    Tmarkovnieuwform d;
+    d.n = 4;
+    for (int c = 65; c <= 91; ++c)
+        d.namen.emplace_back(1, static_cast<char>(c));
+    d.prepareform(std::string("Matrix2"));
+    EXPECT_EQ(d.maatlabel->text(), "Matrix 4 x 4");
+    EXPECT_EQ(d.Edit1->text(), "Matrix2");
+    EXPECT_EQ(d.StringGrid1->item(0, 1)->text(), "Namen");
+    EXPECT_EQ(markovgridnamen(*d.StringGrid1, 4), (std::vector<std::string>{"A", "B", "C", "D"}));
+    // Typed names survive a change of size, both ways.
+    d.StringGrid1->item(3, 1)->setText("Regen");
+    d.UpDown1ChangingEx(1);
+    d.UpDown1ChangingEx(1);
+    EXPECT_EQ(d.maatlabel->text(), "Matrix 6 x 6");
+    EXPECT_EQ(markovgridnamen(*d.StringGrid1, 6), (std::vector<std::string>{"A", "B", "Regen", "D", "E", "F"}));
+    for (int i = 0; i < 4; ++i)
+        d.UpDown1ChangingEx(-1);
+    EXPECT_EQ(d.n, 2);
+    d.UpDown1ChangingEx(-1);
+    EXPECT_EQ(d.n, 2);  // 2 is the smallest
+    d.UpDown1ChangingEx(1);
+    EXPECT_EQ(markovgridnamen(*d.StringGrid1, 3)[2], "Regen");
+    // One default name per row: no dimension beyond the 27 names.
+    for (int i = 0; i < 40; ++i)
+        d.UpDown1ChangingEx(1);
+    EXPECT_EQ(d.n, maxnieuwdimensie);
+    EXPECT_EQ(markovgridnamen(*d.StringGrid1, 27).back(), "[");
+    // The name is left alone when none is given.
+    d.Edit1->setText("Eigen");
+    d.prepareform(std::nullopt);
+    EXPECT_EQ(d.Edit1->text(), "Eigen");
+}
+
+TEST_F(Markovvenster, TimerStaatStilBijEenVraag)
+{
+    v->loper.SpeedButton0Click(2);
+    v->loper.StartbuttonClick();
+    ASSERT_TRUE(timer->aan());
+    bool aantijdensvraag = true;
+    zetmeldingafhandelaar([&](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) {
+        aantijdensvraag = timer->aan();
+        return mrNo;
+    });
+    v->BitBtn3Click();
+    EXPECT_FALSE(aantijdensvraag);
+    // Answered No: the run goes on.
+    EXPECT_TRUE(timer->aan());
+    EXPECT_TRUE(v->loper.bezig());
+    zetmeldingafhandelaar(nullptr);
 }

@@ -467,24 +467,6 @@ void Tmarkovform::haalinhoud()
 
 // ---- Commands ----
 
-namespace {
-
-// The simulation's timer is off while a modal window waits for an answer.
-class mf_timerpauze {
-public:
-    explicit mf_timerpauze(tloper& l) : loper_(l), aan_(l.timer().aan()) { l.timer().zetaan(false); }
-    ~mf_timerpauze()
-    {
-        if (aan_ && loper_.bezig())
-            loper_.timer().zetaan(true);
-    }
-
-private:
-    tloper& loper_;
-    bool aan_;
-};
-
-} // namespace
 
 void Tmarkovform::SpeedButton5Click()
 {
@@ -503,7 +485,7 @@ void Tmarkovform::SpeedButton5Click()
         d.namen.emplace_back(1, static_cast<char>(c));
     d.prepareform(voorstel);
     {
-        const mf_timerpauze pauze(loper);
+        const tmarkovtimerpauze pauze(loper);
         if (toondialoog(d) != QDialog::Accepted)
             return;
     }
@@ -539,7 +521,7 @@ void Tmarkovform::SpeedButton4Click()
     d.vul(TabControl1->tabText(TabControl1->currentIndex()).toStdString(), m->vectornaam,
           std::vector<std::string>(m->categorieen.begin() + 1, m->categorieen.end()));
     {
-        const mf_timerpauze pauze(loper);
+        const tmarkovtimerpauze pauze(loper);
         if (toondialoog(d) != QDialog::Accepted || m != huidigematrix)
             return;
     }
@@ -559,7 +541,7 @@ void Tmarkovform::BitBtn3Click()
     if (!huidigematrix)
         return;
     {
-        const mf_timerpauze pauze(loper);
+        const tmarkovtimerpauze pauze(loper);
         if (TaalMessageDlg("Wil je deze matrix echt verwijderen", "Verwijderen matrix", mtInformation, mbYes | mbNo) !=
             mrYes)
             return;
@@ -587,7 +569,7 @@ void Tmarkovform::BitBtn9Click()
     v.filters = {QStringLiteral("*.mrk (*.mrk)")};
     QString naam;
     {
-        const mf_timerpauze pauze(loper);
+        const tmarkovtimerpauze pauze(loper);
         naam = vraagopennaam(this, v);
     }
     if (!naam.isEmpty())
@@ -632,7 +614,7 @@ void Tmarkovform::BitBtn10Click()
     v.extensies = {QStringLiteral("mrk")};
     topslagkeuze k;
     {
-        const mf_timerpauze pauze(loper);
+        const tmarkovtimerpauze pauze(loper);
         k = vraagopslagnaam(this, v);
     }
     if (!k.pad.isEmpty())

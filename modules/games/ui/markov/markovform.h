@@ -30,6 +30,23 @@ class tgrafiekvlak;
 class tlabelbewerker;
 class tloperbalk;
 
+// The simulation's timer is off while a modal window waits for an answer.
+class tmarkovtimerpauze {
+public:
+    explicit tmarkovtimerpauze(tloper& l) : loper_(l), aan_(l.timer().aan()) { l.timer().zetaan(false); }
+    ~tmarkovtimerpauze()
+    {
+        if (aan_ && loper_.bezig())
+            loper_.timer().zetaan(true);
+    }
+    tmarkovtimerpauze(const tmarkovtimerpauze&) = delete;
+    tmarkovtimerpauze& operator=(const tmarkovtimerpauze&) = delete;
+
+private:
+    tloper& loper_;
+    bool aan_;
+};
+
 class Tmarkovform : public TshoweditForm {
 public:
     explicit Tmarkovform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr);

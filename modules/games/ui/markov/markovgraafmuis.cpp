@@ -119,6 +119,7 @@ void Tmarkovform::vraagmaat(bool breedte, int32_t i)
     tpunt& q = m->punten[static_cast<size_t>(i)];
     int32_t& maat = breedte ? q.halvebreedte : q.halvehoogte;
     std::string tekst = std::to_string(maat);
+    const tmarkovtimerpauze pauze(loper);
     if (!TaalInputQuery(breedte ? "Invoer breedte" : "Invoer hoogte", breedte ? "Geef breedte" : "Geef hoogte", tekst))
         return;
     int32_t v = 0;
@@ -135,6 +136,7 @@ void Tmarkovform::Hoek1Click()
         return;
     tpunt& q = m->punten[static_cast<size_t>(menupijlnaar)];
     std::string tekst = std::to_string(q.lushoek);
+    const tmarkovtimerpauze pauze(loper);
     if (!TaalInputQuery("Invoer hoek(0<=hoek<360)", "Geef hoek", tekst))
         return;
     int32_t v = 0;
