@@ -87,7 +87,7 @@ void koppelmodules()
     registreerstarter({2005, 2006, 2007}, startverdeling);
     registreerverdelingenlezer();
     koppelbomen(); // 6001, 6005, ".tre" and ".tree"
-    koppelgames(); // 6012 and ".dt"
+    koppelgames(); // 6012 and ".dt", 6004 and ".mrk"
     koppelgenerators(); // ".ball" and ".spin"
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
