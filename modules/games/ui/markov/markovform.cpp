@@ -78,7 +78,6 @@ QWidget* mf_vannaar(QWidget* ouder, const char* titel, QWidget* grid)
     g->addWidget(grid, 2, 1);
     g->setRowStretch(2, 1);
     g->setColumnStretch(1, 1);
-    grid->setParent(w);
     return w;
 }
 
