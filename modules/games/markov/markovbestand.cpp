@@ -202,7 +202,14 @@ std::unique_ptr<tmatrix> tmatrix::leesstream(MemoryStream& s, int32_t versie)
         const uint8_t* p = s.take(static_cast<size_t>(grootte));
         m->toelichting = mb_regels(cpnaarutf8(p, static_cast<size_t>(grootte)));
     } else {
-        leesstringsshort(s, m->toelichting);
+        // Kept as a version-3 file keeps them: a line break inside an older
+        // file's line starts a new line, so the file writes back as it reads.
+        tstrings regels;
+        leesstringsshort(s, regels);
+        std::string tekst;
+        for (const std::string& r : regels)
+            tekst += r + "\r\n";
+        m->toelichting = mb_regels(tekst);
     }
     m->berekentotaal();
     return m;
