@@ -55,18 +55,19 @@ void tekendansplot(TCanvas& c, int W, int H, const tdansplots& m, const tdansplo
     xa.maximum = m.xmax;
     ya.minimum = m.ymin;
     ya.maximum = m.ymax;
-    xa.aantalstrepen = ya.aantalstrepen = 5;
+    xa.gelijkeverdeling = ya.gelijkeverdeling = false;
+    const int boven = 2 * rh, onder = H - 3 * rh;
+    ya.y1 = boven;
+    ya.y2 = onder;
     ya.bepaalschaal(c, true);
     const int lb = std::max(ya.geeflabelbreedte(c), 4 * c.TextWidth("W"));
-    const int links = lb, rechts = W - lb, boven = 2 * rh, onder = H - 3 * rh;
+    const int links = lb, rechts = W - lb;
     if (rechts - links < 20 || onder - boven < 20)
         return;
     xa.x1 = links;
     xa.x2 = rechts;
     xa.y1 = xa.y2 = onder;
     ya.x1 = ya.x2 = links;
-    ya.y1 = boven;
-    ya.y2 = onder;
     xa.bepaalschaal(c, true);
     xa.teken(c, true, true, m.xvar->naam);
     c.Font = gewoon;
@@ -161,7 +162,9 @@ void dansas(TCanvas& c, tdanssteekproeven& m, int W, int32_t asy, t_xas& x)
     maat.font = c.Font;
     x.regelhoogte = std::max(8, c.TextHeight("h"));
     const int wW = c.TextWidth("W");
-    x.bepaalmaten(maat, 4 * wW, W - 4 * wW, asy, *m.indeling);
+    x.bepaalmaten(maat, 4 * wW, W - 4 * wW, asy + 5 * x.regelhoogte, *m.indeling);
+    // The axis line on the band's axis row, its labels below it.
+    x.ybegin = x.yeind = asy;
     const tfixedIndeling& v = *m.indeling->vast;
     x.minwaarde = v.start;
     x.maxwaarde = v.start + v.klassen * v.breedte;
@@ -275,10 +278,8 @@ TColor dansbalkkleur(int32_t g, int32_t groepen, bool steekproef)
     return kleuren[((g % 3) + 3) % 3];
 }
 
-void tekendanspopulatie(TCanvas& c, int W, int H, tdanssteekproeven& m, const tdansgrafopties& o,
-                        const std::string& caption)
+void tekendanspopulatie(TCanvas& c, int W, int H, tdanssteekproeven& m, const tdansgrafopties& o)
 {
-    (void)caption;
     c.Brush = {TColor(0xF0F0F0), bsSolid};
     c.Pen = {clBlack, 1, psSolid};
     c.FillRect({0, 0, W, H});

@@ -40,8 +40,7 @@ struct tdansband {
 };
 
 // The population: per subgroup its histogram and box plot over one axis.
-void tekendanspopulatie(TCanvas& c, int breedte, int hoogte, tdanssteekproeven& m, const tdansgrafopties& o,
-                        const std::string& caption);
+void tekendanspopulatie(TCanvas& c, int breedte, int hoogte, tdanssteekproeven& m, const tdansgrafopties& o);
 // The sample: per subgroup its axis, histogram, dots and box plot, and the
 // remembered samples in grey. Recomputes the dots' places when `nieuwedots`.
 // Gives each band's dot area.

@@ -525,7 +525,7 @@ void Tveelgrafform::tekenverdeling()
             tdansgrafopties o = opties();
             o.histogram = CheckBox2->isChecked();
             o.boxplot = CheckBox3->isChecked() && CheckBox3->isEnabled();
-            tekendanspopulatie(c, W, H, model, o, huidigesetup->geefcaption());
+            tekendanspopulatie(c, W, H, model, o);
         }
     }
     PaintBox1->update();
