@@ -41,3 +41,41 @@ ext beslis_xbarbijpixel(const tbeslisbeeld& b, int x);
 // The coefficient a for the handle dragged to row y; nothing when it would
 // be 1 or less or stays the same.
 std::optional<ext> beslis_abijpixel(const tbeslisbeeld& b, int y, ext huidig);
+
+// ---- The two-sided page ----
+struct ttweezijdiginvoer {
+    ext xbar = 0.05L;
+    bool toonkosten = false;
+    std::string gemtekst;
+};
+
+struct ttweezijdigbeeld {
+    ext xbar = 0;                  // after being set back into -0.3..0.3
+    int xbarpixel = 0;
+    int rechts = 0;                // right end of the horizontal axis
+    ext waardeperpixel = 0, waardebijpixel0 = 0;
+    ext verliesperpixel = 0, verliesbijpixel0 = 0;
+    int handvatx = -10, handvaty = -10;    // quadratic loss, right
+    int handvat2x = -10, handvat2y = -10;  // linear loss, left
+    int kostenpixel = -100;                // row of the stopping-cost line
+    int hoogte = 0;
+    ext ymax = 0;
+    ext cumulatief = 0;
+    ext verliesbijxbar = 0;
+    std::string verwachtverlies;
+};
+
+ttweezijdigbeeld tekentweezijdigbeeld(TBitmap& bitmap, tbeslistweezijdig& model, const ttweezijdiginvoer& in);
+// The panel "Klassieke aanpak": hypotheses, levels, H0's distribution of
+// x-bar with the boundaries, and the conclusion for x-bar.
+void tekenklassiek(TBitmap& bitmap, const tbeslistweezijdig& model, ext xbar);
+// Its text lines as drawn (for tests and the window's reading aloud).
+std::string klassiek_niveau(ext alfa);
+std::string klassiek_grens(const char* kant, ext grens);
+std::string klassiek_conclusie(const tbeslistweezijdig& model, ext xbar);
+
+enum class ttweezijdigsleep { niets, marker, kwadratisch, lineair, kosten };
+ttweezijdigsleep tweezijdig_raak(const ttweezijdigbeeld& b, int x, int y);
+// The value a drag to row y sets, when it is taken: B and A above 1, C above 0,
+// and each different from the present one.
+std::optional<ext> tweezijdig_waardebijpixel(const ttweezijdigbeeld& b, ttweezijdigsleep wat, int y, ext huidig);

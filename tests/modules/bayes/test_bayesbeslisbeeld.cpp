@@ -70,3 +70,54 @@ TEST_F(BayesBeslisBeeld, GemiddeldeBovenHetBereik)
     in.xbar = 0;
     EXPECT_EQ(tekenbeslisbeeld(bitmap, model, in).verliesbijxbar, model.verwachtverlies[0]);
 }
+
+TEST_F(BayesBeslisBeeld, TweezijdigSlepenEnKlassiek)
+{
+    tbeslistweezijdig t;
+    ttweezijdiginvoer in;
+    in.toonkosten = true;
+    in.gemtekst = "0,05";
+    const ttweezijdigbeeld b = tekentweezijdigbeeld(bitmap, t, in);
+    const int links = 6 * h(), rechts = 900 - 3 * h(), c0 = (links + rechts) / 2;
+    EXPECT_NEAR(static_cast<double>(c0 * b.waardeperpixel + b.waardebijpixel0), 0, 1e-15);
+    EXPECT_EQ(b.xbarpixel, std::lround(0.05 * (rechts - links) / 0.6 + c0));
+    EXPECT_EQ(b.handvat2x, (links + 2 * c0) / 3);
+    const auto rij = [&](ext verlies) {
+        return static_cast<int>(std::lround((verlies - b.verliesbijpixel0) / b.verliesperpixel));
+    };
+    EXPECT_EQ(b.kostenpixel, rij(-5));
+    struct geval {
+        ttweezijdigsleep wat;
+        int x, y;
+    };
+    for (const geval& g : {geval{ttweezijdigsleep::marker, b.xbarpixel - 9, 20},
+                           geval{ttweezijdigsleep::kwadratisch, b.handvatx, b.handvaty + 4},
+                           geval{ttweezijdigsleep::lineair, b.handvat2x - 4, b.handvat2y},
+                           geval{ttweezijdigsleep::kosten, rechts + 5, b.kostenpixel - 4},
+                           geval{ttweezijdigsleep::niets, rechts - 5, b.kostenpixel}}) {
+        SCOPED_TRACE(static_cast<int>(g.wat));
+        EXPECT_EQ(tweezijdig_raak(b, g.x, g.y), g.wat);
+    }
+    // the rounding of each drag, and its limits
+    const int r = rij(-3);
+    const ext v = r * b.verliesperpixel + b.verliesbijpixel0;
+    EXPECT_EQ(tweezijdig_waardebijpixel(b, ttweezijdigsleep::kwadratisch, r, 500), -std::nearbyint(v / 0.01L));
+    EXPECT_EQ(tweezijdig_waardebijpixel(b, ttweezijdigsleep::lineair, r, 50), -std::nearbyint(v / 0.1L));
+    EXPECT_EQ(tweezijdig_waardebijpixel(b, ttweezijdigsleep::kosten, r, 5), -v);
+    for (auto wat : {ttweezijdigsleep::kwadratisch, ttweezijdigsleep::lineair, ttweezijdigsleep::kosten}) {
+        EXPECT_FALSE(tweezijdig_waardebijpixel(b, wat, rij(0), 7).has_value());
+        EXPECT_FALSE(tweezijdig_waardebijpixel(b, wat, rij(0) - 30, 7).has_value());
+    }
+    // the panel's texts
+    EXPECT_EQ(klassiek_niveau(t.alfalinks), "0.00218");
+    EXPECT_EQ(klassiek_grens("Linker", t.kritiekelinks), "Linker kritieke grens -0.1164");
+    EXPECT_EQ(klassiek_conclusie(t, 0.05L), "De nulhypothese wordt niet verworpen.");
+    EXPECT_EQ(klassiek_conclusie(t, 0.2L), "De nulhypothese wordt verworpen.");
+    t.c = 0.2L;
+    t.tabelberekenen();
+    EXPECT_EQ(klassiek_niveau(t.alfarechts), "Not defined");
+    EXPECT_EQ(klassiek_grens("Rechter", t.kritiekerechts), "Rechter kritieke grens Not defined");
+    TBitmap paneel{300, 400};
+    paneel.Canvas().Font = TFont{"Arial", 10};
+    tekenklassiek(paneel, t, 0.05L);  // draws with every level missing
+}
