@@ -181,3 +181,53 @@ TEST(BayesNormaal, Marginalen)
     EXPECT_EQ(normaalmarginaalsigma(0, 4, 5, false), 0);
     EXPECT_TRUE(std::isfinite(normaalmarginaalsigma(-1, 1000, 999, true)));
 }
+
+#include "modules/bayes/bayesnormaalbeeld.h"
+
+TEST(BayesNormaalBeeld, StandaardEnRandgevallen)
+{
+    TBitmap bitmap{1000, 700};
+    bitmap.Canvas().Font = TFont{"Arial", 10};
+    auto rs = std::make_unique<tnormaalroosters>();
+    tnormaalinvoer in;
+    tnormaalkeuze keuze;
+    tnormaalbeeld b = tekennormaalbeeld(bitmap, *rs, in, keuze);
+    EXPECT_EQ(b.krommen, 4);
+    EXPECT_TRUE(b.marginalen);
+    EXPECT_EQ(b.datax, -10);  // no markers with the posterior alone
+    EXPECT_EQ(b.priorx, -10);
+    // the mapping and its inverse
+    ext mu = 0, y = 0;
+    ASSERT_TRUE(normaal_waardebijpixel(b, static_cast<int>(std::lround(b.kx * 38 + b.bx)),
+                                       static_cast<int>(std::lround(b.ky * 4 + b.by)), mu, y));
+    EXPECT_NEAR(static_cast<double>(mu), 38, 0.02);
+    EXPECT_NEAR(static_cast<double>(y), 4, 0.05);
+    EXPECT_FALSE(normaal_waardebijpixel(b, b.plot.links, b.plot.onder - 5, mu, y));
+    for (int k : {1, 74, 148}) {
+        tekennormaalextra(bitmap.Canvas(), b, *rs, k, true);
+        tekennormaalextra(bitmap.Canvas(), b, *rs, k, false);
+    }
+
+    // informative with likelihood on the ln sigma axis: both markers, no marginals
+    in.informatief = true;
+    in.logas = true;
+    keuze.prior = keuze.likelihood = true;
+    b = tekennormaalbeeld(bitmap, *rs, in, keuze);
+    EXPECT_EQ(b.krommen, 12);
+    EXPECT_FALSE(b.marginalen);
+    EXPECT_EQ(b.datax, std::lround(b.kx * 38 + b.bx));
+    EXPECT_EQ(b.datay, std::lround(b.ky * std::log(4.0L) + b.by));
+
+    // n = 1: the joint plot, no marginal curves, a fixed scale
+    in = tnormaalinvoer{};
+    in.n = 1;
+    b = tekennormaalbeeld(bitmap, *rs, in, keuze);
+    EXPECT_FALSE(b.marginalen);
+    EXPECT_GT(b.mumarge.ymax, 0);
+    // a sample far off the plane: a flat posterior, no curves
+    in.n = 6;
+    in.xbar = 1000;
+    keuze = tnormaalkeuze{};
+    b = tekennormaalbeeld(bitmap, *rs, in, keuze);
+    EXPECT_EQ(b.krommen, 0);
+}
