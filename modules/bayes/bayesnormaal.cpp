@@ -8,10 +8,11 @@
 
 namespace {
 
-// sigma^-N exp(-(N (mu - c)^2 + (N - 1) d^2) / (2 sigma^2))
-ext normaal_blok(int n, ext c, ext d, ext mu, ext sigma)
+// ln of sigma^-N exp(-(N (mu - c)^2 + (N - 1) d^2) / (2 sigma^2)), with
+// ln sigma and 1 / (2 sigma^2) computed once per row of the grid
+ext normaal_lnblok(int n, ext c, ext d, ext mu, ext lnsigma, ext half)
 {
-    return std::exp(-n * std::log(sigma) - (n * (mu - c) * (mu - c) + (n - 1) * d * d) / (2 * sigma * sigma));
+    return -n * lnsigma - (n * (mu - c) * (mu - c) + (n - 1) * d * d) * half;
 }
 
 }  // namespace
@@ -29,29 +30,31 @@ tnormaalbereik tnormaalroosters::vulrooster(tnormaalsoort soort, const tnormaali
     tnormaalbereik b;
     b.laag = 1e100L;
     b.hoog = -1e100L;
-    for (int i = 1; i <= normaalpunten; ++i) {
-        const ext m = mu(i);
-        for (int j = 1; j <= normaalpunten; ++j) {
-            const ext yy = y(j, in.logas);
-            const ext sigma = in.logas ? std::exp(yy) : yy;
+    // One exponential per cell: the parts of each kind are added as
+    // logarithms, and a row shares its sigma.
+    for (int j = 1; j <= normaalpunten; ++j) {
+        const ext yy = y(j, in.logas);
+        const ext sigma = in.logas ? std::exp(yy) : yy;
+        const bool binnen = sigma > 0;
+        const ext lns = binnen ? std::log(sigma) : 0;
+        const ext half = binnen ? 1 / (2 * sigma * sigma) : 0;
+        // the density in ln sigma; the informative posterior carries the
+        // factor of both its parts
+        ext extra = 0;
+        if (soort == normaalposterior && !in.informatief)
+            extra -= lns;  // the prior 1 / sigma
+        if (in.logas)
+            extra += soort == normaalposterior && in.informatief ? 2 * lns : lns;
+        for (int i = 1; i <= normaalpunten; ++i) {
             ext w = 0;
-            if (sigma > 0) {
-                switch (soort) {
-                case normaalprior:
-                    w = normaal_blok(in.n0, in.m, in.s0, m, sigma);
-                    break;
-                case normaallikelihood:
-                    w = normaal_blok(in.n, in.xbar, in.s, m, sigma);
-                    break;
-                case normaalposterior:
-                    w = normaal_blok(in.n, in.xbar, in.s, m, sigma);
-                    w *= in.informatief ? normaal_blok(in.n0, in.m, in.s0, m, sigma) : 1 / sigma;
-                    break;
-                }
-                // the density in ln sigma; the informative posterior carries
-                // the factor of both its parts
-                if (in.logas)
-                    w *= soort == normaalposterior && in.informatief ? sigma * sigma : sigma;
+            if (binnen) {
+                const ext m = mu(i);
+                ext e = extra;
+                if (soort != normaalprior)
+                    e += normaal_lnblok(in.n, in.xbar, in.s, m, lns, half);
+                if (soort == normaalprior || (soort == normaalposterior && in.informatief))
+                    e += normaal_lnblok(in.n0, in.m, in.s0, m, lns, half);
+                w = std::exp(e);
             }
             doel[i][j] = w;
             if (w < b.laag)
