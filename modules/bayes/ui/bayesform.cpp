@@ -121,7 +121,12 @@ Tbayesform::Tbayesform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     setWindowState(Qt::WindowMaximized);
 }
 
-Tbayesform::~Tbayesform() = default;
+Tbayesform::~Tbayesform()
+{
+    // The page control's tabs go with the base widget, after the runner and
+    // the models: its page changes must not reach them.
+    disconnect(PageControl1, nullptr, this, nullptr);
+}
 
 void Tbayesform::maakbovenbalk(QWidget* boven)
 {
