@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -23,6 +24,7 @@
 #include "modules/bayes/bayescat.h"
 #include "modules/bayes/bayesdist.h"
 #include "modules/bayes/ui/bayesform.h"
+#include "modules/gedeeld/ui/ballon.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
 #include "tests/core/testloper.h"
@@ -361,4 +363,33 @@ TEST_F(Bayesbeslisvenster, NormaalMetEenWaarnemingEnLogAs)
     EXPECT_EQ(f->RVSpinEdit4->Value(), s);
     f->PaintBox9MouseUp();
     EXPECT_FALSE(f->sleephandvat);
+}
+
+TEST_F(Bayesbeslisvenster, InfoProbleemEnUitvoer)
+{
+    struct geval {
+        int pagina;
+        QPushButton* Tbayesform::*knop;
+        const char* begin;  // the balloon's text, when the page has one
+        tgrafiekvlak* Tbayesform::*vlak;
+    };
+    const geval gevallen[] = {
+        {paginabeslis, &Tbayesform::Button1, "Een verffabriek produceert literblikken verf.\n", &Tbayesform::PaintBox1},
+        {paginatweezijdig, &Tbayesform::Button2, "Zelfde fabriek, maar nu met ook de kosten voor teveel aan verf",
+         &Tbayesform::PaintBox6},
+        {paginanormaal, nullptr, nullptr, &Tbayesform::PaintBox9},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.pagina);
+        pagina(g.pagina);
+        if (g.knop) {
+            (f.get()->*g.knop)->click();
+            EXPECT_TRUE(f->shintalgemeen->getoond());
+            EXPECT_EQ(f->shintalgemeen->tekst().rfind(g.begin, 0), 0u);
+            f->shintalgemeen->verberg();
+        }
+        // "Uitvoer" takes the page's own picture
+        const QImage beeld = f->uitvoerbeeld();
+        EXPECT_EQ(beeld.size(), (f.get()->*g.vlak)->size());
+    }
 }
