@@ -262,7 +262,15 @@ std::string tgokspel::oddstekst() const
 {
     bool oneindig = false;
     const ext o = odds(oneindig);
-    return oneindig ? std::string("...") : getalmetdecimalen(4, o);
+    if (oneindig)
+        return "...";
+    // Long games give odds far beyond what four decimals can show.
+    if (o != 0 && (o < 1e-4L || o >= 1e9L)) {
+        const int e = static_cast<int>(std::floor(std::log10(o)));
+        ext m = o / std::pow(10.0L, e);
+        return getalmetdecimalen(4, m) + "E" + std::to_string(e);
+    }
+    return getalmetdecimalen(4, o);
 }
 
 bool tgokspel::antwoord(int keuze)

@@ -87,7 +87,8 @@ void gok_tekenbakas(TCanvas& c, const gok_bakas& a, int decimalen)
 }
 
 // A vertical axis from 0 to `maximum` at x = vx between boven and onder.
-void gok_tekentelas(TCanvas& c, t_assen& assen, int vx, int x2, int boven, int onder, ext maximum, bool raster)
+void gok_tekentelas(TCanvas& c, t_assen& assen, int vx, int x2, int boven, int onder, ext maximum, bool raster,
+                    ext stap = 0)
 {
     assen.canvas = &c;
     t_as& y = assen.yas;
@@ -98,7 +99,16 @@ void gok_tekentelas(TCanvas& c, t_assen& assen, int vx, int x2, int boven, int o
     y.x1 = y.x2 = vx;
     y.y1 = boven;
     y.y2 = onder;
-    y.bepaalschaal(c, false);
+    if (stap > 0) {
+        y.eerstestreep = 0;
+        y.stap = stap;
+    } else {
+        y.bepaalschaal(c, false);
+    }
+    // Ticks at whole steps from 0, however the range ends.
+    y.gelijkeverdeling = false;
+    y.minimum = 0;
+    y.maximum = maximum;
     assen.xas.horizontaal = true;
     assen.xas.x1 = vx;
     assen.xas.x2 = x2;
@@ -251,7 +261,7 @@ bool tekengokbakhistogram(TBitmap& b, int w, int h, tgok& gok, bool lijst1)
     if (!(top > 0))
         top = 1;
     t_assen assen;
-    gok_tekentelas(c, assen, a.vx, a.lijnrechts, a.boven, a.onder, top, true);
+    gok_tekentelas(c, assen, a.vx, a.lijnrechts, a.boven, a.onder, top, true, tweede - eerste);
     gok_tekenbakas(c, a, gok.decimalen);
     const TColor kleur = lijst1 ? gokkleur1 : gokkleur2;
     const auto& aantallen = lijst1 ? gok.aantallen1 : gok.aantallen2;
@@ -459,7 +469,9 @@ void gok_samplebak(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond, bool 
 void gok_sampleproportie(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond, bool boxplots)
 {
     const int th = c.TextHeight("h");
-    const int x0 = 20 * th, x1 = std::max(x0 + 1, w - 20 * th);
+    // Twenty text heights of margin where the picture is wide enough.
+    const int marge = std::min(20 * th, w / 4);
+    const int x0 = marge, x1 = std::max(x0 + 1, w - marge);
     const int onder = std::max(3 * th, h - 5 * th), boven = 2 * th;
     s.beeld.schaal = x1 - x0;
     s.beeld.verschuiving = x0;
@@ -491,7 +503,7 @@ void gok_sampleproportie(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond,
         return;
     }
     t_assen assen;
-    gok_tekentelas(c, assen, 12 * th, x1, boven, onder, std::max(s.simas, 1), false);
+    gok_tekentelas(c, assen, marge * 12 / 20, x1, boven, onder, std::max(s.simas, 1), false);
     const ext top = assen.yas.maximum > 0 ? assen.yas.maximum : std::max(s.simas, 1);
     s.beeld.stap = -(onder - boven) / top;
     s.beeld.basis = onder;
@@ -513,9 +525,14 @@ void gok_sampleproportie(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond,
     }
 }
 
-void gok_samplenormaal(TCanvas& c, int h, tgokspel& s, int32_t getoond, bool boxplots, const tgokkrommeas& k)
+void gok_samplenormaal(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond, bool boxplots,
+                       const tgokkrommeas& krommen)
 {
     const int th = c.TextHeight("h");
+    // The curves' value range over this picture's own width.
+    tgokkrommeas k = krommen;
+    k.x1 = 7 * th;
+    k.x2 = std::max(k.x1 + 1, w - 7 * th);
     const int onder = std::max(3 * th, h - 6 * th), boven = 2 * th;
     ext schaal = 0, verschuiving = 0;
     gok_mapping(k, schaal, verschuiving);
@@ -581,7 +598,7 @@ void tekengoksample(TBitmap& b, int w, int h, tgokspel& s, int32_t getoond, bool
         gok_sampleproportie(c, w, h, s, getoond, boxplots);
         break;
     case goknormaal:
-        gok_samplenormaal(c, h, s, getoond, boxplots, k);
+        gok_samplenormaal(c, w, h, s, getoond, boxplots, k);
         break;
     }
     c.Pen = {clBlack, 1, psSolid};

@@ -105,8 +105,8 @@ Tkiezenform::Tkiezenform(QWidget* ouder)
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(0);
     kolom->addWidget(maakbovenbalk());
-    kolom->addWidget(PageControl1, 4);
-    kolom->addWidget(maakspelpaneel(), 5);
+    kolom->addWidget(PageControl1, 5);
+    kolom->addWidget(maakspelpaneel(), 6);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(30);
@@ -287,6 +287,9 @@ QWidget* Tkiezenform::maakspelpaneel()
     QFont of = Label19->font();
     of.setBold(true);
     Label19->setFont(of);
+    // A long game's odds must not widen the window.
+    Label19->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Label19->setMinimumWidth(110);
     og->addWidget(teller, 0, 0, Qt::AlignHCenter);
     og->addWidget(lijn, 1, 0);
     og->addWidget(noemer, 2, 0, Qt::AlignHCenter);
@@ -602,6 +605,7 @@ void Tkiezenform::teklamp(QPainter& p)
     }
     // Both boxes show the same lamps: the upper one lights for an answer of
     // distribution 1, the lower one for distribution 2.
+    p.fillRect(QRect(0, 0, PaintBox5->width(), PaintBox5->height()), palette().window());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);
     p.setBrush(kleurvanbgr(hoog));

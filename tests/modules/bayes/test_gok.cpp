@@ -281,6 +281,13 @@ TEST(Gokspel, OddsProportiesEnNormaal)
     n.sigma2 = 8;
     EXPECT_NEAR(static_cast<double>(t.odds(oneindig)), 4.3575617857209075, 1e-12);
     EXPECT_FALSE(oneindig);
+    // Odds beyond four decimals in a short form: 1000 values at 25 against
+    // mu 20 and 25, sigma 5: exp(-1000 * 25 / 50) = exp(-500) = 7.12458e-218 (mpmath).
+    n.sigma2 = 5;
+    t.aantalgetoond = 1000;
+    t.som = 25000;
+    t.kwadratensom = 625000;
+    EXPECT_EQ(t.oddstekst(), "7.1246E-218");
 }
 
 TEST(Gokspel, PuntenEnTellers)

@@ -251,7 +251,7 @@ TEST_F(Kiezenvenster, KiezenschermenVanElkePagina)
 {
     if (kiezenscherm_map().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-    f->setWindowState(Qt::WindowMaximized);
+    f->resize(1366, 768);
     f->CheckBox2->setChecked(true);
     f->CheckBox3->setChecked(true);
     f->GroupBox1->show();
