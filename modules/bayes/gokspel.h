@@ -21,6 +21,7 @@ struct tgokafbeelding {
     ext schaal = 1, verschuiving = 0;  // x = round(schaal * value + verschuiving)
     ext stap = -8, basis = 0;          // y = round(stap * count + basis)
     int32_t asboven = 0, asonder = 0;  // top and bottom pixel of the vertical axis
+    bool staven = false;               // counts as bars (or a histogram), not stacked balls
 };
 
 // What one animation step changed.

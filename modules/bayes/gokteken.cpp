@@ -423,9 +423,12 @@ void gok_samplebak(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond, bool 
     s.beeld.asboven = a.boven;
     s.beeld.asonder = a.onder;
     const int th = c.TextHeight("h");
-    const bool staven = s.aantalgetoond + s.stapgrootte > 50 && getoond > 0 && s.spelbezig;
+    // While a batch falls the style is that of the whole batch, so the
+    // picture does not switch halfway.
+    const bool staven = (s.animeert ? s.aantalgetrokken() : getoond) > 50;
     const auto& tellingen = s.getoondeaantallen;
     t_assen assen;
+    s.beeld.staven = staven;
     if (!staven) {
         s.beeld.stap = -8;
         s.beeld.basis = a.onder - 4;
@@ -490,6 +493,7 @@ void gok_sampleproportie(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond,
     gok_tekstmidden(c, x1, onder + 2 * th, "(Zwart)");
     const int32_t zwart = s.aantalzwartgetoond;
     const int32_t wit = std::max(0, getoond - zwart);
+    s.beeld.staven = getoond > 50;
     if (getoond <= 50) {
         s.beeld.stap = -8;
         s.beeld.basis = onder - 4;
@@ -547,7 +551,8 @@ void gok_samplenormaal(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond, b
     if (s.aantalgetrokken() > 0 && getoond > 0)
         gok_gemiddelde(c, s.som / s.aantalgetrokken(), onder, schaal, verschuiving, clSilver);
     const int32_t n = std::min(getoond, s.aantalgetrokken());
-    if (s.aantalgetoond + s.stapgrootte <= 500 || !s.spelbezig) {
+    s.beeld.staven = (s.animeert ? s.aantalgetrokken() : getoond) > 500;
+    if (!s.beeld.staven) {
         for (int32_t i = 0; i < n; ++i)
             gok_cirkel(c, s.getrokken[i]->xpos, s.getrokken[i]->ypos, 4, clSilver);
     } else {

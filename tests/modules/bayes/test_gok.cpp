@@ -445,11 +445,29 @@ TEST(Gokspel, PlaatjesWisselenVanStippenNaarStaven)
     s.animatiestap(100000);
     tekengoksample(b, 900, 500, s, s.aantalgetoond, false, {});
     EXPECT_EQ(s.beeld.stap, -8);  // stacked balls up to 50 values
-    s.volgendestap(100, 0);
+    EXPECT_FALSE(s.beeld.staven);
+    s.volgendestap(40, 0);
+    s.animatiestap(100000);
+    tekengoksample(b, 900, 500, s, s.aantalgetoond, false, {});
+    EXPECT_FALSE(s.beeld.staven);  // 50 values
+    s.volgendestap(1, 0);
+    tekengoksample(b, 900, 500, s, s.aantalgetoond, false, {});
+    EXPECT_TRUE(s.beeld.staven);  // the 51st on its way switches to bars
     s.animatiestap(100000);
     tekengoksample(b, 900, 500, s, s.aantalgetoond, true, {});
-    EXPECT_NE(s.beeld.stap, -8);  // bars above
+    EXPECT_NE(s.beeld.stap, -8);
     EXPECT_EQ(s.beeld.basis, s.beeld.asonder);
+    // The normal page's histogram from 501 values on.
+    tgokspel t(g);
+    t.soort = goknormaal;
+    ASSERT_TRUE(t.startsimuleren(fout));
+    t.volgendestap(500, 0);
+    t.animatiestap(100000);
+    tekengoksample(b, 900, 500, t, t.aantalgetoond, false, {});
+    EXPECT_FALSE(t.beeld.staven);
+    t.volgendestap(1, 0);
+    tekengoksample(b, 900, 500, t, t.aantalgetoond, false, {});
+    EXPECT_TRUE(t.beeld.staven);
     // The normal curves: the range before the nice scale covers -5..55.
     g.sigma2 = 10;
     const tgokkrommeas k = tekengokkrommen(b, 900, 300, g);

@@ -198,6 +198,14 @@ TEST_F(Kiezenvenster, OpenenTijdensEenSpel)
     EXPECT_FALSE(f->openbestand(kapot));
     EXPECT_EQ(f->Memo1->toPlainText(), "7 8 9");
     EXPECT_NE(meldingen.teksten.back().find("k.gok"), std::string::npos);
+    // So does a file of a newer version, after its warning.
+    MemoryStream nieuwer = g.alsstream();
+    nieuwer.bytes()[0] = 2;
+    const std::string later = QDir(map.path()).filePath("later.gok").toStdString();
+    schrijfbestand(later, nieuwer);
+    EXPECT_FALSE(f->openbestand(later));
+    EXPECT_EQ(meldingen.teksten.back(), goknieuwermelding);
+    EXPECT_EQ(f->Memo1->toPlainText(), "7 8 9");
     // Saved from the window: the controls go into the file.
     f->Memo2->setPlainText("4 4");
     const std::string uit = QDir(map.path()).filePath("uit.gok").toStdString();
