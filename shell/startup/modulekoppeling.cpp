@@ -90,7 +90,7 @@ void koppelmodules()
     registreerverdelingenlezer();
     koppelbomen(); // 6001, 6005, 6014, ".tre", ".tree" and ".par"
     koppelgames(); // 6012 and ".dt", 5030 and ".mixed", 5031, 6004 and ".mrk"
-    koppelbayes(); // 6015
+    koppelbayes(); // 6015, 6019 and ".gok"
     koppelgenerators(); // ".ball" and ".spin"
     registreerstarter(5029, startspinner);
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
