@@ -33,3 +33,41 @@ struct tmuntbox {
     ext mediaan, boxonder, boxboven, snoronder, snorboven;
 };
 tmuntbox munttheoretischebox(int32_t n, ext p);
+
+// The pixel layout of the coin window's three pictures: the one-coin bars
+// (box 1), the line chart (box 2) and the two-coin bars (box 3). Pixels are
+// whole numbers, rounded half to even.
+struct tmuntindeling {
+    // One-coin bars: count axis at x0, area to x1, baseline, scale s1 < 0.
+    int32_t top1 = 1, x0 = 0, x1 = 0, boven1 = 0, basis1 = 0;
+    ext s1 = -1;
+    // Line chart: percentage axis x and its top and bottom, throw axis end.
+    int32_t asx2 = 0, boven2 = 0, onder2 = 0, eind2 = 0;
+    ext sx = 1, ox = 0, sy = -1, oy = 0;
+    // Two-coin bars.
+    int32_t x0b = 0, x1b = 0, boven3 = 0, basis3 = 0;
+    ext s3 = -1;
+    int32_t n = 1;
+
+    // A point (throw t, percentage q) of the line chart.
+    int32_t x(ext t) const;
+    int32_t y(ext q) const;
+    // A heads count of an experiment as a row of the box-plot strip.
+    int32_t kopy(ext kop) const { return y(100 * kop / n); }
+
+    struct tbalk {
+        int32_t links, rechts, boven, onder, tekstmidden;
+    };
+    // One coin: bar 0 heads, bar 1 tails; two coins: bar k of k heads.
+    tbalk muntbalk(int32_t kant, int32_t aantal) const;
+    tbalk tweemuntbalk(int32_t k, int32_t aantal) const;
+};
+
+struct tmuntmaten {
+    int32_t breedte1, hoogte1, breedte2, hoogte2, breedte3, hoogte3;
+    int32_t regelhoogte;
+    int32_t labelbreedte1;  // of the count axis on box 1's canvas
+    int32_t labelbreedte2;  // of the percentage axis on box 2's canvas
+    int32_t titelruimte;    // twice the width of "Brood" on box 2's canvas
+};
+tmuntindeling muntindeling(const tmuntmaten& m, int32_t n, ext p);

@@ -64,3 +64,31 @@ TEST(MuntGrafiek, TheoretischeBox)
     EXPECT_NEAR(double(b.snoronder), 40, 1e-12);
     EXPECT_NEAR(double(b.snorboven), 60, 1e-12);
 }
+
+TEST(MuntGrafiek, IndelingVanDeDrieTekeningen)
+{
+    // By hand: line height 15; box 1 400 x 300 with labels 20 wide, box 2
+    // 700 x 400 with labels 25 wide and 60 for the title, box 3 as box 1.
+    const tmuntmaten m{400, 300, 700, 400, 400, 300, 15, 20, 25, 60};
+    const tmuntindeling d = muntindeling(m, 20, 0.5L);
+    EXPECT_EQ(d.top1, 25); // n < 30: the next multiple of 5 above n
+    EXPECT_EQ(d.x0, 40);
+    EXPECT_EQ(d.x1, 380);
+    EXPECT_EQ(d.basis1, 255);
+    // 25 heads reach the top of the area, 10 stand at 255 - 10 x 225/25 = 165.
+    EXPECT_EQ(d.muntbalk(0, 25).boven, 30);
+    EXPECT_EQ(d.muntbalk(1, 10).boven, 165);
+    EXPECT_EQ(d.muntbalk(0, 0).links, 45);
+    EXPECT_EQ(d.muntbalk(0, 0).rechts, 205);
+    EXPECT_EQ(d.muntbalk(1, 0).links, 215);
+    EXPECT_EQ(d.muntbalk(0, 0).tekstmidden, 125);
+    // Line chart: x from 85 to 640 over 20 throws, y from 355 (0 %) to 30 (100 %).
+    EXPECT_EQ(d.x(0), 85);
+    EXPECT_EQ(d.x(20), 640);
+    EXPECT_EQ(d.y(0), 355);
+    EXPECT_EQ(d.y(100), 30);
+    EXPECT_EQ(d.kopy(10), 192); // 50 %: 355 - 162.5 = 192.5, half to even
+    // Two coins: thirds of 40..380.
+    EXPECT_EQ(d.tweemuntbalk(0, 0).rechts, (2 * 40 + 380) / 3 - 5);
+    EXPECT_EQ(d.tweemuntbalk(2, 0).tekstmidden, (40 + 5 * 380) / 6);
+}
