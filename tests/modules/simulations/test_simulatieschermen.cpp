@@ -8,12 +8,16 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QThread>
 
 #include "core/toeval.h"
 #include "modules/simulations/ui/dobbelform.h"
+#include "modules/simulations/ui/muntenform.h"
 #include "tests/core/testloper.h"
 
 namespace {
@@ -59,4 +63,65 @@ TEST(Simulatieschermen, ThreeDiceWithTotals)
         timer->tik();
     f.stopsimuleren();
     simscherm_bewaar(f, "dobbelstenen-drie-totaal.png");
+}
+
+namespace {
+
+// One coin: `experimenten` experiments made at the speed, then, at "Stap",
+// `worpen` throws of the next one.
+void simscherm_munt(int32_t snelheid, int32_t n, int32_t experimenten, int32_t worpen, bool raster, int trechter,
+                    bool boxplot, const std::string& naam)
+{
+    ttestklok klok;
+    auto* timer = new ttesttikbron;
+    Tmuntenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+    simscherm_open(f);
+    f.SpinEdit1->setValue(n);
+    if (raster)
+        f.CheckBox1->click();
+    f.LMDRadioGroup1->button(trechter)->click();
+    if (boxplot != f.boxplotbutton->isChecked())
+        f.boxplotbutton->click();
+    f.run.loper.SpeedButton0Click(snelheid == 0 ? 1 : snelheid);
+    f.startsimuleren();
+    for (int i = 1; i < experimenten; ++i)
+        timer->tik();
+    if (snelheid == 0) {
+        f.run.loper.SpeedButton0Click(0);
+        for (int i = 0; i < worpen; ++i)
+            timer->tik();
+    }
+    f.stopsimuleren();
+    simscherm_bewaar(f, naam);
+}
+
+} // namespace
+
+TEST(Simulatieschermen, OneCoinAtEachSpeed)
+{
+    if (simscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261216);
+    simscherm_munt(0, 40, 3, 25, true, 1, false, "munten-stap-raster.png");
+    simscherm_munt(1, 100, 4, 0, false, 1, true, "munten-normaal-trechter.png");
+    simscherm_munt(2, 400, 27, 0, false, 2, true, "munten-snel-boxplot.png");
+}
+
+TEST(Simulatieschermen, TwoCoins)
+{
+    if (simscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261216);
+    ttestklok klok;
+    auto* timer = new ttesttikbron;
+    Tmuntenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+    simscherm_open(f);
+    f.RadioButton2->click();
+    f.Edit1->setText("0.3");
+    f.run.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (int i = 0; i < 14; ++i)
+        timer->tik();
+    f.stopsimuleren();
+    simscherm_bewaar(f, "munten-twee.png");
 }
