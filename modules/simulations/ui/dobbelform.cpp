@@ -349,10 +349,18 @@ void Tdobbelenform::bijworp(const tdobbelexperiment::tworp& w)
         // The row of this experiment at the bottom, the ones before it above.
         DrawGrid1->setTopRow(std::max(1, aantal - DrawGrid1->VisibleRowCount() + 1));
     }
-    Label11->setText(QString::number(model.worpteller()));
-    tekenbalk(grafiek.Canvas(), indeling, w.k, model.tellingen().back().teller[w.k], false);
-    PaintBox1->update();
-    DrawGrid1->update();
+    // "Snel" makes a whole experiment within one tick, so the screen shows
+    // only its end: the chart is drawn once, as it stands then.
+    const bool snel = run.loper.snelheid() == 2;
+    if (!snel || w.einde) {
+        Label11->setText(QString::number(model.worpteller()));
+        if (snel)
+            tekenworpen();
+        else
+            tekenbalk(grafiek.Canvas(), indeling, w.k, model.tellingen().back().teller[w.k], false);
+        PaintBox1->update();
+        DrawGrid1->update();
+    }
     if (w.einde) {
         DrawGrid2->update();
         tekenworpensom();
