@@ -102,7 +102,7 @@ TEST(Simulatieschermen, OneCoinAtEachSpeed)
     if (simscherm_map().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
-    simscherm_munt(0, 40, 3, 25, true, 1, false, "munten-stap-raster.png");
+    simscherm_munt(0, 40, 3, 25, true, 1, true, "munten-stap-raster.png");
     simscherm_munt(1, 100, 4, 0, false, 1, true, "munten-normaal-trechter.png");
     simscherm_munt(2, 400, 27, 0, false, 2, true, "munten-snel-boxplot.png");
 }
