@@ -14,6 +14,7 @@
 
 #include <filesystem>
 
+#include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/toeval.h"
@@ -21,6 +22,9 @@
 #include "charts/ui/grafiekvlak.h"
 #include "modules/simulations/ui/dobbelform.h"
 #include "output/ui/bestandsdialogen.h"
+#include "output/ui/printbmp.h"
+#include "platform/openurl.h"
+#include "tests/dialooghulp.h"
 #include "platform/drawgrid.h"
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
@@ -174,4 +178,25 @@ TEST_F(Dobbelvenster, ResultaatbestandMetDeEersteVrijeNaam)
         s->leeswaarde(*s->variabelen->Items(7), s->personen->Items(r), w);
         EXPECT_EQ(w.intwaarde, f->model.tellingen()[r].teller[7]);
     }
+}
+
+// Help opens the window's topic; "Uitvoer" hands the window's picture to
+// the picture-output form.
+TEST_F(Dobbelvenster, HelpEnUitvoer)
+{
+    zetopenurlafhandelaar([](const std::string&) { return true; });
+    f->infobutton->click();
+    zetopenurlafhandelaar(nullptr);
+    EXPECT_NE(laatstehelpadres().find("dobbelstenen"), std::string::npos) << laatstehelpadres();
+    f->run.loper.SpeedButton0Click(2);
+    f->startsimuleren();
+    f->stopsimuleren();
+    QSize grootte;
+    bijdialoog([&](QDialog* d) {
+        if (auto* u = dynamic_cast<Tprintbmpform*>(d))
+            grootte = u->plaatje.size();
+        d->done(0);
+    });
+    f->BitBtn4->click();
+    EXPECT_EQ(grootte, f->size());
 }

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/toeval.h"
@@ -26,6 +27,7 @@
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "output/ui/bestandsdialogen.h"
+#include "platform/openurl.h"
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
@@ -288,4 +290,12 @@ TEST_F(Muntenvenster, ResultaatbestandMetDeNVanDeRun)
     zetbestandsantwoord(nullptr);
     actiefprofiel->set_plekbestanden = oudemap;
     werkmap = oudwerk;
+}
+
+TEST_F(Muntenvenster, HelpOpentHetOnderwerp)
+{
+    zetopenurlafhandelaar([](const std::string&) { return true; });
+    f->infobutton->click();
+    zetopenurlafhandelaar(nullptr);
+    EXPECT_NE(laatstehelpadres().find("munten"), std::string::npos) << laatstehelpadres();
 }
