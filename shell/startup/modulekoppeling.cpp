@@ -29,6 +29,7 @@
 #include "modules/generators/ui/ballenkoppeling.h"
 #include "modules/generators/ui/spinnerform.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
+#include "modules/simulations/ui/simulatiekoppeling.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
 #include "output/ui/bestandsdialogen.h"
@@ -90,9 +91,10 @@ void koppelmodules()
     registreerverdelingenlezer();
     koppelbomen(); // 6001, 6005, 6014, ".tre", ".tree" and ".par"
     koppelgames(); // 6012 and ".dt", 5030 and ".mixed", 5031, 6004 and ".mrk"
-    koppelbayes(); // 6015
+    koppelbayes(); // 6015, 6019 and ".gok"
     koppelgenerators(); // ".ball" and ".spin"
     registreerstarter(5029, startspinner);
+    koppelsimulaties(); // 5001, 5002
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

@@ -7,10 +7,16 @@
 // and `bayes::bayescategorien` and outlive the window.
 #include <QImage>
 
+#include <memory>
 #include <string>
 
 #include "core/schuiven.h"
+#include "modules/bayes/bayesbeslis.h"
+#include "modules/bayes/bayesbeslisbeeld.h"
 #include "modules/bayes/bayesdiscreet.h"
+#include "modules/bayes/bayesloper.h"
+#include "modules/bayes/bayesnormaal.h"
+#include "modules/bayes/bayesnormaalbeeld.h"
 #include "modules/bayes/bayesproportie.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
@@ -18,24 +24,47 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QPainter;
+class QGroupBox;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class TDrawGrid;
 class TRVSpinEdit;
 class tballon;
 class tgrafiekvlak;
+class tloperbalk;
+class ttikbron;
 
 inline constexpr int bayeshelpcontext = 112;
 
-// The pages by index; the decision and normal-model pages follow as 3 to 5.
-enum tbayespagina : int { paginaproportie = 0, paginacategorien = 1, paginadiscreet = 2, paginatweezijdig = 4 };
+inline constexpr int bayesnormaalhelpcontext = 155;
+
+enum tbayespagina : int {
+    paginaproportie = 0,
+    paginacategorien = 1,
+    paginadiscreet = 2,
+    paginabeslis = 3,
+    paginatweezijdig = 4,
+    paginanormaal = 5
+};
+
+// A bold group box of the pages' right-hand panels.
+QGroupBox* bayesgroep(QWidget* ouder, const char* titel);
+// A row of a form in such a group: the controls keep the window's plain font.
+void bayesrij(QFormLayout* vorm, const char* label, QWidget* veld, const QFont& font);
+// The small label that shows the symbol of a sample mean, x with a bar.
+QWidget* bayesgemiddeldelabel(QWidget* ouder);
+// A spin edit of the pages: its range, step and decimals (0: whole numbers).
+TRVSpinEdit* bayesspin(QWidget* ouder, ext waarde, ext laag, ext hoog, ext stap, int cijfers);
 
 class Tbayesform : public TshoweditForm {
 public:
-    explicit Tbayesform(QWidget* ouder = nullptr);
+    // Tests pass a tick source of their own for the runner.
+    explicit Tbayesform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr);
     ~Tbayesform() override;
 
     void prepareform();
@@ -76,11 +105,44 @@ public:
     bool opencategorien(const std::string& naam);
     bool bewaarcategorien(const std::string& naam);
 
+    // "Beslissen onder onzekerheid"
+    void tekenbeslis();
+    void RVSpinEditpriorChange();
+    void CheckBox2Click();
+    void Button1Click();
+    void PaintBox1MouseDown(QPoint p);
+    void PaintBox1MouseMove(QPoint p);
+    void PaintBox1MouseUp();
+    const tbeslisbeeld& beslisbeeld() const { return beslisbeeld_; }
+    const tbeslisenkel& beslismodel() const { return *beslismodel_; }
+
+    // "Tweezijdig"
+    void tekenbeslis2();
+    void RVSpinEditprior1Change();
+    void CheckBox3Click();
+    void Button2Click();
+    void PaintBox6MouseDown(QPoint p);
+    void PaintBox6MouseMove(QPoint p);
+    void PaintBox6MouseUp();
+    const ttweezijdigbeeld& tweezijdigbeeld() const { return tweezijdigbeeld_; }
+    const tbeslistweezijdig& tweezijdigmodel() const { return *tweezijdigmodel_; }
+
+    // "Normale verdeling"
+    void tekennormaal();
+    void PaintBox9MouseDown(QPoint p);
+    void PaintBox9MouseMove(QPoint p);
+    void PaintBox9MouseUp();
+    const tnormaalbeeld& normaalbeeld() const { return normaalbeeld_; }
+    tnormaalinvoer normaalinvoer();
+
     TBitmap tekenbitmap;
+    TBitmap klassiekbitmap;
+    std::unique_ptr<tbayesloper> loper;
     t_schuif proportieschuif1, proportieschuif2;
     t_schuif discreetschuif1, discreetschuif2;
     t_schuif* actieveschuif = nullptr;
     bool muisomlaag = false;
+    bool sleephandvat = false, sleephandvat2 = false, sleepkosten = false;
     bool wijzigingenactief = false;
     bool voorbereid = false;
 
@@ -127,6 +189,54 @@ public:
     QButtonGroup* RadioGroup1 = nullptr;  // "Niet", "Prior", "Likelihood"
     QCheckBox* CheckBox4 = nullptr;       // "Intervalschuiven"
 
+    // "Beslissen onder onzekerheid"
+    tgrafiekvlak* PaintBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    TRVSpinEdit* RVSpinEditprior = nullptr;       // m
+    TRVSpinEdit* RVSpinEditnumberdata = nullptr;  // n
+    TRVSpinEdit* RVSpinEditgem = nullptr;         // x-bar
+    TRVSpinEdit* RVSpinEditsigma = nullptr;
+    QCheckBox* CheckBox2 = nullptr;               // "Toon kosten"
+    QLabel* Label25 = nullptr;
+    QGroupBox* GroupBox9 = nullptr;
+    TRVSpinEdit* RVSpinEdit10 = nullptr;          // a
+    QGroupBox* GroupBox7 = nullptr;
+    tloperbalk* beslisbalk = nullptr;
+
+    // "Tweezijdig"
+    tgrafiekvlak* PaintBox6 = nullptr;
+    tgrafiekvlak* PaintBox7 = nullptr;            // the classical panel
+    QPushButton* Button2 = nullptr;
+    TRVSpinEdit* RVSpinEditprior1 = nullptr;      // m1
+    TRVSpinEdit* RVSpinEditprior2 = nullptr;      // m2
+    TRVSpinEdit* RVSpinEditnumberdata2 = nullptr;
+    TRVSpinEdit* RVSpinEditgem2 = nullptr;
+    TRVSpinEdit* RVSpinEditsigma2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QLabel* Label15 = nullptr;
+    QGroupBox* GroupBox12 = nullptr;
+    QGroupBox* GroupBox13 = nullptr;
+    TRVSpinEdit* RVSpinEdit18 = nullptr;          // A, linear
+    TRVSpinEdit* RVSpinEdit15 = nullptr;          // B, quadratic
+    TRVSpinEdit* RVSpinEdit16 = nullptr;          // C, stopping cost
+
+    // "Normale verdeling"
+    tgrafiekvlak* PaintBox9 = nullptr;
+    QCheckBox* LMDCheckGroup1[3] = {};            // "Prior", "Likelihood", "Posterior"
+    QRadioButton* RadioButton3 = nullptr;         // sigma axis
+    QRadioButton* RadioButton4 = nullptr;         // ln sigma axis
+    QRadioButton* RadioButton5 = nullptr;         // non-informative prior
+    QRadioButton* RadioButton6 = nullptr;         // informative prior
+    TRVSpinEdit* RVSpinEdit11 = nullptr;          // n0
+    TRVSpinEdit* RVSpinEdit9 = nullptr;           // m
+    TRVSpinEdit* RVSpinEdit3 = nullptr;           // s
+    TRVSpinEdit* RVSpinEdit7 = nullptr;           // n
+    TRVSpinEdit* RVSpinEdit8 = nullptr;           // x-bar
+    TRVSpinEdit* RVSpinEdit4 = nullptr;           // S
+    QRadioButton* RadioButton1 = nullptr;         // build-up of mu
+    QRadioButton* RadioButton2 = nullptr;         // build-up of sigma
+    tloperbalk* ontstaanbalk = nullptr;
+
 private:
     void maakbovenbalk(QWidget* boven);
     QWidget* maakproportiepagina();
@@ -135,6 +245,17 @@ private:
     void verbindproportie();
     void verbindcategorien();
     void verbinddiscreet();
+    QWidget* maakbeslispagina();
+    QWidget* maaktweezijdigpagina();
+    QWidget* maaknormaalpagina();
+    void verbindbeslis();
+    void verbindtweezijdig();
+    void verbindnormaal();
+    void maakloper(std::unique_ptr<ttikbron> timer);
+    void verbindbalk(tloperbalk* balk, tbayesrunpagina p);
+    void toonloperknoppen();
+    // The ranges and start values each preparation gives the decision pages.
+    void bereidbeslisvoor(bool eerste);
     void toondiscreetkeuzes();
     void tekencel(int kolom, int rij, const QRect& r, QPainter& p);
     void zetcelbewerken(int kolom, int rij, bool& kan);
@@ -147,9 +268,20 @@ private:
     // The pictures into tekenbitmap, without asking for a repaint.
     bool tekenproportiebeeld();
     bool tekendiscreetbeeld();
+    bool tekenbeslisbeeld();
+    bool tekentweezijdigbeeld();
+    bool tekenklassiekbeeld();
+    bool tekennormaalbeeld();
 
     tproportiebeeld proportiebeeld_;
     tdiscreetbeeld discreetbeeld_;
+    std::unique_ptr<tbeslisenkel> beslismodel_;
+    std::unique_ptr<tbeslistweezijdig> tweezijdigmodel_;
+    std::unique_ptr<tnormaalroosters> normaalroosters_;
+    tbeslisbeeld beslisbeeld_;
+    ttweezijdigbeeld tweezijdigbeeld_;
+    tnormaalbeeld normaalbeeld_;
+    tnormaalinvoer normaalvorige_;  // the last inputs above 0, while typed
     // Which page's picture tekenbitmap holds now.
     int getekend_ = -1;
     bool stil_ = false;

@@ -11,40 +11,6 @@
 #include "modules/bayes/ui/bayesform.h"
 #include "platform/rvspinedit.h"
 
-namespace {
-
-TRVSpinEdit* proportiepagina_spin(QWidget* ouder, ext waarde, ext laag, bool geheel)
-{
-    auto* e = new TRVSpinEdit(ouder);
-    e->setIntegerValue(geheel);
-    e->setDigits(2);
-    e->setMinValue(laag);
-    e->setMaxValue(1000);
-    e->setIncrement(1);
-    e->setValue(waarde);
-    return e;
-}
-
-QGroupBox* proportiepagina_groep(QWidget* ouder, const char* titel)
-{
-    auto* g = new QGroupBox(QString::fromUtf8(titel), ouder);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(13);
-    f.setBold(true);
-    g->setFont(f);
-    return g;
-}
-
-// The controls inside a bold group box keep the window's plain font.
-void proportiepagina_rij(QFormLayout* vorm, const char* label, QWidget* veld, const QFont& font)
-{
-    auto* l = new QLabel(QString::fromUtf8(label));
-    l->setFont(font);
-    veld->setFont(font);
-    vorm->addRow(l, veld);
-}
-
-} // namespace
 
 QWidget* Tbayesform::maakproportiepagina()
 {
@@ -63,33 +29,33 @@ QWidget* Tbayesform::maakproportiepagina()
     QFont gewoon = font();
     gewoon.setBold(false);  // set, not inherited from the bold group box
 
-    QGroupBox* GroupBox3 = proportiepagina_groep(Panel4, "Prior beta");
+    QGroupBox* GroupBox3 = bayesgroep(Panel4, "Prior beta");
     auto* v3 = new QFormLayout(GroupBox3);
-    RVSpinEdit1 = proportiepagina_spin(GroupBox3, 3, 0, false);
-    RVSpinEdit2 = proportiepagina_spin(GroupBox3, 5, 0, false);
-    proportiepagina_rij(v3, "a", RVSpinEdit1, gewoon);
-    proportiepagina_rij(v3, "b", RVSpinEdit2, gewoon);
+    RVSpinEdit1 = bayesspin(GroupBox3, 3, 0, 1000, 1, 2);
+    RVSpinEdit2 = bayesspin(GroupBox3, 5, 0, 1000, 1, 2);
+    bayesrij(v3, "a", RVSpinEdit1, gewoon);
+    bayesrij(v3, "b", RVSpinEdit2, gewoon);
     kolom->addWidget(GroupBox3);
 
-    QGroupBox* GroupBox4 = proportiepagina_groep(Panel4, "Data");
+    QGroupBox* GroupBox4 = bayesgroep(Panel4, "Data");
     auto* v4 = new QFormLayout(GroupBox4);
-    RVSpinEdit6 = proportiepagina_spin(GroupBox4, 4, 0, true);
-    RVSpinEdit5 = proportiepagina_spin(GroupBox4, 2, 1, true);
+    RVSpinEdit6 = bayesspin(GroupBox4, 4, 0, 1000, 1, 0);
+    RVSpinEdit5 = bayesspin(GroupBox4, 2, 1, 1000, 1, 0);
     Label34 = new QLabel(QStringLiteral("10"));
-    proportiepagina_rij(v4, "X", RVSpinEdit6, gewoon);
-    proportiepagina_rij(v4, "n - X", RVSpinEdit5, gewoon);
-    proportiepagina_rij(v4, "n", Label34, gewoon);
+    bayesrij(v4, "X", RVSpinEdit6, gewoon);
+    bayesrij(v4, "n - X", RVSpinEdit5, gewoon);
+    bayesrij(v4, "n", Label34, gewoon);
     CheckBox1 = new QCheckBox(QStringLiteral("Toon likelihood"));
     CheckBox1->setFont(gewoon);
     v4->addRow(CheckBox1);
     kolom->addWidget(GroupBox4);
 
-    QGroupBox* GroupBox20 = proportiepagina_groep(Panel4, "Posterior beta");
+    QGroupBox* GroupBox20 = bayesgroep(Panel4, "Posterior beta");
     auto* v20 = new QFormLayout(GroupBox20);
     Label29 = new QLabel;
     Label30 = new QLabel;
-    proportiepagina_rij(v20, "a", Label29, gewoon);
-    proportiepagina_rij(v20, "b", Label30, gewoon);
+    bayesrij(v20, "a", Label29, gewoon);
+    bayesrij(v20, "b", Label30, gewoon);
     CheckBox6 = new QCheckBox(QStringLiteral("Intervalschuiven"));
     CheckBox6->setFont(gewoon);
     v20->addRow(CheckBox6);

@@ -9,11 +9,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QThread>
 
 #include "core/toeval.h"
+#include "core/ui/loperbalk.h"
 #include "modules/bayes/bayescat.h"
 #include "modules/bayes/bayesdist.h"
 #include "modules/bayes/ui/bayesform.h"
@@ -106,4 +109,48 @@ TEST_F(Bayesschermen, DrieCategorien)
         bayescat_lijst({{"Munt A", "1/3", "1/2"}, {"Munt B", "1/3", "1/4"}, {"Munt C", "1/3", "1/4"}});
     f->setform();
     bayesscherm_bewaar(*f, "bayes-categorien.png");
+}
+
+TEST_F(Bayesschermen, BeslissenMetKostenHalverwege)
+{
+    f->PageControl1->setCurrentIndex(paginabeslis);
+    f->CheckBox2->setChecked(true);
+    f->beslisbalk->SpeedButton0->click();  // "Stap": one strip per click
+    f->beslisbalk->Startbutton->click();
+    for (int i = 1; i < 60; ++i)
+        f->beslisbalk->doorgaanbutton->click();
+    bayesscherm_bewaar(*f, "bayes-beslissen.png");
+}
+
+TEST_F(Bayesschermen, TweezijdigMetKlassiekeAanpak)
+{
+    f->PageControl1->setCurrentIndex(paginatweezijdig);
+    f->CheckBox3->setChecked(true);
+    bayesscherm_bewaar(*f, "bayes-tweezijdig.png");
+}
+
+TEST_F(Bayesschermen, NormaalStandaard)
+{
+    f->PageControl1->setCurrentIndex(paginanormaal);
+    bayesscherm_bewaar(*f, "bayes-normaal.png");
+}
+
+TEST_F(Bayesschermen, NormaalInformatiefMetLikelihood)
+{
+    f->PageControl1->setCurrentIndex(paginanormaal);
+    f->RadioButton6->click();
+    f->LMDCheckGroup1[0]->setChecked(true);
+    f->LMDCheckGroup1[1]->setChecked(true);
+    bayesscherm_bewaar(*f, "bayes-normaal-informatief.png");
+}
+
+TEST_F(Bayesschermen, NormaalLogAsHalverwegeOpbouw)
+{
+    f->PageControl1->setCurrentIndex(paginanormaal);
+    f->RadioButton4->click();
+    f->ontstaanbalk->SpeedButton0->click();
+    f->ontstaanbalk->Startbutton->click();
+    for (int i = 1; i < 70; ++i)
+        f->ontstaanbalk->doorgaanbutton->click();
+    bayesscherm_bewaar(*f, "bayes-normaal-log-opbouw.png");
 }

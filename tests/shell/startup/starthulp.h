@@ -15,10 +15,12 @@
 #include "core/vars.h"
 #include "formula/simulatie.h"
 #include "platform/taal.h"
+#include "shell/base/modulestart.h"
 #include "shell/menu/menuform.h"
 #include "shell/settings/instellijst.h"
 #include "shell/settings/startstaat.h"
 #include "shell/startup/gedeeldeformulieren.h"
+#include "shell/startup/moduletabel.h"
 #include "shell/startup/resourcesform.h"
 
 struct tmelding {
@@ -40,6 +42,9 @@ public:
     void SetUp() override
     {
         wisstaat();
+        // No module from an earlier test: a test registers what it opens.
+        for (const tmodule& m : moduletabel())
+            registreerstarter(m.code, nullptr);
         meldingen.clear();
         antwoorden.clear();
         menuniveaus.clear();

@@ -5,6 +5,7 @@
 #include "core/toeval.h"
 #include "formula/simulatie.h"
 #include "shell/base/opdrachtkoppeling.h"
+#include "shell/base/startdocument.h"
 #include "shell/opdracht/opdracht.h"
 #include "shell/opdracht/ui/opdrachtlink.h"
 #include "shell/startup/opdrachtregel.h"
@@ -23,6 +24,10 @@ public:
     void SetUp() override
     {
         tstartproef::SetUp();
+        // These kinds stand for modules left out of the program: whatever
+        // another test registered, they have no reader here.
+        registreerdocumentlezer(".qxf", nullptr);
+        registreerdocumentlezer(".gok", nullptr);
         wisopdracht();
         opdrachtrvf1 = opdrachtrvf2 = false;
         schrijf(prog, "abc.ini", profielini("Programma"));

@@ -27,6 +27,8 @@ public:
     void SetUp() override
     {
         tstartproef::SetUp();
+        // Stands for a module left out of the program.
+        registreerdocumentlezer(".qxf", nullptr);
         schrijf(start, "spel.ball", "BALLEN");
         schrijf(start, "raster.qxf", "BOOM");
         server.antwoorden["/spel.ball"] = tproefserver::antwoord(200, "WEBBALLEN");

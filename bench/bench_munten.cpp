@@ -1,0 +1,102 @@
+// The coin and dice windows at "Snel", maximised on a 1366 x 768 screen:
+// - one coin experiment of 100 000 throws with every point drawn into the
+//   line chart, beside a plain loop drawing as many numbers and counting
+//   heads (the experiment is due every 100 ms);
+// - one experiment of 4000 throws of three dice with its bars drawn.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSpinBox>
+#include <QButtonGroup>
+#include <QAbstractButton>
+
+#include "core/toeval.h"
+#include "modules/simulations/ui/dobbelform.h"
+#include "modules/simulations/ui/muntenform.h"
+
+namespace {
+
+// A timer that ticks only when the benchmark says so.
+class benchtimer : public ttikbron {
+public:
+    int32_t ms = 0;
+    bool loopt = false;
+    void zetinterval(int32_t m) override { ms = m; }
+    int32_t interval() const override { return ms; }
+    void zetaan(bool a) override { loopt = a; }
+    bool aan() const override { return loopt; }
+    void tik()
+    {
+        if (loopt && bijtik)
+            bijtik();
+    }
+};
+
+template <class F>
+void benchopen(F& f)
+{
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1366, 740);
+    f.prepareform();
+    f.show();
+    QApplication::processEvents();
+}
+
+void BM_SnelMuntExperiment(benchmark::State& state)
+{
+    auto* timer = new benchtimer;
+    Tmuntenform f(nullptr, std::unique_ptr<ttikbron>(timer));
+    benchopen(f);
+    f.SpinEdit1->setValue(100000);
+    f.run.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (auto _ : state) {
+        timer->tik();
+        benchmark::DoNotOptimize(f.model.som());
+    }
+    state.counters["experimenten"] = f.model.klaar();
+    f.stopsimuleren();
+}
+
+void BM_KopTellenInLus(benchmark::State& state)
+{
+    randseed = 12345;
+    for (auto _ : state) {
+        int32_t kop = 0;
+        for (int32_t i = 0; i < 100000; ++i)
+            kop += 0.5L > trekuniform();
+        benchmark::DoNotOptimize(kop);
+    }
+}
+
+void BM_SnelDrieDobbelstenen(benchmark::State& state)
+{
+    auto* timer = new benchtimer;
+    Tdobbelenform f(nullptr, std::unique_ptr<ttikbron>(timer));
+    benchopen(f);
+    f.RadioGroup1->button(2)->click();
+    f.LMDSpinEdit1->setValue(4000);
+    f.run.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (auto _ : state) {
+        timer->tik();
+        benchmark::DoNotOptimize(f.model.klaar());
+    }
+    f.stopsimuleren();
+}
+
+} // namespace
+
+BENCHMARK(BM_SnelMuntExperiment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KopTellenInLus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnelDrieDobbelstenen)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

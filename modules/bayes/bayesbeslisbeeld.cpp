@@ -1,0 +1,568 @@
+#include "modules/bayes/bayesbeslisbeeld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/assen.h"
+#include "core/dichtheid.h"
+#include "core/numbertext.h"
+#include "core/tekenhulp.h"
+#include "core/vars.h"
+#include "core/verdeling.h"
+
+namespace {
+
+int beslisbeeld_rond(ext x) { return begrensint(x); }
+
+void beslisbeeld_legenda(TCanvas& c, int W, int h)
+{
+    const int w = std::max(c.TextWidth("Posterior"), c.TextWidth("Likelihood"));
+    const int x0 = W - w - 5 * h;
+    c.Pen.Width = 2;
+    c.Brush.Style = bsClear;
+    const TColor kleuren[3] = {clRed, clLime, clBlue};
+    const char* teksten[3] = {"Prior", "Likelihood", "Posterior"};
+    for (int i = 0; i < 3; ++i) {
+        c.Pen.Color = kleuren[i];
+        c.MoveTo(x0, ((2 * i + 1) * h) / 2);
+        c.LineTo(x0 + 4 * h, ((2 * i + 1) * h) / 2);
+        c.TextOut(x0 + 5 * h, i * h, teksten[i]);
+    }
+    c.Brush.Style = bsSolid;
+    c.Pen.Color = clBlack;
+}
+
+// "x" with a bar over it, the text's left end at x; gives the right end.
+int beslisbeeld_xstreep(TCanvas& c, const std::string& voor, int x, int y)
+{
+    c.TextOut(x, y, voor);
+    const int eind = x + c.TextWidth(voor);
+    c.MoveTo(eind + 2, y + 2);
+    c.LineTo(eind - c.TextWidth("x") - 2, y + 2);
+    return eind;
+}
+
+}  // namespace
+
+tbeslisbeeld tekenbeslisbeeld(TBitmap& bitmap, tbeslisenkel& model, const tbeslisinvoer& in)
+{
+    TCanvas& c = bitmap.Canvas();
+    const int W = bitmap.Width(), H = bitmap.Height();
+    const int h = c.TextHeight("h");
+    tbeslisbeeld b;
+    b.hoogte = H;
+    b.xbar = std::clamp<ext>(in.xbar, 0, 0.3L);
+    const ext s = model.spreiding();
+    const ext lambda = 1 / model.priorgemiddelde;
+    constexpr ext delta = tbeslisenkel::delta;
+
+    if (model.herberekenen)
+        model.tabelberekenen();
+    model.posteriorberekenen(b.xbar);
+    const auto& post = model.post;
+
+    c.Brush = {clWhite, bsSolid};
+    c.Pen = {};
+    c.FillRect({0, 0, W, H});
+    c.Font.Color = clBlack;
+    beslisbeeld_legenda(c, W, h);
+
+    const int links = 6 * h, rechts = W - 3 * h, onder = H / 2 - 2 * h, boven = 2 * h;
+    ext v = std::max(lambda, 0.4L / s);
+    for (ext p : post)
+        v = std::max(v, p);
+    // a scale of at least one, so a flat page still has an axis
+    v = std::max<ext>(1, std::nearbyint(v));
+    ext t0 = 0, t1 = 0;
+    int stappen = 0;
+    bepaalasindeling(0, t0, t1, 0, v, stappen);
+    b.ymax = stappen > 0 && t1 > t0 ? t0 + stappen * (t1 - t0) : v;
+    if (stappen < 1)
+        stappen = 5;
+
+    t_assen assen;
+    assen.canvas = &c;
+    t_as& xa = assen.xas;
+    xa.horizontaal = true;
+    xa.minimum = 0;
+    xa.maximum = 0.3L;
+    xa.aantalstrepen = 5;
+    xa.x1 = links;
+    xa.x2 = rechts;
+    xa.y1 = xa.y2 = onder;
+    t_as& ya = assen.yas;
+    ya.minimum = 0;
+    ya.maximum = b.ymax;
+    ya.aantalstrepen = stappen;
+    ya.x1 = ya.x2 = 4 * h;
+    ya.y1 = boven;
+    ya.y2 = onder;
+    const TFont font = c.Font;
+    c.Pen.Width = 1;
+    xa.teken(c, true, true, "Tekort aan verf");
+    c.Font = font;
+    ya.teken(c, true, true, "kansdichtheid functie");
+    c.Font = font;
+
+    const ext p = (rechts - links) / 200.0L;
+    const auto y = [&](ext w) { return beslisbeeld_rond(w * (boven - onder) / b.ymax + onder); };
+    const auto x = [&](int i) { return beslisbeeld_rond(i * p + links); };
+    c.Pen.Width = 2;
+    c.Pen.Color = clRed;
+    c.MoveTo(links, y(lambda));
+    for (int i = 1; i <= 200; ++i)
+        c.LineTo(x(i), y(lambda * std::exp(-lambda * i * delta)));
+    tverdeling lik;
+    lik.soort = verdelingNormaal;
+    lik.reeel1 = b.xbar;
+    lik.reeel2 = s;
+    tekenkromme(assen, lik, clLime);
+    c.Pen.Width = 2;
+    c.Pen.Color = clBlue;
+    c.MoveTo(links, y(post[0]));
+    for (int k = 1; k <= 200; ++k)
+        c.LineTo(x(k), y(post[static_cast<size_t>(k)]));
+    const int stap = in.stap;
+    if (stap > 0 && stap < tbeslisenkel::tabel) {
+        const auto u = static_cast<size_t>(stap);
+        c.Pen = {clBlue, 1};
+        c.Brush = {clBlue, bsSolid};
+        c.Polygon({QPoint(x(stap - 1), onder), QPoint(x(stap - 1), y(post[u - 1])), QPoint(x(stap), y(post[u])),
+                   QPoint(x(stap), onder)});
+        c.Brush = {clWhite, bsSolid};
+    }
+    b.waardeperpixel = 0.3L / (rechts - links);
+    b.waardebijpixel0 = -links * b.waardeperpixel;
+
+    // the x-bar marker
+    b.xbarpixel = beslisbeeld_rond(b.xbar * (rechts - links) / 0.3L + links);
+    c.Pen = {clBlack, 3};
+    c.MoveTo(b.xbarpixel, onder - 1);
+    c.LineTo(b.xbarpixel, boven + 1);
+    c.Pen.Width = 1;
+    const int w = c.TextWidth("x"), th = c.TextHeight("x");
+    c.Brush = {clBlack, bsSolid};
+    c.Polygon({QPoint(b.xbarpixel - w, boven), QPoint(b.xbarpixel, boven + 2 * w), QPoint(b.xbarpixel + w, boven)});
+    c.Brush = {clWhite, bsClear};
+    c.TextOut(b.xbarpixel - w / 2, boven - th, "x");
+    c.MoveTo(b.xbarpixel - w / 2 - 2, boven - th + 2);
+    c.LineTo(b.xbarpixel + w / 2 + 2, boven - th + 2);
+
+    b.verliesbijxbar = model.verliesbij(b.xbar);
+    std::array<ext, tbeslisenkel::tabel> cum{};
+    b.cumulatief = model.cumulatiefverlies(&cum);
+    b.verwachtverlies = "Expected loss " + getalnaartekst(-1, b.cumulatief);
+    if (!in.toonkosten) {
+        c.Brush = {clWhite, bsSolid};
+        return b;
+    }
+
+    // ---- the cost chart ----
+    const int top2 = onder + 4 * h, bodem2 = H - 2 * h;
+    b.verliesperpixel = 12.0L / (top2 - bodem2);
+    b.verliesbijpixel0 = -top2 * b.verliesperpixel;
+    const auto y2 = [&](ext w2) { return beslisbeeld_rond(w2 * (top2 - bodem2) / 12 + top2); };
+    const ext a = model.a;
+    const auto loss = [&](int i) { return -a * (i * delta) * (i * delta); };
+    c.Pen = {clBlack, 1};
+    c.MoveTo(links, top2);
+    for (int i = 1; i <= 200; ++i)
+        c.LineTo(x(i), y2(loss(i)));
+    b.handvatx = x(40);
+    b.handvaty = y2(loss(40));
+    c.Brush = {clWhite, bsSolid};
+    c.Ellipse(b.handvatx - 5, b.handvaty - 5, b.handvatx + 5, b.handvaty + 5);
+    c.Brush.Style = bsClear;
+    c.TextOut(x(80) - c.TextWidth("Loss function"), y2(loss(80)) + 2, "Loss function");
+    if (stap > 0 && stap < tbeslisenkel::tabel) {
+        c.Brush = {clBlack, bsSolid};
+        c.Polygon({QPoint(x(stap - 1), top2), QPoint(x(stap - 1), y2(loss(stap - 1))), QPoint(x(stap), y2(loss(stap))),
+                   QPoint(x(stap), top2)});
+        c.Brush = {clWhite, bsClear};
+    }
+    c.Pen.Color = clBlue;
+    const auto& el = model.verwachtverlies;
+    c.MoveTo(links, y2(el[0]));
+    for (int j = 1; j < tbeslisenkel::tabel; ++j)
+        c.LineTo(x(j), y2(el[static_cast<size_t>(j)]));
+    const int ye = y2(b.verliesbijxbar);
+    c.Brush = {clBlue, bsSolid};
+    c.FillRect({b.xbarpixel - 2, ye - 2, b.xbarpixel + 3, ye + 3});
+    c.MoveTo(b.xbarpixel, onder);
+    c.LineTo(b.xbarpixel, ye);
+    c.Brush = {clWhite, bsClear};
+    c.Pen.Color = clBlack;
+    const int eind = beslisbeeld_xstreep(c, "E(Loss | x", x(80), y2(el[80]) - 12);
+    c.TextOut(eind + 3, y2(el[80]) - 12, ")");
+
+    c.Pen.Color = clBlue;
+    c.MoveTo(links, top2);
+    for (int i = 1; i <= 200; ++i)
+        c.LineTo(x(i), y2(cum[static_cast<size_t>(i)]));
+    c.Font.Color = clBlue;
+    const int ankerx = x(160), ankery = y2(cum[159]) + 4;
+    const std::string label = "Cumulatieve verlies: E(Loss | x";
+    beslisbeeld_xstreep(c, label, ankerx - c.TextWidth(label), ankery);
+    c.TextOut(ankerx + 3, ankery, "=" + in.gemtekst + ")");
+    c.Font.Color = clBlack;
+    c.Pen.Color = clBlack;
+
+    t_as v2;
+    v2.minimum = -12;
+    v2.maximum = 0;
+    v2.aantalstrepen = 6;
+    v2.x1 = v2.x2 = 4 * h;
+    v2.y1 = top2;
+    v2.y2 = bodem2;
+    v2.teken(c, true, true, "millioenen");
+    c.Font = font;
+    v2.x1 = v2.x2 = rechts;
+    v2.andersom = true;
+    v2.teken(c, true, true, "");
+    c.Font = font;
+    t_as x2 = xa;
+    x2.y1 = x2.y2 = top2;
+    x2.andersom = true;
+    x2.teken(c, true, true, "");
+    c.Font = font;
+    c.Brush = {clWhite, bsSolid};
+    return b;
+}
+
+bool beslis_opmarker(const tbeslisbeeld& b, int x, int y) { return std::abs(x - b.xbarpixel) < 10 && y < b.hoogte / 2; }
+
+bool beslis_ophandvat(const tbeslisbeeld& b, int x, int y)
+{
+    return std::abs(x - b.handvatx) < 5 && std::abs(y - b.handvaty) < 5;
+}
+
+ext beslis_xbarbijpixel(const tbeslisbeeld& b, int x) { return x * b.waardeperpixel + b.waardebijpixel0; }
+
+std::optional<ext> beslis_abijpixel(const tbeslisbeeld& b, int y, ext huidig)
+{
+    const ext v = y * b.verliesperpixel + b.verliesbijpixel0;
+    // 0.0036 = 0.06^2, the handle sits at mu = 0.06
+    const ext a = -std::nearbyint(v / 0.0036L);
+    if (a > 1 && a != huidig)
+        return a;
+    return std::nullopt;
+}
+
+// ---- The two-sided page ----
+
+ttweezijdigbeeld tekentweezijdigbeeld(TBitmap& bitmap, tbeslistweezijdig& model, const ttweezijdiginvoer& in)
+{
+    TCanvas& c = bitmap.Canvas();
+    const int W = bitmap.Width(), H = bitmap.Height();
+    const int h = c.TextHeight("h");
+    ttweezijdigbeeld b;
+    b.hoogte = H;
+    b.xbar = std::clamp<ext>(in.xbar, -0.3L, 0.3L);
+    const ext s = model.spreiding();
+    const ext ll = 1 / model.m1, lr = 1 / model.m2;
+    const ext pr = model.m2 / (model.m1 + model.m2), pl = 1 - pr;
+    constexpr ext delta = tbeslistweezijdig::delta;
+
+    if (model.herberekenen)
+        model.tabelberekenen();
+    model.tweezijdigeposterior(b.xbar);
+
+    c.Brush = {clWhite, bsSolid};
+    c.Pen = {};
+    c.FillRect({0, 0, W, H});
+    c.Font.Color = clBlack;
+    beslisbeeld_legenda(c, W, h);
+
+    const int links = 6 * h, rechts = W - 3 * h, onder = H / 2 - 2 * h, boven = 2 * h;
+    const int c0 = (links + rechts) / 2;
+    b.rechts = rechts;
+    ext v = std::max(1 / (model.m1 + model.m2), 0.4L / s);
+    for (ext p : model.post)
+        v = std::max(v, p);
+    v = std::max<ext>(1, std::nearbyint(v));
+    ext t0 = 0, t1 = 0;
+    int stappen = 0;
+    bepaalasindeling(0, t0, t1, 0, v, stappen);
+    b.ymax = stappen > 0 && t1 > t0 ? t0 + stappen * (t1 - t0) : v;
+    if (stappen < 1)
+        stappen = 5;
+
+    t_assen assen;
+    assen.canvas = &c;
+    t_as& xa = assen.xas;
+    xa.horizontaal = true;
+    xa.minimum = -0.3L;
+    xa.maximum = 0.3L;
+    xa.aantalstrepen = 6;
+    xa.x1 = links;
+    xa.x2 = rechts;
+    xa.y1 = xa.y2 = onder;
+    t_as& ya = assen.yas;
+    ya.minimum = 0;
+    ya.maximum = b.ymax;
+    ya.aantalstrepen = stappen;
+    ya.x1 = ya.x2 = 4 * h;
+    ya.y1 = boven;
+    ya.y2 = onder;
+    const TFont font = c.Font;
+    c.Pen.Width = 1;
+    xa.teken(c, true, true, "Tekort aan verf");
+    c.Font = font;
+    ya.teken(c, true, true, "kansdichtheid functie");
+    c.Font = font;
+    t_as midden = ya;
+    midden.x1 = midden.x2 = c0;
+    midden.teken(c, true, false, "");
+    c.Font = font;
+
+    const auto y = [&](ext w) { return beslisbeeld_rond(w * (boven - onder) / b.ymax + onder); };
+    const ext halve = (c0 - links) / 100.0L;
+    c.Pen = {clRed, 2};
+    c.MoveTo(c0, y(pl * ll));
+    for (int i = 1; i <= 100; ++i)
+        c.LineTo(beslisbeeld_rond(c0 - i * halve), y(pl * ll * std::exp(-ll * i * delta)));
+    c.MoveTo(c0, y(pr * lr));
+    for (int i = 1; i <= 100; ++i)
+        c.LineTo(beslisbeeld_rond(c0 + i * halve), y(pr * lr * std::exp(-lr * i * delta)));
+    tverdeling lik;
+    lik.soort = verdelingNormaal;
+    lik.reeel1 = b.xbar;
+    lik.reeel2 = s;
+    tekenkromme(assen, lik, clLime);
+    c.Pen = {clBlue, 2};
+    const auto x = [&](int k) { return beslisbeeld_rond(k * (rechts - links) / 200.0L + links); };
+    c.MoveTo(links, y(model.postbij(0)));
+    for (int k = 1; k <= 200; ++k)
+        c.LineTo(x(k), y(model.postbij(k)));
+
+    b.waardeperpixel = 0.6L / (rechts - links);
+    b.waardebijpixel0 = -c0 * b.waardeperpixel;
+    b.xbarpixel = beslisbeeld_rond(b.xbar * (rechts - links) / 0.6L + c0);
+    c.Pen = {clBlack, 3};
+    c.MoveTo(b.xbarpixel, onder - 1);
+    c.LineTo(b.xbarpixel, boven + 1);
+    c.Pen.Width = 1;
+    const int w = c.TextWidth("x"), th = c.TextHeight("x");
+    c.Brush = {clBlack, bsSolid};
+    c.Polygon({QPoint(b.xbarpixel - w, boven), QPoint(b.xbarpixel, boven + 2 * w), QPoint(b.xbarpixel + w, boven)});
+    c.Brush = {clWhite, bsClear};
+    c.TextOut(b.xbarpixel - w / 2, boven - th, "x");
+    c.MoveTo(b.xbarpixel - w / 2 - 2, boven - th + 2);
+    c.LineTo(b.xbarpixel + w / 2 + 2, boven - th + 2);
+
+    b.verliesbijxbar = model.verliesbij(b.xbar);
+    std::array<ext, tbeslistweezijdig::tabel> cum{};
+    b.cumulatief = model.cumulatiefverlies(&cum);
+    b.verwachtverlies = "Expected loss " + getalnaartekst(-1, b.cumulatief);
+    if (!in.toonkosten) {
+        c.Brush = {clWhite, bsSolid};
+        return b;
+    }
+
+    const int top2 = onder + 4 * h, bodem2 = H - 2 * h;
+    b.verliesperpixel = 12.0L / (top2 - bodem2);
+    b.verliesbijpixel0 = -top2 * b.verliesperpixel;
+    const auto y2 = [&](ext w2) { return beslisbeeld_rond(w2 * (top2 - bodem2) / 12 + top2); };
+    const ext q = (rechts - c0) / 100.0L;
+    const auto xq = [&](int i) { return beslisbeeld_rond(i * q + links); };
+    c.Pen = {clBlack, 1};
+    c.MoveTo(c0, top2);
+    for (int i = 1; i <= 100; ++i)
+        c.LineTo(beslisbeeld_rond(c0 + i * q), y2(model.verlies(i * delta)));
+    b.handvatx = beslisbeeld_rond(c0 + 33 * q);
+    b.handvaty = y2(model.verlies(33 * delta));
+    c.Brush = {clWhite, bsSolid};
+    c.Ellipse(b.handvatx - 5, b.handvaty - 5, b.handvatx + 5, b.handvaty + 5);
+    c.Brush.Style = bsClear;
+    c.TextOut(beslisbeeld_rond(c0 + 50 * q) - c.TextWidth("Loss function"), y2(model.verlies(50 * delta)) + 2,
+              "Loss function");
+    c.MoveTo(c0, top2);
+    c.LineTo(links, y2(-0.3L * model.a));
+    b.handvat2x = (links + 2 * c0) / 3;
+    b.handvat2y = y2(-0.1L * model.a);
+    c.Brush = {clWhite, bsSolid};
+    c.Ellipse(b.handvat2x - 5, b.handvat2y - 5, b.handvat2x + 5, b.handvat2y + 5);
+
+    c.Pen.Color = clBlue;
+    const auto& el = model.verwachtverlies;
+    c.MoveTo(links, y2(el[0]));
+    for (int j = 1; j < tbeslistweezijdig::tabel; ++j)
+        c.LineTo(xq(j), y2(el[static_cast<size_t>(j)]));
+    const int ye = y2(b.verliesbijxbar);
+    c.Brush = {clBlue, bsSolid};
+    c.FillRect({b.xbarpixel - 2, ye - 2, b.xbarpixel + 3, ye + 3});
+    c.MoveTo(b.xbarpixel, onder);
+    c.LineTo(b.xbarpixel, ye);
+    c.Brush = {clWhite, bsClear};
+    c.Pen.Color = clBlack;
+    {
+        const int ax = xq(150), ay = y2(el[150]) - 12;
+        c.TextOut(ax, ay, "E(Loss | x");
+        const int e = ax + c.TextWidth("E(Loss | x") + 2;
+        c.MoveTo(e, ay);
+        c.LineTo(e - c.TextWidth("x") - 4, ay);
+        c.TextOut(e, ay, ")");
+    }
+
+    c.Pen.Color = clBlue;
+    c.MoveTo(links, top2);
+    int ankerx = 0, ankery = 0;
+    for (int i = 1; i <= 200; ++i) {
+        if (i == 180) {
+            ankerx = xq(180);
+            ankery = y2(cum[179]) + 2;
+        }
+        c.LineTo(xq(i), y2(cum[static_cast<size_t>(i)]));
+    }
+    b.kostenpixel = y2(-model.c);
+    c.MoveTo(rechts, b.kostenpixel);
+    c.LineTo(W, b.kostenpixel);
+    c.Brush = {clWhite, bsSolid};
+    c.Ellipse((W + rechts) / 2 - 5, b.kostenpixel - 5, (W + rechts) / 2 + 5, b.kostenpixel + 5);
+    c.Brush.Style = bsClear;
+    c.Font.Color = clBlue;
+    const std::string label = "Cumulatieve verlies : E(Loss | x";
+    c.TextOut(ankerx - 2 - c.TextWidth(label), ankery, label);
+    c.MoveTo(ankerx, ankery + 2);
+    c.LineTo(ankerx - c.TextWidth("x") - 4, ankery + 2);
+    c.TextOut(ankerx, ankery, "= " + in.gemtekst + ")");
+    c.Font.Color = clBlack;
+    c.Pen.Color = clBlack;
+
+    t_as v2;
+    v2.minimum = -12;
+    v2.maximum = 0;
+    v2.aantalstrepen = 6;
+    v2.x1 = v2.x2 = c0;
+    v2.y1 = top2;
+    v2.y2 = bodem2;
+    v2.teken(c, true, false, "");
+    c.Font = font;
+    v2.x1 = v2.x2 = 4 * h;
+    v2.teken(c, true, true, "millioenen");
+    c.Font = font;
+    v2.x1 = v2.x2 = rechts;
+    v2.andersom = true;
+    v2.teken(c, true, true, "");
+    c.Font = font;
+    t_as x2 = xa;
+    x2.y1 = x2.y2 = top2;
+    x2.andersom = true;
+    x2.teken(c, true, true, "");
+    c.Font = font;
+    c.Brush = {clWhite, bsSolid};
+    return b;
+}
+
+std::string klassiek_niveau(ext alfa) { return alfa == ontbrekend ? "Not defined" : getalmetdecimalen(5, alfa); }
+
+std::string klassiek_grens(const char* kant, ext grens)
+{
+    return std::string(kant) + " kritieke grens " + (grens == ontbrekend ? "Not defined" : getalmetdecimalen(4, grens));
+}
+
+std::string klassiek_conclusie(const tbeslistweezijdig& model, ext xbar)
+{
+    return model.verworpen(xbar) ? "De nulhypothese wordt verworpen." : "De nulhypothese wordt niet verworpen.";
+}
+
+void tekenklassiek(TBitmap& bitmap, const tbeslistweezijdig& model, ext xbar)
+{
+    TCanvas& c = bitmap.Canvas();
+    const int W = bitmap.Width(), H = bitmap.Height();
+    c.Brush = {clWhite, bsSolid};
+    c.Pen = {};
+    c.FillRect({0, 0, W, H});
+    const int h = c.TextHeight("h");
+    int eind = 0;
+    const std::string regels[4] = {"H{\\sub 0} : {\\mu } = 0", "H{\\sub 1} : {\\mu } <> 0",
+                                   "{\\alfa }{\\sub L} = " + klassiek_niveau(model.alfalinks),
+                                   "{\\alfa }{\\sub R} = " + klassiek_niveau(model.alfarechts)};
+    int yr = h;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            yr += (3 * h) / 2;
+        tekensymbooltekst(10, yr, c, eind, regels[i]);
+    }
+    const int vierde = yr;
+    const TFont font = c.Font;
+    t_assen assen;
+    assen.canvas = &c;
+    t_as& xa = assen.xas;
+    xa.horizontaal = true;
+    xa.minimum = -0.3L;
+    xa.maximum = 0.3L;
+    xa.aantalstrepen = 6;
+    xa.x1 = h;
+    xa.x2 = W - h;
+    const int ya_ = vierde + 10 * h;
+    xa.y1 = xa.y2 = ya_;
+    t_as& ya = assen.yas;
+    ya.minimum = 0;
+    ya.maximum = 1;
+    ya.x1 = ya.x2 = h;
+    ya.y1 = vierde + h;
+    ya.y2 = ya_;
+    xa.teken(c, true, true, "");
+    c.Font = font;
+    tverdeling h0;
+    h0.soort = verdelingNormaal;
+    h0.reeel1 = 0;
+    h0.reeel2 = model.spreiding();
+    tekenverdelingskromme(assen, h0, clBlack);
+    c.Pen = {clBlue, 2};
+    const int breedte = xa.x2 - xa.x1;
+    for (ext grens : {model.kritiekelinks, model.kritiekerechts}) {
+        if (grens == ontbrekend)
+            continue;
+        const int px = beslisbeeld_rond(grens * breedte / 0.6L + xa.x1 + 0.3L * breedte / 0.6L);
+        c.MoveTo(px, ya_);
+        c.LineTo(px, ya_ - h);
+    }
+    c.Pen = {clBlack, 1};
+    c.Brush.Style = bsClear;
+    int yt = vierde + 13 * h;
+    c.TextOut(0, yt, klassiek_grens("Linker", model.kritiekelinks));
+    yt += (3 * h) / 2;
+    c.TextOut(0, yt, klassiek_grens("Rechter", model.kritiekerechts));
+    yt += (3 * h) / 2;
+    c.TextOut(0, yt, klassiek_conclusie(model, xbar));
+    c.Brush.Style = bsSolid;
+}
+
+ttweezijdigsleep tweezijdig_raak(const ttweezijdigbeeld& b, int x, int y)
+{
+    if (std::abs(x - b.xbarpixel) < 10 && y < b.hoogte / 2)
+        return ttweezijdigsleep::marker;
+    if (std::abs(x - b.handvatx) < 5 && std::abs(y - b.handvaty) < 5)
+        return ttweezijdigsleep::kwadratisch;
+    if (std::abs(x - b.handvat2x) < 5 && std::abs(y - b.handvat2y) < 5)
+        return ttweezijdigsleep::lineair;
+    if (x > b.rechts && std::abs(y - b.kostenpixel) < 5)
+        return ttweezijdigsleep::kosten;
+    return ttweezijdigsleep::niets;
+}
+
+std::optional<ext> tweezijdig_waardebijpixel(const ttweezijdigbeeld& b, ttweezijdigsleep wat, int y, ext huidig)
+{
+    const ext v = y * b.verliesperpixel + b.verliesbijpixel0;
+    ext nieuw = 0;
+    switch (wat) {
+    case ttweezijdigsleep::kwadratisch:
+        nieuw = -std::nearbyint(v / 0.01L);
+        break;
+    case ttweezijdigsleep::lineair:
+        nieuw = -std::nearbyint(v / 0.1L);
+        break;
+    case ttweezijdigsleep::kosten:
+        nieuw = -v;
+        if (nieuw > 0 && nieuw != huidig)
+            return nieuw;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+    if (nieuw > 1 && nieuw != huidig)
+        return nieuw;
+    return std::nullopt;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The picture of the decision page: prior, likelihood and posterior of the
+// shortage above, and with the costs shown the loss function, the expected
+// loss as a function of the observed mean, the running loss and the value at
+// the present mean below. Gives back the pixel mappings and the handle the
+// mouse needs.
+#include <optional>
+#include <string>
+
+#include "core/base/ext80.h"
+#include "modules/bayes/bayesbeslis.h"
+#include "platform/canvas.h"
+
+struct tbeslisinvoer {
+    ext xbar = 0.05L;
+    bool toonkosten = false;
+    int stap = -1;          // the runner's strip, 1..199
+    std::string gemtekst;   // x-bar as its spin edit shows it
+};
+
+struct tbeslisbeeld {
+    ext xbar = 0;                  // after being set back into 0..0.3
+    int xbarpixel = 0;
+    ext waardeperpixel = 0, waardebijpixel0 = 0;
+    ext verliesperpixel = 0, verliesbijpixel0 = 0;
+    int handvatx = -10, handvaty = -10;
+    int hoogte = 0;                // H, for the marker's pick-up
+    ext ymax = 0;                  // top of the density axis
+    ext cumulatief = 0;            // S at the end of the running loss
+    ext verliesbijxbar = 0;        // the square's value
+    std::string verwachtverlies;   // "Expected loss " and S
+};
+
+// Rebuilds the table first when the model asks for it.
+tbeslisbeeld tekenbeslisbeeld(TBitmap& bitmap, tbeslisenkel& model, const tbeslisinvoer& in);
+
+// The mouse on the decision page.
+bool beslis_opmarker(const tbeslisbeeld& b, int x, int y);
+bool beslis_ophandvat(const tbeslisbeeld& b, int x, int y);
+ext beslis_xbarbijpixel(const tbeslisbeeld& b, int x);
+// The coefficient a for the handle dragged to row y; nothing when it would
+// be 1 or less or stays the same.
+std::optional<ext> beslis_abijpixel(const tbeslisbeeld& b, int y, ext huidig);
+
+// ---- The two-sided page ----
+struct ttweezijdiginvoer {
+    ext xbar = 0.05L;
+    bool toonkosten = false;
+    std::string gemtekst;
+};
+
+struct ttweezijdigbeeld {
+    ext xbar = 0;                  // after being set back into -0.3..0.3
+    int xbarpixel = 0;
+    int rechts = 0;                // right end of the horizontal axis
+    ext waardeperpixel = 0, waardebijpixel0 = 0;
+    ext verliesperpixel = 0, verliesbijpixel0 = 0;
+    int handvatx = -10, handvaty = -10;    // quadratic loss, right
+    int handvat2x = -10, handvat2y = -10;  // linear loss, left
+    int kostenpixel = -100;                // row of the stopping-cost line
+    int hoogte = 0;
+    ext ymax = 0;
+    ext cumulatief = 0;
+    ext verliesbijxbar = 0;
+    std::string verwachtverlies;
+};
+
+ttweezijdigbeeld tekentweezijdigbeeld(TBitmap& bitmap, tbeslistweezijdig& model, const ttweezijdiginvoer& in);
+// The panel "Klassieke aanpak": hypotheses, levels, H0's distribution of
+// x-bar with the boundaries, and the conclusion for x-bar.
+void tekenklassiek(TBitmap& bitmap, const tbeslistweezijdig& model, ext xbar);
+// Its text lines as drawn (for tests and the window's reading aloud).
+std::string klassiek_niveau(ext alfa);
+std::string klassiek_grens(const char* kant, ext grens);
+std::string klassiek_conclusie(const tbeslistweezijdig& model, ext xbar);
+
+enum class ttweezijdigsleep { niets, marker, kwadratisch, lineair, kosten };
+ttweezijdigsleep tweezijdig_raak(const ttweezijdigbeeld& b, int x, int y);
+// The value a drag to row y sets, when it is taken: B and A above 1, C above 0,
+// and each different from the present one.
+std::optional<ext> tweezijdig_waardebijpixel(const ttweezijdigbeeld& b, ttweezijdigsleep wat, int y, ext huidig);

@@ -1,0 +1,36 @@
+#pragma once
+// The picture of the normal-model page: level curves of prior, likelihood
+// and posterior over the (mu, sigma) plane with their markers, the marginal
+// plots of mu and sigma with the exact curves of the non-informative prior,
+// and one step of the build-up of a marginal drawn over it.
+#include "modules/bayes/bayesnormaal.h"
+#include "platform/canvas.h"
+
+struct tnormaalkeuze {
+    bool prior = false, likelihood = false, posterior = true;
+};
+
+struct tnormaalas {
+    int links = 0, rechts = 0, boven = 0, onder = 0;
+    ext ymin = 0, ymax = 0;  // vertical values
+    ext xmin = 0, xmax = 0;  // horizontal values
+};
+
+struct tnormaalbeeld {
+    tnormaalas plot, mumarge, sigmamarge;
+    // pixel = k * value + b in both directions of the joint plot
+    ext kx = 0, bx = 0, ky = 0, by = 0;
+    int datax = -10, datay = -10;    // the sample's marker, hidden at -10
+    int priorx = -10, priory = -10;  // the prior's marker
+    int krommen = 0;                 // level curves drawn
+    bool marginalen = false;         // the exact marginal curves drawn
+};
+
+tnormaalbeeld tekennormaalbeeld(TBitmap& bitmap, tnormaalroosters& r, const tnormaalinvoer& in,
+                                const tnormaalkeuze& keuze);
+// Step k (1..148) of the build-up over the copied picture: mu's marginal
+// (`mu`) or sigma's.
+void tekennormaalextra(TCanvas& c, const tnormaalbeeld& b, const tnormaalroosters& r, int k, bool mu);
+
+// The plot's values at a pixel; nothing outside the plot's interior.
+bool normaal_waardebijpixel(const tnormaalbeeld& b, int x, int y, ext& mu, ext& yw);

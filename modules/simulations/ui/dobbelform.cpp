@@ -1,0 +1,411 @@
+// The dice window: its controls, the run's drawing of every throw, the two
+// charts on their bitmaps, the grids and the result file.
+#include "modules/simulations/ui/dobbelform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/assen.h"
+#include "core/help.h"
+#include "core/setup.h"
+#include "core/tekenhulp.h"
+#include "core/ui/loperbalk.h"
+#include "core/ui/lopertimer.h"
+#include "core/profile/instelobject.h"
+#include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/simulations/ui/resultaatbestand.h"
+#include "modules/simulations/ui/simulatiescherm.h"
+#include "platform/drawgrid.h"
+#include "shell/base/modulestart.h"
+
+namespace {
+
+constexpr TColor dobbelform_vlakkleur = clBtnFace;
+
+std::string dobbelform_getal(int32_t v) { return " " + std::to_string(v) + " "; }
+
+} // namespace
+
+Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
+    : TshoweditForm(ouder),
+      run(model, dobbelenrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(),
+          klok ? *klok : systeemklok())
+{
+    setObjectName(QStringLiteral("dobbelenform"));
+    setWindowTitle(QStringLiteral("Simulaties"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    maakschermen();
+    verbind();
+    run.bijworp = [this](const tdobbelexperiment::tworp& w) { bijworp(w); };
+    run.bijstart = [this] { bijstart(); };
+    run.bijstop = [this] { bijstop(); };
+    Loperbalk->koppel(run.loper);
+    resize(1280, 740);
+    setWindowState(Qt::WindowMaximized);
+}
+
+Tdobbelenform::~Tdobbelenform()
+{
+    run.loper.timer().zetaan(false);
+    run.bijworp = nullptr;
+    run.bijstart = nullptr;
+    run.bijstop = nullptr;
+}
+
+void Tdobbelenform::maakschermen()
+{
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(4, 2, 4, 4);
+    kolom->setSpacing(3);
+
+    ToolBar1 = new QWidget(this);
+    auto* balk = new QHBoxLayout(ToolBar1);
+    balk->setContentsMargins(0, 0, 0, 0);
+    titellabel = simtitel(ToolBar1, "Dobbelstenen gooien");
+    balk->addWidget(titellabel);
+    balk->addStretch(1);
+    Loperbalk = new tloperbalk(ToolBar1);
+    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
+    balk->addWidget(Loperbalk);
+    balk->addStretch(1);
+    SpeedButton6 = simknop(ToolBar1, balk, "SpeedButton6", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
+    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    editorbutton->setCheckable(true);
+    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    BitBtn1 = simknop(ToolBar1, balk, "BitBtn1", "Sluiten", QStyle::SP_DialogCloseButton);
+    kolom->addWidget(ToolBar1);
+
+    auto* boven = new QHBoxLayout;
+    kolom->addLayout(boven, 3);
+    auto* links = new QVBoxLayout;
+    boven->addLayout(links);
+    RadioGroupBox = new QGroupBox(QStringLiteral("Aantal dobbelstenen"), this);
+    RadioGroupBox->setFixedWidth(190);
+    auto* rk = new QVBoxLayout(RadioGroupBox);
+    RadioGroup1 = new QButtonGroup(this);
+    int id = 0;
+    for (const char* t : {"Een", "Twee", "Drie"}) {
+        auto* r = new QRadioButton(QString::fromUtf8(t), RadioGroupBox);
+        rk->addWidget(r);
+        RadioGroup1->addButton(r, id++);
+    }
+    RadioGroup1->button(0)->setChecked(true);
+    links->addWidget(RadioGroupBox);
+    links->addWidget(new QLabel(QStringLiteral("Aantal worpen"), this));
+    LMDSpinEdit1 = new QSpinBox(this);
+    LMDSpinEdit1->setObjectName(QStringLiteral("LMDSpinEdit1"));
+    LMDSpinEdit1->setFixedWidth(190);
+    // At least one throw, so that every experiment ends.
+    LMDSpinEdit1->setRange(1, dobbelmaxworpen);
+    LMDSpinEdit1->setValue(model.worpen);
+    links->addWidget(LMDSpinEdit1);
+    auto* tellers = new QGridLayout;
+    tellers->addWidget(new QLabel(QStringLiteral("Experiment"), this), 0, 0);
+    Label10 = new QLabel(QStringLiteral("0"), this);
+    tellers->addWidget(Label10, 0, 1);
+    tellers->addWidget(new QLabel(QStringLiteral("Worp"), this), 1, 0);
+    Label11 = new QLabel(QStringLiteral("0"), this);
+    tellers->addWidget(Label11, 1, 1);
+    links->addLayout(tellers);
+    CheckBox1 = new QCheckBox(QStringLiteral("Totaal van de resultaten"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    links->addWidget(CheckBox1);
+    links->addStretch(1);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Experiment "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setFocusPolicy(Qt::StrongFocus);
+    auto* g1 = new QVBoxLayout(GroupBox1);
+    PaintBox1 = new tgrafiekvlak(GroupBox1);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    g1->addWidget(PaintBox1);
+    boven->addWidget(GroupBox1, 1);
+    GroupBox2 = new QGroupBox(QStringLiteral("Totaal van de resultaten"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* g2 = new QVBoxLayout(GroupBox2);
+    PaintBox2 = new tgrafiekvlak(GroupBox2);
+    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
+    g2->addWidget(PaintBox2);
+    GroupBox2->hide();
+    boven->addWidget(GroupBox2, 1);
+
+    DrawGrid1 = new TDrawGrid(this);
+    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
+    DrawGrid1->setFixedRows(1);
+    DrawGrid1->setFixedCols(1);
+    DrawGrid1->setDefaultColWidth(40);
+    DrawGrid1->setDefaultRowHeight(24);
+    DrawGrid1->setRowCount(dobbelgridrijen);
+    kolom->addWidget(DrawGrid1, 2);
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Overzicht van de resultaten"), this);
+    auto* g3 = new QVBoxLayout(GroupBox3);
+    DrawGrid2 = new TDrawGrid(GroupBox3);
+    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
+    DrawGrid2->setFixedRows(1);
+    DrawGrid2->setFixedCols(1);
+    DrawGrid2->setDefaultColWidth(50);
+    DrawGrid2->setDefaultRowHeight(20);
+    DrawGrid2->setFixedHeight(3 * 21 + 6);
+    g3->addWidget(DrawGrid2);
+    kolom->addWidget(GroupBox3);
+    const QFontMetrics fm(DrawGrid1->font());
+    DrawGrid2->setColWidths(0, std::max(fm.horizontalAdvance(QStringLiteral("Gemiddelde")),
+                                        fm.horizontalAdvance(QStringLiteral("Som ogen"))) + 30);
+    zetgrids();
+}
+
+void Tdobbelenform::verbind()
+{
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+    connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this](int) { LMDSpinEdit1Change(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
+    connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
+    DrawGrid1->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
+        simcelgrond(p, rect, st & gdFixed, DrawGrid1);
+        simceltekst(p, rect, model.geefceltekst(c, r), r == 0 ? tsimuitlijning::midden : tsimuitlijning::rechts, 5,
+                    2);
+    };
+    DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
+        simcelgrond(p, rect, st & gdFixed, DrawGrid2);
+        if (c == 0)
+            simceltekst(p, rect, model.geefsomtekst(c, r), tsimuitlijning::links, 5, 1);
+        else
+            simceltekst(p, rect, model.geefsomtekst(c, r), tsimuitlijning::rechts, 5, 1);
+    };
+    PaintBox1->OnPaint = [this](QPainter& p) {
+        if (grafiek.Width() != PaintBox1->width() || grafiek.Height() != PaintBox1->height())
+            prepareform();
+        p.drawImage(0, 0, grafiek.Image());
+    };
+    PaintBox2->OnPaint = [this](QPainter& p) {
+        if (totaalgrafiek.Width() != PaintBox2->width() || totaalgrafiek.Height() != PaintBox2->height())
+            prep2();
+        p.drawImage(0, 0, totaalgrafiek.Image());
+    };
+}
+
+void Tdobbelenform::zetgrids()
+{
+    const int32_t n = model.dobbelstenen;
+    DrawGrid1->setColCount(5 * n + 2);
+    DrawGrid2->setColCount(5 * n + 2);
+    DrawGrid2->setRowCount(actiefprofiel && actiefprofiel->selbol_sd ? 3 : 2);
+    DrawGrid1->update();
+    DrawGrid2->update();
+}
+
+void Tdobbelenform::zetinstellingenaan(bool aan)
+{
+    for (QWidget* w : {static_cast<QWidget*>(SpeedButton6), static_cast<QWidget*>(RadioGroupBox),
+                       static_cast<QWidget*>(LMDSpinEdit1)})
+        w->setEnabled(aan);
+}
+
+int32_t Tdobbelenform::regelhoogte() { return grafiek.Canvas().TextMetrics().Height; }
+
+// ---- Layout and drawing ----
+
+void Tdobbelenform::prepareform()
+{
+    if (!editorknop1)
+        zeteditorknoppen(editorbutton);
+    zetgrids();
+    grafiek.SetSize(std::max(PaintBox1->width(), 1), std::max(PaintBox1->height(), 1));
+    const int32_t top = dobbelmaximum(model.worpenresultaat(), model.dobbelresultaat());
+    t_as a;
+    a.maximum = top;
+    a.aantalstrepen = 5;
+    indeling = dobbelindeling(grafiek.Width(), grafiek.Height(), regelhoogte(), a.geeflabelbreedte(grafiek.Canvas()),
+                              model.dobbelresultaat(), top);
+    tekenworpen();
+    PaintBox1->update();
+    DrawGrid1->update();
+}
+
+void Tdobbelenform::prep2()
+{
+    totaalgrafiek.SetSize(std::max(PaintBox2->width(), 1), std::max(PaintBox2->height(), 1));
+    zetgrids();
+    tekenworpensom();
+}
+
+void Tdobbelenform::tekenas(TCanvas& c, const tdobbelindeling& d, int32_t breedte, int32_t hoogte, int32_t titelx)
+{
+    c.Brush = TBrush{dobbelform_vlakkleur, bsSolid};
+    c.FillRect(TRect{0, 0, breedte, hoogte});
+    t_as a;
+    a.maximum = d.top;
+    a.aantalstrepen = 5;
+    a.x1 = a.x2 = d.asx;
+    a.y1 = d.boveny;
+    a.y2 = d.basis;
+    a.teken(c, true, true, "");
+    tekenkader(TRect{d.asx, d.boveny, d.rechts, d.basis}, c);
+    const int32_t h = c.TextMetrics().Height;
+    c.Brush = TBrush{dobbelform_vlakkleur, bsSolid};
+    const std::string ogen = d.dobbelstenen == 1 ? "Ogen" : "Som ogen";
+    c.TextOut(std::max(0, titelx - c.TextWidth(ogen)), d.basis + h / 2, ogen);
+    c.TextOut(std::max(0, titelx - c.TextWidth("Frequentie")), d.basis + h * 5 / 3, "Frequentie");
+    c.Pen = TPen{};
+    for (int32_t k = 0; k < 5 * d.dobbelstenen + 1; ++k) {
+        const int32_t m = d.balk(k, 0).midden;
+        c.MoveTo(m, d.basis);
+        c.LineTo(m, d.basis + h / 2);
+        c.Brush = TBrush{dobbelform_vlakkleur, bsSolid};
+        simtekstmidden(c, m, d.basis + h / 2, dobbelform_getal(k + d.dobbelstenen));
+    }
+}
+
+void Tdobbelenform::tekenbalk(TCanvas& c, const tdobbelindeling& d, int32_t k, int32_t aantal, bool rand)
+{
+    const tdobbelindeling::tbalk b = d.balk(k, aantal);
+    c.Brush = TBrush{dobbelbalkkleur(k), bsSolid};
+    if (rand) {
+        c.Pen = TPen{};
+        if (aantal > 0)
+            c.Rectangle(b.links, b.boven, b.rechts, b.onder);
+    } else {
+        c.FillRect(TRect{b.links, b.boven, b.rechts, b.onder});
+    }
+    c.Brush = TBrush{clWhite, bsSolid};
+    simtekstmidden(c, b.midden, d.basis + c.TextMetrics().Height * 5 / 3, dobbelform_getal(aantal));
+}
+
+void Tdobbelenform::tekenworpen()
+{
+    TCanvas& c = grafiek.Canvas();
+    tekenas(c, indeling, grafiek.Width(), grafiek.Height(), indeling.titelx());
+    // The bars of the last experiment, while its dice are the ones chosen.
+    const bool bars = model.aantal() > 0 && model.dobbelresultaat() == model.dobbelstenen;
+    const int32_t h = c.TextMetrics().Height;
+    for (int32_t k = 0; k < 5 * indeling.dobbelstenen + 1; ++k) {
+        if (bars) {
+            tekenbalk(c, indeling, k, model.tellingen().back().teller[k], false);
+        } else {
+            c.Brush = TBrush{clWhite, bsSolid};
+            simtekstmidden(c, indeling.balk(k, 0).midden, indeling.basis + h * 5 / 3, "   0 ");
+        }
+    }
+}
+
+void Tdobbelenform::tekenworpensom()
+{
+    if (totaalgrafiek.Width() <= 1)
+        totaalgrafiek.SetSize(std::max(PaintBox2->width(), 1), std::max(PaintBox2->height(), 1));
+    TCanvas& c = totaalgrafiek.Canvas();
+    const int32_t top = model.totaaltop();
+    t_as a;
+    a.maximum = top;
+    a.aantalstrepen = 5;
+    // The same axis x as the experiment chart, so the bars line up.
+    totaalindeling = dobbelindeling(totaalgrafiek.Width(), totaalgrafiek.Height(), regelhoogte(),
+                                    indeling.asx - 10 - 10 * model.dobbelresultaat(), model.dobbelresultaat(), top);
+    tekenas(c, totaalindeling, totaalgrafiek.Width(), totaalgrafiek.Height(), totaalindeling.titelx() - 15);
+    for (int32_t k = 0; k < model.klassen(); ++k)
+        tekenbalk(c, totaalindeling, k, model.totaal(k), true);
+    PaintBox2->update();
+}
+
+// ---- The run ----
+
+void Tdobbelenform::bijstart()
+{
+    zetinstellingenaan(false);
+    DrawGrid1->setRowCount(dobbelgridrijen);
+    DrawGrid1->setTopRow(1);
+    Label10->setText(QStringLiteral("0"));
+    Label11->setText(QStringLiteral("0"));
+    prepareform();
+    prep2();
+}
+
+void Tdobbelenform::bijstop() { zetinstellingenaan(true); }
+
+void Tdobbelenform::bijworp(const tdobbelexperiment::tworp& w)
+{
+    const int32_t aantal = model.aantal();
+    if (w.nieuwexperiment) {
+        tekenworpen();
+        Label10->setText(QString::number(aantal));
+        GroupBox1->setTitle(QStringLiteral("  Experiment : %1   ").arg(aantal));
+        if (DrawGrid1->RowCount() <= aantal + 2)
+            DrawGrid1->setRowCount(DrawGrid1->RowCount() + 100);
+        // The row of this experiment at the bottom, the ones before it above.
+        DrawGrid1->setTopRow(std::max(1, aantal - DrawGrid1->VisibleRowCount() + 1));
+    }
+    // "Snel" makes a whole experiment within one tick, so the screen shows
+    // only its end: the chart is drawn once, as it stands then.
+    const bool snel = run.loper.snelheid() == 2;
+    if (!snel || w.einde) {
+        Label11->setText(QString::number(model.worpteller()));
+        if (snel)
+            tekenworpen();
+        else
+            tekenbalk(grafiek.Canvas(), indeling, w.k, model.tellingen().back().teller[w.k], false);
+        PaintBox1->update();
+        DrawGrid1->update();
+    }
+    if (w.einde) {
+        DrawGrid2->update();
+        tekenworpensom();
+    }
+}
+
+// ---- Settings ----
+
+void Tdobbelenform::RadioGroup1Click()
+{
+    if (run.loper.bezig())
+        return;
+    model.zetdobbelstenen(std::clamp(RadioGroup1->checkedId(), 0, 2) + 1);
+    Label10->setText(QStringLiteral("0"));
+    Label11->setText(QStringLiteral("0"));
+    GroupBox1->setTitle(QStringLiteral("Experiment "));
+    DrawGrid1->setRowCount(dobbelgridrijen);
+    prepareform();
+    prep2();
+}
+
+void Tdobbelenform::LMDSpinEdit1Change() { model.zetworpen(LMDSpinEdit1->value()); }
+
+void Tdobbelenform::CheckBox1Click()
+{
+    GroupBox2->setVisible(CheckBox1->isChecked());
+    if (CheckBox1->isChecked())
+        prep2();
+}
+
+// ---- Files, output, help ----
+
+void Tdobbelenform::SpeedButton6Click()
+{
+    if (model.aantal() == 0)
+        return;
+    bewaarresultaatbestand(this, "Dobbel", [this] { return model.maaksetup(); });
+}
+
+void Tdobbelenform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
+
+void Tdobbelenform::infobuttonClick()
+{
+    toonhelp(dobbelhelpcontext);
+    GroupBox1->setFocus();
+}
+
+void startdobbelen(const tmodulestart& module) { startvenster<Tdobbelenform>(module); }

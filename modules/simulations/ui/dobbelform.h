@@ -1,0 +1,81 @@
+#pragma once
+// The dice window "Dobbelstenen gooien" (module 5002): one to three dice
+// thrown a number of times per experiment, the current experiment as a
+// growing bar chart, every experiment a line of the grid, and the totals,
+// means and standard deviations per eye sum over the finished experiments.
+#include <memory>
+
+#include "core/loper.h"
+#include "modules/simulations/dobbelen.h"
+#include "modules/simulations/dobbelgrafiek.h"
+#include "modules/simulations/experimentloper.h"
+#include "platform/canvas.h"
+#include "shell/base/showeditform.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QSpinBox;
+class QToolButton;
+class TDrawGrid;
+class tgrafiekvlak;
+class tloperbalk;
+struct tmodulestart;
+
+inline constexpr int dobbelhelpcontext = 360;
+
+class Tdobbelenform : public TshoweditForm {
+public:
+    // A test passes its own timer and clock; null gets the real ones.
+    explicit Tdobbelenform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
+                           const tmsklok* klok = nullptr);
+    ~Tdobbelenform() override;
+
+    void prepareform();
+    void prep2();
+    void tekenworpen();
+    void tekenworpensom();
+    void startsimuleren() { run.loper.startsimuleren(); }
+    void stopsimuleren() { run.loper.stopsimuleren(); }
+    void RadioGroup1Click();
+    void LMDSpinEdit1Change();
+    void CheckBox1Click();
+    void SpeedButton6Click();  // "Bewaren resultaat experiment"
+    void BitBtn4Click();       // "Uitvoer"
+    void infobuttonClick();
+
+    tdobbelexperiment model;
+    texperimentloper<tdobbelexperiment> run;
+    // The pictures as they stand, for tests and the screen.
+    TBitmap grafiek, totaalgrafiek;
+    tdobbelindeling indeling, totaalindeling;
+
+    QWidget* ToolBar1 = nullptr;  // title and tool buttons
+    QLabel* titellabel = nullptr;
+    tloperbalk* Loperbalk = nullptr;
+    QToolButton *SpeedButton6 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr,
+                *BitBtn1 = nullptr;
+    QButtonGroup* RadioGroup1 = nullptr;
+    QGroupBox* RadioGroupBox = nullptr;
+    QSpinBox* LMDSpinEdit1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QLabel *Label10 = nullptr, *Label11 = nullptr;
+    QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;  // experiment, totals, summary
+    TDrawGrid *DrawGrid1 = nullptr, *DrawGrid2 = nullptr;
+    tgrafiekvlak *PaintBox1 = nullptr, *PaintBox2 = nullptr;
+
+private:
+    void maakschermen();
+    void verbind();
+    void bijstart();
+    void bijstop();
+    void bijworp(const tdobbelexperiment::tworp& w);
+    void tekenbalk(TCanvas& c, const tdobbelindeling& d, int32_t k, int32_t aantal, bool rand);
+    void tekenas(TCanvas& c, const tdobbelindeling& d, int32_t breedte, int32_t hoogte, int32_t titelx);
+    void zetgrids();
+    void zetinstellingenaan(bool aan);
+    int32_t regelhoogte();
+};
+
+void startdobbelen(const tmodulestart& module);

@@ -1,0 +1,474 @@
+// The coin window: its controls, the settings, the result file and the
+// chart windows. The run and the pictures are in muntenformtekenen.cpp.
+#include "modules/simulations/ui/muntenform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "core/indeling.h"
+#include "core/profile/instelobject.h"
+#include "core/setup.h"
+#include "core/ui/loperbalk.h"
+#include "core/ui/lopertimer.h"
+#include "core/variabele.h"
+#include "datasheet/lanceer.h"
+#include "datasheet/ui/vensterregister.h"
+#include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/simulations/ui/resultaatbestand.h"
+#include "modules/simulations/ui/simulatiescherm.h"
+#include "platform/drawgrid.h"
+#include "platform/taal.h"
+#include "shell/base/modulestart.h"
+
+namespace {
+
+QLabel* muntenform_waarde(QWidget* ouder, QGridLayout* rooster, int rij, int kolom, const char* tekst,
+                          QLabel** caption = nullptr)
+{
+    auto* c = new QLabel(QString::fromUtf8(tekst), ouder);
+    rooster->addWidget(c, rij, kolom);
+    auto* w = new QLabel(QStringLiteral("....."), ouder);
+    w->setMinimumWidth(60);
+    rooster->addWidget(w, rij, kolom + 1);
+    if (caption)
+        *caption = c;
+    return w;
+}
+
+} // namespace
+
+Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
+    : TshoweditForm(ouder),
+      run(model, muntenrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(),
+          klok ? *klok : systeemklok())
+{
+    setObjectName(QStringLiteral("muntenform"));
+    setWindowTitle(QStringLiteral("Simulaties"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    maakschermen();
+    verbind();
+    run.bijworp = [this](const tmuntenexperiment::tworp& w) { bijworp(w); };
+    run.bijstart = [this] { bijstart(); };
+    run.bijstop = [this] { bijstop(); };
+    Loperbalk->koppel(run.loper);
+    resize(1280, 740);
+    setWindowState(Qt::WindowMaximized);
+}
+
+Tmuntenform::~Tmuntenform()
+{
+    run.loper.timer().zetaan(false);
+    run.bijworp = nullptr;
+    run.bijstart = nullptr;
+    run.bijstop = nullptr;
+}
+
+void Tmuntenform::maakschermen()
+{
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(4, 2, 4, 4);
+    kolom->setSpacing(3);
+
+    ToolBar1 = new QWidget(this);
+    auto* balk = new QHBoxLayout(ToolBar1);
+    balk->setContentsMargins(0, 0, 0, 0);
+    titellabel = simtitel(ToolBar1, "Munten gooien");
+    balk->addWidget(titellabel);
+    balk->addStretch(1);
+    Loperbalk = new tloperbalk(ToolBar1);
+    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
+    balk->addWidget(Loperbalk);
+    balk->addStretch(1);
+    boxplotbutton = simknop(ToolBar1, balk, "boxplotbutton", "Boxplot;", QStyle::SP_FileDialogListView);
+    boxplotbutton->setCheckable(true);
+    boxplotbutton->setChecked(true);
+    SpeedButton6 = simknop(ToolBar1, balk, "SpeedButton6", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
+    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    editorbutton->setCheckable(true);
+    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    BitBtn1 = simknop(ToolBar1, balk, "BitBtn1", "Sluiten", QStyle::SP_DialogCloseButton);
+    kolom->addWidget(ToolBar1);
+
+    auto* midden = new QHBoxLayout;
+    kolom->addLayout(midden, 1);
+    auto* links = new QVBoxLayout;
+    auto* linkspaneel = new QWidget(this);
+    linkspaneel->setFixedWidth(340);
+    linkspaneel->setLayout(links);
+    links->setContentsMargins(0, 0, 0, 0);
+    midden->addWidget(linkspaneel);
+    maakinstellingen(links);
+    maakoverzicht(links);
+    links->addStretch(1);
+
+    Notebook2 = new QStackedWidget(this);
+    midden->addWidget(Notebook2, 1);
+    auto* pagina0 = new QWidget(Notebook2);
+    auto* p0 = new QHBoxLayout(pagina0);
+    p0->setContentsMargins(0, 0, 0, 0);
+    DrawGrid1 = new TDrawGrid(pagina0);
+    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
+    DrawGrid1->setColCount(3);
+    DrawGrid1->setRowCount(muntgridrijen);
+    DrawGrid1->setFixedRows(1);
+    DrawGrid1->setFixedCols(1);
+    DrawGrid1->setDefaultColWidth(84);
+    DrawGrid1->setDefaultRowHeight(20);
+    DrawGrid1->setColWidths(0, 50);
+    DrawGrid1->setFixedWidth(50 + 2 * 84 + 24);
+    p0->addWidget(DrawGrid1);
+    auto* plaatjes = new QVBoxLayout;
+    p0->addLayout(plaatjes, 1);
+    PaintBox1 = new tgrafiekvlak(pagina0);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    plaatjes->addWidget(PaintBox1, 2);
+    GroupBox5 = new QGroupBox(pagina0);
+    GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
+    GroupBox5->setFocusPolicy(Qt::StrongFocus);
+    auto* g5 = new QVBoxLayout(GroupBox5);
+    g5->setContentsMargins(2, 2, 2, 2);
+    PaintBox2 = new tgrafiekvlak(GroupBox5);
+    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
+    g5->addWidget(PaintBox2);
+    plaatjes->addWidget(GroupBox5, 3);
+    Notebook2->addWidget(pagina0);
+
+    auto* pagina1 = new QWidget(Notebook2);
+    auto* p1 = new QHBoxLayout(pagina1);
+    p1->setContentsMargins(0, 0, 0, 0);
+    DrawGrid2 = new TDrawGrid(pagina1);
+    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
+    DrawGrid2->setColCount(4);
+    DrawGrid2->setRowCount(muntgridrijen);
+    DrawGrid2->setFixedRows(1);
+    DrawGrid2->setFixedCols(1);
+    DrawGrid2->setDefaultColWidth(60);
+    DrawGrid2->setDefaultRowHeight(20);
+    DrawGrid2->setColWidths(0, 50);
+    DrawGrid2->setFixedWidth(50 + 3 * 60 + 24);
+    p1->addWidget(DrawGrid2);
+    PaintBox3 = new tgrafiekvlak(pagina1);
+    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
+    p1->addWidget(PaintBox3, 1);
+    Notebook2->addWidget(pagina1);
+}
+
+void Tmuntenform::maakinstellingen(QBoxLayout* links)
+{
+    auto* munten = new QGroupBox(this);
+    auto* mk = new QHBoxLayout(munten);
+    RadioButton1 = new QRadioButton(QStringLiteral("Een munt"), munten);
+    RadioButton2 = new QRadioButton(QStringLiteral("Twee munten"), munten);
+    RadioButton1->setChecked(true);
+    mk->addWidget(RadioButton1);
+    mk->addWidget(RadioButton2);
+    links->addWidget(munten);
+
+    auto* rooster = new QGridLayout;
+    rooster->addWidget(new QLabel(QStringLiteral("Aantal worpen"), this), 0, 0);
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    // At least one throw, so that every experiment ends.
+    SpinEdit1->setRange(1, 100000);
+    SpinEdit1->setValue(model.n);
+    rooster->addWidget(SpinEdit1, 0, 1, 1, 2);
+    rooster->addWidget(new QLabel(QStringLiteral("Kans op kop"), this), 1, 0);
+    Edit1 = new QLineEdit(QStringLiteral("0.5"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    rooster->addWidget(Edit1, 1, 1);
+    auto* pijlen = new QVBoxLayout;
+    pijlen->setSpacing(0);
+    SpinButton3Up = new QToolButton(this);
+    SpinButton3Up->setArrowType(Qt::UpArrow);
+    SpinButton3Up->setFixedSize(18, 12);
+    SpinButton3Down = new QToolButton(this);
+    SpinButton3Down->setArrowType(Qt::DownArrow);
+    SpinButton3Down->setFixedSize(18, 12);
+    pijlen->addWidget(SpinButton3Up);
+    pijlen->addWidget(SpinButton3Down);
+    rooster->addLayout(pijlen, 1, 2);
+    links->addLayout(rooster);
+
+    auto* opties = new QHBoxLayout;
+    CheckBox1 = new QCheckBox(QStringLiteral("Raster"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    opties->addWidget(CheckBox1, 0, Qt::AlignTop);
+    LMDRadioGroup1Box = new QGroupBox(QStringLiteral("Trechter"), this);
+    auto* tk = new QGridLayout(LMDRadioGroup1Box);
+    LMDRadioGroup1 = new QButtonGroup(this);
+    int id = 0;
+    for (const char* t : {"90 %", "95 %", "99 %", "Geen"}) {
+        auto* r = new QRadioButton(QString::fromUtf8(t), LMDRadioGroup1Box);
+        tk->addWidget(r, id / 2, id % 2);
+        LMDRadioGroup1->addButton(r, id++);
+    }
+    LMDRadioGroup1->button(3)->setChecked(true);
+    opties->addWidget(LMDRadioGroup1Box, 1);
+    links->addLayout(opties);
+
+    auto* experiment = new QGroupBox(QStringLiteral("Experiment"), this);
+    auto* ek = new QGridLayout(experiment);
+    ek->addWidget(new QLabel(QStringLiteral("Aantal"), experiment), 0, 0);
+    Label10 = new QLabel(QStringLiteral("0"), experiment);
+    ek->addWidget(Label10, 0, 1);
+    ek->addWidget(new QLabel(QStringLiteral("Worp"), experiment), 1, 0);
+    Label11 = new QLabel(QStringLiteral("0"), experiment);
+    ek->addWidget(Label11, 1, 1);
+    links->addWidget(experiment);
+}
+
+void Tmuntenform::maakoverzicht(QBoxLayout* links)
+{
+    auto* overzicht = new QGroupBox(QStringLiteral("Overzicht van de resultaten"), this);
+    auto* ok = new QVBoxLayout(overzicht);
+    Notebook1 = new QStackedWidget(overzicht);
+    ok->addWidget(Notebook1);
+
+    auto* pagina0 = new QWidget(Notebook1);
+    auto* p0 = new QVBoxLayout(pagina0);
+    p0->setContentsMargins(0, 0, 0, 0);
+    auto* keuze = new QHBoxLayout;
+    RadioButton3 = new QRadioButton(QStringLiteral("Aantal Kop"), pagina0);
+    RadioButton4 = new QRadioButton(QStringLiteral("Percentage Kop"), pagina0);
+    RadioButton3->setChecked(true);
+    keuze->addWidget(RadioButton3);
+    keuze->addWidget(RadioButton4);
+    p0->addLayout(keuze);
+    auto* r = new QGridLayout;
+    gemlabel = muntenform_waarde(pagina0, r, 0, 0, "Gemiddelde");
+    sdlabel = muntenform_waarde(pagina0, r, 1, 0, "Stand.Afw.", &sdcaption);
+    minlabel = muntenform_waarde(pagina0, r, 2, 0, "Minimum");
+    maxlabel = muntenform_waarde(pagina0, r, 3, 0, "Maximum");
+    eklabel = muntenform_waarde(pagina0, r, 0, 2, "Eerste kwartiel", &ekcaption);
+    medlabel = muntenform_waarde(pagina0, r, 1, 2, "Mediaan", &medcaption);
+    dklabel = muntenform_waarde(pagina0, r, 2, 2, "Derde kwartiel", &dkcaption);
+    r->setColumnMinimumWidth(1, 70);
+    p0->addLayout(r);
+    auto* knoppen = new QHBoxLayout;
+    SpeedButton3 = new QPushButton(QStringLiteral("Staafdiagram"), pagina0);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton5 = new QPushButton(QStringLiteral("Frequentie-tabel"), pagina0);
+    SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
+    knoppen->addWidget(SpeedButton3);
+    knoppen->addWidget(SpeedButton5);
+    p0->addLayout(knoppen);
+    Notebook1->addWidget(pagina0);
+
+    auto* pagina1 = new QWidget(Notebook1);
+    auto* p1 = new QVBoxLayout(pagina1);
+    p1->setContentsMargins(0, 0, 0, 0);
+    for (int k = 0; k < 3; ++k) {
+        auto* g = new QGroupBox(QStringLiteral("%1 Kop").arg(k), pagina1);
+        auto* gr = new QGridLayout(g);
+        gr->setContentsMargins(4, 2, 4, 2);
+        labels2[k][0] = muntenform_waarde(g, gr, 0, 0, "Gem");
+        labels2[k][1] = muntenform_waarde(g, gr, 0, 2, "Stand.Afw.", &sdcaptions2[k]);
+        labels2[k][2] = muntenform_waarde(g, gr, 1, 0, "Min.");
+        labels2[k][3] = muntenform_waarde(g, gr, 1, 2, "Max.");
+        p1->addWidget(g);
+    }
+    Notebook1->addWidget(pagina1);
+    links->addWidget(overzicht);
+}
+
+void Tmuntenform::verbind()
+{
+    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int) { SpinEdit1Change(); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(SpinButton3Up, &QToolButton::clicked, this, [this] { SpinButton3UpClick(); });
+    connect(SpinButton3Down, &QToolButton::clicked, this, [this] { SpinButton3DownClick(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { prepareform(); });
+    connect(LMDRadioGroup1, &QButtonGroup::idClicked, this, [this](int) { tekenworpen(); });
+    connect(RadioButton3, &QRadioButton::clicked, this, [this] { vullabels(); });
+    connect(RadioButton4, &QRadioButton::clicked, this, [this] { vullabels(); });
+    connect(boxplotbutton, &QToolButton::clicked, this, [this] { boxplotbuttonClick(); });
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(0); });
+    connect(SpeedButton5, &QPushButton::clicked, this, [this] { SpeedButton3Click(1); });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
+    connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
+    DrawGrid1->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
+        simcelgrond(p, rect, st & gdFixed, DrawGrid1);
+        simceltekst(p, rect, model.geefceltekst(c, r), r == 0 ? tsimuitlijning::midden : tsimuitlijning::rechts, 5,
+                    2);
+    };
+    DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
+        simcelgrond(p, rect, st & gdFixed, DrawGrid2);
+        simceltekst(p, rect, model.geefceltekst(c, r), r == 0 ? tsimuitlijning::midden : tsimuitlijning::rechts, 5,
+                    0);
+    };
+    const auto teken = [this](tgrafiekvlak* vlak, TBitmap& b) {
+        vlak->OnPaint = [this, vlak, &b](QPainter& p) {
+            if (b.Width() != vlak->width() || b.Height() != vlak->height())
+                prepareform();
+            p.drawImage(0, 0, b.Image());
+        };
+    };
+    teken(PaintBox1, balken1);
+    teken(PaintBox2, plaatje);
+    teken(PaintBox3, balken3);
+}
+
+// ---- Settings ----
+
+void Tmuntenform::prepareform()
+{
+    if (!editorknop1)
+        zeteditorknoppen(editorbutton);
+    const bool sd = !actiefprofiel || actiefprofiel->selbol_sd;
+    const bool kwartiel = !actiefprofiel || actiefprofiel->selbol_kwartiel;
+    const bool mediaan = !actiefprofiel || actiefprofiel->selbol_mediaan;
+    sdcaption->setVisible(sd);
+    sdlabel->setVisible(sd);
+    for (int k = 0; k < 3; ++k) {
+        sdcaptions2[k]->setVisible(sd);
+        labels2[k][1]->setVisible(sd);
+    }
+    for (QLabel* l : {ekcaption, eklabel, dkcaption, dklabel})
+        l->setVisible(kwartiel);
+    medcaption->setVisible(mediaan);
+    medlabel->setVisible(mediaan);
+    indelen();
+}
+
+void Tmuntenform::zetinstellingenaan(bool aan)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit1, Edit1, SpinButton3Up, SpinButton3Down, RadioButton1,
+                                                      RadioButton2, SpeedButton6})
+        w->setEnabled(aan);
+}
+
+void Tmuntenform::RadioButton1Click()
+{
+    if (run.loper.bezig())
+        return;
+    const bool een = RadioButton1->isChecked();
+    model.munten = een ? 1 : 2;
+    Notebook1->setCurrentIndex(een ? 0 : 1);
+    Notebook2->setCurrentIndex(een ? 0 : 1);
+    boxplotbutton->setVisible(een);
+    LMDRadioGroup1Box->setVisible(een);
+    CheckBox1->setVisible(een);
+}
+
+void Tmuntenform::SpinEdit1Change()
+{
+    if (run.loper.bezig())
+        return;
+    model.zetn(SpinEdit1->value());
+    prepareform();
+}
+
+void Tmuntenform::Edit1Change()
+{
+    if (run.loper.bezig())
+        return;
+    // A text that is no number, or no probability, leaves p as it was; the
+    // history is no longer shown either way.
+    ext p = 0;
+    if (!leeskansopkop(Edit1->text().toStdString(), p))
+        p = model.p;
+    if (model.zetp(p))
+        prepareform();
+}
+
+void Tmuntenform::SpinButton3UpClick()
+{
+    ext v = 0;
+    if (leeskansopkop(Edit1->text().toStdString(), v))
+        Edit1->setText(QString::fromStdString(kanstekst(kansomhoog(v))));
+}
+
+void Tmuntenform::SpinButton3DownClick()
+{
+    ext v = 0;
+    if (leeskansopkop(Edit1->text().toStdString(), v))
+        Edit1->setText(QString::fromStdString(kanstekst(kansomlaag(v))));
+}
+
+// ---- Files, chart windows, output, help ----
+
+void Tmuntenform::SpeedButton6Click()
+{
+    if (model.aantal() < 10) {
+        TaalMessageDlg("Te weinig waarnemingen, minimaal 10", "", mtWarning, mbOK);
+        return;
+    }
+    bewaarresultaatbestand(this, "Munt", [this] { return model.maaksetup(); });
+}
+
+void Tmuntenform::SpeedButton3Click(int tag)
+{
+    const int32_t n = model.aantal();
+    if (n < 10) {
+        TaalMessageDlg("Te weinig waarnemingen, minimaal 10", "", mtWarning, mbOK);
+        return;
+    }
+    // The results' data set is current only while its window is open: the
+    // kept one is current again on every way out, before it is freed.
+    std::unique_ptr<tsetup> d;
+    struct tterugzetten {
+        tsetup* bewaard;
+        ~tterugzetten() { huidigesetup = bewaard; }
+    } herstel{huidigesetup};
+    try {
+        d = model.maaksetup();
+        huidigesetup = d.get();
+        tvariabele* kop = d->variabelen->Items(0);
+        d->bepaalextremen(*kop);
+        kop->indeling->variabele = kop;
+        kop->indeling->maakgrenzen();
+        const std::string experimenten = std::to_string(n) + " experimenten";
+        tvenstervraag vraag;
+        vraag.ouder = this;
+        vraag.setup = d.get();
+        vraag.vastekeuze = true;
+        vraag.gesplitst = false;
+        vraag.variabele = kop;
+        vraag.indeling = indelingvoorgrafiek(*kop);
+        verdwijneditor();
+        if (tag == 0) {
+            vraag.naam = "Staafdiagram";
+            vraag.tag = 1;
+            vraag.helpcontext = muntstaafhelpcontext;
+            vraag.caption = "Bar chart " + experimenten;
+            openvenster(venster::histogram, vraag);
+        } else {
+            vraag.naam = "Frequentie-tabel";
+            vraag.caption = "Frequentie-tabel " + experimenten;
+            openvenster(venster::frequentietabel, vraag);
+        }
+    } catch (...) {
+        // The chart windows report their own faults; the action just ends.
+    }
+}
+
+void Tmuntenform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
+
+void Tmuntenform::infobuttonClick()
+{
+    toonhelp(muntenhelpcontext);
+    GroupBox5->setFocus();
+}
+
+void startmunten(const tmodulestart& module) { startvenster<Tmuntenform>(module); }

@@ -1,0 +1,202 @@
+// The dice window on a hand-moved timer: a run at "Snel" into the grids and
+// the totals chart, a stop in the middle of an animated experiment, a new
+// number of dice and the numbered result file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include "core/help.h"
+#include "core/profile/instelobject.h"
+#include "core/setup.h"
+#include "core/toeval.h"
+#include "core/variabele.h"
+#include "charts/ui/grafiekvlak.h"
+#include "modules/simulations/ui/dobbelform.h"
+#include "output/ui/bestandsdialogen.h"
+#include "output/ui/printbmp.h"
+#include "platform/openurl.h"
+#include "tests/dialooghulp.h"
+#include "platform/drawgrid.h"
+#include "shell/settings/startstaat.h"
+#include "tests/core/testloper.h"
+#include "tests/meldingvanger.h"
+
+class Dobbelvenster : public ::testing::Test {
+protected:
+    const tvastzaad vast{777};
+    tmeldingvanger meldingen;
+    ttestklok klok;
+    ttesttikbron* timer = new ttesttikbron;
+    std::unique_ptr<Tdobbelenform> f;
+
+    void SetUp() override
+    {
+        f = std::make_unique<Tdobbelenform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1200, 700);
+        f->prepareform();
+        f->show();
+        QApplication::processEvents();
+    }
+    void tik(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            timer->tik();
+    }
+};
+
+TEST_F(Dobbelvenster, SnelVultGridsEnTotalen)
+{
+    f->LMDSpinEdit1->setValue(40);
+    f->CheckBox1->click();
+    QApplication::processEvents();
+    f->run.loper.SpeedButton0Click(2);
+    EXPECT_EQ(timer->ms, 500);
+    f->startsimuleren();
+    EXPECT_EQ(f->model.klaar(), 1);  // the first experiment at once
+    EXPECT_FALSE(f->LMDSpinEdit1->isEnabled());
+    EXPECT_FALSE(f->SpeedButton6->isEnabled());
+    tik(2);
+    EXPECT_EQ(f->model.klaar(), 3);
+    EXPECT_EQ(f->Label10->text(), "3");
+    EXPECT_EQ(f->GroupBox1->title(), "  Experiment : 3   ");
+    EXPECT_EQ(f->DrawGrid1->ColCount(), 7);
+    // The totals chart takes its own scale from the second experiment on.
+    int32_t grootste = 0;
+    for (int32_t k = 0; k < 6; ++k)
+        grootste = std::max(grootste, f->model.totaal(k));
+    EXPECT_EQ(f->totaalindeling.top, dobbeltotaalmaximum(grootste));
+    EXPECT_EQ(f->indeling.top, 25);
+    // Both charts of one width share the horizontal scale, so the bars line up.
+    ASSERT_EQ(f->PaintBox1->width(), f->PaintBox2->width());
+    for (int32_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(f->indeling.balk(k, 0).links, f->totaalindeling.balk(k, 0).links);
+        EXPECT_EQ(f->indeling.balk(k, 0).rechts, f->totaalindeling.balk(k, 0).rechts);
+    }
+    f->stopsimuleren();
+    EXPECT_TRUE(f->LMDSpinEdit1->isEnabled());
+    EXPECT_TRUE(f->SpeedButton6->isEnabled());
+    tik(3);  // the timer stays on, its ticks do nothing
+    EXPECT_EQ(f->model.aantal(), 3);
+}
+
+TEST_F(Dobbelvenster, StapWachtEnStopHoudtDeGedeeltelijkeTelling)
+{
+    f->LMDSpinEdit1->setValue(5);
+    f->startsimuleren();  // "Stap": the first throw at once
+    EXPECT_EQ(f->Label11->text(), "1");
+    tik(10);
+    EXPECT_EQ(f->model.klaar(), 1);
+    EXPECT_EQ(f->run.loper.onderbroken(), 1);
+    f->run.loper.onderbrbuttonClick();  // the next experiment begins
+    tik(2);
+    EXPECT_EQ(f->model.worpteller(), 3);
+    f->stopsimuleren();
+    EXPECT_EQ(f->model.aantal(), 2);
+    EXPECT_EQ(f->model.klaar(), 1);
+    // The partial tally is in the grid, not in the summary.
+    int32_t rij2 = 0;
+    for (int c = 1; c <= 6; ++c)
+        rij2 += std::stoi(f->model.geefceltekst(c, 2));
+    EXPECT_EQ(rij2, 3);
+    int32_t totaal = 0;
+    for (int32_t k = 0; k < 6; ++k)
+        totaal += f->model.totaal(k);
+    EXPECT_EQ(totaal, 5);
+}
+
+TEST_F(Dobbelvenster, AnderAantalDobbelstenenWistDeResultaten)
+{
+    f->run.loper.SpeedButton0Click(2);
+    f->startsimuleren();
+    f->stopsimuleren();
+    ASSERT_EQ(f->model.aantal(), 1);
+    f->RadioGroup1->button(2)->click();
+    EXPECT_EQ(f->model.aantal(), 0);
+    EXPECT_EQ(f->Label10->text(), "0");
+    EXPECT_EQ(f->GroupBox1->title(), "Experiment ");
+    EXPECT_EQ(f->DrawGrid1->ColCount(), 17);
+    EXPECT_EQ(f->model.geefceltekst(16, 0), "18");
+    EXPECT_EQ(f->DrawGrid1->RowCount(), 200);
+    f->CheckBox1->click();
+    EXPECT_TRUE(f->GroupBox2->isVisibleTo(f.get()));
+}
+
+TEST_F(Dobbelvenster, ResultaatbestandMetDeEersteVrijeNaam)
+{
+    QTemporaryDir map;
+    const std::string oudemap = actiefprofiel->set_plekbestanden;
+    const std::string oudwerk = werkmap;
+    actiefprofiel->set_plekbestanden = map.path().toStdString() + "/./";
+    werkmap = map.path().toStdString();
+    // Dobbel0001 is taken: the dialog offers the next one.
+    tsetup().bewaar(map.path().toStdString() + "/Dobbel0001.qbx");
+    std::string getoond, begin;
+    bool bevestig = false;
+    zetbestandsantwoord([&](tbestandsdialoog& d) {
+        getoond = d.FileName;
+        begin = d.InitialDir;
+        return bevestig;
+    });
+
+    f->SpeedButton6Click();  // nothing to save yet: no dialog
+    EXPECT_TRUE(getoond.empty());
+    f->RadioGroup1->button(1)->click();
+    f->run.loper.SpeedButton0Click(1);
+    f->startsimuleren();
+    tik(3);
+    f->stopsimuleren();
+    const std::string naam = map.path().toStdString() + "/Dobbel0002.qbx";
+    f->SpeedButton6Click();  // cancelled: nothing written
+    EXPECT_EQ(getoond, naam);
+    EXPECT_EQ(begin, werkmap);
+    EXPECT_FALSE(std::filesystem::exists(naam));
+
+    bevestig = true;
+    f->SpeedButton6Click();
+    zetbestandsantwoord(nullptr);
+    actiefprofiel->set_plekbestanden = oudemap;
+    werkmap = oudwerk;
+    auto s = tsetup::Createuitbestand(naam);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->variabelen->Count(), 11);
+    EXPECT_EQ(s->variabelen->Items(0)->naam, "V2");
+    EXPECT_EQ(s->variabelen->Items(10)->naam, "V12");
+    ASSERT_EQ(s->personen->Count(), 4);
+    for (int r = 0; r < 4; ++r) {
+        tgegrecord w;
+        s->leeswaarde(*s->variabelen->Items(7), s->personen->Items(r), w);
+        EXPECT_EQ(w.intwaarde, f->model.tellingen()[r].teller[7]);
+    }
+}
+
+// Help opens the window's topic; "Uitvoer" hands the window's picture to
+// the picture-output form.
+TEST_F(Dobbelvenster, HelpEnUitvoer)
+{
+    zetopenurlafhandelaar([](const std::string&) { return true; });
+    f->infobutton->click();
+    zetopenurlafhandelaar(nullptr);
+    EXPECT_NE(laatstehelpadres().find("dobbelstenen"), std::string::npos) << laatstehelpadres();
+    f->run.loper.SpeedButton0Click(2);
+    f->startsimuleren();
+    f->stopsimuleren();
+    QSize grootte;
+    bijdialoog([&](QDialog* d) {
+        if (auto* u = dynamic_cast<Tprintbmpform*>(d))
+            grootte = u->plaatje.size();
+        d->done(0);
+    });
+    f->BitBtn4->click();
+    EXPECT_EQ(grootte, f->size());
+}

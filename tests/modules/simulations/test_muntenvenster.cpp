@@ -1,0 +1,301 @@
+// The coin window on a hand-moved timer: "Stap" through the window and its
+// keys, a faster speed finishing the experiment, a stop keeping the partial
+// tally, the probability box, the result file and the chart windows with
+// the results' data set current only while they are open.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "core/help.h"
+#include "core/profile/instelobject.h"
+#include "core/setup.h"
+#include "core/toeval.h"
+#include "core/variabele.h"
+#include "datasheet/ui/vensterregister.h"
+#include "modules/simulations/ui/muntenform.h"
+#include "modules/simulations/ui/resultaatbestand.h"
+#include "output/ui/bestandsdialogen.h"
+#include "platform/openurl.h"
+#include "shell/settings/startstaat.h"
+#include "tests/core/testloper.h"
+#include "tests/meldingvanger.h"
+
+namespace {
+
+struct mvgevraagd {
+    std::string klasse, caption, variabele;
+    int helpcontext = 0, tag = -1;
+    bool vastekeuze = false, huidigisvraag = false, indeling = false;
+};
+
+} // namespace
+
+class Muntenvenster : public ::testing::Test {
+protected:
+    const tvastzaad vast{31415};
+    tmeldingvanger meldingen;
+    ttestklok klok;
+    ttesttikbron* timer = new ttesttikbron;
+    std::unique_ptr<Tmuntenform> f;
+    tsetup eigen;
+    tsetup* oud = nullptr;
+    std::vector<mvgevraagd> gevraagd;
+    bool gooi = false;
+
+    void SetUp() override
+    {
+        oud = huidigesetup;
+        huidigesetup = &eigen;
+        for (const char* k : {venster::histogram, venster::frequentietabel})
+            registreervenster(k, [this, k](tvenstervraag& v) {
+                mvgevraagd g;
+                g.klasse = k;
+                g.caption = v.caption;
+                g.variabele = v.variabele ? v.variabele->naam : "";
+                g.helpcontext = v.helpcontext;
+                g.tag = v.tag;
+                g.vastekeuze = v.vastekeuze;
+                g.indeling = v.indeling != nullptr;
+                g.huidigisvraag = huidigesetup == v.setup;
+                gevraagd.push_back(g);
+                if (gooi)
+                    throw std::runtime_error("venster");
+                return 0;
+            });
+        f = std::make_unique<Tmuntenform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1200, 700);
+        f->prepareform();
+        f->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        f.reset();
+        for (const char* k : {venster::histogram, venster::frequentietabel})
+            registreervenster(k, nullptr);
+        huidigesetup = oud;
+    }
+    void tik(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            timer->tik();
+    }
+    void toets(int k, const QString& t)
+    {
+        // As a key comes: to the focused control of the window.
+        QWidget* doel = QApplication::focusWidget();
+        if (!doel || doel->window() != f.get())
+            doel = f.get();
+        QKeyEvent in(QEvent::KeyPress, k, Qt::NoModifier, t);
+        QApplication::sendEvent(doel, &in);
+    }
+    // `e` experiments of n throws at "Snel".
+    void snel(int32_t n, int e)
+    {
+        f->SpinEdit1->setValue(n);
+        f->run.loper.SpeedButton0Click(2);
+        f->startsimuleren();
+        tik(e - 1);
+        f->stopsimuleren();
+    }
+};
+
+TEST_F(Muntenvenster, StapAnimeertEnWachtOpVolgende)
+{
+    f->SpinEdit1->setValue(6);
+    f->startsimuleren();
+    EXPECT_EQ(timer->ms, 10);
+    EXPECT_FALSE(f->Edit1->isEnabled());
+    EXPECT_FALSE(f->RadioButton2->isEnabled());
+    EXPECT_EQ(f->Label11->text(), "1");
+    tik(3);
+    EXPECT_EQ(f->Label11->text(), "4");
+    tik(10);
+    EXPECT_EQ(f->model.klaar(), 1);
+    EXPECT_EQ(f->run.loper.onderbroken(), 1);
+    EXPECT_NE(f->minlabel->text(), ".....");  // the labels after the first experiment
+    EXPECT_EQ(f->eklabel->text(), "....");    // quartiles from four experiments on
+    // Space begins the next experiment, "1" (the key of "Stap") the one after.
+    toets(Qt::Key_Space, " ");
+    EXPECT_EQ(f->model.aantal(), 2);
+    EXPECT_EQ(f->model.worpteller(), 1);
+    tik(10);
+    toets(Qt::Key_1, "1");
+    EXPECT_EQ(f->model.aantal(), 3);
+    // "Normaal" finishes the experiment in progress at once.
+    tik(2);
+    f->run.loper.SpeedButton0Click(1);
+    EXPECT_EQ(f->model.klaar(), 3);
+    EXPECT_EQ(timer->ms, 1000);
+    f->stopsimuleren();
+    EXPECT_TRUE(f->Edit1->isEnabled());
+}
+
+TEST_F(Muntenvenster, StopMiddenInExperimentHoudtDeTellingInGridEnBestand)
+{
+    f->SpinEdit1->setValue(20);
+    f->run.loper.SpeedButton0Click(2);
+    f->startsimuleren();
+    tik(10);
+    f->run.loper.SpeedButton0Click(0);
+    tik(8);  // eight throws of experiment 12
+    f->stopsimuleren();
+    ASSERT_EQ(f->model.aantal(), 12);
+    EXPECT_EQ(f->model.klaar(), 11);
+    const ttelsom& laatste = f->model.tellingen().back();
+    EXPECT_EQ(laatste.teller[0] + laatste.teller[1], 8);
+    EXPECT_EQ(f->model.geefceltekst(1, 12), std::to_string(laatste.teller[0]));
+    // The mean covers the eleven finished experiments only.
+    EXPECT_EQ(f->model.som(), [&] {
+        ext s = 0;
+        for (int i = 0; i < 11; ++i)
+            s += f->model.tellingen()[i].teller[0];
+        return s;
+    }());
+    auto s = f->model.maaksetup();
+    EXPECT_EQ(s->personen->Count(), 12);
+}
+
+TEST_F(Muntenvenster, KansOpKopNegeertWatGeenKansIs)
+{
+    struct geval {
+        const char* tekst;
+        ext p;
+    };
+    const geval gevallen[] = {{"0.3", 0.3L}, {"abc", 0.3L}, {"1.5", 0.3L}, {"-0.1", 0.3L}, {"1", 1.0L}};
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        f->Edit1->setText(QString::fromUtf8(g.tekst));
+        EXPECT_EQ(f->model.p, g.p);
+    }
+    // The arrows stop at their edges.
+    f->Edit1->setText("0.995");
+    f->SpinButton3Up->click();
+    EXPECT_EQ(f->model.p, 0.995L);
+    f->Edit1->setText("0.0015");
+    f->SpinButton3Down->click();
+    EXPECT_EQ(f->model.p, 0.0015L);
+    f->SpinButton3Up->click();
+    EXPECT_EQ(f->Edit1->text().toStdString(), "0.1015");
+    f->Edit1->setText("0.9");
+    f->SpinButton3Up->click();
+    EXPECT_EQ(f->Edit1->text().toStdString(), "0.91");
+}
+
+TEST_F(Muntenvenster, TweeMuntenToontHunEigenPaginas)
+{
+    f->RadioButton2->click();
+    EXPECT_EQ(f->model.munten, 2);
+    EXPECT_FALSE(f->boxplotbutton->isVisibleTo(f.get()));
+    EXPECT_EQ(f->model.geefceltekst(3, 0), "2 Kop");
+    snel(30, 3);
+    EXPECT_EQ(f->labels2[0][2]->text().toStdString(), f->model.labels2(0).min);
+    EXPECT_NE(f->labels2[2][0]->text(), "....");
+}
+
+TEST_F(Muntenvenster, BestandEnGrafiekenVragenTienExperimenten)
+{
+    snel(50, 9);
+    f->SpeedButton6Click();
+    f->SpeedButton3Click(0);
+    f->SpeedButton3Click(1);
+    ASSERT_EQ(meldingen.teksten.size(), 3u);
+    for (const std::string& t : meldingen.teksten)
+        EXPECT_EQ(t, "Te weinig waarnemingen, minimaal 10");
+    EXPECT_TRUE(gevraagd.empty());
+}
+
+TEST_F(Muntenvenster, GrafiekvenstersMetDeResultatenHuidig)
+{
+    snel(50, 12);
+    f->SpeedButton3Click(0);
+    f->SpeedButton3Click(1);
+    ASSERT_EQ(gevraagd.size(), 2u);
+    EXPECT_EQ(gevraagd[0].klasse, venster::histogram);
+    EXPECT_EQ(gevraagd[0].caption, "Bar chart 12 experimenten");
+    EXPECT_EQ(gevraagd[0].helpcontext, 1550);
+    EXPECT_EQ(gevraagd[0].tag, 1);
+    EXPECT_EQ(gevraagd[1].klasse, venster::frequentietabel);
+    EXPECT_EQ(gevraagd[1].caption, "Frequentie-tabel 12 experimenten");
+    for (const mvgevraagd& g : gevraagd) {
+        EXPECT_EQ(g.variabele, "Kop");
+        EXPECT_TRUE(g.vastekeuze);  // no "Variabele", "Splitsen" or Zorovuze
+        EXPECT_TRUE(g.indeling);
+        EXPECT_TRUE(g.huidigisvraag);
+    }
+    EXPECT_EQ(huidigesetup, &eigen);
+    gooi = true;
+    f->SpeedButton3Click(0);
+    EXPECT_EQ(huidigesetup, &eigen);
+}
+
+TEST_F(Muntenvenster, ResultaatbestandMetDeNVanDeRun)
+{
+    QTemporaryDir map;
+    const std::string oudemap = actiefprofiel->set_plekbestanden;
+    const std::string oudwerk = werkmap;
+    actiefprofiel->set_plekbestanden = map.path().toStdString();
+    werkmap = map.path().toStdString();
+    std::string getoond;
+    zetbestandsantwoord([&](tbestandsdialoog& d) {
+        getoond = d.FileName;
+        return true;
+    });
+    snel(40, 10);
+    f->SpinEdit1->setValue(80);  // after the run: the percentages keep n = 40
+    f->SpeedButton6Click();
+    const std::string naam = map.path().toStdString() + "/Munt0001.qbx";
+    EXPECT_EQ(getoond, naam);
+    auto s = tsetup::Createuitbestand(naam);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->variabelen->Count(), 2);
+    EXPECT_EQ(s->variabelen->Items(0)->naam, "Kop");
+    EXPECT_EQ(s->variabelen->Items(1)->naam, "% Kop");
+    ASSERT_EQ(s->personen->Count(), 10);
+    for (int r = 0; r < 10; ++r) {
+        tgegrecord kop, pct;
+        s->leeswaarde(*s->variabelen->Items(0), s->personen->Items(r), kop);
+        s->leeswaarde(*s->variabelen->Items(1), s->personen->Items(r), pct);
+        EXPECT_EQ(kop.intwaarde, f->model.tellingen()[r].teller[0]);
+        EXPECT_NEAR(static_cast<double>(pct.realwaarde), kop.intwaarde * 100.0 / 40, 1e-9);
+    }
+
+    // A data set that cannot be built: the message, and the file as it was.
+    const auto voor = std::filesystem::file_size(naam);
+    meldingen.teksten.clear();
+    zetbestandsantwoord([&](tbestandsdialoog& d) {
+        d.FileName = naam;
+        return true;
+    });
+    EXPECT_FALSE(bewaarresultaatbestand(f.get(), "Munt", []() -> std::unique_ptr<tsetup> {
+        throw std::runtime_error("vol");
+    }));
+    ASSERT_FALSE(meldingen.teksten.empty());
+    EXPECT_EQ(meldingen.teksten.back(), "Het opslaan is niet gelukt ");
+    EXPECT_EQ(std::filesystem::file_size(naam), voor);
+    zetbestandsantwoord(nullptr);
+    actiefprofiel->set_plekbestanden = oudemap;
+    werkmap = oudwerk;
+}
+
+TEST_F(Muntenvenster, HelpOpentHetOnderwerp)
+{
+    zetopenurlafhandelaar([](const std::string&) { return true; });
+    f->infobutton->click();
+    zetopenurlafhandelaar(nullptr);
+    EXPECT_NE(laatstehelpadres().find("munten"), std::string::npos) << laatstehelpadres();
+}

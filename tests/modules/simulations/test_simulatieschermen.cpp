@@ -1,0 +1,127 @@
+// Screenshots of the coin and dice windows for docs/screenshots, made only
+// when QUIBEX_SCHERMEN names a folder; run under a real X server, from the
+// top folder:
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24"
+//   build/test_simulations --gtest_filter='Simulatieschermen*'
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QThread>
+
+#include "core/toeval.h"
+#include "modules/simulations/ui/dobbelform.h"
+#include "modules/simulations/ui/muntenform.h"
+#include "tests/core/testloper.h"
+
+namespace {
+
+std::string simscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
+
+void simscherm_bewaar(QWidget& w, const std::string& naam)
+{
+    for (int i = 0; i < 30; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(simscherm_map() + "/" + naam)));
+}
+
+template <class F>
+void simscherm_open(F& f)
+{
+    f.prepareform();
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(QApplication::primaryScreen()->availableGeometry().size());
+    f.show();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(Simulatieschermen, ThreeDiceWithTotals)
+{
+    if (simscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261216);
+    ttestklok klok;
+    auto* timer = new ttesttikbron;
+    Tdobbelenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+    simscherm_open(f);
+    f.RadioGroup1->button(2)->click();
+    f.LMDSpinEdit1->setValue(200);
+    f.CheckBox1->click();
+    f.run.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (int i = 0; i < 11; ++i)
+        timer->tik();
+    f.stopsimuleren();
+    simscherm_bewaar(f, "dobbelstenen-drie-totaal.png");
+}
+
+namespace {
+
+// One coin: `experimenten` experiments made at the speed, then, at "Stap",
+// `worpen` throws of the next one.
+void simscherm_munt(int32_t snelheid, int32_t n, int32_t experimenten, int32_t worpen, bool raster, int trechter,
+                    bool boxplot, const std::string& naam)
+{
+    ttestklok klok;
+    auto* timer = new ttesttikbron;
+    Tmuntenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+    simscherm_open(f);
+    f.SpinEdit1->setValue(n);
+    if (raster)
+        f.CheckBox1->click();
+    f.LMDRadioGroup1->button(trechter)->click();
+    if (boxplot != f.boxplotbutton->isChecked())
+        f.boxplotbutton->click();
+    f.run.loper.SpeedButton0Click(snelheid == 0 ? 1 : snelheid);
+    f.startsimuleren();
+    for (int i = 1; i < experimenten; ++i)
+        timer->tik();
+    if (snelheid == 0) {
+        f.run.loper.SpeedButton0Click(0);
+        for (int i = 0; i < worpen; ++i)
+            timer->tik();
+    }
+    f.stopsimuleren();
+    simscherm_bewaar(f, naam);
+}
+
+} // namespace
+
+TEST(Simulatieschermen, OneCoinAtEachSpeed)
+{
+    if (simscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261216);
+    simscherm_munt(0, 40, 3, 25, true, 1, true, "munten-stap-raster.png");
+    simscherm_munt(1, 100, 4, 0, false, 1, true, "munten-normaal-trechter.png");
+    simscherm_munt(2, 400, 27, 0, false, 2, true, "munten-snel-boxplot.png");
+}
+
+TEST(Simulatieschermen, TwoCoins)
+{
+    if (simscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261216);
+    ttestklok klok;
+    auto* timer = new ttesttikbron;
+    Tmuntenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+    simscherm_open(f);
+    f.RadioButton2->click();
+    f.Edit1->setText("0.3");
+    f.run.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (int i = 0; i < 14; ++i)
+        timer->tik();
+    f.stopsimuleren();
+    simscherm_bewaar(f, "munten-twee.png");
+}
