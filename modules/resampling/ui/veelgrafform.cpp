@@ -167,11 +167,13 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     PaintBox2->OnPaint = [this](QPainter& p) {
         if (beeld2.Width() > 1)
             p.drawImage(0, 0, beeld2.Image());
-        if (valx >= 0) {
+        if (!vallend.empty()) {
             TCanvas c(p);
             c.Pen = {clBlack, 1, psSolid};
-            c.Brush = {dansstipkleur(valgroep), bsSolid};
-            c.Ellipse(valx - 4, valy - 4, valx + 4, valy + 4);
+            for (const tvalstip& v : vallend) {
+                c.Brush = {dansstipkleur(v.groep), bsSolid};
+                c.Ellipse(v.x - 4, v.y - 4, v.x + 4, v.y + 4);
+            }
         }
     };
     PaintBox2->OnResize = [this] {
@@ -316,7 +318,7 @@ void Tveelgrafform::maakschoon()
 {
     model.maakschoon();
     compleet = true;
-    valx = -1;
+    vallend.clear();
     tekensample();
 }
 
@@ -452,7 +454,7 @@ void Tveelgrafform::afsluiten()
     wachttimer->stop();
     wachten = false;
     compleet = true;
-    valx = -1;
+    vallend.clear();
     for (QWidget* w : {static_cast<QWidget*>(Button5), static_cast<QWidget*>(Button1),
                        static_cast<QWidget*>(Speedbutton1), static_cast<QWidget*>(LMDSpinEdit2),
                        static_cast<QWidget*>(toonButton), static_cast<QWidget*>(bestand)})
@@ -468,7 +470,7 @@ void Tveelgrafform::volgendestap()
     model.volgendestap(n, Memory->isChecked() && Memory->isVisible());
     dotsoud = true;
     compleet = loper.snelheid() == 2 || !CheckBox6->isChecked();
-    valx = -1;
+    vallend.clear();
     if (!compleet)
         val.start(n, klok_.nu());
     tekensample();
@@ -484,7 +486,7 @@ void Tveelgrafform::Timer2Timer()
     if (val.tik(klok_.nu(), van, tot)) {
         compleet = true;
         Timer2.zetaan(false);
-        valx = -1;
+        vallend.clear();
         tekensample();
         wachten = true;
         wachttimer->start();
@@ -492,7 +494,7 @@ void Tveelgrafform::Timer2Timer()
     }
     tekensample();
     // The dot falling now, over the picture; every subgroup has one.
-    valx = -1;
+    vallend.clear();
     const int32_t k = val.vallend();
     const int32_t h = std::max(8, PaintBox2->fontMetrics().height());
     for (size_t g = 0; g < model.steekproef.groepen.size(); ++g) {
@@ -500,9 +502,7 @@ void Tveelgrafform::Timer2Timer()
         if (!t.lijst || k < 0 || static_cast<size_t>(k) >= t.lijst->size())
             continue;
         const tpersoon& p = *(*t.lijst)[static_cast<size_t>(k)];
-        valx = p.stipx;
-        valy = tdansval::valhoogte(val.fase(), p.stiphoogte, h);
-        valgroep = static_cast<int32_t>(g);
+        vallend.push_back({p.stipx, tdansval::valhoogte(val.fase(), p.stiphoogte, h), static_cast<int32_t>(g)});
     }
     PaintBox2->update();
 }

@@ -3,6 +3,8 @@
 // per subgroup as histogram and box plot above, and below, step after step,
 // a fresh sample of each subgroup whose dots fall one by one into a dot
 // plot, with its histogram and box plot and the earlier samples in grey.
+#include <vector>
+
 #include <QPointer>
 
 #include <memory>
@@ -60,8 +62,11 @@ public:
     bool compleet = true;
     bool wachten = false;  // the second after the dots fell
     bool populatiegetekend = false;
-    // The dot falling now, drawn over the picture; -1 when none.
-    int32_t valx = -1, valy = 0, valgroep = 0;
+    // The dots falling now, one per subgroup, drawn over the picture.
+    struct tvalstip {
+        int32_t x = 0, y = 0, groep = 0;
+    };
+    std::vector<tvalstip> vallend;
     TBitmap beeld1, beeld2;
 
     tloperbalk* Panel7 = nullptr;

@@ -227,6 +227,10 @@ TEST(Dansvensters, DotsFallByTheClock)
     klok.tijd += 200;  // ten ticks: the first dot is down
     val->tik();
     EXPECT_EQ(f.val.teller(), 10);
+    // Every subgroup has its own falling dot, in its own colour.
+    ASSERT_EQ(f.vallend.size(), 3u);
+    for (int32_t g = 0; g < 3; ++g)
+        EXPECT_EQ(f.vallend[g].groep, g);
     klok.tijd += 4000;
     val->tik();
     EXPECT_TRUE(f.compleet);
