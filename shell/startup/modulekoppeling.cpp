@@ -75,7 +75,7 @@ void koppelmodules()
     registreerstarter(2002, startnormaal);
     koppelsampling();
     koppelanovasimulatie();
-    koppelresampling(); // 2011, 2012 and the data sheet's bootstrap and randomisation test; ".boot", ".roll" named at start-up
+    koppelresampling(); // 2011, 2012, 5051-5053 and the data sheet's bootstrap, randomisation test and dancing windows; ".boot", ".roll" named at start-up
     koppelenquete(); // ".poll" named at start-up
     registreerstarter(8002, startenqueteontwerp);
     registreerstarter(8006, startenqueteafnemen);
