@@ -113,7 +113,9 @@ private:
         const qsizetype sk = t.indexOf(QLatin1Char(']'));
         if (sk < 0)
             return false;
-        const qsizetype ls = t.left(sk).indexOf(QLatin1Char('_'));
+        qsizetype ls = t.indexOf(QLatin1Char('_'));
+        if (ls > sk)
+            ls = -1;
         const int v = wa_cijfersvoor(t, ls >= 0 ? ls : sk);
         if (v < 0 || v >= d_.variabelen->Count())
             return false;

@@ -109,10 +109,8 @@ struct twebschrijver::timpl {
             if (l != lijst) {
                 sluitlijst(lijst);
                 if (l) {
-                    const bool genummerd = l->format().style() <= QTextListFormat::ListDecimal &&
-                                           l->format().style() != QTextListFormat::ListDisc &&
-                                           l->format().style() != QTextListFormat::ListCircle &&
-                                           l->format().style() != QTextListFormat::ListSquare;
+                    // Decimal, letters and roman numerals; discs, circles and squares are bullets.
+                    const bool genummerd = l->format().style() <= QTextListFormat::ListDecimal;
                     uit << (genummerd ? QStringLiteral("<ol>") : QStringLiteral("<ul>"));
                     lijstgenummerd = genummerd;
                 }
