@@ -79,6 +79,7 @@ void koppelmodules()
     koppelenquete(); // ".poll" named at start-up
     registreerstarter(8002, startenqueteontwerp);
     registreerstarter(8006, startenqueteafnemen);
+    registreerstarter(8007, startenqueteweb);
     registreerstarter(6009, startkruistabel);
     registreerdocumentlezer(".crs", leeskruistabeldocument);
     koppelkruistabelvensters();
