@@ -1,0 +1,198 @@
+// The binomial option tree: shape, node limits, prices and replicating
+// portfolios, and the refusals where p cannot be computed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "modules/trees/optieboom.h"
+
+namespace {
+
+struct optt_geval {
+    ext S0, K, u, d, r;
+    int32_t n;
+    bool call;
+    // Price, root delta and root bond, and the values at the two nodes of
+    // step 1 (at their own time): exact risk-neutral expectation over the
+    // binomial end distribution in exact fractions (tests/data/optie/optieprijzen.py).
+    double prijs, delta, B, Vop, Vneer;
+};
+
+const optt_geval optt_gevallen[] = {
+    {100, 100, 0.2L, -0.1L, 0, 3, true, 9.27407407407407, 0.598518518518519, -50.5777777777778, 21.2444444444444,
+     3.28888888888889},
+    {100, 100, 0.2L, -0.1L, 0, 3, false, 9.27407407407407, -0.401481481481481, 49.4222222222222, 1.24444444444444,
+     13.2888888888889},
+    {100, 100, 0.2L, -0.1L, 0.05L, 3, true, 17.4495194903358, 0.773998488284203, -59.9503293380844, 29.9319727891156,
+     6.71201814058957},
+    {100, 100, 0.2L, -0.1L, 0.05L, 3, false, 3.83327934348342, -0.226001511715797, 26.4334305150632,
+     0.634920634920635, 7.41496598639456},
+    {50, 48, 0.15L, -0.08L, 0.01L, 6, true, 7.68291902253435, 0.719105779019713, -28.2723699284513, 12.7934886658977,
+     4.52377220717098},
+    {50, 48, 0.15L, -0.08L, 0.01L, 6, false, 2.90109031473627, -0.280894220980287, 16.9458013637506,
+     0.963841671021621, 4.19412521229492},
+};
+
+toption optt_maak(const optt_geval& g, bool recombinerend)
+{
+    toption o;
+    o.S0 = g.S0;
+    o.K = g.K;
+    o.u = g.u;
+    o.d = g.d;
+    o.r = g.r;
+    o.call = g.call;
+    o.lagen = g.n;
+    o.recombinerend = recombinerend;
+    o.maakboom();
+    o.bereken();
+    return o;
+}
+
+}  // namespace
+
+TEST(Optieboom, PricesAndPortfoliosMatchTheBinomialExpectationInBothTreeKinds)
+{
+    for (const optt_geval& g : optt_gevallen)
+        for (bool recomb : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "n " << g.n << " call " << g.call << " r " << double(g.r) << " recomb "
+                                            << recomb);
+            const toption o = optt_maak(g, recomb);
+            ASSERT_TRUE(o.geldig()) << o.melding();
+            const tknot& w = o.knopen()[0];
+            EXPECT_NEAR(double(o.prijs()), g.prijs, 1e-10);
+            EXPECT_NEAR(double(w.delta), g.delta, 1e-12);
+            EXPECT_NEAR(double(w.B), g.B, 1e-10);
+            EXPECT_NEAR(double(w.obligatiecontant), g.B, 1e-10);
+            EXPECT_NEAR(double(o.knopen()[w.op].V), g.Vop, 1e-10);
+            EXPECT_NEAR(double(o.knopen()[w.neer].V), g.Vneer, 1e-10);
+            // The portfolio replicates the option at every branching node.
+            for (const tknot& k : o.knopen()) {
+                EXPECT_NEAR(double(k.delta * k.S + k.B), double(k.V), 1e-9);
+                if (!k.iseindknoop()) {
+                    EXPECT_NEAR(double(k.p), double((g.r - g.d) / (g.u - g.d)), 1e-15);
+                }
+            }
+        }
+}
+
+TEST(Optieboom, DefaultTreeHasTheTextbookEndPricesAndDiscountedPayoffs)
+{
+    toption o;
+    ASSERT_TRUE(o.geldig());
+    ASSERT_EQ(o.knopen().size(), 10u);
+    ASSERT_EQ(o.eersteeind(), 6);
+    const double eind[] = {172.8, 129.6, 97.2, 72.9};
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_NEAR(double(o.knopen()[6 + j].S), eind[j], 1e-12);
+        EXPECT_EQ(o.knopen()[6 + j].niveau, 4);
+    }
+    EXPECT_NEAR(double(o.knopen()[0].p), 1.0 / 3, 1e-15);
+    EXPECT_NEAR(double(o.prijs()), 9.27407407407407, 1e-12);
+
+    o.r = 0.05L;
+    o.bereken();
+    const double f = std::pow(1.05, -3);
+    for (int j = 0; j < 4; ++j) {
+        const tknot& k = o.knopen()[6 + j];
+        EXPECT_NEAR(double(k.Vcontant), std::max(eind[j] - 100, 0.0) * f, 1e-12);
+        EXPECT_NEAR(double(k.Scontant), eind[j] * f, 1e-12);
+        EXPECT_EQ(k.B, k.V);
+    }
+}
+
+TEST(Optieboom, FullTreeIsInHeapOrderAndRecombiningTreeSharesNodes)
+{
+    toption o;
+    o.recombinerend = false;
+    o.maakboom();
+    o.bereken();
+    ASSERT_EQ(o.knopen().size(), 15u);
+    EXPECT_EQ(o.eersteeind(), 7);
+    EXPECT_EQ(o.knopen()[2].op, 5);
+    EXPECT_EQ(o.knopen()[2].neer, 6);
+    // Up-down and down-up end at one price in the full tree too, at nodes 4 and 5.
+    EXPECT_NEAR(double(o.knopen()[4].S), 108, 1e-12);
+    EXPECT_NEAR(double(o.knopen()[5].S), 108, 1e-12);
+
+    o.recombinerend = true;
+    o.maakboom();
+    EXPECT_EQ(o.knopen()[1].neer, o.knopen()[2].op);
+}
+
+TEST(Optieboom, NodeLimitsRefuseAndKeepTheOldTree)
+{
+    struct {
+        int32_t n;
+        bool recomb, bouwt;
+    } const gevallen[] = {{198, true, true}, {199, true, false}, {13, false, true}, {14, false, false},
+                          {21, false, false}, {100000, false, false}, {-1, true, false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.n << (g.recomb ? " recomb" : " full"));
+        toption o;
+        o.lagen = g.n;
+        o.recombinerend = g.recomb;
+        o.maakboom();
+        o.bereken();
+        EXPECT_EQ(o.geldig(), g.bouwt);
+        if (!g.bouwt) {
+            EXPECT_EQ(o.knopen().size(), 10u);
+            EXPECT_EQ(o.gebouwdelagen(), 3);
+            EXPECT_EQ(o.melding(), g.n < 0 ? "Het aantal stappen kan niet negatief zijn" : "Te veel stappen of takken");
+        } else {
+            EXPECT_EQ(o.knopen().size(), size_t(toption::aantalknopen(g.n, g.recomb)));
+        }
+    }
+}
+
+TEST(Optieboom, ZeroLayersAndPayoffAtTheStrike)
+{
+    for (bool call : {true, false}) {
+        toption o;
+        o.call = call;
+        o.lagen = 0;
+        o.S0 = 90;
+        o.maakboom();
+        o.bereken();
+        ASSERT_TRUE(o.geldig());
+        ASSERT_EQ(o.knopen().size(), 1u);
+        EXPECT_EQ(o.eersteeind(), 0);
+        EXPECT_EQ(double(o.prijs()), call ? 0.0 : 10.0);
+
+        o.S0 = 100;  // S equal to K pays nothing either way
+        o.bereken();
+        EXPECT_EQ(double(o.prijs()), 0.0);
+    }
+}
+
+TEST(Optieboom, RefusesWherePCannotBeComputedAndRecovers)
+{
+    struct {
+        ext S0, u, d, r;
+        const char* melding;
+    } const gevallen[] = {
+        {100, 0.1L, 0.1L, 0, "Bij gelijke u en d is de kans p niet te berekenen"},
+        {0, 0.2L, -0.1L, 0, "Bij een aandelenkoers van 0 is de kans p niet te berekenen"},
+        // A fall of 100 % takes later nodes to a price of 0.
+        {100, 0.2L, -1, 0, "Bij een aandelenkoers van 0 is de kans p niet te berekenen"},
+        {100, 0.2L, -0.1L, -1, "De rente r moet groter zijn dan -1"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.melding);
+        toption o;
+        o.S0 = g.S0;
+        o.u = g.u;
+        o.d = g.d;
+        o.r = g.r;
+        o.bereken();
+        EXPECT_FALSE(o.geldig());
+        EXPECT_EQ(o.melding(), g.melding);
+        o.S0 = 100;
+        o.u = 0.2L;
+        o.d = -0.1L;
+        o.r = 0;
+        o.bereken();
+        EXPECT_TRUE(o.geldig());
+        EXPECT_NEAR(double(o.prijs()), 9.27407407407407, 1e-12);
+    }
+}
