@@ -357,3 +357,28 @@ TEST(Frektabel, DamagedQxfIsRefused)
     neg[blok + 4 + 3 * 4 + 3] = 0x80;
     weiger(neg, "negatief aantal");
 }
+
+TEST(Frektabel, ReadsFilesWrittenFromTheLayout)
+{
+    // tests/data/raster/maakfixtures.py writes them from the byte layout.
+    std::string fout;
+    auto t = tfrektabel::laad(QBX_TESTDATA "/raster/klein.qxf", fout);
+    ASSERT_TRUE(t) << fout;
+    ASSERT_EQ(t->kolommen, 4);
+    ASSERT_EQ(t->rijen, 3);
+    for (int32_t c = 0; c < 4; ++c)
+        for (int32_t r = 0; r < 3; ++r)
+            EXPECT_EQ(t->cel(c, r), (c + r) % 7 ? (c * 3 + r * 5) % 12 : 16 + r) << c << "," << r;
+    EXPECT_EQ(t->naamgroen, "Groen");
+    EXPECT_EQ(t->naamgeenkruis, "Geen kruis");
+    EXPECT_EQ(t->aantaluitgesloten, 1);
+
+    t = tfrektabel::laad(QBX_TESTDATA "/raster/tabel.qxf", fout);
+    ASSERT_TRUE(t) << fout;
+    EXPECT_EQ(t->celaantallen, (std::array<int32_t, 12>{5, 0, 3, 1, 7, 2, 0, 4, 0, 0, 6, 0}));
+    EXPECT_EQ(t->toelichting, tstrings{"Tabel"});
+    EXPECT_EQ(t->populatiesom, 28);
+
+    EXPECT_FALSE(tfrektabel::laad(QBX_TESTDATA "/raster/bestaatniet.qxf", fout));
+    EXPECT_FALSE(fout.empty());
+}
