@@ -1,5 +1,7 @@
 #include "modules/trees/optieboom.h"
 
+#include <cmath>
+
 namespace {
 
 const char* const optb_teveel = "Te veel stappen of takken";
@@ -131,4 +133,16 @@ void toption::bereken()
         k.V = k.Vcontant / disconto(k.niveau);
         k.B = k.obligatiecontant / disconto(k.niveau);
     }
+}
+
+bool coxrossrubinstein(ext m, ext s, ext rente, int32_t deelintervallen, int32_t looptijd, tcoxstap& uit)
+{
+    if (deelintervallen < 1 || looptijd < 0 || !(rente > -1))
+        return false;
+    const ext dt = 1.0L / deelintervallen;
+    uit.u = std::exp(s * std::sqrt(dt) + m * dt) - 1;
+    uit.d = std::exp(m * dt - s * std::sqrt(dt)) - 1;
+    uit.r = std::exp(std::log1p(rente) * dt) - 1;
+    uit.lagen = int64_t(deelintervallen) * looptijd;
+    return true;
 }

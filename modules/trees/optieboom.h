@@ -79,3 +79,16 @@ private:
     bool bouwgeldig = true, prijsgeldig = true;
     std::string bouwmelding, prijsmelding;
 };
+
+// Per-step returns and interest of Cox, Ross and Rubinstein from a yearly
+// drift m, volatility s and interest, for `deelintervallen` steps a year
+// over `looptijd` years: step length dt = 1 / deelintervallen,
+// u = e^(s sqrt(dt) + m dt) - 1, d = e^(m dt - s sqrt(dt)) - 1,
+// r = (1 + interest)^dt - 1, and deelintervallen x looptijd layers.
+struct tcoxstap {
+    ext u = 0, d = 0, r = 0;
+    int64_t lagen = 0;
+};
+// False for fewer than one subinterval or a negative term, or an interest
+// of -100 % or less.
+bool coxrossrubinstein(ext m, ext s, ext rente, int32_t deelintervallen, int32_t looptijd, tcoxstap& uit);

@@ -196,3 +196,29 @@ TEST(Optieboom, RefusesWherePCannotBeComputedAndRecovers)
         EXPECT_NEAR(double(o.prijs()), 9.27407407407407, 1e-12);
     }
 }
+
+TEST(Optieboom, CoxRossRubinsteinStepsUseOneOverTheSubintervals)
+{
+    // mpmath, 30 digits: e^(s sqrt(dt) + m dt) - 1, e^(m dt - s sqrt(dt)) - 1,
+    // (1 + interest)^dt - 1 with dt = 1 / subintervals.
+    const struct {
+        ext m, s, rente;
+        int32_t deel, looptijd;
+        double u, d, r;
+    } gevallen[] = {
+        {0.10L, 0.03L, 0.04L, 10, 10, 0.019677940652943964, 0.0005132987122156351, 0.003929772702200607},
+        {0.10L, 0.03L, 0.04L, 4, 12, 0.040810774192388224, 0.01005016708416806, 0.009853406548968852},
+        {-0.05L, 0.2L, 0.01L, 12, 3, 0.05502911135873846, -0.06002471215064826, 0.0008295381143462363},
+    };
+    for (const auto& g : gevallen) {
+        tcoxstap st;
+        ASSERT_TRUE(coxrossrubinstein(g.m, g.s, g.rente, g.deel, g.looptijd, st));
+        EXPECT_NEAR(double(st.u), g.u, 1e-16);
+        EXPECT_NEAR(double(st.d), g.d, 1e-16);
+        EXPECT_NEAR(double(st.r), g.r, 1e-16);
+        EXPECT_EQ(st.lagen, int64_t(g.deel) * g.looptijd);
+    }
+    tcoxstap st;
+    EXPECT_FALSE(coxrossrubinstein(0.1L, 0.03L, 0.04L, 0, 10, st));
+    EXPECT_FALSE(coxrossrubinstein(0.1L, 0.03L, -1, 10, 10, st));
+}
