@@ -6,11 +6,13 @@
 // probability p = (r - d) / (u - d) gives the option's value and the
 // replicating portfolio (shares and bond) at every node. The tree is full
 // (every path its own nodes) or recombining (up-down meets down-up).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/base/ext80.h"
+#include "platform/canvas.h"
 
 class toption;
 
@@ -67,6 +69,24 @@ public:
     ext disconto(int32_t niveau) const { return disconteer[static_cast<size_t>(niveau)]; }
     // The option's price: the root's value.
     ext prijs() const { return knoop.empty() ? 0 : knoop[0].V; }
+
+    // Which texts every node shows, in this order, and their colours.
+    bool toonS = true, toonScontant = false, toonV = false, toonVcontant = false, toonportefeuille = false;
+    std::array<TColor, 5> tekstkleuren{clBlack, clMaroon, clFuchsia, clRed, clBlue};
+    // Size of the visible area, set by the window before the layout.
+    int32_t vensterbreedte = 0, vensterhoogte = 0;
+    // Set by the layout: margins, the drawing's whole size, and the parts.
+    int32_t bovenmarge = 0, linkermarge = 0, totalehoogte = 0, totalebreedte = 0;
+    int32_t boomhoogte = 0, tekstbreedte = 0, kolomeenheid = 0, kolomafstand = 0, tekstregels = 0;
+
+    // Positions every node for the view size and the scroll position; text
+    // sizes come from the canvas's font.
+    void schikboom(int32_t hpos, int32_t vpos, TCanvas& canvas);
+    // Draws the visible part of the laid-out tree (nodes whose band meets
+    // the view), so a tree of thousands of nodes redraws quickly.
+    void teken(TCanvas& canvas) const;
+    // The texts node i shows, in order.
+    std::vector<std::string> knoopteksten(int32_t i) const;
 
     // Node count for n layers; -1 when it is too large to hold.
     static int64_t aantalknopen(int32_t n, bool recombinerend);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/numbertext.h"
 #include "modules/trees/optieboom.h"
 
 namespace {
@@ -221,4 +222,79 @@ TEST(Optieboom, CoxRossRubinsteinStepsUseOneOverTheSubintervals)
     tcoxstap st;
     EXPECT_FALSE(coxrossrubinstein(0.1L, 0.03L, 0.04L, 0, 10, st));
     EXPECT_FALSE(coxrossrubinstein(0.1L, 0.03L, -1, 10, 10, st));
+}
+
+TEST(Optieboomtekening, LayoutFollowsLevelsBandsAndScroll)
+{
+    for (bool recomb : {true, false}) {
+        SCOPED_TRACE(recomb ? "recomb" : "full");
+        toption o;
+        o.recombinerend = recomb;
+        o.lagen = 4;
+        o.maakboom();
+        o.bereken();
+        o.toonV = o.toonportefeuille = true;
+        TBitmap b(900, 500);
+        o.vensterbreedte = 900;
+        o.vensterhoogte = 500;
+        o.schikboom(0, 0, b.Canvas());
+        EXPECT_EQ(o.tekstregels, 3);
+        const auto& k = o.knopen();
+        EXPECT_EQ(k[0].x, o.linkermarge);
+        for (const tknot& n : k) {
+            EXPECT_GE(n.bandboven, o.bovenmarge);
+            EXPECT_LE(n.bandonder, o.bovenmarge + o.boomhoogte);
+            EXPECT_EQ(n.y, (n.bandboven + n.bandonder) / 2);
+            EXPECT_LE(n.x + o.kolomeenheid, o.totalebreedte);
+            if (n.iseindknoop())
+                continue;
+            EXPECT_EQ(k[n.op].x, n.x + o.kolomeenheid + o.kolomafstand);
+            EXPECT_LT(k[n.op].y, k[n.neer].y);  // up is drawn above down
+        }
+        // Scrolling moves every node by the scroll position.
+        std::vector<std::pair<int32_t, int32_t>> voor;
+        for (const tknot& n : k)
+            voor.emplace_back(n.x, n.y);
+        o.schikboom(30, 40, b.Canvas());
+        for (size_t i = 0; i < k.size(); ++i) {
+            EXPECT_EQ(k[i].x, voor[i].first - 30);
+            EXPECT_EQ(k[i].y, voor[i].second - 40);
+        }
+    }
+}
+
+TEST(Optieboomtekening, TextsOfANodeAndATallTreeGrows)
+{
+    toption o;
+    o.toonScontant = o.toonV = o.toonVcontant = o.toonportefeuille = true;
+    const auto wortel = o.knoopteksten(0);
+    ASSERT_EQ(wortel.size(), 5u);
+    // The root: S, its present value, V, its present value (9.274...), and
+    // 0.5985 shares with a bond of -50.578 (reference values above).
+    const std::string negen = vastetekst(2, 9.27L), aandeel = vastetekst(2, 0.60L), obligatie = vastetekst(2, -50.58L);
+    EXPECT_EQ(wortel[0], vastetekst(2, 100));
+    EXPECT_EQ(wortel[2], negen);
+    EXPECT_EQ(wortel[3], negen);
+    EXPECT_EQ(wortel[4], "(S: " + aandeel + ",B: " + obligatie + ")");
+    EXPECT_EQ(o.knoopteksten(o.eersteeind()).back(), "");
+
+    o.lagen = 198;
+    o.maakboom();
+    o.bereken();
+    TBitmap b(800, 400);
+    o.vensterbreedte = 800;
+    o.vensterhoogte = 400;
+    o.schikboom(0, 0, b.Canvas());
+    EXPECT_GT(o.totalehoogte, 400);
+    EXPECT_GT(o.totalebreedte, 800);
+    // Scrolled to the root, which sits halfway down the tall drawing.
+    o.schikboom(0, o.knopen()[0].y - 200, b.Canvas());
+    EXPECT_EQ(o.knopen()[0].y, 200);
+    o.teken(b.Canvas());
+    // The root's lines are drawn in black.
+    bool zwart = false;
+    for (int x = 0; x < 800 && !zwart; ++x)
+        for (int y = 0; y < 400 && !zwart; ++y)
+            zwart = b.Canvas().Pixel(x, y) == clBlack;
+    EXPECT_TRUE(zwart);
 }
