@@ -5,6 +5,7 @@
 #include "modules/trees/vrijeboom.h"
 #include "modules/trees/ui/freediagramform.h"
 #include "modules/trees/ui/kansboomform.h"
+#include "modules/trees/ui/optieform.h"
 #include "modules/trees/ui/simpsonform.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
@@ -43,6 +44,8 @@ void startvrijeboom(const tmodulestart& m) { startvenster<TfreediagramForm>(m); 
 
 void startsimpson(const tmodulestart& m) { startvenster<Tsimpsonform>(m); }
 
+void startoptie(const tmodulestart& m) { startvenster<Toptieform>(m); }
+
 void koppelbomen()
 {
     registreerstarter(6001, startkansboom);
@@ -51,4 +54,5 @@ void koppelbomen()
     registreerdocumentlezer(".tree", leesvrijeboomdocument);
     registreerstarter(6014, startsimpson);
     registreerdocumentlezer(".par", leessimpsondocument);
+    registreerstarter(6008, startoptie);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // How the tree diagrams and "Kruistabellen vergelijken" join the program:
-// their module windows (6001, 6005, 6014) and the ".tre", ".tree" and ".par"
+// their module windows (6001, 6005, 6008, 6014) and the ".tre", ".tree" and ".par"
 // documents named at start-up.
 #include <string>
 
@@ -10,6 +10,7 @@ struct tstartdocument;
 void startkansboom(const tmodulestart& module);
 void startvrijeboom(const tmodulestart& module);
 void startsimpson(const tmodulestart& module);
+void startoptie(const tmodulestart& module);
 
 // A ".tre" named at start-up waits in `huidigeboom` for the regular tree's
 // window; a damaged one is refused with the message in `fout`.
