@@ -154,6 +154,7 @@ void tvaas::bouw()
         return;
     }
     maakwortel();
+    koppels_ = false;
     if (takkensamen)
         bouwsamen();
     else
@@ -260,6 +261,7 @@ void tvaas::bouwkoppels()
         return;
     }
     maakwortel();
+    koppels_ = true;
     // After m complete pairs only the node with m teams of each kind goes
     // on; the first team of a pair gives two nodes, the second three.
     for (int32_t l = 1; l <= aantaltrekkingen; ++l) {

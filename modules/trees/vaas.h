@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/base/ext80.h"
+#include "platform/canvas.h"
 
 class tedge {
 public:
@@ -23,6 +24,7 @@ public:
     int32_t bandboven = 0, bandonder = 0, y = 0;
     int32_t x = -1000, xrechts = 0;
     int32_t index = 0;  // position within its level (merged branches)
+    int32_t bladen = 1;  // end nodes below it (separate branches), for its band
     int32_t getrokken = 1;
     int32_t kleur1getrokken = 0;  // balls of colour 1 drawn to reach the node
     int32_t niveau = 0;
@@ -44,6 +46,21 @@ public:
     bool bouwbaar = true;
     std::string melding;
 
+    // What the drawing shows.
+    TColor kleur1 = clRed, kleur2 = clGreen;
+    bool breuken = false;       // fractions; otherwise percentages
+    bool kansbijtak = false;    // probabilities on the branches
+    bool kansbijknoop = false;  // node probabilities in yellow boxes
+    bool tabel = false;         // the outcome table beside the tree
+    // Size of the visible area, set by the window before the layout.
+    int32_t vensterbreedte = 0, vensterhoogte = 0;
+    // The drawing's whole size, set by the layout and the drawing; the window
+    // sizes its paint box to it.
+    int32_t tekenhoogte = 0, tekenbreedte = 0;
+    // Set by the layout.
+    int32_t halvetekst = 0, bovenmarge = 0, linkermarge = 0, boomhoogte = 0;
+    int32_t kolomafstand = 0, labelbreedte = 0, getalbreedte = 0, tabelx = 0, uitkomstbreedte = 0;
+
     // The tree or lattice of the draws with its probabilities; refused, with
     // the old nodes kept, for more than 200 nodes or, without replacement,
     // for more draws than balls.
@@ -59,9 +76,24 @@ public:
     // Nodes the settings would need, counted up to a little past the limit.
     int64_t telknopen() const;
 
+    // Positions every node for the view size and the scroll position (both
+    // the urn's tree and the matching lattice); text sizes come from the
+    // canvas's bold font.
+    void plaats(int32_t hpos, int32_t vpos, TCanvas& canvas);
+    // Draws the laid-out tree, and the table when asked, in view coordinates.
+    void teken(TCanvas& canvas);
+    // The texts the drawing writes: a branch's chance of colour 1 or 2 from
+    // node i, and node i's probability.
+    std::string takkans(int32_t i, int32_t kleur) const;
+    std::string knoopkans(int32_t i) const;
+    // End nodes, in the order of their rows.
+    std::vector<int32_t> eindknopen() const;
+
 private:
     std::vector<tedge> knoop;
     std::vector<std::vector<int32_t>> niveau;
+    bool koppels_ = false;  // the nodes are the matching lattice
+    int32_t hpos_ = 0;      // scroll position of the last layout
 
     bool magbouwen(int64_t aantal);
     void maakwortel();
