@@ -7,6 +7,7 @@
 #include "modules/trees/ui/kansboomform.h"
 #include "modules/trees/ui/optieform.h"
 #include "modules/trees/ui/simpsonform.h"
+#include "modules/trees/ui/vaasform.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
 
@@ -46,6 +47,8 @@ void startsimpson(const tmodulestart& m) { startvenster<Tsimpsonform>(m); }
 
 void startoptie(const tmodulestart& m) { startvenster<Toptieform>(m); }
 
+void startvaas(const tmodulestart& m) { startvenster<Tvaasform>(m); }
+
 void koppelbomen()
 {
     registreerstarter(6001, startkansboom);
@@ -55,4 +58,5 @@ void koppelbomen()
     registreerstarter(6014, startsimpson);
     registreerdocumentlezer(".par", leessimpsondocument);
     registreerstarter(6008, startoptie);
+    registreerstarter(6006, startvaas);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // How the tree diagrams and "Kruistabellen vergelijken" join the program:
-// their module windows (6001, 6005, 6008, 6014) and the ".tre", ".tree" and ".par"
+// their module windows (6001, 6005, 6006, 6008, 6014) and the ".tre", ".tree" and ".par"
 // documents named at start-up.
 #include <string>
 
@@ -11,6 +11,7 @@ void startkansboom(const tmodulestart& module);
 void startvrijeboom(const tmodulestart& module);
 void startsimpson(const tmodulestart& module);
 void startoptie(const tmodulestart& module);
+void startvaas(const tmodulestart& module);
 
 // A ".tre" named at start-up waits in `huidigeboom` for the regular tree's
 // window; a damaged one is refused with the message in `fout`.

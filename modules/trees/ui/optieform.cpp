@@ -22,6 +22,7 @@
 #include "core/numbertext.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/ui/coxform.h"
+#include "modules/trees/ui/scrollteken.h"
 #include "output/ui/plaatjes.h"
 
 namespace {
@@ -249,34 +250,23 @@ void Toptieform::toonboom()
     o.bereken();
     if (!o.geldig()) {
         PaintBox1->hide();
-        faltbutton->setText(QString::fromStdString(o.melding()));
-        faltbutton->adjustSize();
-        faltbutton->move(20, 20);
-        faltbutton->show();
+        toonfaltknop(faltbutton, o.melding());
         return;
     }
     faltbutton->hide();
     PaintBox1->show();
     TCanvas& c = beeld.Canvas();
-    const QSize vak = ScrollBox1->contentsRect().size();
-    const int balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    // A bar is needed when the drawing exceeds the box less the other bar.
-    int W = vak.width(), H = vak.height();
-    for (int ronde = 0; ronde < 2; ++ronde) {
+    const QSize vak = schikinvak(ScrollBox1, [&](int W, int H) {
         o.vensterbreedte = W;
         o.vensterhoogte = H;
         o.schikboom(0, 0, c);
-        const bool hor = o.totalebreedte > W, ver = o.totalehoogte > H;
-        const int nw = vak.width() - (ver ? balk : 0), nh = vak.height() - (hor ? balk : 0);
-        if (nw == W && nh == H)
-            break;
-        W = nw;
-        H = nh;
-    }
+        return QSize(o.totalebreedte, o.totalehoogte);
+    });
+    const int W = vak.width(), H = vak.height();
     bezig_ = true;
     PaintBox1->setFixedSize(std::max(o.totalebreedte, W), std::max(o.totalehoogte, H));
     bezig_ = false;
-    const QPoint pos{ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value()};
+    const QPoint pos = scrollstand(ScrollBox1);
     o.schikboom(pos.x(), pos.y(), c);
     beeld.SetSize(std::max(W, 1), std::max(H, 1));
     o.teken(c);
