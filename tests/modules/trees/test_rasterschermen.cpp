@@ -1,0 +1,57 @@
+// Screenshots of the window "Frequentie-raster" for docs/screenshots, made
+// only when QUIBEX_SCHERMEN names a folder; run under a real X server, from
+// the top folder:
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24"
+//   build/test_trees --gtest_filter='Rasterschermen*'
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QThread>
+
+#include "charts/ui/grafiekvlak.h"
+#include "modules/trees/frektabel.h"
+#include "modules/trees/ui/rasterform.h"
+
+namespace {
+
+std::string rass_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
+
+void rass_wacht()
+{
+    for (int i = 0; i < 30; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+void rass_muis(QWidget* w, QEvent::Type soort, QPoint p)
+{
+    QMouseEvent e(soort, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                  soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+TEST(Rasterschermen, ExampleAndDragging)
+{
+    if (rass_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    huidigraster.reset();
+    auto* f = new TRasterform;
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(QApplication::primaryScreen()->availableGeometry().size());
+    f->prepareform();
+    f->show();
+    rass_wacht();
+    ASSERT_TRUE(f->grab().save(QString::fromStdString(rass_map() + "/raster-hengelen.png")));
+    const trasterindeling& d = f->indeling();
+    rass_muis(f->PaintBox1, QEvent::MouseButtonPress, QPoint(d.links + 10, d.boven + 10));
+    rass_muis(f->PaintBox1, QEvent::MouseMove, QPoint(d.links + 4 * d.celbreedte, d.boven + 5 * d.celhoogte));
+    rass_wacht();
+    ASSERT_TRUE(f->grab().save(QString::fromStdString(rass_map() + "/raster-slepen.png")));
+    rass_muis(f->PaintBox1, QEvent::MouseButtonRelease, QPoint(d.links + 4 * d.celbreedte, d.boven + 5 * d.celhoogte));
+    f->close();
+}
