@@ -13,6 +13,7 @@
 
 #include "core/base/memorystream.h"
 #include "core/streamtext.h"
+#include "platform/canvas.h"
 
 // Cell bits: a cross, a circle, the colours blue and green (no colour bit is
 // white), and the mark of a cell outside the population.
@@ -69,6 +70,7 @@ public:
     int32_t boomdiepte = 0;
     tstrings toelichting{"Toelichting raster"};
     bool toonovergangspercentages = false;
+    int32_t knoopbreedte = 0, wwbreedte = 0;  // set by `breedtes`
     int32_t populatiesom = 0;
     std::array<int32_t, 9> tabelblok{};  // kept for table files only
 
@@ -97,6 +99,18 @@ public:
     void telbladeren();
     void maakboom();
     void telboom();
+
+    // The frequency tree's drawing: `wwbreedte` is the width of "ww",
+    // `knoopbreedte` the widest node name or cell count plus two of those.
+    void breedtes(TCanvas& canvas);
+    // Draws `knoop` spanning x1..x2 with its top at y, and its subtree; T is
+    // the text height of "h". Sets every node's links, rechts and boven.
+    void tekenfrekboom(tbranch& knoop, TCanvas& canvas, int32_t x1, int32_t x2, int32_t y, int32_t T);
+    // The text on the branch from a node of `ouder` cells to one of `kind`.
+    static std::string overgangstekst(int32_t ouder, int32_t kind);
+    // "Volgorde wijzigen": the next order of the tree's variables; six
+    // presses run through all orders of three. `teller` is the window's.
+    void wisselvolgorde(int32_t& teller);
 
     // Whether cell value a sorts before b.
     static bool sorteertvoor(uint8_t a, uint8_t b);

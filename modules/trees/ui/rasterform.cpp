@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRubberBand>
@@ -28,6 +29,7 @@
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/frektabel.h"
+#include "modules/trees/ui/frekboomform.h"
 #include "modules/trees/ui/scrollteken.h"
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/plaatjes.h"
@@ -277,7 +279,7 @@ void TRasterform::verbind()
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(BitBtn6, &QPushButton::clicked, this, [] { meldnietindezeversie("Frequentieboom"); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     connect(Button4, &QPushButton::clicked, this, [] { meldnietindezeversie("Kruistabel"); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
@@ -399,6 +401,31 @@ void TRasterform::Button6Click()
     raster().schud();
     raster().tel();
     prepfrek();
+}
+
+void TRasterform::BitBtn6Click()
+{
+    tfrektabel& t = raster();
+    t.tel();
+    if ((t.aantalcirkel > 0 && t.naamgeencirkel.empty()) || (t.aantalkruis > 0 && t.naamgeenkruis.empty())) {
+        TaalMessageDlg("Eerst de namen van de ontbrekende categoriën opgeven", "", mtInformation, mbOK);
+        return;
+    }
+    t.maakvolgorde();
+    if (t.volgorde[0] == volgordeeinde) {
+        TaalMessageDlg("Alle cellen zijn gelijk.\rKan boom niet maken", "", mtWarning, mbOK);
+        return;
+    }
+    t.telbladeren();
+    t.maakboom();
+    t.telboom();
+    verdwijneditor();
+    // It frees itself on closing; the guard frees it if it did not.
+    QPointer<Tfrekboomform> f = new Tfrekboomform(t, this);
+    f->prepareform();
+    f->exec();
+    delete f.data();
+    maakfrek();
 }
 
 void TRasterform::Button5Click()

@@ -66,6 +66,7 @@ public:
     void Button1Click();       // "Sorteer"
     void Button6Click();       // "Randomiseer"
     void Button5Click();       // "Toelichting"
+    void BitBtn6Click();       // " Frequentieboom"
 
     TBitmap beeld;
     std::string openbestand;

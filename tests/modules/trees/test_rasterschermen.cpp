@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QToolButton>
 #include <QThread>
 
 #include "charts/ui/grafiekvlak.h"
 #include "modules/trees/frektabel.h"
+#include "modules/trees/ui/frekboomform.h"
 #include "modules/trees/ui/rasterform.h"
+#include "tests/dialooghulp.h"
 
 namespace {
 
@@ -53,5 +56,14 @@ TEST(Rasterschermen, ExampleAndDragging)
     rass_wacht();
     ASSERT_TRUE(f->grab().save(QString::fromStdString(rass_map() + "/raster-slepen.png")));
     rass_muis(f->PaintBox1, QEvent::MouseButtonRelease, QPoint(d.links + 4 * d.celbreedte, d.boven + 5 * d.celhoogte));
+    bijdialoog([](QDialog* d) {
+        auto* b = dynamic_cast<Tfrekboomform*>(d);
+        ASSERT_NE(b, nullptr);
+        b->SpeedButton5->click();
+        rass_wacht();
+        ASSERT_TRUE(d->grab().save(QString::fromStdString(rass_map() + "/frekboom-percentages.png")));
+        d->close();
+    });
+    f->BitBtn6Click();
     f->close();
 }

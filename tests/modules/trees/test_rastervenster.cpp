@@ -17,6 +17,7 @@
 
 #include "modules/trees/frektabel.h"
 #include "modules/trees/ui/boomkoppeling.h"
+#include "modules/trees/ui/frekboomform.h"
 #include "modules/trees/ui/rasterform.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
@@ -213,4 +214,31 @@ TEST_F(Rastervenster, RefusedFileKeepsTheGridAndNamesAreStored)
     });
     f->Button5Click();
     EXPECT_EQ(f->raster().toelichting, (tstrings{"Eerste", "Tweede"}));
+}
+
+TEST_F(Rastervenster, FrequencyTreeFromTheGrid)
+{
+    auto f = open();
+    // The example splits by circle, then cross: 4 leaves.
+    bool gezien = false;
+    bijdialoog([&](QDialog* d) {
+        auto* b = dynamic_cast<Tfrekboomform*>(d);
+        ASSERT_NE(b, nullptr);
+        gezien = true;
+        EXPECT_EQ(b->windowTitle().toStdString(), " Frequentieboom");
+        EXPECT_EQ(b->document.aantalbladeren, 4);
+        EXPECT_EQ(b->document.wortel->aantal, 170);
+        EXPECT_EQ(b->document.wortel->kind1->naam, "Gevangen");
+        EXPECT_EQ(b->document.wortel->kind1->kind1->aantal, 6);  // caught twice
+        d->close();
+    });
+    f->BitBtn6->click();
+    EXPECT_TRUE(gezien);
+    EXPECT_TRUE(meldingen.teksten.empty());
+
+    // A missing name for "no cross" blocks the tree with a message.
+    f->Editgeenkruis->setText(QString());
+    f->BitBtn6Click();
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    EXPECT_NE(meldingen.teksten[0].find("ontbrekende"), std::string::npos);
 }
