@@ -15,8 +15,8 @@
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/frektabel.h"
 #include "modules/trees/ui/rasterform.h"
+#include "modules/trees/ui/rasterkruisform.h"
 #include "output/ui/plaatjes.h"
-#include "shell/base/modulestart.h"
 
 namespace {
 
@@ -74,7 +74,15 @@ Tfrekboomform::Tfrekboomform(tfrektabel& doc, QWidget* ouder) : TshoweditForm(ou
         document.toonovergangspercentages = aan;
         prepareform();
     });
-    connect(SpeedButton1, &QToolButton::clicked, this, [] { meldnietindezeversie("Kruistabel"); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] {
+        auto* k = new Trasterkruisform(document, this);
+        k->setAttribute(Qt::WA_DeleteOnClose);
+        k->beschikbaar = Trasterkruisform::variabelenvan(document);
+        k->prepareform();
+        k->vultabel();
+        k->naarcanvas();
+        k->show();
+    });
     connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(rasterhelpcontext); });
     connect(SpeedButton3, &QToolButton::clicked, this, &QWidget::close);
     SpeedButton5->setChecked(document.toonovergangspercentages);

@@ -30,6 +30,7 @@
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/frektabel.h"
 #include "modules/trees/ui/frekboomform.h"
+#include "modules/trees/ui/rasterkruisform.h"
 #include "modules/trees/ui/scrollteken.h"
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/plaatjes.h"
@@ -112,6 +113,10 @@ TRasterform::TRasterform(QWidget* ouder) : TshoweditForm(ouder)
 
 TRasterform::~TRasterform()
 {
+    if (kruistabel) {
+        kruistabel->OnSluit = nullptr;
+        delete kruistabel.data();
+    }
     // The grid goes with its window.
     huidigraster.reset();
 }
@@ -227,7 +232,7 @@ void TRasterform::verbind()
     PaintBox1->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, beeld.Image()); };
     PaintBox1->OnMouseDown = [this](QMouseEvent* e) {
         // A double-click that closed a file dialog must not mark the grid.
-        if (dialoogklok_.isValid() && dialoogklok_.elapsed() < 1000)
+        if (!bewerken_ || (dialoogklok_.isValid() && dialoogklok_.elapsed() < 1000))
             return;
         slepen_ = true;
         sleepbegin_ = e->pos();
@@ -280,7 +285,7 @@ void TRasterform::verbind()
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
-    connect(Button4, &QPushButton::clicked, this, [] { meldnietindezeversie("Kruistabel"); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -289,7 +294,11 @@ void TRasterform::verbind()
         printplaatje(venster.toImage(), this);
     });
     connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(rasterhelpcontext); });
-    connect(OKBtn, &QToolButton::clicked, this, &QWidget::close);
+    connect(OKBtn, &QToolButton::clicked, this, [this] {
+        if (kruistabel)
+            kruistabel->close();
+        close();
+    });
 }
 
 void TRasterform::prepareform()
@@ -375,12 +384,14 @@ void TRasterform::toonaantallen()
     Label7->setText(getal(t.populatie - t.aantalcirkel));
     Label9->setText(getal(t.aantaluitgesloten));
     const int kleuren = (t.aantalblauw > 0) + (t.aantalgroen > 0) + (t.aantalwit > 0);
-    BitBtn6->setEnabled(kleuren + (t.aantalkruis > 0) + (t.aantalcirkel > 0) >= 2);
-    Button4->setEnabled(t.kleurvarieert + t.kruisvarieert + t.cirkelvarieert >= 2);
+    BitBtn6->setEnabled(bewerken_ && kleuren + (t.aantalkruis > 0) + (t.aantalcirkel > 0) >= 2);
+    Button4->setEnabled(bewerken_ && t.kleurvarieert + t.kruisvarieert + t.cirkelvarieert >= 2);
 }
 
 void TRasterform::markeerpunten(QPoint van, QPoint tot)
 {
+    if (!bewerken_)
+        return;
     const QRect r = QRect(van, tot).normalized();
     const trasterindeling& d = indeling_;
     raster().markeer(rasterkolom(d, r.left()), rasterrij(d, r.top()), rasterkolom(d, r.right()),
@@ -392,12 +403,16 @@ void TRasterform::markeerpunten(QPoint van, QPoint tot)
 
 void TRasterform::Button1Click()
 {
+    if (!bewerken_)
+        return;
     raster().sorteer();
     prepfrek();
 }
 
 void TRasterform::Button6Click()
 {
+    if (!bewerken_)
+        return;
     raster().schud();
     raster().tel();
     prepfrek();
@@ -426,6 +441,39 @@ void TRasterform::BitBtn6Click()
     f->exec();
     delete f.data();
     maakfrek();
+}
+
+void TRasterform::zetbewerken(bool aan)
+{
+    bewerken_ = aan;
+    // New and Open would pull the grid from under the open table.
+    for (QWidget* w : std::initializer_list<QWidget*>{LMDSpinEdit1, LMDSpinEdit2, Editblauw, Editgroen, Editwit,
+                                                      Editkruis, Editgeenkruis, Editcirkel, Editgeencirkel, Button1,
+                                                      Button5, SpeedButton4, SpeedButton5})
+        w->setEnabled(aan);
+    toonaantallen();
+}
+
+void TRasterform::Button4Click()
+{
+    if (!bewerken_)
+        return;
+    raster().tel();
+    zetbewerken(false);
+    kruistabel = new Trasterkruisform(raster(), this);
+    kruistabel->setAttribute(Qt::WA_DeleteOnClose);
+    kruistabel->beschikbaar = Trasterkruisform::variabelenvan(raster());
+    kruistabel->OnSluit = [this] { kruisafsluiten(); };
+    kruistabel->prepareform();
+    kruistabel->vultabel();
+    kruistabel->naarcanvas();
+    kruistabel->show();
+}
+
+void TRasterform::kruisafsluiten()
+{
+    kruistabel = nullptr;
+    zetbewerken(true);
 }
 
 void TRasterform::Button5Click()

@@ -6,6 +6,7 @@
 // files. The window owns the grid and frees it when it closes.
 #include <QElapsedTimer>
 #include <QPoint>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ class QSpinBox;
 class QToolButton;
 class tfrektabel;
 class tgrafiekvlak;
+class Trasterkruisform;
 
 inline constexpr int rasterhelpcontext = 515;
 
@@ -67,6 +69,11 @@ public:
     void Button6Click();       // "Randomiseer"
     void Button5Click();       // "Toelichting"
     void BitBtn6Click();       // " Frequentieboom"
+    void Button4Click();       // "Kruistabel": editing off while it is open
+    // The cross table closed: editing on again.
+    void kruisafsluiten();
+    bool bewerken() const { return bewerken_; }
+    QPointer<Trasterkruisform> kruistabel;
 
     TBitmap beeld;
     std::string openbestand;
@@ -124,6 +131,8 @@ private:
     trasterindeling indeling_;
     QElapsedTimer dialoogklok_;
     bool slepen_ = false;
+    bool bewerken_ = true;
+    void zetbewerken(bool aan);
     QPoint sleepbegin_;
     bool bezig_ = true;
 };

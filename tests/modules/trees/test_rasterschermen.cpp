@@ -5,7 +5,9 @@
 //   build/test_trees --gtest_filter='Rasterschermen*'
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 #include "modules/trees/frektabel.h"
 #include "modules/trees/ui/frekboomform.h"
 #include "modules/trees/ui/rasterform.h"
+#include "modules/trees/ui/rasterkruisform.h"
 #include "tests/dialooghulp.h"
 
 namespace {
@@ -65,5 +68,16 @@ TEST(Rasterschermen, ExampleAndDragging)
         d->close();
     });
     f->BitBtn6Click();
+    // The cross table beside the grid: circle and cross nested on the rows.
+    f->Button4Click();
+    ASSERT_TRUE(f->kruistabel);
+    Trasterkruisform& k = *f->kruistabel;
+    k.lijstklik(0, 1);
+    k.lijstklik(0, 1);
+    k.RadioGroup1->button(rktotaalprocenten)->click();
+    k.resize(700, 420);
+    k.move(200, 150);
+    rass_wacht();
+    ASSERT_TRUE(k.grab().save(QString::fromStdString(rass_map() + "/rasterkruistabel-genest.png")));
     f->close();
 }
