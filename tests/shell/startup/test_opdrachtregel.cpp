@@ -26,7 +26,7 @@ public:
         tstartproef::SetUp();
         // These kinds stand for modules left out of the program: whatever
         // another test registered, they have no reader here.
-        registreerdocumentlezer(".qxf", nullptr);
+        registreerdocumentlezer(".games", nullptr);
         registreerdocumentlezer(".gok", nullptr);
         wisopdracht();
         opdrachtrvf1 = opdrachtrvf2 = false;

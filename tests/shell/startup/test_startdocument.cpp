@@ -28,7 +28,7 @@ public:
     {
         tstartproef::SetUp();
         // Stands for a module left out of the program.
-        registreerdocumentlezer(".qxf", nullptr);
+        registreerdocumentlezer(".games", nullptr);
         schrijf(start, "spel.ball", "BALLEN");
         schrijf(start, "spellen.games", "BOOM");
         server.antwoorden["/spel.ball"] = tproefserver::antwoord(200, "WEBBALLEN");
