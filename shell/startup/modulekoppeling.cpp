@@ -27,6 +27,7 @@
 #include "modules/resampling/ui/resamplingkoppeling.h"
 #include "modules/games/ui/gameskoppeling.h"
 #include "modules/generators/ui/ballenkoppeling.h"
+#include "modules/generators/ui/experimentkoppeling.h"
 #include "modules/generators/ui/spinnerform.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/trees/ui/boomkoppeling.h"
@@ -93,6 +94,7 @@ void koppelmodules()
     koppelbayes(); // 6015
     koppelgenerators(); // ".ball" and ".spin"
     registreerstarter(5029, startspinner);
+    koppelexperimenten(); // 5005, 5012, 5020
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

@@ -1,0 +1,6 @@
+#include "modules/generators/ui/experimentkoppeling.h"
+
+#include "modules/generators/ui/reactieform.h"
+#include "shell/base/modulestart.h"
+
+void koppelexperimenten() { registreerstarter(5005, startreactie); }
