@@ -7,6 +7,7 @@
 #include "core/setup.h"
 #include "core/toeval.h"
 #include "core/variabele.h"
+#include "platform/canvas.h"
 
 namespace {
 
@@ -144,4 +145,16 @@ std::string reactieklok(ext seconden)
     return tweecijfers(static_cast<int32_t>(minuten % 100)) + ":" +
            tweecijfers(static_cast<int32_t>(honderdsten / 100 % 60)) + "." +
            tweecijfers(static_cast<int32_t>(honderdsten % 100));
+}
+
+void tekenreactievlak(TCanvas& c, int32_t w, int32_t h, bool schijf, int32_t x, int32_t y, int32_t straal)
+{
+    c.Brush.Color = 0xE5E5E5;
+    c.Brush.Style = bsSolid;
+    c.FillRect({0, 0, w, h});
+    if (!schijf)
+        return;
+    c.Pen = TPen{clBlack, 1, psSolid};
+    c.Brush.Color = 0x97FFFF; // RGB 255, 255, 151
+    c.Ellipse(x - straal, y - straal, x + straal, y + straal);
 }

@@ -53,5 +53,9 @@ bool reactiemuisproef(bool spatie, bool muis);
 // The data set of the scores: "Type", "Duur", "Speler " and "Nummer".
 std::unique_ptr<tsetup> maakreactieresultaat(const std::vector<treactiescore>& scores);
 
+class TCanvas;
+// The drawing area of w x h: grey, with the disc when `schijf`.
+void tekenreactievlak(TCanvas& c, int32_t w, int32_t h, bool schijf, int32_t x, int32_t y, int32_t straal);
+
 // The displayed clock: minutes ":" seconds "." hundredths.
 std::string reactieklok(ext seconden);

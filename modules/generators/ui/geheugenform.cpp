@@ -20,6 +20,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "core/base/codepage.h"
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "core/toeval.h"
@@ -260,8 +261,9 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
         if (!d.Execute(this))
             return;
         std::ofstream f(d.FileName, std::ios::binary);
-        for (const tresultaat& r : spel.deelnemers)
-            f << r.naam << "\r\n";
+        const QStringList regels = Memo1->toPlainText().split('\n');
+        for (const QString& r : regels)
+            f << utf8naarcp(r.toStdString()) << "\r\n";
         if (!f)
             TaalMessageDlg("Het bestand " + d.FileName + " kon niet worden opgeslagen.", "", mtWarning, mbOK);
     });

@@ -27,6 +27,7 @@
 #include "datasheet/ui/overdracht.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "output/ui/bestandsdialogen.h"
+#include "platform/canvas.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
 #include "shell/base/overdracht.h"
@@ -273,16 +274,10 @@ void TreactieForm::schikstage()
 void TreactieForm::tekenpaintbox(QPainter& p) const
 {
     const int w = PaintBox1->width(), h = PaintBox1->height();
-    p.fillRect(0, 0, w, h, reactiegrijs);
-    if (bezig) {
-        if (getoond && !muisproef) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::black);
-            p.setBrush(reactiegeel);
-            p.drawEllipse(QPoint(middenx, middeny), straal, straal);
-        }
+    TCanvas c(p);
+    tekenreactievlak(c, w, h, bezig && getoond && !muisproef, middenx, middeny, straal);
+    if (bezig)
         return;
-    }
     // The instructions.
     int x = w / 5, y = h / 3;
     p.setPen(Qt::black);
