@@ -193,7 +193,7 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     al->addStretch();
     notebook->addWidget(anoniem);
     dl->addWidget(notebook);
-    links->addWidget(GroupBox1, 1);
+    links->addWidget(GroupBox1, 3);
 
     auto* res = new QGroupBox(QStringLiteral("Resultaten"), this);
     auto* rl = new QHBoxLayout(res);
@@ -208,6 +208,7 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     rl->addWidget(BitBtn5);
     rl->addWidget(BitBtn2);
     links->addWidget(res);
+    links->addStretch(1);
     midden->addLayout(links);
 
     auto* rechts = new QVBoxLayout;
