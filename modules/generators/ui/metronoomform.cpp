@@ -585,6 +585,9 @@ void Tmetronoomform::tekenpaint()
 void Tmetronoomform::tekenslinger()
 {
     const int w = beeld.Width(), h = beeld.Height();
+    // Nothing to turn before the first drawing of the metronome.
+    if (w <= 1 || vastbeeld.Width() <= 0)
+        return;
     const tmetronoommaten m(w, h);
     const ext hoek = metronoomstand() != 2 ? metronoomhoek(klok.nu() - laatsteslag, bpm) : 0;
     TCanvas& c = beeld.Canvas();

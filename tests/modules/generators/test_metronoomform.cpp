@@ -159,3 +159,20 @@ TEST(Metronoomform, AnalysisSaysNotInThisVersionAndClearEmpties)
     EXPECT_TRUE(f.tikken.scores.empty());
     EXPECT_FALSE(f.Button3->isEnabled());
 }
+
+TEST(Metronoomform, MusicGameScoresAsMusicWithoutReference)
+{
+    tmfvenster v;
+    Tmetronoomform& f = *v.f;
+    f.muziekspeelt = true; // as the player's Play button sets it
+    f.SpinEdit1->setValue(2);
+    v.spatie(0);
+    EXPECT_TRUE(f.muziekspel);
+    v.spatie(500);
+    v.spatie(520);
+    ASSERT_EQ(f.tikken.scores.size(), 2u);
+    EXPECT_EQ(f.tikken.scores[0].tempokeuze, metronoommuziek);
+    auto s = f.vertaalexperiment();
+    EXPECT_EQ((*s->variabelen)[1]->indeling->labels->geeflabel(290), "Muziek");
+    EXPECT_EQ(metronoomreferentie(f.muziekspel, metronoominterval(f.bpm)), 1e100L);
+}
