@@ -602,10 +602,10 @@ void Tmetronoomform::tekenpaintbox(QPainter& p) { p.drawImage(0, 0, beeld.Image(
 bool Tmetronoomform::eventFilter(QObject* o, QEvent* e)
 {
     if (o == PaintBox1) {
-        auto* m = static_cast<QMouseEvent*>(e);
+        auto plek = [e] { return static_cast<QMouseEvent*>(e)->position().toPoint(); };
         switch (e->type()) {
-        case QEvent::MouseButtonPress: muisneer(m->position().toPoint()); break;
-        case QEvent::MouseMove: muisbeweeg(m->position().toPoint()); break;
+        case QEvent::MouseButtonPress: muisneer(plek()); break;
+        case QEvent::MouseMove: muisbeweeg(plek()); break;
         case QEvent::MouseButtonRelease: muisop(); break;
         default: break;
         }
