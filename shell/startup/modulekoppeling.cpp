@@ -27,6 +27,7 @@
 #include "modules/resampling/ui/resamplingkoppeling.h"
 #include "modules/games/ui/gameskoppeling.h"
 #include "modules/generators/ui/ballenkoppeling.h"
+#include "modules/generators/ui/experimentkoppeling.h"
 #include "modules/generators/ui/spinnerform.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/simulations/ui/simulatiekoppeling.h"
@@ -96,6 +97,7 @@ void koppelmodules()
     koppelgenerators(); // ".ball" and ".spin"
     registreerstarter(5029, startspinner);
     koppelsimulaties(); // 5001, 5002
+    koppelexperimenten(); // 5005, 5012, 5020
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
