@@ -1,0 +1,287 @@
+// The game-tree model and its solving: the example tree, the editing
+// operations, information sets and strategies, validation, the strategic
+// form with its pure equilibria, the reduced form and dominance. Reference
+// values come from the brute force in tests/data/spelboom/nash.py.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "core/base/errors.h"
+#include "modules/games/gametree/spelboom.h"
+
+namespace {
+
+// A game written as in nash.py: a node is a player with branch names and
+// children, or a leaf with one payoff per player (chance's left out).
+struct sbt_knoop {
+    int32_t speler = -1;
+    std::vector<std::string> namen;
+    std::vector<sbt_knoop> kinderen;
+    std::string info;
+    std::vector<std::string> kansen;
+    std::vector<std::string> betaling;
+};
+
+sbt_knoop sbt_blad(std::vector<std::string> u) { return {-1, {}, {}, "", {}, std::move(u)}; }
+sbt_knoop sbt_zet(int32_t p, std::vector<std::string> n, std::vector<sbt_knoop> k, std::string info = "",
+                  std::vector<std::string> kansen = {})
+{
+    return {p, std::move(n), std::move(k), std::move(info), std::move(kansen), {}};
+}
+
+std::unique_ptr<tgamesboom> sbt_boom(const sbt_knoop& wortel, int32_t spelers)
+{
+    auto b = std::make_unique<tgamesboom>(true);
+    for (int32_t p = 3; p <= spelers; ++p)
+        b->voegspelertoe("Speler " + std::to_string(p), 0x00ff00);
+    std::map<std::string, std::vector<tgamestak*>> sets;
+    std::function<void(tgamestak&, const sbt_knoop&)> bouw = [&](tgamestak& t, const sbt_knoop& k) {
+        t.spelernr = k.speler;
+        if (!k.info.empty())
+            sets[k.info].push_back(&t);
+        if (k.kinderen.empty()) {
+            t.uitbetaling.resize(1);
+            t.uitbetaling[0].settekst("0");
+            for (const auto& u : k.betaling) {
+                tbreuk x;
+                x.settekst(u);
+                t.uitbetaling.push_back(x);
+            }
+        }
+        for (size_t i = 0; i < k.kinderen.size(); ++i) {
+            auto c = std::make_unique<tgamestak>();
+            c->naam = k.namen[i];
+            if (i < k.kansen.size())
+                c->kans.settekst(k.kansen[i]);
+            bouw(*c, k.kinderen[i]);
+            t.kinderen.push_back(std::move(c));
+        }
+    };
+    bouw(*b->wortel, wortel);
+    for (auto& [naam, groep] : sets)
+        for (tgamestak* a : groep)
+            for (tgamestak* c : groep)
+                if (a != c)
+                    a->links.push_back(c);
+    b->wortel->zetboom(b.get());
+    b->wortel->zetouders();
+    b->wortel->zetspelers();
+    b->bepaalstrategieen();
+    return b;
+}
+
+sbt_knoop sbt_gelijktijdig(std::vector<std::string> n1, std::vector<std::string> n2,
+                           std::vector<std::vector<std::string>> u)
+{
+    std::vector<sbt_knoop> k;
+    for (int i = 0; i < 2; ++i)
+        k.push_back(sbt_zet(2, n2, {sbt_blad(u[2 * i]), sbt_blad(u[2 * i + 1])}, "p2"));
+    return sbt_zet(1, n1, k);
+}
+
+struct sbt_geval {
+    const char* naam;
+    std::function<std::unique_ptr<tgamesboom>()> maak;
+    std::vector<int32_t> strategieen;
+    std::vector<int32_t> nash;
+    std::vector<std::vector<std::string>> gereduceerd;
+    std::vector<std::vector<int32_t>> overgebleven;
+};
+
+std::vector<sbt_geval> sbt_gevallen()
+{
+    using V = std::vector<std::string>;
+    std::vector<sbt_geval> g;
+    g.push_back({"voorbeeld", [] {
+                     auto b = std::make_unique<tgamesboom>(false);
+                     b->bepaalstrategieen();
+                     return b;
+                 },
+                 {32, 4},
+                 {18, 19, 22, 23, 26, 27, 30, 31, 50, 51, 54, 55, 58, 59, 62, 63,
+                  69, 71, 77, 79, 85, 87, 93, 95, 101, 103, 109, 111, 117, 119, 125, 127},
+                 {{"Aaa**", "Aab**", "Aba**", "Abb**", "B**aa", "B**ab", "B**ba", "B**bb"}, {"11", "12", "21", "22"}},
+                 {{4, 8, 12, 17, 18, 19}, {1, 2, 3}}});
+    g.push_back({"prisoners",
+                 [] { return sbt_boom(sbt_gelijktijdig({"C", "D"}, {"C", "D"}, {{"3", "3"}, {"0", "5"}, {"5", "0"}, {"1", "1"}}), 2); },
+                 {2, 2}, {3}, {{"C", "D"}, {"C", "D"}}, {{1}, {1}}});
+    g.push_back({"sexes",
+                 [] { return sbt_boom(sbt_gelijktijdig({"O", "F"}, {"O", "F"}, {{"2", "1"}, {"0", "0"}, {"0", "0"}, {"1", "2"}}), 2); },
+                 {2, 2}, {0, 3}, {{"O", "F"}, {"O", "F"}}, {{0, 1}, {0, 1}}});
+    g.push_back({"pennies",
+                 [] { return sbt_boom(sbt_gelijktijdig({"H", "T"}, {"H", "T"}, {{"1", "-1"}, {"-1", "1"}, {"-1", "1"}, {"1", "-1"}}), 2); },
+                 {2, 2}, {}, {{"H", "T"}, {"H", "T"}}, {{0, 1}, {0, 1}}});
+    g.push_back({"entry",
+                 [] {
+                     return sbt_boom(sbt_zet(1, {"In", "Out"}, {sbt_zet(2, {"F", "A"}, {sbt_blad({"-1", "-1"}), sbt_blad({"1", "1"})}),
+                                                               sbt_blad({"0", "2"})}), 2);
+                 },
+                 {2, 2}, {1, 2}, {{"In", "Out"}, {"F", "A"}}, {{0, 1}, {0, 1}}});
+    g.push_back({"centipede",
+                 [] {
+                     auto k4 = sbt_zet(2, {"t", "p"}, {sbt_blad({"2", "4"}), sbt_blad({"4", "3"})});
+                     auto k3 = sbt_zet(1, {"T", "P"}, {sbt_blad({"3", "1"}), k4});
+                     auto k2 = sbt_zet(2, {"t", "p"}, {sbt_blad({"0", "2"}), k3});
+                     return sbt_boom(sbt_zet(1, {"T", "P"}, {sbt_blad({"1", "0"}), k2}), 2);
+                 },
+                 {4, 4}, {0, 1, 4, 5}, {{"T*", "PT", "PP"}, {"t*", "pt", "pp"}}, {{0, 2, 3}, {0, 2, 3}}});
+    g.push_back({"chance",
+                 [] {
+                     auto p1 = [](V u1, V u2, V u3, V u4) {
+                         return sbt_zet(1, {"U", "D"},
+                                        {sbt_zet(2, {"l", "r"}, {sbt_blad(u1), sbt_blad(u2)}, "u"),
+                                         sbt_zet(2, {"l", "r"}, {sbt_blad(u3), sbt_blad(u4)}, "d")},
+                                        "p1");
+                     };
+                     return sbt_boom(sbt_zet(0, {"L", "H"},
+                                             {p1({"4", "0"}, {"0", "2"}, {"1", "1"}, {"2", "3"}),
+                                              p1({"1", "3"}, {"3", "0"}, {"0", "0"}, {"5", "1"})},
+                                             "", {"1/3", "2/3"}),
+                                     2);
+                 },
+                 {2, 4}, {0, 5, 7}, {{"U", "D"}, {"ll", "lr", "rl", "rr"}}, {{0, 1}, {0, 1, 3}}});
+    g.push_back({"three",
+                 [] {
+                     auto p3 = [](V a, V b) { return sbt_zet(3, {"e", "f"}, {sbt_blad(a), sbt_blad(b)}, "p3"); };
+                     auto p2 = [&](V a, V b, V c, V d) { return sbt_zet(2, {"c", "d"}, {p3(a, b), p3(c, d)}, "p2"); };
+                     return sbt_boom(sbt_zet(1, {"a", "b"},
+                                             {p2({"1", "1", "1"}, {"0", "2", "0"}, {"2", "0", "0"}, {"1", "1", "3"}),
+                                              p2({"0", "0", "2"}, {"3", "1", "1"}, {"1", "3", "0"}, {"2", "2", "2"})}),
+                                     3);
+                 },
+                 {2, 2, 2}, {0, 7}, {{"a", "b"}, {"c", "d"}, {"e", "f"}}, {{0, 1}, {0, 1}, {0, 1}}});
+    return g;
+}
+
+} // namespace
+
+TEST(Spelboom, VoorbeeldboomHeeftDeBetalingenPerPad)
+{
+    tgamesboom b(false);
+    ASSERT_EQ(b.spelers.size(), 3u);
+    EXPECT_EQ(b.spelers[0]->naam, "Chance");
+    EXPECT_EQ(b.spelers[1]->kleur, 255);
+    EXPECT_EQ(b.spelers[2]->kleur, 16711680);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            for (int k = 0; k < 2; ++k) {
+                const tgamestak& blad = *b.wortel->kinderen[i]->kinderen[j]->kinderen[k];
+                ASSERT_EQ(blad.uitbetaling.size(), 3u);
+                EXPECT_EQ(blad.uitbetaling[1].waarde, j * 100 + k * 10 + 1);
+                EXPECT_EQ(blad.uitbetaling[2].waarde, j * 100 + k * 10 + 2);
+            }
+    b.bepaalstrategieen();
+    EXPECT_EQ(b.spelers[1]->laatsteinfoset, 4);
+    EXPECT_EQ(b.spelers[2]->laatsteinfoset, 1);
+    EXPECT_EQ(b.aantalprofielen(), 128);
+    EXPECT_EQ(b.spelers[0]->plaatswaarde, 128);
+    EXPECT_EQ(b.nummerknopen(), 15);
+}
+
+// Strategy counts, equilibria, reduced labels and surviving strategies of
+// each fixture, against the brute force.
+TEST(Spelboom, NormaalvormTegenBruteKracht)
+{
+    for (const auto& g : sbt_gevallen()) {
+        SCOPED_TRACE(g.naam);
+        auto b = g.maak();
+        std::string melding;
+        ASSERT_TRUE(b->wortel->controleer(melding)) << melding;
+        for (size_t p = 1; p < b->spelers.size(); ++p)
+            EXPECT_EQ(b->spelers[p]->aantalstrategieen, g.strategieen[p - 1]);
+        b->berekennash();
+        EXPECT_EQ(b->nashlijst, g.nash);
+        b->reduceer();
+        for (size_t p = 1; p < b->spelers.size(); ++p) {
+            tspeler& s = *b->spelers[p];
+            std::vector<std::string> namen;
+            for (size_t i = 0; i < s.gereduceerd.size(); ++i)
+                namen.push_back(s.gereduceerdnaam(static_cast<int32_t>(i)));
+            EXPECT_EQ(namen, g.gereduceerd[p - 1]) << "speler " << p;
+            EXPECT_EQ(s.overgebleven, g.overgebleven[p - 1]) << "speler " << p;
+        }
+    }
+}
+
+TEST(Spelboom, VerwachteBetalingMetKans)
+{
+    auto b = sbt_gevallen()[6].maak();
+    b->berekennash();
+    // nash.py: profile (U, ll) pays (2, 2); (D, rr) pays (4, 5/3).
+    EXPECT_NEAR(static_cast<double>(b->profieluitbetaling[0][1]), 2.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(b->profieluitbetaling[0][2]), 2.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(b->profieluitbetaling[7][1]), 4.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(b->profieluitbetaling[7][2]), 5.0 / 3.0, 1e-15);
+}
+
+TEST(Spelboom, BijnaGelijkeBetalingenZijnAllebeiBesteAntwoord)
+{
+    auto b = sbt_boom(sbt_zet(1, {"a", "b"}, {sbt_blad({"1"}), sbt_blad({"1.00000000001"})}), 1);
+    b->spelers.pop_back();
+    b->bepaalstrategieen();
+    b->berekennash();
+    EXPECT_EQ(b->nashlijst, (std::vector<int32_t>{0, 1}));
+    // Dominance compares exactly: b strictly beats a.
+    b->reduceer();
+    EXPECT_EQ(b->spelers[1]->overgebleven, std::vector<int32_t>{1});
+}
+
+TEST(Spelboom, ControleerMeldingen)
+{
+    struct geval {
+        sbt_knoop boom;
+        const char* melding;
+    };
+    const std::vector<geval> gevallen = {
+        {sbt_zet(0, {"x", "y", "z"}, {sbt_blad({"1", "0"}), sbt_blad({"2", "0"}), sbt_blad({"3", "0"})}, "", {"1/3", "1/3", "1/3"}), ""},
+        {sbt_zet(0, {"x", "y", "z"}, {sbt_blad({"1", "0"}), sbt_blad({"2", "0"}), sbt_blad({"3", "0"})}, "", {"0.3", "0.3", "0.3"}),
+         "Sum probabilities unequal to 1"},
+        {sbt_zet(1, {"A", "B"}, {sbt_zet(2, {"L", "R"}, {sbt_blad({"0", "0"}), sbt_blad({"0", "0"})}, "i"),
+                                 sbt_zet(2, {"R", "L"}, {sbt_blad({"0", "0"}), sbt_blad({"0", "0"})}, "i")}),
+         "The names of the branches differ from each other within one infoset"},
+        {sbt_zet(1, {"A", "B"}, {sbt_zet(2, {"L", "R"}, {sbt_blad({"0", "0"}), sbt_blad({"0", "0"})}, "i"),
+                                 sbt_zet(1, {"L", "R"}, {sbt_blad({"0", "0"}), sbt_blad({"0", "0"})}, "i")}),
+         "Different players within one infoset"},
+        {sbt_zet(1, {"A", "B"}, {sbt_zet(2, {"L", "R"}, {sbt_blad({"0", "0"}), sbt_blad({"0", "0"})}, "i"),
+                                 sbt_zet(2, {"L"}, {sbt_blad({"0", "0"})}, "i")}),
+         "Different number of branches within one infoset"},
+        {sbt_zet(1, {"A", "B"}, {sbt_zet(0, {"L", "R"}, {sbt_blad({"0", "0"}), sbt_blad({"0", "0"})}, "c", {"1/2", "1/2"}),
+                                 sbt_zet(0, {"L", "R"}, {sbt_blad({"0", "0"}), sbt_blad({"0", "0"})}, "c", {"1/4", "3/4"})}),
+         "Verschillende kansen binnen één infoset"},
+    };
+    for (const auto& g : gevallen) {
+        auto b = sbt_boom(g.boom, 2);
+        std::string m;
+        EXPECT_EQ(b->wortel->controleer(m), std::string(g.melding).empty()) << g.melding;
+        EXPECT_EQ(m, g.melding);
+    }
+    // An end node without payoffs; one whose payoffs are all "0" passes.
+    auto b = sbt_boom(sbt_zet(1, {"A", "B"}, {sbt_blad({"0", "0"}), sbt_blad({"0", "0"})}), 2);
+    std::string m;
+    EXPECT_TRUE(b->wortel->controleer(m));
+    b->wortel->kinderen[1]->uitbetaling.clear();
+    EXPECT_FALSE(b->wortel->controleer(m));
+    EXPECT_EQ(m, "The payoff is not filled for each final node");
+}
+
+TEST(Spelboom, TeVeelProfielenWordtGeweigerd)
+{
+    // Player 1 with 23 binary decisions in a row: 2^23 strategies.
+    auto b = std::make_unique<tgamesboom>(true);
+    tgamestak* n = b->wortel.get();
+    n->boom = b.get();
+    for (int i = 0; i < 23; ++i) {
+        n->spelernr = 1;
+        n->voegtaktoe("a");
+        auto& c = n->voegtaktoe("b");
+        c.nieuweuitbetalingen();
+        n = n->kinderen[0].get();
+    }
+    n->nieuweuitbetalingen();
+    b->wortel->zetouders();
+    b->wortel->zetspelers();
+    b->bepaalstrategieen();
+    EXPECT_EQ(b->aantalprofielen(), -1);
+    EXPECT_THROW(b->berekennash(), OverflowError);
+}
