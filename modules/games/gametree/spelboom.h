@@ -92,6 +92,8 @@ public:
     bool markeer = false;
     std::vector<std::unique_ptr<tgamestak>> kinderen;
     std::vector<int32_t> evenwichten;
+    // Which of `evenwichten` is shown (the editor's up-down control follows it).
+    int32_t evenwichtindex = 0;
     tgamesboom* boom = nullptr;
     bool infosetindeel = false;
     int32_t aantalbeste = 0;
@@ -145,6 +147,8 @@ public:
     // Validation of the sub-tree: false with a message in `melding` (which
     // may keep the caller's text when a check has none of its own).
     bool controleer(std::string& melding) const;
+    // Payoffs inside the subgame of a solved subgame root, bottom-up.
+    void doorrekenen();
 
 private:
     bool spreidinfoset() const;
@@ -215,6 +219,16 @@ public:
     void berekennash();
     void reduceer();
     void wisresultaten();
+
+    // Backward induction over subgames (spelterugwaarts.cpp). Subgames with
+    // an information set are solved by their pure equilibria; `geenzuiver`
+    // tells that one has none. OverflowError when such a subgame is too large.
+    void terugwaarts();
+    // Applies the equilibrium `evenwichtindex` of subgame root `knoop`.
+    void toonevenwicht(tgamestak* knoop);
+    // After a changed choice inside a solved subgame: every subgame root
+    // above `knoop` is solved again.
+    void herberekenboven(tgamestak* knoop);
 
     // ".games" tree record (spelbestand.cpp).
     static std::unique_ptr<tgamesboom> leesstream(MemoryStream& s, int32_t versie);

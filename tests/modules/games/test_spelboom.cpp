@@ -285,3 +285,92 @@ TEST(Spelboom, TeVeelProfielenWordtGeweigerd)
     EXPECT_EQ(b->aantalprofielen(), -1);
     EXPECT_THROW(b->berekennash(), OverflowError);
 }
+
+// Backward induction worked out by hand from the leaves (each line of the
+// comments is one comparison).
+TEST(Spelboom, TerugwaartsVoorbeeldboomMetGelijkspel)
+{
+    tgamesboom b(false);
+    b.bepaalstrategieen();
+    b.terugwaarts();
+    EXPECT_TRUE(b.opgelost);
+    EXPECT_FALSE(b.geenzuiver);
+    const tgamestak& w = *b.wortel;
+    // "1": b (11, 12) over a; "2": b (111, 112); player 2 takes "2" (112 > 12);
+    // the root ties at 111 and takes the first, A.
+    for (const auto& tak : w.kinderen) {
+        EXPECT_EQ(tak->keuze, 1);
+        EXPECT_EQ(tak->kinderen[0]->keuze, 1);
+        EXPECT_EQ(tak->kinderen[1]->keuze, 1);
+        EXPECT_TRUE(tak->optimaal);
+    }
+    EXPECT_EQ(w.keuze, 0);
+    EXPECT_TRUE(w.gelijk);
+    EXPECT_EQ(w.aantalbeste, 2);
+    EXPECT_EQ(w.uitbetaling[1].waarde, 111);
+    EXPECT_EQ(w.uitbetaling[2].waarde, 112);
+    // Every node with children is a subgame: the root and its six below.
+    EXPECT_EQ(b.stap, 7);
+}
+
+TEST(Spelboom, TerugwaartsPerSpel)
+{
+    struct verwacht {
+        size_t geval;
+        bool geenzuiver;
+        std::vector<int32_t> evenwichten;
+        ext u1, u2;
+    };
+    // entry: player 2 accommodates (1 > -1), player 1 enters (1 > 0).
+    // centipede: t (4 > 3), T (3 > 2), t (2 > 1), T (1 > 0).
+    // prisoners, chance: one subgame with an information set, its
+    // equilibria those of the whole game (nash.py); the first applies.
+    // pennies: no pure equilibrium.
+    const std::vector<verwacht> gevallen = {
+        {4, false, {}, 1, 1},
+        {5, false, {}, 1, 0},
+        {1, false, {3}, 1, 1},
+        {6, false, {0, 5, 7}, 2, 2},
+        {3, true, {}, 0, 0},
+    };
+    const auto spellen = sbt_gevallen();
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(spellen[g.geval].naam);
+        auto b = spellen[g.geval].maak();
+        b->terugwaarts();
+        EXPECT_EQ(b->geenzuiver, g.geenzuiver);
+        EXPECT_EQ(b->wortel->evenwichten, g.evenwichten);
+        if (!g.geenzuiver) {
+            EXPECT_NEAR(static_cast<double>(b->wortel->uitbetaling[1].waarde), static_cast<double>(g.u1), 1e-15);
+            EXPECT_NEAR(static_cast<double>(b->wortel->uitbetaling[2].waarde), static_cast<double>(g.u2), 1e-15);
+        }
+    }
+}
+
+// Out pays (3/2, 3); In leads to battle of the sexes. Its equilibria (O, O)
+// paying (2, 1) and (F, F) paying (1, 2) are profiles 0 and 3 of the whole
+// game (player 1's second set has place value 1, times player 2's two
+// strategies). Under the first player 1 enters (2 > 3/2); picking the
+// second and solving above it again makes him stay out (1 < 3/2).
+TEST(Spelboom, AnderEvenwichtLostDeelspelBovenOpnieuwOp)
+{
+    auto bos = sbt_gelijktijdig({"O", "F"}, {"O", "F"}, {{"2", "1"}, {"0", "0"}, {"0", "0"}, {"1", "2"}});
+    auto b = sbt_boom(sbt_zet(1, {"In", "Out"}, {bos, sbt_blad({"3/2", "3"})}), 2);
+    b->terugwaarts();
+    tgamestak& in = *b->wortel->kinderen[0];
+    ASSERT_TRUE(in.deelspel);
+    ASSERT_TRUE(in.infosetindeel);
+    EXPECT_EQ(in.evenwichten, (std::vector<int32_t>{0, 3}));
+    EXPECT_EQ(b->wortel->keuze, 0);
+    EXPECT_EQ(b->wortel->uitbetaling[1].waarde, 2);
+    in.evenwichtindex = 1;
+    b->toonevenwicht(&in);
+    in.doorrekenen();
+    b->herberekenboven(&in);
+    EXPECT_EQ(in.uitbetaling[1].waarde, 1);
+    EXPECT_EQ(in.uitbetaling[2].waarde, 2);
+    EXPECT_EQ(b->wortel->keuze, 1);
+    EXPECT_EQ(b->wortel->uitbetaling[2].waarde, 3);
+    EXPECT_EQ(in.deelspelnr, 2);
+    EXPECT_EQ(in.kinderen[0]->deelspelnr, 2);
+}
