@@ -165,6 +165,10 @@ void tgamestak::voegmixedtoe(tgamestak* bron, tgamestak* sjabloon)
         if (!c->mixed)
             ++k;
     tgamesboom* b = spelboom::huidigeboom ? spelboom::huidigeboom : boom;
+    int32_t sjabloonplek = -1;
+    for (size_t i = 0; i < kinderen.size(); ++i)
+        if (kinderen[i].get() == sjabloon)
+            sjabloonplek = static_cast<int32_t>(i);
     auto nieuw = std::make_unique<tgamestak>();
     nieuw->mixed = true;
     nieuw->boom = b;
@@ -202,9 +206,14 @@ void tgamestak::voegmixedtoe(tgamestak* bron, tgamestak* sjabloon)
     }
     if (boom)
         boom->herschikken = true;
+    // A linked node copies its own branch at the template's place.
     for (tgamestak* l : links)
-        if (l->vlag)
-            l->voegmixedtoe(l, l->kinderen.empty() ? nullptr : l->kinderen.front().get());
+        if (l->vlag) {
+            tgamestak* eigen = nullptr;
+            if (sjabloonplek >= 0 && sjabloonplek < static_cast<int32_t>(l->kinderen.size()))
+                eigen = l->kinderen[sjabloonplek].get();
+            l->voegmixedtoe(l, eigen);
+        }
 }
 
 void tgamestak::zetmixedkans(int32_t k, int32_t index, const tbreuk& kans)

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/base/errors.h"
+#include "core/profile/instelobject.h"
 #include "modules/games/gametree/spelboom.h"
 
 namespace {
@@ -373,4 +374,76 @@ TEST(Spelboom, AnderEvenwichtLostDeelspelBovenOpnieuwOp)
     EXPECT_EQ(b->wortel->uitbetaling[2].waarde, 3);
     EXPECT_EQ(in.deelspelnr, 2);
     EXPECT_EQ(in.kinderen[0]->deelspelnr, 2);
+}
+
+TEST(Spelboom, NieuweTakGaatNaarDeVolgendeSpeler)
+{
+    for (int32_t spelers : {2, 3}) {
+        auto b = sbt_boom(sbt_zet(1, {"A"}, {sbt_zet(2, {"x"}, {sbt_blad({"0", "0"})})}), spelers);
+        spelboom::huidigeboom = b.get();
+        tgamestak& blad = *b->wortel->kinderen[0]->kinderen[0];
+        blad.voegtaktoe("n");
+        EXPECT_EQ(blad.spelernr, spelers == 2 ? 1 : 3);
+        EXPECT_EQ(blad.speler, b->spelers[blad.spelernr].get());
+        EXPECT_EQ(blad.kinderen.back()->naam, "n");
+        spelboom::huidigeboom = nullptr;
+    }
+}
+
+// With the setting on, a branch edit spreads over the information set; a
+// mixing probability always does.
+TEST(Spelboom, BewerkingenVerspreidenOverDeInfoset)
+{
+    tinstelobject profiel;
+    tinstelobject* oud = actiefprofiel;
+    actiefprofiel = &profiel;
+    for (bool aan : {false, true}) {
+        profiel.selbol_gamble_infoset = aan;
+        auto b = sbt_boom(sbt_gelijktijdig({"C", "D"}, {"C", "D"}, {{"3", "3"}, {"0", "5"}, {"5", "0"}, {"1", "1"}}), 2);
+        tgamestak& links = *b->wortel->kinderen[0];
+        tgamestak& rechts = *b->wortel->kinderen[1];
+        b->zetvlaggen();
+        links.hernoemtak(0, "Z");
+        EXPECT_EQ(rechts.kinderen[0]->naam, aan ? "Z" : "C");
+        b->zetvlaggen();
+        links.voegmixedtoe(&links, nullptr);
+        ASSERT_EQ(rechts.kinderen.size(), 3u);
+        EXPECT_TRUE(rechts.kinderen[2]->mixed);
+        EXPECT_EQ(rechts.kinderen[2]->mixedkansen.at(1).invoer, "1/2");
+        b->zetvlaggen();
+        tbreuk k;
+        k.settekst("1/3");
+        links.zetmixedkans(0, 2, k);
+        EXPECT_EQ(rechts.kinderen[2]->mixedkansen[0].invoer, "1/3");
+    }
+    actiefprofiel = oud;
+}
+
+TEST(Spelboom, KopieHoudtAlleenEigenLinks)
+{
+    // Player 3's nodes are linked across both halves; player 2's two
+    // nodes under "a" and "b" too.
+    auto b = sbt_gevallen()[7].maak();
+    tgamestak& a = *b->wortel->kinderen[0];
+    b->wortel->wistweelingen();
+    auto kopie = tgamestak::Createkopie(a);
+    kopie->herstellinks();
+    const tgamestak& k3 = *kopie->kinderen[0];
+    const tgamestak& k4 = *kopie->kinderen[1];
+    ASSERT_EQ(k3.links.size(), 1u);
+    EXPECT_EQ(k3.links[0], &k4);
+    EXPECT_TRUE(kopie->links.empty());
+    EXPECT_EQ(kopie->kinderen[0]->kinderen[1]->uitbetaling[2].waarde, 2);
+    // The source keeps its links.
+    EXPECT_EQ(a.links.size(), 1u);
+}
+
+TEST(Spelboom, VerwijderdeTakLaatGeenLinksAchter)
+{
+    auto b = sbt_boom(sbt_gelijktijdig({"C", "D"}, {"C", "D"}, {{"3", "3"}, {"0", "5"}, {"5", "0"}, {"1", "1"}}), 2);
+    b->zetvlaggen();
+    b->wortel->verwijdertak(1);
+    EXPECT_TRUE(b->wortel->kinderen[0]->links.empty());
+    b->wortel->verwijdertak(5);
+    EXPECT_EQ(b->wortel->kinderen.size(), 1u);
 }
