@@ -147,6 +147,9 @@ public:
     // Validation of the sub-tree: false with a message in `melding` (which
     // may keep the caller's text when a check has none of its own).
     bool controleer(std::string& melding) const;
+    // After an import: links the nodes the file put into one information
+    // set (same set number and player). Expects `vlag` set on every node.
+    void koppelinfosets();
     // Payoffs inside the subgame of a solved subgame root, bottom-up.
     void doorrekenen();
 
@@ -233,6 +236,13 @@ public:
     // ".games" tree record (spelbestand.cpp).
     static std::unique_ptr<tgamesboom> leesstream(MemoryStream& s, int32_t versie);
     void schrijfstream(MemoryStream& s);
+
+    // The extensive-form text file (spelefg.cpp). The reader gives null with
+    // a Dutch message for a line it cannot read.
+    void schrijfefg(std::vector<std::string>& regels);
+    static std::unique_ptr<tgamesboom> leesefg(const std::vector<std::string>& regels, std::string& fout);
+    bool bewaarefg(const std::string& naam);
+    static std::unique_ptr<tgamesboom> laadefg(const std::string& naam, std::string& fout);
 };
 
 class tgamesarray {
