@@ -102,6 +102,11 @@ public:
     int32_t diepte = 0;
     int32_t deelspelnr = 0;
     TRect keuzerect;
+    // Label rectangles of the probability, each payoff and each mixing
+    // probability (the fractions themselves stay plain numbers).
+    TRect kansrect;
+    std::vector<TRect> uitbetalingrects;
+    std::vector<TRect> mixedrects;
     tgamestak* ouder = nullptr;
     int32_t bewaargetal = 0;
     tspeler* speler = nullptr;
@@ -150,6 +155,14 @@ public:
     // After an import: links the nodes the file put into one information
     // set (same set number and player). Expects `vlag` set on every node.
     void koppelinfosets();
+    // Layout (spellayout.cpp): positions and label rectangles from the
+    // parent's; the extent of the sub-tree with its payoff labels.
+    void zetposities();
+    void omvang(int32_t& links, int32_t& boven, int32_t& onder, int32_t& rechts) const;
+    // Hit tests: the first node in pre-order with a hit sets the tree's
+    // `geraakt`, `raaksoort` and `raakindex`.
+    bool raak(int32_t px, int32_t py);
+    bool raakknoop(int32_t px, int32_t py);
     // Payoffs inside the subgame of a solved subgame root, bottom-up.
     void doorrekenen();
 
@@ -157,11 +170,34 @@ private:
     bool spreidinfoset() const;
 };
 
+// What a click hit (`tgamestak::raak`).
+enum tspelraak : int32_t {
+    spelraaknaam = 0,
+    spelraakknoop = 1,
+    spelraakkans = 2,
+    spelraakspeler = 4,
+    spelraakuitbetaling = 5,
+    spelraaktak = 6,
+    spelraakmixed = 7,
+    spelraakkeuze = 8,
+};
+
 class tgamesboom {
 public:
     // A bare root when `leeg`, else the example tree.
     explicit tgamesboom(bool leeg);
     ~tgamesboom();
+
+    // The canvas drawn on and measured with; without one, a canvas of its
+    // own in the drawing font (Arial 11 bold) measures.
+    TCanvas* canvas = nullptr;
+    TCanvas& doek();
+    // Margins and visible width of the editor's view, the scroll range.
+    int32_t randx = 0, randy = 0, schermbreedte = 0;
+    int32_t scrollbreedte = 0, scrollhoogte = 0;
+    int32_t scrollx = 0, scrolly = 0;
+    // Whether branch lines can be clicked (the fat-lines setting).
+    bool dikkelijnen = false;
 
     std::string naam;
     std::unique_ptr<tgamestak> wortel;
@@ -233,6 +269,16 @@ public:
     // above `knoop` is solved again.
     void herberekenboven(tgamestak* knoop);
 
+    // Layout (spellayout.cpp).
+    void metrieken();
+    void plaatsknopen();
+    void bepaalomhullende();
+    // Shifts the tree into the margins of a `vlakbreedte` x `vlakhoogte`
+    // paint box and sets the scroll range.
+    void inbeeld(int32_t vlakbreedte, int32_t vlakhoogte);
+    void verschuif(int32_t dx, int32_t dy);
+    void kieslegenda(int32_t y);
+
     // ".games" tree record (spelbestand.cpp).
     static std::unique_ptr<tgamesboom> leesstream(MemoryStream& s, int32_t versie);
     void schrijfstream(MemoryStream& s);
@@ -243,6 +289,9 @@ public:
     static std::unique_ptr<tgamesboom> leesefg(const std::vector<std::string>& regels, std::string& fout);
     bool bewaarefg(const std::string& naam);
     static std::unique_ptr<tgamesboom> laadefg(const std::string& naam, std::string& fout);
+
+private:
+    std::unique_ptr<TCanvas> meetdoek_;
 };
 
 class tgamesarray {

@@ -447,3 +447,87 @@ TEST(Spelboom, VerwijderdeTakLaatGeenLinksAchter)
     b->wortel->verwijdertak(5);
     EXPECT_EQ(b->wortel->kinderen.size(), 1u);
 }
+
+TEST(Spellayout, BladenOpGelijkeAfstandEnKnoopInHetMidden)
+{
+    tgamesboom b(false);
+    b.plaatsknopen();
+    ASSERT_GT(b.maat, 2);
+    std::vector<tgamestak*> bladen, alle;
+    b.wortel->knopen(alle);
+    for (tgamestak* n : alle)
+        if (n->iseind())
+            bladen.push_back(n);
+    ASSERT_EQ(bladen.size(), 8u);
+    for (size_t i = 1; i < bladen.size(); ++i)
+        EXPECT_EQ(bladen[i]->y - bladen[i - 1]->y, 6 * b.maat);
+    const tgamestak& a = *b.wortel->kinderen[0];
+    EXPECT_EQ(a.y, (a.boven + a.onder) / 2);
+    EXPECT_EQ(a.onder - a.boven, 4 * 6 * b.maat);
+    // Every branch has the same horizontal length.
+    EXPECT_EQ(a.x - b.wortel->xrechts, (2 * b.stapbreedte) / 3);
+    EXPECT_EQ(bladen[0]->x - bladen[0]->ouder->xrechts, (2 * b.stapbreedte) / 3);
+}
+
+// Player 2's two information sets at one depth have overlapping spans
+// (the outer pair and the inner pair): they end up wwbreedte apart and their
+// children stay where they were.
+TEST(Spellayout, OverlappendeInfosetsSchuivenUitElkaar)
+{
+    auto p2 = [](const char* info) {
+        return sbt_zet(2, {"l", "r"}, {sbt_blad({"0", "0"}), sbt_blad({"0", "0"})}, info);
+    };
+    auto b = sbt_boom(sbt_zet(1, {"a", "b", "c", "d"}, {p2("buiten"), p2("binnen"), p2("binnen"), p2("buiten")}), 2);
+    auto los = sbt_boom(sbt_zet(1, {"a", "b", "c", "d"}, {p2(""), p2(""), p2(""), p2("")}), 2);
+    los->plaatsknopen();
+    b->plaatsknopen();
+    const auto& k = b->wortel->kinderen;
+    EXPECT_EQ(k[0]->x, k[3]->x);
+    EXPECT_EQ(k[1]->x, k[2]->x);
+    EXPECT_EQ(std::abs(k[1]->x - k[0]->x), b->wwbreedte / 2 * 2);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(k[i]->kinderen[0]->x, los->wortel->kinderen[i]->kinderen[0]->x);
+}
+
+TEST(Spellayout, RaaksoortenPerRechthoek)
+{
+    auto b = sbt_boom(sbt_zet(0, {"x", "y"}, {sbt_blad({"1", "2"}), sbt_zet(1, {"a"}, {sbt_blad({"0", "0"})})}, "",
+                              {"1/2", "1/2"}),
+                      2);
+    b->wortel->kinderen[1]->kinderen[0]->uitbetaling.clear();
+    b->plaatsknopen();
+    auto midden = [](const TRect& r) { return std::pair{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; };
+    const tgamestak& x = *b->wortel->kinderen[0];
+    const tgamestak& leeg = *b->wortel->kinderen[1]->kinderen[0];
+    struct geval {
+        TRect r;
+        bool dik;
+        int32_t soort;
+        int32_t index;
+        const tgamestak* knoop;
+    };
+    const std::vector<geval> gevallen = {
+        {x.naamrect, false, spelraaknaam, 0, &x},
+        {x.knooprect, false, spelraakknoop, 0, &x},
+        {x.kansrect, false, spelraakkans, 0, &x},
+        {x.uitbetalingrects[2], false, spelraakuitbetaling, 2, &x},
+        {leeg.spelerrect, false, spelraakspeler, 0, &leeg},
+    };
+    for (const auto& g : gevallen) {
+        const auto [px, py] = midden(g.r);
+        b->dikkelijnen = g.dik;
+        ASSERT_TRUE(b->wortel->raak(px, py)) << g.soort;
+        EXPECT_EQ(b->raaksoort, g.soort);
+        EXPECT_EQ(b->raakindex, g.index);
+        EXPECT_EQ(b->geraakt, g.knoop);
+    }
+    // A branch line only counts with fat lines on.
+    const int32_t tx = leeg.x - 2, ty = leeg.y + 1;
+    b->dikkelijnen = false;
+    EXPECT_FALSE(b->wortel->raak(tx, ty));
+    b->dikkelijnen = true;
+    ASSERT_TRUE(b->wortel->raak(tx, ty));
+    EXPECT_EQ(b->raaksoort, spelraaktak);
+    EXPECT_EQ(b->geraakt, &leeg);
+    EXPECT_FALSE(b->wortel->raak(-10000, -10000));
+}
