@@ -278,6 +278,9 @@ public:
     void inbeeld(int32_t vlakbreedte, int32_t vlakhoogte);
     void verschuif(int32_t dx, int32_t dy);
     void kieslegenda(int32_t y);
+    // Drawing (spelteken.cpp), shifted by (dx, dy), on the whole of a
+    // `breedte` by `hoogte` surface cleared white first.
+    void teken(TCanvas& c, int32_t dx, int32_t dy, int32_t breedte, int32_t hoogte, int32_t lijndikte);
 
     // ".games" tree record (spelbestand.cpp).
     static std::unique_ptr<tgamesboom> leesstream(MemoryStream& s, int32_t versie);

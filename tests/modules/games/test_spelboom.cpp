@@ -531,3 +531,32 @@ TEST(Spellayout, RaaksoortenPerRechthoek)
     EXPECT_EQ(b->geraakt, &leeg);
     EXPECT_FALSE(b->wortel->raak(-10000, -10000));
 }
+
+TEST(Spelteken, KnopenInSpelerkleurEnZilverNaTerugwaarts)
+{
+    tgamesboom b(false);
+    b.bepaalstrategieen();
+    b.randx = b.randy = 20;
+    b.schermbreedte = 1000;
+    b.plaatsknopen();
+    b.inbeeld(1000, 700);
+    TBitmap beeld(1000, 700);
+    b.teken(beeld.Canvas(), 0, 0, 1000, 700, 1);
+    auto midden = [&](const tgamestak& n) {
+        return beeld.Canvas().Pixel((n.knooprect.Left + n.knooprect.Right) / 2, n.y);
+    };
+    EXPECT_EQ(midden(*b.wortel), clRed);
+    EXPECT_EQ(midden(*b.wortel->kinderen[0]), clBlue);
+    EXPECT_EQ(midden(*b.wortel->kinderen[0]->kinderen[0]->kinderen[0]), clBlack);
+
+    b.terugwaarts();
+    b.stap = 0;
+    b.teken(beeld.Canvas(), 0, 0, 1000, 700, 1);
+    // At "A" player 2 takes "2": the branch to "1" turns silver, "2" stays blue.
+    const tgamestak& a = *b.wortel->kinderen[0];
+    auto takpixel = [&](const tgamestak& k) { return beeld.Canvas().Pixel(k.x - 3, k.y); };
+    EXPECT_EQ(takpixel(*a.kinderen[0]), clSilver);
+    EXPECT_EQ(takpixel(*a.kinderen[1]), clBlue);
+    // Subgame roots are filled in their player's colour.
+    EXPECT_EQ(midden(a), clBlue);
+}
