@@ -269,6 +269,19 @@ public:
     // above `knoop` is solved again.
     void herberekenboven(tgamestak* knoop);
 
+    // Marks and tests of one shown profile (spelresultaat.cpp).
+    void wismarkeringen();
+    // `markeer` on every branch of every chance node.
+    void markeerkans();
+    // Applies profile `profiel` of `nashlijst`: the chosen branch becomes the
+    // `keuze` of every node of each set, and the solved subgames are
+    // recomputed. Run `terugwaarts` first.
+    void toonprofiel(int32_t profiel);
+    // `evenwicht` on every node; cleared on each subgame root (and its
+    // ancestors) where the current profile is no equilibrium of the subgame,
+    // whatever chance moves lie inside it. Run `toonprofiel` first.
+    void toetsperfect();
+
     // Layout (spellayout.cpp).
     void metrieken();
     void plaatsknopen();
