@@ -89,15 +89,28 @@ void tnormaalvorm::strategieen(bool rij, int32_t index, std::vector<int32_t>& pr
 std::string tnormaalvorm::naam(int32_t speler, int32_t i) const
 {
     tspeler& s = *boom.spelers[speler];
+    // Naming a strategy sets its choices; the tree keeps the ones it shows.
+    const std::vector<int32_t> acties = s.acties;
+    std::vector<int32_t> keuzes;
+    for (const tgamestak* n : s.infosets)
+        keuzes.push_back(n->keuze);
+    std::string t;
     switch (modus) {
     case normaalgelijken:
     case normaalgrijs:
-        return s.gereduceerdnaam(i);
+        t = s.gereduceerdnaam(i);
+        break;
     case normaaldominated:
-        return s.overgeblevennaam(i);
+        t = s.overgeblevennaam(i);
+        break;
     default:
-        return s.strategienaam(i);
+        t = s.strategienaam(i);
+        break;
     }
+    s.acties = acties;
+    for (size_t k = 0; k < keuzes.size(); ++k)
+        s.infosets[k]->keuze = keuzes[k];
+    return t;
 }
 
 std::vector<std::string> tnormaalvorm::labels(bool rij, int32_t index) const

@@ -154,7 +154,9 @@ void tgamesboom::teken(TCanvas& c, int32_t dx, int32_t dy, int32_t breedte, int3
     c.Brush.Style = bsSolid;
     c.Brush.Color = clWhite;
     c.FillRect({0, 0, breedte, hoogte});
-    c.Font = TFont{"Arial", 11, fsBold};
+    // The measuring font, so a font chosen in the editor draws as it was measured.
+    if (&c != &doek())
+        c.Font = doek().Font;
     wwbreedte = c.TextWidth("WW");
     c.Pen.Width = std::max(1, lijndikte);
     st_tekenaar t{*this, c, dx, dy, std::max(1, lijndikte)};
