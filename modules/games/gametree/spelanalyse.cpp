@@ -381,8 +381,8 @@ void tgamesboom::berekennash()
         n->keuze = -1;
     const size_t m = spelers.size();
     const auto totaal = static_cast<int32_t>(profielen);
-    profieluitbetaling.assign(totaal, std::vector<ext>(m, 0));
-    besteantwoord.assign(totaal, std::vector<uint8_t>(m, 0));
+    profieluitbetaling.assign(totaal, m);
+    besteantwoord.assign(totaal, m);
     std::vector<ext> uit(m, 0);
     for (int32_t n = 0; n < totaal; ++n) {
         zetprofiel(n);
@@ -507,20 +507,28 @@ void tgamesboom::reduceer()
     };
     if (profieluitbetaling.empty())
         return;
+    // Every strategy that another surviving one strictly dominates goes at
+    // once, pass after pass: the survivors of strict dominance do not
+    // depend on the order of removal, and one pass per round keeps a
+    // player of thousands of strategies from being searched again for
+    // every single removal.
     for (bool verwijderd = true; verwijderd;) {
         verwijderd = false;
-        for (size_t p = 1; p < m && !verwijderd; ++p) {
+        for (size_t p = 1; p < m; ++p) {
             auto& o = spelers[p]->overgebleven;
-            for (size_t i = 0; i < o.size() && !verwijderd; ++i)
-                for (size_t j = 0; j < i && !verwijderd; ++j) {
-                    if (domineert(p, o[i], o[j])) {
-                        o.erase(o.begin() + static_cast<std::ptrdiff_t>(j));
-                        verwijderd = true;
-                    } else if (domineert(p, o[j], o[i])) {
-                        o.erase(o.begin() + static_cast<std::ptrdiff_t>(i));
-                        verwijderd = true;
-                    }
-                }
+            std::vector<uint8_t> weg(o.size(), 0);
+            for (size_t i = 0; i < o.size(); ++i)
+                for (size_t j = 0; j < o.size() && !weg[i]; ++j)
+                    if (j != i && !weg[j] && domineert(p, o[j], o[i]))
+                        weg[i] = 1;
+            std::vector<int32_t> blijft;
+            for (size_t i = 0; i < o.size(); ++i)
+                if (!weg[i])
+                    blijft.push_back(o[i]);
+            if (blijft.size() != o.size()) {
+                o = std::move(blijft);
+                verwijderd = true;
+            }
         }
     }
 }

@@ -182,6 +182,31 @@ enum tspelraak : int32_t {
     spelraakkeuze = 8,
 };
 
+// One row of `breedte` values per profile, in one block: a million profiles
+// are one allocation, not a million.
+template <class T>
+class tprofieltabel {
+public:
+    void assign(size_t rijen, size_t breedte)
+    {
+        breedte_ = breedte;
+        data_.assign(rijen * breedte, T{});
+    }
+    void clear()
+    {
+        data_.clear();
+        breedte_ = 0;
+    }
+    size_t size() const { return breedte_ ? data_.size() / breedte_ : 0; }
+    bool empty() const { return data_.empty(); }
+    T* operator[](size_t rij) { return data_.data() + rij * breedte_; }
+    const T* operator[](size_t rij) const { return data_.data() + rij * breedte_; }
+
+private:
+    std::vector<T> data_;
+    size_t breedte_ = 0;
+};
+
 class tgamesboom {
 public:
     // A bare root when `leeg`, else the example tree.
@@ -220,7 +245,7 @@ public:
     int32_t wwbreedte = 0;
     tspeler* legendaspeler = nullptr;
     int32_t legendabreedte1 = 50, legendabreedte2 = 100, legendarij = 50;
-    std::vector<std::vector<uint8_t>> besteantwoord;
+    tprofieltabel<uint8_t> besteantwoord;
     std::vector<int32_t> nashlijst;
     int32_t maxstap = 0, stap = 0;
     tgamestak* eerstedeelspel = nullptr;
@@ -228,7 +253,7 @@ public:
     bool geenzuiver = false;
     tgamestak* laatstebinnen = nullptr;
     int32_t nashindex = 0;
-    std::vector<std::vector<ext>> profieluitbetaling;
+    tprofieltabel<ext> profieluitbetaling;
     std::string titel;
     trtf toelichting;
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -339,23 +340,19 @@ TEST_F(Spelvenster, NormaalvormModiCelEnUitvoer)
     EXPECT_FALSE(knoop({1}).markeer);
     EXPECT_TRUE(knoop({0, 0}).markeer);
     EXPECT_TRUE(knoop({0, 0, 0}).markeer);
-    const int voor = n.width();
+    // Autofit: the header column as wide as the widest label plus 10.
     n.BitBtn3Click();
-    EXPECT_GT(n.DrawGrid1->ColWidths(0), 10);
-    EXPECT_NE(n.width(), 0);
-    (void)voor;
-    n.maaktabel(bestemmingklembord);
-    EXPECT_TRUE(QApplication::clipboard()->text().contains("Aaa**") ||
-                QApplication::clipboard()->text().contains("Aaaaa"));
-    woordform().bak().nieuw();
-    n.maaktabel(bestemmingword);
-    EXPECT_TRUE(woordform().bak().document().toPlainText().contains("Aaaaa"));
-    woordform().bak().nieuw();
-    {
-        const tprintschakelaar uit(false);
-        EXPECT_FALSE(n.maaktabel(bestemmingprinter));
+    EXPECT_GE(n.DrawGrid1->ColWidths(0), QFontMetrics(n.DrawGrid1->font()).horizontalAdvance("Aaaaa") + 10);
+    EXPECT_LT(n.DrawGrid1->ColWidths(0), QFontMetrics(n.DrawGrid1->font()).horizontalAdvance("Aaaaa") + 30);
+    // The table in "Toon alles" to every destination, printing through the gate.
+    tuitvoeromgeving o;
+    for (const tuitvoergeval& g : uitvoergevallen) {
+        meldingen.teksten.clear();
+        tuitvoerproef p(o, g);
+        bijtekstuitvoer(g.bestemming);
+        n.BitBtn1Click();
+        p.klopt("Aaaaa", meldingen.teksten);
     }
-    EXPECT_EQ(meldingen.teksten.back(), "Printen niet toegestaan");
     // A change of the tree closes the strategic form.
     v->SpeedButton2Click();
     QApplication::processEvents();
