@@ -108,10 +108,13 @@ struct se_regel {
         if (pos >= tekst.size())
             fout("aanhalingsteken ontbreekt");
         ++pos;
+        // Cut first, then trimmed: a cut can end on a blank that a second
+        // reading would trim away.
+        t = speltekst(t);
         const auto a = t.find_first_not_of(" \t");
         if (a == std::string::npos)
             return "";
-        return speltekst(t.substr(a, t.find_last_not_of(" \t") - a + 1));
+        return t.substr(a, t.find_last_not_of(" \t") - a + 1);
     }
     std::string woord()
     {

@@ -114,3 +114,19 @@ TEST(Spelefg, OnleesbareRegelsGevenEenMelding)
         EXPECT_EQ(fout.rfind("Het bestand is geen correct spelbestand: ", 0), 0u) << fout;
     }
 }
+
+TEST(Spelefg, AfgekapteNaamLeestTerugAlsZichzelf)
+{
+    // 250 characters: the cut at 249 ends on the blank, which is trimmed too.
+    const std::string lang = std::string(248, 'a') + " x";
+    auto b = sef_lees({"EFG 2 R \"x\" { \"A\" \"" + lang + "\" }", "\"\"", "t \"\" 1 \"\" { 1 2 }"});
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->spelers[2]->naam, std::string(248, 'a'));
+    std::vector<std::string> een, twee;
+    b->schrijfefg(een);
+    std::string fout;
+    auto terug = tgamesboom::leesefg(een, fout);
+    ASSERT_TRUE(terug) << fout;
+    terug->schrijfefg(twee);
+    EXPECT_EQ(een, twee);
+}
