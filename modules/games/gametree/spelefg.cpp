@@ -108,13 +108,17 @@ struct se_regel {
         if (pos >= tekst.size())
             fout("aanhalingsteken ontbreekt");
         ++pos;
-        // Cut first, then trimmed: a cut can end on a blank that a second
-        // reading would trim away.
-        t = speltekst(t);
-        const auto a = t.find_first_not_of(" \t");
-        if (a == std::string::npos)
-            return "";
-        return t.substr(a, t.find_last_not_of(" \t") - a + 1);
+        // Trimmed, cut, and trimmed again: a cut can end on a blank that
+        // a second reading would trim away.
+        for (int keer = 0; keer < 2; ++keer) {
+            const auto a = t.find_first_not_of(" \t");
+            if (a == std::string::npos)
+                return "";
+            t = t.substr(a, t.find_last_not_of(" \t") - a + 1);
+            if (keer == 0)
+                t = speltekst(t);
+        }
+        return t;
     }
     std::string woord()
     {

@@ -118,9 +118,12 @@ TEST(Spelefg, OnleesbareRegelsGevenEenMelding)
 TEST(Spelefg, AfgekapteNaamLeestTerugAlsZichzelf)
 {
     // 250 characters: the cut at 249 ends on the blank, which is trimmed too.
+    // The first player's name is written after a blank, and stays whole.
     const std::string lang = std::string(248, 'a') + " x";
-    auto b = sef_lees({"EFG 2 R \"x\" { \"A\" \"" + lang + "\" }", "\"\"", "t \"\" 1 \"\" { 1 2 }"});
+    auto b = sef_lees({"EFG 2 R \"x\" { \"" + std::string(249, 'b') + "\" \"" + lang + "\" }", "\"\"",
+                       "t \"\" 1 \"\" { 1 2 }"});
     ASSERT_TRUE(b);
+    EXPECT_EQ(b->spelers[1]->naam, std::string(249, 'b'));
     EXPECT_EQ(b->spelers[2]->naam, std::string(248, 'a'));
     std::vector<std::string> een, twee;
     b->schrijfefg(een);
