@@ -18,6 +18,7 @@
 #include <QTabBar>
 
 #include "charts/ui/grafiekvlak.h"
+#include "core/profile/instelobject.h"
 #include "modules/games/gametree/spelnormaal.h"
 #include "modules/games/mixed/mixedspel.h"
 #include "modules/games/ui/gametree/normaalform.h"
@@ -165,7 +166,25 @@ TEST_F(Spelvenster, LinksGemaaktGeweigerdEnVerwijderd)
     ASSERT_EQ(knoop({0}).links.size(), 1u);
     EXPECT_EQ(knoop({1}).links.front(), &knoop({0}));
     EXPECT_EQ(b().spelers[2]->aantalstrategieen, 2);
+    // With the setting on, a branch added at one node of the set is added at both.
+    zetinvoerafhandelaar([](const std::string&, const std::string&, std::string& w) {
+        w = "c";
+        return true;
+    });
+    for (bool spreid : {false, true}) {
+        const bool oud = actiefprofiel->selbol_gamble_infoset;
+        actiefprofiel->selbol_gamble_infoset = spreid;
+        v->taktoevoegen(knoop({0}));
+        actiefprofiel->selbol_gamble_infoset = oud;
+        EXPECT_EQ(knoop({1}).kinderen.size(), spreid ? 3u : 2u);
+        if (!spreid) {
+            meldingen.antwoorden = {mrYes};
+            v->takverwijderen(knoop({0, 2}));
+        }
+    }
+    EXPECT_EQ(knoop({1, 2}).naam, "c");
     // Dragged onto its partner again: asked, and Yes removes the link.
+    ASSERT_EQ(knoop({0}).links.size(), 1u);
     meldingen.antwoorden = {mrYes};
     sleep(knoop({1}), spv_midden(knoop({0}).knooprect));
     EXPECT_TRUE(knoop({0}).links.empty() && knoop({1}).links.empty());

@@ -54,7 +54,7 @@ void TgamesForm::takervoor(tgamestak& k)
     tgamesboom& b = *boom();
     auto n = std::make_unique<tgamestak>();
     n->naam = speltekst(naam);
-    n->spelernr = k.speler && !k.ischance() && k.spelernr > 0 ? k.spelernr : 1;
+    n->spelernr = k.speler ? k.spelernr : 1;
     n->boom = &b;
     int32_t index = 0;
     tgamestak* ouder = b.zoekouder(&k, &index);
