@@ -40,7 +40,9 @@ std::string se_quote(const std::string& s)
 // A probability as a fraction or a decimal with a point, never with a blank.
 std::string se_kans(const tbreuk& k)
 {
-    if (k.isbreuk && !k.procent && k.noemer != 0)
+    // A whole number as a number: the decimal a percentage becomes reads
+    // back as n/1, which must write the same again.
+    if (k.isbreuk && !k.procent && k.noemer != 0 && k.noemer != 1)
         return std::to_string(k.teller) + "/" + std::to_string(k.noemer);
     return se_getal(k.waarde);
 }

@@ -133,3 +133,20 @@ TEST(Spelefg, AfgekapteNaamLeestTerugAlsZichzelf)
     terug->schrijfefg(twee);
     EXPECT_EQ(een, twee);
 }
+
+TEST(Spelefg, KansAlsProcentSchrijftTweemaalHetzelfde)
+{
+    // "0/3%" is written as the number 0, which reads back as 0/1.
+    auto b = sef_lees({"EFG 2 R \"x\" { \"A\" \"B\" }", "\"\"", "c \"\" 1 \"\" { \"L\" 1/1 \"H\" 0/3% } 0",
+                       "t \"\" 1 \"\" { 1 2 }", "t \"\" 2 \"\" { 3 4 }"});
+    ASSERT_TRUE(b);
+    std::vector<std::string> een, twee;
+    b->schrijfefg(een);
+    std::string fout;
+    auto terug = tgamesboom::leesefg(een, fout);
+    ASSERT_TRUE(terug) << fout;
+    terug->schrijfefg(twee);
+    EXPECT_EQ(een, twee);
+    ASSERT_GE(een.size(), 2u);
+    EXPECT_NE(een[1].find("\"L\"  1 \"H\"  0 }"), std::string::npos) << een[1];
+}
