@@ -92,7 +92,7 @@ void koppelmodules()
     registreerstarter({2005, 2006, 2007}, startverdeling);
     registreerverdelingenlezer();
     koppelbomen(); // 6001, 6005-6008, 6014, ".tre", ".tree", ".par" and ".qxf"
-    koppelgames(); // 6012 and ".dt", 5030 and ".mixed", 5031, 6004 and ".mrk"
+    koppelgames(); // 6012 and ".dt", 5030 and ".mixed", 5031, 6004 and ".mrk", 6013 and ".games"
     koppelbayes(); // 6015, 6019 and ".gok"
     koppelgenerators(); // ".ball" and ".spin"
     registreerstarter(5029, startspinner);
