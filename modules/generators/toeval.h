@@ -40,6 +40,15 @@ struct ttoevalinstellingen {
     std::string wildm1 = "0", wilds1 = "1", wildm2 = "2", wilds2 = "1", wildkans = "0.5"; // kind 12
     ext hyperpopulatie = 30, hyperdeelgroep = 10, hypersteekproef = 15;                  // kind 13
     ext driehoekmin = 1, driehoektop = 3, driehoekmax = 4;                               // kind 14
+    // The formula lines and the view.
+    tstrings formules;
+    bool toonsom = true, toongemiddelde = true, toonspreiding = false;
+    bool tabel = true, grafiek = true;
+    int32_t intervallen = 10;
+    bool normalebenadering = false;
+    int32_t getoondevariabele = 0;
+
+    bool operator==(const ttoevalinstellingen&) const = default;
 };
 
 // Whether "Aantal getallen per trekking" applies: not to the throw-until
