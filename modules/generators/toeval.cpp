@@ -43,17 +43,6 @@ int32_t toevalafgerond(ext x)
 // D(x): decimals a range needs, never below 0.
 int32_t toevaldecimalenvan(ext x) { return std::max(0, aantaldecimalen(x)); }
 
-// Blanks and control characters off both ends, as a typed line is read.
-std::string toevaltrim(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
-
 // Tabs, quotes and ";" separate numbers as blanks do; runs of blanks are one.
 std::string toevalschoonregel(const std::string& regel)
 {
@@ -75,6 +64,16 @@ int32_t toevalrandom(int64_t n) { return n <= 0 ? 0 : static_cast<int32_t>(trekg
 } // namespace
 
 bool toevalheeftpertrekking(int32_t soort) { return soort != 8 && soort != 11; }
+
+std::string toevaltrim(const std::string& s)
+{
+    size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
+    return s.substr(b, e - b);
+}
 
 bool ttoeval::startparameters(const ttoevalinstellingen& in, std::string& melding)
 {

@@ -13,21 +13,11 @@
 #include "platform/taal.h"
 
 namespace {
-std::string toevaldatatrim(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
-
 // A line without its comment ("//" to the end), trimmed.
 std::string toevalzondercommentaar(const std::string& regel)
 {
     const size_t c = regel.find("//");
-    return toevaldatatrim(c == std::string::npos ? regel : regel.substr(0, c));
+    return toevaltrim(c == std::string::npos ? regel : regel.substr(0, c));
 }
 
 void toevalverbreedint(ttoevallopend& l, int32_t w)
@@ -113,7 +103,7 @@ bool ttoevallab::checkformules(const tstrings& regels)
         const size_t is = regel.find('=');
         if (is == std::string::npos)
             return mislukt("Geen = in regel " + regelnummer);
-        std::string naam = toevaldatatrim(regel.substr(0, is));
+        std::string naam = toevaltrim(regel.substr(0, is));
         const std::string formule = regel.substr(is + 1);
         if (!naam.empty() && naam[0] == '[') {
             if (naam.find(']') == std::string::npos)
@@ -144,7 +134,7 @@ bool ttoevallab::checkformules(const tstrings& regels)
         const size_t is = regel.find('=');
         if (regel.empty() || is == std::string::npos)
             continue;
-        const std::string formule = toevaldatatrim(regel.substr(is + 1));
+        const std::string formule = toevaltrim(regel.substr(is + 1));
         if (formule.empty())
             continue;
         ::eerstetrekking = aantalstatvars + static_cast<int32_t>(formules.size());
@@ -203,14 +193,38 @@ bool ttoevallab::beginrun()
 {
     if (!nieuwesetup)
         return false;
+    // Allocated before the swap, so that a failure leaves the old run current.
+    std::vector<ttoevallopend> nieuw(static_cast<size_t>(nieuwesetup->variabelen->Count()));
     huidigesetup = nullptr;
     setup = std::move(nieuwesetup);
     huidigesetup = setup.get();
     trekkingengedaan = 0;
-    lopend.assign(static_cast<size_t>(setup->variabelen->Count()), ttoevallopend{});
+    lopend = std::move(nieuw);
     ::aantaltrekkingen = toeval.simaantal;
     ::eerstetrekking = simeerste;
     return true;
+}
+
+ttoevallab::tstart ttoevallab::starten(const ttoevalinstellingen& in, const tstrings& regels, std::string& melding)
+{
+    melding.clear();
+    try {
+        if (!startcheck(in, regels, melding))
+            return tstart::checkfout;
+        if (!pastingeheugen()) {
+            nieuwesetup.reset();
+            melding = "Zoveel trekkingen passen niet in het geheugen; kies een kleiner aantal keer of minder getallen "
+                      "per trekking";
+            return tstart::teveel;
+        }
+        if (!beginrun())
+            return tstart::checkfout;
+        return tstart::gestart;
+    } catch (const std::exception& e) {
+        nieuwesetup.reset();
+        melding = std::string("De simulatie is niet gestart; de vorige gegevens blijven: ") + e.what();
+        return tstart::fout;
+    }
 }
 
 void ttoevallab::zetsamenvatting(tvariabele& v, const ttoevallopend& l) const

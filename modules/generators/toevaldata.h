@@ -76,6 +76,12 @@ public:
     // previous run's is freed), clears the running
     // sums and the count of draws. False when no checked data set waits.
     bool beginrun();
+    // The start of a run: the check, the memory bound and the swap of data
+    // sets. On any failure the previous run's data set stays current and
+    // `melding` says why (for `checkfout` the check's own text, which may
+    // be empty when a line's message was shown).
+    enum class tstart { gestart, checkfout, teveel, fout };
+    tstart starten(const ttoevalinstellingen& in, const tstrings& regels, std::string& melding);
     // One draw appended to `setup`.
     void volgendestap();
     bool klaar() const { return trekkingengedaan >= aantalkeer; }

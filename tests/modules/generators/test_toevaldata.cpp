@@ -233,3 +233,29 @@ TEST(ToevalData, HuidigeSetupTerugNaSluiten)
     }
     huidigesetup = nullptr;
 }
+
+TEST(ToevalData, StartenWeigertZonderDeVorigeRunTeVerliezen)
+{
+    tdlab t;
+    ttoevalinstellingen in;
+    std::string melding;
+    ASSERT_EQ(t.lab.starten(in, {}, melding), ttoevallab::tstart::gestart);
+    t.lab.volgendestap();
+    tsetup* vorige = t.lab.setup.get();
+    const auto blijft = [&](ttoevallab::tstart verwacht, const ttoevalinstellingen& i, const tstrings& r) {
+        EXPECT_EQ(t.lab.starten(i, r, melding), verwacht);
+        EXPECT_EQ(t.lab.setup.get(), vorige);
+        EXPECT_EQ(huidigesetup, vorige);
+        EXPECT_EQ(vorige->personen->Count(), 1);
+    };
+    blijft(ttoevallab::tstart::checkfout, in, {"geen is-teken"});
+    in.soort = 3;
+    in.kanssucces = "x";
+    blijft(ttoevallab::tstart::checkfout, in, {});
+    EXPECT_EQ(melding, "x is geen correct getal");
+    in = ttoevalinstellingen{};
+    in.pertrekking = 10000;
+    t.lab.aantalkeer = 1000000000;
+    blijft(ttoevallab::tstart::teveel, in, {});
+    EXPECT_FALSE(melding.empty());
+}
