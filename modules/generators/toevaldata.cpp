@@ -200,6 +200,9 @@ bool ttoevallab::beginrun()
     huidigesetup = setup.get();
     trekkingengedaan = 0;
     lopend = std::move(nieuw);
+    programmas_.clear();
+    for (const tstatformule& f : formules)
+        programmas_.push_back(std::make_unique<tformuleprogramma>(f.code, f.constanten, *setup));
     ::aantaltrekkingen = toeval.simaantal;
     ::eerstetrekking = simeerste;
     return true;
@@ -306,7 +309,9 @@ void ttoevallab::volgendestap()
         tvariabele& v = *sf.variabele;
         ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
         bool gelukt = true;
-        const ext x = evalueerformule(sf.code, sf.constanten, gelukt, s, waarde_, &r, trekkingengedaan);
+        const ext x = f < programmas_.size() ? programmas_[f]->evalueer(gelukt, &r, trekkingengedaan)
+                                             : evalueerformule(sf.code, sf.constanten, gelukt, s, waarde_, &r,
+                                                               trekkingengedaan);
         waarde_.realwaarde = x;
         if (gelukt && x != ontbrekend && std::isfinite(x)) {
             toevalverbreedreal(l, x);

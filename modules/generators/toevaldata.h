@@ -12,6 +12,8 @@
 #include "formula/bytecode.h"
 #include "modules/generators/toeval.h"
 
+class tformuleprogramma;
+
 // A run whose data set would pass this many bytes of records is refused.
 inline constexpr int64_t toevalmaxdatabytes = int64_t(1) << 30;
 
@@ -88,6 +90,8 @@ public:
 
 private:
     tgegrecord waarde_;
+    // The formula lines prepared for the run's data set, by line.
+    std::vector<std::unique_ptr<tformuleprogramma>> programmas_;
     std::string worpentekst_;
     void zetsamenvatting(tvariabele& v, const ttoevallopend& l) const;
 };
