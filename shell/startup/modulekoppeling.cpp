@@ -89,7 +89,7 @@ void koppelmodules()
     registreerstarter({2005, 2006, 2007}, startverdeling);
     registreerverdelingenlezer();
     koppelbomen(); // 6001, 6005, 6014, ".tre", ".tree" and ".par"
-    koppelgames(); // 6012 and ".dt", 5030 and ".mixed", 5031
+    koppelgames(); // 6012 and ".dt", 5030 and ".mixed", 5031, 6004 and ".mrk"
     koppelbayes(); // 6015
     koppelgenerators(); // ".ball" and ".spin"
     registreerstarter(5029, startspinner);

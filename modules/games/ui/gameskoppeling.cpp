@@ -4,9 +4,12 @@
 #include "modules/games/mixed/mixedspel.h"
 #include "modules/games/ui/cournotform.h"
 #include "modules/games/ui/decisiontree/beslisform.h"
+#include "modules/games/markov/markov.h"
+#include "modules/games/ui/markov/markovform.h"
 #include "modules/games/ui/mixedform.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
+#include "platform/taal.h"
 
 bool leesbeslisdocument(tstartdocument& d, std::string& fout)
 {
@@ -35,10 +38,41 @@ void startbeslis(const tmodulestart& m) { startvenster<TbeslisForm>(m); }
 void startmixed(const tmodulestart& m) { startvenster<Tmixedform>(m); }
 void startcournot(const tmodulestart& m) { startvenster<TcournotForm>(m); }
 
+bool leesmarkovdocument(tstartdocument& d, std::string& fout)
+{
+    auto nieuw = std::make_unique<varsmarkov::tmatricen>();
+    int32_t versie = 0;
+    if (!nieuw->lees(d.inhoud, versie, fout)) {
+        if (versie > varsmarkov::markovversie) {
+            TaalMessageDlg(fout, "", mtWarning, mbOK);
+            fout.clear();
+        } else {
+            fout = "Het bestand " + d.naam + " is beschadigd of is geen bestand met Markov-matrices; het is niet gelezen";
+        }
+        return false;
+    }
+    // A document without a matrix would replace the matrices with nothing.
+    if (nieuw->Count() == 0) {
+        fout = "Het bestand " + d.naam + " bevat geen matrix; het is niet gelezen";
+        return false;
+    }
+    varsmarkov::opgeslagenversie = versie;
+    nieuw->bestandsnaam = d.naam;
+    for (const auto& m : nieuw->lijst)
+        m->zetpijlwaarden();
+    varsmarkov::matricen = std::move(nieuw);
+    varsmarkov::huidigematrix = nullptr;
+    return true;
+}
+
+void startmarkov(const tmodulestart& m) { startvenster<Tmarkovform>(m); }
+
 void koppelgames()
 {
     registreerstarter(6012, startbeslis);
     registreerdocumentlezer(".dt", leesbeslisdocument);
+    registreerstarter(6004, startmarkov);
+    registreerdocumentlezer(".mrk", leesmarkovdocument);
     registreerstarter(5030, startmixed);
     registreerstarter(5031, startcournot);
     registreerdocumentlezer(".mixed", leesmixeddocument);

@@ -11,5 +11,7 @@ void startbeslis(const tmodulestart& m);
 bool leesmixeddocument(tstartdocument& d, std::string& fout);
 void startmixed(const tmodulestart& m);
 void startcournot(const tmodulestart& m);
-// 6012 and ".dt", 5030 and ".mixed", 5031.
+bool leesmarkovdocument(tstartdocument& d, std::string& fout);
+void startmarkov(const tmodulestart& m);
+// 6012 and ".dt", 5030 and ".mixed", 5031, 6004 and ".mrk".
 void koppelgames();

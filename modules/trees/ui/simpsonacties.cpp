@@ -1,4 +1,6 @@
 // "Kruistabellen vergelijken": preparing, drawing, the grids and the handlers.
+#include <tuple>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -283,14 +285,26 @@ void Tsimpsonform::toonvars()
 
 void Tsimpsonform::setgrids()
 {
-    for (TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3}) {
-        const int kolom = std::max(20, (g->width() - 6) / 4);
-        for (int k = 0; k < 4; ++k)
-            g->setColWidths(k, kolom);
+    QFont vet = font();
+    vet.setBold(true);
+    const QFontMetrics fm(vet);
+    for (int t = 1; t <= 3; ++t) {
+        TDrawGrid* g = t == 1 ? DrawGrid1 : t == 2 ? DrawGrid2 : DrawGrid3;
+        const int ruimte = g->width() - 6;
+        // Equal columns, but the names column as wide as its names where the
+        // grid is narrow ("Behandeling A" in a window that is not maximised).
+        int namen = 0;
+        for (int rij = 1; rij <= 3; ++rij)
+            namen = std::max(namen, fm.horizontalAdvance(simpa_q(simpa_paar().celtekst(t, rij, 0, simpaantallen))));
+        const int eerste = std::min(std::max(ruimte / 4, namen + 16), ruimte / 2);
+        g->setColWidths(0, std::max(20, eerste));
+        for (int k = 1; k < 4; ++k)
+            g->setColWidths(k, std::max(20, (ruimte - eerste) / 3));
     }
     // The "..." buttons one column in from the left, their names 10 pixels beyond.
-    const int kolom = DrawGrid1->ColWidths(0);
-    for (auto [knop, label] : {std::pair{Button6, Label1}, {Button7, LMDLabel1}, {Button8, LMDLabel3}}) {
+    for (auto [knop, label, g] : {std::tuple{Button6, Label1, DrawGrid1}, {Button7, LMDLabel1, DrawGrid2},
+                                   {Button8, LMDLabel3, DrawGrid3}}) {
+        const int kolom = g->ColWidths(0);
         knop->move(kolom, 2);
         label->move(kolom + knop->width() + 10, (knop->parentWidget()->height() - label->height()) / 2);
     }
@@ -377,6 +391,8 @@ void Tsimpsonform::getypt(int t, int kolom, int rij, const std::string& tekst)
         if (tekst.empty() || !leesgeheelgetal(tekst, waarde, melding) || !p.zetaantal(t, rij, kolom, waarde))
             return;
     }
+    if (kolom == 0)
+        setgrids();
     for (tsimpboomtabel* b : {boomlinks.get(), boomrechts.get()})
         if (b)
             b->vulboom(p);
@@ -426,6 +442,7 @@ void Tsimpsonform::hernoem(int knop)
     for (tsimpboomtabel* b : {boomlinks.get(), boomrechts.get()})
         if (b)
             b->vulboom(p);
+    setgrids();
     toonvars();
     tekenall();
 }

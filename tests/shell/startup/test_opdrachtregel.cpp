@@ -213,14 +213,14 @@ TEST_F(Opdrachtregel, Table)
          }},
         {"documenten wachten op hun module",
          [](auto& t) {
-             std::string mrk = t.adres("/spel.mrk");
-             std::replace(mrk.begin(), mrk.end(), '/', '\\');
-             return std::vector<std::string>{"raster.qxf", "weg.tree", mrk, "a.rtf", "b.rtf", "c.rvf", "les.les"};
+             std::string gok = t.adres("/spel.gok");
+             std::replace(gok.begin(), gok.end(), '/', '\\');
+             return std::vector<std::string>{"raster.qxf", "weg.tree", gok, "a.rtf", "b.rtf", "c.rvf", "les.les"};
          },
          [](auto& t) {
              EXPECT_EQ(rasterbestand, t.instart("raster.qxf"));
              EXPECT_EQ(vrijboombestand, "");
-             EXPECT_EQ(markovbestand, t.adres("/spel.mrk"));
+             EXPECT_EQ(kiezenbestand, t.adres("/spel.gok"));
              EXPECT_EQ(opdrachttekst1, t.instart("a.rtf"));
              EXPECT_EQ(opdrachttekst2, t.instart("c.rvf"));
              EXPECT_EQ(lesbestand, t.instart("les.les"));
