@@ -28,6 +28,7 @@
 #include "modules/games/ui/gameskoppeling.h"
 #include "modules/generators/ui/ballenkoppeling.h"
 #include "modules/generators/ui/spinnerform.h"
+#include "modules/generators/ui/toevalform.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
@@ -93,6 +94,7 @@ void koppelmodules()
     koppelbayes(); // 6015
     koppelgenerators(); // ".ball" and ".spin"
     registreerstarter(5029, startspinner);
+    registreerstarter(5015, starttoeval);
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
