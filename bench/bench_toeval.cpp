@@ -1,12 +1,19 @@
 // The random-number lab's undrawn steps ("Snel"): 10 000 draws of 10 whole
 // numbers with two formula lines, against a plain loop that draws the same
-// numbers into an array. Run both in one run and compare.
+// numbers into an array. Run both in one run and compare. And one drawn
+// step of the window at 100 000 records: the draw and the grid repainted.
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include <vector>
 
 #include "core/toeval.h"
 #include "modules/generators/toevaldata.h"
+#include "modules/generators/ui/toevalform.h"
+#include "platform/drawgrid.h"
 
 namespace {
 void BM_LabSnel(benchmark::State& state)
@@ -39,6 +46,37 @@ void BM_KaleLus(benchmark::State& state)
     }
 }
 BENCHMARK(BM_KaleLus)->Unit(benchmark::kMillisecond);
+
+void BM_GetekendeStapBij100000(benchmark::State& state)
+{
+    const tvastzaad vast(1);
+    Ttoevalform f;
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1366, 740);
+    f.prepareform();
+    f.show();
+    f.Aantalkeertrekken->setValue(10);
+    f.Memo1->setPlainText(QStringLiteral("s = Som(V)\nz = Tel(V = 6)"));
+    f.LMDSpinEdit4->setValue(1000000);
+    while (!f.lab->setup || f.lab->setup->personen->Count() < 100000)
+        f.Button3Click();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        f.volgendestap(true);
+        f.DrawGrid1->repaint();
+    }
+    state.counters["records"] = f.lab->setup->personen->Count();
+    f.close();
+}
+BENCHMARK(BM_GetekendeStapBij100000)->Unit(benchmark::kMillisecond);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -20,6 +20,8 @@ std::string toevalzondercommentaar(const std::string& regel)
     return toevaltrim(c == std::string::npos ? regel : regel.substr(0, c));
 }
 
+bool toevalgeheel(ext x) { return std::truncl(x) == x; }
+
 void toevalverbreedint(ttoevallopend& l, int32_t w)
 {
     l.minint = std::min(l.minint, w);
@@ -30,13 +32,41 @@ void toevalverbreedreal(ttoevallopend& l, ext x)
 {
     l.minreal = std::min(l.minreal, x);
     l.maxreal = std::max(l.maxreal, x);
-    if (x > 2147483647.0L || x <= -2147483647.0L || x != std::nearbyintl(x))
+    if (x > 2147483647.0L || x <= -2147483647.0L || !toevalgeheel(x))
         l.allesgeheel = false;
 }
 
+// Most draws are whole already: truncation is far cheaper than
+// nearbyintl, which saves and restores the FPU state on every call.
 int32_t toevalheel(ext x)
 {
+    if (x > -2147483647.0L && x < 2147483647.0L) {
+        const auto t = static_cast<int32_t>(x);
+        if (static_cast<ext>(t) == x)
+            return t;
+    }
     return static_cast<int32_t>(std::clamp(std::nearbyintl(x), ext(-2147483647), ext(2147483647)));
+}
+
+
+// A value as the record holds it, into the running sums; missing values do not count.
+void toevalsomop(ttoevallopend& l, ext x)
+{
+    ++l.n;
+    l.som += x;
+    l.kwadraten += x * x;
+}
+
+void toevalsomopint(ttoevallopend& l, int32_t w)
+{
+    if (w != ontbrekendint)
+        toevalsomop(l, w);
+}
+
+void toevalsomopreal(ttoevallopend& l, ext x)
+{
+    if (x != ontbrekend && std::isfinite(x))
+        toevalsomop(l, x);
 }
 } // namespace
 
@@ -268,9 +298,11 @@ void ttoevallab::volgendestap()
         if (heel) {
             waarde_.intwaarde = toevalheel(x);
             toevalverbreedint(l, waarde_.intwaarde);
+            toevalsomopint(l, waarde_.intwaarde);
         } else {
             waarde_.realwaarde = x;
             toevalverbreedreal(l, x);
+            toevalsomopreal(l, x);
         }
         s.zetwaarde(v, r, waarde_);
         l.aantal = trekkingengedaan;
@@ -289,9 +321,11 @@ void ttoevallab::volgendestap()
             if (v.soort == soortgeheel) {
                 waarde_.intwaarde = toevalheel(x);
                 toevalverbreedint(l, waarde_.intwaarde);
+                toevalsomopint(l, waarde_.intwaarde);
             } else {
                 waarde_.realwaarde = x;
                 toevalverbreedreal(l, x);
+                toevalsomopreal(l, x);
             }
             s.zetwaarde(v, r, waarde_);
             l.aantal = trekkingengedaan;
@@ -316,20 +350,15 @@ void ttoevallab::volgendestap()
         if (gelukt && x != ontbrekend && std::isfinite(x)) {
             toevalverbreedreal(l, x);
             ++l.aantal;
-            if (v.decimalen == 0 && x != std::nearbyintl(x))
+            if (v.decimalen == 0 && !toevalgeheel(x))
                 v.decimalen = 3;
         }
         s.zetwaarde(v, r, waarde_);
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
-    }
-    for (int i = 0; i < lijst.Count(); ++i) {
-        ext x = 0;
-        if (!s.geefgetal(*lijst[i], &r, x))
-            continue;
-        ttoevallopend& l = lopend[static_cast<size_t>(i)];
-        ++l.n;
-        l.som += x;
-        l.kwadraten += x * x;
+        // What the record holds now, which for a failed line may differ from x.
+        ext opgeslagen = 0;
+        if (s.geefgetal(v, &r, opgeslagen))
+            toevalsomop(l, opgeslagen);
     }
 }

@@ -153,6 +153,8 @@ private:
     void kolombreedtes();
     void tekencel(int kolom, int rij, const QRect& r, class QPainter& p);
     void meldcheck(const std::string& melding);
+    // A chart or statistics window on the chosen variable.
+    void openanalyse(const char* klasse, const char* naam, bool indeling, int32_t tag = 0);
 
     bool bezigmetsetform_ = false;
     bool wildbezig_ = false; // while one wild-shots probability box writes the other

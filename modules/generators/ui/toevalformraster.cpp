@@ -178,7 +178,7 @@ tvariabele* Ttoevalform::grafiekvariabele()
     return gekozenvariabele;
 }
 
-void Ttoevalform::SpeedButton3Click()
+void Ttoevalform::openanalyse(const char* klasse, const char* naam, bool indeling, int32_t tag)
 {
     tvariabele* v = grafiekvariabele();
     if (!v)
@@ -187,65 +187,26 @@ void Ttoevalform::SpeedButton3Click()
     tvenstervraag vraag;
     vraag.ouder = this;
     vraag.setup = lab->setup.get();
-    vraag.naam = "Staafdiagram";
-    vraag.caption = "Staafdiagram";
-    vraag.tag = 1;
-    vraag.helpcontext = 1550;
-    vraag.variabele = v;
-    vraag.indeling = staafindeling(*v);
-    vraag.vastekeuze = true;
-    vraag.gesplitst = false;
-    openvenster(venster::histogram, vraag);
-}
-
-void Ttoevalform::SpeedButton7Click()
-{
-    tvariabele* v = grafiekvariabele();
-    if (!v)
-        return;
-    const ttoevalterug terug{lab->setup.get()};
-    tvenstervraag vraag;
-    vraag.ouder = this;
-    vraag.setup = lab->setup.get();
-    vraag.naam = "Frequentietabel";
-    vraag.variabele = v;
-    vraag.indeling = staafindeling(*v);
-    vraag.vastekeuze = true;
-    openvenster(venster::frequentietabel, vraag);
-}
-
-void Ttoevalform::BitBtn15Click()
-{
-    tvariabele* v = grafiekvariabele();
-    if (!v)
-        return;
-    const ttoevalterug terug{lab->setup.get()};
-    tvenstervraag vraag;
-    vraag.ouder = this;
-    vraag.setup = lab->setup.get();
-    vraag.naam = "Kentallen";
+    vraag.naam = naam;
+    vraag.tag = tag;
     vraag.variabele = v;
     vraag.variabelen = {v};
+    if (indeling)
+        vraag.indeling = staafindeling(*v);
+    // The lab chose the variable: no other variable, no split.
     vraag.vastekeuze = true;
     vraag.gesplitst = false;
-    openvenster(venster::kentallen, vraag);
+    if (klasse == venster::histogram) {
+        vraag.caption = naam;
+        vraag.helpcontext = 1550;
+    }
+    openvenster(klasse, vraag);
 }
 
-void Ttoevalform::BitBtn7Click()
-{
-    tvariabele* v = grafiekvariabele();
-    if (!v)
-        return;
-    const ttoevalterug terug{lab->setup.get()};
-    tvenstervraag vraag;
-    vraag.ouder = this;
-    vraag.setup = lab->setup.get();
-    vraag.naam = "Dotplot";
-    vraag.variabele = v;
-    vraag.gesplitst = false;
-    vraag.vastekeuze = true;
-    openvenster(venster::dotplot, vraag);
-}
+void Ttoevalform::SpeedButton3Click() { openanalyse(venster::histogram, "Staafdiagram", true, 1); }
+void Ttoevalform::SpeedButton7Click() { openanalyse(venster::frequentietabel, "Frequentietabel", true); }
+void Ttoevalform::BitBtn15Click() { openanalyse(venster::kentallen, "Kentallen", false); }
+void Ttoevalform::BitBtn7Click() { openanalyse(venster::dotplot, "Dotplot", false); }
 
 void Ttoevalform::BitBtn1Click() { meldnietindezeversie("Voorbeelden"); }
 
