@@ -303,6 +303,9 @@ QWidget* Ttoevalform::maaklinkerkant()
     CheckBox5 = new QCheckBox(QStringLiteral("Som"), GroupBox1);
     CheckBox6 = new QCheckBox(QStringLiteral("Gemiddelde"), GroupBox1);
     CheckBox7 = new QCheckBox(QStringLiteral("Spreiding"), GroupBox1);
+    // As a new definition has them.
+    CheckBox5->setChecked(true);
+    CheckBox6->setChecked(true);
     bv->addWidget(CheckBox5, 2, 0);
     bv->addWidget(CheckBox6, 2, 1);
     bv->addWidget(CheckBox7, 2, 2);
