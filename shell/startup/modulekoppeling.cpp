@@ -29,6 +29,7 @@
 #include "modules/generators/ui/ballenkoppeling.h"
 #include "modules/generators/ui/experimentkoppeling.h"
 #include "modules/generators/ui/spinnerform.h"
+#include "modules/generators/ui/toevalform.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/simulations/ui/simulatiekoppeling.h"
 #include "modules/trees/ui/boomkoppeling.h"
@@ -98,6 +99,7 @@ void koppelmodules()
     registreerstarter(5029, startspinner);
     koppelsimulaties(); // 5001, 5002
     koppelexperimenten(); // 5005, 5012, 5020
+    registreerstarter(5015, starttoeval);
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;
