@@ -15,6 +15,7 @@
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/overdracht.h"
 #include "datasheet/ui/vensterregister.h"
+#include "modules/generators/ui/formulevoorbeeldform.h"
 #include "modules/generators/ui/toevalform.h"
 #include "output/ui/printsel.h"
 #include "output/ui/spreadsheetexport.h"
@@ -208,7 +209,7 @@ void Ttoevalform::SpeedButton7Click() { openanalyse(venster::frequentietabel, "F
 void Ttoevalform::BitBtn15Click() { openanalyse(venster::kentallen, "Kentallen", false); }
 void Ttoevalform::BitBtn7Click() { openanalyse(venster::dotplot, "Dotplot", false); }
 
-void Ttoevalform::BitBtn1Click() { meldnietindezeversie("Voorbeelden"); }
+void Ttoevalform::BitBtn1Click() { toonformulevoorbeelden(this); }
 
 void Ttoevalform::BitBtn6Click() { Memo1->clear(); }
 

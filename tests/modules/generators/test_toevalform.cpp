@@ -20,6 +20,7 @@
 #include "formula/simulatie.h"
 #include "formula/trekkingaggregaten.h"
 #include "modules/generators/toevalbestand.h"
+#include "modules/generators/ui/formulevoorbeeldform.h"
 #include "modules/generators/ui/toevalform.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -459,4 +460,16 @@ TEST(Toevalform, DefinitieBijHetOpenenWordtToegepast)
     EXPECT_EQ(f.ComboBox3->count(), 4); // Som, Gemiddelde, Spreiding, V1
     f.close();
     toevalsimulatie.reset();
+}
+
+TEST(Toevalform, VoorbeeldenOpentDeFormulevoorbeelden)
+{
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    f.BitBtn1->click();
+    ASSERT_TRUE(toonrandomform);
+    EXPECT_EQ(toonrandomform->parentWidget(), &f);
+    EXPECT_TRUE(toonrandomform->isVisible());
+    EXPECT_FALSE(toonrandomform->Memo1->toPlainText().isEmpty());
+    toonrandomform->close();
 }
