@@ -20,6 +20,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/base/codepage.h"
 #include "core/numbertext.h"
 #include "core/setup.h"
@@ -31,6 +32,7 @@
 #include "datasheet/ui/vensterregister.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/generators/geheugenwoorden.h"
+#include "modules/generators/ui/experimentscherm.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -38,37 +40,6 @@
 #include "shell/base/overdracht.h"
 
 namespace {
-
-class tgeheugenvlak : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::function<void(QPainter&)> teken;
-    std::function<void()> bijgrootte;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        if (teken)
-            teken(p);
-    }
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (bijgrootte)
-            bijgrootte();
-    }
-};
-
-QToolButton* ghknop(QWidget* ouder, QLayout* balk, const char* naam, const char* hint, QStyle::StandardPixmap p)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(p));
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
-}
 
 const char* const ghwoordentonen = "Woorden tonen";
 
@@ -86,11 +57,11 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     auto* hoofd = new QVBoxLayout(this);
     hoofd->setContentsMargins(4, 2, 4, 4);
     auto* balk = new QHBoxLayout;
-    BitBtn6 = ghknop(this, balk, "BitBtn6", "Opnieuw beginnen", QStyle::SP_BrowserReload);
-    uitvoer = ghknop(this, balk, "uitvoer", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = ghknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
+    BitBtn6 = experimentknop(this, balk, "BitBtn6", "Opnieuw beginnen", QStyle::SP_BrowserReload);
+    uitvoer = experimentknop(this, balk, "uitvoer", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = experimentknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    OKBtn = ghknop(this, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    OKBtn = experimentknop(this, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
     balk->addSpacing(20);
     // The step bar.
     BitBtn1 = new QPushButton(QStringLiteral("Start"), this);
@@ -177,9 +148,9 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     Label4 = new QLabel(namen);
     nb->addWidget(Label4);
     nb->addStretch();
-    auto* openen = ghknop(namen, nb, "openen", "Openen tekst bestand", QStyle::SP_DialogOpenButton);
+    auto* openen = experimentknop(namen, nb, "openen", "Openen tekst bestand", QStyle::SP_DialogOpenButton);
     openen->setEnabled(false); // no action of its own
-    BitBtn10 = ghknop(namen, nb, "BitBtn10", "Opslaan tekst bestand", QStyle::SP_DialogSaveButton);
+    BitBtn10 = experimentknop(namen, nb, "BitBtn10", "Opslaan tekst bestand", QStyle::SP_DialogSaveButton);
     nl->addLayout(nb);
     notebook->addWidget(namen);
     auto* anoniem = new QWidget(notebook);
@@ -197,10 +168,10 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
 
     auto* res = new QGroupBox(QStringLiteral("Resultaten"), this);
     auto* rl = new QHBoxLayout(res);
-    SpeedButton7 = ghknop(res, rl, "SpeedButton7", "Frequentietabel", QStyle::SP_FileDialogListView);
-    SpeedButton3 = ghknop(res, rl, "SpeedButton3", "Histogram", QStyle::SP_FileDialogDetailedView);
-    BitBtn15 = ghknop(res, rl, "BitBtn15", "Kentallen", QStyle::SP_FileDialogInfoView);
-    BitBtn7 = ghknop(res, rl, "BitBtn7", "Dotplot", QStyle::SP_DialogYesButton);
+    SpeedButton7 = experimentknop(res, rl, "SpeedButton7", "Frequentietabel", QStyle::SP_FileDialogListView);
+    SpeedButton3 = experimentknop(res, rl, "SpeedButton3", "Histogram", QStyle::SP_FileDialogDetailedView);
+    BitBtn15 = experimentknop(res, rl, "BitBtn15", "Kentallen", QStyle::SP_FileDialogInfoView);
+    BitBtn7 = experimentknop(res, rl, "BitBtn7", "Dotplot", QStyle::SP_DialogYesButton);
     BitBtn5 = new QPushButton(QStringLiteral("Data analyse"), res);
     BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
     BitBtn2 = new QPushButton(QStringLiteral("t-test"), res);
@@ -212,12 +183,12 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     midden->addLayout(links);
 
     auto* rechts = new QVBoxLayout;
-    auto* vlak = new tgeheugenvlak(this);
+    auto* vlak = new tgrafiekvlak(this);
     PaintBox1 = vlak;
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setMinimumSize(300, 200);
-    vlak->teken = [this](QPainter& p) { p.drawImage(0, 0, beeld.Image()); };
-    vlak->bijgrootte = [this] { toonwoord(); };
+    vlak->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, beeld.Image()); };
+    vlak->OnResize = [this] { toonwoord(); };
     rechts->addWidget(PaintBox1, 3);
     DrawGrid1 = new TDrawGrid(this);
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));

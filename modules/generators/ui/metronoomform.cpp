@@ -20,12 +20,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/ui/lopertimer.h"
 #include "core/variabele.h"
 #include "datasheet/ui/overdracht.h"
+#include "modules/generators/ui/experimentscherm.h"
 #include "output/ui/bestandsdialogen.h"
 #include "output/ui/plaatjes.h"
 #include "platform/beep.h"
@@ -34,38 +36,6 @@
 #include "shell/base/overdracht.h"
 
 namespace {
-
-// The drawing area: painted from the window's picture, mouse to the window.
-class tmetronoomvlak : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::function<void(QPainter&)> teken;
-    std::function<void()> bijgrootte;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        if (teken)
-            teken(p);
-    }
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (bijgrootte)
-            bijgrootte();
-    }
-};
-
-QToolButton* mtknop(QWidget* ouder, QLayout* balk, const char* naam, const char* hint, QStyle::StandardPixmap p)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(p));
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
-}
 
 QButtonGroup* mtradiogroep(QGroupBox* groep, const std::vector<std::string>& items, int standaard)
 {
@@ -109,14 +79,14 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
         b->setFocusPolicy(Qt::NoFocus);
         balk->addWidget(b);
     }
-    SpeedButton1 = mtknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten", QStyle::SP_TrashIcon);
+    SpeedButton1 = experimentknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten", QStyle::SP_TrashIcon);
     SpeedButton1->setEnabled(false);
-    BitBtn7 = mtknop(this, balk, "BitBtn7", "Uitvoer naar printer, bestand of klembord",
+    BitBtn7 = experimentknop(this, balk, "BitBtn7", "Uitvoer naar printer, bestand of klembord",
                      QStyle::SP_FileDialogDetailedView);
-    editorbutton = mtknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
+    editorbutton = experimentknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    infobutton = mtknop(this, balk, "infobutton", "Help", QStyle::SP_MessageBoxQuestion);
-    BitBtn8 = mtknop(this, balk, "BitBtn8", "Sluiten", QStyle::SP_DialogCloseButton);
+    infobutton = experimentknop(this, balk, "infobutton", "Help", QStyle::SP_MessageBoxQuestion);
+    BitBtn8 = experimentknop(this, balk, "BitBtn8", "Sluiten", QStyle::SP_DialogCloseButton);
     balk->addStretch();
     hoofd->addLayout(balk);
 
@@ -150,10 +120,10 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
     auto* muziek = new QGroupBox(QStringLiteral("Muziek"), this);
     auto* ml = new QVBoxLayout(muziek);
     auto* mk = new QHBoxLayout;
-    Play = mtknop(muziek, mk, "Play", "Afspelen", QStyle::SP_MediaPlay);
-    Pause = mtknop(muziek, mk, "Pause", "Pauze", QStyle::SP_MediaPause);
-    Stop = mtknop(muziek, mk, "Stop", "Stoppen", QStyle::SP_MediaStop);
-    Back = mtknop(muziek, mk, "Back", "Terug naar het begin", QStyle::SP_MediaSkipBackward);
+    Play = experimentknop(muziek, mk, "Play", "Afspelen", QStyle::SP_MediaPlay);
+    Pause = experimentknop(muziek, mk, "Pause", "Pauze", QStyle::SP_MediaPause);
+    Stop = experimentknop(muziek, mk, "Stop", "Stoppen", QStyle::SP_MediaStop);
+    Back = experimentknop(muziek, mk, "Back", "Terug naar het begin", QStyle::SP_MediaSkipBackward);
     for (QToolButton* b : {Play, Pause, Stop, Back}) {
         b->setEnabled(false);
         b->setFocusPolicy(Qt::NoFocus);
@@ -186,12 +156,12 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
     links->addStretch();
     midden->addLayout(links);
 
-    auto* vlak = new tmetronoomvlak(this);
+    auto* vlak = new tgrafiekvlak(this);
     PaintBox1 = vlak;
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setMinimumSize(300, 300);
-    vlak->teken = [this](QPainter& p) { tekenpaintbox(p); };
-    vlak->bijgrootte = [this] { tekenpaint(); };
+    vlak->OnPaint = [this](QPainter& p) { tekenpaintbox(p); };
+    vlak->OnResize = [this] { tekenpaint(); };
     PaintBox1->installEventFilter(this);
     Edit1 = new QLineEdit(PaintBox1);
     Edit1->setObjectName(QStringLiteral("Edit1"));

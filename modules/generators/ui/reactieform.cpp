@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/setup.h"
 #include "core/toeval.h"
@@ -26,6 +27,7 @@
 #include "core/bestandsnamen.h"
 #include "datasheet/ui/overdracht.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/generators/ui/experimentscherm.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/canvas.h"
 #include "platform/drawgrid.h"
@@ -38,39 +40,6 @@ namespace {
 const QColor reactiegrijs(229, 229, 229);
 const QColor reactiegeel(255, 255, 151);
 constexpr int reactieknopbreedte = 35, reactieknophoogte = 36;
-
-// A widget that its window paints and lays out.
-class treactievlak : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::function<void(QPainter&)> teken;
-    std::function<void()> bijgrootte;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        if (teken)
-            teken(p);
-    }
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (bijgrootte)
-            bijgrootte();
-    }
-};
-
-QToolButton* reactieknop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const char* hint,
-                         QStyle::StandardPixmap p)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(p));
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
-}
 
 QString rfq(const std::string& s) { return QString::fromStdString(s); }
 
@@ -95,15 +64,15 @@ TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
     auto* hoofd = new QVBoxLayout(this);
     hoofd->setContentsMargins(4, 2, 4, 4);
     auto* balk = new QHBoxLayout;
-    SpeedButton1 = reactieknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten",
+    SpeedButton1 = experimentknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten",
                                QStyle::SP_TrashIcon);
-    SpeedButton4 = reactieknop(this, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
-    BitBtn7 = reactieknop(this, balk, "BitBtn7", "Uitvoer naar printer, bestand of klembord",
+    SpeedButton4 = experimentknop(this, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
+    BitBtn7 = experimentknop(this, balk, "BitBtn7", "Uitvoer naar printer, bestand of klembord",
                           QStyle::SP_FileDialogDetailedView);
-    editorbutton = reactieknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
+    editorbutton = experimentknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    infobutton = reactieknop(this, balk, "infobutton", "Help", QStyle::SP_MessageBoxQuestion);
-    BitBtn8 = reactieknop(this, balk, "BitBtn8", "Sluiten", QStyle::SP_DialogCloseButton);
+    infobutton = experimentknop(this, balk, "infobutton", "Help", QStyle::SP_MessageBoxQuestion);
+    BitBtn8 = experimentknop(this, balk, "BitBtn8", "Sluiten", QStyle::SP_DialogCloseButton);
     titel = new QLabel(QStringLiteral("Reactiesnelheid"), this);
     QFont tf = titel->font();
     tf.setPointSize(tf.pointSize() + 6);
@@ -198,22 +167,22 @@ TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
     links->addStretch();
     midden->addLayout(links);
 
-    auto* stage = new treactievlak(this);
+    auto* stage = new tgrafiekvlak(this);
     Panel2 = stage;
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    stage->teken = [this](QPainter& p) {
+    stage->OnPaint = [this](QPainter& p) {
         const int m = Panel2->width() / 40;
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::black);
         p.setBrush(reactiegrijs);
         p.drawRoundedRect(QRect(m, m, Panel2->width() - 2 * m, Panel2->height() - 2 * m), 12, 12);
     };
-    stage->bijgrootte = [this] { schikstage(); };
+    stage->OnResize = [this] { schikstage(); };
     Panel2->installEventFilter(this);
-    auto* vlak = new treactievlak(Panel2);
+    auto* vlak = new tgrafiekvlak(Panel2);
     PaintBox1 = vlak;
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    vlak->teken = [this](QPainter& p) { tekenpaintbox(p); };
+    vlak->OnPaint = [this](QPainter& p) { tekenpaintbox(p); };
     bitbtn1 = new QToolButton(Panel2);
     bitbtn1->setObjectName(QStringLiteral("bitbtn1"));
     bitbtn1->setFixedSize(reactieknopbreedte, reactieknophoogte);
