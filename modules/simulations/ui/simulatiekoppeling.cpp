@@ -2,10 +2,12 @@
 
 #include "modules/simulations/ui/dobbelform.h"
 #include "modules/simulations/ui/muntenform.h"
+#include "modules/simulations/ui/regenform.h"
 #include "shell/base/modulestart.h"
 
 void koppelsimulaties()
 {
     registreerstarter(5001, startmunten);
     registreerstarter(5002, startdobbelen);
+    registreerstarter(5017, startregen);
 }

@@ -18,6 +18,7 @@
 #include "core/toeval.h"
 #include "modules/simulations/ui/dobbelform.h"
 #include "modules/simulations/ui/muntenform.h"
+#include "modules/simulations/ui/regenform.h"
 #include "tests/core/testloper.h"
 
 namespace {
@@ -124,4 +125,25 @@ TEST(Simulatieschermen, TwoCoins)
         timer->tik();
     f.stopsimuleren();
     simscherm_bewaar(f, "munten-twee.png");
+}
+
+TEST(Simulatieschermen, RainColouredWithGrids)
+{
+    if (simscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261216);
+    ttestklok klok;
+    auto* timer = new ttesttikbron;
+    Tregenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+    simscherm_open(f);
+    f.CheckBox2->click();
+    f.CheckBox3->click();
+    f.SpeedButton4Click();
+    f.SpeedButton4Click();
+    f.LMDSpinEdit4->setValue(40);
+    f.loper.SpeedButton0Click(2);
+    f.loper.StartbuttonClick();
+    for (int i = 0; i < 45; ++i)
+        timer->tik();
+    simscherm_bewaar(f, "toevalsregen.png");
 }
