@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/assen.h"
 #include "core/numbertext.h"
 #include "core/toeval.h"
 
@@ -65,6 +66,34 @@ int32_t vluchtbeste(const tvluchtinstellingen& st, int32_t tot)
         }
     }
     return beste;
+}
+
+tvluchtschaal vluchtschaal(const tvluchtinstellingen& st)
+{
+    tvluchtschaal s;
+    ext tweede = 0;
+    bepaalasindeling(0, s.xbegin, tweede, 0, vluchtbereik(st), s.xaantal);
+    s.xstap = tweede - s.xbegin;
+    const ext top = std::max(vluchtcost(st, 0), vluchtcost(st, s.xmax()));
+    bepaalasindeling(0, s.ybegin, tweede, 0, top, s.yaantal);
+    s.ystap = tweede - s.ybegin;
+    return s;
+}
+
+std::vector<std::pair<int32_t, int32_t>> vluchtkromme(const tvluchtinstellingen& st, const tvluchtschaal& schaal,
+                                                      int32_t links, int32_t lengte, int32_t onder, int32_t boven)
+{
+    std::vector<std::pair<int32_t, int32_t>> punten;
+    const ext bereik = schaal.ymax() - schaal.ybegin;
+    const ext vschaal = bereik > 0 ? (boven - onder) / bereik : 0;
+    const ext voffset = onder - vschaal * schaal.ybegin;
+    auto pixel = [](ext v) { return static_cast<int32_t>(std::clamp<ext>(std::nearbyint(v), -1e6L, 1e6L)); };
+    punten.reserve(101);
+    for (int i = 0; i <= 100; ++i) {
+        const ext x = i * schaal.xmax() / 100;
+        punten.emplace_back(pixel(static_cast<ext>(i) * lengte / 100 + links), pixel(vschaal * vluchtcost(st, x) + voffset));
+    }
+    return punten;
 }
 
 void tvluchten::start()

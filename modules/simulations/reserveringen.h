@@ -6,6 +6,7 @@
 // approximation for the chart.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/ext80.h"
@@ -34,6 +35,24 @@ ext vluchtcost(const tvluchtinstellingen& s, ext x);
 ext vluchtbereik(const tvluchtinstellingen& s);
 // The whole number of overbookings from 0 to `tot` with the least expected loss.
 int32_t vluchtbeste(const tvluchtinstellingen& s, int32_t tot);
+
+// The scales of the loss chart: the horizontal axis over the range in nice
+// steps, the vertical one from 0 to the larger loss at its two ends.
+struct tvluchtschaal {
+    ext xbegin = 0, xstap = 1;
+    int xaantal = 1;
+    ext ybegin = 0, ystap = 1;
+    int yaantal = 1;
+    ext xmax() const { return xbegin + xaantal * xstap; }
+    ext ymax() const { return ybegin + yaantal * ystap; }
+};
+tvluchtschaal vluchtschaal(const tvluchtinstellingen& s);
+
+// The curve's 101 points: x from `links` over `lengte` pixels for 0..xmax,
+// y from `onder` (the vertical minimum) up to `boven` (its maximum); whole
+// pixels, halves to even.
+std::vector<std::pair<int32_t, int32_t>> vluchtkromme(const tvluchtinstellingen& s, const tvluchtschaal& schaal,
+                                                      int32_t links, int32_t lengte, int32_t onder, int32_t boven);
 
 inline constexpr int32_t vluchtgridrijen = 200;
 

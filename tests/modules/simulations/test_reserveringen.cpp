@@ -173,3 +173,27 @@ TEST(Vluchten, VolleVluchtEnGroteTotalen)
     EXPECT_EQ(v.labels().verlies, vastetekst(2, 10000000));
     EXPECT_EQ(v.labels().percentageoverboekt, vastetekst(2, 100));
 }
+
+TEST(VluchtGrafiek, SchaalEnKromme)
+{
+    // Defaults: E = 25, so the range 0..50 before nice steps; the losses at
+    // 0 and 50 overbookings are 10000.00007 and 16000.03 (scipy, above).
+    const tvluchtinstellingen st{0, 20, 800, 500, 100};
+    const tvluchtschaal s = vluchtschaal(st);
+    EXPECT_EQ(s.xbegin, 0);
+    EXPECT_GE(s.xmax(), 50);
+    EXPECT_LE(s.xmax(), 50 + s.xstap);
+    EXPECT_GE(s.ymax(), 16000.03);
+    EXPECT_EQ(s.ybegin, 0);
+    const auto k = vluchtkromme(st, s, 40, 500, 300, 10);
+    ASSERT_EQ(k.size(), 101u);
+    EXPECT_EQ(k.front().first, 40);
+    EXPECT_EQ(k.back().first, 540);
+    for (size_t i = 0; i < k.size(); ++i) {
+        const double verlies = double(vluchtcost(st, i * s.xmax() / 100));
+        const double y = 300 - 290 * verlies / double(s.ymax());
+        EXPECT_NEAR(k[i].second, y, 0.5 + 1e-9) << i;
+        EXPECT_GE(k[i].second, 10);
+        EXPECT_LE(k[i].second, 300);
+    }
+}
