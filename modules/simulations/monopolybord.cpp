@@ -10,6 +10,13 @@ namespace {
 const char* const monopolybord_labels[] = {"Aantal beurten", "Aantal worpen", "Aantal posities",
                                            "Aantal keren langs start"};
 
+// Names and tallies in white on the dark squares (blue, olive), so they stay readable.
+TColor monopolybord_tekstkleur(TColor vlak)
+{
+    const uint32_t r = vlak & 0xFF, g = (vlak >> 8) & 0xFF, b = (vlak >> 16) & 0xFF;
+    return 299 * r + 587 * g + 114 * b < 128000 ? clWhite : clBlack;
+}
+
 std::string monopolybord_teller(int32_t n)
 {
     char b[32];
@@ -102,11 +109,13 @@ void tmonopolybeeld::tekenplaatjes()
         const int32_t x = indeling.x[i], y = indeling.y[i];
         c.Brush = {monopolybord[i].kleur, bsSolid};
         c.FillRect({x, y, x + cw - 1, y + ch - 1});
+        const bool samenpast = eenregel(i);
         c.Font = namen_;
+        c.Font.Color = monopolybord_tekstkleur(monopolybord[i].kleur);
         c.Brush.Style = bsClear;
         const int32_t lh = c.TextMetrics().Height;
         const std::string een = monopolybord[i].naam1, twee = monopolybord[i].naam2;
-        if (eenregel(i)) {
+        if (samenpast) {
             const std::string samen = een + twee;
             c.TextOut(x + (cw - c.TextWidth(samen)) / 2, y + 2, samen);
         } else {
@@ -128,6 +137,7 @@ void tmonopolybeeld::toonpunten(TCanvas& c, int32_t vak, const tmonopoly& m, boo
     if (t.empty())
         return;
     c.Brush.Style = bsClear;
+    c.Font.Color = monopolybord_tekstkleur(monopolybord[vak].kleur);
     c.TextOut(x + indeling.cw / 2 - c.TextWidth(t) / 2, onder - 2 - lh, t);
 }
 
@@ -156,10 +166,11 @@ void tmonopolybeeld::tekenmelding(TCanvas& c, const std::string& melding)
 {
     if (melding.empty())
         return;
+    // Drawn afresh over the board at every paint, so no earlier message
+    // needs wiping: the ground goes only under the text, to keep it
+    // readable over the title.
     c.Font = tellers_;
     c.Brush = {monopolybordkleur, bsSolid};
-    c.FillRect({3 * indeling.cw, 7 * indeling.ch, 8 * indeling.cw, 8 * indeling.ch});
-    c.Brush.Style = bsClear;
     c.TextOut(3 * indeling.cw, 7 * indeling.ch, melding);
 }
 

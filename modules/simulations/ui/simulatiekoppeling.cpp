@@ -1,6 +1,7 @@
 #include "modules/simulations/ui/simulatiekoppeling.h"
 
 #include "modules/simulations/ui/dobbelform.h"
+#include "modules/simulations/ui/monopolyform.h"
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/regenform.h"
 #include "shell/base/modulestart.h"
@@ -9,5 +10,6 @@ void koppelsimulaties()
 {
     registreerstarter(5001, startmunten);
     registreerstarter(5002, startdobbelen);
+    registreerstarter(5007, startmonopoly);
     registreerstarter(5017, startregen);
 }

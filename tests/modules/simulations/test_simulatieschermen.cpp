@@ -17,6 +17,7 @@
 
 #include "core/toeval.h"
 #include "modules/simulations/ui/dobbelform.h"
+#include "modules/simulations/ui/monopolyform.h"
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/regenform.h"
 #include "tests/core/testloper.h"
@@ -146,4 +147,33 @@ TEST(Simulatieschermen, RainColouredWithGrids)
     for (int i = 0; i < 45; ++i)
         timer->tik();
     simscherm_bewaar(f, "toevalsregen.png");
+}
+
+TEST(Simulatieschermen, BoardMidRunWithDice)
+{
+    if (simscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261216);
+    ttestklok klok;
+    auto* timer = new ttesttikbron;
+    Tmonopolyform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+    simscherm_open(f);
+    f.FormActivate();
+    f.SpeedButton3->click();
+    f.loper.SpeedButton0Click(2);
+    f.loper.StartbuttonClick();
+    for (int i = 0; i < 300; ++i) {
+        klok.tijd += 240;
+        timer->tik();
+    }
+    // Step by step until a throw moves the token by a card or to jail, so
+    // the path has frames of all three colours.
+    f.loper.SpeedButton0Click(0);
+    for (int i = 0; i < 200; ++i) {
+        f.loper.onderbrbuttonClick();
+        f.animatieaf();
+        if (f.kaders.size() >= 3 && !f.melding.empty())
+            break;
+    }
+    simscherm_bewaar(f, "monopoly.png");
 }
