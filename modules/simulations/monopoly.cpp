@@ -118,51 +118,59 @@ tmonopoly::tworp tmonopoly::volgendestap(bool teken)
     return worp(d1, d2, teken);
 }
 
+// What a square does after a landing: 1 Kans, 2 Fonds, 4 to jail. A table,
+// so an ordinary square costs one well-predicted test.
+constexpr std::array<uint8_t, monopolyvakken> monopoly_soort = [] {
+    std::array<uint8_t, monopolyvakken> a{};
+    a[7] = a[22] = a[36] = 1;
+    a[2] = a[17] = a[33] = 2;
+    a[monopolynaardegevangenis] = 4;
+    return a;
+}();
+
 tmonopoly::tworp tmonopoly::worp(int32_t d1, int32_t d2, bool teken)
 {
     tworp w;
     w.d1 = d1;
     w.d2 = d2;
     w.van = positie;
-    if (dubbel == 0) {
-        w.nieuwebeurt = true;
-        if (teken) {
+    w.nieuwebeurt = dubbel == 0;
+    if (teken) {
+        if (w.nieuwebeurt) {
             pad.clear();
             pad.push_back(positie);
         }
-        ++beurten;
-    }
-    if (teken)
         melding.clear();
+    }
+    beurten += w.nieuwebeurt;
     ++worpen;
-    if (positie + d1 + d2 > monopolyvakken - 1)
-        ++langsstart;
-    landop((positie + d1 + d2) % monopolyvakken, teken);
-    if (d1 == d2) {
-        if (++dubbel == 3) {
-            if (positie != monopolygevangenis)
-                landop(monopolygevangenis, teken);
-            positie = monopolygevangenis;
-            melding = "Drie keer dubbel. Naar de gevangenis";
-            dubbel = 0;
-        }
-    } else {
+    const int32_t som = positie + d1 + d2;
+    langsstart += som > monopolyvakken - 1;
+    landop(som >= monopolyvakken ? som - monopolyvakken : som, teken);
+    dubbel = d1 == d2 ? dubbel + 1 : 0;
+    if (dubbel == 3) {
+        if (positie != monopolygevangenis)
+            landop(monopolygevangenis, teken);
+        positie = monopolygevangenis;
+        melding = "Drie keer dubbel. Naar de gevangenis";
         dubbel = 0;
     }
-    bool herhaal = false;
-    do {
-        herhaal = false;
-        if (positie == 7 || positie == 22 || positie == 36)
-            trekkanskaart(herhaal, teken);
-        // Also on the square a Kans card has just moved the token to.
-        if (positie == 2 || positie == 17 || positie == 33)
-            trekfondskaart(herhaal, teken);
-        if (positie == monopolynaardegevangenis) {
-            if (teken)
-                melding = "Ga naar de gevangenis";
-            landop(monopolygevangenis, teken);
-        }
-    } while (herhaal);
+    if (monopoly_soort[positie] != 0) {
+        bool herhaal = false;
+        do {
+            herhaal = false;
+            if (monopoly_soort[positie] == 1)
+                trekkanskaart(herhaal, teken);
+            // Also on the square a Kans card has just moved the token to.
+            if (monopoly_soort[positie] == 2)
+                trekfondskaart(herhaal, teken);
+            if (positie == monopolynaardegevangenis) {
+                if (teken)
+                    melding = "Ga naar de gevangenis";
+                landop(monopolygevangenis, teken);
+            }
+        } while (herhaal);
+    }
     if (!teken)
         pad.clear();
     return w;
