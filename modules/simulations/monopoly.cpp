@@ -85,14 +85,31 @@ void tmonopoly::init()
             std::swap(a[i], a[j]);
         }
     };
+    std::array<int32_t, 7> kans{};
+    std::array<int32_t, 3> fonds{};
     schud();
-    for (size_t k = 0; k < kansplaatsen.size(); ++k)
-        kansplaatsen[k] = a[k + 1];
+    for (size_t k = 0; k < kans.size(); ++k)
+        kans[k] = a[k + 1];
     schud();
-    for (size_t k = 0; k < fondsplaatsen.size(); ++k)
-        fondsplaatsen[k] = a[k + 1];
+    for (size_t k = 0; k < fonds.size(); ++k)
+        fonds[k] = a[k + 1];
+    zetkaarten(kans, fonds);
     kansteller = 0;
     fondsteller = 0;
+}
+
+void tmonopoly::zetkaarten(const std::array<int32_t, 7>& kans, const std::array<int32_t, 3>& fonds)
+{
+    kansplaatsen_ = kans;
+    fondsplaatsen_ = fonds;
+    kansop_.fill(0);
+    fondsop_.fill(0);
+    for (size_t k = 0; k < kans.size(); ++k)
+        if (kans[k] >= 1 && kans[k] <= monopolykaarten)
+            kansop_[kans[k]] = static_cast<int8_t>(k + 1);
+    for (size_t k = 0; k < fonds.size(); ++k)
+        if (fonds[k] >= 1 && fonds[k] <= monopolykaarten)
+            fondsop_[fonds[k]] = static_cast<int8_t>(k + 1);
 }
 
 void tmonopoly::start()
@@ -140,7 +157,7 @@ tmonopoly::tworp tmonopoly::worp(int32_t d1, int32_t d2, bool teken)
             pad.clear();
             pad.push_back(positie);
         }
-        melding.clear();
+        melding = "";
     }
     beurten += w.nieuwebeurt;
     ++worpen;
@@ -179,10 +196,7 @@ tmonopoly::tworp tmonopoly::worp(int32_t d1, int32_t d2, bool teken)
 void tmonopoly::trekkanskaart(bool& herhaal, bool teken)
 {
     kansteller = kansteller % monopolykaarten + 1;
-    int32_t kaart = 0;
-    for (size_t k = 0; k < kansplaatsen.size(); ++k)
-        if (kansplaatsen[k] == kansteller)
-            kaart = static_cast<int32_t>(k) + 1;
+    const int32_t kaart = kansop_[kansteller];
     if (kaart == 0)
         return;
     const int32_t oud = positie;
@@ -231,10 +245,7 @@ void tmonopoly::trekkanskaart(bool& herhaal, bool teken)
 void tmonopoly::trekfondskaart(bool& herhaal, bool teken)
 {
     fondsteller = fondsteller % monopolykaarten + 1;
-    int32_t kaart = 0;
-    for (size_t k = 0; k < fondsplaatsen.size(); ++k)
-        if (fondsplaatsen[k] == fondsteller)
-            kaart = static_cast<int32_t>(k) + 1;
+    const int32_t kaart = fondsop_[fondsteller];
     if (kaart == 0)
         return;
     int32_t doel = 0;

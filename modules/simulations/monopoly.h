@@ -29,19 +29,22 @@ public:
     int32_t dubbel = 0;  // doubles in a row, 0..2 between throws
     int32_t beurten = 0, worpen = 0, posities = 0, langsstart = 0;
     std::array<int32_t, monopolyvakken> bezoeken{};
-    // Each deck cycles 1..16 (0 before the first card); its move cards sit
-    // at these places of the cycle, in the order of the deck's card table.
+    // Each deck cycles 1..16 (0 before the first card).
     int32_t kansteller = 0, fondsteller = 0;
-    std::array<int32_t, 7> kansplaatsen{1, 2, 3, 4, 5, 6, 7};
-    std::array<int32_t, 3> fondsplaatsen{1, 2, 3};
-    // The last card or jail message; empty when the throw had none.
-    std::string melding;
+    // The last card or jail message; empty when the throw had none. A
+    // constant text, so the undrawn throws of a fast run copy nothing.
+    const char* melding = "";
     // Squares of the current turn, kept only by drawn throws; empty after an
     // undrawn one.
     std::vector<int32_t> pad;
 
     // Shuffles both decks and restarts their cycles.
     void init();
+    // The places in the cycle of the decks' move cards, in the order of
+    // each deck's card table; 0 or a place outside 1..16 is never drawn.
+    void zetkaarten(const std::array<int32_t, 7>& kans, const std::array<int32_t, 3>& fonds);
+    const std::array<int32_t, 7>& kansplaatsen() const { return kansplaatsen_; }
+    const std::array<int32_t, 3>& fondsplaatsen() const { return fondsplaatsen_; }
     // A new run: tallies, counters and position cleared; the doubles in a
     // row, the decks and the message stay.
     void start();
@@ -63,6 +66,12 @@ public:
     std::vector<std::string> tekstuitvoer(bool percentages) const;
 
 private:
+    std::array<int32_t, 7> kansplaatsen_{1, 2, 3, 4, 5, 6, 7};
+    std::array<int32_t, 3> fondsplaatsen_{1, 2, 3};
+    // The card at each place of the cycle (0: none), so a draw is one look-up.
+    std::array<int8_t, monopolykaarten + 1> kansop_{0, 1, 2, 3, 4, 5, 6, 7};
+    std::array<int8_t, monopolykaarten + 1> fondsop_{0, 1, 2, 3};
+
     void trekkanskaart(bool& herhaal, bool teken);
     void trekfondskaart(bool& herhaal, bool teken);
     void landop(int32_t vak, bool teken);

@@ -16,8 +16,7 @@ namespace {
 tmonopoly monopoly_bord(std::array<int32_t, 7> kans = {0, 0, 0, 0, 0, 0, 0}, std::array<int32_t, 3> fonds = {0, 0, 0})
 {
     tmonopoly m;
-    m.kansplaatsen = kans;
-    m.fondsplaatsen = fonds;
+    m.zetkaarten(kans, fonds);
     return m;
 }
 
@@ -39,7 +38,7 @@ TEST(Monopoly, DrieKeerDubbel)
     EXPECT_EQ(m.worpen, 3);
     EXPECT_EQ(m.beurten, 1);
     EXPECT_EQ(m.dubbel, 0);
-    EXPECT_EQ(m.melding, "Drie keer dubbel. Naar de gevangenis");
+    EXPECT_STREQ(m.melding, "Drie keer dubbel. Naar de gevangenis");
     EXPECT_EQ(m.pad, (std::vector<int32_t>{0, 2, 6, 12, 10}));
     // The turn goes on from the jail square.
     m.worp(1, 2, true);
@@ -71,7 +70,7 @@ TEST(Monopoly, KansDrieTerugKetentInFonds)
     EXPECT_EQ(m.bezoeken[36], 1);
     EXPECT_EQ(m.bezoeken[33], 1);
     EXPECT_EQ(m.posities, 2);
-    EXPECT_EQ(m.melding, "Kans: Ga drie plaatsen terug");
+    EXPECT_STREQ(m.melding, "Kans: Ga drie plaatsen terug");
     EXPECT_EQ(m.pad, (std::vector<int32_t>{31, 36, 33}));
 
     // The first Fonds card sends the token on to AF: one pass more, no third draw.
@@ -82,7 +81,7 @@ TEST(Monopoly, KansDrieTerugKetentInFonds)
     EXPECT_EQ(n.fondsteller, 1);
     EXPECT_EQ(n.langsstart, 1);
     EXPECT_EQ(n.posities, 3);
-    EXPECT_EQ(n.melding, "Fonds: Ga verder naar AF");
+    EXPECT_STREQ(n.melding, "Fonds: Ga verder naar AF");
 }
 
 TEST(Monopoly, KaartenEnLangsStart)
@@ -114,7 +113,7 @@ TEST(Monopoly, KaartenEnLangsStart)
     f.positie = 15;
     f.worp(1, 1, false);  // 17
     EXPECT_EQ(f.positie, 10);
-    EXPECT_EQ(f.melding, "Fonds: Ga direct naar de gevangenis");
+    EXPECT_STREQ(f.melding, "Fonds: Ga direct naar de gevangenis");
     // "Naar de gevangenis" counts a landing on 30 and one on 10.
     tmonopoly g = monopoly_bord();
     g.positie = 25;
@@ -122,7 +121,7 @@ TEST(Monopoly, KaartenEnLangsStart)
     EXPECT_EQ(g.positie, 10);
     EXPECT_EQ(g.bezoeken[30], 1);
     EXPECT_EQ(g.bezoeken[10], 1);
-    EXPECT_EQ(g.melding, "Ga naar de gevangenis");
+    EXPECT_STREQ(g.melding, "Ga naar de gevangenis");
     // A deck cycles 1..16: the card at place 1 comes again at the 17th draw.
     tmonopoly c = monopoly_bord({0, 0, 0, 0, 0, 0, 0}, {});
     for (int i = 0; i < 17; ++i) {
@@ -138,8 +137,8 @@ TEST(Monopoly, SchudGeeftVerschillendePlaatsen)
     tmonopoly m;
     for (int k = 0; k < 50; ++k) {
         m.init();
-        const std::set<int32_t> kans(m.kansplaatsen.begin(), m.kansplaatsen.end());
-        const std::set<int32_t> fonds(m.fondsplaatsen.begin(), m.fondsplaatsen.end());
+        const std::set<int32_t> kans(m.kansplaatsen().begin(), m.kansplaatsen().end());
+        const std::set<int32_t> fonds(m.fondsplaatsen().begin(), m.fondsplaatsen().end());
         EXPECT_EQ(kans.size(), 7u);
         EXPECT_EQ(fonds.size(), 3u);
         EXPECT_GE(*kans.begin(), 1);

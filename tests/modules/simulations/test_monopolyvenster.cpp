@@ -77,15 +77,15 @@ TEST_F(Monopolyvenster, ActiverenTijdensRunLaatTellersEnKaarten)
     klok.tijd += 60;
     timer->tik();
     const int32_t beurten = f->model.beurten, worpen = f->model.worpen;
-    const auto kans = f->model.kansplaatsen;
-    const auto fonds = f->model.fondsplaatsen;
+    const auto kans = f->model.kansplaatsen();
+    const auto fonds = f->model.fondsplaatsen();
     const int32_t kansteller = f->model.kansteller;
     f->FormActivate();
     f->loper.FormActivate();
     EXPECT_EQ(f->model.beurten, beurten);
     EXPECT_EQ(f->model.worpen, worpen);
-    EXPECT_EQ(f->model.kansplaatsen, kans);
-    EXPECT_EQ(f->model.fondsplaatsen, fonds);
+    EXPECT_EQ(f->model.kansplaatsen(), kans);
+    EXPECT_EQ(f->model.fondsplaatsen(), fonds);
     EXPECT_EQ(f->model.kansteller, kansteller);
     // No burst: the next tick counts only the time since the activation.
     klok.tijd += 30;
