@@ -1,4 +1,4 @@
-// Screenshots of the coin and dice windows for docs/screenshots, made only
+// Screenshots of the coin, dice, board-visit and rain windows for docs/screenshots, made only
 // when QUIBEX_SCHERMEN names a folder; run under a real X server, from the
 // top folder:
 //   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24"
