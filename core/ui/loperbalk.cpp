@@ -267,11 +267,20 @@ bool tloperbalk::eventFilter(QObject* object, QEvent* event)
     if (!l || venster == this)
         return false;
     if (soort != QEvent::KeyPress) {
+        // Activation moves between windows of this program: leaving for
+        // another application and coming back from it is neither.
         if (object == venster) {
-            if (soort == QEvent::WindowActivate)
+            if (soort == QEvent::WindowDeactivate) {
+                QWidget* actief = QApplication::activeWindow();
+                if (!actief || actief == venster)
+                    buitenprogramma_ = true;
+                else
+                    l->FormDeactivate();
+            } else if (buitenprogramma_) {
+                buitenprogramma_ = false;
+            } else {
                 l->FormActivate();
-            else
-                l->FormDeactivate();
+            }
         }
         return false;
     }

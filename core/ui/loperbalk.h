@@ -47,4 +47,5 @@ private:
     std::weak_ptr<void> levend_;
     bool volgt_ = false;
     bool filtert_ = false;
+    bool buitenprogramma_ = false;  // deactivated by another application
 };

@@ -1,9 +1,12 @@
 #include "modules/simulations/ui/simulatiekoppeling.h"
 
+#include "modules/simulations/ui/bankenform.h"
 #include "modules/simulations/ui/dobbelform.h"
 #include "modules/simulations/ui/monopolyform.h"
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/regenform.h"
+#include "modules/simulations/ui/rouletteform.h"
+
 #include "shell/base/modulestart.h"
 
 void koppelsimulaties()
@@ -11,5 +14,7 @@ void koppelsimulaties()
     registreerstarter(5001, startmunten);
     registreerstarter(5002, startdobbelen);
     registreerstarter(5007, startmonopoly);
+    registreerstarter(5008, startroulette);
+    registreerstarter(5013, startbanken);
     registreerstarter(5017, startregen);
 }

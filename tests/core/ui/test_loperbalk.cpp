@@ -209,6 +209,35 @@ TEST(Loperbalk, RunnerWegEerst)
     EXPECT_EQ(v.invoer->text(), "1");
 }
 
+// Activation is a move between windows of this program: another
+// application taking it and giving it back leaves the timer and the pause
+// as they are.
+TEST(Loperbalk, ActiveringTussenVenstersVanHetProgramma)
+{
+    tloperrij r = volledigerij();
+    r.deactiverenstopttimer = true;
+    r.activeren = tactiveren::zetwachttellen;
+    Venster v(r);
+    int gezet = 0;
+    v.loper->nazetwachttellen = [&] { ++gezet; };
+    v.toon();
+    QApplication::setActiveWindow(&v.w);
+    v.loper->SpeedButton0Click(1);
+    ASSERT_TRUE(v.timer->loopt);
+    gezet = 0;
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&v.w);
+    EXPECT_TRUE(v.timer->loopt);
+    EXPECT_EQ(gezet, 0);
+    QWidget ander;
+    ander.show();
+    QApplication::setActiveWindow(&ander);
+    EXPECT_FALSE(v.timer->loopt);
+    QApplication::setActiveWindow(&v.w);
+    EXPECT_EQ(gezet, 1);
+    EXPECT_TRUE(v.timer->loopt);
+}
+
 // The precise timer ticks the runner, and setting the same interval again
 // keeps it running.
 TEST(Loperbalk, QTimerAdapter)
