@@ -2,10 +2,14 @@
 
 #include "modules/simulations/ui/dobbelform.h"
 #include "modules/simulations/ui/muntenform.h"
+#include "modules/simulations/ui/reserveringenform.h"
+#include "modules/simulations/ui/snackbarform.h"
 #include "shell/base/modulestart.h"
 
 void koppelsimulaties()
 {
     registreerstarter(5001, startmunten);
     registreerstarter(5002, startdobbelen);
+    registreerstarter(5004, startreserveringen);
+    registreerstarter(5006, startsnackbar);
 }
