@@ -251,7 +251,8 @@ void Tshownoshowform::volgendestap()
 void Tshownoshowform::toonvlucht()
 {
     schrijflabels();
-    DrawGrid1->setTopRow(model.bovensterij());
+    // The newest flight in view at the bottom, the ones before it above.
+    DrawGrid1->setTopRow(std::max(1, model.bovensterij() - DrawGrid1->VisibleRowCount() + 1));
     DrawGrid1->update();
 }
 

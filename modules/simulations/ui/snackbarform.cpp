@@ -153,10 +153,9 @@ void Tshowsnackform::maakschermen()
         grid->setRowCount(11);
         grid->setFixedRows(1);
         grid->setFixedCols(1);
-        grid->setDefaultColWidth(80);
+        grid->setDefaultColWidth(90);
         grid->setDefaultRowHeight(22);
-        grid->setOptions(goDefaultOptions | goEditing | goAlwaysShowEditor);
-        grid->setFixedSize(2 * 81 + 4, 11 * 23 + 4);
+        grid->setFixedSize(2 * 91 + 4, 11 * 23 + 4);
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         gk->addWidget(grid);
@@ -194,6 +193,7 @@ void Tshowsnackform::maakschermen()
         v->setMinimumHeight(18);
         const QColor kleur = kleuren[i];
         v->OnPaint = [this, i, v, kleur](QPainter& p) {
+            p.fillRect(v->rect(), v->palette().color(QPalette::Window));
             p.fillRect(QRect(0, 2, std::min(balkbreedte[i], v->width()), v->height() - 4), kleur);
         };
         gn->addWidget(v, i, 2);
@@ -203,7 +203,7 @@ void Tshowsnackform::maakschermen()
     rechts->addWidget(nu);
 
     auto* onder = new QHBoxLayout;
-    rechts->addLayout(onder, 1);
+    rechts->addLayout(onder);
     auto* klokvak = new QVBoxLayout;
     PaintBox1 = new tgrafiekvlak(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -225,8 +225,9 @@ void Tshowsnackform::maakschermen()
     Label18 = snackbar_waarde(totaal, gt, 2, "Label18", "Gemiddelde wachttijd");
     Label11 = snackbar_waarde(totaal, gt, 3, "Label11", "Gewerkt");
     Label12 = snackbar_waarde(totaal, gt, 4, "Label12", "Niet gewerkt");
-    gt->setRowStretch(5, 1);
-    onder->addWidget(totaal, 1);
+    onder->addWidget(totaal);
+    onder->addStretch(1);
+    rechts->addStretch(1);
 }
 
 void Tshowsnackform::verbind()
@@ -276,6 +277,8 @@ void Tshowsnackform::verbindgrid(TDrawGrid* grid, int eerste)
         if (!(toets >= QLatin1Char('0') && toets <= QLatin1Char('9')) && toets != QLatin1Char('\b'))
             toets = QChar();
     };
+    // The editor opens now, with the handlers in place to give it its text.
+    grid->setOptions(goDefaultOptions | goEditing | goAlwaysShowEditor);
 }
 
 void Tshowsnackform::zetinstellingenaan(bool aan)

@@ -88,7 +88,12 @@ TEST_F(Reserveringenvenster, LabelsEnGridVolgenDeVluchten)
     f->LMDSpinEdit5->setValue(50);
     f->loper.SpeedButton0Click(2);
     f->startsimuleren();
-    tik(249);
+    // The newest flight is the grid's last row in view.
+    auto laatsteinbeeld = [&] { return f->DrawGrid1->TopRow() + f->DrawGrid1->VisibleRowCount() - 1; };
+    ASSERT_LT(f->DrawGrid1->VisibleRowCount(), 60);
+    tik(59);
+    EXPECT_EQ(laatsteinbeeld(), 60);
+    tik(190);
     ASSERT_EQ(f->model.aantal(), 250);
     EXPECT_EQ(f->Label8->text(), "0");
     EXPECT_EQ(f->Label9->text(), "750");
@@ -99,8 +104,7 @@ TEST_F(Reserveringenvenster, LabelsEnGridVolgenDeVluchten)
     // The grid holds the latest 199 flights and shows the newest.
     EXPECT_EQ(f->model.geefceltekst(0, 199), "250");
     EXPECT_EQ(f->model.geefceltekst(0, 1), "52");
-    const int laatste = f->DrawGrid1->TopRow() + f->DrawGrid1->VisibleRowCount() - 1;
-    EXPECT_EQ(laatste, vluchtgridrijen - 1);
+    EXPECT_EQ(laatsteinbeeld(), vluchtgridrijen - 1);
     f->afsluitensimuleren();
 }
 
