@@ -5,7 +5,9 @@
 #include "modules/simulations/ui/monopolyform.h"
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/regenform.h"
+#include "modules/simulations/ui/reserveringenform.h"
 #include "modules/simulations/ui/rouletteform.h"
+#include "modules/simulations/ui/snackbarform.h"
 
 #include "shell/base/modulestart.h"
 
@@ -13,6 +15,8 @@ void koppelsimulaties()
 {
     registreerstarter(5001, startmunten);
     registreerstarter(5002, startdobbelen);
+    registreerstarter(5004, startreserveringen);
+    registreerstarter(5006, startsnackbar);
     registreerstarter(5007, startmonopoly);
     registreerstarter(5008, startroulette);
     registreerstarter(5013, startbanken);
