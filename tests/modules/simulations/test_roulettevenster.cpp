@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "core/profile/instelobject.h"
 #include "core/toeval.h"
