@@ -2,10 +2,14 @@
 
 #include "modules/simulations/ui/dobbelform.h"
 #include "modules/simulations/ui/muntenform.h"
+#include "modules/simulations/ui/rokenform.h"
+#include "modules/simulations/ui/rrform.h"
 #include "shell/base/modulestart.h"
 
 void koppelsimulaties()
 {
     registreerstarter(5001, startmunten);
     registreerstarter(5002, startdobbelen);
+    registreerstarter(5003, startroken);
+    registreerstarter(5014, startrr);
 }
