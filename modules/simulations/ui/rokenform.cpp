@@ -26,13 +26,6 @@
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
 
-namespace {
-
-// The colours of the four curves: non-smokers and smokers of group 1, of group 2.
-const TColor rokenform_kleuren[4] = {clGreen, clLime, clFuchsia, clYellow};
-
-} // namespace
-
 tloperrij rokenrij() { return muntenrij(); }
 
 Tsigaretform::Tsigaretform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
@@ -177,7 +170,7 @@ void Tsigaretform::maakgrafiek(QBoxLayout* rechts)
         Shape[k]->setFrameShape(QFrame::Box);
         Shape[k]->setAutoFillBackground(true);
         QPalette pal = Shape[k]->palette();
-        pal.setColor(QPalette::Window, kleurvanbgr(rokenform_kleuren[k]));
+        pal.setColor(QPalette::Window, kleurvanbgr(rokenkleuren[k]));
         Shape[k]->setPalette(pal);
         h->addWidget(Shape[k]);
         LMDCheckBox[k] = new QCheckBox(legenda[k]);

@@ -25,6 +25,8 @@ class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int rokenhelpcontext = 1430;
+// The colours of the four curves: non-smokers and smokers of group 1, of group 2.
+inline constexpr TColor rokenkleuren[4] = {clGreen, clLime, clFuchsia, clYellow};
 
 // The runner row: a 10 ms animation of one experiment in "Stap", one whole
 // experiment per tick in "Normaal" (1 s) and "Snel" (100 ms).

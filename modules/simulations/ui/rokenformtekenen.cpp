@@ -168,7 +168,6 @@ void Tsigaretform::tekenblad(int g, int32_t d, const trookblad& b)
 
 void Tsigaretform::tekengrafiek()
 {
-    static const TColor kleuren[4] = {clGreen, clLime, clFuchsia, clYellow};
     const int32_t B = std::max(PaintBox2->width(), 1), H = std::max(PaintBox2->height(), 1);
     grafiek.SetSize(B, H);
     TCanvas& c = grafiek.Canvas();
@@ -224,7 +223,7 @@ void Tsigaretform::tekengrafiek()
             const double y = onder - S[a] / 1000 * (onder - boven);
             punten.emplace_back(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
         }
-        c.Pen = TPen{kleuren[k], 2, psSolid};
+        c.Pen = TPen{rokenkleuren[k], 2, psSolid};
         c.Polyline(punten);
     }
     c.Pen = TPen{};
