@@ -51,6 +51,7 @@ TEST(RokenRRschermen, RokenMiddenInEenExperiment)
     auto* timer = new ttesttikbron;
     Tsigaretform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
     rrscherm_open(f);
+    f.LMDSpinEdit1->setValue(5);
     f.LMDSpinEdit2->setValue(40);
     f.loper.SpeedButton0Click(2);
     f.startsimuleren();
