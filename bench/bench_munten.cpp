@@ -2,7 +2,11 @@
 // - one coin experiment of 100 000 throws with every point drawn into the
 //   line chart, beside a plain loop drawing as many numbers and counting
 //   heads (the experiment is due every 100 ms);
-// - one experiment of 4000 throws of three dice with its bars drawn.
+// - one experiment of 4000 throws of three dice with its bars drawn;
+// - one smoking experiment (100 persons per group) and one randomized-
+//   response experiment of 1000 respondents, each tick with its drawing and
+//   the window painted (due every 100 ms; a tick should stay within one
+//   16 ms frame).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +17,8 @@
 #include "core/toeval.h"
 #include "modules/simulations/ui/dobbelform.h"
 #include "modules/simulations/ui/muntenform.h"
+#include "modules/simulations/ui/rokenform.h"
+#include "modules/simulations/ui/rrform.h"
 
 namespace {
 
@@ -85,11 +91,48 @@ void BM_SnelDrieDobbelstenen(benchmark::State& state)
     f.stopsimuleren();
 }
 
+void BM_SnelRokenExperiment(benchmark::State& state)
+{
+    const tvastzaad vast(2026);
+    auto* timer = new benchtimer;
+    Tsigaretform f(nullptr, std::unique_ptr<ttikbron>(timer));
+    benchopen(f);
+    f.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (auto _ : state) {
+        timer->tik();
+        f.repaint();
+        benchmark::DoNotOptimize(f.model.klaar());
+    }
+    state.counters["experimenten"] = f.model.klaar();
+    f.stopsimuleren();
+}
+
+void BM_SnelRRExperiment(benchmark::State& state)
+{
+    const tvastzaad vast(2026);
+    auto* timer = new benchtimer;
+    Trrform f(nullptr, std::unique_ptr<ttikbron>(timer));
+    benchopen(f);
+    f.SpinEdit1->setValue(1000);
+    f.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (auto _ : state) {
+        timer->tik();
+        f.repaint();
+        benchmark::DoNotOptimize(f.model.aantal());
+    }
+    state.counters["experimenten"] = f.model.aantal();
+    f.stopsimuleren();
+}
+
 } // namespace
 
 BENCHMARK(BM_SnelMuntExperiment)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopTellenInLus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnelDrieDobbelstenen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnelRokenExperiment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnelRRExperiment)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
