@@ -39,8 +39,8 @@ struct trokenindeling {
     int32_t half = 0;  // group 2 starts here
     int32_t top = 0;   // y of the first stem
 };
-// h is 3/2 of the text height, less where the box cannot hold the 19 lines
-// of a display with its means (or 20 with a stem 11).
+// h is 3/2 of the text height, less where the box cannot hold the 20 lines
+// of a display with a stem 11 and its means.
 trokenindeling rokenindeling(int32_t breedte, int32_t hoogte, int32_t tekenhoogte, int32_t w100);
 
 class Tsigaretform : public TshoweditForm {

@@ -214,3 +214,28 @@ TEST_F(RRvenster, TabelEnBoomGeeftDeVerwachteAantallen)
     EXPECT_EQ(meldingen.teksten.back(), "De \"Kans alternatief Ja\" moet groter dan 0 en kleiner dan 1 zijn.");
     registreeroverdracht(overdracht::kruistabelboom, nullptr);
 }
+
+TEST_F(RRvenster, BalkenBovenDeSchaalEindigenAanHetKader)
+{
+    // p = 0.5, q = 0.9, a = 0.99: about 941 of 1000 answer yes, while the
+    // scale top follows p alone: 1000 x 0.5 + 2 sqrt(250) = 532, so 600.
+    f->SpinEdit1->setValue(1000);
+    f->tnumberedit3->setText(QStringLiteral("0.9"));
+    f->tnumberedit2->setText(QStringLiteral("0.99"));
+    f->loper.SpeedButton0Click(2);
+    f->startsimuleren();
+    f->stopsimuleren();
+    ASSERT_EQ(f->indeling.top, 600);
+    const auto& t = f->model.tellingen()[0].teller;
+    ASSERT_GT(t[0] + t[2], 600);
+    const QImage& b = f->plaatje.Image();
+    const QRgb groen = kleurvanbgr(clGreen).rgb(), lime = kleurvanbgr(clLime).rgb();
+    int erboven = 0, erin = 0;
+    for (int x = f->indeling.links; x < f->indeling.rechts; ++x) {
+        for (int y = 0; y < f->indeling.boven; ++y)
+            erboven += b.pixel(x, y) == groen || b.pixel(x, y) == lime;
+        erin += b.pixel(x, f->indeling.boven + 1) == lime;  // the alternative yes answers alone pass the top
+    }
+    EXPECT_EQ(erboven, 0);
+    EXPECT_GT(erin, 0);  // the bar reaches the top of the frame
+}
