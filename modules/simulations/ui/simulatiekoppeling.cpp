@@ -1,7 +1,9 @@
 #include "modules/simulations/ui/simulatiekoppeling.h"
 
 #include "modules/simulations/ui/dobbelform.h"
+#include "modules/simulations/ui/monopolyform.h"
 #include "modules/simulations/ui/muntenform.h"
+#include "modules/simulations/ui/regenform.h"
 #include "modules/simulations/ui/rokenform.h"
 #include "modules/simulations/ui/rrform.h"
 #include "shell/base/modulestart.h"
@@ -11,5 +13,7 @@ void koppelsimulaties()
     registreerstarter(5001, startmunten);
     registreerstarter(5002, startdobbelen);
     registreerstarter(5003, startroken);
+    registreerstarter(5007, startmonopoly);
     registreerstarter(5014, startrr);
+    registreerstarter(5017, startregen);
 }
