@@ -6,7 +6,11 @@
 // - the airline's flight of 1000 tickets into the grid and labels, and its
 //   loss chart drawn anew after a setting;
 // - the snack bar's minute with its labels, bars and clock;
-// these three against the 16 ms of a screen frame.
+// these three against the 16 ms of a screen frame;
+// - one smoking experiment (100 persons per group) and one randomized-
+//   response experiment of 1000 respondents, each tick with its drawing and
+//   the window painted (due every 100 ms; a tick should stay within one
+//   16 ms frame).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,6 +22,8 @@
 #include "modules/simulations/ui/dobbelform.h"
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/reserveringenform.h"
+#include "modules/simulations/ui/rokenform.h"
+#include "modules/simulations/ui/rrform.h"
 #include "modules/simulations/ui/snackbarform.h"
 
 namespace {
@@ -135,6 +141,41 @@ void BM_SnelSnackbarMinuut(benchmark::State& state)
     f.stopsimuleren();
 }
 
+void BM_SnelRokenExperiment(benchmark::State& state)
+{
+    const tvastzaad vast(2026);
+    auto* timer = new benchtimer;
+    Tsigaretform f(nullptr, std::unique_ptr<ttikbron>(timer));
+    benchopen(f);
+    f.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (auto _ : state) {
+        timer->tik();
+        f.repaint();
+        benchmark::DoNotOptimize(f.model.klaar());
+    }
+    state.counters["experimenten"] = f.model.klaar();
+    f.stopsimuleren();
+}
+
+void BM_SnelRRExperiment(benchmark::State& state)
+{
+    const tvastzaad vast(2026);
+    auto* timer = new benchtimer;
+    Trrform f(nullptr, std::unique_ptr<ttikbron>(timer));
+    benchopen(f);
+    f.SpinEdit1->setValue(1000);
+    f.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (auto _ : state) {
+        timer->tik();
+        f.repaint();
+        benchmark::DoNotOptimize(f.model.aantal());
+    }
+    state.counters["experimenten"] = f.model.aantal();
+    f.stopsimuleren();
+}
+
 } // namespace
 
 BENCHMARK(BM_SnelMuntExperiment)->Unit(benchmark::kMillisecond);
@@ -143,6 +184,8 @@ BENCHMARK(BM_SnelDrieDobbelstenen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnelVlucht1000Kaartjes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerliesgrafiekNaInstelling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnelSnackbarMinuut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnelRokenExperiment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnelRRExperiment)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -6,7 +6,9 @@
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/regenform.h"
 #include "modules/simulations/ui/reserveringenform.h"
+#include "modules/simulations/ui/rokenform.h"
 #include "modules/simulations/ui/rouletteform.h"
+#include "modules/simulations/ui/rrform.h"
 #include "modules/simulations/ui/snackbarform.h"
 
 #include "shell/base/modulestart.h"
@@ -15,10 +17,12 @@ void koppelsimulaties()
 {
     registreerstarter(5001, startmunten);
     registreerstarter(5002, startdobbelen);
+    registreerstarter(5003, startroken);
     registreerstarter(5004, startreserveringen);
     registreerstarter(5006, startsnackbar);
     registreerstarter(5007, startmonopoly);
     registreerstarter(5008, startroulette);
     registreerstarter(5013, startbanken);
+    registreerstarter(5014, startrr);
     registreerstarter(5017, startregen);
 }

@@ -1,0 +1,284 @@
+// The randomized-response window: its controls, the settings check, the
+// result file and the cross table. The run, the picture and the grids are
+// in rrformtekenen.cpp.
+#include "modules/simulations/ui/rrform.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "core/setup.h"
+#include "core/ui/loperbalk.h"
+#include "core/ui/lopertimer.h"
+#include "formula/ui/numberedit.h"
+#include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/simulations/experimentloper.h"
+#include "modules/simulations/ui/resultaatbestand.h"
+#include "modules/simulations/ui/simulatiescherm.h"
+#include "platform/drawgrid.h"
+#include "platform/taal.h"
+#include "shell/base/modulestart.h"
+#include "shell/base/overdracht.h"
+
+tloperrij rrrij() { return muntenrij(); }
+
+ttweewegtabel rrkruistabel(const trrinstellingen& s)
+{
+    const trrverwacht v = rrverwacht(s);
+    ttweewegtabel t;
+    t.rijvariabele = "type vraag";
+    t.kolomvariabele = "Ja of nee";
+    t.rijnamen = {"Echte vraag", "Altern. vraag"};
+    t.kolomnamen = {"Ja", "Nee"};
+    t.aantallen = {{v.cel[0][0], v.cel[0][1]}, {v.cel[1][0], v.cel[1][1]}};
+    return t;
+}
+
+Trrform::Trrform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
+    : TshoweditForm(ouder),
+      loper(rrrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+{
+    setObjectName(QStringLiteral("rrform"));
+    setWindowTitle(QStringLiteral("Simulaties"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    maakschermen();
+    verbind();
+    loper.voorbereiden = [this] { return bijstart(); };
+    loper.afsluiten = [this] { bijstop(); };
+    loper.volgendestap = [this](bool) { stap(); };
+    loper.animatieklaar = [this] { return model.experimentklaar(); };
+    loper.volgendexperiment = [this] { toon(model.volgendexperiment()); };
+    Loperbalk->koppel(loper);
+    goedeparameters();
+    resize(1280, 740);
+    setWindowState(Qt::WindowMaximized);
+}
+
+Trrform::~Trrform()
+{
+    loper.timer().zetaan(false);
+    loper.voorbereiden = nullptr;
+    loper.afsluiten = nullptr;
+    loper.volgendestap = nullptr;
+}
+
+void Trrform::maakschermen()
+{
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(4, 2, 4, 4);
+    kolom->setSpacing(3);
+
+    ToolBar1 = new QWidget(this);
+    auto* balk = new QHBoxLayout(ToolBar1);
+    balk->setContentsMargins(0, 0, 0, 0);
+    titellabel = simtitel(ToolBar1, "Randomized Response");
+    balk->addWidget(titellabel);
+    balk->addStretch(1);
+    Loperbalk = new tloperbalk(ToolBar1);
+    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
+    balk->addWidget(Loperbalk);
+    balk->addStretch(1);
+    SpeedButton4 = simknop(ToolBar1, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
+    SpeedButton4->setEnabled(false);
+    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    editorbutton->setCheckable(true);
+    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    BitBtn1 = simknop(ToolBar1, balk, "BitBtn1", "Sluiten", QStyle::SP_DialogCloseButton);
+    kolom->addWidget(ToolBar1);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFocusPolicy(Qt::StrongFocus);
+    auto* midden = new QHBoxLayout(Panel1);
+    midden->setContentsMargins(0, 0, 0, 0);
+    kolom->addWidget(Panel1, 1);
+    auto* links = new QVBoxLayout;
+    auto* linkspaneel = new QWidget(Panel1);
+    linkspaneel->setFixedWidth(330);
+    linkspaneel->setLayout(links);
+    links->setContentsMargins(0, 0, 0, 0);
+    midden->addWidget(linkspaneel);
+    maakinstellingen(links);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Experiment"), Panel1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setFocusPolicy(Qt::StrongFocus);
+    auto* g1 = new QVBoxLayout(GroupBox1);
+    g1->setContentsMargins(2, 2, 2, 2);
+    PaintBox1 = new tgrafiekvlak(GroupBox1);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    g1->addWidget(PaintBox1);
+    midden->addWidget(GroupBox1, 1);
+
+    DrawGrid1 = new TDrawGrid(Panel1);
+    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
+    DrawGrid1->setColCount(9);
+    DrawGrid1->setRowCount(rrgridrijen);
+    DrawGrid1->setFixedRows(1);
+    DrawGrid1->setFixedCols(1);
+    DrawGrid1->setDefaultRowHeight(20);
+    DrawGrid1->setRowHeights(0, 38);
+    const QFontMetrics fm(DrawGrid1->font());
+    QFont vet = DrawGrid1->font();
+    vet.setBold(true);
+    const QFontMetrics fmvet(vet);
+    DrawGrid1->setColWidths(0, fm.horizontalAdvance(QStringLiteral("0000")) + 10);
+    int breedte = DrawGrid1->ColWidths(0);
+    for (int k = 1; k < 9; ++k) {
+        const int b = k < 7 ? fm.horizontalAdvance(QStringLiteral("altern.")) + 12
+                            : fmvet.horizontalAdvance(QStringLiteral("Afwijking")) + 12;
+        DrawGrid1->setColWidths(k, b);
+        breedte += b + 1;
+    }
+    DrawGrid1->setFixedWidth(breedte + 24);
+    midden->addWidget(DrawGrid1);
+}
+
+void Trrform::maakinstellingen(QBoxLayout* links)
+{
+    GroupBox2 = new QGroupBox(QStringLiteral("Instellingen"), Panel1);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* g = new QGridLayout(GroupBox2);
+    g->addWidget(new QLabel(QStringLiteral("Aantal ondervraagden"), GroupBox2), 0, 0);
+    SpinEdit1 = new QSpinBox(GroupBox2);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(1, 100000);
+    SpinEdit1->setValue(model.instellingen.N);
+    g->addWidget(SpinEdit1, 0, 1);
+    const auto kans = [&](int rij, const char* tekst, const char* naam, const char* waarde) {
+        g->addWidget(new QLabel(QString::fromUtf8(tekst), GroupBox2), rij, 0);
+        auto* e = new tnumberedit(GroupBox2);
+        e->setObjectName(QString::fromLatin1(naam));
+        e->kans = true;
+        e->settospin(true);
+        e->zettekst(waarde);
+        g->addWidget(e, rij, 1);
+        return e;
+    };
+    tnumberedit1 = kans(1, "Kans echt Ja", "tnumberedit1", "0.5");
+    tnumberedit1->Increment = 0.1L;
+    tnumberedit3 = kans(2, "Kans op alternatieve vraag", "tnumberedit3", "0.3");
+    tnumberedit2 = kans(3, "Kans alternatief Ja", "tnumberedit2", "0.6");
+    links->addWidget(GroupBox2);
+
+    auto* verwacht = new QGroupBox(QStringLiteral("Verwacht"), Panel1);
+    auto* v = new QVBoxLayout(verwacht);
+    DrawGrid2 = new TDrawGrid(verwacht);
+    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
+    DrawGrid2->setColCount(4);
+    DrawGrid2->setRowCount(4);
+    DrawGrid2->setFixedRows(1);
+    DrawGrid2->setFixedCols(1);
+    DrawGrid2->setDefaultRowHeight(22);
+    const QFontMetrics fm(DrawGrid2->font());
+    DrawGrid2->setColWidths(0, fm.horizontalAdvance(QStringLiteral("Altern. vraag")) + 14);
+    for (int k = 1; k < 4; ++k)
+        DrawGrid2->setColWidths(k, fm.horizontalAdvance(QStringLiteral("00000.0")) + 14);
+    DrawGrid2->setFixedHeight(4 * 23 + 4);
+    v->addWidget(DrawGrid2);
+    Button1 = new QPushButton(QStringLiteral("Tabel en boom"), verwacht);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    v->addWidget(Button1, 0, Qt::AlignLeft);
+    links->addWidget(verwacht);
+
+    auto* alle = new QGroupBox(QStringLiteral("Alle experimenten"), Panel1);
+    auto* a = new QGridLayout(alle);
+    const auto waarde = [&](int rij, const char* tekst) {
+        a->addWidget(new QLabel(QString::fromUtf8(tekst), alle), rij, 0);
+        auto* l = new QLabel(QStringLiteral("........"), alle);
+        l->setMinimumWidth(80);
+        a->addWidget(l, rij, 1);
+        return l;
+    };
+    gemlabel = waarde(0, "Gemiddelde");
+    sdlabel = waarde(1, "Stand.Afw.");
+    minlabel = waarde(2, "Minimum");
+    maxlabel = waarde(3, "Maximum");
+    a->setColumnStretch(2, 1);
+    links->addWidget(alle);
+    links->addStretch(1);
+}
+
+void Trrform::verbind()
+{
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int) { goedeparameters(); });
+    for (tnumberedit* e : {tnumberedit1, tnumberedit2, tnumberedit3})
+        e->OnChange = [this] { goedeparameters(); };
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
+    connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
+    verbindgrids();
+    PaintBox1->OnPaint = [this](QPainter& p) {
+        if (plaatje.Width() != PaintBox1->width() || plaatje.Height() != PaintBox1->height())
+            prepareform();
+        p.drawImage(0, 0, plaatje.Image());
+    };
+}
+
+// ---- Settings ----
+
+void Trrform::goedeparameters()
+{
+    trrinstellingen& s = model.instellingen;
+    s.N = SpinEdit1->value();
+    // A text that is no number makes the probability bad.
+    const auto lees = [](const tnumberedit* e) { return e->correct ? e->value : 1e100L; };
+    s.p = lees(tnumberedit1);
+    s.q = lees(tnumberedit3);
+    s.a = lees(tnumberedit2);
+    DrawGrid2->update();
+}
+
+void Trrform::zetinstellingenaan(bool aan)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit1, tnumberedit1, tnumberedit2, tnumberedit3})
+        w->setEnabled(aan);
+}
+
+// ---- Files, cross table, output, help ----
+
+void Trrform::SpeedButton4Click()
+{
+    if (!model.kanbewaren())
+        return;
+    if (TaalMessageDlg("Klaar met de simulatie. Resultaten experiment opslaan", "", mtInformation, mbYesNo) != mrYes)
+        return;
+    bewaarresultaatbestand(this, "RR", [this] { return model.maaksetup(); });
+}
+
+void Trrform::Button1Click()
+{
+    goedeparameters();
+    const std::string fout = rrcontrole(model.instellingen);
+    if (!fout.empty()) {
+        TaalMessageDlg(fout, "", mtWarning, mbOK);
+        return;
+    }
+    toverdracht w;
+    w.ouder = this;
+    w.tabel = rrkruistabel(model.instellingen);
+    // Real or alternative question, yes or no: the categories are the technique's own.
+    w.getallen["vastecategorien"] = 1;
+    openoverdracht(overdracht::kruistabelboom, w, "Kruistabel analyse");
+    Panel1->setFocus();
+}
+
+void Trrform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
+
+void Trrform::infobuttonClick()
+{
+    toonhelp(rrhelpcontext);
+    GroupBox1->setFocus();
+}
+
+void startrr(const tmodulestart& module) { startvenster<Trrform>(module); }

@@ -1,0 +1,206 @@
+// The smoking window on a hand-moved timer: the animation of one experiment
+// in "Stap", a pause that a repaint leaves alone, the legend and its curves,
+// a full stem and stem 11, and the result file from ten experiments on.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/profile/instelobject.h"
+#include "core/setup.h"
+#include "core/toeval.h"
+#include "core/variabele.h"
+#include "modules/simulations/ui/rokenform.h"
+#include "output/ui/bestandsdialogen.h"
+#include "shell/settings/startstaat.h"
+#include "tests/core/testloper.h"
+#include "tests/meldingvanger.h"
+
+class Rokenvenster : public ::testing::Test {
+protected:
+    const tvastzaad vast{4711};
+    tmeldingvanger meldingen;
+    ttestklok klok;
+    ttesttikbron* timer = new ttesttikbron;
+    std::unique_ptr<Tsigaretform> f;
+
+    void SetUp() override
+    {
+        f = std::make_unique<Tsigaretform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1300, 720);
+        f->prepareform();
+        f->show();
+        QApplication::processEvents();
+    }
+    void tik(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            timer->tik();
+    }
+    // Pixels of one colour in the survival chart.
+    int kleurpixels(TColor kleur)
+    {
+        const QImage& b = f->grafiek.Image();
+        const QRgb k = kleurvanbgr(kleur).rgb();
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                n += b.pixel(x, y) == k;
+        return n;
+    }
+};
+
+TEST_F(Rokenvenster, StapAnimeertEenExperimentEnWachtDan)
+{
+    f->startsimuleren();
+    EXPECT_EQ(timer->ms, 10);
+    EXPECT_EQ(f->model.teller(), 1);  // the first pair at once
+    EXPECT_FALSE(f->LMDSpinEdit1->isEnabled());
+    EXPECT_FALSE(f->RadioButton3->isEnabled());
+    tik(98);
+    EXPECT_EQ(f->model.klaar(), 0);
+    tik(1);
+    EXPECT_EQ(f->model.klaar(), 1);
+    EXPECT_EQ(f->loper.onderbroken(), 1);
+    EXPECT_TRUE(f->loper.knoppen().doorgaan);
+    EXPECT_EQ(f->loper.knoppen().doorgaanhint, "Volgende");
+    EXPECT_EQ(f->GroupBox2->title(), "Statistiek: Aantal simulaties 1 ");
+    tik(20);  // waits for "Volgende"
+    EXPECT_EQ(f->model.teller(), rookpersonen);
+    f->loper.onderbrbuttonClick();
+    EXPECT_EQ(f->model.teller(), 1);
+    EXPECT_EQ(f->loper.onderbroken(), 0);
+    tik(5);
+    EXPECT_EQ(f->model.teller(), 6);
+    // An unfinished experiment is not tallied; a new run begins afresh.
+    f->stopsimuleren();
+    EXPECT_TRUE(f->LMDSpinEdit1->isEnabled());
+    EXPECT_EQ(f->model.tellingen().size(), 1u);
+    f->startsimuleren();
+    EXPECT_EQ(f->model.klaar(), 0);
+    EXPECT_TRUE(f->model.tellingen().empty());
+    f->stopsimuleren();
+}
+
+TEST_F(Rokenvenster, HerschilderenBeeindigtGeenPauze)
+{
+    f->loper.SpeedButton0Click(1);
+    f->startsimuleren();
+    ASSERT_EQ(f->model.klaar(), 1);
+    f->loper.onderbrbuttonClick();
+    ASSERT_EQ(f->loper.onderbroken(), 2);
+    f->resize(1200, 650);
+    QApplication::processEvents();
+    f->PaintBox1->repaint();
+    f->prepareform();
+    EXPECT_EQ(f->loper.onderbroken(), 2);
+    tik(3);
+    EXPECT_EQ(f->model.klaar(), 1);
+    f->stopsimuleren();
+}
+
+TEST_F(Rokenvenster, LegendaEnCurvenVolgenDeInstellingen)
+{
+    // Women and men, both smoking: four curves.
+    for (QWidget* l : f->legenda)
+        EXPECT_TRUE(l->isVisibleTo(f.get()));
+    EXPECT_EQ(f->LMDCheckBox[1]->text(), "Vrouwen :\n20 sigaretten per dag");
+    EXPECT_GT(kleurpixels(clLime), 0);
+    f->LMDCheckBox[1]->click();
+    EXPECT_EQ(kleurpixels(clLime), 0);
+    f->LMDCheckBox[1]->click();
+    // Group 2 women too: its non-smoking curve is group 1's and is not shown.
+    f->RadioButton4->click();
+    EXPECT_FALSE(f->legenda[2]->isVisibleTo(f.get()));
+    EXPECT_EQ(kleurpixels(clFuchsia), 0);
+    EXPECT_TRUE(f->legenda[3]->isVisibleTo(f.get()));
+    f->LMDSpinEdit1->setValue(1);
+    EXPECT_EQ(f->LMDCheckBox[1]->text(), "Vrouwen :\n1 sigaret per dag");
+    f->LMDSpinEdit1->setValue(0);
+    EXPECT_FALSE(f->legenda[1]->isVisibleTo(f.get()));
+    EXPECT_EQ(kleurpixels(clLime), 0);
+    EXPECT_EQ(f->LMDSpinEdit1->minimum(), 0);
+}
+
+TEST_F(Rokenvenster, VolleStamEnStamElf)
+{
+    // Every u = 0: group 1 (women) dies at 110, group 2 (men) at 108, where
+    // their curves reach 0.
+    f->model.uniform = [] { return ext(0); };
+    f->startsimuleren();
+    EXPECT_EQ(f->model.bladeren(0, 11), 1);
+    const int32_t start11 = f->indeling.w100 + 5;
+    EXPECT_GT(f->bladpositie[0][11], start11);  // the leaf of stem 11 is drawn
+    tik(rookpersonen);
+    ASSERT_EQ(f->model.klaar(), 1);
+    EXPECT_EQ(f->model.bladeren(0, 11), rookpersonen);
+    EXPECT_EQ(f->model.bladeren(1, 10), rookpersonen);
+    // Long stems end in points within their half and then stop.
+    const int32_t half = f->indeling.half;
+    EXPECT_LE(f->bladpositie[0][11], half + f->stengelblad.Canvas().TextWidth("."));
+    EXPECT_GT(f->bladpositie[0][11], half - f->indeling.w100);
+    EXPECT_LE(f->bladpositie[1][10], 2 * half + f->stengelblad.Canvas().TextWidth("."));
+    f->stopsimuleren();
+}
+
+TEST_F(Rokenvenster, BewarenVanafTienExperimenten)
+{
+    QTemporaryDir map;
+    const std::string oudemap = actiefprofiel->set_plekbestanden;
+    const std::string oudwerk = werkmap;
+    actiefprofiel->set_plekbestanden = map.path().toStdString() + "/./";
+    werkmap = map.path().toStdString();
+    std::string getoond;
+    zetbestandsantwoord([&](tbestandsdialoog& d) {
+        getoond = d.FileName;
+        return true;
+    });
+
+    f->loper.SpeedButton0Click(2);
+    f->startsimuleren();
+    tik(8);
+    f->stopsimuleren();
+    ASSERT_EQ(f->model.klaar(), 9);
+    EXPECT_FALSE(f->SpeedButton4->isEnabled());
+    f->startsimuleren();
+    EXPECT_FALSE(f->SpeedButton4->isEnabled());  // Start leaves it as it was
+    tik(9);
+    f->stopsimuleren();
+    ASSERT_EQ(f->model.klaar(), 10);
+    EXPECT_TRUE(f->SpeedButton4->isEnabled());
+
+    meldingen.antwoorden = {mrNo};
+    f->SpeedButton4->click();
+    ASSERT_EQ(meldingen.meldingen.size(), 1u);
+    EXPECT_EQ(meldingen.teksten[0], "Klaar met de simulatie. Resultaten experiment opslaan");
+    EXPECT_EQ(meldingen.meldingen[0].type, mtInformation);
+    EXPECT_EQ(meldingen.meldingen[0].knoppen, mbYesNo);
+    EXPECT_TRUE(getoond.empty());
+
+    meldingen.antwoorden = {mrYes};
+    f->SpeedButton4->click();
+    zetbestandsantwoord(nullptr);
+    actiefprofiel->set_plekbestanden = oudemap;
+    werkmap = oudwerk;
+    const std::string naam = map.path().toStdString() + "/SMOKE0001.qbx";
+    EXPECT_EQ(getoond, naam);
+    auto s = tsetup::Createuitbestand(naam);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->variabelen->Count(), 4);
+    EXPECT_EQ(s->variabelen->Items(0)->naam, "Gem. 1");
+    EXPECT_EQ(s->variabelen->Items(3)->naam, "Gestorven aan roken2");
+    ASSERT_EQ(s->personen->Count(), 10);
+    tgegrecord w;
+    s->leeswaarde(*s->variabelen->Items(3), s->personen->Items(9), w);
+    EXPECT_EQ(w.intwaarde, f->model.tellingen()[9].teller[3]);
+}
