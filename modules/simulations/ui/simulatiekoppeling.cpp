@@ -1,6 +1,8 @@
 #include "modules/simulations/ui/simulatiekoppeling.h"
 
+#include "modules/simulations/ui/countiesform.h"
 #include "modules/simulations/ui/dobbelform.h"
+#include "modules/simulations/ui/lerenform.h"
 #include "modules/simulations/ui/muntenform.h"
 #include "shell/base/modulestart.h"
 
@@ -8,4 +10,6 @@ void koppelsimulaties()
 {
     registreerstarter(5001, startmunten);
     registreerstarter(5002, startdobbelen);
+    registreerstarter(5011, startleren);
+    registreerstarter(5021, startcounties);
 }

@@ -1,0 +1,241 @@
+#include "modules/simulations/county.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "core/base/codepage.h"
+#include "core/numbertext.h"
+#include "formula/trekkingen.h"
+
+// A resource list in a static library registers only when called by name.
+static void registreercounties() { Q_INIT_RESOURCE(counties); }
+
+namespace {
+
+// The largest county has under ten million; a line beyond this is damage.
+constexpr size_t countyregelmax = 200;
+
+bool countyveld(std::string_view regel, size_t& pos, std::string_view& veld)
+{
+    const size_t eind = regel.find(';', pos);
+    if (eind == std::string_view::npos)
+        return false;
+    veld = regel.substr(pos, eind - pos);
+    pos = eind + 1;
+    return !veld.empty();
+}
+
+} // namespace
+
+bool leescountytabel(const std::string& bytes, std::vector<tcounty>& tabel)
+{
+    std::vector<tcounty> uit;
+    uit.reserve(countyaantal);
+    std::string_view rest(bytes);
+    while (!rest.empty()) {
+        const size_t nl = rest.find('\n');
+        std::string_view regel = rest.substr(0, nl);
+        rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
+        if (!regel.empty() && regel.back() == '\r')
+            regel.remove_suffix(1);
+        if (regel.empty())
+            continue;
+        if (regel.size() > countyregelmax || static_cast<int32_t>(uit.size()) >= countyaantal)
+            return false;
+        size_t pos = 0;
+        std::string_view staat, naam;
+        if (!countyveld(regel, pos, staat) || !countyveld(regel, pos, naam))
+            return false;
+        const std::string_view getal = regel.substr(pos);
+        int32_t p = 0;
+        const auto [eind, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), p);
+        if (fout != std::errc{} || eind != getal.data() + getal.size() || p <= 0)
+            return false;
+        uit.push_back(tcounty{cpnaarutf8(staat), cpnaarutf8(naam), p, 0, 0});
+    }
+    if (static_cast<int32_t>(uit.size()) != countyaantal)
+        return false;
+    tabel = std::move(uit);
+    return true;
+}
+
+std::vector<tcounty> leescountyresource()
+{
+    registreercounties();
+    std::vector<tcounty> t;
+    QFile f(QStringLiteral(":/counties/counties.dat"));
+    if (f.open(QIODevice::ReadOnly))
+        leescountytabel(f.readAll().toStdString(), t);
+    return t;
+}
+
+std::vector<tcounty>& countytabel()
+{
+    static std::vector<tcounty> tabel = leescountyresource();
+    return tabel;
+}
+
+int countytekstvergelijk(const std::string& a, const std::string& b)
+{
+    const std::string x = utf8naarcp(a), y = utf8naarcp(b);
+    const size_t n = std::min(x.size(), y.size());
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i])
+            return static_cast<unsigned char>(x[i]) < static_cast<unsigned char>(y[i]) ? -1 : 1;
+    return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
+}
+
+int32_t countyk(int32_t k) { return std::clamp(k, 1, countymaxk); }
+
+namespace {
+
+// Negative, zero or positive as a's key of column c lies below, at or above b's.
+int countykeyvergelijk(const tcounty& a, const tcounty& b, int32_t c)
+{
+    auto cmp = [](auto x, auto y) { return x < y ? -1 : y < x ? 1 : 0; };
+    switch (c) {
+    case 0:
+        return countytekstvergelijk(a.state, b.state);
+    case 1:
+        return countytekstvergelijk(a.county, b.county);
+    case 2:
+        return cmp(a.population, b.population);
+    case 3:
+        return cmp(a.cases, b.cases);
+    default:
+        return cmp(a.percentage, b.percentage);
+    }
+}
+
+} // namespace
+
+void tcounties::vul(ext kanspercentage)
+{
+    const ext q = kanspercentage / 100;
+    for (tcounty& r : tabel_) {
+        r.cases = binomiaalgetal(r.population, q);
+        r.percentage = static_cast<ext>(r.cases) / r.population;
+    }
+}
+
+void tcounties::sorteer(int32_t c, int32_t lo, int32_t hi)
+{
+    if (lo < 0 || hi >= static_cast<int32_t>(tabel_.size()) || lo >= hi)
+        return;
+    // Hoare's partition on a copy of the middle key; the order of equal
+    // keys that it leaves decides which ties fall into a summary group.
+    const tcounty pivot = tabel_[static_cast<size_t>((lo + hi) / 2)];
+    int32_t i = lo, j = hi;
+    do {
+        while (countykeyvergelijk(tabel_[static_cast<size_t>(i)], pivot, c) < 0)
+            ++i;
+        while (countykeyvergelijk(pivot, tabel_[static_cast<size_t>(j)], c) < 0)
+            --j;
+        if (i <= j) {
+            std::swap(tabel_[static_cast<size_t>(i)], tabel_[static_cast<size_t>(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (lo < j)
+        sorteer(c, lo, j);
+    if (i < hi)
+        sorteer(c, i, hi);
+}
+
+void tcounties::reverse() { std::reverse(tabel_.begin(), tabel_.end()); }
+
+void tcounties::bepaalmat(int32_t k)
+{
+    const int32_t n = static_cast<int32_t>(tabel_.size());
+    if (n < 2)
+        return;
+    k = std::min(countyk(k), n / 2);
+    sorteer(4, 0, n - 1);
+    auto groep = [this](int32_t van, int32_t tot) {
+        ext som = 0;
+        for (int32_t i = van; i <= tot; ++i)
+            som += tabel_[static_cast<size_t>(i)].population;
+        return tcountygroep{tabel_[static_cast<size_t>(van)].percentage, tabel_[static_cast<size_t>(tot)].percentage,
+                            som / (tot - van + 1)};
+    };
+    mat[0] = groep(0, k - 1);
+    mat[1] = groep(k, n - 1 - k);
+    mat[2] = groep(n - k, n - 1);
+    // Ascending whatever the flag says: the grid shows it so after a simulation.
+    sorteer(sortkolom, 0, n - 1);
+}
+
+void tcounties::prepareer(ext kanspercentage, int32_t k)
+{
+    vul(kanspercentage);
+    bepaalmat(k);
+    sorteer(0, 0, static_cast<int32_t>(tabel_.size()) - 1);
+    sortkolom = 0;
+    oplopend = true;
+}
+
+void tcounties::klikkolom(int32_t c)
+{
+    if (c < 0 || c > 4)
+        return;
+    if (c != sortkolom) {
+        sortkolom = c;
+        sorteer(c, 0, static_cast<int32_t>(tabel_.size()) - 1);
+        if (!oplopend)
+            reverse();
+    } else {
+        oplopend = !oplopend;
+        reverse();
+    }
+}
+
+std::string tcounties::celtekst(int32_t c, int32_t r) const
+{
+    static const char* const kop[] = {"State", "County", "Populatie", "Nier kanker", "Kanker perc"};
+    if (c < 0 || c > 4)
+        return {};
+    if (r == 0)
+        return kop[c];
+    if (r < 1 || r > static_cast<int32_t>(tabel_.size()))
+        return {};
+    const tcounty& t = tabel_[static_cast<size_t>(r - 1)];
+    switch (c) {
+    case 0:
+        return t.state;
+    case 1:
+        return t.county;
+    case 2:
+        return duizendtallen(t.population);
+    case 3:
+        return std::to_string(t.cases);
+    default:
+        return vastetekst(3, static_cast<ext>(t.cases) * 100 / t.population);
+    }
+}
+
+std::string tcounties::somtekst(int32_t c, int32_t r, int32_t k) const
+{
+    const int32_t n = static_cast<int32_t>(tabel_.size());
+    k = countyk(k);
+    if (r == 0)
+        return c == 1 ? "laagste-hoogste\rpercentage" : c == 2 ? "gemiddelde populatie" : "";
+    if (r < 1 || r > 3)
+        return {};
+    if (c == 0) {
+        if (r == 1)
+            return std::to_string(k) + " counties met de laagste percentages";
+        if (r == 2)
+            return "middelste " + std::to_string(n - 2 * k);
+        return std::to_string(k) + " counties met de hoogste percentages";
+    }
+    const tcountygroep& g = mat[static_cast<size_t>(r - 1)];
+    if (c == 1)
+        return vastetekst(4, 100 * g.laagste) + " -  " + vastetekst(4, 100 * g.hoogste);
+    if (c == 2)
+        return vastetekst(0, g.gemiddeldepopulatie);
+    return {};
+}
