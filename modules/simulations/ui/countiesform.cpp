@@ -1,5 +1,6 @@
 #include "modules/simulations/ui/countiesform.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -199,6 +201,10 @@ void Tcountiesform::prepareform()
 
 void Tcountiesform::Button2Click()
 {
+    // At chances of some per cent a run counts a draw per inhabitant and
+    // takes about a second.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto terug = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     model.vul(RVSpinEdit3->value());
     model.bepaalmat(SpinEdit1->value());
     DrawGrid1->Invalidate();

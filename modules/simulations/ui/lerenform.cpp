@@ -183,7 +183,8 @@ bool Tlerenform::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         // Tab and Escape move the focus and close the window as everywhere;
         // shortcuts are no taps.
-        if ((w == this || isAncestorOf(w)) && !k->text().isEmpty() && k->key() != Qt::Key_Tab &&
+        // Only keys of this window, not of a message box above it.
+        if (w->window() == this && !k->text().isEmpty() && k->key() != Qt::Key_Tab &&
             k->key() != Qt::Key_Backtab && k->key() != Qt::Key_Escape &&
             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return toets(o, k->text().at(0));
