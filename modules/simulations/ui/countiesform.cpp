@@ -13,6 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
@@ -110,9 +113,17 @@ void Tcountiesform::maakschermen()
     DrawGrid1->setFixedRows(1);
     DrawGrid1->setFixedCols(0);
     DrawGrid1->setDefaultRowHeight(20);
+    // The names take the room their longest needs in the grid's font.
+    int kolommen[5];
+    std::copy(std::begin(countiesform_kolommen), std::end(countiesform_kolommen), kolommen);
+    const QFontMetrics fm(DrawGrid1->font());
+    for (const tcounty& r : model.tabel()) {
+        kolommen[0] = std::max(kolommen[0], fm.horizontalAdvance(QString::fromStdString(r.state)) + 20);
+        kolommen[1] = std::max(kolommen[1], fm.horizontalAdvance(QString::fromStdString(r.county)) + 20);
+    }
     for (int c = 0; c < 5; ++c)
-        DrawGrid1->setColWidths(c, countiesform_kolommen[c]);
-    DrawGrid1->setFixedWidth(countiesform_gridbreedte(countiesform_kolommen, 5) + 24);
+        DrawGrid1->setColWidths(c, kolommen[c]);
+    DrawGrid1->setFixedWidth(countiesform_gridbreedte(kolommen, 5) + 24);
     onder->addWidget(DrawGrid1);
 
     auto* rechts = new QVBoxLayout;
