@@ -35,4 +35,17 @@ static void BM_countiesbinomiaal(benchmark::State& state)
 }
 BENCHMARK(BM_countiesbinomiaal)->Arg(14)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+static void BM_countiessorteren(benchmark::State& state)
+{
+    std::vector<tcounty> t = leescountyresource();
+    tcounties m(t);
+    zetvastzaad(1);
+    m.vul(0.014L);
+    for (auto _ : state) {
+        m.sorteer(static_cast<int32_t>(state.range(0)), 0, countyaantal - 1);
+        m.sorteer(0, 0, countyaantal - 1);
+    }
+}
+BENCHMARK(BM_countiessorteren)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <cstdio>
 
 #include "core/base/codepage.h"
@@ -54,7 +55,7 @@ bool leescountytabel(const std::string& bytes, std::vector<tcounty>& tabel)
         const auto [eind, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), p);
         if (fout != std::errc{} || eind != getal.data() + getal.size() || p <= 0)
             return false;
-        uit.push_back(tcounty{cpnaarutf8(staat), cpnaarutf8(naam), p, 0, 0});
+        uit.push_back(tcounty{cpnaarutf8(staat), cpnaarutf8(naam), p, 0, 0, std::string(staat), std::string(naam)});
     }
     if (static_cast<int32_t>(uit.size()) != countyaantal)
         return false;
@@ -78,9 +79,11 @@ std::vector<tcounty>& countytabel()
     return tabel;
 }
 
-int countytekstvergelijk(const std::string& a, const std::string& b)
+namespace {
+
+// Byte strings compared as unsigned bytes, whatever the sign of char.
+int countybytevergelijk(const std::string& x, const std::string& y)
 {
-    const std::string x = utf8naarcp(a), y = utf8naarcp(b);
     const size_t n = std::min(x.size(), y.size());
     for (size_t i = 0; i < n; ++i)
         if (x[i] != y[i])
@@ -88,25 +91,81 @@ int countytekstvergelijk(const std::string& a, const std::string& b)
     return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
 }
 
+} // namespace
+
+int countytekstvergelijk(const std::string& a, const std::string& b)
+{
+    return countybytevergelijk(utf8naarcp(a), utf8naarcp(b));
+}
+
+tcounty maakcounty(std::string state, std::string county, int32_t population)
+{
+    tcounty r{std::move(state), std::move(county), population, 0, 0, {}, {}};
+    r.statecp = utf8naarcp(r.state);
+    r.countycp = utf8naarcp(r.county);
+    return r;
+}
+
 int32_t countyk(int32_t k) { return std::clamp(k, 1, countymaxk); }
 
 namespace {
 
-// Negative, zero or positive as a's key of column c lies below, at or above b's.
-int countykeyvergelijk(const tcounty& a, const tcounty& b, int32_t c)
+// Code-page bytes compared as unsigned bytes, the order the sort keeps.
+struct countybytekleiner {
+    bool operator()(const std::string& x, const std::string& y) const
+    {
+        return countybytevergelijk(x, y) < 0;
+    }
+};
+
+// Hoare's quicksort on a copy of the middle key; the order of equal keys
+// that it leaves decides which ties fall into a summary group. It sorts
+// the records' places, which swap far faster than whole records and end in
+// the same order, since the procedure looks at nothing but the keys.
+template <class Sleutel, class Kleiner>
+void countyhoare(std::vector<int32_t>& plek, int32_t lo, int32_t hi, Sleutel sleutel, Kleiner kleiner)
 {
-    auto cmp = [](auto x, auto y) { return x < y ? -1 : y < x ? 1 : 0; };
-    switch (c) {
-    case 0:
-        return countytekstvergelijk(a.state, b.state);
-    case 1:
-        return countytekstvergelijk(a.county, b.county);
-    case 2:
-        return cmp(a.population, b.population);
-    case 3:
-        return cmp(a.cases, b.cases);
-    default:
-        return cmp(a.percentage, b.percentage);
+    const auto pivot = sleutel(plek[static_cast<size_t>((lo + hi) / 2)]);
+    int32_t i = lo, j = hi;
+    do {
+        while (kleiner(sleutel(plek[static_cast<size_t>(i)]), pivot))
+            ++i;
+        while (kleiner(pivot, sleutel(plek[static_cast<size_t>(j)])))
+            --j;
+        if (i <= j) {
+            std::swap(plek[static_cast<size_t>(i)], plek[static_cast<size_t>(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (lo < j)
+        countyhoare(plek, lo, j, sleutel, kleiner);
+    if (i < hi)
+        countyhoare(plek, i, hi, sleutel, kleiner);
+}
+
+template <class Sleutel, class Kleiner>
+void countysorteer(std::vector<tcounty>& t, int32_t lo, int32_t hi, Sleutel veld, Kleiner kleiner)
+{
+    std::vector<int32_t> plek(static_cast<size_t>(hi - lo + 1));
+    for (size_t i = 0; i < plek.size(); ++i)
+        plek[i] = lo + static_cast<int32_t>(i);
+    countyhoare(plek, 0, hi - lo, [&](int32_t p) -> decltype(auto) { return veld(t[static_cast<size_t>(p)]); },
+                kleiner);
+    // Place i takes the record from place plek[i], one cycle at a time.
+    for (size_t i = 0; i < plek.size(); ++i) {
+        if (plek[i] < 0 || plek[i] == lo + static_cast<int32_t>(i))
+            continue;
+        tcounty vast = std::move(t[static_cast<size_t>(lo) + i]);
+        size_t k = i;
+        while (plek[k] != lo + static_cast<int32_t>(i)) {
+            const size_t van = static_cast<size_t>(plek[k] - lo);
+            t[static_cast<size_t>(lo) + k] = std::move(t[static_cast<size_t>(lo) + van]);
+            plek[k] = -1;
+            k = van;
+        }
+        t[static_cast<size_t>(lo) + k] = std::move(vast);
+        plek[k] = -1;
     }
 }
 
@@ -125,25 +184,26 @@ void tcounties::sorteer(int32_t c, int32_t lo, int32_t hi)
 {
     if (lo < 0 || hi >= static_cast<int32_t>(tabel_.size()) || lo >= hi)
         return;
-    // Hoare's partition on a copy of the middle key; the order of equal
-    // keys that it leaves decides which ties fall into a summary group.
-    const tcounty pivot = tabel_[static_cast<size_t>((lo + hi) / 2)];
-    int32_t i = lo, j = hi;
-    do {
-        while (countykeyvergelijk(tabel_[static_cast<size_t>(i)], pivot, c) < 0)
-            ++i;
-        while (countykeyvergelijk(pivot, tabel_[static_cast<size_t>(j)], c) < 0)
-            --j;
-        if (i <= j) {
-            std::swap(tabel_[static_cast<size_t>(i)], tabel_[static_cast<size_t>(j)]);
-            ++i;
-            --j;
-        }
-    } while (i <= j);
-    if (lo < j)
-        sorteer(c, lo, j);
-    if (i < hi)
-        sorteer(c, i, hi);
+    const std::less<> kleiner;
+    switch (c) {
+    case 0:
+        countysorteer(tabel_, lo, hi, [](const tcounty& r) -> const std::string& { return r.statecp; },
+                    countybytekleiner{});
+        break;
+    case 1:
+        countysorteer(tabel_, lo, hi, [](const tcounty& r) -> const std::string& { return r.countycp; },
+                    countybytekleiner{});
+        break;
+    case 2:
+        countysorteer(tabel_, lo, hi, [](const tcounty& r) { return r.population; }, kleiner);
+        break;
+    case 3:
+        countysorteer(tabel_, lo, hi, [](const tcounty& r) { return r.cases; }, kleiner);
+        break;
+    default:
+        countysorteer(tabel_, lo, hi, [](const tcounty& r) { return r.percentage; }, kleiner);
+        break;
+    }
 }
 
 void tcounties::reverse() { std::reverse(tabel_.begin(), tabel_.end()); }

@@ -19,6 +19,8 @@ struct tcounty {
     int32_t population = 0;
     int32_t cases = 0;
     ext percentage = 0;  // a fraction: cases / population
+    // The two names in code-page bytes, the keys they sort on.
+    std::string statecp, countycp;
 };
 
 // Reads the table's text (Windows-1252, "state;county;population" a line).
@@ -71,6 +73,9 @@ private:
     std::vector<tcounty>& tabel_;
 };
 
-// Texts compare by their code-page bytes, so the n with tilde (241) sorts after z.
+// UTF-8 texts compare by their code-page bytes, so the n with tilde (241)
+// sorts after z.
 int countytekstvergelijk(const std::string& a, const std::string& b);
+// A record with its sort keys filled in.
+tcounty maakcounty(std::string state, std::string county, int32_t population);
 int32_t countyk(int32_t k);

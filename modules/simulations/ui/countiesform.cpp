@@ -212,8 +212,8 @@ void Tcountiesform::prepareform()
 
 void Tcountiesform::Button2Click()
 {
-    // At chances of some per cent a run counts a draw per inhabitant and
-    // takes about a second.
+    // From a few per cent on the draws count every inhabitant of the
+    // smaller counties, and a run passes half a second.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto terug = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     model.vul(RVSpinEdit3->value());

@@ -20,7 +20,7 @@ std::vector<tcounty> countyfixture(const std::vector<std::pair<std::string, int3
 {
     std::vector<tcounty> t;
     for (const auto& [naam, p] : rijen)
-        t.push_back(tcounty{"S", naam, p, 0, 0});
+        t.push_back(maakcounty("S", naam, p));
     return t;
 }
 
@@ -127,8 +127,11 @@ TEST(Counties, SummaryOfAFixtureAgainstADirectComputation)
     const int32_t cases[] = {3, 1, 10, 3, 21, 6, 0, 9, 25, 7};
     std::vector<tcounty> t;
     for (int i = 0; i < 10; ++i)
-        t.push_back(tcounty{"S", std::string(1, static_cast<char>('a' + i)), pops[i], cases[i],
-                            static_cast<ext>(cases[i]) / pops[i]});
+    {
+        t.push_back(maakcounty("S", std::string(1, static_cast<char>('a' + i)), pops[i]));
+        t.back().cases = cases[i];
+        t.back().percentage = static_cast<ext>(cases[i]) / pops[i];
+    }
     tcounties m(t);
     m.sortkolom = 1;
     m.bepaalmat(2);
