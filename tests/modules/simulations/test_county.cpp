@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -171,6 +172,17 @@ TEST(Counties, DefaultRunShowsTheLawOfSmallNumbers)
     // By state after the opening.
     for (size_t i = 1; i < t.size(); ++i)
         ASSERT_LE(countytekstvergelijk(t[i - 1].state, t[i].state), 0);
+    // The groups' bounds from the percentages sorted directly.
+    std::vector<ext> pct;
+    for (const tcounty& r : t)
+        pct.push_back(static_cast<ext>(r.cases) / r.population);
+    std::sort(pct.begin(), pct.end());
+    EXPECT_EQ(m.mat[0].laagste, pct[0]);
+    EXPECT_EQ(m.mat[0].hoogste, pct[99]);
+    EXPECT_EQ(m.mat[1].laagste, pct[100]);
+    EXPECT_EQ(m.mat[1].hoogste, pct[3042]);
+    EXPECT_EQ(m.mat[2].laagste, pct[3043]);
+    EXPECT_EQ(m.mat[2].hoogste, pct[3142]);
     EXPECT_EQ(m.mat[0].hoogste, 0);  // the lowest group has no cases
     EXPECT_GT(m.mat[2].laagste, 0);
     EXPECT_LT(m.mat[0].gemiddeldepopulatie, m.mat[1].gemiddeldepopulatie / 2);
