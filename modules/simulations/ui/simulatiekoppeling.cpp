@@ -1,7 +1,9 @@
 #include "modules/simulations/ui/simulatiekoppeling.h"
 
 #include "modules/simulations/ui/bankenform.h"
+#include "modules/simulations/ui/countiesform.h"
 #include "modules/simulations/ui/dobbelform.h"
+#include "modules/simulations/ui/lerenform.h"
 #include "modules/simulations/ui/monopolyform.h"
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/regenform.h"
@@ -22,7 +24,9 @@ void koppelsimulaties()
     registreerstarter(5006, startsnackbar);
     registreerstarter(5007, startmonopoly);
     registreerstarter(5008, startroulette);
+    registreerstarter(5011, startleren);
     registreerstarter(5013, startbanken);
     registreerstarter(5014, startrr);
     registreerstarter(5017, startregen);
+    registreerstarter(5021, startcounties);
 }

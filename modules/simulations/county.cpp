@@ -1,0 +1,301 @@
+#include "modules/simulations/county.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <cstdio>
+
+#include "core/base/codepage.h"
+#include "core/numbertext.h"
+#include "formula/trekkingen.h"
+
+// A resource list in a static library registers only when called by name.
+static void registreercounties() { Q_INIT_RESOURCE(counties); }
+
+namespace {
+
+// The largest county has under ten million; a line beyond this is damage.
+constexpr size_t countyregelmax = 200;
+
+bool countyveld(std::string_view regel, size_t& pos, std::string_view& veld)
+{
+    const size_t eind = regel.find(';', pos);
+    if (eind == std::string_view::npos)
+        return false;
+    veld = regel.substr(pos, eind - pos);
+    pos = eind + 1;
+    return !veld.empty();
+}
+
+} // namespace
+
+bool leescountytabel(const std::string& bytes, std::vector<tcounty>& tabel)
+{
+    std::vector<tcounty> uit;
+    uit.reserve(countyaantal);
+    std::string_view rest(bytes);
+    while (!rest.empty()) {
+        const size_t nl = rest.find('\n');
+        std::string_view regel = rest.substr(0, nl);
+        rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
+        if (!regel.empty() && regel.back() == '\r')
+            regel.remove_suffix(1);
+        if (regel.empty())
+            continue;
+        if (regel.size() > countyregelmax || static_cast<int32_t>(uit.size()) >= countyaantal)
+            return false;
+        size_t pos = 0;
+        std::string_view staat, naam;
+        if (!countyveld(regel, pos, staat) || !countyveld(regel, pos, naam))
+            return false;
+        const std::string_view getal = regel.substr(pos);
+        int32_t p = 0;
+        const auto [eind, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), p);
+        if (fout != std::errc{} || eind != getal.data() + getal.size() || p <= 0)
+            return false;
+        uit.push_back(tcounty{cpnaarutf8(staat), cpnaarutf8(naam), p, 0, 0, std::string(staat), std::string(naam)});
+    }
+    if (static_cast<int32_t>(uit.size()) != countyaantal)
+        return false;
+    tabel = std::move(uit);
+    return true;
+}
+
+std::vector<tcounty> leescountyresource()
+{
+    registreercounties();
+    std::vector<tcounty> t;
+    QFile f(QStringLiteral(":/counties/counties.dat"));
+    if (f.open(QIODevice::ReadOnly))
+        leescountytabel(f.readAll().toStdString(), t);
+    return t;
+}
+
+std::vector<tcounty>& countytabel()
+{
+    static std::vector<tcounty> tabel = leescountyresource();
+    return tabel;
+}
+
+namespace {
+
+// Byte strings compared as unsigned bytes, whatever the sign of char.
+int countybytevergelijk(const std::string& x, const std::string& y)
+{
+    const size_t n = std::min(x.size(), y.size());
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i])
+            return static_cast<unsigned char>(x[i]) < static_cast<unsigned char>(y[i]) ? -1 : 1;
+    return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
+}
+
+} // namespace
+
+int countytekstvergelijk(const std::string& a, const std::string& b)
+{
+    return countybytevergelijk(utf8naarcp(a), utf8naarcp(b));
+}
+
+tcounty maakcounty(std::string state, std::string county, int32_t population)
+{
+    tcounty r{std::move(state), std::move(county), population, 0, 0, {}, {}};
+    r.statecp = utf8naarcp(r.state);
+    r.countycp = utf8naarcp(r.county);
+    return r;
+}
+
+int32_t countyk(int32_t k) { return std::clamp(k, 1, countymaxk); }
+
+namespace {
+
+// Code-page bytes compared as unsigned bytes, the order the sort keeps.
+struct countybytekleiner {
+    bool operator()(const std::string& x, const std::string& y) const
+    {
+        return countybytevergelijk(x, y) < 0;
+    }
+};
+
+// Hoare's quicksort on a copy of the middle key; the order of equal keys
+// that it leaves decides which ties fall into a summary group. It sorts
+// the records' places, which swap far faster than whole records and end in
+// the same order, since the procedure looks at nothing but the keys.
+template <class Sleutel, class Kleiner>
+void countyhoare(std::vector<int32_t>& plek, int32_t lo, int32_t hi, Sleutel sleutel, Kleiner kleiner)
+{
+    const auto pivot = sleutel(plek[static_cast<size_t>((lo + hi) / 2)]);
+    int32_t i = lo, j = hi;
+    do {
+        while (kleiner(sleutel(plek[static_cast<size_t>(i)]), pivot))
+            ++i;
+        while (kleiner(pivot, sleutel(plek[static_cast<size_t>(j)])))
+            --j;
+        if (i <= j) {
+            std::swap(plek[static_cast<size_t>(i)], plek[static_cast<size_t>(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (lo < j)
+        countyhoare(plek, lo, j, sleutel, kleiner);
+    if (i < hi)
+        countyhoare(plek, i, hi, sleutel, kleiner);
+}
+
+template <class Sleutel, class Kleiner>
+void countysorteer(std::vector<tcounty>& t, int32_t lo, int32_t hi, Sleutel veld, Kleiner kleiner)
+{
+    std::vector<int32_t> plek(static_cast<size_t>(hi - lo + 1));
+    for (size_t i = 0; i < plek.size(); ++i)
+        plek[i] = lo + static_cast<int32_t>(i);
+    countyhoare(plek, 0, hi - lo, [&](int32_t p) -> decltype(auto) { return veld(t[static_cast<size_t>(p)]); },
+                kleiner);
+    // Place i takes the record from place plek[i], one cycle at a time.
+    for (size_t i = 0; i < plek.size(); ++i) {
+        if (plek[i] < 0 || plek[i] == lo + static_cast<int32_t>(i))
+            continue;
+        tcounty vast = std::move(t[static_cast<size_t>(lo) + i]);
+        size_t k = i;
+        while (plek[k] != lo + static_cast<int32_t>(i)) {
+            const size_t van = static_cast<size_t>(plek[k] - lo);
+            t[static_cast<size_t>(lo) + k] = std::move(t[static_cast<size_t>(lo) + van]);
+            plek[k] = -1;
+            k = van;
+        }
+        t[static_cast<size_t>(lo) + k] = std::move(vast);
+        plek[k] = -1;
+    }
+}
+
+} // namespace
+
+void tcounties::vul(ext kanspercentage)
+{
+    const ext q = kanspercentage / 100;
+    for (tcounty& r : tabel_) {
+        r.cases = binomiaalgetal(r.population, q);
+        r.percentage = static_cast<ext>(r.cases) / r.population;
+    }
+}
+
+void tcounties::sorteer(int32_t c, int32_t lo, int32_t hi)
+{
+    if (lo < 0 || hi >= static_cast<int32_t>(tabel_.size()) || lo >= hi)
+        return;
+    const std::less<> kleiner;
+    switch (c) {
+    case 0:
+        countysorteer(tabel_, lo, hi, [](const tcounty& r) -> const std::string& { return r.statecp; },
+                    countybytekleiner{});
+        break;
+    case 1:
+        countysorteer(tabel_, lo, hi, [](const tcounty& r) -> const std::string& { return r.countycp; },
+                    countybytekleiner{});
+        break;
+    case 2:
+        countysorteer(tabel_, lo, hi, [](const tcounty& r) { return r.population; }, kleiner);
+        break;
+    case 3:
+        countysorteer(tabel_, lo, hi, [](const tcounty& r) { return r.cases; }, kleiner);
+        break;
+    default:
+        countysorteer(tabel_, lo, hi, [](const tcounty& r) { return r.percentage; }, kleiner);
+        break;
+    }
+}
+
+void tcounties::reverse() { std::reverse(tabel_.begin(), tabel_.end()); }
+
+void tcounties::bepaalmat(int32_t k)
+{
+    const int32_t n = static_cast<int32_t>(tabel_.size());
+    if (n < 2)
+        return;
+    k = std::min(countyk(k), n / 2);
+    sorteer(4, 0, n - 1);
+    auto groep = [this](int32_t van, int32_t tot) {
+        ext som = 0;
+        for (int32_t i = van; i <= tot; ++i)
+            som += tabel_[static_cast<size_t>(i)].population;
+        return tcountygroep{tabel_[static_cast<size_t>(van)].percentage, tabel_[static_cast<size_t>(tot)].percentage,
+                            som / (tot - van + 1)};
+    };
+    mat[0] = groep(0, k - 1);
+    mat[1] = groep(k, n - 1 - k);
+    mat[2] = groep(n - k, n - 1);
+    // Ascending whatever the flag says: the grid shows it so after a simulation.
+    sorteer(sortkolom, 0, n - 1);
+}
+
+void tcounties::prepareer(ext kanspercentage, int32_t k)
+{
+    vul(kanspercentage);
+    bepaalmat(k);
+    sorteer(0, 0, static_cast<int32_t>(tabel_.size()) - 1);
+    sortkolom = 0;
+    oplopend = true;
+}
+
+void tcounties::klikkolom(int32_t c)
+{
+    if (c < 0 || c > 4)
+        return;
+    if (c != sortkolom) {
+        sortkolom = c;
+        sorteer(c, 0, static_cast<int32_t>(tabel_.size()) - 1);
+        if (!oplopend)
+            reverse();
+    } else {
+        oplopend = !oplopend;
+        reverse();
+    }
+}
+
+std::string tcounties::celtekst(int32_t c, int32_t r) const
+{
+    static const char* const kop[] = {"State", "County", "Populatie", "Nier kanker", "Kanker perc"};
+    if (c < 0 || c > 4)
+        return {};
+    if (r == 0)
+        return kop[c];
+    if (r < 1 || r > static_cast<int32_t>(tabel_.size()))
+        return {};
+    const tcounty& t = tabel_[static_cast<size_t>(r - 1)];
+    switch (c) {
+    case 0:
+        return t.state;
+    case 1:
+        return t.county;
+    case 2:
+        return duizendtallen(t.population);
+    case 3:
+        return std::to_string(t.cases);
+    default:
+        return vastetekst(3, static_cast<ext>(t.cases) * 100 / t.population);
+    }
+}
+
+std::string tcounties::somtekst(int32_t c, int32_t r, int32_t k) const
+{
+    const int32_t n = static_cast<int32_t>(tabel_.size());
+    k = countyk(k);
+    if (r == 0)
+        return c == 1 ? "laagste-hoogste\rpercentage" : c == 2 ? "gemiddelde populatie" : "";
+    if (r < 1 || r > 3)
+        return {};
+    if (c == 0) {
+        if (r == 1)
+            return std::to_string(k) + " counties met de laagste percentages";
+        if (r == 2)
+            return "middelste " + std::to_string(n - 2 * k);
+        return std::to_string(k) + " counties met de hoogste percentages";
+    }
+    const tcountygroep& g = mat[static_cast<size_t>(r - 1)];
+    if (c == 1)
+        return vastetekst(4, 100 * g.laagste) + " -  " + vastetekst(4, 100 * g.hoogste);
+    if (c == 2)
+        return vastetekst(0, g.gemiddeldepopulatie);
+    return {};
+}

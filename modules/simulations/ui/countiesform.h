@@ -1,0 +1,47 @@
+#pragma once
+// The window "De wet van de kleine aantallen" (module 5021): cases of kidney
+// cancer simulated for every county of the United States with one chance
+// for everybody, the counties in a sortable table and a summary of the
+// lowest, middle and highest percentages.
+#include "modules/simulations/county.h"
+#include "shell/base/showeditform.h"
+
+class QDoubleSpinBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+class TDrawGrid;
+class tballon;
+struct tmodulestart;
+
+class Tcountiesform : public TshoweditForm {
+public:
+    explicit Tcountiesform(QWidget* ouder = nullptr);
+
+    void prepareform();
+    void Button2Click();                 // "Simuleren"
+    void DrawGrid1MouseDown(int x, int y);
+    void BitBtn12Click();                // three explaining balloons
+
+    tcounties model;
+
+    QWidget* ToolBar1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QDoubleSpinBox* RVSpinEdit3 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    TDrawGrid *DrawGrid1 = nullptr, *DrawGrid2 = nullptr;
+    QToolButton *BitBtn12 = nullptr, *BitBtn14 = nullptr, *editorbutton = nullptr;
+    tballon *shintalgemeen = nullptr, *shintinhoud = nullptr, *shinttabel = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void maakschermen();
+    void verbind();
+};
+
+void startcounties(const tmodulestart& module);

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "core/base/codepage.h"
+#include "core/toeval.h"
+#include "core/vars.h"
+#include "modules/simulations/county.h"
+
+namespace {
+
+struct CountyKomma {
+    char oud = systeemdecimaalteken;
+    CountyKomma() { systeemdecimaalteken = ','; }
+    ~CountyKomma() { systeemdecimaalteken = oud; }
+};
+
+std::vector<tcounty> countyfixture(const std::vector<std::pair<std::string, int32_t>>& rijen)
+{
+    std::vector<tcounty> t;
+    for (const auto& [naam, p] : rijen)
+        t.push_back(maakcounty("S", naam, p));
+    return t;
+}
+
+std::string countynamen(const std::vector<tcounty>& t)
+{
+    std::string s;
+    for (const tcounty& r : t)
+        s += r.county;
+    return s;
+}
+
+} // namespace
+
+TEST(Counties, BuiltInTableHoldsTheFixedFacts)
+{
+    const std::vector<tcounty> t = leescountyresource();
+    ASSERT_EQ(t.size(), 3143u);
+    std::set<std::string> staten;
+    int texas = 0, dc = 0;
+    for (const tcounty& r : t) {
+        staten.insert(r.state);
+        texas += r.state == "Texas";
+        dc += r.state == "District of Columbia";
+        EXPECT_EQ(r.cases, 0);
+    }
+    EXPECT_EQ(staten.size(), 51u);
+    EXPECT_EQ(texas, 254);
+    EXPECT_EQ(dc, 1);
+    const std::vector<std::tuple<std::string, std::string, int32_t>> eerste = {
+        {"Texas", "Loving County", 45},       {"Hawaii", "Kalawao County", 83},  {"Texas", "King County", 286},
+        {"Nebraska", "Arthur County", 339},   {"Texas", "Kenedy County", 369},   {"Montana", "Petroleum County", 440}};
+    for (size_t i = 0; i < eerste.size(); ++i)
+        EXPECT_EQ(std::tie(t[i].state, t[i].county, t[i].population), eerste[i]) << i;
+    EXPECT_EQ(t[3140].county, "Harris County");
+    EXPECT_EQ(t[3140].population, 4070989);
+    EXPECT_EQ(t[3141].county, "Cook County");
+    EXPECT_EQ(t[3142].state, "California");
+    EXPECT_EQ(t[3142].county, "Los Angeles County");
+    EXPECT_EQ(t[3142].population, 9848011);
+    for (size_t i = 1; i < t.size(); ++i)
+        EXPECT_LE(t[i - 1].population, t[i].population);
+    // The one name outside ASCII: byte 241 of the code page.
+    int tilde = 0;
+    for (const tcounty& r : t)
+        if (utf8naarcp(r.county).find('\xF1') != std::string::npos) {
+            ++tilde;
+            EXPECT_EQ(r.county, "Do\xC3\xB1" "a Ana County");
+        }
+    EXPECT_EQ(tilde, 1);
+}
+
+TEST(Counties, DamagedTableTextIsRefused)
+{
+    std::string goed;
+    for (int i = 0; i < countyaantal; ++i)
+        goed += "S;C" + std::to_string(i) + ";" + std::to_string(i + 1) + "\r\n";
+    std::vector<tcounty> t;
+    ASSERT_TRUE(leescountytabel(goed, t));
+    EXPECT_EQ(t.size(), 3143u);
+    EXPECT_EQ(t[5].county, "C5");
+    const std::vector<std::string> slecht = {
+        goed.substr(0, goed.rfind("S;")),  // one row short
+        goed + "S;X;1\n",                  // one row too many
+        "S;C;12x\n" + goed.substr(goed.find('\n') + 1),
+        "S;;12\n" + goed.substr(goed.find('\n') + 1),
+        "S;C;-4\n" + goed.substr(goed.find('\n') + 1),
+        "S;C;99999999999\n" + goed.substr(goed.find('\n') + 1),
+        "S;C\n" + goed.substr(goed.find('\n') + 1),
+    };
+    for (const std::string& s : slecht) {
+        EXPECT_FALSE(leescountytabel(s, t));
+        EXPECT_EQ(t.size(), 3143u);
+        EXPECT_EQ(t[0].county, "C0");
+    }
+}
+
+TEST(Counties, TextsCompareByCodePageBytes)
+{
+    // n with tilde is byte 241, above every ASCII letter.
+    EXPECT_LT(countytekstvergelijk("Doz", "Do\xC3\xB1"), 0);
+    EXPECT_LT(countytekstvergelijk("Do", "Doa"), 0);
+    EXPECT_LT(countytekstvergelijk("Zeta", "alpha"), 0);
+    EXPECT_EQ(countytekstvergelijk("Adams", "Adams"), 0);
+}
+
+TEST(Counties, QuicksortLeavesTiesAsHoaresPartitionDoes)
+{
+    // The order an independent Python transcription of the same quicksort
+    // gives for these keys (with ties): DIGKHBLEJACF.
+    std::vector<tcounty> t = countyfixture({{"A", 5}, {"B", 3}, {"C", 5}, {"D", 1}, {"E", 3}, {"F", 5},
+                                            {"G", 2}, {"H", 3}, {"I", 1}, {"J", 5}, {"K", 2}, {"L", 3}});
+    tcounties m(t);
+    m.sorteer(2, 0, 11);
+    EXPECT_EQ(countynamen(t), "DIGKHBLEJACF");
+    m.reverse();
+    EXPECT_EQ(countynamen(t), "FCAJELBHKGID");
+}
+
+TEST(Counties, SummaryOfAFixtureAgainstADirectComputation)
+{
+    // Distinct percentages; groups and means computed in Python by sorting
+    // cases / population directly: (0, 0.5, 450), (0.7, 3, 633.33), (3.333, 4.2, 400).
+    const int32_t pops[] = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+    const int32_t cases[] = {3, 1, 10, 3, 21, 6, 0, 9, 25, 7};
+    std::vector<tcounty> t;
+    for (int i = 0; i < 10; ++i)
+    {
+        t.push_back(maakcounty("S", std::string(1, static_cast<char>('a' + i)), pops[i]));
+        t.back().cases = cases[i];
+        t.back().percentage = static_cast<ext>(cases[i]) / pops[i];
+    }
+    tcounties m(t);
+    m.sortkolom = 1;
+    m.bepaalmat(2);
+    const double verwacht[3][3] = {{0.0, 0.5, 450.0}, {0.7, 3.0, 633.3333333333334}, {3.3333333333333335, 4.2, 400.0}};
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_NEAR(static_cast<double>(100 * m.mat[g].laagste), verwacht[g][0], 1e-12) << g;
+        EXPECT_NEAR(static_cast<double>(100 * m.mat[g].hoogste), verwacht[g][1], 1e-12) << g;
+        EXPECT_NEAR(static_cast<double>(m.mat[g].gemiddeldepopulatie), verwacht[g][2], 1e-9) << g;
+    }
+    // Back in the order of the sort column.
+    EXPECT_EQ(countynamen(t), "abcdefghij");
+}
+
+TEST(Counties, KIsClampedSoTheGroupsNeverOverlap)
+{
+    EXPECT_EQ(countyk(0), 1);
+    EXPECT_EQ(countyk(-7), 1);
+    EXPECT_EQ(countyk(1571), 1571);
+    EXPECT_EQ(countyk(1572), 1571);
+    EXPECT_EQ(countyk(5000), 1571);
+    std::vector<tcounty> t = leescountyresource();
+    tcounties m(t);
+    const tvastzaad vast(12345);
+    m.prepareer(0.014L, 5000);
+    EXPECT_EQ(m.somtekst(0, 2, 5000), "middelste 1");
+    EXPECT_LE(m.mat[0].hoogste, m.mat[1].laagste);
+    EXPECT_LE(m.mat[1].hoogste, m.mat[2].laagste);
+}
+
+TEST(Counties, DefaultRunShowsTheLawOfSmallNumbers)
+{
+    const CountyKomma komma;
+    std::vector<tcounty> t = leescountyresource();
+    tcounties m(t);
+    const tvastzaad vast(12345);
+    m.prepareer(0.014L, 100);
+    // By state after the opening.
+    for (size_t i = 1; i < t.size(); ++i)
+        ASSERT_LE(countytekstvergelijk(t[i - 1].state, t[i].state), 0);
+    // The groups' bounds from the percentages sorted directly.
+    std::vector<ext> pct;
+    for (const tcounty& r : t)
+        pct.push_back(static_cast<ext>(r.cases) / r.population);
+    std::sort(pct.begin(), pct.end());
+    EXPECT_EQ(m.mat[0].laagste, pct[0]);
+    EXPECT_EQ(m.mat[0].hoogste, pct[99]);
+    EXPECT_EQ(m.mat[1].laagste, pct[100]);
+    EXPECT_EQ(m.mat[1].hoogste, pct[3042]);
+    EXPECT_EQ(m.mat[2].laagste, pct[3043]);
+    EXPECT_EQ(m.mat[2].hoogste, pct[3142]);
+    EXPECT_EQ(m.mat[0].hoogste, 0);  // the lowest group has no cases
+    EXPECT_GT(m.mat[2].laagste, 0);
+    EXPECT_LT(m.mat[0].gemiddeldepopulatie, m.mat[1].gemiddeldepopulatie / 2);
+    EXPECT_LT(m.mat[2].gemiddeldepopulatie, m.mat[1].gemiddeldepopulatie / 2);
+    EXPECT_EQ(m.somtekst(0, 1, 100), "100 counties met de laagste percentages");
+    EXPECT_EQ(m.somtekst(0, 2, 100), "middelste 2943");
+    EXPECT_EQ(m.somtekst(0, 3, 100), "100 counties met de hoogste percentages");
+    EXPECT_EQ(m.somtekst(1, 0, 100), "laagste-hoogste\rpercentage");
+    EXPECT_EQ(m.somtekst(1, 1, 100), "0,0000 -  0,0000");
+    EXPECT_EQ(m.celtekst(0, 0), "State");
+    EXPECT_EQ(m.celtekst(1, 0), "County");
+    EXPECT_EQ(m.celtekst(4, 0), "Kanker perc");
+}
+
+TEST(Counties, CellTextsOfOneCounty)
+{
+    const CountyKomma komma;
+    std::vector<tcounty> t = {tcounty{"Texas", "Loving County", 45, 1, 1.0L / 45},
+                              tcounty{"California", "Los Angeles County", 9848011, 1379, 1379.0L / 9848011}};
+    tcounties m(t);
+    EXPECT_EQ(m.celtekst(1, 1), "Loving County");
+    EXPECT_EQ(m.celtekst(4, 1), "2,222");
+    EXPECT_EQ(m.celtekst(2, 2), "9 848 011");
+    EXPECT_EQ(m.celtekst(3, 2), "1379");
+    EXPECT_EQ(m.celtekst(4, 2), "0,014");
+    EXPECT_EQ(m.celtekst(0, 3), "");
+}
+
+TEST(Counties, ClicksSortAndCarryTheDirectionOver)
+{
+    std::vector<tcounty> t = leescountyresource();
+    tcounties m(t);
+    const tvastzaad vast(7);
+    m.prepareer(0.014L, 100);
+    m.klikkolom(1);
+    m.klikkolom(1);
+    EXPECT_FALSE(m.oplopend);
+    for (size_t i = 1; i < t.size(); ++i)
+        ASSERT_GE(countytekstvergelijk(t[i - 1].county, t[i].county), 0);
+    m.klikkolom(2);
+    EXPECT_EQ(m.sortkolom, 2);
+    EXPECT_EQ(t.front().county, "Los Angeles County");
+    EXPECT_EQ(t.back().county, "Loving County");
+    // A new simulation leaves the table ascending on its column.
+    m.klikkolom(3);
+    m.vul(0.014L);
+    m.bepaalmat(100);
+    for (size_t i = 1; i < t.size(); ++i)
+        ASSERT_LE(t[i - 1].cases, t[i].cases);
+    m.klikkolom(7);  // outside the columns: nothing changes
+    EXPECT_EQ(m.sortkolom, 3);
+}
+
+TEST(Counties, SeededCasesFollowTheBinomial)
+{
+    std::vector<tcounty> t = leescountyresource();
+    tcounties m(t);
+    const tvastzaad vast(12345);
+    // dbinom(k, 45, 0.01) and dbinom(k, 83, 0.01), k = 0..3, from scipy.stats.binom.pmf.
+    const double dbinom[2][4] = {
+        {0.6361854860638709, 0.2891752209381232, 0.06426116020847188, 0.00930380433994711},
+        {0.43423132679181164, 0.3640525265022264, 0.15076922814738644, 0.04111888040383273}};
+    // The two smallest counties alone, many times; the whole table fewer.
+    std::vector<tcounty> klein2(t.begin(), t.begin() + 2);
+    tcounties mk(klein2);
+    ASSERT_EQ(klein2[0].population, 45);
+    ASSERT_EQ(klein2[1].population, 83);
+    constexpr int herhalingen = 4000;
+    int klein[2][4] = {};
+    for (int h = 0; h < herhalingen; ++h) {
+        mk.vul(1);
+        for (int i = 0; i < 2; ++i)
+            if (klein2[i].cases < 4)
+                ++klein[i][klein2[i].cases];
+    }
+    // Per size class: the sum of the cases against its binomial mean and variance.
+    const int32_t grenzen[] = {0, 5000, 50000, 500000, 20000000};
+    double som[4] = {}, verwacht[4] = {}, variantie[4] = {};
+    for (int h = 0; h < 10; ++h) {
+        m.vul(1);
+        for (const tcounty& r : t) {
+            int klasse = 0;
+            while (r.population >= grenzen[klasse + 1])
+                ++klasse;
+            som[klasse] += r.cases;
+            verwacht[klasse] += r.population * 0.01;
+            variantie[klasse] += r.population * 0.01 * 0.99;
+        }
+    }
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 4; ++k) {
+            const double p = dbinom[i][k];
+            EXPECT_NEAR(klein[i][k] / double(herhalingen), p, 4 * std::sqrt(p * (1 - p) / herhalingen)) << i << k;
+        }
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(som[k], verwacht[k], 4 * std::sqrt(variantie[k])) << k;
+}
