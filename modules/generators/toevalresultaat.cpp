@@ -189,15 +189,13 @@ ttoevalhist berekentoevalhist(TCanvas& canvas, int32_t breedte, int32_t hoogte, 
 
 ttoevalschuifbeeld berekentoevalschuiven(TCanvas& canvas, const ttoevalschuifvlak& vlak, const ttoevalschaal& schaal,
                                          ext asmin, ext asmax, t_schuif*& links, t_schuif*& rechts,
-                                         t_schuif*& sleep, tsetup& setup, tvariabele& v, const tverdeling* normaal)
+                                         tsetup& setup, tvariabele& v, const tverdeling* normaal)
 {
     ttoevalschuifbeeld b;
-    if (links->waarde > rechts->waarde) {
+    // The pointers change places, so a slider being dragged stays the one
+    // under the mouse, now in the other role.
+    if (links->waarde > rechts->waarde)
         std::swap(links, rechts);
-        // The dragged value now lives in the other object: the drag follows it.
-        if (sleep)
-            sleep = sleep == links ? rechts : links;
-    }
     for (t_schuif* s : {links, rechts}) {
         s->waarde = std::clamp(s->waarde, std::min(asmin, asmax), std::max(asmin, asmax));
         s->pixelpositie = schaal.pixel(s->waarde);

@@ -91,13 +91,13 @@ struct ttoevalschuifvlak {
     int32_t boven = 0, onder = 0;
 };
 
-// Orders the pair (a slider being dragged follows its value), holds both in
+// Orders the pair (swapping the pointers), holds both in
 // asmin..asmax, counts the values at or below the left and at or above the
 // right one, and the tails of `normaal` (null: no theoretical texts); lays
 // out the lines and percentages.
 ttoevalschuifbeeld berekentoevalschuiven(TCanvas& canvas, const ttoevalschuifvlak& vlak, const ttoevalschaal& schaal,
                                          ext asmin, ext asmax, t_schuif*& links, t_schuif*& rechts,
-                                         t_schuif*& sleep, tsetup& setup, tvariabele& v, const tverdeling* normaal);
+                                         tsetup& setup, tvariabele& v, const tverdeling* normaal);
 
 // "x = ...   Stand.Afw. = ..." from the running sums; empty below 2 values.
 std::string toevalgemiddeldetekst(const ttoevallopend& l, int32_t decimalen);

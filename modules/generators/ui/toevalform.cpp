@@ -87,6 +87,8 @@ TRVSpinEdit* tfreeel(QWidget* ouder, const char* naam, ext lo, ext hi, ext stap,
     s->setMinValue(lo);
     s->setMaxValue(hi);
     s->setIncrement(stap);
+    // The field is whole-numbered by default; with decimals it takes reals.
+    s->setIntegerValue(cijfers == 0);
     s->setDigits(cijfers);
     s->setDecimalSeparator(systeemdecimaalteken);
     s->setValue(waarde);

@@ -226,7 +226,7 @@ void Ttoevalform::tekenresultaatschuiven()
     TCanvas& c = plaatje.Canvas();
     const bool theorie = CheckBox3->isChecked() && normaalbenadering.gevuld;
     schuifbeeld = berekentoevalschuiven(c, schuifvlak_, schaal, asmin_, asmax_, linkerschuif, rechterschuif,
-                                        sleepschuif, *lab->setup, *v, theorie ? &normaalbenadering : nullptr);
+                                        *lab->setup, *v, theorie ? &normaalbenadering : nullptr);
     c.Font.Style = fsBold;
     c.Pen = {clBlack, 1, psDash};
     for (int x : {schuifbeeld.linksx, schuifbeeld.rechtsx}) {

@@ -125,16 +125,15 @@ TEST(ToevalResultaat, SchuivenTellenOrdenenEnKlemmen)
     normaal.reeel1 = 10.639117311659376L;
     normaal.reeel2 = 2.1549563111056655L;
     t_schuif a, c;
-    t_schuif *links = &a, *rechts = &c, *sleep = &a;
-    // Dragged past the right one: the objects change places, the drag follows.
+    t_schuif *links = &a, *rechts = &c;
+    // Dragged past the right one: the pointers change places.
     a.waarde = 13;
     c.waarde = 9;
     const ttoevalschuifvlak vlak{600, 40, 20, 300};
-    ttoevalschuifbeeld beeld = berekentoevalschuiven(b.Canvas(), vlak, schaal, 7, 14.5L, links, rechts, sleep, t.d,
+    ttoevalschuifbeeld beeld = berekentoevalschuiven(b.Canvas(), vlak, schaal, 7, 14.5L, links, rechts, t.d,
                                                      *t.v, &normaal);
     EXPECT_EQ(links, &c);
     EXPECT_EQ(rechts, &a);
-    EXPECT_EQ(sleep, &c);
     EXPECT_EQ(double(links->waarde), 9.0);
     // numpy: (x <= 9).sum(), (x >= 13).sum(); scipy norm.cdf(9, m, s), norm.sf(13, m, s).
     EXPECT_EQ(links->aantallinks, 31);
@@ -158,8 +157,7 @@ TEST(ToevalResultaat, SchuivenTellenOrdenenEnKlemmen)
     // observed percentages are written.
     a.waarde = 100;
     c.waarde = -100;
-    sleep = nullptr;
-    beeld = berekentoevalschuiven(b.Canvas(), vlak, schaal, 7, 14.5L, links, rechts, sleep, t.d, *t.v, nullptr);
+    beeld = berekentoevalschuiven(b.Canvas(), vlak, schaal, 7, 14.5L, links, rechts, t.d, *t.v, nullptr);
     EXPECT_EQ(double(links->waarde), 7.0);
     EXPECT_EQ(double(rechts->waarde), 14.5);
     EXPECT_EQ(links->aantallinks, 0);
@@ -180,10 +178,10 @@ TEST(ToevalResultaat, VijfRecordsGeenTheoretischPercentage)
     normaal.reeel1 = 10;
     normaal.reeel2 = 2;
     t_schuif a, c;
-    t_schuif *links = &a, *rechts = &c, *sleep = nullptr;
+    t_schuif *links = &a, *rechts = &c;
     a.waarde = 9;
     c.waarde = 12;
-    const auto beeld = berekentoevalschuiven(b.Canvas(), {400, 30, 10, 250}, schaal, 7, 15, links, rechts, sleep,
+    const auto beeld = berekentoevalschuiven(b.Canvas(), {400, 30, 10, 250}, schaal, 7, 15, links, rechts,
                                              t.d, *t.v, &normaal);
     EXPECT_EQ(beeld.teksten.size(), 2u);
 }
