@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "charts/ui/grafiekvlak.h"
 #include "modules/generators/ui/toevalform.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"

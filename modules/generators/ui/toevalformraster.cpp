@@ -19,6 +19,7 @@
 #include "datasheet/ui/overdracht.h"
 #include "datasheet/ui/vensterregister.h"
 #include "modules/generators/ui/formulevoorbeeldform.h"
+#include "charts/ui/grafiekvlak.h"
 #include "modules/generators/ui/toevalform.h"
 #include "output/ui/plaatjes.h"
 #include "output/ui/printsel.h"
