@@ -395,18 +395,23 @@ void Ttoevalform::tekenuniform()
         a.canvas = &c;
         const int h = std::max(8, a.regelhoogte > 0 ? a.regelhoogte : c.TextHeight("h"));
         const int basis = H - 3 * h / 2;
-        a.xas.horizontaal = true;
-        a.xas.x1 = h;
-        a.xas.x2 = W - h;
-        a.xas.y1 = a.xas.y2 = basis;
-        a.xas.minimum = b.xmin;
-        a.xas.maximum = b.xmax;
+        // Ticks on readable values.
+        a.xas.gelijkeverdeling = a.yas.gelijkeverdeling = false;
         a.yas.horizontaal = false;
-        a.yas.x1 = a.yas.x2 = h;
         a.yas.y1 = h;
         a.yas.y2 = basis;
         a.yas.minimum = 0;
         a.yas.maximum = b.ymax;
+        a.xas.horizontaal = true;
+        a.xas.minimum = b.xmin;
+        a.xas.maximum = b.xmax;
+        a.xas.y1 = a.xas.y2 = basis;
+        a.bepaalschaal(false);
+        // The vertical axis leaves room for its labels, which h alone does not.
+        const int links = std::max(h, a.yas.geeflabelbreedte(c) - c.TextWidth("h"));
+        a.yas.x1 = a.yas.x2 = links;
+        a.xas.x1 = links;
+        a.xas.x2 = W - h;
         a.bepaalschaal(false);
         a.xas.teken(c, b.xlijn, true, "");
         a.yas.teken(c, true, true, "");
@@ -414,7 +419,7 @@ void Ttoevalform::tekenuniform()
         c.Font.Color = ttkleurtekst;
         const ext xbreedte = b.xmax - b.xmin;
         const auto X = [&](ext x) {
-            return static_cast<int>(std::lround(double(h + (x - b.xmin) * (W - 2 * h) / xbreedte)));
+            return static_cast<int>(std::lround(double(links + (x - b.xmin) * (W - h - links) / xbreedte)));
         };
         const auto Y = [&](ext v) { return static_cast<int>(std::lround(double(basis - v * (basis - h) / b.ymax))); };
         c.Pen = {ttkleurlijn, 1};
@@ -431,7 +436,16 @@ void Ttoevalform::tekenuniform()
         }
         for (const tverdelingbeeld::tkromme& k : b.krommen) {
             a.krommefactor = k.factor;
-            a.tekendichtheid(false, k.kleur, k.mu, k.sigma, b.figuur == tverdelingbeeld::tfiguur::normaal);
+            if (b.figuur == tverdelingbeeld::tfiguur::normaal) {
+                // Filled in the fill colour, outlined in the line colour.
+                const std::vector<QPoint> punten = a.berekendichtheid(false, k.mu, k.sigma);
+                c.Pen = {ttkleurlijn, 1};
+                c.Brush = {ttkleurvulling, bsSolid};
+                if (!punten.empty())
+                    c.Polygon(punten);
+            } else {
+                a.tekendichtheid(false, k.kleur, k.mu, k.sigma, false);
+            }
         }
         a.krommefactor = 1;
         if (b.figuur == tverdelingbeeld::tfiguur::bernoulli || b.figuur == tverdelingbeeld::tfiguur::wild) {
