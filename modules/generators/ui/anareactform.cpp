@@ -40,7 +40,7 @@ Tanareactform::Tanareactform(QWidget* ouder) : QDialog(ouder)
     const auto knop = [this, knoppen](const char* naam, const char* tekst, int rij, int kolom) {
         auto* b = new QPushButton(QString::fromUtf8(tekst), this);
         b->setObjectName(QString::fromLatin1(naam));
-        b->setMinimumWidth(150);
+        b->setMinimumWidth(180);
         knoppen->addWidget(b, rij, kolom);
         return b;
     };

@@ -364,7 +364,8 @@ void Ttoevalform::toonverdeling(bool zichtbaar)
         return;
     if (zichtbaar) {
         // Beside the parameter page, over the grid.
-        const QPoint hier = notebook1->mapTo(this, QPoint(notebook1->width() + 12, 0));
+        const QWidget* links = modelgroep_ ? modelgroep_->parentWidget() : notebook1;
+        const QPoint hier(links->mapTo(this, QPoint(links->width() + 8, 0)).x(), notebook1->mapTo(this, QPoint()).y());
         Panel9->move(hier);
         Panel9->raise();
     }
@@ -408,7 +409,7 @@ void Ttoevalform::tekenuniform()
         a.xas.y1 = a.xas.y2 = basis;
         a.bepaalschaal(false);
         // The vertical axis leaves room for its labels, which h alone does not.
-        const int links = std::max(h, a.yas.geeflabelbreedte(c) - c.TextWidth("h"));
+        const int links = std::max(h, a.yas.geeflabelbreedte(c));
         a.yas.x1 = a.yas.x2 = links;
         a.xas.x1 = links;
         a.xas.x2 = W - h;

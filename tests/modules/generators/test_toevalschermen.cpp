@@ -209,6 +209,7 @@ TEST(Toevalschermen, AnalysemenuOverGesplitstHistogram)
         m.show();
         m.move(40, 40);
         toevalscherm_wacht();
+        m.grab().save(QString::fromStdString(toevalscherm_map() + "/anareact.png"));
         QTimer::singleShot(600, [&m] {
             QScreen* s = QApplication::primaryScreen();
             m.raise();
