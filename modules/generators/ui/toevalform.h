@@ -218,6 +218,7 @@ private:
     bool wildbezig_ = false; // while one wild-shots probability box writes the other
     bool gesloten_ = false;
     bool resultaatvers_ = false; // plaatje holds the results as just drawn
+    bool schilderen_ = false;    // within a paint box's own paint
     ext asmin_ = 0, asmax_ = 0;  // the value range under the sliders
     ttoevalschuifvlak schuifvlak_;
     QWidget* modelgroep_ = nullptr;

@@ -73,7 +73,8 @@ void Ttoevalform::tekenresultaten(bool zetschuiven)
     if (!v) {
         c.FillRect({0, 0, plaatje.Width(), plaatje.Height()});
         resultaatvers_ = true;
-        PaintBox1->update();
+        if (!schilderen_)
+            PaintBox1->update();
         return;
     }
     if (d.personen->Count() >= toevalhistogramvanaf) {
@@ -110,7 +111,9 @@ void Ttoevalform::tekenresultaten(bool zetschuiven)
     }
     gekozenvariabele = v;
     resultaatvers_ = true;
-    PaintBox1->update();
+    // Within its own paint the box is being painted already.
+    if (!schilderen_)
+        PaintBox1->update();
     vernieuwknoppen();
 }
 
@@ -464,7 +467,8 @@ void Ttoevalform::tekenuniform()
     c.Font.Color = clBlack;
     c.Pen = TPen{};
     c.Brush = {clWhite, bsSolid};
-    PaintBox8->update();
+    if (!schilderen_)
+        PaintBox8->update();
 }
 
 void Ttoevalform::maakverdelingspaneel()
@@ -486,7 +490,9 @@ void Ttoevalform::maakverdelingspaneel()
     PaintBox8->setObjectName(QStringLiteral("PaintBox8"));
     PaintBox8->setGeometry(1, 25, 270, 126);
     PaintBox8->OnPaint = [this](QPainter& painter) {
+        schilderen_ = true;
         tekenuniform();
+        schilderen_ = false;
         painter.drawImage(0, 0, plaatje.Image());
     };
     Panel9->setVisible(false);
@@ -497,8 +503,10 @@ void Ttoevalform::verbindtekenen()
     PaintBox1->setMouseTracking(true);
     PaintBox1->OnPaint = [this](QPainter& painter) {
         painter.fillRect(PaintBox1->rect(), Qt::white);
+        schilderen_ = true;
         if (!resultaatvers_ && lab && lab->setup)
             tekenresultaten(false);
+        schilderen_ = false;
         resultaatvers_ = false;
         if (lab && lab->setup)
             painter.drawImage(0, 0, plaatje.Image());

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QThread>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/profile/instelobject.h"
@@ -151,4 +152,36 @@ TEST(Toevalbeeld, UitvoerPieptZonderGrafiek)
     f.CheckBox8->setChecked(false);
     f.BitBtn4Click();
     EXPECT_EQ(piepjes, 1);
+}
+
+namespace {
+struct tbverftelling : QObject {
+    int verf = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++verf;
+        return false;
+    }
+};
+} // namespace
+
+TEST(Toevalbeeld, TekenenInDeVerfbeurtVraagtGeenNieuwe)
+{
+    const tvastzaad vast(7);
+    tbvenster v;
+    Ttoevalform& f = *v.f;
+    f.LMDSpinEdit4->setValue(5000);
+    f.CheckBox2->setChecked(true);
+    f.Button3Click();
+    f.toonverdeling(true);
+    tbverftelling teller;
+    f.PaintBox1->installEventFilter(&teller);
+    f.PaintBox8->installEventFilter(&teller);
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    // One paint each, not one after another without end.
+    EXPECT_LE(teller.verf, 4);
 }
