@@ -2,9 +2,14 @@
 // numbers with two formula lines, against a plain loop that draws the same
 // numbers into an array. Run both in one run and compare. And one drawn
 // step of the window at 100 000 records: the draw and the grid repainted.
+// The results picture at 100 000 records (histogram, curve, sliders) and a
+// drag frame; "1000 X" against 1000 undrawn steps and one drawing.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -69,6 +74,92 @@ void BM_GetekendeStapBij100000(benchmark::State& state)
     f.close();
 }
 BENCHMARK(BM_GetekendeStapBij100000)->Unit(benchmark::kMillisecond);
+
+// A lab window with `records` normal draws, the curve and both sliders on.
+struct bmresultaat {
+    Ttoevalform f;
+    explicit bmresultaat(int records)
+    {
+        f.setWindowState(Qt::WindowNoState);
+        f.resize(1366, 740);
+        f.prepareform();
+        f.show();
+        f.ComboBox1->setCurrentIndex(5);
+        f.CheckBox3->setChecked(true);
+        f.CheckBox1->setChecked(true);
+        f.LMDSpinEdit4->setValue(records);
+        while (f.loper.bezig() || !f.lab->setup)
+            f.Button3Click();
+        f.CheckBox1Click();
+        QApplication::processEvents();
+    }
+};
+
+void BM_ResultatenBij100000(benchmark::State& state)
+{
+    const tvastzaad vast(2);
+    bmresultaat b(100000);
+    for (auto _ : state)
+        b.f.tekenresultaten(false);
+    state.counters["records"] = b.f.lab->setup->personen->Count();
+}
+BENCHMARK(BM_ResultatenBij100000)->Unit(benchmark::kMillisecond);
+
+void BM_SleepFrame(benchmark::State& state)
+{
+    const tvastzaad vast(3);
+    bmresultaat b(100000);
+    b.f.PaintBox1MouseDown(b.f.linkerschuif->pixelpositie);
+    int stap = 1;
+    for (auto _ : state) {
+        b.f.PaintBox1MouseMove(b.f.linkerschuif->pixelpositie + stap);
+        stap = -stap;
+    }
+    b.f.PaintBox1MouseUp();
+}
+BENCHMARK(BM_SleepFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DuizendKeer(benchmark::State& state)
+{
+    const tvastzaad vast(4);
+    Ttoevalform f;
+    f.resize(1366, 740);
+    f.prepareform();
+    f.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.stopsimuleren();
+        f.LMDSpinEdit4->setValue(5000);
+        state.ResumeTiming();
+        f.Button3Click();
+        if (!f.lab->setup || f.lab->setup->personen->Count() != 1000)
+            state.SkipWithError("not 1000 records");
+    }
+}
+BENCHMARK(BM_DuizendKeer)->Unit(benchmark::kMillisecond);
+
+void BM_DuizendOngetekendEnEenTekening(benchmark::State& state)
+{
+    const tvastzaad vast(4);
+    Ttoevalform f;
+    f.resize(1366, 740);
+    f.prepareform();
+    f.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.stopsimuleren();
+        f.LMDSpinEdit4->setValue(5000);
+        f.loper.SpeedButton0Click(0);
+        state.ResumeTiming();
+        f.startsimuleren();
+        for (int i = 0; i < 999; ++i)
+            f.volgendestap(false);
+        f.tekenresultaten(false);
+        if (!f.lab->setup || f.lab->setup->personen->Count() != 1000)
+            state.SkipWithError("not 1000 records");
+    }
+}
+BENCHMARK(BM_DuizendOngetekendEnEenTekening)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

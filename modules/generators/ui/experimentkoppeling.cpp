@@ -1,5 +1,6 @@
 #include "modules/generators/ui/experimentkoppeling.h"
 
+#include "modules/generators/ui/anareactform.h"
 #include "modules/generators/ui/geheugenform.h"
 #include "modules/generators/ui/metronoomform.h"
 #include "modules/generators/ui/reactieform.h"
@@ -10,4 +11,6 @@ void koppelexperimenten()
     registreerstarter(5005, startreactie);
     registreerstarter(5012, startgeheugen);
     registreerstarter(5020, startmetronoom);
+    // The reaction-time and metronome windows open their analysis menu by name.
+    koppelanalysemenu();
 }

@@ -35,6 +35,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "charts/ui/grafiekvlak.h"
 #include "formula/simulatie.h"
 #include "modules/generators/toevalbestand.h"
 #include "output/ui/bestandskeuze.h"
@@ -86,6 +87,8 @@ TRVSpinEdit* tfreeel(QWidget* ouder, const char* naam, ext lo, ext hi, ext stap,
     s->setMinValue(lo);
     s->setMaxValue(hi);
     s->setIncrement(stap);
+    // The field is whole-numbered by default; with decimals it takes reals.
+    s->setIntegerValue(cijfers == 0);
     s->setDigits(cijfers);
     s->setDecimalSeparator(systeemdecimaalteken);
     s->setValue(waarde);
@@ -162,11 +165,19 @@ Ttoevalform::Ttoevalform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     loper.afsluiten = [this] { afsluiten(); };
     balk->koppel(loper);
     verbind();
+    maakverdelingspaneel();
+    verbindtekenen();
+    // Hovering over the parameter pages shows the distribution picture.
+    for (QWidget* w : std::initializer_list<QWidget*>{notebook1, RVSpinEditvan, modelgroep_, simgroep_,
+                                                      titel->parentWidget(), Memo1})
+        w->installEventFilter(this);
 
     // The first settings, before a definition may change them.
     const bool intervallen = !actiefprofiel || actiefprofiel->selbol_toeval_aantalintervallen;
     Label16->setVisible(intervallen);
     SpinEdit1->setVisible(intervallen);
+    // Off, the picture only shows over the "Van" of the uniform page.
+    CheckBox2->setVisible(actiefprofiel && actiefprofiel->selbol_toeval_verdeling);
     const bool normaal = !actiefprofiel || actiefprofiel->selbol_toeval_normaal;
     CheckBox3->setVisible(normaal);
     if (!normaal)
@@ -247,9 +258,15 @@ QWidget* Ttoevalform::maaklinkerkant()
     notebook1->setObjectName(QStringLiteral("notebook1"));
     maakpaginas();
     mv->addWidget(notebook1);
+    CheckBox2 = new QCheckBox(QStringLiteral("Toon Verdeling"), model);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    mv->addWidget(CheckBox2);
+    modelgroep_ = model;
+    simgroep_ = nullptr;
     v->addWidget(model);
 
     auto* sim = new QGroupBox(QStringLiteral("Simuleren"), links);
+    simgroep_ = sim;
     auto* sv = new QGridLayout(sim);
     sv->setContentsMargins(6, 2, 6, 4);
     Label2 = new QLabel(QStringLiteral("Aantal getallen per trekking"), sim);
@@ -507,14 +524,24 @@ void Ttoevalform::maakpanelen()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addAction(QStringLiteral("Sorteren"));
-    // Until the results picture exists its pane stays white.
-    PaintBox1 = new QWidget(panelen);
+    PaintBox1 = new tgrafiekvlak(panelen);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setAutoFillBackground(true);
-    QPalette wit = PaintBox1->palette();
-    wit.setColor(QPalette::Window, Qt::white);
-    PaintBox1->setPalette(wit);
     PaintBox1->setMinimumHeight(120);
+    // Steps through the variables, kept at the picture's bottom right.
+    UpDown1 = new QWidget(PaintBox1);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    auto* ud = new QHBoxLayout(UpDown1);
+    ud->setContentsMargins(0, 0, 0, 0);
+    ud->setSpacing(0);
+    for (int stap : {-1, 1}) {
+        auto* pijl = new QToolButton(UpDown1);
+        pijl->setArrowType(stap < 0 ? Qt::LeftArrow : Qt::RightArrow);
+        pijl->setFixedSize(18, 18);
+        ud->addWidget(pijl);
+        connect(pijl, &QToolButton::clicked, this, [this, stap] { UpDown1Click(stap); });
+    }
+    UpDown1->setFixedSize(36, 18);
+    UpDown1->setVisible(false);
     panelen->addWidget(DrawGrid1);
     panelen->addWidget(PaintBox1);
     panelen->setSizes({340, 340});
@@ -543,7 +570,8 @@ void Ttoevalform::verbind()
     connect(BitBtn6, &QToolButton::clicked, this, [this] { BitBtn6Click(); });
     connect(BitBtn14, &QToolButton::clicked, this, [this] { BitBtn14Click(); });
     for (QCheckBox* c : {CheckBox8, CheckBox9})
-        connect(c, &QCheckBox::clicked, this, [this] { toonpanelen(); });
+        connect(c, &QCheckBox::clicked, this, [this] { CheckBox9Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     for (QCheckBox* c : {CheckBox5, CheckBox6, CheckBox7})
         connect(c, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });

@@ -5,16 +5,25 @@
 // the chart windows. The model is `ttoevallab` (modules/generators/
 // toevaldata.h). Set-up, settings and definitions are in toevalform.cpp, the
 // run in toevalformloper.cpp, the grid and the analysis buttons in
-// toevalformraster.cpp.
+// toevalformraster.cpp, the results and distribution pictures in
+// toevalformtekenen.cpp.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "core/assen.h"
+#include "core/indeling.h"
 #include "core/loper.h"
+#include "core/schuiven.h"
+#include "core/verdeling.h"
+#include "modules/generators/toevalresultaat.h"
 #include "modules/generators/toevaldata.h"
 #include "modules/generators/toevalraster.h"
 #include "shell/base/showeditform.h"
 
 class QCheckBox;
+class QFrame;
+class QMouseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -28,6 +37,7 @@ class QStackedWidget;
 class QToolButton;
 class TDrawGrid;
 class TRVSpinEdit;
+class tgrafiekvlak;
 class tloperbalk;
 class tvariabele;
 
@@ -84,8 +94,31 @@ public:
     void BitBtn6Click();
     void BitBtn14Click();
     void BitBtn4Click();
+    void CheckBox9Click();
+    void BitBtn3Click();
     // The variable the chart buttons show, or null.
     tvariabele* grafiekvariabele();
+
+    // The results picture.
+    void tekenresultaten(bool zetschuiven);
+    void tekenhist();
+    void tekendots();
+    void tekenhiststaven(int32_t dx, int32_t dy, const ttoevalhist& h, TColor staafkleur, TColor tekstkleur);
+    void tekenhisttitel();
+    void tekenresultaatschuiven();
+    void vernieuwknoppen();
+    void ComboBox3Change();
+    void UpDown1Click(int stap);
+    void SpinEdit1Change();
+    void CheckBox1Click();
+    void RVSpinEdit3Change();
+    void RVSpinEdit4Change();
+    void PaintBox1MouseDown(int x);
+    void PaintBox1MouseMove(int x);
+    void PaintBox1MouseUp();
+    // The distribution picture.
+    void tekenuniform();
+    void toonverdeling(bool zichtbaar);
 
     // State the tests read.
     tloper loper;
@@ -94,6 +127,22 @@ public:
     bool gridklaar = true;
     tvariabele* sorteervariabele = nullptr;
     tvariabele* gekozenvariabele = nullptr;
+    // The pictures' scratch bitmap, the last one drawn.
+    TBitmap plaatje;
+    t_assen resultaatassen;
+    t_assen verdelingsassen;
+    std::unique_ptr<tindeling> indeling; // of the last histogram
+    t_schuif schuif1, schuif2;
+    t_schuif* linkerschuif = &schuif1;
+    t_schuif* rechterschuif = &schuif2;
+    t_schuif* sleepschuif = nullptr;
+    bool schuifbezig = false;
+    tverdeling normaalbenadering;
+    ttoevalschaal schaal;
+    ttoevalschuifbeeld schuifbeeld; // the sliders as last drawn
+    int32_t updownpositie = 0;
+    // Set where the window beeps; the tests count.
+    std::function<void()> piep;
     // Gives the copy the data sheet would show; a test sets it in place of
     // the modal sheet.
     std::function<void(tsetup& kopie)> bijdatablad;
@@ -122,7 +171,12 @@ public:
     TRVSpinEdit *RVSpinEdit3 = nullptr, *RVSpinEdit4 = nullptr;
     QSplitter* panelen = nullptr;
     TDrawGrid* DrawGrid1 = nullptr;
-    QWidget* PaintBox1 = nullptr;
+    tgrafiekvlak* PaintBox1 = nullptr;
+    QWidget* UpDown1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QFrame* Panel9 = nullptr;
+    QLabel* Label38 = nullptr;
+    tgrafiekvlak* PaintBox8 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     // The parameter pages.
     TRVSpinEdit *RVSpinEditvan = nullptr, *RVSpinEdittot = nullptr, *RVSpinEditpoisson = nullptr,
@@ -155,10 +209,20 @@ private:
     void meldcheck(const std::string& melding);
     // A chart or statistics window on the chosen variable.
     void openanalyse(const char* klasse, const char* naam, bool indeling, int32_t tag = 0);
+    void maakverdelingspaneel();
+    void verbindtekenen();
+    void schrijfschuiven();
+    tvariabele* toonvariabele();
 
     bool bezigmetsetform_ = false;
     bool wildbezig_ = false; // while one wild-shots probability box writes the other
     bool gesloten_ = false;
+    bool resultaatvers_ = false; // plaatje holds the results as just drawn
+    bool schilderen_ = false;    // within a paint box's own paint
+    ext asmin_ = 0, asmax_ = 0;  // the value range under the sliders
+    ttoevalschuifvlak schuifvlak_;
+    QWidget* modelgroep_ = nullptr;
+    QWidget* simgroep_ = nullptr;
 };
 
 struct tmodulestart;

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "charts/ui/grafiekvlak.h"
 #include "modules/generators/ui/toevalform.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -88,6 +89,8 @@ void Ttoevalform::volgendestap(bool teken)
         if (records < DrawGrid1->RowCount())
             DrawGrid1->setRow(records);
         DrawGrid1->Invalidate();
+        resultaatvers_ = false;
+        PaintBox1->update();
     }
     // Tested after every step, whether or not a variable is chosen for the picture.
     if (lab->klaar())
@@ -109,6 +112,15 @@ void Ttoevalform::Button3Click()
     if (!welbezig) {
         // The start's own first step is the first of the thousand.
         loper.startsimuleren();
+        if (!loper.bezig()) {
+            // The start failed (and said why): no steps, the runner as it was.
+            loper.zetsnelheid(snelheid);
+            if (loper.onderbroken() != onderbroken)
+                loper.onderbreken(onderbroken);
+            loper.timer().zetaan(timeraan);
+            QApplication::restoreOverrideCursor();
+            return;
+        }
         loper.timer().zetaan(false);
         stappen = 998;
     }
@@ -134,6 +146,12 @@ void Ttoevalform::Button3Click()
     DrawGrid1->Invalidate();
     if (loper.bezig())
         volgendestap(true);
+    if (CheckBox1->isChecked() && lab->setup && lab->setup->personen->Count() == 1000) {
+        // The sliders at 10% and 90% of the new range.
+        tekenresultaten(false);
+        CheckBox1Click();
+    }
+    resultaatvers_ = false;
     PaintBox1->update();
 }
 

@@ -5,22 +5,30 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QStackedWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "charts/ui/showallform.h"
 #include "core/vars.h"
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/overdracht.h"
 #include "datasheet/ui/vensterregister.h"
 #include "modules/generators/ui/formulevoorbeeldform.h"
+#include "charts/ui/grafiekvlak.h"
 #include "modules/generators/ui/toevalform.h"
+#include "output/ui/plaatjes.h"
 #include "output/ui/printsel.h"
+#include "platform/beep.h"
+#include "shell/base/gedeeldevensters.h"
 #include "output/ui/spreadsheetexport.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "platform/drawgrid.h"
+#include "platform/rvspinedit.h"
 #include "shell/base/modulestart.h"
 
 namespace {
@@ -57,6 +65,18 @@ bool Ttoevalform::eventFilter(QObject* o, QEvent* e)
         int kolom = -1, rij = -1;
         DrawGrid1->MouseToCell(p.x(), p.y(), kolom, rij);
         kiessorteervariabele(rij < 0 ? -1 : kolom);
+    }
+    // The distribution picture shows over the parameter pages and hides over
+    // the rest of the left side.
+    const QEvent::Type soort = e->type();
+    if (soort == QEvent::Enter || (soort == QEvent::MouseMove && o == modelgroep_)) {
+        if (o == static_cast<QObject*>(notebook1))
+            toonverdeling(CheckBox2->isChecked());
+        else if (o == static_cast<QObject*>(RVSpinEditvan))
+            toonverdeling(true);
+        else if (o == modelgroep_ || o == simgroep_ || o == static_cast<QObject*>(ComboBox1) ||
+                 o == static_cast<QObject*>(Memo1) || (titel && o == titel->parentWidget()))
+            toonverdeling(false);
     }
     return TshoweditForm::eventFilter(o, e);
 }
@@ -179,7 +199,7 @@ tvariabele* Ttoevalform::grafiekvariabele()
     return gekozenvariabele;
 }
 
-void Ttoevalform::openanalyse(const char* klasse, const char* naam, bool indeling, int32_t tag)
+void Ttoevalform::openanalyse(const char* klasse, const char* naam, bool metindeling, int32_t tag)
 {
     tvariabele* v = grafiekvariabele();
     if (!v)
@@ -192,8 +212,15 @@ void Ttoevalform::openanalyse(const char* klasse, const char* naam, bool indelin
     vraag.tag = tag;
     vraag.variabele = v;
     vraag.variabelen = {v};
-    if (indeling)
-        vraag.indeling = staafindeling(*v);
+    if (metindeling) {
+        // The classes of the last histogram, while the table keeps them.
+        if (indeling && indeling->variabele == v) {
+            vraag.indeling = tindeling::Createkopie(*indeling);
+            vraag.indeling->variabele = v;
+        } else {
+            vraag.indeling = staafindeling(*v);
+        }
+    }
     // The lab chose the variable: no other variable, no split.
     vraag.vastekeuze = true;
     vraag.gesplitst = false;
@@ -226,9 +253,42 @@ void Ttoevalform::BitBtn14Click()
 
 void Ttoevalform::BitBtn4Click()
 {
-    if (!CheckBox8->isChecked()) {
-        QApplication::beep();
+    if (!CheckBox8->isChecked() || plaatje.Width() <= 1) {
+        if (piep)
+            piep();
+        else
+            systeembeep();
         return;
     }
-    meldnietindezeversie("Uitvoer van de grafiek");
+    printplaatje(plaatje, this);
+}
+
+void Ttoevalform::CheckBox9Click()
+{
+    // Without the table the chart buttons make their own classes.
+    if (!CheckBox9->isChecked())
+        indeling.reset();
+    toonpanelen();
+}
+
+void Ttoevalform::BitBtn3Click()
+{
+    tvariabele* v = gekozenvariabele;
+    if (!v || !lab || !lab->setup)
+        return;
+    verdwijneditor();
+    QDialog* f = startnormaalplot();
+    if (f) {
+        const ttoevalterug terug{lab->setup.get()};
+        if (auto* n = dynamic_cast<Tnormaalplotform*>(f)) {
+            n->preparevariabele(v);
+            if (lab->setup->variabelen->Count() == 1 && n->Variabele1)
+                n->Variabele1->menuAction()->setVisible(false);
+        }
+        f->exec();
+        delete f;
+    } else {
+        meldnietindezeversie("Show All");
+    }
+    showeditor();
 }

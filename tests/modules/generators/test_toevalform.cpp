@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/profile/instelobject.h"
 #include "core/toeval.h"
 #include "core/variabele.h"

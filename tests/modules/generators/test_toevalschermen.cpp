@@ -8,17 +8,24 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSpinBox>
 #include <QThread>
+#include <QTimer>
 
+#include "charts/ui/grafiekkoppeling.h"
 #include "core/profile/instelobject.h"
+#include "core/setup.h"
+#include "core/vars.h"
 #include "core/toeval.h"
 #include "formula/simulatie.h"
+#include "modules/generators/ui/anareactform.h"
 #include "modules/generators/ui/toevalform.h"
+#include "shell/base/overdracht.h"
 #include "tests/core/testloper.h"
 
 namespace {
@@ -107,4 +114,118 @@ TEST(Toevalschermen, ElkeSoortEnEenRun)
         toevalscherm_wacht();
         ASSERT_TRUE(f.grab().save(QString::fromStdString(toevalscherm_map() + "/toeval_run.png")));
     }
+}
+
+TEST(Toevalschermen, ResultatenEnVerdelingen)
+{
+    if (toevalscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261217);
+    const auto bewaar = [](QWidget& w, const char* naam) {
+        toevalscherm_wacht();
+        ASSERT_TRUE(w.grab().save(QString::fromStdString(toevalscherm_map() + "/" + naam)));
+    };
+    {
+        // A few draws: the dot diagram.
+        toevalscherm_venster v;
+        Ttoevalform& f = *v.f;
+        f.ComboBox1->setCurrentIndex(5);
+        f.LMDSpinEdit4->setValue(30);
+        f.loper.SpeedButton0Click(2);
+        f.startsimuleren();
+        for (int i = 0; i < 40 && f.loper.bezig(); ++i)
+            v.timer->tik();
+        bewaar(f, "toeval_dots.png");
+    }
+    {
+        // A thousand normal draws with the curve and both sliders.
+        toevalscherm_venster v;
+        Ttoevalform& f = *v.f;
+        f.ComboBox1->setCurrentIndex(5);
+        f.Edit4->setText(QStringLiteral("100"));
+        f.Edit6->setText(QStringLiteral("15"));
+        f.CheckBox3->setChecked(true);
+        f.CheckBox1->setChecked(true);
+        f.SpinEdit1->setValue(1);
+        f.LMDSpinEdit4->setValue(1000);
+        f.Button3Click();
+        bewaar(f, "toeval_histogram.png");
+    }
+    {
+        // The distribution picture of every kind.
+        toevalscherm_venster v;
+        Ttoevalform& f = *v.f;
+        f.CheckBox2->setChecked(true);
+        std::vector<QImage> plaatjes;
+        for (int s = 0; s < toevalaantalsoorten; ++s) {
+            f.ComboBox1->setCurrentIndex(s);
+            f.toonverdeling(false);
+            f.toonverdeling(true);
+            toevalscherm_wacht();
+            plaatjes.push_back(f.Panel9->grab().toImage());
+        }
+        const int w = plaatjes[0].width(), h = plaatjes[0].height();
+        QImage blad(5 * (w + 6), 3 * (h + 6), QImage::Format_RGB32);
+        blad.fill(Qt::white);
+        QPainter p(&blad);
+        for (size_t i = 0; i < plaatjes.size(); ++i)
+            p.drawImage(int(i % 5) * (w + 6), int(i / 5) * (h + 6), plaatjes[i]);
+        p.end();
+        ASSERT_TRUE(blad.save(QString::fromStdString(toevalscherm_map() + "/toeval_verdelingen.png")));
+        f.ComboBox1->setCurrentIndex(4);
+        f.toonverdeling(true);
+        bewaar(f, "toeval_verdeling_venster.png");
+    }
+}
+
+TEST(Toevalschermen, AnalysemenuOverGesplitstHistogram)
+{
+    if (toevalscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(3);
+    tinstelobject profiel;
+    tinstelobject* oud = actiefprofiel;
+    actiefprofiel = &profiel;
+    tsetup d;
+    tvariabele* type = d.variabelen->voegtoe("Type", soortcategorie);
+    d.maaklegerecord();
+    type->indeling->labels->voegtoe(1, "Muis");
+    type->indeling->labels->voegtoe(2, "Button");
+    tvariabele* duur = d.variabelen->voegtoe("Duur", soortreal);
+    d.maaklegerecord();
+    for (int i = 0; i < 40; ++i) {
+        tpersoon* p = d.voegrecordtoe();
+        tgegrecord w;
+        w.intwaarde = i % 2 + 1;
+        d.zetwaarde(*type, *p, w);
+        w.realwaarde = 0.18L + 0.04L * trekuniform() + (i % 2) * 0.05L;
+        d.zetwaarde(*duur, *p, w);
+    }
+    tsetup* vorige = huidigesetup;
+    huidigesetup = &d;
+    koppelgrafiekvensters();
+    koppelanalysemenu();
+    anareacttoon = [](Tanareactform& m) {
+        m.show();
+        m.move(40, 40);
+        toevalscherm_wacht();
+        m.grab().save(QString::fromStdString(toevalscherm_map() + "/anareact.png"));
+        QTimer::singleShot(600, [&m] {
+            QScreen* s = QApplication::primaryScreen();
+            m.raise();
+            toevalscherm_wacht();
+            s->grabWindow(0).save(QString::fromStdString(toevalscherm_map() + "/anareact_histogram.png"));
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        m.BitBtn2Click(1);
+    };
+    toverdracht w;
+    w.teksten["meetvariabele"] = "Duur";
+    w.teksten["groepvariabele1"] = "Type";
+    w.getallen["splits1"] = 1;
+    openoverdracht(overdracht::analysemenu, w, "Overzicht resultaten");
+    anareacttoon = nullptr;
+    huidigesetup = vorige;
+    actiefprofiel = oud;
 }

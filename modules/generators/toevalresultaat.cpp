@@ -1,0 +1,258 @@
+#include "modules/generators/toevalresultaat.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "charts/diagrammaat.h"
+#include "core/assen.h"
+#include "core/frequenties.h"
+#include "core/numbertext.h"
+#include "core/schuiven.h"
+#include "core/setup.h"
+#include "core/specfun.h"
+#include "core/statistiek.h"
+#include "core/variabele.h"
+#include "core/vars.h"
+#include "core/verdeling.h"
+#include "modules/generators/toevaldata.h"
+
+namespace {
+
+int32_t trbegrens(ext x)
+{
+    if (!std::isfinite(x))
+        return 0;
+    return static_cast<int32_t>(std::clamp<ext>(std::nearbyintl(x), -1000000, 1000000));
+}
+
+bool trgeheel(const tvariabele& v) { return v.soort == soortgeheel || v.soort == soortcategorie; }
+
+// The value of v in record r, or false when it is missing.
+bool trwaarde(const tsetup& s, const tvariabele& v, const tpersoon* r, ext& x)
+{
+    tgegrecord w;
+    s.leeswaarde(v, r, w);
+    if (v.soort == soortreal) {
+        x = w.realwaarde;
+        return x != ontbrekend && std::isfinite(x);
+    }
+    x = w.intwaarde;
+    return w.intwaarde != ontbrekendint;
+}
+
+std::string trprocent(ext fractie) { return vastetekst(2, fractie * 100) + "%"; }
+
+} // namespace
+
+int32_t toevalklassen(int32_t waarden, int32_t getypt)
+{
+    if (getypt > 1)
+        return std::min(getypt, 100);
+    return waarden > 30 ? 20 : std::max(2, waarden / 3);
+}
+
+int32_t toevalvertmax(int32_t c)
+{
+    if (c < 30)
+        return (c / 5 + 1) * 5;
+    if (c < 80)
+        return (c / 25 + 1) * 25;
+    return (c / 50 + 1) * 50;
+}
+
+void ttoevalschaal::zet(int32_t links, int32_t rechts, ext minimum, ext maximum)
+{
+    const ext bereik = maximum - minimum;
+    if (!std::isfinite(bereik) || bereik <= 0) {
+        // One unit per pixel from the left edge: still finite both ways.
+        schaalx = 1;
+        verschuivingx = links - (std::isfinite(minimum) ? minimum : 0);
+        waardebijnul = -verschuivingx;
+        return;
+    }
+    schaalx = (ext(rechts) - links) / bereik;
+    if (schaalx == 0)
+        schaalx = 1;
+    verschuivingx = links - minimum * schaalx;
+    waardebijnul = -verschuivingx / schaalx;
+}
+
+int32_t ttoevalschaal::pixel(ext waarde) const { return trbegrens(waarde * schaalx + verschuivingx); }
+
+ttoevalhist berekentoevalhist(TCanvas& canvas, int32_t breedte, int32_t hoogte, tsetup& setup, tvariabele& v,
+                              int32_t intervallen, bool normaal)
+{
+    ttoevalhist h;
+    setup.bepaalextremen(v);
+    if (v.aantalwaarden <= 0)
+        return h;
+    h.indeling = std::make_unique<tindeling>();
+    tindeling& ind = *h.indeling;
+    ind.variabele = &v;
+    ind.vast->klassen = static_cast<int16_t>(toevalklassen(v.aantalwaarden, intervallen));
+    if (ind.vast->isgeldig(v))
+        ind.maaktitels();
+    ind.maakgrenzen();
+    h.klassen = ind.aantalklassen;
+    if (h.klassen <= 0)
+        return h;
+
+    tfreklist lijst;
+    tfrekcolumn& kolom = *lijst.Add(std::make_unique<tfrekcolumn>(static_cast<int32_t>(ind.titels.size()) + 1));
+    setup.telfrequenties(lijst, ind);
+    kolom.teltotaal();
+    h.aantallen.assign(kolom.frek.begin(), kolom.frek.begin() + std::min<size_t>(kolom.frek.size(), h.klassen));
+
+    if (normaal) {
+        // Sums about the first value, so that a large common offset keeps its digits.
+        ext eerste = 0, som = 0, kwadraten = 0;
+        bool begonnen = false;
+        for (const auto& r : setup.personen->items()) {
+            ext x = 0;
+            if (!trwaarde(setup, v, r.get(), x))
+                continue;
+            if (!begonnen) {
+                eerste = x;
+                begonnen = true;
+            }
+            ++h.n;
+            som += x - eerste;
+            kwadraten += (x - eerste) * (x - eerste);
+        }
+        if (h.n > 0) {
+            h.gemiddelde = eerste + som / h.n;
+            h.sd = berekensdinst(h.n, som, kwadraten);
+        }
+    }
+
+    int32_t grootste = 0;
+    for (int32_t a : h.aantallen)
+        grootste = std::max(grootste, a);
+    h.vertmax = toevalvertmax(grootste);
+
+    tcanvasmaat maat(canvas);
+    maat.font = canvas.Font;
+    h.regelhoogte = maat.regelhoogte();
+    const int32_t lh = h.regelhoogte;
+    t_yas& y = h.yas;
+    t_xas& x = h.xas;
+    y.pijlgrootte = lh;
+    x.regelhoogte = lh;
+    y.bepaalmaten(maat, h.vertmax);
+    y.boven = lh;
+    x.bepaalmaten(maat, y.breedte, breedte - 10, hoogte - lh, ind);
+    y.onder = x.yeind;
+    x.hoogte = y.onder - y.boven;
+    h.getekend = true;
+
+    const int32_t span = std::max(1, y.onder - y.boven);
+    const int32_t n = std::min<int32_t>(h.klassen, static_cast<int32_t>(x.teksten.size()));
+    for (int32_t k = 0; k < n; ++k) {
+        ttoevalstaaf s;
+        s.aantal = h.aantallen[k];
+        s.links = x.teksten[k].links + 1;
+        s.rechts = x.teksten[k].rechts - 1;
+        s.top = y.onder - static_cast<int32_t>(int64_t(s.aantal) * span / h.vertmax);
+        s.kleur = groepkleuren[static_cast<size_t>(k) % groepkleuren.size()];
+        const std::string t = std::to_string(s.aantal);
+        const int32_t tw = canvas.TextWidth(t);
+        s.mettekst = tw < x.teksten[k].rechts - x.teksten[k].links;
+        s.tekstx = (x.teksten[k].links + x.teksten[k].rechts - tw) / 2;
+        s.teksty = s.top - lh;
+        h.staven.push_back(s);
+    }
+
+    // Bars centred on whole values start half a unit below their value.
+    const ext eerstegrens = ind.grenzen.empty() ? ind.eerstegrens : ind.grenzen.front();
+    const ext laatstegrens = ind.grenzen.empty() ? ind.laatstegrens : ind.grenzen[ind.aantalgrenzen - 1];
+    if (normaal && h.n > 5 && h.sd > 0 && h.sd != ontbrekend) {
+        h.kromme = true;
+        const ext verschuif = (trgeheel(v) || v.allesgeheel) ? 0.5L : 0;
+        const ext lo = eerstegrens - verschuif, hi = laatstegrens - verschuif;
+        const ext w = ind.vast->breedte;
+        const ext l = x.xbegin, r = x.xeind;
+        for (int i = 0; i <= 100; ++i) {
+            const ext waarde = lo + i * (hi - lo) / 100;
+            const ext z = (waarde - h.gemiddelde) / h.sd;
+            const ext telling = h.n * w * normdichtheid(z) / h.sd;
+            h.krommepunten.emplace_back(trbegrens(l + i * (r - l) / 100),
+                                        trbegrens(y.onder - telling / h.vertmax * span));
+        }
+    }
+    const ext verschuif = x.midden ? 0.5L : 0;
+    h.asmin = eerstegrens - verschuif;
+    h.asmax = laatstegrens - verschuif;
+    x.minwaarde = h.asmin;
+    x.maxwaarde = h.asmax;
+    return h;
+}
+
+ttoevalschuifbeeld berekentoevalschuiven(TCanvas& canvas, const ttoevalschuifvlak& vlak, const ttoevalschaal& schaal,
+                                         ext asmin, ext asmax, t_schuif*& links, t_schuif*& rechts,
+                                         tsetup& setup, tvariabele& v, const tverdeling* normaal)
+{
+    ttoevalschuifbeeld b;
+    // The pointers change places, so a slider being dragged stays the one
+    // under the mouse, now in the other role.
+    if (links->waarde > rechts->waarde)
+        std::swap(links, rechts);
+    for (t_schuif* s : {links, rechts}) {
+        s->waarde = std::clamp(s->waarde, std::min(asmin, asmax), std::max(asmin, asmax));
+        s->pixelpositie = schaal.pixel(s->waarde);
+        s->aantallinks = s->aantalrechts = 0;
+        s->tekstregel = 0;
+    }
+    int32_t records = 0;
+    for (const auto& r : setup.personen->items()) {
+        ++records;
+        ext x = 0;
+        if (!trwaarde(setup, v, r.get(), x))
+            continue;
+        if (x <= links->waarde)
+            ++links->aantallinks;
+        else if (x >= rechts->waarde)
+            ++rechts->aantalrechts;
+    }
+    if (normaal) {
+        links->kanslinks = normaal->verdelingsfunctie(links->waarde);
+        rechts->kansrechts = 1 - normaal->verdelingsfunctie(rechts->waarde);
+        links->kansrechts = rechts->kanslinks = 1 - links->kanslinks - rechts->kansrechts;
+    }
+    b.linksx = links->pixelpositie;
+    b.rechtsx = rechts->pixelpositie;
+    b.onder = vlak.onder;
+    if (records <= 0)
+        return b;
+
+    const bool theorie = normaal && records > 5;
+    const int32_t h = canvas.TextHeight("h");
+    const std::string linkstekst = trprocent(ext(links->aantallinks) / records);
+    const int32_t lx = std::max(vlak.yaskolom + 10, (links->pixelpositie - canvas.TextWidth(linkstekst)) / 2);
+    b.teksten.push_back({linkstekst, lx, 10, true});
+    if (theorie) {
+        // Under the observed one, so that both can be read.
+        links->tekstregel = h;
+        b.teksten.push_back({trprocent(links->kanslinks), lx, 10 + links->tekstregel, false});
+    }
+    const int32_t einde = std::min(vlak.breedte, (vlak.breedte + rechts->pixelpositie) / 2);
+    if (theorie) {
+        const std::string t = trprocent(rechts->kansrechts);
+        rechts->tekstregel = (vlak.boven + vlak.onder) / 2;
+        b.teksten.push_back({t, einde - canvas.TextWidth(t), rechts->tekstregel, false});
+    }
+    const std::string rechtstekst = trprocent(ext(rechts->aantalrechts) / records);
+    b.teksten.push_back({rechtstekst, einde - canvas.TextWidth(rechtstekst), 10, true});
+    return b;
+}
+
+std::string toevalgemiddeldetekst(const ttoevallopend& l, int32_t decimalen)
+{
+    if (l.n <= 1)
+        return {};
+    const int32_t n = static_cast<int32_t>(std::min<int64_t>(l.n, INT32_MAX));
+    const ext sd = berekensd(n, l.som, l.kwadraten);
+    if (sd == ontbrekend)
+        return {};
+    const int32_t d = std::clamp(decimalen + 2, 0, 18);
+    return "x = " + vastetekst(d, l.som / l.n) + "        Stand.Afw. = " + vastetekst(d, sd);
+}
