@@ -142,11 +142,77 @@ tfruitautomaat::tfruitautomaat()
     leeguurtabel();
 }
 
-void tfruitautomaat::zetspeelperuur(int32_t n) { peruur_ = std::clamp(n, 1, 10000); }
+void tfruitautomaat::zetspeelperuur(int32_t n)
+{
+    peruur_ = std::clamp(n, 1, 10000);
+    inhetuur_ = spellen_ % peruur_;
+}
+
+bool tfruitautomaat::bereken()
+{
+    const bool goed = docalculations(schijven, prijzen, uitkomst);
+    maakopzoektabellen();
+    return goed;
+}
+
+void tfruitautomaat::maakopzoektabellen()
+{
+    constexpr int64_t fruitmaxtabelrol = int64_t(1) << 16;
+    constexpr size_t fruitmaxtabelsymbolen = 32;
+    const size_t n = schijven.size();
+    for (int k = 0; k < 3; ++k) {
+        std::vector<uint8_t>& t = rolsymbool_[static_cast<size_t>(k)];
+        t.clear();
+        if (n == 0 || n > fruitmaxtabelsymbolen || uitkomst.rollen[static_cast<size_t>(k)] > fruitmaxtabelrol)
+            continue;
+        for (size_t i = 0; i < n; ++i)
+            t.insert(t.end(), static_cast<size_t>(std::max(schijven[i]->aantal(k), 0)), static_cast<uint8_t>(i));
+        // Bounds from an earlier computation may not match the counts now.
+        if (static_cast<int64_t>(t.size()) != uitkomst.rollen[static_cast<size_t>(k)])
+            t.clear();
+    }
+    winnaar_.clear();
+    if (n == 0 || n > fruitmaxtabelsymbolen)
+        return;
+    std::vector<int> index(prijzen.size() * 3, -1);
+    for (size_t p = 0; p < prijzen.size(); ++p)
+        for (int k = 0; k < 3; ++k)
+            for (size_t i = 0; i < n; ++i)
+                if (prijzen[p]->schijf(k) == schijven[i].get())
+                    index[p * 3 + static_cast<size_t>(k)] = static_cast<int>(i);
+    winnaar_.assign(n * n * n, -1);
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = 0; b < n; ++b)
+            for (size_t c = 0; c < n; ++c) {
+                const size_t stop[3] = {a, b, c};
+                for (size_t p = 0; p < prijzen.size(); ++p) {
+                    bool past = true;
+                    for (size_t k = 0; k < 3 && past; ++k)
+                        past = prijzen[p]->schijf(static_cast<int>(k)) == nullptr ||
+                               index[p * 3 + k] == static_cast<int>(stop[k]);
+                    if (past) {
+                        winnaar_[(a * n + b) * n + c] = static_cast<int16_t>(std::min<size_t>(p, 32767));
+                        break;
+                    }
+                }
+            }
+}
+
+int tfruitautomaat::stopop(int rol, int64_t r) const
+{
+    const std::vector<uint8_t>& t = rolsymbool_[static_cast<size_t>(rol)];
+    if (!t.empty())
+        return r >= 0 && static_cast<size_t>(r) < t.size() ? t[static_cast<size_t>(r)] : -1;
+    for (size_t i = 0; i < schijven.size(); ++i)
+        if (schijven[i]->grens(rol) > r)
+            return static_cast<int>(i);
+    return -1;
+}
 
 void tfruitautomaat::start()
 {
     spellen_ = 0;
+    inhetuur_ = 0;
     uitbetaald_ = 0;
     uitbetaalduur_ = 0;
     gewonnen_ = false;
@@ -159,33 +225,35 @@ tfruitautomaat::tworp tfruitautomaat::gooien()
 {
     tworp w;
     ++spellen_;
-    w.minuten = fruitminuten(spellen_, peruur_);
-    for (int k = 0; k < 3; ++k) {
-        const int64_t r = fruittrek(uitkomst.rollen[k]);
-        gestopt_[k] = -1;
-        for (size_t i = 0; i < schijven.size(); ++i)
-            if (schijven[i]->grens(k) > r) {
-                gestopt_[k] = static_cast<int>(i);
-                break;
+    for (int k = 0; k < 3; ++k)
+        gestopt_[static_cast<size_t>(k)] = stopop(k, fruittrek(uitkomst.rollen[static_cast<size_t>(k)]));
+    int prijs = -1;
+    const size_t n = schijven.size();
+    if (!winnaar_.empty() && gestopt_[0] >= 0 && gestopt_[1] >= 0 && gestopt_[2] >= 0) {
+        prijs = winnaar_[(static_cast<size_t>(gestopt_[0]) * n + static_cast<size_t>(gestopt_[1])) * n +
+                         static_cast<size_t>(gestopt_[2])];
+    } else {
+        for (size_t i = 0; i < prijzen.size() && prijs < 0; ++i) {
+            bool past = true;
+            for (int k = 0; k < 3 && past; ++k) {
+                const int g = gestopt_[static_cast<size_t>(k)];
+                past = prijzen[i]->schijf(k) == nullptr ||
+                       (g >= 0 && prijzen[i]->schijf(k) == schijven[static_cast<size_t>(g)].get());
             }
+            if (past)
+                prijs = static_cast<int>(i);
+        }
     }
-    gewonnen_ = false;
-    for (size_t i = 0; i < prijzen.size(); ++i) {
-        tprijs& p = *prijzen[i];
-        bool past = true;
-        for (int k = 0; k < 3 && past; ++k)
-            past = p.schijf(k) == nullptr ||
-                   (gestopt_[k] >= 0 && p.schijf(k) == schijven[static_cast<size_t>(gestopt_[k])].get());
-        if (!past)
-            continue;
+    gewonnen_ = prijs >= 0;
+    if (gewonnen_) {
+        tprijs& p = *prijzen[static_cast<size_t>(prijs)];
         uitbetaald_ += p.uitbetaling;
         uitbetaalduur_ += p.uitbetaling;
         ++p.aantalgewonnen;
-        w.prijs = static_cast<int>(i);
-        gewonnen_ = true;
-        break;
+        w.prijs = prijs;
     }
-    if (spellen_ % peruur_ == 0) {
+    if (++inhetuur_ >= peruur_) {
+        inhetuur_ = 0;
         const int32_t h = spellen_ / peruur_;
         if (static_cast<size_t>(h) >= uurtabel_.size()) {
             uurtabel_.resize(uurtabel_.size() + 5, 0);

@@ -262,7 +262,7 @@ void Tspeelfruitform::verbind()
         }
     };
     PaintBox4->OnPaint = [this](QPainter& p) {
-        tekenklok(p, PaintBox4->rect(), fruitminuten(model.spellen(), model.speelperuur()), fruitspeel_klokstijl());
+        tekenklok(p, PaintBox4->rect(), model.minuten(), fruitspeel_klokstijl());
     };
     DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
         const bool gekozen = r > 0 && r == gekozenprijs_;
