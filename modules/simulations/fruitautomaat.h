@@ -89,7 +89,6 @@ public:
     struct tworp {
         int prijs = -1;   // index of the prize won, -1 for none
         int32_t uur = 0;  // the hour this game completed, 0 for none
-        bool tabelgegroeid = false;
     };
     tworp gooien();
 
@@ -132,9 +131,13 @@ private:
     std::vector<ext> uurtabel_;
     // A game's lookups: the symbol at each position of a reel (for reels of
     // up to 2^16 positions), and the first prize matching each triple of
-    // symbols (-1 for none).
+    // symbols.
     std::array<std::vector<uint8_t>, 3> rolsymbool_;
-    std::vector<int16_t> winnaar_;
+    std::vector<uint8_t> winnaar_;  // 1 + the prize's index, 0 for none
+    std::vector<tprijs*> prijsptr_;  // by that number: a prize of nothing, then the prizes
+    tprijs geenprijs_{nullptr, nullptr, nullptr, 0};
+    size_t nsymbolen_ = 0;
+    bool snelpad_ = false;  // all three reel tables and the prize table are there
 };
 
 // A uniform whole number in 0..n-1 from the program's generator; reels of

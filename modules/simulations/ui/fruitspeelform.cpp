@@ -315,9 +315,8 @@ void Tspeelfruitform::prepareform()
 void Tspeelfruitform::FormActivate()
 {
     loper.zetwachttellen();
+    // Writes the expected percentage and the labels too.
     prepareform();
-    Label10->setText(QString::fromStdString(" " + model.verwachttekst() + " %"));
-    schrijflabels();
 }
 
 bool Tspeelfruitform::event(QEvent* e)
@@ -442,8 +441,10 @@ void Tspeelfruitform::gooien()
         DrawGrid2->viewport()->update();
     }
     if (w.uur > 0) {
-        if (w.tabelgegroeid)
-            DrawGrid1->setRowCount(static_cast<int>(model.uurtabel().size()) + 1);
+        // The table grows by five hours at once.
+        const int rijen = static_cast<int>(model.uurtabel().size()) + 1;
+        if (DrawGrid1->RowCount() < rijen)
+            DrawGrid1->setRowCount(rijen);
         gekozenuur_ = w.uur;
         DrawGrid1->setRow(w.uur);
         DrawGrid1->viewport()->update();

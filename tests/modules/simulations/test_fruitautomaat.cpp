@@ -180,9 +180,9 @@ TEST(Fruitautomaat, HourTableAndClock)
     m.zetspeelperuur(1);
     m.start();
     for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(m.gooien().tabelgegroeid);
+        EXPECT_EQ(m.gooien().uur, i + 1);
     EXPECT_EQ(m.uurtabel().size(), 6u);
-    EXPECT_TRUE(m.gooien().tabelgegroeid);
+    EXPECT_EQ(m.gooien().uur, 6);
     EXPECT_EQ(m.uurtabel().size(), 11u);
     EXPECT_EQ(m.uurwaarde(6), 19);
     EXPECT_EQ(m.uurwaarde(7), 0);
