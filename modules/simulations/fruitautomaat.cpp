@@ -121,18 +121,24 @@ int64_t fruitminuten(int64_t spellen, int32_t peruur)
     return q;
 }
 
-int64_t fruittrek(int64_t n)
+// Reels of more than 2^32 - 1 positions: two 32-bit steps make a 64-bit
+// fraction whose high product with n is uniform enough for reels far beyond
+// any classroom's.
+static int64_t fruittreklang(int64_t n)
 {
-    if (n <= 0)
-        return 0;
-    if (n <= static_cast<int64_t>(std::numeric_limits<uint32_t>::max()))
-        return trekgeheel(static_cast<uint32_t>(n));
-    // Two 32-bit steps make a 64-bit fraction; its high product with n is uniform enough
-    // for reels far beyond any classroom's.
     const uint64_t hoog = trekgeheel(std::numeric_limits<uint32_t>::max());
     const uint64_t laag = trekgeheel(std::numeric_limits<uint32_t>::max());
     const uint64_t fractie = (hoog << 32) | laag;
     return static_cast<int64_t>((static_cast<unsigned __int128>(fractie) * static_cast<uint64_t>(n)) >> 64);
+}
+
+int64_t fruittrek(int64_t n)
+{
+    if (n <= 0)
+        return 0;
+    if (n <= static_cast<int64_t>(std::numeric_limits<uint32_t>::max())) [[likely]]
+        return trekgeheel(static_cast<uint32_t>(n));
+    return fruittreklang(n);
 }
 
 tfruitautomaat::tfruitautomaat()
@@ -142,11 +148,84 @@ tfruitautomaat::tfruitautomaat()
     leeguurtabel();
 }
 
-void tfruitautomaat::zetspeelperuur(int32_t n) { peruur_ = std::clamp(n, 1, 10000); }
+void tfruitautomaat::zetspeelperuur(int32_t n)
+{
+    peruur_ = std::clamp(n, 1, 10000);
+    inhetuur_ = spellen_ % peruur_;
+}
+
+bool tfruitautomaat::bereken()
+{
+    const bool goed = docalculations(schijven, prijzen, uitkomst);
+    maakopzoektabellen();
+    return goed;
+}
+
+void tfruitautomaat::maakopzoektabellen()
+{
+    constexpr int64_t fruitmaxtabelrol = int64_t(1) << 16;
+    constexpr size_t fruitmaxtabelsymbolen = 32;
+    const size_t n = schijven.size();
+    snelpad_ = false;
+    nsymbolen_ = n;
+    for (int k = 0; k < 3; ++k) {
+        std::vector<uint8_t>& t = rolsymbool_[static_cast<size_t>(k)];
+        t.clear();
+        if (n == 0 || n > fruitmaxtabelsymbolen || uitkomst.rollen[static_cast<size_t>(k)] > fruitmaxtabelrol)
+            continue;
+        for (size_t i = 0; i < n; ++i)
+            t.insert(t.end(), static_cast<size_t>(std::max(schijven[i]->aantal(k), 0)), static_cast<uint8_t>(i));
+        // Bounds from an earlier computation may not match the counts now.
+        if (static_cast<int64_t>(t.size()) != uitkomst.rollen[static_cast<size_t>(k)])
+            t.clear();
+    }
+    winnaar_.clear();
+    prijsptr_.clear();
+    if (n == 0 || n > fruitmaxtabelsymbolen || prijzen.size() > 254)
+        return;
+    prijsptr_.push_back(&geenprijs_);
+    for (const auto& p : prijzen)
+        prijsptr_.push_back(p.get());
+    std::vector<int> index(prijzen.size() * 3, -1);
+    for (size_t p = 0; p < prijzen.size(); ++p)
+        for (int k = 0; k < 3; ++k)
+            for (size_t i = 0; i < n; ++i)
+                if (prijzen[p]->schijf(k) == schijven[i].get())
+                    index[p * 3 + static_cast<size_t>(k)] = static_cast<int>(i);
+    winnaar_.assign(n * n * n, 0);
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = 0; b < n; ++b)
+            for (size_t c = 0; c < n; ++c) {
+                const size_t stop[3] = {a, b, c};
+                for (size_t p = 0; p < prijzen.size(); ++p) {
+                    bool past = true;
+                    for (size_t k = 0; k < 3 && past; ++k)
+                        past = prijzen[p]->schijf(static_cast<int>(k)) == nullptr ||
+                               index[p * 3 + k] == static_cast<int>(stop[k]);
+                    if (past) {
+                        winnaar_[(a * n + b) * n + c] = static_cast<uint8_t>(p + 1);
+                        break;
+                    }
+                }
+            }
+    snelpad_ = !rolsymbool_[0].empty() && !rolsymbool_[1].empty() && !rolsymbool_[2].empty();
+}
+
+inline int tfruitautomaat::stopop(int rol, int64_t r) const
+{
+    const std::vector<uint8_t>& t = rolsymbool_[static_cast<size_t>(rol)];
+    if (!t.empty())
+        return r >= 0 && static_cast<size_t>(r) < t.size() ? t[static_cast<size_t>(r)] : -1;
+    for (size_t i = 0; i < schijven.size(); ++i)
+        if (schijven[i]->grens(rol) > r)
+            return static_cast<int>(i);
+    return -1;
+}
 
 void tfruitautomaat::start()
 {
     spellen_ = 0;
+    inhetuur_ = 0;
     uitbetaald_ = 0;
     uitbetaalduur_ = 0;
     gewonnen_ = false;
@@ -157,45 +236,46 @@ void tfruitautomaat::start()
 
 tfruitautomaat::tworp tfruitautomaat::gooien()
 {
-    tworp w;
     ++spellen_;
-    w.minuten = fruitminuten(spellen_, peruur_);
-    for (int k = 0; k < 3; ++k) {
-        const int64_t r = fruittrek(uitkomst.rollen[k]);
-        gestopt_[k] = -1;
-        for (size_t i = 0; i < schijven.size(); ++i)
-            if (schijven[i]->grens(k) > r) {
-                gestopt_[k] = static_cast<int>(i);
-                break;
+    // The prize as 1 + its index, 0 for none; a game without a prize books
+    // on a prize of nothing, so no branch depends on the draws.
+    size_t nummer = 0;
+    if (snelpad_) [[likely]] {
+        // Reels with a position table are short enough for one 32-bit draw.
+        for (size_t k = 0; k < 3; ++k)
+            gestopt_[k] = rolsymbool_[k][trekgeheel(static_cast<uint32_t>(rolsymbool_[k].size()))];
+        nummer = winnaar_[(static_cast<size_t>(gestopt_[0]) * nsymbolen_ + static_cast<size_t>(gestopt_[1])) *
+                              nsymbolen_ +
+                          static_cast<size_t>(gestopt_[2])];
+    } else {
+        for (int k = 0; k < 3; ++k)
+            gestopt_[static_cast<size_t>(k)] = stopop(k, fruittrek(uitkomst.rollen[static_cast<size_t>(k)]));
+        for (size_t i = 0; i < prijzen.size() && nummer == 0; ++i) {
+            bool past = true;
+            for (int k = 0; k < 3 && past; ++k) {
+                const int g = gestopt_[static_cast<size_t>(k)];
+                past = prijzen[i]->schijf(k) == nullptr ||
+                       (g >= 0 && prijzen[i]->schijf(k) == schijven[static_cast<size_t>(g)].get());
             }
-    }
-    gewonnen_ = false;
-    for (size_t i = 0; i < prijzen.size(); ++i) {
-        tprijs& p = *prijzen[i];
-        bool past = true;
-        for (int k = 0; k < 3 && past; ++k)
-            past = p.schijf(k) == nullptr ||
-                   (gestopt_[k] >= 0 && p.schijf(k) == schijven[static_cast<size_t>(gestopt_[k])].get());
-        if (!past)
-            continue;
-        uitbetaald_ += p.uitbetaling;
-        uitbetaalduur_ += p.uitbetaling;
-        ++p.aantalgewonnen;
-        w.prijs = static_cast<int>(i);
-        gewonnen_ = true;
-        break;
-    }
-    if (spellen_ % peruur_ == 0) {
-        const int32_t h = spellen_ / peruur_;
-        if (static_cast<size_t>(h) >= uurtabel_.size()) {
-            uurtabel_.resize(uurtabel_.size() + 5, 0);
-            w.tabelgegroeid = true;
+            if (past)
+                nummer = i + 1;
         }
-        uurtabel_[static_cast<size_t>(h)] = static_cast<ext>(uitbetaalduur_ - peruur_);
-        uitbetaalduur_ = 0;
-        w.uur = h;
     }
-    return w;
+    tprijs& p = snelpad_ ? *prijsptr_[nummer] : nummer > 0 ? *prijzen[nummer - 1] : geenprijs_;
+    uitbetaald_ += p.uitbetaling;
+    uitbetaalduur_ += p.uitbetaling;
+    ++p.aantalgewonnen;
+    gewonnen_ = nummer > 0;
+    int32_t uur = 0;
+    if (++inhetuur_ >= peruur_) [[unlikely]] {
+        inhetuur_ = 0;
+        uur = spellen_ / peruur_;
+        if (static_cast<size_t>(uur) >= uurtabel_.size())
+            uurtabel_.resize(uurtabel_.size() + 5, 0);
+        uurtabel_[static_cast<size_t>(uur)] = static_cast<ext>(uitbetaalduur_ - peruur_);
+        uitbetaalduur_ = 0;
+    }
+    return tworp{static_cast<int>(nummer) - 1, uur};
 }
 
 ext tfruitautomaat::uurwaarde(int32_t h) const

@@ -78,24 +78,25 @@ public:
     int32_t speelperuur() const { return peruur_; }
     void zetspeelperuur(int32_t n);
 
-    // The computation again, after the editor changed the lists.
-    bool bereken() { return docalculations(schijven, prijzen, uitkomst); }
+    // The computation again, after the editor changed the lists; also
+    // rebuilds the tables a game looks its stops and prize up in.
+    bool bereken();
 
     // A new run: totals, hit counters and the hour table (six entries) cleared.
     void start();
 
     // One game's outcome, for the window to show.
     struct tworp {
-        int64_t minuten = 0;
         int prijs = -1;   // index of the prize won, -1 for none
         int32_t uur = 0;  // the hour this game completed, 0 for none
-        bool tabelgegroeid = false;
     };
     tworp gooien();
 
     int32_t spellen() const { return spellen_; }
     int64_t uitbetaald() const { return uitbetaald_; }
     int64_t uitbetaalduur() const { return uitbetaalduur_; }
+    // The clock's minutes of the games played.
+    int64_t minuten() const { return fruitminuten(spellen_, peruur_); }
     // Where each reel stopped: an index into `schijven`, -1 before the first game.
     const std::array<int, 3>& gestopt() const { return gestopt_; }
     bool gewonnen() const { return gewonnen_; }
@@ -116,7 +117,11 @@ public:
     std::string verwachttekst() const;
 
 private:
+    void maakopzoektabellen();
+    int stopop(int rol, int64_t r) const;
+
     int32_t peruur_ = 600;
+    int32_t inhetuur_ = 0;  // games of the hour in progress: spellen mod peruur
     int32_t spellen_ = 0;
     // 64-bit: edited amounts of up to 2^31 - 1 coins a game would overflow 32 bits.
     int64_t uitbetaald_ = 0;
@@ -124,6 +129,15 @@ private:
     std::array<int, 3> gestopt_{-1, -1, -1};
     bool gewonnen_ = false;
     std::vector<ext> uurtabel_;
+    // A game's lookups: the symbol at each position of a reel (for reels of
+    // up to 2^16 positions), and the first prize matching each triple of
+    // symbols.
+    std::array<std::vector<uint8_t>, 3> rolsymbool_;
+    std::vector<uint8_t> winnaar_;  // 1 + the prize's index, 0 for none
+    std::vector<tprijs*> prijsptr_;  // by that number: a prize of nothing, then the prizes
+    tprijs geenprijs_{nullptr, nullptr, nullptr, 0};
+    size_t nsymbolen_ = 0;
+    bool snelpad_ = false;  // all three reel tables and the prize table are there
 };
 
 // A uniform whole number in 0..n-1 from the program's generator; reels of

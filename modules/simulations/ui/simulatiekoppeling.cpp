@@ -3,6 +3,7 @@
 #include "modules/simulations/ui/bankenform.h"
 #include "modules/simulations/ui/countiesform.h"
 #include "modules/simulations/ui/dobbelform.h"
+#include "modules/simulations/ui/fruitspeelform.h"
 #include "modules/simulations/ui/lerenform.h"
 #include "modules/simulations/ui/monopolyform.h"
 #include "modules/simulations/ui/muntenform.h"
@@ -24,6 +25,7 @@ void koppelsimulaties()
     registreerstarter(5006, startsnackbar);
     registreerstarter(5007, startmonopoly);
     registreerstarter(5008, startroulette);
+    registreerstarter(5009, startfruit);
     registreerstarter(5011, startleren);
     registreerstarter(5013, startbanken);
     registreerstarter(5014, startrr);

@@ -142,6 +142,23 @@ TEST(Fruitautomaat, OnlyTheFirstMatchingPrizePays)
     EXPECT_EQ(m.prijzen[4]->aantalgewonnen, 3);
     for (size_t i = 5; i < m.prijzen.size(); ++i)
         EXPECT_EQ(m.prijzen[i]->aantalgewonnen, 0);
+
+    // Reels too long for a position table look their stops up by the bounds.
+    for (int k = 0; k < 3; ++k)
+        m.schijven[kers]->aantal(k) = 70000;
+    m.schijven[bel]->aantal1 = 70000;
+    ASSERT_TRUE(m.bereken());
+    m.start();
+    int bellen = 0;
+    for (int i = 0; i < 400; ++i) {
+        const auto w = m.gooien();
+        ASSERT_TRUE(m.gestopt()[0] == kers || m.gestopt()[0] == bel);
+        EXPECT_EQ(m.gestopt()[1], kers);
+        bellen += m.gestopt()[0] == bel;
+        // Bell, cherry, cherry wins "any, cherry, cherry".
+        EXPECT_EQ(w.prijs, m.gestopt()[0] == kers ? 4 : 8);
+    }
+    EXPECT_NEAR(bellen, 200, 4 * 10);  // binomial sd sqrt(400 / 4) = 10
 }
 
 TEST(Fruitautomaat, HourTableAndClock)
@@ -155,7 +172,7 @@ TEST(Fruitautomaat, HourTableAndClock)
     for (int i = 0; i < 600; ++i)
         w = m.gooien();
     EXPECT_EQ(w.uur, 1);
-    EXPECT_EQ(w.minuten, 60);  // one o'clock
+    EXPECT_EQ(m.minuten(), 60);  // one o'clock
     EXPECT_EQ(m.uurwaarde(1), 600 * 20 - 600);
     EXPECT_EQ(m.uitbetaalduur(), 0);
 
@@ -163,9 +180,9 @@ TEST(Fruitautomaat, HourTableAndClock)
     m.zetspeelperuur(1);
     m.start();
     for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(m.gooien().tabelgegroeid);
+        EXPECT_EQ(m.gooien().uur, i + 1);
     EXPECT_EQ(m.uurtabel().size(), 6u);
-    EXPECT_TRUE(m.gooien().tabelgegroeid);
+    EXPECT_EQ(m.gooien().uur, 6);
     EXPECT_EQ(m.uurtabel().size(), 11u);
     EXPECT_EQ(m.uurwaarde(6), 19);
     EXPECT_EQ(m.uurwaarde(7), 0);
