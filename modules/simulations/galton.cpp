@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/numbertext.h"
 #include "core/specfun.h"
 #include "core/toeval.h"
 
@@ -232,4 +233,22 @@ void tgalton::schikstaven()
 int32_t tgalton::staaftop(ext waarde) const
 {
     return int32_t(std::lround(double(waarde * staafschaal + staafbasis)));
+}
+
+tgaltonbak galtonbakteksten(const tgalton& bord, int32_t k)
+{
+    tgaltonbak b;
+    // Shares of the N balls the run will drop, not of those dropped so far.
+    const ext N = bord.N > 0 ? ext(bord.N) : ext(1);
+    if (k == bord.n + 1) {
+        b.aantal = std::to_string(bord.gedaan);
+        b.percentage = getalnaartekst(2, bord.gedaan / N * 100) + "%";
+        b.theorie = "100 %";
+        return b;
+    }
+    const tgat& g = bord.knoop(bord.n, k);
+    b.aantal = std::to_string(g.aantal);
+    b.percentage = getalnaartekst(2, g.aantal / N * 100) + "%";
+    b.theorie = vastetekst(2, g.kans * 100) + "%";
+    return b;
 }

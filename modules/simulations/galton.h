@@ -129,3 +129,28 @@ private:
     void verdeelkans(int32_t i);
     void plaats();
 };
+
+// The texts of a bin of the Galton board: the count, its share of the N
+// balls of the run and the theoretical share. k = n + 1 is the total
+// column ("100 %" in theory).
+struct tgaltonbak {
+    std::string aantal, percentage, theorie;
+};
+tgaltonbak galtonbakteksten(const tgalton& bord, int32_t k);
+
+// Row i (i = 0..n) of the lattice's route table: the end point with i steps
+// right, its routes counted, and the route text in the row of the current
+// route only.
+struct troosterrij {
+    int32_t stappen = 0, rechts = 0, omhoog = 0, routes = 0;
+    std::string route;
+};
+std::vector<troosterrij> roosterroutetabel(const tgalton& bord);
+
+// Row i of the probability table: i successes, its routes counted and
+// count x route probability with five decimals; `totaal` their sum.
+struct troosterkans {
+    int32_t successen = 0, aantal = 0;
+    std::string waarde;
+};
+std::vector<troosterkans> roosterkanstabel(const tgalton& bord, std::string& totaal);

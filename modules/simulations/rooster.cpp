@@ -1,6 +1,7 @@
 // The lattice's walk through all 2^n routes of the board.
 #include <algorithm>
 
+#include "core/numbertext.h"
 #include "modules/simulations/galton.h"
 
 void tgalton::wisroute()
@@ -105,4 +106,34 @@ ext tgalton::kanstotaal() const
     for (int32_t k = 0; k <= n; ++k)
         som += knoop(n, k).aantal * knoop(n, k).routekans;
     return som;
+}
+
+std::vector<troosterrij> roosterroutetabel(const tgalton& bord)
+{
+    std::vector<troosterrij> r;
+    for (int32_t i = 0; i <= bord.n; ++i) {
+        troosterrij rij;
+        rij.stappen = bord.n;
+        rij.rechts = i;
+        rij.omhoog = bord.n - i;
+        rij.routes = bord.knoop(bord.n, bord.n - i).aantal;
+        if (i == bord.n - bord.aantalO)
+            rij.route = bord.routetekst;
+        r.push_back(rij);
+    }
+    return r;
+}
+
+std::vector<troosterkans> roosterkanstabel(const tgalton& bord, std::string& totaal)
+{
+    std::vector<troosterkans> r;
+    ext som = 0;
+    for (int32_t i = 0; i <= bord.n; ++i) {
+        const tgat& g = bord.knoop(bord.n, bord.n - i);
+        const ext w = g.aantal * g.routekans;
+        som += w;
+        r.push_back({i, g.aantal, vastetekst(5, w)});
+    }
+    totaal = vastetekst(5, som);
+    return r;
 }

@@ -248,3 +248,58 @@ TEST(Rooster, RouteTextOnlyInTheRouteTable)
     // The path follows the next links from the start to the end point (3, 1).
     EXPECT_EQ(b.pad[3], tgalton::index(3, 1));
 }
+
+TEST(Galton, BinTexts)
+{
+    // Theory: dbinom(0:4, 4, 0.5) in per cent with two decimals.
+    tgalton b;
+    ASSERT_TRUE(b.zetbord(4, 0.5L));
+    const char* theorie[] = {"6.25%", "25.00%", "37.50%", "25.00%", "6.25%"};
+    for (int k = 0; k <= 4; ++k)
+        EXPECT_EQ(galtonbakteksten(b, k).theorie, theorie[k]);
+
+    // Every ball to bin 0; 4 of the run's 8 dropped: shares of the 8.
+    ASSERT_TRUE(b.zetbord(3, 1.0L));
+    b.N = 8;
+    b.wisaantallen();
+    for (int i = 0; i < 4; ++i)
+        b.valbal();
+    EXPECT_EQ(galtonbakteksten(b, 0).aantal, "4");
+    EXPECT_EQ(galtonbakteksten(b, 0).percentage, "50%");
+    EXPECT_EQ(galtonbakteksten(b, 1).percentage, "0%");
+    EXPECT_EQ(galtonbakteksten(b, 3).theorie, "0.00%");
+    const tgaltonbak totaal = galtonbakteksten(b, 4);
+    EXPECT_EQ(totaal.aantal, "4");
+    EXPECT_EQ(totaal.percentage, "50%");
+    EXPECT_EQ(totaal.theorie, "100 %");
+}
+
+TEST(Rooster, TablesAfterACompleteRun)
+{
+    tgalton b;
+    b.rooster = true;
+    ASSERT_TRUE(b.zetbord(4, 0.3L));
+    b.startroutes();
+    b.weergave = 1;
+    while (b.meerroutes)
+        b.routestap();
+    const auto routes = roosterroutetabel(b);
+    ASSERT_EQ(routes.size(), 5u);
+    const int keuze[] = {1, 4, 6, 4, 1};  // choose(4, i)
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_EQ(routes[size_t(i)].rechts, i);
+        EXPECT_EQ(routes[size_t(i)].omhoog, 4 - i);
+        EXPECT_EQ(routes[size_t(i)].routes, keuze[i]);
+        // The last route is all up: its text stands in the row of 0 steps right.
+        EXPECT_EQ(routes[size_t(i)].route, i == 0 ? "OOOO" : "");
+    }
+    std::string totaal;
+    const auto kansen = roosterkanstabel(b, totaal);
+    // scipy.stats.binom.pmf(range(5), 4, 0.3), five decimals.
+    const char* dbinom[] = {"0.24010", "0.41160", "0.26460", "0.07560", "0.00810"};
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_EQ(kansen[size_t(i)].successen, i);
+        EXPECT_EQ(kansen[size_t(i)].waarde, dbinom[i]);
+    }
+    EXPECT_EQ(totaal, "1.00000");
+}
