@@ -1,6 +1,8 @@
 // The tree diagrams: the neat layout and a full redraw of a free tree at the
 // new-tree dialog's leaf limit against a plain walk over its nodes, a redraw
-// of its visible part, and a redraw of a 243-leaf regular tree with its table.
+// of its visible part, a redraw of a 243-leaf regular tree with its table,
+// and the option tree of 198 recombining layers: a typed change redrawn
+// (price, layout, visible part) against the pricing alone.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 #include <QPainter>
 
 #include "modules/trees/kansboom.h"
+#include "modules/trees/optieboom.h"
 #include "modules/trees/vrijeboom.h"
 
 namespace {
@@ -89,8 +92,46 @@ void BM_RegelmatigeBoomMetTabel(benchmark::State& st)
     }
 }
 
+toption grooteoptie()
+{
+    toption o;
+    o.lagen = 198;
+    o.maakboom();
+    o.toonS = o.toonScontant = o.toonV = o.toonVcontant = o.toonportefeuille = true;
+    return o;
+}
+
+void BM_OptiePrijs(benchmark::State& st)
+{
+    toption o = grooteoptie();
+    for (auto _ : st) {
+        o.bereken();
+        benchmark::DoNotOptimize(o.prijs());
+    }
+}
+
+// What the window does at every typed change, in a 1366 x 575 scroll box
+// scrolled to the middle of the tree.
+void BM_OptieHertekenen(benchmark::State& st)
+{
+    toption o = grooteoptie();
+    TBitmap beeld(1366, 575);
+    beeld.Canvas().Font = TFont{"Arial", 10};
+    o.vensterbreedte = 1366;
+    o.vensterhoogte = 575;
+    o.schikboom(0, 0, beeld.Canvas());
+    const int32_t h = o.totalebreedte / 2, v = o.totalehoogte / 2;
+    for (auto _ : st) {
+        o.bereken();
+        o.schikboom(h, v, beeld.Canvas());
+        o.teken(beeld.Canvas());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_OptiePrijs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptieHertekenen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KaleWandeling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetteIndeling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VrijeBoomTekenen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

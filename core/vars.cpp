@@ -29,7 +29,7 @@ tplaatsing plaatsingopdracht{1024 - 400, 100, 300, 300};
 std::vector<std::string> uitvoerregels;
 std::vector<std::string> formuleregels;
 std::array<int32_t, 2> celwaarden{0, 0};
-std::array<bool, 10> steekproefkeuzes{true, false, false, false, false, false, false, false, false, false};
+std::array<bool, 12> steekproefkeuzes{};
 bool menupaintvlag = true;
 
 void zetplaatsingopdracht(int schermbreedte)

@@ -42,7 +42,8 @@ void zetplaatsingopdracht(int schermbreedte);
 extern std::vector<std::string> uitvoerregels;
 extern std::vector<std::string> formuleregels;
 extern std::array<int32_t, 2> celwaarden;
-extern std::array<bool, 10> steekproefkeuzes;
+// The statistics last chosen in the many-samples window, all off at start.
+extern std::array<bool, 12> steekproefkeuzes;
 extern bool menupaintvlag;
 
 // Tally of one experiment of the smoking and randomized-response simulations.

@@ -76,6 +76,13 @@ void ttabel::berekenmaten(TCanvas& canvas)
         }
         kolombreedte[k] += 2 * m;
     }
+    // A block down one column writes its text in that column: it must fit.
+    for (const ttabelblok& b : blokken)
+        if (isgeldig(b) && b.kolom1 == b.kolom2) {
+            const tinfo& c = cellen[size_t(b.rij1)][size_t(b.kolom1)];
+            if (!c.tekst.empty())
+                kolombreedte[size_t(b.kolom1)] = std::max(kolombreedte[size_t(b.kolom1)], canvas.TextWidth(c.tekst) + 2 * m);
+        }
     canvas.Font.Style = stijl;
     if (kolommen > 0) {
         kolombreedte.front() += m;

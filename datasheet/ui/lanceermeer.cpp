@@ -1,4 +1,7 @@
 // The launch pads of "&Meer statistiek" and "Resampling".
+#include <algorithm>
+
+#include "core/vars.h"
 #include "datasheet/kiesregel.h"
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/lanceerhulp.h"
@@ -195,6 +198,40 @@ void Randomisatietestvoorverschil1Click(Tppnform& blad, int)
     openvenster(venster::randomisatie, vraag);
 }
 
+// ---- the dancing windows on the sheet's data set ----
+
+void Veelsteekproeven1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::veelgraf, "Veel steekproeven", vraag))
+        return;
+    tlanceereditorweg weg(blad);
+    tvariabele* v = lanceereenvar("Veel steekproeven", 308,
+                                  lanceerkandidaten(*vraag.setup, soortgeheel | soortreal | soortcategorie, 1));
+    if (!v)
+        return;
+    vraag.setup->bepaalextremen(*v);
+    vraag.variabele = v;
+    vraag.indeling = tindeling::Createkopie(*v->indeling);
+    vraag.indeling->variabele = v;
+    // Without a start value: 30 classes above 30 values, else a third of them.
+    if (vraag.indeling->vast->start == ontbrekend)
+        vraag.indeling->vast->klassen =
+            static_cast<int16_t>(v->aantalwaarden > 30 ? 30 : std::max<int32_t>(v->aantalwaarden / 3, 2));
+    openvenster(venster::veelgraf, vraag);
+}
+
+void Dancingscatterplots1Click(Tppnform& blad, int)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, venster::veelplots, "Dansende puntenwolken", vraag))
+        return;
+    tlanceereditorweg weg(blad);
+    if (!lanceertweevar(vraag, 2, true, lanceerkandidaten(*vraag.setup, typenumeriek, 2), 2))
+        return;
+    openvenster(venster::veelplots, vraag);
+}
+
 constexpr tlanceerpunt meerpunten[] = {
     {"Correlatiematrix1Click", Correlatiematrix1Click},
     {"Multipeleregressie1Click", Multipeleregressie1Click},
@@ -210,6 +247,8 @@ constexpr tlanceerpunt meerpunten[] = {
     {"BootstrapBIvoorverschilgemiddeldes1Click", BootstrapBIvoorverschilgemiddeldes1Click},
     {"Bootstrapvoorregressie1Click", Bootstrapvoorregressie1Click},
     {"Randomisatietestvoorverschil1Click", Randomisatietestvoorverschil1Click},
+    {"Veelsteekproeven1Click", Veelsteekproeven1Click},
+    {"Dancingscatterplots1Click", Dancingscatterplots1Click},
 };
 
 } // namespace

@@ -330,6 +330,8 @@ void Tppnform::maakmenus()
     later(m, "Bootstrapvoorregressie1", "Bootstrap puntenwolk", "Bootstrapvoorregressie1Click");
     later(m, "Randomisatietestvoorverschil1", "Randomisatietest voor verschil",
           "Randomisatietestvoorverschil1Click");
+    later(m, "Veelsteekproeven1", "Veel steekproeven", "Veelsteekproeven1Click");
+    later(m, "Dancingscatterplots1", "Dansende puntenwolken", "Dancingscatterplots1Click");
 
     m = MainMenu3->addMenu(QStringLiteral("&Meer statistiek"));
     items_["Uitvoer3"] = m->menuAction();

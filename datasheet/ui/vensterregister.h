@@ -60,6 +60,8 @@ inline constexpr const char* anova = "TANOVAform";
 inline constexpr const char* anova2 = "Tanova2form";
 inline constexpr const char* bootstrap = "Tbootstrapform";
 inline constexpr const char* randomisatie = "TrandomTestform";
+inline constexpr const char* veelgraf = "Tveelgrafform";    // dancing samples
+inline constexpr const char* veelplots = "Tveelplotsform";  // dancing scatterplots
 } // namespace venster
 
 // What a launch pad gives the window it opens. Only the fields the request

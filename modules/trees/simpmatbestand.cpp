@@ -8,54 +8,9 @@
 #include "core/base/codepage.h"
 #include "core/base/errors.h"
 #include "modules/trees/documentnaam.h"
+#include "modules/trees/regellijst.h"
 #include "modules/trees/simpmat.h"
 #include "platform/taal.h"
-
-namespace {
-
-// A line the reader takes whole: up to 255 bytes with its length byte, a
-// longer one as that many bytes after a 16-bit length above 256.
-void simp_schrijfregel(MemoryStream& s, const std::string& regel)
-{
-    std::string cp = utf8naarcp(regel);
-    if (cp.size() <= 255) {
-        s.writeI16(static_cast<int16_t>(cp.size() + 1));
-        s.writeU8(static_cast<uint8_t>(cp.size()));
-    } else {
-        // 256 bytes would read as a short string: one space more.
-        if (cp.size() == 256)
-            cp += ' ';
-        cp.resize(std::min<size_t>(cp.size(), 32767));
-        s.writeI16(static_cast<int16_t>(cp.size()));
-    }
-    s.write(cp.data(), cp.size());
-}
-
-void simp_schrijflijst(MemoryStream& s, const tstrings& lijst)
-{
-    s.writeI32(static_cast<int32_t>(lijst.size()));
-    for (const auto& regel : lijst)
-        simp_schrijfregel(s, regel);
-}
-
-// A list; every entry takes at least two bytes, so a count the rest of the
-// stream cannot hold is refused before anything is made. The name lists
-// need their four entries.
-void simp_leeslijst(MemoryStream& s, tstrings& lijst, size_t minimum)
-{
-    if (s.remaining() < 4)
-        throw ReadError("stroom eindigt te vroeg");
-    const size_t p = s.position();
-    const int32_t n = s.readI32();
-    s.seek(p);
-    if (n < 0 || static_cast<uint64_t>(n) * 2 > s.remaining() - 4)
-        throw ReadError("lijst langer dan het bestand");
-    if (static_cast<size_t>(n) < minimum)
-        throw ReadError("te weinig namen");
-    leesstringsshort(s, lijst);
-}
-
-} // namespace
 
 void tsimpmat::leesstream(MemoryStream& s)
 {
@@ -81,11 +36,11 @@ void tsimpmat::leesstream(MemoryStream& s)
             }
     if (!p.pastin())
         throw ReadError("aantallen te groot");
-    simp_leeslijst(s, p.rijnamen, 4);
-    simp_leeslijst(s, p.kolomnamen, 4);
-    simp_leeslijst(s, p.groepnamen, 4);
-    simp_leeslijst(s, p.variabelenamen, 4);
-    simp_leeslijst(s, p.toelichting, 0);
+    leesregellijst(s, p.rijnamen, 4);
+    leesregellijst(s, p.kolomnamen, 4);
+    leesregellijst(s, p.groepnamen, 4);
+    leesregellijst(s, p.variabelenamen, 4);
+    leesregellijst(s, p.toelichting, 0);
     p.berekentotalen();
     p.diagramvolgorde1 = false;
     p.diagramvolgorde2 = true;
@@ -105,7 +60,7 @@ MemoryStream tsimpmat::alsstream() const
             for (const int32_t v : rij)
                 s.writeI32(v);
     for (const tstrings* lijst : {&rijnamen, &kolomnamen, &groepnamen, &variabelenamen, &toelichting})
-        simp_schrijflijst(s, *lijst);
+        schrijfregellijst(s, *lijst);
     s.writeI32(0);
     return s;
 }

@@ -8,11 +8,15 @@
 #include <QAudioOutput>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QtMath>
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -98,3 +102,122 @@ extern "C" void quibex_speelgecomprimeerd(const QByteArray& wav)
     speler.stop();
 }
 
+
+namespace {
+
+// The tone playing now; it goes with the next tone or at the end of the program.
+struct tlopendetoon {
+    QByteArray samples;
+    QBuffer bron;
+    std::unique_ptr<QAudioSink> uitgang;
+};
+tlopendetoon* lopendetoon = nullptr;
+
+void ruimtoonop()
+{
+    if (lopendetoon && lopendetoon->uitgang)
+        lopendetoon->uitgang->stop();
+    delete lopendetoon;
+    lopendetoon = nullptr;
+}
+
+} // namespace
+
+extern "C" void quibex_toon(int hz, int ms)
+{
+    ruimtoonop();
+    const QAudioDevice apparaat = QMediaDevices::defaultAudioOutput();
+    if (apparaat.isNull() || hz <= 0 || ms <= 0)
+        return;
+    QAudioFormat f;
+    f.setSampleRate(22050);
+    f.setChannelCount(1);
+    f.setSampleFormat(QAudioFormat::Int16);
+    if (!apparaat.isFormatSupported(f))
+        return;
+    auto* t = new tlopendetoon;
+    const int n = int(qMin<qint64>(qint64(f.sampleRate()) * ms / 1000, f.sampleRate() * 10));
+    t->samples.resize(n * 2);
+    auto* d = reinterpret_cast<qint16*>(t->samples.data());
+    for (int i = 0; i < n; ++i) {
+        // A short fade at both ends keeps the tone from clicking.
+        const double rand = qMin(1.0, qMin(i, n - 1 - i) / 200.0);
+        d[i] = qint16(12000 * rand * qSin(2 * M_PI * hz * i / f.sampleRate()));
+    }
+    t->bron.setData(t->samples);
+    t->bron.open(QIODevice::ReadOnly);
+    t->uitgang = std::make_unique<QAudioSink>(apparaat, f);
+    lopendetoon = t;
+    static bool opgeruimd = false;
+    if (!opgeruimd && QCoreApplication::instance()) {
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, ruimtoonop);
+        opgeruimd = true;
+    }
+    t->uitgang->start(&t->bron);
+}
+
+namespace {
+
+struct tmedia {
+    QMediaPlayer speler;
+    QAudioOutput uitgang;
+    tmedia() { speler.setAudioOutput(&uitgang); }
+};
+
+} // namespace
+
+extern "C" void* quibex_mediamaak() { return new tmedia; }
+
+extern "C" bool quibex_mediaopen(void* m, const std::string& pad, std::string* fout)
+{
+    auto* media = static_cast<tmedia*>(m);
+    if (!media)
+        return false;
+    QMediaPlayer& speler = media->speler;
+    speler.stop();
+    QEventLoop lus;
+    QTimer klok;
+    bool goed = false, klaar = false;
+    auto status = [&](QMediaPlayer::MediaStatus s) {
+        if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia) {
+            goed = klaar = true;
+            lus.quit();
+        } else if (s == QMediaPlayer::InvalidMedia) {
+            klaar = true;
+            lus.quit();
+        }
+    };
+    auto c1 = QObject::connect(&speler, &QMediaPlayer::mediaStatusChanged, &lus, status);
+    auto c2 = QObject::connect(&speler, &QMediaPlayer::errorOccurred, &lus, [&] {
+        klaar = true;
+        lus.quit();
+    });
+    speler.setSource(QUrl::fromLocalFile(QString::fromStdString(pad)));
+    status(speler.mediaStatus());
+    if (!klaar)
+        wacht(lus, klok, 5000);
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    if (!goed) {
+        if (fout)
+            *fout = "Het bestand " + pad + " kan niet worden afgespeeld.";
+        speler.setSource(QUrl());
+    }
+    return goed;
+}
+
+extern "C" void quibex_mediadoe(void* m, int actie)
+{
+    auto* media = static_cast<tmedia*>(m);
+    if (!media)
+        return;
+    switch (actie) {
+    case mediaspeel: media->speler.play(); break;
+    case mediapauze: media->speler.pause(); break;
+    case mediastop: media->speler.stop(); break;
+    case mediaterug: media->speler.setPosition(0); break;
+    default: break;
+    }
+}
+
+extern "C" void quibex_mediavrij(void* m) { delete static_cast<tmedia*>(m); }

@@ -33,3 +33,21 @@ extern "C" bool quibex_speelpcm(const tpcmgeluid& g);
 extern "C" void quibex_speelgecomprimeerd(const QByteArray& wav);
 using tspeelpcm = decltype(&quibex_speelpcm);
 using tspeelgecomprimeerd = decltype(&quibex_speelgecomprimeerd);
+
+// A tone that does not block: it plays while the caller goes on; a new
+// tone replaces one still playing.
+extern "C" void quibex_toon(int hz, int ms);
+using ttoon = decltype(&quibex_toon);
+// A media player beside a window: made, opened on a file, driven by the
+// actions below and freed by its owner. Opening waits until the media
+// framework has loaded the file or refused it; a refusal gives false and
+// the reason in `fout`.
+enum tmediaactie : int { mediaspeel = 0, mediapauze = 1, mediastop = 2, mediaterug = 3 };
+extern "C" void* quibex_mediamaak();
+extern "C" bool quibex_mediaopen(void* speler, const std::string& pad, std::string* fout);
+extern "C" void quibex_mediadoe(void* speler, int actie);
+extern "C" void quibex_mediavrij(void* speler);
+using tmediamaak = decltype(&quibex_mediamaak);
+using tmediaopen = decltype(&quibex_mediaopen);
+using tmediadoe = decltype(&quibex_mediadoe);
+using tmediavrij = decltype(&quibex_mediavrij);

@@ -27,7 +27,9 @@
 #include "modules/resampling/ui/resamplingkoppeling.h"
 #include "modules/games/ui/gameskoppeling.h"
 #include "modules/generators/ui/ballenkoppeling.h"
+#include "modules/generators/ui/experimentkoppeling.h"
 #include "modules/generators/ui/spinnerform.h"
+#include "modules/generators/ui/toevalform.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/simulations/ui/simulatiekoppeling.h"
 #include "modules/trees/ui/boomkoppeling.h"
@@ -75,10 +77,11 @@ void koppelmodules()
     registreerstarter(2002, startnormaal);
     koppelsampling();
     koppelanovasimulatie();
-    koppelresampling(); // 2011, 2012 and the data sheet's bootstrap and randomisation test; ".boot", ".roll" named at start-up
+    koppelresampling(); // 2011, 2012, 5051-5053 and the data sheet's bootstrap, randomisation test and dancing windows; ".boot", ".roll" named at start-up
     koppelenquete(); // ".poll" named at start-up
     registreerstarter(8002, startenqueteontwerp);
     registreerstarter(8006, startenqueteafnemen);
+    registreerstarter(8007, startenqueteweb);
     registreerstarter(6009, startkruistabel);
     registreerdocumentlezer(".crs", leeskruistabeldocument);
     koppelkruistabelvensters();
@@ -89,12 +92,14 @@ void koppelmodules()
     registreerstarter(2003, startdiverseverdelingen);
     registreerstarter({2005, 2006, 2007}, startverdeling);
     registreerverdelingenlezer();
-    koppelbomen(); // 6001, 6005, 6014, ".tre", ".tree" and ".par"
-    koppelgames(); // 6012 and ".dt", 5030 and ".mixed", 5031, 6004 and ".mrk"
+    koppelbomen(); // 6001, 6005-6008, 6014, ".tre", ".tree", ".par" and ".qxf"
+    koppelgames(); // 6012 and ".dt", 5030 and ".mixed", 5031, 6004 and ".mrk", 6013 and ".games"
     koppelbayes(); // 6015, 6019 and ".gok"
     koppelgenerators(); // ".ball" and ".spin"
     registreerstarter(5029, startspinner);
     koppelsimulaties(); // 5001, 5002
+    koppelexperimenten(); // 5005, 5012, 5020
+    registreerstarter(5015, starttoeval);
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

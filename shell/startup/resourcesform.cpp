@@ -227,22 +227,3 @@ bool TresourcesForm::setupbewaren(tsetup*& setup)
     setup = nullptr;
     return true;
 }
-
-void TresourcesForm::toonoppopulatie(const std::function<void()>& toon)
-{
-    if (!populatiesetup && !startdatabestand.empty()) {
-        populatiesetup = huidigesetup;
-        huidigesetup = nullptr;
-        startdatabestand.clear();
-    }
-    struct terugzetten {
-        tsetup* vorige = huidigesetup;
-        ~terugzetten()
-        {
-            populatiesetup = huidigesetup;
-            huidigesetup = vorige;
-        }
-    } herstel;
-    huidigesetup = populatiesetup;
-    toon();
-}

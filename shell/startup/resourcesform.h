@@ -37,10 +37,6 @@ public:
     // Asks whether to save a changed data set and frees it. False means the
     // caller must not go on: the data set is kept, still changed.
     bool setupbewaren(tsetup*& setup);
-    // Runs `toon` with the population data set as the current one (module
-    // 5053), taking over the command line's data file when there is no
-    // population yet.
-    void toonoppopulatie(const std::function<void()>& toon);
 };
 
 extern TresourcesForm* resourcesForm;

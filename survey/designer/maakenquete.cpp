@@ -7,6 +7,7 @@
 #include "platform/richtext/eigenformaat.h"
 #include "survey/document/antwoorditems.h"
 #include "survey/document/markering.h"
+#include "survey/document/webvelden.h"
 
 namespace enq {
 
@@ -130,10 +131,15 @@ private:
         zettabelvast(t, true);
         const QString mark = tabelmarkering(t);
         const bool vereist = isvereist(mark);
-        const QString moet = vereist ? QStringLiteral(" moet ") : QString();
         const int v = variabelen();
         const int p = paginanummer;
         const std::vector<QTextTableCell> cellen = cellenvan(t);
+
+        // Variables in the enumerator's order: radio, check, then the grid
+        // rows. Each input names its own variable, so a check answer never
+        // lands on the radio variable of the same table.
+        const int vcheck = v + (a.radiocellen > 0 ? 1 : 0);
+        const int vraster = vcheck + (a.checkcellen > 0 ? 1 : 0);
 
         // Radio and check cells: their texts, and their inputs on the web.
         QStringList radioteksten, checkteksten;
@@ -145,11 +151,7 @@ private:
             const int n = int(teksten.size()) + 1;
             const QString tekst = celtekst(cel);
             teksten << (tekst.isEmpty() ? QString::number(n) : tekst);
-            c.invoer = c.celsoort == celradio
-                           ? QStringLiteral("<input type=\"radio\" class=\"radios%1\" id=\"id%2r%3_%4\" name=\"r%5\" value=\"%6\">")
-                                 .arg(moet).arg(p).arg(v).arg(n).arg(v).arg(n)
-                           : QStringLiteral("<input type=\"checkbox\" class=\"check\" id=\"k%1_%2\" name=\"k%3\"> ")
-                                 .arg(v).arg(n).arg(v);
+            c.invoer = c.celsoort == celradio ? radioinvoer(vereist, p, v, n) : checkinvoer(vcheck, n);
             zetenqcel(t, cel, c);
         }
 
@@ -167,9 +169,8 @@ private:
                     continue;
                 tenqcel c = enqcelvan(cel);
                 ++k;
-                const int w = v + rasterrijen;
-                c.invoer = QStringLiteral("<input  type =\"radio\"  class=\"radios%1\" name=\"f%2\" id=\"f%3_%4\" value=\"%5\">")
-                               .arg(moet).arg(w).arg(w).arg(k).arg(k);
+                const int w = vraster + rasterrijen;
+                c.invoer = ranginvoer(vereist, w, k);
                 zetenqcel(t, cel, c);
             }
             if (k > 0)

@@ -47,6 +47,15 @@ std::unique_ptr<tenquete> openenquetebestand(QWidget* ouder)
     return e;
 }
 
+bool kiesenquetebestand(QWidget* ouder, std::string& naam)
+{
+    tbestandsdialoog& d = enqbestanddialoog(tbestandsdialoog::openen);
+    if (!d.Execute(ouder))
+        return false;
+    naam = d.FileName;
+    return true;
+}
+
 bool kiesenquetenaam(QWidget* ouder, const std::string& voorstel, std::string& naam)
 {
     tbestandsdialoog& d = enqbestanddialoog(tbestandsdialoog::opslaan);

@@ -16,6 +16,7 @@
 #include "shell/settings/startstaat.h"
 #include "survey/document/enquete.h"
 #include "survey/runner/enqexport.h"
+#include "survey/ui/enqwebfileform.h"
 
 namespace enq {
 
@@ -120,9 +121,9 @@ void dataverwijderen(tenquete& e)
         wisresponsen(e);
 }
 
-void datatoevoegen(QWidget*, tenquete&)
+void datatoevoegen(QWidget* ouder, tenquete& e)
 {
-    meldnietindezeversie("Data toevoegen van andere enquête");
+    toonkoppelen(ouder, e);
 }
 
 } // namespace enq

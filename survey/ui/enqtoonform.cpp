@@ -33,6 +33,8 @@
 #include "survey/ui/enqbestand.h"
 #include "survey/ui/enqboom.h"
 #include "survey/ui/enqdata.h"
+#include "survey/ui/enqwebfileform.h"
+#include "survey/ui/enqwebversie.h"
 
 namespace enq {
 
@@ -175,7 +177,13 @@ void Ttoonenqueteform::maakstartpagina(QWidget* pagina)
 
     connect(openenButton, &QPushButton::clicked, this, &Ttoonenqueteform::Openen1Click);
     connect(volgendeButton, &QPushButton::clicked, this, &Ttoonenqueteform::nieuwButtonClick);
-    connect(webButton, &QPushButton::clicked, this, [] { meldnietindezeversie("Maak webversie enquete"); });
+    connect(webButton, &QPushButton::clicked, this, [this] {
+        if (!huidigeenquete)
+            return;
+        maakwebenquete(this, *huidigeenquete);
+        startvragen();
+        PREPAREFORM();
+    });
     connect(sluitenButton, &QPushButton::clicked, this, &QWidget::close);
     connect(nieuwButton, &QPushButton::clicked, this, [this] { datacommando(databekijken); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
@@ -504,7 +512,10 @@ void Ttoonenqueteform::nieuwButtonClick()
 {
     tenquete* e = huidigeenquete.get();
     if (webmodus) {
-        meldnietindezeversie("Data downloaden");
+        if (e && e->data) {
+            toonwebimport(this, *e);
+            PREPAREFORM();
+        }
         return;
     }
     if (!e || !e->data)

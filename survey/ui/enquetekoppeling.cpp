@@ -20,3 +20,11 @@ void koppelenquete()
 void startenqueteontwerp(const tmodulestart& m) { startvenster<enq::Tenqmaakform>(m); }
 
 void startenqueteafnemen(const tmodulestart& m) { startvenster<enq::Ttoonenqueteform>(m); }
+
+void startenqueteweb(const tmodulestart& m)
+{
+    startvenster<enq::Ttoonenqueteform>(m, [](enq::Ttoonenqueteform& v) {
+        v.webmodus = true;
+        v.PREPAREFORM();
+    });
+}

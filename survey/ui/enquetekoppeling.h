@@ -8,3 +8,5 @@ void koppelenquete();
 // The starters of "Enquête ontwerpen" (8002) and "Enquête afnemen en analyseren" (8006).
 void startenqueteontwerp(const tmodulestart& m);
 void startenqueteafnemen(const tmodulestart& m);
+// "Enquête op het web" (8007): the runner in its web mode.
+void startenqueteweb(const tmodulestart& m);

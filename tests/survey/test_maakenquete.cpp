@@ -227,7 +227,8 @@ TEST(Maakenquete, ChoiceCellsGetTheirInputsAndTablesAreLocked)
               "<input type=\"radio\" class=\"radios moet \" id=\"id3r11_1\" name=\"r11\" value=\"1\">");
     EXPECT_EQ(enqcelvan(t->cellAt(0, 2)).invoer,
               "<input type=\"radio\" class=\"radios moet \" id=\"id3r11_3\" name=\"r11\" value=\"3\">");
-    EXPECT_EQ(enqcelvan(t->cellAt(1, 1)).invoer, "<input type=\"checkbox\" class=\"check\" id=\"k11_2\" name=\"k11\"> ");
+    // The check cells name their own variable, the one after the radio variable.
+    EXPECT_EQ(enqcelvan(t->cellAt(1, 1)).invoer, "<input type=\"checkbox\" class=\"check\" id=\"k12_2\" name=\"k12\"> ");
     EXPECT_EQ(enqcelvan(t->cellAt(1, 2)).invoer, "");
 
     leeseigenformaat(e->items()[3]->pagina.inhoud, doc);

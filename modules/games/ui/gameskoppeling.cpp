@@ -1,9 +1,11 @@
 #include "modules/games/ui/gameskoppeling.h"
 
 #include "modules/games/decisiontree/beslisboom.h"
+#include "modules/games/gametree/spelboom.h"
 #include "modules/games/mixed/mixedspel.h"
 #include "modules/games/ui/cournotform.h"
 #include "modules/games/ui/decisiontree/beslisform.h"
+#include "modules/games/ui/gametree/spelform.h"
 #include "modules/games/markov/markov.h"
 #include "modules/games/ui/markov/markovform.h"
 #include "modules/games/ui/mixedform.h"
@@ -67,6 +69,18 @@ bool leesmarkovdocument(tstartdocument& d, std::string& fout)
 
 void startmarkov(const tmodulestart& m) { startvenster<Tmarkovform>(m); }
 
+bool leesspeldocument(tstartdocument& d, std::string& fout)
+{
+    auto set = tgamesarray::leesdocument(d.inhoud, d.naam, fout);
+    if (!set)
+        return false;
+    spelboom::spelen = std::move(set);
+    spelboom::huidigeboom = nullptr;
+    return true;
+}
+
+void startspelbomen(const tmodulestart& m) { startvenster<TgamesForm>(m); }
+
 void koppelgames()
 {
     registreerstarter(6012, startbeslis);
@@ -76,4 +90,6 @@ void koppelgames()
     registreerstarter(5030, startmixed);
     registreerstarter(5031, startcournot);
     registreerdocumentlezer(".mixed", leesmixeddocument);
+    registreerstarter(6013, startspelbomen);
+    registreerdocumentlezer(".games", leesspeldocument);
 }

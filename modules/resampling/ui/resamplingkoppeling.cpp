@@ -4,6 +4,10 @@
 #include "modules/resampling/resampledoc.h"
 #include "modules/resampling/ui/bootstrapform.h"
 #include "modules/resampling/ui/randomtestform.h"
+#include "modules/resampling/ui/steekproeven2form.h"
+#include "modules/resampling/ui/veelgrafform.h"
+#include "modules/resampling/ui/veelplotsform.h"
+#include "shell/base/populatie.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
 
@@ -41,6 +45,33 @@ void koppelresampling()
                 f.haaldata(*v.setup, *v.variabele);
             f.prepareform();
         });
+    });
+    registreerstarter(5053, startsteekproeven2);
+    registreerstarter(5052, startveelplots);
+    registreervenster(venster::veelplots, [](tvenstervraag& v) {
+        int r = 0;
+        if (!v.setup)
+            return r;
+        toonopgeleendepopulatie(*v.setup, [&] {
+            r = draaivenster<Tveelplotsform>(v, [&](Tveelplotsform& f) {
+                f.haalvariabelen(v.variabele, v.variabele2);
+                f.prepareform();
+            });
+        });
+        return r;
+    });
+    registreerstarter(5051, startveelgraf);
+    registreervenster(venster::veelgraf, [](tvenstervraag& v) {
+        int r = 0;
+        if (!v.setup)
+            return r;
+        toonopgeleendepopulatie(*v.setup, [&] {
+            r = draaivenster<Tveelgrafform>(v, [&](Tveelgrafform& f) {
+                f.haalvariabele(v.variabele, std::move(v.indeling));
+                f.prepareform();
+            });
+        });
+        return r;
     });
     registreerdocumentlezer(".boot", [](tstartdocument& d, std::string& fout) {
         return leesresampledocument(d, fout, bootdata);

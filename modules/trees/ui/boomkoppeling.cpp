@@ -5,7 +5,11 @@
 #include "modules/trees/vrijeboom.h"
 #include "modules/trees/ui/freediagramform.h"
 #include "modules/trees/ui/kansboomform.h"
+#include "modules/trees/ui/optieform.h"
+#include "modules/trees/frektabel.h"
+#include "modules/trees/ui/rasterform.h"
 #include "modules/trees/ui/simpsonform.h"
+#include "modules/trees/ui/vaasform.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
 
@@ -37,11 +41,26 @@ bool leessimpsondocument(tstartdocument& d, std::string& fout)
     return true;
 }
 
+bool leesrasterdocument(tstartdocument& d, std::string& fout)
+{
+    auto t = tfrektabel::leesdocument(d.inhoud, d.naam, fout);
+    if (!t)
+        return false;
+    huidigraster = std::move(t);
+    return true;
+}
+
 void startkansboom(const tmodulestart& m) { startvenster<Tkansboomform>(m); }
 
 void startvrijeboom(const tmodulestart& m) { startvenster<TfreediagramForm>(m); }
 
 void startsimpson(const tmodulestart& m) { startvenster<Tsimpsonform>(m); }
+
+void startoptie(const tmodulestart& m) { startvenster<Toptieform>(m); }
+
+void startvaas(const tmodulestart& m) { startvenster<Tvaasform>(m); }
+
+void startraster(const tmodulestart& m) { startvenster<TRasterform>(m); }
 
 void koppelbomen()
 {
@@ -51,4 +70,8 @@ void koppelbomen()
     registreerdocumentlezer(".tree", leesvrijeboomdocument);
     registreerstarter(6014, startsimpson);
     registreerdocumentlezer(".par", leessimpsondocument);
+    registreerstarter(6008, startoptie);
+    registreerstarter(6006, startvaas);
+    registreerstarter(6007, startraster);
+    registreerdocumentlezer(".qxf", leesrasterdocument);
 }

@@ -469,7 +469,7 @@ TEST(Lanceerregels, HandlerNamesAreUniqueAndAllOfferedByTheSheet)
     const size_t aantal = namen.size();
     std::sort(namen.begin(), namen.end());
     EXPECT_EQ(std::unique(namen.begin(), namen.end()), namen.end());
-    EXPECT_EQ(aantal, 28u);
+    EXPECT_EQ(aantal, 30u);
     const std::vector<std::string> blad = databladhandlers();
     for (const std::string& n : namen)
         EXPECT_NE(std::find(blad.begin(), blad.end(), n), blad.end()) << n;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/assen.h"
 #include "core/toeval.h"
 #include "modules/generators/spinnergrafiek.h"
 #include "modules/generators/spinnertekening.h"

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include "core/fileio.h"
+#include "shell/base/populatie.h"
 #include "shell/startup/mainform.h"
 #include "shell/startup/moduletabel.h"
 #include "shell/startup/opstart.h"
@@ -196,7 +197,7 @@ TEST_F(Dispatcher, PopulationTakesTheCommandLineDataFile)
     huidigesetup = data;
     startdatabestand = "data.qbx";
     tsetup* gezien = nullptr;
-    resourcesForm->toonoppopulatie([&] { gezien = huidigesetup; });
+    toonoppopulatie([&] { gezien = huidigesetup; });
     EXPECT_EQ(gezien, data);
     EXPECT_EQ(populatiesetup, data);
     EXPECT_EQ(huidigesetup, nullptr);

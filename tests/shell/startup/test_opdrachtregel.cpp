@@ -26,7 +26,7 @@ public:
         tstartproef::SetUp();
         // These kinds stand for modules left out of the program: whatever
         // another test registered, they have no reader here.
-        registreerdocumentlezer(".qxf", nullptr);
+        registreerdocumentlezer(".games", nullptr);
         registreerdocumentlezer(".gok", nullptr);
         wisopdracht();
         opdrachtrvf1 = opdrachtrvf2 = false;
@@ -38,7 +38,7 @@ public:
         schrijf(start, "stuk.qbx", databestand().left(databestand().size() / 2));
         schrijf(start, "lijst.qbx", "naam;lengte\r\nAnouk;168,5\r\nBram;181\r\n");
         schrijf(start, "lijst.WNQBX", "5001\r\nTOONINFO\r\n");
-        schrijf(start, "raster.qxf", "boom");
+        schrijf(start, "spellen.games", "boom");
         schrijf(start, "x.xyz", "?");
         for (const char* t : {"a.rtf", "b.rtf", "c.rvf", "les.les"})
             schrijf(start, t, "{\\rtf1}");
@@ -214,16 +214,16 @@ TEST_F(Opdrachtregel, Table)
          [](auto&) {
              EXPECT_EQ(documentmap, startmap);
              EXPECT_FALSE(huidigesetup);
-             EXPECT_TRUE(rasterbestand.empty());
+             EXPECT_TRUE(gamesbestand.empty());
          }},
         {"documenten wachten op hun module",
          [](auto& t) {
              std::string gok = t.adres("/spel.gok");
              std::replace(gok.begin(), gok.end(), '/', '\\');
-             return std::vector<std::string>{"raster.qxf", "weg.tree", gok, "a.rtf", "b.rtf", "c.rvf", "les.les"};
+             return std::vector<std::string>{"spellen.games", "weg.tree", gok, "a.rtf", "b.rtf", "c.rvf", "les.les"};
          },
          [](auto& t) {
-             EXPECT_EQ(rasterbestand, t.instart("raster.qxf"));
+             EXPECT_EQ(gamesbestand, t.instart("spellen.games"));
              EXPECT_EQ(vrijboombestand, "");
              EXPECT_EQ(kiezenbestand, t.adres("/spel.gok"));
              EXPECT_EQ(opdrachttekst1, t.instart("a.rtf"));
@@ -231,7 +231,7 @@ TEST_F(Opdrachtregel, Table)
              EXPECT_EQ(lesbestand, t.instart("les.les"));
              EXPECT_EQ(documentmap, startmap);
          }},
-        {"geen opdracht zonder tekst of les", [](auto&) { return std::vector<std::string>{"raster.qxf", "NOSHOW"}; },
+        {"geen opdracht zonder tekst of les", [](auto&) { return std::vector<std::string>{"spellen.games", "NOSHOW"}; },
          [](auto&) {
              EXPECT_FALSE(opdracht);
              EXPECT_FALSE(opdrachtkoppeling());

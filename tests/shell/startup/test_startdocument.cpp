@@ -28,9 +28,9 @@ public:
     {
         tstartproef::SetUp();
         // Stands for a module left out of the program.
-        registreerdocumentlezer(".qxf", nullptr);
+        registreerdocumentlezer(".games", nullptr);
         schrijf(start, "spel.ball", "BALLEN");
-        schrijf(start, "raster.qxf", "BOOM");
+        schrijf(start, "spellen.games", "BOOM");
         server.antwoorden["/spel.ball"] = tproefserver::antwoord(200, "WEBBALLEN");
         server.antwoorden["/weg.ball"] = tproefserver::antwoord(404, "");
     }
@@ -133,7 +133,7 @@ TEST_F(Startdocument, WhatGoesWrongIsShownAndTheStartGoesOn)
         }
         EXPECT_TRUE(balbestand.empty());
         // The items after it are still applied.
-        start_met({"raster.qxf", "5001"});
+        start_met({"spellen.games", "5001"});
         EXPECT_EQ(startcode, 5001);
     }
 }
@@ -143,10 +143,10 @@ TEST_F(Startdocument, AKindWithoutAReaderIsKeptByName)
     registreer(gelukt);
     registreerdocumentlezer(".ball", nullptr);
     EXPECT_FALSE(documentlezerbestaat(".ball"));
-    start_met({"spel.ball", "raster.qxf", server.adres("/spel.ball")});
+    start_met({"spel.ball", "spellen.games", server.adres("/spel.ball")});
     EXPECT_TRUE(gelezen.empty());
     // The last item of a kind wins, as before.
     EXPECT_EQ(balbestand, server.adres("/spel.ball"));
-    EXPECT_EQ(rasterbestand, startmap + "raster.qxf");
+    EXPECT_EQ(gamesbestand, startmap + "spellen.games");
     EXPECT_TRUE(meldingen.empty());
 }

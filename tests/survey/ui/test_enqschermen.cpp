@@ -132,6 +132,9 @@ TEST(Enqschermen, EenPaginaMetElkeSoortAntwoord)
 #include <QSpinBox>
 
 #include "survey/ui/bewerkcontrolform.h"
+#include <QLineEdit>
+
+#include "survey/ui/enqwebfileform.h"
 #include "survey/ui/insertmcform.h"
 
 // The designer's control dialogs, each as it first opens.
@@ -177,5 +180,16 @@ TEST(Enqschermen, Controldialogen)
     {
         enq::Tenqwebform d;
         bewaar(d, "enquete-dialoog-web.png");
+    }
+    {
+        auto* d = new enq::Tenqwebfileform; // frees itself on closing
+        d->Edit1->setText("www.school.nl/enquete");
+        bewaar(*d, "enquete-dialoog-importeren.png");
+        d->close();
+    }
+    {
+        auto* d = new enq::Tenqkoppelform;
+        bewaar(*d, "enquete-dialoog-koppelen.png");
+        d->close();
     }
 }

@@ -1,0 +1,42 @@
+// Fuzz target: any bytes as a population grid (".qxf"). Reading must never
+// crash, hang or leak; what is read writes, reads back and writes again to
+// the same bytes, and it counts, sorts and builds its frequency tree in
+// every order.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+#include "modules/trees/frektabel.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    MemoryStream in(data, size);
+    std::string fout;
+    auto t = tfrektabel::leesdocument(in, "fuzz.qxf", fout);
+    if (!t)
+        return 0;
+    MemoryStream een = t->alsstream();
+    een.seek(0);
+    auto terug = tfrektabel::leesdocument(een, "fuzz.qxf", fout);
+    if (!terug || terug->alsstream().bytes() != een.bytes())
+        std::abort();
+    std::array<uint8_t, 3> orde{volgordekleur, volgordekruis, volgordecirkel};
+    do {
+        std::copy(orde.begin(), orde.end(), t->volgorde.begin());
+        t->telbladeren();
+        t->maakboom();
+        t->telboom();
+        if (t->wortel->aantal != t->populatiesom)
+            std::abort();
+    } while (std::next_permutation(orde.begin(), orde.end()));
+    const int32_t populatie = t->populatie;
+    t->sorteer();
+    t->tel();
+    if (t->populatie != populatie)
+        std::abort();
+    t->maakvolgorde();
+    t->maakboom();
+    t->telboom();
+    return 0;
+}

@@ -1,0 +1,364 @@
+// The lab's data set: the formula check and the draw step.
+#include "modules/generators/toevaldata.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbertext.h"
+#include "core/statistiek.h"
+#include "formula/functietabel.h"
+#include "formula/interpreter.h"
+#include "formula/parser.h"
+#include "formula/trekkingaggregaten.h"
+#include "platform/taal.h"
+
+namespace {
+// A line without its comment ("//" to the end), trimmed.
+std::string toevalzondercommentaar(const std::string& regel)
+{
+    const size_t c = regel.find("//");
+    return toevaltrim(c == std::string::npos ? regel : regel.substr(0, c));
+}
+
+bool toevalgeheel(ext x) { return std::truncl(x) == x; }
+
+void toevalverbreedint(ttoevallopend& l, int32_t w)
+{
+    l.minint = std::min(l.minint, w);
+    l.maxint = std::max(l.maxint, w);
+}
+
+void toevalverbreedreal(ttoevallopend& l, ext x)
+{
+    l.minreal = std::min(l.minreal, x);
+    l.maxreal = std::max(l.maxreal, x);
+    if (x > 2147483647.0L || x <= -2147483647.0L || !toevalgeheel(x))
+        l.allesgeheel = false;
+}
+
+// Most draws are whole already: truncation is far cheaper than
+// nearbyintl, which saves and restores the FPU state on every call.
+int32_t toevalheel(ext x)
+{
+    if (x > -2147483647.0L && x < 2147483647.0L) {
+        const auto t = static_cast<int32_t>(x);
+        if (static_cast<ext>(t) == x)
+            return t;
+    }
+    return static_cast<int32_t>(std::clamp(std::nearbyintl(x), ext(-2147483647), ext(2147483647)));
+}
+
+
+// A value as the record holds it, into the running sums; missing values do not count.
+void toevalsomop(ttoevallopend& l, ext x)
+{
+    ++l.n;
+    l.som += x;
+    l.kwadraten += x * x;
+}
+
+void toevalsomopint(ttoevallopend& l, int32_t w)
+{
+    if (w != ontbrekendint)
+        toevalsomop(l, w);
+}
+
+void toevalsomopreal(ttoevallopend& l, ext x)
+{
+    if (x != ontbrekend && std::isfinite(x))
+        toevalsomop(l, x);
+}
+} // namespace
+
+ttoevallab::ttoevallab()
+    : meld([](const std::string& m) { TaalMessageDlg(m, "", mtWarning, mbOK); })
+{
+    functietabel.toevoegensimulaties();
+    bewaardesetup = huidigesetup;
+    huidigesetup = nullptr;
+}
+
+ttoevallab::~ttoevallab()
+{
+    huidigesetup = bewaardesetup;
+    functietabel.verwijdersimulaties();
+}
+
+void ttoevallab::maaksetup()
+{
+    nieuwesetup = std::make_unique<tsetup>();
+    nieuwesetup->personen->leegrecord.reset();
+    varworpen = varsom = vargemiddelde = varspreiding = nullptr;
+    tvarlist& lijst = *nieuwesetup->variabelen;
+    const bool heel = toeval.geeftgehele();
+    if (toeval.simaantal > 1) {
+        varsom = lijst.voegtoe("Som", heel ? soortgeheel : soortreal);
+        vargemiddelde = lijst.voegtoe("Gemiddelde", soortreal);
+        vargemiddelde->decimalen = static_cast<int16_t>(heel ? 3 : varsom->decimalen + 3);
+        vargemiddelde->allesgeheel = false;
+        varspreiding = lijst.voegtoe("Spreiding", soortreal);
+        varspreiding->decimalen = vargemiddelde->decimalen;
+        varspreiding->allesgeheel = false;
+        aantalstatvars = 3;
+    } else {
+        aantalstatvars = 0;
+    }
+    for (int32_t k = 1; k <= toeval.simaantal; ++k) {
+        auto v = std::make_unique<tvariabele>("V" + std::to_string(k), heel ? soortgeheel : soortreal);
+        if (!heel)
+            v->decimalen = 3;
+        lijst.Add(std::move(v));
+    }
+    if (toeval.gooittot() && toeval.simaantal == 1)
+        varworpen = lijst.Add(std::make_unique<tvariabele>("Worpen", soorttekst));
+}
+
+bool ttoevallab::checkformules(const tstrings& regels)
+{
+    formules.clear();
+    simeerste = aantalstatvars;
+    ::aantaltrekkingen = toeval.simaantal;
+    tvarlist& lijst = *nieuwesetup->variabelen;
+    const auto mislukt = [&](const std::string& m) {
+        meld(m);
+        nieuwesetup.reset();
+        formules.clear();
+        return false;
+    };
+    for (size_t i = 0; i < regels.size(); ++i) {
+        const std::string regelnummer = std::to_string(i + 1);
+        const std::string regel = toevalzondercommentaar(regels[i]);
+        if (regel.empty())
+            continue;
+        const size_t is = regel.find('=');
+        if (is == std::string::npos)
+            return mislukt("Geen = in regel " + regelnummer);
+        std::string naam = toevaltrim(regel.substr(0, is));
+        const std::string formule = regel.substr(is + 1);
+        if (!naam.empty() && naam[0] == '[') {
+            if (naam.find(']') == std::string::npos)
+                return mislukt("Ontbrekende sluithaak ] in regel " + regelnummer);
+            naam = naam.substr(1, naam.size() - 2);
+        }
+        // An "@" aggregate runs over all records, which a draw does not have yet.
+        if (formule.find('@') != std::string::npos)
+            return mislukt("@ niet toegestaan.");
+        ::eerstetrekking = simeerste;
+        std::string code, fout;
+        int aantal = 0;
+        tconstanten constanten{};
+        if (!vertaalformule(formule, code, aantal, *nieuwesetup, fout, constanten) || code.empty())
+            return mislukt("Foute formule " + formule + " " + "ín regel" + " " + regelnummer);
+        auto v = std::make_unique<tvariabele>(naam, soortreal);
+        v->decimalen = 0;
+        tstatformule f;
+        f.variabele = lijst.Insert(simeerste, std::move(v));
+        formules.push_back(std::move(f));
+        ++simeerste;
+    }
+    // Now every formula variable stands before "V1": compile again for the
+    // final positions.
+    simeerste = aantalstatvars;
+    for (const std::string& r : regels) {
+        const std::string regel = toevalzondercommentaar(r);
+        const size_t is = regel.find('=');
+        if (regel.empty() || is == std::string::npos)
+            continue;
+        const std::string formule = toevaltrim(regel.substr(is + 1));
+        if (formule.empty())
+            continue;
+        ::eerstetrekking = aantalstatvars + static_cast<int32_t>(formules.size());
+        std::string code, fout;
+        int aantal = 0;
+        tconstanten constanten{};
+        if (vertaalformule(formule, code, aantal, *nieuwesetup, fout, constanten) && !code.empty()) {
+            const size_t k = static_cast<size_t>(simeerste - aantalstatvars);
+            if (k < formules.size()) {
+                formules[k].code = std::move(code);
+                formules[k].constanten = constanten;
+            }
+            ++simeerste;
+        }
+    }
+    simeerste = aantalstatvars + static_cast<int32_t>(formules.size());
+    ::eerstetrekking = simeerste;
+    return true;
+}
+
+bool ttoevallab::startcheck(const ttoevalinstellingen& in, const tstrings& regels, std::string& melding)
+{
+    if (!toeval.startparameters(in, melding))
+        return false;
+    nieuwesetup.reset();
+    maaksetup();
+    if (!checkformules(regels))
+        return false;
+    tvarlist& lijst = *nieuwesetup->variabelen;
+    int64_t bytes = 0;
+    for (const auto& v : lijst.items())
+        bytes += soortgrootte(v->soort);
+    if (bytes > maxwaardepositie) {
+        melding = "Een trekking heeft te veel getallen voor één record; kies minder getallen per trekking";
+        nieuwesetup.reset();
+        formules.clear();
+        return false;
+    }
+    lijst.berekenposities();
+    nieuwesetup->maaklegerecord();
+    for (const auto& v : lijst.items())
+        nieuwesetup->bepaalextremen(*v);
+    return true;
+}
+
+bool ttoevallab::pastingeheugen() const
+{
+    if (!nieuwesetup)
+        return true;
+    // The record block plus what a record and a text cell cost beside it.
+    const int64_t perrecord = int64_t(nieuwesetup->variabelen->recordgrootte) + 128 + (varworpen ? 256 : 0);
+    return int64_t(std::max(aantalkeer, 1)) * perrecord <= toevalmaxdatabytes;
+}
+
+bool ttoevallab::beginrun()
+{
+    if (!nieuwesetup)
+        return false;
+    // Allocated before the swap, so that a failure leaves the old run current.
+    std::vector<ttoevallopend> nieuw(static_cast<size_t>(nieuwesetup->variabelen->Count()));
+    huidigesetup = nullptr;
+    setup = std::move(nieuwesetup);
+    huidigesetup = setup.get();
+    trekkingengedaan = 0;
+    lopend = std::move(nieuw);
+    programmas_.clear();
+    for (const tstatformule& f : formules)
+        programmas_.push_back(std::make_unique<tformuleprogramma>(f.code, f.constanten, *setup));
+    ::aantaltrekkingen = toeval.simaantal;
+    ::eerstetrekking = simeerste;
+    return true;
+}
+
+ttoevallab::tstart ttoevallab::starten(const ttoevalinstellingen& in, const tstrings& regels, std::string& melding)
+{
+    melding.clear();
+    try {
+        if (!startcheck(in, regels, melding))
+            return tstart::checkfout;
+        if (!pastingeheugen()) {
+            nieuwesetup.reset();
+            melding = "Zoveel trekkingen passen niet in het geheugen; kies een kleiner aantal keer of minder getallen "
+                      "per trekking";
+            return tstart::teveel;
+        }
+        if (!beginrun())
+            return tstart::checkfout;
+        return tstart::gestart;
+    } catch (const std::exception& e) {
+        nieuwesetup.reset();
+        melding = std::string("De simulatie is niet gestart; de vorige gegevens blijven: ") + e.what();
+        return tstart::fout;
+    }
+}
+
+void ttoevallab::zetsamenvatting(tvariabele& v, const ttoevallopend& l) const
+{
+    v.minint = l.minint;
+    v.maxint = l.maxint;
+    v.minreal = l.minreal;
+    v.maxreal = l.maxreal;
+    v.aantalwaarden = l.aantal;
+    if (v.soort == soortreal && l.minreal == l.maxreal) {
+        // As `bepaalextremen` does for a constant variable.
+        v.minreal = afrondenmin(v.geefdecimalen(), l.minreal);
+        v.maxreal = afrondenplus(v.geefdecimalen(), l.maxreal);
+    }
+    v.extremengeldig = true;
+}
+
+void ttoevallab::volgendestap()
+{
+    if (!setup)
+        return;
+    tsetup& s = *setup;
+    tvarlist& lijst = *s.variabelen;
+    ++trekkingengedaan;
+    tpersoon& r = *s.voegrecordtoe();
+    if (toeval.zonderteruglegging())
+        toeval.vulpot();
+    const int32_t n = toeval.simaantal;
+    const bool heel = toeval.geeftgehele();
+    ext som = 0, kwadraten = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        const int i = simeerste + k;
+        tvariabele& v = *lijst[i];
+        ttoevallopend& l = lopend[static_cast<size_t>(i)];
+        const ext x = toeval.zonderteruglegging() ? toeval.geefvolgende(k) : toeval.geefrandom();
+        som += x;
+        kwadraten += x * x;
+        if (heel) {
+            waarde_.intwaarde = toevalheel(x);
+            toevalverbreedint(l, waarde_.intwaarde);
+            toevalsomopint(l, waarde_.intwaarde);
+        } else {
+            waarde_.realwaarde = x;
+            toevalverbreedreal(l, x);
+            toevalsomopreal(l, x);
+        }
+        s.zetwaarde(v, r, waarde_);
+        l.aantal = trekkingengedaan;
+        v.allesgeheel = l.allesgeheel;
+        zetsamenvatting(v, l);
+    }
+    if (varworpen) {
+        worpentekst_ = toeval.worpen;
+        waarde_.tekst = &worpentekst_;
+        s.zetwaarde(*varworpen, r, waarde_);
+        waarde_.tekst = nullptr;
+    }
+    if (n >= 2 && varsom) {
+        const auto zetstat = [&](tvariabele& v, int index, ext x) {
+            ttoevallopend& l = lopend[static_cast<size_t>(index)];
+            if (v.soort == soortgeheel) {
+                waarde_.intwaarde = toevalheel(x);
+                toevalverbreedint(l, waarde_.intwaarde);
+                toevalsomopint(l, waarde_.intwaarde);
+            } else {
+                waarde_.realwaarde = x;
+                toevalverbreedreal(l, x);
+                toevalsomopreal(l, x);
+            }
+            s.zetwaarde(v, r, waarde_);
+            l.aantal = trekkingengedaan;
+            zetsamenvatting(v, l);
+        };
+        zetstat(*varsom, 0, som);
+        zetstat(*vargemiddelde, 1, som / n);
+        zetstat(*varspreiding, 2, berekensdinst(n, som, kwadraten));
+        varsom->allesgeheel = lopend[0].allesgeheel;
+        vargemiddelde->allesgeheel = false;
+        varspreiding->allesgeheel = false;
+    }
+    for (size_t f = 0; f < formules.size(); ++f) {
+        tstatformule& sf = formules[f];
+        tvariabele& v = *sf.variabele;
+        ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
+        bool gelukt = true;
+        const ext x = f < programmas_.size() ? programmas_[f]->evalueer(gelukt, &r, trekkingengedaan)
+                                             : evalueerformule(sf.code, sf.constanten, gelukt, s, waarde_, &r,
+                                                               trekkingengedaan);
+        waarde_.realwaarde = x;
+        if (gelukt && x != ontbrekend && std::isfinite(x)) {
+            toevalverbreedreal(l, x);
+            ++l.aantal;
+            if (v.decimalen == 0 && !toevalgeheel(x))
+                v.decimalen = 3;
+        }
+        s.zetwaarde(v, r, waarde_);
+        v.allesgeheel = l.allesgeheel;
+        zetsamenvatting(v, l);
+        // What the record holds now, which for a failed line may differ from x.
+        ext opgeslagen = 0;
+        if (s.geefgetal(v, &r, opgeslagen))
+            toevalsomop(l, opgeslagen);
+    }
+}

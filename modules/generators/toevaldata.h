@@ -1,0 +1,97 @@
+#pragma once
+// The random-number lab's data set: the check of the formula lines that
+// builds it, and the draw step that appends one record per draw while
+// keeping every variable's summary and running sums without a rescan.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/setup.h"
+#include "formula/bytecode.h"
+#include "modules/generators/toeval.h"
+
+class tformuleprogramma;
+
+// A run whose data set would pass this many bytes of records is refused.
+inline constexpr int64_t toevalmaxdatabytes = int64_t(1) << 30;
+
+// One formula line: the variable it fills and its compiled code.
+struct tstatformule {
+    tvariabele* variabele = nullptr; // owned by the lab's data set
+    std::string code;
+    tconstanten constanten{};
+};
+
+// Per variable, what a run has seen: the summary a fresh `bepaalextremen`
+// would give, and the running count, sum and sum of squares.
+struct ttoevallopend {
+    int32_t aantal = 0;
+    int32_t minint = 2147483647, maxint = -2147483647;
+    ext minreal = 1e100L, maxreal = -1e100L;
+    bool allesgeheel = true;
+    int64_t n = 0;
+    ext som = 0, kwadraten = 0;
+};
+
+class ttoevallab {
+public:
+    ttoeval toeval;
+    std::unique_ptr<tsetup> nieuwesetup; // checked, waiting for the next start
+    std::unique_ptr<tsetup> setup;       // the last run's data set
+    std::vector<tstatformule> formules;
+    tvariabele* varsom = nullptr;
+    tvariabele* vargemiddelde = nullptr;
+    tvariabele* varspreiding = nullptr;
+    tvariabele* varworpen = nullptr;
+    int32_t aantalstatvars = 0;
+    int32_t simeerste = -1;       // position of "V1" after the check
+    int32_t trekkingengedaan = 0; // draws made in the current run
+    int32_t aantalkeer = 10000;   // a run stops after this many draws
+    std::vector<ttoevallopend> lopend; // by variable index of `setup`
+    tsetup* bewaardesetup = nullptr;   // current when the lab opened
+
+    // Shows a formula line's message; the message box unless a test sets it.
+    std::function<void(const std::string&)> meld;
+
+    // Adds the simulation functions to the formula engine and keeps the
+    // current data set aside; the destructor (every way out of the lab)
+    // removes them, leaving no draw aggregates, and puts it back.
+    ttoevallab();
+    ~ttoevallab();
+    ttoevallab(const ttoevallab&) = delete;
+    ttoevallab& operator=(const ttoevallab&) = delete;
+
+    // The whole check: the kind, then the formula lines into `nieuwesetup`.
+    // False with the reason in `melding` (empty when a line's message has
+    // been shown already).
+    bool startcheck(const ttoevalinstellingen& in, const tstrings& regels, std::string& melding);
+    void maaksetup();
+    bool checkformules(const tstrings& regels);
+
+    // Whether `aantalkeer` records of the checked data set stay within the
+    // memory bound.
+    bool pastingeheugen() const;
+
+    // Makes the checked data set the run's and the current data set (the
+    // previous run's is freed), clears the running
+    // sums and the count of draws. False when no checked data set waits.
+    bool beginrun();
+    // The start of a run: the check, the memory bound and the swap of data
+    // sets. On any failure the previous run's data set stays current and
+    // `melding` says why (for `checkfout` the check's own text, which may
+    // be empty when a line's message was shown).
+    enum class tstart { gestart, checkfout, teveel, fout };
+    tstart starten(const ttoevalinstellingen& in, const tstrings& regels, std::string& melding);
+    // One draw appended to `setup`.
+    void volgendestap();
+    bool klaar() const { return trekkingengedaan >= aantalkeer; }
+
+private:
+    tgegrecord waarde_;
+    // The formula lines prepared for the run's data set, by line.
+    std::vector<std::unique_ptr<tformuleprogramma>> programmas_;
+    std::string worpentekst_;
+    void zetsamenvatting(tvariabele& v, const ttoevallopend& l) const;
+};

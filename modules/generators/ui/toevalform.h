@@ -1,0 +1,165 @@
+#pragma once
+// The random-number lab "Simulaties" (module 5015): a kind of random
+// numbers, formula lines computed per draw and a run of draws into the lab's
+// own data set, shown in the results grid and handed to the data sheet and
+// the chart windows. The model is `ttoevallab` (modules/generators/
+// toevaldata.h). Set-up, settings and definitions are in toevalform.cpp, the
+// run in toevalformloper.cpp, the grid and the analysis buttons in
+// toevalformraster.cpp.
+#include <memory>
+#include <string>
+
+#include "core/loper.h"
+#include "modules/generators/toevaldata.h"
+#include "modules/generators/toevalraster.h"
+#include "shell/base/showeditform.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QSplitter;
+class QStackedWidget;
+class QToolButton;
+class TDrawGrid;
+class TRVSpinEdit;
+class tloperbalk;
+class tvariabele;
+
+inline constexpr int toevalhelpcontext = 1415;
+
+class Ttoevalform : public TshoweditForm {
+public:
+    // A test passes its own tick source and clock; null gives real ones.
+    explicit Ttoevalform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = {},
+                         const tmsklok* klok = nullptr);
+    ~Ttoevalform() override;
+
+    void prepareform();
+
+    // Settings: the controls as plain values and back.
+    ttoevalinstellingen instellingen() const;
+    void zetinstellingen(const ttoevalinstellingen& in);
+    int32_t soort() const;
+    void ComboBox1Change();
+    void AantalkeertrekkenChange();
+    void toonstatistiekvakjes();
+    void toonpanelen();
+    void vulcombobox();
+
+    // Definitions.
+    void setform();
+    void getform();
+    void BitBtn9Click();
+    void BitBtn10Click();
+    // Reads a definition file and applies it; false (after the message)
+    // when it cannot be read or is refused, the controls as they were.
+    bool openbestand(const std::string& naam);
+    bool bewaarbestand(const std::string& naam);
+
+    // The run.
+    void startsimuleren() { loper.startsimuleren(); }
+    void stopsimuleren() { loper.stopsimuleren(); }
+    void volgendestap(bool teken);
+    void Button3Click();
+    void BitBtn2Click();
+
+    // Grid and analysis.
+    void bepaalkolommen();
+    void CheckBox5Click();
+    void kiessorteervariabele(int kolom);
+    void Sorteren1Click();
+    void BitBtn5Click();
+    void SpeedButton6Click();
+    void SpeedButton3Click();
+    void SpeedButton7Click();
+    void BitBtn15Click();
+    void BitBtn7Click();
+    void BitBtn1Click();
+    void BitBtn6Click();
+    void BitBtn14Click();
+    void BitBtn4Click();
+    // The variable the chart buttons show, or null.
+    tvariabele* grafiekvariabele();
+
+    // State the tests read.
+    tloper loper;
+    std::unique_ptr<ttoevallab> lab;
+    ttoevalkolommen kolommen;
+    bool gridklaar = true;
+    tvariabele* sorteervariabele = nullptr;
+    tvariabele* gekozenvariabele = nullptr;
+    // Gives the copy the data sheet would show; a test sets it in place of
+    // the modal sheet.
+    std::function<void(tsetup& kopie)> bijdatablad;
+
+    // Controls.
+    QLabel* titel = nullptr;
+    tloperbalk* balk = nullptr;
+    QToolButton *SpeedButton6 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr, *BitBtn4 = nullptr,
+                *editorbutton = nullptr, *infobutton = nullptr, *okbtn = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QStackedWidget* notebook1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QSpinBox *Aantalkeertrekken = nullptr, *LMDSpinEdit4 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+    QToolButton *BitBtn6 = nullptr, *BitBtn14 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QCheckBox *CheckBox8 = nullptr, *CheckBox9 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr,
+              *CheckBox7 = nullptr, *CheckBox3 = nullptr, *CheckBox1 = nullptr;
+    QLabel* Label16 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QPushButton *SpeedButton3 = nullptr, *SpeedButton7 = nullptr, *BitBtn15 = nullptr, *BitBtn7 = nullptr,
+                *BitBtn5 = nullptr, *BitBtn3 = nullptr;
+    TRVSpinEdit *RVSpinEdit3 = nullptr, *RVSpinEdit4 = nullptr;
+    QSplitter* panelen = nullptr;
+    TDrawGrid* DrawGrid1 = nullptr;
+    QWidget* PaintBox1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    // The parameter pages.
+    TRVSpinEdit *RVSpinEditvan = nullptr, *RVSpinEdittot = nullptr, *RVSpinEditpoisson = nullptr,
+                *RVSpinEditexp = nullptr, *RVSpinEdit1 = nullptr, *RVSpinEdit2 = nullptr, *RVSpinEdit5 = nullptr,
+                *RVSpinEdit6 = nullptr, *RVSpinEdit7 = nullptr, *RVSpinEdit8 = nullptr;
+    QSpinBox *vangeheel = nullptr, *totgeheel = nullptr, *minirandom = nullptr, *maxirandom = nullptr,
+             *binaantal = nullptr, *LMDSpinEdit3 = nullptr, *LMDSpinEdit5 = nullptr, *keereen = nullptr,
+             *totdespinedit = nullptr, *LMDSpinEdit2 = nullptr, *LMDSpinEdit6 = nullptr, *LMDSpinEdit7 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Editkansp = nullptr, *Edit4 = nullptr, *Edit6 = nullptr, *Edit2 = nullptr,
+              *Edit3 = nullptr, *Edit8 = nullptr, *Edit7 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    // A press on the grid chooses the column to sort on.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void maakbovenbalk(class QVBoxLayout* hoofd);
+    QWidget* maaklinkerkant();
+    void maakpaginas();
+    void maakpanelen();
+    void verbind();
+    bool voorbereiden();
+    void afsluiten();
+    void zetbedieningaan(bool aan);
+    void maakrooster();
+    void kolombreedtes();
+    void tekencel(int kolom, int rij, const QRect& r, class QPainter& p);
+    void meldcheck(const std::string& melding);
+    // A chart or statistics window on the chosen variable.
+    void openanalyse(const char* klasse, const char* naam, bool indeling, int32_t tag = 0);
+
+    bool bezigmetsetform_ = false;
+    bool wildbezig_ = false; // while one wild-shots probability box writes the other
+    bool gesloten_ = false;
+};
+
+struct tmodulestart;
+void starttoeval(const tmodulestart& module);

@@ -1,0 +1,72 @@
+#pragma once
+// "Dansende puntenwolken" (module 5052): sample after sample of (x, y)
+// pairs from the population data set, each with its least-squares line over
+// the population's axes, earlier lines in silver, and the coefficients of
+// every sample as a record of a results data set.
+#include <memory>
+
+#include "core/loper.h"
+#include "modules/resampling/dansmodel.h"
+#include "platform/canvas.h"
+#include "shell/base/showeditform.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+class tgrafiekvlak;
+class tloperbalk;
+
+inline constexpr int veelplotshelpcontext = 312;
+
+class Tveelplotsform : public TshoweditForm {
+public:
+    explicit Tveelplotsform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr);
+    ~Tveelplotsform() override;
+
+    // Opened from the data sheet: the pair picked there.
+    void haalvariabelen(tvariabele* x, tvariabele* y);
+    void prepareform();
+    void soortscherm();
+    void disablescherm();
+    void enablescherm();
+    void ComboBoxChange();
+    void berekenpopulatie();
+    void BitBtn9Click();
+    void BitBtn5Click();
+    void toonButtonClick();
+    void volgendestap();
+    void maaksetup() { model.begin(); }
+    void tekensample();
+    std::string maakvergelijking(ext b1, ext b0) const;
+
+    tdansplots model;
+    tloper loper;
+    TBitmap plaatje;
+
+    tloperbalk* Panel7 = nullptr;
+    QToolButton *BitBtn9 = nullptr, *SpeedButton2 = nullptr, *BitBtn4 = nullptr, *BitBtn2 = nullptr,
+                *editorbutton = nullptr, *helpbtn = nullptr, *okbtn = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
+    QLabel *Label2 = nullptr, *Label25 = nullptr, *Label1 = nullptr;
+    QCheckBox *CheckBox2 = nullptr, *CheckBox1 = nullptr;
+    QSpinBox* LMDSpinEdit2 = nullptr;
+    QPushButton *BitBtn5 = nullptr, *toonButton = nullptr;
+    tgrafiekvlak* PaintBox2 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool voorbereiden();
+    void afsluiten();
+    void vulcombo(QComboBox* box, tvariabele* keuze);
+    tvariabele* uitdeblad_x = nullptr;
+    tvariabele* uitdeblad_y = nullptr;
+    bool gesloten_ = false;
+};
+
+struct tmodulestart;
+void startveelplots(const tmodulestart& module);

@@ -1,0 +1,49 @@
+#include "modules/trees/regellijst.h"
+
+#include <algorithm>
+
+#include "core/base/codepage.h"
+#include "core/base/errors.h"
+
+namespace {
+
+// A line the reader takes whole: up to 255 bytes with its length byte, a
+// longer one as that many bytes after a 16-bit length above 256.
+void regl_schrijfregel(MemoryStream& s, const std::string& regel)
+{
+    std::string cp = utf8naarcp(regel);
+    if (cp.size() <= 255) {
+        s.writeI16(static_cast<int16_t>(cp.size() + 1));
+        s.writeU8(static_cast<uint8_t>(cp.size()));
+    } else {
+        // 256 bytes would read as a short string: one space more.
+        if (cp.size() == 256)
+            cp += ' ';
+        cp.resize(std::min<size_t>(cp.size(), 32767));
+        s.writeI16(static_cast<int16_t>(cp.size()));
+    }
+    s.write(cp.data(), cp.size());
+}
+
+}  // namespace
+
+void schrijfregellijst(MemoryStream& s, const tstrings& lijst)
+{
+    s.writeI32(static_cast<int32_t>(lijst.size()));
+    for (const auto& regel : lijst)
+        regl_schrijfregel(s, regel);
+}
+
+void leesregellijst(MemoryStream& s, tstrings& lijst, size_t minimum)
+{
+    if (s.remaining() < 4)
+        throw ReadError("stroom eindigt te vroeg");
+    const size_t p = s.position();
+    const int32_t n = s.readI32();
+    s.seek(p);
+    if (n < 0 || static_cast<uint64_t>(n) * 2 > s.remaining() - 4)
+        throw ReadError("lijst langer dan het bestand");
+    if (static_cast<size_t>(n) < minimum)
+        throw ReadError("te weinig namen");
+    leesstringsshort(s, lijst);
+}

@@ -1,0 +1,403 @@
+// The window "Spelbomen" (6013) and its strategic form offscreen: players
+// dropped from the legend, links made, refused and removed, reordering
+// drops, copy and paste, payoffs and probabilities typed on the tree, tabs,
+// the displays of results, and the strategic form's modes, cell choice,
+// autofit, table outputs and the two-by-two explanation.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/profile/instelobject.h"
+#include "modules/games/gametree/spelnormaal.h"
+#include "modules/games/mixed/mixedspel.h"
+#include "modules/games/ui/gametree/normaalform.h"
+#include "modules/games/ui/gametree/spelform.h"
+#include "modules/games/ui/mixedform.h"
+#include "modules/gedeeld/ui/labelbewerker.h"
+#include "output/ui/woordform.h"
+#include "platform/drawgrid.h"
+#include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
+#include "tests/modules/games/spelboomtest.h"
+#include "tests/output/uitvoerhulp.h"
+
+namespace {
+
+void spv_muis(QWidget& w, QEvent::Type soort, QPoint p, Qt::MouseButton knop = Qt::LeftButton)
+{
+    const Qt::MouseButtons knoppen = soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knop);
+    QMouseEvent e(soort, QPointF(p), w.mapToGlobal(QPointF(p)), knop, knoppen, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+QPoint spv_midden(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+
+class Spelvenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oud_ = std::move(spelboom::spelen);
+        oudklembord_ = std::move(spelboom::klembord);
+        oudhuidig_ = spelboom::huidigeboom;
+        spelboom::huidigeboom = nullptr;
+    }
+    void open(std::unique_ptr<tgamesboom> b = nullptr)
+    {
+        if (b) {
+            spelboom::spelen = std::make_unique<tgamesarray>();
+            b->naam = "Games 1";
+            spelboom::spelen->bomen.push_back(std::move(b));
+        }
+        v = std::make_unique<TgamesForm>();
+        v->resize(1200, 700);
+        v->prepareform();
+    }
+    void TearDown() override
+    {
+        v.reset();
+        zetinvoerafhandelaar(nullptr);
+        spelboom::spelen = std::move(oud_);
+        spelboom::klembord = std::move(oudklembord_);
+        spelboom::huidigeboom = oudhuidig_;
+    }
+    tgamesboom& b() { return *spelboom::huidigeboom; }
+    tgamestak& knoop(std::initializer_list<size_t> pad)
+    {
+        tgamestak* t = b().wortel.get();
+        for (size_t i : pad)
+            t = t->kinderen[i].get();
+        return *t;
+    }
+    void klik(QPoint p, Qt::MouseButton knop = Qt::LeftButton)
+    {
+        spv_muis(*v->PaintBox1, QEvent::MouseButtonPress, p, knop);
+        spv_muis(*v->PaintBox1, QEvent::MouseButtonRelease, p, knop);
+    }
+    void sleep(tgamestak& van, QPoint naar)
+    {
+        spv_muis(*v->PaintBox1, QEvent::MouseButtonPress, spv_midden(van.knooprect));
+        spv_muis(*v->PaintBox1, QEvent::MouseMove, naar);
+        spv_muis(*v->PaintBox1, QEvent::MouseButtonRelease, naar);
+    }
+    // A player dragged from its grip in the legend to a point of the tree.
+    void speler(size_t nr, QPoint naar)
+    {
+        const int y = static_cast<int>(nr) * 50 + 25;
+        spv_muis(*v->PaintBox2, QEvent::MouseButtonPress, {20, y});
+        const QPoint g = v->PaintBox1->mapToGlobal(naar);
+        const QPoint l = v->PaintBox2->mapFromGlobal(g);
+        spv_muis(*v->PaintBox2, QEvent::MouseButtonRelease, l);
+    }
+    void toets(QWidget& w, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    }
+
+    tmeldingvanger meldingen;
+    std::unique_ptr<TgamesForm> v;
+
+private:
+    std::unique_ptr<tgamesarray> oud_;
+    std::unique_ptr<tgamestak> oudklembord_;
+    tgamesboom* oudhuidig_ = nullptr;
+};
+
+std::unique_ptr<tgamesboom> spv_gelijktijdig(std::vector<std::vector<std::string>> u)
+{
+    return sbt_boom(sbt_gelijktijdig({"U", "D"}, {"L", "R"}, std::move(u)), 2);
+}
+
+} // namespace
+
+TEST_F(Spelvenster, SpelersUitDeLegendaGevenTakkenEnKansen)
+{
+    open();
+    EXPECT_EQ(v->TabControl1->count(), 2);
+    EXPECT_EQ(v->TabControl1->tabText(0), "Games 1");
+    v->SpeedButton4Click();
+    ASSERT_TRUE(b().wortel->iseind());
+    // The root lies at odd depth 1, its children at 2.
+    speler(1, spv_midden(b().wortel->knooprect));
+    ASSERT_EQ(b().wortel->kinderen.size(), 2u);
+    EXPECT_EQ(knoop({0}).naam, "1");
+    EXPECT_EQ(knoop({1}).naam, "2");
+    speler(2, spv_midden(knoop({1}).knooprect));
+    ASSERT_EQ(knoop({1}).kinderen.size(), 2u);
+    EXPECT_EQ(knoop({1, 0}).naam, "a");
+    EXPECT_EQ(knoop({1}).speler, b().spelers[2].get());
+    // Chance on an end node: two branches of probability 0; on three branches: 1/3 each.
+    speler(0, spv_midden(knoop({0}).knooprect));
+    ASSERT_EQ(knoop({0}).kinderen.size(), 2u);
+    EXPECT_EQ(knoop({0, 0}).kans.waarde, 0);
+    b().zetvlaggen();
+    knoop({1}).voegtaktoe("c");
+    v->activerenboom();
+    speler(0, spv_midden(knoop({1}).knooprect));
+    for (const auto& k : knoop({1}).kinderen)
+        EXPECT_EQ(k->kans.tekst, "1/3");
+    // A 14th player takes the first colour again.
+    for (int i = 0; i < 12; ++i)
+        v->SpeedButton2Click();
+    ASSERT_EQ(b().spelers.size(), 15u);
+    EXPECT_EQ(b().spelers[13]->kleur, 0);
+    EXPECT_EQ(b().spelers[14]->kleur, 255);
+}
+
+TEST_F(Spelvenster, LinksGemaaktGeweigerdEnVerwijderd)
+{
+    open();
+    v->SpeedButton4Click();
+    speler(1, spv_midden(b().wortel->knooprect));
+    speler(2, spv_midden(knoop({0}).knooprect));
+    speler(2, spv_midden(knoop({1}).knooprect));
+    sleep(knoop({0}), spv_midden(knoop({1}).knooprect));
+    ASSERT_EQ(knoop({0}).links.size(), 1u);
+    EXPECT_EQ(knoop({1}).links.front(), &knoop({0}));
+    EXPECT_EQ(b().spelers[2]->aantalstrategieen, 2);
+    // With the setting on, a branch added at one node of the set is added at both.
+    zetinvoerafhandelaar([](const std::string&, const std::string&, std::string& w) {
+        w = "c";
+        return true;
+    });
+    for (bool spreid : {false, true}) {
+        const bool oud = actiefprofiel->selbol_gamble_infoset;
+        actiefprofiel->selbol_gamble_infoset = spreid;
+        v->taktoevoegen(knoop({0}));
+        actiefprofiel->selbol_gamble_infoset = oud;
+        EXPECT_EQ(knoop({1}).kinderen.size(), spreid ? 3u : 2u);
+        if (!spreid) {
+            meldingen.antwoorden = {mrYes};
+            v->takverwijderen(knoop({0, 2}));
+        }
+    }
+    EXPECT_EQ(knoop({1, 2}).naam, "c");
+    // Dragged onto its partner again: asked, and Yes removes the link.
+    ASSERT_EQ(knoop({0}).links.size(), 1u);
+    meldingen.antwoorden = {mrYes};
+    sleep(knoop({1}), spv_midden(knoop({0}).knooprect));
+    EXPECT_TRUE(knoop({0}).links.empty() && knoop({1}).links.empty());
+    EXPECT_EQ(meldingen.teksten.back(), "Verbinding bestaat al.\rWil je deze verbinding verwijderen?");
+    // Another player is refused.
+    speler(1, spv_midden(knoop({1}).knooprect));
+    sleep(knoop({0}), spv_midden(knoop({1}).knooprect));
+    EXPECT_TRUE(knoop({0}).links.empty());
+    EXPECT_EQ(meldingen.teksten.back(), "Deze  takken verschillen te veel");
+}
+
+TEST_F(Spelvenster, HerordenenWaarHetWerdLosgelaten)
+{
+    open();
+    zetinvoerafhandelaar([](const std::string&, const std::string&, std::string& w) {
+        w = "C";
+        return true;
+    });
+    v->taktoevoegen(*b().wortel);
+    ASSERT_EQ(b().wortel->kinderen.size(), 3u);
+    tgamestak* a = &knoop({0});
+    tgamestak* bb = &knoop({1});
+    tgamestak* c = &knoop({2});
+    // Upward between A and B lands between them.
+    sleep(*c, {c->x, (a->y + bb->y) / 2});
+    EXPECT_EQ(&knoop({0}), a);
+    EXPECT_EQ(&knoop({1}), c);
+    EXPECT_EQ(&knoop({2}), bb);
+    // Downward below the last sibling.
+    sleep(*a, {a->x, knoop({2}).y + 60});
+    EXPECT_EQ(&knoop({2}), a);
+    // Too far to the side: nothing moves.
+    sleep(*c, {c->x + 40, knoop({2}).y + 60});
+    EXPECT_EQ(&knoop({0}), c);
+}
+
+TEST_F(Spelvenster, KopierenEnPlakkenHoudtDeLinksBinnen)
+{
+    open();
+    sleep(knoop({0, 0}), spv_midden(knoop({0, 1}).knooprect));
+    ASSERT_EQ(knoop({0, 0}).links.size(), 1u);
+    v->kopieer(knoop({0}));
+    ASSERT_TRUE(spelboom::klembord);
+    tgamestak& blad = knoop({1, 0, 0});
+    v->plak(blad);
+    ASSERT_EQ(blad.kinderen.size(), 2u);
+    EXPECT_EQ(blad.spelernr, 2);
+    EXPECT_EQ(blad.kinderen[0]->links, std::vector<tgamestak*>{blad.kinderen[1].get()});
+    EXPECT_EQ(knoop({0, 0}).links, std::vector<tgamestak*>{&knoop({0, 1})});
+    // A bare root offers no deletion.
+    v->SpeedButton4Click();
+    v->takverwijderen(*b().wortel);
+    EXPECT_TRUE(meldingen.teksten.empty() || meldingen.teksten.back() != "Wil je echt deze tak verwijderen? ");
+}
+
+TEST_F(Spelvenster, UitbetalingenEnKansenIntypen)
+{
+    open();
+    v->SpeedButton4Click();
+    speler(1, spv_midden(b().wortel->knooprect));
+    tgamestak& blad = knoop({0});
+    ASSERT_TRUE(blad.uitbetaling.empty());
+    klik(spv_midden(blad.spelerrect));
+    ASSERT_TRUE(v->Edit2->isopen());
+    ASSERT_EQ(blad.uitbetaling.size(), 3u);
+    v->Edit2->setText("4");
+    toets(*v->Edit2, Qt::Key_Return);
+    ASSERT_TRUE(v->Edit2->isopen());
+    v->Edit2->setText("-1/2");
+    toets(*v->Edit2, Qt::Key_Return);
+    EXPECT_FALSE(v->Edit2->isopen());
+    EXPECT_EQ(blad.uitbetaling[1].waarde, 4);
+    EXPECT_EQ(blad.uitbetaling[2].waarde, -0.5L);
+    speler(0, spv_midden(b().wortel->knooprect));
+    klik(spv_midden(knoop({0}).kansrect));
+    ASSERT_TRUE(v->Edit2->isopen());
+    v->Edit2->setText("1/4");
+    toets(*v->Edit2, Qt::Key_Return);
+    EXPECT_EQ(knoop({1}).kans.waarde, 0.75L);
+}
+
+TEST_F(Spelvenster, TabsNieuwHernoemdEnVerwijderd)
+{
+    open();
+    v->TabControl1->setCurrentIndex(1);
+    ASSERT_EQ(spelboom::spelen->bomen.size(), 2u);
+    EXPECT_EQ(v->TabControl1->tabText(1), "Games 2");
+    EXPECT_EQ(v->TabControl1->tabText(2), "+");
+    EXPECT_EQ(spelboom::huidigeboom, spelboom::spelen->bomen[1].get());
+    meldingen.antwoorden = {mrYes, mrYes};
+    v->boomverwijderen(1);
+    ASSERT_EQ(spelboom::spelen->bomen.size(), 1u);
+    EXPECT_EQ(v->TabControl1->count(), 2);
+    EXPECT_EQ(spelboom::huidigeboom, spelboom::spelen->bomen[0].get());
+    // The only tree becomes an empty one; the tab keeps its caption.
+    v->boomverwijderen(0);
+    EXPECT_EQ(meldingen.teksten.back(), "Spelboom Games 1 echt verwijderen");
+    EXPECT_TRUE(b().wortel->iseind());
+    EXPECT_EQ(v->TabControl1->tabText(0), "Games 1");
+}
+
+TEST_F(Spelvenster, NormaalvormOpschriftEnKnoppen)
+{
+    struct geval {
+        std::vector<std::vector<std::string>> u;
+        const char* titel;
+        bool start;
+    };
+    // Prisoners' dilemma: one equilibrium; matching pennies: none.
+    for (const geval& g : {geval{{{"3", "3"}, {"0", "5"}, {"5", "0"}, {"1", "1"}}, "1 Nash Equilibrium", true},
+                           geval{{{"1", "-1"}, {"-1", "1"}, {"-1", "1"}, {"1", "-1"}}, "0 Nash equilibra", false}}) {
+        open(spv_gelijktijdig(g.u));
+        v->Button2Click();
+        ASSERT_TRUE(v->normaalvenster);
+        EXPECT_EQ(v->GroupBox3->title(), g.titel);
+        EXPECT_TRUE(v->GroupBox3->isEnabled());
+        EXPECT_EQ(v->BitBtn7->isEnabled(), g.start);
+        EXPECT_FALSE(v->normaalvenster->Button1->isHidden());
+        // Backward induction on a simultaneous game: only with a pure equilibrium.
+        v->BitBtn2Click();
+        if (g.start) {
+            EXPECT_TRUE(b().opgelost);
+        } else {
+            EXPECT_EQ(meldingen.teksten.back(), "Zermelo does not apply");
+            EXPECT_FALSE(b().opgelost);
+        }
+        v.reset();
+    }
+}
+
+TEST_F(Spelvenster, EvenwichtenEnTerugwaartsOpDeBoom)
+{
+    open();
+    v->Button2Click();
+    ASSERT_TRUE(v->normaalvenster);
+    EXPECT_EQ(v->GroupBox3->title(), "32 Nash equilibra");
+    v->BitBtn7Click();
+    EXPECT_EQ(v->Label1->text(), "1");
+    // "<" at the first equilibrium stays there.
+    v->BitBtn9Click();
+    EXPECT_EQ(b().nashindex, 0);
+    v->BitBtn8Click();
+    EXPECT_EQ(v->Label1->text(), "2");
+    EXPECT_EQ(v->Label2->text().count('('), 2);
+    v->spelenafsluiten();
+    v->BitBtn2Click();
+    EXPECT_TRUE(b().opgelost);
+    EXPECT_TRUE(v->BitBtn5->isEnabled());
+    EXPECT_FALSE(v->BitBtn11->isEnabled() && b().stap == 0);
+    v->BitBtn11Click();
+    EXPECT_EQ(b().stap, 0);
+    EXPECT_FALSE(v->BitBtn3->isEnabled());
+    EXPECT_TRUE(v->BitBtn4->isEnabled());
+    v->BitBtn5Click();
+    EXPECT_FALSE(b().opgelost);
+}
+
+TEST_F(Spelvenster, NormaalvormModiCelEnUitvoer)
+{
+    open();
+    v->Button2Click();
+    TNormalForm& n = *v->normaalvenster;
+    EXPECT_EQ(n.DrawGrid1->RowCount(), 33);
+    EXPECT_EQ(n.DrawGrid1->ColCount(), 5);
+    n.items[1]->click();
+    EXPECT_EQ(n.DrawGrid1->RowCount(), 9);
+    n.items[0]->click();
+    EXPECT_TRUE(n.Button1->isHidden());
+    // Cell (1, 1): every player's first strategy thickens A, then 1, then a.
+    n.celgekozen(1, 1);
+    EXPECT_TRUE(knoop({0}).markeer);
+    EXPECT_FALSE(knoop({1}).markeer);
+    EXPECT_TRUE(knoop({0, 0}).markeer);
+    EXPECT_TRUE(knoop({0, 0, 0}).markeer);
+    // Autofit: the header column as wide as the widest label plus 10.
+    n.BitBtn3Click();
+    EXPECT_GE(n.DrawGrid1->ColWidths(0), QFontMetrics(n.DrawGrid1->font()).horizontalAdvance("Aaaaa") + 10);
+    EXPECT_LT(n.DrawGrid1->ColWidths(0), QFontMetrics(n.DrawGrid1->font()).horizontalAdvance("Aaaaa") + 30);
+    // The table in "Toon alles" to every destination, printing through the gate.
+    tuitvoeromgeving o;
+    for (const tuitvoergeval& g : uitvoergevallen) {
+        meldingen.teksten.clear();
+        tuitvoerproef p(o, g);
+        bijtekstuitvoer(g.bestemming);
+        n.BitBtn1Click();
+        p.klopt("Aaaaa", meldingen.teksten);
+    }
+    // A change of the tree closes the strategic form.
+    v->SpeedButton2Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(v->normaalvenster);
+}
+
+TEST_F(Spelvenster, GemengdeStrategieUitlegLeentHetSpel)
+{
+    open(spv_gelijktijdig({{"2", "1"}, {"0", "0"}, {"0", "0"}, {"1", "2"}}));
+    auto eigen = std::make_unique<tmixed>();
+    eigen->standaard();
+    tmixed* bewaard = eigen.get();
+    mixedspel = std::move(eigen);
+    v->Button2Click();
+    ASSERT_TRUE(v->normaalvenster);
+    ASSERT_FALSE(v->normaalvenster->Button1->isHidden());
+    std::string naam;
+    ext x = 0;
+    bijdialoog([&](QDialog* d) {
+        naam = mixedspel->namen[2];
+        x = mixedspel->xstar.waarde;
+        d->reject();
+    });
+    v->normaalvenster->Button1Click();
+    EXPECT_EQ(naam, "L");
+    // Battle of the sexes: player 2 is indifferent when player 1 plays U with 2/3.
+    EXPECT_NEAR(static_cast<double>(x), 2.0 / 3, 1e-12);
+    EXPECT_EQ(mixedspel.get(), bewaard);
+}

@@ -1,0 +1,138 @@
+// The memory window with a hand-moved word timer: the display timing, the
+// editing of the results and the results buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QAbstractButton>
+
+#include "core/toeval.h"
+#include "modules/generators/ui/geheugenform.h"
+#include "platform/drawgrid.h"
+#include "platform/rvspinedit.h"
+#include "shell/base/overdracht.h"
+#include "tests/core/testloper.h"
+#include "tests/meldingvanger.h"
+
+namespace {
+
+struct tgfvenster {
+    ttesttikbron* t1 = new ttesttikbron;
+    std::unique_ptr<Tgeheugenform> f;
+    tgfvenster()
+    {
+        f = std::make_unique<Tgeheugenform>(nullptr, std::unique_ptr<ttikbron>(t1));
+        f->prepareform();
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1100, 700);
+        f->show();
+        QApplication::processEvents();
+    }
+    // A whole game: every word shown, then the message.
+    void speel()
+    {
+        f->BitBtn1->click();
+        for (int i = 0; i < 2000 && t1->loopt; ++i)
+            t1->tik();
+    }
+};
+
+} // namespace
+
+TEST(Geheugenform, FirstWordAtOnceAndTheMessageAfterAllWords)
+{
+    const tvastzaad vast(11);
+    tmeldingvanger m;
+    tgfvenster v;
+    Tgeheugenform& f = *v.f;
+    f.BitBtn1->click();
+    EXPECT_EQ(v.t1->ms, 1000);
+    EXPECT_TRUE(v.t1->loopt);
+    EXPECT_EQ(f.getoond, 0);
+    EXPECT_EQ(f.woorden.size(), 15u);
+    EXPECT_FALSE(f.spel.bewerkbaar);
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+    // 15 words of 1 s: the message comes at the 15th tick, 15 s after Start.
+    for (int i = 1; i < 15; ++i) {
+        v.t1->tik();
+        EXPECT_EQ(f.getoond, i);
+    }
+    EXPECT_TRUE(m.teksten.empty());
+    v.t1->tik();
+    ASSERT_EQ(m.teksten.size(), 1u);
+    EXPECT_EQ(m.teksten[0], "Schrijf de woorden op die je je kunt herinneren.");
+    EXPECT_EQ(f.getoond, -1);
+    EXPECT_FALSE(v.t1->loopt);
+    EXPECT_TRUE(f.spel.bewerkbaar);
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+}
+
+TEST(Geheugenform, ToontijdSetsTheWordInterval)
+{
+    tmeldingvanger m;
+    tgfvenster v;
+    v.f->RVSpinEdit2->setValue(0.25L);
+    v.f->BitBtn1->click();
+    EXPECT_EQ(v.t1->ms, 250);
+}
+
+TEST(Geheugenform, TooFewObservationsAndTheTTestHandOver)
+{
+    const tvastzaad vast(12);
+    tmeldingvanger m;
+    tgfvenster v;
+    Tgeheugenform& f = *v.f;
+    v.speel();
+    v.speel();
+    m.teksten.clear();
+    f.BitBtn5->click();
+    f.BitBtn2->click();
+    ASSERT_EQ(m.teksten.size(), 2u);
+    EXPECT_EQ(m.teksten[0], "Te weinig waarnemingen");
+    EXPECT_EQ(m.teksten[1], "Te weinig waarnemingen");
+    EXPECT_FALSE(f.resultaat);
+
+    // Eight class members, one game: numpy mean 6.5, std(ddof=1) 2.449489742783178.
+    // The mode stays while the series has games.
+    f.RadioGroup1->button(geheugenklas)->click();
+    EXPECT_EQ(f.spel.modus, geheugenindividueel);
+    f.BitBtn6->click();
+    f.RadioGroup1->button(geheugenklas)->click();
+    f.Memo1->setPlainText("a\nb\nc\nd\ne\nf\ng\nh");
+    v.speel();
+    const int x[] = {5, 8, 6, 9, 7, 4, 10, 3};
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(f.spel.zetcel(1, i + 1, std::to_string(x[i]), 15));
+    toverdracht gekregen;
+    registreeroverdracht(overdracht::ttoets, [&](const toverdracht& w) { gekregen = w; });
+    f.BitBtn2->click();
+    registreeroverdracht(overdracht::ttoets, nullptr);
+    EXPECT_EQ(gekregen.tekst("mu0"), "7");
+    EXPECT_EQ(gekregen.getal("n"), 8);
+    EXPECT_EQ(gekregen.tekst("gemiddelde"), "6.5");
+    EXPECT_EQ(gekregen.tekst("sd"), "2.45");
+}
+
+TEST(Geheugenform, ModeChangesTheGridAndStartsANewSeries)
+{
+    tmeldingvanger m;
+    tgfvenster v;
+    Tgeheugenform& f = *v.f;
+    EXPECT_EQ(f.DrawGrid1->ColCount(), 5);
+    EXPECT_EQ(f.DrawGrid1->RowCount(), 2);
+    EXPECT_FALSE(f.GroupBox1->isVisible());
+    f.RadioGroup1->button(geheugenklas)->click();
+    EXPECT_TRUE(f.GroupBox1->isVisible());
+    EXPECT_EQ(f.DrawGrid1->ColCount(), 2);
+    EXPECT_EQ(f.DrawGrid1->RowCount(), 3); // "Naam1" and "Naam2"
+    f.RadioGroup1->button(geheugenanoniem)->click();
+    EXPECT_EQ(f.DrawGrid1->RowCount(), 31);
+    v.speel();
+    EXPECT_FALSE(f.modusgroep->isEnabled());
+    f.BitBtn6->click();
+    EXPECT_TRUE(f.modusgroep->isEnabled());
+    EXPECT_EQ(f.spel.spellen(), 0);
+}

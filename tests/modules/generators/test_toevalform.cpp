@@ -1,0 +1,475 @@
+// The random-number lab's window: pages and visibility, the run through the
+// runner, "1000 X", the grid's columns and sorting, the hand-over to the
+// data sheet, the definitions, and the data set kept aside while it is open.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include "core/profile/instelobject.h"
+#include "core/toeval.h"
+#include "core/variabele.h"
+#include "formula/functietabel.h"
+#include "formula/simulatie.h"
+#include "formula/trekkingaggregaten.h"
+#include "modules/generators/toevalbestand.h"
+#include "modules/generators/ui/formulevoorbeeldform.h"
+#include "modules/generators/ui/toevalform.h"
+#include "platform/drawgrid.h"
+#include "platform/rvspinedit.h"
+#include "tests/core/testloper.h"
+#include "tests/meldingvanger.h"
+
+namespace {
+
+// Every statistics box allowed, unless a test says otherwise.
+struct ttfprofiel {
+    tinstelobject profiel;
+    tinstelobject* oud = actiefprofiel;
+    ttfprofiel()
+    {
+        profiel.selbol_toeval_som = profiel.selbol_toeval_gemiddelde = profiel.selbol_toeval_spreiding = true;
+        profiel.selbol_sampling1000 = true;
+        actiefprofiel = &profiel;
+    }
+    ~ttfprofiel() { actiefprofiel = oud; }
+};
+
+struct ttfvenster {
+    ttfprofiel profiel;
+    ttestklok klok;
+    ttesttikbron* timer = new ttesttikbron;
+    std::unique_ptr<Ttoevalform> f;
+    ttfvenster()
+    {
+        toevalsimulatie.reset();
+        f = std::make_unique<Ttoevalform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+        f->prepareform();
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1200, 700);
+    }
+    ~ttfvenster()
+    {
+        f.reset();
+        toevalsimulatie.reset();
+    }
+    tsetup& data() { return *f->lab->setup; }
+    int records() { return f->lab->setup ? f->lab->setup->personen->Count() : -1; }
+};
+
+bool tfheeftsimulaties()
+{
+    const TFunDesc* e = nullptr;
+    return functietabel.Vind("uniekegetallen(V)", e);
+}
+
+std::vector<std::string> tfnamen(const tsetup& d)
+{
+    std::vector<std::string> n;
+    for (const auto& v : d.variabelen->items())
+        n.push_back(v->naam);
+    return n;
+}
+
+} // namespace
+
+TEST(Toevalform, PaginaPerSoortEnVerborgenAantalPerTrekking)
+{
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    EXPECT_EQ(f.ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(f.notebook1->currentIndex(), 1);
+    // Kinds 9 and 10 share the list page; the throw-until kinds have one number per draw.
+    const struct {
+        int soort, pagina;
+        bool pertrekking;
+    } gevallen[] = {{0, 0, true}, {7, 7, true}, {8, 8, false}, {9, 9, true}, {10, 9, true},
+                    {11, 10, false}, {12, 11, true}, {14, 13, true}};
+    f.Aantalkeertrekken->setValue(3);
+    for (const auto& g : gevallen) {
+        f.ComboBox1->setCurrentIndex(g.soort);
+        EXPECT_EQ(f.notebook1->currentIndex(), g.pagina) << g.soort;
+        EXPECT_EQ(!f.Aantalkeertrekken->isHidden(), g.pertrekking) << g.soort;
+        EXPECT_EQ(!f.Label2->isHidden(), g.pertrekking) << g.soort;
+        for (QCheckBox* c : {f.CheckBox5, f.CheckBox6, f.CheckBox7})
+            EXPECT_EQ(!c->isHidden(), g.pertrekking) << g.soort;
+    }
+    f.ComboBox1->setCurrentIndex(1);
+    f.Aantalkeertrekken->setValue(1);
+    for (QCheckBox* c : {f.CheckBox5, f.CheckBox6, f.CheckBox7})
+        EXPECT_TRUE(c->isHidden());
+    f.Aantalkeertrekken->setValue(2);
+    for (QCheckBox* c : {f.CheckBox5, f.CheckBox6, f.CheckBox7})
+        EXPECT_FALSE(c->isHidden());
+    // The profile can withhold one of them.
+    v.profiel.profiel.selbol_toeval_spreiding = false;
+    f.Aantalkeertrekken->setValue(3);
+    EXPECT_FALSE(f.CheckBox6->isHidden());
+    EXPECT_TRUE(f.CheckBox7->isHidden());
+}
+
+TEST(Toevalform, OpenenEnSluitenHoudtDeHuidigeSetupApart)
+{
+    tsetup eigen;
+    huidigesetup = &eigen;
+    for (bool midden : {false, true}) {
+        {
+            const tvastzaad vast(7);
+            ttfvenster v;
+            EXPECT_EQ(huidigesetup, nullptr);
+            EXPECT_TRUE(tfheeftsimulaties());
+            v.f->LMDSpinEdit4->setValue(midden ? 50 : 5);
+            for (int run = 0; run < 2; ++run) {
+                v.f->loper.SpeedButton0Click(2);
+                v.f->startsimuleren();
+                for (int i = 0; i < 10; ++i)
+                    v.timer->tik();
+            }
+            EXPECT_EQ(v.f->loper.bezig(), midden);
+            EXPECT_EQ(huidigesetup, v.f->lab->setup.get());
+            v.f->close();
+            EXPECT_FALSE(v.timer->loopt);
+            EXPECT_EQ(huidigesetup, &eigen);
+        }
+        EXPECT_EQ(huidigesetup, &eigen);
+        EXPECT_FALSE(tfheeftsimulaties());
+        EXPECT_EQ(eerstetrekking, -1);
+    }
+    huidigesetup = nullptr;
+}
+
+TEST(Toevalform, StapMaaktDeEersteTrekkingMeteen)
+{
+    const tvastzaad vast(3);
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    f.LMDSpinEdit4->setValue(3);
+    f.startsimuleren();
+    ASSERT_TRUE(f.loper.bezig());
+    EXPECT_EQ(v.records(), 1);
+    EXPECT_TRUE(f.loper.knoppen().doorgaan);
+    EXPECT_EQ(f.loper.knoppen().doorgaanhint, "Volgende");
+    EXPECT_FALSE(v.timer->loopt);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ComboBox1, f.Memo1, f.BitBtn2, f.vangeheel, f.BitBtn5})
+        EXPECT_FALSE(w->isEnabled());
+    f.loper.onderbrbuttonClick();
+    EXPECT_EQ(v.records(), 2);
+    f.loper.onderbrbuttonClick();
+    EXPECT_EQ(v.records(), 3);
+    EXPECT_FALSE(f.loper.bezig());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ComboBox1, f.Memo1, f.BitBtn2, f.vangeheel, f.BitBtn5})
+        EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(f.gekozenvariabele, v.data().variabelen->Items(0));
+}
+
+TEST(Toevalform, AantalKeerNulEnEenStoptNaDeEersteTrekking)
+{
+    for (int keer : {0, 1}) {
+        const tvastzaad vast(5);
+        ttfvenster v;
+        v.f->LMDSpinEdit4->setValue(keer);
+        v.f->loper.SpeedButton0Click(1);
+        v.f->startsimuleren();
+        EXPECT_FALSE(v.f->loper.bezig()) << keer;
+        EXPECT_EQ(v.records(), 1) << keer;
+        EXPECT_FALSE(v.timer->loopt) << keer;
+    }
+}
+
+TEST(Toevalform, DuizendKeerEnDotplotTot2000)
+{
+    const tvastzaad vast(11);
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    f.LMDSpinEdit4->setValue(2001);
+    // On a fresh window: the run starts, 1000 draws, the grid at the last one,
+    // and the runner back in "Stap".
+    f.Button3Click();
+    EXPECT_TRUE(f.loper.bezig());
+    EXPECT_EQ(v.records(), 1000);
+    EXPECT_EQ(f.DrawGrid1->Row(), 1000);
+    EXPECT_GT(f.DrawGrid1->RowCount(), 1001);
+    EXPECT_EQ(f.loper.snelheid(), 0);
+    EXPECT_FALSE(v.timer->loopt);
+    f.Button3Click();
+    EXPECT_EQ(v.records(), 2000);
+    f.loper.onderbrbuttonClick();
+    EXPECT_FALSE(f.loper.bezig());
+    EXPECT_EQ(v.records(), 2001);
+    EXPECT_FALSE(f.BitBtn7->isEnabled());
+    EXPECT_TRUE(f.SpeedButton3->isEnabled());
+
+    f.LMDSpinEdit4->setValue(2000);
+    f.Button3Click();
+    f.Button3Click();
+    EXPECT_FALSE(f.loper.bezig());
+    EXPECT_EQ(v.records(), 2000);
+    EXPECT_TRUE(f.BitBtn7->isEnabled());
+}
+
+TEST(Toevalform, DuizendKeerLaatEenLopendeRunZoalsHijWas)
+{
+    const tvastzaad vast(12);
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    f.LMDSpinEdit4->setValue(5000);
+    f.loper.SpeedButton0Click(1);
+    f.startsimuleren();
+    ASSERT_TRUE(v.timer->loopt);
+    f.Button3Click();
+    EXPECT_EQ(v.records(), 1001);
+    EXPECT_EQ(f.loper.snelheid(), 1);
+    EXPECT_TRUE(v.timer->loopt);
+    EXPECT_EQ(v.timer->ms, 500);
+    EXPECT_EQ(f.loper.onderbroken(), 0);
+}
+
+TEST(Toevalform, KolommenSorterenEnDataAnalyse)
+{
+    const tvastzaad vast(13);
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    f.Aantalkeertrekken->setValue(3);
+    f.Memo1->setPlainText(QStringLiteral("x = [V1] / 2"));
+    f.CheckBox5->setChecked(false);
+    f.CheckBox6->setChecked(true);
+    f.CheckBox7->setChecked(false);
+    f.LMDSpinEdit4->setValue(40);
+    f.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (int i = 0; i < 60 && f.loper.bezig(); ++i)
+        v.timer->tik();
+    ASSERT_EQ(v.records(), 40);
+    // Nr, Gemiddelde, x, V1, V2, V3.
+    EXPECT_EQ(f.DrawGrid1->ColCount(), 6);
+    bool rechts = false;
+    std::vector<std::string> kop;
+    for (int c = 0; c < 6; ++c)
+        kop.push_back(toevalceltekst(*f.lab, f.kolommen, 0, c, rechts));
+    EXPECT_EQ(kop, (std::vector<std::string>{"Nr", "Gemiddelde", "x", "V1", "V2", "V3"}));
+    // Ticking "Som" adds its column before "Gemiddelde".
+    f.CheckBox5->setChecked(true);
+    f.CheckBox5Click();
+    EXPECT_EQ(f.DrawGrid1->ColCount(), 7);
+    EXPECT_EQ(toevalceltekst(*f.lab, f.kolommen, 0, 1, rechts), "Som");
+
+    // Column 2 is "Gemiddelde"; sorting puts the means in ascending order.
+    f.kiessorteervariabele(2);
+    ASSERT_EQ(f.sorteervariabele, f.lab->vargemiddelde);
+    f.Sorteren1Click();
+    tsetup& d = v.data();
+    ext vorige = -1e100L;
+    for (int r = 0; r < d.personen->Count(); ++r) {
+        ext x = 0;
+        ASSERT_TRUE(d.geefgetal(*f.lab->vargemiddelde, d.personen->Items(r), x));
+        EXPECT_GE(x, vorige);
+        vorige = x;
+    }
+    f.kiessorteervariabele(0);
+    EXPECT_EQ(f.sorteervariabele, nullptr);
+
+    // The sheet gets a copy without the unticked "Spreiding"; the lab keeps it.
+    std::vector<std::string> gekregen;
+    tsetup* huidigtijdens = nullptr;
+    f.bijdatablad = [&](tsetup& kopie) {
+        gekregen = tfnamen(kopie);
+        huidigtijdens = huidigesetup;
+        kopie.verwijdervariabele(kopie.variabelen->Items(0));
+    };
+    huidigesetup = &d;
+    f.BitBtn5Click();
+    EXPECT_EQ(gekregen, (std::vector<std::string>{"Som", "Gemiddelde", "x", "V1", "V2", "V3"}));
+    EXPECT_NE(huidigtijdens, &d);
+    EXPECT_EQ(huidigesetup, &d);
+    EXPECT_EQ(tfnamen(d), (std::vector<std::string>{"Som", "Gemiddelde", "Spreiding", "x", "V1", "V2", "V3"}));
+    EXPECT_EQ(d.personen->Count(), 40);
+}
+
+TEST(Toevalform, CheckFormulesMeldtWatNietKlopt)
+{
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    const struct {
+        int soort;
+        const char* formule;
+        std::vector<std::string> meldingen;
+    } gevallen[] = {
+        {1, "x = [V1] + 1", {"Formules en getallen OK!"}},
+        {1, "x V1", {"Geen = in regel 1", "Formules en getallen niet OK!\r"}},
+        {1, "x = @gem([V1])", {"@ niet toegestaan.", "Formules en getallen niet OK!\r"}},
+        // A list failure keeps its reason after the first sentence.
+        {9, "", {"Formules en getallen niet OK!\rVerkeerd getal in lijst"}},
+    };
+    for (const auto& g : gevallen) {
+        tmeldingvanger vanger;
+        f.ComboBox1->setCurrentIndex(g.soort);
+        f.Memo2->setPlainText(QStringLiteral("87;8a4"));
+        f.Memo1->setPlainText(QString::fromUtf8(g.formule));
+        f.BitBtn2Click();
+        EXPECT_EQ(vanger.teksten, g.meldingen) << g.formule;
+    }
+}
+
+TEST(Toevalform, MisluktStartLaatDeVorigeRunStaan)
+{
+    const tvastzaad vast(17);
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    f.LMDSpinEdit4->setValue(4);
+    f.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (int i = 0; i < 5; ++i)
+        v.timer->tik();
+    ASSERT_FALSE(f.loper.bezig());
+    tsetup* vorige = f.lab->setup.get();
+    const struct {
+        const char* formule;
+        int pertrekking, keer;
+        const char* melding;
+    } gevallen[] = {
+        {"x = onbekend(", 1, 4, "Formules en getallen niet OK!\r"},
+        {"", 10000, 1000000000, "Zoveel trekkingen passen niet"},
+    };
+    for (const auto& g : gevallen) {
+        tmeldingvanger vanger;
+        f.Memo1->setPlainText(QString::fromUtf8(g.formule));
+        f.Aantalkeertrekken->setValue(g.pertrekking);
+        f.LMDSpinEdit4->setValue(g.keer);
+        f.startsimuleren();
+        EXPECT_FALSE(f.loper.bezig());
+        EXPECT_EQ(f.lab->setup.get(), vorige);
+        EXPECT_EQ(huidigesetup, vorige);
+        EXPECT_EQ(v.records(), 4);
+        ASSERT_FALSE(vanger.teksten.empty());
+        EXPECT_NE(vanger.teksten.back().find(g.melding), std::string::npos) << vanger.teksten.back();
+        EXPECT_TRUE(f.ComboBox1->isEnabled());
+    }
+}
+
+TEST(Toevalform, BewarenEnOpenenGevenElkeBedieningTerug)
+{
+    QTemporaryDir map;
+    const std::string pad = map.filePath(QStringLiteral("proef.sim")).toStdString();
+    ttoevalinstellingen bewaard;
+    {
+        ttfvenster v;
+        Ttoevalform& f = *v.f;
+        f.ComboBox1->setCurrentIndex(12);
+        f.Aantalkeertrekken->setValue(4);
+        f.LMDSpinEdit4->setValue(2500);
+        f.RVSpinEditvan->setValue(-2.5L);
+        f.RVSpinEdittot->setValue(7.25L);
+        f.vangeheel->setValue(-3);
+        f.totgeheel->setValue(12);
+        f.minirandom->setValue(2);
+        f.maxirandom->setValue(40);
+        f.Edit1->setText(QStringLiteral("0.3"));
+        f.binaantal->setValue(25);
+        f.Editkansp->setText(QStringLiteral("0.2"));
+        f.Edit4->setText(QStringLiteral("100"));
+        f.Edit6->setText(QStringLiteral("15"));
+        f.RVSpinEditpoisson->setValue(3.5L);
+        f.RVSpinEditexp->setValue(2.5L);
+        f.LMDSpinEdit3->setValue(2);
+        f.LMDSpinEdit5->setValue(8);
+        f.keereen->setValue(5);
+        f.totdespinedit->setValue(3);
+        f.Memo2->setPlainText(QStringLiteral("1;2;3\n4;5"));
+        f.LMDSpinEdit2->setValue(0);
+        f.LMDSpinEdit6->setValue(9);
+        f.LMDSpinEdit7->setValue(4);
+        f.Edit2->setText(QStringLiteral("-1"));
+        f.Edit3->setText(QStringLiteral("0.5"));
+        f.Edit8->setText(QStringLiteral("3"));
+        f.Edit7->setText(QStringLiteral("2"));
+        f.Edit9->setText(QStringLiteral("0.25"));
+        f.RVSpinEdit1->setValue(50);
+        f.RVSpinEdit2->setValue(20);
+        f.RVSpinEdit5->setValue(10);
+        f.RVSpinEdit6->setValue(2);
+        f.RVSpinEdit7->setValue(2.5L);
+        f.RVSpinEdit8->setValue(6);
+        f.Memo1->setPlainText(QStringLiteral("x = Som(V)\ny = [x] / 2"));
+        f.CheckBox5->setChecked(false);
+        f.CheckBox6->setChecked(true);
+        f.CheckBox7->setChecked(true);
+        f.CheckBox9->setChecked(true);
+        f.CheckBox8->setChecked(false);
+        f.SpinEdit1->setValue(17);
+        f.CheckBox3->setChecked(true);
+        bewaard = f.instellingen();
+        ASSERT_TRUE(f.bewaarbestand(pad));
+    }
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    EXPECT_NE(f.instellingen(), bewaard);
+    ASSERT_TRUE(f.openbestand(pad));
+    ttoevalinstellingen terug = f.instellingen();
+    // The chosen picture variable is stored but not applied.
+    terug.getoondevariabele = bewaard.getoondevariabele;
+    EXPECT_EQ(terug, bewaard);
+    EXPECT_EQ(f.Edit10->text(), QStringLiteral("0.75"));
+    EXPECT_EQ(f.lab->aantalkeer, 2500);
+    EXPECT_TRUE(f.DrawGrid1->isHidden() == false && f.PaintBox1->isHidden());
+}
+
+TEST(Toevalform, GeweigerdeDefinitieLaatDeBedieningStaan)
+{
+    QTemporaryDir map;
+    const std::string pad = map.filePath(QStringLiteral("fout.sim")).toStdString();
+    tsimulatie d;
+    d.model = 15;
+    ASSERT_TRUE(d.bewaar(pad));
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    f.vangeheel->setValue(2);
+    const ttoevalinstellingen voor = f.instellingen();
+    tmeldingvanger vanger;
+    EXPECT_FALSE(f.openbestand(pad));
+    EXPECT_EQ(f.instellingen(), voor);
+    ASSERT_EQ(vanger.teksten.size(), 1u);
+    EXPECT_NE(vanger.teksten[0].find("onbekende soort"), std::string::npos);
+    EXPECT_EQ(toevalsimulatie, nullptr);
+}
+
+TEST(Toevalform, DefinitieBijHetOpenenWordtToegepast)
+{
+    ttfprofiel profiel;
+    auto d = std::make_unique<tsimulatie>();
+    d->model = 4;
+    d->aantalbinomiaal = toevalzetbinomiaal(0, 30);
+    d->kansbinomiaal = 0.25L;
+    d->aantalkeer = 777;
+    d->pertrekking = 2;
+    toevalsimulatie = std::move(d);
+    ttestklok klok;
+    Ttoevalform f(nullptr, std::make_unique<ttesttikbron>(), &klok);
+    f.prepareform();
+    EXPECT_EQ(f.ComboBox1->currentIndex(), 4);
+    EXPECT_EQ(f.notebook1->currentIndex(), 4);
+    EXPECT_EQ(f.binaantal->value(), 30);
+    EXPECT_EQ(f.LMDSpinEdit4->value(), 777);
+    EXPECT_EQ(f.lab->aantalkeer, 777);
+    EXPECT_EQ(f.ComboBox3->count(), 4); // Som, Gemiddelde, Spreiding, V1
+    f.close();
+    toevalsimulatie.reset();
+}
+
+TEST(Toevalform, VoorbeeldenOpentDeFormulevoorbeelden)
+{
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    f.BitBtn1->click();
+    ASSERT_TRUE(toonrandomform);
+    EXPECT_EQ(toonrandomform->parentWidget(), &f);
+    EXPECT_TRUE(toonrandomform->isVisible());
+    EXPECT_FALSE(toonrandomform->Memo1->toPlainText().isEmpty());
+    toonrandomform->close();
+}

@@ -1,0 +1,208 @@
+// The window "Call and put option" (6008) and its Cox, Ross and Rubenstein
+// dialog: opening, typing the parameters, the view boxes, the refusals on
+// the message button, scrolling a large tree and the dialog's u, d and r.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+
+#include <cmath>
+#include <memory>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/vars.h"
+#include "modules/trees/ui/boomkoppeling.h"
+#include "modules/trees/ui/coxform.h"
+#include "modules/trees/ui/optieform.h"
+#include "shell/base/modulestart.h"
+#include "tests/dialooghulp.h"
+
+namespace {
+
+using optv_teksten = std::vector<std::string>;
+
+}  // namespace
+
+class Optievenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        teken_ = systeemdecimaalteken;
+        systeemdecimaalteken = ',';
+    }
+    void TearDown() override { systeemdecimaalteken = teken_; }
+    std::unique_ptr<Toptieform> open()
+    {
+        auto f = std::make_unique<Toptieform>();
+        f->resize(1366, 700);
+        f->prepareform();
+        f->show();
+        return f;
+    }
+    char teken_ = ',';
+};
+
+TEST_F(Optievenster, OpensAsModuleWithTheDefaultTree)
+{
+    koppelbomen();
+    ASSERT_EQ(geregistreerdestarter(6008), &startoptie);
+    bool gezien = false;
+    bijdialoog([&](QDialog* d) {
+        auto* f = dynamic_cast<Toptieform*>(d);
+        ASSERT_NE(f, nullptr);
+        gezien = true;
+        EXPECT_EQ(f->windowTitle().toStdString(), "Call and put option");
+        EXPECT_EQ(f->LMDSpinEdit1->value(), 3);
+        EXPECT_EQ(f->RadioGroup2->checkedId(), 1);  // recombinant
+        EXPECT_EQ(f->RadioGroup1->checkedId(), 0);  // call
+        EXPECT_TRUE(f->CheckBox1->isChecked());
+        EXPECT_FALSE(f->CheckBox3->isChecked());
+        EXPECT_EQ(f->Edit1->text().toStdString(), "0,2");
+        EXPECT_EQ(f->Edit2->text().toStdString(), "-0,1");
+        EXPECT_EQ(f->Edit5->text().toStdString(), "100");
+        EXPECT_EQ(f->optie().knoopteksten(0), optv_teksten{"100,00"});
+        EXPECT_TRUE(f->faltbutton->isHidden());
+        EXPECT_TRUE(f->editorbutton->isHidden());
+        d->close();
+    });
+    startoptie(tmodulestart{6008, "Call and put option", "", -1});
+    EXPECT_TRUE(gezien);
+}
+
+TEST_F(Optievenster, AllFiveViewsAndTheOptionKind)
+{
+    auto f = open();
+    for (QCheckBox* v : {f->CheckBox2, f->CheckBox3, f->CheckBox4, f->CheckBox5})
+        v->setChecked(true);
+    // By hand, p = 1/3: call 9.274, delta (21.244 - 3.289) / 30 = 0.5985, B = 9.274 - 59.85.
+    EXPECT_EQ(f->optie().knoopteksten(0), (optv_teksten{"100,00", "100,00", "9,27", "9,27", "(S: 0,60,B: -50,58)"}));
+    const auto& k = f->optie().knopen();
+    EXPECT_EQ(f->optie().knoopteksten(f->optie().eersteeind()).back(), "");  // end nodes: no portfolio
+    EXPECT_EQ(k.size(), 10u);
+    // The check boxes' colours are the node texts' colours.
+    EXPECT_EQ(f->optie().tekstkleuren[3], clRed);
+    EXPECT_EQ(kleurvanbgr(f->optie().tekstkleuren[4]), f->CheckBox5->palette().color(QPalette::WindowText));
+
+    // Put with r = 0: put-call parity gives 9.274 - 100 + 100.
+    f->RadioGroup1->button(1)->click();
+    EXPECT_FALSE(f->optie().call);
+    EXPECT_NEAR(double(f->optie().prijs()), 9.274074074, 1e-9);
+    EXPECT_NEAR(double(f->optie().knopen()[f->optie().eersteeind() + 3].V), 100 - 72.9, 1e-9);
+}
+
+TEST_F(Optievenster, TypedParametersRedrawAtOnceAndBadTextIsIgnored)
+{
+    auto f = open();
+    f->Edit1->setText(QStringLiteral("0,3"));
+    EXPECT_EQ(f->optie().u, ext(0.3L));
+    // Binomial sum over the end nodes, p = 0.25 (python, math.comb).
+    EXPECT_NEAR(double(f->optie().prijs()), 11.4328125, 1e-9);
+    f->Edit1->setText(QStringLiteral("abc"));
+    EXPECT_EQ(f->optie().u, ext(0.3L));
+    EXPECT_TRUE(f->faltbutton->isHidden());
+    f->Edit4->setText(QStringLiteral("110.5"));
+    EXPECT_EQ(f->optie().K, ext(110.5L));
+}
+
+TEST_F(Optievenster, RefusalsShowOnTheMessageButtonAndComeBack)
+{
+    auto f = open();
+    struct geval {
+        const char* wat;
+        std::function<void(Toptieform&)> zet, terug;
+        const char* melding;
+    };
+    const geval gevallen[] = {
+        {"full tree of 14 layers",
+         [](Toptieform& v) {
+             v.RadioGroup2->button(0)->click();
+             v.LMDSpinEdit1->setValue(14);
+         },
+         [](Toptieform& v) { v.LMDSpinEdit1->setValue(13); }, "Te veel stappen of takken"},
+        {"199 recombining layers",
+         [](Toptieform& v) {
+             v.RadioGroup2->button(1)->click();
+             v.LMDSpinEdit1->setValue(199);
+         },
+         [](Toptieform& v) { v.LMDSpinEdit1->setValue(198); }, "Te veel stappen of takken"},
+        {"u equal to d", [](Toptieform& v) { v.Edit1->setText(QStringLiteral("-0,1")); },
+         [](Toptieform& v) { v.Edit1->setText(QStringLiteral("0,2")); },
+         "Bij gelijke u en d is de kans p niet te berekenen"},
+        {"stock price 0", [](Toptieform& v) { v.Edit5->setText(QStringLiteral("0")); },
+         [](Toptieform& v) { v.Edit5->setText(QStringLiteral("100")); },
+         "Bij een aandelenkoers van 0 is de kans p niet te berekenen"},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        g.zet(*f);
+        EXPECT_FALSE(f->faltbutton->isHidden());
+        EXPECT_TRUE(f->PaintBox1->isHidden());
+        EXPECT_EQ(f->faltbutton->text().toStdString(), g.melding);
+        g.terug(*f);
+        EXPECT_TRUE(f->faltbutton->isHidden());
+        EXPECT_FALSE(f->PaintBox1->isHidden());
+    }
+}
+
+TEST_F(Optievenster, ALargeTreeScrollsAndTheDrawingFollows)
+{
+    auto f = open();
+    f->LMDSpinEdit1->setValue(198);
+    QScrollBar* v = f->ScrollBox1->verticalScrollBar();
+    ASSERT_GT(f->PaintBox1->height(), f->ScrollBox1->viewport()->height());
+    ASSERT_GT(v->maximum(), 300);
+    const int y0 = f->optie().knopen()[0].y;
+    v->setValue(300);
+    EXPECT_EQ(f->optie().knopen()[0].y, y0 - 300);
+}
+
+TEST_F(Optievenster, CoxRossRubinsteinDialogSetsLayersAndSteps)
+{
+    auto f = open();
+    struct geval {
+        int deel, looptijd;
+        int lagen;
+        double u, d, r;  // python: exp(s sqrt(dt) + m dt) - 1, exp(m dt - s sqrt(dt)) - 1, 1.04 ** dt - 1
+    };
+    const geval gevallen[] = {
+        {10, 10, 100, 0.019677940652943926, 0.0005132987122156152, 0.003929772702200518},
+        {4, 2, 8, 0.04081077419238821, 0.010050167084167949, 0.009853406548968824},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.deel);
+        bijdialoog([&](QDialog* d) {
+            auto* c = dynamic_cast<Tcoxform*>(d);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->windowTitle().toStdString(), "Cox, Ross and Rubenstein");
+            c->LMDSpinEdit1->setValue(g.deel);
+            c->LMDSpinEdit2->setValue(g.looptijd);
+            c->ok->click();
+        });
+        f->Button1Click();
+        EXPECT_EQ(f->LMDSpinEdit1->value(), g.lagen);
+        EXPECT_EQ(f->optie().lagen, g.lagen);
+        EXPECT_NEAR(double(f->optie().u), g.u, 1e-15);
+        EXPECT_NEAR(double(f->optie().d), g.d, 1e-15);
+        EXPECT_NEAR(double(f->optie().r), g.r, 1e-15);
+        EXPECT_NEAR(f->Edit1->text().replace(',', '.').toDouble(), g.u, 1e-14);
+    }
+    // The dialog keeps its values; cancelling or a bad m changes nothing.
+    bijdialoog([&](QDialog* d) {
+        auto* c = dynamic_cast<Tcoxform*>(d);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->LMDSpinEdit1->value(), 4);
+        c->Edit6->setText(QStringLiteral("x"));
+        c->ok->click();
+    });
+    f->Button1Click();
+    EXPECT_EQ(f->optie().lagen, 8);
+    bijdialoog([](QDialog* d) { d->reject(); });
+    f->Button1Click();
+    EXPECT_EQ(f->optie().lagen, 8);
+}

@@ -1,0 +1,244 @@
+// The window "Frequentie-raster" (6007): the example, a ".qxf" named at
+// start-up (a file and an address on 127.0.0.1), marking with the mouse,
+// sizes and scroll bars, refused files, and the explanation.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <memory>
+
+#include "modules/trees/frektabel.h"
+#include "modules/trees/ui/boomkoppeling.h"
+#include "modules/trees/ui/frekboomform.h"
+#include "modules/trees/ui/rasterform.h"
+#include "shell/base/modulestart.h"
+#include "shell/base/startdocument.h"
+#include "tests/bestandsbytes.h"
+#include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
+#include "tests/platform/proefserver.h"
+
+namespace {
+
+std::string rasv_fixture(const char* naam) { return std::string(QBX_TESTDATA "/raster/") + naam; }
+
+}  // namespace
+
+class Rastervenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        huidigraster.reset();
+        registreerdocumentlezer(".qxf", leesrasterdocument);
+    }
+    void TearDown() override
+    {
+        registreerdocumentlezer(".qxf", nullptr);
+        huidigraster.reset();
+    }
+    std::unique_ptr<TRasterform> open(int breedte = 1300)
+    {
+        auto f = std::make_unique<TRasterform>();
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(breedte, 700);
+        f->prepareform();
+        f->show();
+        return f;
+    }
+    tmeldingvanger meldingen;
+};
+
+TEST_F(Rastervenster, OpensAsModuleWithTheFishExample)
+{
+    koppelbomen();
+    ASSERT_EQ(geregistreerdestarter(6007), &startraster);
+    bool gezien = false;
+    bijdialoog([&](QDialog* d) {
+        auto* f = dynamic_cast<TRasterform*>(d);
+        ASSERT_NE(f, nullptr);
+        gezien = true;
+        const tfrektabel& t = f->raster();
+        EXPECT_EQ(f->titellabel->text().toStdString(), "Frequentie-raster");
+        EXPECT_EQ(f->windowTitle().toStdString(), "Frequentie-raster");
+        EXPECT_EQ(f->Label8->text().toStdString(), "170");
+        EXPECT_EQ(f->Labelblauw->text().toStdString(), "170");
+        EXPECT_EQ(f->Labelkruis->text().toStdString(), "75");
+        EXPECT_EQ(f->Label1->text().toStdString(), "95");
+        EXPECT_EQ(f->Labelcirkel->text().toStdString(), "29");
+        EXPECT_EQ(f->Editblauw->text().toStdString(), "Vis in vijver");
+        EXPECT_EQ(f->Editgeencirkel->text().toStdString(), "Niet gevangen");
+        EXPECT_EQ(f->gereedschap(), gereedschapblauw);
+        EXPECT_FALSE(f->gereedschappen->button(gereedschapwit)->isEnabled());
+        EXPECT_TRUE(f->BitBtn6->isEnabled());
+        EXPECT_TRUE(f->Button4->isEnabled());
+        // The example is shuffled: the crosses no longer form one block.
+        int32_t kruisenlinks = 0;
+        for (int32_t c = 0; c < 5; ++c)
+            for (int32_t r = 0; r < 17; ++r)
+                kruisenlinks += (t.cel(c, r) & celkruis) != 0;
+        EXPECT_GT(kruisenlinks, 0);
+        d->close();
+    });
+    startraster(tmodulestart{6007, "Frequentie-raster", "", -1});
+    EXPECT_TRUE(gezien);
+    EXPECT_FALSE(huidigraster);  // freed with its window
+}
+
+TEST_F(Rastervenster, DocumentNamedAtStartUpFromAFileOrAnAddress)
+{
+    EXPECT_TRUE(leesstartdocument(".qxf", rasv_fixture("klein.qxf"), false));
+    ASSERT_TRUE(huidigraster);
+    tfrektabel* gelezen = huidigraster.get();
+    // A damaged file is refused with a message and the grid stays.
+    QTemporaryDir map;
+    const std::string kapot = map.filePath(QStringLiteral("kapot.qxf")).toStdString();
+    std::vector<uint8_t> b = leesbytes(rasv_fixture("klein.qxf"));
+    b.resize(b.size() - 9);
+    {
+        QFile uit(QString::fromStdString(kapot));
+        ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+        uit.write(reinterpret_cast<const char*>(b.data()), qint64(b.size()));
+    }
+    EXPECT_TRUE(leesstartdocument(".qxf", kapot, false));
+    EXPECT_EQ(huidigraster.get(), gelezen);
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    EXPECT_NE(meldingen.teksten[0].find("beschadigd"), std::string::npos);
+    {
+        auto f = open();
+        EXPECT_EQ(&f->raster(), gelezen);
+        EXPECT_EQ(f->Label8->text().toStdString(), "12");
+        EXPECT_EQ(f->Label9->text().toStdString(), "1");
+        EXPECT_NE(f->windowTitle().toStdString().find("klein.qxf"), std::string::npos);
+    }
+
+    // From an address: a failed download is refused with a message.
+    huidigraster.reset();
+    tproefserver server;
+    const std::vector<uint8_t> t = leesbytes(rasv_fixture("tabel.qxf"));
+    server.antwoorden["/t.qxf"] =
+        tproefserver::antwoord(200, QByteArray(reinterpret_cast<const char*>(t.data()), int(t.size())));
+    server.antwoorden["/weg.qxf"] = tproefserver::antwoord(404, "");
+    EXPECT_TRUE(leesstartdocument(".qxf", server.adres("/weg.qxf"), true));
+    EXPECT_FALSE(huidigraster);
+    EXPECT_EQ(meldingen.teksten.size(), 2u);
+    EXPECT_TRUE(leesstartdocument(".qxf", server.adres("/t.qxf"), true));
+    ASSERT_TRUE(huidigraster);
+    EXPECT_EQ(huidigraster->bestandsnaam, server.adres("/t.qxf"));
+    EXPECT_EQ(huidigraster->populatiesom, 28);
+    auto f = open();
+    EXPECT_EQ(f->raster().populatiesom, 28);  // a table-only grid keeps its counts
+}
+
+TEST_F(Rastervenster, MarkingWithTheMouse)
+{
+    huidigraster = std::make_unique<tfrektabel>();
+    huidigraster->maakraster(4, 5, false);
+    auto f = open();
+    const trasterindeling& d = f->indeling();
+    auto midden = [&](int c, int r) {
+        return QPoint(d.links + c * d.celbreedte + d.celbreedte / 2, d.boven + r * d.celhoogte + d.celhoogte / 2);
+    };
+    // Crosses twice over the same area leave the grid as it was.
+    f->gereedschappen->button(gereedschapkruis)->setChecked(true);
+    const std::vector<std::vector<uint8_t>> voor = f->raster().raster;
+    f->markeerpunten(midden(1, 1), midden(3, 2));
+    EXPECT_EQ(f->Labelkruis->text().toStdString(), "6");
+    f->markeerpunten(midden(3, 2), midden(1, 1));
+    EXPECT_EQ(f->raster().raster, voor);
+
+    // From outside the grid into it marks from the first row and column.
+    f->gereedschappen->button(gereedschapgroen)->setChecked(true);
+    f->markeerpunten(QPoint(0, 0), midden(1, 0));
+    EXPECT_EQ(f->raster().cel(0, 0), celgroen);
+    EXPECT_EQ(f->raster().cel(1, 0), celgroen);
+    EXPECT_EQ(f->raster().cel(2, 0), 0);
+    EXPECT_EQ(f->raster().cel(0, 1), 0);
+    EXPECT_EQ(f->Labelgroen->text().toStdString(), "2");
+    // A click marks the one cell; excluded cells leave the population.
+    f->gereedschappen->button(gereedschapuitgesloten)->setChecked(true);
+    f->markeerpunten(midden(4, 3), midden(4, 3));
+    EXPECT_EQ(f->raster().cel(4, 3), celuitgesloten);
+    EXPECT_EQ(f->Label9->text().toStdString(), "1");
+    EXPECT_TRUE(f->BitBtn6->isEnabled());     // green and white
+    EXPECT_FALSE(f->Button4->isEnabled());    // one varying variable
+}
+
+TEST_F(Rastervenster, SizesScrollBarsAndAllAlike)
+{
+    huidigraster = std::make_unique<tfrektabel>();
+    huidigraster->maakraster(10, 40, false);
+    auto f = open(600);
+    EXPECT_EQ(f->indeling().celbreedte, 20);
+    EXPECT_TRUE(f->indeling().horizontaal);
+    EXPECT_EQ(f->indeling().breedte, 41 * 20);
+    EXPECT_EQ(f->PaintBox1->width(), 41 * 20);
+    // All cells alike: neither the tree nor the table.
+    EXPECT_FALSE(f->BitBtn6->isEnabled());
+    EXPECT_FALSE(f->Button4->isEnabled());
+    f->LMDSpinEdit1->setValue(3);
+    f->LMDSpinEdit2->setValue(2);
+    EXPECT_EQ(f->raster().rijen, 3);
+    EXPECT_EQ(f->raster().kolommen, 2);
+    EXPECT_EQ(f->Label8->text().toStdString(), "6");
+    EXPECT_EQ(f->indeling().celbreedte, 50);  // at most 50 pixels
+}
+
+TEST_F(Rastervenster, RefusedFileKeepsTheGridAndNamesAreStored)
+{
+    auto f = open();
+    tfrektabel* was = &f->raster();
+    EXPECT_FALSE(f->laadraster(rasv_fixture("bestaatniet.qxf")));
+    EXPECT_EQ(&f->raster(), was);
+    EXPECT_EQ(meldingen.teksten.size(), 1u);
+    f->Editkruis->setText(QStringLiteral("  Gemerkt "));
+    EXPECT_EQ(f->raster().naamkruis, "Gemerkt");
+    EXPECT_TRUE(f->laadraster(rasv_fixture("klein.qxf")));
+    EXPECT_EQ(f->Editkruis->text().toStdString(), "Kruis");
+
+    // The explanation comes back however the window closed.
+    bijdialoog([](QDialog* d) {
+        auto* t = dynamic_cast<Trastertoelichtingsform*>(d);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->windowTitle().toStdString(), "Toelichting op raster");
+        EXPECT_EQ(t->RichEdit1->toPlainText().toStdString(), "Toelichting raster");
+        t->RichEdit1->setPlainText(QStringLiteral("Eerste\nTweede"));
+        t->close();
+    });
+    f->Button5Click();
+    EXPECT_EQ(f->raster().toelichting, (tstrings{"Eerste", "Tweede"}));
+}
+
+TEST_F(Rastervenster, FrequencyTreeFromTheGrid)
+{
+    auto f = open();
+    // The example splits by circle, then cross: 4 leaves.
+    bool gezien = false;
+    bijdialoog([&](QDialog* d) {
+        auto* b = dynamic_cast<Tfrekboomform*>(d);
+        ASSERT_NE(b, nullptr);
+        gezien = true;
+        EXPECT_EQ(b->windowTitle().toStdString(), " Frequentieboom");
+        EXPECT_EQ(b->document.aantalbladeren, 4);
+        EXPECT_EQ(b->document.wortel->aantal, 170);
+        EXPECT_EQ(b->document.wortel->kind1->naam, "Gevangen");
+        EXPECT_EQ(b->document.wortel->kind1->kind1->aantal, 6);  // caught twice
+        d->close();
+    });
+    f->BitBtn6->click();
+    EXPECT_TRUE(gezien);
+    EXPECT_TRUE(meldingen.teksten.empty());
+
+    // A missing name for "no cross" blocks the tree with a message.
+    f->Editgeenkruis->setText(QString());
+    f->BitBtn6Click();
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    EXPECT_NE(meldingen.teksten[0].find("ontbrekende"), std::string::npos);
+}

@@ -1,0 +1,175 @@
+// The urn window "Vaasmodel" (6006) and the matching window "Droomloting":
+// opening, the settings and their refusals on the message button, the
+// colour buttons and the information balloons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <memory>
+
+#include "charts/ui/grafiekvlak.h"
+#include "modules/gedeeld/ui/ballon.h"
+#include "modules/trees/ui/boomkoppeling.h"
+#include "modules/trees/ui/matchform.h"
+#include "modules/trees/ui/vaasform.h"
+#include "shell/base/modulestart.h"
+#include "tests/dialooghulp.h"
+
+namespace {
+
+std::unique_ptr<Tvaasform> vaasv_open()
+{
+    auto f = std::make_unique<Tvaasform>();
+    f->resize(1366, 700);
+    f->prepareform();
+    f->show();
+    return f;
+}
+
+void vaasv_getoond(tvaasvenster& f, const char* melding)
+{
+    if (melding) {
+        EXPECT_FALSE(f.faltbutton->isHidden());
+        EXPECT_TRUE(f.PaintBox2->isHidden());
+        EXPECT_EQ(f.faltbutton->text().toStdString(), melding);
+    } else {
+        EXPECT_TRUE(f.faltbutton->isHidden());
+        EXPECT_FALSE(f.PaintBox2->isHidden());
+    }
+}
+
+}  // namespace
+
+TEST(Vaasvenster, OpensAsModuleWithFourDraws)
+{
+    koppelbomen();
+    ASSERT_EQ(geregistreerdestarter(6006), &startvaas);
+    bool gezien = false;
+    bijdialoog([&](QDialog* d) {
+        auto* f = dynamic_cast<Tvaasform*>(d);
+        ASSERT_NE(f, nullptr);
+        gezien = true;
+        EXPECT_EQ(f->windowTitle().toStdString(), "Kansrekening");
+        EXPECT_EQ(f->titellabel->text().toStdString(), "Vaasmodel: Met terugleggen");
+        EXPECT_EQ(f->SpinEdit3->value(), 3);
+        EXPECT_EQ(f->SpinEdit5->value(), 4);
+        EXPECT_EQ(f->LMDSpinEdit1->value(), 4);
+        EXPECT_TRUE(f->RadioButton1->isChecked());
+        EXPECT_TRUE(f->RadioButton6->isChecked());
+        EXPECT_EQ(f->radiogroup2->checkedId(), 1);  // "Procenten"
+        EXPECT_FALSE(f->CheckBox1->isChecked() || f->CheckBox2->isChecked() || f->CheckBox3->isChecked());
+        EXPECT_EQ(f->LMDColorEdit1->kleur(), clRed);
+        EXPECT_EQ(f->LMDColorEdit2->kleur(), clGreen);
+        EXPECT_EQ(f->vaas().aantaltrekkingen, 4);
+        EXPECT_EQ(f->vaas().knopen().size(), 31u);
+        vaasv_getoond(*f, nullptr);
+        d->close();
+    });
+    startvaas(tmodulestart{6006, "Vaasmodel", "", -1});
+    EXPECT_TRUE(gezien);
+}
+
+TEST(Vaasvenster, SettingsRebuildAndRefusalsComeBack)
+{
+    auto f = vaasv_open();
+    f->RadioButton2->setChecked(true);
+    EXPECT_EQ(f->titellabel->text().toStdString(), "Vaasmodel: Zonder terugleggen");
+    EXPECT_FALSE(f->vaas().terugleggen);
+    f->LMDSpinEdit1->setValue(8);
+    vaasv_getoond(*f, "Te veel ballen uit de vaas");
+    f->LMDSpinEdit1->setValue(7);
+    vaasv_getoond(*f, nullptr);
+
+    f->RadioButton1->setChecked(true);
+    f->LMDSpinEdit1->setValue(5);
+    f->RadioButton7->setChecked(true);
+    EXPECT_TRUE(f->vaas().takkensamen);
+    EXPECT_EQ(f->vaas().knopen().size(), 21u);
+    f->RadioButton6->setChecked(true);
+    f->LMDSpinEdit1->setValue(7);
+    vaasv_getoond(*f, "Te veel stappen of takken");
+    f->LMDSpinEdit1->setValue(6);
+    vaasv_getoond(*f, nullptr);
+
+    // Counts, probabilities and the table reach the urn.
+    f->SpinEdit5->setValue(0);
+    EXPECT_EQ(f->vaas().kleur2aantal, 0);
+    EXPECT_EQ(f->vaas().knopen().size(), 7u);  // one path of colour 1
+    f->CheckBox1->setChecked(true);
+    f->CheckBox2->setChecked(true);
+    f->CheckBox3->setChecked(true);
+    f->radiogroup2->button(0)->click();
+    EXPECT_TRUE(f->vaas().kansbijtak && f->vaas().kansbijknoop && f->vaas().tabel && f->vaas().breuken);
+}
+
+TEST(Vaasvenster, ColourButtonTakesTheChosenColour)
+{
+    auto f = vaasv_open();
+    bijdialoog([](QDialog* d) {
+        auto* k = dynamic_cast<QColorDialog*>(d);
+        ASSERT_NE(k, nullptr);
+        k->setCurrentColor(QColor(0, 0, 255));
+        k->accept();
+    });
+    f->LMDColorEdit1->click();
+    EXPECT_EQ(f->vaas().kleur1, clBlue);
+    EXPECT_EQ(f->LMDColorEdit1->kleur(), clBlue);
+    // Cancelling keeps the colour.
+    bijdialoog([](QDialog* d) { d->reject(); });
+    f->LMDColorEdit2->click();
+    EXPECT_EQ(f->vaas().kleur2, clGreen);
+}
+
+TEST(Vaasvenster, DroomlotingOpensTheMatchingWindow)
+{
+    auto f = vaasv_open();
+    bool gezien = false;
+    bijdialoog([&](QDialog* d) {
+        auto* m = dynamic_cast<Tmatchform*>(d);
+        ASSERT_NE(m, nullptr);
+        gezien = true;
+        EXPECT_EQ(m->windowTitle().toStdString(), "Kansrekening");
+        EXPECT_EQ(m->titellabel->text().toStdString(), "Droomloting");
+        EXPECT_EQ(m->SpinEdit3->value(), 4);
+        EXPECT_EQ(m->SpinEdit5->value(), 4);
+        EXPECT_EQ(m->LMDSpinEdit1->value(), 2);
+        EXPECT_EQ(m->radiogroup2->checkedId(), 0);  // "Breuken"
+        EXPECT_EQ(m->vaas().aantaltrekkingen, 4);
+        // Two mixed pairs of 4 + 4 teams: (2 * 4 * 4 / (8 * 7)) * (2 * 3 * 3 / (6 * 5)) = 12/35.
+        const auto& eind = m->vaas().niveaus().back();
+        bool gemengd = false;
+        for (const int32_t i : eind)
+            if (m->vaas().knopen()[size_t(i)].kleur1getrokken == 2) {
+                EXPECT_EQ(m->vaas().knoopkans(i), "12/35");
+                gemengd = true;
+            }
+        EXPECT_TRUE(gemengd);
+        m->LMDSpinEdit1->setValue(5);
+        vaasv_getoond(*m, "Te veel ballen uit de vaas");
+        m->SpinEdit3->setValue(5);
+        m->SpinEdit5->setValue(5);
+        vaasv_getoond(*m, nullptr);
+        EXPECT_EQ(m->vaas().aantaltrekkingen, 10);
+
+        m->BitBtn2->click();
+        EXPECT_TRUE(m->uitleg->getoond());
+        EXPECT_TRUE(m->kansuitleg->getoond());
+        EXPECT_NE(m->uitleg->tekst().find("Europese kampioenschappen van 2004"), std::string::npos);
+        QMouseEvent klik(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(m->uitleg, &klik);
+        EXPECT_FALSE(m->uitleg->getoond());
+        EXPECT_FALSE(m->kansuitleg->getoond());
+        d->close();
+    });
+    f->Droomloting->click();
+    EXPECT_TRUE(gezien);
+}

@@ -1,0 +1,87 @@
+// "Frequentie-raster" behind module code 6007 from the command line with a
+// ".qxf" document as a file or an address, and a damaged one refused.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+
+#include "modules/trees/frektabel.h"
+#include "modules/trees/ui/rasterform.h"
+#include "shell/base/startdocument.h"
+#include "shell/startup/modulekoppeling.h"
+#include "shell/startup/opdrachtregel.h"
+#include "shell/startup/opstart.h"
+#include "tests/dialooghulp.h"
+#include "tests/platform/proefserver.h"
+#include "tests/shell/startup/starthulp.h"
+
+class Rasterkoppeling : public tstartproef {
+public:
+    void SetUp() override
+    {
+        tstartproef::SetUp();
+        huidigraster.reset();
+        koppelmodules();
+    }
+    void TearDown() override
+    {
+        registreerdocumentlezer(".qxf", nullptr);
+        huidigraster.reset();
+        tstartproef::TearDown();
+    }
+
+    static QByteArray klein()
+    {
+        QFile f(QStringLiteral(QBX_TESTDATA "/raster/klein.qxf"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+    void start_met(const std::vector<std::string>& argumenten)
+    {
+        leesparameters(argumenten);
+        kiesuitparameters();
+        laadprofielen();
+        startprogramma();
+    }
+};
+
+TEST_F(Rasterkoppeling, CommandLineOpensTheGridAsFileOrAddress)
+{
+    tproefserver server;
+    server.antwoorden["/g.qxf"] = tproefserver::antwoord(200, klein());
+    for (bool adres : {false, true}) {
+        SCOPED_TRACE(adres ? "adres" : "bestand");
+        TearDown();
+        SetUp();
+        const std::string bestand = schrijf(start, "g.qxf", klein());
+        std::string titel, cellen;
+        bijdialoog([&](QDialog* d) {
+            auto* f = dynamic_cast<TRasterform*>(d);
+            ASSERT_NE(f, nullptr);
+            titel = f->windowTitle().toStdString();
+            cellen = f->Label8->text().toStdString();
+            d->close();
+        });
+        start_met({adres ? server.adres("/g.qxf") : "g.qxf", "6007"});
+        EXPECT_EQ(titel, "Frequentie-raster Bestand " + (adres ? server.adres("/g.qxf") : bestand));
+        EXPECT_EQ(cellen, "12");  // the file's 4 x 3 grid, not the example
+        EXPECT_TRUE(meldingen.empty()) << meldingen[0].tekst;
+    }
+}
+
+TEST_F(Rasterkoppeling, ADamagedGridIsRefusedAndTheExampleOpens)
+{
+    schrijf(start, "kapot.qxf", klein().left(20));
+    std::string cellen;
+    bijdialoog([&](QDialog* d) {
+        auto* f = dynamic_cast<TRasterform*>(d);
+        ASSERT_NE(f, nullptr);
+        cellen = f->Label8->text().toStdString();
+        d->close();
+    });
+    start_met({"kapot.qxf", "6007"});
+    EXPECT_EQ(cellen, "170");
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_NE(meldingen[0].tekst.find("beschadigd"), std::string::npos);
+}

@@ -1,0 +1,88 @@
+// The web version in Chromium: every kind of field filled in as a
+// respondent does, the alerts of the page, sending, and the record read back.
+#include <gtest/gtest.h>
+
+#include "core/setup.h"
+#include "core/vars.h"
+#include "survey/runner/paginavuller.h"
+#include "survey/web/webantwoorden.h"
+#include "tests/survey/webdriver.h"
+
+using namespace enq;
+using namespace webproef;
+
+TEST(Webbrowser, InvullenMeldingenEnVerzenden)
+{
+    tgeexporteerd x;
+    ASSERT_TRUE(x.u.compleet()) << x.u.fout.toStdString();
+    tphpserver server(x.map);
+    ASSERT_TRUE(server.gestart);
+    twebdriver b;
+    ASSERT_TRUE(b.gereed());
+    b.open(server.url("index.php"));
+    ASSERT_TRUE(b.wacht("return window.Vragenlijst !== undefined && $('#id1f0').is(':visible');"));
+    if (const char* pad = getenv("QBX_SCHERMAFDRUK"))
+        schrijfbestand(QString::fromLocal8Bit(pad), b.schermafdruk());
+    // The lists start with nothing chosen; page 2 is hidden.
+    EXPECT_EQ(b.script("return $('#id1c3').prop('selectedIndex');").toInt(), -1);
+    EXPECT_FALSE(b.script("return $('#id2').is(':visible');").toBool());
+
+    // Sending with required fields empty: the alert, and the fields marked.
+    b.klik(".kop button[type=Submit]");
+    EXPECT_EQ(b.alert(), "Niet alle verplichte velden zijn ingevuld");
+    EXPECT_TRUE(b.script("return $('#id1f0').hasClass('fout') && $('#id1r7_1').closest('td').hasClass('fout');").toBool());
+
+    // Number fields.
+    b.typ("#id1f1", "abc");
+    EXPECT_EQ(b.alert(), "abc  geen getal");
+    b.typ("#id1f1", "1.5");
+    EXPECT_EQ(b.alert(), "1.5 geen geheel getal;");
+    b.typ("#id1f1", "12abc");
+    EXPECT_EQ(b.alert(500), "");
+    b.typ("#id1f1", ""); // emptied: the record must not keep 12
+    b.typ("#id1f2", "3,5");
+
+    b.typ("#id1f0", "  Sanne  ");
+    b.klik("#id1c3 option[value='2']");
+    b.klik("#f4");
+    b.typ("#id1f6", "regel een\nregel twee");
+    b.klik("#id1r7_2");
+    b.klik("#k8_1");
+    b.klik("#k8_3");
+    b.klik("#f9_2");
+    b.klik("#f10_1");
+    b.klik("#id1r11_1");
+    b.klik("#k12_2");
+    EXPECT_EQ(b.alert(300), "");
+
+    b.klik(".kop button[data-bind*=volgendeVraag]");
+    ASSERT_TRUE(b.wacht("return $('#id2').is(':visible') && !$('#id1').is(':visible');"));
+    b.klik(".onder button[type=Submit]");
+    ASSERT_TRUE(b.wacht("return document.body.innerText.indexOf('Data zijn opgeslagen') >= 0;"))
+        << b.paginatekst().toStdString();
+
+    // The record read back is what was typed.
+    twebimport bron;
+    bron.lokaal = true;
+    bron.bestand = x.pad("data/datafile.txt");
+    const twebimportuitkomst u = importeerweb(*x.w.e, bron, nullptr);
+    ASSERT_EQ(u.toegevoegd, 1) << inhoud(bron.bestand).toStdString();
+    const tsetup& d = *x.w.e->data;
+    const auto cel = [&](int v) {
+        tgegrecord w;
+        d.leeswaarde(*d.variabelen->items()[size_t(v)], d.personen->items()[0].get(), w);
+        return w;
+    };
+    EXPECT_EQ(*cel(0).tekst, "Sanne");
+    EXPECT_EQ(cel(1).intwaarde, ontbrekendint);
+    EXPECT_DOUBLE_EQ(double(cel(2).realwaarde), 3.5);
+    EXPECT_EQ(cel(3).intwaarde, 2);
+    EXPECT_EQ(cel(4).intwaarde, 1);
+    EXPECT_EQ(*cel(6).tekst, "regel een\r\nregel twee");
+    EXPECT_EQ(cel(7).intwaarde, 2);
+    EXPECT_EQ(cel(8).setwaarde, checkcelleden(0) | checkcelleden(2));
+    EXPECT_EQ(cel(9).intwaarde, 2);
+    EXPECT_EQ(cel(10).intwaarde, 1);
+    EXPECT_EQ(cel(11).intwaarde, 1);
+    EXPECT_EQ(cel(12).setwaarde, checkcelleden(1));
+}
