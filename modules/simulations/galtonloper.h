@@ -12,6 +12,7 @@
 inline tloperrij galtonrij()
 {
     tloperrij r;
+    r.beginsnelheid = 1;
     r.traag = 1000;
     r.snel = 5;
     r.inhalen = true;

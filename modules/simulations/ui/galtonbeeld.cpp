@@ -1,9 +1,13 @@
 #include "modules/simulations/ui/galtonbeeld.h"
 
+#include <QScrollArea>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/assen.h"
+#include "modules/simulations/ui/roosterbeeld.h"
 #include "platform/canvas.h"
 
 tgaltonmaten galtonmaten(TCanvas& c)
@@ -147,6 +151,12 @@ void galtonbeeld_staven(TCanvas& c, tgalton& b)
 
 }  // namespace
 
+void tekengaltonpinnen(TCanvas& c, const tgalton& b)
+{
+    for (const tgat& g : b.knopen)
+        galtonbeeld_pin(c, b, g);
+}
+
 void tekengaltonbeeld(TCanvas& c, tgalton& b)
 {
     c.Brush.Color = clWhite;
@@ -165,11 +175,27 @@ void tekengaltonbeeld(TCanvas& c, tgalton& b)
         c.MoveTo(midden, start.y - 2 * u);
         c.LineTo(midden, start.y);
     }
-    for (const tgat& g : b.knopen)
-        galtonbeeld_pin(c, b, g);
+    tekengaltonpinnen(c, b);
     if (b.staafdiagram)
         galtonbeeld_staven(c, b);
     else
         for (int32_t k = 0; k <= b.n; ++k)
             galtonbeeld_bak(c, b, k);
+}
+
+void tekenbordinvak(tgalton& bord, TBitmap& beeld, QScrollArea* vak, QWidget* vlak)
+{
+    // The room without scroll bars: they show only when the picture needs them.
+    const QSize ruimte = vak->maximumViewportSize();
+    bord.beschikbaarbreedte = ruimte.width();
+    bord.beschikbaarhoogte = ruimte.height();
+    bord.schikbord();
+    beeld.SetSize(std::max(bord.bitmapbreedte, 1), std::max(bord.bitmaphoogte, 1));
+    if (bord.rooster)
+        tekenroosterbeeld(beeld.Canvas(), bord);
+    else
+        tekengaltonbeeld(beeld.Canvas(), bord);
+    if (vlak->size() != QSize(beeld.Width(), beeld.Height()))
+        vlak->setFixedSize(beeld.Width(), beeld.Height());
+    vlak->update();
 }
