@@ -4,6 +4,7 @@
 #include "modules/simulations/ui/galtonform.h"
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/roosterform.h"
+#include "modules/simulations/ui/slimform.h"
 #include "shell/base/modulestart.h"
 
 void koppelsimulaties()
@@ -12,4 +13,6 @@ void koppelsimulaties()
     registreerstarter(5002, startdobbelen);
     registreerstarter(6002, startgalton);
     registreerstarter(6003, startrooster);
+    registreerstarter(6010, startslim);
+    registreerstarter(6011, startslim);
 }
