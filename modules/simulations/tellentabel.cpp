@@ -94,3 +94,8 @@ tkeuzelabels tellenkeuzelabels(int32_t m, int32_t k, const std::vector<std::stri
     l.breukwaarde = "= " + c;
     return l;
 }
+
+std::string tellencelwaarde(const std::string& tekst, int32_t tekstbreedte, int32_t kolombreedte)
+{
+    return tekstbreedte > kolombreedte - 10 ? "Te groot om te passen" : tekst;
+}

@@ -35,3 +35,7 @@ struct tkeuzelabels {
 // tellencombinatieteksten for m.
 tkeuzelabels tellenkeuzelabels(int32_t m, int32_t k, const std::vector<std::string>& variaties,
                                const std::vector<std::string>& combinaties);
+
+// What a value cell shows: the text, or "Te groot om te passen" when it is
+// wider than the column less 10 pixels (the value itself stays exact).
+std::string tellencelwaarde(const std::string& tekst, int32_t tekstbreedte, int32_t kolombreedte);

@@ -488,7 +488,8 @@ void Tslimform::tekentabelcel(TDrawGrid* g, int c, int r, const QRect& rect, QPa
             return;
         tekst = QString::fromStdString(lijst[size_t(i)]);
     }
-    if (c == 1 && fm.horizontalAdvance(tekst) > rect.width() - 10)
-        tekst = QStringLiteral("Te groot om te passen");
+    if (c == 1)
+        tekst = QString::fromStdString(
+            tellencelwaarde(tekst.toStdString(), fm.horizontalAdvance(tekst), rect.width()));
     slimbomen_tekst(p, rect, tekst, Qt::AlignRight, marge);
 }

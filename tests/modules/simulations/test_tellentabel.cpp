@@ -139,3 +139,15 @@ TEST(Tellentabel, ProfilePermutationRowsAreClamped)
     EXPECT_EQ(tellenpermutatiegrens(150), 100);
     EXPECT_EQ(tellenpermutatiegrens(50), 50);
 }
+
+TEST(Tellentabel, AValueTooWideForItsColumn)
+{
+    struct geval {
+        int32_t tekst, kolom;
+        bool past;
+    };
+    for (const geval g : {geval{90, 100, true}, geval{91, 100, false}, geval{10, 5, false}}) {
+        const std::string t = tellencelwaarde("48 ...", g.tekst, g.kolom);
+        EXPECT_EQ(t, g.past ? "48 ..." : "Te groot om te passen") << g.tekst << " in " << g.kolom;
+    }
+}
