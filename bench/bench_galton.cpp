@@ -5,8 +5,8 @@
 // - one drawn frame of the board at 12 rows with its bar chart and theory,
 //   maximised on a 1366 x 768 screen (aim: within 16 ms);
 // - one stepping redraw of the largest sequence tree below the limit of
-//   1000 (3 colours, length 6 with repetition: 729 leaves, 1092 nodes),
-//   which must fit in the 100 ms of the held repeat.
+//   1000 (11 colours, length 3 without repetition: 990 leaves, 1111
+//   nodes), which must fit in the 100 ms of the held repeat.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -93,7 +93,7 @@ void BM_GaltonBeeld12Rijen(benchmark::State& state)
     }
 }
 
-void BM_SlimStapBoom729(benchmark::State& state)
+void BM_SlimStapBoom990(benchmark::State& state)
 {
     Tslimform f;
     f.setWindowState(Qt::WindowNoState);
@@ -101,9 +101,9 @@ void BM_SlimStapBoom729(benchmark::State& state)
     f.prepareform();
     f.show();
     QApplication::processEvents();
-    f.RadioButton1->setChecked(true);
-    f.LMDSpinEdit1->setValue(3);
-    f.LMDSpinEdit2->setValue(6);
+    f.RadioButton2->setChecked(true);
+    f.LMDSpinEdit1->setValue(11);
+    f.LMDSpinEdit2->setValue(3);
     f.startsimuleren();
     f.fastBtn8Click();
     for (auto _ : state) {
@@ -121,7 +121,7 @@ void BM_SlimStapBoom729(benchmark::State& state)
 BENCHMARK(BM_GaltonSnelOngetekend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GaltonKaleLus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GaltonBeeld12Rijen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SlimStapBoom729)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlimStapBoom990)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
