@@ -184,3 +184,19 @@ TEST_F(Slimvenster, TablesFollowTheObjectsAndTheProfile)
     // math.comb(50, 2) = 1225.
     EXPECT_EQ(f->combaantal->text(), "Het aantal verschillende groepjes is 1225");
 }
+
+TEST_F(Slimvenster, LetterStyleTexts)
+{
+    f->RadioButton4->setChecked(true);
+    EXPECT_EQ(f->Label1->text().toStdString(), "Aantal letters");
+    EXPECT_EQ(f->Label4->text().toStdString(), "Aantal letters");
+    EXPECT_EQ(f->keuzelabel->text().toStdString(), "Uit 3 letters kies je er 3");
+    f->RadioButton1->setChecked(true);  // with repetition, so 1 of 1 draws
+    f->LMDSpinEdit1->setValue(1);
+    EXPECT_EQ(f->keuzelabel->text().toStdString(), "Uit 1 letter kies je er 3");
+    f->zetpagina(1);
+    EXPECT_EQ(f->groepkeuzelabel->text().toStdString(), "Uit 4 letters kies je er 3");
+    f->RadioButton3->setChecked(true);
+    EXPECT_EQ(f->groepkeuzelabel->text().toStdString(), "Uit 4 kleuren kies je er 3");
+    EXPECT_EQ(f->Label1->text().toStdString(), "Aantal kleuren");
+}
