@@ -56,6 +56,20 @@ void BM_GaltonSnelOngetekend(benchmark::State& state)
     }
 }
 
+void BM_GaltonValbal(benchmark::State& state)
+{
+    const tvastzaad vast(1);
+    tgalton bord;
+    bord.zetbord(12, 0.5L);
+    bord.N = galtonbench_ballen;
+    for (auto _ : state) {
+        bord.wisaantallen();
+        while (bord.valbal())
+            ;
+        benchmark::DoNotOptimize(bord.knoop(12, 6).aantal);
+    }
+}
+
 void BM_GaltonKaleLus(benchmark::State& state)
 {
     const tvastzaad vast(1);
@@ -119,6 +133,7 @@ void BM_SlimStapBoom990(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_GaltonSnelOngetekend)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GaltonValbal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GaltonKaleLus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GaltonBeeld12Rijen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlimStapBoom990)->Unit(benchmark::kMillisecond);

@@ -173,18 +173,28 @@ bool tgalton::valbal()
     if (gedaan >= N || knopen.empty())
         return false;
     ++gedaan;
-    for (tgat& g : knopen)
-        g.volgende = -1;
-    int32_t i = 0;
-    pad[0] = 0;
-    knopen[0].aantal += 1;
-    for (int32_t k = 1; k <= n; ++k) {
-        tgat& g = knopen[size_t(i)];
-        const int32_t kind = trekuniform() < p ? g.indexa : g.indexb;
-        g.volgende = kind;
-        pad[size_t(k)] = kind;
-        knopen[size_t(kind)].aantal += 1;
-        i = kind;
+    // Only the previous ball's path has next links: clearing those alone
+    // keeps "Snel" close to the cost of its draws.
+    for (const int32_t vorige : pad)
+        if (vorige >= 0 && vorige < int32_t(knopen.size()))
+            knopen[size_t(vorige)].volgende = -1;
+    // The child follows from the row and the steps to the right so far, not
+    // from the node's links: no chain of loads and no branch on the draw,
+    // which keeps "Snel" close to the cost of its draws.
+    tgat* const kn = knopen.data();
+    int32_t* const pd = pad.data();
+    const ext pa = p;
+    const int32_t rijen = n;
+    int32_t vorige = 0, rechts = 0;
+    pd[0] = 0;
+    kn[0].aantal += 1;
+    for (int32_t k = 1; k <= rijen; ++k) {
+        rechts += trekuniform() < pa ? 0 : 1;  // child A below-left, B below-right
+        const int32_t kind = index(k, rechts);
+        kn[vorige].volgende = kind;
+        pd[k] = kind;
+        kn[kind].aantal += 1;
+        vorige = kind;
     }
     return true;
 }
