@@ -183,13 +183,16 @@ bool tgalton::valbal()
     // which keeps "Snel" close to the cost of its draws.
     tgat* const kn = knopen.data();
     int32_t* const pd = pad.data();
-    const ext pa = p;
+    // A draw is randseed / 2^32 exactly, so it is below p exactly when the
+    // seed is below the ceiling of p * 2^32: the comparison stays in integers.
+    const uint64_t grens = uint64_t(std::ceil(std::clamp<ext>(p, 0, 1) * 4294967296.0L));
     const int32_t rijen = n;
     int32_t vorige = 0, rechts = 0;
     pd[0] = 0;
     kn[0].aantal += 1;
     for (int32_t k = 1; k <= rijen; ++k) {
-        rechts += trekuniform() < pa ? 0 : 1;  // child A below-left, B below-right
+        trekuniform();
+        rechts += uint64_t(randseed) < grens ? 0 : 1;  // child A below-left, B below-right
         const int32_t kind = index(k, rechts);
         kn[vorige].volgende = kind;
         pd[k] = kind;

@@ -303,3 +303,29 @@ TEST(Rooster, TablesAfterACompleteRun)
     }
     EXPECT_EQ(totaal, "1.00000");
 }
+
+TEST(Galton, BallsTakeTheChildTheirDrawSays)
+{
+    // Each ball against the rule itself: a draw below p goes to child A
+    // (below-left), else to B; the same seed gives the same bins.
+    for (const ext p : {ext(0.3L), ext(0.5L), ext(1) / 3, ext(0.999L), ext(0), ext(1)}) {
+        tgalton bord;
+        bord.zetbord(7, p);
+        bord.N = 2000;
+        std::vector<int32_t> verwacht(8, 0);
+        {
+            const tvastzaad vast(99);
+            for (int b = 0; b < 2000; ++b) {
+                int rechts = 0;
+                for (int r = 0; r < 7; ++r)
+                    rechts += trekuniform() < p ? 0 : 1;
+                ++verwacht[size_t(rechts)];
+            }
+        }
+        const tvastzaad vast(99);
+        while (bord.valbal())
+            ;
+        for (int k = 0; k <= 7; ++k)
+            EXPECT_EQ(bord.knoop(7, k).aantal, verwacht[size_t(k)]) << double(p) << " bin " << k;
+    }
+}
