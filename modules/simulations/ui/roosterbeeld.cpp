@@ -7,6 +7,7 @@
 
 #include "core/assen.h"
 #include "core/numbertext.h"
+#include "core/tekenhulp.h"
 #include "modules/simulations/ui/galtonbeeld.h"
 #include "platform/canvas.h"
 
@@ -209,9 +210,7 @@ void tekenroosterbeeld(TCanvas& c, tgalton& b)
         c.TextOut(midden + u + c.TextWidth(ptekst) + 2 * u, start.y + u / 2, roosterbeeld_pijl);
         // Turned to read upwards, the arrow after it pointing up.
         const std::string qregel = qtekst + "  " + roosterbeeld_pijl;
-        c.Font.Orientation = 900;
-        c.TextOut(midden - 3 * u - c.TextHeight(qregel), start.y - u, qregel);
-        c.Font.Orientation = 0;
+        tekenschuinetekst(c, midden - 3 * u - c.TextHeight(qregel), start.y - u, qregel, 90);
     }
     tekengaltonpinnen(c, b);
     c.Brush.Style = bsClear;
