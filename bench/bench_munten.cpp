@@ -1,8 +1,12 @@
-// The coin and dice windows at "Snel", maximised on a 1366 x 768 screen:
+// The chance simulation windows at "Snel", maximised on a 1366 x 768 screen:
 // - one coin experiment of 100 000 throws with every point drawn into the
 //   line chart, beside a plain loop drawing as many numbers and counting
 //   heads (the experiment is due every 100 ms);
-// - one experiment of 4000 throws of three dice with its bars drawn.
+// - one experiment of 4000 throws of three dice with its bars drawn;
+// - the airline's flight of 1000 tickets into the grid and labels, and its
+//   loss chart drawn anew after a setting;
+// - the snack bar's minute with its labels, bars and clock;
+// these three against the 16 ms of a screen frame.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +17,8 @@
 #include "core/toeval.h"
 #include "modules/simulations/ui/dobbelform.h"
 #include "modules/simulations/ui/muntenform.h"
+#include "modules/simulations/ui/reserveringenform.h"
+#include "modules/simulations/ui/snackbarform.h"
 
 namespace {
 
@@ -85,11 +91,58 @@ void BM_SnelDrieDobbelstenen(benchmark::State& state)
     f.stopsimuleren();
 }
 
+void BM_SnelVlucht1000Kaartjes(benchmark::State& state)
+{
+    auto* timer = new benchtimer;
+    Tshownoshowform f(nullptr, std::unique_ptr<ttikbron>(timer));
+    benchopen(f);
+    f.LMDSpinEdit5->setValue(900);
+    f.LMDSpinEdit1->setValue(100);
+    f.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (auto _ : state) {
+        timer->tik();
+        f.repaint();
+    }
+    state.counters["vluchten"] = f.model.aantal();
+    f.afsluitensimuleren();
+}
+
+void BM_VerliesgrafiekNaInstelling(benchmark::State& state)
+{
+    auto* timer = new benchtimer;
+    Tshownoshowform f(nullptr, std::unique_ptr<ttikbron>(timer));
+    benchopen(f);
+    int e = 0;
+    for (auto _ : state) {
+        f.LMDSpinEdit1->setValue(++e % 50);
+        f.repaint();
+    }
+}
+
+void BM_SnelSnackbarMinuut(benchmark::State& state)
+{
+    auto* timer = new benchtimer;
+    Tshowsnackform f(nullptr, std::unique_ptr<ttikbron>(timer));
+    benchopen(f);
+    f.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (auto _ : state) {
+        timer->tik();
+        f.repaint();
+    }
+    state.counters["minuten"] = f.model.tijd();
+    f.stopsimuleren();
+}
+
 } // namespace
 
 BENCHMARK(BM_SnelMuntExperiment)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopTellenInLus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnelDrieDobbelstenen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnelVlucht1000Kaartjes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerliesgrafiekNaInstelling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnelSnackbarMinuut)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

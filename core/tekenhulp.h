@@ -106,17 +106,28 @@ bool kopieerplaatje(TBitmap& bron, int breedte, int hoogte, const std::string& b
 
 // ---- Fruit machine records ----
 
-// A symbol of the fruit machine's reels: how many of the 22 positions of
-// each reel show it, and its 64 x 20 picture.
+// A symbol of the fruit machine's reels: how many positions of each reel
+// show it, the cumulative bound per reel that the computation writes (the
+// positions up to and including this symbol; 64-bit, since seven symbols of
+// up to 2^31 - 1 positions each outgrow 32 bits), and its picture, 64 x 20
+// until a resource is loaded over it.
 class tschijf {
 public:
     tschijf(std::string naam, int32_t aantal1, int32_t aantal2, int32_t aantal3);
     std::string naam;
     int32_t aantal1 = 0, aantal2 = 0, aantal3 = 0;
+    int64_t grens1 = 0, grens2 = 0, grens3 = 0;
     TBitmap plaatje;
+    // Reel 0, 1 or 2.
+    int32_t& aantal(int rol) { return rol == 0 ? aantal1 : rol == 1 ? aantal2 : aantal3; }
+    int32_t aantal(int rol) const { return rol == 0 ? aantal1 : rol == 1 ? aantal2 : aantal3; }
+    int64_t& grens(int rol) { return rol == 0 ? grens1 : rol == 1 ? grens2 : grens3; }
+    int64_t grens(int rol) const { return rol == 0 ? grens1 : rol == 1 ? grens2 : grens3; }
 };
 
-// A winning combination of three symbols (not owned) and its payout.
+// A winning combination of three symbols (not owned; nil accepts any symbol
+// on that reel) and its payout, with the games that won it and the number of
+// stops of the three reels that win it (64-bit, as the reels' product).
 class tprijs {
 public:
     tprijs(tschijf* schijf1, tschijf* schijf2, tschijf* schijf3, int32_t uitbetaling)
@@ -125,4 +136,7 @@ public:
     tschijf* schijf2 = nullptr;
     tschijf* schijf3 = nullptr;
     int32_t uitbetaling = 0;
+    int32_t aantalgewonnen = 0;
+    int64_t combinaties = 0;
+    const tschijf* schijf(int rol) const { return rol == 0 ? schijf1 : rol == 1 ? schijf2 : schijf3; }
 };

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QWindow>
 #include <QToolButton>
 
 #include <functional>
@@ -231,11 +232,38 @@ void tloperbalk::koppel(tloper& l, bool volgknoppen)
         };
     toon(l.knoppen());
     const tloperrij& r = l.rij();
-    const bool filter = r.toetsen != ttoetsen::geen || r.toetsenwegzonderrun
-        || r.activeren != tactiveren::niets || r.deactiverenstopttimer;
+    const bool filter = r.toetsen != ttoetsen::geen || r.toetsenwegzonderrun;
     if (filter && !filtert_) {
         qApp->installEventFilter(this);
         filtert_ = true;
+    }
+    if ((r.activeren != tactiveren::niets || r.deactiverenstopttimer) && !volgtfocus_) {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) { focusvenster(w); });
+        volgtfocus_ = true;
+    }
+}
+
+void tloperbalk::focusvenster(QWindow* w)
+{
+    // Activation counts between the windows of this program: leaving for
+    // another application and coming back changes nothing.
+    tloper* l = loper();
+    QWidget* venster = window();
+    if (!l || !w || venster == this)
+        return;
+    if (w == venster->windowHandle()) {
+        if (andervenster_) {
+            andervenster_ = false;
+            l->FormActivate();
+        }
+        return;
+    }
+    // Menus, lists and balloons belong to the window that opened them.
+    if (w->type() == Qt::Popup || w->type() == Qt::ToolTip)
+        return;
+    if (!andervenster_) {
+        andervenster_ = true;
+        l->FormDeactivate();
     }
 }
 
@@ -260,21 +288,12 @@ void tloperbalk::toon(const tloperknoppen& k)
 bool tloperbalk::eventFilter(QObject* object, QEvent* event)
 {
     const QEvent::Type soort = event->type();
-    if (soort != QEvent::KeyPress && soort != QEvent::WindowActivate && soort != QEvent::WindowDeactivate)
+    if (soort != QEvent::KeyPress)
         return false;
     tloper* l = loper();
     QWidget* venster = window();
     if (!l || venster == this)
         return false;
-    if (soort != QEvent::KeyPress) {
-        if (object == venster) {
-            if (soort == QEvent::WindowActivate)
-                l->FormActivate();
-            else
-                l->FormDeactivate();
-        }
-        return false;
-    }
     auto* w = qobject_cast<QWidget*>(object);
     if (!w || w->window() != venster)
         return false;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QWindow;
 class QToolButton;
 class tloper;
 struct tloperknoppen;
@@ -41,10 +42,15 @@ protected:
 
 private:
     tloper* loper() const;
+    void focusvenster(QWindow* w);
 
     QButtonGroup* snelheden_;
     tloper* loper_ = nullptr;
     std::weak_ptr<void> levend_;
     bool volgt_ = false;
     bool filtert_ = false;
+    bool volgtfocus_ = false;
+    // Another window of this program had the focus since this one had it
+    // (so at first the window that opened it).
+    bool andervenster_ = true;
 };

@@ -2,7 +2,6 @@
 // the picture in its scroll box.
 #include "modules/simulations/ui/galtonform.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -46,8 +45,6 @@ Tgaltonform::Tgaltonform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
         tekengalton();
     };
     Loperbalk->koppel(run.loper);
-    // After the tool bar's own filter, so this one sees an activation first.
-    qApp->installEventFilter(this);
     updategalton();
     resize(1280, 740);
     setWindowState(Qt::WindowMaximized);
@@ -55,7 +52,6 @@ Tgaltonform::Tgaltonform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
 
 Tgaltonform::~Tgaltonform()
 {
-    qApp->removeEventFilter(this);
     run.loper.timer().zetaan(false);
     run.tekenen = nullptr;
     run.bijstart = nullptr;
@@ -210,22 +206,6 @@ void Tgaltonform::resizeEvent(QResizeEvent* e)
 {
     TshoweditForm::resizeEvent(e);
     tekengalton();
-}
-
-bool Tgaltonform::eventFilter(QObject* object, QEvent* event)
-{
-    // Halting on deactivation means another window of this program taking
-    // over; leaving for another application lets the run go on.
-    if (object == this) {
-        if (event->type() == QEvent::WindowDeactivate)
-            timerbijvertrek_ = QApplication::activeWindow() == nullptr && run.loper.timer().aan();
-        else if (event->type() == QEvent::WindowActivate) {
-            if (timerbijvertrek_ && run.loper.bezig())
-                run.loper.timer().zetaan(true);
-            timerbijvertrek_ = false;
-        }
-    }
-    return TshoweditForm::eventFilter(object, event);
 }
 
 // ---- Settings ----

@@ -61,7 +61,6 @@ public:
     tgrafiekvlak* PaintBox3 = nullptr;
 
 protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -70,8 +69,6 @@ private:
     void zetinstellingenaan(bool aan);
 
     bool tekent_ = false, opnieuw_ = false;
-    // The timer was on when the program was left for another application.
-    bool timerbijvertrek_ = false;
 };
 
 void startgalton(const tmodulestart& module);

@@ -1,16 +1,29 @@
 #include "modules/simulations/ui/simulatiekoppeling.h"
 
+#include "modules/simulations/ui/bankenform.h"
 #include "modules/simulations/ui/dobbelform.h"
 #include "modules/simulations/ui/galtonform.h"
+#include "modules/simulations/ui/monopolyform.h"
 #include "modules/simulations/ui/muntenform.h"
+#include "modules/simulations/ui/regenform.h"
+#include "modules/simulations/ui/reserveringenform.h"
 #include "modules/simulations/ui/roosterform.h"
+#include "modules/simulations/ui/rouletteform.h"
 #include "modules/simulations/ui/slimform.h"
+#include "modules/simulations/ui/snackbarform.h"
+
 #include "shell/base/modulestart.h"
 
 void koppelsimulaties()
 {
     registreerstarter(5001, startmunten);
     registreerstarter(5002, startdobbelen);
+    registreerstarter(5004, startreserveringen);
+    registreerstarter(5006, startsnackbar);
+    registreerstarter(5007, startmonopoly);
+    registreerstarter(5008, startroulette);
+    registreerstarter(5013, startbanken);
+    registreerstarter(5017, startregen);
     registreerstarter(6002, startgalton);
     registreerstarter(6003, startrooster);
     registreerstarter(6010, startslim);

@@ -209,6 +209,70 @@ TEST(Loperbalk, RunnerWegEerst)
     EXPECT_EQ(v.invoer->text(), "1");
 }
 
+// Another window of this program halts the timer; coming back sets the
+// waits once and lets it run again.
+TEST(Loperbalk, ActiveringTussenVenstersVanHetProgramma)
+{
+    tloperrij r = volledigerij();
+    r.deactiverenstopttimer = true;
+    r.activeren = tactiveren::zetwachttellen;
+    Venster v(r);
+    int gezet = 0;
+    v.loper->nazetwachttellen = [&] { ++gezet; };
+    v.toon();
+    v.loper->SpeedButton0Click(1);
+    ASSERT_TRUE(v.timer->loopt);
+    gezet = 0;
+    QWidget ander;
+    ander.show();
+    ander.activateWindow();
+    wacht(50);
+    ASSERT_EQ(QGuiApplication::focusWindow(), ander.windowHandle());
+    EXPECT_FALSE(v.timer->loopt);
+    EXPECT_EQ(gezet, 0);
+    v.w.activateWindow();
+    wacht(50);
+    EXPECT_EQ(gezet, 1);
+    EXPECT_TRUE(v.timer->loopt);
+}
+
+TEST(Loperbalk, ActiverenTussenEigenVensters)
+{
+    tloperrij r = volledigerij();
+    r.activeren = tactiveren::snel;
+    r.deactiverenstopttimer = true;
+    r.timeruitbijstop = false;
+    Venster v(r);
+    v.toon();  // opening counts as coming back from the window that opened it
+    EXPECT_EQ(v.loper->snelheid(), 2);
+    EXPECT_TRUE(v.timer->aan());
+    v.loper->startsimuleren();
+    v.loper->onderbrbuttonClick();
+    EXPECT_EQ(v.loper->onderbroken(), 2);
+
+    // Another application and back: the pause stays, the timer runs.
+    QEvent weg(QEvent::WindowDeactivate), terug(QEvent::WindowActivate);
+    QApplication::sendEvent(&v.w, &weg);
+    emit qGuiApp->focusWindowChanged(nullptr);
+    QApplication::sendEvent(&v.w, &terug);
+    emit qGuiApp->focusWindowChanged(v.w.windowHandle());
+    EXPECT_EQ(v.loper->onderbroken(), 2);
+    EXPECT_TRUE(v.timer->aan());
+
+    // Another window of ours halts the timer; coming back resumes at "Snel".
+    QWidget ander;
+    ander.show();
+    ander.activateWindow();
+    wacht(50);
+    ASSERT_EQ(QGuiApplication::focusWindow(), ander.windowHandle());
+    EXPECT_FALSE(v.timer->aan());
+    v.w.activateWindow();
+    wacht(50);
+    EXPECT_TRUE(v.timer->aan());
+    EXPECT_EQ(v.loper->onderbroken(), 0);
+    v.loper->stopsimuleren();
+}
+
 // The precise timer ticks the runner, and setting the same interval again
 // keeps it running.
 TEST(Loperbalk, QTimerAdapter)

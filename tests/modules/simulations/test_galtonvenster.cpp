@@ -7,7 +7,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,17 +130,24 @@ TEST_F(Galtonvenster, OnlyAnotherWindowOfTheProgramHaltsTheRun)
     f->LMDSpinEdit1->setValue(100000);
     f->run.loper.startsimuleren();
     ASSERT_TRUE(timer->aan());
-    // Left for another application: no window of the program is active.
-    QApplication::setActiveWindow(f.get());
-    QApplication::setActiveWindow(nullptr);
-    QApplication::setActiveWindow(f.get());
+    // Left for another application and back: the run goes on.
+    QEvent weg(QEvent::WindowDeactivate), terug(QEvent::WindowActivate);
+    QApplication::sendEvent(f.get(), &weg);
+    emit qGuiApp->focusWindowChanged(nullptr);
+    QApplication::sendEvent(f.get(), &terug);
+    emit qGuiApp->focusWindowChanged(f->windowHandle());
     EXPECT_TRUE(timer->aan());
 
     // Another window of ours takes over: halted until a speed is chosen.
-    QDialog ander(f.get());
+    QWidget ander;
     ander.show();
-    QApplication::setActiveWindow(&ander);
-    QApplication::setActiveWindow(f.get());
+    ander.activateWindow();
+    for (int i = 0; i < 10 && QGuiApplication::focusWindow() != ander.windowHandle(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(QGuiApplication::focusWindow(), ander.windowHandle());
+    EXPECT_FALSE(timer->aan());
+    f->activateWindow();
+    QApplication::processEvents();
     EXPECT_FALSE(timer->aan());
     EXPECT_TRUE(f->run.loper.bezig());
     f->run.loper.SpeedButton0Click(2);

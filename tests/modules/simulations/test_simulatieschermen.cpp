@@ -1,4 +1,4 @@
-// Screenshots of the coin and dice windows for docs/screenshots, made only
+// Screenshots of the coin, dice, board-visit and rain windows for docs/screenshots, made only
 // when QUIBEX_SCHERMEN names a folder; run under a real X server, from the
 // top folder:
 //   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24"
@@ -17,7 +17,9 @@
 
 #include "core/toeval.h"
 #include "modules/simulations/ui/dobbelform.h"
+#include "modules/simulations/ui/monopolyform.h"
 #include "modules/simulations/ui/muntenform.h"
+#include "modules/simulations/ui/regenform.h"
 #include "tests/core/testloper.h"
 
 namespace {
@@ -124,4 +126,54 @@ TEST(Simulatieschermen, TwoCoins)
         timer->tik();
     f.stopsimuleren();
     simscherm_bewaar(f, "munten-twee.png");
+}
+
+TEST(Simulatieschermen, RainColouredWithGrids)
+{
+    if (simscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261216);
+    ttestklok klok;
+    auto* timer = new ttesttikbron;
+    Tregenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+    simscherm_open(f);
+    f.CheckBox2->click();
+    f.CheckBox3->click();
+    f.SpeedButton4Click();
+    f.SpeedButton4Click();
+    f.LMDSpinEdit4->setValue(40);
+    f.loper.SpeedButton0Click(2);
+    f.loper.StartbuttonClick();
+    for (int i = 0; i < 45; ++i)
+        timer->tik();
+    simscherm_bewaar(f, "toevalsregen.png");
+}
+
+TEST(Simulatieschermen, BoardMidRunWithDice)
+{
+    if (simscherm_map().empty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
+    const tvastzaad vast(20261216);
+    ttestklok klok;
+    auto* timer = new ttesttikbron;
+    Tmonopolyform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+    simscherm_open(f);
+    f.FormActivate();
+    f.SpeedButton3->click();
+    f.loper.SpeedButton0Click(2);
+    f.loper.StartbuttonClick();
+    for (int i = 0; i < 300; ++i) {
+        klok.tijd += 240;
+        timer->tik();
+    }
+    // Step by step until a throw moves the token by a card or to jail, so
+    // the path has frames of all three colours.
+    f.loper.SpeedButton0Click(0);
+    for (int i = 0; i < 200; ++i) {
+        f.loper.onderbrbuttonClick();
+        f.animatieaf();
+        if (f.kaders.size() >= 3 && !f.melding.empty())
+            break;
+    }
+    simscherm_bewaar(f, "monopoly.png");
 }

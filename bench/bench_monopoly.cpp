@@ -1,0 +1,115 @@
+// The board-visit window at "Snel":
+// - 1000 undrawn throws of the model beside a plain loop of the same dice
+//   moving a token and counting visits (the aim is at most twice its time);
+// - one full board redraw at the size of a maximised window on a 1366 x 768
+//   screen (the aim is at most 16 ms), and one tick of the window with its
+//   catch-up and redraw.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QToolButton>
+
+#include <array>
+
+#include "core/toeval.h"
+#include "modules/simulations/monopoly.h"
+#include "modules/simulations/monopolybord.h"
+#include "modules/simulations/ui/monopolyform.h"
+
+namespace {
+
+class benchtimer : public ttikbron {
+public:
+    int32_t ms = 0;
+    bool loopt = false;
+    void zetinterval(int32_t m) override { ms = m; }
+    int32_t interval() const override { return ms; }
+    void zetaan(bool a) override { loopt = a; }
+    bool aan() const override { return loopt; }
+    void tik()
+    {
+        if (loopt && bijtik)
+            bijtik();
+    }
+};
+
+void BM_MonopolyWorpen(benchmark::State& state)
+{
+    randseed = 12345;
+    tmonopoly m;
+    m.init();
+    m.start();
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i)
+            m.volgendestap(false);
+        benchmark::DoNotOptimize(m.posities);
+    }
+}
+
+void BM_DobbelLus(benchmark::State& state)
+{
+    randseed = 12345;
+    std::array<int32_t, 40> bezoeken{};
+    int32_t positie = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            const int32_t d1 = 1 + static_cast<int32_t>(trekgeheel(6));
+            const int32_t d2 = 1 + static_cast<int32_t>(trekgeheel(6));
+            positie = (positie + d1 + d2) % 40;
+            ++bezoeken[positie];
+        }
+        benchmark::DoNotOptimize(bezoeken.data());
+    }
+}
+
+void BM_MonopolyBordTekenen(benchmark::State& state)
+{
+    randseed = 12345;
+    tmonopoly m;
+    m.init();
+    for (int i = 0; i < 100000; ++i)
+        m.volgendestap(false);
+    tmonopolybeeld b;
+    const bool percentages = state.range(0) != 0;
+    for (auto _ : state) {
+        b.tekenbord(1358, 700, m, percentages);
+        benchmark::DoNotOptimize(b.werk.Image().constBits());
+    }
+}
+
+void BM_MonopolySnelTik(benchmark::State& state)
+{
+    auto* timer = new benchtimer;
+    Tmonopolyform f(nullptr, std::unique_ptr<ttikbron>(timer));
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1366, 740);
+    f.prepareform();
+    f.show();
+    QApplication::processEvents();
+    f.SpeedButton3->click();
+    f.loper.SpeedButton0Click(2);
+    f.loper.StartbuttonClick();
+    for (auto _ : state) {
+        timer->tik();
+        QApplication::processEvents();
+    }
+    state.counters["worpen"] = f.model.worpen;
+    f.loper.StopbuttonClick();
+}
+
+} // namespace
+
+BENCHMARK(BM_MonopolyWorpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DobbelLus)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonopolyBordTekenen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonopolySnelTik)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

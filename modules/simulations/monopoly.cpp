@@ -1,0 +1,293 @@
+#include "modules/simulations/monopoly.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "core/numbertext.h"
+#include "core/toeval.h"
+
+namespace {
+
+constexpr TColor monopoly_rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
+
+constexpr TColor monopoly_g1 = monopoly_rgb(0xFF, 0x80, 0xFF);
+constexpr TColor monopoly_g2 = monopoly_rgb(0x00, 0xFF, 0xFF);
+constexpr TColor monopoly_g3 = monopoly_rgb(0xFF, 0x00, 0xFF);
+constexpr TColor monopoly_g4 = monopoly_rgb(0xFF, 0x80, 0x40);
+constexpr TColor monopoly_g5 = monopoly_rgb(0xFF, 0x00, 0x00);
+constexpr TColor monopoly_g6 = monopoly_rgb(0xFF, 0xFF, 0x00);
+constexpr TColor monopoly_g7 = monopoly_rgb(0x80, 0x80, 0x00);
+constexpr TColor monopoly_g8 = monopoly_rgb(0x00, 0x00, 0xFF);
+constexpr TColor monopoly_zilver = clSilver;
+
+std::string monopoly_regel(const char* patroon, int32_t n)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, patroon, n);
+    return b;
+}
+
+} // namespace
+
+const std::array<tmonopolyvak, monopolyvakken> monopolybord = {{
+    {"START", "", monopoly_zilver},
+    {"DORPS", "STRAAT", monopoly_g1},
+    {"ALGEMENE", " FONDS", monopoly_zilver},
+    {"BRINK", "", monopoly_g1},
+    {"INKOMSTEN", " BELASTING", monopoly_zilver},
+    {"STATION", " ZUID", monopoly_zilver},
+    {"STEEN", "STRAAT", monopoly_g2},
+    {"KANS", "", monopoly_zilver},
+    {"KETEL", "STRAAT", monopoly_g2},
+    {"VELPERPLEIN", "", monopoly_g2},
+    {"GEVANGENIS", "", monopoly_zilver},
+    {"BARTELJORIS", "STRAAT", monopoly_g3},
+    {"ELECTICITEITS", "BEDRIJF", monopoly_zilver},
+    {"ZIJLWEG", "", monopoly_g3},
+    {"HOUTSTRAAT", "", monopoly_g3},
+    {"STATION", " WEST", monopoly_zilver},
+    {"NEUDE", "", monopoly_g4},
+    {"ALGEMENE", " FONDS", monopoly_zilver},
+    {"BILTSTRAAT", "", monopoly_g4},
+    {"VREEBURG", "", monopoly_g4},
+    {"VRIJ", " PARKEREN", monopoly_zilver},
+    {"A-KERKHOF", "", monopoly_g5},
+    {"KANS", "", monopoly_zilver},
+    {"GROOTE", " MARKT", monopoly_g5},
+    {"HEERE", "STRAAT", monopoly_g5},
+    {"STATION", " NOORD", monopoly_zilver},
+    {"SPUI", "", monopoly_g6},
+    {"PLEIN", "", monopoly_g6},
+    {"WATER", "LEIDING", monopoly_zilver},
+    {"LANGE", " POTEN", monopoly_g6},
+    {"NAAR DE", " GEVANGENIS", monopoly_zilver},
+    {"HOFPLEIN", "", monopoly_g7},
+    {"BLAAK", "", monopoly_g7},
+    {"ALGEMENE", " FONDS", monopoly_zilver},
+    {"COOLSINGEL", "", monopoly_g7},
+    {"STATION", " OOST", monopoly_zilver},
+    {"KANS", "", monopoly_zilver},
+    {"LEIDSE", "STRAAT", monopoly_g8},
+    {"EXTRA", " BELASTING", monopoly_zilver},
+    {"KALVER", "STRAAT", monopoly_g8},
+}};
+
+void tmonopoly::init()
+{
+    // The swap with any place, as the board has always shuffled (not a
+    // uniform permutation, but the card shares depend on it).
+    std::array<int32_t, monopolykaarten + 1> a{};
+    for (int32_t i = 1; i <= monopolykaarten; ++i)
+        a[i] = i;
+    const auto schud = [&a] {
+        for (int32_t i = 1; i <= monopolykaarten; ++i) {
+            const int32_t j = 1 + static_cast<int32_t>(trekgeheel(monopolykaarten));
+            std::swap(a[i], a[j]);
+        }
+    };
+    std::array<int32_t, 7> kans{};
+    std::array<int32_t, 3> fonds{};
+    schud();
+    for (size_t k = 0; k < kans.size(); ++k)
+        kans[k] = a[k + 1];
+    schud();
+    for (size_t k = 0; k < fonds.size(); ++k)
+        fonds[k] = a[k + 1];
+    zetkaarten(kans, fonds);
+    kansteller = 0;
+    fondsteller = 0;
+}
+
+void tmonopoly::zetkaarten(const std::array<int32_t, 7>& kans, const std::array<int32_t, 3>& fonds)
+{
+    kansplaatsen_ = kans;
+    fondsplaatsen_ = fonds;
+    kansop_.fill(0);
+    fondsop_.fill(0);
+    for (size_t k = 0; k < kans.size(); ++k)
+        if (kans[k] >= 1 && kans[k] <= monopolykaarten)
+            kansop_[kans[k]] = static_cast<int8_t>(k + 1);
+    for (size_t k = 0; k < fonds.size(); ++k)
+        if (fonds[k] >= 1 && fonds[k] <= monopolykaarten)
+            fondsop_[fonds[k]] = static_cast<int8_t>(k + 1);
+}
+
+void tmonopoly::start()
+{
+    worpen = beurten = posities = positie = langsstart = 0;
+    bezoeken.fill(0);
+    pad.clear();
+}
+
+void tmonopoly::landop(int32_t vak, bool teken)
+{
+    positie = vak;
+    if (teken)
+        pad.push_back(vak);
+    ++bezoeken[vak];
+    ++posities;
+}
+
+tmonopoly::tworp tmonopoly::volgendestap(bool teken)
+{
+    const int32_t d1 = 1 + static_cast<int32_t>(trekgeheel(6));
+    const int32_t d2 = 1 + static_cast<int32_t>(trekgeheel(6));
+    return worp(d1, d2, teken);
+}
+
+// What a square does after a landing: 1 Kans, 2 Fonds, 4 to jail. A table,
+// so an ordinary square costs one well-predicted test.
+constexpr std::array<uint8_t, monopolyvakken> monopoly_soort = [] {
+    std::array<uint8_t, monopolyvakken> a{};
+    a[7] = a[22] = a[36] = 1;
+    a[2] = a[17] = a[33] = 2;
+    a[monopolynaardegevangenis] = 4;
+    return a;
+}();
+
+tmonopoly::tworp tmonopoly::worp(int32_t d1, int32_t d2, bool teken)
+{
+    tworp w;
+    w.d1 = d1;
+    w.d2 = d2;
+    w.van = positie;
+    w.nieuwebeurt = dubbel == 0;
+    if (teken) {
+        if (w.nieuwebeurt) {
+            pad.clear();
+            pad.push_back(positie);
+        }
+        melding = "";
+    }
+    beurten += w.nieuwebeurt;
+    ++worpen;
+    const int32_t som = positie + d1 + d2;
+    langsstart += som > monopolyvakken - 1;
+    landop(som >= monopolyvakken ? som - monopolyvakken : som, teken);
+    dubbel = d1 == d2 ? dubbel + 1 : 0;
+    if (dubbel == 3) {
+        if (positie != monopolygevangenis)
+            landop(monopolygevangenis, teken);
+        positie = monopolygevangenis;
+        melding = "Drie keer dubbel. Naar de gevangenis";
+        dubbel = 0;
+    }
+    if (monopoly_soort[positie] != 0) {
+        bool herhaal = false;
+        do {
+            herhaal = false;
+            if (monopoly_soort[positie] == 1)
+                trekkanskaart(herhaal, teken);
+            // Also on the square a Kans card has just moved the token to.
+            if (monopoly_soort[positie] == 2)
+                trekfondskaart(herhaal, teken);
+            if (positie == monopolynaardegevangenis) {
+                if (teken)
+                    melding = "Ga naar de gevangenis";
+                landop(monopolygevangenis, teken);
+            }
+        } while (herhaal);
+    }
+    if (!teken)
+        pad.clear();
+    return w;
+}
+
+void tmonopoly::trekkanskaart(bool& herhaal, bool teken)
+{
+    kansteller = kansteller % monopolykaarten + 1;
+    const int32_t kaart = kansop_[kansteller];
+    if (kaart == 0)
+        return;
+    const int32_t oud = positie;
+    int32_t doel = 0;
+    switch (kaart) {
+    case 1:
+        if (oud > 24)
+            ++langsstart;
+        doel = 24;
+        melding = "Kans: Ga verder naar Heerestraat";
+        break;
+    case 2:
+        doel = 39;
+        melding = "Kans: Ga verder naar Kalverstraat";
+        break;
+    case 3:
+        ++langsstart;
+        doel = 0;
+        melding = "Kans: Ga verder naar Af";
+        break;
+    case 4:
+        if (oud > 15)
+            ++langsstart;
+        doel = 15;
+        melding = "Kans: Ga verder naar Station West";
+        break;
+    case 5:
+        doel = oud - 3;
+        melding = "Kans: Ga drie plaatsen terug";
+        break;
+    case 6:
+        if (oud > 11)
+            ++langsstart;
+        doel = 11;
+        melding = "Kans: Ga verder naar Barteljorisstraat";
+        break;
+    default:
+        doel = monopolygevangenis;
+        melding = "Kans: Ga direct naar de gevangenis";
+        break;
+    }
+    herhaal = true;
+    landop(doel, teken);
+}
+
+void tmonopoly::trekfondskaart(bool& herhaal, bool teken)
+{
+    fondsteller = fondsteller % monopolykaarten + 1;
+    const int32_t kaart = fondsop_[fondsteller];
+    if (kaart == 0)
+        return;
+    int32_t doel = 0;
+    switch (kaart) {
+    case 1:
+        ++langsstart;
+        doel = 0;
+        melding = "Fonds: Ga verder naar AF";
+        break;
+    case 2:
+        doel = 1;
+        melding = "Fonds: Ga terug naar Dorpsstraat";
+        break;
+    default:
+        doel = monopolygevangenis;
+        melding = "Fonds: Ga direct naar de gevangenis";
+        break;
+    }
+    herhaal = true;
+    landop(doel, teken);
+}
+
+std::string tmonopoly::tallytekst(int32_t vak, bool percentages) const
+{
+    if (!percentages)
+        return std::to_string(bezoeken[vak]);
+    if (posities <= 0)
+        return "";
+    return vastetekst(2, static_cast<ext>(bezoeken[vak]) / posities * 100);
+}
+
+std::vector<std::string> tmonopoly::tekstuitvoer(bool percentages) const
+{
+    std::vector<std::string> r;
+    r.push_back("Monopoly ");
+    r.push_back(monopoly_regel("Aantal beurten %7d", beurten));
+    r.push_back(monopoly_regel(" aantal worpen  %7d", worpen));
+    r.push_back(monopoly_regel("Aantal posities %7d", posities));
+    r.push_back(monopoly_regel("Aantal keren langs start %7d", langsstart));
+    if (posities > 0)
+        for (int32_t i = 0; i < monopolyvakken; ++i)
+            r.push_back(std::string(monopolybord[i].naam1) + " " + monopolybord[i].naam2 + "\t" +
+                        tallytekst(i, percentages));
+    return r;
+}

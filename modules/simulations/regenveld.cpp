@@ -1,0 +1,56 @@
+#include "modules/simulations/regenveld.h"
+
+#include <cmath>
+
+#include "modules/simulations/regen.h"
+
+int32_t regendruppelmaat(int32_t rijen, int32_t kolommen) { return rijen < 21 && kolommen < 20 ? 7 : 5; }
+
+void tekenregenveld(TCanvas& c, int32_t breedte, int32_t hoogte, int32_t m, int32_t rijen, int32_t kolommen)
+{
+    c.Brush = {regenveldkleur, bsSolid};
+    c.FillRect({0, 0, breedte, hoogte});
+    c.Brush.Color = clWhite;
+    c.FillRect({m, m, breedte - m, hoogte - m});
+    if (rijen <= 0 || kolommen <= 0)
+        return;
+    const int32_t gw = breedte - 2 * m, gh = hoogte - 2 * m;
+    c.Pen = {clRed, 1, psSolid};
+    for (int32_t i = 0; i <= kolommen; ++i) {
+        const int32_t x = i * gw / kolommen + m;
+        c.MoveTo(x, m);
+        c.LineTo(x, gh + m);
+    }
+    for (int32_t i = 0; i <= rijen; ++i) {
+        const int32_t y = i * gh / rijen + m;
+        c.MoveTo(m, y);
+        c.LineTo(gw + m, y);
+    }
+}
+
+void tekenregenbui(TCanvas& c, const tregen& regen, int32_t breedte, int32_t hoogte, int32_t m,
+                   const tregenkleuren& kleuren)
+{
+    if (!regen.heeftcellen())
+        return;
+    const int32_t R = regen.celrijen(), C = regen.celkolommen();
+    const int32_t gw = breedte - 2 * m, gh = hoogte - 2 * m;
+    c.Pen = {clRed, 1, psSolid};
+    for (int32_t i = 0; i < R; ++i)
+        for (int32_t j = 0; j < C; ++j) {
+            const int32_t n = regen.cel(i, j);
+            const bool kleur = n == 0 ? kleuren.leeg : n == 1 ? kleuren.een : kleuren.meer;
+            if (!kleur)
+                continue;
+            c.Brush = {n == 0 ? regenleegkleur : n == 1 ? regeneenkleur : regenmeerkleur, bsSolid};
+            c.Rectangle(j * gw / C + m, i * gh / R + m, (j + 1) * gw / C + m + 1, (i + 1) * gh / R + m + 1);
+        }
+    const int32_t maat = regendruppelmaat(R, C);
+    const int32_t half = maat / 2;
+    c.Brush = {clBlue, bsSolid};
+    for (const tdruppel& d : regen.druppels()) {
+        const int32_t x = static_cast<int32_t>(std::lrint(static_cast<double>(d.x * gw + m)));
+        const int32_t y = static_cast<int32_t>(std::lrint(static_cast<double>(d.y * gh + m)));
+        c.FillRect({x - half, y - half, x - half + maat, y - half + maat});
+    }
+}

@@ -1,0 +1,323 @@
+// The airline window: its controls, one flight per step into the grid and
+// the totals, and the expected-loss chart that follows the settings.
+#include "modules/simulations/ui/reserveringenform.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/assen.h"
+#include "core/help.h"
+#include "core/tekenhulp.h"
+#include "core/ui/loperbalk.h"
+#include "core/ui/lopertimer.h"
+#include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/simulations/ui/simulatiescherm.h"
+#include "platform/drawgrid.h"
+#include "platform/fonts.h"
+#include "shell/base/modulestart.h"
+
+namespace {
+
+// "Stap" waits for "Volgende", a tick is one flight; the window stands still
+// while another window of the program is active.
+tloperrij reserveringenrij()
+{
+    tloperrij r;
+    r.traag = 500;
+    r.snel = 50;
+    r.stap = tstapsoort::uit;
+    r.tikregel = ttikregel::bezigenlopend;
+    r.deactiverenstopttimer = true;
+    r.activeren = tactiveren::zetwachttellen;
+    r.timeruitbijstop = false;
+    return r;
+}
+
+QSpinBox* reserveringen_spin(QWidget* ouder, QGridLayout* rooster, int rij, const char* naam, const char* tekst,
+                             int lo, int hi, int waarde)
+{
+    rooster->addWidget(new QLabel(QString::fromUtf8(tekst), ouder), rij, 0);
+    auto* s = new QSpinBox(ouder);
+    s->setObjectName(QString::fromLatin1(naam));
+    s->setRange(lo, hi);
+    s->setValue(waarde);
+    s->setMinimumWidth(80);
+    rooster->addWidget(s, rij, 1);
+    return s;
+}
+
+QLabel* reserveringen_label(QWidget* ouder, QGridLayout* rooster, int rij, const char* naam, const char* tekst)
+{
+    rooster->addWidget(new QLabel(QString::fromUtf8(tekst), ouder), rij, 0);
+    auto* l = new QLabel(ouder);
+    l->setObjectName(QString::fromLatin1(naam));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(80);
+    rooster->addWidget(l, rij, 1);
+    return l;
+}
+
+} // namespace
+
+Tshownoshowform::Tshownoshowform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
+    : TshoweditForm(ouder),
+      loper(reserveringenrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(),
+            klok ? *klok : systeemklok())
+{
+    setObjectName(QStringLiteral("shownoshowform"));
+    setWindowTitle(QStringLiteral("Simuleren"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    maakschermen();
+    verbind();
+    loper.voorbereiden = [this] {
+        zetinstellingenaan(false);
+        model.start();
+        DrawGrid1->setTopRow(1);
+        toonvlucht();
+        return true;
+    };
+    loper.volgendestap = [this](bool) { volgendestap(); };
+    loper.afsluiten = [this] { zetinstellingenaan(true); };
+    Loperbalk->koppel(loper);
+    resize(1280, 740);
+    setWindowState(Qt::WindowMaximized);
+}
+
+Tshownoshowform::~Tshownoshowform()
+{
+    loper.timer().zetaan(false);
+    loper.voorbereiden = nullptr;
+    loper.volgendestap = nullptr;
+    loper.afsluiten = nullptr;
+}
+
+void Tshownoshowform::maakschermen()
+{
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(4, 2, 4, 4);
+    kolom->setSpacing(3);
+
+    ToolBar1 = new QWidget(this);
+    auto* balk = new QHBoxLayout(ToolBar1);
+    balk->setContentsMargins(0, 0, 0, 0);
+    titellabel = simtitel(ToolBar1, "Vliegtuigstoel reserveren");
+    balk->addWidget(titellabel);
+    balk->addStretch(1);
+    Loperbalk = new tloperbalk(ToolBar1);
+    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
+    balk->addWidget(Loperbalk);
+    balk->addStretch(1);
+    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    editorbutton->setCheckable(true);
+    BitBtn5 = simknop(ToolBar1, balk, "BitBtn5", "Help", QStyle::SP_DialogHelpButton);
+    okbtn = simknop(ToolBar1, balk, "okbtn", "Sluiten", QStyle::SP_DialogCloseButton);
+    kolom->addWidget(ToolBar1);
+
+    auto* midden = new QHBoxLayout;
+    kolom->addLayout(midden, 1);
+    auto* links = new QVBoxLayout;
+    midden->addLayout(links);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setFocusPolicy(Qt::StrongFocus);
+    auto* g1 = new QGridLayout(GroupBox1);
+    const tvluchtinstellingen& st = model.instellingen;
+    LMDSpinEdit1 = reserveringen_spin(GroupBox1, g1, 0, "LMDSpinEdit1", "Aantal overboekingen", 0, 1000, st.e);
+    // Below 100: at 100 percent nobody shows up and the chart has no spread.
+    LMDSpinEdit2 = reserveringen_spin(GroupBox1, g1, 1, "LMDSpinEdit2", "Perc. niet opgekomen passagiers", 0, 99, st.q);
+    LMDSpinEdit3 = reserveringen_spin(GroupBox1, g1, 2, "LMDSpinEdit3", "Afkoopsom per passagier", 0, 10000, st.a);
+    LMDSpinEdit4 = reserveringen_spin(GroupBox1, g1, 3, "LMDSpinEdit4", "Netto opbrengst van een passagier", 0, 10000,
+                                      st.r);
+    // A plane has at least one seat, or there is nothing to book.
+    LMDSpinEdit5 = reserveringen_spin(GroupBox1, g1, 4, "LMDSpinEdit5", "Aantal stoelen", 1, 1000, st.s);
+    links->addWidget(GroupBox1);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Resultaat"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* g2 = new QGridLayout(GroupBox2);
+    Label8 = reserveringen_label(GroupBox2, g2, 0, "Label8", "Aantal onbezette plaatsen");
+    Label9 = reserveringen_label(GroupBox2, g2, 1, "Label9", "Aantal afkoop");
+    Label10 = reserveringen_label(GroupBox2, g2, 2, "Label10", "Gemiddeld verlies per vlucht");
+    Label11 = reserveringen_label(GroupBox2, g2, 3, "Label11", "Percentage onbezet");
+    Label12 = reserveringen_label(GroupBox2, g2, 4, "Label12", "Percentage overboekt");
+    links->addWidget(GroupBox2);
+    links->addStretch(1);
+
+    DrawGrid1 = new TDrawGrid(this);
+    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
+    DrawGrid1->setFixedRows(1);
+    DrawGrid1->setFixedCols(0);
+    DrawGrid1->setColCount(5);
+    DrawGrid1->setDefaultColWidth(105);
+    DrawGrid1->setDefaultRowHeight(22);
+    DrawGrid1->setRowCount(vluchtgridrijen);
+    DrawGrid1->setRowHeights(0, 2 * DrawGrid1->DefaultRowHeight());
+    DrawGrid1->setColWidths(0, DrawGrid1->DefaultColWidth() / 2);
+    DrawGrid1->setColWidths(1, DrawGrid1->DefaultColWidth() + 40);
+    // The five columns and the scroll bar, no more.
+    DrawGrid1->setFixedWidth(52 + 145 + 3 * 105 + 5 + 24);
+    midden->addWidget(DrawGrid1);
+
+    PaintBox1 = new tgrafiekvlak(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    midden->addWidget(PaintBox1, 1);
+}
+
+void Tshownoshowform::verbind()
+{
+    for (QSpinBox* s : {LMDSpinEdit1, LMDSpinEdit2, LMDSpinEdit3, LMDSpinEdit4, LMDSpinEdit5})
+        connect(s, &QSpinBox::valueChanged, this, [this](int) { instellingengewijzigd(); });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn5, &QToolButton::clicked, this, [this] { InfoButtonClick(); });
+    connect(okbtn, &QToolButton::clicked, this, [this] {
+        afsluitensimuleren();
+        accept();
+    });
+    DrawGrid1->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
+        simcelgrond(p, rect, st & gdFixed, DrawGrid1);
+        if (r > 0) {
+            simceltekst(p, rect, model.geefceltekst(c, r), tsimuitlijning::rechts, 5, 2);
+        } else if (c == 0) {
+            simceltekst(p, rect, tvluchten::kopregel(0, 0), tsimuitlijning::links, 5, rect.height() / 3);
+        } else {
+            simceltekst(p, rect, tvluchten::kopregel(c, 0), tsimuitlijning::midden, 0, 5);
+            simceltekst(p, rect, tvluchten::kopregel(c, 1), tsimuitlijning::midden, 0, rect.height() / 2);
+        }
+    };
+    PaintBox1->OnPaint = [this](QPainter& p) {
+        if (grafiek.Width() != PaintBox1->width() || grafiek.Height() != PaintBox1->height())
+            tekengrafiek();
+        p.drawImage(0, 0, grafiek.Image());
+    };
+}
+
+void Tshownoshowform::zetinstellingenaan(bool aan)
+{
+    for (QSpinBox* s : {LMDSpinEdit1, LMDSpinEdit2, LMDSpinEdit3, LMDSpinEdit4, LMDSpinEdit5})
+        s->setEnabled(aan);
+}
+
+void Tshownoshowform::instellingengewijzigd()
+{
+    tvluchtinstellingen& st = model.instellingen;
+    st.e = LMDSpinEdit1->value();
+    st.q = vluchtbeperkq(LMDSpinEdit2->value());
+    st.a = LMDSpinEdit3->value();
+    st.r = LMDSpinEdit4->value();
+    st.s = LMDSpinEdit5->value();
+    tekengrafiek();
+    PaintBox1->update();
+    // The grid's columns follow the settings.
+    DrawGrid1->update();
+}
+
+void Tshownoshowform::prepareform()
+{
+    if (!editorknop1)
+        zeteditorknoppen(editorbutton);
+    schrijflabels();
+    tekengrafiek();
+    PaintBox1->update();
+}
+
+void Tshownoshowform::schrijflabels()
+{
+    const tvluchten::tlabels l = model.labels();
+    GroupBox2->setTitle(QString::fromStdString(l.groep));
+    Label8->setText(QString::fromStdString(l.onbezet));
+    Label9->setText(QString::fromStdString(l.afkoop));
+    Label10->setText(QString::fromStdString(l.verlies));
+    Label11->setText(QString::fromStdString(l.percentageonbezet));
+    Label12->setText(QString::fromStdString(l.percentageoverboekt));
+}
+
+void Tshownoshowform::volgendestap()
+{
+    model.volgendestap();
+    toonvlucht();
+}
+
+void Tshownoshowform::toonvlucht()
+{
+    schrijflabels();
+    // The newest flight in view at the bottom, the ones before it above.
+    DrawGrid1->setTopRow(std::max(1, model.bovensterij() - DrawGrid1->VisibleRowCount() + 1));
+    DrawGrid1->update();
+}
+
+void Tshownoshowform::tekengrafiek()
+{
+    const int w = std::max(PaintBox1->width(), 1), h = std::max(PaintBox1->height(), 1);
+    grafiek.SetSize(w, h);
+    TCanvas& c = grafiek.Canvas();
+    c.Brush = TBrush{clWhite, bsSolid};
+    c.FillRect(TRect{0, 0, w, h});
+    const tvluchtinstellingen& st = model.instellingen;
+    const tvluchtschaal schaal = vluchtschaal(st);
+
+    t_assen assen;
+    assen.canvas = &c;
+    assen.bepaalregelhoogte();
+    const int regel = assen.regelhoogte;
+    t_as& y = assen.yas;
+    y.horizontaal = false;
+    y.gelijkeverdeling = true;
+    y.minimum = schaal.ybegin;
+    y.maximum = schaal.ymax();
+    y.aantalstrepen = schaal.yaantal;
+    const int asx = 2 * y.geeflabelbreedte(c);
+    y.x1 = y.x2 = asx;
+    y.y1 = 10;
+    y.y2 = std::max(y.y1 + 1, h - 3 * regel);
+    t_as& x = assen.xas;
+    x.horizontaal = true;
+    x.gelijkeverdeling = true;
+    x.minimum = schaal.xbegin;
+    x.maximum = schaal.xmax();
+    x.aantalstrepen = schaal.xaantal;
+    x.x1 = asx;
+    x.x2 = std::max(asx + 1, w - c.TextWidth("10000"));
+    x.y1 = x.y2 = y.y2;
+    c.Pen = TPen{};
+    c.Brush = TBrush{clWhite, bsSolid};
+    y.teken(c, true, true, "Verlies per vlucht");
+    x.teken(c, true, true, "Aantal overboekingen");
+    assen.tekenkader();
+
+    TFont f = c.Font;
+    f.Size *= 2;
+    c.Font = f;
+    c.Brush = TBrush{clWhite, bsClear};
+    simtekstmidden(c, (x.x1 + x.x2) / 2, y.y1 + 5, "Verwacht verlies");
+    c.Font = kleinfont();
+
+    kromme = vluchtkromme(st, schaal, x.x1, x.x2 - x.x1, y.y2, y.y1);
+    std::vector<QPoint> punten;
+    punten.reserve(kromme.size());
+    for (const auto& [px, py] : kromme)
+        punten.emplace_back(px, py);
+    c.Pen = TPen{clBlue, 2, psSolid};
+    c.Polyline(punten);
+    c.Pen = TPen{};
+}
+
+void Tshownoshowform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
+
+void Tshownoshowform::InfoButtonClick()
+{
+    toonhelp(reserveringenhelpcontext);
+    GroupBox1->setFocus();
+}
+
+void startreserveringen(const tmodulestart& module) { startvenster<Tshownoshowform>(module); }

@@ -1,0 +1,349 @@
+// The snack-bar window: its settings and walk-on tables, one simulated
+// minute per step, the bars, the clock and the totals.
+#include "modules/simulations/ui/snackbarform.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "core/ui/loperbalk.h"
+#include "core/ui/lopertimer.h"
+#include "modules/gedeeld/klok.h"
+#include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/simulations/ui/simulatiescherm.h"
+#include "platform/canvas.h"
+#include "platform/drawgrid.h"
+#include "shell/base/modulestart.h"
+
+namespace {
+
+// One minute per tick; becoming active again resumes at "Snel", and the
+// clock stands still while another window of the program is active.
+tloperrij snackbarrij()
+{
+    tloperrij r;
+    r.beginsnelheid = 2;
+    r.traag = 1000;
+    r.snel = 10;
+    r.stap = tstapsoort::uit;
+    r.tikregel = ttikregel::nietonderbroken;
+    r.deactiverenstopttimer = true;
+    r.activeren = tactiveren::snel;
+    r.timeruitbijstop = false;
+    r.eerstestap = true;
+    return r;
+}
+
+const QColor snackbar_teal(0x00, 0x80, 0x80);
+
+QSpinBox* snackbar_spin(QWidget* ouder, QGridLayout* rooster, int rij, const char* naam, const char* voor,
+                        const char* na, int lo, int hi, int waarde)
+{
+    rooster->addWidget(new QLabel(QString::fromUtf8(voor), ouder), rij, 0);
+    auto* s = new QSpinBox(ouder);
+    s->setObjectName(QString::fromLatin1(naam));
+    s->setRange(lo, hi);
+    s->setValue(waarde);
+    s->setMinimumWidth(70);
+    rooster->addWidget(s, rij, 1);
+    rooster->addWidget(new QLabel(QString::fromUtf8(na), ouder), rij, 2);
+    return s;
+}
+
+QLabel* snackbar_waarde(QWidget* ouder, QGridLayout* rooster, int rij, const char* naam, const char* tekst)
+{
+    rooster->addWidget(new QLabel(QString::fromUtf8(tekst), ouder), rij, 0);
+    auto* l = new QLabel(ouder);
+    l->setObjectName(QString::fromLatin1(naam));
+    l->setMinimumWidth(110);
+    rooster->addWidget(l, rij, 1);
+    return l;
+}
+
+} // namespace
+
+Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
+    : TshoweditForm(ouder),
+      loper(snackbarrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+{
+    setObjectName(QStringLiteral("showsnackform"));
+    setWindowTitle(QStringLiteral("Simulaties"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    maakschermen();
+    verbind();
+    loper.voorbereiden = [this] {
+        zetinstellingenaan(false);
+        model.start();
+        schrijflabels();
+        return true;
+    };
+    loper.volgendestap = [this](bool) {
+        model.volgendestap();
+        schrijflabels();
+        tekenklok();
+    };
+    loper.afsluiten = [this] { zetinstellingenaan(true); };
+    Loperbalk->koppel(loper);
+    schrijflabels();
+    resize(1100, 700);
+}
+
+Tshowsnackform::~Tshowsnackform()
+{
+    loper.timer().zetaan(false);
+    loper.voorbereiden = nullptr;
+    loper.volgendestap = nullptr;
+    loper.afsluiten = nullptr;
+}
+
+void Tshowsnackform::maakschermen()
+{
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(4, 2, 4, 4);
+    kolom->setSpacing(3);
+
+    ToolBar1 = new QWidget(this);
+    auto* balk = new QHBoxLayout(ToolBar1);
+    balk->setContentsMargins(0, 0, 0, 0);
+    titellabel = simtitel(ToolBar1, "Simulatie snackbar");
+    balk->addWidget(titellabel);
+    balk->addStretch(1);
+    Loperbalk = new tloperbalk(ToolBar1);
+    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
+    balk->addWidget(Loperbalk);
+    balk->addStretch(1);
+    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    editorbutton->setCheckable(true);
+    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    okbutton = simknop(ToolBar1, balk, "okbutton", "Sluiten", QStyle::SP_DialogCloseButton);
+    kolom->addWidget(ToolBar1);
+
+    auto* midden = new QHBoxLayout;
+    kolom->addLayout(midden, 1);
+    auto* links = new QVBoxLayout;
+    midden->addLayout(links);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g1 = new QGridLayout(GroupBox1);
+    LMDSpinEdit1 = snackbar_spin(GroupBox1, g1, 0, "LMDSpinEdit1", "Aantal klanten", "per 5 minuten", 1, 1000,
+                                 model.klantenper5);
+    LMDSpinEdit2 = snackbar_spin(GroupBox1, g1, 1, "LMDSpinEdit2", "Bedientijd", "minuten per klant", 1, 1000,
+                                 model.bedientijd);
+    LMDSpinEdit3 = snackbar_spin(GroupBox1, g1, 2, "LMDSpinEdit3", "Personeel", "personen", 1, snackmaxpersoneel,
+                                 model.personeel());
+    links->addWidget(GroupBox1);
+
+    auto* kansen = new QGroupBox(QStringLiteral("Kans op doorlopen"), this);
+    auto* gk = new QHBoxLayout(kansen);
+    for (TDrawGrid** g : {&DrawGrid1, &DrawGrid2}) {
+        auto* grid = new TDrawGrid(kansen);
+        grid->setObjectName(g == &DrawGrid1 ? QStringLiteral("DrawGrid1") : QStringLiteral("DrawGrid2"));
+        grid->setColCount(2);
+        grid->setRowCount(11);
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+        grid->setDefaultColWidth(90);
+        grid->setDefaultRowHeight(22);
+        grid->setFixedSize(2 * 91 + 4, 11 * 23 + 4);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        gk->addWidget(grid);
+        *g = grid;
+    }
+    links->addWidget(kansen);
+    links->addStretch(1);
+
+    auto* rechts = new QVBoxLayout;
+    midden->addLayout(rechts, 1);
+    auto* nu = new QGroupBox(this);
+    auto* gn = new QGridLayout(nu);
+    gn->setColumnStretch(2, 1);
+    const struct {
+        const char* tekst;
+        const char* label;
+        const char* vorm;
+        QLabel** waarde;
+        tgrafiekvlak** balk;
+    } balken[] = {
+        {"Wachtrij", "Label7", "Shape1", &Label7, &Shape1},
+        {"Personeel dat werkt", "Label8", "Shape2", &Label8, &Shape2},
+        {"Personeel dat niet werkt", "Label16", "Shape3", &Label16, &Shape3},
+    };
+    const QColor kleuren[] = {Qt::red, QColor(0x00, 0x80, 0x00), QColor(0x80, 0x00, 0x00)};
+    for (int i = 0; i < 3; ++i) {
+        gn->addWidget(new QLabel(QString::fromUtf8(balken[i].tekst), nu), i, 0);
+        auto* l = new QLabel(QStringLiteral("0"), nu);
+        l->setObjectName(QString::fromLatin1(balken[i].label));
+        l->setMinimumWidth(40);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        gn->addWidget(l, i, 1);
+        auto* v = new tgrafiekvlak(nu);
+        v->setObjectName(QString::fromLatin1(balken[i].vorm));
+        v->setMinimumHeight(18);
+        const QColor kleur = kleuren[i];
+        v->OnPaint = [this, i, v, kleur](QPainter& p) {
+            p.fillRect(v->rect(), v->palette().color(QPalette::Window));
+            p.fillRect(QRect(0, 2, std::min(balkbreedte[i], v->width()), v->height() - 4), kleur);
+        };
+        gn->addWidget(v, i, 2);
+        *balken[i].waarde = l;
+        *balken[i].balk = v;
+    }
+    rechts->addWidget(nu);
+
+    auto* onder = new QHBoxLayout;
+    rechts->addLayout(onder);
+    auto* klokvak = new QVBoxLayout;
+    PaintBox1 = new tgrafiekvlak(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setFixedSize(200, 200);
+    klokvak->addWidget(PaintBox1);
+    auto* tijd = new QHBoxLayout;
+    tijd->addWidget(new QLabel(QStringLiteral("Tijdsduur"), this));
+    Label14 = new QLabel(this);
+    Label14->setObjectName(QStringLiteral("Label14"));
+    tijd->addWidget(Label14, 1);
+    klokvak->addLayout(tijd);
+    klokvak->addStretch(1);
+    onder->addLayout(klokvak);
+
+    auto* totaal = new QGroupBox(this);
+    auto* gt = new QGridLayout(totaal);
+    Label9 = snackbar_waarde(totaal, gt, 0, "Label9", "Geholpen");
+    Label10 = snackbar_waarde(totaal, gt, 1, "Label10", "Doorgelopen");
+    Label18 = snackbar_waarde(totaal, gt, 2, "Label18", "Gemiddelde wachttijd");
+    Label11 = snackbar_waarde(totaal, gt, 3, "Label11", "Gewerkt");
+    Label12 = snackbar_waarde(totaal, gt, 4, "Label12", "Niet gewerkt");
+    onder->addWidget(totaal);
+    onder->addStretch(1);
+    rechts->addStretch(1);
+}
+
+void Tshowsnackform::verbind()
+{
+    connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this](int v) { model.zetklantenper5(v); });
+    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int v) { model.zetbedientijd(v); });
+    connect(LMDSpinEdit3, &QSpinBox::valueChanged, this, [this](int v) {
+        model.zetpersoneel(v);
+        schrijflabels();
+    });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
+    connect(okbutton, &QToolButton::clicked, this, [this] {
+        loper.timer().zetaan(false);
+        accept();
+    });
+    verbindgrid(DrawGrid1, 1);
+    verbindgrid(DrawGrid2, 11);
+    PaintBox1->OnPaint = [this](QPainter& p) {
+        if (kladbitmap.size() != PaintBox1->size())
+            tekenklok();
+        p.drawImage(0, 0, kladbitmap);
+    };
+}
+
+void Tshowsnackform::verbindgrid(TDrawGrid* grid, int eerste)
+{
+    grid->OnDrawCell = [this, grid, eerste](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
+        simcelgrond(p, rect, st & gdFixed, grid);
+        std::string tekst;
+        if (r == 0)
+            tekst = c == 0 ? "minuten" : "Percentage ";
+        else
+            tekst = std::to_string(c == 0 ? r + eerste - 1 : model.doorloopkans[r + eerste - 1]);
+        simceltekst(p, rect, tekst, tsimuitlijning::links, 5, 2);
+    };
+    grid->OnGetEditText = [this, eerste](int, int r, QString& waarde) {
+        if (r >= 1)
+            waarde = QString::number(model.doorloopkans[r + eerste - 1]);
+    };
+    grid->OnSetEditText = [this, eerste](int, int r, const QString& waarde) {
+        if (r >= 1)
+            model.zetdoorloopkans(r + eerste - 1, waarde.toStdString());
+    };
+    grid->OnKeyPress = [](QChar& toets) {
+        // Digits, and Backspace to correct them.
+        if (!(toets >= QLatin1Char('0') && toets <= QLatin1Char('9')) && toets != QLatin1Char('\b'))
+            toets = QChar();
+    };
+    // The editor opens now, with the handlers in place to give it its text.
+    grid->setOptions(goDefaultOptions | goEditing | goAlwaysShowEditor);
+}
+
+void Tshowsnackform::zetinstellingenaan(bool aan)
+{
+    for (QWidget* w : {static_cast<QWidget*>(LMDSpinEdit1), static_cast<QWidget*>(LMDSpinEdit2),
+                       static_cast<QWidget*>(LMDSpinEdit3), static_cast<QWidget*>(DrawGrid1),
+                       static_cast<QWidget*>(DrawGrid2)})
+        w->setEnabled(aan);
+}
+
+void Tshowsnackform::prepareform()
+{
+    if (!editorknop1)
+        zeteditorknoppen(editorbutton);
+    tekenklok();
+}
+
+void Tshowsnackform::schrijflabels()
+{
+    const tsnacklabels l = model.labels();
+    Label11->setText(QString::fromStdString(l.gewerkt));
+    Label12->setText(QString::fromStdString(l.nietgewerkt));
+    Label9->setText(QString::fromStdString(l.geholpen));
+    Label10->setText(QString::fromStdString(l.doorgelopen));
+    Label7->setText(QString::fromStdString(l.wachtrij));
+    Label8->setText(QString::fromStdString(l.werkt));
+    Label16->setText(QString::fromStdString(l.werktniet));
+    Label14->setText(QString::fromStdString(l.tijdsduur));
+    Label18->setText(QString::fromStdString(l.gemiddeldewachttijd));
+    const int w = QFontMetrics(font()).horizontalAdvance(QLatin1Char('W'));
+    const int64_t aantallen[] = {static_cast<int64_t>(model.wachtrij().size()), model.bezignu(),
+                                 model.personeel() - model.bezignu()};
+    tgrafiekvlak* const vormen[] = {Shape1, Shape2, Shape3};
+    for (int i = 0; i < 3; ++i) {
+        const int b = static_cast<int>(std::min<int64_t>(aantallen[i] * w, 1 << 20));
+        if (b != balkbreedte[i]) {
+            balkbreedte[i] = b;
+            vormen[i]->update();
+        }
+    }
+}
+
+void Tshowsnackform::tekenklok()
+{
+    if (kladbitmap.size() != PaintBox1->size())
+        kladbitmap = QImage(PaintBox1->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter p(&kladbitmap);
+    tklokstijl stijl;
+    stijl.achtergrond = kleurvanbgr(clBtnFace);
+    stijl.wijzer = snackbar_teal;
+    stijl.wijzerrand = Qt::white;
+    stijl.stip = snackbar_teal;
+    stijl.stipstraal = 1;
+    stijl.kleinestip = Qt::white;
+    ::tekenklok(p, kladbitmap.rect(), model.tijd(), stijl);
+    p.end();
+    PaintBox1->update();
+}
+
+void Tshowsnackform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
+
+void Tshowsnackform::infobuttonClick()
+{
+    toonhelp(snackbarhelpcontext);
+    DrawGrid1->setFocus();
+}
+
+void startsnackbar(const tmodulestart& module) { startvenster<Tshowsnackform>(module); }
