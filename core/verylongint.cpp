@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 
 #include "core/base/errors.h"
 #include "core/specfun.h"
@@ -380,3 +381,20 @@ void tverylongint::verwerkoverdracht()
 }
 
 bool tverylongint::isnul() const { return nul(groepen); }
+
+const tverylongint& faculteiten(int32_t n)
+{
+    // A deque keeps earlier references valid while the table grows.
+    static std::deque<tverylongint> tabel;
+    if (n < 0 || n > 10000)
+        throw RangeError("faculteit buiten bereik");
+    if (tabel.empty())
+        tabel.push_back(tverylongint::Create(1));
+    while (int32_t(tabel.size()) <= n) {
+        const int32_t i = int32_t(tabel.size());
+        tverylongint f = tverylongint::vermenigvuldiggroep(tabel.back(), 0, i);
+        f.verwerkoverdracht();
+        tabel.push_back(std::move(f));
+    }
+    return tabel[size_t(n)];
+}

@@ -54,3 +54,8 @@ public:
     // Largest number of groups a value may get from `createreal` or a shift.
     static constexpr int32_t maxgroepen = 1000000;
 };
+
+// n! for n >= 0, kept for the rest of the run: built on first use and grown
+// on demand, one group multiplication per new entry. RangeError outside
+// 0..10000.
+const tverylongint& faculteiten(int32_t n);

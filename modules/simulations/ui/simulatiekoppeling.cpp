@@ -4,14 +4,17 @@
 #include "modules/simulations/ui/countiesform.h"
 #include "modules/simulations/ui/dobbelform.h"
 #include "modules/simulations/ui/fruitspeelform.h"
+#include "modules/simulations/ui/galtonform.h"
 #include "modules/simulations/ui/lerenform.h"
 #include "modules/simulations/ui/monopolyform.h"
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/regenform.h"
 #include "modules/simulations/ui/reserveringenform.h"
 #include "modules/simulations/ui/rokenform.h"
+#include "modules/simulations/ui/roosterform.h"
 #include "modules/simulations/ui/rouletteform.h"
 #include "modules/simulations/ui/rrform.h"
+#include "modules/simulations/ui/slimform.h"
 #include "modules/simulations/ui/snackbarform.h"
 
 #include "shell/base/modulestart.h"
@@ -31,4 +34,8 @@ void koppelsimulaties()
     registreerstarter(5014, startrr);
     registreerstarter(5017, startregen);
     registreerstarter(5021, startcounties);
+    registreerstarter(6002, startgalton);
+    registreerstarter(6003, startrooster);
+    registreerstarter(6010, startslim);
+    registreerstarter(6011, startslim);
 }

@@ -1,0 +1,99 @@
+#pragma once
+// The runners of the Galton board and the lattice diagram on the board
+// model: one ball or one route per step, with catch-up in "Snel" counted on
+// the balls dropped or the routes counted. Plain code on the runner, so a
+// test drives it on a test clock.
+#include <functional>
+#include <memory>
+
+#include "core/loper.h"
+#include "modules/simulations/galton.h"
+
+inline tloperrij galtonrij()
+{
+    tloperrij r;
+    r.beginsnelheid = 1;
+    r.traag = 1000;
+    r.snel = 5;
+    r.inhalen = true;
+    r.deactiverenstopttimer = true;
+    r.onderbrbijbegin = true;
+    r.eerstestap = true;
+    return r;
+}
+
+inline tloperrij roosterrij()
+{
+    tloperrij r;
+    r.traag = 500;
+    r.snel = 15;
+    r.inhalen = true;
+    r.toetsen = ttoetsen::spatie;
+    r.onderbrbijbegin = true;
+    return r;
+}
+
+// The board's run. `tekenen` draws the picture; `bijstart` and `bijstop`
+// switch the window's settings controls.
+class tbordloper {
+public:
+    tbordloper(tgalton& bord, bool rooster, std::unique_ptr<ttikbron> timer,
+               const tmsklok& klok = systeemklok())
+        : loper(rooster ? roosterrij() : galtonrij(), std::move(timer), klok), bord_(bord),
+          rooster_(rooster)
+    {
+        loper.voorbereiden = [this] {
+            if (rooster_)
+                bord_.startroutes();
+            else
+                bord_.wisaantallen();
+            bord_.bezig = true;
+            if (bijstart)
+                bijstart();
+            teken();
+            return true;
+        };
+        loper.afsluiten = [this] {
+            bord_.bezig = false;
+            if (bijstop)
+                bijstop();
+        };
+        loper.stapteller = [this] { return bord_.gedaan; };
+        loper.volgendestap = [this](bool tekenen) { stap(tekenen); };
+    }
+
+    tloper loper;
+    std::function<void()> tekenen;
+    std::function<void()> bijstart;
+    std::function<void()> bijstop;
+
+private:
+    void teken()
+    {
+        if (tekenen)
+            tekenen();
+    }
+
+    void stap(bool tekenen)
+    {
+        if (rooster_) {
+            // The lattice draws every step, also those the catch-up runs.
+            if (bord_.meerroutes && !bord_.routestap() && loper.bezig())
+                loper.stopsimuleren();
+            teken();
+            return;
+        }
+        if (bord_.gedaan >= bord_.N) {
+            teken();
+            return;
+        }
+        bord_.valbal();
+        if (tekenen)
+            teken();
+        if (bord_.gedaan >= bord_.N && loper.bezig())
+            loper.stopsimuleren();
+    }
+
+    tgalton& bord_;
+    bool rooster_;
+};

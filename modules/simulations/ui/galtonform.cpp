@@ -1,0 +1,258 @@
+// The Galton board window: its settings, the run on the board model and
+// the picture in its scroll box.
+#include "modules/simulations/ui/galtonform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "core/numbertext.h"
+#include "core/ui/loperbalk.h"
+#include "core/ui/lopertimer.h"
+#include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/simulations/ui/galtonbeeld.h"
+#include "modules/simulations/ui/simulatiescherm.h"
+#include "shell/base/modulestart.h"
+
+Tgaltonform::Tgaltonform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
+    : TshoweditForm(ouder), beeld(1, 1), bord(galtonmaten(beeld.Canvas())),
+      run(bord, false, timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+{
+    setObjectName(QStringLiteral("galtonform"));
+    setWindowTitle(QStringLiteral("kansrekenen"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    maakschermen();
+    verbind();
+    run.tekenen = [this] { tekengalton(); };
+    run.bijstart = [this] { zetinstellingenaan(false); };
+    run.bijstop = [this] {
+        zetinstellingenaan(true);
+        tekengalton();
+    };
+    Loperbalk->koppel(run.loper);
+    updategalton();
+    resize(1280, 740);
+    setWindowState(Qt::WindowMaximized);
+}
+
+Tgaltonform::~Tgaltonform()
+{
+    run.loper.timer().zetaan(false);
+    run.tekenen = nullptr;
+    run.bijstart = nullptr;
+    run.bijstop = nullptr;
+}
+
+void Tgaltonform::maakschermen()
+{
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(4, 2, 4, 4);
+    kolom->setSpacing(3);
+
+    ToolBar1 = new QWidget(this);
+    auto* balk = new QHBoxLayout(ToolBar1);
+    balk->setContentsMargins(0, 0, 0, 0);
+    titellabel = simtitel(ToolBar1, "Bord van Galton");
+    balk->addWidget(titellabel);
+    balk->addStretch(1);
+    Loperbalk = new tloperbalk(ToolBar1);
+    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
+    balk->addWidget(Loperbalk);
+    balk->addStretch(1);
+    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    editorbutton->setCheckable(true);
+    editorbutton->hide();
+    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    OKBtn = simknop(ToolBar1, balk, "OKBtn", "Sluiten", QStyle::SP_DialogCloseButton);
+    kolom->addWidget(ToolBar1);
+
+    auto* midden = new QHBoxLayout;
+    kolom->addLayout(midden, 1);
+    auto* links = new QVBoxLayout;
+    midden->addLayout(links);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
+    auto* g1 = new QVBoxLayout(GroupBox1);
+    g1->addWidget(new QLabel(QStringLiteral("Aantal rijen"), GroupBox1));
+    LMDSpinEdit2 = new QSpinBox(GroupBox1);
+    LMDSpinEdit2->setObjectName(QStringLiteral("LMDSpinEdit2"));
+    LMDSpinEdit2->setRange(1, 12);
+    LMDSpinEdit2->setValue(bord.n);
+    g1->addWidget(LMDSpinEdit2);
+    g1->addWidget(new QLabel(QStringLiteral("Aantal kogels"), GroupBox1));
+    LMDSpinEdit1 = new QSpinBox(GroupBox1);
+    LMDSpinEdit1->setObjectName(QStringLiteral("LMDSpinEdit1"));
+    LMDSpinEdit1->setRange(1, 100000);
+    LMDSpinEdit1->setValue(bord.N);
+    g1->addWidget(LMDSpinEdit1);
+    g1->addWidget(new QLabel(QStringLiteral("Kans om naar rechts\nte vallen"), GroupBox1));
+    Edit4 = new QLineEdit(GroupBox1);
+    Edit4->setObjectName(QStringLiteral("Edit4"));
+    g1->addWidget(Edit4);
+    links->addWidget(GroupBox1);
+
+    LMDGroupBox1 = new QGroupBox(QStringLiteral("Beeld"), this);
+    auto* g2 = new QVBoxLayout(LMDGroupBox1);
+    RadioButton1 = new QRadioButton(QStringLiteral("Aantal"), LMDGroupBox1);
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(QStringLiteral("Staafdiagram"), LMDGroupBox1);
+    CheckBox1 = new QCheckBox(QStringLiteral("Theorie"), LMDGroupBox1);
+    g2->addWidget(RadioButton1);
+    g2->addWidget(RadioButton2);
+    g2->addWidget(CheckBox1);
+    links->addWidget(LMDGroupBox1);
+
+    faltbutton = new QPushButton(this);
+    faltbutton->setObjectName(QStringLiteral("faltbutton"));
+    faltbutton->setStyleSheet(QStringLiteral("background-color: red; color: white; font-weight: bold;"));
+    faltbutton->hide();
+    links->addWidget(faltbutton);
+    links->addStretch(1);
+    for (QWidget* w : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(LMDGroupBox1),
+                       static_cast<QWidget*>(faltbutton)})
+        w->setFixedWidth(180);
+
+    ScrollBox3 = new QScrollArea(this);
+    ScrollBox3->setObjectName(QStringLiteral("ScrollBox3"));
+    ScrollBox3->setFocusPolicy(Qt::StrongFocus);
+    ScrollBox3->setBackgroundRole(QPalette::Base);
+    PaintBox3 = new tgrafiekvlak;
+    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
+    ScrollBox3->setWidget(PaintBox3);
+    ScrollBox3->setWidgetResizable(false);
+    midden->addWidget(ScrollBox3, 1);
+}
+
+void Tgaltonform::verbind()
+{
+    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int) { LMDSpinEdit2Change(); });
+    connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this](int) { LMDSpinEdit1Change(); });
+    connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
+    connect(RadioButton1, &QRadioButton::toggled, this, [this] { RadioButton1Click(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(faltbutton, &QPushButton::clicked, this, [this] { LMDSpinEdit2->setFocus(); });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
+    connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
+    PaintBox3->OnPaint = [this](QPainter& p) {
+        if (beeld.Width() != PaintBox3->width() || beeld.Height() != PaintBox3->height())
+            tekengalton();
+        p.drawImage(0, 0, beeld.Image());
+    };
+}
+
+void Tgaltonform::prepareform()
+{
+    if (!editorknop1)
+        zeteditorknoppen(editorbutton);
+}
+
+void Tgaltonform::updategalton()
+{
+    const QSignalBlocker b1(Edit4), b2(LMDSpinEdit2), b3(LMDSpinEdit1);
+    // The model holds the chance of the lower-left child.
+    Edit4->setText(QString::fromStdString(algemenetekst(1 - bord.p)));
+    LMDSpinEdit2->setValue(bord.n);
+    LMDSpinEdit1->setValue(bord.N);
+    tekengalton();
+}
+
+void Tgaltonform::zetinstellingenaan(bool aan)
+{
+    for (QWidget* w : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(LMDSpinEdit1),
+                       static_cast<QWidget*>(LMDSpinEdit2)})
+        w->setEnabled(aan);
+}
+
+void Tgaltonform::tekengalton()
+{
+    faltbutton->setVisible(!bord.ok);
+    if (!bord.ok) {
+        faltbutton->setText(QString::fromStdString(bord.melding));
+        Loperbalk->Startbutton->setEnabled(false);
+        return;
+    }
+    if (!run.loper.bezig())
+        Loperbalk->Startbutton->setEnabled(true);
+    if (tekent_) {
+        opnieuw_ = true;
+        return;
+    }
+    tekent_ = true;
+    do {
+        opnieuw_ = false;
+        tekenbordinvak(bord, beeld, ScrollBox3, PaintBox3);
+    } while (opnieuw_);
+    tekent_ = false;
+}
+
+void Tgaltonform::resizeEvent(QResizeEvent* e)
+{
+    TshoweditForm::resizeEvent(e);
+    tekengalton();
+}
+
+// ---- Settings ----
+
+void Tgaltonform::LMDSpinEdit2Change()
+{
+    if (LMDSpinEdit2->value() == bord.n)
+        return;
+    bord.zetbord(LMDSpinEdit2->value(), bord.p);
+    tekengalton();
+}
+
+void Tgaltonform::LMDSpinEdit1Change() { bord.N = LMDSpinEdit1->value(); }
+
+void Tgaltonform::Edit4Change()
+{
+    ext v = 0;
+    std::string melding;
+    // Anything but a chance from 0 to 1 is ignored while it is typed.
+    if (!leesgetal(Edit4->text().toStdString(), v, melding) || !(v >= 0 && v <= 1))
+        return;
+    if (bord.p == 1 - v)
+        return;
+    bord.zetbord(bord.n, 1 - v);
+    tekengalton();
+}
+
+void Tgaltonform::RadioButton1Click()
+{
+    bord.staafdiagram = RadioButton2->isChecked();
+    tekengalton();
+}
+
+void Tgaltonform::CheckBox1Click()
+{
+    bord.theorie = CheckBox1->isChecked();
+    tekengalton();
+}
+
+// ---- Output and help ----
+
+void Tgaltonform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
+
+void Tgaltonform::infobuttonClick()
+{
+    toonhelp(galtonhelpcontext);
+    ScrollBox3->setFocus();
+}
+
+void startgalton(const tmodulestart& module) { startvenster<Tgaltonform>(module); }

@@ -1,0 +1,155 @@
+// The Galton board window on a hand-moved timer: the settings it opens
+// with, a chance of 1 or 0 sending every ball to one bin, the settings
+// locked during a run, the run stopping at its last ball, and the timer
+// halted when another window of the program takes over but not when the
+// program is left for another application.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QWindow>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "core/toeval.h"
+#include "core/ui/loperbalk.h"
+#include "core/vars.h"
+#include "modules/simulations/ui/galtonform.h"
+#include "tests/core/testloper.h"
+
+class Galtonvenster : public ::testing::Test {
+protected:
+    const tvastzaad vast{4242};
+    ttestklok klok;
+    ttesttikbron* timer = new ttesttikbron;
+    std::unique_ptr<Tgaltonform> f;
+
+    void SetUp() override
+    {
+        f = std::make_unique<Tgaltonform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1200, 700);
+        f->prepareform();
+        f->show();
+        QApplication::processEvents();
+    }
+    // Runs "Snel" until the run stops by itself.
+    void loopaf()
+    {
+        f->run.loper.SpeedButton0Click(2);
+        f->run.loper.startsimuleren();
+        for (int i = 0; i < 10000 && f->run.loper.bezig(); ++i) {
+            klok.tijd += 50;
+            timer->tik();
+        }
+    }
+};
+
+TEST_F(Galtonvenster, OpensWithTheBoardOfFourRowsInNormaal)
+{
+    EXPECT_EQ(f->windowTitle(), "kansrekenen");
+    EXPECT_EQ(f->LMDSpinEdit2->value(), 4);
+    EXPECT_EQ(f->LMDSpinEdit1->value(), 100);
+    EXPECT_EQ(f->Edit4->text(), QString("0") + QChar(systeemdecimaalteken) + "5");
+    EXPECT_EQ(f->run.loper.snelheid(), 1);
+    EXPECT_TRUE(f->Loperbalk->SpeedButton1->isChecked());
+    EXPECT_TRUE(f->faltbutton->isHidden());
+    EXPECT_EQ(f->bord.knopen.size(), 15u);
+    // The picture fills the scroll box when the board is smaller.
+    EXPECT_GE(f->beeld.Width(), f->ScrollBox3->maximumViewportSize().width());
+    EXPECT_EQ(f->PaintBox3->size(), QSize(f->beeld.Width(), f->beeld.Height()));
+}
+
+TEST_F(Galtonvenster, ACertainChanceSendsEveryBallToOneBin)
+{
+    struct geval {
+        const char* tekst;
+        int bak;
+    };
+    for (const geval g : {geval{"1", 6}, geval{"0", 0}}) {
+        f->LMDSpinEdit2->setValue(6);
+        f->LMDSpinEdit1->setValue(300);
+        f->Edit4->setText(g.tekst);
+        loopaf();
+        ASSERT_FALSE(f->run.loper.bezig()) << g.tekst;
+        EXPECT_EQ(f->bord.gedaan, 300);
+        for (int k = 0; k <= 6; ++k)
+            EXPECT_EQ(f->bord.knoop(6, k).aantal, k == g.bak ? 300 : 0) << g.tekst << " bin " << k;
+    }
+}
+
+TEST_F(Galtonvenster, AChanceThatIsNoChanceIsIgnored)
+{
+    f->Edit4->setText("0,25");
+    EXPECT_EQ(f->bord.p, 1 - 0.25L);
+    for (const char* t : {"abc", "1,5", "-0,1", ""}) {
+        f->Edit4->setText(t);
+        EXPECT_EQ(f->bord.p, 1 - 0.25L) << t;
+    }
+}
+
+TEST_F(Galtonvenster, ARunLocksTheSettingsAndStopsAtItsLastBall)
+{
+    f->LMDSpinEdit1->setValue(40);
+    f->run.loper.startsimuleren();
+    EXPECT_EQ(f->bord.gedaan, 1);  // the first ball at once
+    EXPECT_FALSE(f->Edit4->isEnabled());
+    EXPECT_FALSE(f->LMDSpinEdit1->isEnabled());
+    EXPECT_FALSE(f->LMDSpinEdit2->isEnabled());
+    EXPECT_FALSE(f->Loperbalk->Startbutton->isEnabled());
+    // Switching the view mid-run redraws with the bar chart.
+    f->RadioButton2->setChecked(true);
+    f->CheckBox1->setChecked(true);
+    EXPECT_TRUE(f->bord.staafdiagram);
+    EXPECT_TRUE(f->bord.theorie);
+    f->run.loper.SpeedButton0Click(2);
+    for (int i = 0; i < 100 && f->run.loper.bezig(); ++i) {
+        klok.tijd += 30;
+        timer->tik();
+    }
+    EXPECT_FALSE(f->run.loper.bezig());
+    EXPECT_EQ(f->bord.gedaan, 40);
+    EXPECT_FALSE(timer->aan());
+    EXPECT_TRUE(f->Edit4->isEnabled());
+    EXPECT_TRUE(f->LMDSpinEdit2->isEnabled());
+    EXPECT_TRUE(f->Loperbalk->Startbutton->isEnabled());
+    int som = 0;
+    for (int k = 0; k <= 4; ++k)
+        som += f->bord.knoop(4, k).aantal;
+    EXPECT_EQ(som, 40);
+}
+
+TEST_F(Galtonvenster, OnlyAnotherWindowOfTheProgramHaltsTheRun)
+{
+    f->LMDSpinEdit1->setValue(100000);
+    f->run.loper.startsimuleren();
+    ASSERT_TRUE(timer->aan());
+    // Left for another application and back: the run goes on.
+    QEvent weg(QEvent::WindowDeactivate), terug(QEvent::WindowActivate);
+    QApplication::sendEvent(f.get(), &weg);
+    emit qGuiApp->focusWindowChanged(nullptr);
+    QApplication::sendEvent(f.get(), &terug);
+    emit qGuiApp->focusWindowChanged(f->windowHandle());
+    EXPECT_TRUE(timer->aan());
+
+    // Another window of ours takes over: halted until a speed is chosen.
+    QWidget ander;
+    ander.show();
+    ander.activateWindow();
+    for (int i = 0; i < 10 && QGuiApplication::focusWindow() != ander.windowHandle(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(QGuiApplication::focusWindow(), ander.windowHandle());
+    EXPECT_FALSE(timer->aan());
+    f->activateWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(timer->aan());
+    EXPECT_TRUE(f->run.loper.bezig());
+    f->run.loper.SpeedButton0Click(2);
+    EXPECT_TRUE(timer->aan());
+}

@@ -1,0 +1,122 @@
+// The lattice diagram window on a hand-moved timer: the route order shown
+// in the route table, the probability table after a complete run against
+// the binomial distribution, views switched mid-run and the chance edit
+// that only the probability views offer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <string>
+#include <vector>
+
+#include "core/numbertext.h"
+#include "modules/simulations/ui/roosterform.h"
+#include "tests/core/testloper.h"
+
+class Roostervenster : public ::testing::Test {
+protected:
+    ttestklok klok;
+    ttesttikbron* timer = new ttesttikbron;
+    std::unique_ptr<TroosterForm> f;
+
+    void SetUp() override
+    {
+        f = std::make_unique<TroosterForm>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1200, 700);
+        f->prepareform();
+        f->show();
+        QApplication::processEvents();
+    }
+    void kies(int weergave) { f->LMDRadioGroup1->button(weergave)->setChecked(true); }
+};
+
+TEST_F(Roostervenster, OpensInStapWithFourSteps)
+{
+    EXPECT_EQ(f->run.loper.snelheid(), 0);
+    EXPECT_EQ(f->LMDSpinEdit2->value(), 4);
+    EXPECT_TRUE(f->bord.rooster);
+    EXPECT_EQ(f->bord.weergave, 0);
+    EXPECT_FALSE(f->Edit4->isEnabled());
+    EXPECT_FALSE(f->Label1->isEnabled());
+}
+
+TEST_F(Roostervenster, TheRouteTableShowsTheRoutesInOrder)
+{
+    f->LMDSpinEdit2->setValue(3);
+    kies(1);
+    f->run.loper.startsimuleren();
+    // "Stap": waiting for "Volgende", the first route on screen.
+    EXPECT_EQ(f->run.loper.onderbroken(), 1);
+    std::vector<std::string> routes{f->bord.routetekst};
+    while (f->run.loper.bezig()) {
+        f->run.loper.onderbrbuttonClick();
+        routes.push_back(f->bord.routetekst);
+    }
+    EXPECT_EQ(f->bord.gedaan, 8);
+    const std::vector<std::string> verwacht{"RRR", "RRO", "ROR", "ORR", "ROO", "ORO", "OOR", "OOO"};
+    EXPECT_EQ(routes, verwacht);
+    EXPECT_TRUE(f->LMDSpinEdit2->isEnabled());
+}
+
+TEST_F(Roostervenster, TheProbabilityTableAfterACompleteRunIsBinomial)
+{
+    kies(2);
+    EXPECT_TRUE(f->Edit4->isEnabled());
+    f->Edit4->setText("0,3");
+    EXPECT_EQ(f->bord.p, 0.3L);
+    f->run.loper.SpeedButton0Click(2);
+    f->run.loper.startsimuleren();
+    EXPECT_FALSE(f->Edit4->isEnabled());
+    EXPECT_TRUE(f->Label1->isEnabled());
+    // Views switched mid-run keep the run going.
+    klok.tijd += 60;
+    timer->tik();
+    kies(3);
+    kies(0);
+    kies(2);
+    for (int i = 0; i < 100 && f->run.loper.bezig(); ++i) {
+        klok.tijd += 60;
+        timer->tik();
+    }
+    ASSERT_FALSE(f->run.loper.bezig());
+    EXPECT_EQ(f->bord.gedaan, 16);
+    EXPECT_TRUE(f->Edit4->isEnabled());
+    std::string totaal;
+    const auto rijen = roosterkanstabel(f->bord, totaal);
+    // dbinom(0:4, 4, 0.3) and choose(4, 0:4), by hand: C(4,i) 0.3^i 0.7^(4-i).
+    const double dbinom[] = {0.2401, 0.4116, 0.2646, 0.0756, 0.0081};
+    const int choose[] = {1, 4, 6, 4, 1};
+    ASSERT_EQ(rijen.size(), 5u);
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_EQ(rijen[size_t(i)].aantal, choose[i]);
+        ext v = 0;
+        std::string m;
+        ASSERT_TRUE(leesgetal(rijen[size_t(i)].waarde, v, m));
+        EXPECT_NEAR(double(v), dbinom[i], 5e-6) << i;
+    }
+    ext t = 0;
+    std::string m;
+    ASSERT_TRUE(leesgetal(totaal, t, m));
+    EXPECT_NEAR(double(t), 1.0, 5e-6);
+}
+
+TEST_F(Roostervenster, StepsOrAChanceOutsideTheirRangeAreIgnored)
+{
+    kies(3);
+    f->Edit4->setText("0,6");
+    for (const char* t : {"2", "x", "-1"}) {
+        f->Edit4->setText(t);
+        EXPECT_EQ(f->bord.p, 0.6L) << t;
+    }
+    f->LMDSpinEdit2->setValue(12);
+    EXPECT_EQ(f->bord.knopen.size(), 91u);
+    f->LMDSpinEdit2->setValue(13);  // beyond the spin edit's range
+    EXPECT_EQ(f->bord.n, 12);
+}
