@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/vars.h"
 #include "modules/simulations/ui/lerenform.h"
 #include "tests/meldingvanger.h"
