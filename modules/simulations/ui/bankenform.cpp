@@ -89,19 +89,9 @@ void Tbankform::maakschermen()
     kolom->setSpacing(4);
 
     ToolBar1 = new QWidget(this);
-    auto* tb = new QHBoxLayout(ToolBar1);
-    tb->setContentsMargins(0, 0, 0, 0);
-    tb->addWidget(simtitel(ToolBar1, "Dobbelsteenspel Banken"));
-    tb->addStretch(1);
-    Loperbalk = new tloperbalk(ToolBar1);
-    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
-    tb->addWidget(Loperbalk);
-    tb->addStretch(1);
-    BitBtn4 = simknop(ToolBar1, tb, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(ToolBar1, tb, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    BitBtn1 = simknop(ToolBar1, tb, "BitBtn1", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = simknop(ToolBar1, tb, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    auto* tb = simwerkbalk(ToolBar1, "Dobbelsteenspel Banken", Loperbalk);
+    std::tie(BitBtn4, editorbutton, BitBtn1, OKBtn) =
+        simslotknoppen(ToolBar1, tb, "BitBtn4", "BitBtn1", "OKBtn", "Verlaten");
     kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;

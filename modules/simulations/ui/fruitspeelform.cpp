@@ -116,19 +116,9 @@ void Tspeelfruitform::maakschermen()
     kolom->setSpacing(3);
 
     ToolBar1 = new QWidget(this);
-    auto* balk = new QHBoxLayout(ToolBar1);
-    balk->setContentsMargins(0, 0, 0, 0);
-    balk->addWidget(simtitel(ToolBar1, "Fruitautomaat"));
-    balk->addStretch(1);
-    Loperbalk = new tloperbalk(ToolBar1);
-    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
-    balk->addWidget(Loperbalk);
-    balk->addStretch(1);
-    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    okbutton = simknop(ToolBar1, balk, "okbutton", "Sluiten", QStyle::SP_DialogCloseButton);
+    auto* balk = simwerkbalk(ToolBar1, "Fruitautomaat", Loperbalk);
+    std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
+        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "okbutton", "Sluiten");
     kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;

@@ -65,21 +65,10 @@ void Tgaltonform::maakschermen()
     kolom->setSpacing(3);
 
     ToolBar1 = new QWidget(this);
-    auto* balk = new QHBoxLayout(ToolBar1);
-    balk->setContentsMargins(0, 0, 0, 0);
-    titellabel = simtitel(ToolBar1, "Bord van Galton");
-    balk->addWidget(titellabel);
-    balk->addStretch(1);
-    Loperbalk = new tloperbalk(ToolBar1);
-    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
-    balk->addWidget(Loperbalk);
-    balk->addStretch(1);
-    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
+    auto* balk = simwerkbalk(ToolBar1, "Bord van Galton", Loperbalk, &titellabel);
+    std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
+        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", "Sluiten");
     editorbutton->hide();
-    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = simknop(ToolBar1, balk, "OKBtn", "Sluiten", QStyle::SP_DialogCloseButton);
     kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;

@@ -74,23 +74,13 @@ void Tmonopolyform::maakschermen()
     kolom->setContentsMargins(4, 2, 4, 4);
     kolom->setSpacing(3);
     ToolBar1 = new QWidget(this);
-    auto* balk = new QHBoxLayout(ToolBar1);
-    balk->setContentsMargins(0, 0, 0, 0);
-    balk->addWidget(simtitel(ToolBar1, "Monopoly"));
-    balk->addStretch(1);
-    Loperbalk = new tloperbalk(ToolBar1);
-    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
-    balk->addWidget(Loperbalk);
-    balk->addStretch(1);
+    auto* balk = simwerkbalk(ToolBar1, "Monopoly", Loperbalk);
     SpeedButton3 = simknop(ToolBar1, balk, "SpeedButton3", "Percentages", QStyle::SP_FileDialogInfoView);
     SpeedButton3->setCheckable(true);
     SpeedButton3->setText(QStringLiteral("%"));
     SpeedButton3->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    okbutton = simknop(ToolBar1, balk, "okbutton", "Sluiten", QStyle::SP_DialogCloseButton);
+    std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
+        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "okbutton", "Sluiten");
     kolom->addWidget(ToolBar1);
     PaintBox1 = new tgrafiekvlak(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));

@@ -100,19 +100,9 @@ void Tregenform::maakschermen()
     kolom->setSpacing(3);
 
     ToolBar1 = new QWidget(this);
-    auto* balk = new QHBoxLayout(ToolBar1);
-    balk->setContentsMargins(0, 0, 0, 0);
-    balk->addWidget(simtitel(ToolBar1, "Toevalsregen"));
-    balk->addStretch(1);
-    Loperbalk = new tloperbalk(ToolBar1);
-    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
-    balk->addWidget(Loperbalk);
-    balk->addStretch(1);
-    BitBtn1 = simknop(ToolBar1, balk, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = simknop(ToolBar1, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    auto* balk = simwerkbalk(ToolBar1, "Toevalsregen", Loperbalk);
+    std::tie(BitBtn1, editorbutton, infobutton, OKBtn) =
+        simslotknoppen(ToolBar1, balk, "BitBtn1", "infobutton", "OKBtn", "Verlaten");
     kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;

@@ -107,20 +107,9 @@ void Tshownoshowform::maakschermen()
     kolom->setSpacing(3);
 
     ToolBar1 = new QWidget(this);
-    auto* balk = new QHBoxLayout(ToolBar1);
-    balk->setContentsMargins(0, 0, 0, 0);
-    titellabel = simtitel(ToolBar1, "Vliegtuigstoel reserveren");
-    balk->addWidget(titellabel);
-    balk->addStretch(1);
-    Loperbalk = new tloperbalk(ToolBar1);
-    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
-    balk->addWidget(Loperbalk);
-    balk->addStretch(1);
-    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    BitBtn5 = simknop(ToolBar1, balk, "BitBtn5", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = simknop(ToolBar1, balk, "okbtn", "Sluiten", QStyle::SP_DialogCloseButton);
+    auto* balk = simwerkbalk(ToolBar1, "Vliegtuigstoel reserveren", Loperbalk, &titellabel);
+    std::tie(BitBtn4, editorbutton, BitBtn5, okbtn) =
+        simslotknoppen(ToolBar1, balk, "BitBtn4", "BitBtn5", "okbtn", "Sluiten");
     kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;

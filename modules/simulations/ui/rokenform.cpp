@@ -65,22 +65,11 @@ void Tsigaretform::maakschermen()
     kolom->setSpacing(3);
 
     ToolBar1 = new QWidget(this);
-    auto* balk = new QHBoxLayout(ToolBar1);
-    balk->setContentsMargins(0, 0, 0, 0);
-    titellabel = simtitel(ToolBar1, "Roken");
-    balk->addWidget(titellabel);
-    balk->addStretch(1);
-    Loperbalk = new tloperbalk(ToolBar1);
-    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
-    balk->addWidget(Loperbalk);
-    balk->addStretch(1);
+    auto* balk = simwerkbalk(ToolBar1, "Roken", Loperbalk, &titellabel);
     SpeedButton4 = simknop(ToolBar1, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
     SpeedButton4->setEnabled(false);
-    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    BitBtn1 = simknop(ToolBar1, balk, "BitBtn1", "Sluiten", QStyle::SP_DialogCloseButton);
+    std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
+        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
     kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;

@@ -67,21 +67,10 @@ void TroosterForm::maakschermen()
     kolom->setSpacing(3);
 
     ToolBar1 = new QWidget(this);
-    auto* balk = new QHBoxLayout(ToolBar1);
-    balk->setContentsMargins(0, 0, 0, 0);
-    titellabel = simtitel(ToolBar1, "Roosterdiagram");
-    balk->addWidget(titellabel);
-    balk->addStretch(1);
-    Loperbalk = new tloperbalk(ToolBar1);
-    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
-    balk->addWidget(Loperbalk);
-    balk->addStretch(1);
-    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
+    auto* balk = simwerkbalk(ToolBar1, "Roosterdiagram", Loperbalk, &titellabel);
+    std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
+        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", "Verlaten");
     editorbutton->hide();
-    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = simknop(ToolBar1, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
     kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;

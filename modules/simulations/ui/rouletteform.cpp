@@ -112,19 +112,9 @@ void Tshowrouletteform::maakschermen()
     kolom->setSpacing(4);
 
     ToolBar1 = new QWidget(this);
-    auto* tb = new QHBoxLayout(ToolBar1);
-    tb->setContentsMargins(0, 0, 0, 0);
-    tb->addWidget(simtitel(ToolBar1, "Roulette"));
-    tb->addStretch(1);
-    Loperbalk = new tloperbalk(ToolBar1);
-    Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
-    tb->addWidget(Loperbalk);
-    tb->addStretch(1);
-    BitBtn4 = simknop(ToolBar1, tb, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(ToolBar1, tb, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(ToolBar1, tb, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    okbutton = simknop(ToolBar1, tb, "okbutton", "Sluiten", QStyle::SP_DialogCloseButton);
+    auto* tb = simwerkbalk(ToolBar1, "Roulette", Loperbalk);
+    std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
+        simslotknoppen(ToolBar1, tb, "BitBtn4", "infobutton", "okbutton", "Sluiten");
     kolom->addWidget(ToolBar1);
 
     auto* boven = new QHBoxLayout;

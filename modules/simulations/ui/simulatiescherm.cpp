@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "core/ui/loperbalk.h"
 #include "platform/canvas.h"
 
 QToolButton* simknop(QWidget* ouder, QBoxLayout* balk, const char* naam, const char* hint,
@@ -29,6 +30,34 @@ QLabel* simtitel(QWidget* ouder, const char* tekst)
     f.setPointSizeF(f.pointSizeF() + 4);
     l->setFont(f);
     return l;
+}
+
+QHBoxLayout* simwerkbalk(QWidget* balk, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel)
+{
+    auto* rij = new QHBoxLayout(balk);
+    rij->setContentsMargins(0, 0, 0, 0);
+    QLabel* t = simtitel(balk, titel);
+    if (titellabel)
+        *titellabel = t;
+    rij->addWidget(t);
+    rij->addStretch(1);
+    loperbalk = new tloperbalk(balk);
+    loperbalk->setObjectName(QStringLiteral("Loperbalk"));
+    rij->addWidget(loperbalk);
+    rij->addStretch(1);
+    return rij;
+}
+
+std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*>
+simslotknoppen(QWidget* ouder, QBoxLayout* balk, const char* uitvoer, const char* help, const char* sluiten,
+               const char* sluittekst)
+{
+    QToolButton* u = simknop(ouder, balk, uitvoer, "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    QToolButton* o = simknop(ouder, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    o->setCheckable(true);
+    QToolButton* h = simknop(ouder, balk, help, "Help", QStyle::SP_DialogHelpButton);
+    QToolButton* s = simknop(ouder, balk, sluiten, sluittekst, QStyle::SP_DialogCloseButton);
+    return {u, o, h, s};
 }
 
 void simceltekst(QPainter& p, const QRect& r, const std::string& tekst, tsimuitlijning uitlijning, int marge,
