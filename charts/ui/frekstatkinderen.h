@@ -1,4 +1,4 @@
 #pragma once
 // The frequency table and the statistics window as children of the two
-// show-all containers (codes 6 and 5), in place of their stand-ins.
+// show-all containers (codes 6 and 5).
 void koppelfrekstatkinderen();

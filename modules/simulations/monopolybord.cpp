@@ -50,7 +50,8 @@ void tmonopolyindeling::bereken(int32_t W, int32_t H)
 
 tmonopolybeeld::tmonopolybeeld()
 {
-    // Small Fonts, Arial and Times New Roman of the board, by their Liberation stand-ins.
+    // Liberation Sans and Serif have the metrics of Arial and Times New Roman,
+    // so the board's texts fit their squares as laid out.
     namen_.Name = "Liberation Sans";
     namen_.Size = 7;
     tellers_.Name = "Liberation Sans";
