@@ -472,27 +472,7 @@ void Tmetronoomform::BitBtn2Click()
         }
     } terug{this, huidigesetup};
     huidigesetup = &d;
-    tvarlist& vars = *d.variabelen;
-    for (int i = 0; i < vars.Count(); ++i)
-        d.bepaalextremen(*vars[i]);
-    d.aantal2 = 1;
-    const int32_t tempi = vars[1]->indeling->labels->Count();
-    const int32_t spelers = vars[3]->indeling->labels->Count();
-    if (tempi >= 2)
-        d.aantal1 = tempi;
-    if (spelers >= 2)
-        d.aantal1 = spelers;
-    toverdracht w;
-    w.ouder = this;
-    w.teksten["caption"] = "Analyse data";
-    w.teksten["meetvariabele"] = "bpm";
-    w.teksten["groepvariabele1"] = "Tempo";
-    w.teksten["groepvariabele2"] = "Speler";
-    w.teksten["splitstekst1"] = "Tempo";
-    w.teksten["splitstekst2"] = "Speler";
-    w.getallen["splits1"] = tempi >= 2 ? 1 : 0;
-    w.getallen["splits2"] = spelers >= 2 ? 1 : 0;
-    openoverdracht(overdracht::analysemenu, w, "Overzicht resultaten");
+    openanalysemenu(this, d, 1, 3, {"Analyse data", "bpm", "Tempo", "Speler", "Tempo", "Speler"});
 }
 
 void Tmetronoomform::BitBtn1Click()

@@ -443,26 +443,7 @@ void TreactieForm::BitBtn4Click()
         ~tterug() { huidigesetup = vorige; }
     } terug{huidigesetup};
     huidigesetup = &d;
-    tvarlist& vars = *d.variabelen;
-    for (int i = 0; i < vars.Count(); ++i)
-        d.bepaalextremen(*vars[i]);
-    d.aantal2 = 1;
-    const int32_t typen = vars[0]->indeling->labels->Count();
-    const int32_t spelers = vars[2]->indeling->labels->Count();
-    if (typen >= 2)
-        d.aantal1 = typen;
-    if (spelers >= 2)
-        d.aantal1 = spelers;
-    toverdracht w;
-    w.ouder = this;
-    w.teksten["meetvariabele"] = "Duur";
-    w.teksten["groepvariabele1"] = "Type";
-    w.teksten["groepvariabele2"] = "Speler ";
-    w.teksten["splitstekst1"] = "Muis/Button";
-    w.teksten["splitstekst2"] = "Speler";
-    w.getallen["splits1"] = typen >= 2 ? 1 : 0;
-    w.getallen["splits2"] = spelers >= 2 ? 1 : 0;
-    openoverdracht(overdracht::analysemenu, w, "Overzicht resultaten");
+    openanalysemenu(this, d, 0, 2, {nullptr, "Duur", "Type", "Speler ", "Muis/Button", "Speler"});
 }
 
 void TreactieForm::BitBtn3Click()
