@@ -75,12 +75,16 @@ function(qbx_test name dir)
   add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest Qt6::Widgets Qt6::Network)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE QBX_TESTDATA="${CMAKE_SOURCE_DIR}/tests/data")
+  # Relative to the build folder, where CTest runs the tests, so the objects
+  # do not depend on where the tree lies (the compiler cache then serves a
+  # fresh clone too).
+  file(RELATIVE_PATH testdata ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/tests/data)
+  target_compile_definitions(${name} PRIVATE QBX_TESTDATA="${testdata}")
   qbx_pch_owner(qbx_pch_test pch_test.h Qt6::Core GTest::gtest)
   target_precompile_headers(${name} REUSE_FROM qbx_pch_test)
   qbx_moc_without_pch(${name})
   add_dependencies(${name} quibex_netwerk quibex_geluid)
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     TIMEOUT 900)

@@ -46,7 +46,7 @@ inline int draai(const QString& programma, const QStringList& args, QByteArray* 
 }
 
 // The folder of the program: where the build put jquery.js and knockout.js.
-inline QString programmamap() { return QStringLiteral(QBX_PROGRAMMAMAP); }
+inline QString programmamap() { return QDir(QStringLiteral(QBX_PROGRAMMAMAP)).absolutePath(); }
 
 // A fixture survey exported into a fresh folder.
 struct tgeexporteerd {
