@@ -324,26 +324,28 @@ ext fkwantiel(ext d1, ext d2, ext p)
 }
 
 // Smallest k with P(X >= k) <= alpha for X ~ binomial(n, p), by bisection
-// over 0..n on the upper tail I_p(k, n - k + 1); n + 1 when no k rejects.
+// over 0..n on the upper tail I_p(k, n - k + 1); n + 1 when no k rejects. A
+// tail equal to alpha (within binomgelijktolerantie) rejects.
 int32_t binomkwantiel(int32_t n, ext& staart, ext p, ext alpha)
 {
     const ext nn = n;
     auto boven = [&](int64_t k) -> ext {
         return k == 0 ? 1 : betai(p, static_cast<ext>(k), nn - static_cast<ext>(k) + 1);
     };
+    auto binnen = [&](ext t) { return vergelijkstaart(t, alpha) <= 0; };
     int64_t lo = 0, hi = n;
     while (hi - 1 > lo) {
         const int64_t mid = (lo + hi) / 2;
-        if (alpha > boven(mid))
+        if (binnen(boven(mid)))
             hi = mid;
         else
             lo = mid;
     }
     staart = boven(lo);
-    if (alpha >= staart)
+    if (binnen(staart))
         return checkedInt32(lo);
     staart = boven(lo + 1);
-    if (alpha >= staart)
+    if (binnen(staart))
         return checkedInt32(lo + 1);
     const int32_t k = checkedInt32(lo + 2);
     staart = 0;

@@ -471,6 +471,13 @@ ext binomkans(int32_t n, int32_t k, ext p)
     }
 }
 
+int vergelijkstaart(ext staart, ext niveau)
+{
+    if (std::fabs(staart - niveau) <= binomgelijktolerantie * std::max(std::fabs(staart), std::fabs(niveau)))
+        return 0;
+    return staart < niveau ? -1 : 1;
+}
+
 // P(a <= X <= b) for binomial(n, p) as P(X <= b) + P(X >= a) - 1. Bounds
 // outside 0..n are clamped and an empty range gives 0.
 ext binomtussen(int32_t a, int32_t b, int32_t n, ext p)

@@ -63,5 +63,13 @@ ext poissonstaart(int32_t k, ext lambda);
 ext binomkans(int32_t n, int32_t k, ext p);
 ext binomtussen(int32_t a, int32_t b, int32_t n, ext p);
 
+// Binomial tails come from betai, whose continued fraction stops at a
+// relative change of 1e-10; a tail that close to a level is that level, so
+// a tail exactly equal to it (1/64 for six of six at p 0.5) falls on the
+// side exact arithmetic puts it, whichever way betai rounded.
+inline constexpr ext binomgelijktolerantie = 1e-10L;
+// -1, 0 or 1 as the tail lies below, at or above the level.
+int vergelijkstaart(ext staart, ext niveau);
+
 ext hyperkans(int32_t N, int32_t A, int32_t B, int32_t k);
 ext hypercumulatief(int32_t N, int32_t A, int32_t B, int32_t k);

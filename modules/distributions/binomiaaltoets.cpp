@@ -4,6 +4,7 @@
 
 #include "core/numbertext.h"
 #include "core/quantiles.h"
+#include "core/specfun.h"
 #include "core/tekenhulp.h"
 #include "platform/fonts.h"
 
@@ -51,9 +52,9 @@ std::string binomiaaloverschrijding(const tbinomiaal& b, int zijde, int32_t k)
     default: break;
     }
     const ext q = b.boven(k);
-    if (q > 0.5L) {
+    if (vergelijkstaart(q, 0.5L) > 0) {
         const ext l = b.onder(k);
-        if (2 * l > 1)
+        if (vergelijkstaart(2 * l, 1) > 0)
             return begin + " 1";
         return begin + " 2*P(X <= " + ks + ") = " + vastetekst(4, 2 * l);
     }
@@ -65,7 +66,7 @@ ttoetsgebied binomiaalgebied(const tbinomiaal& b, int zijde, int kleuring, int32
     if (kleuring == kleurkritiek)
         return {kritiek.onder, kritiek.boven};
     ttoetsgebied g;
-    const bool links = zijde == zijdelinks || (zijde == zijdetwee && b.boven(k) > 0.5L);
+    const bool links = zijde == zijdelinks || (zijde == zijdetwee && vergelijkstaart(b.boven(k), 0.5L) > 0);
     if (links)
         g.onder = k;
     else

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/specfun.h"
 #include "core/tekenhulp.h"
 
 namespace {
@@ -93,7 +94,8 @@ void tboxplotvolger::volgende(int32_t k, ext staart)
 {
     for (size_t i = 0; i < boxplotniveaus.size(); ++i) {
         const ext c = boxplotniveaus[i];
-        if (vorige_ >= c && c > staart)
+        // A tail that equals a level lies on or above it, never below.
+        if (vergelijkstaart(vorige_, c) >= 0 && vergelijkstaart(staart, c) < 0)
             positie(pos_, i) = k;
     }
     vorige_ = staart;

@@ -108,6 +108,25 @@ TEST(Binomiaal, BoxplotPositionsAndZoomRange)
     }
 }
 
+// Tails of Bin(n, 1/2) that equal a level exactly: the position for c is k
+// when T(k - 1) >= c > T(k), T(k) = P(X >= k + 1), by hand from the
+// fractions: Bin(2): T = 3/4, 1/4, 0; Bin(3): T = 7/8, 1/2, 1/8, 0.
+TEST(Binomiaal, BoxplotPositionsAtTailsEqualToTheirLevel)
+{
+    struct tgeval {
+        int32_t n;
+        tboxplotposities box;
+    };
+    for (const tgeval& g : {tgeval{2, {0, 1, 1, 2, 2}}, tgeval{3, {0, 1, 2, 2, 3}}}) {
+        SCOPED_TRACE(g.n);
+        const tbinomiaal b(g.n, 0.5L);
+        tboxplotvolger v(0, g.n);
+        for (int32_t k = 0; k <= g.n; ++k)
+            v.volgende(k, b.boven(k + 1));
+        EXPECT_EQ(v.posities(), g.box);
+    }
+}
+
 TEST(Binomiaal, RefusalsInOrder)
 {
     struct geval {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/assen.h"
 #include "core/specfun.h"
@@ -124,6 +125,59 @@ TEST(Binomiaaltoets, CriticalValuesAgainstScipy)
             EXPECT_FALSE(binomiaalverworpen(k, g.zijde, g.boven - 1));
         }
     }
+}
+
+// Every tail of Bin(n, 1/2) and Bin(n, 1/4) is a fraction with a power of
+// two below, so it is exactly a real; taken as the level it must be
+// critical. The tails are summed here from integer binomial coefficients.
+TEST(Binomiaaltoets, EveryExactTailAsTheLevelIsCritical)
+{
+    struct tgeval {
+        int32_t n;
+        int teller, noemerexp;  // p = teller / 2^noemerexp
+    };
+    for (const tgeval g : {tgeval{6, 1, 1}, tgeval{2, 1, 1}, tgeval{13, 1, 1}, tgeval{30, 1, 1}, tgeval{9, 1, 2},
+                           tgeval{20, 3, 2}}) {
+        const ext p = ext(g.teller) / ext(1 << g.noemerexp);
+        const int64_t noemer = int64_t(1) << g.noemerexp;
+        // term(j) = C(n, j) a^j b^(n - j) / noemer^n, with a + b = noemer.
+        const int64_t a = g.teller, b = noemer - g.teller;
+        std::vector<ext> boven(size_t(g.n) + 2, 0);
+        for (int32_t j = g.n; j >= 0; --j) {
+            ext c = 1;
+            for (int32_t i = 1; i <= j; ++i)
+                c = c * ext(g.n - j + i) / ext(i);
+            boven[size_t(j)] = boven[size_t(j) + 1] +
+                               c * powl(ext(a), ext(j)) * powl(ext(b), ext(g.n - j)) / powl(ext(noemer), ext(g.n));
+        }
+        for (int32_t k = 1; k <= g.n; ++k) {
+            SCOPED_TRACE(testing::Message() << "n=" << g.n << " p=" << double(p) << " k=" << k);
+            // Levels as the pages take them, below 0.9.
+            const ext staart = boven[size_t(k)];
+            if (staart < 0.45L) {
+                EXPECT_EQ(binomiaalkritiek(g.n, p, staart, zijderechts).boven, k);
+                EXPECT_EQ(binomiaalkritiek(g.n, p, 2 * staart, zijdetwee).boven, k);
+            }
+            // Left: P(X <= k - 1) = 1 - P(X >= k) under the same p.
+            if (1 - staart < 0.9L)
+                EXPECT_EQ(binomiaalkritiek(g.n, p, 1 - staart, zijdelinks).onder, k - 1);
+        }
+    }
+    // The case a pupil meets: six of six at p0 0.5 and alpha 1/64.
+    const tbinomiaalkritiek k = binomiaalkritiek(6, 0.5L, 1.0L / 64, zijderechts);
+    EXPECT_TRUE(binomiaalverworpen(k, zijderechts, 6));
+}
+
+// Two-sided with P(X >= k) exactly 1/2 takes the right tail, as P(X >= k)
+// is not above 1/2: Bin(3, 1/2), P(X >= 2) = 4/8.
+TEST_F(Toetstekst, BinomialTwoSidedTailOfExactlyOneHalf)
+{
+    const tbinomiaal b(3, 0.5L);
+    EXPECT_EQ(binomiaaloverschrijding(b, zijdetwee, 2), "De overschrijdingskans is 2*P(X >= 2) = 1.0000");
+    const ttoetsgebied g = binomiaalgebied(b, zijdetwee, kleuroverschrijding, 2, {});
+    EXPECT_EQ(g.boven, 2);
+    // P(X >= 1) = 7/8 is above one half: the left tail, 2 P(X <= 1) = 1.
+    EXPECT_EQ(binomiaaloverschrijding(b, zijdetwee, 1), "De overschrijdingskans is  2*P(X <= 1) = 1.0000");
 }
 
 TEST_F(Toetstekst, BinomialExceedanceTexts)
