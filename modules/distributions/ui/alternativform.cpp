@@ -87,7 +87,13 @@ Talternativform::Talternativform(QWidget* parent) : TshoweditForm(parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-Talternativform::~Talternativform() = default;
+Talternativform::~Talternativform()
+{
+    // The children outlive this window's members: a focused field left while
+    // they are freed must reach no handler that draws into those members.
+    for (QObject* kind : findChildren<QObject*>())
+        kind->blockSignals(true);
+}
 
 void Talternativform::maakbediening(QWidget* paneel)
 {

@@ -108,7 +108,13 @@ Tbetaform::Tbetaform(QWidget* parent) : TshoweditForm(parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-Tbetaform::~Tbetaform() = default;
+Tbetaform::~Tbetaform()
+{
+    // The children outlive this window's members: a focused field left while
+    // they are freed must reach no handler that draws into those members.
+    for (QObject* kind : findChildren<QObject*>())
+        kind->blockSignals(true);
+}
 
 void Tbetaform::maakbediening(QWidget* paneel)
 {

@@ -148,7 +148,13 @@ Thypotheseform1::Thypotheseform1(QWidget* parent) : TshoweditForm(parent), sleep
     setWindowState(Qt::WindowMaximized);
 }
 
-Thypotheseform1::~Thypotheseform1() = default;
+Thypotheseform1::~Thypotheseform1()
+{
+    // The children outlive this window's members: a focused field left while
+    // they are freed must reach no handler that draws into those members.
+    for (QObject* kind : findChildren<QObject*>())
+        kind->blockSignals(true);
+}
 
 void Thypotheseform1::maaktitelpaneel()
 {

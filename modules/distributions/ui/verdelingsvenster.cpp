@@ -103,7 +103,13 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-Tverdelingsform::~Tverdelingsform() = default;
+Tverdelingsform::~Tverdelingsform()
+{
+    // The children outlive this window's members: a focused field left while
+    // they are freed must reach no handler that draws into those members.
+    for (QObject* kind : findChildren<QObject*>())
+        kind->blockSignals(true);
+}
 
 void Tverdelingsform::maaktitelpaneel()
 {

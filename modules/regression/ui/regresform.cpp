@@ -151,7 +151,13 @@ Tregresform::Tregresform(QWidget* ouder) : TshoweditForm(ouder)
     createtabs();
 }
 
-Tregresform::~Tregresform() = default;
+Tregresform::~Tregresform()
+{
+    // The children outlive this window's members: a focused field left while
+    // they are freed must reach no handler that draws into those members.
+    for (QObject* kind : findChildren<QObject*>())
+        kind->blockSignals(true);
+}
 
 Tregresform::tuitstel::tuitstel(Tregresform& f) : f(f) { ++f.uitstel_; }
 

@@ -79,7 +79,13 @@ TregresptForm::TregresptForm(QWidget* parent) : TshoweditForm(parent)
     });
 }
 
-TregresptForm::~TregresptForm() = default;
+TregresptForm::~TregresptForm()
+{
+    // The children outlive this window's members: a focused field left while
+    // they are freed must reach no handler that draws into those members.
+    for (QObject* kind : findChildren<QObject*>())
+        kind->blockSignals(true);
+}
 
 void TregresptForm::voegpaginatoe(int index, QWidget* blad, QAbstractButton* editorknop)
 {

@@ -218,7 +218,13 @@ Tregrestoetsform::Tregrestoetsform(QWidget* ouder) : QDialog(ouder)
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn4Click(true); });
 }
 
-Tregrestoetsform::~Tregrestoetsform() = default;
+Tregrestoetsform::~Tregrestoetsform()
+{
+    // The children outlive this window's members: a focused field left while
+    // they are freed must reach no handler that draws into those members.
+    for (QObject* kind : findChildren<QObject*>())
+        kind->blockSignals(true);
+}
 
 void Tregrestoetsform::prepareform()
 {

@@ -277,3 +277,25 @@ TEST_F(Onderscheidingvensters, AlternativesCheckBoxesHangOnTheBoundary)
     ovsleep(v->PaintBox1, {v->beeld().grenspositie, y}, {c.indeling.rechts, y});
     EXPECT_EQ(v->SpinEdit1->Value(), 79);
 }
+
+// Freed while shown with a typed count beyond its field's range pending:
+// leaving the field during the destruction must not redraw.
+TEST_F(Onderscheidingvensters, FreedWhileAFieldHoldsATypedValueOutOfRange)
+{
+    {
+        auto v = open<Tbetaform>();
+        QApplication::setActiveWindow(v.get());
+        v->LMDSpinEdit1->setFocus();
+        QApplication::processEvents();
+        ovtyp(v->LMDSpinEdit1, QStringLiteral("99999"));
+        ASSERT_TRUE(v->LMDSpinEdit1->wordtgetypt());
+    }
+    {
+        auto v = open<Talternativform>();
+        QApplication::setActiveWindow(v.get());
+        v->SpinEdit2->setFocus();
+        QApplication::processEvents();
+        ovtyp(v->SpinEdit2, QStringLiteral("99999"));
+        ASSERT_TRUE(v->SpinEdit2->wordtgetypt());
+    }
+}

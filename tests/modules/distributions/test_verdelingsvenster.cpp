@@ -421,3 +421,23 @@ TEST_F(Verdelingsvenster, BoundFieldsTakeOnlyNumberKeys)
     EXPECT_FALSE(v->faltbutton->isVisible());
     EXPECT_EQ(tekst(v->RVSpinEdit4), "0.0668");  // norm.cdf(-1.5) = 0.06681
 }
+
+// A window freed while shown, with a typed value beyond its field's range
+// still pending: leaving the field during the destruction must not redraw
+// a page whose picture is gone.
+TEST_F(Verdelingsvenster, FreedWhileAFieldHoldsATypedValueOutOfRange)
+{
+    for (const int pagina : {exponentielepagina, binomiaalpagina, poissonpagina}) {
+        SCOPED_TRACE(pagina);
+        open(pagina);
+        TRVSpinEdit* veld = pagina == exponentielepagina ? v->RVSpinEdit2
+                            : pagina == binomiaalpagina  ? v->aantalbin
+                                                         : v->RVSpinEdit1;
+        QApplication::setActiveWindow(v.get());
+        veld->setFocus();
+        QApplication::processEvents();
+        typ(veld, QStringLiteral("99999"));
+        ASSERT_TRUE(veld->wordtgetypt());
+        v.reset();  // under the sanitizer a draw into the freed picture aborts here
+    }
+}
