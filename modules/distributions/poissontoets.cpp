@@ -7,6 +7,7 @@
 #include "core/quantiles.h"
 #include "core/specfun.h"
 #include "core/tekenhulp.h"
+#include "modules/distributions/hyperpoisson.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -68,8 +69,10 @@ std::string poissonoverschrijding(ext lambda, int zijde, int32_t k)
 {
     const std::string ks = std::to_string(k);
     const std::string begin = overschrijdingsbegin;
-    const ext onder = 1 - poissonstaartexact(k + 1, lambda);
-    const ext boven = poissonstaartexact(k, lambda);
+    // The exact tails, also where the incomplete gamma function runs out of
+    // steps (a count near a mean of a thousand and more).
+    const ext onder = 1 - poissonboven(k + 1, lambda);
+    const ext boven = poissonboven(k, lambda);
     switch (zijde) {
     case zijdelinks: return begin + "P(X <= " + ks + ") = " + vastetekst(4, onder);
     case zijderechts: return begin + "P(X >= " + ks + ") = " + vastetekst(4, boven);

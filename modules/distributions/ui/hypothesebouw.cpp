@@ -158,9 +158,19 @@ bool spingeheel(const TRVSpinEdit* veld, int32_t& waarde)
     const std::optional<ext> v = veld->leestekst(veld->invoerveld()->text());
     if (!v || *v != truncl(*v))
         return false;
+    // Tested as typed: the field clamps only when it is left.
     const ext laag = std::min(veld->MinValue(), veld->MaxValue()), hoog = std::max(veld->MinValue(), veld->MaxValue());
-    waarde = int32_t(std::clamp(*v, laag, hoog));
+    if (*v < laag || *v > hoog)
+        return false;
+    waarde = int32_t(*v);
     return true;
+}
+
+std::string spinweigering(const TRVSpinEdit* veld)
+{
+    const auto laag = int64_t(std::min(veld->MinValue(), veld->MaxValue()));
+    const auto hoog = int64_t(std::max(veld->MinValue(), veld->MaxValue()));
+    return "Kies een geheel getal van " + std::to_string(laag) + " tot en met " + std::to_string(hoog);
 }
 
 bool spinleeg(const TRVSpinEdit* veld) { return veld->invoerveld()->text().trimmed().isEmpty(); }

@@ -56,9 +56,11 @@ QLineEdit* maakgetalveld(QWidget* ouder, const char* naam, const QString& tekst,
 // A whole-number spin field from `laag` to `hoog`. `bij` runs at every
 // change of its value and at every edit of its text, once per change.
 TRVSpinEdit* maakaantalveld(QWidget* ouder, const char* naam, int laag, int hoog, int start, std::function<void()> bij);
-// The whole number the field's text holds, within its range; false for a
-// text that is no whole number.
+// The whole number the field's text holds, as typed; false for a text that
+// is no whole number or lies outside the field's range.
 bool spingeheel(const TRVSpinEdit* veld, int32_t& waarde);
+// The refusal of such a text: "Kies een geheel getal van 2 tot en met 10000".
+std::string spinweigering(const TRVSpinEdit* veld);
 bool spinleeg(const TRVSpinEdit* veld);
 
 // The width of each page's group "Resultaat": the panel beside it keeps

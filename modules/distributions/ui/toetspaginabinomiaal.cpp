@@ -153,8 +153,11 @@ bool Thypotheseform1::bintoets(TColor kleur)
             return false;
         }
         int32_t n = 0, k = 0;
-        if (!spingeheel(LMDSpinEdit1, n) || !spingeheel(LMDSpinEdit2, k))
-            return false;
+        for (TRVSpinEdit* veld : {LMDSpinEdit1, LMDSpinEdit2})
+            if (!spingeheel(veld, veld == LMDSpinEdit1 ? n : k)) {
+                weiger(pagina, spinweigering(veld));
+                return false;
+            }
         ext alfa = 0;
         if (!ComboBox2->niveau(alfa, melding)) {
             weiger(pagina, melding);

@@ -21,7 +21,9 @@
 namespace {
 
 constexpr int tppoonderhoogte = 118;
-constexpr int tppomaxk = 1000;
+// Counts as far as the largest mean can make them matter: beyond twice it
+// every tail is far below what four decimals show.
+constexpr int tppomaxk = int(2 * poissontoetsmaxlambda);
 constexpr int tppoonderwerpbreedte = 140;
 
 } // namespace
@@ -133,8 +135,10 @@ bool Thypotheseform1::tekenpoisson(TColor kleur)
     bool gelukt = false;
     for (int ronde = 0; ronde < 2; ++ronde) {
         int32_t k = 0;
-        if (!spingeheel(LMDSpinEdit5, k))
+        if (!spingeheel(LMDSpinEdit5, k)) {
+            weiger(pagina, spinweigering(LMDSpinEdit5));
             return false;
+        }
         faltbutton->verberg();
         std::string melding;
         ext lambda = 0, alfa = 0;

@@ -148,8 +148,11 @@ bool Thypotheseform1::tekentverdeling(TColor kleur)
     bool gelukt = false;
     for (int ronde = 0; ronde < 2; ++ronde) {
         int32_t n = 0;
-        if (!spingeheel(LMDSpinEdit3, n) || n < 2)
+        // n below 2 stops the drawing; the chart keeps its picture.
+        if (!spingeheel(LMDSpinEdit3, n) || n < 2) {
+            weiger(pagina, spinweigering(LMDSpinEdit3));
             return false;
+        }
         faltbutton->verberg();
         std::string melding;
         ext xgem = 0, mu = 0, s = 0, alfa = 0;

@@ -124,8 +124,10 @@ bool Thypotheseform1::tekennormaal(TColor kleur)
         const int zijde = gekozen(RadioGroup1);
         teken(zijde, Label37);
         int32_t n = 0;
-        if (!spingeheel(LMDSpinEdit4, n) || n < 1)
+        if (!spingeheel(LMDSpinEdit4, n) || n < 1) {
+            weiger(pagina, spinweigering(LMDSpinEdit4));
             return false;
+        }
         faltbutton->verberg();
         std::string melding;
         ext mu = 0, sigma = 0, xgem = 0, alfa = 0;

@@ -206,6 +206,7 @@ TEST_F(Hypotheseform, EachPageRefusesWithItsMessage)
         int pagina;
         std::function<void(Thypotheseform1&)> zet;
         const char* melding;
+        bool tussendoor = false;  // typed key by key, the first keys drawing
     };
     const geval gevallen[] = {
         {binomiaaltoetspagina, [](Thypotheseform1& w) { w.Edit1->setText(""); }, " is geen correct getal"},
@@ -225,6 +226,13 @@ TEST_F(Hypotheseform, EachPageRefusesWithItsMessage)
         {poissontoetspagina, [](Thypotheseform1& w) { w.Edit5->setText("x"); }, "x is geen correct getal"},
         {poissontoetspagina, [](Thypotheseform1& w) { w.Edit5->setText("20000"); }, "Kies gemiddelde hoogstens 10000"},
         {poissontoetspagina, [](Thypotheseform1& w) { w.ComboBox4->setEditText("0"); }, "Kies alfa tussen 0 en 1"},
+        // A count is tested as typed, before the field clamps it on leaving.
+        {ttoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit3, "1"); }, "Kies een geheel getal van 2 tot en met 10000"},
+        {ttoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit3, "abc"); }, "Kies een geheel getal van 2 tot en met 10000"},
+        {ztoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit4, "0"); }, "Kies een geheel getal van 1 tot en met 10000"},
+        {binomiaaltoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit1, "20000"); }, "Kies een geheel getal van 0 tot en met 10000", true},
+        {binomiaaltoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit2, "-3"); }, "Kies een geheel getal van 0 tot en met 10000"},
+        {poissontoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit5, "99999"); }, "Kies een geheel getal van 0 tot en met 20000", true},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.melding);
@@ -240,7 +248,7 @@ TEST_F(Hypotheseform, EachPageRefusesWithItsMessage)
         const QLabel* woord[] = {v->Label36, v->Label12, v->Label24, v->Label38};
         EXPECT_FALSE(knop[g.pagina]->isEnabled());
         EXPECT_FALSE(woord[g.pagina]->isVisible());
-        if (g.pagina != binomiaaltoetspagina) {
+        if (g.pagina != binomiaaltoetspagina && !g.tussendoor) {
             EXPECT_EQ(v->grafiekbeeld(g.pagina), voor);  // the chart keeps its picture
         }
     }
@@ -373,6 +381,25 @@ TEST_F(Hypotheseform, PoissonDefaultsAndDrag)
     v->Edit5->setText("9.9");
     EXPECT_EQ(hftekst(v->Label23), "Kan niet: Gemiddelde > =  10");
     EXPECT_FALSE(v->Label41->isVisible());
+}
+
+// Counts beyond 1000 matter for a mean of 1000 and more: lambda0 1200 and a
+// count of 1250 give 2 P(X >= 1250) = 0.1544 (Poisson terms summed in
+// Python from 1250 on), not a tail at a capped count.
+TEST_F(Hypotheseform, PoissonCountsAsFarAsTheMeanMakesThemMatter)
+{
+    open(poissontoetspagina);
+    v->Edit5->setText("1200");
+    hftyp(v->LMDSpinEdit5, "1250");
+    EXPECT_EQ(banner(), "");
+    EXPECT_EQ(hftekst(v->Label29), "De overschrijdingskans is  2*P(X >= 1250) = 0.1544");
+    EXPECT_EQ(hftekst(v->Label38), "Niet significant");
+    // lambda0 10000, count 10400 right-sided: P(X >= 10400) = 0.0000359.
+    v->RadioGroup4->button(zijderechts)->setChecked(true);
+    v->Edit5->setText("10000");
+    hftyp(v->LMDSpinEdit5, "10400");
+    EXPECT_EQ(hftekst(v->Label29), "De overschrijdingskans is P(X >= 10400) = 0.0000");
+    EXPECT_EQ(hftekst(v->Label38), "Significant");
 }
 
 TEST_F(Hypotheseform, VerdictHiddenWithoutTheSetting)
