@@ -26,7 +26,23 @@ bool odkans(const std::string& tekst, ext& waarde, ext boven)
     return true;
 }
 
+std::string odweigering(const std::string& tekst, ext boven, const std::string& buiten)
+{
+    ext v = 0;
+    std::string melding;
+    if (!leestoetsgetal(tekst, v, melding))
+        return melding;
+    return v > 0 && v < boven ? std::string() : buiten;
+}
+
 } // namespace
+
+std::string kansweigering(const std::string& tekst) { return odweigering(tekst, 1, "Kies kans tussen 0 en 1"); }
+
+std::string alfaweigering(const std::string& tekst)
+{
+    return odweigering(tekst, binomiaaltoetsmaxalfa, niveauweigering(binomiaaltoetsmaxalfa));
+}
 
 ext onderscheidingsvermogen(int32_t n, const tbinomiaalkritiek& kritiek, ext p)
 {

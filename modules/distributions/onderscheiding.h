@@ -28,6 +28,11 @@ std::string kritiekgebiedtekst(int32_t n, const tbinomiaalkritiek& kritiek);
 // `eind`, close together near p0.
 std::vector<ext> krommepunten(ext p0, ext begin, ext eind);
 
+// Why a text is no proportion strictly between 0 and 1, or no level
+// strictly between 0 and 0.9; empty when it is one.
+std::string kansweigering(const std::string& tekst);
+std::string alfaweigering(const std::string& tekst);
+
 // The window's state. Each `zet` takes an input as the pupil typed it and
 // recomputes; false leaves every value as it was.
 class tonderscheiding {

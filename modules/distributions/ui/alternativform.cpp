@@ -172,9 +172,12 @@ void Talternativform::showEvent(QShowEvent* e)
 
 void Talternativform::SpinEdit1Change()
 {
-    if (bezig_ || SpinEdit1->Value() <= 0)
+    if (bezig_)
         return;
-    m_.grens = int32_t(std::min<ext>(SpinEdit1->Value(), 1e9L));
+    // A boundary of 0 or less is not taken; the drawing says so.
+    int32_t grens = 0;
+    if (spingeheel(SpinEdit1, grens) && grens > 0)
+        m_.grens = std::min(grens, int32_t(1000000000));
     tekentweebin();
 }
 
@@ -222,13 +225,28 @@ void Talternativform::tekentweebin()
 {
     if (m_.maxkans <= 0)
         return;
-    const ext n = SpinEdit2->Value();
-    if (!m_.neem(int32_t(std::clamp<ext>(n, 0, tweebinmaxn + 1)), tnumberedit1->value, tnumberedit1->correct,
-                 tnumberedit2->value, tnumberedit2->correct)) {
-        faltbutton->toonop(binomiaalnietgelukt, PaintBox1, afbannerlinks, afbannerboven);
+    int32_t n = 0, grens = 0;
+    const bool ngoed = spingeheel(SpinEdit2, n);
+    std::string weigering;
+    if (!ngoed || !m_.neem(n, tnumberedit1->value, tnumberedit1->correct, tnumberedit2->value, tnumberedit2->correct))
+        weigering = binomiaalnietgelukt;
+    else if (!spingeheel(SpinEdit1, grens) || grens <= 0)
+        weigering = "Kies een beslissingsgrens groter dan 0";
+    if (!weigering.empty()) {
+        // The chart and the table of the values in force before are cleared.
+        faltbutton->toonop(weigering, PaintBox1, afbannerlinks, afbannerboven);
+        getekend_ = false;
+        beeld_.getekend = false;
+        plaatje_.SetSize(std::max(1, PaintBox1->width()), std::max(1, PaintBox1->height()));
+        plaatje_.Canvas().Brush = {clWhite, bsSolid};
+        plaatje_.Canvas().FillRect({0, 0, plaatje_.Width(), plaatje_.Height()});
+        beeldplaatje_ = plaatje_.Image();
+        PaintBox1->update();
+        DrawGrid1->update();
         return;
     }
     faltbutton->verberg();
+    getekend_ = true;
     if (m_.houdgrensinbeeld()) {
         bezig_ = true;
         SpinEdit1->setValue(m_.grens);
@@ -248,6 +266,8 @@ void Talternativform::tekentweebin()
 void Talternativform::tekentabel(QPainter& p)
 {
     p.fillRect(DrawGrid1->rect(), DrawGrid1->palette().window());
+    if (!getekend_)
+        return;
     TCanvas c(p);
     c.Font = {"Arial", 8, 0, clBlack, 0};
     tekenfoutentabel(c, m_, kolombreedte, rijhoogte, clBtnFace);

@@ -74,4 +74,5 @@ private:
     QImage beeldplaatje_;
     bool getoond_ = false;
     bool bezig_ = false;  // while the window writes into its own fields
+    bool getekend_ = false;  // the chart and the table show the values in force
 };

@@ -20,6 +20,7 @@
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "modules/distributions/sleepregel.h"
+#include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/niveaukeuze.h"
 #include "modules/distributions/ui/sleephulp.h"
@@ -31,6 +32,10 @@ namespace {
 constexpr int bfletter = 13;
 constexpr int bfbovenhoogte = 200;  // the upper chart at the start
 constexpr int bfsplitter = 10;
+constexpr int bfbannerlinks = 288;  // the refusal banner over the upper chart
+constexpr int bfbannerboven = 48;
+// No marker to take while the charts stand empty.
+constexpr int geensleeppositie = -100000;
 
 QLabel* bfindexlabel(QWidget* ouder, const char* index)
 {
@@ -101,6 +106,8 @@ Tbetaform::Tbetaform(QWidget* parent) : TshoweditForm(parent)
     s->raak = [this](QPoint p) { return binnensleepafstand(p.x(), beeld_.sleeppositie) ? 1 : 0; };
     s->sleepnaar = [this](int, QPoint p) { sleepp1(p.x()); };
     s->laatlos = s->sleepnaar;
+
+    faltbutton = new tfaltknop(this);
 
     connect(HelpBtn, &QToolButton::clicked, this, [] { toonhelp(helpid); });
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
@@ -186,37 +193,36 @@ void Tbetaform::showEvent(QShowEvent* e)
 
 void Tbetaform::Edit1Change()
 {
-    if (m_.zetp0(Edit1->text().toStdString()))
-        tekentweebin();
+    m_.zetp0(Edit1->text().toStdString());
+    tekentweebin();
 }
 
 void Tbetaform::ComboBox2Change()
 {
-    if (m_.zetalfa(ComboBox2->tekst()))
-        tekentweebin();
+    m_.zetalfa(ComboBox2->tekst());
+    tekentweebin();
 }
 
 void Tbetaform::LMDSpinEdit1Change()
 {
     // A whole number of trials only; the spin edit's own clamping waits
     // until the field is left.
-    const std::optional<ext> v = LMDSpinEdit1->leestekst(LMDSpinEdit1->invoerveld()->text());
-    if (!v || *v != truncl(*v) || fabsl(*v) > tweebinmaxn)
-        return;
-    if (m_.zetn(int32_t(*v)))
-        tekentweebin();
+    int32_t n = 0;
+    if (spingeheel(LMDSpinEdit1, n))
+        m_.zetn(n);
+    tekentweebin();
 }
 
 void Tbetaform::RadioButton1Click()
 {
-    if (m_.zetzijde(toetsgroep->checkedId()))
-        tekentweebin();
+    m_.zetzijde(toetsgroep->checkedId());
+    tekentweebin();
 }
 
 void Tbetaform::Edit2Change()
 {
-    if (m_.zetp1(Edit2->text().toStdString()))
-        tekentweebin();
+    m_.zetp1(Edit2->text().toStdString());
+    tekentweebin();
 }
 
 void Tbetaform::sleepp1(int kolom)
@@ -230,13 +236,41 @@ void Tbetaform::sleepp1(int kolom)
     m_.grenzenopnieuw = true;
 }
 
+std::string Tbetaform::weigering() const
+{
+    std::string w = kansweigering(Edit1->text().toStdString());
+    if (w.empty())
+        w = alfaweigering(ComboBox2->tekst());
+    int32_t n = 0;
+    if (w.empty() && !spingeheel(LMDSpinEdit1, n))
+        w = spinweigering(LMDSpinEdit1);
+    if (w.empty())
+        w = kansweigering(Edit2->text().toStdString());
+    return w;
+}
+
 void Tbetaform::tekentweebin()
 {
+    const int bb = std::max(1, PaintBox1->width()), bh = std::max(1, PaintBox1->height());
+    const int ob = std::max(1, PaintBox2->width()), oh = std::max(1, PaintBox2->height());
+    if (const std::string w = weigering(); !w.empty()) {
+        // Nothing of the values in force before may look current.
+        faltbutton->toonop(w, PaintBox1, bfbannerlinks, bfbannerboven);
+        Label5->clear();
+        Label10->clear();
+        bfwit(boven_, bb, bh);
+        bfwit(onder_, ob, oh);
+        bovenbeeld_ = boven_.Image();
+        onderbeeld_ = onder_.Image();
+        beeld_.sleeppositie = geensleeppositie;
+        PaintBox1->update();
+        PaintBox2->update();
+        return;
+    }
+    faltbutton->verberg();
     Label5->setText(QString::fromStdString(m_.kritiektekst()));
     const bool invers = actiefprofiel->selbol_invbeta;
     Label10->setText(QString::fromStdString(m_.vermogentekst(invers)));
-    const int bb = std::max(1, PaintBox1->width()), bh = std::max(1, PaintBox1->height());
-    const int ob = std::max(1, PaintBox2->width()), oh = std::max(1, PaintBox2->height());
     bfwit(boven_, bb, bh);
     bfwit(onder_, ob, oh);
     beeld_ = tekenonderscheiding(boven_.Canvas(), bb, bh, bassen_, onder_.Canvas(), oh, oassen_, m_, invers,

@@ -3,7 +3,8 @@
 // n, p0, the level, the side and p1; the upper chart shows the null and the
 // alternative distribution with the critical region coloured, the lower
 // chart the power curve with the marker at p1, which the pupil drags.
-// Every change redraws at once; input out of range is ignored.
+// Every change redraws at once; input out of range is not taken, and is
+// named on the red banner while the charts and labels stand empty.
 #include <QImage>
 
 #include "core/assen.h"
@@ -17,6 +18,7 @@ class QLineEdit;
 class QSplitter;
 class QToolButton;
 class TRVSpinEdit;
+class tfaltknop;
 class tgrafiekvlak;
 class tniveaukeuze;
 
@@ -26,8 +28,11 @@ public:
     ~Tbetaform() override;
 
     void prepareform();
-    // Draws both charts and sets the power label.
+    // Draws both charts and sets the power label; while a field does not
+    // read, shows its refusal over blank charts and empty labels instead.
     void tekentweebin();
+    // The refusal of the first field that does not read; empty when all do.
+    std::string weigering() const;
     const tonderscheiding& model() const { return m_; }
     const tonderscheidingbeeld& beeld() const { return beeld_; }
     const QImage& bovenbeeld() const { return bovenbeeld_; }
@@ -51,6 +56,7 @@ public:
     QSplitter* Splitter1 = nullptr;
     tgrafiekvlak* PaintBox1 = nullptr;
     tgrafiekvlak* PaintBox2 = nullptr;
+    tfaltknop* faltbutton = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "charts/ui/grafiekvlak.h"
@@ -158,8 +159,13 @@ bool spingeheel(const TRVSpinEdit* veld, int32_t& waarde)
     const std::optional<ext> v = veld->leestekst(veld->invoerveld()->text());
     if (!v || *v != truncl(*v))
         return false;
-    // Tested as typed: the field clamps only when it is left.
-    const ext laag = std::min(veld->MinValue(), veld->MaxValue()), hoog = std::max(veld->MinValue(), veld->MaxValue());
+    // Tested as typed: the field clamps only when it is left. A field
+    // without a range still holds only what 32 bits hold.
+    ext laag = std::min(veld->MinValue(), veld->MaxValue()), hoog = std::max(veld->MinValue(), veld->MaxValue());
+    if (laag == hoog) {
+        laag = -ext(INT32_MAX);
+        hoog = ext(INT32_MAX);
+    }
     if (*v < laag || *v > hoog)
         return false;
     waarde = int32_t(*v);

@@ -3,6 +3,8 @@
 // boundary, the check boxes, and the picture output.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -130,18 +132,52 @@ TEST_F(Onderscheidingvensters, PowerWindowStartsAndIgnoresInputOutOfRange)
     EXPECT_TRUE(v->toetsgroep->button(2)->isChecked());
     const QImage boven = v->bovenbeeld(), onder = v->onderbeeld();
 
-    v->Edit1->setText("1");
-    v->Edit2->setText("-0.1");
-    v->ComboBox2->setEditText("0.9");
-    // Typed one key at a time, so only texts whose every start is refused.
-    ovtyp(v->LMDSpinEdit1, "1");
-    ovtyp(v->LMDSpinEdit1, "0");
-    EXPECT_EQ(v->Edit1->text(), "1");  // the pupil's text stays
-    EXPECT_EQ(v->model().n, 100);
-    EXPECT_EQ(ovtekst(v->Label5), "k<=39 of k>=61");
-    EXPECT_EQ(ovtekst(v->Label10), "Onderscheidingsvermogen 0.4621");
-    EXPECT_EQ(v->bovenbeeld(), boven);
-    EXPECT_EQ(v->onderbeeld(), onder);
+    // Each refusal is named, the values in force stay, and nothing computed
+    // from them stands on screen while a field shows another value.
+    struct geval {
+        std::function<void(Tbetaform&)> zet, terug;
+        const char* melding;
+    };
+    const geval gevallen[] = {
+        {[](Tbetaform& w) { w.Edit1->setText("1"); }, [](Tbetaform& w) { w.Edit1->setText("0.5"); },
+         "Kies kans tussen 0 en 1"},
+        {[](Tbetaform& w) { w.Edit1->setText("abc"); }, [](Tbetaform& w) { w.Edit1->setText("0,5"); },
+         "abc is geen correct getal"},
+        {[](Tbetaform& w) { w.Edit1->setText(""); }, [](Tbetaform& w) { w.Edit1->setText("0.5"); },
+         " is geen correct getal"},
+        {[](Tbetaform& w) { w.Edit2->setText("-0.1"); }, [](Tbetaform& w) { w.Edit2->setText("0.6"); },
+         "Kies kans tussen 0 en 1"},
+        {[](Tbetaform& w) { w.ComboBox2->setEditText("0.9"); }, [](Tbetaform& w) { w.ComboBox2->setEditText("0.05"); },
+         "Kies alfa tussen 0 en 0.9"},
+        // Typed one key at a time, so only texts whose every start is refused.
+        {[](Tbetaform& w) { ovtyp(w.LMDSpinEdit1, "1"); }, [](Tbetaform& w) { ovtyp(w.LMDSpinEdit1, "100"); },
+         "Kies een geheel getal van 2 tot en met 1000"},
+        {[](Tbetaform& w) { ovtyp(w.LMDSpinEdit1, "-"); }, [](Tbetaform& w) { ovtyp(w.LMDSpinEdit1, "100"); },
+         "Kies een geheel getal van 2 tot en met 1000"},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.melding);
+        g.zet(*v);
+        ASSERT_TRUE(v->faltbutton->isVisible());
+        EXPECT_EQ(v->faltbutton->melding(), g.melding);
+        EXPECT_EQ(v->model().n, 100);
+        EXPECT_EQ(v->model().p0, 0.5L);
+        EXPECT_EQ(v->model().p1, 0.6L);
+        EXPECT_EQ(v->model().alfa, 0.05L);
+        EXPECT_EQ(ovtekst(v->Label5), "");
+        EXPECT_EQ(ovtekst(v->Label10), "");
+        EXPECT_NE(v->bovenbeeld(), boven);
+        // Another field's change does not bring the old results back.
+        v->toetsgroep->button(1)->setChecked(true);
+        EXPECT_EQ(ovtekst(v->Label5), "");
+        v->toetsgroep->button(2)->setChecked(true);
+        g.terug(*v);
+        EXPECT_FALSE(v->faltbutton->isVisible());
+        EXPECT_EQ(ovtekst(v->Label5), "k<=39 of k>=61");
+        EXPECT_EQ(ovtekst(v->Label10), "Onderscheidingsvermogen 0.4621");
+        EXPECT_EQ(v->bovenbeeld(), boven);
+        EXPECT_EQ(v->onderbeeld(), onder);
+    }
 
     v->Edit1->setText("0.5");
     v->Edit2->setText("0.6");
@@ -231,8 +267,13 @@ TEST_F(Onderscheidingvensters, AlternativesTableBoundaryAndRefusals)
     ovtyp(v->SpinEdit1, "500");
     EXPECT_EQ(v->SpinEdit1->Value(), 54);
     EXPECT_EQ(v->model().grens, 54);
+    // A boundary of 0 is not taken, and says so; the chart and the table of
+    // the boundary in force are cleared meanwhile.
     ovtyp(v->SpinEdit1, "0");
     EXPECT_EQ(v->model().grens, 54);
+    ASSERT_TRUE(v->faltbutton->isVisible());
+    EXPECT_EQ(v->faltbutton->melding(), "Kies een beslissingsgrens groter dan 0");
+    EXPECT_FALSE(v->beeld().getekend);
 
     // A proportion redraws even while the boundary field holds 0.
     v->tnumberedit1->zettekst("1");
@@ -240,14 +281,23 @@ TEST_F(Onderscheidingvensters, AlternativesTableBoundaryAndRefusals)
     EXPECT_EQ(v->faltbutton->melding(), "Het tekenen is niet gelukt");
     EXPECT_EQ(v->model().p0, 0.5L);
     v->tnumberedit1->zettekst("0.6");
-    EXPECT_FALSE(v->faltbutton->isVisible());
     EXPECT_EQ(v->model().p0, 0.6L);
+    EXPECT_EQ(v->faltbutton->melding(), "Kies een beslissingsgrens groter dan 0");
+    ovtyp(v->SpinEdit1, "54");
+    EXPECT_FALSE(v->faltbutton->isVisible());
+    EXPECT_TRUE(v->beeld().getekend);
 
-    ovtyp(v->SpinEdit2, "1");
-    EXPECT_TRUE(v->faltbutton->isVisible());
-    EXPECT_EQ(v->model().n, 100);
+    // n typed as 1, or emptied, is refused: the old table does not stay.
+    for (const QString n : {QStringLiteral("1"), QString()}) {
+        ovtyp(v->SpinEdit2, n);
+        EXPECT_TRUE(v->faltbutton->isVisible());
+        EXPECT_EQ(v->faltbutton->melding(), "Het tekenen is niet gelukt");
+        EXPECT_EQ(v->model().n, 100);
+        EXPECT_FALSE(v->beeld().getekend);
+    }
     ovtyp(v->SpinEdit2, "100");
     EXPECT_FALSE(v->faltbutton->isVisible());
+    EXPECT_TRUE(v->beeld().getekend);
 }
 
 TEST_F(Onderscheidingvensters, AlternativesCheckBoxesHangOnTheBoundary)
