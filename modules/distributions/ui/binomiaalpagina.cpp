@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "core/profile/instelobject.h"
 #include "core/vars.h"
 #include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -132,6 +134,12 @@ void Tverdelingsform::maakbinomiaalpagina()
             tekenbin(clWhite, kolom, rij);
     };
     connect(aantalbin, &TRVSpinEdit::valueChanged, this, [this] { tekenbinhuidig(); });
+    // A text that holds no number leaves the value as it was: say so.
+    for (TRVSpinEdit* e : {aantalbin, kansbin})
+        connect(e->invoerveld(), &QLineEdit::textEdited, this, [this, e] {
+            if (!e->leestekst(e->invoerveld()->text()))
+                tekenbinhuidig();
+        });
     connect(kansbin, &TRVSpinEdit::valueChanged, this, [this] { kansbinChange(kansbin); });
     for (QCheckBox* b : {CheckBox4, CheckBox1, LMDCheckBox5, CheckBox15, LMDCheckBox6})
         connect(b, &QCheckBox::toggled, this, [this] { tekenbinhuidig(); });
@@ -150,9 +158,9 @@ bool Tverdelingsform::tekenbin(TColor kleur, int kolom, int rij)
     bool gelukt = false;
     // Once more when the inputs changed while it drew; a refusal is not repeated.
     for (int ronde = 0; ronde < 2; ++ronde) {
-        const ext aantal = aantalbin->Value();
-        const ext p = kansbin->Value();
-        const int32_t n = int32_t(std::clamp(nearbyintl(aantal), ext(-1), ext(binomiaalmaxn + 1)));
+        const ext aantal = spinwaarde(aantalbin);
+        const ext p = spinwaarde(kansbin);
+        const int32_t n = std::isfinite(aantal) ? int32_t(std::clamp(nearbyintl(aantal), ext(-1), ext(binomiaalmaxn + 1))) : -1;
         getekendn_ = n;
         getekendp_ = p;
         binbezig_ = true;
@@ -189,13 +197,17 @@ bool Tverdelingsform::tekenbin(TColor kleur, int kolom, int rij)
             }
         }
         if (!gelukt) {
+            // The key figures belonged to the values drawn before.
+            Label12->clear();
+            Label40->clear();
             faltbutton->toon(weigering, PaintBox0);
             beginplaatje(PaintBox0, binomiaalpagina, kleur);
         }
         DrawGrid0->Invalidate();
         PaintBox0->update();
         binbezig_ = false;
-        const bool zelfde = nearbyintl(aantalbin->Value()) == n && kansbin->Value() == p &&
+        const ext nuaantal = spinwaarde(aantalbin);
+        const bool zelfde = std::isfinite(nuaantal) && nearbyintl(nuaantal) == n && spinwaarde(kansbin) == p &&
                             CheckBox4->isChecked() == getekendcumulatief_ && CheckBox1->isChecked() == getekendnormaal_;
         if (!gelukt || zelfde)
             break;

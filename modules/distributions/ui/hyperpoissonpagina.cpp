@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "core/profile/instelobject.h"
 #include "core/vars.h"
 #include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -162,12 +164,19 @@ void Tverdelingsform::maakhyperpagina()
         if (!hyperbezig_)
             tekenhyper(clWhite, kolom, rij);
     };
-    for (TRVSpinEdit* e : {spinedit2, spinedit3, spinedit4})
+    for (TRVSpinEdit* e : {spinedit2, spinedit3, spinedit4}) {
         connect(e, &TRVSpinEdit::valueChanged, this, [this] {
             tekenhyperhuidig();
-            DrawGrid2->setRowCount(std::max(hyper_.D, hyper_.n) + 2);
+            if (hyper_.D >= 0 && hyper_.n >= 0)
+                DrawGrid2->setRowCount(std::max(hyper_.D, hyper_.n) + 2);
             DrawGrid2->Invalidate();
         });
+        // A text that holds no number leaves the value as it was: say so.
+        connect(e->invoerveld(), &QLineEdit::textEdited, this, [this, e] {
+            if (!e->leestekst(e->invoerveld()->text()))
+                tekenhyperhuidig();
+        });
+    }
     for (QCheckBox* b : {CheckBox3, CheckBox6, LMDCheckBox2, LMDCheckBox4})
         connect(b, &QCheckBox::toggled, this, [this] { tekenhyperhuidig(); });
     hyper_ = {30, 10, 15};
@@ -184,7 +193,11 @@ bool Tverdelingsform::tekenhyper(TColor kleur, int kolom, int rij)
 {
     if (!klaar_)
         return false;
-    const auto lees = [](TRVSpinEdit* e) { return int32_t(std::clamp(nearbyintl(e->Value()), ext(-1), ext(hypermax + 1))); };
+    // As typed; a field that holds no whole number of its range reads as -1.
+    const auto lees = [](TRVSpinEdit* e) {
+        int32_t w = 0;
+        return spingeheel(e, w) ? w : -1;
+    };
     bool gelukt = false;
     // Once more when the inputs changed while it drew.
     for (int ronde = 0; ronde < 2; ++ronde) {
@@ -192,8 +205,16 @@ bool Tverdelingsform::tekenhyper(TColor kleur, int kolom, int rij)
         hyper_ = {lees(spinedit2), lees(spinedit3), lees(spinedit4)};
         TCanvas& c = beginplaatje(PaintBox2, hypergeometrischepagina, kleur);
         hypergetekend_ = false;
-        const std::string weigering = hyperweigering(hyper_.N, hyper_.D, hyper_.n);
+        std::string weigering;
+        for (TRVSpinEdit* e : {spinedit2, spinedit3, spinedit4})
+            if (weigering.empty() && lees(e) < 0)
+                weigering = spinweigering(e);
+        if (weigering.empty())
+            weigering = hyperweigering(hyper_.N, hyper_.D, hyper_.n);
         if (!weigering.empty()) {
+            // The key figures belonged to the values drawn before.
+            Label30->clear();
+            Label38->clear();
             faltbutton->toon(weigering, PaintBox2);
         } else if (hyper_.kmax() > 0) {
             faltbutton->verberg();
@@ -303,6 +324,10 @@ void Tverdelingsform::maakpoissonpagina()
         tekenpoisson(clWhite);
     };
     connect(RVSpinEdit1, &TRVSpinEdit::valueChanged, this, [this] { tekenpoisson(clWhite); });
+    connect(RVSpinEdit1->invoerveld(), &QLineEdit::textEdited, this, [this] {
+        if (!RVSpinEdit1->leestekst(RVSpinEdit1->invoerveld()->text()))
+            tekenpoisson(clWhite);
+    });
     for (QCheckBox* b : {CheckBox2, CheckBox7, LMDCheckBox3})
         connect(b, &QCheckBox::toggled, this, [this] { tekenpoisson(clWhite); });
 }
@@ -315,13 +340,15 @@ bool Tverdelingsform::tekenpoisson(TColor kleur, int kolom, int rij)
         return false;
     poissonbezig_ = true;
     faltbutton->verberg();
-    const ext lambda = RVSpinEdit1->Value();
+    const ext lambda = spinwaarde(RVSpinEdit1);
     TCanvas& c = beginplaatje(PaintBox3, poissonpagina, kleur);
     poissongetekend_ = false;
     bool gelukt = false;
     const std::string weigering = lambdaweigering(lambda);
     poissonlambda_ = lambda;
     if (!weigering.empty()) {
+        Label64->clear();
+        Label66->clear();
         faltbutton->toon(weigering, PaintBox3);
     } else {
         try {

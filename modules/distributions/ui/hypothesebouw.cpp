@@ -179,6 +179,12 @@ std::string spinweigering(const TRVSpinEdit* veld)
     return "Kies een geheel getal van " + std::to_string(laag) + " tot en met " + std::to_string(hoog);
 }
 
+ext spinwaarde(const TRVSpinEdit* veld)
+{
+    const std::optional<ext> v = veld->leestekst(veld->invoerveld()->text());
+    return v ? *v : ext(NAN);
+}
+
 bool spinleeg(const TRVSpinEdit* veld) { return veld->invoerveld()->text().trimmed().isEmpty(); }
 
 QLabel* maakuitspraaklabel(QWidget* ouder, const char* naam)

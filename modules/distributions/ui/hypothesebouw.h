@@ -62,6 +62,9 @@ bool spingeheel(const TRVSpinEdit* veld, int32_t& waarde);
 // The refusal of such a text: "Kies een geheel getal van 2 tot en met 10000".
 std::string spinweigering(const TRVSpinEdit* veld);
 bool spinleeg(const TRVSpinEdit* veld);
+// The number the field's text holds as typed (a field keeps its last value
+// while its text is empty or half typed); not a number when it holds none.
+ext spinwaarde(const TRVSpinEdit* veld);
 
 // The width of each page's group "Resultaat": the panel beside it keeps
 // its place when a refusal empties the texts.

@@ -237,11 +237,12 @@ TEST_F(Hyperpoissonvenster, HypergeometricPage)
     v->spinedit3->setValue(4);
     EXPECT_EQ(v->hyperuitslag().hi, 4);
     EXPECT_EQ(v->DrawGrid2->RowCount(), 17);
-    // n = N, then D = N: refused, the key figures stand, no chart.
+    // n = N, then D = N: refused, no chart and no key figures of the values
+    // drawn before.
     v->spinedit4->setValue(30);
     EXPECT_TRUE(v->faltbutton->isVisible());
     EXPECT_EQ(v->faltbutton->melding(), "Steekproef groter of gelijk aan populatie");
-    EXPECT_EQ(v->Label38->text(), "0.95");
+    EXPECT_EQ(v->Label38->text(), "");
     v->spinedit4->setValue(15);
     EXPECT_FALSE(v->faltbutton->isVisible());
     v->spinedit3->setValue(30);

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -205,6 +206,42 @@ TEST_F(Verdelingsvenster, BinomialRefusalsKeepTheTableAndClearWhenDrawn)
     EXPECT_EQ(v->faltbutton->melding(), "Het tekenen is niet gelukt");
     v->kansbin->setValue(0.5L);
     EXPECT_FALSE(v->faltbutton->isVisible());
+}
+
+// A refused drawing leaves no key figures of the values drawn before, on
+// each page that has them; a field emptied by the pupil is refused, not
+// drawn with the value it held.
+TEST_F(Verdelingsvenster, RefusalsClearTheKeyFigures)
+{
+    struct geval {
+        int pagina;
+        std::function<void(Tverdelingsform&)> zet;
+        const char* melding;
+    };
+    const geval gevallen[] = {
+        {binomiaalpagina, [](Tverdelingsform& w) { w.kansbin->setValue(0); }, "Het tekenen is niet gelukt"},
+        {binomiaalpagina, [](Tverdelingsform& w) { w.kansbin->setValue(1); }, "Het tekenen is niet gelukt"},
+        {binomiaalpagina, [](Tverdelingsform& w) { typ(w.aantalbin, ""); }, "Het tekenen is niet gelukt"},
+        {hypergeometrischepagina, [](Tverdelingsform& w) { w.spinedit4->setValue(30); },
+         "Steekproef groter of gelijk aan populatie"},
+        {hypergeometrischepagina, [](Tverdelingsform& w) { typ(w.spinedit3, ""); },
+         "Kies een geheel getal van 1 tot en met 1000"},
+        {poissonpagina, [](Tverdelingsform& w) { w.RVSpinEdit1->setValue(0); }, "Kies lambda >0 en <1000"},
+        {poissonpagina, [](Tverdelingsform& w) { typ(w.RVSpinEdit1, ""); }, "Kies lambda >0 en <1000"},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.melding);
+        open(g.pagina);
+        QLabel* const kental[][2] = {{v->Label12, v->Label40}, {v->Label30, v->Label38}, {v->Label64, v->Label66}};
+        QLabel* const* k = kental[g.pagina];
+        ASSERT_FALSE(v->faltbutton->isVisible());
+        ASSERT_FALSE(k[0]->text().isEmpty());
+        g.zet(*v);
+        ASSERT_TRUE(v->faltbutton->isVisible());
+        EXPECT_EQ(v->faltbutton->melding(), g.melding);
+        EXPECT_EQ(tekst(k[0]), "");
+        EXPECT_EQ(tekst(k[1]), "");
+    }
 }
 
 TEST_F(Verdelingsvenster, SelectedCellColoursItsEventUnlessCumulative)
