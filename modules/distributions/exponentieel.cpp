@@ -77,7 +77,7 @@ texponentuitslag tekenexponentgrafiek(TCanvas& c, int breedte, int hoogte, t_ass
     std::vector<QPoint> kromme;
     kromme.reserve(expunten + 1);
     for (int i = 0; i <= expunten; ++i)
-        kromme.emplace_back(x.x1 + int(std::lround(double(i) * lengte / expunten)), py(as.maximum * i / expunten));
+        kromme.emplace_back(x.x1 + begrensint(ext(i) * lengte / expunten), py(as.maximum * i / expunten));
 
     if (grens >= 0 && std::isfinite(grens)) {
         u.grenspixel = begrensint(x.x1 + grens * lengte / as.maximum);

@@ -73,8 +73,8 @@ void halveschijf(TCanvas& c, int x, int y, bool links)
     constexpr int stappen = 12;
     for (int i = 0; i <= stappen; ++i) {
         const double hoek = std::numbers::pi * (0.5 + double(i) / stappen);
-        const int dx = int(std::lround(std::cos(hoek) * handvatstraal));
-        const int dy = int(std::lround(std::sin(hoek) * handvatstraal));
+        const int dx = begrensint(std::cos(hoek) * handvatstraal);
+        const int dy = begrensint(std::sin(hoek) * handvatstraal);
         rand.emplace_back(x + (links ? dx : -dx), y - dy);
     }
     c.Pen = {sigmagroen, 1, psSolid};
