@@ -499,3 +499,89 @@ TEST_F(Hypotheseform, WorkedConclusionOfAnUnreadableMeanShowsTheBanner)
     EXPECT_FALSE(banner().empty());
     EXPECT_TRUE(vanger.teksten.empty());
 }
+
+// Every number field of every page, with letters, an empty field, a decimal
+// comma and point, 0, a negative and a huge value: each either works or is
+// refused with a message on the banner, and what the page shows depends only
+// on what its fields hold now: a window that first held another value shows
+// the same as one that never did.
+TEST_F(Hypotheseform, EveryNumberFieldWorksOrSaysWhy)
+{
+    using tzetter = std::function<void(Thypotheseform1&, const QString&)>;
+    const auto regel = [](QLineEdit* Thypotheseform1::*veld) {
+        return tzetter([veld](Thypotheseform1& w, const QString& t) { (w.*veld)->setText(t); });
+    };
+    const auto niveau = [](tniveaukeuze* Thypotheseform1::*veld) {
+        return tzetter([veld](Thypotheseform1& w, const QString& t) { (w.*veld)->setEditText(t); });
+    };
+    const auto spin = [](TRVSpinEdit* Thypotheseform1::*veld) {
+        return tzetter([veld](Thypotheseform1& w, const QString& t) { hftyp(w.*veld, t); });
+    };
+    struct tveld {
+        int pagina;
+        const char* naam;
+        tzetter zet;
+        const char* anders;  // another value that works, with results of its own
+        const char* komma;   // a decimal value in this field, with a comma
+    };
+    const tveld velden[] = {
+        {binomiaaltoetspagina, "p0", regel(&Thypotheseform1::Edit1), "0.4", "0,3"},
+        {binomiaaltoetspagina, "alfa", niveau(&Thypotheseform1::ComboBox2), "0.01", "0,1"},
+        {binomiaaltoetspagina, "n", spin(&Thypotheseform1::LMDSpinEdit1), "30", nullptr},
+        {binomiaaltoetspagina, "k", spin(&Thypotheseform1::LMDSpinEdit2), "8", nullptr},
+        {ztoetspagina, "mu0", regel(&Thypotheseform1::Edit2), "1", "0,5"},
+        {ztoetspagina, "sigma", regel(&Thypotheseform1::Edit3), "3", "2,5"},
+        {ztoetspagina, "xgem", regel(&Thypotheseform1::Edit4), "2", "1,5"},
+        {ztoetspagina, "alfa", niveau(&Thypotheseform1::ComboBox7), "0.4", "0,1"},
+        {ztoetspagina, "n", spin(&Thypotheseform1::LMDSpinEdit4), "3", nullptr},
+        {ttoetspagina, "mu0", regel(&Thypotheseform1::Edit6), "1", "0,5"},
+        {ttoetspagina, "xgem", regel(&Thypotheseform1::Edit8), "2", "1,5"},
+        {ttoetspagina, "s", regel(&Thypotheseform1::Edit7), "30", "2,5"},
+        {ttoetspagina, "alfa", niveau(&Thypotheseform1::ComboBox3), "0.001", "0,1"},
+        {ttoetspagina, "n", spin(&Thypotheseform1::LMDSpinEdit3), "3", nullptr},
+        {poissontoetspagina, "lambda0", regel(&Thypotheseform1::Edit5), "12", "2,5"},
+        {poissontoetspagina, "alfa", niveau(&Thypotheseform1::ComboBox4), "0.00000001", "0,1"},
+        {poissontoetspagina, "k", spin(&Thypotheseform1::LMDSpinEdit5), "3", nullptr},
+    };
+    // What the page shows as its result.
+    const auto uitslag = [this](int pagina) {
+        const QLabel* woord[] = {v->Label36, v->Label12, v->Label24, v->Label38};
+        const QLabel* kans[] = {v->Label34, nullptr, v->Label11, v->Label29};
+        std::string s = kans[pagina] ? hftekst(kans[pagina]) : v->zzin();
+        if (woord[pagina]->isVisible())
+            s += "|" + hftekst(woord[pagina]);
+        return s + "|" + banner();
+    };
+    for (const tveld& f : velden) {
+        open(f.pagina);
+        const std::string vooraf = uitslag(f.pagina);
+        f.zet(*v, QString::fromLatin1(f.anders));
+        ASSERT_EQ(banner(), "") << f.naam;
+        ASSERT_NE(uitslag(f.pagina), vooraf) << f.naam;  // the other value has results of its own
+        std::string metkomma;
+        const QString komma = QString::fromLatin1(f.komma ? f.komma : "");
+        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+                                     QStringLiteral("99999999999"), komma, QString(komma).replace(',', '.')}) {
+            if (invoer.isEmpty() && !metkomma.empty())
+                continue;
+            SCOPED_TRACE(testing::Message() << f.pagina << " " << f.naam << " '" << invoer.toStdString() << "'");
+            open(f.pagina);
+            f.zet(*v, invoer);
+            const std::string direct = uitslag(f.pagina);
+            open(f.pagina);
+            f.zet(*v, QString::fromLatin1(f.anders));
+            f.zet(*v, invoer);
+            const std::string nadien = uitslag(f.pagina);
+            EXPECT_EQ(nadien, direct);
+            const QLabel* woord[] = {v->Label36, v->Label12, v->Label24, v->Label38};
+            if (!banner().empty())
+                EXPECT_FALSE(woord[f.pagina]->isVisible());  // refused: no verdict stands
+            else
+                EXPECT_FALSE(invoer.isEmpty() || invoer == "abc") << "no number, yet no refusal: " << direct;
+            if (f.komma && invoer == komma)
+                metkomma = direct;
+            else if (f.komma && invoer.contains('.'))
+                EXPECT_EQ(direct, metkomma);  // a comma reads as a point
+        }
+    }
+}
