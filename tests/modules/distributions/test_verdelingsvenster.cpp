@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -476,5 +477,61 @@ TEST_F(Verdelingsvenster, FreedWhileAFieldHoldsATypedValueOutOfRange)
         typ(veld, QStringLiteral("99999"));
         ASSERT_TRUE(veld->wordtgetypt());
         v.reset();  // under the sanitizer a draw into the freed picture aborts here
+    }
+}
+
+// The number fields of the binomial, hypergeometric and Poisson pages with
+// letters, an empty field, a decimal comma and point, 0, a negative and a
+// huge value: each works or is refused on the banner, and what the page
+// shows depends only on what its fields hold now.
+TEST_F(Verdelingsvenster, EveryNumberFieldWorksOrSaysWhy)
+{
+    struct tveld {
+        int pagina;
+        TRVSpinEdit* Tverdelingsform::*veld;
+        const char* anders;
+        const char* komma;
+    };
+    const tveld velden[] = {
+        {binomiaalpagina, &Tverdelingsform::aantalbin, "20", nullptr},
+        {binomiaalpagina, &Tverdelingsform::kansbin, "0.3", "0,25"},
+        {hypergeometrischepagina, &Tverdelingsform::spinedit2, "40", nullptr},
+        {hypergeometrischepagina, &Tverdelingsform::spinedit3, "5", nullptr},
+        {hypergeometrischepagina, &Tverdelingsform::spinedit4, "12", nullptr},
+        {poissonpagina, &Tverdelingsform::RVSpinEdit1, "4", "2,5"},
+    };
+    const auto uitslag = [this](int pagina) {
+        QLabel* const kental[][2] = {{v->Label12, v->Label40}, {v->Label30, v->Label38}, {v->Label64, v->Label66}};
+        const std::string b = v->faltbutton->isVisible() ? v->faltbutton->melding() : std::string();
+        return tekst(kental[pagina][0]) + "|" + tekst(kental[pagina][1]) + "|" + b;
+    };
+    for (const tveld& f : velden) {
+        const QString komma = QString::fromLatin1(f.komma ? f.komma : "");
+        std::string metkomma;
+        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+                                     QStringLiteral("99999999999"), komma, QString(komma).replace(',', '.')}) {
+            if (invoer.isEmpty() && !metkomma.empty())
+                continue;
+            SCOPED_TRACE(testing::Message() << f.pagina << " '" << invoer.toStdString() << "'");
+            open(f.pagina);
+            typ((*v).*f.veld, invoer);
+            const std::string direct = uitslag(f.pagina);
+            const bool geweigerd = v->faltbutton->isVisible();
+            open(f.pagina);
+            typ((*v).*f.veld, QString::fromLatin1(f.anders));
+            ASSERT_FALSE(v->faltbutton->isVisible());
+            typ((*v).*f.veld, invoer);
+            EXPECT_EQ(uitslag(f.pagina), direct);
+            const QString getoond = ((*v).*f.veld)->invoerveld()->text();
+            if (!geweigerd)
+                EXPECT_FALSE(getoond.isEmpty()) << "an empty field drawn: " << direct;
+            if (f.komma && invoer == komma)
+                metkomma = direct;
+            else if (f.komma && invoer.contains('.')) {
+                // The Poisson mean is shown as typed, comma and all.
+                std::replace(metkomma.begin(), metkomma.end(), ',', '.');
+                EXPECT_EQ(direct, metkomma);
+            }
+        }
     }
 }
