@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "modules/distributions/exponentieel.h"
 #include "modules/distributions/hyperpoisson.h"
 #include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/rvspinedit.h"
 
@@ -103,18 +105,27 @@ void Tverdelingsform::maakexponentielepagina()
         if (!exponentbezig_)
             berekenexponentieel(3);
     });
+    // A text that holds no number leaves the value as it was: say so.
+    for (TRVSpinEdit* e : {RVSpinEdit2, RVSpinEdit3, RVSpinEdit6})
+        connect(e->invoerveld(), &QLineEdit::textEdited, this, [this, e] {
+            if (!exponentbezig_ && !e->leestekst(e->invoerveld()->text()))
+                tekenexponentieel(clWhite);
+        });
 }
 
 bool Tverdelingsform::berekenexponentieel(int wat)
 {
     ++exponentberekeningen_;
     exponentbezig_ = true;
-    const ext lambda = RVSpinEdit2->Value();
+    const ext lambda = spinwaarde(RVSpinEdit2);
     if (wat == 3) {
-        const ext q = RVSpinEdit6->Value();
+        const ext q = spinwaarde(RVSpinEdit6);
         // No bound has a tail of 0 or less: refused on the banner.
         if (!(q > 0) || !std::isfinite(q)) {
             exponentbezig_ = false;
+            Label53->clear();
+            Label44->clear();
+            RVSpinEdit3->invoerveld()->clear();
             faltbutton->toon(exponentonmogelijk, PaintBox6);
             return false;
         }
@@ -124,7 +135,7 @@ bool Tverdelingsform::berekenexponentieel(int wat)
             RVSpinEdit3->setValue(nearbyintl(RVSpinEdit3->Value() * 100000) / 100000);
         }
     } else {
-        const ext x = RVSpinEdit3->Value();
+        const ext x = spinwaarde(RVSpinEdit3);
         if (lambda > 0 && x > 0)
             RVSpinEdit6->setValue(nearbyintl(exponentstaart(lambda, x) * 100000) / 100000);
         else if (x <= 0)
@@ -139,10 +150,22 @@ bool Tverdelingsform::tekenexponentieel(TColor kleur)
     if (!klaar_)
         return false;
     faltbutton->verberg();
-    const ext lambda = RVSpinEdit2->Value();
-    const std::string weigering = lambdaweigering(lambda);
+    const ext lambda = spinwaarde(RVSpinEdit2);
+    std::string weigering = lambdaweigering(lambda);
+    // The bound and its tail each follow from the other: the one not at
+    // fault was computed from values no longer in force.
+    TRVSpinEdit* gevolg = RVSpinEdit6;
+    for (TRVSpinEdit* e : {RVSpinEdit3, RVSpinEdit6})
+        if (weigering.empty() && !std::isfinite(spinwaarde(e))) {
+            weigering = e->invoerveld()->text().trimmed().toStdString() + " is geen correct getal";
+            gevolg = e == RVSpinEdit3 ? RVSpinEdit6 : RVSpinEdit3;
+        }
     exponentgetekend_ = false;
     if (!weigering.empty()) {
+        // The key figures belonged to the values drawn before.
+        Label53->clear();
+        Label44->clear();
+        gevolg->invoerveld()->clear();
         beginplaatje(PaintBox6, exponentielepagina, kleur);
         faltbutton->toon(weigering, PaintBox6);
         PaintBox6->update();
@@ -151,7 +174,7 @@ bool Tverdelingsform::tekenexponentieel(TColor kleur)
     TCanvas& c = beginplaatje(PaintBox6, exponentielepagina, kleur);
     try {
         exponentuitslag_ =
-            tekenexponentgrafiek(c, plaatje_.Width(), plaatje_.Height(), assen_, lambda, RVSpinEdit3->Value(), regelhoogte_);
+            tekenexponentgrafiek(c, plaatje_.Width(), plaatje_.Height(), assen_, lambda, spinwaarde(RVSpinEdit3), regelhoogte_);
         exponentgetekend_ = true;
     } catch (const std::exception&) {
         exponentgetekend_ = false;

@@ -499,10 +499,16 @@ TEST_F(Verdelingsvenster, EveryNumberFieldWorksOrSaysWhy)
         {hypergeometrischepagina, &Tverdelingsform::spinedit3, "5", nullptr},
         {hypergeometrischepagina, &Tverdelingsform::spinedit4, "12", nullptr},
         {poissonpagina, &Tverdelingsform::RVSpinEdit1, "4", "2,5"},
+        {exponentielepagina, &Tverdelingsform::RVSpinEdit2, "4", "2,5"},
+        {exponentielepagina, &Tverdelingsform::RVSpinEdit3, "0.5", "0,25"},
+        {exponentielepagina, &Tverdelingsform::RVSpinEdit6, "0.5", "0,25"},
     };
     const auto uitslag = [this](int pagina) {
-        QLabel* const kental[][2] = {{v->Label12, v->Label40}, {v->Label30, v->Label38}, {v->Label64, v->Label66}};
         const std::string b = v->faltbutton->isVisible() ? v->faltbutton->melding() : std::string();
+        if (pagina == exponentielepagina)
+            return tekst(v->Label53) + "|" + tekst(v->Label44) + "|" + tekst(v->RVSpinEdit3) + "|" +
+                   tekst(v->RVSpinEdit6) + "|" + b;
+        QLabel* const kental[][2] = {{v->Label12, v->Label40}, {v->Label30, v->Label38}, {v->Label64, v->Label66}};
         return tekst(kental[pagina][0]) + "|" + tekst(kental[pagina][1]) + "|" + b;
     };
     for (const tveld& f : velden) {
