@@ -224,6 +224,16 @@ void Tverdelingsform::maaknormaalpagina()
     connect(Edit30, &QLineEdit::textChanged, this, [this] { normaalgewijzigd(gewijzigdsigma, geenkansvak, false); });
     connect(RVSpinEdit4, &TRVSpinEdit::valueChanged, this, [this] { normaalkanswijziging(RVSpinEdit4, bovenstekansvak); });
     connect(RVSpinEdit5, &TRVSpinEdit::valueChanged, this, [this] { normaalkanswijziging(RVSpinEdit5, onderstekansvak); });
+    // A probability text that holds no number leaves the value as it was:
+    // the chart of that value goes, and the banner says why.
+    for (TRVSpinEdit* e : {RVSpinEdit4, RVSpinEdit5})
+        connect(e->invoerveld(), &QLineEdit::textEdited, this, [this, e] {
+            if (normaalbezig_ || e->leestekst(e->invoerveld()->text()))
+                return;
+            beginplaatje(PaintBox1, normaalpagina, clWhite);
+            faltbutton->toon(e->invoerveld()->text().trimmed().toStdString() + " is geen correct getal", PaintBox1);
+            PaintBox1->update();
+        });
     const int32_t tags[] = {gezochtgrens, gezochtmu, gezochtsigma};
     int i = 0;
     for (QRadioButton* r : {radiogrens1, Radiomu1, Radiosigma1}) {

@@ -541,3 +541,54 @@ TEST_F(Verdelingsvenster, EveryNumberFieldWorksOrSaysWhy)
         }
     }
 }
+
+// The normal page's fields: letters and an empty field are refused on the
+// banner, a decimal comma reads as a point. The page solves for the field
+// its radio buttons name, so the other fields keep what the pupil typed.
+TEST_F(Verdelingsvenster, NormalFieldsWorkOrSayWhy)
+{
+    using tzetter = std::function<void(Tverdelingsform&, const QString&)>;
+    const auto regel = [](QLineEdit* Tverdelingsform::*veld) {
+        return tzetter([veld](Tverdelingsform& w, const QString& t) { (w.*veld)->setText(t); });
+    };
+    const auto spin = [](TRVSpinEdit* Tverdelingsform::*veld) {
+        return tzetter([veld](Tverdelingsform& w, const QString& t) { typ(w.*veld, t); });
+    };
+    struct tveld {
+        const char* naam;
+        tzetter zet;
+        const char* komma;
+    };
+    const tveld velden[] = {
+        {"mu", regel(&Tverdelingsform::Edit29), "1,5"},
+        {"sigma", regel(&Tverdelingsform::Edit30), "1,5"},
+        {"grens", regel(&Tverdelingsform::Edit27), "0,5"},
+        {"boven", spin(&Tverdelingsform::RVSpinEdit4), "0,25"},
+        {"onder", spin(&Tverdelingsform::RVSpinEdit5), "0,25"},
+    };
+    const auto uitslag = [this] {
+        const std::string b = v->faltbutton->isVisible() ? v->faltbutton->melding() : std::string();
+        return tekst(v->Edit27) + "|" + tekst(v->RVSpinEdit4) + "|" + tekst(v->RVSpinEdit5) + "|" + b;
+    };
+    for (const tveld& f : velden) {
+        std::string metkomma;
+        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+                                     QStringLiteral("99999999999"), QString::fromLatin1(f.komma),
+                                     QString::fromLatin1(f.komma).replace(',', '.')}) {
+            SCOPED_TRACE(testing::Message() << f.naam << " '" << invoer.toStdString() << "'");
+            open(normaalpagina);
+            f.zet(*v, invoer);
+            if (invoer.isEmpty() || invoer == "abc") {
+                EXPECT_TRUE(v->faltbutton->isVisible());
+                continue;
+            }
+            std::string nu = uitslag();
+            if (invoer.contains(','))
+                metkomma = nu;
+            else if (invoer.contains('.')) {
+                std::replace(metkomma.begin(), metkomma.end(), ',', '.');
+                EXPECT_EQ(nu, metkomma);
+            }
+        }
+    }
+}
