@@ -20,6 +20,7 @@
 #include "core/profile/instelobject.h"
 #include "core/vars.h"
 #include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/grafdobbelform.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/drawgrid.h"
@@ -150,6 +151,11 @@ void Tverdelingsform::maakcentralelimietpagina()
     for (QCheckBox* b : {CheckBox8, CheckBox12})
         connect(b, &QCheckBox::toggled, this, [this] { Edit9Change(false); });
     connect(spinedit13, &TRVSpinEdit::valueChanged, this, [this] { SpinEdit13Change(); });
+    // A count that holds no number leaves the value as it was: say so.
+    connect(spinedit13->invoerveld(), &QLineEdit::textEdited, this, [this] {
+        if (!spinedit13->leestekst(spinedit13->invoerveld()->text()))
+            tekensom(clWhite, false);
+    });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(button5, &QPushButton::clicked, this, [this] { scheef(false); });
     connect(button6, &QPushButton::clicked, this, [this] { scheef(true); });
@@ -185,7 +191,12 @@ void Tverdelingsform::SpinEdit13Change()
 {
     if (clbezig_)
         return;
-    const int32_t n = int32_t(std::clamp(nearbyintl(spinedit13->Value()), ext(1), ext(clmaxworpen)));
+    const ext worpen = spinwaarde(spinedit13);
+    if (!std::isfinite(worpen)) {
+        tekensom(clWhite, false);
+        return;
+    }
+    const int32_t n = int32_t(std::clamp(nearbyintl(worpen), ext(1), ext(clmaxworpen)));
     DrawGrid5->setRowCount(n + 1);
     DrawGrid5->setRow(n);
     tekensom(clWhite, false);
@@ -226,8 +237,12 @@ void Tverdelingsform::scheef(bool links)
 bool Tverdelingsform::leesdobbel(tdobbelkansen& waarden, std::string& melding)
 {
     for (size_t k = 0; k < waarden.size(); ++k)
-        if (!leesgetal(clvelden_[k]->text().toStdString(), waarden[k], melding) || !std::isfinite(waarden[k]))
+        if (!leesgetal(clvelden_[k]->text().toStdString(), waarden[k], melding) || !std::isfinite(waarden[k])) {
+            // An empty field reads with no message of its own.
+            if (melding.empty())
+                melding = " is geen correct getal";
             return false;
+        }
     return true;
 }
 
@@ -255,19 +270,28 @@ bool Tverdelingsform::tekensom(TColor kleur, bool waarschuw)
     bool gelukt = false;
     // Once more when the number of throws changed while it drew.
     for (int ronde = 0; ronde < 2; ++ronde) {
-        const ext worpen = spinedit13->Value();
+        const ext worpen = spinwaarde(spinedit13);
         clbezig_ = true;
         faltbutton->verberg();
         tdobbelkansen waarden{};
         std::string melding;
         const bool gelezen = leesdobbel(waarden, melding);
-        const tdobbelcontrole c = controleerdobbel(worpen, waarden, gelezen, melding, clkansen_);
+        tdobbelcontrole c = controleerdobbel(worpen, waarden, gelezen, melding, clkansen_);
+        if (!std::isfinite(worpen)) {
+            c = {};
+            c.banner = spinweigering(spinedit13);
+        }
         clsomknop_ = c.somknop;
         Button4->setVisible(c.somknop);
         Label37->setVisible(c.somknop);
         Label37->setText(QString::fromStdString(c.somtekst));
         if (!c.banner.empty())
             faltbutton->toon(c.banner, PaintBox5);
+        if (!c.tekenen) {
+            // No chart of the values in force before stays under the banner.
+            beginplaatje(PaintBox5, centralelimietpagina, kleur);
+            PaintBox5->update();
+        }
         // Said once as the values turn negative, never from a repaint.
         if (!c.waarschuwing)
             clnegatiefgemeld_ = false;
@@ -299,7 +323,7 @@ bool Tverdelingsform::tekensom(TColor kleur, bool waarschuw)
         }
         DrawGrid5->Invalidate();
         clbezig_ = false;
-        if (!c.tekenen || spinedit13->Value() == worpen)
+        if (!c.tekenen || spinwaarde(spinedit13) == worpen)
             break;
     }
     return gelukt;

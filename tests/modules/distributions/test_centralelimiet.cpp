@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -276,4 +277,46 @@ TEST_F(Centralelimietvenster, GraphsWindowBesideThePage)
     v->PageControl1->setCurrentIndex(v->tabvan(binomiaalpagina));
     QApplication::processEvents();
     EXPECT_EQ(v->grafdobbel(), nullptr);
+}
+
+// The number of throws and each probability with letters, an empty field, a
+// decimal comma and point, 0, a negative and a huge value: each works or is
+// refused on the banner (a probability that does not read keeps the die
+// drawn before, under the banner); a decimal comma reads as a point.
+TEST_F(Centralelimietvenster, EveryNumberFieldWorksOrSaysWhy)
+{
+    tmeldingvanger meldingen;
+    const auto typ = [](QLineEdit* e, const QString& t) {
+        e->selectAll();
+        QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &wis);
+        for (const QChar c : t) {
+            QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(e, &k);
+        }
+    };
+    const auto uitslag = [this] {
+        const std::string b = v->faltbutton->isVisible() ? v->faltbutton->melding() : std::string();
+        return std::to_string(double(v->dobbelmu())) + "|" + std::to_string(v->DrawGrid5->RowCount()) + "|" + b;
+    };
+    for (QLineEdit* veld : {v->spinedit13->invoerveld(), v->dobbelveld(0)}) {
+        const bool worpen = veld == v->spinedit13->invoerveld();
+        std::string metkomma;
+        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+                                     QStringLiteral("99999999999"), QStringLiteral("0,5"), QStringLiteral("0.5")}) {
+            SCOPED_TRACE(testing::Message() << worpen << " '" << invoer.toStdString() << "'");
+            v->spinedit13->setValue(4);
+            v->spinedit13->setValue(5);
+            v->Button3->click();
+            ASSERT_FALSE(v->faltbutton->isVisible());
+            typ(veld, invoer);
+            const bool leeg = veld->text().isEmpty() || veld->text() == "abc";
+            if (leeg)
+                EXPECT_TRUE(v->faltbutton->isVisible()) << uitslag();
+            if (!worpen && invoer == "0,5")
+                metkomma = uitslag();
+            else if (!worpen && invoer == "0.5")
+                EXPECT_EQ(uitslag(), metkomma);
+        }
+    }
 }
