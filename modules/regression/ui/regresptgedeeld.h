@@ -9,6 +9,8 @@
 #include <QPainter>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "charts/ui/grafiekvlak.h"
@@ -16,6 +18,7 @@
 #include "core/tekenhulp.h"
 #include "platform/canvas.h"
 #include "platform/rvspinedit.h"
+#include "platform/taal.h"
 
 // The model as both pages write it.
 inline const std::string regrmodelformule =
@@ -52,22 +55,35 @@ inline TRVSpinEdit* regrspinedit(QWidget* ouder, ext waarde, bool geheel)
     return e;
 }
 
-// What the edit reads as it stands: an empty or unreadable text is 0. A
-// text that shows the edit's value gives the value itself, with all its
-// digits.
+// What the edit reads as it stands. A text that shows the edit's value
+// gives the value itself, with all its digits.
 inline ext regrspinwaarde(const TRVSpinEdit& e)
 {
     const QString t = e.invoerveld()->text();
     if (t == e.tekstvan(e.Value()))
         return e.Value();
-    return e.leestekst(t).value_or(ext(0));
+    // A text that does not read (emptied, half typed) holds the value in
+    // force, which the field shows again when it is left.
+    return e.leestekst(t).value_or(e.Value());
 }
 
-// Calls `bij` at every change of the edit's text, typed or set.
+// Calls `bij` at every change of the edit's text, typed or set. Leaving the
+// field with a typed text that does not read says so.
 template <class F>
 void regrbijspin(TRVSpinEdit* e, QObject* ontvanger, F bij)
 {
     QObject::connect(e->invoerveld(), &QLineEdit::textChanged, ontvanger, bij);
+    auto getypt = std::make_shared<std::optional<QString>>();
+    QObject::connect(e->invoerveld(), &QLineEdit::textEdited, ontvanger, [getypt](const QString& t) { *getypt = t; });
+    QObject::connect(e, &QAbstractSpinBox::editingFinished, ontvanger, [e, getypt] {
+        if (!*getypt)
+            return;
+        const QString t = (*getypt)->trimmed();
+        getypt->reset();
+        if (!e->leestekst(t))
+            TaalMessageDlg(t.isEmpty() ? std::string("Vul een getal in") : t.toStdString() + " is geen correct getal",
+                           "", mtWarning, mbOK);
+    });
 }
 
 // Formula text in size 10 at (x, y) of a paint box.

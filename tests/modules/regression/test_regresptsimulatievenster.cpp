@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -253,12 +254,33 @@ TEST_F(Regresptsimulatie, ModelEditsAndSigmaAboveZero)
     EXPECT_EQ(v->simulatie.beta1, 2);
     v->RVSpinEdit7->setValue(0);
     EXPECT_EQ(v->simulatie.sigma, 0.2L);
-    // A typed text that is no number reads as 0: the intercept becomes 0,
-    // sigma keeps its last value above 0.
-    v->RVSpinEdit5->invoerveld()->setText(QStringLiteral(""));
-    EXPECT_EQ(v->simulatie.beta0, 0);
-    v->RVSpinEdit7->invoerveld()->setText(QStringLiteral("-"));
-    EXPECT_EQ(v->simulatie.sigma, 0.2L);
+    // A typed text that is no number holds the value in force, and leaving
+    // the field with it says so; the field then shows that value again.
+    tmeldingvanger meldingen;
+    struct geval {
+        TRVSpinEdit* veld;
+        QString tekst;
+        const char* melding;
+    };
+    for (const geval& g : {geval{v->RVSpinEdit5, QString(), "Vul een getal in"},
+                           geval{v->RVSpinEdit7, QStringLiteral("-"), "- is geen correct getal"}}) {
+        meldingen.teksten.clear();
+        g.veld->setFocus();
+        g.veld->invoerveld()->selectAll();
+        QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(g.veld->invoerveld(), &wis);
+        for (const QChar c : g.tekst) {
+            QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(g.veld->invoerveld(), &k);
+        }
+        EXPECT_EQ(v->simulatie.beta0, 0.6L);
+        EXPECT_EQ(v->simulatie.sigma, 0.2L);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(g.veld, &enter);
+        ASSERT_EQ(meldingen.teksten.size(), 1u);
+        EXPECT_EQ(meldingen.teksten[0], g.melding);
+        EXPECT_EQ(g.veld->invoerveld()->text(), g.veld->tekstvan(g.veld->Value()));
+    }
     v->RVSpinEdit7->invoerveld()->setText(QStringLiteral("1,5"));
     EXPECT_EQ(v->simulatie.sigma, 1.5L);
 }
