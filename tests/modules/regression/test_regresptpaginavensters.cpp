@@ -6,14 +6,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 
+#include <optional>
+
 #include "core/toeval.h"
 #include "modules/regression/ui/regresptform.h"
 #include "platform/rvspinedit.h"
+#include "tests/meldingvanger.h"
 
 namespace {
 
@@ -95,4 +99,56 @@ TEST_F(Regresptpaginas, TheMeanPageDrawsItsStripForTheScreenAndSurvivesNoSpread)
     // The model texts keep their last values; strip, plot and table draw.
     EXPECT_EQ(v->Label20->text(), model);
     EXPECT_FALSE(v->grab().isNull());
+}
+
+// Every model field of the simulation, residual and regression-to-the-mean
+// pages with letters, an empty field, a decimal comma and point, 0, a
+// negative and a huge value, typed and confirmed with Enter: each works or
+// says why in a message box, and the field then shows the value in force.
+TEST_F(Regresptpaginas, EveryNumberFieldWorksOrSaysWhy)
+{
+    tmeldingvanger meldingen;
+    struct tveld {
+        int pagina;
+        TRVSpinEdit* TregresptForm::*veld;
+    };
+    const tveld velden[] = {
+        {paginasimulatie, &TregresptForm::RVSpinEdit5}, {paginasimulatie, &TregresptForm::RVSpinEdit6},
+        {paginasimulatie, &TregresptForm::RVSpinEdit7}, {paginaresiduen, &TregresptForm::RVSpinEdit9},
+        {paginaresiduen, &TregresptForm::RVSpinEdit10}, {paginaresiduen, &TregresptForm::RVSpinEdit8},
+        {paginagemiddelde, &TregresptForm::RVSpinEdit3}, {paginagemiddelde, &TregresptForm::RVSpinEdit4},
+        {paginagemiddelde, &TregresptForm::RVSpinEdit1}, {paginagemiddelde, &TregresptForm::RVSpinEdit2},
+    };
+    for (const tveld& f : velden) {
+        v->zetpagina(f.pagina);
+        QApplication::processEvents();
+        TRVSpinEdit* e = (*v).*f.veld;
+        ext metkomma = 0;
+        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+                                     QStringLiteral("99999999999"), QStringLiteral("2,5"), QStringLiteral("2.5")}) {
+            SCOPED_TRACE(testing::Message() << e->objectName().toStdString() << " '" << invoer.toStdString() << "'");
+            meldingen.teksten.clear();
+            e->setFocus();
+            e->invoerveld()->selectAll();
+            QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(e->invoerveld(), &wis);
+            for (const QChar c : invoer) {
+                QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(e->invoerveld(), &k);
+            }
+            std::optional<ext> gelezen = e->leestekst(e->invoerveld()->text());
+            // The simulation takes no sigma of 0 or less.
+            const bool leesbaar = gelezen && !(e == v->RVSpinEdit7 && *gelezen <= 0);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(e, &enter);
+            EXPECT_EQ(meldingen.teksten.size(), leesbaar ? 0u : 1u);
+            EXPECT_EQ(e->invoerveld()->text(), e->tekstvan(e->Value()));
+            if (e == v->RVSpinEdit7)
+                EXPECT_EQ(e->Value(), v->simulatie.sigma);
+            if (invoer == "2,5")
+                metkomma = e->Value();
+            else if (invoer == "2.5")
+                EXPECT_EQ(e->Value(), metkomma);
+        }
+    }
 }

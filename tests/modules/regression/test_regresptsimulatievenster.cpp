@@ -257,6 +257,7 @@ TEST_F(Regresptsimulatie, ModelEditsAndSigmaAboveZero)
     // A typed text that is no number holds the value in force, and leaving
     // the field with it says so; the field then shows that value again.
     tmeldingvanger meldingen;
+    v->RVSpinEdit7->setValue(0.2L);
     struct geval {
         TRVSpinEdit* veld;
         QString tekst;
