@@ -24,6 +24,7 @@
 #include "core/vars.h"
 #include "modules/distributions/ui/assenform.h"
 #include "modules/distributions/ui/faltknop.h"
+#include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/drawgrid.h"
@@ -245,8 +246,23 @@ void Tverdelingsform::maakverdelingenpagina()
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Edit26, &QLineEdit::textChanged, this, [this] { DrawGrid1->Invalidate(); });
-    connect(SpinEdit14, &TRVSpinEdit::valueChanged, this, [this] { DrawGrid1->Invalidate(); });
+    // The table follows both fields as they read; one that does not read is
+    // named on the banner, and the table shows "--" or no figures meanwhile.
+    const auto tabel = [this] {
+        ext x = 0;
+        std::string melding;
+        int32_t d = 0;
+        if (!leesgetal(Edit26->text().toStdString(), x, melding) || !std::isfinite(x))
+            faltbutton->toon(melding.empty() ? " is geen correct getal" : melding, PaintBox4);
+        else if (!spingeheel(SpinEdit14, d))
+            faltbutton->toon(spinweigering(SpinEdit14), PaintBox4);
+        else
+            faltbutton->verberg();
+        DrawGrid1->Invalidate();
+    };
+    connect(Edit26, &QLineEdit::textChanged, this, tabel);
+    connect(SpinEdit14, &TRVSpinEdit::valueChanged, this, tabel);
+    connect(SpinEdit14->invoerveld(), &QLineEdit::textEdited, this, tabel);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(wisbutton, &QToolButton::clicked, this, [this] { wisbuttonClick(); });
@@ -306,7 +322,14 @@ bool Tverdelingsform::Button1Click()
     const auto lees = [&melding](QLineEdit* e, ext& w) {
         return leesgetal(e->text().toStdString(), w, melding) && std::isfinite(w);
     };
-    const auto geheel = [](TRVSpinEdit* e) { return int32_t(nearbyintl(e->Value())); };
+    // A whole-number field as typed: one that holds no whole number of its
+    // range adds nothing and says so.
+    const auto geheel = [&melding](TRVSpinEdit* e) {
+        int32_t w = 0;
+        if (!spingeheel(e, w) && melding.empty())
+            melding = spinweigering(e);
+        return w;
+    };
     bool goed = true;
     switch (v->soort) {
     case verdelingNormaal:
@@ -346,6 +369,7 @@ bool Tverdelingsform::Button1Click()
         goed = false;
         break;
     }
+    goed = goed && melding.empty();
     if (!goed) {
         faltbutton->toon(melding.empty() ? std::string("Geen correct getal") : melding, PaintBox4);
         return false;
@@ -472,5 +496,8 @@ std::string Tverdelingsform::verdelingencelvan(int kolom, int rij)
     ext x = 0;
     std::string melding;
     const bool xgoed = leesgetal(Edit26->text().toStdString(), x, melding) && std::isfinite(x);
-    return verdelingencel(*(*verdelingen_)[rij - 1], kolom, xgoed, x, int(nearbyintl(SpinEdit14->Value())));
+    int32_t decimalen = 0;
+    if (kolom > 0 && !spingeheel(SpinEdit14, decimalen))
+        return {};
+    return verdelingencel(*(*verdelingen_)[rij - 1], kolom, xgoed, x, decimalen);
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -326,4 +327,66 @@ TEST_F(Verdelingenpagina, SetNamedAtStartUpAsFileAndAddress)
     open();
     EXPECT_EQ(v->verdelingen().Count(), 0);
     EXPECT_TRUE(meldingen.teksten.size() == 1);
+}
+
+// Each entry field of each kind with letters, an empty field, a decimal
+// comma and point, 0, a negative and a huge value: a distribution is added,
+// or nothing is added and the banner says why; the x field and the
+// decimals of the table likewise.
+TEST_F(Verdelingenpagina, EveryNumberFieldWorksOrSaysWhy)
+{
+    open();
+    const auto typ = [](QLineEdit* e, const QString& t) {
+        e->selectAll();
+        QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &wis);
+        for (const QChar c : t) {
+            QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(e, &k);
+        }
+    };
+    struct tveld {
+        int soort;
+        QLineEdit* veld;
+        bool geheel;
+    };
+    const tveld velden[] = {
+        {verdelingNormaal, v->Edit4, false},     {verdelingNormaal, v->Edit6, false},
+        {verdelingBinomiaal, v->Edit7, false},   {verdelingBinomiaal, v->SpinEdit5->invoerveld(), true},
+        {verdelingHypergeometrisch, v->SpinEdit6->invoerveld(), true},
+        {verdelingGeometrisch, v->Edit24, false}, {verdelingPoisson, v->Edit8, false},
+        {verdelingExponentieel, v->Edit25, false}, {verdelingT, v->SpinEdit9->invoerveld(), true},
+    };
+    for (const tveld& f : velden) {
+        const QString begin = f.veld->text();
+        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+                                     QStringLiteral("99999999999"), QStringLiteral("0,5"), QStringLiteral("0.5")}) {
+            SCOPED_TRACE(testing::Message() << f.soort << " '" << invoer.toStdString() << "'");
+            v->ComboBox1->setCurrentIndex(f.soort);
+            typ(f.veld, invoer);
+            const int voor = v->verdelingen().Count();
+            const bool toegevoegd = v->Button1Click();
+            EXPECT_EQ(v->verdelingen().Count(), voor + (toegevoegd ? 1 : 0));
+            EXPECT_NE(toegevoegd, v->faltbutton->isVisible());
+            if (f.veld->text().isEmpty() || f.veld->text() == "abc")
+                EXPECT_FALSE(toegevoegd);  // nothing added with a value the field does not show
+            if (!toegevoegd)
+                EXPECT_FALSE(v->faltbutton->melding().empty());
+        }
+        typ(f.veld, begin);
+    }
+    // The x of the table and its decimals.
+    voegtoe(verdelingPoisson);
+    for (const QString x : {QStringLiteral("abc"), QString()}) {
+        v->Edit26->setText(x);
+        EXPECT_TRUE(v->faltbutton->isVisible());
+        EXPECT_EQ(v->verdelingencelvan(1, 1), "--");
+    }
+    v->Edit26->setText(QStringLiteral("1"));
+    EXPECT_FALSE(v->faltbutton->isVisible());
+    typ(v->SpinEdit14->invoerveld(), QString());
+    EXPECT_TRUE(v->faltbutton->isVisible());
+    EXPECT_EQ(v->verdelingencelvan(1, 1), "");  // no figures with decimals the field does not show
+    typ(v->SpinEdit14->invoerveld(), QStringLiteral("2"));
+    EXPECT_FALSE(v->faltbutton->isVisible());
 }
