@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "modules/regression/ui/regresptform.h"
 #include "modules/regression/ui/regresptstart.h"
 #include "platform/openurl.h"
+#include "platform/rvspinedit.h"
 #include "shell/base/opdrachtkoppeling.h"
 #include "tests/dialooghulp.h"
 
@@ -294,4 +296,32 @@ TEST_F(Regresptvenster, TheInfoBalloonOfTheSearchPage)
               "De beste lijn is de lijn waarbij de kwadratensom zo klein mogelijk is.\r"
               "Het verschuiven van de lijn gaat met de scroollbars.");
     EXPECT_EQ(v->shintalgemeen->pos(), v->mapToGlobal(QPoint(200, 100)) + QPoint(6, 6));
+}
+
+// Freed while shown with a typed value beyond a model field's range still
+// pending: leaving the field during the destruction must not redraw a page
+// whose pictures are gone.
+TEST_F(Regresptvenster, FreedWhileAFieldHoldsATypedValueOutOfRange)
+{
+    for (const int pagina : {paginasimulatie, paginaresiduen, paginagemiddelde}) {
+        SCOPED_TRACE(pagina);
+        if (!v) {
+            SetUp();
+        }
+        v->zetpagina(pagina);
+        QApplication::processEvents();
+        TRVSpinEdit* veld = pagina == paginasimulatie ? v->RVSpinEdit6
+                            : pagina == paginaresiduen ? v->RVSpinEdit10
+                                                       : v->RVSpinEdit3;
+        QApplication::setActiveWindow(v.get());
+        veld->setFocus();
+        QApplication::processEvents();
+        veld->invoerveld()->selectAll();
+        for (const QChar c : QStringLiteral("99999")) {
+            QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(veld->invoerveld(), &k);
+        }
+        ASSERT_TRUE(veld->wordtgetypt());
+        v.reset();  // under the sanitizer a draw into a freed picture aborts here
+    }
 }
