@@ -31,6 +31,7 @@
 #include "platform/openurl.h"
 #include "platform/rvspinedit.h"
 #include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
 
 namespace {
 
@@ -348,4 +349,42 @@ TEST_F(Onderscheidingvensters, FreedWhileAFieldHoldsATypedValueOutOfRange)
         ovtyp(v->SpinEdit2, QStringLiteral("99999"));
         ASSERT_TRUE(v->SpinEdit2->wordtgetypt());
     }
+}
+
+// The two proportions, n and the boundary with letters, an empty field, a
+// decimal comma and point, 0, a negative and a huge value: the chart and
+// table are drawn for what the fields hold, or cleared under the banner.
+TEST_F(Onderscheidingvensters, AlternativesEveryFieldWorksOrSaysWhy)
+{
+    tmeldingvanger meldingen;
+    struct tveld {
+        const char* naam;
+        std::function<void(Talternativform&, const QString&)> zet;
+    };
+    const tveld velden[] = {
+        {"p0", [](Talternativform& w, const QString& t) { w.tnumberedit1->zettekst(t.toStdString()); }},
+        {"p1", [](Talternativform& w, const QString& t) { w.tnumberedit2->zettekst(t.toStdString()); }},
+        {"n", [](Talternativform& w, const QString& t) { ovtyp(w.SpinEdit2, t); }},
+        {"grens", [](Talternativform& w, const QString& t) { ovtyp(w.SpinEdit1, t); }},
+    };
+    for (const tveld& f : velden) {
+        std::string metkomma;
+        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+                                     QStringLiteral("99999999999"), QStringLiteral("0,7"), QStringLiteral("0.7")}) {
+            SCOPED_TRACE(testing::Message() << f.naam << " '" << invoer.toStdString() << "'");
+            auto v = open<Talternativform>();
+            f.zet(*v, invoer);
+            // Drawn, or refused with the chart and the table cleared.
+            EXPECT_NE(v->beeld().getekend, v->faltbutton->isVisible());
+            if (invoer.isEmpty() || invoer == "abc")
+                EXPECT_TRUE(v->faltbutton->isVisible());
+            const std::string nu = v->faltbutton->isVisible() ? v->faltbutton->melding()
+                                                              : foutcelwaarde(v->model(), 1, 2);
+            if (invoer == "0,7")
+                metkomma = nu;
+            else if (invoer == "0.7")
+                EXPECT_EQ(nu, metkomma);
+        }
+    }
+    EXPECT_TRUE(meldingen.teksten.empty());
 }
