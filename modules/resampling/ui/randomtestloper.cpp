@@ -31,6 +31,11 @@ int32_t rlrond(ext x)
 bool TrandomTestform::voorbereiden()
 {
     troll& d = doc();
+    // A list that does not read is not run on in part.
+    if (!d.leesfout.empty()) {
+        TaalMessageDlg(d.leesfout, "", mtCustom, mbOK);
+        return false;
+    }
     if (d.aantalA == 0 || d.aantalB == 0) {
         TaalMessageDlg("Beide lijsten moeten getallen bevatten.", "", mtCustom, mbOK);
         return false;

@@ -500,3 +500,27 @@ TEST(Randomtestvenster, BallsShareTheFallingTimeExactly)
     EXPECT_EQ(f.valx2, laatste.xpos);
     EXPECT_EQ(f.valy2, static_cast<int>(std::nearbyint((9990.0 * 29 / 10000 - 28) * laatste.ypos)));
 }
+
+// A line of values that ends in a word does not read: Start says so and does
+// not run on the other lines; a caption line above a group stays a caption.
+TEST(Randomtestvenster, StartRefusesAListThatDoesNotRead)
+{
+    Rollvenster b;
+    TrandomTestform& f = *b.f;
+    f.Memo1->setPlainText(QStringLiteral("40 39,5 41 41 40 39 40,5\n39 40 40 41 41,5 abc"));
+    {
+        tmeldingvanger m;
+        f.loper.startsimuleren();
+        EXPECT_FALSE(f.loper.bezig());
+        EXPECT_EQ(m.teksten, (std::vector<std::string>{"Verkeerd getal in lijst"}));
+    }
+    f.Memo1->setPlainText(QStringLiteral("Deelgroep:klas 3\n40 39,5 41 41 40 39 40,5\n39 40 40 41 41,5"));
+    {
+        tmeldingvanger m;
+        f.loper.startsimuleren();
+        EXPECT_TRUE(f.loper.bezig());
+        EXPECT_TRUE(m.teksten.empty());
+        EXPECT_EQ(rolldata->aantalA, 12);
+    }
+    f.loper.stopsimuleren();
+}
