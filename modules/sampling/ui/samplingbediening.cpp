@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "core/vars.h"
 #include "platform/rvspinedit.h"
+#include "platform/taal.h"
 
 TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel)
 {
@@ -42,3 +46,35 @@ QToolButton* samplingknop(QWidget* ouder, QLayout* balk, const char* naam, const
     balk->addWidget(b);
     return b;
 }
+
+namespace {
+
+class ttenminste : public QObject {
+public:
+    ttenminste(QSpinBox* s, const char* melding) : QObject(s), s_(s), melding_(melding) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const bool enter = e->type() == QEvent::KeyPress &&
+                           (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
+                            static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);
+        if (o == s_ && (enter || e->type() == QEvent::FocusOut)) {
+            bool gelezen = false;
+            const int v = s_->cleanText().toInt(&gelezen);
+            if (gelezen && v < s_->minimum()) {
+                s_->setValue(s_->minimum());
+                TaalMessageDlg(melding_, "", mtInformation, mbOK);
+            }
+        }
+        return false;
+    }
+
+private:
+    QSpinBox* s_;
+    const char* melding_;
+};
+
+} // namespace
+
+void samplingtenminste(QSpinBox* s, const char* melding) { s->installEventFilter(new ttenminste(s, melding)); }

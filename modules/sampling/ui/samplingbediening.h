@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLayout;
+class QSpinBox;
 class QToolButton;
 class QWidget;
 class TRVSpinEdit;
@@ -19,3 +20,8 @@ QLabel* samplingwaarde(QWidget* ouder, const char* naam, const QString& tekst = 
 // A flat tool button with text beside its icon, added to the bar.
 QToolButton* samplingknop(QWidget* ouder, QLayout* balk, const char* naam, const char* tekst, const char* hint,
                           QStyle::StandardPixmap icoon);
+
+// A whole number typed below the spin box's minimum (say 0 where at least 1
+// is meant) is taken as the minimum when Enter is pressed or the box is
+// left, with `melding`; the box would otherwise put its old value back.
+void samplingtenminste(QSpinBox* s, const char* melding);
