@@ -1,5 +1,8 @@
 #include "modules/sampling/ui/samplingbediening.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QLabel>
 #include <QEvent>
@@ -23,6 +26,11 @@ TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ex
     s->setMaxValue(max);
     s->setIncrement(stap);
     return s;
+}
+
+int32_t samplinggeheel(const TRVSpinEdit* e)
+{
+    return static_cast<int32_t>(std::nearbyint(std::clamp<ext>(e->Value(), -1e9L, 1e9L)));
 }
 
 QLabel* samplingwaarde(QWidget* ouder, const char* naam, const QString& tekst)
