@@ -24,6 +24,7 @@ int draaioverdracht(QWidget* eigenaar, tsetup* setup, bool geleend, const tdatab
     huidigesetup = setup;
     setup->wisextremen();
     QPointer<Tppnform> blad = new Tppnform(eigenaar);
+    blad->setAttribute(Qt::WA_DeleteOnClose);
     blad->sluitend = 0;
     blad->geleend = geleend;
     blad->openenmogelijk = k.openenmogelijk && !geleend ? 1 : 0;

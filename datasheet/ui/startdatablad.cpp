@@ -16,6 +16,7 @@ int toondatablad(bool zorovuze)
     if (!zorovuze)
         analysesetup = huidigesetup;
     QPointer<Tppnform> blad = new Tppnform();
+    blad->setAttribute(Qt::WA_DeleteOnClose);
     blad->sluitend = 0;
     blad->dataplotmodus = zorovuze ? 1 : 0;
     // Held for the windows of other layers while it is open.

@@ -7,6 +7,7 @@
 #include "core/dichtheid.h"
 #include "core/numbertext.h"
 #include "core/specfun.h"
+#include "core/tekenhulp.h"
 #include "core/vars.h"
 #include "core/verdeling.h"
 #include "modules/gedeeld/stippen.h"
@@ -148,7 +149,7 @@ tfklassen bepaalfklassen(ext maxf)
     else if (std::fabs(10 * w - 1) < 0.5L)
         w = 0.1L;
     k.klassebreedte = w;
-    k.aantalklassen = static_cast<int32_t>(std::llround(k.bereik / w)) + 1;
+    k.aantalklassen = begrensint(k.bereik / w) + 1;
     return k;
 }
 
@@ -176,7 +177,7 @@ std::vector<int32_t> fstaafhoogten(const std::vector<int32_t>& tellingen, const 
         return h;
     const ext schaal = ext(k.aantalklassen - 1) / k.bereik * plothoogte / ymax / static_cast<ext>(aantaluitkomsten);
     for (size_t i = 0; i < tellingen.size(); ++i)
-        h[i] = static_cast<int32_t>(std::llround(tellingen[i] * schaal));
+        h[i] = begrensint(tellingen[i] * schaal);
     return h;
 }
 
@@ -211,7 +212,7 @@ void zetfstippen(tuitkomstenF& lijst, int32_t basis, int32_t hoogte, ext schaal,
         o->zichtbaar = bruikbaar(o->waarde);
         if (!o->zichtbaar)
             continue;
-        o->xpos = static_cast<int32_t>(std::llround(schaal * o->waarde + nulpunt));
+        o->xpos = begrensint(schaal * o->waarde + nulpunt);
         p.push_back(o.get());
     }
     if (!p.empty())

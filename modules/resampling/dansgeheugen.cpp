@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/tekenhulp.h"
+
 int32_t tdansval::interval(int32_t n)
 {
     const double tn = 10.0 * std::max<int32_t>(1, n);
     if (n < 10)
-        return std::max<int32_t>(1, static_cast<int32_t>(std::lround(2000.0 / tn)));
+        return std::max<int32_t>(1, begrensint(2000.0 / tn));
     if (n < 100)
-        return std::max<int32_t>(1, static_cast<int32_t>(std::lround(4000.0 / tn)));
-    return std::max<int32_t>(1, static_cast<int32_t>(std::lround(6000.0 / tn)));
+        return std::max<int32_t>(1, begrensint(4000.0 / tn));
+    return std::max<int32_t>(1, begrensint(6000.0 / tn));
 }
 
 void tdansval::start(int32_t n, int64_t nums)
@@ -23,7 +25,7 @@ void tdansval::start(int32_t n, int64_t nums)
 
 bool tdansval::tik(int64_t nums, int32_t& eerste, int32_t& laatste)
 {
-    const int64_t t = std::max<int64_t>(1, std::llround(static_cast<double>(nums - klok_) / interval_));
+    const int64_t t = std::max<int64_t>(1, begrensint(static_cast<ext>(nums - klok_) / interval_));
     klok_ = nums;
     eerste = 1;
     laatste = 0;
@@ -59,7 +61,7 @@ std::vector<int32_t> zetdots(const std::vector<int32_t>& x, int32_t onder, int32
         for (size_t q = 0; q < i; ++q) {
             const int32_t dx = std::abs(x[i] - x[q]);
             if (dx < 2 * r && h - r < hoogte[q]) {
-                h = hoogte[q] + static_cast<int32_t>(std::lround(std::sqrt(4.0 * r * r - double(dx) * dx)));
+                h = hoogte[q] + begrensint(std::sqrt(4.0 * r * r - double(dx) * dx));
                 hoogst = std::max(hoogst, h);
             }
         }
@@ -74,7 +76,7 @@ std::vector<int32_t> zetdots(const std::vector<int32_t>& x, int32_t onder, int32
     for (size_t i = 0; i < n; ++i) {
         int32_t h = hoogte[i];
         if (H < L)
-            h = static_cast<int32_t>(std::lround(double(h) * H / L));
+            h = begrensint(double(h) * H / L);
         y[i] = onder - h;
     }
     return y;

@@ -155,6 +155,9 @@ public:
     ext asmin = -10, asmax = 10;
     ext effectgrootte = 0;
     tstrings woorden;
+    // Why the lists last read do not read ("Verkeerd getal in lijst"); empty
+    // when they do.
+    std::string leesfout;
 
     troll();
     struct leeg_t {};

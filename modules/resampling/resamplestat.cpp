@@ -1,6 +1,7 @@
 // The arithmetic of the resampling documents: reading the typed lists, the
 // observed statistics, one bootstrap resample and one shuffle.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/numbertext.h"
@@ -107,6 +108,19 @@ struct tresamplelijn {
 };
 
 // The two groups read word by word, as both documents do.
+// A line with a letter is a caption and is left out, but not when it also
+// holds a digit: "41 39 abc" is a line of values that does not read, and
+// leaving it out would run on the other lines as if they were all. The
+// caption the data sheet puts above each group may hold a digit.
+bool getalmetletter(const std::string& regel)
+{
+    if (regel.rfind("Deelgroep:", 0) == 0)
+        return false;
+    const auto is = [&](auto test) { return std::any_of(regel.begin(), regel.end(), test); };
+    return is([](unsigned char c) { return std::isalpha(c) != 0; }) &&
+           is([](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
 struct tgroepenlezing {
     std::vector<ext> waarden;
     std::vector<int32_t> groep;
@@ -120,6 +134,10 @@ struct tgroepenlezing {
         int64_t verwacht = 0;
         for (int g = 0; g < 2; ++g) {
             for (const std::string& ruw : g == 0 ? a : b) {
+                if (getalmetletter(ruw)) {
+                    goed = false;
+                    continue;
+                }
                 const std::string regel = schoonlijst(ruw);
                 if (regel.empty())
                     continue;
@@ -142,7 +160,7 @@ struct tgroepenlezing {
                 }
             }
         }
-        goed = static_cast<int64_t>(waarden.size()) >= verwacht;
+        goed = goed && static_cast<int64_t>(waarden.size()) >= verwacht;
     }
 };
 
@@ -483,6 +501,7 @@ bool troll::berekentweegroepen(std::string& melding)
     verschilmed = resampleverschil(mediaanA, mediaanB);
     effectgrootte = resampleeffect(aantalA, aantalB, gemiddeldeA, gemiddeldeB, sdA, sdB);
     toondecimalen = resampletoondecimalen(maxdecimalen);
+    leesfout = l.goed ? std::string() : std::string(resamplefoutgetal);
     if (!l.goed)
         melding = resamplefoutgetal;
     if (aantalA > 0 && aantalB > 0) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/base/codepage.h"
 #include "core/base/errors.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
@@ -47,6 +48,30 @@ struct tproplezer {
     }
 };
 
+// A short text of this layout has a count (length + 1) of at most 250: the
+// writer cuts longer texts so that what it writes reads back.
+constexpr int32_t propmaxtelling = 250;
+
+void schrijfpropshort(MemoryStream& s, const std::string& tekst)
+{
+    std::string cp = utf8naarcp(tekst);
+    if (cp.size() > static_cast<size_t>(propmaxtelling - 1)) {
+        cp.resize(static_cast<size_t>(propmaxtelling - 1));
+        schrijfshortstring(s, cpnaarutf8(cp));
+        return;
+    }
+    schrijfshortstring(s, tekst);
+}
+
+void leespropshort(MemoryStream& s, std::string& tekst)
+{
+    const size_t begin = s.position();
+    if (s.readI32() > propmaxtelling)
+        throw ReadError("korte tekst te lang");
+    s.seek(begin);
+    leesshortstring(s, tekst);
+}
+
 enum class tproplezing { gelezen, nieuwer, beschadigd };
 
 tproplezing leespropvelden(tprop& d, MemoryStream& s)
@@ -69,8 +94,8 @@ tproplezing leespropvelden(tprop& d, MemoryStream& s)
         d.zbetrouwbaarheid = l.reeel();
         d.betrouwbaarheid = l.reeel();
         d.alfa = l.reeel();
-        leesshortstring(s, d.betrouwbaarheidstekst);
-        leesshortstring(s, d.significantietekst);
+        leespropshort(s, d.betrouwbaarheidstekst);
+        leespropshort(s, d.significantietekst);
         d.nulhypothese = l.reeel();
         d.tabblad = l.geheel();
         d.toonkritiekgebied = l.vlag();
@@ -165,8 +190,8 @@ void tprop::schrijfstream(MemoryStream& s) const
     s.writeExt(zbetrouwbaarheid);
     s.writeExt(betrouwbaarheid);
     s.writeExt(alfa);
-    schrijfshortstring(s, betrouwbaarheidstekst);
-    schrijfshortstring(s, significantietekst);
+    schrijfpropshort(s, betrouwbaarheidstekst);
+    schrijfpropshort(s, significantietekst);
     s.writeExt(nulhypothese);
     s.writeI32(tabblad);
     s.writeU8(toonkritiekgebied ? 1 : 0);

@@ -11,6 +11,7 @@
 #include "core/vars.h"
 #include "core/verdeling.h"
 #include "modules/gedeeld/stippen.h"
+#include "modules/sampling/tweepopulaties.h"
 
 namespace {
 
@@ -705,6 +706,46 @@ thistogramklassen janeeklassen(int32_t n, bool aantal, bool inzoomen, ext minwaa
     return k;
 }
 
+teigenas eigenasindeling(const tverdelingsbeeld& v)
+{
+    const tsamplingrun& r = *v.run;
+    ext lo = r.minwaarde, hi = r.maxwaarde;
+    // Before any sample the test statistic's expected range, as it stands.
+    const bool verwacht = r.voorraad.empty() && v.bovengrens > v.ondergrens;
+    if (!bruikbaar(lo) || !bruikbaar(hi) || verwacht) {
+        lo = verwacht ? v.ondergrens : 0;
+        hi = verwacht ? v.bovengrens : 1;
+    }
+    teigenas e;
+    if (r.keuze.vorm == vormproporties && !v.toetsverdeling) {
+        e.janee = true;
+        e.asmin = lo;
+        e.asmax = hi;
+        if (!(e.asmax > e.asmin)) {
+            e.asmin -= 0.5L;
+            e.asmax += 0.5L;
+        }
+        e.klassebreedte = r.keuze.proportieofaantal == 0 ? 1.0L / std::max(r.omvang, 1) : 1;
+    } else {
+        eigenasbereik(lo, hi, r.keuze.statistiek == statvariantie, e.asmin, e.asmax, e.klassebreedte);
+        if (verwacht) {
+            e.asmin = lo;
+            e.asmax = hi;
+        } else if (hi > lo) {
+            // Room on both sides of the keys, and one class per value for
+            // whole-number statistics, as the two-populations window does.
+            const ttweeklassen t = tweeklassen(lo, hi);
+            e.asmin = t.asmin;
+            e.asmax = t.asmax;
+            e.klassebreedte = t.breedte;
+        }
+    }
+    // Kept to 1..2000 before it becomes an integer, so a tiny class width cannot overflow it.
+    const ext klassen = std::nearbyint((e.asmax - e.asmin) / e.klassebreedte) + 1;
+    e.aantalklassen = klassen >= 2000 ? 2000 : klassen >= 1 ? static_cast<int32_t>(klassen) : 1;
+    return e;
+}
+
 thistogramklassen janeetoetsklassen(int32_t n, ext p0, int32_t minaantal, int32_t maxaantal)
 {
     thistogramklassen k;
@@ -732,45 +773,19 @@ namespace {
 // The own axis: its range, classes and ticks.
 void sampeigenas(TCanvas& c, tsamplingindeling& ind, const tverdelingsbeeld& v, thistogramklassen& k)
 {
-    const tsamplingrun& r = *v.run;
-    ext lo = r.minwaarde, hi = r.maxwaarde;
-    // Before any sample the test statistic's expected range, as it stands.
-    const bool verwacht = r.voorraad.empty() && v.bovengrens > v.ondergrens;
-    if (!bruikbaar(lo) || !bruikbaar(hi) || verwacht) {
-        lo = verwacht ? v.ondergrens : 0;
-        hi = verwacht ? v.bovengrens : 1;
-    }
-    ext asmin = 0, asmax = 1, kb = 1;
-    if (r.keuze.vorm == vormproporties && !v.toetsverdeling) {
-        asmin = lo;
-        asmax = hi;
-        if (!(asmax > asmin)) {
-            asmin -= 0.5L;
-            asmax += 0.5L;
-        }
-        kb = r.keuze.proportieofaantal == 0 ? 1.0L / std::max(r.omvang, 1) : 1;
+    const teigenas e = eigenasindeling(v);
+    if (e.janee) {
         ind.links += 10 * ind.celbreedte;
         ind.rechts -= 10 * ind.celbreedte;
-    } else {
-        eigenasbereik(lo, hi, r.keuze.statistiek == statvariantie, asmin, asmax, kb);
-        if (verwacht) {
-            asmin = lo;
-            asmax = hi;
-        } else if (hi > lo) {
-            // Room on both sides of the keys.
-            const ext d = hi - lo;
-            asmin = lo - 0.1L * d;
-            asmax = hi + 0.1L * d;
-        }
     }
-    ind.asmin = asmin;
-    ind.asmax = asmax;
-    ind.schaal = (ind.rechts - ind.links) / (asmax - asmin);
-    ind.nulpunt = ind.links - asmin * ind.schaal;
-    k.breedte = kb;
-    k.begin = asmin;
-    k.aantal = std::min<int32_t>(static_cast<int32_t>(std::nearbyint((asmax - asmin) / kb)) + 1, 2000);
-    k.pixelbreedte = kb * ind.schaal;
+    ind.asmin = e.asmin;
+    ind.asmax = e.asmax;
+    ind.schaal = (ind.rechts - ind.links) / (e.asmax - e.asmin);
+    ind.nulpunt = ind.links - e.asmin * ind.schaal;
+    k.breedte = e.klassebreedte;
+    k.begin = e.asmin;
+    k.aantal = e.aantalklassen;
+    k.pixelbreedte = e.klassebreedte * ind.schaal;
     k.beginpixel = ind.links;
     samplingschaal(c, ind);
 }

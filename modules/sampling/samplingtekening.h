@@ -150,6 +150,17 @@ struct tverdelingsbeeld {
     tmarkeringen markeringen;
     tparametrischbeeld figuren;
 };
+// The own axis of the sampling distribution and of the test picture: its
+// range and classes. The yes/no population's axis (janee) is drawn 10 cells
+// shorter at each end.
+struct teigenas {
+    ext asmin = 0, asmax = 1;
+    ext klassebreedte = 1;
+    int32_t aantalklassen = 1;
+    bool janee = false;
+};
+teigenas eigenasindeling(const tverdelingsbeeld& v);
+
 // The classes of the yes/no test histogram: one per count of ones (grouped
 // to at most 80), centred on the z value of each count, the top count included.
 thistogramklassen janeetoetsklassen(int32_t n, ext p0, int32_t minaantal, int32_t maxaantal);

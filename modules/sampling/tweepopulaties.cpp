@@ -650,8 +650,9 @@ void tweezetdots(tpositionarray& w1, tpositionarray& w2, bool janee, ext schaal,
                 int64_t& k = kolom[(*a)[i]->waarde == 1 ? 1 : 0];
                 (*h)[i] = k;
                 k += 2 * straal;
-                grootste = std::max(grootste, (*h)[i] + straal);
             }
+        // The room is measured against the columns' heights, not their top dots.
+        grootste = std::max(kolom[0], kolom[1]);
     } else {
         // Each sample is stacked on its own, from the base line up.
         for (auto [a, h] : {std::pair{&w1, &h1}, std::pair{&w2, &h2}}) {

@@ -27,7 +27,6 @@ void zetopdrachtkoppeling(topdrachtkoppeling* k) { huidigekoppeling = k; }
 TshoweditForm::TshoweditForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("showeditForm"));
-    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 TshoweditForm::~TshoweditForm() = default;

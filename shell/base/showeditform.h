@@ -1,7 +1,10 @@
 #pragma once
 // The base of module windows: the assignment window beside the window and
 // up to three buttons that show and hide it, pressed and released together.
-// Module windows are modal and free themselves when they close.
+// Module windows are modal. Whether one frees itself when it closes is up
+// to the one who makes it: a window made with new and let go sets
+// Qt::WA_DeleteOnClose (the starters do), one on the stack must not, since
+// exec() would then free it as well as its scope.
 #include <QPointer>
 
 #include "shell/base/opdrachtkoppeling.h"

@@ -995,6 +995,7 @@ void Tenqmaakform::proberen()
     {
         // The runner frees itself when it closes.
         QPointer<Ttoonenqueteform> r = new Ttoonenqueteform(this);
+        r->setAttribute(Qt::WA_DeleteOnClose);
         r->proefmodus = true;
         r->start();
         r->startvragen();

@@ -82,7 +82,8 @@ public:
     int32_t eerstebal = 0;
     bool ballenvallen = false;
     int64_t starttijd = 0;
-    int64_t valduur = 0, balduur = 0, eindval = 0, eindpauze = 0;
+    int64_t valduur = 0, eindval = 0, eindpauze = 0;
+    double balduur = 1;  // ms a ball falls in set-by-set speed
     int32_t doelx = 0, doely = 0;
     bool slepen = false;
     // The falling ball drawn over a plot's picture; -1 when none.

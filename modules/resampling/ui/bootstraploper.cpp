@@ -198,7 +198,8 @@ void Tbootstrapform::startgooien()
     starttijd = loper.nu();
     valduur = d.aantalA < 10 ? 8000 : 10000;
     const int32_t n = d.modus == 1 ? d.aantalA + d.aantalB : d.aantal;
-    balduur = std::max<int64_t>(1, valduur / std::max(n, 1));
+    // As a real: whole milliseconds per ball would land the last ball early.
+    balduur = static_cast<double>(valduur) / std::max(n, 1);
     eindpauze = valduur + 2000;
     eindval = eindpauze + 2000;
     Timer2.zetaan(true);
@@ -273,7 +274,7 @@ void Tbootstrapform::gooien()
     }
     const int64_t t = std::max<int64_t>(0, loper.nu() - starttijd);
     if (t < valduur && n > 0) {
-        const int32_t k = static_cast<int32_t>(std::min<int64_t>(t / balduur, n - 1));
+        const int32_t k = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(t / balduur), n - 1));
         if (k - 1 >= eerstebal) {
             for (int32_t i = eerstebal; i <= k; ++i)
                 vestig(i);
@@ -284,7 +285,7 @@ void Tbootstrapform::gooien()
             eerstebal = k - 1;
         }
         const tresamplestip& s = *d.trekking[static_cast<size_t>(k)];
-        const ext f = static_cast<ext>(t % balduur) / balduur;
+        const ext f = std::min<ext>(t / balduur - k, 1);
         valx2 = s.xpos;
         valy2 = blrond(f * s.ypos);
         valkleur2 = kleur(k);

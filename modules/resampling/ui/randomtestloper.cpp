@@ -31,6 +31,11 @@ int32_t rlrond(ext x)
 bool TrandomTestform::voorbereiden()
 {
     troll& d = doc();
+    // A list that does not read is not run on in part.
+    if (!d.leesfout.empty()) {
+        TaalMessageDlg(d.leesfout, "", mtCustom, mbOK);
+        return false;
+    }
     if (d.aantalA == 0 || d.aantalB == 0) {
         TaalMessageDlg("Beide lijsten moeten getallen bevatten.", "", mtCustom, mbOK);
         return false;
@@ -177,7 +182,8 @@ void TrandomTestform::startgooien()
     eerstebal = 0;
     starttijd = loper.nu();
     valduur = d.aantalA < 10 ? 8000 : 10000;
-    balduur = std::max<int64_t>(1, valduur / std::max(d.aantalA, 1));
+    // As a real: whole milliseconds per ball would land the last ball early.
+    balduur = static_cast<double>(valduur) / std::max(d.aantalA, 1);
     eindpauze = valduur + 1000;
     eindval = eindpauze + 2000;
     Timer2.zetaan(true);
@@ -251,7 +257,7 @@ void TrandomTestform::gooien()
     }
     const int64_t t = std::max<int64_t>(0, loper.nu() - starttijd);
     if (t < valduur && na > 0) {
-        const int32_t k = static_cast<int32_t>(std::min<int64_t>(t / balduur, na - 1));
+        const int32_t k = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(t / balduur), na - 1));
         if (k - 1 >= eerstebal) {
             for (int32_t i = eerstebal; i <= k; ++i)
                 d.gehusseld[static_cast<size_t>(i)]->gemerkt = true;
@@ -263,7 +269,7 @@ void TrandomTestform::gooien()
         }
         tekenposities();
         const tresamplestip& s = *d.gehusseld[static_cast<size_t>(k)];
-        const ext f = static_cast<ext>(t % balduur) / balduur;
+        const ext f = std::min<ext>(t / balduur - k, 1);
         valx2 = s.xpos;
         valy2 = rlrond(f * s.ypos);
         valkleur2 = s.groep == 0 ? clLime : clYellow;

@@ -13,6 +13,7 @@
 #include "core/dichtheid.h"
 #include "core/indeling.h"
 #include "core/numbertext.h"
+#include "core/tekenhulp.h"
 #include "core/vars.h"
 #include "modules/gedeeld/stippen.h"
 #include "modules/resampling/ui/simanovaform.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-int simtekenrond(ext x) { return static_cast<int>(std::lround(std::clamp<ext>(x, -1e6L, 1e6L))); }
+int simtekenrond(ext x) { return begrensint(x); }
 
 void simtekenbasisfont(TCanvas& c)
 {

@@ -495,7 +495,7 @@ void Tsampling2Form::verbind()
         connect(e, &TRVSpinEdit::valueChanged, this, [this, e, veld] {
             if (onderdrukken_)
                 return;
-            const int32_t n = static_cast<int32_t>(std::nearbyint(e->Value()));
+            const int32_t n = samplinggeheel(e);
             if (n == doc().*veld)
                 return;
             doc().*veld = n;
@@ -539,8 +539,8 @@ void Tsampling2Form::setform()
     onderdrukken_ = true;
     LMDSpinEdit5->setValue(std::clamp<int32_t>(d.omvang1, 1, 10000));
     LMDSpinEdit1->setValue(std::clamp<int32_t>(d.omvang2, 1, 10000));
-    d.omvang1 = static_cast<int32_t>(LMDSpinEdit5->Value());
-    d.omvang2 = static_cast<int32_t>(LMDSpinEdit1->Value());
+    d.omvang1 = samplinggeheel(LMDSpinEdit5);
+    d.omvang2 = samplinggeheel(LMDSpinEdit1);
     ComboBox1->setCurrentIndex(std::clamp<int32_t>(d.populatie, 0, tweeaantalvormen - 1));
     ComboBox2->setCurrentIndex(std::clamp<int32_t>(d.statistiek, 0, ComboBox2->count() - 1));
     ComboBox3->setCurrentIndex(std::clamp<int32_t>(d.toets, 0, ComboBox3->count() - 1));
@@ -568,8 +568,8 @@ void Tsampling2Form::getform()
 {
     tdistsampling& d = doc();
     const ttweepopulaties& p = populaties();
-    d.omvang1 = static_cast<int32_t>(std::nearbyint(LMDSpinEdit5->Value()));
-    d.omvang2 = static_cast<int32_t>(std::nearbyint(LMDSpinEdit1->Value()));
+    d.omvang1 = samplinggeheel(LMDSpinEdit5);
+    d.omvang2 = samplinggeheel(LMDSpinEdit1);
     d.populatie = ComboBox1->currentIndex();
     d.statistiek = ComboBox2->currentIndex();
     d.toets = ComboBox3->currentIndex();
@@ -696,8 +696,8 @@ void Tsampling2Form::zettitel()
 void Tsampling2Form::aanpassenverdeling()
 {
     const ttweekeuze k = keuze();
-    const int32_t n1 = static_cast<int32_t>(std::nearbyint(LMDSpinEdit5->Value()));
-    const int32_t n2 = static_cast<int32_t>(std::nearbyint(LMDSpinEdit1->Value()));
+    const int32_t n1 = samplinggeheel(LMDSpinEdit5);
+    const int32_t n2 = samplinggeheel(LMDSpinEdit1);
     toetsverdeling_ = tweetoetsverdeling(k, n1, n2);
     tweeschuifstart(k, n1, n2, links_->waarde, rechts_->waarde);
     tweegrenzen(k, n1, n2, grensonder_, grensboven_);

@@ -16,6 +16,7 @@
 #include "core/vars.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/ui/sampling2form.h"
+#include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/plaatjes.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
@@ -28,8 +29,8 @@ bool Tsampling2Form::voorbereiden()
     Timer2.zetaan(false);
     valx2_ = valx3_ = -1;
     normaalnaarmodel();
-    const int32_t n1 = static_cast<int32_t>(std::nearbyint(LMDSpinEdit5->Value()));
-    const int32_t n2 = static_cast<int32_t>(std::nearbyint(LMDSpinEdit1->Value()));
+    const int32_t n1 = samplinggeheel(LMDSpinEdit5);
+    const int32_t n2 = samplinggeheel(LMDSpinEdit1);
     if (const std::string bezwaar = tweestartbezwaar(populaties(), n1, n2); !bezwaar.empty()) {
         TaalMessageDlg(bezwaar, "", mtWarning, mbOK);
         return false;

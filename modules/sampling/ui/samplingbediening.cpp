@@ -1,12 +1,19 @@
 #include "modules/sampling/ui/samplingbediening.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QLabel>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "core/vars.h"
 #include "platform/rvspinedit.h"
+#include "platform/taal.h"
 
 TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel)
 {
@@ -19,6 +26,11 @@ TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ex
     s->setMaxValue(max);
     s->setIncrement(stap);
     return s;
+}
+
+int32_t samplinggeheel(const TRVSpinEdit* e)
+{
+    return static_cast<int32_t>(std::nearbyint(std::clamp<ext>(e->Value(), -1e9L, 1e9L)));
 }
 
 QLabel* samplingwaarde(QWidget* ouder, const char* naam, const QString& tekst)
@@ -42,3 +54,35 @@ QToolButton* samplingknop(QWidget* ouder, QLayout* balk, const char* naam, const
     balk->addWidget(b);
     return b;
 }
+
+namespace {
+
+class ttenminste : public QObject {
+public:
+    ttenminste(QSpinBox* s, const char* melding) : QObject(s), s_(s), melding_(melding) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const bool enter = e->type() == QEvent::KeyPress &&
+                           (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
+                            static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);
+        if (o == s_ && (enter || e->type() == QEvent::FocusOut)) {
+            bool gelezen = false;
+            const int v = s_->cleanText().toInt(&gelezen);
+            if (gelezen && v < s_->minimum()) {
+                s_->setValue(s_->minimum());
+                TaalMessageDlg(melding_, "", mtInformation, mbOK);
+            }
+        }
+        return false;
+    }
+
+private:
+    QSpinBox* s_;
+    const char* melding_;
+};
+
+} // namespace
+
+void samplingtenminste(QSpinBox* s, const char* melding) { s->installEventFilter(new ttenminste(s, melding)); }

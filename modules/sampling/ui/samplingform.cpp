@@ -731,7 +731,7 @@ void TsamplingForm::getform()
     d.toets = ComboBox3->currentIndex();
     d.toetsprop = ComboBox4->currentIndex();
     d.proportie1 = TrackBar1->value() / 100.0L;
-    d.omvang1 = static_cast<int32_t>(std::nearbyint(RVSpinEdit5->Value()));
+    d.omvang1 = samplinggeheel(RVSpinEdit5);
     d.sigmaztoets = RVSpinEdit2->Value();
     d.mu0ztoets = RVSpinEdit3->Value();
     d.mu0ttoets = RVSpinEdit4->Value();
@@ -740,8 +740,8 @@ void TsamplingForm::getform()
     d.gemnormaal = gemnormaal->Value();
     d.sprnormaal = sprnormaal->Value();
     d.lambda = lambda->Value();
-    d.vangeheel = static_cast<int32_t>(std::nearbyint(vangeheel->Value()));
-    d.totgeheel = static_cast<int32_t>(std::nearbyint(totgeheel->Value()));
+    d.vangeheel = samplinggeheel(vangeheel);
+    d.totgeheel = samplinggeheel(totgeheel);
     d.vanreal = vanreal->Value();
     d.totreal = totreal->Value();
     d.toonhistsample = Histogramsample->isChecked();
@@ -766,8 +766,8 @@ tpopulatieparameters TsamplingForm::parameters() const
     p.vorm = ComboBox1->currentIndex();
     p.gemnormaal = gemnormaal->Value();
     p.sprnormaal = sprnormaal->Value();
-    p.vangeheel = static_cast<int32_t>(std::nearbyint(vangeheel->Value()));
-    p.totgeheel = static_cast<int32_t>(std::nearbyint(totgeheel->Value()));
+    p.vangeheel = samplinggeheel(vangeheel);
+    p.totgeheel = samplinggeheel(totgeheel);
     p.vanreal = vanreal->Value();
     p.totreal = totreal->Value();
     p.lambda = lambda->Value();
@@ -908,8 +908,8 @@ void TsamplingForm::lambdaChange()
     d.gemnormaal = gemnormaal->Value();
     d.sprnormaal = sprnormaal->Value();
     d.lambda = lambda->Value();
-    d.vangeheel = static_cast<int32_t>(std::nearbyint(vangeheel->Value()));
-    d.totgeheel = static_cast<int32_t>(std::nearbyint(totgeheel->Value()));
+    d.vangeheel = samplinggeheel(vangeheel);
+    d.totgeheel = samplinggeheel(totgeheel);
     d.vanreal = vanreal->Value();
     d.totreal = totreal->Value();
     tekenpopulatiebeeld();
@@ -1047,7 +1047,7 @@ void TsamplingForm::tekenlabels(bool toon)
             l->setText(QStringLiteral(".."));
         return;
     }
-    const int32_t n = static_cast<int32_t>(std::nearbyint(RVSpinEdit5->Value()));
+    const int32_t n = samplinggeheel(RVSpinEdit5);
     Label64->setText(QString::number(run.omvang > 0 ? run.omvang : n));
     Label6->setText(Label64->text());
     Label28->setText(sfq(vastetekst(2, u->gemiddelde)));

@@ -31,6 +31,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -279,6 +280,7 @@ void TsamplingpropForm::maakmidden()
     LMDSpinEdit5->setObjectName(QStringLiteral("LMDSpinEdit5"));
     LMDSpinEdit5->setRange(1, propmaxsteekproef);
     LMDSpinEdit5->setKeyboardTracking(false);
+    samplingtenminste(LMDSpinEdit5, "De omvang van de steekproef is ten minste 1.");
     g->addWidget(LMDSpinEdit5, 0, 1);
     metteruglegging1 = new QRadioButton(QStringLiteral("Met terugleggen"), LMDGroupBox2);
     metteruglegging1->setObjectName(QStringLiteral("metteruglegging1"));

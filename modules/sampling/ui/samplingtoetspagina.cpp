@@ -15,6 +15,7 @@
 #include "core/numbertext.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/samplingtoets.h"
+#include "modules/sampling/ui/samplingbediening.h"
 #include "modules/sampling/ui/samplingform.h"
 #include "output/ui/plaatjes.h"
 #include "platform/rvspinedit.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int32_t stpmaxstippen = 500;  // beyond this the test picture is a histogram
 
-int32_t stpafgerond(const TRVSpinEdit* e) { return static_cast<int32_t>(std::nearbyint(e->Value())); }
+int32_t stpafgerond(const TRVSpinEdit* e) { return samplinggeheel(e); }
 
 QString stpgetal(ext x) { return bruikbaar(x) ? QString::fromStdString(vastetekst(2, x, 2)) : QString(); }
 

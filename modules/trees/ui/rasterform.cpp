@@ -437,6 +437,7 @@ void TRasterform::BitBtn6Click()
     verdwijneditor();
     // It frees itself on closing; the guard frees it if it did not.
     QPointer<Tfrekboomform> f = new Tfrekboomform(t, this);
+    f->setAttribute(Qt::WA_DeleteOnClose);
     f->prepareform();
     f->exec();
     delete f.data();

@@ -83,6 +83,7 @@ void Tvaasform::droomloting()
     verdwijneditor();
     // It frees itself on closing; the guard frees it if it did not.
     QPointer<Tmatchform> m = new Tmatchform(this);
+    m->setAttribute(Qt::WA_DeleteOnClose);
     m->prepareform();
     m->exec();
     delete m.data();

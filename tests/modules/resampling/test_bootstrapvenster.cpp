@@ -565,3 +565,24 @@ TEST(Bootstrapvenster, TakesUpTheDocumentItFinds)
     EXPECT_EQ(b.f->LabelAantal1->text(), "4");
     EXPECT_EQ(b.f->LabelStat1->text().toStdString(), vastetekst(bootdata->toondecimalen + 2, 4));
 }
+
+// Set by set the balls share the falling time exactly: of 29 balls in 8 s
+// each falls 8000 / 29 = 275.86 ms, so at 7990 ms the last (k = 28) is at
+// 7990 / 275.86 - 28 = 0.964 of its way and lands at 8000 ms, not 7975.
+TEST(Bootstrapvenster, BallsShareTheFallingTimeExactly)
+{
+    const tvastzaad vast(5);
+    tstrings waarden;
+    for (int i = 1; i <= 29; ++i)
+        waarden.push_back(std::to_string(i));
+    Bootvenster b(bvdocument(waarden));
+    Tbootstrapform& f = *b.f;
+    f.loper.SpeedButton0Click(1);
+    f.loper.startsimuleren();
+    ASSERT_EQ(bootdata->aantal, 29);
+    ASSERT_EQ(f.valduur, 8000);
+    const tresamplestip& laatste = *bootdata->trekking[28];
+    b.tik(7990);
+    EXPECT_EQ(f.valx2, laatste.xpos);
+    EXPECT_EQ(f.valy2, static_cast<int>(std::nearbyint((7990.0 * 29 / 8000 - 28) * laatste.ypos)));
+}

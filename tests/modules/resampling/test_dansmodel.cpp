@@ -206,9 +206,10 @@ TEST(Dansgeheugen, RingOfM)
 
 TEST(Dansval, FallTimedByTheClock)
 {
-    // round(2000 / 10n), round(4000 / 10n), max(1, round(6000 / 10n)) ms.
-    const std::pair<int32_t, int32_t> intervallen[] = {{5, 40},  {9, 22},   {10, 40}, {30, 13},
-                                                       {99, 4},  {100, 6},  {200, 3}, {1500, 1}};
+    // round(2000 / 10n), round(4000 / 10n), max(1, round(6000 / 10n)) ms,
+    // halves to even: 4000 / 320 = 12.5 -> 12, 6000 / 2400 = 2.5 -> 2.
+    const std::pair<int32_t, int32_t> intervallen[] = {{5, 40}, {9, 22},  {10, 40},  {30, 13},  {32, 12},
+                                                       {99, 4}, {100, 6}, {200, 3}, {240, 2}, {1500, 1}};
     for (const auto& [n, ms] : intervallen)
         EXPECT_EQ(tdansval::interval(n), ms) << n;
 

@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -28,6 +31,7 @@
 #include "shell/settings/startstaat.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/testloper.h"
+#include "tests/dialooghulp.h"
 
 namespace {
 
@@ -274,4 +278,101 @@ TEST(Dansvensters, RefusalsOfTheDancingSamples)
     g.loper.stopsimuleren();
     zetmeldingafhandelaar(nullptr);
     EXPECT_EQ(meldingen, (std::vector<std::string>{"Niet genoeg waarnemingen in groep", "Teveel dots ten hoogste 1500"}));
+}
+
+// The open-file dialog of both dancing windows lives on the window's stack
+// while it runs; however it closes, the window goes on and the population
+// chosen (or the old one) is what it shows.
+TEST(Dansvensters, FileDialogOfTheDancingWindowsClosesEveryWay)
+{
+    Globalen glob;
+    QTemporaryDir map;
+    const std::string naam = map.filePath("pop.qbx").toStdString();
+    zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) { return mrOk; });
+    ASSERT_TRUE(dansdata(40)->bewaar(naam));
+    zetbestandsantwoord([&](tbestandsdialoog& d) {
+        d.FileName = naam;
+        return true;
+    });
+    const auto escape = [](QDialog* d) {
+        QKeyEvent druk(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d, &druk);
+    };
+    struct Manier {
+        const char* naam;
+        std::function<void(Tsteekproeven2form&)> sluit;
+        bool gekozen;
+    };
+    const std::vector<Manier> manieren = {
+        {"close button", [](Tsteekproeven2form& f) { f.BitBtn6->click(); }, false},
+        {"frame", [](Tsteekproeven2form& f) { f.close(); }, false},
+        // Escape may be kept from closing a module window; then the frame closes it.
+        {"Escape",
+         [&](Tsteekproeven2form& f) {
+             escape(&f);
+             if (f.isVisible())
+                 f.close();
+         },
+         false},
+        {"chosen",
+         [](Tsteekproeven2form& f) {
+             f.Button2Click();
+             if (f.Notebook1->currentIndex() == Tsteekproeven2form::paginadansen) {
+                 f.ListBox1->setCurrentRow(1);
+                 f.BitBtn1->click();
+             } else {
+                 f.ListBox2->setCurrentRow(0);
+                 f.IncludeBtn->click();
+                 f.ListBox2->setCurrentRow(1);
+                 f.SpeedButton2->click();
+                 f.BitBtn2->click();
+             }
+         },
+         true},
+    };
+    for (const Manier& m : manieren) {
+        SCOPED_TRACE(m.naam);
+        // The window lets the old population go once a file is chosen.
+        huidigesetup = dansdata(100).release();
+        populatiesetup = nullptr;
+        {
+            Tveelgrafform g;
+            g.haalvariabele(huidigesetup->variabelen->Items(0), nullptr);
+            g.prepareform();
+            bool gesloten = false;
+            bijdialoog([&](QDialog* d) {
+                auto* f = dynamic_cast<Tsteekproeven2form*>(d);
+                ASSERT_NE(f, nullptr);
+                m.sluit(*f);
+                gesloten = !f->isVisible();
+            });
+            g.bestandClick();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(gesloten);
+            EXPECT_EQ(huidigesetup->personen->Count(), m.gekozen ? 40 : 100);
+            EXPECT_EQ(g.model.variabele, huidigesetup->variabelen->Items(m.gekozen ? 1 : 0));
+        }
+        delete huidigesetup;
+        huidigesetup = dansdata(100).release();
+        {
+            Tveelplotsform p;
+            p.haalvariabelen(huidigesetup->variabelen->Items(0), huidigesetup->variabelen->Items(1));
+            p.prepareform();
+            bool gesloten = false;
+            bijdialoog([&](QDialog* d) {
+                auto* f = dynamic_cast<Tsteekproeven2form*>(d);
+                ASSERT_NE(f, nullptr);
+                m.sluit(*f);
+                gesloten = !f->isVisible();
+            });
+            p.BitBtn9Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(gesloten);
+            EXPECT_EQ(huidigesetup->personen->Count(), m.gekozen ? 40 : 100);
+            EXPECT_EQ(p.model.yvar, huidigesetup->variabelen->Items(1));
+        }
+        delete huidigesetup;
+        huidigesetup = nullptr;
+    }
+    zetmeldingafhandelaar(nullptr);
 }

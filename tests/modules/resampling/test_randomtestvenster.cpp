@@ -478,3 +478,49 @@ TEST(Randomtestvenster, ModuleStarter)
     EXPECT_TRUE(rolldata);
     rolldata.reset();
 }
+
+// Set by set the balls of group I share the falling time exactly: 29 balls
+// in 10 s fall 10000 / 29 = 344.83 ms each, so at 9990 ms the last is at
+// 9990 / 344.83 - 28 = 0.971 of its way (with whole milliseconds it would
+// have landed at 9976 ms).
+TEST(Randomtestvenster, BallsShareTheFallingTimeExactly)
+{
+    const tvastzaad vast(5);
+    std::string a;
+    for (int i = 1; i <= 29; ++i)
+        a += std::to_string(i) + " ";
+    Rollvenster b(rvdocument({a}, {"1 2 3"}));
+    TrandomTestform& f = *b.f;
+    f.loper.SpeedButton0Click(1);
+    f.loper.startsimuleren();
+    ASSERT_EQ(rolldata->aantalA, 29);
+    ASSERT_EQ(f.valduur, 10000);
+    const tresamplestip& laatste = *rolldata->gehusseld[28];
+    b.tik(9990);
+    EXPECT_EQ(f.valx2, laatste.xpos);
+    EXPECT_EQ(f.valy2, static_cast<int>(std::nearbyint((9990.0 * 29 / 10000 - 28) * laatste.ypos)));
+}
+
+// A line of values that ends in a word does not read: Start says so and does
+// not run on the other lines; a caption line above a group stays a caption.
+TEST(Randomtestvenster, StartRefusesAListThatDoesNotRead)
+{
+    Rollvenster b;
+    TrandomTestform& f = *b.f;
+    f.Memo1->setPlainText(QStringLiteral("40 39,5 41 41 40 39 40,5\n39 40 40 41 41,5 abc"));
+    {
+        tmeldingvanger m;
+        f.loper.startsimuleren();
+        EXPECT_FALSE(f.loper.bezig());
+        EXPECT_EQ(m.teksten, (std::vector<std::string>{"Verkeerd getal in lijst"}));
+    }
+    f.Memo1->setPlainText(QStringLiteral("Deelgroep:klas 3\n40 39,5 41 41 40 39 40,5\n39 40 40 41 41,5"));
+    {
+        tmeldingvanger m;
+        f.loper.startsimuleren();
+        EXPECT_TRUE(f.loper.bezig());
+        EXPECT_TRUE(m.teksten.empty());
+        EXPECT_EQ(rolldata->aantalA, 12);
+    }
+    f.loper.stopsimuleren();
+}

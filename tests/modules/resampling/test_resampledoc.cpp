@@ -124,7 +124,10 @@ TEST(Resampledoc, GroupParsing)
         {"decimale komma", {"40 39,5 41"}, {"1"}, true, 3, 1, (40 + 39.5L + 41) / 3},
         // "1,2,3" is not a number and has no letter: the rest of the line goes.
         {"geen getal", {"4 1,2,3 5", "6"}, {"1"}, false, 2, 1, 5},
-        {"letter", {"4 x 5", "6"}, {"1"}, true, 1, 1, 6},
+        // A line of numbers with a word in it does not read either; a line of
+        // words alone is a caption and is left out without a word.
+        {"letter", {"4 x 5", "6"}, {"1"}, false, 1, 1, 6},
+        {"opschrift", {"Klas A", "6"}, {"Deelgroep:3B", "1"}, true, 1, 1, 6},
         {"scheidingstekens", {"1;2\t3 \"4\""}, {"1"}, true, 4, 1, 2.5L},
         {"lege groep", {"1 2"}, {""}, true, 2, 0, 1.5L},
     };

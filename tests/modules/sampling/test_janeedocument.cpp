@@ -218,3 +218,44 @@ TEST(Janeedocument, ReadsAFileWrittenByAnotherTool)
     EXPECT_EQ(d->nulhypothese, 0.5L);
     EXPECT_TRUE(d->metterugleggen && d->toonkritiekgebied && d->toonpopulatie);
 }
+
+// A long text is cut to 249 characters (count 250, the most this layout's
+// reader takes) and reads back as written; a count of 251 is refused.
+TEST(Janeedocument, LongTextsAreCutSoThatTheyReadBack)
+{
+    const tvastzaad vast(7);
+    tprop d;
+    std::string lang;
+    for (int i = 0; i < 300; ++i)
+        lang += i % 10 == 0 ? "\u00e9" : "x";  // é is one byte on disk
+    d.betrouwbaarheidstekst = lang;
+    d.significantietekst = std::string(250, 'a');
+    std::vector<uint8_t> b = propbytes(d);
+    int32_t m1, m2;
+    std::memcpy(&m1, b.data() + 63, 4);
+    std::memcpy(&m2, b.data() + 67 + 250, 4);
+    EXPECT_EQ(m1, 250);
+    EXPECT_EQ(b[67], 249);
+    EXPECT_EQ(m2, 250);
+    std::string fout;
+    auto terug = propuitbytes(b, fout);
+    ASSERT_TRUE(terug) << fout;
+    std::string verwacht;
+    for (int i = 0; i < 249; ++i)
+        verwacht += i % 10 == 0 ? "\u00e9" : "x";
+    EXPECT_EQ(terug->betrouwbaarheidstekst, verwacht);
+    EXPECT_EQ(terug->significantietekst, std::string(249, 'a'));
+
+    // A count of 251 (250 characters) is more than the layout holds.
+    d.betrouwbaarheidstekst = "95%";
+    d.significantietekst = "5%";
+    b = propbytes(d);
+    std::vector<uint8_t> te(b.begin(), b.begin() + 63);
+    propzeti32(te, 0, 3);
+    te.resize(63 + 4);
+    propzeti32(te, 63, 251);
+    te.push_back(250);
+    te.insert(te.end(), 250, 'a');
+    te.insert(te.end(), b.begin() + 71, b.end());
+    EXPECT_FALSE(propuitbytes(te, fout));
+}

@@ -10,7 +10,9 @@
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -458,4 +460,30 @@ TEST(Samplingpropvenster, AtSpeedSnelNoBallFalls)
     f.loper.zetsnelheid(2);
     v.t3->tik();
     EXPECT_FALSE(v.t3->loopt);
+}
+
+// "0" typed as the sample size and Enter (or leaving the box) gives n = 1
+// with a message; the box does not put the old size back.
+TEST(Samplingpropvenster, SampleSizeBelowOneBecomesOne)
+{
+    for (const bool verlaten : {false, true}) {
+        tmeldingvanger meldingen;
+        Propvenster v;
+        TsamplingpropForm& f = *v.f;
+        ASSERT_EQ(f.LMDSpinEdit5->value(), 200);
+        auto* regel = f.LMDSpinEdit5->findChild<QLineEdit*>();
+        ASSERT_NE(regel, nullptr);
+        regel->setText(QStringLiteral("0"));
+        if (verlaten) {
+            QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(f.LMDSpinEdit5, &weg);
+        } else {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(f.LMDSpinEdit5, &enter);
+        }
+        EXPECT_EQ(f.LMDSpinEdit5->value(), 1) << verlaten;
+        EXPECT_EQ(f.LMDSpinEdit5->text(), "1");
+        EXPECT_EQ(f.Labelomvang->text(), "1");
+        EXPECT_EQ(meldingen.teksten, (std::vector<std::string>{"De omvang van de steekproef is ten minste 1."}));
+    }
 }

@@ -234,3 +234,39 @@ TEST(samplingtekening, toetsbeeldZonderSteekproeven)
             rood += beeld.pixelColor(x, y) == QColor(255, 0, 0);
     EXPECT_GT(rood, 200);
 }
+
+// The own axis once samples exist: the keys' range widened by a tenth on
+// each side; class width d / 100, or 1 when that lies within 0.5 of 1, and
+// Round(range / width) + 1 classes. By hand: 2..150 gives [-12.8, 164.8],
+// width 1 and 177.6 -> 178 + 1 classes; 0..50 keeps width 0.5 (exactly 0.5
+// from 1) and 60 / 0.5 + 1 = 121; 10..20 gives width 0.1 and 121.
+TEST(samplingtekening, eigenAsKlassenVanDeSleutels)
+{
+    struct Geval {
+        ext min, max;
+        ext asmin, asmax, breedte;
+        int32_t klassen;
+    };
+    const Geval gevallen[] = {
+        {2, 150, -12.8L, 164.8L, 1, 179},
+        {0, 50, -5, 55, 0.5L, 121},
+        {10, 20, 9, 21, 0.1L, 121},
+        {60, 190, 47, 203, 1, 157},  // 1.3: one class per value; 156 + 1
+    };
+    for (const Geval& g : gevallen) {
+        tsamplingrun r;
+        r.keuze.vorm = vormnormaal;
+        r.keuze.statistiek = 8;  // kurtosis: always the own axis
+        r.voorraad.push_back(std::make_unique<tuitkomst>());
+        r.minwaarde = g.min;
+        r.maxwaarde = g.max;
+        tverdelingsbeeld v;
+        v.run = &r;
+        const teigenas e = eigenasindeling(v);
+        EXPECT_NEAR(e.asmin, g.asmin, 1e-12) << g.max;
+        EXPECT_NEAR(e.asmax, g.asmax, 1e-12) << g.max;
+        EXPECT_NEAR(e.klassebreedte, g.breedte, 1e-15) << g.max;
+        EXPECT_EQ(e.aantalklassen, g.klassen) << g.max;
+        EXPECT_FALSE(e.janee);
+    }
+}

@@ -499,6 +499,24 @@ TEST(Tweepopulaties, StippenVanDeSteekproeven)
         EXPECT_GE(w->ypos, 100 - 80);
 }
 
+// Yes/no columns are squeezed by their final heights: 12 zeros make a column
+// of 4 + 12 * 8 = 100 with its top dot at 92. Room 98: 92 * 98 / 100 = 90.16;
+// room 50: 92 / 2 = 46; room 100: no squeeze.
+TEST(Tweepopulaties, JaneeKolommenGeknepenNaarHunHoogte)
+{
+    struct Geval {
+        int32_t ruimte, boven, tweede;
+    };
+    for (const Geval g : {Geval{98, 90, 12}, Geval{50, 46, 6}, Geval{100, 92, 12}}) {
+        tpositionarray a = maakposities(12), b = maakposities(0);
+        for (auto& w : a)
+            w->waarde = 0;
+        tweezetdots(a, b, true, 100, 0, 200, g.ruimte);
+        EXPECT_EQ(200 - a[11]->ypos, g.boven) << g.ruimte;
+        EXPECT_EQ(200 - a[1]->ypos, g.tweede) << g.ruimte;  // 12 * r / 100, rounded half to even
+    }
+}
+
 TEST(Tweepopulaties, AnimatieVanEenPaar)
 {
     // Animation intervals for n1 = 6, 50, 5000: round(1000/60), round(2000/500), 1.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -12,6 +13,7 @@
 #include "shell/opdracht/ui/opdrachtlink.h"
 #include "shell/settings/startstaat.h"
 #include "shell/startup/opdrachtregel.h"
+#include "tests/dialooghulp.h"
 
 namespace {
 
@@ -150,13 +152,29 @@ TEST_F(Basisvenster, MinimizingClosesTheAssignmentWindow)
     EXPECT_FALSE(v.editor);
 }
 
-TEST_F(Basisvenster, ModuleWindowFreesItselfWhenItCloses)
+// Freeing on close is the maker's choice: a window let go frees itself, one
+// on the stack runs modally and closes every way without being freed twice.
+TEST_F(Basisvenster, FreeingOnCloseIsTheMakersChoice)
 {
     QPointer<TshoweditForm> v = new TshoweditForm();
+    v->setAttribute(Qt::WA_DeleteOnClose);
     v->show();
     v->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(v);
+
+    const std::vector<std::function<void(QDialog*)>> sluiters = {
+        [](QDialog* d) { d->close(); },
+        [](QDialog* d) { d->reject(); },
+        [](QDialog* d) { d->accept(); },
+    };
+    for (const auto& sluit : sluiters) {
+        TshoweditForm w;
+        bijdialoog(sluit, true);
+        w.exec();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 // The real assignment window behind the base form.
