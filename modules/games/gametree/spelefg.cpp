@@ -243,8 +243,9 @@ struct se_lezer {
             throw ReadError("boom te diep");
         std::string t;
         for (;;) {
+            // A node the tree needs but the file does not hold.
             if (volgende >= regels.size())
-                return;
+                throw ReadError("de regel van een knoop ontbreekt aan het eind");
             t = regels[volgende++];
             const auto a = t.find_first_not_of(" \t\r");
             t = a == std::string::npos ? "" : t.substr(a, t.find_last_not_of(" \t\r") - a + 1);
@@ -290,6 +291,9 @@ struct se_lezer {
                 n.uitbetaling.resize(1);
                 for (int32_t p = 1; p <= spelers; ++p) {
                     std::string w = r.woord();
+                    // Payoffs may be separated by commas, "{ 1, 2 }".
+                    if (w.size() > 1 && w.back() == ',')
+                        w.pop_back();
                     if (w.find('.') != std::string::npos) {
                         w.erase(w.find_last_not_of('0') + 1);
                         if (!w.empty() && w.back() == '.')

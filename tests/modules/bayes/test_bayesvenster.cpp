@@ -30,6 +30,7 @@
 #include "modules/bayes/bayesdist.h"
 #include "modules/bayes/ui/bayesform.h"
 #include "modules/bayes/ui/bayeskoppeling.h"
+#include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "shell/base/modulestart.h"
@@ -330,6 +331,67 @@ TEST_F(Bayesvenster, BestandOpenenEnBewaren)
     EXPECT_EQ(bayes::bayescategorien->aantal(), 3);
     EXPECT_EQ(bayes::bayescategorien->namen[2].naam, "Derde");
     EXPECT_EQ(f->DrawGrid1->RowCount(), 5);
+    std::filesystem::remove_all(map);
+}
+
+// Opening a file over an edited list asks first: Cancel keeps the list and
+// opens nothing, "Ja" saves it under its name, "Nee" drops the edits; a list
+// as read or saved opens without a question.
+TEST_F(Bayesvenster, OpenenNaWijzigenVraagtOmTeBewaren)
+{
+    const auto map = std::filesystem::temp_directory_path() / ("bayesvraag_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(map);
+    const std::string ander = (map / "ander.bayes").string();
+    const std::string eigen = (map / "eigen.bayes").string();
+    ASSERT_TRUE(tbayescatlist{}.bewaren(ander));
+    f->PageControl1->setCurrentIndex(paginacategorien);
+    int dialogen = 0;
+    zetopenkiezer([&](const topenvraag&) {
+        ++dialogen;
+        return QString::fromStdString(ander);
+    });
+    zetopslagkiezer([&](const topslagvraag&) { return topslagkeuze{QString::fromStdString(eigen), 0}; });
+    TDrawGrid& g = *f->DrawGrid1;
+    ASSERT_TRUE(g.FocusCell(1, 1));
+    g.SetEditText(1, 1, "Gewijzigd");
+    tbayescatlist* bewerkt = bayes::bayescategorien.get();
+    {
+        tmeldingvanger vanger;
+        vanger.antwoorden = {mrCancel};
+        f->openButton11->click();
+        ASSERT_EQ(vanger.teksten.size(), 1u);
+        EXPECT_EQ(vanger.teksten[0], "Bestand   is gewijzigd\nOpslaan?");
+        EXPECT_EQ(vanger.meldingen[0].knoppen, mbYesNoCancel);
+    }
+    EXPECT_EQ(dialogen, 0);
+    EXPECT_EQ(bayes::bayescategorien.get(), bewerkt);
+    {
+        tmeldingvanger vanger;
+        vanger.antwoorden = {mrYes};
+        f->openButton11->click();
+        EXPECT_EQ(vanger.teksten.size(), 1u);
+    }
+    EXPECT_EQ(dialogen, 1);
+    std::string fout;
+    auto bewaard = tbayescatlist::Createuitbestand(eigen, fout);
+    ASSERT_TRUE(bewaard) << fout;
+    EXPECT_EQ(bewaard->namen[0].naam, "Gewijzigd");
+    EXPECT_EQ(bayes::bayescategorien->namen[0].naam, "Ziek");
+    {
+        // As read: no question. Edited again and "Nee": the edits go.
+        tmeldingvanger vanger;
+        f->openButton11->click();
+        EXPECT_TRUE(vanger.teksten.empty());
+        f->BitBtn1->click();
+        vanger.antwoorden = {mrNo};
+        f->openButton11->click();
+        ASSERT_EQ(vanger.teksten.size(), 1u);
+        EXPECT_EQ(vanger.teksten[0], "Bestand " + ander + "  is gewijzigd\nOpslaan?");
+    }
+    EXPECT_EQ(dialogen, 3);
+    EXPECT_EQ(bayes::bayescategorien->aantal(), 2);
+    zetopenkiezer(nullptr);
+    zetopslagkiezer(nullptr);
     std::filesystem::remove_all(map);
 }
 

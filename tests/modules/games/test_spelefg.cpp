@@ -85,7 +85,7 @@ TEST(Spelefg, RegelsVanEenSpelMetKansEnInfoset)
 TEST(Spelefg, BetalingenZonderNullenAchterDePunt)
 {
     auto b = sef_lees({"EFG 2 R \"x\" { \"A\" \"B\" }", "\"\"", "p \"\" 1 1 \"\" { \"a\" \"b\" } 0",
-                       "t \"\" 1 \"\" { 1.500 2.000 }", "t \"\" 2 \"\" { 10 -0.250 }"});
+                       "t \"\" 1 \"\" { 1.500 2.000 }", "t \"\" 2 \"\" { 10, -0.250 }"});
     ASSERT_TRUE(b);
     const auto& k = b->wortel->kinderen;
     ASSERT_EQ(k.size(), 2u);
@@ -111,6 +111,9 @@ TEST(Spelefg, OnleesbareRegelsGevenEenMelding)
         {kop, "t \"\" 1 \"\" { 1 }"},
         {kop, "t \"\" 1 \"\" { 1 2"},
         {kop, "p \"\" 1 1 \"\" { \"a } 0"},
+        // a node missing at the end: no line for the root, or for a branch
+        {kop, "\"\""},
+        {kop, "p \"\" 1 1 \"\" { \"a\" \"b\" } 0", "t \"\" 1 \"\" { 1, 2 }"},
     };
     for (const auto& g : gevallen) {
         std::string fout;

@@ -17,6 +17,9 @@
 #include <QSpinBox>
 #include <QTabBar>
 
+#include <cstdio>
+#include <fstream>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/profile/instelobject.h"
 #include "modules/games/gametree/spelnormaal.h"
@@ -340,6 +343,32 @@ TEST_F(Spelvenster, EvenwichtenEnTerugwaartsOpDeBoom)
     EXPECT_TRUE(v->BitBtn4->isEnabled());
     v->BitBtn5Click();
     EXPECT_FALSE(b().opgelost);
+}
+
+// A file that ends before its tree is complete is refused with the message,
+// and the set, its solution and its tabs stay as they were.
+TEST_F(Spelvenster, OnvolledigBestandLaatDeSetStaan)
+{
+    open();
+    v->BitBtn2Click();
+    ASSERT_TRUE(b().opgelost);
+    tgamesboom* voor = spelboom::huidigeboom;
+    const int tabs = v->TabControl1->count();
+    const std::string naam = ::testing::TempDir() + "onvolledig.efg";
+    {
+        std::ofstream f(naam, std::ios::binary);
+        f << "EFG 2 R \"x\"  { \" A\"  \"B\" }\r\n\"\"\r\np  \"\" 1 1 \"\" {  \"U\"  \"D\" } 0\r\n"
+             "t  \"\" 2 \"\"  {   1,  2 }\r\n";
+    }
+    meldingen.teksten.clear();
+    EXPECT_FALSE(v->openbestand(naam));
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    EXPECT_NE(meldingen.teksten[0].find("is niet gelezen"), std::string::npos) << meldingen.teksten[0];
+    EXPECT_NE(meldingen.teksten[0].find("ontbreekt"), std::string::npos) << meldingen.teksten[0];
+    EXPECT_EQ(spelboom::huidigeboom, voor);
+    EXPECT_TRUE(b().opgelost);
+    EXPECT_EQ(v->TabControl1->count(), tabs);
+    std::remove(naam.c_str());
 }
 
 TEST_F(Spelvenster, NormaalvormModiCelEnUitvoer)
