@@ -274,6 +274,14 @@ TEST_F(Cournotvenster, CostsAndTheEquilibriumArrows)
     v->var1->setValue(1000);
     v->var2->setValue(0);
     EXPECT_FALSE(v->SpeedButton1->isEnabled());
+    // Firm 1's cost above the price intercept: the worked solution ends on
+    // the equilibrium with firm 1 at 0 (by hand: x = 0, y = 12 / 2 = 6).
+    v->var1->setValue(20);
+    v->var2->setValue(3);
+    const QString tekst = v->RichView1->toPlainText();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("geen nash equilibrium"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.endsWith(QStringLiteral("xnash= 0\n   ynash= 6\n")) || tekst.endsWith(QStringLiteral("xnash= 0\n   ynash= 6")))
+        << tekst.toStdString();
 }
 
 TEST(Uitwerkingview, MarkUpLowersAndRaises)
