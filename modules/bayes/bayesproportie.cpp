@@ -91,7 +91,7 @@ tproportiebeeld tekenproportie(TBitmap& bitmap, const tproportieinvoer& in, t_sc
     tproportiebeeld beeld;
     beeld.posteriora = getalmetdecimalen(-1, a + x);
     beeld.posteriorb = getalmetdecimalen(-1, b + m);
-    beeld.n = getalmetdecimalen(0, std::round(n));
+    beeld.n = getalmetdecimalen(0, std::nearbyint(n));
     // A value typed out of range (or a failure count of 0 while typing)
     // shows the legend alone.
     if (x * m < 0 || !(a * b > 0) || !(n > 0) || x < 0)
@@ -127,7 +127,7 @@ tproportiebeeld tekenproportie(TBitmap& bitmap, const tproportieinvoer& in, t_sc
     c.Font = font;
     c.MoveTo(links4, r);
     c.LineTo(links4, boven);
-    beeld.eenrij = begrensint(std::round(r + (boven - r) / ya.maximum));
+    beeld.eenrij = begrensint(r + (boven - r) / ya.maximum);
     if (beeld.eenrij >= 0) {
         c.MoveTo(links4, beeld.eenrij);
         c.LineTo(links4 + 5, beeld.eenrij);
@@ -137,7 +137,7 @@ tproportiebeeld tekenproportie(TBitmap& bitmap, const tproportieinvoer& in, t_sc
     }
 
     const ext breedte = rechtsas - links4;
-    const auto kolom = [&](ext p) { return begrensint(std::round(breedte * p + links4)); };
+    const auto kolom = [&](ext p) { return begrensint(breedte * p + links4); };
     c.Pen.Width = 1;
     tekenkromme(assen, prior, clRed);
     beeld.priorx = kolom(a / (a + b));

@@ -16,7 +16,7 @@ void bayesschuif_plaats(t_schuif& s, const tbayesschuifas& as)
         s.waarde = as.minimum;
     if (s.waarde > as.maximum)
         s.waarde = as.maximum;
-    s.pixelpositie = begrensint(std::round(s.waarde * as.schaal + as.pixel0));
+    s.pixelpositie = begrensint(s.waarde * as.schaal + as.pixel0);
 }
 
 std::string bayesschuif_procent(ext p) { return vastetekst(2, p) + "%"; }

@@ -6,6 +6,7 @@
 
 #include "core/dichtheid.h"
 #include "core/numbertext.h"
+#include "core/tekenhulp.h"
 #include "core/toeval.h"
 #include "modules/gedeeld/stippen.h"
 
@@ -18,8 +19,7 @@ ext goktempo(int32_t n)
 
 int32_t tgokspel::recordx(ext waarde) const
 {
-    const ext x = std::round(beeld.schaal * waarde + beeld.verschuiving);
-    return static_cast<int32_t>(std::clamp<ext>(x, -1e6L, 1e6L));
+    return begrensint(beeld.schaal * waarde + beeld.verschuiving);
 }
 
 bool tgokspel::startsimuleren(std::string& fout)
@@ -110,7 +110,7 @@ void tgokspel::opvoorraad(int32_t n)
     ext m = 0;
     for (int s = 0; s < goksimulaties; ++s)
         m = std::max({m, gok.simwaarde1[s], gok.simwaarde2[s]});
-    simmax = static_cast<int32_t>(std::clamp<ext>(std::round(m), 0, 1e9L));
+    simmax = static_cast<int32_t>(std::clamp<ext>(std::nearbyint(m), 0, 1e9L));
     simas = simas >= 80 ? (simmax / 50 + 1) * 50 : (simmax / 25 + 1) * 25;
     if (soort == goknormaal)
         stapelnormaal();
@@ -166,7 +166,7 @@ tgokanimatie tgokspel::animatiestap(int64_t nu)
     tgokanimatie a;
     if (!animeert)
         return a;
-    frame = static_cast<int64_t>(std::llround(static_cast<ext>(std::max<int64_t>(nu - starttijd, 0)) * tempo));
+    frame = begrensint(static_cast<ext>(std::max<int64_t>(nu - starttijd, 0)) * tempo);
     if (frame >= laatsteframe) {
         rondbatchaf();
         a.klaar = a.geland = true;
@@ -188,10 +188,10 @@ tgokanimatie tgokspel::animatiestap(int64_t nu)
     int32_t doel = boven;
     if (soort == gokbak) {
         const int32_t c = getoondeaantallen[static_cast<size_t>(r.waarde)];
-        doel = static_cast<int32_t>(std::round(beeld.basis + c * beeld.stap));
+        doel = begrensint(beeld.basis + c * beeld.stap);
     } else if (soort == gokproportie) {
         const int32_t c = r.waarde > 0 ? aantalzwartgetoond : aantalgetoond + verwerkt - aantalzwartgetoond;
-        doel = static_cast<int32_t>(std::round(beeld.basis + c * beeld.stap));
+        doel = begrensint(beeld.basis + c * beeld.stap);
     } else {
         doel = r.ypos;
     }
@@ -201,7 +201,7 @@ tgokanimatie tgokspel::animatiestap(int64_t nu)
     else if (soort == goknormaal)
         a.baly = ((m - 5) * doel + (15 - m) * boven) / 10;
     else
-        a.baly = static_cast<int32_t>(std::lround(((m - 5) * static_cast<double>(doel) + (15 - m) * boven) / 10.0));
+        a.baly = begrensint(((m - 5) * static_cast<ext>(doel) + (15 - m) * boven) / 10);
     return a;
 }
 

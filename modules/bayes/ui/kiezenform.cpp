@@ -23,6 +23,7 @@
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/profile/instelobject.h"
+#include "core/tekenhulp.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
@@ -481,8 +482,8 @@ void Tkiezenform::setform()
 {
     klaar = false;
     const tgok& g = spel.gok;
-    TrackBar1->setValue(static_cast<int>(std::lround(100 * g.p1)));
-    TrackBar2->setValue(static_cast<int>(std::lround(100 * g.p2)));
+    TrackBar1->setValue(begrensint(100 * g.p1));
+    TrackBar2->setValue(begrensint(100 * g.p2));
     RVSpinEdit1->setValue(g.mu1);
     RVSpinEdit2->setValue(g.sigma1);
     RVSpinEdit3->setValue(g.mu2);

@@ -31,7 +31,8 @@ struct BayesProportie : ::testing::Test {
         return tekenproportie(bitmap, in, rechts, links, actief);
     }
     int h() { return bitmap.Canvas().TextHeight("h"); }
-    int kolom(ext p) { return static_cast<int>(std::lround((900 - 7 * h()) * p + 4 * h())); }
+    // Rounded half to even, as every pixel.
+    int kolom(ext p) { return static_cast<int>(std::nearbyint((900 - 7 * h()) * p + 4 * h())); }
 };
 
 TEST_F(BayesProportie, SchaalMarkeringenEnSchuifteksten)

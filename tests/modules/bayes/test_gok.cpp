@@ -452,6 +452,11 @@ TEST(Gokspel, AnimatieOpDeTestklok)
     EXPECT_EQ(a.baly, 10);  // waits at the top
     a = s.animatiestap(static_cast<int64_t>(10 * 1000 / 75.0));  // frame 10: halfway down
     EXPECT_EQ(a.baly, (5 * 310 + 5 * 10) / 10);
+    // Half a pixel rounds to even: (5 * 311 + 5 * 10) / 10 = 160.5 gives 160.
+    s.beeld.basis = 311;
+    a = s.animatiestap(static_cast<int64_t>(10 * 1000 / 75.0));
+    EXPECT_EQ(a.baly, 160);
+    s.beeld.basis = 310;
     a = s.animatiestap(static_cast<int64_t>(std::ceil(45 * 1000 / 75.0)));  // frame 45: three landed
     EXPECT_TRUE(a.geland);
     EXPECT_EQ(s.verwerkt, 3);

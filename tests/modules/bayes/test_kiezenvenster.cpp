@@ -180,6 +180,21 @@ TEST_F(Kiezenvenster, ProportiesEnNormaal)
     EXPECT_FALSE(f->RVSpinEdit1->isEnabled());
 }
 
+// The track bars take 100 p rounded half to even: 0.125 gives 12 and comes
+// back as 0.12, 0.135 (13.5) gives 14, 0.5 stays 50.
+TEST_F(Kiezenvenster, ProportieViaDeSchuifbalkRondtNaarEven)
+{
+    for (auto [p, stand] : {std::pair{0.125L, 12}, {0.375L, 38}, {0.5L, 50}}) {
+        huidigegok->p1 = p;
+        huidigegok->p2 = p;
+        f->setform();
+        EXPECT_EQ(f->TrackBar1->value(), stand) << static_cast<double>(p);
+        EXPECT_EQ(f->TrackBar2->value(), stand);
+        f->getform();
+        EXPECT_EQ(huidigegok->p1, stand / 100.0L);
+    }
+}
+
 TEST_F(Kiezenvenster, OpenenTijdensEenSpel)
 {
     QTemporaryDir map;
