@@ -272,6 +272,9 @@ TEST_F(Spelvenster, UitbetalingenEnKansenIntypen)
 TEST_F(Spelvenster, TabsNieuwHernoemdEnVerwijderd)
 {
     open();
+    // A new set's last tab has no caption; "+" comes with the first new tree.
+    ASSERT_EQ(v->TabControl1->count(), 2);
+    EXPECT_EQ(v->TabControl1->tabText(1), "");
     v->TabControl1->setCurrentIndex(1);
     ASSERT_EQ(spelboom::spelen->bomen.size(), 2u);
     EXPECT_EQ(v->TabControl1->tabText(1), "Games 2");
@@ -345,6 +348,26 @@ TEST_F(Spelvenster, EvenwichtenEnTerugwaartsOpDeBoom)
     EXPECT_FALSE(b().opgelost);
 }
 
+// Battle of the sexes as one subgame with an information set: two pure
+// equilibria (U, L) and (D, R), so its up-down shows at once after backward
+// induction, before the step display reveals anything, and hides on stop.
+TEST_F(Spelvenster, UpdownVanHetDeelspelZichtbaarNaTerugwaarts)
+{
+    open(spv_gelijktijdig({{"2", "1"}, {"0", "0"}, {"0", "0"}, {"1", "2"}}));
+    v->show();
+    QApplication::processEvents();
+    v->BitBtn2Click();
+    ASSERT_TRUE(b().opgelost);
+    ASSERT_EQ(b().wortel->evenwichten.size(), 2u);
+    EXPECT_EQ(b().stap, b().maxstap);
+    ASSERT_EQ(v->updowns.size(), 1u);
+    QSpinBox* u = v->updowns.begin()->second;
+    EXPECT_TRUE(u->isVisible());
+    EXPECT_EQ(u->maximum(), 2);
+    v->BitBtn5Click();
+    EXPECT_FALSE(u->isVisible());
+}
+
 // A file that ends before its tree is complete is refused with the message,
 // and the set, its solution and its tabs stay as they were.
 TEST_F(Spelvenster, OnvolledigBestandLaatDeSetStaan)
@@ -369,6 +392,12 @@ TEST_F(Spelvenster, OnvolledigBestandLaatDeSetStaan)
     EXPECT_TRUE(b().opgelost);
     EXPECT_EQ(v->TabControl1->count(), tabs);
     std::remove(naam.c_str());
+    // An opened set ends on "+".
+    const std::string set = ::testing::TempDir() + "twee.games";
+    ASSERT_TRUE(spelboom::spelen->bewaar(set));
+    ASSERT_TRUE(v->openbestand(set));
+    EXPECT_EQ(v->TabControl1->tabText(v->TabControl1->count() - 1), "+");
+    std::remove(set.c_str());
 }
 
 TEST_F(Spelvenster, NormaalvormModiCelEnUitvoer)

@@ -525,7 +525,7 @@ bool TgamesForm::openbestand(const std::string& naam)
         }
         allesafsluiten();
         spelboom::spelen = std::move(set);
-        maaktabs();
+        maaktabs(QStringLiteral("+"));
         sa_laatstebestand = naam;
     } else {
         auto b = tgamesboom::laadefg(naam, fout);
