@@ -334,6 +334,37 @@ TEST_F(Bayesvenster, BestandOpenenEnBewaren)
     std::filesystem::remove_all(map);
 }
 
+// End while typing a prior keeps the editor and the typing; the Enter
+// after it closes the editor and adds no category.
+TEST_F(Bayesvenster, EindeInDeCelHoudtHetTypen)
+{
+    f->PageControl1->setCurrentIndex(paginacategorien);
+    QApplication::processEvents();
+    TDrawGrid& g = *f->DrawGrid1;
+    tbayescatlist& l = *bayes::bayescategorien;
+    ASSERT_TRUE(g.FocusCell(2, 1));
+    g.setFocus();
+    const auto druk = [&](int toets, const QString& tekst = {}) {
+        QWidget* doel = g.EditorShowing() ? static_cast<QWidget*>(g.InplaceEditor()) : static_cast<QWidget*>(&g);
+        QKeyEvent e(QEvent::KeyPress, toets, Qt::NoModifier, tekst);
+        QCoreApplication::sendEvent(doel, &e);
+    };
+    druk(Qt::Key_F2);
+    ASSERT_TRUE(g.EditorShowing());
+    druk(Qt::Key_Home);
+    druk(Qt::Key_End);
+    druk(Qt::Key_5, QStringLiteral("5"));
+    druk(Qt::Key_End);
+    EXPECT_TRUE(g.EditorShowing());
+    EXPECT_EQ(g.InplaceEditor()->text(), QStringLiteral("0.015"));
+    EXPECT_EQ(l.namen[0].cat.prior.invoer, "0.015");
+    druk(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(g.EditorShowing());
+    EXPECT_EQ(l.aantal(), 2);
+    EXPECT_EQ(g.RowCount(), 4);
+    EXPECT_EQ(l.namen[0].cat.prior.invoer, "0.015");
+}
+
 // Opening a file over an edited list asks first: Cancel keeps the list and
 // opens nothing, "Ja" saves it under its name, "Nee" drops the edits; a list
 // as read or saved opens without a question.
