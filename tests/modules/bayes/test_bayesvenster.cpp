@@ -171,9 +171,12 @@ TEST_F(Bayesvenster, SpinveldenAanHunGrenzenEnGetypt)
     f->RVSpinEdit5->setValue(2);
     EXPECT_EQ(f->Label29->text(), "27.50");
     EXPECT_EQ(f->Label34->text(), "27");
-    // A typed 0 for a shows the legend alone and the labels still follow.
+    // A typed 0 for a: the posterior Beta(25, ...) is still drawn, without
+    // the prior, and the labels follow.
     bayesvenster_typ(*f->RVSpinEdit1, "0");
-    EXPECT_TRUE(f->proportiebeeld().leeg);
+    EXPECT_FALSE(f->proportiebeeld().leeg);
+    EXPECT_FALSE(f->proportiebeeld().metprior);
+    EXPECT_FALSE(f->proportiebeeld().melding.empty());
     EXPECT_EQ(f->Label29->text(), "25.00");
 }
 
