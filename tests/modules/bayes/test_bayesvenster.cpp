@@ -180,6 +180,43 @@ TEST_F(Bayesvenster, SpinveldenAanHunGrenzenEnGetypt)
     EXPECT_EQ(f->Label29->text(), "25.00");
 }
 
+// Every number field of "Proportie" typed with letters, nothing, a comma and
+// a point, 0, a negative and a huge value, then left: the field shows the
+// value in force, and the posterior labels and the picture belong to the
+// values the fields show, never to an older one.
+TEST_F(Bayesvenster, ProportievelenTonenWatTelt)
+{
+    struct geval {
+        const char* tekst;
+        ext a, x;  // expected a and X after leaving
+    };
+    // a: real 0..1000; X: whole 0..1000 (n - X stays 2, b stays 5).
+    const geval gevallen[] = {
+        {"abc", 3, 4},    {"", 3, 4},       {"2,5", 2.5L, 25}, {"2.5", 2.5L, 25},
+        // "e" is not taken into a whole-number field: X reads "19", as shown.
+        {"0", 0, 0},      {"-4", 0, 0},     {"1e9", 1000, 19}, {"99999999", 1000, 1000},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        for (TRVSpinEdit* e : {f->RVSpinEdit1, f->RVSpinEdit6}) {
+            f->RVSpinEdit1->setValue(3);
+            f->RVSpinEdit6->setValue(4);
+            bayesvenster_typ(*e, QString::fromUtf8(g.tekst));
+            bayesvenster_verlaat(*e);
+            const ext a = f->RVSpinEdit1->Value(), x = f->RVSpinEdit6->Value();
+            EXPECT_EQ(e == f->RVSpinEdit1 ? a : x, e == f->RVSpinEdit1 ? g.a : g.x) << (e == f->RVSpinEdit1 ? "a" : "X");
+            // The field reads back as the value that counts.
+            EXPECT_EQ(e->leestekst(e->invoerveld()->text()).value_or(-1), e->Value());
+            EXPECT_EQ(f->Label29->text().toStdString(), getalmetdecimalen(-1, a + x));
+            EXPECT_EQ(f->Label34->text().toStdString(), getalmetdecimalen(0, x + 2));
+            const tproportiebeeld& p = f->proportiebeeld();
+            EXPECT_EQ(p.posteriora, getalmetdecimalen(-1, a + x));
+            EXPECT_EQ(p.metprior, a > 0);
+            EXPECT_EQ(p.leeg, !(a + x > 0));
+        }
+    }
+}
+
 TEST_F(Bayesvenster, SchuivenMetDeMuis)
 {
     f->CheckBox6->setChecked(true);
