@@ -2,6 +2,9 @@
 // and beyond their range, edits in place, the equilibrium buttons, a game
 // named at start-up, and drags of x, y, a and b.
 #include <gtest/gtest.h>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QLabel>
@@ -282,6 +285,45 @@ TEST_F(Cournotvenster, CostsAndTheEquilibriumArrows)
     EXPECT_TRUE(tekst.contains(QStringLiteral("geen nash equilibrium"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.endsWith(QStringLiteral("xnash= 0\n   ynash= 6\n")) || tekst.endsWith(QStringLiteral("xnash= 0\n   ynash= 6")))
         << tekst.toStdString();
+}
+
+// The two cost fields typed with letters, nothing, a decimal comma and
+// point, 0, a negative and a huge value, then Enter and leaving: each field
+// shows a whole cost from 0 to 1000, and the total-cost label, the model and
+// the worked solution all follow what it shows.
+TEST_F(Cournotvenster, KostenveldenTonenWatTelt)
+{
+    for (const char* tekst : {"abc", "", "2,5", "2.5", "0", "-4", "99999", "7"}) {
+        SCOPED_TRACE(tekst);
+        for (QSpinBox* veld : {v->var1, v->var2}) {
+            veld->setValue(3);
+            QLineEdit* e = veld->findChild<QLineEdit*>();
+            ASSERT_TRUE(e);
+            veld->setFocus();
+            e->selectAll();
+            QKeyEvent weg(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(e, &weg);
+            for (const QChar c : QString::fromUtf8(tekst)) {
+                QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(e, &k);
+            }
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(e, &enter);
+            QFocusEvent uit(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(veld, &uit);
+            const int c = veld->value();
+            EXPECT_GE(c, 0);
+            EXPECT_LE(c, 1000);
+            EXPECT_EQ(e->text().toInt(), c) << e->text().toStdString();
+            const bool een = veld == v->var1;
+            EXPECT_EQ(een ? m().c1 : m().c2, c);
+            EXPECT_EQ((een ? v->Label1 : v->Label2)->text().toStdString(),
+                      std::string(een ? "TK1 = " : "TK2 = ") + std::to_string(c) + (een ? "x " : "y "));
+            const std::vector<std::string> u = m().uitwerking();
+            EXPECT_EQ(u[een ? 4 : 8].substr(u[een ? 4 : 8].rfind('-') + 2),
+                      std::to_string(c) + (een ? "x" : "y"));
+        }
+    }
 }
 
 TEST(Uitwerkingview, MarkUpLowersAndRaises)
