@@ -269,6 +269,60 @@ TEST_F(Spelvenster, UitbetalingenEnKansenIntypen)
     EXPECT_EQ(knoop({1}).kans.waarde, 0.75L);
 }
 
+// Payoffs and probabilities typed on the tree with letters, nothing, a
+// decimal comma and point, 0, a negative and a huge value: what reads is
+// taken, what does not keeps the old value with a Dutch message.
+TEST_F(Spelvenster, ElkGetalveldWerktOfMeldt)
+{
+    struct geval {
+        bool kans;
+        const char* tekst;
+        bool goed;
+        ext waarde;
+    };
+    const geval gevallen[] = {
+        {false, "abc", false, 0}, {false, "2,5", true, 2.5L}, {false, "2.5", true, 2.5L}, {false, "0", true, 0},
+        {false, "-4", true, -4},  {false, "1e300", false, 0}, {false, "99999", true, 99999},
+        {true, "abc", false, 0},  {true, "", false, 0},       {true, "0,25", true, 0.25L}, {true, "0.25", true, 0.25L},
+        {true, "0", true, 0},     {true, "1/2x", false, 0},
+    };
+    open();
+    v->SpeedButton4Click();
+    speler(0, spv_midden(b().wortel->knooprect));
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << (g.kans ? "kans " : "payoff ") << "\"" << g.tekst << "\"");
+        tgamestak& blad = knoop({0});
+        if (blad.uitbetaling.size() < 3) {
+            klik(spv_midden(blad.spelerrect));
+            ASSERT_TRUE(v->Edit2->isopen());
+            v->Edit2->setText("7");
+            toets(*v->Edit2, Qt::Key_Return);
+            v->Edit2->setText("7");
+            toets(*v->Edit2, Qt::Key_Return);
+        }
+        ASSERT_GE(blad.uitbetaling.size(), 2u);
+        blad.uitbetaling[1].settekst("7");
+        blad.kans.settekst("1/2");
+        v->tekenen();
+        ASSERT_GE(blad.uitbetalingrects.size(), 2u);
+        klik(spv_midden(g.kans ? blad.kansrect : blad.uitbetalingrects[1]));
+        ASSERT_TRUE(v->Edit2->isopen());
+        meldingen.teksten.clear();
+        v->Edit2->setText(QString::fromUtf8(g.tekst));
+        toets(*v->Edit2, Qt::Key_Return);
+        v->Edit2->sluit();
+        const ext na = g.kans ? knoop({0}).kans.waarde : knoop({0}).uitbetaling[1].waarde;
+        if (g.goed) {
+            EXPECT_TRUE(meldingen.teksten.empty());
+            EXPECT_EQ(na, g.waarde);
+        } else {
+            ASSERT_EQ(meldingen.teksten.size(), 1u);
+            EXPECT_NE(meldingen.teksten[0].find("blijft zoals ze was"), std::string::npos);
+            EXPECT_EQ(na, g.kans ? 0.5L : 7);
+        }
+    }
+}
+
 TEST_F(Spelvenster, TabsNieuwHernoemdEnVerwijderd)
 {
     open();
