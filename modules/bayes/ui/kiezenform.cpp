@@ -22,6 +22,7 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
+#include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/tekenhulp.h"
 #include "modules/gedeeld/ui/ballon.h"
@@ -120,7 +121,15 @@ Tkiezenform::Tkiezenform(QWidget* ouder)
     setWindowState(Qt::WindowMaximized);
 }
 
-Tkiezenform::~Tkiezenform() = default;
+Tkiezenform::~Tkiezenform()
+{
+    // Leaving a focused field while the window goes must not reach its
+    // handlers, which need the whole window.
+    klaar = false;
+    for (TRVSpinEdit* e : {RVSpinEdit1, RVSpinEdit2, RVSpinEdit3, RVSpinEdit4})
+        if (e)
+            e->blockSignals(true);
+}
 
 QWidget* Tkiezenform::maakbovenbalk()
 {
@@ -411,6 +420,18 @@ void Tkiezenform::verbind()
             spel.gok.*veld = v;
             tekenverdelingen(false);
             tekensample(false);
+        });
+        if (!spreiding)
+            return;
+        // The spread that was ignored while typing is refused when the field
+        // is left, and the field shows again the spread in force.
+        connect(e, &QAbstractSpinBox::editingFinished, this, [this, e, veld] {
+            if (!klaar || e->Value() > 0.001L)
+                return;
+            const ext inzet = spel.gok.*veld;
+            e->setValue(inzet);
+            TaalMessageDlg("De standaardafwijking moet groter dan 0 zijn; ze blijft " + getalnaartekst(-1, inzet), "",
+                           mtWarning, mbOK);
         });
     };
     spin(RVSpinEdit1, &tgok::mu1, false);
