@@ -217,6 +217,35 @@ TEST_F(Bayesvenster, ProportievelenTonenWatTelt)
     }
 }
 
+// Every number field on every page, typed with letters, nothing, a decimal
+// comma and point, 0, a negative and a huge value and then left: it ends
+// inside its range and its text reads as the value the page uses.
+TEST_F(Bayesvenster, ElkGetalveldBlijftBinnenZijnBereik)
+{
+    const QList<TRVSpinEdit*> velden = f->findChildren<TRVSpinEdit*>();
+    ASSERT_GT(velden.size(), 10);
+    for (int pagina = 0; pagina < f->PageControl1->count(); ++pagina) {
+        f->PageControl1->setCurrentIndex(pagina);
+        QApplication::processEvents();
+        for (TRVSpinEdit* e : velden) {
+            if (!e->isVisible() || !e->isEnabled())
+                continue;
+            for (const char* tekst : {"abc", "", "2,5", "2.5", "0", "-4", "99999999"}) {
+                SCOPED_TRACE(testing::Message() << pagina << " " << e->objectName().toStdString() << " \"" << tekst
+                                                << "\"");
+                bayesvenster_typ(*e, QString::fromUtf8(tekst));
+                bayesvenster_verlaat(*e);
+                if (e->MinValue() != e->MaxValue()) {
+                    EXPECT_GE(e->Value(), e->MinValue());
+                    EXPECT_LE(e->Value(), e->MaxValue());
+                }
+                EXPECT_EQ(e->leestekst(e->invoerveld()->text()).value_or(-1e300L), e->Value())
+                    << e->invoerveld()->text().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(Bayesvenster, SchuivenMetDeMuis)
 {
     f->CheckBox6->setChecked(true);
