@@ -759,10 +759,6 @@ bool TDrawGrid::editorKey(QKeyEvent* e)
     guarded([&] {
         const int key = e->key();
         const Qt::KeyboardModifiers mods = e->modifiers();
-        const int len = editor_->text().size();
-        const int selLen = editor_->selectionLength();
-        const int selStart = editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
-        const bool noneOrAll = selLen == 0 || selLen == len;
         bool toGrid = false;
         switch (key) {
         case Qt::Key_Up:
@@ -775,13 +771,13 @@ bool TDrawGrid::editorKey(QKeyEvent* e)
         case Qt::Key_Insert:
             toGrid = !(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
             break;
+        // Left, right, Home and End move the cursor inside the text while the
+        // editor is open, also at its ends: moving the cell from there would
+        // close the editor in the middle of typing.
         case Qt::Key_Left:
         case Qt::Key_Home:
-            toGrid = selStart == 0 && noneOrAll;
-            break;
         case Qt::Key_Right:
         case Qt::Key_End:
-            toGrid = selStart + selLen == len && noneOrAll;
             break;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:

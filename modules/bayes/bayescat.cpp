@@ -73,6 +73,7 @@ void tbayescatlist::toevoegen(bool voor, int index)
     if (plaats > aantal())
         plaats = aantal();
     namen.insert(namen.begin() + plaats, tbayescategorie{});
+    gewijzigd = true;
 }
 
 bool tbayescatlist::verwijderen(int index)
@@ -80,6 +81,7 @@ bool tbayescatlist::verwijderen(int index)
     if (aantal() <= 1 || index < 0 || index >= aantal())
         return false;
     namen.erase(namen.begin() + index);
+    gewijzigd = true;
     return true;
 }
 
@@ -118,6 +120,8 @@ void tbayescatlist::leesuitstream(MemoryStream& s)
 {
     s.readI32();  // the version; every version has this layout
     const int32_t n = s.readI32();
+    if (n < 0)
+        throw ReadError("negatief aantal categorieën");
     // Each category takes at least its fixed bytes: a count the rest of the
     // stream cannot hold is damage, not a reason to allocate.
     if (n > 0 && static_cast<size_t>(n) > s.remaining() / bayescat_categorieminimum)
@@ -132,6 +136,7 @@ void tbayescatlist::leesuitstream(MemoryStream& s)
         gelezen.push_back(std::move(c));
     }
     namen = std::move(gelezen);
+    gewijzigd = false;
     priorsom = tbreuk{};
     productsom = tbreuk{};
     berekenen();
@@ -176,5 +181,9 @@ bool tbayescatlist::bewaren(const std::string& naam)
 {
     MemoryStream s;
     schrijfnaarstream(s);
-    return bewaardocumentbytes(naam, s);
+    if (!bewaardocumentbytes(naam, s))
+        return false;
+    gewijzigd = false;
+    bestandsnaam = naam;
+    return true;
 }

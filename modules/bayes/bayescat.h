@@ -33,6 +33,8 @@ public:
     tbayescatlist();
 
     std::string bestandsnaam;  // empty for the default list
+    // Edited since it was made, read or saved.
+    bool gewijzigd = false;
     std::vector<tbayescategorie> namen;
     // The priors and likelihoods all read and the priors sum to 1 within
     // 1e-5: only then are products and posteriors shown.

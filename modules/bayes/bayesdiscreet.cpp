@@ -48,7 +48,7 @@ void discreet_legenda(TCanvas& c, int breedte, int h)
 void discreet_spike(TCanvas& c, int x, int onder, ext hoogte)
 {
     c.MoveTo(x, onder);
-    c.LineTo(x, begrensint(std::round(onder + hoogte)));
+    c.LineTo(x, begrensint(onder + hoogte));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "core/assen.h"
@@ -91,15 +92,34 @@ tproportiebeeld tekenproportie(TBitmap& bitmap, const tproportieinvoer& in, t_sc
     tproportiebeeld beeld;
     beeld.posteriora = getalmetdecimalen(-1, a + x);
     beeld.posteriorb = getalmetdecimalen(-1, b + m);
-    beeld.n = getalmetdecimalen(0, std::round(n));
-    // A value typed out of range (or a failure count of 0 while typing)
-    // shows the legend alone.
-    if (x * m < 0 || !(a * b > 0) || !(n > 0) || x < 0)
+    beeld.n = getalmetdecimalen(0, std::nearbyint(n));
+    // A prior with a or b at 0 is no distribution, but once the data are in
+    // the posterior may be one: what is defined is drawn, and the picture
+    // says what is not. Data out of range show the legend alone.
+    const bool metprior = a > 0 && b > 0;
+    const bool metposterior = a + x > 0 && b + m > 0;
+    const auto meldingtekst = [&](const std::string& t) {
+        beeld.melding = t;
+        c.Font.Color = clRed;
+        c.Brush.Style = bsClear;
+        c.TextOut(h, 0, t);
+        c.Brush.Style = bsSolid;
+        c.Font.Color = clBlack;
+    };
+    const std::string waarom = !(a > 0) && !(b > 0) ? "a = 0 en b = 0" : !(a > 0) ? "a = 0" : "b = 0";
+    if (x * m < 0 || !(n > 0) || x < 0 || a < 0 || b < 0)
         return beeld;
-    const ext top = std::max(proportie_topdichtheid(a, b), proportie_topdichtheid(a + x, b + m));
+    if (!metposterior) {
+        meldingtekst("Prior en posterior zijn geen kansverdeling (" + waarom + ", X = 0)");
+        return beeld;
+    }
+    const ext top = std::max(metprior ? proportie_topdichtheid(a, b) : 0, proportie_topdichtheid(a + x, b + m));
     if (!(top > 0))
         return beeld;
     beeld.leeg = false;
+    beeld.metprior = metprior;
+    if (!metprior)
+        meldingtekst("De prior is geen kansverdeling (" + waarom + "); alleen de posterior is getekend");
 
     const int links4 = 4 * h, rechtsas = W - 3 * h, r = H - 3 * h, boven = 2 * h;
     t_assen assen;
@@ -127,7 +147,7 @@ tproportiebeeld tekenproportie(TBitmap& bitmap, const tproportieinvoer& in, t_sc
     c.Font = font;
     c.MoveTo(links4, r);
     c.LineTo(links4, boven);
-    beeld.eenrij = begrensint(std::round(r + (boven - r) / ya.maximum));
+    beeld.eenrij = begrensint(r + (boven - r) / ya.maximum);
     if (beeld.eenrij >= 0) {
         c.MoveTo(links4, beeld.eenrij);
         c.LineTo(links4 + 5, beeld.eenrij);
@@ -137,13 +157,15 @@ tproportiebeeld tekenproportie(TBitmap& bitmap, const tproportieinvoer& in, t_sc
     }
 
     const ext breedte = rechtsas - links4;
-    const auto kolom = [&](ext p) { return begrensint(std::round(breedte * p + links4)); };
+    const auto kolom = [&](ext p) { return begrensint(breedte * p + links4); };
     c.Pen.Width = 1;
-    tekenkromme(assen, prior, clRed);
-    beeld.priorx = kolom(a / (a + b));
-    c.Pen.Color = clRed;
-    c.Brush = {clRed, bsSolid};
-    proportie_driehoek(c, beeld.priorx, r, h);
+    if (metprior) {
+        tekenkromme(assen, prior, clRed);
+        beeld.priorx = kolom(a / (a + b));
+        c.Pen.Color = clRed;
+        c.Brush = {clRed, bsSolid};
+        proportie_driehoek(c, beeld.priorx, r, h);
+    }
 
     c.Pen.Color = clBlack;
     c.Brush = {clWhite, bsSolid};
@@ -184,7 +206,8 @@ tproportiebeeld tekenproportie(TBitmap& bitmap, const tproportieinvoer& in, t_sc
         beeld.metschuiven = true;
         beeld.schuiven = tekenbayesschuiven(c, beeld.as, rechts, links, actief,
                                             [&](ext v, bool l, ext& pp, ext& qq) {
-                                                pp = 100 * proportie_F(prior, v);
+                                                pp = metprior ? 100 * proportie_F(prior, v)
+                                                              : std::numeric_limits<ext>::quiet_NaN();
                                                 qq = 100 * proportie_F(posterior, v);
                                                 if (!l) {
                                                     pp = 100 - pp;

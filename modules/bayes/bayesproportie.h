@@ -21,7 +21,9 @@ struct tproportieinvoer {
 // What the drawing computed, for the labels, the mouse and tests.
 struct tproportiebeeld {
     std::string posteriora, posteriorb, n;  // the label texts
-    bool leeg = true;          // only the legend: a or b is not positive
+    bool leeg = true;          // only the legend: the posterior is no distribution
+    bool metprior = false;     // the prior is a distribution (a, b > 0) and is drawn
+    std::string melding;       // what cannot be drawn, and why; "" when all is
     ext verticaalmax = 0;      // top of the vertical axis
     int priorx = 0, posteriorx = 0, waargenomenx = 0;  // marker columns
     int rij = 0;               // row of the horizontal axis

@@ -16,10 +16,11 @@ void bayesschuif_plaats(t_schuif& s, const tbayesschuifas& as)
         s.waarde = as.minimum;
     if (s.waarde > as.maximum)
         s.waarde = as.maximum;
-    s.pixelpositie = begrensint(std::round(s.waarde * as.schaal + as.pixel0));
+    s.pixelpositie = begrensint(s.waarde * as.schaal + as.pixel0);
 }
 
-std::string bayesschuif_procent(ext p) { return vastetekst(2, p) + "%"; }
+// An undefined probability (an improper prior) shows as "-".
+std::string bayesschuif_procent(ext p) { return std::isfinite(p) ? vastetekst(2, p) + "%" : "-"; }
 
 void bayesschuif_greep(TCanvas& c, int p, const tbayesschuifas& as)
 {

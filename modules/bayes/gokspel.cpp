@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/dichtheid.h"
 #include "core/numbertext.h"
+#include "core/tekenhulp.h"
 #include "core/toeval.h"
 #include "modules/gedeeld/stippen.h"
 
@@ -17,8 +19,7 @@ ext goktempo(int32_t n)
 
 int32_t tgokspel::recordx(ext waarde) const
 {
-    const ext x = std::round(beeld.schaal * waarde + beeld.verschuiving);
-    return static_cast<int32_t>(std::clamp<ext>(x, -1e6L, 1e6L));
+    return begrensint(beeld.schaal * waarde + beeld.verschuiving);
 }
 
 bool tgokspel::startsimuleren(std::string& fout)
@@ -109,7 +110,7 @@ void tgokspel::opvoorraad(int32_t n)
     ext m = 0;
     for (int s = 0; s < goksimulaties; ++s)
         m = std::max({m, gok.simwaarde1[s], gok.simwaarde2[s]});
-    simmax = static_cast<int32_t>(std::clamp<ext>(std::round(m), 0, 1e9L));
+    simmax = static_cast<int32_t>(std::clamp<ext>(std::nearbyint(m), 0, 1e9L));
     simas = simas >= 80 ? (simmax / 50 + 1) * 50 : (simmax / 25 + 1) * 25;
     if (soort == goknormaal)
         stapelnormaal();
@@ -165,7 +166,7 @@ tgokanimatie tgokspel::animatiestap(int64_t nu)
     tgokanimatie a;
     if (!animeert)
         return a;
-    frame = static_cast<int64_t>(std::llround(static_cast<ext>(std::max<int64_t>(nu - starttijd, 0)) * tempo));
+    frame = begrensint(static_cast<ext>(std::max<int64_t>(nu - starttijd, 0)) * tempo);
     if (frame >= laatsteframe) {
         rondbatchaf();
         a.klaar = a.geland = true;
@@ -187,10 +188,10 @@ tgokanimatie tgokspel::animatiestap(int64_t nu)
     int32_t doel = boven;
     if (soort == gokbak) {
         const int32_t c = getoondeaantallen[static_cast<size_t>(r.waarde)];
-        doel = static_cast<int32_t>(std::round(beeld.basis + c * beeld.stap));
+        doel = begrensint(beeld.basis + c * beeld.stap);
     } else if (soort == gokproportie) {
         const int32_t c = r.waarde > 0 ? aantalzwartgetoond : aantalgetoond + verwerkt - aantalzwartgetoond;
-        doel = static_cast<int32_t>(std::round(beeld.basis + c * beeld.stap));
+        doel = begrensint(beeld.basis + c * beeld.stap);
     } else {
         doel = r.ypos;
     }
@@ -200,7 +201,7 @@ tgokanimatie tgokspel::animatiestap(int64_t nu)
     else if (soort == goknormaal)
         a.baly = ((m - 5) * doel + (15 - m) * boven) / 10;
     else
-        a.baly = static_cast<int32_t>(std::lround(((m - 5) * static_cast<double>(doel) + (15 - m) * boven) / 10.0));
+        a.baly = begrensint(((m - 5) * static_cast<ext>(doel) + (15 - m) * boven) / 10);
     return a;
 }
 
@@ -218,9 +219,18 @@ ext gok_logterm(int32_t n, ext p, bool& nul)
     return n * std::log(p);
 }
 
+// (Q - 2 m S + n m^2) / (2 s^2), the sum of squares around m over twice the
+// variance, divided by s twice so that a tiny s overflows instead of making
+// s^2 zero.
+ext gok_kwadraatterm(ext n, ext s, ext q, ext m, ext sigma)
+{
+    const ext a = std::max<ext>(q - 2 * m * s + n * m * m, 0);
+    return a / sigma / sigma / 2;
+}
+
 } // namespace
 
-ext tgokspel::odds(bool& oneindig) const
+ext tgokspel::logodds(bool& oneindig) const
 {
     oneindig = false;
     bool nul1 = false, nul2 = false;
@@ -244,16 +254,38 @@ ext tgokspel::odds(bool& oneindig) const
     case goknormaal: {
         const ext n = aantalgetoond, s = som, q = kwadratensom;
         const ext m1 = gok.mu1, s1 = gok.sigma1, m2 = gok.mu2, s2 = gok.sigma2;
-        l = (q - 2 * m2 * s + n * m2 * m2) / (2 * s2 * s2) - (q - 2 * m1 * s + n * m1 * m1) / (2 * s1 * s1) +
-            n * std::log(s2 / s1);
+        if (!(s1 > 0) || !(s2 > 0))
+            return std::numeric_limits<ext>::quiet_NaN();
+        if (n == 0)
+            return 0;
+        const ext t1 = gok_kwadraatterm(n, s, q, m1, s1), t2 = gok_kwadraatterm(n, s, q, m2, s2);
+        const ext spreiding = n * (std::log(s2) - std::log(s1));
+        if (std::isinf(t1) && std::isinf(t2)) {
+            // Both squares overflow: the larger term, compared by its
+            // logarithm, decides which way the odds go.
+            const ext a1 = q - 2 * m1 * s + n * m1 * m1, a2 = q - 2 * m2 * s + n * m2 * m2;
+            const ext g1 = std::log(a1) - 2 * std::log(s1), g2 = std::log(a2) - 2 * std::log(s2);
+            if (std::isnan(g1) || std::isnan(g2) || g1 == g2)
+                return std::numeric_limits<ext>::quiet_NaN();
+            return g2 > g1 ? std::numeric_limits<ext>::infinity() : -std::numeric_limits<ext>::infinity();
+        }
+        l = t2 - t1 + spreiding;
         break;
     }
     }
     if (nul2) {
         oneindig = true;
-        return 0;
+        return std::numeric_limits<ext>::infinity();
     }
     if (nul1)
+        return -std::numeric_limits<ext>::infinity();
+    return l;
+}
+
+ext tgokspel::odds(bool& oneindig) const
+{
+    const ext l = logodds(oneindig);
+    if (oneindig)
         return 0;
     return std::exp(l);
 }
@@ -261,16 +293,28 @@ ext tgokspel::odds(bool& oneindig) const
 std::string tgokspel::oddstekst() const
 {
     bool oneindig = false;
-    const ext o = odds(oneindig);
+    const ext l = logodds(oneindig);
     if (oneindig)
         return "...";
-    // Long games give odds far beyond what four decimals can show.
-    if (o != 0 && (o < 1e-4L || o >= 1e9L)) {
-        const int e = static_cast<int>(std::floor(std::log10(o)));
-        ext m = o / std::pow(10.0L, e);
-        return getalmetdecimalen(4, m) + "E" + std::to_string(e);
+    if (std::isnan(l))
+        return "?";
+    // The decimal exponent from the logarithm, so that odds beyond what a
+    // real holds still get their digits; beyond a 9-digit exponent they are
+    // shown as the limits themselves.
+    const ext tien = l / std::log(10.0L);
+    if (tien >= 1e9L)
+        return "...";
+    if (tien <= -1e9L)
+        return "0";
+    if (tien >= -4 && tien < 9)
+        return getalmetdecimalen(4, std::exp(l));
+    int e = static_cast<int>(std::floor(tien));
+    ext m = std::pow(10.0L, tien - e);
+    if (m >= 9.99995L) {
+        m = 1;
+        ++e;
     }
-    return getalmetdecimalen(4, o);
+    return getalmetdecimalen(4, m) + "E" + std::to_string(e);
 }
 
 bool tgokspel::antwoord(int keuze)

@@ -82,6 +82,10 @@ public:
     // with equal priors; `oneindig` when distribution 2 cannot give the
     // sample. The text has 4 decimals, or "..." for `oneindig`.
     ext odds(bool& oneindig) const;
+    // The natural logarithm of the odds, finite far beyond where the odds
+    // themselves overflow; -inf when distribution 1 cannot give the sample,
+    // NaN when the parameters leave it undefined.
+    ext logodds(bool& oneindig) const;
     std::string oddstekst() const;
 
     // The answer: 1 or 2. Scores it and gives whether it was right; the

@@ -76,10 +76,10 @@ void gok_tekenbakas(TCanvas& c, const gok_bakas& a, int decimalen)
     c.Pen = {clBlack, 1, psSolid};
     c.MoveTo(a.vx, a.onder);
     c.LineTo(a.lijnrechts, a.onder);
-    const int stappen = std::clamp(static_cast<int>(std::lround((a.eind - a.eerste) / a.stap)), 0, 200);
+    const int stappen = std::clamp(begrensint((a.eind - a.eerste) / a.stap), 0, 200);
     for (int i = 0; i <= stappen; ++i) {
         const ext v = a.eerste + i * a.stap;
-        const int x = begrensint(std::round(a.schaal * v + a.verschuiving));
+        const int x = begrensint(a.schaal * v + a.verschuiving);
         c.MoveTo(x, a.onder);
         c.LineTo(x, a.onder + th / 2);
         gok_tekstmidden(c, x, a.onder + th / 2, getalkort(decimalen, v));
@@ -127,7 +127,7 @@ void gok_boxverticaal(TCanvas& c, int x, const tvijfgetallen& v, ext stap, ext b
 {
     if (!(v.maximum > 0))
         return;
-    auto y = [&](ext n) { return begrensint(std::round(stap * n + basis)); };
+    auto y = [&](ext n) { return begrensint(stap * n + basis); };
     const int bx1 = x + richting * 15, bx2 = x + richting * 25, mx = x + richting * 20;
     const int cx1 = x + richting * 17, cx2 = x + richting * 23;
     c.Pen = {kleur, 1, psSolid};
@@ -148,7 +148,7 @@ void gok_boxverticaal(TCanvas& c, int x, const tvijfgetallen& v, ext stap, ext b
 
 void gok_boxhorizontaal(TCanvas& c, int ymidden, const tvijfgetallen& v, ext schaal, ext verschuiving, TColor kleur)
 {
-    auto x = [&](ext w) { return begrensint(std::round(schaal * w + verschuiving)); };
+    auto x = [&](ext w) { return begrensint(schaal * w + verschuiving); };
     c.Pen = {kleur, 1, psSolid};
     c.Brush = {clWhite, bsSolid};
     c.Rectangle(x(v.kwartiel1), ymidden - 5, x(v.kwartiel3) + 1, ymidden + 6);
@@ -171,7 +171,7 @@ void gok_gemiddelde(TCanvas& c, ext waarde, int basislijn, ext schaal, ext versc
     if (waarde == 1e100L || !std::isfinite(waarde))
         return;
     const int th = c.TextHeight("h");
-    const int x = begrensint(std::round(schaal * waarde + verschuiving));
+    const int x = begrensint(schaal * waarde + verschuiving);
     c.Pen = {kleur, 1, psSolid};
     c.Brush = {kleur, bsSolid};
     c.Polygon({QPoint(x, basislijn), QPoint(x - th / 3, basislijn + th * 2 / 3), QPoint(x + th / 3, basislijn + th * 2 / 3)});
@@ -270,9 +270,9 @@ bool tekengokbakhistogram(TBitmap& b, int w, int h, tgok& gok, bool lijst1)
     for (size_t i = 0; i < gok.uniekewaarden.size(); ++i) {
         if (aantallen[i] <= 0 || n <= 0)
             continue;
-        const int x = begrensint(std::round(a.schaal * gok.uniekewaarden[i] + a.verschuiving));
+        const int x = begrensint(a.schaal * gok.uniekewaarden[i] + a.verschuiving);
         const ext f = static_cast<ext>(aantallen[i]) / n;
-        gok_staaf(c, x, a.onder, begrensint(std::round(a.onder - f / ymax * (a.onder - a.boven))), kleur);
+        gok_staaf(c, x, a.onder, begrensint(a.onder - f / ymax * (a.onder - a.boven)), kleur);
     }
     return true;
 }
@@ -317,8 +317,8 @@ void tekengokproportieurn(TBitmap& b, int w, int h, ext p, TColor kleur, bool ba
         gok_tekstmidden(c, x, onder + th / 2, t);
         gok_tekstmidden(c, x, onder + th / 2 + th, o);
     }
-    gok_staaf(c, x0, onder, begrensint(std::round(onder - (1 - p) * (onder - boven))), kleur);
-    gok_staaf(c, x1, onder, begrensint(std::round(onder - p * (onder - boven))), kleur);
+    gok_staaf(c, x0, onder, begrensint(onder - (1 - p) * (onder - boven)), kleur);
+    gok_staaf(c, x1, onder, begrensint(onder - p * (onder - boven)), kleur);
 }
 
 namespace {
@@ -440,10 +440,10 @@ void gok_samplebak(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond, bool 
             const int32_t n = tellingen[i];
             if (n <= 0)
                 continue;
-            const int x = begrensint(std::round(a.schaal * gok.uniekewaarden[i] + a.verschuiving));
+            const int x = begrensint(a.schaal * gok.uniekewaarden[i] + a.verschuiving);
             for (int32_t j = 0; j < n; ++j)
-                gok_cirkel(c, x, begrensint(std::round(s.beeld.basis + j * s.beeld.stap)), 4, clSilver);
-            gok_tekstmidden(c, x, begrensint(std::round(s.beeld.basis + n * s.beeld.stap)) - th, std::to_string(n));
+                gok_cirkel(c, x, begrensint(s.beeld.basis + j * s.beeld.stap), 4, clSilver);
+            gok_tekstmidden(c, x, begrensint(s.beeld.basis + n * s.beeld.stap) - th, std::to_string(n));
         }
         return;
     }
@@ -454,9 +454,9 @@ void gok_samplebak(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond, bool 
     s.beeld.stap = -(a.onder - a.boven) / top;
     s.beeld.basis = a.onder;
     for (size_t i = 0; i < gok.uniekewaarden.size(); ++i) {
-        const int x = begrensint(std::round(a.schaal * gok.uniekewaarden[i] + a.verschuiving));
+        const int x = begrensint(a.schaal * gok.uniekewaarden[i] + a.verschuiving);
         const int32_t n = i < tellingen.size() ? tellingen[i] : 0;
-        const int ytop = begrensint(std::round(s.beeld.basis + n * s.beeld.stap));
+        const int ytop = begrensint(s.beeld.basis + n * s.beeld.stap);
         gok_staaf(c, x, a.onder, ytop, clSilver);
         if (getoond > 0)
             gok_tekstmidden(c, x, ytop - th - 2, std::to_string(n));
@@ -484,7 +484,7 @@ void gok_sampleproportie(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond,
     c.MoveTo(x0, onder);
     c.LineTo(x1, onder);
     for (int i = 0; i <= 10; ++i) {
-        const int x = begrensint(std::round(x0 + (x1 - x0) * i / 10.0L));
+        const int x = begrensint(x0 + (x1 - x0) * i / 10.0L);
         c.MoveTo(x, onder);
         c.LineTo(x, onder + th / 2);
         gok_tekstmidden(c, x, onder + th / 2, getalkort(1, i / 10.0L));
@@ -499,9 +499,9 @@ void gok_sampleproportie(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond,
         s.beeld.basis = onder - 4;
         for (auto [x, n] : {std::pair{x1, zwart}, std::pair{x0, wit}}) {
             for (int32_t j = 0; j < n; ++j)
-                gok_cirkel(c, x, begrensint(std::round(s.beeld.basis + j * s.beeld.stap)), 4, clWhite);
+                gok_cirkel(c, x, begrensint(s.beeld.basis + j * s.beeld.stap), 4, clWhite);
             if (n > 0)
-                gok_tekstmidden(c, x, begrensint(std::round(s.beeld.basis + n * s.beeld.stap)) - th,
+                gok_tekstmidden(c, x, begrensint(s.beeld.basis + n * s.beeld.stap) - th,
                                 std::to_string(n));
         }
         return;
@@ -512,7 +512,7 @@ void gok_sampleproportie(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond,
     s.beeld.stap = -(onder - boven) / top;
     s.beeld.basis = onder;
     for (auto [x, n] : {std::pair{x1, zwart}, std::pair{x0, wit}}) {
-        const int ytop = begrensint(std::round(s.beeld.basis + n * s.beeld.stap));
+        const int ytop = begrensint(s.beeld.basis + n * s.beeld.stap);
         gok_staaf(c, x, onder, ytop, clSilver);
         gok_tekstmidden(c, x, ytop - th - 2, std::to_string(n));
     }
@@ -571,9 +571,9 @@ void gok_samplenormaal(TCanvas& c, int w, int h, tgokspel& s, int32_t getoond, b
         for (int i = 0; i < 81; ++i) {
             if (klassen[i] <= 0)
                 continue;
-            const int l = begrensint(std::round(schaal * (k.minimum + i * breedte) + verschuiving));
-            const int r = begrensint(std::round(schaal * (k.minimum + (i + 1) * breedte) + verschuiving));
-            c.Rectangle(l, begrensint(std::round(onder - klassen[i] / top * (onder - boven))), r + 1, onder + 1);
+            const int l = begrensint(schaal * (k.minimum + i * breedte) + verschuiving);
+            const int r = begrensint(schaal * (k.minimum + (i + 1) * breedte) + verschuiving);
+            c.Rectangle(l, begrensint(onder - klassen[i] / top * (onder - boven)), r + 1, onder + 1);
         }
         c.Brush = {clWhite, bsSolid};
     }

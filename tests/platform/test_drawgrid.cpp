@@ -207,7 +207,7 @@ TEST_F(Rooster, CellGeometryFollowsSizesAndScrolling)
     EXPECT_TRUE(g.CellRect(3, 29).isEmpty());
 }
 
-TEST_F(Rooster, EditorOpensOnTypingAndKeysLeaveItAtTheEdges)
+TEST_F(Rooster, EditorOpensOnTypingAndKeepsItsCursorKeys)
 {
     g.setOptions(goDefaultOptions | goEditing);
     QString gezet;
@@ -224,20 +224,33 @@ TEST_F(Rooster, EditorOpensOnTypingAndKeysLeaveItAtTheEdges)
     druk(g, Qt::Key_F2);
     ASSERT_TRUE(g.EditorShowing());
     EXPECT_EQ(g.InplaceEditor()->text(), QStringLiteral("oud11"));
-    // Inside the text the arrows move the cursor; at the edge they move the cell.
-    g.InplaceEditor()->setCursorPosition(2);
-    druk(g, Qt::Key_Left);
-    EXPECT_EQ(g.Col(), 1);
-    EXPECT_EQ(g.InplaceEditor()->cursorPosition(), 1);
-    g.InplaceEditor()->end(false);
+    // While the editor is open, left, right, Home and End move the cursor in
+    // the text, also at its ends and over a whole selection; the cell stays.
+    druk(g, Qt::Key_End);  // the whole text was selected
+    EXPECT_TRUE(g.EditorShowing());
+    EXPECT_EQ(g.InplaceEditor()->cursorPosition(), 5);
     druk(g, Qt::Key_Right);
-    EXPECT_EQ(g.Col(), 2);
+    druk(g, Qt::Key_Home);
+    EXPECT_EQ(g.InplaceEditor()->cursorPosition(), 0);
+    druk(g, Qt::Key_Left);
+    EXPECT_TRUE(g.EditorShowing());
+    EXPECT_EQ(g.Col(), 1);
+    druk(g, Qt::Key_Right);
+    EXPECT_EQ(g.InplaceEditor()->cursorPosition(), 1);
+    druk(g, Qt::Key_End);
+    typ(g, QStringLiteral("x"));
+    EXPECT_EQ(gezet, QStringLiteral("oud11x"));
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.Row(), 1);
+    // Down leaves the cell.
+    druk(g, Qt::Key_Down);
+    EXPECT_EQ(g.Row(), 2);
     EXPECT_FALSE(g.EditorShowing());
 
     // Enter opens and closes the editor.
     druk(g, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     ASSERT_TRUE(g.EditorShowing());
-    EXPECT_EQ(g.InplaceEditor()->text(), QStringLiteral("oud21"));
+    EXPECT_EQ(g.InplaceEditor()->text(), QStringLiteral("oud12"));
     druk(g, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_FALSE(g.EditorShowing());
 

@@ -156,6 +156,8 @@ void Tbayesform::celgetypt(int kolom, int rij, const std::string& tekst)
     if (rij < 1 || rij > l.aantal())
         return;
     tbayescategorie& c = l.namen[static_cast<size_t>(rij - 1)];
+    if (kolom >= 1 && kolom <= 3)
+        l.gewijzigd = true;
     if (kolom == 1) {
         c.naam = tekst;
         DrawGrid1->InvalidateCell(kolom, rij);
@@ -224,12 +226,48 @@ bool Tbayesform::bewaarcategorien(const std::string& naam)
     if (!categorien_lijst().bewaren(naam))
         return false;
     opennaam = naam;
+    bewaarnaam = naam;
     return true;
+}
+
+bool Tbayesform::vraagbewarencategorien()
+{
+    tbayescatlist& l = categorien_lijst();
+    if (!l.gewijzigd)
+        return true;
+    const std::string vraag = "Bestand " + l.bestandsnaam + " " + " is gewijzigd" + "\n" + "Opslaan" + "?";
+    const int antwoord = TaalMessageDlg(vraag, "", mtWarning, mbYesNoCancel);
+    if (antwoord == mrNo)
+        return true;
+    if (antwoord != mrYes)
+        return false;
+    std::string naam = bewaarnaam;
+    if (naam.empty()) {
+        naam = vraagbewaarnaam();
+        if (naam.empty())
+            return false;
+    }
+    // A failed save has said why; the list stays as edited.
+    return bewaarcategorien(naam);
+}
+
+std::string Tbayesform::vraagbewaarnaam()
+{
+    topslagvraag v;
+    v.titel = QStringLiteral("Bewaren");
+    v.map = QString::fromStdString(werkmap);
+    v.naam = QString::fromStdString(bewaarnaam);
+    v.filters = {QStringLiteral("*.bayes (*.bayes)")};
+    v.extensies = {QStringLiteral("bayes")};
+    return vraagopslagnaam(this, v).pad.toStdString();
 }
 
 void Tbayesform::openButton11Click()
 {
     DrawGrid1->HideEditor();
+    // Edits are not thrown away unasked.
+    if (!vraagbewarencategorien())
+        return;
     topenvraag v;
     v.titel = QStringLiteral("Openen");
     v.map = QString::fromStdString(werkmap);
@@ -244,13 +282,7 @@ void Tbayesform::openButton11Click()
 void Tbayesform::SpeedButton4Click()
 {
     DrawGrid1->HideEditor();
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren");
-    v.map = QString::fromStdString(werkmap);
-    v.naam = QString::fromStdString(bewaarnaam);
-    v.filters = {QStringLiteral("*.bayes (*.bayes)")};
-    v.extensies = {QStringLiteral("bayes")};
-    const topslagkeuze k = vraagopslagnaam(this, v);
-    if (!k.pad.isEmpty())
-        bewaarcategorien(k.pad.toStdString());
+    const std::string naam = vraagbewaarnaam();
+    if (!naam.empty())
+        bewaarcategorien(naam);
 }

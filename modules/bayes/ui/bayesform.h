@@ -104,6 +104,9 @@ public:
     // Reading and saving without the dialogs; false after the message.
     bool opencategorien(const std::string& naam);
     bool bewaarcategorien(const std::string& naam);
+    // Before the list is replaced: "Bestand ... is gewijzigd Opslaan?" for an
+    // edited list. True to go on (saved, or not to be saved).
+    bool vraagbewarencategorien();
 
     // "Beslissen onder onzekerheid"
     void tekenbeslis();
@@ -260,6 +263,8 @@ private:
     void tekencel(int kolom, int rij, const QRect& r, QPainter& p);
     void zetcelbewerken(int kolom, int rij, bool& kan);
     void celgetypt(int kolom, int rij, const std::string& tekst);
+    // The save dialog's name for the category list; empty for Cancel.
+    std::string vraagbewaarnaam();
     int huidigecategorie() const;
     int muismodus() const;
     // Sizes tekenbitmap to a paint box; false when it has no room.

@@ -22,7 +22,9 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
+#include "core/numbertext.h"
 #include "core/profile/instelobject.h"
+#include "core/tekenhulp.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
@@ -119,7 +121,15 @@ Tkiezenform::Tkiezenform(QWidget* ouder)
     setWindowState(Qt::WindowMaximized);
 }
 
-Tkiezenform::~Tkiezenform() = default;
+Tkiezenform::~Tkiezenform()
+{
+    // Leaving a focused field while the window goes must not reach its
+    // handlers, which need the whole window.
+    klaar = false;
+    for (TRVSpinEdit* e : {RVSpinEdit1, RVSpinEdit2, RVSpinEdit3, RVSpinEdit4})
+        if (e)
+            e->blockSignals(true);
+}
 
 QWidget* Tkiezenform::maakbovenbalk()
 {
@@ -411,6 +421,18 @@ void Tkiezenform::verbind()
             tekenverdelingen(false);
             tekensample(false);
         });
+        if (!spreiding)
+            return;
+        // The spread that was ignored while typing is refused when the field
+        // is left, and the field shows again the spread in force.
+        connect(e, &QAbstractSpinBox::editingFinished, this, [this, e, veld] {
+            if (!klaar || e->Value() > 0.001L)
+                return;
+            const ext inzet = spel.gok.*veld;
+            e->setValue(inzet);
+            TaalMessageDlg("De standaardafwijking moet groter dan 0 zijn; ze blijft " + getalnaartekst(-1, inzet), "",
+                           mtWarning, mbOK);
+        });
     };
     spin(RVSpinEdit1, &tgok::mu1, false);
     spin(RVSpinEdit2, &tgok::sigma1, true);
@@ -481,8 +503,8 @@ void Tkiezenform::setform()
 {
     klaar = false;
     const tgok& g = spel.gok;
-    TrackBar1->setValue(static_cast<int>(std::lround(100 * g.p1)));
-    TrackBar2->setValue(static_cast<int>(std::lround(100 * g.p2)));
+    TrackBar1->setValue(begrensint(100 * g.p1));
+    TrackBar2->setValue(begrensint(100 * g.p2));
     RVSpinEdit1->setValue(g.mu1);
     RVSpinEdit2->setValue(g.sigma1);
     RVSpinEdit3->setValue(g.mu2);

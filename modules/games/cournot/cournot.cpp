@@ -1,6 +1,7 @@
 // The Cournot model: profits, direction signs, equilibrium and texts.
 #include "modules/games/cournot/cournot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numbertext.h"
@@ -86,6 +87,18 @@ void tcournot::calculaties()
     r2y = a2 / (2 * s);
     r2x = a2 / s;
     evenwichtpijlen = xnash >= 0 && ynash >= 0;
+    // A production cannot be negative: that firm stays at 0 and the other
+    // answers with its best reaction alpha / (2s) = alpha b / (2a), or 0.
+    randfirma = 0;
+    if (breukxnash.waarde < 0) {
+        randfirma = 1;
+        randx = cn_breuk(0, 1);
+        randy = cn_breuk(std::max<int64_t>(a2, 0) * qmax, 2 * static_cast<int64_t>(pmax));
+    } else if (breukynash.waarde < 0) {
+        randfirma = 2;
+        randx = cn_breuk(std::max<int64_t>(a1, 0) * qmax, 2 * static_cast<int64_t>(pmax));
+        randy = cn_breuk(0, 1);
+    }
 }
 
 void tcournot::naarevenwicht()
@@ -127,7 +140,7 @@ std::vector<std::string> tcournot::uitwerking() const
 {
     const std::string s = hellingtekst(), s2 = afgeleide.tekst;
     const std::string a = cn_int(pmax), a1 = cn_int(pmax - c1), a2 = cn_int(pmax - c2);
-    return {
+    std::vector<std::string> r = {
         cn_format("De productie van firma %d is %s ", {"1", "x"}),
         cn_format("De productie van firma %d is %s ", {"2", "y"}),
         cn_format("Bij deze productie is de prijs   p = %d - %s(x + y)", {a, s}),
@@ -149,8 +162,24 @@ std::vector<std::string> tcournot::uitwerking() const
         cn_format("   %sx - %sy + %d =0", {s2, s, a1}),
         cn_format("   %sy - %sx + %d =0", {s2, s, a2}),
         "",
-        "Oplossing van dit systeem is het nash equilibrium",
-        "   x{\\sub nash}= " + breukxnash.tekst,
-        "   y{\\sub nash}= " + breukynash.tekst,
     };
+    if (randfirma == 0) {
+        r.insert(r.end(), {"Oplossing van dit systeem is het nash equilibrium", "   x{\\sub nash}= " + breukxnash.tekst,
+                           "   y{\\sub nash}= " + breukynash.tekst});
+        return r;
+    }
+    const std::string k = cn_int(randfirma), ander = cn_int(3 - randfirma);
+    const std::string anderletter = randfirma == 1 ? "y" : "x";
+    const std::string anderwaarde = randfirma == 1 ? randy.tekst : randx.tekst;
+    r.insert(r.end(), {
+        "Oplossing van dit systeem is   x = " + breukxnash.tekst + ",  y = " + breukynash.tekst,
+        cn_format("Firma %d heeft daarin een negatieve productie: dat kan niet, dus dit is geen nash equilibrium.", {k}),
+        cn_format("Firma %d produceert dan niets (%s = 0); de beste reactie van firma %d is %s = %s.",
+                  {k, randfirma == 1 ? "x" : "y", ander, anderletter, anderwaarde}),
+        "",
+        "Het nash equilibrium is",
+        "   x{\\sub nash}= " + randx.tekst,
+        "   y{\\sub nash}= " + randy.tekst,
+    });
+    return r;
 }

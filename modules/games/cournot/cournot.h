@@ -46,6 +46,11 @@ public:
     uint8_t richting[4] = {1, 1, 1, 1};
     tbreuk helling, afgeleide, breukxnash, breukynash;
     bool evenwichtpijlen = false; // both equilibrium productions >= 0
+    // When the system's solution has a negative production: the firm that
+    // produces nothing (1 or 2) and the equilibrium with it at 0, the other
+    // firm at its best reaction (never below 0). 0 when there is none.
+    int randfirma = 0;
+    tbreuk randx, randy;
 
     void calculaties();
     // q, p, TK1 and TK2 at (px, py), and both profits.

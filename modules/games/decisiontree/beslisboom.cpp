@@ -102,7 +102,8 @@ void beslis_emv(tbeslistak& t, bool payoff)
                 t.beste = static_cast<int32_t>(i);
             }
     }
-    t.emvtekst = getaltekstduizend(cijfers, t.emv);
+    // Probabilities that do not sum to 1 give no expected value to show.
+    t.emvtekst = t.geldig ? getaltekstduizend(cijfers, t.emv) : std::string("?");
 }
 
 void beslis_maaktakken(tbeslistak& t, int32_t diepte, int32_t breedte)
@@ -327,8 +328,9 @@ void tbeslisboom::zetnaam(tbeslistak& k, const std::string& tekst)
     gewijzigd = true;
 }
 
-void tbeslisboom::zetkans(tbeslistak& k, const std::string& invoer)
+bool tbeslisboom::zetkans(tbeslistak& k, const std::string& invoer)
 {
+    bool gelezen = true;
     const std::string tekst = beslistekst(invoer);
     tbeslistak* ouder = zoekouder(&k);
     if (tekst == "?") {
@@ -342,6 +344,7 @@ void tbeslisboom::zetkans(tbeslistak& k, const std::string& invoer)
         k.geldig = true;
     } else {
         beslis_vulkans(k, tekst);
+        gelezen = k.geldig || tekst.empty();
         if (tekst.empty())
             k.kans = ontbrekend;
         // Only a probability that was read gives its complement away.
@@ -357,6 +360,7 @@ void tbeslisboom::zetkans(tbeslistak& k, const std::string& invoer)
     }
     controleer();
     gewijzigd = true;
+    return gelezen;
 }
 
 namespace {

@@ -130,8 +130,9 @@ public:
     // Editing. Texts are cut to `beslismaxtekst`; the caller redraws.
     void zetnaam(tbeslistak& k, const std::string& tekst);
     // A typed probability: "?" takes what the siblings leave, a second of two
-    // branches gets the complement.
-    void zetkans(tbeslistak& k, const std::string& tekst);
+    // branches gets the complement. False when a text that is not empty does
+    // not read as a probability: the probability stays as it was.
+    bool zetkans(tbeslistak& k, const std::string& tekst);
     // False when the text is no number (nothing changes).
     bool zetkosten(tbeslistak& k, const std::string& tekst);
     bool zetwaarde(tbeslistak& k, const std::string& tekst);

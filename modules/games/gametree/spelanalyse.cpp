@@ -146,7 +146,7 @@ void sa_mixedbetalingen(tgamesboom& b, tgamestak& m, tgamestak& ouder)
             u.waarde = som[p];
             u.geldig = true;
             if (p >= 1)
-                u.invoer = u.tekst = getalmetdecimalen(2, som[p]);
+                u.invoer = u.tekst = vastetekst(2, som[p]);
         }
     };
     blad(blad, m);

@@ -1,7 +1,11 @@
 // The extensive-form text file ("EFG 2 R"): one node a line in pre-order,
 // "c" chance, "p" personal (decision), "t" terminal. Names are quoted, with
-// a backslash before a quote or backslash inside them; numbers use a point.
+// a backslash before a quote or backslash inside them; a line break, tab or
+// other control character is written as "\n", "\r", "\t" or "\xHH", so a
+// node stays on its one line. Numbers use a point.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 
 #include "core/assen.h"
@@ -23,13 +27,51 @@ std::string se_getal(ext x)
 
 std::string se_esc(const std::string& s)
 {
+    static const char hex[] = "0123456789ABCDEF";
     std::string t;
     for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\')
             t += '\\';
+        else if (c == '\n') {
+            t += "\\n";
+            continue;
+        } else if (c == '\r') {
+            t += "\\r";
+            continue;
+        } else if (c == '\t') {
+            t += "\\t";
+            continue;
+        } else if (u < 0x20 || u == 0x7f) {
+            t += "\\x";
+            t += hex[u >> 4];
+            t += hex[u & 15];
+            continue;
+        }
         t += c;
     }
     return t;
+}
+
+int se_hexcijfer(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The control character of the two hex digits at p, or -1: only what the
+// writer escapes is decoded, so no byte outside the text's encoding appears.
+int se_stuurteken(const std::string& s, size_t p)
+{
+    if (p + 1 >= s.size() || se_hexcijfer(s[p]) < 0 || se_hexcijfer(s[p + 1]) < 0)
+        return -1;
+    const int c = se_hexcijfer(s[p]) * 16 + se_hexcijfer(s[p + 1]);
+    return c < 0x20 || c == 0x7f ? c : -1;
 }
 
 std::string se_quote(const std::string& s)
@@ -37,13 +79,36 @@ std::string se_quote(const std::string& s)
     return " \"" + se_esc(s) + "\" ";
 }
 
-// A probability as a fraction or a decimal with a point, never with a blank.
+// A probability as a fraction or a decimal with a point, never with a blank,
+// in a form that reads back to the same text.
 std::string se_kans(const tbreuk& k)
 {
-    // A whole number as a number: the decimal a percentage becomes reads
-    // back as n/1, which must write the same again.
-    if (k.isbreuk && !k.procent && k.noemer != 0 && k.noemer != 1)
-        return std::to_string(k.teller) + "/" + std::to_string(k.noemer);
+    if (k.isbreuk && k.noemer != 0) {
+        int64_t t = k.teller, n = k.noemer;
+        if (k.procent) {
+            n *= 100;
+            int64_t a = t < 0 ? -t : t, b = n < 0 ? -n : n;
+            while (b != 0) {
+                const int64_t r = a % b;
+                a = b;
+                b = r;
+            }
+            if (a > 1) {
+                t /= a;
+                n /= a;
+            }
+        }
+        if (n < 0) {
+            t = -t;
+            n = -n;
+        }
+        // A percentage whose exact fraction does not fit stays a percentage.
+        if (n > INT32_MAX || t > INT32_MAX || t < INT32_MIN)
+            return std::to_string(k.teller) + "/" + std::to_string(k.noemer) + "%";
+        if (n == 1)
+            return std::to_string(t);
+        return std::to_string(t) + "/" + std::to_string(n);
+    }
     return se_getal(k.waarde);
 }
 
@@ -51,17 +116,17 @@ void se_schrijf(const tgamesboom& b, const tgamestak& n, std::vector<std::string
 {
     std::string r;
     if (n.kinderen.empty()) {
-        r = "t" + se_quote(n.knoopnaam) + std::to_string(n.efgnummer) + se_quote(n.infosetnaam) + " { ";
+        r = "t " + se_quote(n.knoopnaam) + std::to_string(n.efgnummer) + se_quote(n.infosetnaam) + " { ";
         for (size_t p = 1; p < b.spelers.size(); ++p)
             r += "  " + se_getal(p < n.uitbetaling.size() ? n.uitbetaling[p].waarde : 0);
         r += " }";
     } else if (n.spelernr == 0) {
-        r = "c" + se_quote(n.knoopnaam) + std::to_string(n.efgnummer) + se_quote(n.infosetnaam) + "{";
+        r = "c " + se_quote(n.knoopnaam) + std::to_string(n.efgnummer) + se_quote(n.infosetnaam) + "{";
         for (const auto& k : n.kinderen)
             r += se_quote(k->naam) + " " + se_kans(k->kans);
         r += " } " + se_getal(n.uitkomst);
     } else {
-        r = "p" + se_quote(n.knoopnaam) + std::to_string(n.spelernr) + " " + std::to_string(n.efgnummer) +
+        r = "p " + se_quote(n.knoopnaam) + std::to_string(n.spelernr) + " " + std::to_string(n.efgnummer) +
             se_quote(n.infosetnaam) + "{ ";
         for (const auto& k : n.kinderen)
             r += se_quote(k->naam);
@@ -103,8 +168,22 @@ struct se_regel {
             fout("naam tussen aanhalingstekens ontbreekt");
         std::string t;
         for (++pos; pos < tekst.size() && tekst[pos] != '"'; ++pos) {
-            if (tekst[pos] == '\\' && pos + 1 < tekst.size())
+            if (tekst[pos] == '\\' && pos + 1 < tekst.size()) {
                 ++pos;
+                const char c = tekst[pos];
+                if (c == 'n')
+                    t += '\n';
+                else if (c == 'r')
+                    t += '\r';
+                else if (c == 't')
+                    t += '\t';
+                else if (c == 'x' && se_stuurteken(tekst, pos + 1) >= 0) {
+                    t += static_cast<char>(se_stuurteken(tekst, pos + 1));
+                    pos += 2;
+                } else
+                    t += c;
+                continue;
+            }
             t += tekst[pos];
         }
         if (pos >= tekst.size())
@@ -164,8 +243,9 @@ struct se_lezer {
             throw ReadError("boom te diep");
         std::string t;
         for (;;) {
+            // A node the tree needs but the file does not hold.
             if (volgende >= regels.size())
-                return;
+                throw ReadError("de regel van een knoop ontbreekt aan het eind");
             t = regels[volgende++];
             const auto a = t.find_first_not_of(" \t\r");
             t = a == std::string::npos ? "" : t.substr(a, t.find_last_not_of(" \t\r") - a + 1);
@@ -195,7 +275,10 @@ struct se_lezer {
                 while (!r.is('}')) {
                     auto k = std::make_unique<tgamestak>();
                     k->naam = r.naam();
-                    k->kans = se_breuk(r.woord());
+                    const std::string w = r.woord();
+                    k->kans = se_breuk(w);
+                    if (!(k->kans.waarde >= 0 && k->kans.waarde <= 1))
+                        throw ReadError("de kans " + w + " ligt niet tussen 0 en 1");
                     n.kinderen.push_back(std::move(k));
                 }
             } else if (soort == 'p') {
@@ -208,6 +291,9 @@ struct se_lezer {
                 n.uitbetaling.resize(1);
                 for (int32_t p = 1; p <= spelers; ++p) {
                     std::string w = r.woord();
+                    // Payoffs may be separated by commas, "{ 1, 2 }".
+                    if (w.size() > 1 && w.back() == ',')
+                        w.pop_back();
                     if (w.find('.') != std::string::npos) {
                         w.erase(w.find_last_not_of('0') + 1);
                         if (!w.empty() && w.back() == '.')

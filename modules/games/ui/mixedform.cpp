@@ -301,17 +301,28 @@ bool Tmixedform::edit1afsluiten(const std::string& tekst)
         return true;
     }
     bool veranderd = false;
+    std::string melding;
     if (soort >= 1 && soort <= 8) {
         const int n = soort - 1;
         veranderd = m.zetpayoff(n / 4, (n / 2) % 2, n % 2, tekst);
-    } else if (soort >= mixedmodus::x && soort <= mixedmodus::ycompl)
+        if (!veranderd)
+            melding = (tekst.empty() ? std::string("Er is geen getal ingevuld") : tekst + " is geen correct getal") +
+                      "; de uitbetaling blijft zoals ze was";
+    } else if (soort >= mixedmodus::x && soort <= mixedmodus::ycompl) {
         veranderd = m.zetkans(soort, tekst);
-    // A text that does not read, or a probability outside [0, 1], is ignored.
+        if (!veranderd)
+            melding = (tekst.empty() ? std::string("Er is geen kans ingevuld") : tekst + " is geen kans tussen 0 en 1") +
+                      "; de kans blijft zoals ze was";
+    }
+    // A text that does not read, or a probability outside [0, 1], changes
+    // nothing and says so.
     if (veranderd) {
         tekenen();
         tekenenalgebra();
         tekenuitwerking();
     }
+    if (!melding.empty())
+        TaalMessageDlg(melding, "", mtWarning, mbOK);
     return true;
 }
 

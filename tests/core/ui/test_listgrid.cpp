@@ -206,8 +206,9 @@ TEST_F(Lijstrooster, RefusedEditKeepsTheEditorOpenAndBlocksMoving)
     EXPECT_TRUE(g.EditorShowing());
     EXPECT_TRUE(g.Options() & goAlwaysShowEditor);
 
-    // Every attempt to leave offers the text once more, and is refused.
-    druk(Qt::Key_Right);
+    // Every attempt to leave offers the text once more, and is refused
+    // (right stays in the open editor; the page key leaves).
+    druk(Qt::Key_PageDown);
     druk(Qt::Key_Down);
     klik(2, 2);
     EXPECT_FALSE(g.FocusCell(2, 1));
@@ -348,7 +349,7 @@ TEST_F(Lijstrooster, WithoutAnEndEditHandlerTheGridDoesNotLockUp)
     g.setlijst(&lijst);
     g.onendedit = nullptr;
     typ(QStringLiteral("x"));
-    druk(Qt::Key_Right);
+    enter();
     EXPECT_EQ(g.Col(), 2);
     EXPECT_TRUE(g.editklaar);
 }

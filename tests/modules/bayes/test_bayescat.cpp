@@ -178,8 +178,11 @@ TEST(Bayescat, BeschadigdeBestandenWordenGeweigerd)
         nan[waarde + i] = 0xFF;
     geval(nan);
 
-    // A count of 0 or less reads as an empty list.
-    std::vector<uint8_t> leeg = {2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+    // a negative count
+    geval({2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF});
+
+    // A count of 0 reads as an empty list.
+    std::vector<uint8_t> leeg = {2, 0, 0, 0, 0, 0, 0, 0};
     MemoryStream s(leeg);
     std::string fout;
     auto l = tbayescatlist::leesdocument(s, "leeg.bayes", fout);

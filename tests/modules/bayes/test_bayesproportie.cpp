@@ -31,7 +31,8 @@ struct BayesProportie : ::testing::Test {
         return tekenproportie(bitmap, in, rechts, links, actief);
     }
     int h() { return bitmap.Canvas().TextHeight("h"); }
-    int kolom(ext p) { return static_cast<int>(std::lround((900 - 7 * h()) * p + 4 * h())); }
+    // Rounded half to even, as every pixel.
+    int kolom(ext p) { return static_cast<int>(std::nearbyint((900 - 7 * h()) * p + 4 * h())); }
 };
 
 TEST_F(BayesProportie, SchaalMarkeringenEnSchuifteksten)
@@ -82,19 +83,51 @@ TEST_F(BayesProportie, BeginwaardenEnLabels)
     EXPECT_EQ(bitmap.Canvas().Pixel(b.waargenomenx, b.rij - 8), clLime);
 }
 
-TEST_F(BayesProportie, ParameterNulGeeftAlleenDeLegenda)
+// A prior with a or b at 0 is no distribution, but with data in the
+// posterior is: the posterior is drawn with its marker, the prior's curve,
+// marker and slider texts are left out, and the picture says why. Tops by
+// exact fractions: Beta(4, 7) at 4/11 is 840 (4/11)^3 (7/11)^6, Beta(7, 2)
+// at 7/9 is 56 (7/9)^6 (2/9); times 1.2.
+TEST_F(BayesProportie, PriorZonderVerdelingToontDePosterior)
 {
-    for (auto [a, b] : {std::pair<ext, ext>{0, 5}, {3, 0}}) {
-        const tproportiebeeld p = teken(a, b, 4, 2);
-        EXPECT_TRUE(p.leeg);
-        EXPECT_FALSE(p.metschuiven);
-        // The labels still follow.
-        EXPECT_EQ(p.posteriora, a == 0 ? "4.00" : "7.00");
-        // Below the legend the page is white.
-        for (int y = 4 * h(); y < 500; y += 7)
-            for (int x = 0; x < 900; x += 11)
-                ASSERT_EQ(bitmap.Canvas().Pixel(x, y), clWhite) << x << "," << y;
+    struct geval {
+        ext a, b, postgemiddelde, top;
+        const char* posteriora;
+        const char* waarom;
+    };
+    const geval gevallen[] = {
+        {0, 5, 4.0L / 11, 3.2188043513302858L, "4.00", "(a = 0)"},
+        {3, 0, 7.0L / 9, 3.305901752656143L, "7.00", "(b = 0)"},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.a << " " << g.b);
+        const tproportiebeeld p = teken(g.a, g.b, 4, 2);
+        ASSERT_FALSE(p.leeg);
+        EXPECT_FALSE(p.metprior);
+        EXPECT_EQ(p.posteriora, g.posteriora);
+        EXPECT_NEAR(p.verticaalmax, g.top, 1e-8);
+        EXPECT_EQ(p.posteriorx, kolom(g.postgemiddelde));
+        EXPECT_NE(p.melding.find("De prior is geen kansverdeling"), std::string::npos) << p.melding;
+        EXPECT_NE(p.melding.find(g.waarom), std::string::npos) << p.melding;
+        ASSERT_TRUE(p.metschuiven);
+        EXPECT_EQ(p.schuiven.teksten[1].tekst, "-");
+        EXPECT_EQ(p.schuiven.teksten[4].tekst, "-");
+        EXPECT_NE(p.schuiven.teksten[2].tekst, "-");
+        // No red prior curve in the plot (the legend and the message are above it).
+        for (int y = 3 * h(); y < p.rij - 2; y += 3)
+            for (int x = 4 * h() + 2; x < 900 - 3 * h(); x += 3)
+                ASSERT_NE(bitmap.Canvas().Pixel(x, y), clRed) << x << "," << y;
     }
+    // With a = 0 and no successes the posterior is no distribution either:
+    // the legend and the message alone.
+    const tproportiebeeld leeg = teken(0, 5, 0, 2);
+    EXPECT_TRUE(leeg.leeg);
+    EXPECT_FALSE(leeg.metschuiven);
+    EXPECT_NE(leeg.melding.find("Prior en posterior zijn geen kansverdeling"), std::string::npos) << leeg.melding;
+    for (int y = 4 * h(); y < 500; y += 7)
+        for (int x = 0; x < 900; x += 11)
+            ASSERT_EQ(bitmap.Canvas().Pixel(x, y), clWhite) << x << "," << y;
+    EXPECT_TRUE(teken(3, 5, 4, 2).melding.empty());
 }
 
 TEST_F(BayesProportie, NulSuccessenEnLikelihoodOpEigenSchaal)

@@ -30,6 +30,7 @@
 #include "modules/bayes/bayesdist.h"
 #include "modules/bayes/ui/bayesform.h"
 #include "modules/bayes/ui/bayeskoppeling.h"
+#include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "shell/base/modulestart.h"
@@ -170,10 +171,79 @@ TEST_F(Bayesvenster, SpinveldenAanHunGrenzenEnGetypt)
     f->RVSpinEdit5->setValue(2);
     EXPECT_EQ(f->Label29->text(), "27.50");
     EXPECT_EQ(f->Label34->text(), "27");
-    // A typed 0 for a shows the legend alone and the labels still follow.
+    // A typed 0 for a: the posterior Beta(25, ...) is still drawn, without
+    // the prior, and the labels follow.
     bayesvenster_typ(*f->RVSpinEdit1, "0");
-    EXPECT_TRUE(f->proportiebeeld().leeg);
+    EXPECT_FALSE(f->proportiebeeld().leeg);
+    EXPECT_FALSE(f->proportiebeeld().metprior);
+    EXPECT_FALSE(f->proportiebeeld().melding.empty());
     EXPECT_EQ(f->Label29->text(), "25.00");
+}
+
+// Every number field of "Proportie" typed with letters, nothing, a comma and
+// a point, 0, a negative and a huge value, then left: the field shows the
+// value in force, and the posterior labels and the picture belong to the
+// values the fields show, never to an older one.
+TEST_F(Bayesvenster, ProportievelenTonenWatTelt)
+{
+    struct geval {
+        const char* tekst;
+        ext a, x;  // expected a and X after leaving
+    };
+    // a: real 0..1000; X: whole 0..1000 (n - X stays 2, b stays 5).
+    const geval gevallen[] = {
+        {"abc", 3, 4},    {"", 3, 4},       {"2,5", 2.5L, 25}, {"2.5", 2.5L, 25},
+        // "e" is not taken into a whole-number field: X reads "19", as shown.
+        {"0", 0, 0},      {"-4", 0, 0},     {"1e9", 1000, 19}, {"99999999", 1000, 1000},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        for (TRVSpinEdit* e : {f->RVSpinEdit1, f->RVSpinEdit6}) {
+            f->RVSpinEdit1->setValue(3);
+            f->RVSpinEdit6->setValue(4);
+            bayesvenster_typ(*e, QString::fromUtf8(g.tekst));
+            bayesvenster_verlaat(*e);
+            const ext a = f->RVSpinEdit1->Value(), x = f->RVSpinEdit6->Value();
+            EXPECT_EQ(e == f->RVSpinEdit1 ? a : x, e == f->RVSpinEdit1 ? g.a : g.x) << (e == f->RVSpinEdit1 ? "a" : "X");
+            // The field reads back as the value that counts.
+            EXPECT_EQ(e->leestekst(e->invoerveld()->text()).value_or(-1), e->Value());
+            EXPECT_EQ(f->Label29->text().toStdString(), getalmetdecimalen(-1, a + x));
+            EXPECT_EQ(f->Label34->text().toStdString(), getalmetdecimalen(0, x + 2));
+            const tproportiebeeld& p = f->proportiebeeld();
+            EXPECT_EQ(p.posteriora, getalmetdecimalen(-1, a + x));
+            EXPECT_EQ(p.metprior, a > 0);
+            EXPECT_EQ(p.leeg, !(a + x > 0));
+        }
+    }
+}
+
+// Every number field on every page, typed with letters, nothing, a decimal
+// comma and point, 0, a negative and a huge value and then left: it ends
+// inside its range and its text reads as the value the page uses.
+TEST_F(Bayesvenster, ElkGetalveldBlijftBinnenZijnBereik)
+{
+    const QList<TRVSpinEdit*> velden = f->findChildren<TRVSpinEdit*>();
+    ASSERT_GT(velden.size(), 10);
+    for (int pagina = 0; pagina < f->PageControl1->count(); ++pagina) {
+        f->PageControl1->setCurrentIndex(pagina);
+        QApplication::processEvents();
+        for (TRVSpinEdit* e : velden) {
+            if (!e->isVisible() || !e->isEnabled())
+                continue;
+            for (const char* tekst : {"abc", "", "2,5", "2.5", "0", "-4", "99999999"}) {
+                SCOPED_TRACE(testing::Message() << pagina << " " << e->objectName().toStdString() << " \"" << tekst
+                                                << "\"");
+                bayesvenster_typ(*e, QString::fromUtf8(tekst));
+                bayesvenster_verlaat(*e);
+                if (e->MinValue() != e->MaxValue()) {
+                    EXPECT_GE(e->Value(), e->MinValue());
+                    EXPECT_LE(e->Value(), e->MaxValue());
+                }
+                EXPECT_EQ(e->leestekst(e->invoerveld()->text()).value_or(-1e300L), e->Value())
+                    << e->invoerveld()->text().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(Bayesvenster, SchuivenMetDeMuis)
@@ -330,6 +400,98 @@ TEST_F(Bayesvenster, BestandOpenenEnBewaren)
     EXPECT_EQ(bayes::bayescategorien->aantal(), 3);
     EXPECT_EQ(bayes::bayescategorien->namen[2].naam, "Derde");
     EXPECT_EQ(f->DrawGrid1->RowCount(), 5);
+    std::filesystem::remove_all(map);
+}
+
+// End while typing a prior keeps the editor and the typing; the Enter
+// after it closes the editor and adds no category.
+TEST_F(Bayesvenster, EindeInDeCelHoudtHetTypen)
+{
+    f->PageControl1->setCurrentIndex(paginacategorien);
+    QApplication::processEvents();
+    TDrawGrid& g = *f->DrawGrid1;
+    tbayescatlist& l = *bayes::bayescategorien;
+    ASSERT_TRUE(g.FocusCell(2, 1));
+    g.setFocus();
+    const auto druk = [&](int toets, const QString& tekst = {}) {
+        QWidget* doel = g.EditorShowing() ? static_cast<QWidget*>(g.InplaceEditor()) : static_cast<QWidget*>(&g);
+        QKeyEvent e(QEvent::KeyPress, toets, Qt::NoModifier, tekst);
+        QCoreApplication::sendEvent(doel, &e);
+    };
+    druk(Qt::Key_F2);
+    ASSERT_TRUE(g.EditorShowing());
+    druk(Qt::Key_Home);
+    druk(Qt::Key_End);
+    druk(Qt::Key_5, QStringLiteral("5"));
+    druk(Qt::Key_End);
+    EXPECT_TRUE(g.EditorShowing());
+    EXPECT_EQ(g.InplaceEditor()->text(), QStringLiteral("0.015"));
+    EXPECT_EQ(l.namen[0].cat.prior.invoer, "0.015");
+    druk(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(g.EditorShowing());
+    EXPECT_EQ(l.aantal(), 2);
+    EXPECT_EQ(g.RowCount(), 4);
+    EXPECT_EQ(l.namen[0].cat.prior.invoer, "0.015");
+}
+
+// Opening a file over an edited list asks first: Cancel keeps the list and
+// opens nothing, "Ja" saves it under its name, "Nee" drops the edits; a list
+// as read or saved opens without a question.
+TEST_F(Bayesvenster, OpenenNaWijzigenVraagtOmTeBewaren)
+{
+    const auto map = std::filesystem::temp_directory_path() / ("bayesvraag_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(map);
+    const std::string ander = (map / "ander.bayes").string();
+    const std::string eigen = (map / "eigen.bayes").string();
+    ASSERT_TRUE(tbayescatlist{}.bewaren(ander));
+    f->PageControl1->setCurrentIndex(paginacategorien);
+    int dialogen = 0;
+    zetopenkiezer([&](const topenvraag&) {
+        ++dialogen;
+        return QString::fromStdString(ander);
+    });
+    zetopslagkiezer([&](const topslagvraag&) { return topslagkeuze{QString::fromStdString(eigen), 0}; });
+    TDrawGrid& g = *f->DrawGrid1;
+    ASSERT_TRUE(g.FocusCell(1, 1));
+    g.SetEditText(1, 1, "Gewijzigd");
+    tbayescatlist* bewerkt = bayes::bayescategorien.get();
+    {
+        tmeldingvanger vanger;
+        vanger.antwoorden = {mrCancel};
+        f->openButton11->click();
+        ASSERT_EQ(vanger.teksten.size(), 1u);
+        EXPECT_EQ(vanger.teksten[0], "Bestand   is gewijzigd\nOpslaan?");
+        EXPECT_EQ(vanger.meldingen[0].knoppen, mbYesNoCancel);
+    }
+    EXPECT_EQ(dialogen, 0);
+    EXPECT_EQ(bayes::bayescategorien.get(), bewerkt);
+    {
+        tmeldingvanger vanger;
+        vanger.antwoorden = {mrYes};
+        f->openButton11->click();
+        EXPECT_EQ(vanger.teksten.size(), 1u);
+    }
+    EXPECT_EQ(dialogen, 1);
+    std::string fout;
+    auto bewaard = tbayescatlist::Createuitbestand(eigen, fout);
+    ASSERT_TRUE(bewaard) << fout;
+    EXPECT_EQ(bewaard->namen[0].naam, "Gewijzigd");
+    EXPECT_EQ(bayes::bayescategorien->namen[0].naam, "Ziek");
+    {
+        // As read: no question. Edited again and "Nee": the edits go.
+        tmeldingvanger vanger;
+        f->openButton11->click();
+        EXPECT_TRUE(vanger.teksten.empty());
+        f->BitBtn1->click();
+        vanger.antwoorden = {mrNo};
+        f->openButton11->click();
+        ASSERT_EQ(vanger.teksten.size(), 1u);
+        EXPECT_EQ(vanger.teksten[0], "Bestand " + ander + "  is gewijzigd\nOpslaan?");
+    }
+    EXPECT_EQ(dialogen, 3);
+    EXPECT_EQ(bayes::bayescategorien->aantal(), 2);
+    zetopenkiezer(nullptr);
+    zetopslagkiezer(nullptr);
     std::filesystem::remove_all(map);
 }
 

@@ -290,6 +290,48 @@ TEST(Gokspel, OddsProportiesEnNormaal)
     EXPECT_EQ(t.oddstekst(), "7.1246E-218");
 }
 
+// Odds beyond what a real holds keep their digits; spreads so small that
+// their squares vanish neither divide by zero nor give a garbage exponent.
+// References with Python's decimal (50 digits): 100000 ln 9999 / ln 10 =
+// 399995.656838..., 10^0.656838 = 4.53772; the negative side 2.20375E-399996.
+TEST(Gokspel, OddsBuitenHetBereikVanEenReeel)
+{
+    tgok g;
+    g.p1 = 0.9999L;
+    g.p2 = 0.0001L;
+    tgokspel s(g);
+    s.soort = gokproportie;
+    s.aantalgetoond = 100000;
+    s.aantalzwartgetoond = 100000;
+    EXPECT_EQ(s.oddstekst(), "4.5377E399995");
+    s.aantalzwartgetoond = 0;
+    EXPECT_EQ(s.oddstekst(), "2.2037E-399996");
+
+    struct geval {
+        ext sigma1, sigma2, som, kwadratensom;
+        const char* tekst;
+    };
+    // One value x, both means 0: L = x^2/(2 s2^2) - x^2/(2 s1^2) + ln(s2/s1).
+    const geval gevallen[] = {
+        {1e-3000L, 1, 1, 1, "0"},          // x = 1 is impossible under the narrow one
+        {1e-3000L, 1, 0, 0, "1E3000"},      // x = 0: L = 3000 ln 10
+        {1e-3000L, 1e-3001L, 1, 1, "..."},  // both squares overflow; the narrower loses more
+        {1e-3001L, 1e-3000L, 1, 1, "0"},
+    };
+    for (const auto& c : gevallen) {
+        tgok n;
+        n.mu1 = n.mu2 = 0;
+        n.sigma1 = c.sigma1;
+        n.sigma2 = c.sigma2;
+        tgokspel t(n);
+        t.soort = goknormaal;
+        t.aantalgetoond = 1;
+        t.som = c.som;
+        t.kwadratensom = c.kwadratensom;
+        EXPECT_EQ(t.oddstekst(), c.tekst) << static_cast<double>(c.som);
+    }
+}
+
 TEST(Gokspel, PuntenEnTellers)
 {
     tgok g;
@@ -410,6 +452,11 @@ TEST(Gokspel, AnimatieOpDeTestklok)
     EXPECT_EQ(a.baly, 10);  // waits at the top
     a = s.animatiestap(static_cast<int64_t>(10 * 1000 / 75.0));  // frame 10: halfway down
     EXPECT_EQ(a.baly, (5 * 310 + 5 * 10) / 10);
+    // Half a pixel rounds to even: (5 * 311 + 5 * 10) / 10 = 160.5 gives 160.
+    s.beeld.basis = 311;
+    a = s.animatiestap(static_cast<int64_t>(10 * 1000 / 75.0));
+    EXPECT_EQ(a.baly, 160);
+    s.beeld.basis = 310;
     a = s.animatiestap(static_cast<int64_t>(std::ceil(45 * 1000 / 75.0)));  // frame 45: three landed
     EXPECT_TRUE(a.geland);
     EXPECT_EQ(s.verwerkt, 3);

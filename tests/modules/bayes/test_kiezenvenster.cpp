@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -178,6 +180,68 @@ TEST_F(Kiezenvenster, ProportiesEnNormaal)
     speeluit();
     EXPECT_EQ(f->spel.aantalgetoond, 1000);
     EXPECT_FALSE(f->RVSpinEdit1->isEnabled());
+}
+
+// The track bars take 100 p rounded half to even: 0.125 gives 12 and comes
+// back as 0.12, 0.135 (13.5) gives 14, 0.5 stays 50.
+TEST_F(Kiezenvenster, ProportieViaDeSchuifbalkRondtNaarEven)
+{
+    for (auto [p, stand] : {std::pair{0.125L, 12}, {0.375L, 38}, {0.5L, 50}}) {
+        huidigegok->p1 = p;
+        huidigegok->p2 = p;
+        f->setform();
+        EXPECT_EQ(f->TrackBar1->value(), stand) << static_cast<double>(p);
+        EXPECT_EQ(f->TrackBar2->value(), stand);
+        f->getform();
+        EXPECT_EQ(huidigegok->p1, stand / 100.0L);
+    }
+}
+
+// The four fields of the normal page typed with letters, nothing, a decimal
+// comma and point, 0, a negative and a huge value, then left: each shows the
+// value the game holds (whole numbers, means -1000..1000, spreads 0..1000);
+// a spread of 0 is refused with a Dutch message and the field shows the
+// spread in force again.
+TEST_F(Kiezenvenster, NormaalveldenTonenWatTelt)
+{
+    f->PageControl1->setCurrentIndex(goknormaal);
+    const auto typ = [](TRVSpinEdit& e, const QString& tekst) {
+        e.setFocus();
+        e.invoerveld()->selectAll();
+        QKeyEvent weg(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(e.invoerveld(), &weg);
+        for (const QChar c : tekst) {
+            QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(e.invoerveld(), &k);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(&e, &enter);
+    };
+    struct geval {
+        const char* tekst;
+        ext gemiddelde, spreiding;  // what the game holds afterwards
+        bool melding;               // for the spread
+    };
+    const geval gevallen[] = {
+        {"abc", 20, 5, false}, {"", 20, 5, false},   {"2,5", 25, 25, false}, {"2.5", 25, 25, false},
+        {"0", 0, 5, true},     {"-4", -4, 5, true},  {"99999", 1000, 1000, false},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        huidigegok->mu1 = 20;
+        huidigegok->sigma1 = 5;
+        f->setform();
+        meldingen.teksten.clear();
+        typ(*f->RVSpinEdit1, QString::fromUtf8(g.tekst));
+        EXPECT_EQ(huidigegok->mu1, g.gemiddelde);
+        EXPECT_EQ(f->RVSpinEdit1->Value(), huidigegok->mu1);
+        typ(*f->RVSpinEdit2, QString::fromUtf8(g.tekst));
+        EXPECT_EQ(huidigegok->sigma1, g.spreiding);
+        EXPECT_EQ(f->RVSpinEdit2->Value(), huidigegok->sigma1);
+        EXPECT_EQ(meldingen.teksten.size(), g.melding ? 1u : 0u);
+        if (g.melding && !meldingen.teksten.empty())
+            EXPECT_NE(meldingen.teksten[0].find("standaardafwijking"), std::string::npos);
+    }
 }
 
 TEST_F(Kiezenvenster, OpenenTijdensEenSpel)

@@ -139,6 +139,65 @@ TEST_F(Beslisvenster, ElkeRaaksoortOpentZijnBewerking)
     EXPECT_EQ(b().wortel->beste, 2);
 }
 
+// Every number typed into the tree: probabilities, costs and end values.
+// One that reads is taken (decimal comma or point, 0, negative, huge); one
+// that does not is refused with a Dutch message and the old value stays. A
+// chance node whose probabilities do not sum to 1 shows no expected value,
+// nor do the nodes above it.
+TEST_F(Beslisvenster, ElkGetalveldWerktOfMeldt)
+{
+    struct geval {
+        int soort;  // raakkans, raakkosten or raakwaarde
+        const char* tekst;
+        bool goed;
+        ext waarde;
+    };
+    const geval gevallen[] = {
+        {raakkans, "abc", false, 0.5L},     {raakkans, "0,4", true, 0.4L},  {raakkans, "0.4", true, 0.4L},
+        {raakkans, "0", true, 0},           {raakkans, "1/2x", false, 0.5L}, {raakkans, "", true, ontbrekend},
+        {raakkosten, "abc", false, 0},      {raakkosten, "", false, 0},     {raakkosten, "2,5", true, 2.5L},
+        {raakkosten, "-7.5", true, -7.5L},  {raakkosten, "1e9", true, 1e9L},  {raakkosten, "12345678901", true, 12345678901.0L},
+    };
+    tbeslistak& matig = knoop({0, 1});
+    const std::string kans = matig.kanstekst, kosten = matig.kostentekst;
+    const ext oudekosten = matig.kosten;
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.soort << " \"" << g.tekst << "\"");
+        b().zetkans(matig, kans);
+        b().zetkosten(matig, kosten);
+        v->updateboom();
+        const TRect r = g.soort == raakkans ? matig.kansrect : matig.kostenrect;
+        klik(beslisvenster_midden(r));
+        ASSERT_TRUE(v->Edit2->isopen());
+        meldingen.teksten.clear();
+        v->Edit2->setText(QString::fromUtf8(g.tekst));
+        v->Edit2->pastoe();
+        EXPECT_EQ(meldingen.teksten.size(), g.goed ? 0u : 1u);
+        if (!g.goed && !meldingen.teksten.empty())
+            EXPECT_NE(meldingen.teksten[0].find("geen"), std::string::npos) << meldingen.teksten[0];
+        if (g.soort == raakkans)
+            EXPECT_EQ(matig.kans, g.goed ? g.waarde : 0.5L);
+        else
+            EXPECT_EQ(matig.kosten, g.goed ? g.waarde : oudekosten);
+    }
+}
+
+// 0.3 + 0.6 + 0.2 = 1.1: that node and the root show "?" for their
+// expected value; the sum put right gives the numbers back.
+TEST_F(Beslisvenster, KansenNaastEenGevenGeenEmv)
+{
+    tbeslistak& matig = knoop({0, 1});
+    b().zetkans(matig, "0.6");
+    v->tekenen();
+    EXPECT_FALSE(knoop({0}).geldig);
+    EXPECT_EQ(knoop({0}).emvtekst, "?");
+    EXPECT_EQ(b().wortel->emvtekst, "?");
+    EXPECT_EQ(knoop({1}).emvtekst, "48 000");
+    b().zetkans(matig, "0.5");
+    v->tekenen();
+    EXPECT_EQ(b().wortel->emvtekst, "86 000");
+}
+
 TEST_F(Beslisvenster, SlepenOokTotBuitenHetVak)
 {
     tbeslistak& klein = knoop({1});

@@ -146,6 +146,45 @@ TEST_F(Cournot, PriceTextsMessagesAndWorkedSolution)
     EXPECT_EQ(d.melding(), "Productie moet >=0 zijn");
 }
 
+// A solution of the system with a negative production is no equilibrium:
+// the worked solution says so and gives the equilibrium with that firm at 0
+// and the other at its best reaction max(0, alpha b / (2a)), by hand:
+// 15, 15, 20, 3: alpha = -5, 12, solution (-22/3, 29/3), equilibrium (0, 6);
+// 20, 15, 3, 30: alpha = 17, -10, solution (11, -37/4), x = 17*15/40 = 51/8;
+// 15, 15, 20, 25: alpha = -5, -10, solution (0, -5), both stay at 0.
+TEST_F(Cournot, NegatieveProductieGeeftHetEvenwichtOpDeRand)
+{
+    struct geval {
+        int32_t a, b, c1, c2;
+        int firma;
+        const char *oplossing, *x, *y;
+    };
+    const geval gevallen[] = {
+        {15, 15, 20, 3, 1, "x = - 22/3,  y = 29/3", "0", "6"},
+        {15, 15, 3, 20, 2, "x = 29/3,  y = - 22/3", "6", "0"},
+        {20, 15, 3, 30, 2, "x = 11,  y = - 37/4", "51/8", "0"},
+        {15, 15, 20, 25, 2, "x = 0,  y = - 5", "0", "0"},
+    };
+    for (const auto& g : gevallen) {
+        const tcournot m = model(g.a, g.b, g.c1, g.c2);
+        EXPECT_EQ(m.randfirma, g.firma);
+        const std::vector<std::string> u = m.uitwerking();
+        ASSERT_EQ(u.size(), 26u);
+        EXPECT_EQ(u[19], std::string("Oplossing van dit systeem is   ") + g.oplossing);
+        EXPECT_NE(u[20].find("Firma " + std::to_string(g.firma) + " heeft daarin een negatieve productie"),
+                  std::string::npos)
+            << u[20];
+        EXPECT_NE(u[20].find("geen nash equilibrium"), std::string::npos);
+        EXPECT_EQ(u[23], "Het nash equilibrium is");
+        EXPECT_EQ(u[24], std::string("   x{\\sub nash}= ") + g.x);
+        EXPECT_EQ(u[25], std::string("   y{\\sub nash}= ") + g.y);
+        EXPECT_FALSE(m.evenwichtpijlen);
+    }
+    EXPECT_EQ(model(15, 15, 20, 3).uitwerking()[21],
+              "Firma 1 produceert dan niets (x = 0); de beste reactie van firma 2 is y = 6.");
+    EXPECT_EQ(model(15, 15, 3, 3).randfirma, 0);
+}
+
 TEST_F(Cournot, DragsOnBothPictures)
 {
     tcournot m = model(15, 15, 3, 3);

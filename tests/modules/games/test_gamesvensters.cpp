@@ -2,6 +2,9 @@
 // and beyond their range, edits in place, the equilibrium buttons, a game
 // named at start-up, and drags of x, y, a and b.
 #include <gtest/gtest.h>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QLabel>
@@ -120,7 +123,7 @@ TEST_F(Mixedvenster, ArrowsDraggedInsideAndBeyondTheSquare)
 
 TEST_F(Mixedvenster, EditsInPlace)
 {
-    // x: 3/2 and -1 refused without a message, 1/4 taken with its complement.
+    // x: 3/2, -1 and "twee" refused with a message, 1/4 taken with its complement.
     for (const char* fout : {"3/2", "-1", "twee"}) {
         klik(gamesvenster_midden(m().xrect));
         ASSERT_TRUE(v->Edit1->isopen());
@@ -129,7 +132,8 @@ TEST_F(Mixedvenster, EditsInPlace)
         EXPECT_FALSE(v->Edit1->isopen());
         EXPECT_EQ(m().x.tekst, "1/3");
     }
-    EXPECT_TRUE(meldingen.teksten.empty());
+    ASSERT_EQ(meldingen.teksten.size(), 3u);
+    EXPECT_EQ(meldingen.teksten[0], "3/2 is geen kans tussen 0 en 1; de kans blijft zoals ze was");
     klik(gamesvenster_midden(m().xrect));
     gamesvenster_typ(*v->Edit1, "1/4");
     EXPECT_EQ(m().x.tekst, "1/4");
@@ -158,6 +162,48 @@ TEST_F(Mixedvenster, EditsInPlace)
     gamesvenster_typ(*v->Edit1, "Wachten");
     EXPECT_EQ(m().namen[2], "Wachten");
     EXPECT_EQ(v->Edit1->maxLength(), 255);
+}
+
+// Every payoff and probability field typed with letters, nothing, a decimal
+// comma and point, 0, a negative and a huge value: a value that reads is
+// taken and the equilibrium follows; one that does not keeps the old value
+// with a Dutch message, and the equilibrium stays that of the values shown.
+TEST_F(Mixedvenster, ElkGetalveldWerktOfMeldt)
+{
+    struct geval {
+        bool kans;
+        const char* tekst;
+        bool goed;
+        ext waarde;
+    };
+    const geval gevallen[] = {
+        {false, "abc", false, 0}, {false, "", false, 0},   {false, "2,5", true, 2.5L}, {false, "2.5", true, 2.5L},
+        {false, "0", true, 0},    {false, "-4", true, -4}, {false, "1e20", false, 0},  {false, "1000000", true, 1e6L},
+        {true, "abc", false, 0},  {true, "", false, 0},    {true, "0,5", true, 0.5L},  {true, "0.5", true, 0.5L},
+        {true, "0", true, 0},     {true, "-0.5", false, 0}, {true, "99", false, 0},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << (g.kans ? "kans " : "payoff ") << "\"" << g.tekst << "\"");
+        const tbreuk voor = g.kans ? m().x : m().payoff[0][0][0];
+        const std::string ster = m().xstar.tekst;
+        klik(gamesvenster_midden(g.kans ? m().xrect : m().payoffrect[0][0][0]));
+        ASSERT_TRUE(v->Edit1->isopen());
+        meldingen.teksten.clear();
+        gamesvenster_typ(*v->Edit1, g.tekst);
+        const tbreuk& na = g.kans ? m().x : m().payoff[0][0][0];
+        if (g.goed) {
+            EXPECT_TRUE(meldingen.teksten.empty());
+            EXPECT_EQ(na.waarde, g.waarde);
+        } else {
+            ASSERT_EQ(meldingen.teksten.size(), 1u);
+            EXPECT_NE(meldingen.teksten[0].find("blijft zoals ze was"), std::string::npos);
+            EXPECT_EQ(na.tekst, voor.tekst);
+            EXPECT_EQ(m().xstar.tekst, ster);
+        }
+        // Back to the start for the next case.
+        m().zetkans(mixedmodus::x, "1/3");
+        m().zetpayoff(0, 0, 0, voor.tekst.empty() ? "0" : voor.tekst);
+    }
 }
 
 TEST_F(Mixedvenster, EquilibriumButtons)
@@ -274,6 +320,53 @@ TEST_F(Cournotvenster, CostsAndTheEquilibriumArrows)
     v->var1->setValue(1000);
     v->var2->setValue(0);
     EXPECT_FALSE(v->SpeedButton1->isEnabled());
+    // Firm 1's cost above the price intercept: the worked solution ends on
+    // the equilibrium with firm 1 at 0 (by hand: x = 0, y = 12 / 2 = 6).
+    v->var1->setValue(20);
+    v->var2->setValue(3);
+    const QString tekst = v->RichView1->toPlainText();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("geen nash equilibrium"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.endsWith(QStringLiteral("xnash= 0\n   ynash= 6\n")) || tekst.endsWith(QStringLiteral("xnash= 0\n   ynash= 6")))
+        << tekst.toStdString();
+}
+
+// The two cost fields typed with letters, nothing, a decimal comma and
+// point, 0, a negative and a huge value, then Enter and leaving: each field
+// shows a whole cost from 0 to 1000, and the total-cost label, the model and
+// the worked solution all follow what it shows.
+TEST_F(Cournotvenster, KostenveldenTonenWatTelt)
+{
+    for (const char* tekst : {"abc", "", "2,5", "2.5", "0", "-4", "99999", "7"}) {
+        SCOPED_TRACE(tekst);
+        for (QSpinBox* veld : {v->var1, v->var2}) {
+            veld->setValue(3);
+            QLineEdit* e = veld->findChild<QLineEdit*>();
+            ASSERT_TRUE(e);
+            veld->setFocus();
+            e->selectAll();
+            QKeyEvent weg(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(e, &weg);
+            for (const QChar c : QString::fromUtf8(tekst)) {
+                QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(e, &k);
+            }
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(e, &enter);
+            QFocusEvent uit(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(veld, &uit);
+            const int c = veld->value();
+            EXPECT_GE(c, 0);
+            EXPECT_LE(c, 1000);
+            EXPECT_EQ(e->text().toInt(), c) << e->text().toStdString();
+            const bool een = veld == v->var1;
+            EXPECT_EQ(een ? m().c1 : m().c2, c);
+            EXPECT_EQ((een ? v->Label1 : v->Label2)->text().toStdString(),
+                      std::string(een ? "TK1 = " : "TK2 = ") + std::to_string(c) + (een ? "x " : "y "));
+            const std::vector<std::string> u = m().uitwerking();
+            EXPECT_EQ(u[een ? 4 : 8].substr(u[een ? 4 : 8].rfind('-') + 2),
+                      std::to_string(c) + (een ? "x" : "y"));
+        }
+    }
 }
 
 TEST(Uitwerkingview, MarkUpLowersAndRaises)

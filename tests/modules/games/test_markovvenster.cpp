@@ -3,6 +3,8 @@
 // names dialogs, delete, open and save, the explanation across tabs, and the
 // graph's menus.
 #include <gtest/gtest.h>
+#include "core/numbertext.h"
+#include <QKeyEvent>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -125,6 +127,75 @@ TEST_F(Markovvenster, EersteOpeningEnCelbewerking)
     v->zetmatrixtekst(1, 3, "0.5");
     EXPECT_TRUE(m().ismarkov);
     EXPECT_TRUE(v->CheckBox2->isEnabled());
+}
+
+// Every number field of the window, typed into its cell: one that reads is
+// taken at once (comma or point, 0, negative, huge); one that does not is
+// refused with a Dutch message on Enter and on leaving the cell, the editor
+// stays open and the cell keeps counting with its old value. Letters are
+// not taken into a matrix cell at all.
+TEST_F(Markovvenster, ElkGetalveldWerktOfMeldt)
+{
+    struct geval {
+        bool matrix;
+        const char* tekst;
+        bool goed;
+        ext waarde;
+    };
+    const geval gevallen[] = {
+        {true, "0,25", true, 0.25L},  {true, "0.25", true, 0.25L},   {true, "0", true, 0},
+        {true, "-1", true, -1},       {true, "1-2", false, 0},        {true, "", false, 0},
+        {true, "1,2,3", false, 0},    {true, "abc", false, 0},        {true, "99999999", true, 99999999},
+        {false, "abc", false, 0},     {false, "2,5", true, 2.5L},     {false, "", false, 0},
+        {false, "-3", true, -3},      {false, "1e6", true, 1e6L},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << (g.matrix ? "matrix " : "vector ") << "\"" << g.tekst << "\"");
+        TDrawGrid& r = g.matrix ? *v->DrawGrid1 : *v->DrawGrid3;
+        const ext oud = g.matrix ? m().cellen(2, 1) : m().vector.waarden[2];
+        ASSERT_TRUE(r.FocusCell(1, 2));
+        r.setFocus();
+        const auto druk = [&](int toets, const QString& tekst) {
+            QWidget* doel = r.EditorShowing() ? static_cast<QWidget*>(r.InplaceEditor()) : static_cast<QWidget*>(&r);
+            QKeyEvent e(QEvent::KeyPress, toets, Qt::NoModifier, tekst);
+            QCoreApplication::sendEvent(doel, &e);
+        };
+        druk(Qt::Key_F2, {});
+        ASSERT_TRUE(r.EditorShowing());
+        r.InplaceEditor()->selectAll();
+        druk(Qt::Key_Delete, {});
+        for (const QChar c : QString::fromUtf8(g.tekst))
+            druk(c.toUpper().unicode(), QString(c));
+        const ext nu = g.matrix ? m().cellen(2, 1) : m().vector.waarden[2];
+        meldingen.teksten.clear();
+        druk(Qt::Key_Return, QStringLiteral("\r"));
+        if (g.goed) {
+            EXPECT_EQ(nu, g.waarde);
+            EXPECT_TRUE(meldingen.teksten.empty());
+            EXPECT_FALSE(r.EditorShowing());
+        } else {
+            EXPECT_EQ(nu, oud);
+            if (std::string(g.tekst) == "abc" && g.matrix) {
+                // The letters never reached the editor: it is empty.
+                EXPECT_EQ(r.InplaceEditor()->text(), QString());
+            }
+            ASSERT_EQ(meldingen.teksten.size(), 1u);
+            EXPECT_TRUE(meldingen.teksten[0].find("geen correct getal") != std::string::npos ||
+                        meldingen.teksten[0] == "Er is geen getal ingevuld")
+                << meldingen.teksten[0];
+            EXPECT_TRUE(r.EditorShowing());
+            // Leaving the cell is refused the same way.
+            druk(Qt::Key_Down, {});
+            EXPECT_EQ(r.Row(), 2);
+            EXPECT_EQ(meldingen.teksten.size(), 2u);
+            druk(Qt::Key_Escape, {});
+            r.HideEditor();
+        }
+        if (g.matrix)
+            v->zetmatrixtekst(1, 2, QString::fromStdString(getalnaartekst(-1, oud)));
+        else
+            v->zetvectortekst(2, QString::fromStdString(getalnaartekst(-1, oud)));
+    }
 }
 
 TEST_F(Markovvenster, VectorbewerkingStoptEnTeltOpnieuw)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fileio.h"
+#include "core/vars.h"
 #include "modules/games/gametree/spelboom.h"
 
 namespace {
@@ -68,6 +69,11 @@ TEST(Spelbestand, OudeVersiesHetenNaarHetBestand)
     EXPECT_TRUE(m.mixedgeldig);
     EXPECT_EQ(m.uitbetaling[1].waarde, 1);
     EXPECT_EQ(m.uitbetaling[2].waarde, 2.5L);
+    // Shown with two decimals, trailing zeros kept, in the system's sign.
+    const std::string d(1, systeemdecimaalteken);
+    EXPECT_EQ(m.uitbetaling[1].tekst, "1" + d + "00");
+    EXPECT_EQ(m.uitbetaling[2].tekst, "2" + d + "50");
+    EXPECT_EQ(m.uitbetaling[2].invoer, "2" + d + "50");
 }
 
 TEST(Spelbestand, SchrijvenEnLezenGeeftDezelfdeBomen)

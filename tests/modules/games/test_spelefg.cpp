@@ -3,6 +3,8 @@
 // lines that cannot be read refused with a Dutch message.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "modules/games/gametree/spelboom.h"
 
 namespace {
@@ -49,13 +51,13 @@ TEST(Spelefg, RegelsVanEenSpelMetKansEnInfoset)
     b.schrijfefg(regels);
     const std::vector<std::string> verwacht = {
         "EFG 2 R \"Een \\\"spel\\\"\"  { \" Speler 1\"  \"Speler 2\" }",
-        "c \"\" 2 \"\" { \"L\"  1/3 \"H\"  0.6667 } 0",
-        "p \"k \\\"1\\\"\" 1 3 \"\" {  \"U\"  \"D\" } 0",
-        "t \"\" 4 \"\"  {   1.5  -2 }",
-        "t \"\" 5 \"\"  {   1.5  -2 }",
-        "p \"\" 1 3 \"\" {  \"U\"  \"D\" } 0",
-        "t \"\" 6 \"\"  {   1.5  -2 }",
-        "t \"\" 7 \"\"  {   1.5  -2 }",
+        "c  \"\" 2 \"\" { \"L\"  1/3 \"H\"  0.6667 } 0",
+        "p  \"k \\\"1\\\"\" 1 3 \"\" {  \"U\"  \"D\" } 0",
+        "t  \"\" 4 \"\"  {   1.5  -2 }",
+        "t  \"\" 5 \"\"  {   1.5  -2 }",
+        "p  \"\" 1 3 \"\" {  \"U\"  \"D\" } 0",
+        "t  \"\" 6 \"\"  {   1.5  -2 }",
+        "t  \"\" 7 \"\"  {   1.5  -2 }",
     };
     EXPECT_EQ(regels, verwacht);
 
@@ -83,7 +85,7 @@ TEST(Spelefg, RegelsVanEenSpelMetKansEnInfoset)
 TEST(Spelefg, BetalingenZonderNullenAchterDePunt)
 {
     auto b = sef_lees({"EFG 2 R \"x\" { \"A\" \"B\" }", "\"\"", "p \"\" 1 1 \"\" { \"a\" \"b\" } 0",
-                       "t \"\" 1 \"\" { 1.500 2.000 }", "t \"\" 2 \"\" { 10 -0.250 }"});
+                       "t \"\" 1 \"\" { 1.500 2.000 }", "t \"\" 2 \"\" { 10, -0.250 }"});
     ASSERT_TRUE(b);
     const auto& k = b->wortel->kinderen;
     ASSERT_EQ(k.size(), 2u);
@@ -104,9 +106,14 @@ TEST(Spelefg, OnleesbareRegelsGevenEenMelding)
         {kop, "p \"\" 3 1 \"\" { \"a\" } 0"},
         {kop, "p \"\" 1 1 \"\" \"a\" \"b\" 0"},
         {kop, "c \"\" 1 \"\" { \"a\" half } 0"},
+        {kop, "c \"\" 1 \"\" { \"a\" 3/2 } 0", "t \"\" 1 \"\" { 1 2 }"},
+        {kop, "c \"\" 1 \"\" { \"a\" -0.5 } 0", "t \"\" 1 \"\" { 1 2 }"},
         {kop, "t \"\" 1 \"\" { 1 }"},
         {kop, "t \"\" 1 \"\" { 1 2"},
         {kop, "p \"\" 1 1 \"\" { \"a } 0"},
+        // a node missing at the end: no line for the root, or for a branch
+        {kop, "\"\""},
+        {kop, "p \"\" 1 1 \"\" { \"a\" \"b\" } 0", "t \"\" 1 \"\" { 1, 2 }"},
     };
     for (const auto& g : gevallen) {
         std::string fout;
@@ -149,4 +156,34 @@ TEST(Spelefg, KansAlsProcentSchrijftTweemaalHetzelfde)
     EXPECT_EQ(een, twee);
     ASSERT_GE(een.size(), 2u);
     EXPECT_NE(een[1].find("\"L\"  1 \"H\"  0 }"), std::string::npos) << een[1];
+}
+
+// Names with a line break or control characters stay on their node's line
+// and come back whole through the file; a percentage becomes its exact
+// fraction.
+TEST(Spelefg, StuurtekensInNamenLezenTerugUitHetBestand)
+{
+    auto b = sef_lees({"EFG 2 R \"x\" { \"A\" \"B\" }", "\"\"", "c \"\" 1 \"\" { \"L\" 1/3% \"H\" 299/300 } 0",
+                       "t \"\" 1 \"\" { 1 2 }", "t \"\" 2 \"\" { 3 4 }"});
+    ASSERT_TRUE(b);
+    const std::string naam = std::string("boven\nonder\r\x01\\x\t") + '\0' + "eind";
+    b->wortel->knoopnaam = naam;
+    b->wortel->kinderen[0]->naam = "links\r\naf";
+    b->spelers[2]->naam = "B\nC";
+    const std::string bestand = ::testing::TempDir() + "stuurtekens.efg";
+    ASSERT_TRUE(b->bewaarefg(bestand));
+    std::string fout;
+    auto terug = tgamesboom::laadefg(bestand, fout);
+    ASSERT_TRUE(terug) << fout;
+    EXPECT_EQ(terug->wortel->knoopnaam, naam);
+    EXPECT_EQ(terug->wortel->kinderen[0]->naam, "links\r\naf");
+    EXPECT_EQ(terug->spelers[2]->naam, "B\nC");
+    EXPECT_EQ(terug->wortel->kinderen[0]->kans.waarde, 1.0L / 300.0L);
+    std::vector<std::string> een, twee;
+    b->schrijfefg(een);
+    terug->schrijfefg(twee);
+    EXPECT_EQ(een, twee);
+    ASSERT_GE(een.size(), 2u);
+    EXPECT_EQ(een[1], "c  \"boven\\nonder\\r\\x01\\\\x\\t\\x00eind\" 2 \"\" { \"links\\r\\naf\"  1/300 \"H\"  299/300 } 0");
+    std::remove(bestand.c_str());
 }

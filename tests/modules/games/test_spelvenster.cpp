@@ -17,6 +17,9 @@
 #include <QSpinBox>
 #include <QTabBar>
 
+#include <cstdio>
+#include <fstream>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/profile/instelobject.h"
 #include "modules/games/gametree/spelnormaal.h"
@@ -266,9 +269,66 @@ TEST_F(Spelvenster, UitbetalingenEnKansenIntypen)
     EXPECT_EQ(knoop({1}).kans.waarde, 0.75L);
 }
 
+// Payoffs and probabilities typed on the tree with letters, nothing, a
+// decimal comma and point, 0, a negative and a huge value: what reads is
+// taken, what does not keeps the old value with a Dutch message.
+TEST_F(Spelvenster, ElkGetalveldWerktOfMeldt)
+{
+    struct geval {
+        bool kans;
+        const char* tekst;
+        bool goed;
+        ext waarde;
+    };
+    const geval gevallen[] = {
+        {false, "abc", false, 0}, {false, "2,5", true, 2.5L}, {false, "2.5", true, 2.5L}, {false, "0", true, 0},
+        {false, "-4", true, -4},  {false, "1e300", false, 0}, {false, "99999", true, 99999},
+        {true, "abc", false, 0},  {true, "", false, 0},       {true, "0,25", true, 0.25L}, {true, "0.25", true, 0.25L},
+        {true, "0", true, 0},     {true, "1/2x", false, 0},
+    };
+    open();
+    v->SpeedButton4Click();
+    speler(0, spv_midden(b().wortel->knooprect));
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << (g.kans ? "kans " : "payoff ") << "\"" << g.tekst << "\"");
+        tgamestak& blad = knoop({0});
+        if (blad.uitbetaling.size() < 3) {
+            klik(spv_midden(blad.spelerrect));
+            ASSERT_TRUE(v->Edit2->isopen());
+            v->Edit2->setText("7");
+            toets(*v->Edit2, Qt::Key_Return);
+            v->Edit2->setText("7");
+            toets(*v->Edit2, Qt::Key_Return);
+        }
+        ASSERT_GE(blad.uitbetaling.size(), 2u);
+        blad.uitbetaling[1].settekst("7");
+        blad.kans.settekst("1/2");
+        v->tekenen();
+        ASSERT_GE(blad.uitbetalingrects.size(), 2u);
+        klik(spv_midden(g.kans ? blad.kansrect : blad.uitbetalingrects[1]));
+        ASSERT_TRUE(v->Edit2->isopen());
+        meldingen.teksten.clear();
+        v->Edit2->setText(QString::fromUtf8(g.tekst));
+        toets(*v->Edit2, Qt::Key_Return);
+        v->Edit2->sluit();
+        const ext na = g.kans ? knoop({0}).kans.waarde : knoop({0}).uitbetaling[1].waarde;
+        if (g.goed) {
+            EXPECT_TRUE(meldingen.teksten.empty());
+            EXPECT_EQ(na, g.waarde);
+        } else {
+            ASSERT_EQ(meldingen.teksten.size(), 1u);
+            EXPECT_NE(meldingen.teksten[0].find("blijft zoals ze was"), std::string::npos);
+            EXPECT_EQ(na, g.kans ? 0.5L : 7);
+        }
+    }
+}
+
 TEST_F(Spelvenster, TabsNieuwHernoemdEnVerwijderd)
 {
     open();
+    // A new set's last tab has no caption; "+" comes with the first new tree.
+    ASSERT_EQ(v->TabControl1->count(), 2);
+    EXPECT_EQ(v->TabControl1->tabText(1), "");
     v->TabControl1->setCurrentIndex(1);
     ASSERT_EQ(spelboom::spelen->bomen.size(), 2u);
     EXPECT_EQ(v->TabControl1->tabText(1), "Games 2");
@@ -340,6 +400,58 @@ TEST_F(Spelvenster, EvenwichtenEnTerugwaartsOpDeBoom)
     EXPECT_TRUE(v->BitBtn4->isEnabled());
     v->BitBtn5Click();
     EXPECT_FALSE(b().opgelost);
+}
+
+// Battle of the sexes as one subgame with an information set: two pure
+// equilibria (U, L) and (D, R), so its up-down shows at once after backward
+// induction, before the step display reveals anything, and hides on stop.
+TEST_F(Spelvenster, UpdownVanHetDeelspelZichtbaarNaTerugwaarts)
+{
+    open(spv_gelijktijdig({{"2", "1"}, {"0", "0"}, {"0", "0"}, {"1", "2"}}));
+    v->show();
+    QApplication::processEvents();
+    v->BitBtn2Click();
+    ASSERT_TRUE(b().opgelost);
+    ASSERT_EQ(b().wortel->evenwichten.size(), 2u);
+    EXPECT_EQ(b().stap, b().maxstap);
+    ASSERT_EQ(v->updowns.size(), 1u);
+    QSpinBox* u = v->updowns.begin()->second;
+    EXPECT_TRUE(u->isVisible());
+    EXPECT_EQ(u->maximum(), 2);
+    v->BitBtn5Click();
+    EXPECT_FALSE(u->isVisible());
+}
+
+// A file that ends before its tree is complete is refused with the message,
+// and the set, its solution and its tabs stay as they were.
+TEST_F(Spelvenster, OnvolledigBestandLaatDeSetStaan)
+{
+    open();
+    v->BitBtn2Click();
+    ASSERT_TRUE(b().opgelost);
+    tgamesboom* voor = spelboom::huidigeboom;
+    const int tabs = v->TabControl1->count();
+    const std::string naam = ::testing::TempDir() + "onvolledig.efg";
+    {
+        std::ofstream f(naam, std::ios::binary);
+        f << "EFG 2 R \"x\"  { \" A\"  \"B\" }\r\n\"\"\r\np  \"\" 1 1 \"\" {  \"U\"  \"D\" } 0\r\n"
+             "t  \"\" 2 \"\"  {   1,  2 }\r\n";
+    }
+    meldingen.teksten.clear();
+    EXPECT_FALSE(v->openbestand(naam));
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    EXPECT_NE(meldingen.teksten[0].find("is niet gelezen"), std::string::npos) << meldingen.teksten[0];
+    EXPECT_NE(meldingen.teksten[0].find("ontbreekt"), std::string::npos) << meldingen.teksten[0];
+    EXPECT_EQ(spelboom::huidigeboom, voor);
+    EXPECT_TRUE(b().opgelost);
+    EXPECT_EQ(v->TabControl1->count(), tabs);
+    std::remove(naam.c_str());
+    // An opened set ends on "+".
+    const std::string set = ::testing::TempDir() + "twee.games";
+    ASSERT_TRUE(spelboom::spelen->bewaar(set));
+    ASSERT_TRUE(v->openbestand(set));
+    EXPECT_EQ(v->TabControl1->tabText(v->TabControl1->count() - 1), "+");
+    std::remove(set.c_str());
 }
 
 TEST_F(Spelvenster, NormaalvormModiCelEnUitvoer)

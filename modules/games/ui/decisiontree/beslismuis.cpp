@@ -3,9 +3,11 @@
 #include <QScrollArea>
 
 #include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "modules/games/decisiontree/beslisboom.h"
 #include "modules/games/ui/decisiontree/beslisform.h"
+#include "platform/taal.h"
 
 namespace {
 
@@ -130,18 +132,29 @@ bool TbeslisForm::edit2afsluiten(const std::string& tekst)
     if (!beslis::huidigeboom || !bewerkt_ || !inboom(bewerkt_))
         return true;
     tbeslisboom& b = *beslis::huidigeboom;
+    // A text that does not read is refused with a message; the value stays.
+    std::string melding;
+    const auto getalmelding = [&] {
+        ext v = 0;
+        std::string m;
+        leesgetal(beslistekst(tekst), v, m);
+        melding = m.empty() ? "Er is geen getal ingevuld" : m;
+    };
     switch (soort_) {
     case raaknaam:
         b.zetnaam(*bewerkt_, tekst);
         break;
     case raakkans:
-        b.zetkans(*bewerkt_, tekst);
+        if (!b.zetkans(*bewerkt_, tekst))
+            melding = beslistekst(tekst) + " is geen correcte kans (een breuk, percentage of getal)";
         break;
     case raakkosten:
-        b.zetkosten(*bewerkt_, tekst);
+        if (!b.zetkosten(*bewerkt_, tekst))
+            getalmelding();
         break;
     case raakwaarde:
-        b.zetwaarde(*bewerkt_, tekst);
+        if (!b.zetwaarde(*bewerkt_, tekst))
+            getalmelding();
         break;
     default:
         break;
@@ -150,5 +163,7 @@ bool TbeslisForm::edit2afsluiten(const std::string& tekst)
     soort_ = -1;
     b.gewijzigd = true;
     tekenen();
+    if (!melding.empty())
+        TaalMessageDlg(melding, "", mtWarning, mbOK);
     return true;
 }

@@ -513,7 +513,8 @@ void TgamesForm::opnieuwtekenen()
 
 bool TgamesForm::openbestand(const std::string& naam)
 {
-    allesafsluiten();
+    // Read before anything changes: a refused file leaves the set, its
+    // results and its controls as they were.
     std::string fout;
     if (!sa_isefg(naam)) {
         auto set = tgamesarray::laad(naam, fout);
@@ -522,11 +523,9 @@ bool TgamesForm::openbestand(const std::string& naam)
                 TaalMessageDlg(fout, "", mtWarning, mbOK);
             return false;
         }
-        for (auto& [k, u] : updowns)
-            delete u;
-        updowns.clear();
+        allesafsluiten();
         spelboom::spelen = std::move(set);
-        maaktabs();
+        maaktabs(QStringLiteral("+"));
         sa_laatstebestand = naam;
     } else {
         auto b = tgamesboom::laadefg(naam, fout);
@@ -534,6 +533,7 @@ bool TgamesForm::openbestand(const std::string& naam)
             TaalMessageDlg(fout, "", mtWarning, mbOK);
             return false;
         }
+        allesafsluiten();
         const std::string kort = bestandsnaamvan(naam);
         b->naam = kort.substr(0, kort.find('.'));
         b->wortel->zetboom(b.get());

@@ -319,14 +319,14 @@ void TgamesForm::bindboom()
     b->wortel->zetboom(b);
 }
 
-void TgamesForm::maaktabs()
+void TgamesForm::maaktabs(const QString& laatste)
 {
     bezig_ = true;
     while (TabControl1->count() > 0)
         TabControl1->removeTab(0);
     for (auto& b : spelboom::spelen->bomen)
         TabControl1->addTab(QString::fromStdString(b->naam));
-    TabControl1->addTab(QStringLiteral("+"));
+    TabControl1->addTab(laatste);
     TabControl1->setCurrentIndex(0);
     bezig_ = false;
     spelboom::huidigeboom = spelboom::spelen->bomen.front().get();
@@ -345,7 +345,7 @@ void TgamesForm::prepareform()
     }
     if (!spelboom::spelen || spelboom::spelen->bomen.empty())
         spelboom::spelen = std::make_unique<tgamesarray>(false);
-    maaktabs();
+    maaktabs(QString());
     bindboom();
     boom()->herschikken = true;
     boom()->metrieken();
@@ -466,8 +466,9 @@ void TgamesForm::plaatsupdowns()
 {
     tgamesboom* b = boom();
     for (auto& [k, u] : updowns) {
-        const bool zichtbaar = b && b->opgelost && inboom(k) && k->infosetindeel && k->evenwichten.size() > 1 &&
-                               k->deelspelnr > b->stap;
+        // Shown from the end of backward induction on, whatever the step
+        // display has revealed, so another equilibrium can be picked at once.
+        const bool zichtbaar = b && b->opgelost && inboom(k) && k->infosetindeel && k->evenwichten.size() > 1;
         u->setVisible(zichtbaar);
         if (zichtbaar)
             u->move(std::max(0, k->x - 60), std::max(0, k->y - 36));

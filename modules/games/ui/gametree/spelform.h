@@ -151,7 +151,9 @@ private:
     void maakbediening();
     void verbind();
     void bindboom();
-    void maaktabs();
+    // One tab per tree and a last tab without a tree, captioned `laatste`:
+    // empty when the window opens, "+" after a set was opened.
+    void maaktabs(const QString& laatste);
     void tekenlegenda(QPainter& p);
     void verbergupdowns();
     void plaatsupdowns();

@@ -143,6 +143,21 @@ bool TgamesForm::edit2afsluiten(const std::string& invoer)
         return true;
     tgamestak* t = bewerkt_;
     const std::string tekst = speltekst(invoer);
+    // A number that does not read is refused with a message; what was there
+    // stays. An empty payoff stays empty, as before.
+    if (soort_ == spelraakkans || soort_ == spelraakmixed || (soort_ == spelraakuitbetaling && !tekst.empty())) {
+        tbreuk proef;
+        proef.settekst(tekst);
+        if (!proef.geldig) {
+            bewerkt_ = nullptr;
+            soort_ = -1;
+            tekenen();
+            TaalMessageDlg((tekst.empty() ? std::string("Er is geen getal ingevuld") : tekst + " is geen correct getal") +
+                               "; de waarde blijft zoals ze was",
+                           "", mtWarning, mbOK);
+            return true;
+        }
+    }
     normalnietgeldig();
     int32_t index = 0;
     tgamestak* ouder = b->zoekouder(t, &index);

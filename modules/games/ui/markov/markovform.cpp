@@ -199,30 +199,46 @@ void Tmarkovform::maakroosters()
         tekenmachtcel(c, r, rect, p);
     };
     DrawGrid1->OnGetEditText = [this](int c, int r, QString& v) {
-        if (huidigematrix && c >= 1 && r >= 1 && c <= n && r <= n)
+        if (huidigematrix && c >= 1 && r >= 1 && c <= n && r <= n) {
             v = mf_q(getalnaartekst(-1, huidigematrix->cellen(r, c)));
+            bewerkbegin_ = {c, r, huidigematrix->cellen(r, c)};
+        }
     };
     DrawGrid1->OnSetEditText = [this](int c, int r, const QString& v) { zetmatrixtekst(c, r, v); };
     // Only what a number is made of reaches the editor.
-    DrawGrid1->OnKeyPress = [](QChar& k) {
+    DrawGrid1->OnKeyPress = [this](QChar& k) {
         const bool getal = k.isDigit() || k == QLatin1Char(',') || k == QLatin1Char('.') || k == QLatin1Char('-') ||
                            k == QLatin1Char('\b') || k == QLatin1Char('\r');
-        if (!getal)
+        if (!getal || (k == QLatin1Char('\r') && !celleesbaar(*DrawGrid1)))
             k = QChar(0);
     };
-    DrawGrid1->OnSelectCell = [this](int c, int r, bool&) {
+    DrawGrid1->OnSelectCell = [this](int c, int r, bool& kan) {
+        if (!(c == DrawGrid1->Col() && r == DrawGrid1->Row()) && !celleesbaar(*DrawGrid1)) {
+            kan = false;
+            return;
+        }
         selcol = c;
         selrow = r;
         tekeningmaken();
     };
-    DrawGrid3->OnSelectCell = [this](int c, int, bool&) {
+    DrawGrid3->OnKeyPress = [this](QChar& k) {
+        if (k == QLatin1Char('\r') && !celleesbaar(*DrawGrid3))
+            k = QChar(0);
+    };
+    DrawGrid3->OnSelectCell = [this](int c, int r, bool& kan) {
+        if (!(c == DrawGrid3->Col() && r == DrawGrid3->Row()) && !celleesbaar(*DrawGrid3)) {
+            kan = false;
+            return;
+        }
         // Only the start vector is typed in.
         const TGridOptions o = DrawGrid3->Options();
         DrawGrid3->setOptions(c == 1 ? (o | goEditing) : (o & ~TGridOptions(goEditing)));
     };
     DrawGrid3->OnGetEditText = [this](int c, int r, QString& v) {
-        if (huidigematrix && c == 1 && r >= 1 && r <= n)
+        if (huidigematrix && c == 1 && r >= 1 && r <= n) {
             v = mf_q(getalnaartekst(-1, huidigematrix->vector.waarden[static_cast<size_t>(r)]));
+            bewerkbegin_ = {0, r, huidigematrix->vector.waarden[static_cast<size_t>(r)]};
+        }
     };
     DrawGrid3->OnSetEditText = [this](int c, int r, const QString& v) {
         if (c == 1)

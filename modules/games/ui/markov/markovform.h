@@ -81,6 +81,17 @@ public:
 
     // Grid edits, as the in-place editors give them.
     void zetmatrixtekst(int col, int row, const QString& tekst);
+    // Whether the grid's open editor holds a number (or no editor is open);
+    // a text that does not read is refused with a Dutch message, and the
+    // cell keeps counting with its old value.
+    bool celleesbaar(TDrawGrid& g);
+    // The cell being edited and its value when the editor opened (column 0:
+    // the start vector): a text that stops reading while typed puts it back,
+    // so no half-typed number stays in force.
+    struct tbewerkbegin {
+        int kolom = -1, rij = -1;
+        ext waarde = 0;
+    } bewerkbegin_;
     void zetvectortekst(int row, const QString& tekst);
 
     // The graph's mouse and menus.

@@ -10,6 +10,7 @@
 #include "core/vars.h"
 #include "modules/games/ui/markov/markovform.h"
 #include "platform/drawgrid.h"
+#include "platform/taal.h"
 
 using namespace varsmarkov;
 
@@ -176,7 +177,12 @@ void Tmarkovform::zetmatrixtekst(int col, int row, const QString& tekst)
     ext v = 0;
     std::string melding;
     // Read at 80 bits, so the column check sees exactly what was typed.
-    if (!leesgetal(tekst.toStdString(), v, melding) || v == m->cellen(row, col))
+    if (!leesgetal(tekst.toStdString(), v, melding)) {
+        if (bewerkbegin_.kolom != col || bewerkbegin_.rij != row)
+            return;
+        v = bewerkbegin_.waarde;
+    }
+    if (v == m->cellen(row, col))
         return;
     if (loper.bezig())
         loper.stopsimuleren();
@@ -193,6 +199,18 @@ void Tmarkovform::zetmatrixtekst(int col, int row, const QString& tekst)
     opnieuwtekenen();
 }
 
+bool Tmarkovform::celleesbaar(TDrawGrid& g)
+{
+    if (!g.EditorShowing())
+        return true;
+    ext v = 0;
+    std::string melding;
+    if (leesgetal(g.InplaceEditor()->text().toStdString(), v, melding))
+        return true;
+    TaalMessageDlg(melding.empty() ? "Er is geen getal ingevuld" : melding, "", mtWarning, mbOK);
+    return false;
+}
+
 void Tmarkovform::zetvectortekst(int row, const QString& tekst)
 {
     tmatrix* m = huidigematrix;
@@ -200,8 +218,11 @@ void Tmarkovform::zetvectortekst(int row, const QString& tekst)
         return;
     ext v = 0;
     std::string melding;
-    if (!leesgetal(tekst.toStdString(), v, melding))
-        return;
+    if (!leesgetal(tekst.toStdString(), v, melding)) {
+        if (bewerkbegin_.kolom != 0 || bewerkbegin_.rij != row)
+            return;
+        v = bewerkbegin_.waarde;
+    }
     const ext oud = m->vector.waarden[static_cast<size_t>(row)];
     m->vector.waarden[static_cast<size_t>(row)] = v;
     if (!toestanden.empty())
