@@ -1,11 +1,13 @@
 #include "platform/rvspinedit.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -48,7 +50,35 @@ TRVSpinEdit::TRVSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
     teken_ = QLocale::system().decimalPoint() == QLatin1String(",") ? ',' : '.';
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { getypt(t); });
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] { verlaten(); });
+    lineEdit()->installEventFilter(this);
     schrijftekst();
+}
+
+bool TRVSpinEdit::eventFilter(QObject* doel, QEvent* e)
+{
+    // The validator drops a character that cannot belong to a number; the
+    // tip says so, or the typing would vanish without a word.
+    if (doel == lineEdit() && e->type() == QEvent::KeyPress && !isReadOnly()) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        if (!t.isEmpty() && t.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QLineEdit* veld = lineEdit();
+            QString nieuw = veld->text();
+            int plaats = veld->cursorPosition();
+            if (veld->hasSelectedText()) {
+                plaats = veld->selectionStart();
+                nieuw.remove(plaats, veld->selectedText().size());
+            }
+            nieuw.insert(plaats, t);
+            int p = plaats;
+            if (validate(nieuw, p) == QValidator::Invalid)
+                QToolTip::showText(veld->mapToGlobal(QPoint(0, veld->height())),
+                                   geheel_ ? QStringLiteral("Typ hier een geheel getal.")
+                                           : QStringLiteral("Typ hier een getal."),
+                                   veld);
+        }
+    }
+    return QAbstractSpinBox::eventFilter(doel, e);
 }
 
 void TRVSpinEdit::setValue(ext waarde)

@@ -11,7 +11,9 @@
 // as the decimal sign; the text is written with DecimalSeparator. The range
 // holds only while MinValue and MaxValue differ; with both equal any value
 // goes. valueChanged comes at every change of the value, typing included,
-// and never when the value stays the same.
+// and never when the value stays the same. A typed character that cannot
+// belong to a number (a letter, a decimal sign in a whole-number field) is
+// not taken, and a tip at the field says what it takes.
 #include <QAbstractSpinBox>
 #include <QString>
 
@@ -67,6 +69,7 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    bool eventFilter(QObject* doel, QEvent* e) override;
 
 private:
     ext binnenbereik(ext v) const;

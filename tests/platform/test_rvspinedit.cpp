@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -185,4 +186,39 @@ TEST(RVSpinEdit, WholeNumberModeIsTheDefault)
     e.setMinValue(-1);
     e.setValue(-0.001L);
     EXPECT_EQ(e.invoerveld()->text(), "0.00");  // never "-0.00"
+}
+
+// A character the field does not take is dropped with a tip saying what it
+// takes; what the field shows is still the value in force.
+TEST(RVSpinEdit, RefusedCharacterShowsWhatTheFieldTakes)
+{
+    struct geval {
+        bool geheel;
+        const char* getypt;
+        const char* tekst;  // what stays in the field
+        const char* tip;    // empty: no tip
+    };
+    const geval gevallen[] = {
+        {true, "25", "25", ""},
+        {true, "2,5", "25", "Typ hier een geheel getal."},
+        {true, "1e9", "19", "Typ hier een geheel getal."},
+        {false, "2,5", "2,5", ""},
+        {false, "1e-3", "1e-3", ""},
+        {false, "2x", "2", "Typ hier een getal."},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        TRVSpinEdit e;
+        e.setIntegerValue(g.geheel);
+        e.setMinValue(0);
+        e.setMaxValue(1e12L);
+        QToolTip::hideText();
+        typ(e, QString::fromLatin1(g.getypt));
+        EXPECT_EQ(e.invoerveld()->text(), QString::fromLatin1(g.tekst));
+        if (*g.tip)
+            EXPECT_EQ(QToolTip::text(), QString::fromLatin1(g.tip));
+        else
+            EXPECT_FALSE(QToolTip::isVisible());
+        QToolTip::hideText();
+    }
 }
