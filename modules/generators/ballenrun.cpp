@@ -78,6 +78,7 @@ tballenrun::tballenrun(tball& d) : doc_(d)
         gemiddeldekolom->decimalen = static_cast<int16_t>(dec + 2);
     }
     uniekkolom = vars.voegtoe("Uniek", soortgeheel);
+    uniekkolom->decimalen = 0; // a count, shown without decimals
     eerstebalkolom = vars.Count();
     for (int32_t i = 1; i <= trekkingen; ++i) {
         if (d.kleurballen) {

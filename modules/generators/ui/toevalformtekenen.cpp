@@ -288,7 +288,6 @@ void Ttoevalform::UpDown1Click(int stap)
 void Ttoevalform::SpinEdit1Change()
 {
     // Below 2 the count is automatic and the field shows empty.
-    SpinEdit1->setSpecialValueText(SpinEdit1->value() < 2 ? QStringLiteral(" ") : QString());
     tekenresultaten(true);
 }
 
@@ -537,7 +536,8 @@ void Ttoevalform::verbindtekenen()
     for (TRVSpinEdit* s : {RVSpinEditpoisson, RVSpinEditexp, RVSpinEdit1, RVSpinEdit2, RVSpinEdit5, RVSpinEditvan,
                            RVSpinEdittot, RVSpinEdit6, RVSpinEdit7, RVSpinEdit8})
         connect(s, &TRVSpinEdit::valueChanged, this, teken);
-    for (QLineEdit* e : {Edit1, Editkansp, Edit2, Edit3, Edit4, Edit6, Edit7, Edit8, Edit9, Edit10})
+    // The two wild-shots probabilities redraw only for a number (with the other one).
+    for (QLineEdit* e : {Edit1, Editkansp, Edit2, Edit3, Edit4, Edit6, Edit7, Edit8})
         connect(e, &QLineEdit::textChanged, this, teken);
     connect(Memo2, &QPlainTextEdit::textChanged, this, teken);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, teken);

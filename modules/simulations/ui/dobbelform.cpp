@@ -40,7 +40,7 @@ std::string dobbelform_getal(int32_t v) { return " " + std::to_string(v) + " "; 
 Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
       run(model, dobbelenrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(),
-          klok ? *klok : systeemklok())
+          klok ? *klok : systeemklok(), dobbelengedrag())
 {
     setObjectName(QStringLiteral("dobbelenform"));
     setWindowTitle(QStringLiteral("Simulaties"));

@@ -97,7 +97,11 @@ TEST_F(Dobbelvenster, StapWachtEnStopHoudtDeGedeeltelijkeTelling)
     EXPECT_EQ(f->Label11->text(), "1");
     tik(10);
     EXPECT_EQ(f->model.klaar(), 1);
-    EXPECT_EQ(f->run.loper.onderbroken(), 1);
+    // Interrupted, the hint left as it was.
+    EXPECT_EQ(f->run.loper.onderbroken(), 2);
+    EXPECT_EQ(f->run.loper.knoppen().doorgaanhint, "Doorgaan");
+    EXPECT_TRUE(f->run.loper.knoppen().doorgaan);
+    EXPECT_FALSE(f->run.loper.knoppen().onderbr);
     f->run.loper.onderbrbuttonClick();  // the next experiment begins
     tik(2);
     EXPECT_EQ(f->model.worpteller(), 3);
