@@ -245,7 +245,7 @@ void tgalton::schikstaven()
 
 int32_t tgalton::staaftop(ext waarde) const
 {
-    return int32_t(std::lround(double(waarde * staafschaal + staafbasis)));
+    return rondaf(waarde * staafschaal + staafbasis);
 }
 
 tgaltonbak galtonbakteksten(const tgalton& bord, int32_t k)

@@ -270,7 +270,7 @@ void Tgeheugenform::prepareform()
 
 int32_t Tgeheugenform::aantalwoordjes() const
 {
-    return static_cast<int32_t>(std::nearbyint(static_cast<double>(RVSpinEdit1->Value())));
+    return rondaf(RVSpinEdit1->Value());
 }
 
 void Tgeheugenform::kleurstap(int stap)
@@ -301,7 +301,7 @@ void Tgeheugenform::BitBtn1Click()
     spel.bewerkbaar = false;
     DrawGrid1->setOptions(DrawGrid1->Options() & ~goEditing);
     const ext tijd = RVSpinEdit2->Value();
-    Timer1->zetinterval(static_cast<int32_t>(std::nearbyint(static_cast<double>(tijd * 1000))));
+    Timer1->zetinterval(rondaf(tijd * 1000));
     const int32_t n = aantalwoordjes();
     spel.startspel(n, tijd);
     schikroosters();

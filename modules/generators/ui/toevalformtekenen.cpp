@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
 #include "core/assen.h"
 #include "platform/fonts.h"
 #include "core/profile/instelobject.h"
@@ -422,9 +423,9 @@ void Ttoevalform::tekenuniform()
         c.Font.Color = ttkleurtekst;
         const ext xbreedte = b.xmax - b.xmin;
         const auto X = [&](ext x) {
-            return static_cast<int>(std::lround(double(links + (x - b.xmin) * (W - h - links) / xbreedte)));
+            return rondaf(links + (x - b.xmin) * (W - h - links) / xbreedte);
         };
-        const auto Y = [&](ext v) { return static_cast<int>(std::lround(double(basis - v * (basis - h) / b.ymax))); };
+        const auto Y = [&](ext v) { return rondaf(basis - v * (basis - h) / b.ymax); };
         c.Pen = {ttkleurlijn, 1};
         c.Brush = {ttkleurvulling, bsSolid};
         if (!b.omtrek.empty()) {

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
 #include "core/assen.h"
 #include "core/profile/instelobject.h"
 #include "core/quantiles.h"
@@ -33,7 +34,7 @@ std::string muntteken_telling(int32_t v)
     return b;
 }
 
-int32_t muntteken_pixel(ext v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t muntteken_pixel(ext v) { return rondaf(v); }
 
 void muntteken_as(TCanvas& c, int32_t x, int32_t boven, int32_t onder, int32_t top, bool lijn, const char* titel)
 {
