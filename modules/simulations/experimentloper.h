@@ -53,6 +53,8 @@ public:
         : loper(rij, std::move(timer), klok), model_(model), gedrag_(gedrag)
     {
         loper.voorbereiden = [this] {
+            if (magstarten && !magstarten())
+                return false;
             model_.start();
             if (bijstart)
                 bijstart();
@@ -78,6 +80,8 @@ public:
     // The window's drawing of one throw; what it shows depends on the speed
     // mode (loper.snelheid()).
     std::function<void(const tworp&)> bijworp;
+    // Optional: false refuses the run (the window said why).
+    std::function<bool()> magstarten;
     std::function<void()> bijstart;
     std::function<void()> bijstop;
 

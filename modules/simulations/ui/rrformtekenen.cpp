@@ -89,7 +89,7 @@ void Trrform::stap()
     model.maakexperiment();
     tekenworpen();
     DrawGrid1->setRow(std::min(model.aantal(), rrgridrijen - 1));
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
     PaintBox1->update();
     maaklabels();
 }
@@ -102,7 +102,7 @@ void Trrform::toon(const trandomresponse::tantwoord& t)
     } else {
         tekenbalken();
     }
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
     PaintBox1->update();
     if (t.einde) {
         maaklabels();
@@ -138,7 +138,7 @@ void Trrform::prepareform()
                           static_cast<int32_t>(a.maximum));
     tekenworpen();
     PaintBox1->update();
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
 }
 
 void Trrform::tekenworpen()

@@ -172,7 +172,7 @@ void Tslimform::tekenboom(bool herbouw)
         const int vak = ScrollBox1->maximumViewportSize().height();
         ScrollBox1->verticalScrollBar()->setValue(boombeeld.Height() <= vak ? 0 : (boombeeld.Height() - vak) / 2);
     }
-    DrawGrid2->update();
+    DrawGrid2->Invalidate();
 }
 
 // ---- The groups page's tree ----
@@ -180,7 +180,7 @@ void Tslimform::tekenboom(bool herbouw)
 void Tslimform::tekenboomgroep(bool hercentreer)
 {
     const tgroepjes& g = groepjes;
-    DrawGrid4->update();
+    DrawGrid4->Invalidate();
     if (g.teveel)
         return;
     bepaalmaten(groepbeeld, groepmaten, ScrollBox2, g.bladeren, g.kg);
