@@ -198,7 +198,14 @@ void TroosterForm::Edit4Change()
     // Anything but a chance from 0 to 1 is ignored while it is typed.
     if (!leesgetal(Edit4->text().toStdString(), v, melding) || !(v >= 0 && v <= 1) || v == bord.p)
         return;
+    // The routes counted do not depend on p: the tables follow the new p at once.
+    std::vector<int32_t> aantallen;
+    for (const tgat& g : bord.knopen)
+        aantallen.push_back(g.aantal);
     bord.zetbord(bord.n, v);
+    if (bord.knopen.size() == aantallen.size())
+        for (size_t i = 0; i < aantallen.size(); ++i)
+            bord.knopen[i].aantal = aantallen[i];
     tekengalton();
 }
 

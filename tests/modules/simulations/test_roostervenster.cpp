@@ -105,6 +105,20 @@ TEST_F(Roostervenster, TheProbabilityTableAfterACompleteRunIsBinomial)
     std::string m;
     ASSERT_TRUE(leesgetal(totaal, t, m));
     EXPECT_NEAR(double(t), 1.0, 5e-6);
+
+    // A new p after the run: the same routes, weighed with it at once.
+    // dbinom(0:4, 4, 0.5) = choose(4, 0:4) / 16.
+    f->Edit4->setText("0.5");
+    const auto nieuw = roosterkanstabel(f->bord, totaal);
+    ASSERT_EQ(nieuw.size(), 5u);
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_EQ(nieuw[size_t(i)].aantal, choose[i]);
+        ext v = 0;
+        ASSERT_TRUE(leesgetal(nieuw[size_t(i)].waarde, v, m));
+        EXPECT_NEAR(double(v), choose[i] / 16.0, 5e-6) << i;
+    }
+    ASSERT_TRUE(leesgetal(totaal, t, m));
+    EXPECT_NEAR(double(t), 1.0, 5e-6);
 }
 
 TEST_F(Roostervenster, StepsOrAChanceOutsideTheirRangeAreIgnored)
