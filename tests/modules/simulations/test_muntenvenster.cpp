@@ -324,6 +324,21 @@ TEST_F(Muntenvenster, ResultaatbestandMetDeNVanDeRun)
     ASSERT_FALSE(meldingen.teksten.empty());
     EXPECT_EQ(meldingen.teksten.back(), "Het opslaan is niet gelukt ");
     EXPECT_EQ(std::filesystem::file_size(naam), voor);
+    // A write that fails (a name longer than a file name can be): the same warning.
+    const std::string bezet = map.path().toStdString() + "/Munt" + std::string(300, 'x') + ".qbx";
+    meldingen.meldingen.clear();
+    meldingen.teksten.clear();
+    zetbestandsantwoord([&](tbestandsdialoog& d) {
+        d.FileName = bezet;
+        return true;
+    });
+    EXPECT_FALSE(bewaarresultaatbestand(f.get(), "Munt", [this] { return f->model.maaksetup(); }));
+    // (The dialog first asks whether to make the new file.)
+    ASSERT_FALSE(meldingen.meldingen.empty());
+    EXPECT_EQ(meldingen.teksten.back(), "Het opslaan is niet gelukt ");
+    for (const auto& m : meldingen.meldingen)
+        EXPECT_NE(m.type, mtError) << m.tekst;
+    EXPECT_EQ(meldingen.meldingen.back().type, mtWarning);
     zetbestandsantwoord(nullptr);
     actiefprofiel->set_plekbestanden = oudemap;
     werkmap = oudwerk;
