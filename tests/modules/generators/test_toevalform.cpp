@@ -628,3 +628,37 @@ TEST(Toevalform, OpslaanHoudtDeGetypteExtensieEnOpenenBegintBovenaan)
     EXPECT_EQ(f.DrawGrid1->TopRow(), 1);
     EXPECT_EQ(f.DrawGrid1->Row(), 1);
 }
+
+TEST(Toevalform, ElkGetalveldLooptOfMeldt)
+{
+    // Each text field of the kinds, with what a pupil may type: the run
+    // goes with the value, or Start says why not and no run is made.
+    const struct {
+        int soort;
+        QLineEdit* Ttoevalform::*veld;
+    } velden[] = {{3, &Ttoevalform::Edit1},  {4, &Ttoevalform::Editkansp}, {5, &Ttoevalform::Edit4},
+                  {5, &Ttoevalform::Edit6},  {12, &Ttoevalform::Edit2},    {12, &Ttoevalform::Edit3},
+                  {12, &Ttoevalform::Edit8}, {12, &Ttoevalform::Edit7},    {12, &Ttoevalform::Edit9}};
+    const char* teksten[] = {"abc", "", "0,5", "0.5", "0", "-1", "1e300"};
+    for (const auto& v : velden) {
+        for (const char* tekst : teksten) {
+            ttfvenster w;
+            Ttoevalform& f = *w.f;
+            SCOPED_TRACE(std::to_string(v.soort) + " " + (f.*v.veld)->objectName().toStdString() + " '" + tekst + "'");
+            tmeldingvanger m;
+            f.ComboBox1->setCurrentIndex(v.soort);
+            f.LMDSpinEdit4->setValue(5);
+            (f.*v.veld)->setText(QString::fromUtf8(tekst));
+            f.loper.SpeedButton0Click(2);
+            f.startsimuleren();
+            for (int i = 0; i < 10 && f.loper.bezig(); ++i)
+                w.timer->tik();
+            if (m.teksten.empty()) {
+                EXPECT_EQ(w.records(), 5);
+            } else {
+                EXPECT_EQ(w.records(), -1);
+                EXPECT_EQ(m.teksten[0].rfind("Formules en getallen niet OK!", 0), 0u) << m.teksten[0];
+            }
+        }
+    }
+}
