@@ -263,4 +263,13 @@ TEST_F(RRvenster, SnelVolgtDeLaatsteRij)
     EXPECT_GT(f->DrawGrid1->TopRow() + f->DrawGrid1->VisibleRowCount(), 60);
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(geschilderd[std::make_pair(c, 60)], f->model.geefceltekst(c, 60)) << c;
+    // From 200 experiments on the last row shows the newest.
+    for (int i = 0; i < 190; ++i) {
+        tik(1);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(f->model.aantal(), 250);
+    EXPECT_EQ(f->DrawGrid1->Row(), 199);
+    EXPECT_GT(f->DrawGrid1->TopRow() + f->DrawGrid1->VisibleRowCount(), 199);
+    EXPECT_EQ(geschilderd[std::make_pair(0, 199)], "250");
 }
