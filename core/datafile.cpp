@@ -526,7 +526,8 @@ void tsetup::schrijfoud(MemoryStream& s)
 }
 
 namespace {
-bool bewaarblok(tsetup& d, const std::string& naam, void (tsetup::*schrijver)(MemoryStream&))
+bool bewaarblok(tsetup& d, const std::string& naam, void (tsetup::*schrijver)(MemoryStream&),
+                const char* misluktmelding = nullptr)
 {
     try {
         MemoryStream s;
@@ -534,15 +535,18 @@ bool bewaarblok(tsetup& d, const std::string& naam, void (tsetup::*schrijver)(Me
         schrijfbestand(naam, s);
         return true;
     } catch (const std::exception& e) {
-        TaalMessageDlg(std::string("Het bestand ") + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
+        if (misluktmelding)
+            TaalMessageDlg(misluktmelding, "", mtWarning, mbOK);
+        else
+            TaalMessageDlg(std::string("Het bestand ") + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
         return false;
     }
 }
 } // namespace
 
-bool tsetup::bewaar(const std::string& naam)
+bool tsetup::bewaar(const std::string& naam, const char* misluktmelding)
 {
-    if (!bewaarblok(*this, naam, &tsetup::schrijf))
+    if (!bewaarblok(*this, naam, &tsetup::schrijf, misluktmelding))
         return false;
     bestandsnaam = bestandsnaamvan(naam);
     gewijzigd = false;

@@ -237,9 +237,11 @@ void tloper::inhaaltik()
         if (achter >= 0) {
             // A tick that comes far too late, after a stall, makes a bounded
             // number of steps and counts afresh, so the window stays usable.
+            // The bound is on the time due: a tick up to the window late
+            // still makes all its due + 1 steps.
             const int32_t grens = inhaalgrens(timer_->interval());
-            const bool afgekapt = achter + 1 > grens;
-            const int32_t n = afgekapt ? grens : static_cast<int32_t>(achter) + 1;
+            const bool afgekapt = achter > grens;
+            const int32_t n = (afgekapt ? grens : static_cast<int32_t>(achter)) + 1;
             for (int32_t i = 0; i < n && bezig_; ++i)
                 stap(false);
             if (afgekapt && bezig_)

@@ -92,7 +92,8 @@ constexpr int32_t animatieinterval = 10;
 // A catch-up tick makes up at most this much time of steps; a longer stall
 // (a suspended machine, a modal dialog) is not made up.
 constexpr int32_t inhaalvenster = 250;
-// The most undrawn steps one catch-up tick makes at this interval.
+// The most steps due that one catch-up tick makes up at this interval; it
+// then makes that many + 1 undrawn steps.
 int32_t inhaalgrens(int32_t interval);
 
 // The usable buttons and the hint of "Doorgaan". `ingedrukt` is the speed

@@ -541,6 +541,17 @@ std::string getalmetspaties(int32_t i)
 
 std::string inttekstpunt(int32_t i) { return i == 0 ? "." : std::to_string(i); }
 
+int32_t rondaf(ext x)
+{
+    if (!(x == x))
+        return 0;
+    if (x >= 2147483647.0L)
+        return 2147483647;
+    if (x <= -2147483648.0L)
+        return -2147483647 - 1;
+    return static_cast<int32_t>(std::lrintl(x));
+}
+
 ext afronden(int n, ext x)
 {
     if (!std::isfinite(x))

@@ -44,6 +44,9 @@ std::string duizendtallen(int32_t i);
 std::string getalmetspaties(int32_t i);
 std::string inttekstpunt(int32_t i);
 
+// Round: the nearest whole number, a half to the even neighbour, kept within
+// 32 bits; a value that is not a number gives 0.
+int32_t rondaf(ext x);
 // Rounding through the decimal text.
 ext afronden(int n, ext x);
 ext afrondenmin(int n, ext x);

@@ -208,9 +208,10 @@ public:
     static std::unique_ptr<tsetup> Createuitbestand(const std::string& naam, tleesuitkomst* uitkomst = nullptr);
     static std::unique_ptr<tsetup> Createuiturl(const std::string& adres, tleesuitkomst* uitkomst = nullptr);
     void schrijf(MemoryStream& s);
-    // Save to a file; a failed save says so in the message box, leaves the
+    // Save to a file; a failed save says so in the message box (with
+    // `misluktmelding` as a warning where the caller gives one), leaves the
     // old file as it was and gives false.
-    bool bewaar(const std::string& naam);
+    bool bewaar(const std::string& naam, const char* misluktmelding = nullptr);
     bool bewaaroud(const std::string& naam);
     void schrijfoud(MemoryStream& s);
 

@@ -1,4 +1,5 @@
 #include "modules/generators/ballengrafiek.h"
+#include "core/numbertext.h"
 
 #include <cmath>
 
@@ -6,7 +7,7 @@ int32_t ballengrootste(int32_t grootste, int32_t totaal, bool procenten)
 {
     if (!procenten || totaal <= 0)
         return grootste;
-    return static_cast<int32_t>(std::lround(100.0 * grootste / totaal));
+    return rondaf(100.0L * grootste / totaal);
 }
 
 int32_t ballenastop(int32_t grootste)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/numbertext.h"
 #include "core/toeval.h"
 #include "core/variabele.h"
 
@@ -78,6 +79,7 @@ tballenrun::tballenrun(tball& d) : doc_(d)
         gemiddeldekolom->decimalen = static_cast<int16_t>(dec + 2);
     }
     uniekkolom = vars.voegtoe("Uniek", soortgeheel);
+    uniekkolom->decimalen = 0; // a count, shown without decimals
     eerstebalkolom = vars.Count();
     for (int32_t i = 1; i <= trekkingen; ++i) {
         if (d.kleurballen) {
@@ -104,7 +106,7 @@ void tballenrun::zetuitkomst(int32_t i, int32_t k)
     if (doc_.kleurballen) {
         doc_.uitkomsten[i] = doc_.zoekindex(k);
     } else if (doc_.allesgeheel) {
-        doc_.uitkomsten[i] = static_cast<int32_t>(std::lround(doc_.getallen[k]));
+        doc_.uitkomsten[i] = rondaf(doc_.getallen[k]);
     } else {
         doc_.uitkomstwaarden[i] = doc_.getallen[k];
     }

@@ -21,7 +21,7 @@ const char* const metronoomteksten[9] = {
     "Presto (180 bpm)", "Prestissimo (208 bpm)", "Instellen op metronoom", "Muziek"};
 constexpr int metronoombasisfont = 10;
 
-int32_t mtrond(ext x) { return static_cast<int32_t>(std::nearbyint(static_cast<double>(x))); }
+int32_t mtrond(ext x) { return rondaf(x); }
 
 // Where a side of the body, moved `d` pixels towards `binnen`, meets row y.
 int mtbinnenrand(QPoint a, QPoint b, int d, int binnenx, int y)
@@ -36,7 +36,7 @@ int mtbinnenrand(QPoint a, QPoint b, int d, int binnenx, int y)
         ny = -ny;
     }
     const double px = a.x() + d * nx, py = a.y() + d * ny;
-    return static_cast<int>(std::lround(px + (y - py) * dx / dy));
+    return rondaf(px + (y - py) * dx / dy);
 }
 
 } // namespace

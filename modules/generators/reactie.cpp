@@ -11,7 +11,7 @@
 
 namespace {
 
-int32_t reactieafronden(ext x) { return static_cast<int32_t>(std::nearbyint(static_cast<double>(x))); }
+int32_t reactieafronden(ext x) { return rondaf(x); }
 
 std::string reactieseconden(ext x)
 {

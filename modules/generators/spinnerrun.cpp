@@ -13,7 +13,7 @@ int32_t spinnerdecimalen(ext bereik)
 {
     if (!(bereik > 0) || !std::isfinite(static_cast<double>(bereik)))
         return 3;
-    const long d = std::lround(-std::log10(static_cast<double>(bereik))) + 3;
+    const long d = rondaf(-std::log10(static_cast<double>(bereik))) + 3;
     return static_cast<int32_t>(std::clamp<long>(d, 0, 18));
 }
 
@@ -305,7 +305,7 @@ void tspinnerrun::voegtoe()
         s.minimum = std::min(s.minimum, x);
         s.maximum = std::max(s.maximum, x);
         if (soort == spinnerkleursoort) {
-            const int32_t c = static_cast<int32_t>(std::lround(x));
+            const int32_t c = rondaf(x);
             if (c >= 0 && c < categorieen) {
                 ++tellingen[c][i];
                 ++tellingen[c][spinners];

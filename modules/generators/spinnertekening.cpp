@@ -216,15 +216,15 @@ ext spinnerhoekvanfractie(ext f) { return sptpi / 2 - 2 * sptpi * f; }
 
 QPoint spinnerpunt(int cx, int cy, ext d, ext a)
 {
-    return {cx + static_cast<int>(std::lround(static_cast<double>(d * std::cos(a)))),
-            cy - static_cast<int>(std::lround(static_cast<double>(d * std::sin(a))))};
+    return {cx + rondaf(d * std::cos(a)),
+            cy - rondaf(d * std::sin(a))};
 }
 
 QPoint spinnerwijzerpunt(int cx, int cy, ext hoek, int x, int y)
 {
     const double t = static_cast<double>(sptpi - hoek);
-    return {cx - static_cast<int>(std::lround(x * std::cos(t) - y * std::sin(t))),
-            cy + static_cast<int>(std::lround(x * std::sin(t) + y * std::cos(t)))};
+    return {cx - rondaf(x * std::cos(t) - y * std::sin(t)),
+            cy + rondaf(x * std::sin(t) + y * std::cos(t))};
 }
 
 tspinnerschikking schikspinners(int w, int h, int32_t n, bool kleursoort, int positie)
@@ -284,12 +284,12 @@ void tekenspinnersector(TCanvas& c, int cx, int cy, int straal, ext f1, ext f2)
     p->setRenderHint(QPainter::Antialiasing, false);
     sptpenseel(c, *p);
     const QRect r(cx - straal, cy - straal, 2 * straal, 2 * straal);
-    const int span = static_cast<int>(std::lround(static_cast<double>(360 * 16 * (f2 - f1))));
+    const int span = rondaf(360 * 16 * (f2 - f1));
     if (span >= 360 * 16) {
         p->drawEllipse(r);
         return;
     }
-    const int begin = static_cast<int>(std::lround(static_cast<double>(16 * (90 - 360 * f2))));
+    const int begin = rondaf(16 * (90 - 360 * f2));
     p->drawPie(r, begin, std::max(span, 1));
 }
 

@@ -37,7 +37,7 @@ int32_t toevalafgerond(ext x)
 {
     if (!std::isfinite(x))
         return 0;
-    return static_cast<int32_t>(std::clamp(std::nearbyintl(x), ext(INT32_MIN), ext(INT32_MAX)));
+    return rondaf(x);
 }
 
 // D(x): decimals a range needs, never below 0.

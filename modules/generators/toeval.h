@@ -61,7 +61,7 @@ class ttoeval {
 public:
     int32_t soort = 1;
     int32_t simaantal = 1; // numbers per draw after the check
-    ext ondergrens = 0, bovengrens = 1;
+    ext ondergrens = 1, bovengrens = 10; // the display range before any check
     int32_t decimalen = 0;
 
     ext uniformvan = 0, uniformtot = 1;

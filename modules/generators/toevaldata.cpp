@@ -36,8 +36,7 @@ void toevalverbreedreal(ttoevallopend& l, ext x)
         l.allesgeheel = false;
 }
 
-// Most draws are whole already: truncation is far cheaper than
-// nearbyintl, which saves and restores the FPU state on every call.
+// Most draws are whole already: truncation is cheaper than rounding.
 int32_t toevalheel(ext x)
 {
     if (x > -2147483647.0L && x < 2147483647.0L) {
@@ -45,7 +44,7 @@ int32_t toevalheel(ext x)
         if (static_cast<ext>(t) == x)
             return t;
     }
-    return static_cast<int32_t>(std::clamp(std::nearbyintl(x), ext(-2147483647), ext(2147483647)));
+    return std::clamp(rondaf(x), -2147483647, 2147483647);
 }
 
 

@@ -22,7 +22,7 @@ int32_t trbegrens(ext x)
 {
     if (!std::isfinite(x))
         return 0;
-    return static_cast<int32_t>(std::clamp<ext>(std::nearbyintl(x), -1000000, 1000000));
+    return std::clamp(rondaf(x), -1000000, 1000000);
 }
 
 bool trgeheel(const tvariabele& v) { return v.soort == soortgeheel || v.soort == soortcategorie; }

@@ -17,7 +17,7 @@ int32_t dobbelmaximum(int32_t worpen, int32_t dobbelstenen)
     // Mean plus three standard deviations of the most frequent sum, roughly.
     const ext schatting = dobbelstenen < 3 ? 3 * std::sqrt(N / 7) + N / 6
                                            : 3 * std::sqrt(N * 0.107L * 0.893L) + N * 0.107L;
-    const auto e = static_cast<int32_t>(std::nearbyint(schatting));
+    const auto e = rondaf(schatting);
     if (e < 80)
         return (e / 25 + 1) * 25;
     if (e < 200)

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/numbertext.h"
 #include "core/assen.h"
 
 namespace {
-int32_t dobbelpixel(ext v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t dobbelpixel(ext v) { return rondaf(v); }
 } // namespace
 
 tdobbelindeling dobbelindeling(int32_t breedte, int32_t hoogte, int32_t regelhoogte, int32_t labelbreedte,

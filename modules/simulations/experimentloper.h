@@ -1,7 +1,7 @@
 #pragma once
 // The runner of the windows that animate one experiment in "Stap": a 10 ms
-// timer throws the current experiment throw by throw and then waits with
-// "Volgende"; "Normaal" and "Snel" make one whole experiment per tick. The
+// timer throws the current experiment throw by throw and then waits;
+// "Normaal" and "Snel" make one whole experiment per tick. The
 // window hooks its drawing into every throw and its controls into start and
 // stop. Plain code on the runner, so a test steps it by hand.
 #include <functional>
@@ -28,6 +28,19 @@ inline tloperrij dobbelenrij()
     return r;
 }
 
+// How the coin and dice windows differ at the end of an animated experiment
+// and at a faster speed.
+struct texperimentgedrag {
+    // Pause state at the end of an experiment in "Stap": 1 waits with
+    // "Volgende" (coins); 2 leaves the hint as it is (dice).
+    int32_t eindpauze = 1;
+    // A faster speed during a run finishes the experiment at once (coins);
+    // otherwise the next tick does (dice).
+    bool snelleraf = true;
+};
+inline texperimentgedrag muntengedrag() { return {}; }
+inline texperimentgedrag dobbelengedrag() { return {2, false}; }
+
 // M has start(), volgendeworp() giving M::tworp with `einde`,
 // volgendexperiment(), experimentklaar() and worpteller().
 template <class M>
@@ -36,10 +49,12 @@ public:
     using tworp = typename M::tworp;
 
     texperimentloper(M& model, const tloperrij& rij, std::unique_ptr<ttikbron> timer,
-                     const tmsklok& klok = systeemklok())
-        : loper(rij, std::move(timer), klok), model_(model)
+                     const tmsklok& klok = systeemklok(), texperimentgedrag gedrag = {})
+        : loper(rij, std::move(timer), klok), model_(model), gedrag_(gedrag)
     {
         loper.voorbereiden = [this] {
+            if (magstarten && !magstarten())
+                return false;
             model_.start();
             if (bijstart)
                 bijstart();
@@ -55,9 +70,8 @@ public:
             model_.volgendexperiment();
             worp();
         };
-        // A faster speed finishes the experiment in progress at once.
         loper.snelheidgewijzigd = [this] {
-            if (loper.bezig() && loper.snelheid() > 0)
+            if (gedrag_.snelleraf && loper.bezig() && loper.snelheid() > 0)
                 stap(true);
         };
     }
@@ -66,6 +80,8 @@ public:
     // The window's drawing of one throw; what it shows depends on the speed
     // mode (loper.snelheid()).
     std::function<void(const tworp&)> bijworp;
+    // Optional: false refuses the run (the window said why).
+    std::function<bool()> magstarten;
     std::function<void()> bijstart;
     std::function<void()> bijstop;
 
@@ -76,7 +92,7 @@ private:
         if (bijworp)
             bijworp(w);
         if (w.einde && loper.snelheid() == 0)
-            loper.onderbreken(1);
+            loper.onderbreken(gedrag_.eindpauze);
     }
 
     // Every step draws: "Snel" differs only in what the window shows per throw.
@@ -95,4 +111,5 @@ private:
     }
 
     M& model_;
+    texperimentgedrag gedrag_;
 };

@@ -1,4 +1,5 @@
 #include "modules/simulations/fruittekening.h"
+#include "core/numbertext.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ constexpr double fruitperspectiefx = fruitlogischbreed / 2;
 constexpr double fruitperspectiefy = 40;
 constexpr double fruitdraaipunty = 108;
 
-int fruitrond(double v) { return static_cast<int>(std::nearbyint(v)); }
+int fruitrond(double v) { return rondaf(v); }
 
 QPointF fruitprojecteer(double x, double hoogteboven, double hoek)
 {

@@ -6,6 +6,7 @@
 #include "core/numbertext.h"
 #include "core/specfun.h"
 #include "core/toeval.h"
+#include "platform/taal.h"
 
 tgalton::tgalton(const tgaltonmaten& m) : maten(m)
 {
@@ -245,7 +246,7 @@ void tgalton::schikstaven()
 
 int32_t tgalton::staaftop(ext waarde) const
 {
-    return int32_t(std::lround(double(waarde * staafschaal + staafbasis)));
+    return rondaf(waarde * staafschaal + staafbasis);
 }
 
 tgaltonbak galtonbakteksten(const tgalton& bord, int32_t k)
@@ -264,4 +265,20 @@ tgaltonbak galtonbakteksten(const tgalton& bord, int32_t k)
     b.percentage = getalnaartekst(2, g.aantal / N * 100) + "%";
     b.theorie = vastetekst(2, g.kans * 100) + "%";
     return b;
+}
+
+bool leesbordkans(const std::string& tekst, ext& kans)
+{
+    ext v = 0;
+    std::string melding;
+    if (!leesgetal(tekst, v, melding)) {
+        TaalMessageDlg(melding.empty() ? "Vul een kans in" : melding, "", mtWarning, mbOK);
+        return false;
+    }
+    if (!(v >= 0 && v <= 1)) {
+        TaalMessageDlg("Een kans ligt tussen 0 en 1", "", mtWarning, mbOK);
+        return false;
+    }
+    kans = v;
+    return true;
 }

@@ -154,3 +154,7 @@ struct troosterkans {
     std::string waarde;
 };
 std::vector<troosterkans> roosterkanstabel(const tgalton& bord, std::string& totaal);
+
+// A chance typed for the board: a number from 0 to 1. False, with a Dutch
+// message in the message box, when the text is no number or no chance.
+bool leesbordkans(const std::string& tekst, ext& kans);

@@ -43,6 +43,8 @@ public:
           rooster_(rooster)
     {
         loper.voorbereiden = [this] {
+            if (magstarten && !magstarten())
+                return false;
             if (rooster_)
                 bord_.startroutes();
             else
@@ -64,6 +66,8 @@ public:
 
     tloper loper;
     std::function<void()> tekenen;
+    // Optional: false refuses the run (the window said why).
+    std::function<bool()> magstarten;
     std::function<void()> bijstart;
     std::function<void()> bijstop;
 

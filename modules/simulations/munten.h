@@ -86,6 +86,9 @@ public:
     // ---- State ----
     int32_t muntenresultaat() const { return muntenresultaat_; }
     int32_t nresultaat() const { return nresultaat_; }
+    ext presultaat() const { return presultaat_; }
+    // Whether the results were made with the p and n now set.
+    bool resultaathuidig() const { return p == presultaat_ && n == nresultaat_; }
     const std::vector<ttelsom>& tellingen() const { return tellingen_; }
     int32_t aantal() const { return static_cast<int32_t>(tellingen_.size()); }
     // Experiments whose n throws are done (one coin: those in the sums).

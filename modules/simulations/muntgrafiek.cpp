@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/numbertext.h"
 #include "core/quantiles.h"
 
 std::vector<tmuntlijn> muntraster(int32_t n)
@@ -65,7 +66,7 @@ tmuntbox munttheoretischebox(int32_t n, ext p)
 }
 
 namespace {
-int32_t muntpixel(ext v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t muntpixel(ext v) { return rondaf(v); }
 } // namespace
 
 tmuntindeling muntindeling(const tmuntmaten& m, int32_t n, ext p)

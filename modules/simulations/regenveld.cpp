@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/numbertext.h"
 #include "modules/simulations/regen.h"
 
 int32_t regendruppelmaat(int32_t rijen, int32_t kolommen) { return rijen < 21 && kolommen < 20 ? 7 : 5; }
@@ -49,8 +50,8 @@ void tekenregenbui(TCanvas& c, const tregen& regen, int32_t breedte, int32_t hoo
     const int32_t half = maat / 2;
     c.Brush = {clBlue, bsSolid};
     for (const tdruppel& d : regen.druppels()) {
-        const int32_t x = static_cast<int32_t>(std::lrint(static_cast<double>(d.x * gw + m)));
-        const int32_t y = static_cast<int32_t>(std::lrint(static_cast<double>(d.y * gh + m)));
+        const int32_t x = rondaf(d.x * gw + m);
+        const int32_t y = rondaf(d.y * gh + m);
         c.FillRect({x - half, y - half, x - half + maat, y - half + maat});
     }
 }

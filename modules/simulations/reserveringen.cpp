@@ -87,7 +87,7 @@ std::vector<std::pair<int32_t, int32_t>> vluchtkromme(const tvluchtinstellingen&
     const ext bereik = schaal.ymax() - schaal.ybegin;
     const ext vschaal = bereik > 0 ? (boven - onder) / bereik : 0;
     const ext voffset = onder - vschaal * schaal.ybegin;
-    auto pixel = [](ext v) { return static_cast<int32_t>(std::clamp<ext>(std::nearbyint(v), -1e6L, 1e6L)); };
+    auto pixel = [](ext v) { return std::clamp(rondaf(v), -1000000, 1000000); };
     punten.reserve(101);
     for (int i = 0; i <= 100; ++i) {
         const ext x = i * schaal.xmax() / 100;

@@ -162,6 +162,16 @@ troken::tstap troken::volgendexperiment()
     return volgendepersoon();
 }
 
+std::string rooklegenda(bool man, int32_t c, bool roker)
+{
+    std::string t = std::string(man ? "Mannen :" : "Vrouwen :") + "\n";
+    if (!roker)
+        return t + "0 sigaretten per dag";
+    if (c == 1)
+        return t + "1 sigaret per dag";
+    return t + std::to_string(c) + " " + " sigaretten per dag";
+}
+
 std::unique_ptr<tsetup> troken::maaksetup() const
 {
     auto s = std::make_unique<tsetup>();

@@ -36,6 +36,10 @@ trookcurven rookberekenen(bool man, int32_t sigaretten);
 
 // "0 sigaretten per dag", "1 sigaret per dag", "20 sigaretten per dag".
 std::string rooksigarettekst(int32_t c);
+// The legend of a survival curve: "Mannen :" or "Vrouwen :", a line break,
+// then "0 sigaretten per dag" for the non-smokers' curve, else "1 sigaret
+// per dag" or the number with two blanks before "sigaretten per dag".
+std::string rooklegenda(bool man, int32_t c, bool roker);
 
 struct trookgroep {
     bool man = false;

@@ -87,7 +87,7 @@ void tsnackbar::speelsimulatie(ext t)
 int32_t tsnackbar::verwachtewacht() const
 {
     const ext k = static_cast<ext>(rij_.size()) * bedientijd / personeel_ + bedientijd / 2.0L;
-    return static_cast<int32_t>(std::min<ext>(std::nearbyint(k), 1e9L));
+    return std::min(rondaf(k), 1000000000);
 }
 
 void tsnackbar::aankomst()

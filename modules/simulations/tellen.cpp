@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/numbertext.h"
 #include "core/specfun.h"
 
 const std::array<uint32_t, tellenmaxelementen> slimkleuren = {
@@ -43,7 +44,7 @@ int64_t tellen_afgekapt(ext x)
     constexpr ext grens = ext(std::numeric_limits<int64_t>::max());
     if (!(x < grens))
         return std::numeric_limits<int64_t>::max();
-    return int64_t(std::llround(x));
+    return int64_t(std::llrintl(x));
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ trijtjes tellenrijtjes(int32_t n, int32_t k, bool herhaling)
         if (k == n)
             r.notatie = tellen_geheel("Notatie : %lld", n) + "!";
     }
-    r.aantal = waarde < ext(2147483647) ? int32_t(std::lround(waarde)) : 2147483647;
+    r.aantal = waarde < ext(2147483647) ? rondaf(waarde) : 2147483647;
     r.lijstrijen = std::min(r.aantal, 1000);
     return r;
 }
@@ -173,7 +174,7 @@ tgroepjes tellengroepjes(int32_t ng, int32_t kg, bool letters)
         g.teller.erase(0, 3);
         g.noemer.erase(0, 3);
     }
-    g.aantal = int64_t(std::llround(
+    g.aantal = int64_t(std::llrintl(
         std::exp(gammln(ng + 1) - gammln(kg + 1) - gammln(ng - kg + 1))));
     g.aantaltekst = "Het aantal verschillende groepjes is " + std::to_string(g.aantal);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/numbertext.h"
 #include "modules/simulations/tellen.h"
 
 tboomband tellenboomband(int64_t bladeren, int32_t h)
@@ -168,7 +169,7 @@ tboommaten tellenboommaten(int64_t bladeren, int32_t niveaus, int32_t breedW12, 
     m.w = (int64_t(niveaus) + 1) * breedW12 > vakbreedte ? breedW3 : breedW12;
     m.h = 2 * hoogteh;
     if (bladeren < 1001 && bladeren * m.h > vakhoogte) {
-        m.h = int32_t(std::lround(double(vakhoogte) / double(bladeren + 2)));
+        m.h = rondaf(ext(vakhoogte) / (bladeren + 2));
         if (hoogteh1 > m.h)
             m.h = hoogteh;
     }

@@ -103,8 +103,12 @@ ttikindeling tikindeling(int32_t breedte, int32_t hoogte, int32_t cellw, int32_t
     d.perrij = std::max(1, (breedte - d.marge) / d.cellw - 2);
     // A row takes three lines below its top at 2 cellh + 4 cellh per row.
     d.rijen = std::max(1, (hoogte - d.cellh) / (4 * d.cellh));
-    const int32_t rij = total / d.perrij;
-    d.eerste = std::max(0, rij - d.rijen + 1) * d.perrij;
+    d.schuif = std::max(1, breedte / d.cellw - 1);
+    d.capaciteit = std::max(1, (hoogte / (4 * d.cellh) - 1) * d.schuif + d.perrij);
+    if (total > d.capaciteit)
+        d.verschoven = (total - d.capaciteit + d.schuif - 1) / d.schuif * d.schuif;
+    const int32_t rij = (total - d.verschoven) / d.perrij;
+    d.eerste = d.verschoven + std::max(0, rij - d.rijen + 1) * d.perrij;
     return d;
 }
 

@@ -67,14 +67,19 @@ struct ttikindeling {
     int32_t cellw = 0, cellh = 0, marge = 0;
     int32_t perrij = 1;     // taps per row
     int32_t rijen = 1;      // rows that fit in the area
-    int32_t eerste = 0;     // first position drawn; whole rows scroll out
+    // The logs move by the scroll shift whenever the taps shown pass the
+    // capacity: area width div cellw - 1, and (area height div (4 cellh) - 1)
+    // shifts plus one row.
+    int32_t schuif = 1, capaciteit = 1;
+    int32_t verschoven = 0; // positions moved out, a multiple of the shift
+    int32_t eerste = 0;     // first position drawn; whole rows more when the newest would fall below
     // Row top and cell left of position i (0-based) as drawn.
     int32_t rijy(int32_t i) const { return (i - eerste) / perrij * 4 * cellh + 2 * cellh; }
-    int32_t celx(int32_t i) const { return (i % perrij + 1) * cellw + marge; }
+    int32_t celx(int32_t i) const { return ((i - eerste) % perrij + 1) * cellw + marge; }
 };
 // cellw, cellh: the widths of "W" and "H"; margew the width of "Voorspelling : ".
-// The area shows positions eerste..total, scrolled by one row at a time
-// once the newest no longer fits.
+// The area shows positions eerste..total: the logs scrolled by the shift,
+// and the drawing kept to the rows that fit.
 ttikindeling tikindeling(int32_t breedte, int32_t hoogte, int32_t cellw, int32_t cellh, int32_t margew,
                          int32_t total);
 

@@ -38,6 +38,16 @@ tloperrij ballen4rij()
     return r;
 }
 
+// A grid walk's catch-up at 15 ms, without a first step.
+tloperrij rooster15rij()
+{
+    tloperrij r = ballenrij();
+    r.traag = 500;
+    r.snel = 15;
+    r.eerstestap = false;
+    return r;
+}
+
 // A plain window: one step per tick.
 tloperrij gewonerij()
 {
@@ -287,11 +297,16 @@ const Geval gevallen[] = {
     {"ballen4, een half naar even (0.5)", ballen4rij, "knop2 start +6 tik", {.getekend = 2, .ongetekend = 1}},
     {"ballen4, een half naar even (1.5)", ballen4rij, "knop2 start +10 tik", {.getekend = 2, .ongetekend = 3}},
     {"ballen4, een half naar even (2.5)", ballen4rij, "knop2 start +14 tik", {.getekend = 2, .ongetekend = 3}},
-    // After a minute's stall: at most 250 ms of steps (50 at 5 ms), and the
-    // next tick counts afresh.
-    {"ballen, stilstand begrensd", ballenrij, "knop2 start +60000 tik", {.getekend = 2, .ongetekend = 50}},
+    // After a minute's stall: at most 250 ms of steps due (50 at 5 ms, so
+    // 51 steps), and the next tick counts afresh.
+    {"ballen, stilstand begrensd", ballenrij, "knop2 start +60000 tik", {.getekend = 2, .ongetekend = 51}},
     {"ballen, daarna weer het interval", ballenrij, "knop2 start +60000 tik +5 tik",
-     {.getekend = 3, .ongetekend = 51}},
+     {.getekend = 3, .ongetekend = 52}},
+    // 240 ms late at 15 ms is no stall: 16 due, 17 undrawn steps.
+    {"rooster15, 240 ms te laat niet afgekapt", rooster15rij, "knop2 start +240 tik",
+     {.getekend = 1, .ongetekend = 17}},
+    {"rooster15, 255 ms: 17 due, begrensd op 16 + 1", rooster15rij, "knop2 start +255 tik",
+     {.getekend = 1, .ongetekend = 17}},
     {"gewoon, Snel haalt niets in", gewonerij, "knop2 start +10000 tik", {.getekend = 1, .ongetekend = 0}},
 
     // ---- Keys ----

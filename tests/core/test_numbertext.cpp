@@ -448,3 +448,16 @@ TEST(NumberTextDate, PutsTheDateSeparatorIn)
     EXPECT_EQ(normaliseerdatum("20240131"), "2024.01.31");
     systeemdatumteken = oud;
 }
+
+TEST(Numbertext, RondafHalfNaarEven)
+{
+    // Halves go to the even neighbour (as R's round()); out of 32 bits kept at the ends.
+    const struct {
+        ext x;
+        int32_t verwacht;
+    } gevallen[] = {{0.5L, 0},  {1.5L, 2},   {2.5L, 2},          {-2.5L, -2},         {2.5000000001L, 3},
+                    {-0.4L, 0}, {12.5L, 12}, {1e12L, 2147483647}, {-1e12L, -2147483647 - 1}};
+    for (const auto& g : gevallen)
+        EXPECT_EQ(rondaf(g.x), g.verwacht) << static_cast<double>(g.x);
+    EXPECT_EQ(rondaf(std::numeric_limits<ext>::quiet_NaN()), 0);
+}

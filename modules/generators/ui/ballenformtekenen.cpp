@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "charts/diagrammaat.h"
+#include "core/numbertext.h"
 #include "charts/histassen.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/indeling.h"
@@ -297,8 +298,8 @@ void Tballenform::tekenhist()
         const int32_t l = x.teksten[static_cast<size_t>(i)].links, r = x.teksten[static_cast<size_t>(i)].rechts;
         const int32_t f = kolom.frek[static_cast<size_t>(i)];
         const ext waarde = procenten ? (totaal > 0 ? 100.0L * f / totaal : 0) : ext(f);
-        staafwaarden.push_back(procenten ? static_cast<int32_t>(std::lround(waarde)) : f);
-        const int32_t boven = x.ybegin - static_cast<int32_t>(std::lround(waarde * x.hoogte / staaftop));
+        staafwaarden.push_back(procenten ? rondaf(waarde) : f);
+        const int32_t boven = x.ybegin - rondaf(waarde * x.hoogte / staaftop);
         TColor kleur = ballenteken_getalkleur;
         if (kleurrun()) {
             if (d.vraagkleur == 0)

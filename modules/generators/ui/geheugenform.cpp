@@ -216,6 +216,12 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     midden->addLayout(rechts, 1);
     hoofd->addLayout(midden, 1);
 
+    // Enter belongs to the results grid (it confirms a count), never to a
+    // button of the window: no button is the dialog's default.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this](int id) { RadioGroup1Click(id); });
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
@@ -270,7 +276,7 @@ void Tgeheugenform::prepareform()
 
 int32_t Tgeheugenform::aantalwoordjes() const
 {
-    return static_cast<int32_t>(std::nearbyint(static_cast<double>(RVSpinEdit1->Value())));
+    return rondaf(RVSpinEdit1->Value());
 }
 
 void Tgeheugenform::kleurstap(int stap)
@@ -301,7 +307,7 @@ void Tgeheugenform::BitBtn1Click()
     spel.bewerkbaar = false;
     DrawGrid1->setOptions(DrawGrid1->Options() & ~goEditing);
     const ext tijd = RVSpinEdit2->Value();
-    Timer1->zetinterval(static_cast<int32_t>(std::nearbyint(static_cast<double>(tijd * 1000))));
+    Timer1->zetinterval(rondaf(tijd * 1000));
     const int32_t n = aantalwoordjes();
     spel.startspel(n, tijd);
     schikroosters();

@@ -550,7 +550,7 @@ void Tspinnerform::setform()
     vertraging.assign(n, 0);
     bezigmetsetform_ = false;
     schoonmaken();
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
     tekenspinner();
     tekenspin(10000);
 }
@@ -710,7 +710,7 @@ void Tspinnerform::ComboBox1Change()
     if (!spinnerdata || gekozenrij < 0 || gekozenrij >= static_cast<int32_t>(doc().ballen.size()))
         return;
     doc().ballen[static_cast<size_t>(gekozenrij)].kleur = ComboBox1->currentIndex();
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
     tekenspinner();
     tekenspin(0);
 }
@@ -726,7 +726,7 @@ void Tspinnerform::LMDSpinEdit3Change()
     schoonmaken();
     doc().ballen[static_cast<size_t>(gekozenrij)].aantal = LMDSpinEdit3->value();
     doc().controleertotaal();
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
     tekenspinner();
     tekenspin(0);
 }

@@ -179,7 +179,7 @@ void Tspinnerform::zettabblad(int paneel)
     const int32_t records = run ? run->records() : 0;
     if (tab == sfptabdata || tab == sfptabtweede) {
         p.pagina->setCurrentIndex(0);
-        const int rijen = records == 0 ? 100 : static_cast<int>(std::lround(records / 100.0)) * 100 + 100;
+        const int rijen = records == 0 ? 100 : rondaf(records / 100.0L) * 100 + 100;
         if (tab == sfptabdata) {
             p.rooster->setRowCount(rijen);
             p.rooster->setColCount(s == spinnerkleursoort || aantalstatvars == 0 ? N + 1 : N + 2);

@@ -71,6 +71,41 @@ QToolButton* tfknop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const c
     return b;
 }
 
+// The class count of the histogram: below 2 it is automatic and the field
+// shows empty; a typed real such as "2.5" gives its rounded value.
+class tintervalspin : public QSpinBox {
+public:
+    explicit tintervalspin(QWidget* ouder) : QSpinBox(ouder) {}
+
+protected:
+    QString textFromValue(int waarde) const override
+    {
+        return waarde < 2 ? QString() : QString::number(waarde);
+    }
+    int valueFromText(const QString& tekst) const override
+    {
+        ext x = 0;
+        std::string m;
+        if (!leesgetal(tekst.toStdString(), x, m))
+            return minimum();
+        return std::clamp(rondaf(x), minimum(), maximum());
+    }
+    QValidator::State validate(QString& invoer, int&) const override
+    {
+        const QString t = invoer.trimmed();
+        if (t.isEmpty())
+            return QValidator::Acceptable;
+        for (QChar c : t)
+            if (!c.isDigit() && c != u'.' && c != u',')
+                return QValidator::Invalid;
+        ext x = 0;
+        std::string m;
+        if (!leesgetal(t.toStdString(), x, m))
+            return QValidator::Intermediate;
+        return x <= maximum() + 0.5L ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+};
+
 QSpinBox* tfgeheel(QWidget* ouder, const char* naam, int lo, int hi, int waarde)
 {
     auto* s = new QSpinBox(ouder);
@@ -187,7 +222,9 @@ Ttoevalform::Ttoevalform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
         ComboBox1->setCurrentIndex(1);
     }
     ComboBox1Change();
-    vulcombobox();
+    ComboBox3->addItems({QStringLiteral("Som"), QStringLiteral("Gemiddelde"), QStringLiteral("Spreiding"),
+                         QStringLiteral("V1")});
+    ComboBox3->setCurrentIndex(3);
     resize(1280, 740);
     setWindowState(Qt::WindowMaximized);
 }
@@ -329,7 +366,10 @@ QWidget* Ttoevalform::maaklinkerkant()
     CheckBox3 = new QCheckBox(QStringLiteral("Normale benadering"), GroupBox1);
     bv->addWidget(CheckBox3, 3, 0, 1, 2);
     Label16 = new QLabel(QStringLiteral("Intervallen"), GroupBox1);
-    SpinEdit1 = tfgeheel(GroupBox1, "SpinEdit1", 1, 100, 10);
+    SpinEdit1 = new tintervalspin(GroupBox1);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(1, 100);
+    SpinEdit1->setValue(1);
     bv->addWidget(Label16, 4, 0);
     bv->addWidget(SpinEdit1, 4, 1);
     for (QCheckBox* c : {CheckBox8, CheckBox9, CheckBox5, CheckBox6, CheckBox7, CheckBox3})
@@ -590,6 +630,8 @@ void Ttoevalform::verbind()
         wildbezig_ = true;
         naar->setText(tfq(getalnaartekst(cijfers, 1 - p)));
         wildbezig_ = false;
+        if (Panel9->isVisible())
+            PaintBox8->update();
     };
     connect(Edit9, &QLineEdit::textEdited, this, [this, complement] { complement(Edit9, Edit10); });
     connect(Edit10, &QLineEdit::textEdited, this, [this, complement] { complement(Edit10, Edit9); });
@@ -838,6 +880,10 @@ bool Ttoevalform::openbestand(const std::string& naam)
     BitBtn5->setEnabled(false);
     gridklaar = true;
     setform();
+    // Back at the top: the rows of the last run are gone.
+    DrawGrid1->setRowCount(200);
+    DrawGrid1->setRow(1);
+    DrawGrid1->setTopRow(1);
     DrawGrid1->Invalidate();
     PaintBox1->update();
     return true;
@@ -849,6 +895,8 @@ void Ttoevalform::BitBtn10Click()
     v.titel = QStringLiteral("Opslaan simulatie bestand");
     v.filters = {QStringLiteral("*.SIM (*.SIM *.sim)")};
     v.extensies = {QStringLiteral("SIM")};
+    // "lab.sim" is written as typed; a name without one gets ".SIM".
+    v.soorten = {QStringLiteral("SIM")};
     if (toevalsimulatie)
         v.naam = tfq(toevalsimulatie->bestandsnaam);
     const topslagkeuze k = vraagopslagnaam(this, v);

@@ -127,13 +127,13 @@ void Ttoevalform::Button3Click()
     for (int i = 0; i < stappen && loper.bezig(); ++i)
         volgendestap(false);
     loper.zetsnelheid(snelheid);
-    if (loper.bezig()) {
-        loper.zetwachttellen();
-        // A run that was going keeps its pause and timer as they were.
-        if (welbezig) {
-            loper.onderbreken(onderbroken);
-            loper.timer().zetaan(timeraan);
-        }
+    loper.zetwachttellen();
+    // The runner as it was found: a run that was going keeps its pause and
+    // timer, and so does the window when the run ended inside the loop; a
+    // run started here takes the state of its speed.
+    if (welbezig || !loper.bezig()) {
+        loper.onderbreken(onderbroken);
+        loper.timer().zetaan(timeraan);
     }
     QApplication::restoreOverrideCursor();
     if (lab->setup) {

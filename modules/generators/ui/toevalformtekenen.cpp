@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
 #include "core/assen.h"
 #include "platform/fonts.h"
 #include "core/profile/instelobject.h"
@@ -288,7 +289,6 @@ void Ttoevalform::UpDown1Click(int stap)
 void Ttoevalform::SpinEdit1Change()
 {
     // Below 2 the count is automatic and the field shows empty.
-    SpinEdit1->setSpecialValueText(SpinEdit1->value() < 2 ? QStringLiteral(" ") : QString());
     tekenresultaten(true);
 }
 
@@ -423,9 +423,9 @@ void Ttoevalform::tekenuniform()
         c.Font.Color = ttkleurtekst;
         const ext xbreedte = b.xmax - b.xmin;
         const auto X = [&](ext x) {
-            return static_cast<int>(std::lround(double(links + (x - b.xmin) * (W - h - links) / xbreedte)));
+            return rondaf(links + (x - b.xmin) * (W - h - links) / xbreedte);
         };
-        const auto Y = [&](ext v) { return static_cast<int>(std::lround(double(basis - v * (basis - h) / b.ymax))); };
+        const auto Y = [&](ext v) { return rondaf(basis - v * (basis - h) / b.ymax); };
         c.Pen = {ttkleurlijn, 1};
         c.Brush = {ttkleurvulling, bsSolid};
         if (!b.omtrek.empty()) {
@@ -537,7 +537,8 @@ void Ttoevalform::verbindtekenen()
     for (TRVSpinEdit* s : {RVSpinEditpoisson, RVSpinEditexp, RVSpinEdit1, RVSpinEdit2, RVSpinEdit5, RVSpinEditvan,
                            RVSpinEdittot, RVSpinEdit6, RVSpinEdit7, RVSpinEdit8})
         connect(s, &TRVSpinEdit::valueChanged, this, teken);
-    for (QLineEdit* e : {Edit1, Editkansp, Edit2, Edit3, Edit4, Edit6, Edit7, Edit8, Edit9, Edit10})
+    // The two wild-shots probabilities redraw only for a number (with the other one).
+    for (QLineEdit* e : {Edit1, Editkansp, Edit2, Edit3, Edit4, Edit6, Edit7, Edit8})
         connect(e, &QLineEdit::textChanged, this, teken);
     connect(Memo2, &QPlainTextEdit::textChanged, this, teken);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, teken);

@@ -16,10 +16,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/numbertext.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
 #include "shell/base/modulestart.h"
+#include "platform/taal.h"
 
 namespace {
 
@@ -210,13 +212,31 @@ void Tcountiesform::prepareform()
     DrawGrid2->Invalidate();
 }
 
+bool Tcountiesform::leespercentage(ext& procent)
+{
+    // The field as it reads now, not the last value it held.
+    std::string melding;
+    if (!leesgetal(RVSpinEdit3->text().toStdString(), procent, melding)) {
+        TaalMessageDlg(melding.empty() ? "Vul het percentage nierkanker in" : melding, "", mtWarning, mbOK);
+        return false;
+    }
+    if (!(procent >= 0 && procent <= 100)) {
+        TaalMessageDlg("Het percentage nierkanker ligt tussen 0 en 100", "", mtWarning, mbOK);
+        return false;
+    }
+    return true;
+}
+
 void Tcountiesform::Button2Click()
 {
+    ext procent = 0;
+    if (!leespercentage(procent))
+        return;
     // From a few per cent on the draws count every inhabitant of the
     // smaller counties, and a run passes half a second.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto terug = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    model.vul(RVSpinEdit3->value());
+    model.vul(procent);
     model.bepaalmat(SpinEdit1->value());
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();

@@ -22,6 +22,8 @@ public:
 
     void prepareform();
     void Button2Click();                 // "Simuleren"
+    // The model percentage as the field reads; false, with a message, when it does not read.
+    bool leespercentage(ext& procent);
     void DrawGrid1MouseDown(int x, int y);
     void BitBtn12Click();                // three explaining balloons
 

@@ -40,7 +40,7 @@ std::string dobbelform_getal(int32_t v) { return " " + std::to_string(v) + " "; 
 Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
       run(model, dobbelenrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(),
-          klok ? *klok : systeemklok())
+          klok ? *klok : systeemklok(), dobbelengedrag())
 {
     setObjectName(QStringLiteral("dobbelenform"));
     setWindowTitle(QStringLiteral("Simulaties"));
@@ -195,8 +195,8 @@ void Tdobbelenform::zetgrids()
     DrawGrid1->setColCount(5 * n + 2);
     DrawGrid2->setColCount(5 * n + 2);
     DrawGrid2->setRowCount(actiefprofiel && actiefprofiel->selbol_sd ? 3 : 2);
-    DrawGrid1->update();
-    DrawGrid2->update();
+    DrawGrid1->Invalidate();
+    DrawGrid2->Invalidate();
 }
 
 void Tdobbelenform::zetinstellingenaan(bool aan)
@@ -224,7 +224,7 @@ void Tdobbelenform::prepareform()
                               model.dobbelresultaat(), top);
     tekenworpen();
     PaintBox1->update();
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
 }
 
 void Tdobbelenform::prep2()
@@ -348,10 +348,10 @@ void Tdobbelenform::bijworp(const tdobbelexperiment::tworp& w)
         else
             tekenbalk(grafiek.Canvas(), indeling, w.k, model.tellingen().back().teller[w.k], false);
         PaintBox1->update();
-        DrawGrid1->update();
+        DrawGrid1->Invalidate();
     }
     if (w.einde) {
-        DrawGrid2->update();
+        DrawGrid2->Invalidate();
         tekenworpensom();
     }
 }

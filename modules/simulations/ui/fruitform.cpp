@@ -203,7 +203,7 @@ void Tfruitform::docalculations()
 {
     ::docalculations(schijven_, prijzen_, uitkomst);
     Label8->setText(QString::fromStdString(vastetekst(2, uitkomst.verwacht * 100) + "%"));
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
     DrawGrid1->viewport()->update();
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/numbertext.h"
 #include "core/assen.h"
 #include "modules/simulations/ui/roosterbeeld.h"
 #include "platform/canvas.h"
@@ -130,7 +131,7 @@ void galtonbeeld_staven(TCanvas& c, tgalton& b)
         galtonbeeld_midden(c, g.x, w, g.y + H + u, std::to_string(k));
         c.Font.Style = stijl;
         c.Pen.Width = 1;
-        const int basis = int(std::lround(double(b.staafbasis)));
+        const int basis = rondaf(b.staafbasis);
         auto staaf = [&](int links, int rechts, ext waarde, TColor kleur) {
             const int top = b.staaftop(waarde);
             if (top >= basis)

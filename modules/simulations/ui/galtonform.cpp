@@ -39,6 +39,7 @@ Tgaltonform::Tgaltonform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     maakschermen();
     verbind();
     run.tekenen = [this] { tekengalton(); };
+    run.magstarten = [this] { return leeskans(); };
     run.bijstart = [this] { zetinstellingenaan(false); };
     run.bijstop = [this] {
         zetinstellingenaan(true);
@@ -54,6 +55,7 @@ Tgaltonform::~Tgaltonform()
 {
     run.loper.timer().zetaan(false);
     run.tekenen = nullptr;
+    run.magstarten = nullptr;
     run.bijstart = nullptr;
     run.bijstop = nullptr;
 }
@@ -132,7 +134,8 @@ void Tgaltonform::verbind()
 {
     connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int) { LMDSpinEdit2Change(); });
     connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this](int) { LMDSpinEdit1Change(); });
-    connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
+    // Applied when typed in full, not at every keystroke.
+    connect(Edit4, &QLineEdit::editingFinished, this, [this] { Edit4Change(); });
     connect(RadioButton1, &QRadioButton::toggled, this, [this] { RadioButton1Click(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(faltbutton, &QPushButton::clicked, this, [this] { LMDSpinEdit2->setFocus(); });
@@ -209,17 +212,23 @@ void Tgaltonform::LMDSpinEdit2Change()
 
 void Tgaltonform::LMDSpinEdit1Change() { bord.N = LMDSpinEdit1->value(); }
 
-void Tgaltonform::Edit4Change()
+bool Tgaltonform::leeskans()
 {
     ext v = 0;
-    std::string melding;
-    // Anything but a chance from 0 to 1 is ignored while it is typed.
-    if (!leesgetal(Edit4->text().toStdString(), v, melding) || !(v >= 0 && v <= 1))
+    if (!leesbordkans(Edit4->text().toStdString(), v))
+        return false;
+    if (bord.p != 1 - v) {
+        bord.zetbord(bord.n, 1 - v);
+        tekengalton();
+    }
+    return true;
+}
+
+void Tgaltonform::Edit4Change()
+{
+    if (run.loper.bezig())
         return;
-    if (bord.p == 1 - v)
-        return;
-    bord.zetbord(bord.n, 1 - v);
-    tekengalton();
+    leeskans();
 }
 
 void Tgaltonform::RadioButton1Click()

@@ -38,6 +38,8 @@ public:
     void LMDSpinEdit2Change();
     void LMDSpinEdit1Change();
     void Edit4Change();
+    // Reads the chance into the board; false, with a message, when it is no chance.
+    bool leeskans();
     void RadioButton1Click();
     void CheckBox1Click();
     void BitBtn4Click();

@@ -264,7 +264,7 @@ void Tlerenform::tekentikafdeling()
     const QColor groen(0, 128, 0);
     for (int32_t i = d.eerste; i <= model.total; ++i) {
         const int32_t y = d.rijy(i);
-        if (i % d.perrij == 0) {
+        if ((i - d.eerste) % d.perrij == 0) {
             p.setPen(QColor(192, 192, 192));
             p.drawLine(0, y - d.cellh / 2, maat.width(), y - d.cellh / 2);
             const std::pair<const char*, QColor> regels[3] = {

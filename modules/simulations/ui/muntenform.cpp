@@ -64,6 +64,7 @@ Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     maakschermen();
     verbind();
     run.bijworp = [this](const tmuntenexperiment::tworp& w) { bijworp(w); };
+    run.magstarten = [this] { return leeskans(); };
     run.bijstart = [this] { bijstart(); };
     run.bijstop = [this] { bijstop(); };
     Loperbalk->koppel(run.loper);
@@ -75,6 +76,7 @@ Tmuntenform::~Tmuntenform()
 {
     run.loper.timer().zetaan(false);
     run.bijworp = nullptr;
+    run.magstarten = nullptr;
     run.bijstart = nullptr;
     run.bijstop = nullptr;
 }
@@ -282,7 +284,8 @@ void Tmuntenform::verbind()
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int) { SpinEdit1Change(); });
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    // Applied when typed in full, not at every keystroke ("1" of "1.5").
+    connect(Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Change(); });
     connect(SpinButton3Up, &QToolButton::clicked, this, [this] { SpinButton3UpClick(); });
     connect(SpinButton3Down, &QToolButton::clicked, this, [this] { SpinButton3DownClick(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { prepareform(); });
@@ -368,31 +371,50 @@ void Tmuntenform::SpinEdit1Change()
     prepareform();
 }
 
+bool Tmuntenform::leeskans()
+{
+    // A text that is no number, or no probability, leaves p as it was and
+    // says so; the history is no longer shown either way.
+    ext p = 0;
+    const std::string tekst = Edit1->text().toStdString();
+    if (!leeskansopkop(tekst, p)) {
+        model.zetp(model.p);
+        ext v = 0;
+        std::string melding;
+        if (!leesgetal(tekst, v, melding))
+            TaalMessageDlg(melding.empty() ? "Vul de kans op kop in" : melding, "", mtWarning, mbOK);
+        else
+            TaalMessageDlg("De kans op kop ligt tussen 0 en 1", "", mtWarning, mbOK);
+        return false;
+    }
+    if (model.zetp(p))
+        prepareform();
+    return true;
+}
+
 void Tmuntenform::Edit1Change()
 {
     if (run.loper.bezig())
         return;
-    // A text that is no number, or no probability, leaves p as it was; the
-    // history is no longer shown either way.
-    ext p = 0;
-    if (!leeskansopkop(Edit1->text().toStdString(), p))
-        p = model.p;
-    if (model.zetp(p))
-        prepareform();
+    leeskans();
 }
 
 void Tmuntenform::SpinButton3UpClick()
 {
     ext v = 0;
-    if (leeskansopkop(Edit1->text().toStdString(), v))
+    if (leeskansopkop(Edit1->text().toStdString(), v)) {
         Edit1->setText(QString::fromStdString(kanstekst(kansomhoog(v))));
+        Edit1Change();
+    }
 }
 
 void Tmuntenform::SpinButton3DownClick()
 {
     ext v = 0;
-    if (leeskansopkop(Edit1->text().toStdString(), v))
+    if (leeskansopkop(Edit1->text().toStdString(), v)) {
         Edit1->setText(QString::fromStdString(kanstekst(kansomlaag(v))));
+        Edit1Change();
+    }
 }
 
 // ---- Files, chart windows, output, help ----

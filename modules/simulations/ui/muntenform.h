@@ -50,6 +50,8 @@ public:
     void RadioButton1Click();
     void SpinEdit1Change();
     void Edit1Change();
+    // Reads "Kans op kop" into p; false, with a message, when it is no probability.
+    bool leeskans();
     void SpinButton3UpClick();
     void SpinButton3DownClick();
     void boxplotbuttonClick();

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
 #include "core/assen.h"
 #include "core/profile/instelobject.h"
 #include "core/quantiles.h"
@@ -33,7 +34,7 @@ std::string muntteken_telling(int32_t v)
     return b;
 }
 
-int32_t muntteken_pixel(ext v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t muntteken_pixel(ext v) { return rondaf(v); }
 
 void muntteken_as(TCanvas& c, int32_t x, int32_t boven, int32_t onder, int32_t top, bool lijn, const char* titel)
 {
@@ -78,7 +79,7 @@ void Tmuntenform::indelen()
     m.titelruimte = 2 * plaatje.Canvas().TextWidth("Brood");
     indeling = muntindeling(m, model.n, model.p);
     tekenworpen();
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
 }
 
 // ---- Whole pictures ----
@@ -118,7 +119,9 @@ void Tmuntenform::tekenmunt1()
         }
     b.Pen = TPen{};
     b.Brush = TBrush{clWhite, bsSolid};
-    if (model.muntenresultaat() == 1 && model.aantal() > 0) {
+    // The bars of an experiment of another p or n are not shown on its scale.
+    const bool huidig = model.resultaathuidig();
+    if (model.muntenresultaat() == 1 && model.aantal() > 0 && huidig) {
         const ttelsom& t = model.tellingen().back();
         tekenmuntbalk(0, t.teller[0]);
         tekenmuntbalk(1, t.teller[1]);
@@ -157,7 +160,7 @@ void Tmuntenform::tekenmunt1()
     ah.teken(b, true, true, " aantal worpen ");
     tekenkader(TRect{d.asx2, d.boven2, d.eind2, d.onder2}, b);
     if (boxplotbutton->isChecked()) {
-        if (model.klaar() < 5)
+        if (model.klaar() < 5 || !huidig)
             tekenboxplotgray();
         else
             tekenboxplot();
@@ -379,11 +382,11 @@ void Tmuntenform::bijworp(const tmuntenexperiment::tworp& w)
             PaintBox2->update();
         }
         if (toon || w.einde)
-            DrawGrid1->update();
+            DrawGrid1->Invalidate();
     } else {
         tekentweemuntbalk(w.k, model.ck(w.k));
         PaintBox3->update();
-        DrawGrid2->update();
+        DrawGrid2->Invalidate();
     }
     if (!w.einde)
         return;

@@ -208,7 +208,7 @@ void Tshownoshowform::instellingengewijzigd()
     tekengrafiek();
     PaintBox1->update();
     // The grid's columns follow the settings.
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
 }
 
 void Tshownoshowform::prepareform()
@@ -242,7 +242,7 @@ void Tshownoshowform::toonvlucht()
     schrijflabels();
     // The newest flight in view at the bottom, the ones before it above.
     DrawGrid1->setTopRow(std::max(1, model.bovensterij() - DrawGrid1->VisibleRowCount() + 1));
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
 }
 
 void Tshownoshowform::tekengrafiek()

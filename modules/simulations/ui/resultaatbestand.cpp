@@ -4,12 +4,17 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <stdexcept>
 
 #include "core/bestandsnamen.h"
 #include "core/setup.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/taal.h"
 #include "shell/settings/startstaat.h"
+
+namespace {
+const char* const misluktmelding = "Het opslaan is niet gelukt ";
+} // namespace
 
 std::string vrijeresultaatnaam(const std::string& prefix)
 {
@@ -27,10 +32,12 @@ bool bewaarresultaatbestand(QWidget* ouder, const std::string& prefix,
         if (!d.Execute(ouder))
             return false;
         const std::unique_ptr<tsetup> s = maak();
-        // bewaar reports a failed write itself and leaves the old file alone.
-        return s && s->bewaar(d.FileName);
+        if (!s)
+            throw std::runtime_error("geen resultaat");
+        // A failed write leaves the old file alone and gives the same warning.
+        return s->bewaar(d.FileName, misluktmelding);
     } catch (const std::exception&) {
-        TaalMessageDlg("Het opslaan is niet gelukt ", "", mtWarning, mbOK);
+        TaalMessageDlg(misluktmelding, "", mtWarning, mbOK);
         return false;
     }
 }

@@ -254,9 +254,7 @@ void Tsigaretform::prepareformgrafiek()
     const bool zicht[4] = {true, g[0].sigaretten >= 1, g[0].man != g[1].man, g[1].sigaretten > 0};
     for (int k = 0; k < 4; ++k) {
         const trookgroep& groep = g[k / 2];
-        const std::string tekst = std::string(groep.man ? "Mannen :" : "Vrouwen :") + "\n" +
-                                  rooksigarettekst(k % 2 == 0 ? 0 : groep.sigaretten);
-        LMDCheckBox[k]->setText(QString::fromStdString(tekst));
+        LMDCheckBox[k]->setText(QString::fromStdString(rooklegenda(groep.man, groep.sigaretten, k % 2 == 1)));
         legenda[k]->setVisible(zicht[k]);
     }
 }

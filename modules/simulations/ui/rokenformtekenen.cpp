@@ -221,7 +221,7 @@ void Tsigaretform::tekengrafiek()
         for (int32_t a = rookjongste + 1; a <= rookoudste; ++a) {
             const double x = (a - rookjongste) * double(rechts - links) / (rookoudste - rookjongste) + links;
             const double y = onder - S[a] / 1000 * (onder - boven);
-            punten.emplace_back(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+            punten.emplace_back(rondaf(x), rondaf(y));
         }
         c.Pen = TPen{rokenkleuren[k], 2, psSolid};
         c.Polyline(punten);

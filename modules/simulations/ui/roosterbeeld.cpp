@@ -155,7 +155,7 @@ void roosterbeeld_grafiek(TCanvas& c, tgalton& b, int x, int y)
     c.MoveTo(x1, y);
     c.LineTo(x2, y);
     const int n = b.n;
-    const int halve = int(std::lround((x2 - x1) * 0.5 / (n + 2)));
+    const int halve = rondaf((x2 - x1) * 0.5L / (n + 2));
     c.Brush.Style = bsClear;
     for (int k = 0; k <= n; ++k) {
         const int xk = x1 + (x2 - x1) * (2 * k + 1) / (2 * n + 2);

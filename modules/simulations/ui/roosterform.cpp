@@ -37,6 +37,7 @@ TroosterForm::TroosterForm(QWidget* ouder, std::unique_ptr<ttikbron> timer, cons
     maakschermen();
     verbind();
     run.tekenen = [this] { tekengalton(); };
+    run.magstarten = [this] { return leeskans(); };
     run.bijstart = [this] {
         LMDSpinEdit2->setEnabled(false);
         Edit4->setEnabled(false);
@@ -56,6 +57,7 @@ TroosterForm::~TroosterForm()
 {
     run.loper.timer().zetaan(false);
     run.tekenen = nullptr;
+    run.magstarten = nullptr;
     run.bijstart = nullptr;
     run.bijstop = nullptr;
 }
@@ -122,7 +124,8 @@ void TroosterForm::maakschermen()
 void TroosterForm::verbind()
 {
     connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int) { LMDSpinEdit2Change(); });
-    connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
+    // Applied when typed in full, not at every keystroke.
+    connect(Edit4, &QLineEdit::editingFinished, this, [this] { Edit4Change(); });
     connect(LMDRadioGroup1, &QButtonGroup::idToggled, this, [this](int, bool aan) {
         if (aan)
             LMDRadioGroup1Click();
@@ -193,13 +196,27 @@ void TroosterForm::LMDSpinEdit2Change()
 
 void TroosterForm::Edit4Change()
 {
+    if (!run.loper.bezig())
+        leeskans();
+}
+
+bool TroosterForm::leeskans()
+{
     ext v = 0;
-    std::string melding;
-    // Anything but a chance from 0 to 1 is ignored while it is typed.
-    if (!leesgetal(Edit4->text().toStdString(), v, melding) || !(v >= 0 && v <= 1) || v == bord.p)
-        return;
+    if (!leesbordkans(Edit4->text().toStdString(), v))
+        return false;
+    if (v == bord.p)
+        return true;
+    // The routes counted do not depend on p: the tables follow the new p at once.
+    std::vector<int32_t> aantallen;
+    for (const tgat& g : bord.knopen)
+        aantallen.push_back(g.aantal);
     bord.zetbord(bord.n, v);
+    if (bord.knopen.size() == aantallen.size())
+        for (size_t i = 0; i < aantallen.size(); ++i)
+            bord.knopen[i].aantal = aantallen[i];
     tekengalton();
+    return true;
 }
 
 void TroosterForm::LMDRadioGroup1Click()

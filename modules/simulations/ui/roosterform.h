@@ -36,6 +36,8 @@ public:
     void tekengalton();
     void LMDSpinEdit2Change();
     void Edit4Change();
+    // Reads the chance into the board; false, with a message, when it is no chance.
+    bool leeskans();
     void LMDRadioGroup1Click();
     void BitBtn4Click();
     void infobuttonClick();

@@ -211,7 +211,7 @@ void Tshowrouletteform::maakschermen()
     DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState, QPainter& p) {
         const int32_t n = 3 * c + r + 1;
         QColor grond = Qt::white, tekst = Qt::black;
-        if (loper.bezig()) {
+        if (loper.bezig() || eindmelding_) {
             if (n == model.laatste)
                 grond = QColor(0x00, 0xFF, 0x00);
         } else if (getoond[n]) {
@@ -486,8 +486,14 @@ void Tshowrouletteform::bijstop()
     }
     bitbtn1->setEnabled(true);
     if (model.actievespelers() == 0) {
+        // The game ends while its last spin is shown: the run's table stays
+        // until the message is answered.
+        eindmelding_ = true;
+        DrawGrid2->Invalidate();
         const int antwoord =
             TaalMessageDlg(rouletteeindtekst(model.worpen), "", mtInformation, mbOK);
+        eindmelding_ = false;
+        DrawGrid2->Invalidate();
         if (antwoord == mrOk) {
             BitBtn1Click();
             model.saldo[0] = 0;

@@ -92,6 +92,7 @@ private:
 
     std::array<int, roulettespelers + 1> balky_{}, balkh_{};  // where each bar's row lies
     bool zetten_ = false;  // a value written by code, not by the user
+    bool eindmelding_ = false; // the end-of-game message is up: the table still shows the last spin
 };
 
 void startroulette(const tmodulestart& module);

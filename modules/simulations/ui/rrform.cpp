@@ -225,7 +225,7 @@ void Trrform::goedeparameters()
     s.p = lees(tnumberedit1);
     s.q = lees(tnumberedit3);
     s.a = lees(tnumberedit2);
-    DrawGrid2->update();
+    DrawGrid2->Invalidate();
 }
 
 void Trrform::zetinstellingenaan(bool aan)

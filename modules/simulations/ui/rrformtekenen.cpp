@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
 #include "core/assen.h"
 #include "core/tekenhulp.h"
 #include "modules/simulations/ui/rrform.h"
@@ -33,8 +34,7 @@ std::string rrteken_totaal(int32_t n)
 int32_t trrindeling::y(int32_t aantal) const
 {
     // Counts above the scale top end at the frame.
-    const double v = std::round(aantal * schaal + offset);
-    return static_cast<int32_t>(std::clamp(v, static_cast<double>(boven), static_cast<double>(onder)));
+    return std::clamp(rondaf(aantal * schaal + offset), boven, onder);
 }
 
 trrindeling rrindeling(int32_t breedte, int32_t hoogte, int32_t tekenhoogte, int32_t labelbreedte, int32_t top)
@@ -89,7 +89,7 @@ void Trrform::stap()
     model.maakexperiment();
     tekenworpen();
     DrawGrid1->setRow(std::min(model.aantal(), rrgridrijen - 1));
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
     PaintBox1->update();
     maaklabels();
 }
@@ -102,7 +102,7 @@ void Trrform::toon(const trandomresponse::tantwoord& t)
     } else {
         tekenbalken();
     }
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
     PaintBox1->update();
     if (t.einde) {
         maaklabels();
@@ -138,7 +138,7 @@ void Trrform::prepareform()
                           static_cast<int32_t>(a.maximum));
     tekenworpen();
     PaintBox1->update();
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
 }
 
 void Trrform::tekenworpen()

@@ -76,7 +76,7 @@ void Tslimform::zetlijst(TDrawGrid* g, int rijen)
     rijen = std::max(rijen, 0);
     (g == DrawGrid2 ? rijtjesrijen : groepsrijen) = rijen;
     g->setRowCount(rijen);
-    g->update();
+    g->Invalidate();
 }
 
 // ---- The sequence tree ----
@@ -172,7 +172,7 @@ void Tslimform::tekenboom(bool herbouw)
         const int vak = ScrollBox1->maximumViewportSize().height();
         ScrollBox1->verticalScrollBar()->setValue(boombeeld.Height() <= vak ? 0 : (boombeeld.Height() - vak) / 2);
     }
-    DrawGrid2->update();
+    DrawGrid2->Invalidate();
 }
 
 // ---- The groups page's tree ----
@@ -180,7 +180,7 @@ void Tslimform::tekenboom(bool herbouw)
 void Tslimform::tekenboomgroep(bool hercentreer)
 {
     const tgroepjes& g = groepjes;
-    DrawGrid4->update();
+    DrawGrid4->Invalidate();
     if (g.teveel)
         return;
     bepaalmaten(groepbeeld, groepmaten, ScrollBox2, g.bladeren, g.kg);
@@ -257,6 +257,19 @@ void Tslimform::tekenboomgroep(bool hercentreer)
     }
 }
 
+std::string Tslimform::groepceltekst(int rij) const
+{
+    // Kg above ng has no groups: the cell holds a single blank.
+    if (groepjes.teveel)
+        return " ";
+    if (rij < 0 || rij >= int(groepjes.groepen.size()))
+        return "";
+    std::string t;
+    for (int32_t e : groepjes.groepen[size_t(rij)])
+        t += " " + tellenletter(e);
+    return t;
+}
+
 // ---- Stepping ----
 
 void Tslimform::zetknoppen()
@@ -294,11 +307,18 @@ void Tslimform::stop()
     groepstap = groepjes.totaal;
     if (!was)
         return;
-    // Back to the tree as it stands outside stepping.
-    if (pagina() == 1)
+    const bool toon = toonboom();
+    DrawGrid2->setVisible(toon);
+    DrawGrid4->setVisible(toon);
+    zetlijst(DrawGrid4, groepjes.teveel ? 0 : int(groepjes.aantal));
+    zetlijst(DrawGrid2, rijtjes.lijstrijen);
+    if (pagina() == 1) {
         tekenboomgroep(false);
-    else
-        tekenboom(false);
+    } else {
+        // The picture stays as the stepping left it; the step is k again,
+        // as after a preparation.
+        rijtjesstap = rijtjes.k;
+    }
 }
 
 void Tslimform::stap(bool vooruit)
@@ -405,6 +425,10 @@ void Tslimform::verbindgrids()
     DrawGrid4->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState, QPainter& p) {
         const bool gekozen = r == geselecteerdegroep;
         p.fillRect(rect, gekozen ? QColor(0xC0, 0xC0, 0xC0) : QColor(Qt::white));
+        if (c == 1 && groepjes.teveel && letters()) {
+            slimbomen_tekst(p, rect, QString::fromStdString(groepceltekst(r)), Qt::AlignHCenter);
+            return;
+        }
         if (r >= groepsrijen)
             return;
         if (c == 0) {
@@ -415,10 +439,7 @@ void Tslimform::verbindgrids()
             return;
         const auto& groep = groepjes.groepen[size_t(r)];
         if (letters()) {
-            QString t;
-            for (int32_t e : groep)
-                t += QLatin1Char(' ') + QString::fromStdString(tellenletter(e));
-            slimbomen_tekst(p, rect, t, Qt::AlignHCenter);
+            slimbomen_tekst(p, rect, QString::fromStdString(groepceltekst(r)), Qt::AlignHCenter);
             return;
         }
         int x = (rect.left() + rect.right() - int(groep.size()) * 18) / 2;

@@ -574,7 +574,7 @@ void Tslimform::tekengroep(int32_t geselecteerd)
         groepjes.kg = nieuw.kg;
         rodepaneel2->show();
         ScrollBox2->hide();
-        DrawGrid4->update();
+        DrawGrid4->Invalidate();
         return;
     }
     groepjes = nieuw;
@@ -606,7 +606,7 @@ void Tslimform::LMDSpinEdit1Change()
     stop();
     maakrijtjeslabels();
     tekenboom(true);
-    DrawGrid1->update();
+    DrawGrid1->Invalidate();
 }
 
 void Tslimform::LMDSpinEdit4Change()
@@ -614,7 +614,7 @@ void Tslimform::LMDSpinEdit4Change()
     if (!vensterklaar)
         return;
     stop();
-    DrawGrid3->update();
+    DrawGrid3->Invalidate();
     geselecteerdegroep = 0;
     DrawGrid4->setRow(0);
     tekengroep(0);
@@ -721,8 +721,8 @@ void Tslimform::LMDSpinEdit5Change()
     DrawGrid5->setRowCount(m + 2);
     labelsklaar = true;
     maakbreed();
-    DrawGrid7->update();
-    DrawGrid5->update();
+    DrawGrid7->Invalidate();
+    DrawGrid5->Invalidate();
     maaklabels(DrawGrid6->Row() - 1, DrawGrid7->Row() - 1);
 }
 

@@ -101,6 +101,8 @@ public:
 
     bool letters() const;
     bool toonboom() const;
+    // The letters of group `rij` in the group list, a blank before each.
+    std::string groepceltekst(int rij) const;
     int32_t pagina() const;
 
     // Model state.

@@ -20,6 +20,10 @@ TEST(Ballengrafiek, TopOfTheCountAxis)
     EXPECT_EQ(ballenastop(ballengrootste(23, 100, true)), 25);
     EXPECT_EQ(ballenastop(ballengrootste(7, 30, true)), 25);
     EXPECT_EQ(ballengrootste(7, 30, false), 7);
+    // Exact halves go to the even neighbour: 1 of 8 is 12.5%, 5 of 8 62.5%, 3 of 8 37.5%.
+    EXPECT_EQ(ballengrootste(1, 8, true), 12);
+    EXPECT_EQ(ballengrootste(5, 8, true), 62);
+    EXPECT_EQ(ballengrootste(3, 8, true), 38);
 }
 
 TEST(Ballengrafiek, AnUnrevealedBallIsNotCharted)

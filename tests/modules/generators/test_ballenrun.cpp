@@ -204,6 +204,7 @@ TEST(Ballenrun, TheNumberResults)
         EXPECT_EQ(v[3]->decimalen, g.decimalen + 2);
         EXPECT_EQ(v[0]->soort, soortreal);
         EXPECT_EQ(v[4]->naam, "Uniek");
+        EXPECT_EQ(v[4]->decimalen, 0);
         EXPECT_EQ(v[5]->naam, "Getal1");
         EXPECT_EQ(v[5]->soort, g.balsoort);
         EXPECT_EQ(v[5]->decimalen, g.decimalen);

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QAbstractButton>
+#include <QKeyEvent>
 
 #include "core/toeval.h"
 #include "modules/generators/ui/geheugenform.h"
@@ -135,4 +136,41 @@ TEST(Geheugenform, ModeChangesTheGridAndStartsANewSeries)
     f.BitBtn6->click();
     EXPECT_TRUE(f.modusgroep->isEnabled());
     EXPECT_EQ(f.spel.spellen(), 0);
+}
+
+TEST(Geheugenform, EnterInHetRasterBevestigtDeCel)
+{
+    const tvastzaad vast(12);
+    tmeldingvanger m;
+    tgfvenster v;
+    Tgeheugenform& f = *v.f;
+    v.speel();
+    ASSERT_TRUE(f.spel.bewerkbaar);
+    const auto woorden = f.woorden;
+    // The "Goed" cell of the game just played, typed and confirmed with Enter.
+    f.activateWindow();
+    f.BitBtn1->setFocus(); // where the focus is after a click on Start
+    f.DrawGrid1->setFocus();
+    f.DrawGrid1->setCol(1);
+    f.DrawGrid1->setRow(1);
+    const auto toets = [](int key, const QString& tekst) {
+        QWidget* doel = QApplication::focusWidget();
+        ASSERT_NE(doel, nullptr);
+        QKeyEvent in(QEvent::KeyPress, key, Qt::NoModifier, tekst);
+        QApplication::sendEvent(doel, &in);
+    };
+    toets(Qt::Key_7, QStringLiteral("7"));
+    toets(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(f.spel.celtekst(1, 1), "7");
+    // No next round: no word timer, the same words, the cell still editable.
+    EXPECT_FALSE(v.t1->loopt);
+    EXPECT_EQ(f.woorden, woorden);
+    EXPECT_TRUE(f.spel.bewerkbaar);
+    EXPECT_EQ(f.spel.spellen(), 1);
+    // An Enter the grid passes on to the window starts nothing either.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&f, &enter);
+    EXPECT_FALSE(v.t1->loopt);
+    EXPECT_EQ(f.woorden, woorden);
+    EXPECT_EQ(f.spel.spellen(), 1);
 }

@@ -126,7 +126,8 @@ TEST(ToevalSoorten, ControleBereikEnDecimalen)
         {"poisson 1", [](auto& i) { i.soort = 6; }, true, "", 0, 4, 0},
         {"poisson 9", [](auto& i) { i.soort = 6; i.lambda = 9; }, true, "", 0, 18, 0},
         {"exponentieel 9", [](auto& i) { i.soort = 7; i.expgemiddelde = 9; }, true, "", 0, 18, 4},
-        {"gooien 1..6 tot 4", [](auto& i) { i.soort = 8; i.pertrekking = 5; }, true, "", 0, 1, 0},
+        // The display range stays as it was: 1 to 10 before any other check.
+        {"gooien 1..6 tot 4", [](auto& i) { i.soort = 8; i.pertrekking = 5; }, true, "", 1, 10, 0},
         {"gooien getal buiten", [](auto& i) { i.soort = 8; i.gooigetal = 7; }, false, "Het getal ligt niet tussen Van en tot", 0, 0, 0},
         {"gooien van boven tot", [](auto& i) { i.soort = 8; i.gooivan = 7; }, false, "Van is groter dan tot", 0, 0, 0},
         {"lijst", [](auto& i) { i.soort = 9; }, true, "", 76, 87, 1},
@@ -155,7 +156,7 @@ TEST(ToevalSoorten, ControleBereikEnDecimalen)
         std::string melding = "oud";
         EXPECT_EQ(t.startparameters(in, melding), g.goed);
         EXPECT_EQ(melding, g.melding);
-        if (g.goed && in.soort != 8) {
+        if (g.goed) {
             EXPECT_NEAR(static_cast<double>(t.ondergrens), g.onder, 1e-9);
             EXPECT_NEAR(static_cast<double>(t.bovengrens), g.boven, 1e-9);
             EXPECT_EQ(t.decimalen, g.decimalen);

@@ -12,6 +12,9 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/profile/instelobject.h"
@@ -23,6 +26,7 @@
 #include "modules/generators/toevalbestand.h"
 #include "modules/generators/ui/formulevoorbeeldform.h"
 #include "modules/generators/ui/toevalform.h"
+#include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "tests/core/testloper.h"
@@ -64,6 +68,17 @@ struct ttfvenster {
     tsetup& data() { return *f->lab->setup; }
     int records() { return f->lab->setup ? f->lab->setup->personen->Count() : -1; }
 };
+
+// Types the text key by key into the widget that has it, as the keyboard does.
+void tftyp(QWidget* w, const QString& tekst)
+{
+    for (QChar c : tekst) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &e);
+        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &los);
+    }
+}
 
 bool tfheeftsimulaties()
 {
@@ -473,4 +488,177 @@ TEST(Toevalform, VoorbeeldenOpentDeFormulevoorbeelden)
     EXPECT_TRUE(toonrandomform->isVisible());
     EXPECT_FALSE(toonrandomform->Memo1->toPlainText().isEmpty());
     toonrandomform->close();
+}
+
+TEST(Toevalform, NieuwLabZonderDefinitie)
+{
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    QStringList namen;
+    for (int i = 0; i < f.ComboBox3->count(); ++i)
+        namen << f.ComboBox3->itemText(i);
+    EXPECT_EQ(namen, (QStringList{"Som", "Gemiddelde", "Spreiding", "V1"}));
+    EXPECT_EQ(f.ComboBox3->currentText(), QStringLiteral("V1"));
+    EXPECT_EQ(f.lab->toeval.ondergrens, 1);
+    EXPECT_EQ(f.lab->toeval.bovengrens, 10);
+    // The class count starts automatic, shown as an empty field.
+    EXPECT_EQ(f.SpinEdit1->value(), 1);
+    EXPECT_EQ(f.SpinEdit1->text(), QString());
+}
+
+TEST(Toevalform, IntervallenNemenDeAfgerondeWaarde)
+{
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    // A half goes to the even neighbour.
+    const struct {
+        const char* getypt;
+        int waarde;
+    } gevallen[] = {{"2.5", 2}, {"3,5", 4}, {"7", 7}, {"12.4", 12}, {"", 1}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        f.SpinEdit1->setValue(50);
+        QLineEdit* veld = f.SpinEdit1->findChild<QLineEdit*>();
+        veld->selectAll();
+        veld->del();
+        tftyp(f.SpinEdit1, QString::fromLatin1(g.getypt));
+        EXPECT_EQ(f.SpinEdit1->value(), g.waarde);
+    }
+    // Letters are not taken.
+    f.SpinEdit1->setValue(5);
+    tftyp(f.SpinEdit1, QStringLiteral("abc"));
+    EXPECT_EQ(f.SpinEdit1->value(), 5);
+}
+
+TEST(Toevalform, WildeKansTekentAlleenBijEenGetal)
+{
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    f.ComboBox1->setCurrentIndex(12);
+    f.show();
+    f.Panel9->setVisible(true);
+    QApplication::processEvents();
+    struct tverfteller : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++n;
+            return false;
+        }
+    } teller;
+    f.PaintBox8->installEventFilter(&teller);
+    for (QLineEdit* e : {f.Edit9, f.Edit10}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        teller.n = 0;
+        e->selectAll();
+        tftyp(e, QStringLiteral("abc"));
+        QApplication::processEvents();
+        EXPECT_EQ(teller.n, 0);
+        e->selectAll();
+        tftyp(e, QStringLiteral("0.2"));
+        QApplication::processEvents();
+        EXPECT_GT(teller.n, 0);
+    }
+    EXPECT_EQ(f.Edit9->text(), QStringLiteral("0.8"));
+}
+
+TEST(Toevalform, DuizendKeerDieDeRunBeeindigtHersteltDeLoper)
+{
+    // Found in "Normaal" with the timer on, before a run and during one.
+    for (bool lopend : {false, true}) {
+        SCOPED_TRACE(lopend);
+        const tvastzaad vast(13);
+        ttfvenster v;
+        Ttoevalform& f = *v.f;
+        f.LMDSpinEdit4->setValue(500);
+        f.loper.SpeedButton0Click(1);
+        if (lopend)
+            f.startsimuleren();
+        ASSERT_TRUE(v.timer->loopt);
+        f.Button3Click();
+        EXPECT_FALSE(f.loper.bezig());
+        EXPECT_EQ(v.records(), 500);
+        EXPECT_EQ(f.loper.snelheid(), 1);
+        EXPECT_EQ(f.loper.onderbroken(), 0);
+        EXPECT_TRUE(v.timer->loopt);
+        EXPECT_EQ(v.timer->ms, 500);
+    }
+    // Interrupted during the run: the interruption comes back.
+    const tvastzaad vast(14);
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    f.LMDSpinEdit4->setValue(300);
+    f.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    f.loper.onderbrbuttonClick();
+    ASSERT_EQ(f.loper.onderbroken(), 2);
+    f.Button3Click();
+    EXPECT_FALSE(f.loper.bezig());
+    EXPECT_EQ(f.loper.onderbroken(), 2);
+    EXPECT_EQ(f.loper.knoppen().doorgaanhint, "Doorgaan");
+    EXPECT_EQ(v.timer->ms, 10);
+}
+
+TEST(Toevalform, OpslaanHoudtDeGetypteExtensieEnOpenenBegintBovenaan)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("lab.sim"));
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    zetopslagkiezer([&](const topslagvraag&) { return topslagkeuze{pad, 0}; });
+    f.BitBtn10Click();
+    zetopslagkiezer(nullptr);
+    EXPECT_TRUE(QFileInfo::exists(pad));
+    EXPECT_FALSE(QFileInfo::exists(map.filePath(QStringLiteral("lab.SIM"))));
+    // A name without an extension gets the dialog's own.
+    zetopslagkiezer([&](const topslagvraag&) { return topslagkeuze{map.filePath(QStringLiteral("kaal")), 0}; });
+    f.BitBtn10Click();
+    zetopslagkiezer(nullptr);
+    EXPECT_TRUE(QFileInfo::exists(map.filePath(QStringLiteral("kaal.SIM"))));
+
+    const tvastzaad vast(15);
+    f.LMDSpinEdit4->setValue(3000);
+    f.Button3Click();
+    f.Button3Click();
+    ASSERT_GT(f.DrawGrid1->RowCount(), 2000);
+    f.DrawGrid1->setTopRow(1990);
+    ASSERT_TRUE(f.openbestand(pad.toStdString()));
+    EXPECT_EQ(f.DrawGrid1->RowCount(), 200);
+    EXPECT_EQ(f.DrawGrid1->TopRow(), 1);
+    EXPECT_EQ(f.DrawGrid1->Row(), 1);
+}
+
+TEST(Toevalform, ElkGetalveldLooptOfMeldt)
+{
+    // Each text field of the kinds, with what a pupil may type: the run
+    // goes with the value, or Start says why not and no run is made.
+    const struct {
+        int soort;
+        QLineEdit* Ttoevalform::*veld;
+    } velden[] = {{3, &Ttoevalform::Edit1},  {4, &Ttoevalform::Editkansp}, {5, &Ttoevalform::Edit4},
+                  {5, &Ttoevalform::Edit6},  {12, &Ttoevalform::Edit2},    {12, &Ttoevalform::Edit3},
+                  {12, &Ttoevalform::Edit8}, {12, &Ttoevalform::Edit7},    {12, &Ttoevalform::Edit9}};
+    const char* teksten[] = {"abc", "", "0,5", "0.5", "0", "-1", "1e300"};
+    for (const auto& v : velden) {
+        for (const char* tekst : teksten) {
+            ttfvenster w;
+            Ttoevalform& f = *w.f;
+            SCOPED_TRACE(std::to_string(v.soort) + " " + (f.*v.veld)->objectName().toStdString() + " '" + tekst + "'");
+            tmeldingvanger m;
+            f.ComboBox1->setCurrentIndex(v.soort);
+            f.LMDSpinEdit4->setValue(5);
+            (f.*v.veld)->setText(QString::fromUtf8(tekst));
+            f.loper.SpeedButton0Click(2);
+            f.startsimuleren();
+            for (int i = 0; i < 10 && f.loper.bezig(); ++i)
+                w.timer->tik();
+            if (m.teksten.empty()) {
+                EXPECT_EQ(w.records(), 5);
+            } else {
+                EXPECT_EQ(w.records(), -1);
+                EXPECT_EQ(m.teksten[0].rfind("Formules en getallen niet OK!", 0), 0u) << m.teksten[0];
+            }
+        }
+    }
 }

@@ -7,11 +7,15 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QMouseEvent>
+#include <QLineEdit>
+
+#include <algorithm>
 
 #include "core/toeval.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/simulations/ui/countiesform.h"
 #include "platform/drawgrid.h"
+#include "tests/meldingvanger.h"
 
 namespace {
 
@@ -103,4 +107,41 @@ TEST_F(Countiesvenster, InfoShowsThreeBalloonsThatCloseWithTheTableOne)
     EXPECT_FALSE(f->shinttabel->getoond());
     EXPECT_FALSE(f->shintalgemeen->getoond());
     EXPECT_FALSE(f->shintinhoud->getoond());
+}
+
+TEST_F(Countiesvenster, PercentageDatNietLeestSimuleertNiet)
+{
+    tmeldingvanger meldingen;
+    QLineEdit* veld = f->RVSpinEdit3->findChild<QLineEdit*>();
+    ASSERT_NE(veld, nullptr);
+    const struct {
+        const char* tekst;
+        const char* melding;
+    } gevallen[] = {{"abc", "abc is geen correct getal"},
+                    {"", "Vul het percentage nierkanker in"},
+                    {"150", "Het percentage nierkanker ligt tussen 0 en 100"},
+                    {"-1", "Het percentage nierkanker ligt tussen 0 en 100"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        meldingen.teksten.clear();
+        const auto voor = f->model.tabel();
+        veld->setText(QString::fromUtf8(g.tekst));
+        f->Button2Click();
+        EXPECT_EQ(meldingen.teksten, std::vector<std::string>{g.melding});
+        const auto& na = f->model.tabel();
+        ASSERT_EQ(na.size(), voor.size());
+        bool zelfde = true;
+        for (size_t i = 0; i < na.size(); ++i)
+            zelfde = zelfde && na[i].cases == voor[i].cases;
+        EXPECT_TRUE(zelfde);
+    }
+    // A decimal comma reads; 1 per cent makes Los Angeles' cases run into the tens of thousands.
+    meldingen.teksten.clear();
+    veld->setText(QStringLiteral("1,0"));
+    f->Button2Click();
+    EXPECT_TRUE(meldingen.teksten.empty());
+    int32_t meeste = 0;
+    for (const auto& c : f->model.tabel())
+        meeste = std::max(meeste, c.cases);
+    EXPECT_GT(meeste, 50000);
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -97,7 +100,11 @@ TEST_F(Dobbelvenster, StapWachtEnStopHoudtDeGedeeltelijkeTelling)
     EXPECT_EQ(f->Label11->text(), "1");
     tik(10);
     EXPECT_EQ(f->model.klaar(), 1);
-    EXPECT_EQ(f->run.loper.onderbroken(), 1);
+    // Interrupted, the hint left as it was.
+    EXPECT_EQ(f->run.loper.onderbroken(), 2);
+    EXPECT_EQ(f->run.loper.knoppen().doorgaanhint, "Doorgaan");
+    EXPECT_TRUE(f->run.loper.knoppen().doorgaan);
+    EXPECT_FALSE(f->run.loper.knoppen().onderbr);
     f->run.loper.onderbrbuttonClick();  // the next experiment begins
     tik(2);
     EXPECT_EQ(f->model.worpteller(), 3);
@@ -199,4 +206,31 @@ TEST_F(Dobbelvenster, HelpEnUitvoer)
     });
     f->BitBtn4->click();
     EXPECT_EQ(grootte, f->size());
+}
+
+TEST_F(Dobbelvenster, AantalWorpenLooptMetWatHetVeldToont)
+{
+    // Typed key by key and the field left: the run takes the number the
+    // field then shows, whatever was typed.
+    QLineEdit* veld = f->LMDSpinEdit1->findChild<QLineEdit*>();
+    ASSERT_NE(veld, nullptr);
+    for (const char* tekst : {"abc", "", "12,5", "12.5", "0", "-5", "999999", "25"}) {
+        SCOPED_TRACE(tekst);
+        f->LMDSpinEdit1->setValue(30);
+        veld->selectAll();
+        veld->del();
+        for (QChar c : QString::fromUtf8(tekst)) {
+            QKeyEvent in(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(veld, &in);
+        }
+        emit f->LMDSpinEdit1->editingFinished();
+        QFocusEvent uit(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f->LMDSpinEdit1, &uit);
+        const int getoond = f->LMDSpinEdit1->text().toInt();
+        f->run.loper.SpeedButton0Click(2);
+        f->startsimuleren();
+        EXPECT_EQ(f->model.worpenresultaat(), getoond);
+        EXPECT_EQ(f->model.worpen, getoond);
+        f->stopsimuleren();
+    }
 }

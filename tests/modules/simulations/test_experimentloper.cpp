@@ -124,3 +124,39 @@ TEST(ExperimentLoper, DobbelenEenExperimentPerTik)
     timer->tik();
     EXPECT_EQ(d.klaar(), 3);
 }
+
+TEST(ExperimentLoper, EindeVanEenExperimentEnSnellereStandPerVenster)
+{
+    // Coins wait with "Volgende" and finish at once at a faster speed; dice
+    // interrupt with the hint left, and leave the rest to the next tick.
+    const struct {
+        const char* naam;
+        texperimentgedrag gedrag;
+        int32_t pauze;
+        int32_t klaarnaklik;
+    } gevallen[] = {{"munten", muntengedrag(), 1, 1}, {"dobbelen", dobbelengedrag(), 2, 0}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const tvastzaad vast(5);
+        tdobbelexperiment d;
+        d.zetworpen(6);
+        ttestklok klok;
+        auto* timer = new ttesttikbron;
+        texperimentloper<tdobbelexperiment> run(d, muntenrij(), std::unique_ptr<ttikbron>(timer), klok, g.gedrag);
+        run.loper.startsimuleren();
+        for (int i = 0; i < 10; ++i)
+            timer->tik();
+        EXPECT_EQ(d.klaar(), 1);
+        EXPECT_EQ(run.loper.onderbroken(), g.pauze);
+        EXPECT_EQ(run.loper.knoppen().doorgaanhint, g.pauze == 1 ? "Volgende" : "Doorgaan");
+        EXPECT_TRUE(run.loper.knoppen().doorgaan);
+        // Space begins the next experiment; two throws, then "Normaal".
+        EXPECT_TRUE(run.loper.FormKeyPress(' '));
+        timer->tik();
+        ASSERT_EQ(d.worpteller(), 2);
+        run.loper.SpeedButton0Click(1);
+        EXPECT_EQ(d.klaar(), 1 + g.klaarnaklik);
+        timer->tik();
+        EXPECT_EQ(d.klaar(), 2 + g.klaarnaklik);
+    }
+}

@@ -21,6 +21,7 @@
 #include "core/vars.h"
 #include "modules/simulations/ui/galtonform.h"
 #include "tests/core/testloper.h"
+#include "tests/meldingvanger.h"
 
 class Galtonvenster : public ::testing::Test {
 protected:
@@ -75,7 +76,7 @@ TEST_F(Galtonvenster, ACertainChanceSendsEveryBallToOneBin)
     for (const geval g : {geval{"1", 6}, geval{"0", 0}}) {
         f->LMDSpinEdit2->setValue(6);
         f->LMDSpinEdit1->setValue(300);
-        f->Edit4->setText(g.tekst);
+        f->Edit4->setText(g.tekst);  // Start reads the field as it stands
         loopaf();
         ASSERT_FALSE(f->run.loper.bezig()) << g.tekst;
         EXPECT_EQ(f->bord.gedaan, 300);
@@ -84,14 +85,35 @@ TEST_F(Galtonvenster, ACertainChanceSendsEveryBallToOneBin)
     }
 }
 
-TEST_F(Galtonvenster, AChanceThatIsNoChanceIsIgnored)
+TEST_F(Galtonvenster, AChanceThatIsNoChanceIsRefused)
 {
+    tmeldingvanger meldingen;
     f->Edit4->setText("0,25");
+    emit f->Edit4->editingFinished();
     EXPECT_EQ(f->bord.p, 1 - 0.25L);
-    for (const char* t : {"abc", "1,5", "-0,1", ""}) {
-        f->Edit4->setText(t);
-        EXPECT_EQ(f->bord.p, 1 - 0.25L) << t;
+    const struct {
+        const char* tekst;
+        const char* melding;
+    } gevallen[] = {{"abc", "abc is geen correct getal"},
+                    {"1,5", "Een kans ligt tussen 0 en 1"},
+                    {"-0,1", "Een kans ligt tussen 0 en 1"},
+                    {"", "Vul een kans in"},
+                    {"1e400", "Een kans ligt tussen 0 en 1"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        meldingen.teksten.clear();
+        f->Edit4->setText(g.tekst);
+        emit f->Edit4->editingFinished();
+        EXPECT_EQ(f->bord.p, 1 - 0.25L);
+        // Start refuses it too, and the board keeps its counts.
+        f->run.loper.startsimuleren();
+        EXPECT_FALSE(f->run.loper.bezig());
+        EXPECT_EQ(meldingen.teksten, (std::vector<std::string>{g.melding, g.melding}));
     }
+    // Typed key by key, "1,5" never applies the 1 it begins with.
+    f->Edit4->setText("1");
+    f->Edit4->setText("1,5");
+    EXPECT_EQ(f->bord.p, 1 - 0.25L);
 }
 
 TEST_F(Galtonvenster, ARunLocksTheSettingsAndStopsAtItsLastBall)

@@ -104,7 +104,9 @@ TEST_F(Lerenvenster, CaretBlinksAndTheAreaScrollsByRows)
     EXPECT_EQ(f->model.total, 2000);
     const ttikindeling& d = f->indeling;
     EXPECT_GT(d.eerste, 0);
-    EXPECT_EQ(d.eerste % d.perrij, 0);
+    EXPECT_EQ(d.verschoven % d.schuif, 0);
+    EXPECT_EQ((d.eerste - d.verschoven) % d.perrij, 0);
+    EXPECT_LE(2000 - d.verschoven, d.capaciteit);
     // The newest tap's row lies inside the area.
     EXPECT_LE(d.rijy(2000) + 3 * d.cellh, f->PaintBox1->height());
     EXPECT_EQ(f->streeppositie, QPoint(d.celx(2000), d.rijy(2000) + 2 * d.cellh));

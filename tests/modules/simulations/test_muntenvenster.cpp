@@ -15,6 +15,8 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <iostream>
+#include <map>
 #include <fstream>
 #include <stdexcept>
 
@@ -27,6 +29,7 @@
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "output/ui/bestandsdialogen.h"
+#include "platform/drawgrid.h"
 #include "platform/openurl.h"
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
@@ -175,13 +178,47 @@ TEST_F(Muntenvenster, KansOpKopNegeertWatGeenKansIs)
     struct geval {
         const char* tekst;
         ext p;
+        const char* melding;
     };
-    const geval gevallen[] = {{"0.3", 0.3L}, {"abc", 0.3L}, {"1.5", 0.3L}, {"-0.1", 0.3L}, {"1", 1.0L}};
+    const geval gevallen[] = {{"0.3", 0.3L, ""},
+                              {"abc", 0.3L, "abc is geen correct getal"},
+                              {"1.5", 0.3L, "De kans op kop ligt tussen 0 en 1"},
+                              {"-0.1", 0.3L, "De kans op kop ligt tussen 0 en 1"},
+                              {"", 0.3L, "Vul de kans op kop in"},
+                              {"0,25", 0.25L, ""},
+                              {"1", 1.0L, ""}};
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.tekst);
+        meldingen.teksten.clear();
         f->Edit1->setText(QString::fromUtf8(g.tekst));
+        emit f->Edit1->editingFinished();
         EXPECT_EQ(f->model.p, g.p);
+        EXPECT_EQ(meldingen.teksten, *g.melding ? std::vector<std::string>{g.melding} : std::vector<std::string>{});
     }
+    // Typed key by key, "1.5" never runs with the 1 it begins with.
+    f->Edit1->setText("0.5");
+    emit f->Edit1->editingFinished();
+    f->Edit1->setText("1");
+    f->Edit1->setText("1.");
+    f->Edit1->setText("1.5");
+    EXPECT_EQ(f->model.p, 0.5L);
+    // Start reads the field as it stands and refuses what is no probability.
+    for (const char* tekst : {"1.5", "abc"}) {
+        SCOPED_TRACE(tekst);
+        meldingen.teksten.clear();
+        f->Edit1->setText(QString::fromUtf8(tekst));
+        f->startsimuleren();
+        EXPECT_FALSE(f->run.loper.bezig());
+        EXPECT_EQ(f->model.aantal(), 0);
+        ASSERT_EQ(meldingen.teksten.size(), 1u);
+        EXPECT_EQ(f->model.p, 0.5L);
+    }
+    f->Edit1->setText("0.2");
+    f->startsimuleren();
+    EXPECT_TRUE(f->run.loper.bezig());
+    EXPECT_EQ(f->model.presultaat(), 0.2L);
+    f->stopsimuleren();
+
     // The arrows stop at their edges.
     f->Edit1->setText("0.995");
     f->SpinButton3Up->click();
@@ -287,6 +324,21 @@ TEST_F(Muntenvenster, ResultaatbestandMetDeNVanDeRun)
     ASSERT_FALSE(meldingen.teksten.empty());
     EXPECT_EQ(meldingen.teksten.back(), "Het opslaan is niet gelukt ");
     EXPECT_EQ(std::filesystem::file_size(naam), voor);
+    // A write that fails (a name longer than a file name can be): the same warning.
+    const std::string bezet = map.path().toStdString() + "/Munt" + std::string(300, 'x') + ".qbx";
+    meldingen.meldingen.clear();
+    meldingen.teksten.clear();
+    zetbestandsantwoord([&](tbestandsdialoog& d) {
+        d.FileName = bezet;
+        return true;
+    });
+    EXPECT_FALSE(bewaarresultaatbestand(f.get(), "Munt", [this] { return f->model.maaksetup(); }));
+    // (The dialog first asks whether to make the new file.)
+    ASSERT_FALSE(meldingen.meldingen.empty());
+    EXPECT_EQ(meldingen.teksten.back(), "Het opslaan is niet gelukt ");
+    for (const auto& m : meldingen.meldingen)
+        EXPECT_NE(m.type, mtError) << m.tekst;
+    EXPECT_EQ(meldingen.meldingen.back().type, mtWarning);
     zetbestandsantwoord(nullptr);
     actiefprofiel->set_plekbestanden = oudemap;
     werkmap = oudwerk;
@@ -298,4 +350,62 @@ TEST_F(Muntenvenster, HelpOpentHetOnderwerp)
     f->infobutton->click();
     zetopenurlafhandelaar(nullptr);
     EXPECT_NE(laatstehelpadres().find("munten"), std::string::npos) << laatstehelpadres();
+}
+
+TEST_F(Muntenvenster, RasterToontElkeWorpEnVolgtDeLaatsteRij)
+{
+    // What the grid last painted in each cell, as the screen shows it.
+    std::map<std::pair<int, int>, std::string> geschilderd;
+    auto oud = f->DrawGrid1->OnDrawCell;
+    f->DrawGrid1->OnDrawCell = [&, oud](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
+        geschilderd[{c, r}] = f->model.geefceltekst(c, r);
+        oud(c, r, rect, st, p);
+    };
+    f->SpinEdit1->setValue(6);
+    f->startsimuleren();
+    for (int i = 0; i < 10; ++i) {
+        tik(1);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(f->model.klaar(), 1);
+    for (int c = 1; c <= 2; ++c)
+        EXPECT_EQ(geschilderd[std::make_pair(c, 1)], f->model.geefceltekst(c, 1)) << c;
+    EXPECT_EQ(std::stoi(geschilderd[{1, 1}]) + std::stoi(geschilderd[{2, 1}]), 6);
+    f->stopsimuleren();
+
+    // "Snel": the grid goes with the last experiment and shows it.
+    f->run.loper.SpeedButton0Click(2);
+    f->startsimuleren();
+    for (int i = 0; i < 59; ++i) {
+        tik(1);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(f->model.aantal(), 60);
+    EXPECT_EQ(f->DrawGrid1->Row(), 60);
+    EXPECT_LE(f->DrawGrid1->TopRow(), 60);
+    EXPECT_GT(f->DrawGrid1->TopRow() + f->DrawGrid1->VisibleRowCount(), 60);
+    EXPECT_EQ(geschilderd[std::make_pair(0, 60)], "60");
+    EXPECT_EQ(geschilderd[std::make_pair(1, 60)], f->model.geefceltekst(1, 60));
+}
+
+TEST_F(Muntenvenster, NieuweKansNaEenRunToontGeenOudeBalkMaarDeTheoretischeBoxplot)
+{
+    f->Edit1->setText("1");
+    emit f->Edit1->editingFinished();
+    snel(100, 6);
+    ASSERT_EQ(f->model.klaar(), 6);
+    f->Edit1->setText("0.5");
+    emit f->Edit1->editingFinished();
+    ASSERT_EQ(f->model.p, 0.5L);
+    // Nothing of the last experiment (100 heads) stands above the new scale's frame.
+    const tmuntindeling& d = f->indeling;
+    TCanvas& c = f->balken1.Canvas();
+    int kop = 0;
+    for (int y = 0; y <= d.boven1; ++y)
+        for (int x = d.x0 + 1; x < d.x1; ++x)
+            if (c.Pixel(x, y) == clLime)
+                ++kop;
+    EXPECT_EQ(kop, 0);
+    // The strip right of the line chart holds the silver theoretical box plot.
+    EXPECT_EQ(f->plaatje.Canvas().Pixel(d.eind2 + 45, (d.boven2 + d.onder2) / 2), TColor(0xC0C0C0));
 }

@@ -49,6 +49,11 @@ TEST(RokenCurven, TegenDeLevenstabel)
     EXPECT_EQ(rooksigarettekst(0), "0 sigaretten per dag");
     EXPECT_EQ(rooksigarettekst(1), "1 sigaret per dag");
     EXPECT_EQ(rooksigarettekst(20), "20 sigaretten per dag");
+    // The legends of the curves: two blanks after a count above 1.
+    EXPECT_EQ(rooklegenda(true, 20, true), "Mannen :\n20  sigaretten per dag");
+    EXPECT_EQ(rooklegenda(false, 1, true), "Vrouwen :\n1 sigaret per dag");
+    EXPECT_EQ(rooklegenda(true, 20, false), "Mannen :\n0 sigaretten per dag");
+    EXPECT_EQ(rooklegenda(false, 0, true), "Vrouwen :\n0  sigaretten per dag");
 }
 
 TEST(RokenExperiment, GemiddeldenTegenDeCurven)

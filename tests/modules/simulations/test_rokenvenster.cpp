@@ -114,7 +114,7 @@ TEST_F(Rokenvenster, LegendaEnCurvenVolgenDeInstellingen)
     // Women and men, both smoking: four curves.
     for (QWidget* l : f->legenda)
         EXPECT_TRUE(l->isVisibleTo(f.get()));
-    EXPECT_EQ(f->LMDCheckBox[1]->text(), "Vrouwen :\n20 sigaretten per dag");
+    EXPECT_EQ(f->LMDCheckBox[1]->text(), "Vrouwen :\n20  sigaretten per dag");
     EXPECT_GT(kleurpixels(clLime), 0);
     f->LMDCheckBox[1]->click();
     EXPECT_EQ(kleurpixels(clLime), 0);

@@ -17,6 +17,7 @@
 #include "core/numbertext.h"
 #include "modules/simulations/ui/roosterform.h"
 #include "tests/core/testloper.h"
+#include "tests/meldingvanger.h"
 
 class Roostervenster : public ::testing::Test {
 protected:
@@ -70,6 +71,7 @@ TEST_F(Roostervenster, TheProbabilityTableAfterACompleteRunIsBinomial)
     kies(2);
     EXPECT_TRUE(f->Edit4->isEnabled());
     f->Edit4->setText("0,3");
+    emit f->Edit4->editingFinished();
     EXPECT_EQ(f->bord.p, 0.3L);
     f->run.loper.SpeedButton0Click(2);
     f->run.loper.startsimuleren();
@@ -105,15 +107,37 @@ TEST_F(Roostervenster, TheProbabilityTableAfterACompleteRunIsBinomial)
     std::string m;
     ASSERT_TRUE(leesgetal(totaal, t, m));
     EXPECT_NEAR(double(t), 1.0, 5e-6);
+
+    // A new p after the run: the same routes, weighed with it at once.
+    // dbinom(0:4, 4, 0.5) = choose(4, 0:4) / 16.
+    f->Edit4->setText("0.5");
+    emit f->Edit4->editingFinished();
+    const auto nieuw = roosterkanstabel(f->bord, totaal);
+    ASSERT_EQ(nieuw.size(), 5u);
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_EQ(nieuw[size_t(i)].aantal, choose[i]);
+        ext v = 0;
+        ASSERT_TRUE(leesgetal(nieuw[size_t(i)].waarde, v, m));
+        EXPECT_NEAR(double(v), choose[i] / 16.0, 5e-6) << i;
+    }
+    ASSERT_TRUE(leesgetal(totaal, t, m));
+    EXPECT_NEAR(double(t), 1.0, 5e-6);
 }
 
 TEST_F(Roostervenster, StepsOrAChanceOutsideTheirRangeAreIgnored)
 {
+    tmeldingvanger meldingen;
     kies(3);
     f->Edit4->setText("0,6");
+    emit f->Edit4->editingFinished();
     for (const char* t : {"2", "x", "-1"}) {
+        meldingen.teksten.clear();
         f->Edit4->setText(t);
+        emit f->Edit4->editingFinished();
         EXPECT_EQ(f->bord.p, 0.6L) << t;
+        EXPECT_EQ(meldingen.teksten.size(), 1u) << t;
+        f->run.loper.startsimuleren();
+        EXPECT_FALSE(f->run.loper.bezig()) << t;
     }
     f->LMDSpinEdit2->setValue(12);
     EXPECT_EQ(f->bord.knopen.size(), 91u);

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -213,4 +215,36 @@ TEST_F(Roulettevenster, BezitBovenHetBereikWordtNietAfgekapt)
     f->toonspeler(2);
     EXPECT_EQ(f->bezitedit[2]->maximum(), 1'000'000);
     EXPECT_EQ(f->model.saldo[2], 300);
+}
+
+TEST_F(Roulettevenster, EindmeldingToontDeLaatsteWorpInDeTafel)
+{
+    zetallen(5, 10);
+    // While the message is up, the table lights the number "Gegooid" shows and no bet.
+    std::vector<int> licht, magenta;
+    QString gegooid;
+    zetmeldingafhandelaar([&](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) {
+        gegooid = f->Label15->text();
+        for (int n = 1; n <= 36; ++n) {
+            QImage beeld(20, 20, QImage::Format_RGB32);
+            QPainter p(&beeld);
+            f->DrawGrid2->OnDrawCell((n - 1) / 3, (n - 1) % 3, QRect(0, 0, 20, 20), TGridDrawState{}, p);
+            p.end();
+            const QColor k = beeld.pixelColor(1, 1);
+            if (k == QColor(0, 255, 0))
+                licht.push_back(n);
+            if (k == QColor(255, 0, 255))
+                magenta.push_back(n);
+        }
+        return mrOk;
+    });
+    f->loper.SpeedButton0Click(2);
+    f->startsimuleren();
+    for (int i = 0; i < 10000 && f->loper.bezig(); ++i)
+        timer->tik();
+    ASSERT_FALSE(f->loper.bezig());
+    ASSERT_FALSE(gegooid.isEmpty());
+    const int x = gegooid == QStringLiteral("00") ? 0 : gegooid.toInt();
+    EXPECT_EQ(licht, x == 0 ? std::vector<int>{} : std::vector<int>{x});
+    EXPECT_TRUE(magenta.empty());
 }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <map>
+
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/toeval.h"
@@ -238,4 +240,36 @@ TEST_F(RRvenster, BalkenBovenDeSchaalEindigenAanHetKader)
     }
     EXPECT_EQ(erboven, 0);
     EXPECT_GT(erin, 0);  // the bar reaches the top of the frame
+}
+
+TEST_F(RRvenster, SnelVolgtDeLaatsteRij)
+{
+    std::map<std::pair<int, int>, std::string> geschilderd;
+    auto oud = f->DrawGrid1->OnDrawCell;
+    f->DrawGrid1->OnDrawCell = [&, oud](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
+        geschilderd[{c, r}] = f->model.geefceltekst(c, r);
+        oud(c, r, rect, st, p);
+    };
+    f->SpinEdit1->setValue(10);
+    f->loper.SpeedButton0Click(2);
+    f->startsimuleren();
+    for (int i = 0; i < 59; ++i) {
+        tik(1);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(f->model.aantal(), 60);
+    EXPECT_EQ(f->DrawGrid1->Row(), 60);
+    EXPECT_LE(f->DrawGrid1->TopRow(), 60);
+    EXPECT_GT(f->DrawGrid1->TopRow() + f->DrawGrid1->VisibleRowCount(), 60);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(geschilderd[std::make_pair(c, 60)], f->model.geefceltekst(c, 60)) << c;
+    // From 200 experiments on the last row shows the newest.
+    for (int i = 0; i < 190; ++i) {
+        tik(1);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(f->model.aantal(), 250);
+    EXPECT_EQ(f->DrawGrid1->Row(), 199);
+    EXPECT_GT(f->DrawGrid1->TopRow() + f->DrawGrid1->VisibleRowCount(), 199);
+    EXPECT_EQ(geschilderd[std::make_pair(0, 199)], "250");
 }

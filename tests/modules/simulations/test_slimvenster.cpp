@@ -3,6 +3,8 @@
 // the groups with their leaves, and the tables with the profile's rows.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -107,9 +109,14 @@ TEST_F(Slimvenster, SteppingBuildsTheTreeBreadthFirst)
     EXPECT_EQ(f->rijtjesstap, 0);
     f->fastBtn8Click();
     EXPECT_EQ(f->rijtjesstap, 15);
+    // After stop the step is k (3) and the picture is left as it was.
+    f->LMDButton2Click();
+    const QImage voor = f->boombeeld.Image().copy();
     f->stop();
     EXPECT_TRUE(f->knoppen0.start->isEnabled());
     EXPECT_FALSE(f->knoppen0.stop->isEnabled());
+    EXPECT_EQ(f->rijtjesstap, 3);
+    EXPECT_TRUE(f->boombeeld.Image() == voor);
 }
 
 TEST_F(Slimvenster, TooManyToDraw)
@@ -147,6 +154,8 @@ TEST_F(Slimvenster, GroupsAndTheirVariationTree)
     EXPECT_FALSE(f->ScrollBox2->isVisible());
     // The texts keep their previous values: those of 3 out of 3.
     EXPECT_EQ(f->groepaantallabel->text().toStdString(), "Het aantal verschillende groepjes is 1");
+    // With more to choose than there are, a group cell holds a single blank.
+    EXPECT_EQ(f->groepceltekst(0), " ");
     f->LMDSpinEdit3->setValue(3);
     EXPECT_FALSE(f->rodepaneel2->isVisible());
     EXPECT_EQ(f->groepjes.aantal, 1);

@@ -149,6 +149,20 @@ TEST(Voorspel, ChartRangeAndTapAreaLayout)
     EXPECT_EQ(d.rijy(8 * 86), 7 * 48 + 24);
     // The newest row lies inside the area.
     EXPECT_LE(d.rijy(8 * 86) + 3 * 12, 400);
+    // The logs move by width div cellw - 1 = 99 once more than
+    // (400 div 48 - 1) x 99 + 86 = 779 taps are shown.
+    EXPECT_EQ(d.schuif, 99);
+    EXPECT_EQ(d.capaciteit, 779);
+    EXPECT_EQ(tikindeling(1000, 400, 10, 12, 100, 779).verschoven, 0);
+    EXPECT_EQ(tikindeling(1000, 400, 10, 12, 100, 780).verschoven, 99);
+    EXPECT_EQ(tikindeling(1000, 400, 10, 12, 100, 878).verschoven, 99);
+    EXPECT_EQ(tikindeling(1000, 400, 10, 12, 100, 879).verschoven, 198);
+    // 545 x 300 with cells of 10 x 12 and a margin text of 80: 545 div 10 - 1
+    // = 53, (545 - 100) div 10 - 2 = 42 a row, (300 div 48 - 1) x 53 + 42 = 307.
+    d = tikindeling(545, 300, 10, 12, 80, 0);
+    EXPECT_EQ(d.perrij, 42);
+    EXPECT_EQ(d.schuif, 53);
+    EXPECT_EQ(d.capaciteit, 307);
     // A tiny area still lays out one cell a row.
     d = tikindeling(20, 5, 10, 12, 100, 50);
     EXPECT_EQ(d.perrij, 1);
