@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/base/codepage.h"
+#include "core/numbertext.h"
 #include "core/base/errors.h"
 #include "core/fileio.h"
 #include "core/toeval.h"
@@ -383,9 +384,7 @@ int32_t begrensint(ext x)
         return -pixelgrens;
     if (x >= pixelgrens)
         return pixelgrens;
-    // lrint rounds as nearbyint does (half to even) without saving the
-    // floating-point environment on every pixel.
-    return static_cast<int32_t>(std::lrint(x));
+    return rondaf(x);
 }
 
 // ---- Titles and text ----

@@ -69,8 +69,8 @@ void tekenrechthoek(int x1, int y1, int x2, int y2, TCanvas& canvas);
 // wholly above or below it.
 void tekenlijnbinnen(int x1, int y1, int x2, int y2, int laagste, int hoogste, TCanvas& canvas);
 void verwissel(int& a, int& b);
-// A pixel coordinate from a computed value: rounded half to even and kept
-// within -16000..16000; a value that is not a number gives -16000.
+// A pixel coordinate from a computed value: rounded as rondaf rounds (half
+// to even) and kept within -16000..16000; a value that is not a number gives -16000.
 int32_t begrensint(ext x);
 
 // ---- Titles and text ----
