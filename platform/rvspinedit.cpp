@@ -265,5 +265,16 @@ void TRVSpinEdit::verlaten()
 {
     if (!getypt_)
         return;
+    const std::optional<ext> getypt = leestekst(lineEdit()->text());
     zetintern(metmodus(binnenbereik(waarde_)), true);
+    // The field puts back or clamps what was typed; the tip says why, so
+    // the value in force never changes without a word.
+    QString tip;
+    if (!getypt)
+        tip = geheel_ ? QStringLiteral("Typ hier een geheel getal.") : QStringLiteral("Typ hier een getal.");
+    else if (binnenbereik(*getypt) != *getypt)
+        tip = QStringLiteral("Kies een getal van %1 tot en met %2.")
+                  .arg(tekstvan(std::min(minimum_, maximum_)), tekstvan(std::max(minimum_, maximum_)));
+    if (!tip.isEmpty() && isVisible())
+        QToolTip::showText(lineEdit()->mapToGlobal(QPoint(0, lineEdit()->height())), tip, lineEdit());
 }

@@ -222,3 +222,37 @@ TEST(RVSpinEdit, RefusedCharacterShowsWhatTheFieldTakes)
         QToolTip::hideText();
     }
 }
+
+// A typed value the field puts back or clamps when it is left says why.
+TEST(RVSpinEdit, ClampedOrPutBackValueShowsWhy)
+{
+    struct geval {
+        const char* getypt;
+        ext waarde;       // in force after leaving
+        const char* tip;  // empty: no tip
+    };
+    const geval gevallen[] = {
+        {"250", 250, ""},
+        {"9000", 4000, "Kies een getal van 1 tot en met 4000."},
+        {"0", 1, "Kies een getal van 1 tot en met 4000."},
+        {"", 10, "Typ hier een geheel getal."},
+        {"-", 10, "Typ hier een geheel getal."},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        TRVSpinEdit e;
+        e.setMinValue(1);
+        e.setMaxValue(4000);
+        e.setValue(10);
+        e.show();
+        QToolTip::hideText();
+        typ(e, QString::fromLatin1(g.getypt));
+        verlaat(e);
+        EXPECT_EQ(e.Value(), g.waarde);
+        if (*g.tip)
+            EXPECT_EQ(QToolTip::text(), QString::fromLatin1(g.tip));
+        else
+            EXPECT_FALSE(QToolTip::isVisible());
+        QToolTip::hideText();
+    }
+}
