@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTextDocument>
 
@@ -37,7 +38,7 @@ TEST(Lesbestand, ReadsTheQuestionTreeAndSettings)
     EXPECT_TRUE(vanger.meldingen.empty());
     EXPECT_EQ(les->versie, 11);
     EXPECT_EQ(les->bestandsnaam, fixture(11));
-    EXPECT_EQ(les->map, std::string(QBX_TESTDATA) + "/les/");
+    EXPECT_EQ(les->map, QDir(QBX_TESTDATA "/les").absolutePath().toStdString() + "/");
 
     const tquestion& wortel = *les->startvraag;
     EXPECT_EQ(wortel.naam, "Startvraag");
