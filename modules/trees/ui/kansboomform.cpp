@@ -24,6 +24,7 @@
 
 #include "charts/ui/grafiekbeeld.h"
 #include "charts/ui/grafiekvlak.h"
+#include "core/bestandsnamen.h"
 #include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "modules/gedeeld/ui/labelbewerker.h"
@@ -257,8 +258,9 @@ void Tkansboomform::updateboom()
     CheckBox2->setEnabled(!b.geenkansen);
     CheckBox2->setChecked(b.toonaantallen);
     CheckBox1->setChecked(b.toontabel);
-    setWindowTitle(QString::fromStdString(
-        b.bestandsnaam.empty() ? std::string("Kansrekenen") : captionmetbestand("Regelmatig boomdiagram", b.bestandsnaam)));
+    const std::string bestand = actiefprofiel->selbol_longnaam ? "Regelmatig boomdiagram Bestand " + b.bestandsnaam
+                                                                 : "Regelmatig boomdiagram Bestand  " + bestandsnaamvan(b.bestandsnaam);
+    setWindowTitle(QString::fromStdString(b.bestandsnaam.empty() ? std::string("Kansrekenen") : bestand));
     bezig_ = was;
 }
 

@@ -336,7 +336,7 @@ void TRasterform::maakfrek()
     gereedschappen->button(keuze)->setChecked(true);
     gereedschappen->button(gereedschapwit)->setEnabled(!t.naamwit.empty() || t.aantalwit > 0);
     bezig_ = was;
-    setWindowTitle(QString::fromStdString(captionmetbestand("Frequentie-raster", t.bestandsnaam)));
+    setWindowTitle(QString::fromStdString("Frequentie-raster :  " + t.bestandstitel()));
 }
 
 void TRasterform::bepaalafmetingen()

@@ -19,7 +19,8 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/fileio.h"
-#include "modules/gedeeld/ui/labelbewerker.h"
+#include "core/profile/instelobject.h"
+#include "modules//gedeeld/ui/labelbewerker.h"
 #include "modules/trees/kansboom.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/freediagramform.h"
@@ -273,7 +274,14 @@ TEST_F(Kansboomvenster, FilesKeepTheTreeShownWhenRefused)
     const std::string naam = pad("worpen.TRE");
     zetopslagkiezer([&](const topslagvraag&) { return topslagkeuze{QString::fromStdString(naam), 0}; });
     f->SpeedButton1Click();
-    EXPECT_NE(f->windowTitle().toStdString().find("worpen.TRE"), std::string::npos);
+    const bool lang = actiefprofiel->selbol_longnaam;
+    for (const bool l : {false, true}) {
+        actiefprofiel->selbol_longnaam = l;
+        f->updateboom();
+        EXPECT_EQ(f->windowTitle().toStdString(), l ? "Regelmatig boomdiagram Bestand " + naam
+                                                    : std::string("Regelmatig boomdiagram Bestand  worpen.TRE"));
+    }
+    actiefprofiel->selbol_longnaam = lang;
     MemoryStream kapot = f->boom().alsstream();
     // Cut inside the branch records (only the last byte may be missing).
     kapot.bytes().resize(kapot.size() - 8);

@@ -15,7 +15,8 @@
 
 #include <memory>
 
-#include "modules/trees/frektabel.h"
+#include "core/profile/instelobject.h"
+#include "modules//trees/frektabel.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/frekboomform.h"
 #include "modules/trees/ui/rasterform.h"
@@ -67,7 +68,7 @@ TEST_F(Rastervenster, OpensAsModuleWithTheFishExample)
         gezien = true;
         const tfrektabel& t = f->raster();
         EXPECT_EQ(f->titellabel->text().toStdString(), "Frequentie-raster");
-        EXPECT_EQ(f->windowTitle().toStdString(), "Frequentie-raster");
+        EXPECT_EQ(f->windowTitle().toStdString(), "Frequentie-raster :  ");
         EXPECT_EQ(f->Label8->text().toStdString(), "170");
         EXPECT_EQ(f->Labelblauw->text().toStdString(), "170");
         EXPECT_EQ(f->Labelkruis->text().toStdString(), "75");
@@ -116,7 +117,14 @@ TEST_F(Rastervenster, DocumentNamedAtStartUpFromAFileOrAnAddress)
         EXPECT_EQ(&f->raster(), gelezen);
         EXPECT_EQ(f->Label8->text().toStdString(), "12");
         EXPECT_EQ(f->Label9->text().toStdString(), "1");
-        EXPECT_NE(f->windowTitle().toStdString().find("klein.qxf"), std::string::npos);
+        const bool lang = actiefprofiel->selbol_longnaam;
+        actiefprofiel->selbol_longnaam = false;
+        f->maakfrek();
+        EXPECT_EQ(f->windowTitle().toStdString(), "Frequentie-raster :     Bestand  klein.qxf");
+        actiefprofiel->selbol_longnaam = true;
+        f->maakfrek();
+        EXPECT_EQ(f->windowTitle().toStdString(), "Frequentie-raster :    Bestand " + gelezen->bestandsnaam);
+        actiefprofiel->selbol_longnaam = lang;
     }
 
     // From an address: a failed download is refused with a message.
