@@ -308,8 +308,8 @@ void TfreediagramForm::tekenen()
         b.herberekenen = false;
     }
     const ext zoom = b.schaal > 0 ? b.schaal / 100 : 1;
-    b.zichtbreedte = static_cast<int32_t>(std::lround(static_cast<double>(vak.width() / zoom)));
-    b.zichthoogte = static_cast<int32_t>(std::lround(static_cast<double>(vak.height() / zoom)));
+    b.zichtbreedte = begrensint(vak.width() / zoom);
+    b.zichthoogte = begrensint(vak.height() / zoom);
     PaintBox1->setFixedSize(std::max(b.tekenvlakbreedte, vak.width()), std::max(b.tekenvlakhoogte, vak.height()));
     const QPoint pos = scrollpositie();
     beeld.SetSize(std::max(1, ScrollBox1->viewport()->width()), std::max(1, ScrollBox1->viewport()->height()));
@@ -327,8 +327,8 @@ void TfreediagramForm::muisneer(QPoint punt, Qt::MouseButton knop, QPoint scherm
         return;
     tfreeboom& b = *vrijeboom;
     const ext zoom = b.schaal > 0 ? 100 / b.schaal : 1;
-    const int x = static_cast<int>(std::lround(static_cast<double>(punt.x() * zoom)));
-    const int y = static_cast<int>(std::lround(static_cast<double>(punt.y() * zoom)));
+    const int x = begrensint(punt.x() * zoom);
+    const int y = begrensint(punt.y() * zoom);
     TCanvas& c = beeld.Canvas();
     if (b.geraaktop(x, y)) {
         tfreetak* t = b.geraakt;

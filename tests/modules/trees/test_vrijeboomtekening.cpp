@@ -397,6 +397,20 @@ TEST(NieuweBoom, EenPercentageTeltAlsZijnBreukInHetPad)
     EXPECT_EQ(kind(*b, {1, 1}).aantaltekst, "5");
 }
 
+// On the printer every coordinate is c x s rounded, halves to even.
+TEST(BoomTekening, AfdrukRondtHelftenNaarEven)
+{
+    tvrijafbeelding a;
+    a.afdruk = true;
+    a.schaal = 0.5L;
+    a.ox = 10;
+    const std::pair<int32_t, int32_t> gevallen[] = {{5, 12}, {7, 14}, {-5, 8}, {4, 12}};
+    for (const auto& [c, verwacht] : gevallen)
+        EXPECT_EQ(a.x(c), verwacht) << c;
+    a.schaal = 1e12L;  // far off the page: kept within the pixel range
+    EXPECT_EQ(a.y(1000), 16000);
+}
+
 TEST(BoomTekening, OngeldigeTakkenRood)
 {
     for (const bool geldig : {true, false}) {
