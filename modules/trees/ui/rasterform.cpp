@@ -101,6 +101,10 @@ TRasterform::TRasterform(QWidget* ouder) : TshoweditForm(ouder)
 {
     setWindowTitle(QStringLiteral("Kansrekenen"));
     maakbediening();
+    // Enter confirms a size field; it must not press "Sorteer" or
+    // "Randomiseer" as the dialog's default button.
+    for (QPushButton* k : findChildren<QPushButton*>())
+        k->setAutoDefault(false);
     verbind();
     zeteditorknoppen(editorbutton);
     // A ".qxf" named at start-up already waits in `huidigraster`.
@@ -168,6 +172,10 @@ QWidget* TRasterform::maakpaneel()
     LMDSpinEdit1->setRange(1, 1000);
     LMDSpinEdit2 = new QSpinBox(paneel);
     LMDSpinEdit2->setRange(1, 1000);
+    // A size is applied when it is complete (Enter, leaving the field, the
+    // arrows), not at every digit: "12" would first make a grid of 1 row.
+    LMDSpinEdit1->setKeyboardTracking(false);
+    LMDSpinEdit2->setKeyboardTracking(false);
     Label8 = new QLabel(paneel);
     r->addWidget(new QLabel(QStringLiteral("Aantal rijen"), paneel), 0, 0, 1, 2);
     r->addWidget(LMDSpinEdit1, 0, 2);

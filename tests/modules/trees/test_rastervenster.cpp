@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,21 @@
 namespace {
 
 std::string rasv_fixture(const char* naam) { return std::string(QBX_TESTDATA "/raster/") + naam; }
+
+// Types the text into the widget key by key, as the user does.
+void rasv_typ(QWidget* w, const QString& tekst)
+{
+    for (const QChar c : tekst) {
+        QKeyEvent neer(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &neer);
+    }
+}
+
+void rasv_toets(QWidget* w, int toets)
+{
+    QKeyEvent neer(QEvent::KeyPress, toets, Qt::NoModifier);
+    QApplication::sendEvent(w, &neer);
+}
 
 }  // namespace
 
@@ -197,6 +214,36 @@ TEST_F(Rastervenster, SizesScrollBarsAndAllAlike)
     EXPECT_EQ(f->raster().kolommen, 2);
     EXPECT_EQ(f->Label8->text().toStdString(), "6");
     EXPECT_EQ(f->indeling().celbreedte, 50);  // at most 50 pixels
+}
+
+// A size is applied once it is typed in full: "20" over 17 rows does not
+// first make a grid of 2 rows, and the rows that stay keep their cells.
+TEST_F(Rastervenster, TypedSizesApplyWhenComplete)
+{
+    auto f = open();
+    const auto voor = f->raster().raster;
+    ASSERT_EQ(f->raster().rijen, 17);
+    struct geval {
+        QSpinBox* veld;
+        int32_t rijen, kolommen;
+    };
+    for (const geval& g : {geval{f->LMDSpinEdit2, 17, 20}, geval{f->LMDSpinEdit1, 20, 20}}) {
+        g.veld->setFocus();
+        g.veld->selectAll();
+        rasv_typ(g.veld, QStringLiteral("2"));
+        EXPECT_EQ(f->raster().raster.size(), voor.size() + (g.rijen == 20 ? 10 : 0));
+        EXPECT_EQ(f->raster().rijen, 17);
+        rasv_typ(g.veld, QStringLiteral("0"));
+        rasv_toets(g.veld, Qt::Key_Return);
+        EXPECT_EQ(f->raster().rijen, g.rijen);
+        EXPECT_EQ(f->raster().kolommen, g.kolommen);
+        // Enter did not press a button of the window either.
+        for (int32_t c = 0; c < 10; ++c)
+            for (int32_t r = 0; r < 17; ++r)
+                ASSERT_EQ(f->raster().cel(c, r), voor[size_t(c)][size_t(r)]) << c << "," << r;
+    }
+    EXPECT_EQ(f->Label8->text().toStdString(), "400");
+    EXPECT_EQ(f->raster().cel(15, 18), 0);
 }
 
 TEST_F(Rastervenster, RefusedFileKeepsTheGridAndNamesAreStored)
