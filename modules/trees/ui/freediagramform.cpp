@@ -184,7 +184,7 @@ void TfreediagramForm::verbind()
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { tabelklik(); });
     connect(Button1, &QPushButton::clicked, this, [this] { netjes(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { createtree(); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
@@ -220,6 +220,10 @@ void TfreediagramForm::prepareform()
     binddocument();
     updateboom();
     netjes();
+    // A tree read at start-up or kept from an earlier visit is taken as it
+    // is now unless this window saw it before.
+    if (!vrijeboomonthouden())
+        onthoudvrijeboom();
 }
 
 void TfreediagramForm::sluitedits()
@@ -256,6 +260,7 @@ void TfreediagramForm::createtree()
     b.wortelaantal();
     tekenen();
     updateboom();
+    onthoudvrijeboom();
 }
 
 void TfreediagramForm::updateboom()

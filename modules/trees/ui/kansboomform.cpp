@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -30,6 +31,7 @@
 #include "modules/gedeeld/ui/labelbewerker.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/kansboom.h"
+#include "modules/trees/ui/bewaarvraag.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/ui/printkansform.h"
 #include "output/ui/bestandskeuze.h"
@@ -79,6 +81,7 @@ Tkansboomform::Tkansboomform(QWidget* ouder) : TshoweditForm(ouder)
     boom().herbereken();
     boom().tekenhoogte = beeld.Canvas().TextHeight("h");
     updateboom();
+    onthoudbewaard();
     setWindowTitle(QStringLiteral("Regelmatig boomdiagram"));
     resize(1200, 760);
     setWindowState(Qt::WindowMaximized);
@@ -440,11 +443,52 @@ void Tkansboomform::nahetladen()
     tekenboom();
 }
 
+namespace {
+
+std::string kansboomform_bytes(const tboom& b)
+{
+    const MemoryStream s = b.alsstream();
+    return std::string(s.bytes().begin(), s.bytes().end());
+}
+
+}  // namespace
+
+void Tkansboomform::onthoudbewaard() { bewaard_ = kansboomform_bytes(boom()); }
+
+bool Tkansboomform::gewijzigd() const { return huidigeboom && kansboomform_bytes(*huidigeboom) != bewaard_; }
+
+bool Tkansboomform::magvervangen()
+{
+    edit3afsluiten();
+    return vraagbewarenboom(gewijzigd(), boom().bestandsnaam, [this] { return bewaarboom(); });
+}
+
+void Tkansboomform::closeEvent(QCloseEvent* e)
+{
+    if (!gevraagd_ && !magvervangen()) {
+        e->ignore();
+        return;
+    }
+    gevraagd_ = true;
+    TshoweditForm::closeEvent(e);
+    gevraagd_ = false;
+}
+
+void Tkansboomform::done(int r)
+{
+    if (!gevraagd_ && !magvervangen())
+        return;
+    TshoweditForm::done(r);
+}
+
 void Tkansboomform::nieuweboom()
 {
+    if (!magvervangen())
+        return;
     Edit3->sluit();
     huidigeboom = std::make_unique<tboom>();
     nahetladen();
+    onthoudbewaard();
 }
 
 bool Tkansboomform::laadboom(const std::string& naam)
@@ -458,11 +502,14 @@ bool Tkansboomform::laadboom(const std::string& naam)
     Edit3->sluit();
     huidigeboom = std::move(b);
     nahetladen();
+    onthoudbewaard();
     return true;
 }
 
 void Tkansboomform::SpeedButton5Click()
 {
+    if (!magvervangen())
+        return;
     topenvraag v;
     v.titel = QStringLiteral("Openen kansboom");
     v.map = openbestand.empty() ? QString::fromStdString(werkmap)
@@ -475,7 +522,9 @@ void Tkansboomform::SpeedButton5Click()
     laadboom(openbestand);
 }
 
-void Tkansboomform::SpeedButton1Click()
+void Tkansboomform::SpeedButton1Click() { bewaarboom(); }
+
+bool Tkansboomform::bewaarboom()
 {
     topslagvraag v;
     v.titel = QStringLiteral("Bewaren kansboom");
@@ -486,11 +535,13 @@ void Tkansboomform::SpeedButton1Click()
     v.soorten = {QStringLiteral("tre")};
     const topslagkeuze k = vraagopslagnaam(this, v);
     if (k.pad.isEmpty())
-        return;
-    if (boom().bewaar(k.pad.toStdString())) {
-        updateboom();
-        openbestand = k.pad.toStdString();
-    }
+        return false;
+    if (!boom().bewaar(k.pad.toStdString()))
+        return false;
+    updateboom();
+    openbestand = k.pad.toStdString();
+    onthoudbewaard();
+    return true;
 }
 
 void Tkansboomform::SpeedButton2Click()

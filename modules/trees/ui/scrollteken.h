@@ -2,6 +2,7 @@
 // Drawings laid out for the visible part of a scroll box: the layout needs
 // the view's size, and the view loses a scroll bar's width wherever the
 // drawing turns out larger than it.
+#include <QPoint>
 #include <QSize>
 
 #include <functional>

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -328,6 +329,7 @@ TEST_F(Kansboomvenster, HandoutOffersNumbersOnlyWithCounts)
 TEST_F(Vrijeboomvenster, ModuleOpensOnTheDefaultTreeWhichOutlivesIt)
 {
     bool gezien = false;
+    meldingen.antwoorden = {mrNo};  // not saved: the tree stays in memory
     bijdialoog([&gezien](QDialog* d) {
         auto* f = dynamic_cast<TfreediagramForm*>(d);
         ASSERT_NE(f, nullptr);
@@ -341,6 +343,7 @@ TEST_F(Vrijeboomvenster, ModuleOpensOnTheDefaultTreeWhichOutlivesIt)
     });
     startvrijeboom(tmodulestart{6005, "Vrij boomdiagram", "", -1});
     EXPECT_TRUE(gezien);
+    EXPECT_EQ(meldingen.teksten, (std::vector<std::string>{"Bestand   is gewijzigd\nOpslaan?"}));
     ASSERT_TRUE(vrijeboom);
     EXPECT_EQ(vrijeboom->aantalbladeren(), 4);
     EXPECT_EQ(vrijeboom->canvas, nullptr);
@@ -576,4 +579,91 @@ TEST_F(Vrijeboomvenster, NewTreeDialogRefusesTooManyLeavesAndStaysOpen)
     EXPECT_EQ(doel.aantalbladeren(), 3);
     EXPECT_EQ(doel.wortel->kinderen[0]->kinderen[1]->naam, "");
     EXPECT_EQ(doel.wortel->kinderen[0]->kinderen[1]->kanstekst, "1/2");
+}
+
+namespace {
+
+// Closes a window by its frame; gives whether it went. A window that goes
+// frees itself, or is freed here when it does not.
+template <class T>
+bool boomvenster_sluit(std::unique_ptr<T>& f)
+{
+    QPointer<T> p = f.release();
+    p->close();
+    const bool weg = !p->isVisible();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!weg)
+        f.reset(p.data());
+    else if (p)
+        delete p.data();
+    return weg;
+}
+
+}  // namespace
+
+// A changed tree is not replaced or closed without the question; an
+// unchanged one is.
+TEST_F(Kansboomvenster, ChangedTreeAsksBeforeNewOpenAndClose)
+{
+    const std::string vraag = "Bestand   is gewijzigd\nOpslaan?";
+    auto f = open();
+    f->nieuweboom();
+    EXPECT_TRUE(meldingen.teksten.empty());
+    f->SpinEdit1->setValue(4);
+    ASSERT_TRUE(f->gewijzigd());
+    // Annuleren keeps the tree, for "Nieuw", "Openen" and closing.
+    meldingen.antwoorden = {mrCancel, mrCancel, mrCancel};
+    zetopenkiezer([](const topenvraag&) -> QString {
+        ADD_FAILURE() << "no open dialog after Annuleren";
+        return {};
+    });
+    f->nieuweboom();
+    f->SpeedButton5Click();
+    EXPECT_FALSE(boomvenster_sluit(f));
+    ASSERT_EQ(meldingen.teksten, (std::vector<std::string>{vraag, vraag, vraag}));
+    EXPECT_EQ(meldingen.meldingen[0].knoppen, mbYesNoCancel);
+    EXPECT_EQ(f->boom().stappen, 4);
+    // Nee: replaced without saving.
+    meldingen.antwoorden = {mrNo};
+    f->nieuweboom();
+    EXPECT_EQ(f->boom().stappen, 2);
+    EXPECT_FALSE(f->gewijzigd());
+    // Ja: saved first, then closed.
+    f->SpinEdit2->setValue(3);
+    const std::string naam = pad("gewijzigd.TRE");
+    zetopslagkiezer([&](const topslagvraag&) { return topslagkeuze{QString::fromStdString(naam), 0}; });
+    meldingen.antwoorden = {mrYes};
+    EXPECT_TRUE(boomvenster_sluit(f));
+    std::string fout;
+    auto terug = tboom::laad(naam, fout);
+    ASSERT_TRUE(terug) << fout;
+    EXPECT_EQ(terug->aantaltakken, 3);
+}
+
+TEST_F(Vrijeboomvenster, ChangedTreeAsksBeforeReplacingOrClosing)
+{
+    auto f = open();
+    EXPECT_FALSE(f->gewijzigd());
+    f->netjes();  // the layout alone is no change
+    EXPECT_FALSE(f->gewijzigd());
+    ASSERT_TRUE(f->edit1afsluiten("250"));
+    ASSERT_TRUE(f->gewijzigd());
+    meldingen.antwoorden = {mrCancel, mrCancel, mrCancel, mrCancel};
+    f->SpeedButton4Click();
+    f->SpeedButton2Click();
+    f->SpeedButton5Click();
+    EXPECT_FALSE(boomvenster_sluit(f));
+    EXPECT_EQ(meldingen.teksten.size(), 4u);
+    EXPECT_EQ(vrijeboom->wortel->aantal, 250);
+    // The tree outlives the window, and so does its change.
+    meldingen.antwoorden = {mrNo};
+    EXPECT_TRUE(boomvenster_sluit(f));
+    f = open();
+    EXPECT_EQ(vrijeboom->wortel->aantal, 250);
+    EXPECT_TRUE(f->gewijzigd());
+    meldingen.antwoorden = {mrNo};
+    f->SpeedButton4Click();
+    EXPECT_EQ(vrijeboom->wortel->aantal, 100);
+    EXPECT_FALSE(f->gewijzigd());
+    EXPECT_EQ(meldingen.teksten.size(), 6u);
 }
