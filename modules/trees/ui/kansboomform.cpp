@@ -390,7 +390,8 @@ void Tkansboomform::edit3afsluiten()
             b.populatiegrootte = static_cast<int32_t>(n);
             b.wortel->aantal = static_cast<ext>(n);
             b.herbereken();
-        }
+        } else
+            TaalMessageDlg("\"" + tekst + "\" is geen aantal. Geef een geheel getal van 0 of meer.", "", mtWarning, mbOK);
         break;
     }
     case tbewerk::stapwoord:
@@ -404,8 +405,14 @@ void Tkansboomform::edit3afsluiten()
         break;
     case tbewerk::kans:
         // A rejected text or one the others cannot make up to 1 changes nothing.
-        if (tak_ >= 0 && tak_ < b.eerstetakken())
-            b.zetkans(tak_, tekst);
+        if (tak_ >= 0 && tak_ < b.eerstetakken() && !b.zetkans(tak_, tekst)) {
+            ttak proef;
+            proef.leeskans(tekst, b.procenten);
+            TaalMessageDlg(proef.geldig ? "Met de kans " + tekst + " komen de kansen van de takken niet samen op 1."
+                                        : "\"" + tekst + "\" is geen kans. Geef een breuk (1/4), een percentage (25%) "
+                                                          "of een getal van 0 tot en met 1.",
+                           "", mtWarning, mbOK);
+        }
         break;
     case tbewerk::niets:
         break;

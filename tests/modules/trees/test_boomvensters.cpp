@@ -245,6 +245,56 @@ TEST_F(Kansboomvenster, PopulationAndStepWordOnTheDrawing)
     EXPECT_NEAR(static_cast<double>(b.eerstetak(1).kans), 0.7, 1e-15);
 }
 
+// Every value typed on the drawing either takes effect or is refused with a
+// message, the tree as it was.
+TEST_F(Kansboomvenster, TypedValuesWorkOrAreRefusedWithAMessage)
+{
+    auto f = open();
+    tboom& b = f->boom();
+    f->LMDRadioGroup1->button(1)->click();
+    f->CheckBox2->setChecked(true);
+    struct geval {
+        const char* getypt;
+        bool geweigerd;
+        double kans;  // of the first branch afterwards
+    };
+    const geval kansen[] = {{"abc", true, 0.5},  {"", true, 0.5},   {"1.5", true, 0.5}, {"-0.2", true, 0.5},
+                            {"1e400", true, 0.5}, {"3/2", true, 0.5}, {"0,25", false, 0.25}, {"0.4", false, 0.4},
+                            {"0", false, 0.0},    {"1/3", false, 1.0 / 3}};
+    for (const geval& g : kansen) {
+        SCOPED_TRACE(g.getypt);
+        meldingen.teksten.clear();
+        ASSERT_TRUE(klikop(*f, b.eerstetak(0).kansvak));
+        f->Edit3->setText(QString::fromUtf8(g.getypt));
+        boomvenster_toets(f->Edit3, Qt::Key_Return);
+        EXPECT_EQ(meldingen.teksten.size(), g.geweigerd ? 1u : 0u);
+        EXPECT_NEAR(static_cast<double>(b.eerstetak(0).kans), g.kans, 1e-15);
+        EXPECT_NEAR(static_cast<double>(b.eerstetak(0).kans + b.eerstetak(1).kans), 1.0, 1e-15);
+        if (g.geweigerd) {
+            ASSERT_EQ(meldingen.teksten.size(), 1u);
+            EXPECT_NE(meldingen.teksten[0].find("kans"), std::string::npos);
+        }
+        // Set a known value for the next case.
+        ASSERT_TRUE(klikop(*f, b.eerstetak(0).kansvak));
+        f->Edit3->setText("1/2");
+        boomvenster_toets(f->Edit3, Qt::Key_Return);
+    }
+    const std::pair<const char*, int32_t> aantallen[] = {{"abc", -1}, {"", -1},   {"12,5", -1}, {"1.5", -1},
+                                                         {"-3", -1},  {"99999999999", -1}, {"0", 0}, {"250", 250}};
+    for (const auto& [getypt, n] : aantallen) {
+        SCOPED_TRACE(getypt);
+        meldingen.teksten.clear();
+        const int32_t voor = b.populatiegrootte;
+        ASSERT_TRUE(klikop(*f, b.wortelvak));
+        f->Edit3->setText(QString::fromUtf8(getypt));
+        boomvenster_toets(f->Edit3, Qt::Key_Return);
+        EXPECT_EQ(b.populatiegrootte, n < 0 ? voor : n);
+        EXPECT_EQ(meldingen.teksten.size(), n < 0 ? 1u : 0u);
+        if (n < 0 && !meldingen.teksten.empty())
+            EXPECT_NE(meldingen.teksten[0].find("geen aantal"), std::string::npos);
+    }
+}
+
 TEST_F(Kansboomvenster, WideTreeScrollsAndItsBoxesStayClickable)
 {
     auto f = open({420, 400});
