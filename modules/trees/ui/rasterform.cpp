@@ -472,6 +472,7 @@ void TRasterform::Button4Click()
     kruistabel->setAttribute(Qt::WA_DeleteOnClose);
     kruistabel->beschikbaar = Trasterkruisform::variabelenvan(raster());
     kruistabel->OnSluit = [this] { kruisafsluiten(); };
+    kruistabel->plaatsbegin();
     kruistabel->prepareform();
     kruistabel->vultabel();
     kruistabel->naarcanvas();
