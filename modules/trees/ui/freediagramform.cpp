@@ -1,4 +1,5 @@
 // The free tree editor: controls, drawing and the mouse on the drawing.
+#include "modules/trees/ui/scrollteken.h"
 #include "modules/trees/ui/freediagramform.h"
 
 #include <cmath>
@@ -49,6 +50,7 @@ TfreediagramForm::TfreediagramForm(QWidget* ouder) : TshoweditForm(ouder)
     maakbediening();
     verbind();
     zeteditorknoppen(editorbutton);
+    geenstandaardknoppen(this);
     resize(1200, 760);
     setWindowState(Qt::WindowMaximized);
     bezig_ = false;

@@ -1,4 +1,5 @@
 // The regular tree window: controls, drawing, in-place edits and files.
+#include "modules/trees/ui/scrollteken.h"
 #include "modules/trees/ui/kansboomform.h"
 
 #include <climits>
@@ -82,6 +83,7 @@ Tkansboomform::Tkansboomform(QWidget* ouder) : TshoweditForm(ouder)
     boom().tekenhoogte = beeld.Canvas().TextHeight("h");
     updateboom();
     onthoudbewaard();
+    geenstandaardknoppen(this);
     setWindowTitle(QStringLiteral("Regelmatig boomdiagram"));
     resize(1200, 760);
     setWindowState(Qt::WindowMaximized);

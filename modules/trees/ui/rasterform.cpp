@@ -103,8 +103,7 @@ TRasterform::TRasterform(QWidget* ouder) : TshoweditForm(ouder)
     maakbediening();
     // Enter confirms a size field; it must not press "Sorteer" or
     // "Randomiseer" as the dialog's default button.
-    for (QPushButton* k : findChildren<QPushButton*>())
-        k->setAutoDefault(false);
+    geenstandaardknoppen(this);
     verbind();
     zeteditorknoppen(editorbutton);
     // A ".qxf" named at start-up already waits in `huidigraster`.

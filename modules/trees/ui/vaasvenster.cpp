@@ -49,6 +49,8 @@ QSpinBox* vaasv_spin(QWidget* ouder, int van, int tot)
 {
     auto* s = new QSpinBox(ouder);
     s->setRange(van, tot);
+    // A count applies when complete: "12" is no tree of 1 first.
+    s->setKeyboardTracking(false);
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -172,4 +173,25 @@ TEST(Vaasvenster, DroomlotingOpensTheMatchingWindow)
     });
     f->Droomloting->click();
     EXPECT_TRUE(gezien);
+}
+
+// A count applies once typed in full, and Enter presses no button of the
+// window ("Droomloting" would open the matching window).
+TEST(Vaasvenster, TypedCountsApplyWhenComplete)
+{
+    auto f = vaasv_open();
+    const int32_t voor = f->vaas().kleur1aantal;
+    QSpinBox* veld = f->SpinEdit3;
+    veld->setFocus();
+    veld->selectAll();
+    for (const QChar c : QStringLiteral("12")) {
+        QKeyEvent neer(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(veld, &neer);
+        EXPECT_EQ(f->vaas().kleur1aantal, voor);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(veld, &enter);
+    EXPECT_EQ(f->vaas().kleur1aantal, 12);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
