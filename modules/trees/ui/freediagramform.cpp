@@ -30,6 +30,7 @@
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/vrijeboom.h"
 #include "output/ui/plaatjes.h"
+#include "platform/taal.h"
 #include "shell/base/opdrachtkoppeling.h"
 
 tfreeboom& vrijeboomdocument()
@@ -434,8 +435,10 @@ bool TfreediagramForm::edit1afsluiten(const std::string& tekst)
     ext waarde = 0;
     std::string melding;
     // A count that is no number stays in the edit to be corrected.
-    if (!leesgetal(tekst, waarde, melding) || !std::isfinite(waarde) || waarde < 0)
+    if (!leesgetal(tekst, waarde, melding) || !std::isfinite(waarde) || waarde < 0) {
+        TaalMessageDlg("\"" + tekst + "\" is geen aantal. Geef een getal van 0 of meer.", "", mtWarning, mbOK);
         return false;
+    }
     tfreeboom& b = *vrijeboom;
     b.wortel->aantal = waarde;
     b.herberekenen = true;

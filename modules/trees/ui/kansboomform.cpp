@@ -123,9 +123,12 @@ void Tkansboomform::maakbediening()
     auto* vl = new QHBoxLayout(vorm);
     vl->setContentsMargins(6, 2, 6, 2);
     SpinEdit1 = new kansboomform_spin(vorm);
+    // Steps and branches apply when complete: "12" builds no tree of 1 first.
+    SpinEdit1->setKeyboardTracking(false);
     SpinEdit1->setRange(kansboomminstappen, kansboommaxstappen);
     SpinEdit1->setValue(3);
     SpinEdit2 = new kansboomform_spin(vorm);
+    SpinEdit2->setKeyboardTracking(false);
     SpinEdit2->setRange(kansboommintakken, kansboommaxtakken);
     SpinEdit2->setValue(2);
     vl->addWidget(new QLabel(QStringLiteral("Stappen"), vorm));

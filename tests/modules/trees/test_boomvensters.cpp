@@ -34,6 +34,7 @@
 #include "shell/base/modulestart.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/trees/kruistabelhulp.h"
 
 namespace {
 
@@ -716,4 +717,24 @@ TEST_F(Vrijeboomvenster, ChangedTreeAsksBeforeReplacingOrClosing)
     EXPECT_EQ(vrijeboom->wortel->aantal, 100);
     EXPECT_FALSE(f->gewijzigd());
     EXPECT_EQ(meldingen.teksten.size(), 6u);
+}
+
+// The root's count: a number of 0 or more is taken, anything else is
+// refused with a message and stays in the edit to be corrected.
+TEST_F(Vrijeboomvenster, RootCountTakesOrRefusesEachKindOfText)
+{
+    const kruistabelhulp::tpuntteken punt;
+    auto f = open();
+    const std::pair<const char*, double> gevallen[] = {{"abc", -1}, {"", -1},  {"-3", -1},   {"1e5000", -1},
+                                                       {"12,5", 12.5}, {"0.5", 0.5}, {"0", 0}, {"1e6", 1e6}};
+    for (const auto& [tekst, waarde] : gevallen) {
+        SCOPED_TRACE(tekst);
+        meldingen.teksten.clear();
+        const ext voor = vrijeboom->wortel->aantal;
+        EXPECT_EQ(f->edit1afsluiten(tekst), waarde >= 0);
+        EXPECT_EQ(static_cast<double>(vrijeboom->wortel->aantal), waarde >= 0 ? waarde : static_cast<double>(voor));
+        EXPECT_EQ(meldingen.teksten.size(), waarde >= 0 ? 0u : 1u);
+    }
+    // Counts below follow the root's: 1e6 / 2 on the first level.
+    EXPECT_EQ(kind({0}).aantaltekst, "500000");
 }
