@@ -1,4 +1,5 @@
 // The regular tree window: controls, drawing, in-place edits and files.
+#include "modules/trees/ui/getalspin.h"
 #include "modules/trees/ui/scrollteken.h"
 #include "modules/trees/ui/kansboomform.h"
 
@@ -46,16 +47,16 @@ namespace {
 bool kansboomform_in(const TRect& r, int x, int y) { return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom; }
 
 // "-" would only make the spin edits' values negative for a moment.
-class kansboomform_spin : public QSpinBox {
+class kansboomform_spin : public tgetalspin {
 public:
-    using QSpinBox::QSpinBox;
+    using tgetalspin::tgetalspin;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->text() == QStringLiteral("-"))
             return;
-        QSpinBox::keyPressEvent(e);
+        tgetalspin::keyPressEvent(e);
     }
 };
 

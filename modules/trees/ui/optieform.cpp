@@ -1,3 +1,4 @@
+#include "modules/trees/ui/getalspin.h"
 #include "modules/trees/ui/optieform.h"
 
 #include <cmath>
@@ -108,7 +109,7 @@ void Toptieform::maakbediening()
 
     QGridLayout* r = nullptr;
     auto* boom = optf_groep(boven, "Tree", r);
-    LMDSpinEdit1 = new QSpinBox;
+    LMDSpinEdit1 = new tgetalspin;
     LMDSpinEdit1->setRange(0, 1000000);
     r->addWidget(new QLabel(QStringLiteral("Number of layers")), 0, 0);
     r->addWidget(LMDSpinEdit1, 0, 1);

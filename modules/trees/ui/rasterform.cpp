@@ -1,5 +1,6 @@
 // The population grid window: controls, drawing, marking with the mouse,
 // files and the explanation.
+#include "modules/trees/ui/getalspin.h"
 #include "modules/trees/ui/rasterform.h"
 
 #include <algorithm>
@@ -167,9 +168,9 @@ QWidget* TRasterform::maakpaneel()
     paneel->setFixedWidth(rasf_paneelbreedte);
     auto* r = new QGridLayout(paneel);
     r->setContentsMargins(6, 6, 6, 6);
-    LMDSpinEdit1 = new QSpinBox(paneel);
+    LMDSpinEdit1 = new tgetalspin(paneel);
     LMDSpinEdit1->setRange(1, 1000);
-    LMDSpinEdit2 = new QSpinBox(paneel);
+    LMDSpinEdit2 = new tgetalspin(paneel);
     LMDSpinEdit2->setRange(1, 1000);
     // A size is applied when it is complete (Enter, leaving the field, the
     // arrows), not at every digit: "12" would first make a grid of 1 row.

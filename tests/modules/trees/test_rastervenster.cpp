@@ -246,6 +246,34 @@ TEST_F(Rastervenster, TypedSizesApplyWhenComplete)
     EXPECT_EQ(f->raster().cel(15, 18), 0);
 }
 
+// Each kind of text in a size field: a whole number in range is taken, any
+// other is refused with a message and the grid keeps its size.
+TEST_F(Rastervenster, SizeFieldsTakeOrRefuseEachKindOfText)
+{
+    auto f = open();
+    const std::pair<const char*, int32_t> gevallen[] = {{"abc", -1}, {"", -1},     {"0", -1},   {"-3", -1},
+                                                        {"5000", -1}, {"12,5", -1}, {"1.5", -1}, {"7", 7}};
+    for (QSpinBox* veld : {f->LMDSpinEdit1, f->LMDSpinEdit2})
+        for (const auto& [tekst, n] : gevallen) {
+            SCOPED_TRACE(tekst);
+            meldingen.teksten.clear();
+            const int32_t rijen = f->raster().rijen, kolommen = f->raster().kolommen;
+            veld->setFocus();
+            veld->selectAll();
+            rasv_toets(veld, Qt::Key_Delete);
+            rasv_typ(veld, QString::fromUtf8(tekst));
+            rasv_toets(veld, Qt::Key_Return);
+            const bool rij = veld == f->LMDSpinEdit1;
+            EXPECT_EQ(f->raster().rijen, rij && n > 0 ? n : rijen);
+            EXPECT_EQ(f->raster().kolommen, !rij && n > 0 ? n : kolommen);
+            EXPECT_EQ(meldingen.teksten.size(), n > 0 ? 0u : 1u);
+            if (n < 0 && !meldingen.teksten.empty())
+                EXPECT_NE(meldingen.teksten[0].find("van 1 tot en met 1000"), std::string::npos);
+            // The field shows the size in force.
+            EXPECT_EQ(veld->text().toInt(), rij ? f->raster().rijen : f->raster().kolommen);
+        }
+}
+
 TEST_F(Rastervenster, RefusedFileKeepsTheGridAndNamesAreStored)
 {
     auto f = open();
