@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -301,4 +304,34 @@ TEST_F(Simpsonvenster, WordSendsTheLeftPanesPictureAndUitvoerTheWindow)
     EXPECT_EQ(woordform().bak().document().toPlainText().count(QChar::ObjectReplacementCharacter), 1);
     woordform().bak().nieuw();
     ruimuitvoerformulierenop();
+}
+
+// Through the grid itself: typing "12,5" and Enter leaves the count as it
+// was with a message; "40" and Enter takes it.
+TEST_F(Simpsonvenster, CountsTypedInTheGridApplyOnEnter)
+{
+    auto f = open();
+    tsimpmat& p = *huidigesimpmat;
+    TDrawGrid& g = *f->DrawGrid1;
+    const auto typ = [&](const QString& tekst) {
+        ASSERT_TRUE(g.FocusCell(1, 1));
+        g.ShowEditor();
+        ASSERT_TRUE(g.EditorShowing());
+        QLineEdit* e = g.InplaceEditor();
+        e->selectAll();
+        for (const QChar c : tekst) {
+            QKeyEvent neer(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &neer);
+        }
+        EXPECT_EQ(p.tellingen[1][1][1], 685);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(e, &enter);
+    };
+    typ(QStringLiteral("12,5"));
+    EXPECT_EQ(p.tellingen[1][1][1], 685);
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    typ(QStringLiteral("40"));
+    EXPECT_EQ(p.tellingen[1][1][1], 40);
+    EXPECT_EQ(p.tellingen[1][1][3], 55);  // 40 + 15
+    EXPECT_EQ(meldingen.teksten.size(), 1u);
 }
