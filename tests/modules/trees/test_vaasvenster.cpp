@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <functional>
 #include <memory>
 
 #include "charts/ui/grafiekvlak.h"
@@ -23,6 +24,7 @@
 #include "modules/trees/ui/vaasform.h"
 #include "shell/base/modulestart.h"
 #include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
 
 namespace {
 
@@ -194,4 +196,43 @@ TEST(Vaasvenster, TypedCountsApplyWhenComplete)
     EXPECT_EQ(f->vaas().kleur1aantal, 12);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The urn's three count fields with each kind of text: a whole number in
+// range is taken, any other is refused with a message, the urn as it was.
+TEST(Vaasvenster, CountFieldsTakeOrRefuseEachKindOfText)
+{
+    tmeldingvanger meldingen;
+    auto f = vaasv_open();
+    const auto typ = [](QSpinBox* veld, const QString& tekst) {
+        veld->setFocus();
+        veld->selectAll();
+        QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(veld, &wis);
+        for (const QChar c : tekst) {
+            QKeyEvent neer(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(veld, &neer);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(veld, &enter);
+    };
+    struct veld {
+        QSpinBox* spin;
+        std::function<int32_t()> waarde;
+    };
+    const veld velden[] = {{f->SpinEdit3, [&] { return f->vaas().kleur1aantal; }},
+                           {f->SpinEdit5, [&] { return f->vaas().kleur2aantal; }},
+                           {f->LMDSpinEdit1, [&] { return f->vaas().aantaltrekkingen; }}};
+    const std::pair<const char*, int32_t> gevallen[] = {{"abc", -1}, {"", -1},     {"2,5", -1},   {"2.5", -1},
+                                                        {"-2", -1},  {"99999", -1}, {"2", 2}};
+    for (const veld& v : velden)
+        for (const auto& [tekst, n] : gevallen) {
+            SCOPED_TRACE(tekst);
+            meldingen.teksten.clear();
+            const int32_t voor = v.waarde();
+            typ(v.spin, QString::fromUtf8(tekst));
+            EXPECT_EQ(v.waarde(), n < 0 ? voor : n);
+            EXPECT_EQ(meldingen.teksten.size(), n < 0 ? 1u : 0u);
+            EXPECT_EQ(v.spin->value(), v.waarde());
+        }
 }
