@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/bestandsnamen.h"
+#include "core/profile/instelobject.h"
 #include "core/toeval.h"
 
 std::unique_ptr<tfrektabel> huidigraster;
@@ -336,4 +338,11 @@ void tfrektabel::telboom()
         return;
     telknoop(*wortel);
     wortel->aantal = populatiesom;
+}
+
+std::string tfrektabel::bestandstitel() const
+{
+    if (bestandsnaam.empty())
+        return {};
+    return actiefprofiel->selbol_longnaam ? "  Bestand " + bestandsnaam : "   Bestand  " + bestandsnaamvan(bestandsnaam);
 }

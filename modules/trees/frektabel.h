@@ -52,6 +52,9 @@ public:
     static std::unique_ptr<tfrektabel> maakhengelen();
 
     std::string bestandsnaam;
+    // For a window caption: empty without a file name, else the name after
+    // "Bestand", the whole of it when the profile asks for long names.
+    std::string bestandstitel() const;
     std::string naamblauw = "Blauw", naamgroen = "Groen", naamcirkel = "Cirkel", naamkruis = "Kruis",
                 naamwit = "Wit", naamgeencirkel = "Geen cirkel", naamgeenkruis = "Geen kruis";
     int32_t rijen = 0, kolommen = 0;

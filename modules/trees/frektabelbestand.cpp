@@ -38,7 +38,11 @@ void tfrektabel::lees(MemoryStream& s)
     t.kolommen = s.readI32();
     if (t.rijen < 0 || t.kolommen < 0)
         throw ReadError("negatieve afmeting");
-    if (int64_t(t.rijen) * t.kolommen > int64_t(s.remaining()))
+    // Each size on its own as well as their product: a grid of 0 rows and
+    // a huge number of columns takes no cell bytes but still one list per
+    // column.
+    const int64_t rest = int64_t(s.remaining());
+    if (t.rijen > rest || t.kolommen > rest || int64_t(t.rijen) * t.kolommen > rest)
         throw ReadError("stroom eindigt te vroeg");
     t.raster.assign(size_t(t.kolommen), {});
     for (auto& kolom : t.raster) {

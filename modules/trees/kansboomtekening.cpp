@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "core/numbertext.h"
+#include "core/tekenhulp.h"
 #include "modules/trees/kansboom.h"
 
 namespace {
 
-int32_t kansboom_halfeven(ext x) { return static_cast<int32_t>(std::nearbyint(static_cast<double>(x))); }
+int32_t kansboom_halfeven(ext x) { return begrensint(x); }
 
 bool kansboom_dozen(const tboom& b) { return b.toonaantallen && !b.geenkansen; }
 

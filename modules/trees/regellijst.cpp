@@ -16,9 +16,10 @@ void regl_schrijfregel(MemoryStream& s, const std::string& regel)
         s.writeI16(static_cast<int16_t>(cp.size() + 1));
         s.writeU8(static_cast<uint8_t>(cp.size()));
     } else {
-        // 256 bytes would read as a short string: one space more.
+        // 256 bytes would read as a short string: a zero byte more, which
+        // the reader drops again (typed text never holds one).
         if (cp.size() == 256)
-            cp += ' ';
+            cp += '\0';
         cp.resize(std::min<size_t>(cp.size(), 32767));
         s.writeI16(static_cast<int16_t>(cp.size()));
     }
@@ -46,4 +47,7 @@ void leesregellijst(MemoryStream& s, tstrings& lijst, size_t minimum)
     if (static_cast<size_t>(n) < minimum)
         throw ReadError("te weinig namen");
     leesstringsshort(s, lijst);
+    for (auto& regel : lijst)
+        if (!regel.empty() && regel.back() == '\0')
+            regel.pop_back();
 }

@@ -194,8 +194,10 @@ int32_t tvaas::maakknoop(int32_t l, int32_t k, bool terug)
 {
     tedge e;
     e.totaal = terug ? totaalballen : totaalballen - l;
-    e.kleur1over = terug ? kleur1aantal : kleur1aantal - k;
-    e.kleur2over = terug ? kleur2aantal : kleur2aantal - (l - k);
+    // A node of the matching lattice that cannot be reached draws more of
+    // a kind than there are: none of it is left.
+    e.kleur1over = terug ? kleur1aantal : std::max(0, kleur1aantal - k);
+    e.kleur2over = terug ? kleur2aantal : std::max(0, kleur2aantal - (l - k));
     e.niveau = l;
     e.getrokken = l;
     e.kleur1getrokken = k;
@@ -208,7 +210,7 @@ int32_t tvaas::maakknoop(int32_t l, int32_t k, bool terug)
     return nr;
 }
 
-void tvaas::verbind(int32_t l, bool alleengelijk)
+void tvaas::verbind(int32_t l, bool alleengelijk, bool ookleeg)
 {
     for (const int32_t i : niveau[size_t(l)]) {
         if (alleengelijk && 2 * knoop[size_t(i)].kleur1getrokken != l)
@@ -216,10 +218,10 @@ void tvaas::verbind(int32_t l, bool alleengelijk)
         for (const int32_t j : niveau[size_t(l) + 1]) {
             const tedge& o = knoop[size_t(i)];
             const int32_t k = knoop[size_t(j)].kleur1getrokken;
-            if (k == o.kleur1getrokken + 1 && o.kleur1over > 0) {
+            if (k == o.kleur1getrokken + 1 && (o.kleur1over > 0 || ookleeg)) {
                 knoop[size_t(i)].kind1 = j;
                 geefkans(i, j, 1);
-            } else if (k == o.kleur1getrokken && o.kleur2over > 0) {
+            } else if (k == o.kleur1getrokken && (o.kleur2over > 0 || ookleeg)) {
                 knoop[size_t(i)].kind2 = j;
                 geefkans(i, j, 2);
             }
@@ -263,14 +265,14 @@ void tvaas::bouwkoppels()
     maakwortel();
     koppels_ = true;
     // After m complete pairs only the node with m teams of each kind goes
-    // on; the first team of a pair gives two nodes, the second three.
+    // on; the first team of a pair gives two nodes, the second three, also
+    // where a kind has run out: such a node is reached with probability 0.
     for (int32_t l = 1; l <= aantaltrekkingen; ++l) {
         const int32_t m = (l - 1) / 2;
         const int32_t hoogste = l % 2 == 1 ? m + 1 : m + 2;
         for (int32_t k = hoogste; k >= m; --k)
-            if (k <= kleur1aantal && l - k <= kleur2aantal)
-                maakknoop(l, k, false);
-        verbind(l - 1, l % 2 == 1);
+            maakknoop(l, k, false);
+        verbind(l - 1, l % 2 == 1, true);
     }
     zetkansen();
 }

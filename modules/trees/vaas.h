@@ -103,7 +103,8 @@ private:
     int32_t maakknoop(int32_t l, int32_t k, bool terug);
     // Links the nodes of level l (only those with as many of each colour
     // drawn when `alleengelijk`) to the nodes of level l + 1 they reach.
-    void verbind(int32_t l, bool alleengelijk);
+    // `ookleeg`: also to a child of a colour with none left (probability 0).
+    void verbind(int32_t l, bool alleengelijk, bool ookleeg = false);
     // `kans` from the fraction wherever it is exact.
     void zetkansen();
     // The child of `ouder` for colour 1 or 2 gets ouder's probability times

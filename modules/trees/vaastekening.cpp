@@ -51,7 +51,7 @@ std::string tvaas::knoopkans(int32_t i) const
     if (!k.exact)
         return breuken ? vaast_reeel(k.kans) : vastetekst(1, 100 * k.kans) + " %";
     if (breuken)
-        return std::to_string(k.teller) + "/" + std::to_string(k.noemer);
+        return k.noemer == 1 ? std::to_string(k.teller) : std::to_string(k.teller) + "/" + std::to_string(k.noemer);
     return vastetekst(1, ext(100) * k.teller / k.noemer) + " %";
 }
 

@@ -89,11 +89,15 @@ void vrij_verzamel(tfreetak* t, std::vector<tfreetak*>& uit)
 }
 
 // Fractions of the subtree below `knoop`: each child's from its text, its
-// path fraction the parent's times its own.
+// path fraction the parent's times its own. Path probabilities and counts
+// follow in the same pass, so a subtree below an invalid node keeps them;
+// only its count texts are cleared.
 void vrij_breuken(tfreetak& knoop)
 {
     for (auto& k : knoop.kinderen) {
         k->geldig = true;
+        k->padkans = k->kans * knoop.padkans;
+        k->aantal = knoop.aantal * k->kans;
         k->breuk.settekst(k->kanstekst);
         k->padbreuk = knoop.padbreuk;
         if (!k->breuk.geldig)

@@ -16,6 +16,7 @@
 #include "core/base/ext80.h"
 #include "core/base/memorystream.h"
 #include "core/breuk.h"
+#include "core/tekenhulp.h"
 #include "platform/canvas.h"
 
 class tfreeboom;
@@ -37,8 +38,8 @@ struct tvrijafbeelding {
                && std::max(t, b) >= zicht.Top;
     }
     bool raakt(const TRect& k) const { return raakt(k.Left, k.Top, k.Right, k.Bottom); }
-    int32_t x(int32_t v) const { return afdruk ? static_cast<int32_t>(std::lround(static_cast<double>(v * schaal))) + ox : v - dx; }
-    int32_t y(int32_t v) const { return afdruk ? static_cast<int32_t>(std::lround(static_cast<double>(v * schaal))) + oy : v - dy; }
+    int32_t x(int32_t v) const { return afdruk ? begrensint(v * schaal) + ox : v - dx; }
+    int32_t y(int32_t v) const { return afdruk ? begrensint(v * schaal) + oy : v - dy; }
 };
 
 // A ".tree" deeper than this is damaged.

@@ -107,7 +107,13 @@ void tfreeboom::lees(MemoryStream& s)
             leesshortstring(s, naam);
     } else
         t->stapnamen = standaardstapnamen();
-    t->wortel->aantal = s.remaining() >= Ext80Size ? leeseindiggetal(s) : 0;
+    if (s.remaining() >= Ext80Size)
+        t->wortel->aantal = leeseindiggetal(s);
+    else {
+        // Without the root's count every count is 0, the root's text too.
+        t->wortel->aantal = 0;
+        t->wortel->aantaltekst = vrijeboomaantaltekst(0);
+    }
     t->toonteksten = true;
     t->zeteigenaar();
     t->bereken();

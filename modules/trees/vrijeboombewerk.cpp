@@ -219,6 +219,9 @@ bool bouwnieuweboom(tfreeboom& boom, tnieuweboomcellen cellen, int32_t stappen, 
             tfreetak& w = rijen[static_cast<size_t>(r)].waarden;
             bool geldig = false;
             leesbreuk(kans, geldig, w.teller, w.noemer, w.isbreuk, w.isprocent, w.kanstekst, w.kans);
+            // The cleaned text lacks the "%": kept, it would read back as 25/1.
+            if (geldig && w.isprocent)
+                w.kanstekst = kans;
             w.naam = cellen[static_cast<size_t>(r)][static_cast<size_t>(2 * s)];
             rijen[static_cast<size_t>(r)].geldig = geldig;
             if (geldig)

@@ -25,7 +25,7 @@ std::string vrijteken_begin(const std::string& s, int n)
     return s.substr(0, i);
 }
 
-int32_t vrijteken_rond(ext x) { return static_cast<int32_t>(std::lround(static_cast<double>(x))); }
+int32_t vrijteken_rond(ext x) { return begrensint(x); }
 
 bool vrijteken_binnen(const TRect& r, int32_t x, int32_t y) { return r.Left < x && x < r.Right && r.Top < y && y < r.Bottom; }
 

@@ -1,3 +1,4 @@
+#include "modules/trees/ui/getalspin.h"
 #include "modules/trees/ui/coxform.h"
 
 #include <QFormLayout>
@@ -20,7 +21,7 @@ QString coxf_decimaal(const char* tekst)
 
 QSpinBox* coxf_spin(QWidget* ouder, int waarde)
 {
-    auto* s = new QSpinBox(ouder);
+    auto* s = new tgetalspin(ouder);
     s->setRange(1, 1000);
     s->setValue(waarde);
     return s;

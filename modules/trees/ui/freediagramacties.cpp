@@ -1,15 +1,18 @@
 // The free tree editor: node commands, switches, files, font and handout.
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontDialog>
 
 #include "charts/ui/grafiekbeeld.h"
 #include "modules/trees/ui/freediagramform.h"
+#include "modules/trees/ui/bewaarvraag.h"
 #include "modules/trees/ui/freetreenieuwform.h"
 #include "modules/trees/ui/printkansform.h"
 #include "modules/trees/vrijeboom.h"
 #include "output/ui/bestandskeuze.h"
+#include "core/streamtext.h"
 #include "platform/taal.h"
 #include "shell/settings/startstaat.h"
 
@@ -117,6 +120,101 @@ void TfreediagramForm::tabelklik()
     netjes();
 }
 
+namespace {
+
+// What a save keeps of the tree, without the layout of a neat tree, which
+// follows the window's size and font; a dragged tree keeps its offsets.
+std::string vrijdiagram_inhoud(const tfreeboom& b)
+{
+    MemoryStream s;
+    for (const bool v : {b.toonaantallen, b.toonkansen, b.geenkansen, b.procenten, b.toonnamen, b.toontabel,
+                         b.netteboom})
+        s.writeU8(v ? 1 : 0);
+    s.writeExt(b.wortel ? b.wortel->aantal : 0);
+    s.writeI32(static_cast<int32_t>(b.stapnamen.size()));
+    for (const auto& n : b.stapnamen)
+        schrijfshortstring(s, n);
+    const auto knoop = [&](auto& zelf, const tfreetak& t) -> void {
+        schrijfshortstring(s, t.naam);
+        s.writeExt(t.kans);
+        s.writeI32(t.teller);
+        s.writeI32(t.noemer);
+        s.writeU8(t.isbreuk ? 1 : 0);
+        s.writeU8(t.isprocent ? 1 : 0);
+        if (!b.netteboom) {
+            s.writeI32(t.dx);
+            s.writeI32(t.dy);
+        }
+        s.writeI32(static_cast<int32_t>(t.kinderen.size()));
+        for (const auto& k : t.kinderen)
+            zelf(zelf, *k);
+    };
+    if (b.wortel)
+        knoop(knoop, *b.wortel);
+    const auto& bytes = s.bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The tree outlives the window, and so does what it was when last saved.
+struct tvrijbewaard {
+    const tfreeboom* boom = nullptr;
+    std::string inhoud;
+};
+tvrijbewaard& vrijdiagram_bewaard()
+{
+    static tvrijbewaard b;
+    return b;
+}
+
+}  // namespace
+
+void onthoudvrijeboom()
+{
+    if (vrijeboom)
+        vrijdiagram_bewaard() = {vrijeboom.get(), vrijdiagram_inhoud(*vrijeboom)};
+}
+
+bool vrijeboomonthouden() { return vrijeboom && vrijdiagram_bewaard().boom == vrijeboom.get(); }
+
+bool TfreediagramForm::gewijzigd() const
+{
+    return vrijeboomonthouden() && vrijdiagram_inhoud(*vrijeboom) != vrijdiagram_bewaard().inhoud;
+}
+
+bool TfreediagramForm::magvervangen()
+{
+    if (Edit1->isopen())
+        edit1afsluiten(Edit1->text().toStdString());
+    if (Edit2->isopen())
+        edit2afsluiten(Edit2->text().toStdString());
+    return vraagbewarenboom(gewijzigd(), vrijeboom ? vrijeboom->bestandsnaam : std::string(),
+                            [this] { return bewaarboom(); });
+}
+
+void TfreediagramForm::closeEvent(QCloseEvent* e)
+{
+    if (!gevraagd_ && !magvervangen()) {
+        e->ignore();
+        return;
+    }
+    gevraagd_ = true;
+    TshoweditForm::closeEvent(e);
+    gevraagd_ = false;
+}
+
+void TfreediagramForm::done(int r)
+{
+    if (!gevraagd_ && !magvervangen())
+        return;
+    TshoweditForm::done(r);
+}
+
+void TfreediagramForm::SpeedButton4Click()
+{
+    if (magvervangen())
+        createtree();
+}
+
 bool TfreediagramForm::laadboom(const std::string& naam)
 {
     std::string fout;
@@ -133,11 +231,14 @@ bool TfreediagramForm::laadboom(const std::string& naam)
     vrijeboom->bereken();
     updateboom();
     netjes();
+    onthoudvrijeboom();
     return true;
 }
 
 void TfreediagramForm::SpeedButton5Click()
 {
+    if (!magvervangen())
+        return;
     sluitedits();
     topenvraag v;
     v.titel = QStringLiteral("Openen boom");
@@ -151,7 +252,9 @@ void TfreediagramForm::SpeedButton5Click()
     laadboom(openbestand);
 }
 
-void TfreediagramForm::SpeedButton1Click()
+void TfreediagramForm::SpeedButton1Click() { bewaarboom(); }
+
+bool TfreediagramForm::bewaarboom()
 {
     tfreeboom& b = vrijeboomdocument();
     topslagvraag v;
@@ -162,12 +265,17 @@ void TfreediagramForm::SpeedButton1Click()
     v.extensies = {QStringLiteral("tree")};
     const topslagkeuze k = vraagopslagnaam(this, v);
     if (k.pad.isEmpty())
-        return;
-    b.bewaar(k.pad.toStdString());
+        return false;
+    if (!b.bewaar(k.pad.toStdString()))
+        return false;
+    onthoudvrijeboom();
+    return true;
 }
 
 void TfreediagramForm::SpeedButton2Click()
 {
+    if (!magvervangen())
+        return;
     sluitedits();
     menuknoop = nullptr;
     tfreeboom& b = vrijeboomdocument();
@@ -179,6 +287,7 @@ void TfreediagramForm::SpeedButton2Click()
     b.stapnamen = standaardstapnamen();
     b.herberekenen = true;
     tekenen();
+    onthoudvrijeboom();
 }
 
 void TfreediagramForm::SpeedButton3Click()

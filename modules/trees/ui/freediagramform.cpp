@@ -1,4 +1,5 @@
 // The free tree editor: controls, drawing and the mouse on the drawing.
+#include "modules/trees/ui/scrollteken.h"
 #include "modules/trees/ui/freediagramform.h"
 
 #include <cmath>
@@ -29,6 +30,7 @@
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/vrijeboom.h"
 #include "output/ui/plaatjes.h"
+#include "platform/taal.h"
 #include "shell/base/opdrachtkoppeling.h"
 
 tfreeboom& vrijeboomdocument()
@@ -49,6 +51,7 @@ TfreediagramForm::TfreediagramForm(QWidget* ouder) : TshoweditForm(ouder)
     maakbediening();
     verbind();
     zeteditorknoppen(editorbutton);
+    geenstandaardknoppen(this);
     resize(1200, 760);
     setWindowState(Qt::WindowMaximized);
     bezig_ = false;
@@ -184,7 +187,7 @@ void TfreediagramForm::verbind()
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { tabelklik(); });
     connect(Button1, &QPushButton::clicked, this, [this] { netjes(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { createtree(); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
@@ -220,6 +223,10 @@ void TfreediagramForm::prepareform()
     binddocument();
     updateboom();
     netjes();
+    // A tree read at start-up or kept from an earlier visit is taken as it
+    // is now unless this window saw it before.
+    if (!vrijeboomonthouden())
+        onthoudvrijeboom();
 }
 
 void TfreediagramForm::sluitedits()
@@ -256,6 +263,7 @@ void TfreediagramForm::createtree()
     b.wortelaantal();
     tekenen();
     updateboom();
+    onthoudvrijeboom();
 }
 
 void TfreediagramForm::updateboom()
@@ -308,8 +316,8 @@ void TfreediagramForm::tekenen()
         b.herberekenen = false;
     }
     const ext zoom = b.schaal > 0 ? b.schaal / 100 : 1;
-    b.zichtbreedte = static_cast<int32_t>(std::lround(static_cast<double>(vak.width() / zoom)));
-    b.zichthoogte = static_cast<int32_t>(std::lround(static_cast<double>(vak.height() / zoom)));
+    b.zichtbreedte = begrensint(vak.width() / zoom);
+    b.zichthoogte = begrensint(vak.height() / zoom);
     PaintBox1->setFixedSize(std::max(b.tekenvlakbreedte, vak.width()), std::max(b.tekenvlakhoogte, vak.height()));
     const QPoint pos = scrollpositie();
     beeld.SetSize(std::max(1, ScrollBox1->viewport()->width()), std::max(1, ScrollBox1->viewport()->height()));
@@ -327,8 +335,8 @@ void TfreediagramForm::muisneer(QPoint punt, Qt::MouseButton knop, QPoint scherm
         return;
     tfreeboom& b = *vrijeboom;
     const ext zoom = b.schaal > 0 ? 100 / b.schaal : 1;
-    const int x = static_cast<int>(std::lround(static_cast<double>(punt.x() * zoom)));
-    const int y = static_cast<int>(std::lround(static_cast<double>(punt.y() * zoom)));
+    const int x = begrensint(punt.x() * zoom);
+    const int y = begrensint(punt.y() * zoom);
     TCanvas& c = beeld.Canvas();
     if (b.geraaktop(x, y)) {
         tfreetak* t = b.geraakt;
@@ -427,8 +435,10 @@ bool TfreediagramForm::edit1afsluiten(const std::string& tekst)
     ext waarde = 0;
     std::string melding;
     // A count that is no number stays in the edit to be corrected.
-    if (!leesgetal(tekst, waarde, melding) || !std::isfinite(waarde) || waarde < 0)
+    if (!leesgetal(tekst, waarde, melding) || !std::isfinite(waarde) || waarde < 0) {
+        TaalMessageDlg("\"" + tekst + "\" is geen aantal. Geef een getal van 0 of meer.", "", mtWarning, mbOK);
         return false;
+    }
     tfreeboom& b = *vrijeboom;
     b.wortel->aantal = waarde;
     b.herberekenen = true;

@@ -56,6 +56,14 @@ public:
     void aantallenklik();
     void tabelklik();
     bool laadboom(const std::string& naam);
+    // The tree differs from what was last opened, made new or saved; its
+    // layout counts only once a node was dragged.
+    bool gewijzigd() const;
+    // Asks to save a changed tree; false when the tree must stay.
+    bool magvervangen();
+    // The save dialog and the save; true when the tree was written.
+    bool bewaarboom();
+    void SpeedButton4Click(); // "Default boom"
     void SpeedButton5Click(); // "Openen boom"
     void SpeedButton1Click(); // "Bewaren boom"
     void SpeedButton2Click(); // "Nieuwe boom samenstellen"
@@ -98,6 +106,8 @@ public:
     tfreetak* menuknoop = nullptr;
 
 protected:
+    void closeEvent(QCloseEvent* e) override;
+    void done(int r) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -116,7 +126,12 @@ private:
     QPoint sleepbegin_;
     QPoint getekendop_;
     bool bezig_ = false;
+    bool gevraagd_ = false; // closing: the question was asked already
 };
 
 // The free tree: `vrijeboom`, made the default tree when there is none.
 tfreeboom& vrijeboomdocument();
+// Remembers `vrijeboom` as opened, new or saved: unchanged from here on.
+void onthoudvrijeboom();
+// Whether the window remembered the current `vrijeboom` before.
+bool vrijeboomonthouden();

@@ -1,3 +1,4 @@
+#include "modules/trees/ui/getalspin.h"
 #include "modules/trees/ui/freetreenieuwform.h"
 
 #include <QHBoxLayout>
@@ -23,10 +24,10 @@ TFreetreenieuwform::TFreetreenieuwform(tfreeboom& doel, QWidget* ouder) : QDialo
     Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #F8FDDB; }"));
     Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 4 + 10);
 
-    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1 = new tgetalspin(this);
     SpinEdit1->setRange(1, 10);
     SpinEdit1->setValue(3);
-    LMDSpinEdit3 = new QSpinBox(this);
+    LMDSpinEdit3 = new tgetalspin(this);
     LMDSpinEdit3->setRange(1, 10000000);
     LMDSpinEdit3->setValue(1000);
     BitBtn1 = new QPushButton(QStringLiteral("Kies je\r\nauto"), this);

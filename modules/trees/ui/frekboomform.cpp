@@ -78,6 +78,7 @@ Tfrekboomform::Tfrekboomform(tfrektabel& doc, QWidget* ouder) : TshoweditForm(ou
         auto* k = new Trasterkruisform(document, this);
         k->setAttribute(Qt::WA_DeleteOnClose);
         k->beschikbaar = Trasterkruisform::variabelenvan(document);
+        k->plaatsbegin();
         k->prepareform();
         k->vultabel();
         k->naarcanvas();

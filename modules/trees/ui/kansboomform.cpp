@@ -1,10 +1,13 @@
 // The regular tree window: controls, drawing, in-place edits and files.
+#include "modules/trees/ui/getalspin.h"
+#include "modules/trees/ui/scrollteken.h"
 #include "modules/trees/ui/kansboomform.h"
 
 #include <climits>
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -24,11 +27,13 @@
 
 #include "charts/ui/grafiekbeeld.h"
 #include "charts/ui/grafiekvlak.h"
+#include "core/bestandsnamen.h"
 #include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "modules/gedeeld/ui/labelbewerker.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/kansboom.h"
+#include "modules/trees/ui/bewaarvraag.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/ui/printkansform.h"
 #include "output/ui/bestandskeuze.h"
@@ -42,16 +47,16 @@ namespace {
 bool kansboomform_in(const TRect& r, int x, int y) { return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom; }
 
 // "-" would only make the spin edits' values negative for a moment.
-class kansboomform_spin : public QSpinBox {
+class kansboomform_spin : public tgetalspin {
 public:
-    using QSpinBox::QSpinBox;
+    using tgetalspin::tgetalspin;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->text() == QStringLiteral("-"))
             return;
-        QSpinBox::keyPressEvent(e);
+        tgetalspin::keyPressEvent(e);
     }
 };
 
@@ -78,6 +83,8 @@ Tkansboomform::Tkansboomform(QWidget* ouder) : TshoweditForm(ouder)
     boom().herbereken();
     boom().tekenhoogte = beeld.Canvas().TextHeight("h");
     updateboom();
+    onthoudbewaard();
+    geenstandaardknoppen(this);
     setWindowTitle(QStringLiteral("Regelmatig boomdiagram"));
     resize(1200, 760);
     setWindowState(Qt::WindowMaximized);
@@ -117,9 +124,12 @@ void Tkansboomform::maakbediening()
     auto* vl = new QHBoxLayout(vorm);
     vl->setContentsMargins(6, 2, 6, 2);
     SpinEdit1 = new kansboomform_spin(vorm);
+    // Steps and branches apply when complete: "12" builds no tree of 1 first.
+    SpinEdit1->setKeyboardTracking(false);
     SpinEdit1->setRange(kansboomminstappen, kansboommaxstappen);
     SpinEdit1->setValue(3);
     SpinEdit2 = new kansboomform_spin(vorm);
+    SpinEdit2->setKeyboardTracking(false);
     SpinEdit2->setRange(kansboommintakken, kansboommaxtakken);
     SpinEdit2->setValue(2);
     vl->addWidget(new QLabel(QStringLiteral("Stappen"), vorm));
@@ -257,8 +267,9 @@ void Tkansboomform::updateboom()
     CheckBox2->setEnabled(!b.geenkansen);
     CheckBox2->setChecked(b.toonaantallen);
     CheckBox1->setChecked(b.toontabel);
-    setWindowTitle(QString::fromStdString(
-        b.bestandsnaam.empty() ? std::string("Kansrekenen") : captionmetbestand("Regelmatig boomdiagram", b.bestandsnaam)));
+    const std::string bestand = actiefprofiel->selbol_longnaam ? "Regelmatig boomdiagram Bestand " + b.bestandsnaam
+                                                                 : "Regelmatig boomdiagram Bestand  " + bestandsnaamvan(b.bestandsnaam);
+    setWindowTitle(QString::fromStdString(b.bestandsnaam.empty() ? std::string("Kansrekenen") : bestand));
     bezig_ = was;
 }
 
@@ -385,7 +396,8 @@ void Tkansboomform::edit3afsluiten()
             b.populatiegrootte = static_cast<int32_t>(n);
             b.wortel->aantal = static_cast<ext>(n);
             b.herbereken();
-        }
+        } else
+            TaalMessageDlg("\"" + tekst + "\" is geen aantal. Geef een geheel getal van 0 of meer.", "", mtWarning, mbOK);
         break;
     }
     case tbewerk::stapwoord:
@@ -399,8 +411,14 @@ void Tkansboomform::edit3afsluiten()
         break;
     case tbewerk::kans:
         // A rejected text or one the others cannot make up to 1 changes nothing.
-        if (tak_ >= 0 && tak_ < b.eerstetakken())
-            b.zetkans(tak_, tekst);
+        if (tak_ >= 0 && tak_ < b.eerstetakken() && !b.zetkans(tak_, tekst)) {
+            ttak proef;
+            proef.leeskans(tekst, b.procenten);
+            TaalMessageDlg(proef.geldig ? "Met de kans " + tekst + " komen de kansen van de takken niet samen op 1."
+                                        : "\"" + tekst + "\" is geen kans. Geef een breuk (1/4), een percentage (25%) "
+                                                          "of een getal van 0 tot en met 1.",
+                           "", mtWarning, mbOK);
+        }
         break;
     case tbewerk::niets:
         break;
@@ -438,11 +456,52 @@ void Tkansboomform::nahetladen()
     tekenboom();
 }
 
+namespace {
+
+std::string kansboomform_bytes(const tboom& b)
+{
+    const MemoryStream s = b.alsstream();
+    return std::string(s.bytes().begin(), s.bytes().end());
+}
+
+}  // namespace
+
+void Tkansboomform::onthoudbewaard() { bewaard_ = kansboomform_bytes(boom()); }
+
+bool Tkansboomform::gewijzigd() const { return huidigeboom && kansboomform_bytes(*huidigeboom) != bewaard_; }
+
+bool Tkansboomform::magvervangen()
+{
+    edit3afsluiten();
+    return vraagbewarenboom(gewijzigd(), boom().bestandsnaam, [this] { return bewaarboom(); });
+}
+
+void Tkansboomform::closeEvent(QCloseEvent* e)
+{
+    if (!gevraagd_ && !magvervangen()) {
+        e->ignore();
+        return;
+    }
+    gevraagd_ = true;
+    TshoweditForm::closeEvent(e);
+    gevraagd_ = false;
+}
+
+void Tkansboomform::done(int r)
+{
+    if (!gevraagd_ && !magvervangen())
+        return;
+    TshoweditForm::done(r);
+}
+
 void Tkansboomform::nieuweboom()
 {
+    if (!magvervangen())
+        return;
     Edit3->sluit();
     huidigeboom = std::make_unique<tboom>();
     nahetladen();
+    onthoudbewaard();
 }
 
 bool Tkansboomform::laadboom(const std::string& naam)
@@ -456,11 +515,14 @@ bool Tkansboomform::laadboom(const std::string& naam)
     Edit3->sluit();
     huidigeboom = std::move(b);
     nahetladen();
+    onthoudbewaard();
     return true;
 }
 
 void Tkansboomform::SpeedButton5Click()
 {
+    if (!magvervangen())
+        return;
     topenvraag v;
     v.titel = QStringLiteral("Openen kansboom");
     v.map = openbestand.empty() ? QString::fromStdString(werkmap)
@@ -473,7 +535,9 @@ void Tkansboomform::SpeedButton5Click()
     laadboom(openbestand);
 }
 
-void Tkansboomform::SpeedButton1Click()
+void Tkansboomform::SpeedButton1Click() { bewaarboom(); }
+
+bool Tkansboomform::bewaarboom()
 {
     topslagvraag v;
     v.titel = QStringLiteral("Bewaren kansboom");
@@ -484,11 +548,13 @@ void Tkansboomform::SpeedButton1Click()
     v.soorten = {QStringLiteral("tre")};
     const topslagkeuze k = vraagopslagnaam(this, v);
     if (k.pad.isEmpty())
-        return;
-    if (boom().bewaar(k.pad.toStdString())) {
-        updateboom();
-        openbestand = k.pad.toStdString();
-    }
+        return false;
+    if (!boom().bewaar(k.pad.toStdString()))
+        return false;
+    updateboom();
+    openbestand = k.pad.toStdString();
+    onthoudbewaard();
+    return true;
 }
 
 void Tkansboomform::SpeedButton2Click()

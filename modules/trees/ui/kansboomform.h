@@ -38,9 +38,16 @@ public:
     // Whether (x, y) of the paint area lies on an editable box.
     bool opvak(int x, int y) const;
 
+    // A new tree, after asking to save a changed one.
     void nieuweboom();
     // Takes the tree of a file; a refused file leaves the tree shown.
     bool laadboom(const std::string& naam);
+    // The tree differs from what was last opened, made new or saved.
+    bool gewijzigd() const;
+    // Asks to save a changed tree; false when the tree must stay.
+    bool magvervangen();
+    // The save dialog and the save; true when the tree was written.
+    bool bewaarboom();
     void SpeedButton5Click(); // "Openen kansboom"
     void SpeedButton1Click(); // "Bewaren kansboom"
     void SpeedButton2Click(); // "Font"
@@ -72,6 +79,8 @@ public:
     QPushButton* faltbutton = nullptr;
 
 protected:
+    void closeEvent(QCloseEvent* e) override;
+    void done(int r) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -81,7 +90,10 @@ private:
     void maakbediening();
     void verbind();
     void nahetladen();
+    void onthoudbewaard();
     QPoint scrollpositie() const;
+    std::string bewaard_;   // the tree's bytes when last opened, new or saved
+    bool gevraagd_ = false;        // closing: the question was asked already
     tbewerk bewerkt_ = tbewerk::niets;
     int tak_ = -1;
     QPoint getekendop_; // where the picture lies on the paint area

@@ -1,3 +1,4 @@
+#include "modules/trees/ui/scrollteken.h"
 #include "modules/trees/ui/matchform.h"
 
 #include <QCheckBox>
@@ -36,6 +37,7 @@ Tmatchform::Tmatchform(QWidget* ouder) : tvaasvenster(ouder, "Droomloting", "Aan
     toonvaas((v.aantaltrekkingen + 1) / 2);
     v.aantaltrekkingen = trekkingenvan(LMDSpinEdit1->value());
     v.bouwkoppels();
+    geenstandaardknoppen(this);
     bezig_ = false;
 }
 

@@ -1,4 +1,7 @@
+#include "modules/trees/ui/getalspin.h"
 #include "modules/trees/ui/optieform.h"
+
+#include <cmath>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +27,7 @@
 #include "modules/trees/ui/coxform.h"
 #include "modules/trees/ui/scrollteken.h"
 #include "output/ui/plaatjes.h"
+#include "platform/taal.h"
 
 namespace {
 
@@ -105,7 +109,7 @@ void Toptieform::maakbediening()
 
     QGridLayout* r = nullptr;
     auto* boom = optf_groep(boven, "Tree", r);
-    LMDSpinEdit1 = new QSpinBox;
+    LMDSpinEdit1 = new tgetalspin;
     LMDSpinEdit1->setRange(0, 1000000);
     r->addWidget(new QLabel(QStringLiteral("Number of layers")), 0, 0);
     r->addWidget(LMDSpinEdit1, 0, 1);
@@ -191,17 +195,38 @@ void Toptieform::verbind()
     struct veld {
         QLineEdit* edit;
         ext toption::*waarde;
+        bool prijs;  // a price: not below 0
     };
-    for (const veld& v : {veld{Edit1, &toption::u}, veld{Edit2, &toption::d}, veld{Edit3, &toption::r},
-                          veld{Edit5, &toption::S0}, veld{Edit4, &toption::K}}) {
-        connect(v.edit, &QLineEdit::textChanged, this, [this, v](const QString& tekst) {
+    // Why the text of a field cannot be taken; empty when it can.
+    const auto waarom = [](const veld& v, const std::string& tekst, ext& x) -> std::string {
+        std::string melding;
+        if (!leesgetal(tekst, x, melding) || !std::isfinite(x))
+            return "\"" + tekst + "\" is geen getal.";
+        if (v.prijs && x < 0)
+            return "Een prijs kan niet negatief zijn.";
+        return {};
+    };
+    for (const veld& v : {veld{Edit1, &toption::u, false}, veld{Edit2, &toption::d, false},
+                          veld{Edit3, &toption::r, false}, veld{Edit5, &toption::S0, true},
+                          veld{Edit4, &toption::K, true}}) {
+        // A number that reads redraws at once; while a field does not read,
+        // the tree of the value before is not shown as if it were current.
+        connect(v.edit, &QLineEdit::textChanged, this, [this, v, waarom](const QString& tekst) {
             ext x = 0;
-            std::string melding;
-            // A half-typed number is left alone until it reads.
-            if (!leesgetal(tekst.toStdString(), x, melding))
-                return;
-            optie().*v.waarde = x;
+            veldfout_ = waarom(v, tekst.toStdString(), x);
+            if (veldfout_.empty())
+                optie().*v.waarde = x;
             toonboom();
+        });
+        // Leaving the field or Enter: a text that does not read is refused
+        // aloud and the value still in force comes back.
+        connect(v.edit, &QLineEdit::editingFinished, this, [this, v, waarom] {
+            ext x = 0;
+            const std::string fout = waarom(v, v.edit->text().toStdString(), x);
+            if (fout.empty())
+                return;
+            TaalMessageDlg(fout, "", mtWarning, mbOK);
+            v.edit->setText(QString::fromStdString(algemenetekst(optie().*v.waarde)));
         });
     }
     connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this](int n) {
@@ -248,9 +273,9 @@ void Toptieform::toonboom()
         return;
     toption& o = optie();
     o.bereken();
-    if (!o.geldig()) {
+    if (!veldfout_.empty() || !o.geldig()) {
         PaintBox1->hide();
-        toonfaltknop(faltbutton, o.melding());
+        toonfaltknop(faltbutton, veldfout_.empty() ? o.melding() : veldfout_);
         return;
     }
     faltbutton->hide();

@@ -71,4 +71,6 @@ private:
     std::unique_ptr<toption> optie_;
     QPoint getekendop_;
     bool bezig_ = false;
+    // A field whose text does not read: the tree is not shown for it.
+    std::string veldfout_;
 };

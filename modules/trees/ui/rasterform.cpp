@@ -1,5 +1,6 @@
 // The population grid window: controls, drawing, marking with the mouse,
 // files and the explanation.
+#include "modules/trees/ui/getalspin.h"
 #include "modules/trees/ui/rasterform.h"
 
 #include <algorithm>
@@ -101,6 +102,9 @@ TRasterform::TRasterform(QWidget* ouder) : TshoweditForm(ouder)
 {
     setWindowTitle(QStringLiteral("Kansrekenen"));
     maakbediening();
+    // Enter confirms a size field; it must not press "Sorteer" or
+    // "Randomiseer" as the dialog's default button.
+    geenstandaardknoppen(this);
     verbind();
     zeteditorknoppen(editorbutton);
     // A ".qxf" named at start-up already waits in `huidigraster`.
@@ -164,10 +168,14 @@ QWidget* TRasterform::maakpaneel()
     paneel->setFixedWidth(rasf_paneelbreedte);
     auto* r = new QGridLayout(paneel);
     r->setContentsMargins(6, 6, 6, 6);
-    LMDSpinEdit1 = new QSpinBox(paneel);
+    LMDSpinEdit1 = new tgetalspin(paneel);
     LMDSpinEdit1->setRange(1, 1000);
-    LMDSpinEdit2 = new QSpinBox(paneel);
+    LMDSpinEdit2 = new tgetalspin(paneel);
     LMDSpinEdit2->setRange(1, 1000);
+    // A size is applied when it is complete (Enter, leaving the field, the
+    // arrows), not at every digit: "12" would first make a grid of 1 row.
+    LMDSpinEdit1->setKeyboardTracking(false);
+    LMDSpinEdit2->setKeyboardTracking(false);
     Label8 = new QLabel(paneel);
     r->addWidget(new QLabel(QStringLiteral("Aantal rijen"), paneel), 0, 0, 1, 2);
     r->addWidget(LMDSpinEdit1, 0, 2);
@@ -336,7 +344,7 @@ void TRasterform::maakfrek()
     gereedschappen->button(keuze)->setChecked(true);
     gereedschappen->button(gereedschapwit)->setEnabled(!t.naamwit.empty() || t.aantalwit > 0);
     bezig_ = was;
-    setWindowTitle(QString::fromStdString(captionmetbestand("Frequentie-raster", t.bestandsnaam)));
+    setWindowTitle(QString::fromStdString("Frequentie-raster :  " + t.bestandstitel()));
 }
 
 void TRasterform::bepaalafmetingen()
@@ -465,6 +473,7 @@ void TRasterform::Button4Click()
     kruistabel->setAttribute(Qt::WA_DeleteOnClose);
     kruistabel->beschikbaar = Trasterkruisform::variabelenvan(raster());
     kruistabel->OnSluit = [this] { kruisafsluiten(); };
+    kruistabel->plaatsbegin();
     kruistabel->prepareform();
     kruistabel->vultabel();
     kruistabel->naarcanvas();

@@ -133,6 +133,16 @@ void Trasterkruisform::tekenlijst(QPainter& p)
     p.drawImage(0, 0, lijst.Image());
 }
 
+void Trasterkruisform::plaatsbegin()
+{
+    for (auto* lijst : {&rijen, &kolommen}) {
+        if (beschikbaar.empty())
+            break;
+        lijst->push_back(beschikbaar.front());
+        beschikbaar.erase(beschikbaar.begin());
+    }
+}
+
 void Trasterkruisform::prepareform()
 {
     tabel.reset();

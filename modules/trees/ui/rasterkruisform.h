@@ -35,6 +35,9 @@ public:
     // The variables of a grid that vary, as its opener offers them.
     static std::vector<tkruisvariabele> variabelenvan(const tfrektabel& document);
 
+    // The first variable on offer to the rows and the next to the columns,
+    // so the window opens on a table rather than an empty sketch.
+    void plaatsbegin();
     // The table for the placed variables (none without any), then filled.
     void prepareform();
     void vultabel();

@@ -36,3 +36,9 @@ void toonfaltknop(QPushButton* knop, const std::string& melding)
     knop->move(20, 20);
     knop->show();
 }
+
+void geenstandaardknoppen(QWidget* venster)
+{
+    for (QPushButton* k : venster->findChildren<QPushButton*>())
+        k->setAutoDefault(false);
+}

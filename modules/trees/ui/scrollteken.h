@@ -2,6 +2,7 @@
 // Drawings laid out for the visible part of a scroll box: the layout needs
 // the view's size, and the view loses a scroll bar's width wherever the
 // drawing turns out larger than it.
+#include <QPoint>
 #include <QSize>
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 class QPushButton;
 class QScrollArea;
+class QWidget;
 
 // Calls `schik` with the view's width and height (less the bars the drawing
 // needs) until they settle; `schik` lays out and gives the drawing's size.
@@ -16,5 +18,8 @@ class QScrollArea;
 QSize schikinvak(const QScrollArea* vak, const std::function<QSize(int breedte, int hoogte)>& schik);
 // The box's scroll position.
 QPoint scrollstand(const QScrollArea* vak);
+// Enter in a field of the window confirms the field; it presses none of the
+// window's buttons as the dialog's default.
+void geenstandaardknoppen(QWidget* venster);
 // The red message button in place of a drawing that cannot be made.
 void toonfaltknop(QPushButton* knop, const std::string& melding);

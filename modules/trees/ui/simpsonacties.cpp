@@ -137,6 +137,7 @@ void Tsimpsonform::verbindgrid(TDrawGrid* g, int t)
     if (t == 3)
         return;  // the pooled table is computed, never typed
     g->OnSelectCell = [this, g, t](int kolom, int rij, bool&) {
+        bevestig();
         const TGridOptions o = g->Options();
         const TGridOptions nieuw = bewerkbaar(t, kolom, rij) ? (o | goEditing) : (o & ~TGridOptions(goEditing));
         if (nieuw != o)
@@ -146,6 +147,13 @@ void Tsimpsonform::verbindgrid(TDrawGrid* g, int t)
         tekst = simpa_q(simpa_paar().celtekst(t, rij, kolom, modus()));
     };
     g->OnSetEditText = [this, t](int kolom, int rij, const QString& tekst) { getypt(t, kolom, rij, tekst.toStdString()); };
+    g->OnKeyPress = [this](QChar& toets) {
+        if (toets == QChar(u'\r'))
+            bevestig();
+        else if (toets == QChar(char16_t(27)))
+            wachtend_.open = false;  // Escape: what was typed goes
+    };
+    QObject::connect(g->InplaceEditor(), &QLineEdit::editingFinished, this, [this] { bevestig(); });
 }
 
 void Tsimpsonform::prepareform()
@@ -385,11 +393,9 @@ void Tsimpsonform::getypt(int t, int kolom, int rij, const std::string& tekst)
             g->InplaceEditor()->setText(simpa_q(p.celtekst(t, rij, kolom, simpaantallen)));
         return;
     } else {
-        int32_t waarde = 0;
-        std::string melding;
-        // Not a whole number of 0 or more, or one the margins cannot hold: ignored.
-        if (tekst.empty() || !leesgeheelgetal(tekst, waarde, melding) || !p.zetaantal(t, rij, kolom, waarde))
-            return;
+        // "1" of "12,5" is no count yet: the cell is taken when it is left.
+        wachtend_ = {true, t, kolom, rij, tekst};
+        return;
     }
     if (kolom == 0)
         setgrids();
@@ -399,10 +405,37 @@ void Tsimpsonform::getypt(int t, int kolom, int rij, const std::string& tekst)
     tekenall();
 }
 
+void Tsimpsonform::bevestig()
+{
+    if (!wachtend_.open)
+        return;
+    const twachtend w = wachtend_;
+    wachtend_.open = false;
+    tsimpmat& p = simpa_paar();
+    int32_t waarde = 0;
+    std::string melding;
+    const std::string schoon = QString::fromStdString(w.tekst).trimmed().toStdString();
+    if (schoon.empty() || !leesgeheelgetal(schoon, waarde, melding) || waarde < 0) {
+        TaalMessageDlg("\"" + w.tekst + "\" is geen aantal. Geef een geheel getal van 0 of meer.", "", mtWarning, mbOK);
+    } else if (!p.zetaantal(w.t, w.rij, w.kolom, waarde)) {
+        TaalMessageDlg("Het aantal " + schoon + " is te groot voor deze tabellen.", "", mtWarning, mbOK);
+    } else {
+        for (tsimpboomtabel* b : {boomlinks.get(), boomrechts.get()})
+            if (b)
+                b->vulboom(p);
+    }
+    // The cell shows what it holds, also while its editor is still open.
+    if (auto* g = w.t == 1 ? DrawGrid1 : DrawGrid2; g->InplaceEditor() && g->EditorShowing() && g->Col() == w.kolom
+                                                    && g->Row() == w.rij)
+        g->InplaceEditor()->setText(simpa_q(p.celtekst(w.t, w.rij, w.kolom, simpaantallen)));
+    tekenall();
+}
+
 // ---- handlers ----
 
 void Tsimpsonform::RadioGroup1Click()
 {
+    bevestig();
     for (TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3}) {
         zetbewerken(g, g == DrawGrid1 ? 1 : g == DrawGrid2 ? 2 : 3);
         g->Invalidate();
@@ -457,12 +490,14 @@ void Tsimpsonform::SpeedButton2Click()
 
 void Tsimpsonform::SpeedButton4Click()
 {
+    wachtend_.open = false;  // the pair is replaced
     huidigesimpmat = std::make_unique<tsimpmat>();
     prepareform();
 }
 
 void Tsimpsonform::SpeedButton5Click()
 {
+    wachtend_.open = false;  // the pair is replaced
     const tsimpmat& p = simpa_paar();
     topenvraag v;
     v.titel = QStringLiteral("Openen tabel");
@@ -485,6 +520,7 @@ void Tsimpsonform::SpeedButton5Click()
 
 void Tsimpsonform::SpeedButton3Click()
 {
+    bevestig();
     const tsimpmat& p = simpa_paar();
     topslagvraag v;
     v.titel = QStringLiteral("Bewaren tabel");

@@ -52,7 +52,12 @@ public:
     // Whether grid t (1..3) lets cell (kolom, rij) be typed into now.
     bool bewerkbaar(int t, int kolom, int rij) const;
     // A text typed into a grid cell, as the grid hands over every keystroke.
+    // Names take effect at once; a count waits for `bevestig`.
     void getypt(int t, int kolom, int rij, const std::string& tekst);
+    // The count typed last, once the cell is left or Enter pressed: taken
+    // when it is a whole number of 0 or more that the tables can hold, else
+    // refused with a message and the cell shows its count again.
+    void bevestig();
     // The picture of the left pane's page, for "Word".
     TBitmap& linksbeeld();
     // The window below its top and settings panels, for "Uitvoer".
@@ -147,4 +152,9 @@ private:
     void bouwbomen();
     std::string viewnaam(bool links) const;
     bool bezig_ = false;  // set-up in progress: no drawing yet
+    struct twachtend {
+        bool open = false;
+        int t = 0, kolom = 0, rij = 0;
+        std::string tekst;
+    } wachtend_;  // a count being typed
 };

@@ -1,8 +1,11 @@
 // The cross-table window: preparing, drawing, the grid and the handlers.
+#include <cmath>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -130,7 +133,17 @@ void Ttabelboomform::verbind()
     DrawGrid1->OnDrawCell = [this](int kolom, int rij, const QRect& r, TGridDrawState toestand, QPainter& p) {
         tekencel(kolom, rij, r, toestand, p);
     };
-    DrawGrid1->OnSelectCell = [this](int kolom, int rij, bool&) { zetbewerken(kolom, rij); };
+    DrawGrid1->OnSelectCell = [this](int kolom, int rij, bool&) {
+        bevestig();
+        zetbewerken(kolom, rij);
+    };
+    DrawGrid1->OnKeyPress = [this](QChar& toets) {
+        if (toets == QChar(u'\r'))
+            bevestig();
+        else if (toets == QChar(char16_t(27)))
+            wachtend_.open = false;  // Escape: what was typed goes
+    };
+    connect(DrawGrid1->InplaceEditor(), &QLineEdit::editingFinished, this, [this] { bevestig(); });
     DrawGrid1->OnGetEditText = [this](int kolom, int rij, QString& tekst) {
         tekst = QString::fromStdString(tabelboom_tabel().celtekst(rij, kolom, tabelboom_tabel().gewisseld, modus()));
     };
@@ -387,17 +400,9 @@ void Ttabelboomform::getypt(int kolom, int rij, const std::string& tekst)
             return;
         namen[index] = tekst;
     } else {
-        ext waarde = 0;
-        std::string melding;
-        if (!leesgetal(tekst, waarde, melding) || waarde < 0)
-            return;
-        const size_t i = static_cast<size_t>(t.gewisseld ? kolom : rij);
-        const size_t j = static_cast<size_t>(t.gewisseld ? rij : kolom);
-        if (i >= t.aantallen.size() || j >= t.aantallen[i].size())
-            return;
-        t.aantallen[i][j] = waarde;
-        // The marks of "Controleer totalen" follow every typed value.
-        t.controleertotalen();
+        // "1" of "12a" is no count yet: the cell is taken when it is left.
+        wachtend_ = {true, kolom, rij, tekst};
+        return;
     }
     for (tboomtabel* b : {boomkolomeerst.get(), boomrijeerst.get()})
         if (b)
@@ -405,10 +410,42 @@ void Ttabelboomform::getypt(int kolom, int rij, const std::string& tekst)
     tekenall();
 }
 
+void Ttabelboomform::bevestig()
+{
+    if (!wachtend_.open)
+        return;
+    const twachtend w = wachtend_;
+    wachtend_.open = false;
+    tvulmat& t = tabelboom_tabel();
+    const size_t i = static_cast<size_t>(t.gewisseld ? w.kolom : w.rij);
+    const size_t j = static_cast<size_t>(t.gewisseld ? w.rij : w.kolom);
+    if (i >= t.aantallen.size() || j >= t.aantallen[i].size())
+        return;
+    ext waarde = 0;
+    std::string melding;
+    if (!leesgetal(w.tekst, waarde, melding) || !std::isfinite(waarde) || waarde < 0) {
+        TaalMessageDlg("\"" + w.tekst + "\" is geen aantal. Geef een getal van 0 of meer.", "", mtWarning, mbOK);
+    } else {
+        t.aantallen[i][j] = waarde;
+        // The marks of "Controleer totalen" follow every typed value.
+        t.controleertotalen();
+        for (tboomtabel* b : {boomkolomeerst.get(), boomrijeerst.get()})
+            if (b)
+                b->vulboom(t);
+    }
+    // The cell shows what it holds, also while its editor is still open.
+    if (DrawGrid1->InplaceEditor() && DrawGrid1->EditorShowing() && DrawGrid1->Col() == w.kolom
+        && DrawGrid1->Row() == w.rij)
+        DrawGrid1->InplaceEditor()->setText(
+            QString::fromStdString(t.celtekst(w.rij, w.kolom, t.gewisseld, modus())));
+    tekenall();
+}
+
 // ---- handlers ----
 
 void Ttabelboomform::RadioGroup1Click()
 {
+    bevestig();
     zetbewerken(DrawGrid1->Col(), DrawGrid1->Row());
     ScrollBox1->horizontalScrollBar()->setValue(0);
     ScrollBox1->verticalScrollBar()->setValue(0);
@@ -418,6 +455,7 @@ void Ttabelboomform::RadioGroup1Click()
 
 void Ttabelboomform::Button9Click()
 {
+    bevestig();
     tvulmat& t = tabelboom_tabel();
     t.berekentotalen();
     t.controleertotalen();
@@ -426,6 +464,7 @@ void Ttabelboomform::Button9Click()
 
 void Ttabelboomform::tabelwisselClick()
 {
+    bevestig();
     tvulmat& t = tabelboom_tabel();
     t.gewisseld = !t.gewisseld;
     DrawGrid1->setRowCount((t.gewisseld ? t.C : t.R) + 2);
@@ -477,12 +516,30 @@ void tabelboom_hernoem(Ttabelboomform& f, bool verticaal)
 
 } // namespace
 
-void Ttabelboomform::Button1Click() { tabelboom_wijzig(*this, true, true); }
-void Ttabelboomform::Button3Click() { tabelboom_wijzig(*this, false, true); }
-void Ttabelboomform::Button2Click() { tabelboom_wijzig(*this, true, false); }
-void Ttabelboomform::Button4Click() { tabelboom_wijzig(*this, false, false); }
-void Ttabelboomform::Button5Click() { tabelboom_hernoem(*this, true); }
-void Ttabelboomform::Button6Click() { tabelboom_hernoem(*this, false); }
+void Ttabelboomform::Button1Click() {
+    bevestig();
+    tabelboom_wijzig(*this, true, true);
+}
+void Ttabelboomform::Button3Click() {
+    bevestig();
+    tabelboom_wijzig(*this, false, true);
+}
+void Ttabelboomform::Button2Click() {
+    bevestig();
+    tabelboom_wijzig(*this, true, false);
+}
+void Ttabelboomform::Button4Click() {
+    bevestig();
+    tabelboom_wijzig(*this, false, false);
+}
+void Ttabelboomform::Button5Click() {
+    bevestig();
+    tabelboom_hernoem(*this, true);
+}
+void Ttabelboomform::Button6Click() {
+    bevestig();
+    tabelboom_hernoem(*this, false);
+}
 
 void Ttabelboomform::SpeedButton2Click()
 {
@@ -494,6 +551,7 @@ void Ttabelboomform::SpeedButton2Click()
 
 void Ttabelboomform::SpeedButton4Click()
 {
+    wachtend_.open = false;  // the table is replaced
     const tvulmat& oud = tabelboom_tabel();
     auto nieuw = std::make_unique<tvulmat>(oud.R, oud.C);
     nieuw->berekentotalen();
@@ -503,6 +561,7 @@ void Ttabelboomform::SpeedButton4Click()
 
 void Ttabelboomform::SpeedButton5Click()
 {
+    wachtend_.open = false;  // the table is replaced
     const tvulmat& t = tabelboom_tabel();
     topenvraag v;
     v.titel = QStringLiteral("Openen tabel");
@@ -525,6 +584,7 @@ void Ttabelboomform::SpeedButton5Click()
 
 void Ttabelboomform::SpeedButton3Click()
 {
+    bevestig();
     const tvulmat& t = tabelboom_tabel();
     topslagvraag v;
     v.titel = QStringLiteral("Bewaren tabel");

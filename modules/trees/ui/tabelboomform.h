@@ -64,7 +64,12 @@ public:
     // Whether the grid lets the cell be typed into in the current mode.
     bool bewerkbaar(int kolom, int rij) const;
     // A value typed into a grid cell, as the grid hands over every keystroke.
+    // Names take effect at once; a count waits for `bevestig`.
     void getypt(int kolom, int rij, const std::string& tekst);
+    // The count typed last, once the cell is left or Enter pressed: taken
+    // when it is a number of 0 or more, else refused with a message and the
+    // cell shows its count again.
+    void bevestig();
 
     // Handlers, as the form names them.
     void RadioGroup1Click();
@@ -165,4 +170,9 @@ private:
     tgrafiekvlak* diagramvlak(bool links) const { return links ? PaintBox2 : PaintBox5; }
     tgrafiekvlak* mozaiekvlak(bool links) const { return links ? PaintBox3 : PaintBox6; }
     bool bezig_ = false;  // set-up in progress: no drawing yet
+    struct twachtend {
+        bool open = false;
+        int kolom = 0, rij = 0;
+        std::string tekst;
+    } wachtend_;  // a count being typed
 };

@@ -1,3 +1,4 @@
+#include "modules/trees/ui/scrollteken.h"
 #include "modules/trees/ui/vaasform.h"
 
 #include <QCheckBox>
@@ -37,6 +38,7 @@ Tvaasform::Tvaasform(QWidget* ouder)
 
     Droomloting = new QPushButton(QStringLiteral("Droomloting"), this);
     knoppenrij->insertWidget(2, Droomloting);
+    geenstandaardknoppen(this);
 
     tvaas& v = vaas();
     toonvaas(v.aantaltrekkingen + 1);

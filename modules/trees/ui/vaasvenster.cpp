@@ -1,3 +1,4 @@
+#include "modules/trees/ui/getalspin.h"
 #include "modules/trees/ui/vaasvenster.h"
 
 #include <QButtonGroup>
@@ -47,8 +48,10 @@ namespace {
 
 QSpinBox* vaasv_spin(QWidget* ouder, int van, int tot)
 {
-    auto* s = new QSpinBox(ouder);
+    auto* s = new tgetalspin(ouder);
     s->setRange(van, tot);
+    // A count applies when complete: "12" is no tree of 1 first.
+    s->setKeyboardTracking(false);
     return s;
 }
 

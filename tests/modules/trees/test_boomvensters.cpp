@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,7 +20,8 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/fileio.h"
-#include "modules/gedeeld/ui/labelbewerker.h"
+#include "core/profile/instelobject.h"
+#include "modules//gedeeld/ui/labelbewerker.h"
 #include "modules/trees/kansboom.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/freediagramform.h"
@@ -32,6 +34,7 @@
 #include "shell/base/modulestart.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/trees/kruistabelhulp.h"
 
 namespace {
 
@@ -243,6 +246,56 @@ TEST_F(Kansboomvenster, PopulationAndStepWordOnTheDrawing)
     EXPECT_NEAR(static_cast<double>(b.eerstetak(1).kans), 0.7, 1e-15);
 }
 
+// Every value typed on the drawing either takes effect or is refused with a
+// message, the tree as it was.
+TEST_F(Kansboomvenster, TypedValuesWorkOrAreRefusedWithAMessage)
+{
+    auto f = open();
+    tboom& b = f->boom();
+    f->LMDRadioGroup1->button(1)->click();
+    f->CheckBox2->setChecked(true);
+    struct geval {
+        const char* getypt;
+        bool geweigerd;
+        double kans;  // of the first branch afterwards
+    };
+    const geval kansen[] = {{"abc", true, 0.5},  {"", true, 0.5},   {"1.5", true, 0.5}, {"-0.2", true, 0.5},
+                            {"1e400", true, 0.5}, {"3/2", true, 0.5}, {"0,25", false, 0.25}, {"0.4", false, 0.4},
+                            {"0", false, 0.0},    {"1/3", false, 1.0 / 3}};
+    for (const geval& g : kansen) {
+        SCOPED_TRACE(g.getypt);
+        meldingen.teksten.clear();
+        ASSERT_TRUE(klikop(*f, b.eerstetak(0).kansvak));
+        f->Edit3->setText(QString::fromUtf8(g.getypt));
+        boomvenster_toets(f->Edit3, Qt::Key_Return);
+        EXPECT_EQ(meldingen.teksten.size(), g.geweigerd ? 1u : 0u);
+        EXPECT_NEAR(static_cast<double>(b.eerstetak(0).kans), g.kans, 1e-15);
+        EXPECT_NEAR(static_cast<double>(b.eerstetak(0).kans + b.eerstetak(1).kans), 1.0, 1e-15);
+        if (g.geweigerd) {
+            ASSERT_EQ(meldingen.teksten.size(), 1u);
+            EXPECT_NE(meldingen.teksten[0].find("kans"), std::string::npos);
+        }
+        // Set a known value for the next case.
+        ASSERT_TRUE(klikop(*f, b.eerstetak(0).kansvak));
+        f->Edit3->setText("1/2");
+        boomvenster_toets(f->Edit3, Qt::Key_Return);
+    }
+    const std::pair<const char*, int32_t> aantallen[] = {{"abc", -1}, {"", -1},   {"12,5", -1}, {"1.5", -1},
+                                                         {"-3", -1},  {"99999999999", -1}, {"0", 0}, {"250", 250}};
+    for (const auto& [getypt, n] : aantallen) {
+        SCOPED_TRACE(getypt);
+        meldingen.teksten.clear();
+        const int32_t voor = b.populatiegrootte;
+        ASSERT_TRUE(klikop(*f, b.wortelvak));
+        f->Edit3->setText(QString::fromUtf8(getypt));
+        boomvenster_toets(f->Edit3, Qt::Key_Return);
+        EXPECT_EQ(b.populatiegrootte, n < 0 ? voor : n);
+        EXPECT_EQ(meldingen.teksten.size(), n < 0 ? 1u : 0u);
+        if (n < 0 && !meldingen.teksten.empty())
+            EXPECT_NE(meldingen.teksten[0].find("geen aantal"), std::string::npos);
+    }
+}
+
 TEST_F(Kansboomvenster, WideTreeScrollsAndItsBoxesStayClickable)
 {
     auto f = open({420, 400});
@@ -273,7 +326,14 @@ TEST_F(Kansboomvenster, FilesKeepTheTreeShownWhenRefused)
     const std::string naam = pad("worpen.TRE");
     zetopslagkiezer([&](const topslagvraag&) { return topslagkeuze{QString::fromStdString(naam), 0}; });
     f->SpeedButton1Click();
-    EXPECT_NE(f->windowTitle().toStdString().find("worpen.TRE"), std::string::npos);
+    const bool lang = actiefprofiel->selbol_longnaam;
+    for (const bool l : {false, true}) {
+        actiefprofiel->selbol_longnaam = l;
+        f->updateboom();
+        EXPECT_EQ(f->windowTitle().toStdString(), l ? "Regelmatig boomdiagram Bestand " + naam
+                                                    : std::string("Regelmatig boomdiagram Bestand  worpen.TRE"));
+    }
+    actiefprofiel->selbol_longnaam = lang;
     MemoryStream kapot = f->boom().alsstream();
     // Cut inside the branch records (only the last byte may be missing).
     kapot.bytes().resize(kapot.size() - 8);
@@ -320,6 +380,7 @@ TEST_F(Kansboomvenster, HandoutOffersNumbersOnlyWithCounts)
 TEST_F(Vrijeboomvenster, ModuleOpensOnTheDefaultTreeWhichOutlivesIt)
 {
     bool gezien = false;
+    meldingen.antwoorden = {mrNo};  // not saved: the tree stays in memory
     bijdialoog([&gezien](QDialog* d) {
         auto* f = dynamic_cast<TfreediagramForm*>(d);
         ASSERT_NE(f, nullptr);
@@ -333,6 +394,7 @@ TEST_F(Vrijeboomvenster, ModuleOpensOnTheDefaultTreeWhichOutlivesIt)
     });
     startvrijeboom(tmodulestart{6005, "Vrij boomdiagram", "", -1});
     EXPECT_TRUE(gezien);
+    EXPECT_EQ(meldingen.teksten, (std::vector<std::string>{"Bestand   is gewijzigd\nOpslaan?"}));
     ASSERT_TRUE(vrijeboom);
     EXPECT_EQ(vrijeboom->aantalbladeren(), 4);
     EXPECT_EQ(vrijeboom->canvas, nullptr);
@@ -568,4 +630,111 @@ TEST_F(Vrijeboomvenster, NewTreeDialogRefusesTooManyLeavesAndStaysOpen)
     EXPECT_EQ(doel.aantalbladeren(), 3);
     EXPECT_EQ(doel.wortel->kinderen[0]->kinderen[1]->naam, "");
     EXPECT_EQ(doel.wortel->kinderen[0]->kinderen[1]->kanstekst, "1/2");
+}
+
+namespace {
+
+// Closes a window by its frame; gives whether it went. A window that goes
+// frees itself, or is freed here when it does not.
+template <class T>
+bool boomvenster_sluit(std::unique_ptr<T>& f)
+{
+    QPointer<T> p = f.release();
+    p->close();
+    const bool weg = !p->isVisible();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!weg)
+        f.reset(p.data());
+    else if (p)
+        delete p.data();
+    return weg;
+}
+
+}  // namespace
+
+// A changed tree is not replaced or closed without the question; an
+// unchanged one is.
+TEST_F(Kansboomvenster, ChangedTreeAsksBeforeNewOpenAndClose)
+{
+    const std::string vraag = "Bestand   is gewijzigd\nOpslaan?";
+    auto f = open();
+    f->nieuweboom();
+    EXPECT_TRUE(meldingen.teksten.empty());
+    f->SpinEdit1->setValue(4);
+    ASSERT_TRUE(f->gewijzigd());
+    // Annuleren keeps the tree, for "Nieuw", "Openen" and closing.
+    meldingen.antwoorden = {mrCancel, mrCancel, mrCancel};
+    zetopenkiezer([](const topenvraag&) -> QString {
+        ADD_FAILURE() << "no open dialog after Annuleren";
+        return {};
+    });
+    f->nieuweboom();
+    f->SpeedButton5Click();
+    EXPECT_FALSE(boomvenster_sluit(f));
+    ASSERT_EQ(meldingen.teksten, (std::vector<std::string>{vraag, vraag, vraag}));
+    EXPECT_EQ(meldingen.meldingen[0].knoppen, mbYesNoCancel);
+    EXPECT_EQ(f->boom().stappen, 4);
+    // Nee: replaced without saving.
+    meldingen.antwoorden = {mrNo};
+    f->nieuweboom();
+    EXPECT_EQ(f->boom().stappen, 2);
+    EXPECT_FALSE(f->gewijzigd());
+    // Ja: saved first, then closed.
+    f->SpinEdit2->setValue(3);
+    const std::string naam = pad("gewijzigd.TRE");
+    zetopslagkiezer([&](const topslagvraag&) { return topslagkeuze{QString::fromStdString(naam), 0}; });
+    meldingen.antwoorden = {mrYes};
+    EXPECT_TRUE(boomvenster_sluit(f));
+    std::string fout;
+    auto terug = tboom::laad(naam, fout);
+    ASSERT_TRUE(terug) << fout;
+    EXPECT_EQ(terug->aantaltakken, 3);
+}
+
+TEST_F(Vrijeboomvenster, ChangedTreeAsksBeforeReplacingOrClosing)
+{
+    auto f = open();
+    EXPECT_FALSE(f->gewijzigd());
+    f->netjes();  // the layout alone is no change
+    EXPECT_FALSE(f->gewijzigd());
+    ASSERT_TRUE(f->edit1afsluiten("250"));
+    ASSERT_TRUE(f->gewijzigd());
+    meldingen.antwoorden = {mrCancel, mrCancel, mrCancel, mrCancel};
+    f->SpeedButton4Click();
+    f->SpeedButton2Click();
+    f->SpeedButton5Click();
+    EXPECT_FALSE(boomvenster_sluit(f));
+    EXPECT_EQ(meldingen.teksten.size(), 4u);
+    EXPECT_EQ(vrijeboom->wortel->aantal, 250);
+    // The tree outlives the window, and so does its change.
+    meldingen.antwoorden = {mrNo};
+    EXPECT_TRUE(boomvenster_sluit(f));
+    f = open();
+    EXPECT_EQ(vrijeboom->wortel->aantal, 250);
+    EXPECT_TRUE(f->gewijzigd());
+    meldingen.antwoorden = {mrNo};
+    f->SpeedButton4Click();
+    EXPECT_EQ(vrijeboom->wortel->aantal, 100);
+    EXPECT_FALSE(f->gewijzigd());
+    EXPECT_EQ(meldingen.teksten.size(), 6u);
+}
+
+// The root's count: a number of 0 or more is taken, anything else is
+// refused with a message and stays in the edit to be corrected.
+TEST_F(Vrijeboomvenster, RootCountTakesOrRefusesEachKindOfText)
+{
+    const kruistabelhulp::tpuntteken punt;
+    auto f = open();
+    const std::pair<const char*, double> gevallen[] = {{"abc", -1}, {"", -1},  {"-3", -1},   {"1e5000", -1},
+                                                       {"12,5", 12.5}, {"0.5", 0.5}, {"0", 0}, {"1e6", 1e6}};
+    for (const auto& [tekst, waarde] : gevallen) {
+        SCOPED_TRACE(tekst);
+        meldingen.teksten.clear();
+        const ext voor = vrijeboom->wortel->aantal;
+        EXPECT_EQ(f->edit1afsluiten(tekst), waarde >= 0);
+        EXPECT_EQ(static_cast<double>(vrijeboom->wortel->aantal), waarde >= 0 ? waarde : static_cast<double>(voor));
+        EXPECT_EQ(meldingen.teksten.size(), waarde >= 0 ? 0u : 1u);
+    }
+    // Counts below follow the root's: 1e6 / 2 on the first level.
+    EXPECT_EQ(kind({0}).aantaltekst, "500000");
 }

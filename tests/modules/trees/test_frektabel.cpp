@@ -333,6 +333,13 @@ TEST(Frektabel, DamagedQxfIsRefused)
         return b;
     };
     weiger(zet(maat, 0x7fffffff), "rijen");
+    // No rows: no cell bytes, yet every column would still be made.
+    auto geenrijen = zet(maat, 0);
+    std::memcpy(&geenrijen[maat + 4], "\xff\xff\xff\x7f", 4);
+    weiger(geenrijen, "0 rijen, veel kolommen");
+    auto geenkolommen = zet(maat + 4, 0);
+    std::memcpy(&geenkolommen[maat], "\x00\x00\x00\x40", 4);
+    weiger(geenkolommen, "veel rijen, 0 kolommen");
     weiger(zet(maat + 4, -1), "kolommen");
     auto cel = bytes;
     cel[maat + 8] = 13;

@@ -22,6 +22,7 @@
 #include "modules/trees/ui/optieform.h"
 #include "shell/base/modulestart.h"
 #include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ protected:
         return f;
     }
     char teken_ = ',';
+    tmeldingvanger meldingen;
 };
 
 TEST_F(Optievenster, OpensAsModuleWithTheDefaultTree)
@@ -96,18 +98,73 @@ TEST_F(Optievenster, AllFiveViewsAndTheOptionKind)
     EXPECT_NEAR(double(f->optie().knopen()[f->optie().eersteeind() + 3].V), 100 - 72.9, 1e-9);
 }
 
-TEST_F(Optievenster, TypedParametersRedrawAtOnceAndBadTextIsIgnored)
+TEST_F(Optievenster, TypedParametersRedrawAtOnceAndBadTextIsRefused)
 {
     auto f = open();
     f->Edit1->setText(QStringLiteral("0,3"));
     EXPECT_EQ(f->optie().u, ext(0.3L));
     // Binomial sum over the end nodes, p = 0.25 (python, math.comb).
     EXPECT_NEAR(double(f->optie().prijs()), 11.4328125, 1e-9);
+    // Text that does not read: the tree of 0.3 is not shown as current.
     f->Edit1->setText(QStringLiteral("abc"));
     EXPECT_EQ(f->optie().u, ext(0.3L));
+    EXPECT_FALSE(f->faltbutton->isHidden());
+    EXPECT_TRUE(f->PaintBox1->isHidden());
+    EXPECT_EQ(f->faltbutton->text().toStdString(), "\"abc\" is geen getal.");
+    // Leaving the field says so and puts the value in force back.
+    emit f->Edit1->editingFinished();
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    EXPECT_EQ(f->Edit1->text().toStdString(), "0,3");
     EXPECT_TRUE(f->faltbutton->isHidden());
     f->Edit4->setText(QStringLiteral("110.5"));
     EXPECT_EQ(f->optie().K, ext(110.5L));
+}
+
+// Every number field with letters, nothing, a decimal comma and point, 0,
+// a negative and a huge value: taken, or refused with a message.
+TEST_F(Optievenster, EveryNumberFieldTakesOrRefusesEachKindOfText)
+{
+    auto f = open();
+    struct veld {
+        QLineEdit* edit;
+        ext toption::*waarde;
+        bool prijs;
+    };
+    const veld velden[] = {{f->Edit1, &toption::u, false}, {f->Edit2, &toption::d, false},
+                           {f->Edit3, &toption::r, false}, {f->Edit5, &toption::S0, true},
+                           {f->Edit4, &toption::K, true}};
+    for (const veld& v : velden) {
+        const std::string begin = v.edit->text().toStdString();
+        const ext waarde = f->optie().*v.waarde;
+        struct geval {
+            const char* tekst;
+            bool leest;
+            long double is;
+        };
+        const geval gevallen[] = {{"abc", false, 0}, {"", false, 0},      {"0,05", true, 0.05L},
+                                  {"0.05", true, 0.05L}, {"0", true, 0}, {"-0,05", !v.prijs, -0.05L},
+                                  {"1e300", true, 1e300L}};
+        for (const geval& g : gevallen) {
+            SCOPED_TRACE(begin + " <- " + g.tekst);
+            meldingen.teksten.clear();
+            v.edit->setText(QString::fromUtf8(g.tekst));
+            emit v.edit->editingFinished();
+            if (g.leest) {
+                EXPECT_EQ(f->optie().*v.waarde, ext(g.is));
+                EXPECT_TRUE(meldingen.teksten.empty());
+                // Either drawn, or the reason on the message button.
+                EXPECT_NE(f->PaintBox1->isHidden(), f->faltbutton->isHidden());
+            } else {
+                EXPECT_EQ(f->optie().*v.waarde, waarde);
+                ASSERT_EQ(meldingen.teksten.size(), 1u);
+                EXPECT_EQ(f->optie().*v.waarde, waarde);
+            }
+            v.edit->setText(QString::fromStdString(begin));
+            EXPECT_EQ(f->optie().*v.waarde, waarde);
+        }
+    }
+    EXPECT_TRUE(f->faltbutton->isHidden());
+    EXPECT_FALSE(f->PaintBox1->isHidden());
 }
 
 TEST_F(Optievenster, RefusalsShowOnTheMessageButtonAndComeBack)

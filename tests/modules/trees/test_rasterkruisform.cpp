@@ -69,11 +69,19 @@ TEST(Rasterkruisform, OpenFromTheGridSwitchesEditingOff)
     for (QWidget* w : std::initializer_list<QWidget*>{f->LMDSpinEdit1, f->Editkruis, f->Button1, f->BitBtn6,
                                                       f->Button4, f->Button5, f->SpeedButton5})
         EXPECT_FALSE(w->isEnabled());
-    // The example's varying variables, with their names.
-    const auto& v = f->kruistabel->beschikbaar;
-    ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[0].tekst, "Gevangen/Niet gevangen");
-    EXPECT_EQ(v[1].tekst, "Ervaren/Onervaren");
+    // The example's varying variables, with their names, placed at once:
+    // the table shows without a click.
+    const Trasterkruisform& k = *f->kruistabel;
+    EXPECT_TRUE(k.beschikbaar.empty());
+    ASSERT_EQ(k.rijen.size(), 1u);
+    ASSERT_EQ(k.kolommen.size(), 1u);
+    EXPECT_EQ(k.rijen[0].tekst, "Gevangen/Niet gevangen");
+    EXPECT_EQ(k.kolommen[0].tekst, "Ervaren/Onervaren");
+    ASSERT_TRUE(k.tabel && k.tabel->tabel);
+    // 6 marked fish caught again; 170 - 75 - 29 + 6 = 72 neither.
+    EXPECT_EQ(k.tabel->tabel->cel(1, 1).tekst, "6");
+    EXPECT_EQ(k.tabel->tabel->cel(2, 2).tekst, "72");
+    EXPECT_EQ(k.tabel->tabel->cel(3, 3).tekst, "170");
     // Marking does nothing now.
     const auto voor = f->raster().raster;
     f->markeerpunten(QPoint(0, 0), QPoint(2000, 2000));

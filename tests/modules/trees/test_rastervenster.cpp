@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +17,8 @@
 
 #include <memory>
 
-#include "modules/trees/frektabel.h"
+#include "core/profile/instelobject.h"
+#include "modules//trees/frektabel.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/frekboomform.h"
 #include "modules/trees/ui/rasterform.h"
@@ -29,6 +32,21 @@
 namespace {
 
 std::string rasv_fixture(const char* naam) { return std::string(QBX_TESTDATA "/raster/") + naam; }
+
+// Types the text into the widget key by key, as the user does.
+void rasv_typ(QWidget* w, const QString& tekst)
+{
+    for (const QChar c : tekst) {
+        QKeyEvent neer(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &neer);
+    }
+}
+
+void rasv_toets(QWidget* w, int toets)
+{
+    QKeyEvent neer(QEvent::KeyPress, toets, Qt::NoModifier);
+    QApplication::sendEvent(w, &neer);
+}
 
 }  // namespace
 
@@ -67,7 +85,7 @@ TEST_F(Rastervenster, OpensAsModuleWithTheFishExample)
         gezien = true;
         const tfrektabel& t = f->raster();
         EXPECT_EQ(f->titellabel->text().toStdString(), "Frequentie-raster");
-        EXPECT_EQ(f->windowTitle().toStdString(), "Frequentie-raster");
+        EXPECT_EQ(f->windowTitle().toStdString(), "Frequentie-raster :  ");
         EXPECT_EQ(f->Label8->text().toStdString(), "170");
         EXPECT_EQ(f->Labelblauw->text().toStdString(), "170");
         EXPECT_EQ(f->Labelkruis->text().toStdString(), "75");
@@ -116,7 +134,14 @@ TEST_F(Rastervenster, DocumentNamedAtStartUpFromAFileOrAnAddress)
         EXPECT_EQ(&f->raster(), gelezen);
         EXPECT_EQ(f->Label8->text().toStdString(), "12");
         EXPECT_EQ(f->Label9->text().toStdString(), "1");
-        EXPECT_NE(f->windowTitle().toStdString().find("klein.qxf"), std::string::npos);
+        const bool lang = actiefprofiel->selbol_longnaam;
+        actiefprofiel->selbol_longnaam = false;
+        f->maakfrek();
+        EXPECT_EQ(f->windowTitle().toStdString(), "Frequentie-raster :     Bestand  klein.qxf");
+        actiefprofiel->selbol_longnaam = true;
+        f->maakfrek();
+        EXPECT_EQ(f->windowTitle().toStdString(), "Frequentie-raster :    Bestand " + gelezen->bestandsnaam);
+        actiefprofiel->selbol_longnaam = lang;
     }
 
     // From an address: a failed download is refused with a message.
@@ -189,6 +214,64 @@ TEST_F(Rastervenster, SizesScrollBarsAndAllAlike)
     EXPECT_EQ(f->raster().kolommen, 2);
     EXPECT_EQ(f->Label8->text().toStdString(), "6");
     EXPECT_EQ(f->indeling().celbreedte, 50);  // at most 50 pixels
+}
+
+// A size is applied once it is typed in full: "20" over 17 rows does not
+// first make a grid of 2 rows, and the rows that stay keep their cells.
+TEST_F(Rastervenster, TypedSizesApplyWhenComplete)
+{
+    auto f = open();
+    const auto voor = f->raster().raster;
+    ASSERT_EQ(f->raster().rijen, 17);
+    struct geval {
+        QSpinBox* veld;
+        int32_t rijen, kolommen;
+    };
+    for (const geval& g : {geval{f->LMDSpinEdit2, 17, 20}, geval{f->LMDSpinEdit1, 20, 20}}) {
+        g.veld->setFocus();
+        g.veld->selectAll();
+        rasv_typ(g.veld, QStringLiteral("2"));
+        EXPECT_EQ(f->raster().raster.size(), voor.size() + (g.rijen == 20 ? 10 : 0));
+        EXPECT_EQ(f->raster().rijen, 17);
+        rasv_typ(g.veld, QStringLiteral("0"));
+        rasv_toets(g.veld, Qt::Key_Return);
+        EXPECT_EQ(f->raster().rijen, g.rijen);
+        EXPECT_EQ(f->raster().kolommen, g.kolommen);
+        // Enter did not press a button of the window either.
+        for (int32_t c = 0; c < 10; ++c)
+            for (int32_t r = 0; r < 17; ++r)
+                ASSERT_EQ(f->raster().cel(c, r), voor[size_t(c)][size_t(r)]) << c << "," << r;
+    }
+    EXPECT_EQ(f->Label8->text().toStdString(), "400");
+    EXPECT_EQ(f->raster().cel(15, 18), 0);
+}
+
+// Each kind of text in a size field: a whole number in range is taken, any
+// other is refused with a message and the grid keeps its size.
+TEST_F(Rastervenster, SizeFieldsTakeOrRefuseEachKindOfText)
+{
+    auto f = open();
+    const std::pair<const char*, int32_t> gevallen[] = {{"abc", -1}, {"", -1},     {"0", -1},   {"-3", -1},
+                                                        {"5000", -1}, {"12,5", -1}, {"1.5", -1}, {"7", 7}};
+    for (QSpinBox* veld : {f->LMDSpinEdit1, f->LMDSpinEdit2})
+        for (const auto& [tekst, n] : gevallen) {
+            SCOPED_TRACE(tekst);
+            meldingen.teksten.clear();
+            const int32_t rijen = f->raster().rijen, kolommen = f->raster().kolommen;
+            veld->setFocus();
+            veld->selectAll();
+            rasv_toets(veld, Qt::Key_Delete);
+            rasv_typ(veld, QString::fromUtf8(tekst));
+            rasv_toets(veld, Qt::Key_Return);
+            const bool rij = veld == f->LMDSpinEdit1;
+            EXPECT_EQ(f->raster().rijen, rij && n > 0 ? n : rijen);
+            EXPECT_EQ(f->raster().kolommen, !rij && n > 0 ? n : kolommen);
+            EXPECT_EQ(meldingen.teksten.size(), n > 0 ? 0u : 1u);
+            if (n < 0 && !meldingen.teksten.empty())
+                EXPECT_NE(meldingen.teksten[0].find("van 1 tot en met 1000"), std::string::npos);
+            // The field shows the size in force.
+            EXPECT_EQ(veld->text().toInt(), rij ? f->raster().rijen : f->raster().kolommen);
+        }
 }
 
 TEST_F(Rastervenster, RefusedFileKeepsTheGridAndNamesAreStored)

@@ -189,7 +189,16 @@ TEST(Simpmat, ParWritesReadsAndWritesTheSameBytes)
 {
     auto p = tsimpmat::Createvoorbeeld();
     p->toelichting.push_back("tweede regel met é en € erin");
-    p->toelichting.push_back(std::string(256, 'x'));
+    // Around the lengths where the short form ends, in bytes on disk
+    // ("é" is one byte there, two in memory).
+    for (const size_t n : {254u, 255u, 256u, 257u})
+        p->toelichting.push_back(std::string(n, 'x'));
+    p->toelichting.push_back(std::string(1, 'a') + [] {
+        std::string e;
+        for (int i = 0; i < 255; ++i)
+            e += "é";
+        return e;
+    }());
     p->rijnamen[1] = "kleine stenen";
     const MemoryStream een = p->alsstream();
     MemoryStream in(een.bytes().data(), een.bytes().size());
@@ -198,7 +207,7 @@ TEST(Simpmat, ParWritesReadsAndWritesTheSameBytes)
     ASSERT_TRUE(terug) << fout;
     EXPECT_EQ(terug->toelichting[0], p->toelichting[0]);  // the long line whole
     EXPECT_EQ(terug->toelichting[1], p->toelichting[1]);
-    EXPECT_EQ(terug->toelichting[2], std::string(256, 'x') + " ");  // the one length a short string shares
+    EXPECT_EQ(terug->toelichting, p->toelichting);  // every line whole, 256 bytes included
     EXPECT_EQ(terug->rijnamen, p->rijnamen);
     EXPECT_EQ(terug->groepnamen, p->groepnamen);
     EXPECT_EQ(terug->variabelenamen, p->variabelenamen);

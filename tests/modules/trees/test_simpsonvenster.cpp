@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -142,19 +145,39 @@ TEST_F(Simpsonvenster, TypingCountsAndNames)
 {
     auto f = open();
     tsimpmat& p = *huidigesimpmat;
-    // Letters, negatives, empty text and a margin-breaking count change nothing, silently.
-    for (const char* fout : {"abc", "-3", "", "2147483000", "1,5"})
+    // Letters, negatives, empty text, a decimal and a margin-breaking count
+    // change nothing and say so.
+    for (const char* fout : {"abc", "-3", "", "2147483000", "1,5", "1.5", "99999999999"}) {
+        SCOPED_TRACE(fout);
+        meldingen.teksten.clear();
         f->getypt(1, 1, 1, fout);
+        f->bevestig();
+        EXPECT_EQ(p.tellingen[1][1][1], 685);
+        ASSERT_EQ(meldingen.teksten.size(), 1u);
+        EXPECT_NE(meldingen.teksten[0].find("aantal"), std::string::npos);
+    }
+    // Keystroke by keystroke "12,5" is never taken as 12.
+    meldingen.teksten.clear();
+    for (const char* deel : {"1", "12", "12,", "12,5"}) {
+        f->getypt(1, 1, 1, deel);
+        EXPECT_EQ(p.tellingen[1][1][1], 685);
+    }
+    f->bevestig();
     EXPECT_EQ(p.tellingen[1][1][1], 685);
-    EXPECT_TRUE(meldingen.teksten.empty());
+    EXPECT_EQ(meldingen.teksten.size(), 1u);
+    meldingen.teksten.clear();
     // A count updates margins, the pooled table and the trees (grid, column, row).
     f->getypt(2, 1, 2, "193");
+    f->bevestig();
+    EXPECT_TRUE(meldingen.teksten.empty());
     EXPECT_EQ(p.tellingen[2][2][3], 200);
     EXPECT_EQ(p.tellingen[3][2][1], 777);
     EXPECT_EQ(f->boomrechts->wortel->kinderen[1]->waarde, 200);
     // Zero in both cells of a row: that row has no row percentage.
     f->getypt(1, 1, 1, "0");
+    f->bevestig();
     f->getypt(1, 2, 1, "0");
+    f->bevestig();
     EXPECT_EQ(p.celtekst(1, 1, 1, simprijprocenten), " %");
     // A typed margin goes: it is the sum of its cells.
     f->getypt(1, 3, 2, "999");
@@ -168,6 +191,7 @@ TEST_F(Simpsonvenster, TypingCountsAndNames)
     EXPECT_EQ(f->boomlinks->wortel->kinderen[0]->naam, "genezen");
     // The pooled table is never typed into.
     f->getypt(3, 1, 1, "5");
+    f->bevestig();
     EXPECT_EQ(p.tellingen[3][1][1], p.tellingen[1][3][1]);
     EXPECT_FALSE(f->bewerkbaar(3, 1, 1));
 }
@@ -186,6 +210,7 @@ TEST_F(Simpsonvenster, EditingFollowsTheModeAndTheCell)
     EXPECT_FALSE(f->bewerkbaar(1, 1, 1));
     EXPECT_FALSE(g.Options() & goEditing);
     f->getypt(1, 1, 1, "5");
+    f->bevestig();
     EXPECT_EQ(huidigesimpmat->tellingen[1][1][1], 685);
     f->RadioGroup1->button(simpaantallen)->click();
     EXPECT_TRUE(g.Options() & goEditing);
@@ -279,4 +304,34 @@ TEST_F(Simpsonvenster, WordSendsTheLeftPanesPictureAndUitvoerTheWindow)
     EXPECT_EQ(woordform().bak().document().toPlainText().count(QChar::ObjectReplacementCharacter), 1);
     woordform().bak().nieuw();
     ruimuitvoerformulierenop();
+}
+
+// Through the grid itself: typing "12,5" and Enter leaves the count as it
+// was with a message; "40" and Enter takes it.
+TEST_F(Simpsonvenster, CountsTypedInTheGridApplyOnEnter)
+{
+    auto f = open();
+    tsimpmat& p = *huidigesimpmat;
+    TDrawGrid& g = *f->DrawGrid1;
+    const auto typ = [&](const QString& tekst) {
+        ASSERT_TRUE(g.FocusCell(1, 1));
+        g.ShowEditor();
+        ASSERT_TRUE(g.EditorShowing());
+        QLineEdit* e = g.InplaceEditor();
+        e->selectAll();
+        for (const QChar c : tekst) {
+            QKeyEvent neer(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &neer);
+        }
+        EXPECT_EQ(p.tellingen[1][1][1], 685);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(e, &enter);
+    };
+    typ(QStringLiteral("12,5"));
+    EXPECT_EQ(p.tellingen[1][1][1], 685);
+    ASSERT_EQ(meldingen.teksten.size(), 1u);
+    typ(QStringLiteral("40"));
+    EXPECT_EQ(p.tellingen[1][1][1], 40);
+    EXPECT_EQ(p.tellingen[1][1][3], 55);  // 40 + 15
+    EXPECT_EQ(meldingen.teksten.size(), 1u);
 }

@@ -170,6 +170,7 @@ TEST_F(Tabelboomvenster, TypedValuesUpdateTreesAndTheMarginMarks)
     f->CheckBox4->setChecked(true);
     // A wrong margin shows "FOUT" at once; the grand total too.
     f->getypt(3, 1, "0");
+    f->bevestig();
     EXPECT_EQ(t.aantallen[1][3], 0);
     EXPECT_FALSE(t.rijcontrole[1]);
     EXPECT_TRUE(t.rijcontrole[2]);
@@ -191,16 +192,28 @@ TEST_F(Tabelboomvenster, TypedValuesUpdateTreesAndTheMarginMarks)
     EXPECT_EQ(rood(), 0);
     EXPECT_EQ(f->RadioGroup1->checkedId(), kruisaantallen);
 
-    // Counts with a comma; text and negative values change nothing.
-    f->getypt(1, 1, "12,5");
+    // Counts with a comma, taken once the cell is left, never a part typed so far.
+    for (const char* deel : {"1", "12", "12,", "12,5"})
+        f->getypt(1, 1, deel);
+    EXPECT_NE(t.aantallen[1][1], 12);
+    f->bevestig();
     EXPECT_EQ(t.aantallen[1][1], 12.5);
     EXPECT_EQ(f->boomkolomeerst->wortel->kinderen[0]->kinderen[0]->waarde, 12.5);
     EXPECT_EQ(t.aantallen[1][3], 450);  // margins stay until asked
-    f->getypt(1, 1, "abc");
-    f->getypt(1, 1, "-3");
-    f->getypt(1, 1, "");
-    EXPECT_EQ(t.aantallen[1][1], 12.5);
     EXPECT_TRUE(meldingen.teksten.empty());
+    // Text, negative and empty values change nothing, say so, and the cell
+    // shows the count that still counts.
+    for (const char* fout : {"abc", "-3", "", "1e5000"}) {
+        SCOPED_TRACE(fout);
+        meldingen.teksten.clear();
+        f->getypt(1, 1, fout);
+        f->bevestig();
+        EXPECT_EQ(t.aantallen[1][1], 12.5);
+        ASSERT_EQ(meldingen.teksten.size(), 1u);
+        EXPECT_NE(meldingen.teksten[0].find("geen aantal"), std::string::npos);
+        EXPECT_EQ(t.celtekst(1, 1, t.gewisseld, kruisaantallen), "12.5");
+    }
+    meldingen.teksten.clear();
 
     // A header renames the category its row or column shows.
     f->getypt(1, 0, "vwo");

@@ -213,6 +213,29 @@ TEST(Vaas, MatchingLatticeGivesThePairingProbability)
             }
         }
     }
+    // 1 + 2 per first team + 3 per second team of a pair, also where a kind
+    // runs out: those nodes are reached with probability 0.
+    struct {
+        int32_t a, b, paren;
+        size_t knopen, leeg;
+    } const tellingen[] = {{5, 5, 5, 26, 2}, {5, 3, 3, 16, 1}, {4, 4, 2, 11, 0}};
+    for (const auto& g : tellingen) {
+        SCOPED_TRACE(testing::Message() << g.a << "+" << g.b << " paren " << g.paren);
+        tvaas v;
+        v.kleur1aantal = g.a;
+        v.kleur2aantal = g.b;
+        v.aantaltrekkingen = 2 * g.paren;
+        v.bouwkoppels();
+        ASSERT_TRUE(v.bouwbaar) << v.melding;
+        EXPECT_EQ(v.knopen().size(), g.knopen);
+        size_t leeg = 0;
+        for (const tedge& k : v.knopen()) {
+            EXPECT_GE(k.kleur1over, 0);
+            EXPECT_GE(k.kleur2over, 0);
+            leeg += k.kans == 0 && k.teller == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(leeg, g.leeg);
+    }
     tvaas v;
     v.kleur1aantal = 2;
     v.kleur2aantal = 2;

@@ -51,7 +51,7 @@ TEST_F(Vaastekening, BranchAndNodeTexts)
     EXPECT_EQ(v.knoopkans(0), "100,0 %");
     v.breuken = true;
     EXPECT_EQ(v.takkans(0, 1), "3/7");
-    EXPECT_EQ(v.knoopkans(0), "1/1");
+    EXPECT_EQ(v.knoopkans(0), "1");  // the root is certain: no "1/1"
     int32_t rrr = -1;
     for (size_t i = 0; i < v.knopen().size(); ++i)
         if (v.knopen()[i].pad == "RRR")

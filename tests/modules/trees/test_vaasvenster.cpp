@@ -7,12 +7,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <functional>
 #include <memory>
 
 #include "charts/ui/grafiekvlak.h"
@@ -22,6 +24,7 @@
 #include "modules/trees/ui/vaasform.h"
 #include "shell/base/modulestart.h"
 #include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
 
 namespace {
 
@@ -172,4 +175,64 @@ TEST(Vaasvenster, DroomlotingOpensTheMatchingWindow)
     });
     f->Droomloting->click();
     EXPECT_TRUE(gezien);
+}
+
+// A count applies once typed in full, and Enter presses no button of the
+// window ("Droomloting" would open the matching window).
+TEST(Vaasvenster, TypedCountsApplyWhenComplete)
+{
+    auto f = vaasv_open();
+    const int32_t voor = f->vaas().kleur1aantal;
+    QSpinBox* veld = f->SpinEdit3;
+    veld->setFocus();
+    veld->selectAll();
+    for (const QChar c : QStringLiteral("12")) {
+        QKeyEvent neer(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(veld, &neer);
+        EXPECT_EQ(f->vaas().kleur1aantal, voor);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(veld, &enter);
+    EXPECT_EQ(f->vaas().kleur1aantal, 12);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The urn's three count fields with each kind of text: a whole number in
+// range is taken, any other is refused with a message, the urn as it was.
+TEST(Vaasvenster, CountFieldsTakeOrRefuseEachKindOfText)
+{
+    tmeldingvanger meldingen;
+    auto f = vaasv_open();
+    const auto typ = [](QSpinBox* veld, const QString& tekst) {
+        veld->setFocus();
+        veld->selectAll();
+        QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(veld, &wis);
+        for (const QChar c : tekst) {
+            QKeyEvent neer(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(veld, &neer);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(veld, &enter);
+    };
+    struct veld {
+        QSpinBox* spin;
+        std::function<int32_t()> waarde;
+    };
+    const veld velden[] = {{f->SpinEdit3, [&] { return f->vaas().kleur1aantal; }},
+                           {f->SpinEdit5, [&] { return f->vaas().kleur2aantal; }},
+                           {f->LMDSpinEdit1, [&] { return f->vaas().aantaltrekkingen; }}};
+    const std::pair<const char*, int32_t> gevallen[] = {{"abc", -1}, {"", -1},     {"2,5", -1},   {"2.5", -1},
+                                                        {"-2", -1},  {"99999", -1}, {"2", 2}};
+    for (const veld& v : velden)
+        for (const auto& [tekst, n] : gevallen) {
+            SCOPED_TRACE(tekst);
+            meldingen.teksten.clear();
+            const int32_t voor = v.waarde();
+            typ(v.spin, QString::fromUtf8(tekst));
+            EXPECT_EQ(v.waarde(), n < 0 ? voor : n);
+            EXPECT_EQ(meldingen.teksten.size(), n < 0 ? 1u : 0u);
+            EXPECT_EQ(v.spin->value(), v.waarde());
+        }
 }

@@ -87,6 +87,11 @@ TEST(Vrijeboom, GeldigheidEnPadbreuken)
     EXPECT_EQ(aaax.aantaltekst, "");
     EXPECT_EQ(aab.aantaltekst, "");
     EXPECT_EQ(aaa.padbreuk.tekst, "1/18");
+    // Below the invalid node the path probabilities still multiply:
+    // 1/3 * 1/3 * 1/2 = 1/18 and 1/18 * 1 = 1/18.
+    EXPECT_NEAR(static_cast<double>(aaa.padkans), 1.0 / 18, 1e-15);
+    EXPECT_NEAR(static_cast<double>(aaax.padkans), 1.0 / 18, 1e-15);
+    EXPECT_NEAR(static_cast<double>(aab.padkans), 0.4 / 9, 1e-15);
     // Corrected, the counts come back.
     aab.kanstekst = "1/2";
     aab.kans = 0.5L;
@@ -269,6 +274,21 @@ TEST(VrijeboomBestand, VersiesEnStapnamen)
     auto alleenwortel = tfreeboom::leesdocument(s, "w.tree", fout);
     ASSERT_TRUE(alleenwortel) << fout;
     EXPECT_EQ(alleenwortel->aantalbladeren(), 1);
+}
+
+TEST(VrijeboomBestand, ZonderWortelaantalIsElkAantalNul)
+{
+    const tpuntteken punt;
+    auto b = standaardboom(100);
+    const auto bytes = b->alsstream().bytes();
+    MemoryStream s(bytes.data(), bytes.size() - Ext80Size);
+    std::string fout;
+    auto terug = tfreeboom::leesdocument(s, "z.tree", fout);
+    ASSERT_TRUE(terug) << fout;
+    EXPECT_EQ(terug->wortel->aantal, 0);
+    EXPECT_EQ(terug->wortel->aantaltekst, "0");
+    EXPECT_EQ(terug->wortel->kinderen[0]->aantaltekst, "0");
+    EXPECT_EQ(terug->wortel->kinderen[1]->kinderen[0]->aantaltekst, "0");
 }
 
 TEST(VrijeboomBestand, BeschadigdeBestandenGeweigerd)

@@ -373,6 +373,44 @@ TEST(NieuweBoom, VoorbeeldenLegeStapGatEnLimiet)
     EXPECT_EQ(b->alsstream().bytes(), groot);
 }
 
+// Path fractions by hand: 1/5 * 1/3 * 1/4 = 1/60, 7/15 * 2/3 * 1/4 = 7/90;
+// 1/2 * 3/4 = 3/8 and 1/2 * 1/8 = 1/16.
+TEST(NieuweBoom, EenPercentageTeltAlsZijnBreukInHetPad)
+{
+    auto b = standaard();
+    std::string melding;
+    ASSERT_TRUE(bouwnieuweboom(*b, nieuweboomvoorbeeld(0), 3, 1000, melding));
+    EXPECT_EQ(kind(*b, {0, 0, 1}).padbreuk.tekst, "1/60");
+    EXPECT_EQ(kind(*b, {2, 1, 1}).padbreuk.tekst, "7/90");
+    EXPECT_NEAR(static_cast<double>(kind(*b, {0, 0, 1}).padkans), 1.0 / 60, 1e-15);
+
+    auto cellen = legenieuweboomcellen();
+    cellen[0] = {"a", "50%", "x", "75%"};
+    cellen[1] = {"b", "50 %", "y", "12.5%"};
+    cellen[2] = {"", "", "z", "1/8"};
+    ASSERT_TRUE(bouwnieuweboom(*b, cellen, 2, 80, melding));
+    EXPECT_TRUE(b->wortel->geldig);
+    EXPECT_TRUE(kind(*b, {1}).geldig);
+    EXPECT_EQ(kind(*b, {1, 0}).padbreuk.tekst, "3/8");
+    EXPECT_EQ(kind(*b, {1, 2}).padbreuk.tekst, "1/16");
+    EXPECT_NEAR(static_cast<double>(kind(*b, {1, 1}).padkans), 0.0625, 1e-15);
+    EXPECT_EQ(kind(*b, {1, 1}).aantaltekst, "5");
+}
+
+// On the printer every coordinate is c x s rounded, halves to even.
+TEST(BoomTekening, AfdrukRondtHelftenNaarEven)
+{
+    tvrijafbeelding a;
+    a.afdruk = true;
+    a.schaal = 0.5L;
+    a.ox = 10;
+    const std::pair<int32_t, int32_t> gevallen[] = {{5, 12}, {7, 14}, {-5, 8}, {4, 12}};
+    for (const auto& [c, verwacht] : gevallen)
+        EXPECT_EQ(a.x(c), verwacht) << c;
+    a.schaal = 1e12L;  // far off the page: kept within the pixel range
+    EXPECT_EQ(a.y(1000), 16000);
+}
+
 TEST(BoomTekening, OngeldigeTakkenRood)
 {
     for (const bool geldig : {true, false}) {

@@ -1,0 +1,10 @@
+#pragma once
+// Before a changed tree is replaced or its window closed: the program's
+// question "Bestand ... is gewijzigd / Opslaan?" with Ja, Nee and Annuleren.
+#include <functional>
+#include <string>
+
+// True to go on: the document is unchanged, the user chose not to save, or
+// `bewaar` saved it. False when the user cancelled or the save did not
+// happen; the document is then kept as it is.
+bool vraagbewarenboom(bool gewijzigd, const std::string& bestandsnaam, const std::function<bool()>& bewaar);
