@@ -33,8 +33,6 @@ tbreuk lees(const std::string& t)
     return b;
 }
 
-} // namespace
-
 TEST(Breuk, ReadsFractionsPercentagesAndDecimals)
 {
     // Untouched fields keep these marks.
@@ -409,3 +407,5 @@ TEST(KUitN, CursorOverChosenPositions)
     EXPECT_EQ(c.eerstepositie(), -1);
     EXPECT_FALSE(c.volgende());
 }
+
+} // namespace

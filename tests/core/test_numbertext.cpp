@@ -43,8 +43,6 @@ struct Geval {
 const ext geenwaarde = std::numeric_limits<ext>::quiet_NaN();
 const ext oneindig = std::numeric_limits<ext>::infinity();
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(Separators, NumberText, ::testing::Values(',', '.'),
                          [](const auto& info) { return info.param == ',' ? "komma" : "punt"; });
 
@@ -448,3 +446,5 @@ TEST(NumberTextDate, PutsTheDateSeparatorIn)
     EXPECT_EQ(normaliseerdatum("20240131"), "2024.01.31");
     systeemdatumteken = oud;
 }
+
+} // namespace

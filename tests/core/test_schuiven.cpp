@@ -129,8 +129,6 @@ void bewaar(TBitmap& b, const char* naam)
     EXPECT_TRUE(b.Image().save(map + "/" + naam));
 }
 
-} // namespace
-
 // ---- Grid ----
 
 TEST_F(Grafiek, GridLiesOnTheInnerTicksOfTheVerticalAxis)
@@ -695,3 +693,5 @@ TEST_F(Grafiek, PictureOfStackedDotDiagrams)
     tekendotdiagram(b2, as2, geen, &c, k, 6, ontbrekend, true);
     bewaar(b2, "grafiek-dotdiagram-categorie.png");
 }
+
+} // namespace

@@ -48,8 +48,6 @@ private:
     char oud_ = '.';
 };
 
-} // namespace
-
 TEST(Verdeling, MomentsDistributionFunctionAndDensityOfEveryKind)
 {
     struct Geval {
@@ -321,3 +319,5 @@ TEST(Verdeling, StreamRecord)
     EXPECT_EQ(n.reeel1, 0);
     EXPECT_EQ(n.reeel2, -2.5L);
 }
+
+} // namespace

@@ -33,8 +33,6 @@ private:
     char teken_ = systeemdecimaalteken;
 };
 
-} // namespace
-
 TEST(Hypergeometrisch, CellsAndMomentsAgainstScipy)
 {
     tpunttekens punt;
@@ -290,3 +288,5 @@ TEST_F(Hyperpoissonvenster, PoissonPageAndItsKeys)
     QCoreApplication::sendEvent(v->DrawGrid3, &op);
     EXPECT_EQ(v->poissoneerste(), 0);
 }
+
+} // namespace

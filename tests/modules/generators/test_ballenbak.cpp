@@ -84,9 +84,10 @@ TEST(Ballenbak, ReadsTypedLists)
         EXPECT_EQ(b.melding, g.melding);
         EXPECT_EQ(b.lijstverwerkt, g.gelukt);
         if (!g.gelukt) {
-            if (!g.lijst.empty() && *g.melding)
+            if (!g.lijst.empty() && *g.melding) {
                 EXPECT_EQ(b.aantalgetallen, 3); // kept from the list before
             continue;
+            }
         }
         EXPECT_EQ(b.getallen, g.getallen);
         EXPECT_EQ(b.aantalgetallen, static_cast<int32_t>(g.getallen.size()));

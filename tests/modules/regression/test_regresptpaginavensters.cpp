@@ -34,8 +34,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Regresptpaginas, ResidualScrollBarsKeepTheErrorsAndResetDrawsAnew)
 {
     v->zetpagina(paginaresiduen);
@@ -96,3 +94,5 @@ TEST_F(Regresptpaginas, TheMeanPageDrawsItsStripForTheScreenAndSurvivesNoSpread)
     EXPECT_EQ(v->Label20->text(), model);
     EXPECT_FALSE(v->grab().isNull());
 }
+
+} // namespace

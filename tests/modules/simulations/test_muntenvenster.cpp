@@ -40,8 +40,6 @@ struct mvgevraagd {
     bool vastekeuze = false, huidigisvraag = false, indeling = false;
 };
 
-} // namespace
-
 class Muntenvenster : public ::testing::Test {
 protected:
     const tvastzaad vast{31415};
@@ -299,3 +297,5 @@ TEST_F(Muntenvenster, HelpOpentHetOnderwerp)
     zetopenurlafhandelaar(nullptr);
     EXPECT_NE(laatstehelpadres().find("munten"), std::string::npos) << laatstehelpadres();
 }
+
+} // namespace

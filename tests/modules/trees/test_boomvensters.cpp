@@ -126,8 +126,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Kansboomvenster, ModuleOpensOnTheTreeNamedAtStartUpAndFreesIt)
 {
     auto b = std::make_unique<tboom>();
@@ -569,3 +567,5 @@ TEST_F(Vrijeboomvenster, NewTreeDialogRefusesTooManyLeavesAndStaysOpen)
     EXPECT_EQ(doel.wortel->kinderen[0]->kinderen[1]->naam, "");
     EXPECT_EQ(doel.wortel->kinderen[0]->kinderen[1]->kanstekst, "1/2");
 }
+
+} // namespace

@@ -80,8 +80,6 @@ protected:
     void TearDown() override { zetopdrachtkoppeling(nullptr); }
 };
 
-} // namespace
-
 TEST_F(Basisvenster, WithoutAnAssignmentNoButtons)
 {
     Proefvenster v;
@@ -161,8 +159,6 @@ TEST_F(Basisvenster, ModuleWindowFreesItselfWhenItCloses)
 
 // The real assignment window behind the base form.
 
-namespace {
-
 class Basismetopdracht : public ::testing::Test {
 protected:
     QTemporaryDir map;
@@ -190,8 +186,6 @@ protected:
         openparameters(1000, 800);
     }
 };
-
-} // namespace
 
 TEST_F(Basismetopdracht, NoshowStartsHiddenUntilTheButtonIsPressed)
 {
@@ -239,3 +233,5 @@ TEST_F(Basismetopdracht, ShownAssignmentFollowsFromWindowToWindow)
     EXPECT_FALSE(volgende.knop1->isChecked());
     EXPECT_FALSE(opdracht->zichtbaar);
 }
+
+} // namespace
