@@ -102,15 +102,19 @@ std::vector<int> stapelzoalsbeschreven(const std::vector<int>& x, int r, tstapel
         }
         return true;
     };
+    // Placed dots are never moved, so a height once taken stays taken: each
+    // pass goes on from where the last one gave up.
+    std::vector<long> vanaf(n, r);
     long grens = pas == tstapelpas::diagram ? 3 * r - 1 : r;
     for (bool open = true; open; grens += r) {
         open = false;
         for (size_t i = 0; i < n; ++i) {
             if (geplaatst[i])
                 continue;
-            long hoogte = r;
+            long hoogte = vanaf[i];
             while (hoogte <= grens && !vrij(i, hoogte))
                 ++hoogte;
+            vanaf[i] = hoogte;
             if (hoogte <= grens) {
                 h[i] = int(hoogte);
                 geplaatst[i] = true;
