@@ -86,8 +86,8 @@ TEST(Ballenbak, ReadsTypedLists)
         if (!g.gelukt) {
             if (!g.lijst.empty() && *g.melding) {
                 EXPECT_EQ(b.aantalgetallen, 3); // kept from the list before
-            continue;
             }
+            continue;
         }
         EXPECT_EQ(b.getallen, g.getallen);
         EXPECT_EQ(b.aantalgetallen, static_cast<int32_t>(g.getallen.size()));
