@@ -6,6 +6,13 @@ CMAKEFLAGS += -DQUIBEX_SANITIZE=ON
 else
 BUILD ?= build
 endif
+# WERROR=1: a compiler warning in our own code stops the build (CI).
+WERROR ?= 0
+ifeq ($(WERROR),1)
+CMAKEFLAGS += -DQUIBEX_WERROR=ON
+else
+CMAKEFLAGS += -DQUIBEX_WERROR=OFF
+endif
 
 .PHONY: run test deps configure bench fuzz
 

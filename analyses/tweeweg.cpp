@@ -266,7 +266,8 @@ ttweeweguitslag berekentweeweg(const ttweeweginvoer& invoer, bool levenemediaan)
         for (int32_t j = 0; j < b && !gevuld; ++j)
             gevuld = !cel(i, j).empty();
         if (!gevuld) {
-            u.melding = std::string("Er zijn rijen zonder waarnemingen") + "\n" + tweewegnietuitvoerbaar;
+            u.melding = "Er zijn rijen zonder waarnemingen\n";
+            u.melding += tweewegnietuitvoerbaar;
             return u;
         }
     }
@@ -275,7 +276,8 @@ ttweeweguitslag berekentweeweg(const ttweeweginvoer& invoer, bool levenemediaan)
         for (int32_t i = 0; i < a && !gevuld; ++i)
             gevuld = !cel(i, j).empty();
         if (!gevuld) {
-            u.melding = std::string("Er zijn kolommen zonder waarnemingen") + "\n" + tweewegnietuitvoerbaar;
+            u.melding = "Er zijn kolommen zonder waarnemingen\n";
+            u.melding += tweewegnietuitvoerbaar;
             return u;
         }
     }

@@ -141,7 +141,10 @@ ext tonderscheiding::getoond(ext p, bool invers) const
 
 std::string tonderscheiding::vermogentekst(bool invers) const
 {
-    return std::string(onderscheidingstitel) + " " + vastetekst(4, getoond(p1, invers));
+    std::string t = onderscheidingstitel;
+    t += ' ';
+    t += vastetekst(4, getoond(p1, invers));
+    return t;
 }
 
 namespace {

@@ -20,7 +20,7 @@ struct tcounty {
     int32_t cases = 0;
     ext percentage = 0;  // a fraction: cases / population
     // The two names in code-page bytes, the keys they sort on.
-    std::string statecp, countycp;
+    std::string statecp = {}, countycp = {};
 };
 
 // Reads the table's text (Windows-1252, "state;county;population" a line).

@@ -54,13 +54,14 @@ QString scripttekst(const QString& s)
     return u;
 }
 
-namespace {
-
-// The fields of one page, found by position before it is written.
+// The fields of one page, found by position before it is written; a member of
+// the writer's implementation, so not file-local.
 struct twpvelden {
     std::map<int, int> controls;                // character position to V
     std::map<const QTextTable*, int> tabellen;  // a table to its first V
 };
+
+namespace {
 
 bool wp_veiligadres(const QString& href)
 {

@@ -288,8 +288,9 @@ TEST(Kruistabel, LayoutsAsATableOfCases)
             EXPECT_EQ(t.cel(0, g.eerstekolom).tekst, "opleiding");
             EXPECT_EQ(t.cel(g.rijen - 1, 0).tekst, "Totaal");
             // The grand total: of the whole data set, or per subgroup in separate tables.
-            if (g.splitsingen == 0 || g.vorm != tabellenapart)
+            if (g.splitsingen == 0 || g.vorm != tabellenapart) {
                 EXPECT_EQ(t.cel(g.rijen - 1, g.kolommen - 1).tekst, "10");
+            }
         }
         f.d.gesplitst = false;
         f.d.splitsing2 = nullptr;

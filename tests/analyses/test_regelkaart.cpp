@@ -286,8 +286,9 @@ TEST(Regelkaart, RefusalsOfThePAndCCharts)
         std::string melding;
         EXPECT_EQ(controleerpkaartvariabele(d, *v, g.c, g.geinspecteerd, melding), g.goed);
         EXPECT_EQ(meldingen.teksten.size(), g.goed ? 0u : 1u);
-        if (!g.goed)
+        if (!g.goed) {
             EXPECT_EQ(melding, "Deze variabele gaat niet");
+        }
     }
     // No count of 1 or more, and negative counts, are refused for both charts.
     {

@@ -52,8 +52,9 @@ TEST_F(Bulkuitvoer, BothKindsReachEveryDestination)
             proef.klopt("zwemmen", {vanger.teksten.begin() + long(meldingen), vanger.teksten.end()});
             // The first table stands before the second wherever text goes.
             for (const std::string& t : {proef.bestandstekst(), proef.klembordtekst(), proef.wordtekst()})
-                if (t.find("zwemmen") != std::string::npos)
+                if (t.find("zwemmen") != std::string::npos) {
                     EXPECT_LT(t.find("rood"), t.find("hockey")) << g.naam;
+                }
         }
         {
             tuitvoerproef proef(omgeving, g);
@@ -61,8 +62,9 @@ TEST_F(Bulkuitvoer, BothKindsReachEveryDestination)
             draai(0, {lengte, kleur}, g.bestemming);
             // One table, a column per variable: both names in it.
             proef.klopt("lengte", {vanger.teksten.begin() + long(meldingen), vanger.teksten.end()});
-            if (g.bestemming == bestemmingklembord)
+            if (g.bestemming == bestemmingklembord) {
                 EXPECT_NE(proef.klembordtekst().find("kleur"), std::string::npos);
+            }
         }
     }
     // To a file: Windows lines, the tables one after the other.

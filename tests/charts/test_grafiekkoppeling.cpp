@@ -65,8 +65,6 @@ struct tkoppeldata {
     }
 };
 
-} // namespace
-
 class Grafiekkoppeling : public Kaarttest {
 protected:
     void SetUp() override
@@ -296,8 +294,6 @@ TEST_F(Grafiekkoppeling, PicturesGoToJpegAndTablesToPdf)
     EXPECT_TRUE(vanger.teksten.empty());
 }
 
-namespace {
-
 // Five classes of width 10 from 0 over the scores.
 std::unique_ptr<tindeling> koppel_tientallen(tvariabele& v)
 {
@@ -317,8 +313,6 @@ std::vector<ext> koppel_waarden(const tgrafiekreeks& r)
         w.push_back(p.waarde);
     return w;
 }
-
-} // namespace
 
 // "Splitsen" in the bar diagram follows the split both ways: a data set
 // split while shown whole shows its subgroups in the grid with the
@@ -486,3 +480,5 @@ TEST_F(Grafiekkoppeling, TheBoxPlotFollowsTheProfileOnEveryActivation)
     }
     installeersplitsing(data.d, nullptr, nullptr);
 }
+
+} // namespace

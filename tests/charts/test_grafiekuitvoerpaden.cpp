@@ -56,8 +56,6 @@ QImage klembordplaatje()
     return m && m->hasImage() ? qvariant_cast<QImage>(m->imageData()) : QImage();
 }
 
-} // namespace
-
 // Text: the statistics of frequency data ("Uitvoer" through the text-output
 // form, "Word" at once) and the stem-and-leaf window (its tables printed,
 // as lines to a file or the clipboard, as tables to Word).
@@ -96,8 +94,9 @@ TEST_F(Grafiekuitvoer, TextWindowsReachEveryDestination)
             }
             // The header row names the variable; 12 is leaf 2 on stem 1.
             proef.klopt("score", meldingensinds(van));
-            if (g.bestemming == bestemmingbestand)
+            if (g.bestemming == bestemmingbestand) {
                 EXPECT_NE(proef.bestandstekst().find("0\t12345556789"), std::string::npos) << proef.bestandstekst();
+            }
         }
     }
     // In Word the stem-and-leaf display is a real table, not lines.
@@ -181,3 +180,5 @@ TEST_F(Grafiekuitvoer, PictureWindowsReachEveryDestination)
     EXPECT_EQ(klembordplaatje().size(), plot.plaatje().size());
     EXPECT_TRUE(meldingensinds(van).empty());
 }
+
+} // namespace

@@ -70,8 +70,6 @@ private:
     bool vet_ = false;
 };
 
-} // namespace
-
 TEST_F(Assen, StepTable)
 {
     struct geval {
@@ -172,8 +170,9 @@ TEST_F(Assen, NiceScaleForATableOfRanges)
             EXPECT_EQ(as.geefpixel(g.ticks[i]), g.pixels[i]) << i;
             EXPECT_EQ(d.strepen[i].tekst.find('*'), std::string::npos);
             EXPECT_FALSE(d.strepen[i].tekst.empty());
-            if (!g.labels.empty())
+            if (!g.labels.empty()) {
                 EXPECT_EQ(d.strepen[i].tekst, g.labels[i]) << i;
+            }
         }
         EXPECT_TRUE(std::isfinite(as.pixelstap));
         EXPECT_TRUE(std::isfinite(as.eerstepixel));
@@ -238,8 +237,9 @@ TEST_F(Assen, LabelsThatWouldTouchAreLeftOut)
         if (!s.metlabel)
             continue;
         ++getekend;
-        if (vorige)
+        if (vorige) {
             EXPECT_GE(s.labelx - (vorige->labelx + vorige->labelbreedte), 3);
+        }
         vorige = &s;
     }
     EXPECT_GT(getekend, 1);
@@ -692,3 +692,5 @@ TEST_F(Assen, PictureOfAxesWithACurve)
     ASSERT_TRUE(QDir().mkpath(map));
     EXPECT_TRUE(beeld.save(map + "/assen.png"));
 }
+
+} // namespace

@@ -39,7 +39,6 @@ protected:
     QTemporaryDir map;
     std::string oud;
 };
-} // namespace
 
 TEST_F(VrijeNaam, FirstFreeNumber)
 {
@@ -95,3 +94,5 @@ TEST(Rtf, WrapsLinesAsTheyAre)
     verwacht.insert(verwacht.end(), {"De nulhypothese \\par", "{\\f1 a} wordt \\b verworpen\\b0 \\par", "}"});
     EXPECT_EQ(regels, verwacht);
 }
+
+} // namespace

@@ -33,8 +33,6 @@ tbreuk lees(const std::string& t)
     return b;
 }
 
-} // namespace
-
 TEST(Breuk, ReadsFractionsPercentagesAndDecimals)
 {
     // Untouched fields keep these marks.
@@ -342,8 +340,8 @@ TEST(Breuk, StreamRecord)
     MemoryStream kort(s.data(), 31);
     EXPECT_THROW(tbreuk::leesuitstream(kort), ReadError);
     std::vector<uint8_t> nan = s.alsvector();
-    for (int i = 16; i < 26; ++i)
-        nan[i] = 0xFF;
+    for (size_t i = 16; i < 26; ++i)
+        nan.at(i) = 0xFF;
     MemoryStream s3(nan);
     EXPECT_THROW(tbreuk::leesuitstream(s3), ReadError);
     std::vector<uint8_t> nul = s.alsvector();
@@ -409,3 +407,5 @@ TEST(KUitN, CursorOverChosenPositions)
     EXPECT_EQ(c.eerstepositie(), -1);
     EXPECT_FALSE(c.volgende());
 }
+
+} // namespace

@@ -46,7 +46,6 @@ struct Populatie : ::testing::Test {
         return m;
     }
 };
-} // namespace
 
 TEST_F(Populatie, CountsAndQuartilesPerGroup)
 {
@@ -204,3 +203,5 @@ TEST(Toeval, TheProgramGeneratorSequence)
     EXPECT_EQ(u, 134775814.0L / 4294967296.0L);
     EXPECT_EQ(trekgeheel(10), static_cast<uint32_t>((uint64_t(134775814u * 134775813u + 1u) * 10) >> 32));
 }
+
+} // namespace

@@ -14,7 +14,7 @@
 #include "platform/taal.h"
 
 namespace {
-std::string fixture(const std::string& naam) { return std::string(QBX_TESTDATA) + "/datafile/" + naam; }
+std::string fixture(const std::string& naam) { return QBX_TESTDATA "/datafile/" + naam; }
 
 std::vector<uint8_t> schrijf(tsetup& d)
 {

@@ -81,7 +81,6 @@ int32_t getelde_klasse(tsetup& d, const tindeling& deling, ext x)
 }
 
 ext onder(ext x) { return std::nextafter(x, -HUGE_VALL); }
-} // namespace
 
 // Values on, just below and just above the boundaries of equal-width and free
 // divisions, by the rule: below b[0] or at or above b[n] no class, else the
@@ -336,7 +335,6 @@ TEST(Frequenties, MultipointValuesCountEachOption)
     EXPECT_EQ(k.cumfrek, (std::vector<int32_t>{1, 2, 3, 3}));
 }
 
-namespace {
 // Split by a (3 classes) and b (2 classes), counting c (labels 1..3).
 struct Gesplitst : ::testing::Test {
     tsetup d;
@@ -379,7 +377,6 @@ struct Gesplitst : ::testing::Test {
         deling->maaktitels();
     }
 };
-} // namespace
 
 TEST_F(Gesplitst, FrequenciesFollowTheGroupNumbering)
 {
@@ -481,3 +478,5 @@ TEST(Frequenties, ColumnLimits)
     k.frek[1] = 1;
     EXPECT_THROW(k.teltotaal(), OverflowError);
 }
+
+} // namespace

@@ -39,7 +39,6 @@ std::string paginavan(int id)
             return o.pagina;
     return "";
 }
-} // namespace
 
 TEST_F(Help, TableHas133UniqueTopics)
 {
@@ -144,7 +143,9 @@ TEST_F(Help, ABrowserThatCannotBeFoundIsSaidWithTheAddress)
         tproefstarter starter(0);
         toonhelp(505);
         EXPECT_EQ(starter.argument(), adres);
-        QTest::qWaitFor([&] { return !vanger.meldingen.empty(); }, 300);
+        EXPECT_FALSE(QTest::qWaitFor([&] { return !vanger.meldingen.empty(); }, 300));
         EXPECT_TRUE(vanger.meldingen.empty());
     }
 }
+
+} // namespace

@@ -372,10 +372,12 @@ TEST_P(Loper, Script)
     kijk(e.experimenten, v.experimenten, "experimenten");
     kijk(e.tekeningen, v.tekeningen, "tekeningen");
     kijk(e.interval, v.timer->interval(), "interval");
-    if (e.hint)
+    if (e.hint) {
         EXPECT_EQ(k.doorgaanhint, e.hint);
-    if (e.toetsen)
+    }
+    if (e.toetsen) {
         EXPECT_EQ(v.toetsen, e.toetsen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, Loper, ::testing::ValuesIn(gevallen));

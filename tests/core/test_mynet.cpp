@@ -51,7 +51,6 @@ protected:
     void TearDown() override { zetdownloadgrenzen(0, 0); }
     tproefserver s;
 };
-} // namespace
 
 TEST_F(MynetServer, DownloadReplacesTheStreamAndRewinds)
 {
@@ -82,3 +81,5 @@ TEST_F(MynetServer, ReachableAddresses)
     EXPECT_FALSE(urlbereikbaar(t));
     EXPECT_EQ(t, "C:\\map\\quibex.ini");
 }
+
+} // namespace

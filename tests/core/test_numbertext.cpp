@@ -43,8 +43,6 @@ struct Geval {
 const ext geenwaarde = std::numeric_limits<ext>::quiet_NaN();
 const ext oneindig = std::numeric_limits<ext>::infinity();
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(Separators, NumberText, ::testing::Values(',', '.'),
                          [](const auto& info) { return info.param == ',' ? "komma" : "punt"; });
 
@@ -461,3 +459,4 @@ TEST(Numbertext, RondafHalfNaarEven)
         EXPECT_EQ(rondaf(g.x), g.verwacht) << static_cast<double>(g.x);
     EXPECT_EQ(rondaf(std::numeric_limits<ext>::quiet_NaN()), 0);
 }
+} // namespace

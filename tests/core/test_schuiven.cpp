@@ -102,15 +102,19 @@ std::vector<int> stapelzoalsbeschreven(const std::vector<int>& x, int r, tstapel
         }
         return true;
     };
+    // Placed dots are never moved, so a height once taken stays taken: each
+    // pass goes on from where the last one gave up.
+    std::vector<long> vanaf(n, r);
     long grens = pas == tstapelpas::diagram ? 3 * r - 1 : r;
     for (bool open = true; open; grens += r) {
         open = false;
         for (size_t i = 0; i < n; ++i) {
             if (geplaatst[i])
                 continue;
-            long hoogte = r;
+            long hoogte = vanaf[i];
             while (hoogte <= grens && !vrij(i, hoogte))
                 ++hoogte;
+            vanaf[i] = hoogte;
             if (hoogte <= grens) {
                 h[i] = int(hoogte);
                 geplaatst[i] = true;
@@ -128,8 +132,6 @@ void bewaar(TBitmap& b, const char* naam)
     ASSERT_TRUE(QDir().mkpath(map));
     EXPECT_TRUE(b.Image().save(map + "/" + naam));
 }
-
-} // namespace
 
 // ---- Grid ----
 
@@ -695,3 +697,5 @@ TEST_F(Grafiek, PictureOfStackedDotDiagrams)
     tekendotdiagram(b2, as2, geen, &c, k, 6, ontbrekend, true);
     bewaar(b2, "grafiek-dotdiagram-categorie.png");
 }
+
+} // namespace

@@ -48,8 +48,6 @@ private:
     char oud_ = '.';
 };
 
-} // namespace
-
 TEST(Verdeling, MomentsDistributionFunctionAndDensityOfEveryKind)
 {
     struct Geval {
@@ -314,10 +312,12 @@ TEST(Verdeling, StreamRecord)
 
     // Bytes that are no finite real are not taken as a parameter.
     std::vector<uint8_t> b = s.alsvector();
-    for (int i = 20; i < 30; ++i)
-        b[i] = 0xFF;
+    for (size_t i = 20; i < 30; ++i)
+        b.at(i) = 0xFF;
     MemoryStream slecht(b);
     const tverdeling n = tverdeling::leesuitstream(slecht);
     EXPECT_EQ(n.reeel1, 0);
     EXPECT_EQ(n.reeel2, -2.5L);
 }
+
+} // namespace

@@ -100,8 +100,9 @@ TEST(Bestandsontwerp, ChecksStopAtTheFirstFaultInListOrder)
             l.Add(std::make_unique<tvariabele>(naam, soort));
         std::string m;
         EXPECT_EQ(controleerontwerp(l, m), g.index) << g.melding;
-        if (g.index >= 0)
+        if (g.index >= 0) {
             EXPECT_EQ(m, g.melding);
+        }
     }
 }
 

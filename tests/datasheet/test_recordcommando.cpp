@@ -69,8 +69,9 @@ TEST(Steekproef, ManyDrawnKeepTheirOrderAndValues)
     }
     // Values came along: Daan's length wherever he is.
     for (const auto& p : s->personen->items())
-        if (*p->geeftekst(0) == "Daan")
+        if (*p->geeftekst(0) == "Daan") {
             EXPECT_EQ(p->geefreal(bouwer::o(s->variabelen->Items(1))), 192.5L);
+        }
     EXPECT_EQ(treksteekproef(*k.d, 10)->personen->Count(), 10);
     EXPECT_EQ(treksteekproef(*k.d, 50)->personen->Count(), 10);
 }

@@ -198,8 +198,9 @@ TEST(Tekstimport, AFileThatIsNoTextIsRefused)
     for (const tgeval& g : gevallen) {
         const ttekstimportuitkomst u = importeertekst(g.bytes, importopties(";"));
         EXPECT_EQ(u.setup != nullptr, g.tekst) << g.bytes.size();
-        if (!g.tekst)
+        if (!g.tekst) {
             EXPECT_EQ(u.melding, tekstimportgeentekst);
+        }
     }
 }
 

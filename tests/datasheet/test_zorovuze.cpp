@@ -116,7 +116,7 @@ TEST(Zorovuzekolommen, ExcludedRecordsCountInTheSumAndNegativeValuesAreSummedAsT
 
 TEST(Zorovuzekolommen, PercentagesOfASumOfZeroAreRefusedAndNothingChanges)
 {
-    for (const std::vector<int32_t> waarden : {std::vector<int32_t>{0, 0, 0}, std::vector<int32_t>{ontbrekendint}, std::vector<int32_t>{3, -3}}) {
+    for (const std::vector<int32_t>& waarden : {std::vector<int32_t>{0, 0, 0}, std::vector<int32_t>{ontbrekendint}, std::vector<int32_t>{3, -3}}) {
         auto d = zorovuzetabel(waarden);
         tvariabele* bron = d->variabelen->Items(1);
         std::string melding;

@@ -49,7 +49,6 @@ struct Kwartielregel {
     ~Kwartielregel() { actiefprofiel->selbol_kwartned = oud_; }
     bool oud_;
 };
-} // namespace
 
 TEST_F(Lab, WholeExperiment)
 {
@@ -195,3 +194,5 @@ TEST_F(Lab, DamagedBodyThatReadsItsOwnDrawBytes)
     EXPECT_EQ(programma.evalueer(ok, d_->personen->Items(0), 1), 10 + 20 + 30 + 40 + 50);
     EXPECT_TRUE(ok);
 }
+
+} // namespace

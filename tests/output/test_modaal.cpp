@@ -66,8 +66,6 @@ protected:
     tmeldingvanger vanger;
 };
 
-} // namespace
-
 TEST_F(Modaal, WordWindowTakesClicksBesideTheModalWindowThatSentOutput)
 {
     TwoordForm& w = woordform();
@@ -154,3 +152,5 @@ TEST_F(Modaal, RichTextWindowShownFromAModalAnalysisTakesClicks)
         EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Variantie-analyse")));
     });
 }
+
+} // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -33,7 +34,10 @@ public:
     std::string argument() const
     {
         QFile f(map_.filePath(QStringLiteral("starter.arg")));
-        QTest::qWaitFor([&] { return f.exists(); }, 5000);
+        if (!QTest::qWaitFor([&] { return f.exists(); }, 5000)) {
+            ADD_FAILURE() << "the launcher did not run";
+            return {};
+        }
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return f.readAll().toStdString();

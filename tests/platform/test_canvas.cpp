@@ -58,8 +58,9 @@ TEST(Canvas, ColoursConvertFromWindowsValues)
     };
     for (const geval& g : gevallen) {
         EXPECT_EQ(kleurvanbgr(g.bgr), g.qt) << std::hex << g.bgr;
-        if ((g.bgr & 0xFF000000u) == 0)
+        if ((g.bgr & 0xFF000000u) == 0) {
             EXPECT_EQ(bgrvankleur(g.qt), g.bgr);
+        }
     }
     EXPECT_EQ(kleurvanbgr(clNone).alpha(), 0);
 }

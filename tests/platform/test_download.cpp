@@ -38,8 +38,6 @@ protected:
     tproefserver s;
 };
 
-} // namespace
-
 TEST_F(Download, OkAndRedirectGiveTheBody)
 {
     std::vector<uint8_t> inhoud;
@@ -154,3 +152,5 @@ TEST(OpenUrl, OnlyWebAddressesReachTheBrowser)
     zetopenurlafhandelaar(nullptr);
     EXPECT_EQ(geopend, (std::vector<std::string>{"https://help.quibex.nl/a.htm", "HTTP://voorbeeld.nl/"}));
 }
+
+} // namespace

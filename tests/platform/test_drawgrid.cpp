@@ -52,8 +52,6 @@ struct Rooster : ::testing::Test {
     }
 };
 
-}  // namespace
-
 TEST(DrawGrid, MillionRowsPaintFastAndAskOnlyForVisibleCells)
 {
     constexpr int rijen = 1'000'001;
@@ -308,3 +306,5 @@ TEST_F(Rooster, HandlerErrorIsShownNotThrown)
     EXPECT_EQ(melding, "kapot");
     EXPECT_EQ(g.Row(), 1);
 }
+
+}  // namespace

@@ -12,7 +12,7 @@
 
 namespace enqhulp {
 
-inline std::string fixture(const std::string& naam) { return std::string(QBX_TESTDATA) + "/poll/" + naam; }
+inline std::string fixture(const std::string& naam) { return QBX_TESTDATA "/poll/" + naam; }
 
 // A page written from the top down.
 struct tpagina {

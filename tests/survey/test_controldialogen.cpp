@@ -49,8 +49,9 @@ TEST(Controldialogen, NaamRegels)
     for (const geval& g : gevallen) {
         const QString f = controlnaamfout(g.naam, g.toelichting);
         EXPECT_EQ(f.isEmpty(), g.goed) << g.naam.toStdString() << " / " << g.toelichting.toStdString();
-        if (g.naam.trimmed().isEmpty())
+        if (g.naam.trimmed().isEmpty()) {
             EXPECT_EQ(f, leeg);
+        }
     }
 }
 

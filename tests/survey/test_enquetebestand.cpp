@@ -173,8 +173,9 @@ TEST(Enquetebestand, EveryVersionReadsWithTheDefaultsOfWhatItLacks)
         EXPECT_EQ(e->sleutel, v < 14 ? 0 : 1);
         EXPECT_EQ(e->uitnodiging.has_value(), g.brieven);
         EXPECT_EQ(e->bedankbrief.has_value(), g.brieven);
-        if (g.brieven)
+        if (g.brieven) {
             EXPECT_EQ(e->bedankbrief->inhoud, "bedankt, niet ons formaat");
+        }
         EXPECT_EQ(e->webadres, v < 15 ? "" : "https://example.org/enquete/");
 
         ASSERT_EQ(e->data != nullptr, g.data);

@@ -34,8 +34,6 @@ std::string muntteken_telling(int32_t v)
     return b;
 }
 
-int32_t muntteken_pixel(ext v) { return rondaf(v); }
-
 void muntteken_as(TCanvas& c, int32_t x, int32_t boven, int32_t onder, int32_t top, bool lijn, const char* titel)
 {
     t_as a;

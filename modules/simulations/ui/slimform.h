@@ -37,7 +37,7 @@ class tslimformule : public QWidget {
 public:
     struct tdeel {
         std::string tekst;         // plain text, or the upper line
-        std::string onder;         // the lower line; empty: plain text
+        std::string onder = {};    // the lower line; empty: plain text
         bool binomiaal = false;    // brackets around the two lines, no bar
     };
     explicit tslimformule(QWidget* ouder = nullptr);

@@ -1,7 +1,6 @@
 // Screenshots of the analysis-of-variance windows for docs/screenshots,
 // made only when QUIBEX_SCHERMEN names a folder; run under a real X server:
-//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb \
-//     xvfb-run -a -s "-screen 0 1366x768x24" build/test_analyses --gtest_filter='AnovaSchermen*'
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" build/test_analyses --gtest_filter='AnovaSchermen*'
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -433,8 +433,7 @@ TEST_F(Kruisvensterproef, BulkRunSendsEveryTableInOrder)
 
 // Screenshots for docs/screenshots, made only when QUIBEX_SCHERMEN names a
 // folder; run under a real X server:
-//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb \
-//     xvfb-run -a -s "-screen 0 1366x768x24" build/test_analyses --gtest_filter='Kruisschermen*'
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" build/test_analyses --gtest_filter='Kruisschermen*'
 // The printed tables land in kruistabel-print.pdf there (pdftoppm makes the PNG).
 TEST(Kruisschermen, WindowAndPrintedTable)
 {

@@ -52,8 +52,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Regrschermen, PickerAndRegression)
 {
     RegrData f;
@@ -145,3 +143,5 @@ TEST_F(Regrschermen, TimeSeries)
     regr_bewaar(f, "tijdreeks-tabel.png");
     f.hide();
 }
+
+} // namespace

@@ -102,8 +102,6 @@ struct Lijstrooster : ::testing::Test {
     }
 };
 
-}  // namespace
-
 TEST_F(Lijstrooster, BindingAnEmptyListAddsOneItem)
 {
     g.setlijst(&lijst);
@@ -353,3 +351,5 @@ TEST_F(Lijstrooster, WithoutAnEndEditHandlerTheGridDoesNotLockUp)
     EXPECT_EQ(g.Col(), 2);
     EXPECT_TRUE(g.editklaar);
 }
+
+}  // namespace

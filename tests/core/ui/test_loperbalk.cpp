@@ -1,8 +1,7 @@
 // The runner's tool bar offscreen: its buttons, hints and pictures, the
 // state it shows, and the keys it takes before the focused control. With
 // QUIBEX_SCHERMEN naming a folder (under Xvfb) it is also photographed:
-//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb \
-//     xvfb-run -a -s "-screen 0 1366x768x24" build/test_core --gtest_filter='Loperbalk*'
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" build/test_core --gtest_filter='Loperbalk*'
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -128,8 +128,9 @@ TEST_F(Lanceer, EveryEntryOffersItsVariablesAndOpensItsWindow)
         EXPECT_EQ(o.vraag.setup, huidigesetup);
         EXPECT_EQ(o.vraag.ouder, blad.data());
         EXPECT_EQ(o.vraag.tag, g.tag);
-        if (!g.caption.empty())
+        if (!g.caption.empty()) {
             EXPECT_EQ(o.vraag.caption, g.caption);
+        }
         if (g.picker) {
             ASSERT_EQ(script.getoond.size(), 1u);
             EXPECT_EQ(script.getoond[0].titel, g.picker);

@@ -107,7 +107,7 @@ TEST_F(Databladvenster, ADecimalSignInAWholeNumberColumnIsRefusedWithAMessage)
     bouwer::voegtoe(*d, "Leeftijd", soortgeheel)->toonlabels = false;
     d->voegrecordtoe();
     Tppnform& b = open(std::move(d));
-    for (const QString teken : {QStringLiteral(","), QStringLiteral(".")}) {
+    for (const QString& teken : {QStringLiteral(","), QStringLiteral(".")}) {
         SCOPED_TRACE(teken.toStdString());
         vanger.meldingen.clear();
         b.DrawGrid1->FocusCell(1, 1);

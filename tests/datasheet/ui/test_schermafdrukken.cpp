@@ -1,7 +1,6 @@
 // Screenshots of the data sheet and the pickers for docs/screenshots, made
 // only when QUIBEX_SCHERMEN names a folder; run under a real X server:
-//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb \
-//     xvfb-run -a -s "-screen 0 1366x768x24" build/test_datasheet --gtest_filter='Schermafdrukken*'
+//   QUIBEX_SCHERMEN=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" build/test_datasheet --gtest_filter='Schermafdrukken*'
 #include <QAction>
 #include <QGuiApplication>
 #include <QListWidget>

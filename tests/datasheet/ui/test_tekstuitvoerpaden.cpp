@@ -34,8 +34,6 @@ protected:
     tuitvoeromgeving omgeving;
 };
 
-} // namespace
-
 TEST_F(Tekstuitvoerpaden, ScriptAndVariableOutputReachEveryDestination)
 {
     for (const tuitvoergeval& g : uitvoergevallen) {
@@ -79,3 +77,5 @@ TEST_F(Tekstuitvoerpaden, ScriptPrintingPassesTheGate)
         proef.klopt("DELETE", meldingensinds(van));
     }
 }
+
+} // namespace

@@ -145,7 +145,7 @@ TEST_F(Uitwisselingvragen, ASpreadsheetExportSaysWhereTheWorkbookWentAndWhenNoPr
         tproefstarter starter(0);
         SpeedButton7Click(blad);
         EXPECT_EQ(starter.argument(), pad);
-        QTest::qWaitFor([&] { return !vanger.meldingen.empty(); }, 300);
+        EXPECT_FALSE(QTest::qWaitFor([&] { return !vanger.meldingen.empty(); }, 300));
         EXPECT_TRUE(vanger.meldingen.empty());
     }
     QDir(QFileInfo(QString::fromStdString(pad)).absolutePath()).removeRecursively();

@@ -45,8 +45,6 @@ struct BayesLoper : ::testing::Test {
     }
 };
 
-}  // namespace
-
 TEST_F(BayesLoper, Snelheden)
 {
     struct geval {
@@ -65,8 +63,9 @@ TEST_F(BayesLoper, Snelheden)
         SCOPED_TRACE(g.tag);
         l->snelheidsklik(pagina::beslis, g.tag);
         EXPECT_EQ(timer->aan(), g.timeraan);
-        if (g.interval > 0)
+        if (g.interval > 0) {
             EXPECT_EQ(timer->interval(), g.interval);
+        }
         EXPECT_EQ(l->loper().onderbroken(), g.onderbroken);
         EXPECT_EQ(l->knoppen(pagina::beslis).doorgaanhint, g.hint);
     }
@@ -199,3 +198,5 @@ TEST_F(BayesLoper, ElkeRijToontZijnLaatsteKeuze)
     l->stop(pagina::normaal);
     EXPECT_FALSE(l->loper().bezig());
 }
+
+}  // namespace

@@ -79,13 +79,15 @@ TEST(Gok, LijstenLezen)
         tgok g = gok_met({t.regel}, {"1"});
         std::string fout;
         EXPECT_EQ(g.leeslijsten(fout), t.ok) << t.regel;
-        if (!t.ok)
+        if (!t.ok) {
             EXPECT_EQ(fout, "Verkeerd getal in lijst");
+        }
         ASSERT_EQ(g.waarden1.size(), t.waarden.size()) << t.regel;
         for (size_t i = 0; i < t.waarden.size(); ++i)
             EXPECT_DOUBLE_EQ(static_cast<double>(g.waarden1[i]), t.waarden[i]) << t.regel;
-        if (t.ok)
+        if (t.ok) {
             EXPECT_EQ(g.decimalen, t.decimalen) << t.regel;
+        }
     }
     // A value in list 2 only gets count 0 in list 1.
     tgok g = gok_met({"1 2"}, {"3 4 5"});

@@ -33,8 +33,6 @@ private:
     char teken_ = systeemdecimaalteken;
 };
 
-} // namespace
-
 TEST(Hypergeometrisch, CellsAndMomentsAgainstScipy)
 {
     tpunttekens punt;
@@ -291,3 +289,5 @@ TEST_F(Hyperpoissonvenster, PoissonPageAndItsKeys)
     QCoreApplication::sendEvent(v->DrawGrid3, &op);
     EXPECT_EQ(v->poissoneerste(), 0);
 }
+
+} // namespace

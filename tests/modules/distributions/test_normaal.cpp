@@ -252,7 +252,7 @@ TEST(Normaalgrafiek, ExtremeValuesDrawWithinTheChart)
             schaalnormaal(assen, g.mu, g.sigma);
             tnormaalbeeld b{g.mu, g.sigma, g.links, g.rechts, twee, true, true, 13, clWhite};
             const tnormaalhandvatten h = tekennormaalgrafiek(bm.Canvas(), 400, 300, assen, b);
-            for (const auto [zichtbaar, x] : {std::pair{h.muzichtbaar, h.mu}, std::pair{h.linkszichtbaar, h.links}})
+            for (const auto& [zichtbaar, x] : {std::pair{h.muzichtbaar, h.mu}, std::pair{h.linkszichtbaar, h.links}})
                 if (zichtbaar) {
                     EXPECT_GE(x, assen.xas.x1);
                     EXPECT_LE(x, assen.xas.x2);

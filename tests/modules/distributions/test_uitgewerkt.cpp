@@ -163,8 +163,9 @@ TEST_F(Uitgewerkt, WithoutCriticalValuesEveryConclusionEndsWithTheDecision)
                     << l.last().toStdString();
             }
         }
-        if (aan)
+        if (aan) {
             EXPECT_EQ(uwparagrafen(poissonconclusie(p)).last(), "Het kritieke gebied is  Leeg");
+        }
     }
 }
 

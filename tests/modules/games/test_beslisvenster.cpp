@@ -72,8 +72,6 @@ private:
     bool dik_ = false, lang_ = false;
 };
 
-} // namespace
-
 TEST_F(Beslisvenster, VoorbeeldEnOpschrift)
 {
     ASSERT_TRUE(beslis::huidigeboom);
@@ -331,3 +329,5 @@ TEST_F(Beslisvenster, NieuweBoomEnUitvoerbeeld)
     EXPECT_GT(beeld.width(), 50);
     EXPECT_GT(beeld.height(), 20);
 }
+
+} // namespace

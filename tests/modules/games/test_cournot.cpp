@@ -42,8 +42,6 @@ private:
     char oud_ = '.';
 };
 
-} // namespace
-
 TEST_F(Cournot, EquilibriaAgainstTheReactionLineSystem)
 {
     // Reference: Python's fractions module solving
@@ -225,3 +223,5 @@ TEST_F(Cournot, DragsOnBothPictures)
     EXPECT_EQ(m.pmax, 20);
     EXPECT_EQ(m.breukxnash.tekst, "85/12"); // a = 20, b = 25: 17/(3·4/5)
 }
+
+} // namespace

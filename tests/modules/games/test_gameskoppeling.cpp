@@ -49,8 +49,6 @@ QByteArray gameskoppeling_bytes(const char* naam)
     return QByteArray(reinterpret_cast<const char*>(s.data()), static_cast<qsizetype>(s.size()));
 }
 
-} // namespace
-
 TEST_F(Gameskoppeling, BeslisboomUitBestand)
 {
     EXPECT_EQ(geregistreerdestarter(6012), &startbeslis);
@@ -112,3 +110,5 @@ TEST_F(Gameskoppeling, MarkovDocumentBijDeStart)
     EXPECT_EQ(varsmarkov::matricen->bestandsnaam, server.adres("/weer.mrk"));
     varsmarkov::matricen = std::move(oud);
 }
+
+} // namespace

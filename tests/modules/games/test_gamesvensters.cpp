@@ -84,8 +84,6 @@ private:
     std::unique_ptr<tmixed> oud_;
 };
 
-} // namespace
-
 TEST_F(Mixedvenster, ArrowsDraggedInsideAndBeyondTheSquare)
 {
     ASSERT_TRUE(mixedspel);
@@ -254,8 +252,6 @@ TEST_F(Mixedvenster, GameNamedAtStartUp)
     EXPECT_EQ(m().payoff[0][0][0].tekst, "1/2");
 }
 
-namespace {
-
 class Cournotvenster : public ::testing::Test {
 protected:
     void SetUp() override
@@ -270,8 +266,6 @@ protected:
     tcournot& m() { return v->model; }
     std::unique_ptr<TcournotForm> v;
 };
-
-} // namespace
 
 TEST_F(Cournotvenster, DragsOfXYAB)
 {
@@ -412,3 +406,5 @@ TEST(Mixeddocument, NamedAtStartUp)
     EXPECT_EQ(mixedspel->y.tekst, "1/5");
     mixedspel = std::move(oud);
 }
+
+} // namespace

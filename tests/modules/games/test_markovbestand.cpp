@@ -35,8 +35,6 @@ struct MarkovBestand : ::testing::Test {
     void TearDown() override { zetmeldingafhandelaar(nullptr); }
 };
 
-} // namespace
-
 TEST_F(MarkovBestand, VersieDrieTerugNaarDezelfdeBytes)
 {
     std::string fout;
@@ -177,3 +175,5 @@ TEST_F(MarkovBestand, BewarenEnLaden)
     EXPECT_EQ(terug->bestandsnaam, pad);
     std::remove(pad.c_str());
 }
+
+} // namespace

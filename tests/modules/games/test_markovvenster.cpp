@@ -83,8 +83,6 @@ private:
     std::unique_ptr<tmatricen> oud_;
 };
 
-} // namespace
-
 TEST_F(Markovvenster, EersteOpeningEnCelbewerking)
 {
     ASSERT_EQ(v->TabControl1->count(), 1);
@@ -556,3 +554,5 @@ TEST_F(Markovvenster, TimerStaatStilBijEenVraag)
     EXPECT_TRUE(v->loper.bezig());
     zetmeldingafhandelaar(nullptr);
 }
+
+} // namespace

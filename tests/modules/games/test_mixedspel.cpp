@@ -58,8 +58,6 @@ double mixedspel_getal(std::string t)
     return std::stod(t);
 }
 
-} // namespace
-
 TEST_F(Mixedspel, GamesAgainstTheIndifferenceEquations)
 {
     // Reference: Python's fractions module solving EP1(1,y) = EP1(0,y) for y
@@ -299,3 +297,5 @@ TEST_F(Mixedspel, DamagedFilesAreRefused)
     std::string fout;
     EXPECT_EQ(tmixed::lees(lang, fout), nullptr);
 }
+
+} // namespace

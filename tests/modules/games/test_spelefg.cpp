@@ -126,7 +126,7 @@ TEST(Spelefg, AfgekapteNaamLeestTerugAlsZichzelf)
 {
     // 250 characters: the cut at 249 ends on the blank, which is trimmed too.
     // The first player's name is written after a blank, and stays whole.
-    const std::string lang = std::string(248, 'a') + " x";
+    const std::string lang = std::string(248, 'a').append(" x");
     auto b = sef_lees({"EFG 2 R \"x\" { \"" + std::string(249, 'b') + "\" \"" + lang + "\" }", "\"\"",
                        "t \"\" 1 \"\" { 1 2 }"});
     ASSERT_TRUE(b);

@@ -122,8 +122,6 @@ std::unique_ptr<tgamesboom> spv_gelijktijdig(std::vector<std::vector<std::string
     return sbt_boom(sbt_gelijktijdig({"U", "D"}, {"L", "R"}, std::move(u)), 2);
 }
 
-} // namespace
-
 TEST_F(Spelvenster, SpelersUitDeLegendaGevenTakkenEnKansen)
 {
     open();
@@ -513,3 +511,5 @@ TEST_F(Spelvenster, GemengdeStrategieUitlegLeentHetSpel)
     EXPECT_NEAR(static_cast<double>(x), 2.0 / 3, 1e-12);
     EXPECT_EQ(mixedspel.get(), bewaard);
 }
+
+} // namespace

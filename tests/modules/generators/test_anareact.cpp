@@ -78,8 +78,6 @@ struct tagfixture : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(tagfixture, ZonderSplitsingEnHelponderwerpen)
 {
     bool getoond = false;
@@ -158,3 +156,5 @@ TEST_F(tagfixture, MetronoomBijschriften)
     ASSERT_TRUE(openoverdracht(overdracht::analysemenu, w, "Overzicht resultaten"));
     EXPECT_EQ(d.splitsing1->variabele, type);
 }
+
+} // namespace

@@ -84,8 +84,9 @@ TEST(Ballenbak, ReadsTypedLists)
         EXPECT_EQ(b.melding, g.melding);
         EXPECT_EQ(b.lijstverwerkt, g.gelukt);
         if (!g.gelukt) {
-            if (!g.lijst.empty() && *g.melding)
+            if (!g.lijst.empty() && *g.melding) {
                 EXPECT_EQ(b.aantalgetallen, 3); // kept from the list before
+            }
             continue;
         }
         EXPECT_EQ(b.getallen, g.getallen);

@@ -63,8 +63,6 @@ struct bvgevraagd {
     int kolommen = 0;
 };
 
-} // namespace
-
 class Ballenvenster : public ::testing::Test {
 protected:
     const tvastzaad vast{4242};
@@ -528,3 +526,5 @@ TEST_F(Ballenvenster, ABadListShowsNoBalls)
     f->Memo1->setPlainText(QStringLiteral("4 5"));
     EXPECT_EQ(inbak(), 2);
 }
+
+} // namespace

@@ -37,8 +37,9 @@ TEST(Metronoom, TempoBoxTakesWholeNumbersFrom40To208)
     for (const auto& g : gevallen) {
         int32_t bpm = 52;
         EXPECT_EQ(metronoomleestempo(g.tekst, bpm), g.goed) << g.tekst;
-        if (!g.goed)
+        if (!g.goed) {
             EXPECT_EQ(bpm, 52);
+        }
     }
 }
 

@@ -130,8 +130,9 @@ TEST(ToevalData, StapStatistiekenEnSamenvattingen)
         while (!t.lab.klaar()) {
             t.lab.volgendestap();
             const int rec = t.lab.trekkingengedaan - 1;
-            if (static_cast<int>(tdwaarde(s, *(*s.variabelen)[5], rec)) % 2 == 1)
+            if (static_cast<int>(tdwaarde(s, *(*s.variabelen)[5], rec)) % 2 == 1) {
                 EXPECT_EQ(h.decimalen, 3);
+            }
         }
         ASSERT_EQ(s.personen->Count(), 1000);
         EXPECT_EQ((*s.variabelen)[0]->soort, soortgeheel);

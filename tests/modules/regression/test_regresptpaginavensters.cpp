@@ -38,8 +38,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Regresptpaginas, ResidualScrollBarsKeepTheErrorsAndResetDrawsAnew)
 {
     v->zetpagina(paginaresiduen);
@@ -152,3 +150,4 @@ TEST_F(Regresptpaginas, EveryNumberFieldWorksOrSaysWhy)
         }
     }
 }
+} // namespace

@@ -121,8 +121,6 @@ protected:
     int kolomvan(size_t i) const { return v->simulatie.vlak.pixelx(v->simulatie.xwaarden[i]); }
 };
 
-} // namespace
-
 TEST_F(Regresptsimulatie, RunnerStatesOverTheButtons)
 {
     tloperbalk& b = *v->loperbalk;
@@ -460,3 +458,5 @@ TEST_F(Regresptsimulatie, TheChartWindowsShowTheirCaptionsWithoutVariableOrSplit
     EXPECT_EQ(titels, (std::vector<std::string>{"Bar chart 12 experimenten", "Frequentie-tabel 12 experimenten"}));
     EXPECT_EQ(huidigesetup, &eigen);
 }
+
+} // namespace

@@ -206,7 +206,7 @@ TEST(Janeedocument, ReadsAFileWrittenByAnotherTool)
 {
     // tests/data/sampling/standaard.prop was written by a Python script from
     // the byte layout alone: p 0.37, n 200, N 1000, clustering 3, "95%" and "5%".
-    auto d = tprop::laad(std::string(QBX_TESTDATA) + "/sampling/standaard.prop");
+    auto d = tprop::laad(QBX_TESTDATA "/sampling/standaard.prop");
     ASSERT_TRUE(d);
     EXPECT_NEAR(d->proportie, 0.37L, 1e-15);
     EXPECT_EQ(d->steekproefomvang, 200);

@@ -70,8 +70,6 @@ struct Stvvenster {
     }
 };
 
-QString stvtekst(const std::string& s) { return QString::fromStdString(s); }
-
 } // namespace
 
 TEST(Samplingtoetsvenster, ToetsenEnVerdelingenHeenEnWeer)

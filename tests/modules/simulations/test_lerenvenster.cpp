@@ -21,7 +21,7 @@ namespace {
 void lerentyp(QWidget* w, const QString& tekst)
 {
     for (QChar ch : tekst) {
-        const int toets = ch == QChar('\b') ? Qt::Key_Backspace : ch.toUpper().unicode();
+        const int toets = ch == QChar('\b') ? int(Qt::Key_Backspace) : ch.toUpper().unicode();
         QKeyEvent in(QEvent::KeyPress, toets, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w, &in);
         QKeyEvent uit(QEvent::KeyRelease, toets, Qt::NoModifier, QString(ch));

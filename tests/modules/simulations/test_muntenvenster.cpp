@@ -43,8 +43,6 @@ struct mvgevraagd {
     bool vastekeuze = false, huidigisvraag = false, indeling = false;
 };
 
-} // namespace
-
 class Muntenvenster : public ::testing::Test {
 protected:
     const tvastzaad vast{31415};
@@ -409,3 +407,4 @@ TEST_F(Muntenvenster, NieuweKansNaEenRunToontGeenOudeBalkMaarDeTheoretischeBoxpl
     // The strip right of the line chart holds the silver theoretical box plot.
     EXPECT_EQ(f->plaatje.Canvas().Pixel(d.eind2 + 45, (d.boven2 + d.onder2) / 2), TColor(0xC0C0C0));
 }
+} // namespace

@@ -29,8 +29,6 @@ struct rvgevraagd {
     bool staaf = false, huidigisvraag = false;
 };
 
-} // namespace
-
 class Regenvenster : public ::testing::Test {
 protected:
     const tvastzaad vast{1640};
@@ -199,3 +197,5 @@ TEST(Regenveld, DruppelMaat)
     EXPECT_EQ(regendruppelmaat(21, 19), 5);
     EXPECT_EQ(regendruppelmaat(20, 20), 5);
 }
+
+} // namespace

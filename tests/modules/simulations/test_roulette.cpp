@@ -47,8 +47,9 @@ TEST(RouletteInzet, GedekteGetallenVanElkeSoortEnElkGetal)
             // The normalised first number is the smallest covered, and
             // normalising it again changes nothing.
             const int32_t f = bepaaleerste(soort, n);
-            if (soort != 10)
+            if (soort != 10) {
                 EXPECT_EQ(f, v.front()) << soort << " " << n;
+            }
             EXPECT_EQ(bepaaleerste(soort, f), f) << soort << " " << n;
         }
     EXPECT_EQ(bepaaleerste(11, 5), -1);

@@ -49,8 +49,6 @@ QByteArray alsbytes(const MemoryStream& s)
     return QByteArray(reinterpret_cast<const char*>(s.data()), static_cast<qsizetype>(s.size()));
 }
 
-} // namespace
-
 TEST_F(Boomkoppeling, RegelmatigeBoomUitBestand)
 {
     tboom b;
@@ -111,3 +109,5 @@ TEST_F(Boomkoppeling, DocumentenVanEenAdres)
     EXPECT_EQ(vrijeboom->wortel->kinderen[1]->naam, "Tom");
     EXPECT_NE(server.adres("/a.tre").find("127.0.0.1"), std::string::npos);
 }
+
+} // namespace

@@ -129,8 +129,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Kansboomvenster, ModuleOpensOnTheTreeNamedAtStartUpAndFreesIt)
 {
     auto b = std::make_unique<tboom>();
@@ -738,3 +736,4 @@ TEST_F(Vrijeboomvenster, RootCountTakesOrRefusesEachKindOfText)
     // Counts below follow the root's: 1e6 / 2 on the first level.
     EXPECT_EQ(kind({0}).aantaltekst, "500000");
 }
+} // namespace

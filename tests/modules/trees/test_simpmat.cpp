@@ -350,8 +350,9 @@ TEST(Simpsonboom, AnEmptyPairShowsDotsAndNoTransitions)
                 EXPECT_EQ(overgangstekst(k, *kind), "");
                 loop(*kind);
             }
-            if (k.kinderen.empty())
+            if (k.kinderen.empty()) {
                 EXPECT_EQ(resultaattekst(k, b.wortel->waarde), "...");
+            }
         };
         loop(*b.wortel);
     }
@@ -496,8 +497,9 @@ TEST(Simpsondiagram, SplitOutBarsAndAnEmptyPair)
         ASSERT_FALSE(s.empty()) << k;
         // Bars of a few pixels are mostly outline: the tall ones are measured.
         for (size_t g = 0; g < s.size(); ++g)
-            if (verwacht[k][s.size() == 2 ? g : 0] * schaal > 10)
+            if (verwacht[k][s.size() == 2 ? g : 0] * schaal > 10) {
                 EXPECT_NEAR(s[g], double(verwacht[k][s.size() == 2 ? g : 0] * schaal), 2) << k << " " << g;
+            }
     }
     // Stacked counts: the axis holds the larger group total.
     EXPECT_EQ(maaksimpdiagram(*p, {simpuitgesplitst, false, false, true, h}).grootste, 2200);

@@ -41,8 +41,6 @@ protected:
     char teken_ = ',';
 };
 
-}  // namespace
-
 TEST_F(Vaastekening, BranchAndNodeTexts)
 {
     tvaas v = vaastt_maak(3, 4, 3, true, false);
@@ -111,8 +109,9 @@ TEST_F(Vaastekening, BandsNestAndFillTheTree)
                     EXPECT_LE(k[size_t(c)].bandonder, k[i].bandonder);
                 }
             }
-            if (k[i].kind1 >= 0 && k[i].kind2 >= 0)  // colour 1 above
+            if (k[i].kind1 >= 0 && k[i].kind2 >= 0) {  // colour 1 above
                 EXPECT_LT(k[size_t(k[i].kind1)].y, k[size_t(k[i].kind2)].y);
+            }
         }
         // Every level spans the tree's height.
         for (const auto& niveau : v.niveaus()) {
@@ -150,3 +149,5 @@ TEST_F(Vaastekening, TableScrollAndColours)
     s.plaats(0, 100, c);
     EXPECT_EQ(s.knopen()[0].y, y - 100);
 }
+
+}  // namespace

@@ -190,8 +190,6 @@ protected:
     std::vector<tgeladen> geladen;
 };
 
-} // namespace
-
 TEST_F(RichView, OneWidgetPerObjectInDocumentOrder)
 {
     vulpagina(*view.document());
@@ -613,8 +611,6 @@ TEST_F(RichView, ClickedLinksOpenOnlyWhenSafe)
     EXPECT_EQ(view.viewport()->cursor().shape(), Qt::PointingHandCursor);
 }
 
-namespace {
-
 // A 2 × 3 table: (0,1) and (1,2) are single answers, (0,0) has no answer data.
 QTextTable* maakantwoordtabel(QTextDocument& doc)
 {
@@ -643,8 +639,6 @@ QPoint celmidden(TRichView& v, QTextTable* t, int r, int k)
     QTextCursor c = t->cellAt(r, k).firstCursorPosition();
     return v.cursorRect(c).center() + QPoint(6, 0);
 }
-
-} // namespace
 
 TEST_F(RichView, ClickOnAnAnswerCellTogglesItsState)
 {
@@ -770,8 +764,11 @@ TEST_F(RichView, PageWithEveryControl)
     const QImage beeld = view.grab().toImage();
     EXPECT_EQ(beeld.size(), view.size() * view.devicePixelRatio());
     const QByteArray map = qgetenv("QUIBEX_SCHERMAFDRUKKEN");
-    if (!map.isEmpty())
+    if (!map.isEmpty()) {
         EXPECT_TRUE(beeld.save(QString::fromLocal8Bit(map) + "/richtext-controls.png"));
+    }
 }
 
 #include "test_richview.moc"
+
+} // namespace

@@ -288,8 +288,9 @@ TEST(RtfHeenEnWeer, Tekenopmaak)
         EXPECT_TRUE(g.klopt(f)) << g.naam;
         // Nothing else came along.
         for (const tgeval& ander : gevallen)
-            if (&ander != &g && std::string(ander.naam) != "grootte" && std::string(ander.naam) != "familie")
+            if (&ander != &g && std::string(ander.naam) != "grootte" && std::string(ander.naam) != "familie") {
                 EXPECT_FALSE(ander.klopt(f)) << g.naam << " also got " << ander.naam;
+            }
     }
     EXPECT_EQ(terug.toPlainText(), doc.toPlainText());
 }

@@ -14,8 +14,6 @@ protected:
     void TearDown() override { registreeroverdracht(overdracht::kruistabelboom, nullptr); }
 };
 
-} // namespace
-
 TEST_F(Overdracht, BeforeRegistrationTheRequestIsNotInThisVersion)
 {
     tmeldingvanger vanger;
@@ -66,3 +64,5 @@ TEST_F(Overdracht, TheRegisteredWindowOpensWithTheCallersValues)
     EXPECT_EQ(geopend, 1);
     EXPECT_EQ(vanger.meldingen.size(), 1u);
 }
+
+} // namespace

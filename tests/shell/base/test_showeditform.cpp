@@ -82,8 +82,6 @@ protected:
     void TearDown() override { zetopdrachtkoppeling(nullptr); }
 };
 
-} // namespace
-
 TEST_F(Basisvenster, WithoutAnAssignmentNoButtons)
 {
     Proefvenster v;
@@ -179,8 +177,6 @@ TEST_F(Basisvenster, FreeingOnCloseIsTheMakersChoice)
 
 // The real assignment window behind the base form.
 
-namespace {
-
 class Basismetopdracht : public ::testing::Test {
 protected:
     QTemporaryDir map;
@@ -208,8 +204,6 @@ protected:
         openparameters(1000, 800);
     }
 };
-
-} // namespace
 
 TEST_F(Basismetopdracht, NoshowStartsHiddenUntilTheButtonIsPressed)
 {
@@ -257,3 +251,5 @@ TEST_F(Basismetopdracht, ShownAssignmentFollowsFromWindowToWindow)
     EXPECT_FALSE(volgende.knop1->isChecked());
     EXPECT_FALSE(opdracht->zichtbaar);
 }
+
+} // namespace

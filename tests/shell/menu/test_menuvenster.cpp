@@ -57,18 +57,20 @@ TEST_F(MenuTest, TenProfilesStandClearOfTheButtonsAndEachNameFitsItsOwnTile)
             const tmenukeuze& k = m->keuze(pos);
             ASSERT_TRUE(k.zichtbaar) << pos;
             for (int knop = 1; knop <= 5; ++knop)
-                if (m->heeftknop(knop))
+                if (m->heeftknop(knop)) {
                     EXPECT_FALSE(alsrect(k.rechthoek).intersects(
                         alsrect(m->knoprechthoek(knop)).adjusted(-u / 4, -u / 4, u / 4, u / 4)))
                         << pos << " " << knop;
+                }
             // Centred in its tile at its own size, inside the tile.
             QFont f(QStringLiteral("Arial"));
             f.setBold(true);
             f.setPixelSize((k.tekstgrootte * 96 + 36) / 72);
             const int w = QFontMetrics(f).horizontalAdvance(QString::fromStdString(k.tekst));
             EXPECT_GE(k.tekstx, k.rechthoek.left) << pos;
-            if (pos != 4)
+            if (pos != 4) {
                 EXPECT_LE(std::abs((k.tekstx + w / 2) - (k.rechthoek.left + k.rechthoek.right) / 2), 1) << pos;
+            }
         }
         // The long name shrinks alone; the short ones keep the level's size.
         EXPECT_LT(m->keuze(4).tekstgrootte, m->keuze(1).tekstgrootte);

@@ -41,8 +41,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Antwoordcheck, NumbersInEitherNotation)
 {
     struct geval {
@@ -160,3 +158,5 @@ TEST_F(Antwoordcheck, EmptyNumberFieldIsNotFilledIn)
     EXPECT_FALSE(q.allesingevuld);
     EXPECT_EQ(q.fout, 1);
 }
+
+} // namespace

@@ -35,8 +35,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Opdrachtvenster, TabsFollowWhatTheAssignmentHolds)
 {
     struct geval {
@@ -499,3 +497,5 @@ TEST_F(Opdrachtvenster, APageOrTextThatCannotBeReadSaysSoAndKeepsItsBytes)
     EXPECT_TRUE(v->opdracht1->toPlainText().contains(uitleg));
     EXPECT_EQ(q.pagina.inhoud, binair);
 }
+
+} // namespace

@@ -62,8 +62,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Instellijst, EveryOptionSurvivesAWriteAndForeignSectionsStay)
 {
     schrijf("s.ini", "[School]\r\nnaam=De Linde\r\n[Quibex_0]\r\neigen=ja\r\n");
@@ -366,3 +364,5 @@ TEST_F(Instellijst, FromAnAddress)
     EXPECT_FALSE(fout.empty());
     EXPECT_THROW(tinstellijst::laadvanurl(server.adres("/binair.ini")), FileError);
 }
+
+} // namespace

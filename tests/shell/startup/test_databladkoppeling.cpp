@@ -22,8 +22,6 @@ Tppnform* actiefdatablad() { return dynamic_cast<Tppnform*>(QApplication::active
 
 class Databladkoppeling : public tstartproef {};
 
-} // namespace
-
 TEST_F(Databladkoppeling, TheTwoModesSwitchByResultThirty)
 {
     koppelmodules();
@@ -85,3 +83,5 @@ TEST_F(Databladkoppeling, InfoOpensTheAboutBoxOverTheSheet)
     delete huidigesetup;
     huidigesetup = nullptr;
 }
+
+} // namespace

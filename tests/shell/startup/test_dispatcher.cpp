@@ -27,8 +27,6 @@ protected:
     static tsetup* leesdata() { return tsetup::Createuitbestand(QBX_TESTDATA "/datafile/versie-7.qbx").release(); }
 };
 
-} // namespace
-
 TEST_F(Dispatcher, TableHoldsEveryModuleCodeOnce)
 {
     std::set<int32_t> codes;
@@ -339,3 +337,5 @@ TEST_F(Dispatcher, MainFormRunsTheWholeStartInItsFirstTickAndThenGoes)
     EXPECT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(gekozencode, -1);
 }
+
+} // namespace

@@ -43,8 +43,6 @@ public:
     }
 };
 
-} // namespace
-
 TEST_F(Enquetestart, AFileOrAnAddressBecomesTheCurrentSurvey)
 {
     schrijf(start, "enquete.poll", enquetefixture("versie-15.poll"));
@@ -69,3 +67,5 @@ TEST_F(Enquetestart, ADamagedFileSaysSoAndMakesNone)
     EXPECT_FALSE(enq::huidigeenquete);
     EXPECT_TRUE(gemeld("kapot.poll is beschadigd"));
 }
+
+} // namespace

@@ -66,8 +66,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Modulestart, TheTableHoldsTitleAndPageOfEachStarter)
 {
     struct Geval {
@@ -172,13 +170,11 @@ TEST_F(Modulestart, ChartContainersAreHeldWithoutDanglingWhenTheyFreeThemselves)
     zetnormaalplotmaker(nullptr);
 }
 
-namespace {
 int gedeeldgemaakt = 0;
 class tgedeeldproef : public QObject {
 public:
     tgedeeldproef() { ++gedeeldgemaakt; }
 };
-} // namespace
 
 TEST_F(Modulestart, SharedFormsAreMadeOnFirstUseAndFreedAtTheEnd)
 {
@@ -195,7 +191,6 @@ TEST_F(Modulestart, SharedFormsAreMadeOnFirstUseAndFreedAtTheEnd)
     ruimgedeeldevenstersop();
 }
 
-namespace {
 void klikop(QWidget* w, const trechthoek& r)
 {
     const QPointF q((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -205,7 +200,6 @@ void klikop(QWidget* w, const trechthoek& r)
         QApplication::sendEvent(w, &e);
     }
 }
-} // namespace
 
 TEST_F(Modulestart, AModuleNotInThisVersionSaysSoOverTheMenuWhichStays)
 {
@@ -237,3 +231,5 @@ TEST_F(Modulestart, AModuleNotInThisVersionSaysSoOverTheMenuWhichStays)
     EXPECT_EQ(menuniveau, 5000);
     EXPECT_EQ(meldingen.size(), 1u);
 }
+
+} // namespace

@@ -74,8 +74,6 @@ struct Geval {
     std::function<void(Opdrachtregel&)> controle;
 };
 
-} // namespace
-
 TEST_F(Opdrachtregel, Table)
 {
     const tplaatsing standaard{breedte - 400, 100, 300, 300};
@@ -303,16 +301,12 @@ TEST_F(Opdrachtregel, ExtensionAndFolder)
     EXPECT_EQ(mapvan("b.qbx"), "");
 }
 
-namespace {
-
 QByteArray lesfixture(int versie)
 {
     QFile f(QStringLiteral(QBX_TESTDATA "/les/versie-%1.les").arg(versie));
     f.open(QIODevice::ReadOnly);
     return f.readAll();
 }
-
-} // namespace
 
 TEST_F(Opdrachtregel, AssignmentTextsFillTwoSlotsTheLastReplacingTheSecond)
 {
@@ -454,3 +448,5 @@ TEST_F(Opdrachtregel, ARandomExperimentIsReadAtStart)
     start_met({adres("/lab.sim")});
     EXPECT_TRUE(toevalsimulatie);
 }
+
+} // namespace

@@ -52,8 +52,6 @@ public:
     }
 };
 
-} // namespace
-
 TEST_F(Samplingstart, ACommandLineDocumentReachesItsWindowsDocument)
 {
     const std::string bestand = schrijf(start, "les.sample", samplingfixture("versie-3.sample"));
@@ -105,3 +103,5 @@ TEST_F(Samplingstart, Module3003OpensTheConfidenceWindow)
     EXPECT_TRUE(gezien);
     EXPECT_TRUE(meldingen.empty());
 }
+
+} // namespace

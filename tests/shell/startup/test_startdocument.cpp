@@ -63,8 +63,6 @@ public:
 
 bool gelukt(tstartdocument&, std::string&) { return true; }
 
-} // namespace
-
 TEST_F(Startdocument, ARegisteredReaderReadsFileAndAddressAtOnce)
 {
     registreer(gelukt);
@@ -150,3 +148,5 @@ TEST_F(Startdocument, AKindWithoutAReaderIsKeptByName)
     EXPECT_EQ(gamesbestand, startmap + "spellen.games");
     EXPECT_TRUE(meldingen.empty());
 }
+
+} // namespace

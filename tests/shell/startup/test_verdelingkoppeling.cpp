@@ -14,7 +14,6 @@
 
 namespace {
 class Verdelingkoppeling : public tstartproef {};
-} // namespace
 
 TEST_F(Verdelingkoppeling, TilesOpenTheirPageWithTheirTitle)
 {
@@ -43,3 +42,5 @@ TEST_F(Verdelingkoppeling, TilesOpenTheirPageWithTheirTitle)
     }
     EXPECT_TRUE(meldingen.empty());
 }
+
+} // namespace

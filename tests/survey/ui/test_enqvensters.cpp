@@ -710,7 +710,8 @@ TEST(Enqvensters, TabelnaamEnCelsoort)
         });
         f.tabelnaam();
         EXPECT_EQ(vanger.teksten.empty(), g.goed) << g.naam;
-        if (g.goed)
+        if (g.goed) {
             EXPECT_EQ(tabelmarkering(*t), g.mark) << g.naam;
+        }
     }
 }

@@ -65,11 +65,6 @@ void mr_midden(QPainter& p, const QRect& r, int boven, const std::string& tekst)
     p.drawText(r.left() + (r.width() - fm.horizontalAdvance(mr_q(tekst))) / 2, r.top() + boven + fm.ascent(), mr_q(tekst));
 }
 
-void mr_vaste(QPainter& p, const QRect& r)
-{
-    p.fillRect(r, QColor(240, 240, 240));
-}
-
 } // namespace
 
 void Tmarkovform::tekenmatrixcel(int col, int row, const QRect& r, QPainter& p)
