@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "charts/ui/grafiekvlak.h"
 #include "modules/trees/frektabel.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/frekboomform.h"
