@@ -33,6 +33,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -374,11 +375,27 @@ inline tknoppenrit drukalleknoppen(const tknoppenmodule& m)
     return rit;
 }
 
-// Every window of a library, one after another.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+// Every window of a library, one after another, in a process of its own:
+// the documents the windows read stay out of the other tests. The leaks are
+// checked before that process ends.
 inline void drukalleknoppen(const std::vector<tknoppenmodule>& modules)
 {
-    for (const tknoppenmodule& m : modules) {
-        SCOPED_TRACE(m.code);
-        drukalleknoppen(m);
-    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            for (const tknoppenmodule& m : modules) {
+                SCOPED_TRACE(m.code);
+                drukalleknoppen(m);
+            }
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan_do_leak_check();
+#endif
+            std::fflush(stdout);
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -6,7 +6,6 @@
 
 TEST(Enqueteknoppen, EveryWindowTakesEveryButton)
 {
-    koppelenquete();
     drukalleknoppen(std::vector<tknoppenmodule>{
         {8002, "Enquête ontwerpen", "", -1, startenqueteontwerp},
         {8006, "Enquête afnemen en analyseren", "", -1, startenqueteafnemen},

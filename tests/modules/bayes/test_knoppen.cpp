@@ -6,9 +6,8 @@
 
 TEST(Bayesknoppen, EveryWindowTakesEveryButton)
 {
-    koppelbayes();
     drukalleknoppen(std::vector<tknoppenmodule>{
-        {6015, "Bayes"},
-        {6019, "Kiezen"},
+        {6015, "Bayes", "", -1, startbayes},
+        {6019, "Kiezen", "", -1, startkiezen},
     });
 }

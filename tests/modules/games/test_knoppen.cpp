@@ -6,12 +6,11 @@
 
 TEST(Gamesknoppen, EveryWindowTakesEveryButton)
 {
-    koppelgames();
     drukalleknoppen(std::vector<tknoppenmodule>{
-        {5030, "Mixed Strategies"},
-        {5031, "Cournot duopoly"},
-        {6004, "Markov en Leslie matrices"},
-        {6012, "Beslisbomen"},
-        {6013, "Spelbomen"},
+        {5030, "Mixed Strategies", "", -1, startmixed},
+        {5031, "Cournot duopoly", "", -1, startcournot},
+        {6004, "Markov en Leslie matrices", "", -1, startmarkov},
+        {6012, "Beslisbomen", "", -1, startbeslis},
+        {6013, "Spelbomen", "", -1, startspelbomen},
     });
 }
