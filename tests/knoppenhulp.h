@@ -159,8 +159,14 @@ inline tknoppenrit drukalleknoppen(const tknoppenmodule& m)
     auto kies = [&](const std::string& soort) {
         const QString goed = knoppenhulp::voorbeeldbestand(soort);
         const int keer = gevraagd[soort]++;
-        if (keer % 2 == 0 && !goed.isEmpty())
-            return QFileInfo(goed).absoluteFilePath();
+        // A copy, so that a save to the name it was opened from leaves the fixture be.
+        if (keer % 2 == 0 && !goed.isEmpty()) {
+            const QString kopie = kladmap.filePath(QFileInfo(goed).fileName());
+            QFile::remove(kopie);
+            QFile::copy(goed, kopie);
+            QFile::setPermissions(kopie, QFile::permissions(kopie) | QFileDevice::WriteOwner);
+            return kopie;
+        }
         QByteArray inhoud;
         if (QFile f(goed); !goed.isEmpty() && f.open(QIODevice::ReadOnly))
             inhoud = f.readAll().left(f.size() / 2);
