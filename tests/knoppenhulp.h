@@ -62,6 +62,7 @@ struct tknoppenrit {
     bool geopend = false, zelfgesloten = false;
     std::string sluiter;            // the button or item after which the window had closed
     std::vector<std::string> soorten; // the dialogs that were cancelled
+    std::vector<std::string> weggelaten; // the buttons and items not pressed
 };
 
 namespace knoppenhulp {
@@ -311,6 +312,7 @@ inline tknoppenrit drukalleknoppen(const tknoppenmodule& m)
                 continue;
             if (sluit({b->text(), b->toolTip(), b->accessibleName()}, b->objectName()) || overslaan(b->text(), b->toolTip(), b->objectName())) {
                 ++rit.overgeslagen;
+                rit.weggelaten.push_back((b->text().isEmpty() ? b->toolTip() : zondersnel(b->text())).toStdString());
                 continue;
             }
             ++rit.knoppen;
@@ -334,6 +336,7 @@ inline tknoppenrit drukalleknoppen(const tknoppenmodule& m)
                 continue;
             if (sluit({a->text(), a->toolTip()}, a->objectName()) || overslaan(a->text(), a->toolTip(), a->objectName())) {
                 ++rit.overgeslagen;
+                rit.weggelaten.push_back(zondersnel(a->text()).toStdString());
                 continue;
             }
             ++rit.menuitems;
@@ -362,12 +365,16 @@ inline tknoppenrit drukalleknoppen(const tknoppenmodule& m)
     beantwoorder.stop();
     EXPECT_TRUE(rit.geopend) << m.code << " " << m.naam << ": no window opened";
     EXPECT_FALSE(venster) << m.code << ": the window was not freed";
-    std::string soorten;
+    std::string soorten, weggelaten;
     for (const std::string& s : rit.soorten)
         soorten += " " + s;
-    std::printf("[ knoppen  ] %d %s: %d knoppen, %d menu-items gedrukt, %d overgeslagen; %d dialogen%s, %d meldingen, "
+    for (const std::string& s : rit.weggelaten)
+        weggelaten += (weggelaten.empty() ? " (" : ", ") + s;
+    if (!weggelaten.empty())
+        weggelaten += ")";
+    std::printf("[ knoppen  ] %d %s: %d knoppen, %d menu-items gedrukt, %d overgeslagen%s; %d dialogen%s, %d meldingen, "
                 "%d bestandsvragen%s%s (%lld ms)\n",
-                m.code, m.naam, rit.knoppen, rit.menuitems, rit.overgeslagen, rit.dialogen, soorten.c_str(),
+                m.code, m.naam, rit.knoppen, rit.menuitems, rit.overgeslagen, weggelaten.c_str(), rit.dialogen, soorten.c_str(),
                 rit.meldingen, rit.bestanden, rit.zelfgesloten ? "; sloot zelf na " : "", rit.sluiter.c_str(),
                 static_cast<long long>(duur.elapsed()));
     std::fflush(stdout);
