@@ -123,7 +123,7 @@ TEST_F(Modulevenster, EscapeReachesTheWindowButDoesNotCloseItWhileItsButtonsAndF
 TEST_F(Modulevenster, EscapeLeavesAnIdleModuleWindowOpen)
 {
     koppelmodules();
-    for (int32_t code : {5001, 3003, 2004, 2001, 6001, 6015}) {
+    for (int32_t code : {5001, 3003, 2004, 2001, 6001, 6015, 1000}) {
         bool open = false;
         bijdialoog([&](QDialog* d) {
             drukmoduleescape(d);
