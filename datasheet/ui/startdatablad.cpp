@@ -6,6 +6,7 @@
 #include "core/setup.h"
 #include "datasheet/ui/ppnform.h"
 #include "shell/base/gedeeldevensters.h"
+#include "shell/base/modulestart.h"
 #include "shell/settings/startstaat.h"
 
 tsetup* analysesetup = nullptr;
@@ -15,7 +16,7 @@ int toondatablad(bool zorovuze)
 {
     if (!zorovuze)
         analysesetup = huidigesetup;
-    QPointer<Tppnform> blad = new Tppnform();
+    QPointer<Tppnform> blad = new tmodulevenster<Tppnform>();
     blad->setAttribute(Qt::WA_DeleteOnClose);
     blad->sluitend = 0;
     blad->dataplotmodus = zorovuze ? 1 : 0;

@@ -4,7 +4,10 @@
 // starter of its codes here, and the dispatcher hands the starter its row.
 // Nothing here names a module, so every layer can register.
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPointer>
 #include <cstdint>
 #include <initializer_list>
@@ -32,6 +35,42 @@ tstarter geregistreerdestarter(int32_t code);
 // "\"<wat>\" is nog niet beschikbaar in deze versie."
 void meldnietindezeversie(const std::string& wat);
 
+// A module window as the starters make it. Escape does what the window's
+// own keys say (a running simulation stops) but never closes it: a dialog
+// would reject on Escape and take an unsaved run with it. "Sluiten" and the
+// frame's close button still close. The window is hidden before it is torn
+// down, so a field that still holds an edit leaves while the window is whole.
+template <class T>
+class tmodulevenster : public T {
+public:
+    using T::T;
+    ~tmodulevenster() override
+    {
+        if (this->isVisible())
+            this->hide();
+    }
+    void reject() override
+    {
+        if (!escape_)
+            T::reject();
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(e)->matches(QKeySequence::Cancel))
+            return T::event(e);
+        const bool eerder = escape_;
+        escape_ = true;
+        const bool r = T::event(e);
+        escape_ = eerder;
+        return r;
+    }
+
+private:
+    bool escape_ = false;
+};
+
 // The usual starter: a new window without owner that frees itself when it
 // closes; its prepareform(), the row's title (zettitel) and page (zetpagina)
 // when the window has them, then the window's own steps, then shown
@@ -41,7 +80,7 @@ void meldnietindezeversie(const std::string& wat);
 template <class T, class Stappen>
 void startvenster(const tmodulestart& module, Stappen&& stappen)
 {
-    QPointer<T> venster = new T();
+    QPointer<T> venster = new tmodulevenster<T>();
     venster->setAttribute(Qt::WA_DeleteOnClose);
     try {
         venster->prepareform();

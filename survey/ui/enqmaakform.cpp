@@ -40,6 +40,7 @@
 #include "survey/ui/enqbestand.h"
 #include "survey/ui/enqboom.h"
 #include "survey/ui/enqtoonform.h"
+#include "shell/base/modulestart.h"
 #include "survey/ui/insertmcform.h"
 
 namespace enq {
@@ -994,7 +995,7 @@ void Tenqmaakform::proberen()
     maakenquete(*e);
     {
         // The runner frees itself when it closes.
-        QPointer<Ttoonenqueteform> r = new Ttoonenqueteform(this);
+        QPointer<Ttoonenqueteform> r = new tmodulevenster<Ttoonenqueteform>(this);
         r->setAttribute(Qt::WA_DeleteOnClose);
         r->proefmodus = true;
         r->start();

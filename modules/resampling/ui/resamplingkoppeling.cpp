@@ -32,7 +32,7 @@ void koppelresampling()
 {
     registreerstarter(2012, startbootstrap);
     registreervenster(venster::bootstrap, [](tvenstervraag& v) {
-        return draaivenster<Tbootstrapform>(v, [&](Tbootstrapform& f) {
+        return draaivenster<tmodulevenster<Tbootstrapform>>(v, [&](Tbootstrapform& f) {
             if (v.setup)
                 f.haaldata(*v.setup, v.tag, v.variabele, v.variabele2);
             f.prepareform();
@@ -40,7 +40,7 @@ void koppelresampling()
     });
     registreerstarter(2011, startrandomtest);
     registreervenster(venster::randomisatie, [](tvenstervraag& v) {
-        return draaivenster<TrandomTestform>(v, [&](TrandomTestform& f) {
+        return draaivenster<tmodulevenster<TrandomTestform>>(v, [&](TrandomTestform& f) {
             if (v.setup && v.variabele)
                 f.haaldata(*v.setup, *v.variabele);
             f.prepareform();
@@ -53,7 +53,7 @@ void koppelresampling()
         if (!v.setup)
             return r;
         toonopgeleendepopulatie(*v.setup, [&] {
-            r = draaivenster<Tveelplotsform>(v, [&](Tveelplotsform& f) {
+            r = draaivenster<tmodulevenster<Tveelplotsform>>(v, [&](Tveelplotsform& f) {
                 f.haalvariabelen(v.variabele, v.variabele2);
                 f.prepareform();
             });
@@ -66,7 +66,7 @@ void koppelresampling()
         if (!v.setup)
             return r;
         toonopgeleendepopulatie(*v.setup, [&] {
-            r = draaivenster<Tveelgrafform>(v, [&](Tveelgrafform& f) {
+            r = draaivenster<tmodulevenster<Tveelgrafform>>(v, [&](Tveelgrafform& f) {
                 f.haalvariabele(v.variabele, std::move(v.indeling));
                 f.prepareform();
             });

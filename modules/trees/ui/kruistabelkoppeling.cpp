@@ -113,7 +113,7 @@ int toonkruistabel(QWidget* ouder, std::unique_ptr<tvulmat> tabel, bool vastecat
     huidigekruistabel = std::move(tabel);
     tvenstervraag v;
     v.ouder = ouder;
-    return draaivenster<Ttabelboomform>(v, [&](Ttabelboomform& f) {
+    return draaivenster<tmodulevenster<Ttabelboomform>>(v, [&](Ttabelboomform& f) {
         if (vastecategorien)
             f.vastecategorien();
         f.prepareform();

@@ -17,8 +17,9 @@
 
 #include <memory>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/profile/instelobject.h"
-#include "modules//trees/frektabel.h"
+#include "modules/trees/frektabel.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/frekboomform.h"
 #include "modules/trees/ui/rasterform.h"

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "core/profile/instelobject.h"
 #include "core/setup.h"

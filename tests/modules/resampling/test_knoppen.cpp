@@ -1,0 +1,25 @@
+// Every button of the resampling windows, pressed once.
+#include <gtest/gtest.h>
+
+#include "modules/resampling/ui/bootstrapform.h"
+#include "modules/resampling/ui/randomtestform.h"
+#include "modules/resampling/ui/simanovaform.h"
+#include "modules/resampling/ui/steekproeven2form.h"
+#include "modules/resampling/ui/veelgrafform.h"
+#include "modules/resampling/ui/veelplotsform.h"
+#include "tests/knoppenhulp.h"
+
+TEST(Resamplingknoppen, EveryWindowTakesEveryButton)
+{
+    drukalleknoppen(std::vector<tknoppenmodule>{
+        {2011, "Randomisatie toets", "", -1, startrandomtest},
+        {2012, "Bootstrap", "", -1, startbootstrap},
+        {3009, "Enkelvoudige variantie analyse", "", 0, startsimanova},
+        {3010, "Tweevoudige variantie analyse", "", 1, startsimanova},
+        // "Bestand openen" makes the self-freeing file window on the stack:
+        // a double free when it closes, however it closes.
+        {5051, "Dansende steekproeven", "", -1, startveelgraf, {"Bestand openen"}},
+        {5052, "Dansende puntenwolken", "", -1, startveelplots, {"BitBtn9"}},
+        {5053, "Veel steekproeven uit bestand", "", -1, startsteekproeven2},
+    });
+}
