@@ -16,10 +16,8 @@ TEST(Resamplingknoppen, EveryWindowTakesEveryButton)
         {2012, "Bootstrap", "", -1, startbootstrap},
         {3009, "Enkelvoudige variantie analyse", "", 0, startsimanova},
         {3010, "Tweevoudige variantie analyse", "", 1, startsimanova},
-        // "Bestand openen" makes the self-freeing file window on the stack:
-        // a double free when it closes, however it closes.
-        {5051, "Dansende steekproeven", "", -1, startveelgraf, {"Bestand openen"}},
-        {5052, "Dansende puntenwolken", "", -1, startveelplots, {"BitBtn9"}},
+        {5051, "Dansende steekproeven", "", -1, startveelgraf},
+        {5052, "Dansende puntenwolken", "", -1, startveelplots},
         {5053, "Veel steekproeven uit bestand", "", -1, startsteekproeven2},
     });
 }
