@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "output/kolomtabs.h"
 #include "output/tabeldocument.h"
 #include "platform/richtext/rtf.h"
 
@@ -83,6 +84,13 @@ bool tdocumentbak::rtfnaardocument(const QByteArray& rtf)
     if (!leesrtf(rtf, rijk))
         return false;
     QTextCursor c = einde();
+    const int begin = c.position();
     voegdocumentin(c, rijk);
+    // The first paragraph lands in the empty one made for it, which would
+    // keep its own format: alignment and tab stops of the rich text too.
+    if (const QTextBlock eerste = rijk.rootFrame()->begin().currentBlock(); eerste.isValid())
+        QTextCursor(doc_->findBlock(begin)).setBlockFormat(eerste.blockFormat());
+    // Tabbed lines of a plain text sent as rich text line up as well.
+    zetkolomtabs(*doc_, begin);
     return true;
 }

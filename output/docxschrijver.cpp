@@ -493,6 +493,7 @@ std::vector<tpakketdeel> tdocxschrijver::pakket()
                 w.writeAttribute("TargetMode", "External");
         };
         relatie("rIdS", "styles", "styles.xml", false);
+        relatie("rIdI", "settings", "settings.xml", false);
         if (!m_.lijsten.empty())
             relatie("rIdN", "numbering", "numbering.xml", false);
         for (size_t i = 0; i < m_.beelden.size(); ++i)
@@ -515,6 +516,8 @@ std::vector<tpakketdeel> tdocxschrijver::pakket()
         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
         "<Override PartName=\"/word/styles.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+        "<Override PartName=\"/word/settings.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml\"/>"
         "<Override PartName=\"/word/numbering.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml\"/>"
         "</Types>";
@@ -531,6 +534,11 @@ std::vector<tpakketdeel> tdocxschrijver::pakket()
     delen.push_back({"word/document.xml", document});
     delen.push_back({"word/_rels/document.xml.rels", rels});
     delen.push_back({"word/styles.xml", stijlen()});
+    // A tab without a stop of its own moves on by half an inch, as on paper.
+    delen.push_back({"word/settings.xml",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                     "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                     "<w:defaultTabStop w:val=\"720\"/></w:settings>"});
     if (!m_.lijsten.empty())
         delen.push_back({"word/numbering.xml", nummering()});
     for (size_t i = 0; i < m_.beelden.size(); ++i)

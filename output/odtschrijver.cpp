@@ -477,6 +477,9 @@ std::vector<tpakketdeel> todtschrijver::pakket()
         w.writeStartElement("office:styles");
         w.writeStartElement("style:default-style");
         w.writeAttribute("style:family", "paragraph");
+        // A tab without a stop of its own moves on by half an inch, as on paper.
+        w.writeEmptyElement("style:paragraph-properties");
+        w.writeAttribute("style:tab-stop-distance", "1.27cm");
         w.writeEmptyElement("style:text-properties");
         w.writeAttribute("fo:font-family", m_.standaardfamilie.isEmpty() ? QStringLiteral("Arial") : m_.standaardfamilie);
         w.writeAttribute("fo:font-size", QString::number(m_.standaardpunten) + QLatin1String("pt"));

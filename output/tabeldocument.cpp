@@ -9,6 +9,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include "output/kolomtabs.h"
 #include "output/ttabel.h"
 #include "platform/richtext/celranden.h"
 
@@ -85,12 +86,14 @@ void voegregelstoe(QTextDocument& doc, const std::vector<std::string>& regels)
     if (regels.empty())
         return;
     QTextCursor c = nieuwealinea(doc);
+    const int begin = c.position();
     c.beginEditBlock();
     for (size_t i = 0; i < regels.size(); ++i) {
         if (i > 0)
             c.insertBlock(QTextBlockFormat(), QTextCharFormat());
         c.insertText(QString::fromStdString(regels[i]), QTextCharFormat());
     }
+    zetkolomtabs(doc, begin);
     c.endEditBlock();
 }
 

@@ -24,7 +24,9 @@ inline constexpr double standaardrandbreedte = 2.0 / 3.0; // 0.5 pt, a table gri
 // A cursor at the very end of the document, outside every table.
 QTextCursor documenteinde(QTextDocument& doc);
 
-// Appends every line as a paragraph of its own, in the document's default format.
+// Appends every line as a paragraph of its own, in the document's default
+// format; lines whose cells are joined by tabs get the stops of their
+// columns (kolomtabs.h).
 void voegregelstoe(QTextDocument& doc, const std::vector<std::string>& regels);
 
 // Appends the table. The title (when there is one) comes first, as a

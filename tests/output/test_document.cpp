@@ -24,25 +24,6 @@
 
 namespace {
 
-QByteArray zipdeel(const QString& pad, const char* naam)
-{
-    int fout = 0;
-    zip_t* za = zip_open(QFile::encodeName(pad).constData(), ZIP_RDONLY, &fout);
-    if (!za)
-        return {};
-    QByteArray uit;
-    zip_stat_t st;
-    if (zip_stat(za, naam, 0, &st) == 0) {
-        if (zip_file_t* f = zip_fopen(za, naam, 0)) {
-            uit.resize(qsizetype(st.size));
-            zip_fread(f, uit.data(), st.size);
-            zip_fclose(f);
-        }
-    }
-    zip_close(za);
-    return uit;
-}
-
 QString eerstezipnaam(const QString& pad)
 {
     int fout = 0;

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
+#include <zip.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -34,6 +36,26 @@ inline QByteArray leesalles(const QString& pad)
 {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One part of a zip package (.docx, .odt); empty when it is not there.
+inline QByteArray zipdeel(const QString& pad, const char* naam)
+{
+    int fout = 0;
+    zip_t* za = zip_open(QFile::encodeName(pad).constData(), ZIP_RDONLY, &fout);
+    if (!za)
+        return {};
+    QByteArray uit;
+    zip_stat_t st;
+    if (zip_stat(za, naam, 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(za, naam, 0)) {
+            uit.resize(qsizetype(st.size));
+            zip_fread(f, uit.data(), st.size);
+            zip_fclose(f);
+        }
+    }
+    zip_close(za);
+    return uit;
 }
 
 inline bool schrijfalles(const QString& pad, const QByteArray& inhoud)
