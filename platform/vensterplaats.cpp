@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -43,8 +44,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         // Sent before the window is mapped, after a dialog has centred itself.
-        if (e->type() == QEvent::Show && o->isWidgetType())
-            plaatsopscherm(static_cast<QWidget*>(o));
+        if (e->type() != QEvent::Show || !o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        plaatsopscherm(w);
+        // Once more after the window's own show handler, which may place it
+        // anew (centred on the screen, say).
+        QMetaObject::invokeMethod(
+            w, [v = QPointer<QWidget>(w)] { if (v && v->isVisible()) plaatsopscherm(v.data()); },
+            Qt::QueuedConnection);
         return false;
     }
 };

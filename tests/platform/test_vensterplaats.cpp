@@ -1,6 +1,7 @@
 // Windows open with their title bar on the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -96,4 +97,27 @@ TEST(Vensterplaats, AShownDialogPlacedOffTheScreenComesOnIt)
     d.show();
     EXPECT_TRUE(scherm.contains(d.frameGeometry())) << d.frameGeometry().width() << "x"
                                                     << d.frameGeometry().height();
+}
+
+namespace {
+// Places itself in its own show handler, after the watcher has seen it.
+class thogedialoog : public QDialog {
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        move(pos().x(), screen()->availableGeometry().top() - 60);
+    }
+};
+} // namespace
+
+TEST(Vensterplaats, AWindowThatPlacesItselfWhenShownIsPlacedAfterwards)
+{
+    houdvenstersopscherm();
+    const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+    thogedialoog d;
+    d.resize(300, 200);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_GE(d.frameGeometry().top(), scherm.top());
 }
