@@ -2,9 +2,14 @@
 // Every window opens on screen: a window placed partly off the screen (a
 // dialog centred over a large owner, a position remembered from a larger
 // screen) is moved, as it is shown, so that its title bar and as much of it
-// as fits are on the screen it stands on.
+// as fits are on the screen it stands on; a window larger than the screen's
+// free area is made smaller, as far as its minimum size allows.
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+
+class QWidget;
 
 // Installs the watcher on the application, once; later calls do nothing.
 void houdvenstersopscherm();
@@ -13,3 +18,27 @@ void houdvenstersopscherm();
 // `scherm`: moved in as little as needed; a window larger than the screen
 // keeps its top left corner (and so its title bar) on it.
 QPoint plaatsopscherm(const QRect& venster, const QRect& scherm);
+
+// The client rectangle a window with the client rectangle `venster` and the
+// frame margins `rand` gets on the area `scherm`: its frame made no larger
+// than the area, then moved in as `plaatsopscherm` does, so the frame's top
+// (the title bar) is never above the area's top.
+QRect plaatsvenster(const QRect& venster, const QMargins& rand, const QRect& scherm);
+
+// The frame margins of a top-level window: the real ones once the window
+// system has framed it, before that the title bar and border its style
+// draws; none for a frameless window.
+QMargins vensterrand(const QWidget* w);
+
+// The free area of the screen the window stands on (the primary screen's
+// when it is not on one); 1024 by 768 when there is no screen at all.
+QRect vrijscherm(const QWidget* w);
+
+// The client size `gewenst`, made no larger than the free area of the
+// window's screen leaves inside the window's frame.
+QSize passendegrootte(const QWidget* w, const QSize& gewenst);
+
+// Places a window by `plaatsvenster` on the free area of its screen. For a
+// window that grows while it is open; shown windows are placed by the
+// watcher by themselves.
+void plaatsopscherm(QWidget* w);

@@ -13,6 +13,7 @@ namespace {
 constexpr int labelonder = 15;     // label top below the axis line
 constexpr int langestreep = 5;
 constexpr int kortestreep = 2;
+constexpr int labeltussenruimte = 6;  // pixels between two labels
 constexpr int boxplotpen = 2;
 constexpr int veiligpixel = 16000;
 
@@ -64,6 +65,32 @@ bool krijgtlabel(const tlabelregel& regel, int32_t k, int32_t lo, int32_t hi)
     return stap > 0 && k % stap == 0 && k <= hi - stap;
 }
 
+bool krijgtlabel(int32_t k, int32_t hi, int32_t stap)
+{
+    return k == hi || (stap > 0 && k % stap == 0 && k <= hi - stap);
+}
+
+int32_t passendelabelstap(const tlabelregel& regel, const tstaafas& as, int labelbreedte)
+{
+    const int32_t r = as.bereik();
+    int64_t stap = r < regel.allemaalonder ? 1 : labelstap(regel, r);
+    if (stap <= 0)
+        return static_cast<int32_t>(stap);
+    const double perwaarde = double(as.x1 - as.x0) / (double(r) + 1);
+    const double nodig = labelbreedte + labeltussenruimte;
+    if (!(perwaarde > 0))
+        return std::max<int32_t>(1, r);
+    // 1, 2, 5, 10, 20, 50, ...: the first of them above the step until the labels fit.
+    while (stap < r && stap * perwaarde < nodig) {
+        int64_t macht = 1;
+        while (macht * 10 <= stap)
+            macht *= 10;
+        const int64_t cijfer = stap / macht;  // 1 .. 9
+        stap = cijfer < 2 ? 2 * macht : cijfer < 5 ? 5 * macht : 10 * macht;
+    }
+    return static_cast<int32_t>(std::min<int64_t>(stap, INT32_MAX));
+}
+
 int tstaafas::links(int32_t k) const { return staafpixel(x0, x1, double(k - lo) / (double(bereik()) + 1)); }
 
 int tstaafas::midden(int32_t k) const { return staafpixel(x0, x1, (double(k - lo) + 0.5) / (double(bereik()) + 1)); }
@@ -72,9 +99,11 @@ void tekenwaardelabels(TCanvas& canvas, const tstaafas& as, int y, const tlabelr
 {
     const TBrush penseel = canvas.Brush;
     canvas.Brush = {achtergrond, bsSolid};
+    const int breedste = std::max(canvas.TextWidth(std::to_string(as.lo)), canvas.TextWidth(std::to_string(as.hi)));
+    const int32_t stap = passendelabelstap(regel, as, breedste);
     for (int32_t k = as.lo; k <= as.hi; ++k) {
         const int x = as.plek(k);
-        const bool label = krijgtlabel(regel, k, as.lo, as.hi);
+        const bool label = krijgtlabel(k, as.hi, stap);
         canvas.MoveTo(x, y);
         canvas.LineTo(x, y + (label ? langestreep : kortestreep));
         if (label) {

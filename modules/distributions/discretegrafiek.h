@@ -39,6 +39,9 @@ const tlabelregel& verdelinglabels();
 
 int32_t labelstap(const tlabelregel& regel, int32_t bereik);
 bool krijgtlabel(const tlabelregel& regel, int32_t k, int32_t lo, int32_t hi);
+// The same with the step given: the multiples of `stap` up to one step
+// below hi, and hi; a step of 1 labels every value.
+bool krijgtlabel(int32_t k, int32_t hi, int32_t stap);
 
 // ---- Bars ----
 
@@ -61,7 +64,12 @@ struct tstaafas {
 // the whole number centred on the value with its top 15 pixels below the
 // line, on the background colour, with a 5-pixel tick; other values get a
 // 2-pixel tick. The line itself is not drawn.
+// The step of the labels is the rule's, made larger (the next of 1, 2, 5
+// times a power of ten) while two neighbouring labels would touch.
 void tekenwaardelabels(TCanvas& canvas, const tstaafas& as, int y, const tlabelregel& regel, TColor achtergrond);
+// That step for labels at most `labelbreedte` pixels wide; the rule's own
+// (1 for a range that is labelled in full) where they fit.
+int32_t passendelabelstap(const tlabelregel& regel, const tstaafas& as, int labelbreedte);
 
 // ---- Boxplot ----
 

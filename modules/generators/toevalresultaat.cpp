@@ -125,9 +125,24 @@ ttoevalhist berekentoevalhist(TCanvas& canvas, int32_t breedte, int32_t hoogte, 
         }
     }
 
+    // Bars centred on whole values start half a unit below their value.
+    const ext eerstegrens = ind.grenzen.empty() ? ind.eerstegrens : ind.grenzen.front();
+    const ext laatstegrens = ind.grenzen.empty() ? ind.laatstegrens : ind.grenzen[ind.aantalgrenzen - 1];
+    const bool kromme = normaal && h.n > 5 && h.sd > 0 && h.sd != ontbrekend;
+    const ext krommeverschuif = (trgeheel(v) || v.allesgeheel) ? 0.5L : 0;
+    const auto krommetelling = [&](int i) {
+        const ext lo = eerstegrens - krommeverschuif, hi = laatstegrens - krommeverschuif;
+        const ext z = (lo + i * (hi - lo) / 100 - h.gemiddelde) / h.sd;
+        return h.n * ind.vast->breedte * normdichtheid(z) / h.sd;
+    };
     int32_t grootste = 0;
     for (int32_t a : h.aantallen)
         grootste = std::max(grootste, a);
+    // The vertical scale takes the curve's top as well, so that it stays
+    // inside the picture when it rises above the highest bar.
+    if (kromme)
+        for (int i = 0; i <= 100; ++i)
+            grootste = std::max(grootste, static_cast<int32_t>(std::min<ext>(std::ceil(krommetelling(i)), 2e9L)));
     h.vertmax = toevalvertmax(grootste);
 
     tcanvasmaat maat(canvas);
@@ -162,22 +177,12 @@ ttoevalhist berekentoevalhist(TCanvas& canvas, int32_t breedte, int32_t hoogte, 
         h.staven.push_back(s);
     }
 
-    // Bars centred on whole values start half a unit below their value.
-    const ext eerstegrens = ind.grenzen.empty() ? ind.eerstegrens : ind.grenzen.front();
-    const ext laatstegrens = ind.grenzen.empty() ? ind.laatstegrens : ind.grenzen[ind.aantalgrenzen - 1];
-    if (normaal && h.n > 5 && h.sd > 0 && h.sd != ontbrekend) {
+    if (kromme) {
         h.kromme = true;
-        const ext verschuif = (trgeheel(v) || v.allesgeheel) ? 0.5L : 0;
-        const ext lo = eerstegrens - verschuif, hi = laatstegrens - verschuif;
-        const ext w = ind.vast->breedte;
         const ext l = x.xbegin, r = x.xeind;
-        for (int i = 0; i <= 100; ++i) {
-            const ext waarde = lo + i * (hi - lo) / 100;
-            const ext z = (waarde - h.gemiddelde) / h.sd;
-            const ext telling = h.n * w * normdichtheid(z) / h.sd;
+        for (int i = 0; i <= 100; ++i)
             h.krommepunten.emplace_back(trbegrens(l + i * (r - l) / 100),
-                                        trbegrens(y.onder - telling / h.vertmax * span));
-        }
+                                        trbegrens(y.onder - krommetelling(i) / h.vertmax * span));
     }
     const ext verschuif = x.midden ? 0.5L : 0;
     h.asmin = eerstegrens - verschuif;

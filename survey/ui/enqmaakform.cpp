@@ -30,6 +30,7 @@
 #include "output/ui/richviewform.h"
 #include "platform/richtext/enqcellen.h"
 #include "platform/taal.h"
+#include "platform/vensterplaats.h"
 #include "survey/designer/boomzetten.h"
 #include "survey/designer/controldialogen.h"
 #include "survey/designer/keuzetabellen.h"
@@ -168,7 +169,7 @@ Tenqmaakform::Tenqmaakform(QWidget* ouder) : TshoweditForm(ouder)
     setWindowTitle(QStringLiteral("Ontwerpen enquête"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    resize(1200, 760);
+    resize(passendegrootte(this, QSize(1200, 760)));
 
     rv = new Trichviewform;
     rv->alsonderdeel();

@@ -1,9 +1,11 @@
 // Windows open with their title bar on the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include "platform/vensterplaats.h"
 
@@ -29,6 +31,49 @@ TEST(Vensterplaats, AWindowIsMovedOntoTheScreenAsLittleAsNeeded)
     EXPECT_EQ(plaatsopscherm({1000, -20, 300, 200}, {1024, 0, 800, 600}), QPoint(1024, 0));
 }
 
+TEST(Vensterplaats, AWindowFitsTheSmallScreensWithItsTitleBarOnThem)
+{
+    // A title bar of 24 and borders of 4, as a window manager draws them.
+    const QMargins rand(4, 24, 4, 4);
+    struct tgeval {
+        const char* wat;
+        QRect scherm, venster, plek;  // client rectangles, before and after
+    };
+    const QRect klein(0, 0, 1024, 768), breed(0, 0, 1366, 768), paneel(0, 28, 1366, 740);
+    const tgeval gevallen[] = {
+        {"fits: stays", klein, {100, 100, 600, 400}, {100, 100, 600, 400}},
+        {"client at the top: its title bar comes down onto the screen", breed, {100, 0, 600, 400},
+         {100, 24, 600, 400}},
+        {"1366 by 789 on 768 lines: shrunk to the screen", breed, {0, 0, 1366, 789}, {4, 24, 1358, 740}},
+        {"1200 by 760 at 40 on 1024 by 768", klein, {80, 40, 1200, 760}, {4, 24, 1016, 740}},
+        {"below the bottom: moved up as far as needed", klein, {300, 500, 400, 300}, {300, 464, 400, 300}},
+        {"a panel at the top: the title bar below it", paneel, {200, 10, 500, 300}, {200, 52, 500, 300}},
+        {"too high for the panel's screen", paneel, {200, 10, 500, 760}, {200, 52, 500, 712}},
+        {"a second screen beside", QRect(1366, 0, 1024, 768), {1200, 50, 300, 200}, {1370, 50, 300, 200}},
+    };
+    for (const tgeval& g : gevallen) {
+        const QRect r = plaatsvenster(g.venster, rand, g.scherm);
+        EXPECT_EQ(r, g.plek) << g.wat;
+        EXPECT_TRUE(g.scherm.contains(r.marginsAdded(rand))) << g.wat;
+    }
+}
+
+TEST(Vensterplaats, TheFrameIsEstimatedUntilTheWindowHasOne)
+{
+    QWidget w;
+    w.resize(300, 200);
+    const QMargins geschat = vensterrand(&w);
+    EXPECT_GT(geschat.top(), geschat.left()) << "the title bar is counted";
+    EXPECT_GT(geschat.left(), 0);
+    w.show();
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    EXPECT_EQ(vensterrand(&w), QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                                         f.bottom() - g.bottom()))
+        << "the real frame once there is one";
+    QWidget kaal(nullptr, Qt::FramelessWindowHint);
+    EXPECT_EQ(vensterrand(&kaal), QMargins());
+}
+
 TEST(Vensterplaats, AShownDialogPlacedOffTheScreenComesOnIt)
 {
     houdvenstersopscherm();
@@ -46,4 +91,33 @@ TEST(Vensterplaats, AShownDialogPlacedOffTheScreenComesOnIt)
     d.move(scherm.left() + 10, scherm.top() + 20);
     d.show();
     EXPECT_EQ(d.pos(), QPoint(scherm.left() + 10, scherm.top() + 20));
+    d.hide();
+    // Larger than the screen: made to fit, title bar first.
+    d.setGeometry(scherm.left(), scherm.top(), scherm.width() + 100, scherm.height() + 50);
+    d.show();
+    EXPECT_TRUE(scherm.contains(d.frameGeometry())) << d.frameGeometry().width() << "x"
+                                                    << d.frameGeometry().height();
+}
+
+namespace {
+// Places itself in its own show handler, after the watcher has seen it.
+class thogedialoog : public QDialog {
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        move(pos().x(), screen()->availableGeometry().top() - 60);
+    }
+};
+} // namespace
+
+TEST(Vensterplaats, AWindowThatPlacesItselfWhenShownIsPlacedAfterwards)
+{
+    houdvenstersopscherm();
+    const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+    thogedialoog d;
+    d.resize(300, 200);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_GE(d.frameGeometry().top(), scherm.top());
 }

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -188,7 +190,17 @@ Ttoevalform::Ttoevalform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     auto* midden = new QSplitter(Qt::Horizontal, this);
     midden->setChildrenCollapsible(false);
     hoofd->addWidget(midden, 1);
-    midden->addWidget(maaklinkerkant());
+    // The controls scroll on a low screen, so the window fits 768 lines.
+    auto* linksrol = new QScrollArea(midden);
+    linksrol->setObjectName(QStringLiteral("linksrol"));
+    linksrol->setWidgetResizable(true);
+    linksrol->setFrameShape(QFrame::NoFrame);
+    linksrol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    linksrol->setWidget(maaklinkerkant());
+    linksrol->setMinimumWidth(linksrol->widget()->minimumSizeHint().width()
+                              + linksrol->verticalScrollBar()->sizeHint().width());
+    linksrol->setMaximumWidth(420 + linksrol->verticalScrollBar()->sizeHint().width());
+    midden->addWidget(linksrol);
     panelen = new QSplitter(Qt::Vertical, midden);
     panelen->setObjectName(QStringLiteral("panelen"));
     maakpanelen();

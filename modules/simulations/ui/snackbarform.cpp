@@ -94,7 +94,8 @@ Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, 
     loper.afsluiten = [this] { zetinstellingenaan(true); };
     Loperbalk->koppel(loper);
     schrijflabels();
-    resize(1100, 700);
+    // As high as its controls: the fixed-size grids and clock leave nothing to fill below.
+    resize(1100, sizeHint().height());
 }
 
 Tshowsnackform::~Tshowsnackform()

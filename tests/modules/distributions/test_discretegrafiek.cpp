@@ -5,6 +5,7 @@
 #include <string>
 
 #include "modules/distributions/discretegrafiek.h"
+#include "modules/distributions/hypothesetoets.h"
 #include "modules/distributions/kansstap.h"
 #include "modules/distributions/sleepregel.h"
 #include "platform/canvas.h"
@@ -41,6 +42,37 @@ TEST(Labelregel, StepByRangeAllForShortRangesLastAlways)
     EXPECT_EQ(labelstap(toets, 600), 50);
     EXPECT_TRUE(krijgtlabel(toets, 550, 0, 600));
     EXPECT_FALSE(krijgtlabel(toets, 575, 0, 600));
+}
+
+TEST(Labelregel, TheStepGrowsWithTheRangeSoLabelsNeverTouch)
+{
+    const tlabelregel& toets = toetslabels();
+    // Labels 24 pixels wide and 6 apart on an axis of 520 pixels: the step
+    // times 520 / (range + 1) must reach 30 (by hand: 50 gives 8.7, 100 17.3,
+    // 200 34.7 at n = 3000; 500 gives 26.0, 1000 52.0 at n = 10000; from 2000
+    // to 3000, 50 gives 26.0 and 100 52.0).
+    struct geval {
+        int32_t lo, hi, stap;
+    };
+    for (const geval g : {geval{0, 600, 50}, {0, 3000, 200}, {0, 10000, 1000}, {0, 100000, 10000},
+                          {2800, 3200, 25}, {2000, 3000, 100}, {3000, 3019, 2}, {0, 12, 1}})
+        EXPECT_EQ(passendelabelstap(toets, tstaafas{40, 560, g.lo, g.hi, false}, 24), g.stap) << g.lo << ".." << g.hi;
+
+    // With the real font: no two labelled values closer than their labels are wide.
+    TBitmap b(600, 200);
+    TCanvas& c = b.Canvas();
+    for (const int32_t n : {1000, 3000, 5000, 20000, 250000}) {
+        const tstaafas as{40, 560, 0, n, false};
+        const int breed = c.TextWidth(std::to_string(n));
+        const int32_t stap = passendelabelstap(toets, as, breed);
+        int vorige = -100000;
+        for (int32_t k = 0; k <= n; ++k) {
+            if (!krijgtlabel(k, n, stap))
+                continue;
+            EXPECT_GE(as.plek(k) - vorige, breed) << "n = " << n << ", label " << k;
+            vorige = as.plek(k);
+        }
+    }
 }
 
 TEST(Staafas, EdgesCentresAndBoxplotPixels)

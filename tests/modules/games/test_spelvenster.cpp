@@ -30,6 +30,7 @@
 #include "modules/gedeeld/ui/labelbewerker.h"
 #include "output/ui/woordform.h"
 #include "platform/drawgrid.h"
+#include "platform/vensterplaats.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 #include "tests/modules/games/spelboomtest.h"
@@ -371,6 +372,21 @@ TEST_F(Spelvenster, NormaalvormOpschriftEnKnoppen)
         }
         v.reset();
     }
+}
+
+TEST_F(Spelvenster, NormaalvormOpentOpHetScherm)
+{
+    // Placed at the bottom before it has a frame: its frame, title bar
+    // included, still lies on the free area once it is shown.
+    open();
+    v->Button2Click();
+    ASSERT_TRUE(v->normaalvenster);
+    QWidget* n = v->normaalvenster;
+    ASSERT_TRUE(n->isVisible());
+    const QRect vak = vrijscherm(n);
+    EXPECT_TRUE(vak.contains(n->frameGeometry())) << n->frameGeometry().y() << "+" << n->frameGeometry().height();
+    EXPECT_TRUE(vak.contains(n->geometry().marginsAdded(vensterrand(n))));
+    EXPECT_GE(n->frameGeometry().bottom(), vak.bottom() - 40) << "still at the bottom";
 }
 
 TEST_F(Spelvenster, EvenwichtenEnTerugwaartsOpDeBoom)

@@ -661,4 +661,22 @@ TEST(Toevalform, ElkGetalveldLooptOfMeldt)
             }
         }
     }
+TEST(Toevalform, HetVensterPastOpEenSchermVan768Regels)
+{
+    // A title bar and borders of some 30 lines leave 738 of a 768-line screen.
+    const tvastzaad vast(5);
+    ttfvenster v;
+    Ttoevalform& f = *v.f;
+    EXPECT_LE(f.minimumSizeHint().height(), 738);
+    f.Memo1->setPlainText(QStringLiteral("x = [V1] / 2\ny = [x] + 1\nz = [y] * 2"));
+    f.CheckBox3->setChecked(true);
+    f.LMDSpinEdit4->setValue(50);
+    f.loper.SpeedButton0Click(2);
+    f.startsimuleren();
+    for (int i = 0; i < 80 && f.loper.bezig(); ++i)
+        v.timer->tik();
+    f.adjustSize();
+    EXPECT_LE(f.minimumSizeHint().height(), 738) << "after formula lines and a run";
+    EXPECT_LE(f.minimumSizeHint().width(), 1024);
+    EXPECT_LE(f.minimumHeight(), 738);
 }

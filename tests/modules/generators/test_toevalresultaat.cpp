@@ -89,6 +89,28 @@ TEST(ToevalResultaat, HistogramTellingenEnKromme)
     EXPECT_NEAR(double(h.asmax), 14.5, 1e-12);
 }
 
+TEST(ToevalResultaat, DeKrommeBlijftBinnenHetPlaatje)
+{
+    // Evenly spread values: the normal curve's top is about 1.38 (0.3989 times
+    // the root of 12) times the bars' height, above the highest bar.
+    for (const int aantal : {100, 290, 1000, 5000}) {
+        tsetup d;
+        tvariabele* v = bouwer::voegtoe(d, "x", soortreal);
+        for (int i = 0; i < aantal; ++i) {
+            tgegrecord w;
+            w.realwaarde = 10.0L * i / aantal;
+            d.zetwaarde(*v, *d.voegrecordtoe(), w);
+        }
+        TBitmap b(600, 400);
+        const ttoevalhist h = berekentoevalhist(b.Canvas(), 600, 400, d, *v, 0, true);
+        ASSERT_TRUE(h.kromme) << aantal;
+        for (const QPoint& p : h.krommepunten)
+            EXPECT_GE(p.y(), h.yas.boven) << aantal << " values: the curve above the frame";
+        for (const ttoevalstaaf& s : h.staven)
+            EXPECT_GE(s.top, h.yas.boven) << aantal;
+    }
+}
+
 TEST(ToevalResultaat, GeenWaardenGeenHistogramEnGeheleWaardenGecentreerd)
 {
     tsetup leeg;

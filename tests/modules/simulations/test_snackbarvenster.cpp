@@ -142,3 +142,12 @@ TEST_F(Snackbarvenster, KlokOpHetBeeld)
     EXPECT_NE(f->kladbitmap, voor);
     f->stopsimuleren();
 }
+
+TEST_F(Snackbarvenster, HetVensterIsZoHoogAlsZijnBediening)
+{
+    // The grids and the clock have a fixed size: a taller window is empty below them.
+    EXPECT_LE(f->height(), f->sizeHint().height());
+    const int onder = f->DrawGrid1->mapTo(f.get(), QPoint(0, f->DrawGrid1->height())).y();
+    EXPECT_LE(onder, f->height());
+    EXPECT_GE(onder, f->height() - 60) << "the tables reach down to the bottom";
+}

@@ -27,6 +27,7 @@
 #include "output/ui/uitvoerformulieren.h"
 #include "output/uitvoer.h"
 #include "platform/drawgrid.h"
+#include "platform/vensterplaats.h"
 
 namespace {
 
@@ -116,9 +117,12 @@ void TNormalForm::prepareform(tgamesboom& b)
 
 void TNormalForm::plaatsonderaan()
 {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    const QRect vak = s ? s->availableGeometry() : QRect(0, 0, 1366, 768);
-    move(vak.left(), std::max(vak.top(), vak.bottom() - frameGeometry().height()));
+    // Measured with the frame the window will get: before it is shown it has
+    // none, and its title bar would push it below the screen.
+    const QRect vak = vrijscherm(this);
+    const QMargins rand = vensterrand(this);
+    const QRect onder(QPoint(vak.left() + rand.left(), vak.bottom() - rand.bottom() - height() + 1), size());
+    setGeometry(plaatsvenster(onder, rand, vak));
 }
 
 void TNormalForm::RadioGroup1Click(int modus)
