@@ -73,6 +73,12 @@ void BM_Normaalvorm(benchmark::State& state)
         benchmark::DoNotOptimize(b->nashlijst.data());
     }
     state.counters["profielen"] = static_cast<double>(b->aantalprofielen());
+    // What the reduced and the dominance forms keep, to compare runs by.
+    for (size_t p = 1; p < 3; ++p) {
+        const std::string s = std::to_string(p);
+        state.counters["gereduceerd" + s] = static_cast<double>(b->spelers[p]->gereduceerd.size());
+        state.counters["overgebleven" + s] = static_cast<double>(b->spelers[p]->overgebleven.size());
+    }
 }
 
 void BM_BerekenNash(benchmark::State& state)
