@@ -488,7 +488,10 @@ void tgamesboom::reduceer()
     // combination of the others' survivors, one row per strategy, so that a
     // comparison of two strategies reads two rows and stops at the first
     // combination where the one does not beat the other.
+    // Beside them in double, whose rounding keeps the order: a smaller double
+    // settles a comparison at once, only equal ones read the 80 bits.
     std::vector<ext> rijen;
+    std::vector<double> grof;
     std::vector<int64_t> basissen;
     std::vector<size_t> pos(m, 0);
     auto vulrijen = [&](size_t p) {
@@ -515,9 +518,12 @@ void tgamesboom::reduceer()
         const int64_t pw = spelers[p]->plaatswaarde;
         const size_t c = basissen.size();
         rijen.resize(o.size() * c);
+        grof.resize(o.size() * c);
         for (size_t i = 0; i < o.size(); ++i)
-            for (size_t k = 0; k < c; ++k)
+            for (size_t k = 0; k < c; ++k) {
                 rijen[i * c + k] = profieluitbetaling[basissen[k] + o[i] * pw][p];
+                grof[i * c + k] = static_cast<double>(rijen[i * c + k]);
+            }
     };
     // Every strategy that another surviving one strictly dominates goes at
     // once, pass after pass: the survivors of strict dominance do not
@@ -531,11 +537,14 @@ void tgamesboom::reduceer()
             vulrijen(p);
             const size_t c = basissen.size();
             auto domineert = [&](size_t a, size_t b) {
-                const ext* ra = rijen.data() + a * c;
-                const ext* rb = rijen.data() + b * c;
-                for (size_t k = 0; k < c; ++k)
-                    if (!(ra[k] > rb[k]))
+                const double* ga = grof.data() + a * c;
+                const double* gb = grof.data() + b * c;
+                for (size_t k = 0; k < c; ++k) {
+                    if (ga[k] > gb[k])
+                        continue;
+                    if (ga[k] < gb[k] || !(rijen[a * c + k] > rijen[b * c + k]))
                         return false;
+                }
                 return true;
             };
             std::vector<uint8_t> weg(o.size(), 0);
