@@ -1,5 +1,5 @@
 // The regression-lines lesson's simulation pages while they run:
-// - 10 000 steps of the linear model as the window takes them (six normal
+// - 10 000 and 40 000 steps of the linear model as the window takes them (six normal
 //   draws, the fit, the table row kept as numbers, the grey line into the
 //   picture, the model line back on top once as a paint does) beside a
 //   plain loop that draws the same 60 000 normal numbers, and the steps
@@ -46,12 +46,12 @@ tlijnensimulatie benchsimulatie()
     return sim;
 }
 
-void benchstap(tlijnensimulatie& sim, TBitmap* bitmap)
+void benchstap(tlijnensimulatie& sim, TBitmap* bitmap, tgrijzelijnen* getekend = nullptr)
 {
     const tlijn& l = sim.trekmonster();
     benchmark::DoNotOptimize(&l);
     if (bitmap)
-        tekengrijzelijn(bitmap->Canvas(), sim, l);
+        tekengrijzelijn(bitmap->Canvas(), sim, l, *getekend);
 }
 
 void BM_SimulatieStappen(benchmark::State& state)
@@ -59,10 +59,12 @@ void BM_SimulatieStappen(benchmark::State& state)
     randseed = 12345;
     tlijnensimulatie sim = benchsimulatie();
     TBitmap bitmap(benchsimbreedte, benchsimhoogte);
+    tgrijzelijnen getekend;
     for (auto _ : state) {
         sim.wis();
-        for (int i = 0; i < benchstappen; ++i)
-            benchstap(sim, &bitmap);
+        getekend.wis();
+        for (int i = 0; i < state.range(0); ++i)
+            benchstap(sim, &bitmap, &getekend);
         tekenmodellijn(bitmap.Canvas(), sim);
         benchmark::DoNotOptimize(bitmap.Image().constBits());
     }
@@ -74,7 +76,7 @@ void BM_SimulatieStappenZonderLijn(benchmark::State& state)
     tlijnensimulatie sim = benchsimulatie();
     for (auto _ : state) {
         sim.wis();
-        for (int i = 0; i < benchstappen; ++i)
+        for (int i = 0; i < state.range(0); ++i)
             benchstap(sim, nullptr);
     }
 }
@@ -87,7 +89,7 @@ void BM_AlleenTrekkingen(benchmark::State& state)
     std::vector<ext> y(sim.xwaarden.size());
     bool ok = true;
     for (auto _ : state) {
-        for (int i = 0; i < benchstappen; ++i) {
+        for (int i = 0; i < state.range(0); ++i) {
             for (size_t j = 0; j < y.size(); ++j)
                 y[j] = randomnormaal(sim.beta0 + sim.beta1 * sim.xwaarden[j], sim.sigma, ok);
             benchmark::DoNotOptimize(y.data());
@@ -157,9 +159,9 @@ void BM_ResiduSchuifStap(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SimulatieStappen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimulatieStappenZonderLijn)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AlleenTrekkingen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulatieStappen)->Arg(benchstappen)->Arg(4 * benchstappen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulatieStappenZonderLijn)->Arg(benchstappen)->Arg(4 * benchstappen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlleenTrekkingen)->Arg(benchstappen)->Arg(4 * benchstappen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchermStapSnel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StripHerteken3840)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResiduSchuifStap)->Unit(benchmark::kMillisecond);

@@ -12,8 +12,9 @@
 namespace {
 
 // Player 1 picks one of 4; player 2, knowing it, one of 8; player 1 then
-// one of 3 without knowing player 2's pick: 324 x 4096 = 1 327 104 profiles.
-std::unique_ptr<tgamesboom> bs_boom()
+// one of 3 without knowing player 2's pick: 324 x 4096 = 1 327 104 profiles
+// (with 6 picks for player 2, 324 x 1296 = 419 904).
+std::unique_ptr<tgamesboom> bs_boom(int keuzes2 = 8)
 {
     auto b = std::make_unique<tgamesboom>(true);
     tgamestak& w = *b->wortel;
@@ -24,7 +25,7 @@ std::unique_ptr<tgamesboom> bs_boom()
         p2->naam = std::string(1, char('A' + i));
         p2->spelernr = 2;
         std::vector<tgamestak*> set;
-        for (int j = 0; j < 8; ++j) {
+        for (int j = 0; j < keuzes2; ++j) {
             auto p1 = std::make_unique<tgamestak>();
             p1->naam = std::to_string(j);
             p1->spelernr = 1;
@@ -67,12 +68,18 @@ void bs_loop(const tgamestak& n, const std::vector<std::vector<int32_t>>& keuze,
 
 void BM_Normaalvorm(benchmark::State& state)
 {
-    auto b = bs_boom();
+    auto b = bs_boom(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         tnormaalvorm v(*b);
         benchmark::DoNotOptimize(b->nashlijst.data());
     }
     state.counters["profielen"] = static_cast<double>(b->aantalprofielen());
+    // What the reduced and the dominance forms keep, to compare runs by.
+    for (size_t p = 1; p < 3; ++p) {
+        const std::string s = std::to_string(p);
+        state.counters["gereduceerd" + s] = static_cast<double>(b->spelers[p]->gereduceerd.size());
+        state.counters["overgebleven" + s] = static_cast<double>(b->spelers[p]->overgebleven.size());
+    }
 }
 
 void BM_BerekenNash(benchmark::State& state)
@@ -86,7 +93,7 @@ void BM_BerekenNash(benchmark::State& state)
 
 void BM_KaleWandeling(benchmark::State& state)
 {
-    auto b = bs_boom();
+    auto b = bs_boom(static_cast<int>(state.range(0)));
     const int64_t totaal = b->aantalprofielen();
     std::vector<std::vector<int32_t>> keuze(3);
     for (size_t p = 1; p < 3; ++p)
@@ -113,9 +120,9 @@ void BM_KaleWandeling(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Normaalvorm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Normaalvorm)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerekenNash)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KaleWandeling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KaleWandeling)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,11 @@
 // One tukeykans call, and the Tukey-Kramer table of ten groups (45 pairs) that
-// the one-way analysis prints, which must stay well under a frame.
+// the one-way analysis prints, which must stay well under a frame: on one
+// thread, and spread over the processors as the analysis computes it.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "core/base/draden.h"
 #include "core/studrange.h"
 
 namespace {
@@ -36,6 +40,23 @@ void BM_TukeyTabel45(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TukeyTabel45)->Unit(benchmark::kMillisecond);
+
+// The same spread of q over the k (k - 1) / 2 pairs of k groups, the pairs
+// shared among the threads.
+void BM_TukeyTabelVerdeeld(benchmark::State& state)
+{
+    const auto k = static_cast<size_t>(state.range(0));
+    const size_t paren = k * (k - 1) / 2;
+    std::vector<ext> kansen(paren);
+    for (auto _ : state) {
+        verdeelwerk(paren, true, [&](size_t i) {
+            kansen[i] = tukeykans(0.2L + 8.1L * static_cast<ext>(i) / static_cast<ext>(paren), 60, static_cast<ext>(k));
+        });
+        benchmark::DoNotOptimize(kansen.data());
+    }
+    state.counters["draden"] = rekendraden();
+}
+BENCHMARK(BM_TukeyTabelVerdeeld)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

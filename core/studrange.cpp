@@ -85,19 +85,44 @@ constexpr ext srWortelHalf = 0.707106781186547524400844L;
 // power r - 1 would magnify.
 ext srBovenkans(ext x) { return 0.5L * static_cast<ext>(std::erfc(static_cast<double>(x * srWortelHalf))); }
 
+double srBovenkansd(double x) { return 0.5 * std::erfc(x * static_cast<double>(srWortelHalf)); }
+double srDichtheidd(double x) { return 0.398942280401432677939946 * std::exp(-x * x / 2); }
+
+// Logarithm for the panels' shape tests, in double where the value allows it.
+ext srLog(ext x)
+{
+    return x >= 1e-300L && x <= 1e300L ? static_cast<ext>(std::log(static_cast<double>(x))) : std::log(x);
+}
+
 ext srDichtheid(ext x)
 {
     return 0.398942280401432677939946L * static_cast<ext>(std::exp(static_cast<double>(-x * x / 2)));
 }
 
 // t^n and 1 - (1 - d)^n for the power n = r - 1; the second without
-// cancellation, as d times the sum of (1 - d)^k, k < n.
+// cancellation, as d times the sum of (1 - d)^k, k < n. In double: the inner
+// integrand needs 1e-15 relative, and the sums that use it stay in 80 bits.
 struct srMacht {
-    ext n;
+    double n;
     bool geheel;
     int64_t ni;
-    explicit srMacht(ext n_) : n(n_), geheel(n_ == std::floor(n_) && n_ <= 1e6L), ni(static_cast<int64_t>(n_)) {}
-    ext macht(ext t) const
+    explicit srMacht(ext n_)
+        : n(static_cast<double>(n_)), geheel(n_ == std::floor(n_) && n_ <= 1e6L), ni(static_cast<int64_t>(n_))
+    {
+    }
+    double macht(double t) const
+    {
+        if (!geheel)
+            return t > 0 ? std::exp(n * std::log(t)) : 0;
+        double res = 1, b = t;
+        for (int64_t e = ni; e; e >>= 1) {
+            if (e & 1)
+                res *= b;
+            b *= b;
+        }
+        return res;
+    }
+    ext machtl(ext t) const
     {
         if (!geheel)
             return t > 0 ? std::exp(n * std::log(t)) : 0;
@@ -109,11 +134,11 @@ struct srMacht {
         }
         return res;
     }
-    ext eenmin(ext d) const
+    double eenmin(double d) const
     {
         if (!geheel)
-            return d < 0.5L ? -std::expm1(n * std::log1p(-d)) : 1 - macht(1 - d);
-        ext pw = 1, som = 0, bp = 1 - d, bs = 1;
+            return d < 0.5 ? -std::expm1(n * std::log1p(-d)) : 1 - macht(1 - d);
+        double pw = 1, som = 0, bp = 1 - d, bs = 1;
         for (int64_t e = ni; e; e >>= 1) {
             if (e & 1) {
                 som += pw * bs;
@@ -140,7 +165,7 @@ ext srKromming(const ext* xs, const ext* waarden, ext breedte, bool fijn)
         if (!(f0 > 0 && f1 > 0 && f2 > 0))
             continue;
         const ext x0 = xs[d[0]], x1 = xs[d[1]], x2 = xs[d[2]];
-        const ext dd = 2 * (std::log(f2 / f1) / (x2 - x1) - std::log(f1 / f0) / (x1 - x0)) / (x2 - x0);
+        const ext dd = 2 * ((srLog(f2) - srLog(f1)) / (x2 - x1) - (srLog(f1) - srLog(f0)) / (x1 - x0)) / (x2 - x0);
         grootste = std::max(grootste, std::fabs(dd));
     }
     return grootste * breedte * breedte / 4;
@@ -186,7 +211,7 @@ ext srMars(F& f, ext a, ext h, int dir, ext basis, ext lim, bool fijn, bool& kla
             deel *= breedte / 2;
             if (!(vmax > 0) || breedte < 1e-9L)
                 break;
-            if (std::log(vmax / vmin) <= srMaxVariatie && srKromming(xs, waarden, breedte, fijn) <= srMaxKromming)
+            if (srLog(vmax) - srLog(vmin) <= srMaxVariatie && srKromming(xs, waarden, breedte, fijn) <= srMaxKromming)
                 break;
             breedte /= 2;
         }
@@ -198,7 +223,7 @@ ext srMars(F& f, ext a, ext h, int dir, ext basis, ext lim, bool fijn, bool& kla
         const int i1 = dir > 0 ? 0 : srGLPunten - 1, i2 = dir > 0 ? 1 : srGLPunten - 2;
         ext helling = -INFINITY; // of log f in the marching direction
         if (waarden[i1] > 0 && waarden[i2] > 0)
-            helling = std::log(waarden[i1] / waarden[i2]) / std::fabs(xs[i1] - xs[i2]);
+            helling = (srLog(waarden[i1]) - srLog(waarden[i2])) / std::fabs(xs[i1] - xs[i2]);
         if (helling < 0 && waarden[i1] / -helling <= srStaartTol * (som + basis))
             return som;
         h = 2 * breedte;
@@ -222,14 +247,16 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
         return boven ? 1 : 0;
     const ext c = w / 2, n = r - 1;
     const ext g = std::erf(c * srWortelHalf);
-    const ext gr = m.macht(g) * g;
-    auto f = [&](ext z) -> ext {
-        const ext qz = srBovenkans(z), a = 1 - 2 * qz;
-        ext d = z <= w ? srBovenkans(w - z) - qz : 1 - srBovenkans(z - w) - qz;
-        d = std::max<ext>(d, 0);
+    const ext gr = m.machtl(g) * g;
+    const double wd = static_cast<double>(w);
+    auto f = [&](ext zl) -> ext {
+        const double z = static_cast<double>(zl);
+        const double qz = srBovenkansd(z), a = 1 - 2 * qz;
+        double d = z <= wd ? srBovenkansd(wd - z) - qz : 1 - srBovenkansd(z - wd) - qz;
+        d = std::max(d, 0.0);
         if (boven)
-            return a > 0 ? srDichtheid(z) * m.macht(a) * m.eenmin(d / a) : 0;
-        return srDichtheid(z) * m.macht(a - d);
+            return a > 0 ? static_cast<ext>(srDichtheidd(z) * m.macht(a) * m.eenmin(d / a)) : 0;
+        return static_cast<ext>(srDichtheidd(z) * m.macht(a - d));
     };
     if (!boven) {
         // Falls from c like exp(-c y - kappa y^2 / 2).

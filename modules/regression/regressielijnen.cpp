@@ -190,11 +190,18 @@ void tekenlijnoverhetvlak(TCanvas& canvas, const tvlak& vlak, ext helling, ext c
 
 void tekenafgesnedenlijn(TCanvas& canvas, ext px1, ext py1, ext px2, ext py2, int32_t boven, int32_t onder)
 {
+    int32_t e[4];
+    if (afgesnedeneinden(px1, py1, px2, py2, boven, onder, e))
+        tekenlijnbinnen(e[0], e[1], e[2], e[3], boven, onder, canvas);
+}
+
+bool afgesnedeneinden(ext px1, ext py1, ext px2, ext py2, int32_t boven, int32_t onder, int32_t einden[4])
+{
     if (!eindig(px1) || !eindig(py1) || !eindig(px2) || !eindig(py2))
-        return;
+        return false;
     const ext bovenrij = boven - lijnmarge, onderrij = onder + lijnmarge;
     if ((py1 < bovenrij && py2 < bovenrij) || (py1 > onderrij && py2 > onderrij))
-        return;
+        return false;
     // Cut in real numbers, where a nearly vertical line has no overflow.
     auto snij = [&](ext& px, ext& py, ext rij) {
         px = px1 + (rij - py1) * (px2 - px1) / (py2 - py1);
@@ -209,7 +216,11 @@ void tekenafgesnedenlijn(TCanvas& canvas, ext px1, ext py1, ext px2, ext py2, in
         snij(bx, by, bovenrij);
     else if (by > onderrij)
         snij(bx, by, onderrij);
-    tekenlijnbinnen(begrensint(ax), begrensint(ay), begrensint(bx), begrensint(by), boven, onder, canvas);
+    einden[0] = begrensint(ax);
+    einden[1] = begrensint(ay);
+    einden[2] = begrensint(bx);
+    einden[3] = begrensint(by);
+    return true;
 }
 
 void tekenschijf(TCanvas& canvas, int32_t px, int32_t py, int32_t straal, TColor kleur)

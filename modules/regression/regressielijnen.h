@@ -88,6 +88,9 @@ void tekenlijnoverhetvlak(TCanvas& canvas, const tvlak& vlak, ext helling, ext c
 // boven..onder before it is rounded, so a steep line keeps its place and
 // no rounded end overflows; nothing when an end is not finite.
 void tekenafgesnedenlijn(TCanvas& canvas, ext px1, ext py1, ext px2, ext py2, int32_t boven, int32_t onder);
+// The rounded ends that segment is drawn between (x1, y1, x2, y2), false when
+// nothing is drawn.
+bool afgesnedeneinden(ext px1, ext py1, ext px2, ext py2, int32_t boven, int32_t onder, int32_t einden[4]);
 // A disc of the given radius at the pixel, in the brush colour.
 void tekenschijf(TCanvas& canvas, int32_t px, int32_t py, int32_t straal, TColor kleur);
 // Aqua squares between each point and its corner.

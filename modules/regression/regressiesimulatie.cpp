@@ -274,6 +274,34 @@ void tekengrijzelijn(TCanvas& c, const tlijnensimulatie& sim, const tlijn& l)
     tekensimulatielijn(c, sim.vlak, l.b0, l.b1);
 }
 
+bool tgrijzelijnen::nieuw(const int32_t einden[4])
+{
+    // Four ends of 16 bits make the key; a picture too large for that is
+    // drawn in full.
+    uint64_t sleutel = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (einden[i] < INT16_MIN || einden[i] > INT16_MAX)
+            return true;
+        sleutel = sleutel << 16 | static_cast<uint16_t>(einden[i]);
+    }
+    return einden_.insert(sleutel).second;
+}
+
+void tekengrijzelijn(TCanvas& c, const tlijnensimulatie& sim, const tlijn& l, tgrijzelijnen& getekend)
+{
+    c.Pen = {clGray, 1, psSolid};
+    const tsimulatievlak& v = sim.vlak;
+    if (!v.bruikbaar())
+        return;
+    const ext x1 = v.xmin, x2 = v.xmax;
+    int32_t e[4];
+    if (!afgesnedeneinden(x1 * v.sx + v.ox, (l.b0 + l.b1 * x1) * v.sy + v.oy, x2 * v.sx + v.ox,
+                          (l.b0 + l.b1 * x2) * v.sy + v.oy, 0, v.h, e) ||
+        !getekend.nieuw(e))
+        return;
+    tekenlijnbinnen(e[0], e[1], e[2], e[3], 0, v.h, c);
+}
+
 void tekenmodellijn(TCanvas& c, const tlijnensimulatie& sim)
 {
     c.Pen = {clLime, 3, psSolid};

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/base/ext80.h"
@@ -106,6 +107,21 @@ void tekensimulatielijn(TCanvas& canvas, const tsimulatievlak& vlak, ext constan
 // cross: `tekenmodellijn` puts that back on top, once for any number of
 // grey lines, since a grey line only meets the model line's pixels.
 void tekengrijzelijn(TCanvas& canvas, const tlijnensimulatie& sim, const tlijn& lijn);
+// The grey lines a picture holds, by the rounded ends they were drawn
+// between. A line between the same ends sets the same pixels, all grey
+// already but where the model line crossed them, which goes back on top
+// before the picture is shown: so such a line is left out. Empty it
+// whenever the picture is drawn anew.
+class tgrijzelijnen {
+public:
+    void wis() { einden_.clear(); }
+    // False when a line between these ends is already in the picture.
+    bool nieuw(const int32_t einden[4]);
+
+private:
+    std::unordered_set<uint64_t> einden_;
+};
+void tekengrijzelijn(TCanvas& canvas, const tlijnensimulatie& sim, const tlijn& lijn, tgrijzelijnen& getekend);
 // The model line in lime, 3 pixels wide.
 void tekenmodellijn(TCanvas& canvas, const tlijnensimulatie& sim);
 // The x markers over the full height, silver (the one at `geselecteerd`

@@ -480,19 +480,29 @@ void tgamesboom::reduceer()
     for (size_t p = 1; p < spelers.size(); ++p)
         spelers[p]->overgebleven = spelers[p]->gereduceerd;
 
-    // Iterated elimination of strictly dominated strategies, one at a time.
+    // Iterated elimination of strictly dominated strategies.
     const size_t m = spelers.size();
-    auto domineert = [&](size_t p, int32_t a, int32_t b) {
-        // Odometer over the others' surviving strategies.
-        std::vector<size_t> pos(m, 0);
+    if (profieluitbetaling.empty())
+        return;
+    // Player p's payoffs of each surviving strategy against every
+    // combination of the others' survivors, one row per strategy, so that a
+    // comparison of two strategies reads two rows and stops at the first
+    // combination where the one does not beat the other.
+    // Beside them in double, whose rounding keeps the order: a smaller double
+    // settles a comparison at once, only equal ones read the 80 bits.
+    std::vector<ext> rijen;
+    std::vector<double> grof;
+    std::vector<int64_t> basissen;
+    std::vector<size_t> pos(m, 0);
+    auto vulrijen = [&](size_t p) {
+        basissen.clear();
+        std::fill(pos.begin(), pos.end(), 0);
         for (;;) {
             int64_t basis = 0;
             for (size_t q = 1; q < m; ++q)
                 if (q != p)
                     basis += int64_t(spelers[q]->overgebleven[pos[q]]) * spelers[q]->plaatswaarde;
-            const int64_t pw = spelers[p]->plaatswaarde;
-            if (!(profieluitbetaling[basis + a * pw][p] > profieluitbetaling[basis + b * pw][p]))
-                return false;
+            basissen.push_back(basis);
             size_t q = m;
             for (; q-- > 1;) {
                 if (q == p)
@@ -502,11 +512,19 @@ void tgamesboom::reduceer()
                 pos[q] = 0;
             }
             if (q == 0)
-                return true;
+                break;
         }
+        const auto& o = spelers[p]->overgebleven;
+        const int64_t pw = spelers[p]->plaatswaarde;
+        const size_t c = basissen.size();
+        rijen.resize(o.size() * c);
+        grof.resize(o.size() * c);
+        for (size_t i = 0; i < o.size(); ++i)
+            for (size_t k = 0; k < c; ++k) {
+                rijen[i * c + k] = profieluitbetaling[basissen[k] + o[i] * pw][p];
+                grof[i * c + k] = static_cast<double>(rijen[i * c + k]);
+            }
     };
-    if (profieluitbetaling.empty())
-        return;
     // Every strategy that another surviving one strictly dominates goes at
     // once, pass after pass: the survivors of strict dominance do not
     // depend on the order of removal, and one pass per round keeps a
@@ -516,10 +534,23 @@ void tgamesboom::reduceer()
         verwijderd = false;
         for (size_t p = 1; p < m; ++p) {
             auto& o = spelers[p]->overgebleven;
+            vulrijen(p);
+            const size_t c = basissen.size();
+            auto domineert = [&](size_t a, size_t b) {
+                const double* ga = grof.data() + a * c;
+                const double* gb = grof.data() + b * c;
+                for (size_t k = 0; k < c; ++k) {
+                    if (ga[k] > gb[k])
+                        continue;
+                    if (ga[k] < gb[k] || !(rijen[a * c + k] > rijen[b * c + k]))
+                        return false;
+                }
+                return true;
+            };
             std::vector<uint8_t> weg(o.size(), 0);
             for (size_t i = 0; i < o.size(); ++i)
                 for (size_t j = 0; j < o.size() && !weg[i]; ++j)
-                    if (j != i && !weg[j] && domineert(p, o[j], o[i]))
+                    if (j != i && !weg[j] && domineert(j, i))
                         weg[i] = 1;
             std::vector<int32_t> blijft;
             for (size_t i = 0; i < o.size(); ++i)

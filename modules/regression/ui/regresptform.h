@@ -140,6 +140,7 @@ public:
     TBitmap simulatiebitmap;
     // Grey lines drawn since the model line was last put on top.
     bool simulatiemodelbedekt = false;
+    tgrijzelijnen simulatiegrijs;  // the grey lines simulatiebitmap holds
     // The finished picture: the model line on top of every grey line.
     const QImage& simulatiebeeld();
     // What a step draws straight on the screen (markers, ticks, the new

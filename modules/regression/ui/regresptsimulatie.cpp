@@ -257,6 +257,7 @@ void TregresptForm::legsimulatieuit()
 void TregresptForm::hertekensimulatie()
 {
     tekensimulatie(simulatiebitmap.Canvas(), simulatie);
+    simulatiegrijs.wis();
     simulatiemodelbedekt = false;
     simulatieoverlay.fill(Qt::transparent);
     {
@@ -294,7 +295,7 @@ void TregresptForm::volgendestap()
     regrlabeltekst(Label42, tlijnensimulatie::label42(l));
     // The model line goes back on top when the picture is shown, not once
     // per sample.
-    tekengrijzelijn(simulatiebitmap.Canvas(), simulatie, l);
+    tekengrijzelijn(simulatiebitmap.Canvas(), simulatie, l, simulatiegrijs);
     simulatiemodelbedekt = true;
     if (simulatie.groeitabel())
         DrawGrid1->setRowCount(simulatie.tabelrijen);

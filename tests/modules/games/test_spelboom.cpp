@@ -161,6 +161,22 @@ TEST(Spelboom, BijnaGelijkeBetalingenZijnAllebeiBesteAntwoord)
     EXPECT_EQ(b->spelers[1]->overgebleven, std::vector<int32_t>{1});
 }
 
+// Payoffs that differ only beyond a double's digits still dominate, either way round.
+TEST(Spelboom, DominantieVoorbijDoublePrecisie)
+{
+    for (const bool bijb : {true, false}) {
+        const std::string klein = "1", groot = "1.0000000000000000004";
+        auto b = sbt_boom(sbt_zet(1, {"a", "b"}, {sbt_blad({bijb ? klein : groot}), sbt_blad({bijb ? groot : klein})}), 1);
+        b->spelers.pop_back();
+        b->bepaalstrategieen();
+        b->berekennash();
+        ASSERT_EQ(static_cast<double>(b->profieluitbetaling[0][1]), static_cast<double>(b->profieluitbetaling[1][1]));
+        ASSERT_NE(b->profieluitbetaling[0][1], b->profieluitbetaling[1][1]);
+        b->reduceer();
+        EXPECT_EQ(b->spelers[1]->overgebleven, std::vector<int32_t>{bijb ? 1 : 0}) << bijb;
+    }
+}
+
 TEST(Spelboom, ControleerMeldingen)
 {
     struct geval {

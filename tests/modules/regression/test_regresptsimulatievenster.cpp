@@ -25,6 +25,7 @@
 #include "core/ui/loperbalk.h"
 #include "datasheet/ui/ppnform.h"
 #include "datasheet/ui/vensterregister.h"
+#include "modules/regression/regressielijnen.h"
 #include "modules/regression/ui/regresptform.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -241,6 +242,38 @@ TEST_F(Regresptsimulatie, ModelLineOnTopAfterSamplesWithoutAPaint)
     }
     EXPECT_TRUE(v->simulatiebeeld() == verwacht.Image());
     loper().StopbuttonClick();
+}
+
+// A grey line between the ends of one already in the picture is left out:
+// with the model line on top the picture is the one every line drawn gives,
+// over a run where most lines repeat.
+TEST(Regressiesimulatiebeeld, RepeatedGreyLinesLeftOutSamePicture)
+{
+    randseed = 2718;
+    tlijnensimulatie sim;
+    sim.sigma = 0.05L;
+    sim.vlak.zetafmeting(300, 200, 96, 96);
+    TBitmap alle(300, 200), zonderherhaling(300, 200);
+    tekensimulatie(alle.Canvas(), sim);
+    tekensimulatie(zonderherhaling.Canvas(), sim);
+    tgrijzelijnen getekend, uniek;
+    int herhaald = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const tlijn& l = sim.trekmonster();
+        tekengrijzelijn(alle.Canvas(), sim, l);
+        tekenmodellijn(alle.Canvas(), sim);
+        tekengrijzelijn(zonderherhaling.Canvas(), sim, l, getekend);
+        const ext x1 = sim.vlak.xmin, x2 = sim.vlak.xmax;
+        int32_t e[4];
+        if (afgesnedeneinden(x1 * sim.vlak.sx + sim.vlak.ox, (l.b0 + l.b1 * x1) * sim.vlak.sy + sim.vlak.oy,
+                             x2 * sim.vlak.sx + sim.vlak.ox, (l.b0 + l.b1 * x2) * sim.vlak.sy + sim.vlak.oy, 0,
+                             sim.vlak.h, e) &&
+            !uniek.nieuw(e))
+            ++herhaald;
+    }
+    EXPECT_GT(herhaald, 1000);
+    tekenmodellijn(zonderherhaling.Canvas(), sim);
+    EXPECT_TRUE(zonderherhaling.Image() == alle.Image());
 }
 
 TEST_F(Regresptsimulatie, ModelEditsAndSigmaAboveZero)
