@@ -144,15 +144,29 @@ void countyhoare(std::vector<int32_t>& plek, int32_t lo, int32_t hi, Sleutel sle
         countyhoare(plek, i, hi, sleutel, kleiner);
 }
 
+// Sorts the record numbers in plek[0..] on the records' keys, as the
+// records themselves would sort when they stood in that order.
 template <class Sleutel, class Kleiner>
-void countysorteer(std::vector<tcounty>& t, int32_t lo, int32_t hi, Sleutel veld, Kleiner kleiner)
+void countyorden(const std::vector<tcounty>& t, std::vector<int32_t>& plek, Sleutel veld, Kleiner kleiner)
+{
+    if (plek.size() < 2)
+        return;
+    countyhoare(plek, 0, static_cast<int32_t>(plek.size()) - 1,
+                [&](int32_t p) -> decltype(auto) { return veld(t[static_cast<size_t>(p)]); }, kleiner);
+}
+
+std::vector<int32_t> countyplekken(int32_t lo, int32_t hi)
 {
     std::vector<int32_t> plek(static_cast<size_t>(hi - lo + 1));
     for (size_t i = 0; i < plek.size(); ++i)
         plek[i] = lo + static_cast<int32_t>(i);
-    countyhoare(plek, 0, hi - lo, [&](int32_t p) -> decltype(auto) { return veld(t[static_cast<size_t>(p)]); },
-                kleiner);
-    // Place i takes the record from place plek[i], one cycle at a time.
+    return plek;
+}
+
+// Place lo + i takes the record from place plek[i], one cycle at a time:
+// every record moves once, however many sorts chose the order.
+void countyverplaats(std::vector<tcounty>& t, int32_t lo, std::vector<int32_t>& plek)
+{
     for (size_t i = 0; i < plek.size(); ++i) {
         if (plek[i] < 0 || plek[i] == lo + static_cast<int32_t>(i))
             continue;
@@ -166,6 +180,29 @@ void countysorteer(std::vector<tcounty>& t, int32_t lo, int32_t hi, Sleutel veld
         }
         t[static_cast<size_t>(lo) + k] = std::move(vast);
         plek[k] = -1;
+    }
+}
+
+// The order of a sort on column c, applied to plek.
+void countyordenkolom(const std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c)
+{
+    const std::less<> kleiner;
+    switch (c) {
+    case 0:
+        countyorden(t, plek, [](const tcounty& r) -> const std::string& { return r.statecp; }, countybytekleiner{});
+        break;
+    case 1:
+        countyorden(t, plek, [](const tcounty& r) -> const std::string& { return r.countycp; }, countybytekleiner{});
+        break;
+    case 2:
+        countyorden(t, plek, [](const tcounty& r) { return r.population; }, kleiner);
+        break;
+    case 3:
+        countyorden(t, plek, [](const tcounty& r) { return r.cases; }, kleiner);
+        break;
+    default:
+        countyorden(t, plek, [](const tcounty& r) { return r.percentage; }, kleiner);
+        break;
     }
 }
 
@@ -184,26 +221,9 @@ void tcounties::sorteer(int32_t c, int32_t lo, int32_t hi)
 {
     if (lo < 0 || hi >= static_cast<int32_t>(tabel_.size()) || lo >= hi)
         return;
-    const std::less<> kleiner;
-    switch (c) {
-    case 0:
-        countysorteer(tabel_, lo, hi, [](const tcounty& r) -> const std::string& { return r.statecp; },
-                    countybytekleiner{});
-        break;
-    case 1:
-        countysorteer(tabel_, lo, hi, [](const tcounty& r) -> const std::string& { return r.countycp; },
-                    countybytekleiner{});
-        break;
-    case 2:
-        countysorteer(tabel_, lo, hi, [](const tcounty& r) { return r.population; }, kleiner);
-        break;
-    case 3:
-        countysorteer(tabel_, lo, hi, [](const tcounty& r) { return r.cases; }, kleiner);
-        break;
-    default:
-        countysorteer(tabel_, lo, hi, [](const tcounty& r) { return r.percentage; }, kleiner);
-        break;
-    }
+    std::vector<int32_t> plek = countyplekken(lo, hi);
+    countyordenkolom(tabel_, plek, c);
+    countyverplaats(tabel_, lo, plek);
 }
 
 void tcounties::reverse() { std::reverse(tabel_.begin(), tabel_.end()); }
@@ -214,19 +234,22 @@ void tcounties::bepaalmat(int32_t k)
     if (n < 2)
         return;
     k = std::min(countyk(k), n / 2);
-    sorteer(4, 0, n - 1);
-    auto groep = [this](int32_t van, int32_t tot) {
+    // Both sorts order the record numbers; the records move once, at the end.
+    std::vector<int32_t> plek = countyplekken(0, n - 1);
+    countyordenkolom(tabel_, plek, 4);
+    auto rij = [&](int32_t i) -> const tcounty& { return tabel_[static_cast<size_t>(plek[static_cast<size_t>(i)])]; };
+    auto groep = [&](int32_t van, int32_t tot) {
         ext som = 0;
         for (int32_t i = van; i <= tot; ++i)
-            som += tabel_[static_cast<size_t>(i)].population;
-        return tcountygroep{tabel_[static_cast<size_t>(van)].percentage, tabel_[static_cast<size_t>(tot)].percentage,
-                            som / (tot - van + 1)};
+            som += rij(i).population;
+        return tcountygroep{rij(van).percentage, rij(tot).percentage, som / (tot - van + 1)};
     };
     mat[0] = groep(0, k - 1);
     mat[1] = groep(k, n - 1 - k);
     mat[2] = groep(n - k, n - 1);
     // Ascending whatever the flag says: the grid shows it so after a simulation.
-    sorteer(sortkolom, 0, n - 1);
+    countyordenkolom(tabel_, plek, sortkolom);
+    countyverplaats(tabel_, 0, plek);
 }
 
 void tcounties::prepareer(ext kanspercentage, int32_t k)
