@@ -110,49 +110,84 @@ int32_t countyk(int32_t k) { return std::clamp(k, 1, countymaxk); }
 
 namespace {
 
-// Code-page bytes compared as unsigned bytes, the order the sort keeps.
-struct countybytekleiner {
-    bool operator()(const std::string& x, const std::string& y) const
-    {
-        return countybytevergelijk(x, y) < 0;
-    }
-};
-
 // Hoare's quicksort on a copy of the middle key; the order of equal keys
 // that it leaves decides which ties fall into a summary group. It sorts
-// the records' places, which swap far faster than whole records and end in
-// the same order, since the procedure looks at nothing but the keys.
-template <class Sleutel, class Kleiner>
-void countyhoare(std::vector<int32_t>& plek, int32_t lo, int32_t hi, Sleutel sleutel, Kleiner kleiner)
+// each record's key beside its place, so the comparisons read adjacent
+// memory; the order is the records' own, since the procedure looks at
+// nothing but the keys.
+template <class Element, class Kleiner>
+void countyhoare(std::vector<Element>& a, int32_t lo, int32_t hi, Kleiner kleiner)
 {
-    const auto pivot = sleutel(plek[static_cast<size_t>((lo + hi) / 2)]);
+    const Element pivot = a[static_cast<size_t>((lo + hi) / 2)];
     int32_t i = lo, j = hi;
     do {
-        while (kleiner(sleutel(plek[static_cast<size_t>(i)]), pivot))
+        while (kleiner(a[static_cast<size_t>(i)], pivot))
             ++i;
-        while (kleiner(pivot, sleutel(plek[static_cast<size_t>(j)])))
+        while (kleiner(pivot, a[static_cast<size_t>(j)]))
             --j;
         if (i <= j) {
-            std::swap(plek[static_cast<size_t>(i)], plek[static_cast<size_t>(j)]);
+            std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(j)]);
             ++i;
             --j;
         }
     } while (i <= j);
     if (lo < j)
-        countyhoare(plek, lo, j, sleutel, kleiner);
+        countyhoare(a, lo, j, kleiner);
     if (i < hi)
-        countyhoare(plek, i, hi, sleutel, kleiner);
+        countyhoare(a, i, hi, kleiner);
 }
+
+template <class K>
+struct countysleutel {
+    K sleutel;
+    int32_t plek;
+};
 
 // Sorts the record numbers in plek[0..] on the records' keys, as the
 // records themselves would sort when they stood in that order.
-template <class Sleutel, class Kleiner>
-void countyorden(const std::vector<tcounty>& t, std::vector<int32_t>& plek, Sleutel veld, Kleiner kleiner)
+template <class Sleutel>
+void countyorden(const std::vector<tcounty>& t, std::vector<int32_t>& plek, Sleutel veld)
 {
     if (plek.size() < 2)
         return;
-    countyhoare(plek, 0, static_cast<int32_t>(plek.size()) - 1,
-                [&](int32_t p) -> decltype(auto) { return veld(t[static_cast<size_t>(p)]); }, kleiner);
+    using K = decltype(veld(t.front()));
+    std::vector<countysleutel<K>> a(plek.size());
+    for (size_t i = 0; i < plek.size(); ++i)
+        a[i] = {veld(t[static_cast<size_t>(plek[i])]), plek[i]};
+    countyhoare(a, 0, static_cast<int32_t>(a.size()) - 1,
+                [](const countysleutel<K>& x, const countysleutel<K>& y) { return x.sleutel < y.sleutel; });
+    for (size_t i = 0; i < plek.size(); ++i)
+        plek[i] = a[i].plek;
+}
+
+// The first eight bytes of a name, big-endian, padded with zero bytes:
+// where two of these differ they order the names as the bytes do.
+uint64_t countyvoorvoegsel(const std::string& x)
+{
+    uint64_t v = 0;
+    for (size_t i = 0; i < 8; ++i)
+        v = v << 8 | (i < x.size() ? static_cast<unsigned char>(x[i]) : 0u);
+    return v;
+}
+
+// The same for a name: equal first bytes are settled by the whole names.
+template <class Naam>
+void countyordennaam(const std::vector<tcounty>& t, std::vector<int32_t>& plek, Naam naam)
+{
+    if (plek.size() < 2)
+        return;
+    std::vector<countysleutel<uint64_t>> a(plek.size());
+    for (size_t i = 0; i < plek.size(); ++i)
+        a[i] = {countyvoorvoegsel(naam(t[static_cast<size_t>(plek[i])])), plek[i]};
+    countyhoare(a, 0, static_cast<int32_t>(a.size()) - 1,
+                [&](const countysleutel<uint64_t>& x, const countysleutel<uint64_t>& y) {
+                    if (x.sleutel != y.sleutel)
+                        return x.sleutel < y.sleutel;
+                    return countybytevergelijk(naam(t[static_cast<size_t>(x.plek)]),
+                                               naam(t[static_cast<size_t>(y.plek)])) < 0;
+                });
+    for (size_t i = 0; i < plek.size(); ++i)
+        plek[i] = a[i].plek;
 }
 
 std::vector<int32_t> countyplekken(int32_t lo, int32_t hi)
@@ -186,22 +221,21 @@ void countyverplaats(std::vector<tcounty>& t, int32_t lo, std::vector<int32_t>& 
 // The order of a sort on column c, applied to plek.
 void countyordenkolom(const std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c)
 {
-    const std::less<> kleiner;
     switch (c) {
     case 0:
-        countyorden(t, plek, [](const tcounty& r) -> const std::string& { return r.statecp; }, countybytekleiner{});
+        countyordennaam(t, plek, [](const tcounty& r) -> const std::string& { return r.statecp; });
         break;
     case 1:
-        countyorden(t, plek, [](const tcounty& r) -> const std::string& { return r.countycp; }, countybytekleiner{});
+        countyordennaam(t, plek, [](const tcounty& r) -> const std::string& { return r.countycp; });
         break;
     case 2:
-        countyorden(t, plek, [](const tcounty& r) { return r.population; }, kleiner);
+        countyorden(t, plek, [](const tcounty& r) { return r.population; });
         break;
     case 3:
-        countyorden(t, plek, [](const tcounty& r) { return r.cases; }, kleiner);
+        countyorden(t, plek, [](const tcounty& r) { return r.cases; });
         break;
     default:
-        countyorden(t, plek, [](const tcounty& r) { return r.percentage; }, kleiner);
+        countyorden(t, plek, [](const tcounty& r) { return r.percentage; });
         break;
     }
 }
