@@ -358,8 +358,11 @@ void tspinnerrun::voegtoe()
         const ext x = laatstewaarden[i];
         s.som += x;
         s.kwadratensom += x * x;
-        s.minimum = std::min(s.minimum, x);
-        s.maximum = std::max(s.maximum, x);
+        // Stored only when they change: an 80-bit store is dear.
+        if (x < s.minimum)
+            s.minimum = x;
+        if (s.maximum < x)
+            s.maximum = x;
         if (soort == spinnerkleursoort) {
             const int32_t c = rondaf(x);
             if (c >= 0 && c < categorieen) {
