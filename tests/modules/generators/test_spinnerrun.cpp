@@ -465,6 +465,8 @@ TEST(Spinnerrun, HeleUitkomstenPerCelUitDeGenerator)
         std::string fout;
         ASSERT_TRUE(spinnerkanstarten(d, spinnerverdelingssoort, v, fout)) << fout;
         tspinnerrun run(d, spinnerverdelingssoort, v);
+        // The rounds' draws start here, whatever setting up drew.
+        randseed = 31337;
         uint32_t zaad = 31337;
         for (int32_t r = 0; r < 40; ++r) {
             if (r == 20) {
