@@ -199,17 +199,20 @@ ext tspinnerrun::waarde(ext r) const
     }
     switch (verdeling.soort) {
     case spinneruniformcontinu: return r * (verdeling.tot - verdeling.van) + verdeling.van;
-    case spinneruniformdiscreet: {
-        // Floor, not truncation towards zero, of the value itself: with a
-        // negative lower bound every value keeps the same chance. The
-        // fraction is a multiple of 2^-32, so the product is exact.
-        const int64_t k = std::min<int64_t>(static_cast<int64_t>(static_cast<double>(r) * aantalwaarden_),
-                                            aantalwaarden_ - 1);
-        return static_cast<ext>(k + verdeling.vanheel);
-    }
+    case spinneruniformdiscreet: return static_cast<ext>(discreetwaarde(r));
     case spinnerbernoulli: return r < verdeling.p ? 1 : 0;
     default: return ZET(r) * verdeling.sigma + verdeling.mu;
     }
+}
+
+int64_t tspinnerrun::discreetwaarde(ext r) const
+{
+    // Floor, not truncation towards zero, of the value itself: with a
+    // negative lower bound every value keeps the same chance. The
+    // fraction is a multiple of 2^-32, so the product is exact.
+    const int64_t k =
+        std::min<int64_t>(static_cast<int64_t>(static_cast<double>(r) * aantalwaarden_), aantalwaarden_ - 1);
+    return k + verdeling.vanheel;
 }
 
 std::string tspinnerrun::tekst(ext x) const
@@ -235,6 +238,19 @@ tspinnerstatistiek tspinnerrun::statistiek(int32_t i) const
     return s;
 }
 
+void tspinnerrun::maakcellen()
+{
+    cellen_.assign(static_cast<size_t>(spinners), tspinnercel{});
+    for (int32_t i = 0; i < spinners; ++i) {
+        tvariabele* v = spinnervariabele(i);
+        tspinnercel& c = cellen_[static_cast<size_t>(i)];
+        c.variabele = v;
+        c.plek = v->positie - 1;
+        c.soort = v->soort == soortreal ? 1 : v->soort == soortgeheel || v->soort == soortcategorie ? 0 : 2;
+    }
+    cellensjabloon_ = resultaat->personen->leegrecord.get();
+}
+
 void tspinnerrun::ronde()
 {
     tspinner& d = doc_;
@@ -242,16 +258,40 @@ void tspinnerrun::ronde()
     for (tbal& b : d.ballen)
         b.getrokken = 0;
     d.uniek = 0;
-    d.minimum = balontbreekt;
-    d.maximum = -balontbreekt;
-    d.som = 0;
+    // The cells' places hold while the record layout does.
+    if (cellensjabloon_ != resultaat->personen->leegrecord.get() ||
+        static_cast<int32_t>(cellen_.size()) != spinners)
+        maakcellen();
+    // The round's extremes and sum in locals, so they stay in registers;
+    // the document gets them after the round.
+    ext minimum = balontbreekt, maximum = -balontbreekt, som = 0;
     tgegrecord& w = *resultaat->waarde;
+    tpersoon& rec = *werkrecord;
+    const bool normaal = soort == spinnerverdelingssoort && verdeling.soort == spinnernormaal;
+    // Whole outcomes into 32-bit cells go without a trip through a real and
+    // its conversion back.
+    const int32_t heel = soort != spinnerverdelingssoort ? 0
+                         : verdeling.soort == spinneruniformdiscreet ? 1
+                         : verdeling.soort == spinnerbernoulli       ? 2
+                                                                     : 0;
     for (int32_t i = 0; i < spinners; ++i) {
         ext r = trekuniform();
         // The normal quantile is not defined at 0.
-        while (soort == spinnerverdelingssoort && verdeling.soort == spinnernormaal && r <= 0)
+        while (normaal && r <= 0)
             r = trekuniform();
         fracties[i] = r;
+        const tspinnercel& c = cellen_[static_cast<size_t>(i)];
+        if (heel != 0 && c.soort == 0) {
+            const int64_t k = heel == 1 ? discreetwaarde(r) : r < verdeling.p ? 1 : 0;
+            const ext x = static_cast<ext>(k);
+            minimum = std::min(minimum, x);
+            maximum = std::max(maximum, x);
+            som += x;
+            laatstewaarden[i] = x;
+            w.intwaarde = static_cast<int32_t>(k);
+            rec.zetint(c.plek, w.intwaarde);
+            continue;
+        }
         ext x = 0;
         if (soort == spinnerkleursoort) {
             const int32_t k = d.uitkomst(0, r);
@@ -262,17 +302,33 @@ void tspinnerrun::ronde()
         } else {
             x = waarde(r);
         }
-        d.minimum = std::min(d.minimum, x);
-        d.maximum = std::max(d.maximum, x);
-        d.som += x;
+        minimum = std::min(minimum, x);
+        maximum = std::max(maximum, x);
+        som += x;
         laatstewaarden[i] = x;
-        tvariabele& v = *spinnervariabele(i);
-        if (v.soort == soortreal)
-            w.realwaarde = x;
-        else
+        if (c.soort == 0) {
             w.intwaarde = static_cast<int32_t>(x);
-        resultaat->zetwaarde(v, *werkrecord, w);
+            rec.zetint(c.plek, w.intwaarde);
+        } else {
+            if (c.variabele->soort == soortreal)
+                w.realwaarde = x;
+            else
+                w.intwaarde = static_cast<int32_t>(x);
+            if (c.soort == 1)
+                rec.zetreal(c.plek, x);
+            else
+                resultaat->zetwaarde(*c.variabele, rec, w);
+        }
     }
+    // What writing each cell through the data set marks.
+    for (const tspinnercel& c : cellen_)
+        c.variabele->extremengeldig = false;
+    resultaat->gewijzigd = true;
+    resultaat->statgeldig1 = false;
+    resultaat->statgeldig2 = false;
+    d.minimum = minimum;
+    d.maximum = maximum;
+    d.som = som;
     d.gemiddelde = d.som / spinners;
     if (soort == spinnerkleursoort) {
         int32_t k = 0;
@@ -302,8 +358,11 @@ void tspinnerrun::voegtoe()
         const ext x = laatstewaarden[i];
         s.som += x;
         s.kwadratensom += x * x;
-        s.minimum = std::min(s.minimum, x);
-        s.maximum = std::max(s.maximum, x);
+        // Stored only when they change: an 80-bit store is dear.
+        if (x < s.minimum)
+            s.minimum = x;
+        if (s.maximum < x)
+            s.maximum = x;
         if (soort == spinnerkleursoort) {
             const int32_t c = rondaf(x);
             if (c >= 0 && c < categorieen) {

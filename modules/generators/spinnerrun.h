@@ -108,6 +108,19 @@ public:
 
 private:
     tspinner& doc_;
+    // Each spinner's cell: its variable, place in the record and kind
+    // (0 a 32-bit whole number, 1 a real, 2 another kind, written through
+    // the data set), for the record layout of `cellensjabloon_`.
+    struct tspinnercel {
+        tvariabele* variabele = nullptr;
+        int plek = 0;
+        int32_t soort = 2;
+    };
+    std::vector<tspinnercel> cellen_;
+    const tpersoon* cellensjabloon_ = nullptr;
+    void maakcellen();
+    // The whole outcome of a fraction on the uniform discrete distribution.
+    int64_t discreetwaarde(ext r) const;
     int32_t aantalwaarden_ = 1;
     // The spinner variables hold whole numbers: every outcome is whole and
     // fits a 32-bit cell.

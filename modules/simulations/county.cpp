@@ -110,49 +110,98 @@ int32_t countyk(int32_t k) { return std::clamp(k, 1, countymaxk); }
 
 namespace {
 
-// Code-page bytes compared as unsigned bytes, the order the sort keeps.
-struct countybytekleiner {
-    bool operator()(const std::string& x, const std::string& y) const
-    {
-        return countybytevergelijk(x, y) < 0;
-    }
-};
-
 // Hoare's quicksort on a copy of the middle key; the order of equal keys
 // that it leaves decides which ties fall into a summary group. It sorts
-// the records' places, which swap far faster than whole records and end in
-// the same order, since the procedure looks at nothing but the keys.
-template <class Sleutel, class Kleiner>
-void countyhoare(std::vector<int32_t>& plek, int32_t lo, int32_t hi, Sleutel sleutel, Kleiner kleiner)
+// each record's key beside its place, so the comparisons read adjacent
+// memory; the order is the records' own, since the procedure looks at
+// nothing but the keys.
+template <class Element, class Kleiner>
+void countyhoare(std::vector<Element>& a, int32_t lo, int32_t hi, Kleiner kleiner)
 {
-    const auto pivot = sleutel(plek[static_cast<size_t>((lo + hi) / 2)]);
+    const Element pivot = a[static_cast<size_t>((lo + hi) / 2)];
     int32_t i = lo, j = hi;
     do {
-        while (kleiner(sleutel(plek[static_cast<size_t>(i)]), pivot))
+        while (kleiner(a[static_cast<size_t>(i)], pivot))
             ++i;
-        while (kleiner(pivot, sleutel(plek[static_cast<size_t>(j)])))
+        while (kleiner(pivot, a[static_cast<size_t>(j)]))
             --j;
         if (i <= j) {
-            std::swap(plek[static_cast<size_t>(i)], plek[static_cast<size_t>(j)]);
+            std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(j)]);
             ++i;
             --j;
         }
     } while (i <= j);
     if (lo < j)
-        countyhoare(plek, lo, j, sleutel, kleiner);
+        countyhoare(a, lo, j, kleiner);
     if (i < hi)
-        countyhoare(plek, i, hi, sleutel, kleiner);
+        countyhoare(a, i, hi, kleiner);
 }
 
-template <class Sleutel, class Kleiner>
-void countysorteer(std::vector<tcounty>& t, int32_t lo, int32_t hi, Sleutel veld, Kleiner kleiner)
+template <class K>
+struct countysleutel {
+    K sleutel;
+    int32_t plek;
+};
+
+// Sorts the record numbers in plek[0..] on the records' keys, as the
+// records themselves would sort when they stood in that order.
+template <class Sleutel>
+void countyorden(const std::vector<tcounty>& t, std::vector<int32_t>& plek, Sleutel veld)
+{
+    if (plek.size() < 2)
+        return;
+    using K = decltype(veld(t.front()));
+    std::vector<countysleutel<K>> a(plek.size());
+    for (size_t i = 0; i < plek.size(); ++i)
+        a[i] = {veld(t[static_cast<size_t>(plek[i])]), plek[i]};
+    countyhoare(a, 0, static_cast<int32_t>(a.size()) - 1,
+                [](const countysleutel<K>& x, const countysleutel<K>& y) { return x.sleutel < y.sleutel; });
+    for (size_t i = 0; i < plek.size(); ++i)
+        plek[i] = a[i].plek;
+}
+
+// The first eight bytes of a name, big-endian, padded with zero bytes:
+// where two of these differ they order the names as the bytes do.
+uint64_t countyvoorvoegsel(const std::string& x)
+{
+    uint64_t v = 0;
+    for (size_t i = 0; i < 8; ++i)
+        v = v << 8 | (i < x.size() ? static_cast<unsigned char>(x[i]) : 0u);
+    return v;
+}
+
+// The same for a name: equal first bytes are settled by the whole names.
+template <class Naam>
+void countyordennaam(const std::vector<tcounty>& t, std::vector<int32_t>& plek, Naam naam)
+{
+    if (plek.size() < 2)
+        return;
+    std::vector<countysleutel<uint64_t>> a(plek.size());
+    for (size_t i = 0; i < plek.size(); ++i)
+        a[i] = {countyvoorvoegsel(naam(t[static_cast<size_t>(plek[i])])), plek[i]};
+    countyhoare(a, 0, static_cast<int32_t>(a.size()) - 1,
+                [&](const countysleutel<uint64_t>& x, const countysleutel<uint64_t>& y) {
+                    if (x.sleutel != y.sleutel)
+                        return x.sleutel < y.sleutel;
+                    return countybytevergelijk(naam(t[static_cast<size_t>(x.plek)]),
+                                               naam(t[static_cast<size_t>(y.plek)])) < 0;
+                });
+    for (size_t i = 0; i < plek.size(); ++i)
+        plek[i] = a[i].plek;
+}
+
+std::vector<int32_t> countyplekken(int32_t lo, int32_t hi)
 {
     std::vector<int32_t> plek(static_cast<size_t>(hi - lo + 1));
     for (size_t i = 0; i < plek.size(); ++i)
         plek[i] = lo + static_cast<int32_t>(i);
-    countyhoare(plek, 0, hi - lo, [&](int32_t p) -> decltype(auto) { return veld(t[static_cast<size_t>(p)]); },
-                kleiner);
-    // Place i takes the record from place plek[i], one cycle at a time.
+    return plek;
+}
+
+// Place lo + i takes the record from place plek[i], one cycle at a time:
+// every record moves once, however many sorts chose the order.
+void countyverplaats(std::vector<tcounty>& t, int32_t lo, std::vector<int32_t>& plek)
+{
     for (size_t i = 0; i < plek.size(); ++i) {
         if (plek[i] < 0 || plek[i] == lo + static_cast<int32_t>(i))
             continue;
@@ -166,6 +215,28 @@ void countysorteer(std::vector<tcounty>& t, int32_t lo, int32_t hi, Sleutel veld
         }
         t[static_cast<size_t>(lo) + k] = std::move(vast);
         plek[k] = -1;
+    }
+}
+
+// The order of a sort on column c, applied to plek.
+void countyordenkolom(const std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c)
+{
+    switch (c) {
+    case 0:
+        countyordennaam(t, plek, [](const tcounty& r) -> const std::string& { return r.statecp; });
+        break;
+    case 1:
+        countyordennaam(t, plek, [](const tcounty& r) -> const std::string& { return r.countycp; });
+        break;
+    case 2:
+        countyorden(t, plek, [](const tcounty& r) { return r.population; });
+        break;
+    case 3:
+        countyorden(t, plek, [](const tcounty& r) { return r.cases; });
+        break;
+    default:
+        countyorden(t, plek, [](const tcounty& r) { return r.percentage; });
+        break;
     }
 }
 
@@ -184,26 +255,9 @@ void tcounties::sorteer(int32_t c, int32_t lo, int32_t hi)
 {
     if (lo < 0 || hi >= static_cast<int32_t>(tabel_.size()) || lo >= hi)
         return;
-    const std::less<> kleiner;
-    switch (c) {
-    case 0:
-        countysorteer(tabel_, lo, hi, [](const tcounty& r) -> const std::string& { return r.statecp; },
-                    countybytekleiner{});
-        break;
-    case 1:
-        countysorteer(tabel_, lo, hi, [](const tcounty& r) -> const std::string& { return r.countycp; },
-                    countybytekleiner{});
-        break;
-    case 2:
-        countysorteer(tabel_, lo, hi, [](const tcounty& r) { return r.population; }, kleiner);
-        break;
-    case 3:
-        countysorteer(tabel_, lo, hi, [](const tcounty& r) { return r.cases; }, kleiner);
-        break;
-    default:
-        countysorteer(tabel_, lo, hi, [](const tcounty& r) { return r.percentage; }, kleiner);
-        break;
-    }
+    std::vector<int32_t> plek = countyplekken(lo, hi);
+    countyordenkolom(tabel_, plek, c);
+    countyverplaats(tabel_, lo, plek);
 }
 
 void tcounties::reverse() { std::reverse(tabel_.begin(), tabel_.end()); }
@@ -214,19 +268,22 @@ void tcounties::bepaalmat(int32_t k)
     if (n < 2)
         return;
     k = std::min(countyk(k), n / 2);
-    sorteer(4, 0, n - 1);
-    auto groep = [this](int32_t van, int32_t tot) {
+    // Both sorts order the record numbers; the records move once, at the end.
+    std::vector<int32_t> plek = countyplekken(0, n - 1);
+    countyordenkolom(tabel_, plek, 4);
+    auto rij = [&](int32_t i) -> const tcounty& { return tabel_[static_cast<size_t>(plek[static_cast<size_t>(i)])]; };
+    auto groep = [&](int32_t van, int32_t tot) {
         ext som = 0;
         for (int32_t i = van; i <= tot; ++i)
-            som += tabel_[static_cast<size_t>(i)].population;
-        return tcountygroep{tabel_[static_cast<size_t>(van)].percentage, tabel_[static_cast<size_t>(tot)].percentage,
-                            som / (tot - van + 1)};
+            som += rij(i).population;
+        return tcountygroep{rij(van).percentage, rij(tot).percentage, som / (tot - van + 1)};
     };
     mat[0] = groep(0, k - 1);
     mat[1] = groep(k, n - 1 - k);
     mat[2] = groep(n - k, n - 1);
     // Ascending whatever the flag says: the grid shows it so after a simulation.
-    sorteer(sortkolom, 0, n - 1);
+    countyordenkolom(tabel_, plek, sortkolom);
+    countyverplaats(tabel_, 0, plek);
 }
 
 void tcounties::prepareer(ext kanspercentage, int32_t k)

@@ -186,7 +186,11 @@ bool tgalton::valbal()
     int32_t* const pd = pad.data();
     // A draw is randseed / 2^32 exactly, so it is below p exactly when the
     // seed is below the ceiling of p * 2^32: the comparison stays in integers.
-    const uint64_t grens = uint64_t(std::ceil(std::clamp<ext>(p, 0, 1) * 4294967296.0L));
+    if (!(p == grensp_)) {
+        grens_ = uint64_t(std::ceil(std::clamp<ext>(p, 0, 1) * 4294967296.0L));
+        grensp_ = p;
+    }
+    const uint64_t grens = grens_;
     const int32_t rijen = n;
     int32_t vorige = 0, rechts = 0;
     pd[0] = 0;

@@ -126,6 +126,10 @@ public:
 private:
     int32_t bordn_ = -1;
     ext bordp_ = 0.5L;
+    // The seed bound of child A for the chance it was computed from; p may
+    // change between balls, so it is checked at every ball.
+    ext grensp_ = -1;
+    uint64_t grens_ = 0;
     void verdeelkans(int32_t i);
     void plaats();
 };

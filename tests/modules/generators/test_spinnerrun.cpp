@@ -444,3 +444,53 @@ TEST(Spinnerrun, OnafgemaakteRondeWordtVervangen)
     EXPECT_EQ(run.records(), 1);
     EXPECT_EQ(run.tellingen[run.categorieen][1], 1);
 }
+
+TEST(Spinnerrun, HeleUitkomstenPerCelUitDeGenerator)
+{
+    // The outcomes of each draw recomputed from the generator's own rule
+    // (seed := seed * 134775813 + 1 mod 2^32, fraction seed / 2^32): uniform
+    // on -3..2 is floor(6 seed / 2^32) - 3, the Bernoulli outcome 1 below
+    // p = 0.25, i.e. seed < 2^30. Three spinners, 40 rounds; the round's
+    // minimum, maximum and sum follow from the same outcomes.
+    for (const int32_t soort : {spinneruniformdiscreet, spinnerbernoulli}) {
+        SCOPED_TRACE(soort);
+        const tvastzaad vast(31337);
+        tspinner d;
+        tspinnerverdeling v = srverdeling(soort);
+        v.vanheel = -3;
+        v.totheel = 2;
+        v.p = 0.25L;
+        d.aantalperkeer = 3;
+        d.aantalkeer = 40;
+        std::string fout;
+        ASSERT_TRUE(spinnerkanstarten(d, spinnerverdelingssoort, v, fout)) << fout;
+        tspinnerrun run(d, spinnerverdelingssoort, v);
+        // The rounds' draws start here, whatever setting up drew.
+        randseed = 31337;
+        uint32_t zaad = 31337;
+        for (int32_t r = 0; r < 40; ++r) {
+            if (r == 20) {
+                // A statistic made valid between rounds is invalid again after one.
+                run.resultaat->bepaalextremen(*run.spinnervariabele(1));
+                run.resultaat->gewijzigd = false;
+            }
+            run.ronde();
+            run.voegtoe();
+            int64_t som = 0, mn = 99, mx = -99;
+            for (int32_t i = 0; i < 3; ++i) {
+                zaad = zaad * 134775813u + 1u;
+                const int64_t x = soort == spinnerbernoulli ? (zaad < (1u << 30) ? 1 : 0)
+                                                            : int64_t((uint64_t(zaad) * 6) >> 32) - 3;
+                som += x;
+                mn = std::min(mn, x);
+                mx = std::max(mx, x);
+                ASSERT_EQ(srwaarde(*run.resultaat, r, run.eerstespinnervar + i), x) << r << " " << i;
+            }
+            EXPECT_EQ(srwaarde(*run.resultaat, r, 0), mn);
+            EXPECT_EQ(srwaarde(*run.resultaat, r, 1), mx);
+            EXPECT_EQ(srwaarde(*run.resultaat, r, 2), som);
+        }
+        EXPECT_FALSE(run.spinnervariabele(1)->extremengeldig);
+        EXPECT_TRUE(run.resultaat->gewijzigd);
+    }
+}

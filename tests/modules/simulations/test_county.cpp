@@ -146,6 +146,32 @@ TEST(Counties, SummaryOfAFixtureAgainstADirectComputation)
     EXPECT_EQ(countynamen(t), "abcdefghij");
 }
 
+TEST(Counties, SummaryLeavesTiesAsTwoSortsInTurn)
+{
+    // Ties in both the percentage and the sort column: the order after
+    // sorting on the percentage and then on the population, from an
+    // independent Python transcription of the quicksort run twice in turn
+    // (exact fractions as keys). The population sort of the stored order
+    // alone gives GKCAHBLEJFDI.
+    const int32_t pops[] = {100, 200, 100, 400, 200, 300, 100, 200, 400, 300, 100, 200};
+    const int32_t cases[] = {1, 2, 3, 4, 0, 3, 2, 4, 8, 0, 1, 6};
+    std::vector<tcounty> t;
+    for (int i = 0; i < 12; ++i) {
+        t.push_back(maakcounty("S", std::string(1, static_cast<char>('A' + i)), pops[i]));
+        t.back().cases = cases[i];
+        t.back().percentage = static_cast<ext>(cases[i]) / pops[i];
+    }
+    tcounties m(t);
+    m.sortkolom = 2;
+    m.bepaalmat(3);
+    EXPECT_EQ(countynamen(t), "AGCKLHEBFJDI");
+    // Lowest three E, J, K; highest three H, L, C.
+    EXPECT_EQ(m.mat[0].laagste, 0);
+    EXPECT_NEAR(static_cast<double>(m.mat[0].gemiddeldepopulatie), 200.0, 1e-12);
+    EXPECT_NEAR(static_cast<double>(m.mat[2].gemiddeldepopulatie), 500.0 / 3, 1e-12);
+    EXPECT_NEAR(static_cast<double>(m.mat[2].hoogste), 0.03, 1e-15);
+}
+
 TEST(Counties, KIsClampedSoTheGroupsNeverOverlap)
 {
     EXPECT_EQ(countyk(0), 1);
