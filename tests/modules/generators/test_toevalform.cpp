@@ -661,6 +661,8 @@ TEST(Toevalform, ElkGetalveldLooptOfMeldt)
             }
         }
     }
+}
+
 TEST(Toevalform, HetVensterPastOpEenSchermVan768Regels)
 {
     // A title bar and borders of some 30 lines leave 738 of a 768-line screen.
