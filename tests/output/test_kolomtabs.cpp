@@ -245,8 +245,9 @@ TEST(Kolomtabs, RegressionTestsLineUpInTheDocument)
         }
     }
     for (size_t r = 0; r < regels.size(); ++r) {
-        if (!ingroep[r])
+        if (!ingroep[r]) {
             EXPECT_TRUE(blokken[r].blockFormat().tabPositions().isEmpty()) << "line " << r;
+        }
     }
 
     // Both packages hold every cell as written, tabs as tab elements, and

@@ -239,8 +239,9 @@ TEST_F(Kiezenvenster, NormaalveldenTonenWatTelt)
         EXPECT_EQ(huidigegok->sigma1, g.spreiding);
         EXPECT_EQ(f->RVSpinEdit2->Value(), huidigegok->sigma1);
         EXPECT_EQ(meldingen.teksten.size(), g.melding ? 1u : 0u);
-        if (g.melding && !meldingen.teksten.empty())
+        if (g.melding && !meldingen.teksten.empty()) {
             EXPECT_NE(meldingen.teksten[0].find("standaardafwijking"), std::string::npos);
+        }
     }
 }
 

@@ -302,7 +302,7 @@ TEST_F(Centralelimietvenster, EveryNumberFieldWorksOrSaysWhy)
     for (QLineEdit* veld : {v->spinedit13->invoerveld(), v->dobbelveld(0)}) {
         const bool worpen = veld == v->spinedit13->invoerveld();
         std::string metkomma;
-        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+        for (const QString& invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
                                      QStringLiteral("99999999999"), QStringLiteral("0,5"), QStringLiteral("0.5")}) {
             SCOPED_TRACE(testing::Message() << worpen << " '" << invoer.toStdString() << "'");
             v->spinedit13->setValue(4);
@@ -311,12 +311,14 @@ TEST_F(Centralelimietvenster, EveryNumberFieldWorksOrSaysWhy)
             ASSERT_FALSE(v->faltbutton->isVisible());
             typ(veld, invoer);
             const bool leeg = veld->text().isEmpty() || veld->text() == "abc";
-            if (leeg)
+            if (leeg) {
                 EXPECT_TRUE(v->faltbutton->isVisible()) << uitslag();
+            }
             if (!worpen && invoer == "0,5")
                 metkomma = uitslag();
-            else if (!worpen && invoer == "0.5")
+            else if (!worpen && invoer == "0.5") {
                 EXPECT_EQ(uitslag(), metkomma);
+            }
         }
     }
 }

@@ -560,7 +560,7 @@ TEST_F(Hypotheseform, EveryNumberFieldWorksOrSaysWhy)
         ASSERT_NE(uitslag(f.pagina), vooraf) << f.naam;  // the other value has results of its own
         std::string metkomma;
         const QString komma = QString::fromLatin1(f.komma ? f.komma : "");
-        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+        for (const QString& invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
                                      QStringLiteral("99999999999"), komma, QString(komma).replace(',', '.')}) {
             if (invoer.isEmpty() && !metkomma.empty())
                 continue;
@@ -580,8 +580,9 @@ TEST_F(Hypotheseform, EveryNumberFieldWorksOrSaysWhy)
                 EXPECT_FALSE(invoer.isEmpty() || invoer == "abc") << "no number, yet no refusal: " << direct;
             if (f.komma && invoer == komma)
                 metkomma = direct;
-            else if (f.komma && invoer.contains('.'))
+            else if (f.komma && invoer.contains('.')) {
                 EXPECT_EQ(direct, metkomma);  // a comma reads as a point
+            }
         }
     }
 }

@@ -159,8 +159,9 @@ TEST(Binomiaaltoets, EveryExactTailAsTheLevelIsCritical)
                 EXPECT_EQ(binomiaalkritiek(g.n, p, 2 * staart, zijdetwee).boven, k);
             }
             // Left: P(X <= k - 1) = 1 - P(X >= k) under the same p.
-            if (1 - staart < 0.9L)
+            if (1 - staart < 0.9L) {
                 EXPECT_EQ(binomiaalkritiek(g.n, p, 1 - staart, zijdelinks).onder, k - 1);
+            }
         }
     }
     // The case a pupil meets: six of six at p0 0.5 and alpha 1/64.

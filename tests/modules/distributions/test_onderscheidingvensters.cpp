@@ -289,7 +289,7 @@ TEST_F(Onderscheidingvensters, AlternativesTableBoundaryAndRefusals)
     EXPECT_TRUE(v->beeld().getekend);
 
     // n typed as 1, or emptied, is refused: the old table does not stay.
-    for (const QString n : {QStringLiteral("1"), QString()}) {
+    for (const QString& n : {QStringLiteral("1"), QString()}) {
         ovtyp(v->SpinEdit2, n);
         EXPECT_TRUE(v->faltbutton->isVisible());
         EXPECT_EQ(v->faltbutton->melding(), "Het tekenen is niet gelukt");
@@ -369,21 +369,23 @@ TEST_F(Onderscheidingvensters, AlternativesEveryFieldWorksOrSaysWhy)
     };
     for (const tveld& f : velden) {
         std::string metkomma;
-        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+        for (const QString& invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
                                      QStringLiteral("99999999999"), QStringLiteral("0,7"), QStringLiteral("0.7")}) {
             SCOPED_TRACE(testing::Message() << f.naam << " '" << invoer.toStdString() << "'");
             auto v = open<Talternativform>();
             f.zet(*v, invoer);
             // Drawn, or refused with the chart and the table cleared.
             EXPECT_NE(v->beeld().getekend, v->faltbutton->isVisible());
-            if (invoer.isEmpty() || invoer == "abc")
+            if (invoer.isEmpty() || invoer == "abc") {
                 EXPECT_TRUE(v->faltbutton->isVisible());
+            }
             const std::string nu = v->faltbutton->isVisible() ? v->faltbutton->melding()
                                                               : foutcelwaarde(v->model(), 1, 2);
             if (invoer == "0,7")
                 metkomma = nu;
-            else if (invoer == "0.7")
+            else if (invoer == "0.7") {
                 EXPECT_EQ(nu, metkomma);
+            }
         }
     }
     EXPECT_TRUE(meldingen.teksten.empty());

@@ -359,7 +359,7 @@ TEST_F(Verdelingenpagina, EveryNumberFieldWorksOrSaysWhy)
     };
     for (const tveld& f : velden) {
         const QString begin = f.veld->text();
-        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+        for (const QString& invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
                                      QStringLiteral("99999999999"), QStringLiteral("0,5"), QStringLiteral("0.5")}) {
             SCOPED_TRACE(testing::Message() << f.soort << " '" << invoer.toStdString() << "'");
             v->ComboBox1->setCurrentIndex(f.soort);
@@ -368,16 +368,18 @@ TEST_F(Verdelingenpagina, EveryNumberFieldWorksOrSaysWhy)
             const bool toegevoegd = v->Button1Click();
             EXPECT_EQ(v->verdelingen().Count(), voor + (toegevoegd ? 1 : 0));
             EXPECT_NE(toegevoegd, v->faltbutton->isVisible());
-            if (f.veld->text().isEmpty() || f.veld->text() == "abc")
+            if (f.veld->text().isEmpty() || f.veld->text() == "abc") {
                 EXPECT_FALSE(toegevoegd);  // nothing added with a value the field does not show
-            if (!toegevoegd)
+            }
+            if (!toegevoegd) {
                 EXPECT_FALSE(v->faltbutton->melding().empty());
+            }
         }
         typ(f.veld, begin);
     }
     // The x of the table and its decimals.
     voegtoe(verdelingPoisson);
-    for (const QString x : {QStringLiteral("abc"), QString()}) {
+    for (const QString& x : {QStringLiteral("abc"), QString()}) {
         v->Edit26->setText(x);
         EXPECT_TRUE(v->faltbutton->isVisible());
         EXPECT_EQ(v->verdelingencelvan(1, 1), "--");

@@ -514,7 +514,7 @@ TEST_F(Verdelingsvenster, EveryNumberFieldWorksOrSaysWhy)
     for (const tveld& f : velden) {
         const QString komma = QString::fromLatin1(f.komma ? f.komma : "");
         std::string metkomma;
-        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+        for (const QString& invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
                                      QStringLiteral("99999999999"), komma, QString(komma).replace(',', '.')}) {
             if (invoer.isEmpty() && !metkomma.empty())
                 continue;
@@ -529,8 +529,9 @@ TEST_F(Verdelingsvenster, EveryNumberFieldWorksOrSaysWhy)
             typ((*v).*f.veld, invoer);
             EXPECT_EQ(uitslag(f.pagina), direct);
             const QString getoond = ((*v).*f.veld)->invoerveld()->text();
-            if (!geweigerd)
+            if (!geweigerd) {
                 EXPECT_FALSE(getoond.isEmpty()) << "an empty field drawn: " << direct;
+            }
             if (f.komma && invoer == komma)
                 metkomma = direct;
             else if (f.komma && invoer.contains('.')) {
@@ -572,7 +573,7 @@ TEST_F(Verdelingsvenster, NormalFieldsWorkOrSayWhy)
     };
     for (const tveld& f : velden) {
         std::string metkomma;
-        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+        for (const QString& invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
                                      QStringLiteral("99999999999"), QString::fromLatin1(f.komma),
                                      QString::fromLatin1(f.komma).replace(',', '.')}) {
             SCOPED_TRACE(testing::Message() << f.naam << " '" << invoer.toStdString() << "'");

@@ -171,8 +171,9 @@ TEST_F(Beslisvenster, ElkGetalveldWerktOfMeldt)
         v->Edit2->setText(QString::fromUtf8(g.tekst));
         v->Edit2->pastoe();
         EXPECT_EQ(meldingen.teksten.size(), g.goed ? 0u : 1u);
-        if (!g.goed && !meldingen.teksten.empty())
+        if (!g.goed && !meldingen.teksten.empty()) {
             EXPECT_NE(meldingen.teksten[0].find("geen"), std::string::npos) << meldingen.teksten[0];
+        }
         if (g.soort == raakkans)
             EXPECT_EQ(matig.kans, g.goed ? g.waarde : 0.5L);
         else

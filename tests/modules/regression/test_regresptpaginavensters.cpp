@@ -122,7 +122,7 @@ TEST_F(Regresptpaginas, EveryNumberFieldWorksOrSaysWhy)
         QApplication::processEvents();
         TRVSpinEdit* e = (*v).*f.veld;
         ext metkomma = 0;
-        for (const QString invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
+        for (const QString& invoer : {QStringLiteral("abc"), QString(), QStringLiteral("0"), QStringLiteral("-3"),
                                      QStringLiteral("99999999999"), QStringLiteral("2,5"), QStringLiteral("2.5")}) {
             SCOPED_TRACE(testing::Message() << e->objectName().toStdString() << " '" << invoer.toStdString() << "'");
             meldingen.teksten.clear();
@@ -141,12 +141,14 @@ TEST_F(Regresptpaginas, EveryNumberFieldWorksOrSaysWhy)
             QCoreApplication::sendEvent(e, &enter);
             EXPECT_EQ(meldingen.teksten.size(), leesbaar ? 0u : 1u);
             EXPECT_EQ(e->invoerveld()->text(), e->tekstvan(e->Value()));
-            if (e == v->RVSpinEdit7)
+            if (e == v->RVSpinEdit7) {
                 EXPECT_EQ(e->Value(), v->simulatie.sigma);
+            }
             if (invoer == "2,5")
                 metkomma = e->Value();
-            else if (invoer == "2.5")
+            else if (invoer == "2.5") {
                 EXPECT_EQ(e->Value(), metkomma);
+            }
         }
     }
 }

@@ -96,7 +96,8 @@ TEST(Samplingvelden, YesNoSampling)
     TsamplingpropForm f;
     f.prepareform();
     proefvelden(f, [&](QAbstractSpinBox& veld) {
-        if (&veld == f.LMDSpinEdit5)
+        if (&veld == f.LMDSpinEdit5) {
             EXPECT_EQ(f.Labelomvang->text(), QString::number(f.LMDSpinEdit5->value()));
+        }
     });
 }

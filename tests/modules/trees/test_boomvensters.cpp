@@ -289,8 +289,9 @@ TEST_F(Kansboomvenster, TypedValuesWorkOrAreRefusedWithAMessage)
         boomvenster_toets(f->Edit3, Qt::Key_Return);
         EXPECT_EQ(b.populatiegrootte, n < 0 ? voor : n);
         EXPECT_EQ(meldingen.teksten.size(), n < 0 ? 1u : 0u);
-        if (n < 0 && !meldingen.teksten.empty())
+        if (n < 0 && !meldingen.teksten.empty()) {
             EXPECT_NE(meldingen.teksten[0].find("geen aantal"), std::string::npos);
+        }
     }
 }
 

@@ -268,8 +268,9 @@ TEST_F(Rastervenster, SizeFieldsTakeOrRefuseEachKindOfText)
             EXPECT_EQ(f->raster().rijen, rij && n > 0 ? n : rijen);
             EXPECT_EQ(f->raster().kolommen, !rij && n > 0 ? n : kolommen);
             EXPECT_EQ(meldingen.teksten.size(), n > 0 ? 0u : 1u);
-            if (n < 0 && !meldingen.teksten.empty())
+            if (n < 0 && !meldingen.teksten.empty()) {
                 EXPECT_NE(meldingen.teksten[0].find("van 1 tot en met 1000"), std::string::npos);
+            }
             // The field shows the size in force.
             EXPECT_EQ(veld->text().toInt(), rij ? f->raster().rijen : f->raster().kolommen);
         }

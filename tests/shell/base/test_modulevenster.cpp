@@ -92,7 +92,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(Modulevenster, EscapeReachesTheWindowButDoesNotCloseItWhileItsButtonsAndFrameDo)
 {
@@ -180,3 +179,5 @@ TEST_F(Modulevenster, AWindowFreedWhileShownLetsItsFieldGoWhileItIsWhole)
     for (bool heel : verlatenheel)
         EXPECT_TRUE(heel);
 }
+
+} // namespace

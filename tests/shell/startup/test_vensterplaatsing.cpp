@@ -133,7 +133,6 @@ public:
 
 class Vensterplaatsing : public tstartproef {};
 
-} // namespace
 
 // The second run: every window on the screen this run was given.
 TEST_F(Vensterplaatsing, BinnenHetGegevenScherm)
@@ -219,3 +218,5 @@ TEST(Schermplaatsing, ElkModulevensterOpHetKleinsteScherm)
         EXPECT_TRUE(uit.contains("[  PASSED  ] 1 test")) << uit.toStdString();
     }
 }
+
+} // namespace
