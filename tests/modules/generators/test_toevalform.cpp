@@ -548,6 +548,12 @@ TEST(Toevalform, WildeKansTekentAlleenBijEenGetal)
         }
     } teller;
     f.PaintBox8->installEventFilter(&teller);
+    // The panel just shown lays the left column out again: its paints come
+    // before the counting.
+    for (int i = 0; i < 3; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
     for (QLineEdit* e : {f.Edit9, f.Edit10}) {
         SCOPED_TRACE(e->objectName().toStdString());
         teller.n = 0;

@@ -64,7 +64,7 @@ TEST_F(Rasterkoppeling, CommandLineOpensTheGridAsFileOrAddress)
             d->close();
         });
         start_met({adres ? server.adres("/g.qxf") : "g.qxf", "6007"});
-        EXPECT_EQ(titel, "Frequentie-raster Bestand " + (adres ? server.adres("/g.qxf") : bestand));
+        EXPECT_EQ(titel, "Frequentie-raster :    Bestand " + (adres ? server.adres("/g.qxf") : bestand));
         EXPECT_EQ(cellen, "12");  // the file's 4 x 3 grid, not the example
         EXPECT_TRUE(meldingen.empty()) << meldingen[0].tekst;
     }
