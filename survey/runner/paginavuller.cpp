@@ -163,6 +163,9 @@ bool pvcontrollezen(const tantwoorditem& it, tsetup& d, tvariabele& v, tpersoon&
             if (!::leesgeheelgetal(t, w.intwaarde, melding)) {
                 w.intwaarde = ontbrekendint;
                 meldingen.push_back(melding);
+            } else if (w.intwaarde == ontbrekendint && !t.empty()) {
+                // The largest 32-bit number marks a missing value.
+                meldingen.push_back(t + " is te groot: het grootste getal is " + std::to_string(ontbrekendint - 1));
             }
             break;
         case 2:
@@ -170,6 +173,10 @@ bool pvcontrollezen(const tantwoorditem& it, tsetup& d, tvariabele& v, tpersoon&
                 w.realwaarde = ontbrekend;
                 if (!t.empty())
                     meldingen.push_back(melding);
+            } else if (!bruikbaar(w.realwaarde)) {
+                // 1e100 and beyond mark a missing value.
+                w.realwaarde = ontbrekend;
+                meldingen.push_back(t + " is te groot");
             }
             break;
         default: meldingen.push_back(pvfouteType); return true;

@@ -319,6 +319,63 @@ TEST(Enqvensters, NummerveldenLatenAlleenGetallenToe)
     EXPECT_EQ(naam->text(), "1a2");
 }
 
+// The number fields of a page, whatever reaches them (a paste passes the
+// key filter): each value is stored as it reads, or a Dutch message says
+// why not and the cell holds no value, none of an earlier answer either.
+TEST(Enqvensters, NummerveldenWerkenOfMeldenWaarom)
+{
+    const int32_t geen = ontbrekendint;
+    const ext geenreal = ontbrekend;
+    const struct {
+        const char* tekst;
+        int32_t geheel;        // in "leeftijd" (whole number)
+        bool geheelmelding;
+        ext decimaal;          // in "lengte" (decimal)
+        bool decimaalmelding;
+    } gevallen[] = {
+        {"abc", geen, true, geenreal, true},
+        {"", geen, false, geenreal, false},
+        {"1,5", geen, true, 1.5L, false},
+        {"1.5", geen, true, 1.5L, false},
+        {"0", 0, false, 0, false},
+        {"-3", -3, false, -3, false},
+        {"2147483646", 2147483646, false, 2147483646, false},
+        {"2147483647", geen, true, 2147483647, false},
+        {"99999999999", geen, true, 99999999999.0L, false},
+        {"1e100", geen, true, geenreal, true},
+        {"1e5000", geen, true, geenreal, true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        thuidige h(vensterenquete());
+        tenquete& e = *huidigeenquete;
+        tmeldingvanger vanger;
+        Ttoonenqueteform f;
+        f.prepareform();
+        f.nieuwButtonClick();
+        gaanaar(f, "Vraag 1");
+        // An earlier answer first, then the text.
+        vensterwidget<QLineEdit>(f, 1)->setText("12");
+        vensterwidget<QLineEdit>(f, 2)->setText("1,80");
+        f.volgendeClick();
+        f.vorigeClick();
+        ASSERT_EQ(f.huidigevraag->naam, "Vraag 1");
+        ASSERT_TRUE(vanger.teksten.empty()) << vanger.teksten[0];
+        vensterwidget<QLineEdit>(f, 1)->setText(QString::fromUtf8(g.tekst));
+        vensterwidget<QLineEdit>(f, 2)->setText(QString::fromUtf8(g.tekst));
+        f.volgendeClick();
+        const size_t meldingen = size_t(g.geheelmelding) + size_t(g.decimaalmelding);
+        ASSERT_EQ(vanger.teksten.size(), meldingen);
+        for (const std::string& t : vanger.teksten)
+            EXPECT_NE(t.find(g.tekst), std::string::npos) << t;
+        tgegrecord w;
+        e.data->leeswaarde(*e.data->variabelen->items()[1], f.huidigrecord.get(), w);
+        EXPECT_EQ(w.intwaarde, g.geheel);
+        e.data->leeswaarde(*e.data->variabelen->items()[2], f.huidigrecord.get(), w);
+        EXPECT_EQ(w.realwaarde, g.decimaal);
+    }
+}
+
 TEST(Enqvensters, DatumVariabeleKrijgtHetMomentVanKlaar)
 {
     auto enquete = vensterenquete();
