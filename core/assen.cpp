@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/base/errors.h"
@@ -168,7 +169,8 @@ void rondbereik(int mode, ext& start, ext lo, ext hi, ext& stap)
             f *= 10;
         }
     } else {
-        while (r <= 12) {
+        // A range near the smallest reals would take the factor to 0.
+        while (r <= 12 && f > std::numeric_limits<ext>::min()) {
             r *= 10;
             f /= 10;
         }

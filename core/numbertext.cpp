@@ -552,10 +552,35 @@ int32_t rondaf(ext x)
     return static_cast<int32_t>(std::lrintl(x));
 }
 
+namespace {
+
+// Rounding through the text, known without writing the text: a number from
+// 2^64 up is a whole number (its digits read back to itself), and one below
+// a quarter of the last decimal rounds to 0. Either has thousands of digits
+// at the ends of the range.
+bool afrondingzondertekst(int n, ext x, ext& uitkomst)
+{
+    const ext a = fabsl(x);
+    if (a >= 0x1p64L) {
+        uitkomst = x;
+        return true;
+    }
+    if (a < machtvantien(-effectievedecimalen(n)) / 4) {
+        uitkomst = 0;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 ext afronden(int n, ext x)
 {
     if (!std::isfinite(x))
         return ontbrekend;
+    ext snel = 0;
+    if (afrondingzondertekst(n, x, snel))
+        return snel;
     std::string s = vast(n, x);
     // Cutting to 15 characters may drop decimals, never integer digits.
     const size_t punt = std::min(s.find('.'), s.size());
@@ -569,7 +594,8 @@ ext afrondenmin(int n, ext x)
     const ext stap = machtvantien(-n);
     if (!std::isfinite(x))
         return ontbrekend;
-    return leesterug(vast(n, x)) - stap;
+    ext snel = 0;
+    return (afrondingzondertekst(n, x, snel) ? snel : leesterug(vast(n, x))) - stap;
 }
 
 ext afrondenplus(int n, ext x)
@@ -577,7 +603,8 @@ ext afrondenplus(int n, ext x)
     const ext stap = machtvantien(-n);
     if (!std::isfinite(x))
         return ontbrekend;
-    return leesterug(vast(n, x)) + stap;
+    ext snel = 0;
+    return (afrondingzondertekst(n, x, snel) ? snel : leesterug(vast(n, x))) + stap;
 }
 
 int aantaldecimalen(ext x)

@@ -28,17 +28,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char naam[] = "fuzz_poll";
     static char* argv[] = {naam, nullptr};
     static QGuiApplication app(argc, argv);
+    static int meldingen = 0;
     static const bool stil = [] {
-        zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) { return mrOk; });
+        zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) {
+            ++meldingen;
+            return mrOk;
+        });
         return true;
     }();
     (void)stil;
 
+    // A refusal says why: in `fout`, or (a later version) in its own warning.
+    meldingen = 0;
     MemoryStream s(data, size);
     std::string fout;
     std::unique_ptr<enq::tenquete> e = enq::tenquete::laad(s, "fuzz.poll", fout);
     if (!e) {
-        if (fout.empty())
+        if (fout.empty() && meldingen != 1)
             std::abort();
         return 0;
     }

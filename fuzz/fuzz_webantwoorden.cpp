@@ -47,5 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int n = enq::voegantwoordentoe(*e, enq::antwoordregels(b), vraag);
     if (n < 0 || n != e->data->personen->Count())
         std::abort();
+    // Every record kept, then the same lines again: each has its twin now.
+    auto twee = fwa_enquete();
+    const auto ja = [] { return enq::tvreemdkeuze::ja; };
+    const QStringList regels = enq::antwoordregels(b);
+    const int eerst = enq::voegantwoordentoe(*twee, regels, ja);
+    int over = -1;
+    if (enq::voegantwoordentoe(*twee, regels, ja, &over) != 0 || over != eerst)
+        std::abort();
     return 0;
 }

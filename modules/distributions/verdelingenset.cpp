@@ -181,6 +181,9 @@ std::string verdelingensetweigering(const tfunctielijst& set)
         return "\"x van\" moet kleiner zijn dan \"x tot\"";
     if (set.stap != ontbrekend && !(set.stap > 0))
         return "de afstand van de strepen moet groter zijn dan 0";
+    // The vertical axis is scaled by its top.
+    if (set.ymax != ontbrekend && !(set.ymax > 0 && std::isfinite(set.ymax)))
+        return "het maximum van de verticale as moet groter zijn dan 0";
     const auto buiten = [](int32_t w, int32_t van, int32_t tot) { return w < van || w > tot; };
     const auto tussen = [](const std::string& wat, int32_t van, int32_t tot, const char* moet = " moet") {
         return wat + moet + " tussen " + std::to_string(van) + " en " + std::to_string(tot) + " liggen";

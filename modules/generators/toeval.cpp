@@ -263,17 +263,26 @@ bool ttoeval::startparameters(const ttoevalinstellingen& in, std::string& meldin
             melding = "Minimum en maximum mogen niet gelijk zijn";
             return false;
         }
+        if (!std::isfinite(driehoekmax - driehoekmin)) {
+            melding = "Minimum en maximum liggen te ver uit elkaar";
+            return false;
+        }
+        {
+            // A top at an end leaves one side unreachable; its constant
+            // stays 0. So does a side too narrow for its square.
+            const ext links = (driehoektop - driehoekmin) * (driehoektop - driehoekmin);
+            const ext rechts = (driehoekmax - driehoektop) * (driehoekmax - driehoektop);
+            if (!(links > 0) && !(rechts > 0)) {
+                melding = "Minimum en maximum mogen niet gelijk zijn";
+                return false;
+            }
+            driehoekfc = !(links > 0) ? 0 : !(rechts > 0) ? 1 : (driehoektop - driehoekmin) / (driehoekmax - driehoekmin);
+            driehoekc1 = links > 0 ? driehoekfc / links : 0;
+            driehoekc2 = rechts > 0 ? (driehoekfc - 1) / rechts : 0;
+        }
         ondergrens = driehoekmin;
         bovengrens = driehoekmax;
         decimalen = 3;
-        // A top at an end leaves one side unreachable; its constant stays 0.
-        driehoekfc = (driehoektop - driehoekmin) / (driehoekmax - driehoekmin);
-        driehoekc1 = driehoektop > driehoekmin
-                         ? driehoekfc / ((driehoektop - driehoekmin) * (driehoektop - driehoekmin))
-                         : 0;
-        driehoekc2 = driehoekmax > driehoektop
-                         ? (driehoekfc - 1) / ((driehoekmax - driehoektop) * (driehoekmax - driehoektop))
-                         : 0;
         break;
     }
     return true;

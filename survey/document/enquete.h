@@ -142,16 +142,16 @@ public:
     // Reads a survey file or an http(s) address. Null when it cannot be
     // opened, downloaded or read, with a Dutch message in `fout` for the
     // caller to show. A file of a later version shows the warning itself and
-    // gives the default new survey. Pages that cannot be read are named in a
+    // gives null with `fout` empty. Pages that cannot be read are named in a
     // warning (they are kept as they are).
     static std::unique_ptr<tenquete> laad(const std::string& naam, std::string& fout);
     // The same for the bytes of a file or address fetched already.
     static std::unique_ptr<tenquete> laad(MemoryStream& s, const std::string& naam, std::string& fout);
 
-    // Reads the document from the stream's position into this survey. A later
-    // version shows the warning and makes this the default new survey (true).
-    // A short or impossible stream leaves this as it was: false, and `fout`
-    // says why.
+    // Reads the document from the stream's position into this survey. A short
+    // or impossible stream leaves this as it was: false, and `fout` says why.
+    // A later version shows the warning and leaves this as it was: false,
+    // with `fout` empty.
     bool lees(MemoryStream& s, std::string& fout);
     // Writes the document in the current version at the stream's position.
     void schrijf(MemoryStream& s);

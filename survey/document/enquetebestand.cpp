@@ -259,10 +259,12 @@ bool tenquete::lees(MemoryStream& s, std::string& fout)
 {
     try {
         const int32_t versie = s.readI32();
+        // Refused like a damaged file: the warning is all the caller shows,
+        // and what was open stays open.
         if (versie > enqbestandsversie) {
             TaalMessageDlg(lateremelding, "", mtWarning, mbOK);
-            nieuw();
-            return true;
+            fout.clear();
+            return false;
         }
         if (versie < 1)
             throw ReadError("onbekende versie " + std::to_string(versie));
@@ -344,7 +346,8 @@ std::unique_ptr<tenquete> tenquete::laad(MemoryStream& s, const std::string& naa
     e->bestandsnaam = naam;
     std::string reden;
     if (!e->lees(s, reden)) {
-        fout = "Het enquêtebestand " + naam + " is beschadigd en kan niet worden geladen (" + reden + ").";
+        // No reason: the later-version warning was shown already.
+        fout = reden.empty() ? std::string() : "Het enquêtebestand " + naam + " is beschadigd en kan niet worden geladen (" + reden + ").";
         return nullptr;
     }
     e->ongebruikt = 0;

@@ -88,6 +88,27 @@ void pvtekst(tsetup& d, tvariabele& v, tpersoon& r, const QString& t)
     d.zetwaarde(v, r, w);
 }
 
+// A memo's text as the data set keeps it: every line break CR LF, as the
+// import of web responses stores them.
+QString pvmemoopslag(QString t)
+{
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return t;
+}
+
+// And as the memo shows it, one line feed per break.
+QString pvmemotonen(const tgegrecord& w)
+{
+    if (!w.tekst)
+        return QString();
+    QString t = QString::fromStdString(*w.tekst);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
 // One control: mode vullen shows the cell, else the control's state is stored.
 void pvcontrolvullen(QTextDocument& doc, const tantwoorditem& it, const tsetup& d, const tvariabele& v,
                      const tpersoon* r, std::vector<std::string>& meldingen)
@@ -118,7 +139,7 @@ void pvcontrolvullen(QTextDocument& doc, const tantwoorditem& it, const tsetup& 
             o.stand = w.intwaarde;
         break;
     case tobjectsoort::enqmemo:
-    case tobjectsoort::memo: o.tekst = w.tekst ? QString::fromStdString(*w.tekst) : QString(); break;
+    case tobjectsoort::memo: o.tekst = pvmemotonen(w); break;
     default: return;
     }
     if (!(o == it.object))
@@ -142,6 +163,9 @@ bool pvcontrollezen(const tantwoorditem& it, tsetup& d, tvariabele& v, tpersoon&
             if (!::leesgeheelgetal(t, w.intwaarde, melding)) {
                 w.intwaarde = ontbrekendint;
                 meldingen.push_back(melding);
+            } else if (w.intwaarde == ontbrekendint && !t.empty()) {
+                // The largest 32-bit number marks a missing value.
+                meldingen.push_back(t + " is te groot: het grootste getal is " + std::to_string(ontbrekendint - 1));
             }
             break;
         case 2:
@@ -149,6 +173,10 @@ bool pvcontrollezen(const tantwoorditem& it, tsetup& d, tvariabele& v, tpersoon&
                 w.realwaarde = ontbrekend;
                 if (!t.empty())
                     meldingen.push_back(melding);
+            } else if (!bruikbaar(w.realwaarde)) {
+                // 1e100 and beyond mark a missing value.
+                w.realwaarde = ontbrekend;
+                meldingen.push_back(t + " is te groot");
             }
             break;
         default: meldingen.push_back(pvfouteType); return true;
@@ -170,7 +198,7 @@ bool pvcontrollezen(const tantwoorditem& it, tsetup& d, tvariabele& v, tpersoon&
         d.zetwaarde(v, r, w);
         return true;
     case tobjectsoort::enqmemo:
-    case tobjectsoort::memo: pvtekst(d, v, r, o.tekst); return !o.tekst.isEmpty();
+    case tobjectsoort::memo: pvtekst(d, v, r, pvmemoopslag(o.tekst)); return !o.tekst.isEmpty();
     default: return true;
     }
 }

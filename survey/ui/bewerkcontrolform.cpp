@@ -23,6 +23,7 @@
 #include "core/help.h"
 #include "platform/taal.h"
 #include "survey/document/markering.h"
+#include "survey/ui/getalveld.h"
 
 namespace enq {
 
@@ -96,7 +97,11 @@ Tafmetingenform::Tafmetingenform(QWidget* ouder) : QDialog(ouder)
     auto* rij = new QHBoxLayout;
     bcknoppen(this, rij, OKBtn, CancelBtn, HelpBtn);
     hoofd->addLayout(rij);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OKBtn, &QPushButton::clicked, this, [this] {
+        if (getalveldleest(*verschuiven, QStringLiteral("Verschuiven met")) &&
+            getalveldleest(*breedte, QStringLiteral("Breedte")) && getalveldleest(*hoogte, QStringLiteral("Hoogte")))
+            accept();
+    });
     connect(fontknop, &QPushButton::clicked, this, [this] {
         bool ok = false;
         const QFont f = QFontDialog::getFont(&ok, font, this, QStringLiteral("Lettertype"));
@@ -300,6 +305,9 @@ bool Tbewerkcontrolform::bevestig()
         bcmelding(fout);
         return false;
     }
+    if (pagina() == paginaschuif && !(getalveldleest(*Minimum, QStringLiteral("Minimum")) &&
+                                      getalveldleest(*Maximum, QStringLiteral("Maximum"))))
+        return false;
     const QStringList regels = snoeilijstregels(Memo1->toPlainText().split(QLatin1Char('\n')));
     {
         const QSignalBlocker b(Memo1);

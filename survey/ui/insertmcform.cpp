@@ -20,6 +20,7 @@
 
 #include "core/help.h"
 #include "platform/taal.h"
+#include "survey/ui/getalveld.h"
 
 namespace enq {
 
@@ -132,6 +133,8 @@ bool Tinsertmc::onderelkaar() const { return onderelkaarknop->isChecked(); }
 
 bool Tinsertmc::bevestig()
 {
+    if (!getalveldleest(*SpinEdit1, aantallabel->text()))
+        return false;
     const QString fout = controlnaamfout(Naam->text(), Toelichting->text());
     if (!fout.isEmpty()) {
         mcmelding(fout);
@@ -182,7 +185,14 @@ Tinsertmultimc::Tinsertmultimc(QWidget* ouder) : QDialog(ouder)
     rij->addWidget(OKBtn);
     hoofd->addLayout(rij);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OKBtn, &QPushButton::clicked, this, [this, f] {
+        for (QSpinBox* s : {aantalkeuzes, aantalvragen, breedte1, breedte2}) {
+            auto* label = qobject_cast<QLabel*>(f->labelForField(s));
+            if (!getalveldleest(*s, label ? label->text().simplified() : QString()))
+                return;
+        }
+        accept();
+    });
     connect(aantalkeuzes, &QSpinBox::valueChanged, this, &Tinsertmultimc::werkvoorbeeldbij);
     connect(aantalvragen, &QSpinBox::valueChanged, this, &Tinsertmultimc::werkvoorbeeldbij);
     werkvoorbeeldbij();

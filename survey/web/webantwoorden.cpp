@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <cstring>
+#include <map>
 
 #include "core/base/codepage.h"
 #include "core/mynet.h"
@@ -54,7 +56,11 @@ bool wa_allecijfers(const QString& s, qsizetype van, qsizetype tot)
 
 class timporteur {
 public:
-    timporteur(tenquete& e, const QStringList& r, const tvreemdvraag& v) : e_(e), d_(*e.data), r_(r), vraag_(v) {}
+    timporteur(tenquete& e, const QStringList& r, const tvreemdvraag& v) : e_(e), d_(*e.data), r_(r), vraag_(v)
+    {
+        for (const auto& p : d_.personen->items())
+            ++aanwezig_[sleutel(*p)];
+    }
 
     int voerdoor()
     {
@@ -65,7 +71,37 @@ public:
         return toegevoegd_;
     }
 
+    int overgeslagen() const { return overgeslagen_; }
+
 private:
+    // The record's values, variable by variable, as one key: a record of
+    // the file that has a twin in the data set was read before.
+    std::string sleutel(const tpersoon& p) const
+    {
+        std::string k;
+        tgegrecord w;
+        for (const auto& v : d_.variabelen->items()) {
+            d_.leeswaarde(*v, &p, w);
+            switch (v->soort) {
+            case soorttekst:
+            case soortmemo:
+                k += w.tekst ? *w.tekst : std::string();
+                k += '\0';
+                break;
+            case soortreal: {
+                // The value's own ten bytes, not the padding of long double.
+                char b[10];
+                std::memcpy(b, &w.realwaarde, sizeof b);
+                k.append(b, sizeof b);
+                break;
+            }
+            case soortmultipunt: k.append(reinterpret_cast<const char*>(&w.setwaarde), sizeof w.setwaarde); break;
+            default: k.append(reinterpret_cast<const char*>(&w.intwaarde), sizeof w.intwaarde); break;
+            }
+        }
+        return k;
+    }
+
     // The record that opens at line `open`; gives the line it ended on.
     qsizetype record(qsizetype open)
     {
@@ -78,47 +114,60 @@ private:
         if (!r_[open + 1].contains(QLatin1Char('[')))
             return open;
         tpersoon* p = d_.voegrecordtoe();
-        bool geweigerd = false;
-        for (qsizetype i = open + 1; i < sluit && !geweigerd; ++i)
-            geweigerd = regel(*p, i, sluit);
-        if (geweigerd) {
-            d_.personen->Delete(d_.personen->Count() - 1);
-        } else {
-            ++toegevoegd_;
+        vreemd_ = false;
+        for (qsizetype i = open + 1; i < sluit; ++i)
+            regel(*p, i, sluit);
+        // The file holds every response collected so far: one that has a
+        // twin in the data set is passed over (each twin counts once), and
+        // only then is a record of another design asked about.
+        bool weg = false;
+        auto twin = aanwezig_.find(sleutel(*p));
+        if (twin != aanwezig_.end() && twin->second > 0) {
+            --twin->second;
+            ++overgeslagen_;
+            weg = true;
+        } else if (vreemd_) {
+            switch (vraag_ ? vraag_() : tvreemdkeuze::annuleren) {
+            case tvreemdkeuze::ja: break;
+            case tvreemdkeuze::nee: weg = true; break;
+            case tvreemdkeuze::annuleren:
+                weg = true;
+                gestopt_ = true;
+                break;
+            }
         }
+        if (weg)
+            d_.personen->Delete(d_.personen->Count() - 1);
+        else
+            ++toegevoegd_;
         return sluit;
     }
 
-    // One line of a record; true when the record is refused.
-    bool regel(tpersoon& p, qsizetype& i, qsizetype sluit)
+    // One line of a record.
+    void regel(tpersoon& p, qsizetype& i, qsizetype sluit)
     {
         const QString t = r_[i].trimmed();
         if (t.startsWith(QLatin1String("[identifier]"))) {
-            if (t.mid(wa_identifierlengte).toStdString() == e_.identifier)
-                return false;
-            switch (vraag_ ? vraag_() : tvreemdkeuze::annuleren) {
-            case tvreemdkeuze::ja: return false;
-            case tvreemdkeuze::nee: return true;
-            case tvreemdkeuze::annuleren: gestopt_ = true; return true;
-            }
-            return true;
+            if (t.mid(wa_identifierlengte).toStdString() != e_.identifier)
+                vreemd_ = true;
+            return;
         }
         if (t.startsWith(QLatin1String("[tijd]"))) {
             if (e_.datumvariabele && d_.variabelen->Count() > 0)
                 zettekst(*d_.variabelen->items()[0], p, t.mid(wa_tijdlengte));
-            return false;
+            return;
         }
         if (!t.startsWith(QLatin1Char('[')))
-            return false;
+            return;
         const qsizetype sk = t.indexOf(QLatin1Char(']'));
         if (sk < 0)
-            return false;
+            return;
         qsizetype ls = t.indexOf(QLatin1Char('_'));
         if (ls > sk)
             ls = -1;
         const int v = wa_cijfersvoor(t, ls >= 0 ? ls : sk);
         if (v < 0 || v >= d_.variabelen->Count())
-            return false;
+            return;
         tvariabele& var = *d_.variabelen->items()[size_t(v)];
         QString waarde = t.mid(sk + 1 + wa_scheiding);
         if (ls >= 0) {
@@ -140,7 +189,7 @@ private:
             }
         }
         zetwaarde(var, p, waarde);
-        return false;
+        return;
     }
 
     void zettekst(tvariabele& v, tpersoon& p, const QString& t)
@@ -180,7 +229,10 @@ private:
     const QStringList& r_;
     const tvreemdvraag& vraag_;
     int toegevoegd_ = 0;
+    int overgeslagen_ = 0;
     bool gestopt_ = false;
+    bool vreemd_ = false;
+    std::map<std::string, int> aanwezig_;
 };
 
 } // namespace
@@ -201,13 +253,19 @@ QStringList antwoordregels(const QByteArray& bytes)
     return regels;
 }
 
-int voegantwoordentoe(tenquete& e, const QStringList& regels, const tvreemdvraag& vraag)
+int voegantwoordentoe(tenquete& e, const QStringList& regels, const tvreemdvraag& vraag, int* overgeslagen)
 {
+    if (overgeslagen)
+        *overgeslagen = 0;
     if (!e.data)
         return 0;
     if (!e.data->personen)
         e.data->personen = std::make_unique<tppnlist>();
-    return timporteur(e, regels, vraag).voerdoor();
+    timporteur imp(e, regels, vraag);
+    const int n = imp.voerdoor();
+    if (overgeslagen)
+        *overgeslagen = imp.overgeslagen();
+    return n;
 }
 
 std::string ophaaltoken(const std::string& identifier)
@@ -272,8 +330,10 @@ twebimportuitkomst importeerweb(tenquete& e, const twebimport& bron, const tvree
         e.data->personen->Clear();
         e.gewijzigd = true;
     }
-    u.toegevoegd = voegantwoordentoe(e, antwoordregels(bytes), vraag);
-    const QString telling = QStringLiteral("Er zijn %1 personen toegevoegd").arg(u.toegevoegd);
+    u.toegevoegd = voegantwoordentoe(e, antwoordregels(bytes), vraag, &u.overgeslagen);
+    QString telling = QStringLiteral("Er zijn %1 personen toegevoegd").arg(u.toegevoegd);
+    if (u.overgeslagen > 0)
+        telling += QStringLiteral("\r\n%1 stonden al in de data en zijn overgeslagen").arg(u.overgeslagen);
     u.melding = telling;
     if (u.toegevoegd > 0)
         e.gewijzigd = true;

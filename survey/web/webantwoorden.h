@@ -22,10 +22,13 @@ enum class tvreemdkeuze { ja, nee, annuleren };
 using tvreemdvraag = std::function<tvreemdkeuze()>;
 
 // Appends one record per complete record of the lines; gives how many. A
-// record whose identifier differs from the survey's asks `vraag`: Yes keeps
-// it, No drops it, Cancel drops it and stops. Lines whose key names no
-// variable, and a record that the file cuts off, are passed over.
-int voegantwoordentoe(tenquete& e, const QStringList& regels, const tvreemdvraag& vraag);
+// record with the same values as one in the data set was read before: it is
+// passed over (each record of the data set matches one of the file) and
+// counted in `overgeslagen`. A new record whose identifier differs from the
+// survey's asks `vraag`: Yes keeps it, No drops it, Cancel drops it and
+// stops. Lines whose key names no variable, and a record that the file cuts
+// off, are passed over.
+int voegantwoordentoe(tenquete& e, const QStringList& regels, const tvreemdvraag& vraag, int* overgeslagen = nullptr);
 
 // The lead of a memo's continuation lines in the responses file, so that no
 // answer line can read as a key line or the end of a record.
@@ -53,6 +56,7 @@ struct twebimportuitkomst {
     bool gelukt = false; // false: nothing was read and the data set is as it was
     QString melding;     // for the message box either way
     int toegevoegd = 0;
+    int overgeslagen = 0; // in the data set already
 };
 // Reads the source, empties the data set first when asked, appends the
 // records and, for a local file named datafile.txt that gave persons,

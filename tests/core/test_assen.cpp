@@ -112,6 +112,12 @@ TEST_F(Assen, RoundedRangeStartsAboveItsLowEnd)
         EXPECT_NEAR(double(start), double(g.start), 1e-9 * std::fabs(double(g.stap))) << double(g.lo);
         EXPECT_NEAR(double(stap), double(g.stap), 1e-9 * std::fabs(double(g.stap))) << double(g.lo);
     }
+    // A range among the smallest reals still gives a step above 0 (its
+    // power of ten would otherwise fall to 0 and divide).
+    ext start = -1, stap = -1;
+    rondbereik(5, start, 0, 1e-4950L, stap);
+    EXPECT_GT(stap, 0);
+    EXPECT_TRUE(std::isfinite(start));
 }
 
 TEST_F(Assen, NiceScaleForATableOfRanges)

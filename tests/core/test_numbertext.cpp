@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -375,6 +376,21 @@ TEST_P(NumberText, RoundsThroughTheText)
     EXPECT_EQ(afrondenplus(0, 2.4L), 3);
     EXPECT_NEAR(static_cast<double>(afrondenmin(1, 2.6L)), 2.5, 1e-15);
     EXPECT_NEAR(static_cast<double>(afrondenplus(2, 1.004L)), 1.01, 1e-15);
+    // At the ends of the range: the same results, without writing the
+    // thousands of digits of the exact text (a few milliseconds each, which
+    // a run of the random-number lab paid at every step).
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_EQ(afronden(3, 1e-4900L), 0);
+        ASSERT_EQ(afronden(3, -1e-4900L), 0);
+        ASSERT_EQ(afrondenplus(3, 1e-4900L), 0.001L);
+        ASSERT_EQ(afrondenmin(2, 1e4900L), 1e4900L);
+        ASSERT_EQ(afronden(0, -0x1p64L), -0x1p64L);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    EXPECT_EQ(afronden(0, 0.2L), 0);
+    EXPECT_EQ(afronden(3, 0.0004L), 0);
+    EXPECT_EQ(afronden(2, 0x1p64L - 1), 0x1p64L - 1);
     EXPECT_THROW(afrondenmin(21, 1), RangeError);
     EXPECT_THROW(afrondenplus(-21, 1), RangeError);
 

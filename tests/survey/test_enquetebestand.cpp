@@ -220,20 +220,29 @@ TEST(Enquetebestand, WhatIsReadIsWrittenBackAsRead)
     // throughout; here only the empty name became the title.
 }
 
-TEST(Enquetebestand, ALaterVersionWarnsAndLeavesTheDefaultNewSurvey)
+TEST(Enquetebestand, ALaterVersionWarnsAndIsRefused)
 {
     tmeldingvanger vanger;
     std::string fout;
     auto e = tenquete::laad(fixture("versie-17.poll"), fout);
-    ASSERT_TRUE(e);
+    EXPECT_FALSE(e);
+    // The warning is the one message: the caller has nothing more to show.
+    EXPECT_EQ(fout, "");
     ASSERT_EQ(vanger.meldingen.size(), 1u);
     EXPECT_EQ(vanger.teksten[0], "Dit bestand is aangemaakt met latere versie van Quibex.\r\nKan bestand niet laden.");
     EXPECT_EQ(vanger.meldingen[0].type, mtWarning);
     EXPECT_EQ(vanger.meldingen[0].knoppen, TMsgDlgButtons(mbOK));
-    EXPECT_EQ(e->bestandsnaam, "");
-    EXPECT_FALSE(e->gewijzigd);
-    EXPECT_EQ(namen(*e->startvraag), (std::vector<std::string>{"Opening", "Vragen", "Afsluiting"}));
-    EXPECT_EQ(e->startvraag->kinderen[1]->kinderen.size(), 3u);
+
+    // Read into a survey that holds something, it stays as it was.
+    tenquete doel;
+    doel.bestandsnaam = "blijft.poll";
+    doel.gewijzigd = true;
+    const tbytes voor = geschreven(doel);
+    MemoryStream s(leesbytes(fixture("versie-17.poll")));
+    EXPECT_FALSE(doel.lees(s, fout));
+    EXPECT_EQ(geschreven(doel), voor);
+    EXPECT_EQ(doel.bestandsnaam, "blijft.poll");
+    EXPECT_TRUE(doel.gewijzigd);
 }
 
 TEST(Enquetebestand, AShortFileFailsWithAMessageAtEveryLength)

@@ -127,7 +127,7 @@ TEST(Paginavuller, TweeRespondentenEnTerugkeren)
     EXPECT_EQ(cel(r1, 3).intwaarde, 3);
     EXPECT_EQ(cel(r1, 4).intwaarde, 1);
     EXPECT_EQ(cel(r1, 5).intwaarde, 8);
-    EXPECT_EQ(*cel(r1, 6).tekst, "Goed\nzo");
+    EXPECT_EQ(*cel(r1, 6).tekst, "Goed\r\nzo");
     EXPECT_EQ(cel(r1, 7).intwaarde, 2);
     // Check cells 0 and 2 are options A and C, elements 10 and 12.
     EXPECT_EQ(cel(r1, 8).setwaarde, (tset64(1) << 10) | (tset64(1) << 12));
@@ -178,6 +178,45 @@ TEST(Paginavuller, TweeRespondentenEnTerugkeren)
     EXPECT_EQ(cel(r2, 7).intwaarde, ontbrekendint);
     EXPECT_EQ(cel(r2, 8).setwaarde, 0u);
     EXPECT_EQ(cel(r2, 9).intwaarde, ontbrekendint);
+}
+
+// A memo's variable holds one form of line break, CR LF, whichever the
+// memo gave and whether the text came from the page or from the web.
+TEST(Paginavuller, MemoBewaartRegelsAlsCrLf)
+{
+    tpvproef p;
+    const tvariabele& memo = *p.d().variabelen->items()[6];
+    struct tgeval {
+        const char* getypt;
+        const char* opgeslagen;
+        const char* getoond;
+    } gevallen[] = {
+        {"een\ntwee", "een\r\ntwee", "een\ntwee"},
+        {"een\r\ntwee", "een\r\ntwee", "een\ntwee"},
+        {"een\rtwee", "een\r\ntwee", "een\ntwee"},
+        {"een\n\ntwee\n", "een\r\n\r\ntwee\r\n", "een\n\ntwee\n"},
+        {"een regel", "een regel", "een regel"},
+    };
+    for (const tgeval& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        tpersoon* r = p.d().voegrecordtoe();
+        std::vector<std::string> m;
+        for (int keer = 0; keer < 2; ++keer) {
+            // The second time round the page shows the stored text and is read unchanged.
+            QTextDocument doc;
+            p.laad(doc);
+            vulpagina(doc, p.d(), r, p.item->eerstevariabele, m);
+            if (keer == 0)
+                vulin(doc, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, [&](auto& o) { o.tekst = g.getypt; }}, {});
+            else
+                EXPECT_EQ(objectenvan(doc)[7].object.tekst.toStdString(), g.getoond);
+            leespagina(doc, p.d(), *r, p.item->eerstevariabele, m);
+            tgegrecord w;
+            p.d().leeswaarde(memo, r, w);
+            ASSERT_TRUE(w.tekst);
+            EXPECT_EQ(*w.tekst, g.opgeslagen);
+        }
+    }
 }
 
 TEST(Paginavuller, MultipuntCellenEnVreemdeLeden)

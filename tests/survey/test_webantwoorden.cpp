@@ -133,6 +133,40 @@ TEST(Webantwoorden, VreemdeIdentifierJaNeeAnnuleren)
     EXPECT_EQ(p.tekst(1, 0), "eigen");
 }
 
+// The responses file grows: every download holds what was read before.
+TEST(Webantwoorden, WatAlGelezenIsWordtOvergeslagen)
+{
+    twaproef p;
+    const QByteArray eva = p.record("    [id1f0] => Eva\n    [id1f2] => 1,62\n");
+    const QByteArray tweeling = p.record("    [id1f0] => Tim\n    [id1f1] => 15\n");
+    const QByteArray vreemd("Array\n(\n    [id1f0] => gast\n    [tijd] => 1/1/2026\n    [identifier] => {ANDER}\n)\n\n");
+    int gevraagd = 0;
+    const tvreemdvraag ja = [&] {
+        ++gevraagd;
+        return tvreemdkeuze::ja;
+    };
+    // Two respondents who answered alike are two persons.
+    const QByteArray eerste = eva + tweeling + tweeling + vreemd;
+    int over = -1;
+    EXPECT_EQ(voegantwoordentoe(*p.e, antwoordregels(eerste), ja, &over), 4);
+    EXPECT_EQ(over, 0);
+    EXPECT_EQ(gevraagd, 1);
+    // The same file again: nothing new, and no question for what was kept.
+    EXPECT_EQ(voegantwoordentoe(*p.e, antwoordregels(eerste), ja, &over), 0);
+    EXPECT_EQ(over, 4);
+    EXPECT_EQ(gevraagd, 1);
+    // Then a third twin and one more: only those two are new.
+    const QByteArray later = eerste + p.record("    [id1f0] => Noor\n") + tweeling;
+    EXPECT_EQ(voegantwoordentoe(*p.e, antwoordregels(later), ja, &over), 2);
+    EXPECT_EQ(over, 4);
+    ASSERT_EQ(p.personen(), 6);
+    EXPECT_EQ(p.tekst(4, 0), "Noor");
+    EXPECT_EQ(p.tekst(5, 0), "Tim");
+    // A value that differs in one variable only is a new response.
+    EXPECT_EQ(p.lees(p.record("    [id1f0] => Eva\n    [id1f2] => 1,63\n")), 1);
+    EXPECT_EQ(p.personen(), 7);
+}
+
 TEST(Webantwoorden, AlleenTijdEnIdentifierMetDatumvariabele)
 {
     twaproef p(true);

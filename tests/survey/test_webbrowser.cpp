@@ -32,15 +32,32 @@ TEST(Webbrowser, InvullenMeldingenEnVerzenden)
     EXPECT_EQ(b.alert(), "Niet alle verplichte velden zijn ingevuld");
     EXPECT_TRUE(b.script("return $('#id1f0').hasClass('fout') && $('#id1r7_1').closest('td').hasClass('fout');").toBool());
 
-    // Number fields.
-    b.typ("#id1f1", "abc");
-    EXPECT_EQ(b.alert(), "abc  geen getal");
-    b.typ("#id1f1", "1.5");
-    EXPECT_EQ(b.alert(), "1.5 geen geheel getal;");
-    b.typ("#id1f1", "12abc");
-    EXPECT_EQ(b.alert(500), "");
-    b.typ("#id1f1", ""); // emptied: the record must not keep 12
-    b.typ("#id1f2", "3,5");
+    // Number fields: the whole text is the number, and a refused text
+    // leaves no older answer in the record (here the 1 typed first).
+    struct {
+        const char* veld;
+        const char* getypt;
+        const char* erbij;
+        const char* melding;
+    } const velden[] = {
+        {"#id1f1", "abc", "", "abc  geen getal"},
+        {"#id1f1", "1.5", "", "1.5 geen geheel getal;"},
+        {"#id1f1", "12abc", "", "12abc  geen getal"},
+        {"#id1f1", "1", "", ""},
+        {"#id1f1", "1", "x5", "1x5  geen getal"},
+        {"#id1f2", "2,5", "abc", "2,5abc geen decimaal getal"},
+        {"#id1f2", "1e400", "", "1e400 geen decimaal getal"},
+        {"#id1f2", "3,5", "", ""},
+    };
+    for (const auto& v : velden) {
+        SCOPED_TRACE(std::string(v.getypt) + v.erbij);
+        b.typ(v.veld, v.getypt);
+        if (*v.erbij) {
+            EXPECT_EQ(b.alert(300), "");
+            b.typerbij(v.veld, v.erbij);
+        }
+        EXPECT_EQ(b.alert(*v.melding ? 3000 : 300).toStdString(), v.melding);
+    }
 
     b.typ("#id1f0", "  Sanne  ");
     b.klik("#id1c3 option[value='2']");

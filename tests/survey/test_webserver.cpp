@@ -200,9 +200,23 @@ TEST_F(tserverproef, DataNietTeZienEnOphalenMetToken)
     EXPECT_EQ(u.melding, "Er zijn 1 personen toegevoegd");
     EXPECT_EQ(x.w.e->webadres, bron.site);
     EXPECT_EQ(tekst(0, 0), "opgehaald");
+    // Fetched again, the file holds the same response: nothing is added
+    // twice; a new respondent's record is.
+    const twebimportuitkomst nogmaals = importeerweb(*x.w.e, bron, nullptr);
+    EXPECT_EQ(nogmaals.toegevoegd, 0);
+    EXPECT_EQ(nogmaals.melding, "Er zijn 0 personen toegevoegd\r\n1 stonden al in de data en zijn overgeslagen");
+    EXPECT_EQ(x.w.e->data->personen->Count(), 1);
+    auto tweede = respondent();
+    naam(*tweede, "id1f0", "nieuw");
+    verzend(*tweede);
+    const twebimportuitkomst nieuw = importeerweb(*x.w.e, bron, nullptr);
+    EXPECT_EQ(nieuw.toegevoegd, 1);
+    EXPECT_EQ(nieuw.melding, "Er zijn 1 personen toegevoegd\r\n1 stonden al in de data en zijn overgeslagen");
+    ASSERT_EQ(x.w.e->data->personen->Count(), 2);
+    EXPECT_EQ(tekst(1, 0), "nieuw");
     bron.site = QStringLiteral("127.0.0.1:%1").arg(server->poort).toStdString();
     const twebimportuitkomst zonder = importeerweb(*x.w.e, bron, nullptr);
     EXPECT_FALSE(zonder.gelukt);
     EXPECT_EQ(zonder.melding, QString::fromStdString("Bestand " + bron.site + " bestaat niet"));
-    EXPECT_EQ(x.w.e->data->personen->Count(), 1);
+    EXPECT_EQ(x.w.e->data->personen->Count(), 2);
 }

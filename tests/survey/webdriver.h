@@ -50,6 +50,11 @@ public:
         opdracht("POST", "/element/" + e + "/clear", QJsonObject{});
         opdracht("POST", "/element/" + e + "/value", QJsonObject{{"text", tekst + QChar(0xE004)}});
     }
+    // Types the text after what the element holds, then leaves it.
+    void typerbij(const QString& css, const QString& tekst)
+    {
+        opdracht("POST", "/element/" + element(css) + "/value", QJsonObject{{"text", tekst + QChar(0xE004)}});
+    }
     QJsonValue script(const QString& js)
     {
         return opdracht("POST", "/execute/sync", QJsonObject{{"script", js}, {"args", QJsonArray{}}})["value"];

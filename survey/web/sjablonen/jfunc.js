@@ -1,5 +1,7 @@
 // Sends every answer to the server as soon as it changes.
 var openposts = [];
+// A decimal number and nothing else, with a point.
+var decimaalpatroon = /^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$/;
 
 function verstuur(naam, waarde) {
     var adres = waarde === "" ? "process_leeg.php" : "process_naam.php";
@@ -21,16 +23,22 @@ $(function () {
         if (el.hasClass("radios")) {
             naam = el.attr("name");
         }
+        // A refused text leaves no older answer standing for it.
+        var weiger = function (melding) {
+            alert(melding);
+            verstuur(naam, "");
+        };
         if (el.hasClass("integer")) {
             var tekst = $.trim(waarde);
             if (tekst !== "") {
-                var geheel = parseInt(tekst, 10);
-                if (isNaN(geheel)) {
-                    alert(waarde + "  geen getal");
+                // The whole text must be the number: "1x5" is no 1.
+                if (!decimaalpatroon.test(tekst)) {
+                    weiger(waarde + "  geen getal");
                     return;
                 }
-                if (parseFloat(tekst) != geheel) {
-                    alert(waarde + " geen geheel getal;");
+                var geheel = Number(tekst);
+                if (!isFinite(geheel) || geheel !== Math.floor(geheel)) {
+                    weiger(waarde + " geen geheel getal;");
                     return;
                 }
                 waarde = String(geheel);
@@ -41,12 +49,11 @@ $(function () {
         if (el.hasClass("kommagetal")) {
             var komma = $.trim(waarde).replace(",", ".");
             if (komma !== "") {
-                var getal = parseFloat(komma);
-                if (isNaN(getal)) {
-                    alert(waarde + " geen decimaal getal");
+                if (!decimaalpatroon.test(komma) || !isFinite(Number(komma))) {
+                    weiger(waarde + " geen decimaal getal");
                     return;
                 }
-                waarde = String(getal);
+                waarde = String(Number(komma));
             } else {
                 waarde = "";
             }

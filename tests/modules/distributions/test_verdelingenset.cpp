@@ -3,6 +3,7 @@
 // passes, the axis fields, and drawings whose loops stay inside the range.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "core/vars.h"
@@ -141,6 +142,14 @@ TEST(Verdelingenset, CheckRefusesWhatTheEntryPagesCannotMake)
     EXPECT_EQ(verdelingensetweigering(goed), "de afstand van de strepen moet groter zijn dan 0");
     EXPECT_EQ(verdelingensetmelding(goed, "a.dst"),
               "Het bestand a.dst is niet gelezen: de afstand van de strepen moet groter zijn dan 0");
+    // A stored top of the vertical axis at or below 0, or not finite.
+    goed.stap = ontbrekend;
+    for (const ext top : {ext(0), ext(-1), std::numeric_limits<ext>::infinity(), std::numeric_limits<ext>::quiet_NaN()}) {
+        goed.ymax = top;
+        EXPECT_EQ(verdelingensetweigering(goed), "het maximum van de verticale as moet groter zijn dan 0") << double(top);
+    }
+    goed.ymax = 0.5L;
+    EXPECT_EQ(verdelingensetweigering(goed), "");
 }
 
 TEST(Verdelingenset, ReadingChecksBeforeItGivesASet)

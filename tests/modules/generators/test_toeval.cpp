@@ -145,6 +145,15 @@ TEST(ToevalSoorten, ControleBereikEnDecimalen)
         {"driehoek top onder min", [](auto& i) { i.soort = 14; i.driehoektop = 0.5L; }, false, "", 0, 0, 0},
         {"driehoek breedte 0", [](auto& i) { i.soort = 14; i.driehoekmin = i.driehoektop = i.driehoekmax = 2; }, false,
          "Minimum en maximum mogen niet gelijk zijn", 0, 0, 0},
+        // Sides too narrow for their squares, and a range beyond the reals.
+        {"driehoek top vlak bij min", [](auto& i) { i.soort = 14; i.driehoekmin = 0; i.driehoektop = 1e-2500L; i.driehoekmax = 1; },
+         true, "", 0, 1, 3},
+        {"driehoek top vlak bij max", [](auto& i) { i.soort = 14; i.driehoekmin = -1; i.driehoektop = 0; i.driehoekmax = 1e-2500L; },
+         true, "", -1, 0, 3},
+        {"driehoek smaller dan een kwadraat", [](auto& i) { i.soort = 14; i.driehoekmin = 0; i.driehoektop = 1e-2500L; i.driehoekmax = 2e-2500L; },
+         false, "Minimum en maximum mogen niet gelijk zijn", 0, 0, 0},
+        {"driehoek oneindig breed", [](auto& i) { i.soort = 14; i.driehoekmin = -1e4932L; i.driehoektop = 0; i.driehoekmax = 1e4932L; },
+         false, "Minimum en maximum liggen te ver uit elkaar", 0, 0, 0},
         {"soort 15", [](auto& i) { i.soort = 15; }, false, "Onbekende soort toevalsgetallen", 0, 0, 0},
         {"te veel per trekking", [](auto& i) { i.pertrekking = 100001; }, false, "Too many draws", 0, 0, 0},
     };
@@ -201,6 +210,9 @@ TEST(ToevalSoorten, ContinueSoortenVolgenHunVerdeling)
          [](double x) { return x <= 2 ? 0.0 : x >= 5 ? 1.0 : 1 - (5 - x) * (5 - x) / 9; }},
         {"driehoek top aan max", [](auto& i) { i.soort = 14; i.driehoekmin = 2; i.driehoektop = i.driehoekmax = 5; },
          [](double x) { return x <= 2 ? 0.0 : x >= 5 ? 1.0 : (x - 2) * (x - 2) / 9; }},
+        // A top a hair above the minimum draws as a top at the minimum.
+        {"driehoek top vlak bij min", [](auto& i) { i.soort = 14; i.driehoekmin = 0; i.driehoektop = 1e-2500L; i.driehoekmax = 1; },
+         [](double x) { return x <= 0 ? 0.0 : x >= 1 ? 1.0 : 1 - (1 - x) * (1 - x); }},
         {"wild shots", [](auto& i) { i.soort = 12; i.wildm1 = "0"; i.wilds1 = "1"; i.wildm2 = "5"; i.wilds2 = "0,5"; i.wildkans = "0.3"; },
          [](double x) { return 0.3 * toevaltest_phi(x) + 0.7 * toevaltest_phi((x - 5) / 0.5); }},
     };

@@ -13,7 +13,10 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "survey/ui/bewerkcontrolform.h"
 #include "survey/ui/insertmcform.h"
@@ -29,6 +32,16 @@ tdocumentobject maakcontrol(tobjectsoort s, const QString& mark)
     o.soort = s;
     o.tag = o.hint = mark;
     return o;
+}
+
+// A key pressed and released in the widget.
+void toets(QWidget* w, int toets, QChar teken = QChar())
+{
+    const QString t = teken.isNull() ? QString() : QString(teken);
+    QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier, t);
+    QApplication::sendEvent(w, &druk);
+    QKeyEvent los(QEvent::KeyRelease, toets, Qt::NoModifier, t);
+    QApplication::sendEvent(w, &los);
 }
 
 } // namespace
@@ -195,6 +208,84 @@ TEST(Controlformen, MultiMcVoorbeeldVolgtTellingen)
     EXPECT_EQ(d.PaintBox1->height(), 96);
     d.aantalvragen->setValue(10);
     EXPECT_EQ(d.PaintBox1->height(), 20 * 11 + 16);
+}
+
+// Every number field of the designer's dialogs, typed into as a user does:
+// OK either uses the number the field shows, or a Dutch message names the
+// field and the dialog stays open; never the field's earlier value.
+TEST(Controlformen, GetalveldenWerkenOfMeldenWaarom)
+{
+    struct tdialoog {
+        std::function<std::unique_ptr<QDialog>()> maak;
+        std::function<QSpinBox*(QDialog&)> veld;
+        const char* naam;
+        std::function<void(QDialog&)> ok;
+    };
+    const auto layout = [](auto veld) {
+        return [veld](QDialog& d) { return veld(static_cast<Tafmetingenform&>(d)); };
+    };
+    const auto schuif = [] {
+        auto d = std::make_unique<Tbewerkcontrolform>();
+        tdocumentobject s = maakcontrol(tobjectsoort::enqtrackbar, "2_cijfer%1%1");
+        s.minimum = 1;
+        s.maximum = 10;
+        d->SetItem(s, {}, s.tag);
+        return d;
+    };
+    const auto mc = [] {
+        auto d = std::make_unique<Tinsertmc>();
+        d->Naam->setText("kleur");
+        return d;
+    };
+    const auto klik = [](auto knop) { return [knop](QDialog& d) { knop(d)->click(); }; };
+    const auto afmetingenok = klik([](QDialog& d) { return static_cast<Tafmetingenform&>(d).OKBtn; });
+    const auto bewerkok = klik([](QDialog& d) { return static_cast<Tbewerkcontrolform&>(d).OKBtn; });
+    const auto mcok = klik([](QDialog& d) { return static_cast<Tinsertmc&>(d).OKBtn; });
+    const auto multiok = klik([](QDialog& d) { return static_cast<Tinsertmultimc&>(d).OKBtn; });
+    const auto multi = [] { return std::make_unique<Tinsertmultimc>(); };
+    const auto afm = [] { return std::make_unique<Tafmetingenform>(); };
+    const tdialoog dialogen[] = {
+        {afm, layout([](Tafmetingenform& d) { return d.verschuiven; }), "Verschuiven met", afmetingenok},
+        {afm, layout([](Tafmetingenform& d) { return d.breedte; }), "Breedte", afmetingenok},
+        {afm, layout([](Tafmetingenform& d) { return d.hoogte; }), "Hoogte", afmetingenok},
+        {schuif, [](QDialog& d) { return static_cast<Tbewerkcontrolform&>(d).Minimum; }, "Minimum", bewerkok},
+        {schuif, [](QDialog& d) { return static_cast<Tbewerkcontrolform&>(d).Maximum; }, "Maximum", bewerkok},
+        {mc, [](QDialog& d) { return static_cast<Tinsertmc&>(d).SpinEdit1; }, "Aantal keuzerondjes", mcok},
+        {multi, [](QDialog& d) { return static_cast<Tinsertmultimc&>(d).aantalkeuzes; }, "Aantal keuzerondjes", multiok},
+        {multi, [](QDialog& d) { return static_cast<Tinsertmultimc&>(d).aantalvragen; }, "Aantal vragen", multiok},
+        {multi, [](QDialog& d) { return static_cast<Tinsertmultimc&>(d).breedte1; }, "Breedte eerste kolom", multiok},
+        {multi, [](QDialog& d) { return static_cast<Tinsertmultimc&>(d).breedte2; }, "Breedte andere kolommen", multiok},
+    };
+    // Letters, empty, a decimal comma and point, 0, negative, huge.
+    const char* const getypt[] = {"abc", "", "1,5", "1.5", "0", "-3", "99999999", "-"};
+    for (const tdialoog& t : dialogen) {
+        for (const char* tekst : getypt) {
+            SCOPED_TRACE(std::string(t.naam) + " \"" + tekst + "\"");
+            tmeldingvanger vanger;
+            auto d = t.maak();
+            d->show(); // a field shows its number from then on
+            QSpinBox* veld = t.veld(*d);
+            const int oud = veld->value();
+            veld->selectAll();
+            toets(veld, Qt::Key_Delete);
+            for (QChar c : QString::fromUtf8(tekst))
+                toets(veld, 0, c);
+            const QString getoond = veld->cleanText();
+            bool leest = false;
+            const int getal = getoond.toInt(&leest);
+            leest = leest && getal >= veld->minimum() && getal <= veld->maximum();
+            t.ok(*d);
+            if (leest) {
+                EXPECT_TRUE(vanger.teksten.empty()) << vanger.teksten[0];
+                EXPECT_EQ(d->result(), QDialog::Accepted);
+                EXPECT_EQ(veld->value(), getal);
+            } else {
+                EXPECT_NE(d->result(), QDialog::Accepted) << "used " << veld->value() << " (was " << oud << ")";
+                ASSERT_EQ(vanger.teksten.size(), 1u);
+                EXPECT_EQ(vanger.teksten[0].rfind(t.naam, 0), 0u) << vanger.teksten[0];
+            }
+        }
+    }
 }
 
 TEST(Controlformen, WebFormulier)

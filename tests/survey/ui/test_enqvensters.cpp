@@ -20,10 +20,12 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "core/fileio.h"
 #include "core/numbertext.h"
 #include "core/vars.h"
 #include "output/ui/bestandsdialogen.h"
 #include "output/ui/richviewform.h"
+#include "shell/base/startdocument.h"
 #include "platform/richtext/ui/richview.h"
 #include "survey/designer/keuzetabellen.h"
 #include "survey/designer/maakenquete.h"
@@ -33,7 +35,9 @@
 #include "survey/ui/enqboom.h"
 #include "survey/ui/enqmaakform.h"
 #include "survey/ui/enqtoonform.h"
+#include "survey/ui/enquetekoppeling.h"
 #include "survey/ui/insertmcform.h"
+#include "tests/bestandsbytes.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 #include "tests/survey/enquetehulp.h"
@@ -315,6 +319,63 @@ TEST(Enqvensters, NummerveldenLatenAlleenGetallenToe)
     EXPECT_EQ(naam->text(), "1a2");
 }
 
+// The number fields of a page, whatever reaches them (a paste passes the
+// key filter): each value is stored as it reads, or a Dutch message says
+// why not and the cell holds no value, none of an earlier answer either.
+TEST(Enqvensters, NummerveldenWerkenOfMeldenWaarom)
+{
+    const int32_t geen = ontbrekendint;
+    const ext geenreal = ontbrekend;
+    const struct {
+        const char* tekst;
+        int32_t geheel;        // in "leeftijd" (whole number)
+        bool geheelmelding;
+        ext decimaal;          // in "lengte" (decimal)
+        bool decimaalmelding;
+    } gevallen[] = {
+        {"abc", geen, true, geenreal, true},
+        {"", geen, false, geenreal, false},
+        {"1,5", geen, true, 1.5L, false},
+        {"1.5", geen, true, 1.5L, false},
+        {"0", 0, false, 0, false},
+        {"-3", -3, false, -3, false},
+        {"2147483646", 2147483646, false, 2147483646, false},
+        {"2147483647", geen, true, 2147483647, false},
+        {"99999999999", geen, true, 99999999999.0L, false},
+        {"1e100", geen, true, geenreal, true},
+        {"1e5000", geen, true, geenreal, true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        thuidige h(vensterenquete());
+        tenquete& e = *huidigeenquete;
+        tmeldingvanger vanger;
+        Ttoonenqueteform f;
+        f.prepareform();
+        f.nieuwButtonClick();
+        gaanaar(f, "Vraag 1");
+        // An earlier answer first, then the text.
+        vensterwidget<QLineEdit>(f, 1)->setText("12");
+        vensterwidget<QLineEdit>(f, 2)->setText("1,80");
+        f.volgendeClick();
+        f.vorigeClick();
+        ASSERT_EQ(f.huidigevraag->naam, "Vraag 1");
+        ASSERT_TRUE(vanger.teksten.empty()) << vanger.teksten[0];
+        vensterwidget<QLineEdit>(f, 1)->setText(QString::fromUtf8(g.tekst));
+        vensterwidget<QLineEdit>(f, 2)->setText(QString::fromUtf8(g.tekst));
+        f.volgendeClick();
+        const size_t meldingen = size_t(g.geheelmelding) + size_t(g.decimaalmelding);
+        ASSERT_EQ(vanger.teksten.size(), meldingen);
+        for (const std::string& t : vanger.teksten)
+            EXPECT_NE(t.find(g.tekst), std::string::npos) << t;
+        tgegrecord w;
+        e.data->leeswaarde(*e.data->variabelen->items()[1], f.huidigrecord.get(), w);
+        EXPECT_EQ(w.intwaarde, g.geheel);
+        e.data->leeswaarde(*e.data->variabelen->items()[2], f.huidigrecord.get(), w);
+        EXPECT_EQ(w.realwaarde, g.decimaal);
+    }
+}
+
 TEST(Enqvensters, DatumVariabeleKrijgtHetMomentVanKlaar)
 {
     auto enquete = vensterenquete();
@@ -381,6 +442,96 @@ TEST(Enqvensters, OpslaanMetAntwoordenEnDeSluitvraag)
         }
         f->hide();
     }
+}
+
+// Whatever refuses a file, the open survey and its responses stay open, and
+// unchanged: in the runner, in the designer and at start-up.
+TEST(Enqvensters, EenGeweigerdBestandLaatDeOpenEnqueteStaan)
+{
+    QTemporaryDir tmp;
+    auto schrijf = [&](const std::string& naam, const std::vector<uint8_t>& b) {
+        const std::string pad = tmp.path().toStdString() + "/" + naam;
+        schrijfbestand(pad, MemoryStream(b));
+        return pad;
+    };
+    std::vector<uint8_t> ruis(4000);
+    uint32_t x = 12345;
+    for (uint8_t& b : ruis) {
+        x = x * 1103515245u + 12345u;
+        b = uint8_t(x >> 16);
+    }
+    ruis[3] = 0x5A; // a version word far above the current one
+    std::vector<uint8_t> half = leesbytes(enqhulp::fixture("versie-16-data-brieven.poll"));
+    half.resize(half.size() / 2);
+    const struct {
+        std::string pad;
+        TMsgDlgType type;
+    } gevallen[] = {
+        {schrijf("ruis.poll", ruis), mtWarning},
+        {enqhulp::fixture("versie-17.poll"), mtWarning},
+        {schrijf("half.poll", half), mtError},
+        {schrijf("leeg.poll", {}), mtError},
+        {schrijf("nul.poll", std::vector<uint8_t>(64, 0)), mtError},
+    };
+    koppelenquete();
+    tmeldingvanger vanger;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.pad);
+        std::string fout;
+        thuidige h(tenquete::laad(enqhulp::fixture("versie-16-data-brieven.poll"), fout));
+        vanger.meldingen.clear();
+        vanger.teksten.clear();
+        ASSERT_TRUE(huidigeenquete && huidigeenquete->data) << fout;
+        const tenquete* open = huidigeenquete.get();
+        const std::string naam = open->bestandsnaam;
+        const int personen = open->data->personen->Count();
+        // The windows lay the survey out as they show it: the bytes are
+        // compared from there.
+        auto bytes = [] {
+            MemoryStream s;
+            huidigeenquete->schrijf(s);
+            return s.bytes();
+        };
+        auto blijft = [&](const tbytes& voor) {
+            EXPECT_EQ(huidigeenquete.get(), open);
+            EXPECT_EQ(huidigeenquete->bestandsnaam, naam);
+            ASSERT_TRUE(huidigeenquete->data);
+            EXPECT_EQ(huidigeenquete->data->personen->Count(), personen);
+            EXPECT_FALSE(huidigeenquete->gewijzigd);
+            EXPECT_TRUE(bytes() == voor);
+        };
+        {
+            Ttoonenqueteform f;
+            f.prepareform();
+            const tbytes voor = bytes();
+            tvensterbestand kies(g.pad);
+            f.Openen1Click();
+            SCOPED_TRACE("afnemen");
+            ASSERT_EQ(vanger.meldingen.size(), 1u);
+            EXPECT_EQ(vanger.meldingen[0].type, g.type) << vanger.teksten[0];
+            blijft(voor);
+        }
+        {
+            Tenqmaakform f;
+            f.prepareform();
+            // The designer stores its page before it asks for a file: an
+            // open that is cancelled shows what that gives.
+            zetbestandsantwoord([](tbestandsdialoog&) { return false; });
+            f.openen();
+            const tbytes voor = bytes();
+            tvensterbestand kies(g.pad);
+            f.openen();
+            SCOPED_TRACE("ontwerpen");
+            ASSERT_EQ(vanger.meldingen.size(), 2u);
+            EXPECT_EQ(vanger.meldingen[1].type, g.type) << vanger.teksten[1];
+            blijft(voor);
+        }
+        const tbytes voor = bytes();
+        EXPECT_TRUE(leesstartdocument(".poll", g.pad, false));
+        EXPECT_EQ(vanger.meldingen.size(), 3u);
+        blijft(voor);
+    }
+    registreerdocumentlezer(".poll", nullptr);
 }
 
 TEST(Enqvensters, OntwerpMakenBewarenEnOnveranderdOpenen)
