@@ -47,7 +47,9 @@ void leesregellijst(MemoryStream& s, tstrings& lijst, size_t minimum)
     if (static_cast<size_t>(n) < minimum)
         throw ReadError("te weinig namen");
     leesstringsshort(s, lijst);
+    // Only the writer's pad goes: the zero after a 256-byte line. Other zero
+    // bytes of a damaged file stay, so the line writes back as it read.
     for (auto& regel : lijst)
-        if (!regel.empty() && regel.back() == '\0')
+        if (!regel.empty() && regel.back() == '\0' && utf8naarcp(regel).size() == 257)
             regel.pop_back();
 }

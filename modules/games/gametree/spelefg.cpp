@@ -227,6 +227,11 @@ tbreuk se_breuk(const std::string& w)
 {
     tbreuk b;
     b.settekst(w);
+    // A whole number must fit a fraction's counter; a larger value with
+    // decimals would be written back as such a whole number, so it is
+    // refused the same way and every file read writes back readable.
+    if (b.geldig && !(fabsl(b.waarde) <= INT32_MAX))
+        b.geldig = false;
     if (!b.geldig)
         throw ReadError(w + " is geen correct getal");
     return b;
