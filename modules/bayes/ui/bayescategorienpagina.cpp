@@ -8,6 +8,7 @@
 
 #include "modules/bayes/bayescat.h"
 #include "modules/bayes/ui/bayesform.h"
+#include "modules/gedeeld/ui/bewaarvraag.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
@@ -235,20 +236,16 @@ bool Tbayesform::vraagbewarencategorien()
     tbayescatlist& l = categorien_lijst();
     if (!l.gewijzigd)
         return true;
-    const std::string vraag = "Bestand " + l.bestandsnaam + " " + " is gewijzigd" + "\n" + "Opslaan" + "?";
-    const int antwoord = TaalMessageDlg(vraag, "", mtWarning, mbYesNoCancel);
-    if (antwoord == mrNo)
-        return true;
-    if (antwoord != mrYes)
-        return false;
-    std::string naam = bewaarnaam;
-    if (naam.empty()) {
-        naam = vraagbewaarnaam();
-        if (naam.empty())
-            return false;
-    }
-    // A failed save has said why; the list stays as edited.
-    return bewaarcategorien(naam);
+    return vraagbewarendocument(true, l.bestandsnaam, [this] {
+        std::string naam = bewaarnaam;
+        if (naam.empty()) {
+            naam = vraagbewaarnaam();
+            if (naam.empty())
+                return false;
+        }
+        // A failed save has said why; the list stays as edited.
+        return bewaarcategorien(naam);
+    });
 }
 
 std::string Tbayesform::vraagbewaarnaam()
