@@ -1,6 +1,7 @@
 #include "modules/bayes/gokspel.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -207,6 +208,13 @@ tgokanimatie tgokspel::animatiestap(int64_t nu)
 
 namespace {
 
+// The score after a guess: the points of a file can be any 32-bit count, so
+// the sum is made in 64 bits and kept within what the score holds.
+int32_t gokscore(int64_t s)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(s, INT32_MIN, INT32_MAX));
+}
+
 // n ln p with 0 ln 0 = 0; a zero likelihood sets `nul`.
 ext gok_logterm(int32_t n, ext p, bool& nul)
 {
@@ -333,10 +341,10 @@ bool tgokspel::antwoord(int keuze)
     if (goed) {
         ++aantalgoed;
         antwoordstand = een ? 1 : 3;
-        score += 1000 * goedpunten;
+        score = gokscore(score + 1000LL * goedpunten);
     } else {
         antwoordstand = een ? 2 : 4;
-        score -= 1000 * foutpunten;
+        score = gokscore(score - 1000LL * foutpunten);
     }
     return goed;
 }

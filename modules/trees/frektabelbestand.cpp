@@ -38,11 +38,13 @@ void tfrektabel::lees(MemoryStream& s)
     t.kolommen = s.readI32();
     if (t.rijen < 0 || t.kolommen < 0)
         throw ReadError("negatieve afmeting");
-    // Each size on its own as well as their product: a grid of 0 rows and
-    // a huge number of columns takes no cell bytes but still one list per
-    // column.
-    const int64_t rest = int64_t(s.remaining());
-    if (t.rijen > rest || t.kolommen > rest || int64_t(t.rijen) * t.kolommen > rest)
+    // The window makes grids of at least one row and one column, and the
+    // 0 by 0 form that holds counts instead. A grid with one size 0 takes no
+    // cell bytes, so its other size would go unchecked (a huge column count
+    // still makes one list per column): refused, whatever follows it.
+    if ((t.rijen == 0) != (t.kolommen == 0))
+        throw ReadError("lege afmeting");
+    if (int64_t(t.rijen) * t.kolommen > int64_t(s.remaining()))
         throw ReadError("stroom eindigt te vroeg");
     t.raster.assign(size_t(t.kolommen), {});
     for (auto& kolom : t.raster) {
