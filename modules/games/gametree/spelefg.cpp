@@ -18,11 +18,22 @@
 
 namespace {
 
-std::string se_getal(ext x)
+std::string se_getaltekst(ext x)
 {
     std::string t = getalnaartekst(cijfers, x);
     std::replace(t.begin(), t.end(), systeemdecimaalteken, '.');
     return t;
+}
+
+// The number text is not always its own fixed point (9.9999999E-7 is
+// written 0.000001, which reads back as 1E-6): a number is written as the
+// value its text reads back as, so an exported game writes back the same.
+std::string se_getal(ext x)
+{
+    const std::string t = se_getaltekst(x);
+    tbreuk b;
+    b.settekst(t);
+    return b.geldig ? se_getaltekst(b.waarde) : t;
 }
 
 std::string se_esc(const std::string& s)
