@@ -48,6 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string een = ini.naarbytes();
         if (een.rfind("\xEF\xBB\xBF", 0) != 0 && tinifile::uitbytes(een, "fuzz.ini").naarbytes() != een)
             std::abort();
+        // Every profile is read and written three times below: beyond a
+        // few dozen that takes seconds per input under the sanitizers, and
+        // more of them check nothing new.
+        if (profielaantal(ini) > 40)
+            return 0;
         eerste = leesprofielen(ini);
     } catch (const FileError&) {
         return 0;
