@@ -10,6 +10,7 @@
 
 #include "core/assen.h"
 #include "core/base/codepage.h"
+#include "core/base/hexcijfer.h"
 #include "core/base/errors.h"
 #include "core/numbertext.h"
 #include "core/vars.h"
@@ -64,24 +65,13 @@ std::string se_esc(const std::string& s)
     return t;
 }
 
-int se_hexcijfer(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The control character of the two hex digits at p, or -1: only what the
 // writer escapes is decoded, so no byte outside the text's encoding appears.
 int se_stuurteken(const std::string& s, size_t p)
 {
-    if (p + 1 >= s.size() || se_hexcijfer(s[p]) < 0 || se_hexcijfer(s[p + 1]) < 0)
+    if (p + 1 >= s.size() || hexcijfer(s[p]) < 0 || hexcijfer(s[p + 1]) < 0)
         return -1;
-    const int c = se_hexcijfer(s[p]) * 16 + se_hexcijfer(s[p + 1]);
+    const int c = hexcijfer(s[p]) * 16 + hexcijfer(s[p + 1]);
     return c < 0x20 || c == 0x7f ? c : -1;
 }
 
