@@ -54,18 +54,20 @@ constexpr ext srGLHalf[8][2] = {
     {0.281603550779258913230461L, 0.182603415044923588866764L},
     {0.0950125098376374401853193L, 0.189450610455068496285397L},
 };
+template <class T>
 struct srGLRegel {
-    ext x[srGLPunten], w[srGLPunten];
+    T x[srGLPunten], w[srGLPunten];
     constexpr srGLRegel() : x(), w()
     {
         for (int i = 0; i < srGLPunten; ++i) {
             const int j = i < 8 ? i : srGLPunten - 1 - i;
-            x[i] = i < 8 ? srGLHalf[j][0] : -srGLHalf[j][0];
-            w[i] = srGLHalf[j][1];
+            x[i] = static_cast<T>(i < 8 ? srGLHalf[j][0] : -srGLHalf[j][0]);
+            w[i] = static_cast<T>(srGLHalf[j][1]);
         }
     }
 };
-constexpr srGLRegel srGL;
+template <class T>
+constexpr srGLRegel<T> srGL;
 
 // A panel may span at most this change of the integrand's logarithm, and at
 // most this curvature of it (srKromming): within those the
@@ -93,6 +95,7 @@ ext srLog(ext x)
 {
     return x >= 1e-300L && x <= 1e300L ? static_cast<ext>(std::log(static_cast<double>(x))) : std::log(x);
 }
+double srLog(double x) { return std::log(x); }
 
 ext srDichtheid(ext x)
 {
@@ -155,17 +158,18 @@ struct srMacht {
 // fijn, over three quarter spans), times (width/2)^2: about the change of
 // slope the rule must follow. The inner integrands start at c like a power,
 // harmless for the rule but not for this test, so they use the coarse one.
-ext srKromming(const ext* xs, const ext* waarden, ext breedte, bool fijn)
+template <class T>
+T srKromming(const T* xs, const T* waarden, T breedte, bool fijn)
 {
     constexpr int drietal[4][3] = {{0, 7, 15}, {0, 4, 8}, {4, 8, 12}, {8, 12, 15}};
-    ext grootste = 0;
+    T grootste = 0;
     for (int t = 0; t < (fijn ? 4 : 1); ++t) {
         const auto& d = drietal[t];
-        const ext f0 = waarden[d[0]], f1 = waarden[d[1]], f2 = waarden[d[2]];
+        const T f0 = waarden[d[0]], f1 = waarden[d[1]], f2 = waarden[d[2]];
         if (!(f0 > 0 && f1 > 0 && f2 > 0))
             continue;
-        const ext x0 = xs[d[0]], x1 = xs[d[1]], x2 = xs[d[2]];
-        const ext dd = 2 * ((srLog(f2) - srLog(f1)) / (x2 - x1) - (srLog(f1) - srLog(f0)) / (x1 - x0)) / (x2 - x0);
+        const T x0 = xs[d[0]], x1 = xs[d[1]], x2 = xs[d[2]];
+        const T dd = 2 * ((srLog(f2) - srLog(f1)) / (x2 - x1) - (srLog(f1) - srLog(f0)) / (x1 - x0)) / (x2 - x0);
         grootste = std::max(grootste, std::fabs(dd));
     }
     return grootste * breedte * breedte / 4;
@@ -177,13 +181,13 @@ ext srKromming(const ext* xs, const ext* waarden, ext breedte, bool fijn)
 // the end of the last one; the march ends once the tail beyond, bounded as an
 // exponential with that slope, is below srStaartTol of the sum (plus basis).
 // Sets klaar to false when srMaxPanelen did not suffice.
-template <class F>
-ext srMars(F& f, ext a, ext h, int dir, ext basis, ext lim, bool fijn, bool& klaar)
+template <class T, class F>
+T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool& klaar)
 {
-    ext som = 0, pos = a;
-    ext waarden[srGLPunten], xs[srGLPunten];
+    T som = 0, pos = a;
+    T waarden[srGLPunten], xs[srGLPunten];
     for (int k = 0; k < srMaxPanelen; ++k) {
-        ext breedte = h, laag = pos, deel = 0, vmax = 0;
+        T breedte = h, laag = pos, deel = 0, vmax = 0;
         bool laatste = false;
         for (;;) {
             laatste = false;
@@ -196,22 +200,22 @@ ext srMars(F& f, ext a, ext h, int dir, ext basis, ext lim, bool fijn, bool& kla
                 laatste = true;
             }
             laag = dir > 0 ? pos : pos - breedte;
-            const ext midden = laag + breedte / 2;
-            ext vmin = INFINITY;
+            const T midden = laag + breedte / 2;
+            T vmin = INFINITY;
             deel = 0;
             vmax = 0;
             for (int i = 0; i < srGLPunten; ++i) {
-                xs[i] = midden + breedte / 2 * srGL.x[i];
+                xs[i] = midden + breedte / 2 * srGL<T>.x[i];
                 waarden[i] = f(xs[i]);
-                deel += srGL.w[i] * waarden[i];
+                deel += srGL<T>.w[i] * waarden[i];
                 vmax = std::max(vmax, waarden[i]);
                 if (waarden[i] > 0)
                     vmin = std::min(vmin, waarden[i]);
             }
             deel *= breedte / 2;
-            if (!(vmax > 0) || breedte < 1e-9L)
+            if (!(vmax > 0) || breedte < T(1e-9))
                 break;
-            if (srLog(vmax) - srLog(vmin) <= srMaxVariatie && srKromming(xs, waarden, breedte, fijn) <= srMaxKromming)
+            if (srLog(vmax) - srLog(vmin) <= T(srMaxVariatie) && srKromming(xs, waarden, breedte, fijn) <= T(srMaxKromming))
                 break;
             breedte /= 2;
         }
@@ -221,15 +225,15 @@ ext srMars(F& f, ext a, ext h, int dir, ext basis, ext lim, bool fijn, bool& kla
             return som;
         // Nodes run from the upper end down: the far end is node 0 upwards.
         const int i1 = dir > 0 ? 0 : srGLPunten - 1, i2 = dir > 0 ? 1 : srGLPunten - 2;
-        ext helling = -INFINITY; // of log f in the marching direction
+        T helling = -INFINITY; // of log f in the marching direction
         if (waarden[i1] > 0 && waarden[i2] > 0)
             helling = (srLog(waarden[i1]) - srLog(waarden[i2])) / std::fabs(xs[i1] - xs[i2]);
-        if (helling < 0 && waarden[i1] / -helling <= srStaartTol * (som + basis))
+        if (helling < 0 && waarden[i1] / -helling <= T(srStaartTol) * (som + basis))
             return som;
         h = 2 * breedte;
-        const ext steil = std::fabs(helling);
-        if (std::isfinite(steil) && steil * h > 0.6L * srMaxVariatie)
-            h = std::max(breedte / 2, 0.6L * srMaxVariatie / steil);
+        const T steil = std::fabs(helling);
+        if (std::isfinite(steil) && steil * h > T(0.6) * T(srMaxVariatie))
+            h = std::max(breedte / 2, T(0.6) * T(srMaxVariatie) / steil);
     }
     klaar = false;
     return som;
@@ -249,14 +253,15 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
     const ext g = std::erf(c * srWortelHalf);
     const ext gr = m.machtl(g) * g;
     const double wd = static_cast<double>(w);
-    auto f = [&](ext zl) -> ext {
-        const double z = static_cast<double>(zl);
+    // The march too runs in double: its 16-point sums of a double integrand
+    // lose nothing the 1e-15 of the integrand leaves.
+    auto f = [&](double z) -> double {
         const double qz = srBovenkansd(z), a = 1 - 2 * qz;
         double d = z <= wd ? srBovenkansd(wd - z) - qz : 1 - srBovenkansd(z - wd) - qz;
         d = std::max(d, 0.0);
         if (boven)
-            return a > 0 ? static_cast<ext>(srDichtheidd(z) * m.macht(a) * m.eenmin(d / a)) : 0;
-        return static_cast<ext>(srDichtheidd(z) * m.macht(a - d));
+            return a > 0 ? srDichtheidd(z) * m.macht(a) * m.eenmin(d / a) : 0;
+        return srDichtheidd(z) * m.macht(a - d);
     };
     if (!boven) {
         // Falls from c like exp(-c y - kappa y^2 / 2).
@@ -264,14 +269,16 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
         ext schaal = 1 / std::sqrt(kappa);
         if (c > 0 && 1 / c < schaal)
             schaal = 1 / c;
-        return gr + 2 * r * srMars(f, c, schaal, +1, gr / (2 * r), INFINITY, false, klaar);
+        return gr + 2 * r *
+                        srMars<double>(f, static_cast<double>(c), static_cast<double>(schaal), +1,
+                                       static_cast<double>(gr / (2 * r)), INFINITY, false, klaar);
     }
     // Rises from 0 at c and peaks near the larger of c and the mode of the
     // largest |Z| among r: march both ways from there.
     const ext modus = std::sqrt(2 * std::log(2 * r)) - 0.5L;
-    const ext z0 = std::max(modus, c + std::min<ext>(0.5L, 0.5L / std::max<ext>(c, 1e-3L)));
-    const ext op = srMars(f, z0, 0.7L, +1, 0, INFINITY, false, klaar);
-    const ext neer = srMars(f, z0, 0.7L, -1, op, c, false, klaar);
+    const double z0 = static_cast<double>(std::max(modus, c + std::min<ext>(0.5L, 0.5L / std::max<ext>(c, 1e-3L))));
+    const ext op = srMars<double>(f, z0, 0.7, +1, 0, INFINITY, false, klaar);
+    const ext neer = srMars<double>(f, z0, 0.7, -1, static_cast<double>(op), static_cast<double>(c), false, klaar);
     return 2 * r * (op + neer);
 }
 
@@ -337,8 +344,8 @@ ext srStaart(ext q, ext v, ext r, bool boven, bool& klaar)
         stap = breedte / 10;
     }
     auto f = [&](ext u) { return std::exp(logdichtheid(u)) * srBinnen(q * std::exp(u), r, m, boven, klaar); };
-    const ext op = srMars(f, top, breedte, +1, 0, INFINITY, true, klaar);
-    return op + srMars(f, top, breedte, -1, op, -60, true, klaar);
+    const ext op = srMars<ext>(f, top, breedte, +1, 0, INFINITY, true, klaar);
+    return op + srMars<ext>(f, top, breedte, -1, op, -60, true, klaar);
 }
 
 // Shared argument rules of prtrng and tukeykans: 1 when v or r is out of

@@ -119,21 +119,7 @@ void tmonopoly::start()
     pad.clear();
 }
 
-void tmonopoly::landop(int32_t vak, bool teken)
-{
-    positie = vak;
-    if (teken)
-        pad.push_back(vak);
-    ++bezoeken[vak];
-    ++posities;
-}
-
-tmonopoly::tworp tmonopoly::volgendestap(bool teken)
-{
-    const int32_t d1 = 1 + static_cast<int32_t>(trekgeheel(6));
-    const int32_t d2 = 1 + static_cast<int32_t>(trekgeheel(6));
-    return worp(d1, d2, teken);
-}
+namespace {
 
 // What a square does after a landing: 1 Kans, 2 Fonds, 4 to jail. A table,
 // so an ordinary square costs one well-predicted test.
@@ -145,14 +131,108 @@ constexpr std::array<uint8_t, monopolyvakken> monopoly_soort = [] {
     return a;
 }();
 
-tmonopoly::tworp tmonopoly::worp(int32_t d1, int32_t d2, bool teken)
+} // namespace
+
+// A move card as data, so a draw takes no branch on which card it is: the
+// square it sends the token to (the square itself plus doel when relatief),
+// the square beyond which the move passes the start (-1: always; 40: never)
+// and its message. Entry 0 is the place in the cycle without a card.
+struct tmonopolykaart {
+    int32_t doel;
+    bool relatief;
+    int32_t langsboven;
+    const char* melding;
+};
+
+namespace {
+
+constexpr std::array<tmonopolykaart, 8> monopoly_kans = {{
+    {0, true, monopolyvakken, ""},
+    {24, false, 24, "Kans: Ga verder naar Heerestraat"},
+    {39, false, monopolyvakken, "Kans: Ga verder naar Kalverstraat"},
+    {0, false, -1, "Kans: Ga verder naar Af"},
+    {15, false, 15, "Kans: Ga verder naar Station West"},
+    {-3, true, monopolyvakken, "Kans: Ga drie plaatsen terug"},
+    {11, false, 11, "Kans: Ga verder naar Barteljorisstraat"},
+    {monopolygevangenis, false, monopolyvakken, "Kans: Ga direct naar de gevangenis"},
+}};
+
+constexpr std::array<tmonopolykaart, 4> monopoly_fonds = {{
+    {0, true, monopolyvakken, ""},
+    {0, false, -1, "Fonds: Ga verder naar AF"},
+    {1, false, monopolyvakken, "Fonds: Ga terug naar Dorpsstraat"},
+    {monopolygevangenis, false, monopolyvakken, "Fonds: Ga direct naar de gevangenis"},
+}};
+
+} // namespace
+
+template <bool teken>
+void tmonopoly::landop(int32_t vak)
+{
+    positie = vak;
+    if constexpr (teken)
+        pad.push_back(vak);
+    ++bezoeken[vak];
+    ++posities;
+}
+
+// The next card of a deck; a place without a card leaves the token, the
+// counts and the message as they are. True when the token moved.
+template <bool teken>
+bool tmonopoly::trekkaart(int32_t& teller, const int8_t* op, const tmonopolykaart* kaarten)
+{
+    teller = teller % monopolykaarten + 1;
+    const int32_t kaart = op[teller];
+    const tmonopolykaart& k = kaarten[kaart];
+    const int32_t oud = positie;
+    const bool heeft = kaart != 0;
+    langsstart += oud > k.langsboven;
+    // Selected, not jumped to: a place holds a card 7 or 3 times in 16.
+    melding = heeft ? k.melding : melding;
+    const int32_t doel = k.doel + (oud & -static_cast<int32_t>(k.relatief));
+    if constexpr (teken) {
+        if (heeft)
+            landop<true>(doel);
+    } else {
+        // Without a card doel is the square itself, counted zero times.
+        positie = doel;
+        bezoeken[doel] += heeft;
+        posities += heeft;
+    }
+    return heeft;
+}
+
+// The cards and the jail square after a landing on a Kans, Fonds or "Naar de
+// gevangenis" square; out of line, so the ordinary throw keeps few registers.
+template <bool teken>
+[[gnu::noinline]] void tmonopoly::bijzondervak()
+{
+    bool herhaal = false;
+    do {
+        herhaal = false;
+        if (monopoly_soort[positie] == 1)
+            herhaal = trekkaart<teken>(kansteller, kansop_.data(), monopoly_kans.data());
+        // Also on the square a Kans card has just moved the token to.
+        if (monopoly_soort[positie] == 2)
+            herhaal |= trekkaart<teken>(fondsteller, fondsop_.data(), monopoly_fonds.data());
+        if (positie == monopolynaardegevangenis) {
+            if constexpr (teken)
+                melding = "Ga naar de gevangenis";
+            landop<teken>(monopolygevangenis);
+        }
+    } while (herhaal);
+}
+
+// Kept out of line: volgendestap passes the dice on with a jump.
+template <bool teken>
+[[gnu::noinline]] tmonopoly::tworp tmonopoly::worpmet(int32_t d1, int32_t d2)
 {
     tworp w;
     w.d1 = d1;
     w.d2 = d2;
     w.van = positie;
     w.nieuwebeurt = dubbel == 0;
-    if (teken) {
+    if constexpr (teken) {
         if (w.nieuwebeurt) {
             pad.clear();
             pad.push_back(positie);
@@ -163,109 +243,33 @@ tmonopoly::tworp tmonopoly::worp(int32_t d1, int32_t d2, bool teken)
     ++worpen;
     const int32_t som = positie + d1 + d2;
     langsstart += som > monopolyvakken - 1;
-    landop(som >= monopolyvakken ? som - monopolyvakken : som, teken);
-    dubbel = d1 == d2 ? dubbel + 1 : 0;
+    landop<teken>(som >= monopolyvakken ? som - monopolyvakken : som);
+    // Without a jump: a double comes every sixth throw, unpredictably.
+    dubbel = (dubbel + 1) * static_cast<int32_t>(d1 == d2);
     if (dubbel == 3) {
         if (positie != monopolygevangenis)
-            landop(monopolygevangenis, teken);
+            landop<teken>(monopolygevangenis);
         positie = monopolygevangenis;
         melding = "Drie keer dubbel. Naar de gevangenis";
         dubbel = 0;
     }
-    if (monopoly_soort[positie] != 0) {
-        bool herhaal = false;
-        do {
-            herhaal = false;
-            if (monopoly_soort[positie] == 1)
-                trekkanskaart(herhaal, teken);
-            // Also on the square a Kans card has just moved the token to.
-            if (monopoly_soort[positie] == 2)
-                trekfondskaart(herhaal, teken);
-            if (positie == monopolynaardegevangenis) {
-                if (teken)
-                    melding = "Ga naar de gevangenis";
-                landop(monopolygevangenis, teken);
-            }
-        } while (herhaal);
-    }
-    if (!teken)
+    if (monopoly_soort[positie] != 0)
+        bijzondervak<teken>();
+    if constexpr (!teken)
         pad.clear();
     return w;
 }
 
-void tmonopoly::trekkanskaart(bool& herhaal, bool teken)
+tmonopoly::tworp tmonopoly::volgendestap(bool teken)
 {
-    kansteller = kansteller % monopolykaarten + 1;
-    const int32_t kaart = kansop_[kansteller];
-    if (kaart == 0)
-        return;
-    const int32_t oud = positie;
-    int32_t doel = 0;
-    switch (kaart) {
-    case 1:
-        if (oud > 24)
-            ++langsstart;
-        doel = 24;
-        melding = "Kans: Ga verder naar Heerestraat";
-        break;
-    case 2:
-        doel = 39;
-        melding = "Kans: Ga verder naar Kalverstraat";
-        break;
-    case 3:
-        ++langsstart;
-        doel = 0;
-        melding = "Kans: Ga verder naar Af";
-        break;
-    case 4:
-        if (oud > 15)
-            ++langsstart;
-        doel = 15;
-        melding = "Kans: Ga verder naar Station West";
-        break;
-    case 5:
-        doel = oud - 3;
-        melding = "Kans: Ga drie plaatsen terug";
-        break;
-    case 6:
-        if (oud > 11)
-            ++langsstart;
-        doel = 11;
-        melding = "Kans: Ga verder naar Barteljorisstraat";
-        break;
-    default:
-        doel = monopolygevangenis;
-        melding = "Kans: Ga direct naar de gevangenis";
-        break;
-    }
-    herhaal = true;
-    landop(doel, teken);
+    const int32_t d1 = 1 + static_cast<int32_t>(trekgeheel(6));
+    const int32_t d2 = 1 + static_cast<int32_t>(trekgeheel(6));
+    return teken ? worpmet<true>(d1, d2) : worpmet<false>(d1, d2);
 }
 
-void tmonopoly::trekfondskaart(bool& herhaal, bool teken)
+tmonopoly::tworp tmonopoly::worp(int32_t d1, int32_t d2, bool teken)
 {
-    fondsteller = fondsteller % monopolykaarten + 1;
-    const int32_t kaart = fondsop_[fondsteller];
-    if (kaart == 0)
-        return;
-    int32_t doel = 0;
-    switch (kaart) {
-    case 1:
-        ++langsstart;
-        doel = 0;
-        melding = "Fonds: Ga verder naar AF";
-        break;
-    case 2:
-        doel = 1;
-        melding = "Fonds: Ga terug naar Dorpsstraat";
-        break;
-    default:
-        doel = monopolygevangenis;
-        melding = "Fonds: Ga direct naar de gevangenis";
-        break;
-    }
-    herhaal = true;
-    landop(doel, teken);
+    return teken ? worpmet<true>(d1, d2) : worpmet<false>(d1, d2);
 }
 
 std::string tmonopoly::tallytekst(int32_t vak, bool percentages) const

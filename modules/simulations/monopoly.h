@@ -21,6 +21,7 @@ struct tmonopolyvak {
     TColor kleur;
 };
 extern const std::array<tmonopolyvak, monopolyvakken> monopolybord;
+struct tmonopolykaart;
 
 class tmonopoly {
 public:
@@ -72,7 +73,14 @@ private:
     std::array<int8_t, monopolykaarten + 1> kansop_{0, 1, 2, 3, 4, 5, 6, 7};
     std::array<int8_t, monopolykaarten + 1> fondsop_{0, 1, 2, 3};
 
-    void trekkanskaart(bool& herhaal, bool teken);
-    void trekfondskaart(bool& herhaal, bool teken);
-    void landop(int32_t vak, bool teken);
+    // One throw; the undrawn one is compiled without the path and the tests
+    // of teken, as a fast run makes thousands a tick.
+    template <bool teken>
+    tworp worpmet(int32_t d1, int32_t d2);
+    template <bool teken>
+    bool trekkaart(int32_t& teller, const int8_t* op, const tmonopolykaart* kaarten);
+    template <bool teken>
+    void bijzondervak();
+    template <bool teken>
+    void landop(int32_t vak);
 };
