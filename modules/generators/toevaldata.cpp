@@ -230,6 +230,14 @@ bool ttoevallab::beginrun()
     trekkingengedaan = 0;
     lopend = std::move(nieuw);
     programmas_.clear();
+    schrijver_ = std::make_unique<tcelschrijver>(*setup, [&] {
+        std::vector<tvariabele*> k;
+        for (const auto& v : setup->variabelen->items())
+            k.push_back(v.get());
+        return k;
+    }());
+    // Room for the run's records up front, so the list does not move as it grows.
+    setup->personen->reserve(static_cast<size_t>(std::clamp(aantalkeer, 0, 1 << 20)));
     for (const tstatformule& f : formules)
         programmas_.push_back(std::make_unique<tformuleprogramma>(f.code, f.constanten, *setup));
     ::aantaltrekkingen = toeval.simaantal;
@@ -282,28 +290,46 @@ void ttoevallab::volgendestap()
     tvarlist& lijst = *s.variabelen;
     ++trekkingengedaan;
     tpersoon& r = *s.voegrecordtoe();
+    // What writing the cells through the data set marks; each summary is
+    // made valid again below.
+    s.gewijzigd = true;
+    s.statgeldig1 = false;
+    s.statgeldig2 = false;
     if (toeval.zonderteruglegging())
         toeval.vulpot();
     const int32_t n = toeval.simaantal;
     const bool heel = toeval.geeftgehele();
+    // Whole numbers of kind 1 go to their cells without a trip through a real.
+    const bool geheeltrekken = heel && toeval.soort == 1;
+    const tcelschrijver& cel = *schrijver_;
     ext som = 0, kwadraten = 0;
     for (int32_t k = 0; k < n; ++k) {
         const int i = simeerste + k;
         tvariabele& v = *lijst[i];
         ttoevallopend& l = lopend[static_cast<size_t>(i)];
-        const ext x = toeval.zonderteruglegging() ? toeval.geefvolgende(k) : toeval.geefrandom();
-        som += x;
-        kwadraten += x * x;
-        if (heel) {
-            waarde_.intwaarde = toevalheel(x);
-            toevalverbreedint(l, waarde_.intwaarde);
-            toevalsomopint(l, waarde_.intwaarde);
+        if (geheeltrekken) {
+            const int32_t w = toeval.geefgeheel();
+            const ext x = w;
+            som += x;
+            kwadraten += x * x;
+            waarde_.intwaarde = w;
+            toevalverbreedint(l, w);
+            toevalsomopint(l, w);
         } else {
-            waarde_.realwaarde = x;
-            toevalverbreedreal(l, x);
-            toevalsomopreal(l, x);
+            const ext x = toeval.zonderteruglegging() ? toeval.geefvolgende(k) : toeval.geefrandom();
+            som += x;
+            kwadraten += x * x;
+            if (heel) {
+                waarde_.intwaarde = toevalheel(x);
+                toevalverbreedint(l, waarde_.intwaarde);
+                toevalsomopint(l, waarde_.intwaarde);
+            } else {
+                waarde_.realwaarde = x;
+                toevalverbreedreal(l, x);
+                toevalsomopreal(l, x);
+            }
         }
-        s.zetwaarde(v, r, waarde_);
+        cel.zet(r, static_cast<size_t>(i), waarde_);
         l.aantal = trekkingengedaan;
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
@@ -326,7 +352,7 @@ void ttoevallab::volgendestap()
                 toevalverbreedreal(l, x);
                 toevalsomopreal(l, x);
             }
-            s.zetwaarde(v, r, waarde_);
+            cel.zet(r, static_cast<size_t>(index), waarde_);
             l.aantal = trekkingengedaan;
             zetsamenvatting(v, l);
         };
@@ -352,7 +378,7 @@ void ttoevallab::volgendestap()
             if (v.decimalen == 0 && !toevalgeheel(x))
                 v.decimalen = 3;
         }
-        s.zetwaarde(v, r, waarde_);
+        cel.zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
         // What the record holds now, which for a failed line may differ from x.
