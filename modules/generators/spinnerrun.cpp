@@ -291,6 +291,7 @@ void tspinnerrun::ronde()
     // The round's extremes and sum in locals, so they stay in registers;
     // the document gets them after the round.
     ext minimum = balontbreekt, maximum = -balontbreekt, som = 0;
+    int64_t heelminimum = INT64_MAX, heelmaximum = INT64_MIN, heelsom = 0;
     tgegrecord& w = *resultaat->waarde;
     tpersoon& rec = *werkrecord;
     const bool normaal = soort == spinnerverdelingssoort && verdeling.soort == spinnernormaal;
@@ -300,7 +301,29 @@ void tspinnerrun::ronde()
                          : verdeling.soort == spinneruniformdiscreet ? 1
                          : verdeling.soort == spinnerbernoulli       ? 2
                                                                      : 0;
-    for (int32_t i = 0; i < spinners; ++i) {
+    // Every cell whole and 32 bits: the round's extremes and sum in whole
+    // numbers, which hold what the 80-bit ones would (the sum of at most
+    // 12 500 values of 32 bits is exact either way).
+    const bool alleheel = heel != 0 && std::all_of(cellen_.begin(), cellen_.end(),
+                                                   [](const tspinnercel& c) { return c.soort == 0; });
+    for (int32_t i = 0; alleheel && i < spinners; ++i) {
+        const ext r = trekuniform();
+        fracties[i] = r;
+        const int64_t k = heel == 1 ? discreetwaarde(r) : r < verdeling.p ? 1 : 0;
+        heelminimum = std::min(heelminimum, k);
+        heelmaximum = std::max(heelmaximum, k);
+        heelsom += k;
+        laatstewaarden[i] = static_cast<ext>(k);
+        heelwaarden_[static_cast<size_t>(i)] = k;
+        w.intwaarde = static_cast<int32_t>(k);
+        rec.zetint(cellen_[static_cast<size_t>(i)].plek, w.intwaarde);
+    }
+    if (alleheel && spinners > 0) {
+        minimum = static_cast<ext>(heelminimum);
+        maximum = static_cast<ext>(heelmaximum);
+        som = static_cast<ext>(heelsom);
+    }
+    for (int32_t i = 0; !alleheel && i < spinners; ++i) {
         ext r = trekuniform();
         // The normal quantile is not defined at 0.
         while (normaal && r <= 0)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/numbertext.h"
 #include "core/statistiek.h"
@@ -271,8 +272,10 @@ void ttoevallab::zetsamenvatting(tvariabele& v, const ttoevallopend& l) const
 {
     v.minint = l.minint;
     v.maxint = l.maxint;
-    v.minreal = l.minreal;
-    v.maxreal = l.maxreal;
+    // Copied as bytes: an 80-bit load and store per value costs more, every
+    // variable of every draw.
+    std::memcpy(&v.minreal, &l.minreal, sizeof(ext));
+    std::memcpy(&v.maxreal, &l.maxreal, sizeof(ext));
     v.aantalwaarden = l.aantal;
     if (v.soort == soortreal && l.minreal == l.maxreal) {
         // As `bepaalextremen` does for a constant variable.

@@ -475,18 +475,20 @@ TEST(Spinnerrun, KentallenVanHeleUitkomsten)
             }
             const tspinnerstatistiek s = run->statistiek(i);
             EXPECT_EQ(s.som, static_cast<ext>(som));
-            if (g.v.totheel < 1000000)
+            if (g.v.totheel < 1000000) {
                 EXPECT_EQ(s.kwadratensom, static_cast<ext>(kwadraten));
-            else
+            } else {
                 EXPECT_NEAR(static_cast<double>(s.kwadratensom), static_cast<double>(kwadraten),
                             1e-15 * static_cast<double>(kwadraten));
+            }
             EXPECT_EQ(s.minimum, *std::min_element(x.begin(), x.end()));
             EXPECT_EQ(s.maximum, *std::max_element(x.begin(), x.end()));
             EXPECT_NEAR(static_cast<double>(s.gemiddelde), static_cast<double>(som) / 300,
                         1e-12 * std::max(1.0, std::fabs(static_cast<double>(som) / 300)));
-            if (g.soort == spinnerkleursoort)
+            if (g.soort == spinnerkleursoort) {
                 for (const auto& [k, n] : aantal)
                     EXPECT_EQ(run->tellingen[static_cast<size_t>(k)][static_cast<size_t>(i)], n) << k;
+            }
         }
     }
 }
