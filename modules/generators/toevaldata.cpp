@@ -305,6 +305,19 @@ void ttoevallab::volgendestap()
     // Whole numbers of kind 1 go to their cells without a trip through a real.
     const bool geheeltrekken = heel && toeval.soort == 1;
     const tcelschrijver& cel = *schrijver_;
+    // A value into the holder, as a whole number or a real, and into its
+    // variable's running summary.
+    const auto neemop = [&](ttoevallopend& l, bool geheel, ext x) {
+        if (geheel) {
+            waarde_.intwaarde = toevalheel(x);
+            toevalverbreedint(l, waarde_.intwaarde);
+            toevalsomopint(l, waarde_.intwaarde);
+        } else {
+            waarde_.realwaarde = x;
+            toevalverbreedreal(l, x);
+            toevalsomopreal(l, x);
+        }
+    };
     ext som = 0, kwadraten = 0;
     for (int32_t k = 0; k < n; ++k) {
         const int i = simeerste + k;
@@ -322,15 +335,7 @@ void ttoevallab::volgendestap()
             const ext x = toeval.zonderteruglegging() ? toeval.geefvolgende(k) : toeval.geefrandom();
             som += x;
             kwadraten += x * x;
-            if (heel) {
-                waarde_.intwaarde = toevalheel(x);
-                toevalverbreedint(l, waarde_.intwaarde);
-                toevalsomopint(l, waarde_.intwaarde);
-            } else {
-                waarde_.realwaarde = x;
-                toevalverbreedreal(l, x);
-                toevalsomopreal(l, x);
-            }
+            neemop(l, heel, x);
         }
         cel.zet(r, static_cast<size_t>(i), waarde_);
         l.aantal = trekkingengedaan;
@@ -346,15 +351,7 @@ void ttoevallab::volgendestap()
     if (n >= 2 && varsom) {
         const auto zetstat = [&](tvariabele& v, int index, ext x) {
             ttoevallopend& l = lopend[static_cast<size_t>(index)];
-            if (v.soort == soortgeheel) {
-                waarde_.intwaarde = toevalheel(x);
-                toevalverbreedint(l, waarde_.intwaarde);
-                toevalsomopint(l, waarde_.intwaarde);
-            } else {
-                waarde_.realwaarde = x;
-                toevalverbreedreal(l, x);
-                toevalsomopreal(l, x);
-            }
+            neemop(l, v.soort == soortgeheel, x);
             cel.zet(r, static_cast<size_t>(index), waarde_);
             l.aantal = trekkingengedaan;
             zetsamenvatting(v, l);
