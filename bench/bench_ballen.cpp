@@ -1,5 +1,5 @@
 // The balls window at "Snel":
-// - 100 000 samples of 10 balls from a box of 50 coloured balls (five
+// - 100 000 (and 25 000) samples of 10 balls from a box of 50 coloured balls (five
 //   colours) into the result data set, as the window's steps make them,
 //   beside a plain loop that does the same partial shuffles on the same
 //   generator and keeps the colours in a fresh array;
@@ -23,12 +23,12 @@ namespace {
 constexpr int32_t benchsteekproeven = 100000;
 constexpr int32_t benchperkeer = 10;
 
-std::unique_ptr<tball> benchbak()
+std::unique_ptr<tball> benchbak(int32_t keer = benchsteekproeven)
 {
     auto d = std::make_unique<tball>();
     d->ballen = {{0, 10}, {1, 10}, {2, 10}, {3, 10}, {4, 10}};
     d->aantalperkeer = benchperkeer;
-    d->aantalkeer = benchsteekproeven;
+    d->aantalkeer = keer;
     d->metterugleggen = false;
     d->maakkleurtabellen();
     return d;
@@ -36,7 +36,7 @@ std::unique_ptr<tball> benchbak()
 
 void BM_SteekproevenInResultaat(benchmark::State& state)
 {
-    auto d = benchbak();
+    auto d = benchbak(static_cast<int32_t>(state.range(0)));
     for (auto _ : state) {
         randseed = 12345;
         tballenrun run(*d);
@@ -48,14 +48,15 @@ void BM_SteekproevenInResultaat(benchmark::State& state)
 
 void BM_SteekproevenInRij(benchmark::State& state)
 {
-    auto d = benchbak();
+    const auto keer = static_cast<int32_t>(state.range(0));
+    auto d = benchbak(keer);
     const int32_t n = 50;
     std::vector<int32_t> rij(n);
     for (auto _ : state) {
         randseed = 12345;
         // A fresh array each time, as the run makes a fresh data set.
-        std::vector<int32_t> uitkomsten(static_cast<size_t>(benchsteekproeven) * benchperkeer);
-        for (int32_t s = 0; s < benchsteekproeven; ++s) {
+        std::vector<int32_t> uitkomsten(static_cast<size_t>(keer) * benchperkeer);
+        for (int32_t s = 0; s < keer; ++s) {
             std::iota(rij.begin(), rij.end(), 0);
             for (int32_t i = 0; i < benchperkeer; ++i) {
                 std::swap(rij[i], rij[i + static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(n - i)))]);
@@ -93,8 +94,8 @@ void BM_GrafiekVan100000(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SteekproevenInResultaat)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SteekproevenInRij)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteekproevenInResultaat)->Arg(25000)->Arg(benchsteekproeven)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteekproevenInRij)->Arg(25000)->Arg(benchsteekproeven)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrafiekVan100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -1,6 +1,6 @@
 // The spinner window's two hot paths: one pointer tick (a copy of the
 // wheels and ten pointers over it), beside its 30 ms timer; and "Snel",
-// rounds of ten spinners into the result data set, against a plain loop
+// 100 000 (and 25 000) rounds of ten spinners into the result data set, against a plain loop
 // drawing the same fractions and outcomes into an array.
 #include <benchmark/benchmark.h>
 
@@ -58,7 +58,7 @@ void BM_SnelRondes(benchmark::State& state)
     for (auto _ : state) {
         tspinner d;
         d.aantalperkeer = spbspinners;
-        d.aantalkeer = spbrondes;
+        d.aantalkeer = static_cast<int32_t>(state.range(0));
         std::string fout;
         if (!spinnerkanstarten(d, spinnerverdelingssoort, v, fout))
             state.SkipWithError(fout.c_str());
@@ -70,15 +70,16 @@ void BM_SnelRondes(benchmark::State& state)
         benchmark::DoNotOptimize(run.records());
     }
 }
-BENCHMARK(BM_SnelRondes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnelRondes)->Arg(25000)->Arg(spbrondes)->Unit(benchmark::kMillisecond);
 
 void BM_SnelKaleLus(benchmark::State& state)
 {
     const tvastzaad vast(2);
+    const auto rondes = static_cast<int>(state.range(0));
     for (auto _ : state) {
         std::vector<ext> fracties(spbspinners);
-        std::vector<int32_t> uitkomsten(size_t(spbrondes) * spbspinners);
-        for (int r = 0; r < spbrondes; ++r)
+        std::vector<int32_t> uitkomsten(size_t(rondes) * spbspinners);
+        for (int r = 0; r < rondes; ++r)
             for (int i = 0; i < spbspinners; ++i) {
                 fracties[i] = trekuniform();
                 uitkomsten[size_t(r) * spbspinners + i] = static_cast<int32_t>(std::floor(6 * fracties[i])) + 1;
@@ -86,7 +87,7 @@ void BM_SnelKaleLus(benchmark::State& state)
         benchmark::DoNotOptimize(uitkomsten.data());
     }
 }
-BENCHMARK(BM_SnelKaleLus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnelKaleLus)->Arg(25000)->Arg(spbrondes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

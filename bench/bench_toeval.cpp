@@ -1,6 +1,8 @@
-// The random-number lab's undrawn steps ("Snel"): 10 000 draws of 10 whole
-// numbers with two formula lines, against a plain loop that draws the same
-// numbers into an array. Run both in one run and compare. And one drawn
+// The random-number lab's undrawn steps ("Snel"): 10 000 (and 40 000) draws
+// of 10 whole numbers with two formula lines, against a plain loop that draws
+// the same numbers into an array, and against a hand-written loop that also
+// computes the two lines' values and keeps them beside the numbers. Run them
+// in one run and compare. And one drawn
 // step of the window at 100 000 records: the draw and the grid repainted.
 // The results picture at 100 000 records (histogram, curve, sliders) and a
 // drag frame; "1000 X" against 1000 undrawn steps and one drawing.
@@ -29,7 +31,7 @@ void BM_LabSnel(benchmark::State& state)
         lab.meld = [](const std::string&) {};
         ttoevalinstellingen in;
         in.pertrekking = 10;
-        lab.aantalkeer = 10000;
+        lab.aantalkeer = static_cast<int32_t>(state.range(0));
         std::string melding;
         if (lab.starten(in, {"s = Som(V)", "z = Tel(V = 6)"}, melding) != ttoevallab::tstart::gestart)
             state.SkipWithError("start");
@@ -38,19 +40,46 @@ void BM_LabSnel(benchmark::State& state)
         benchmark::DoNotOptimize(lab.setup->personen->Count());
     }
 }
-BENCHMARK(BM_LabSnel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabSnel)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 void BM_KaleLus(benchmark::State& state)
 {
     const tvastzaad vast(1);
     for (auto _ : state) {
-        std::vector<int32_t> a(100000);
+        std::vector<int32_t> a(static_cast<size_t>(state.range(0)) * 10);
         for (int32_t& x : a)
             x = 1 + static_cast<int32_t>(trekgeheel(6));
         benchmark::DoNotOptimize(a.data());
     }
 }
-BENCHMARK(BM_KaleLus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KaleLus)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// The lab's two lines written out by hand: per draw the ten numbers, their
+// sum (s = Som(V)) and how many are 6 (z = Tel(V = 6)), in the lab's reals,
+// stored in fresh arrays.
+void BM_HandLusMetFormules(benchmark::State& state)
+{
+    const tvastzaad vast(1);
+    const auto keer = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        std::vector<int32_t> getallen(keer * 10);
+        std::vector<ext> formules(keer * 2);
+        for (size_t t = 0; t < keer; ++t) {
+            ext som = 0, zessen = 0;
+            for (size_t k = 0; k < 10; ++k) {
+                const int32_t x = 1 + static_cast<int32_t>(trekgeheel(6));
+                getallen[t * 10 + k] = x;
+                som += x;
+                zessen += x == 6 ? 1 : 0;
+            }
+            formules[t * 2] = som;
+            formules[t * 2 + 1] = zessen;
+        }
+        benchmark::DoNotOptimize(getallen.data());
+        benchmark::DoNotOptimize(formules.data());
+    }
+}
+BENCHMARK(BM_HandLusMetFormules)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 void BM_GetekendeStapBij100000(benchmark::State& state)
 {

@@ -559,6 +559,9 @@ private:
     int diepte_;  // bodies being evaluated around this code
     std::vector<Stap> stappen_;
     bool schoon_ = true;
+    // The code is one variable and nothing else (the body V of an
+    // aggregate over the draws): its value without the loop.
+    bool enkelecel_ = false;
     // Prepared on first use: an aggregate the records never reach costs nothing.
     std::vector<std::unique_ptr<Aggregaat>> aggregaten_;
 };
@@ -572,25 +575,54 @@ struct Aggregaat final : tlichaam {
         gevonden = zoeklichaam(reinterpret_cast<const uint8_t*>(code.data()), code.size(), pos, einde, trekkingen);
         if (!gevonden)
             return;
-        std::string tekst = code.substr(pos + 1, einde - pos - 1);
-        auto p = std::make_unique<Programma>(o, tekst, diepte, trekkingen);
+        patchbaar = code.substr(pos + 1, einde - pos - 1);
+        auto p = std::make_unique<Programma>(o, patchbaar, diepte, trekkingen);
         if (p->schoon())
             lichaam = std::move(p);
-        else
-            patchbaar = std::move(tekst);
     }
 
     ext evalueer(int32_t variabele, bool& gelukt) override
     {
+        if (Programma* p = voorvariabele(variabele))
+            return p->voeruit(gelukt, Invoer{in->record, in->recordnummer, -1});
         if (lichaam)
             return lichaam->voeruit(gelukt, Invoer{in->record, in->recordnummer, variabele});
+        Programma p(omgeving, gepatcht(variabele), lichaamdiepte, {});
+        return p.voeruit(gelukt, Invoer{in->record, in->recordnummer, -1});
+    }
+
+    // The body with its V references naming variable `variabele`.
+    const std::string& gepatcht(int32_t variabele)
+    {
         for (size_t v : trekkingen) {
             patchbaar[v] = static_cast<char>(opvariabele);
             patchbaar[v + 1] = static_cast<char>(variabele % 200 + 1);
             patchbaar[v + 2] = static_cast<char>(variabele / 200 + 1);
         }
-        Programma p(omgeving, patchbaar, lichaamdiepte, {});
-        return p.voeruit(gelukt, Invoer{in->record, in->recordnummer, -1});
+        return patchbaar;
+    }
+
+    // The body decoded once for the draws of one variable, as the patched
+    // body reads: its cell is found at decoding and the steps that read it
+    // combine with the operator after them. Only for the first variables
+    // and a bounded number of them; the others run the shared body.
+    Programma* voorvariabele(int32_t variabele)
+    {
+        constexpr int32_t hoogste = 512;
+        constexpr int32_t hoogstens = 64;
+        if (variabele < 0 || variabele >= hoogste)
+            return nullptr;
+        const auto v = static_cast<size_t>(variabele);
+        if (v < pervariabele.size() && pervariabele[v])
+            return pervariabele[v].get();
+        if (gemaakt >= hoogstens)
+            return nullptr;
+        if (v >= pervariabele.size())
+            pervariabele.resize(v + 1);
+        pervariabele[v] = std::make_unique<Programma>(omgeving, gepatcht(variabele), lichaamdiepte,
+                                                      std::vector<size_t>{});
+        ++gemaakt;
+        return pervariabele[v].get();
     }
 
     const Omgeving& omgeving;
@@ -600,6 +632,8 @@ struct Aggregaat final : tlichaam {
     std::vector<size_t> trekkingen;
     std::unique_ptr<Programma> lichaam;
     std::string patchbaar;
+    std::vector<std::unique_ptr<Programma>> pervariabele;
+    int32_t gemaakt = 0;
     std::vector<ext> waarden;  // scratch, kept between records
     const Invoer* in = nullptr;
 };
@@ -673,6 +707,7 @@ Programma::Programma(const Omgeving& o, std::string code, int diepte, const std:
     if (!trekkingen.empty())
         schoon_ = leestalleenvast(trekkingen);
     voegsamen();
+    enkelecel_ = n == 3 && stappen_[0].op == dvariabele;
 }
 
 Programma::~Programma() = default;
@@ -1024,6 +1059,15 @@ klaar:
 ext Programma::voeruit(bool& gelukt, const Invoer& in)
 {
     gelukt = true;
+    if (enkelecel_) {
+        // What the loop makes of a variable pushed and the end.
+        ext x = 0;
+        if (leesgetal(stappen_[0].cel, in.record, o_, x) != Stop::geen) {
+            gelukt = false;
+            return ontbrekend;
+        }
+        return x;
+    }
     try {
         return loop(in, gelukt);
     } catch (const OverflowError&) {

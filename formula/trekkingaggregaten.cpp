@@ -30,7 +30,13 @@ constexpr int64_t hoogstevariabele = 254 * 200 + 199;
 int64_t rond(ext x)
 {
     constexpr ext grens = 4e18L;
-    return static_cast<int64_t>(std::nearbyint(std::clamp(x, -grens, grens)));
+    const ext y = std::clamp(x, -grens, grens);
+    // The bounds are whole numbers nearly always, and nearbyint saves and
+    // restores the whole FPU state: a whole bound is taken as it is.
+    const auto t = static_cast<int64_t>(y);
+    if (static_cast<ext>(t) == y)
+        return t;
+    return static_cast<int64_t>(std::nearbyint(y));
 }
 
 bool heeftgrenzen(uint8_t op)

@@ -2,8 +2,11 @@
 
 #include <sys/mman.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 namespace {
 // Blocks from this size on are mapped whole, aligned to and rounded up to
@@ -20,10 +23,87 @@ constexpr size_t vanafgrotepagina = grotepagina;
 #endif
 
 size_t afgerond(size_t n) { return (n + grotepagina - 1) / grotepagina * grotepagina; }
+
+// Freed blocks from this size on are kept for the next block of the same
+// length, up to `bewaarhoogstens` in all: a run that follows a freed data
+// set fills memory that is resident already, instead of paying a page
+// fault and a zeroed page again for every page of its records. The oldest
+// go back first.
+constexpr size_t bewaarvanaf = size_t(64) << 10;
+constexpr size_t bewaarhoogstens = size_t(32) << 20;
+
+// The length a block of n bytes takes: whole huge pages when mapped.
+size_t bloklengte(size_t n) { return n < vanafgrotepagina ? n : afgerond(n); }
+
+void geefbloktoe(void* p, size_t lengte)
+{
+    if (lengte < vanafgrotepagina)
+        std::free(p);
+    else
+        munmap(p, lengte);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+class tblokvoorraad {
+public:
+    void* neem(size_t lengte)
+    {
+        const std::lock_guard<std::mutex> slot(slot_);
+        for (size_t i = blokken_.size(); i-- > 0;)
+            if (blokken_[i].lengte == lengte) {
+                void* p = blokken_[i].p;
+                blokken_.erase(blokken_.begin() + static_cast<ptrdiff_t>(i));
+                bewaard_ -= lengte;
+                return p;
+            }
+        return nullptr;
+    }
+    bool bewaar(void* p, size_t lengte)
+    {
+        if (lengte > bewaarhoogstens)
+            return false;
+        const std::lock_guard<std::mutex> slot(slot_);
+        while (bewaard_ + lengte > bewaarhoogstens && !blokken_.empty()) {
+            geefbloktoe(blokken_.front().p, blokken_.front().lengte);
+            bewaard_ -= blokken_.front().lengte;
+            blokken_.erase(blokken_.begin());
+        }
+        try {
+            blokken_.push_back({p, lengte});
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        bewaard_ += lengte;
+        return true;
+    }
+
+private:
+    struct tblok {
+        void* p;
+        size_t lengte;
+    };
+    std::mutex slot_;
+    std::vector<tblok> blokken_;
+    size_t bewaard_ = 0;
+};
+
+// Never destroyed: data sets are freed until the very end of the program,
+// some on a thread of their own.
+tblokvoorraad& voorraad()
+{
+    static auto* v = new tblokvoorraad;
+    return *v;
+}
+#endif
 } // namespace
 
 void* neemgrootgeheugen(size_t n)
 {
+#if !defined(__SANITIZE_ADDRESS__)
+    if (n >= bewaarvanaf)
+        if (void* p = voorraad().neem(bloklengte(n)))
+            return p;
+#endif
     if (n < vanafgrotepagina) {
         void* p = std::malloc(n ? n : 1);
         if (!p)
@@ -46,6 +126,11 @@ void* neemgrootgeheugen(size_t n)
     void* p = reinterpret_cast<void*>(uitgelijnd);
     // Only advice: without transparent huge pages the block works as well.
     madvise(p, lengte, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    // Every block is filled soon after it is taken: its pages are made
+    // resident in one call rather than by a fault on each first touch.
+    madvise(p, lengte, MADV_POPULATE_WRITE);
+#endif
     return p;
 }
 
@@ -53,8 +138,9 @@ void geefgrootgeheugenterug(void* p, size_t n)
 {
     if (!p)
         return;
-    if (n < vanafgrotepagina)
-        std::free(p);
-    else
-        munmap(p, afgerond(n));
+#if !defined(__SANITIZE_ADDRESS__)
+    if (n >= bewaarvanaf && voorraad().bewaar(p, bloklengte(n)))
+        return;
+#endif
+    geefbloktoe(p, bloklengte(n));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/celschrijver.h"
 #include "core/numbertext.h"
 #include "core/toeval.h"
 #include "core/variabele.h"
@@ -95,6 +96,15 @@ tballenrun::tballenrun(tball& d) : doc_(d)
     resultaat->maaklegerecord();
     // Room for the records up front, so the list does not move as it grows.
     resultaat->personen->reserve(static_cast<size_t>(std::clamp(d.aantalkeer, 0, 1 << 20)));
+    std::vector<tvariabele*> kolommen;
+    for (int32_t i = 0; i < trekkingen; ++i)
+        kolommen.push_back(vars[eerstebalkolom + i]);
+    if (d.kleurballen)
+        kolommen.insert(kolommen.end(), kleurkolommen.begin(), kleurkolommen.end());
+    else
+        kolommen.insert(kolommen.end(), {minimumkolom, maximumkolom, somkolom, gemiddeldekolom});
+    kolommen.push_back(uniekkolom);
+    schrijver_ = std::make_unique<tcelschrijver>(*resultaat, std::move(kolommen));
     ballen = ballenindebak(d);
     getrokken.assign(static_cast<size_t>(trekkingen), 0);
     d.uitkomsten.assign(static_cast<size_t>(trekkingen), 0);
@@ -121,35 +131,35 @@ bool tballenrun::steekproef()
         b.getrokken = 0;
     trekballen(rij_, ballen, trekkingen, doc_.metterugleggen);
     std::copy_n(rij_.begin(), trekkingen, getrokken.begin());
-    tvarlist& vars = *resultaat->variabelen;
     tgegrecord& w = *resultaat->waarde;
+    const tcelschrijver& cel = *schrijver_;
     for (int32_t i = 0; i < trekkingen; ++i) {
         zetuitkomst(i, getrokken[i]);
         if (doc_.kleurballen || doc_.allesgeheel)
             w.intwaarde = doc_.uitkomsten[i];
         else
             w.realwaarde = doc_.uitkomstwaarden[i];
-        resultaat->zetwaarde(*vars[eerstebalkolom + i], *r, w);
+        cel.zet(*r, static_cast<size_t>(i), w);
     }
     doc_.berekensteekproef(trekkingen);
+    size_t k = static_cast<size_t>(trekkingen);
     if (doc_.kleurballen) {
-        size_t k = 0;
+        const size_t eind = k + kleurkolommen.size();
         for (const tbal& b : doc_.ballen)
-            if (b.aantal > 0 && k < kleurkolommen.size()) {
+            if (b.aantal > 0 && k < eind) {
                 w.intwaarde = b.getrokken;
-                resultaat->zetwaarde(*kleurkolommen[k++], *r, w);
+                cel.zet(*r, k++, w);
             }
+        k = eind;
     } else {
-        const std::pair<tvariabele*, ext> stats[] = {
-            {minimumkolom, doc_.minimum}, {maximumkolom, doc_.maximum}, {somkolom, doc_.som},
-            {gemiddeldekolom, doc_.gemiddelde}};
-        for (auto [v, x] : stats) {
+        for (const ext x : {doc_.minimum, doc_.maximum, doc_.som, doc_.gemiddelde}) {
             w.realwaarde = x;
-            resultaat->zetwaarde(*v, *r, w);
+            cel.zet(*r, k++, w);
         }
     }
     w.intwaarde = doc_.uniek;
-    resultaat->zetwaarde(*uniekkolom, *r, w);
+    cel.zet(*r, k, w);
+    cel.gewijzigd();
     return true;
 }
 

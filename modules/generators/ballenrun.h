@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/celschrijver.h"
 #include "core/setup.h"
 #include "modules/generators/ballenbak.h"
 
@@ -61,4 +62,7 @@ public:
 private:
     tball& doc_;
     std::vector<int32_t> rij_;
+    // The record's columns in the order a sample writes them: the balls, then
+    // the colour counts or the four statistics, then "Uniek".
+    std::unique_ptr<tcelschrijver> schrijver_;
 };

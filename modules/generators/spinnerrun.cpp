@@ -184,6 +184,28 @@ tspinnerrun::tspinnerrun(tspinner& d, int32_t s, const tspinnerverdeling& v)
             vars.voegtoe("S" + std::to_string(i), geheel_ ? soortgeheel : soortreal)->decimalen = dec;
     }
     resultaat->maaklegerecord();
+    // Room for the records up front, so the list does not move as it grows.
+    resultaat->personen->reserve(static_cast<size_t>(std::clamp(d.aantalkeer, 0, 1 << 20)));
+    // The largest size of a whole outcome, or -1 when outcomes need not be whole.
+    int64_t grootste = -1;
+    if (soort == spinnerkleursoort) {
+        grootste = categorieen;
+    } else if (geheel_ && soort == spinnergetalsoort) {
+        grootste = 0;
+        for (ext x : d.getallen) {
+            getalheel_.push_back(static_cast<int64_t>(x));
+            grootste = std::max<int64_t>(grootste, std::abs(getalheel_.back()));
+        }
+    } else if (geheel_ && soort == spinnerverdelingssoort &&
+               (v.soort == spinneruniformdiscreet || v.soort == spinnerbernoulli)) {
+        grootste = v.soort == spinnerbernoulli ? 1 : std::max<int64_t>(std::abs(int64_t(v.vanheel)), std::abs(int64_t(v.totheel)));
+    }
+    // Whole sums below 2^62 are what the 80-bit sums hold exactly.
+    heelsommen_ = grootste >= 0 && grootste <= INT32_MAX &&
+                  static_cast<double>(grootste) * static_cast<double>(grootste) * std::max(d.aantalkeer, 1) <
+                      0x1p62;
+    heelwaarden_.assign(static_cast<size_t>(spinners), 0);
+    heelsom_.assign(heelsommen_ ? static_cast<size_t>(spinners) : 0, theelsom{});
     tellingen.assign(static_cast<size_t>(categorieen + 1), std::vector<int32_t>(static_cast<size_t>(spinners + 1), 0));
     statistieken.assign(static_cast<size_t>(spinners), tspinnerstatistiek{});
     fracties.assign(static_cast<size_t>(spinners), 0);
@@ -231,6 +253,10 @@ void tspinnerrun::maakteksten()
 tspinnerstatistiek tspinnerrun::statistiek(int32_t i) const
 {
     tspinnerstatistiek s = statistieken[i];
+    if (heelsommen_) {
+        s.som = static_cast<ext>(heelsom_[static_cast<size_t>(i)].som);
+        s.kwadratensom = static_cast<ext>(heelsom_[static_cast<size_t>(i)].kwadraten);
+    }
     const int32_t n = records();
     if (n > 0)
         s.gemiddelde = s.som / n;
@@ -265,6 +291,7 @@ void tspinnerrun::ronde()
     // The round's extremes and sum in locals, so they stay in registers;
     // the document gets them after the round.
     ext minimum = balontbreekt, maximum = -balontbreekt, som = 0;
+    int64_t heelminimum = INT64_MAX, heelmaximum = INT64_MIN, heelsom = 0;
     tgegrecord& w = *resultaat->waarde;
     tpersoon& rec = *werkrecord;
     const bool normaal = soort == spinnerverdelingssoort && verdeling.soort == spinnernormaal;
@@ -274,7 +301,29 @@ void tspinnerrun::ronde()
                          : verdeling.soort == spinneruniformdiscreet ? 1
                          : verdeling.soort == spinnerbernoulli       ? 2
                                                                      : 0;
-    for (int32_t i = 0; i < spinners; ++i) {
+    // Every cell whole and 32 bits: the round's extremes and sum in whole
+    // numbers, which hold what the 80-bit ones would (the sum of at most
+    // 12 500 values of 32 bits is exact either way).
+    const bool alleheel = heel != 0 && std::all_of(cellen_.begin(), cellen_.end(),
+                                                   [](const tspinnercel& c) { return c.soort == 0; });
+    for (int32_t i = 0; alleheel && i < spinners; ++i) {
+        const ext r = trekuniform();
+        fracties[i] = r;
+        const int64_t k = heel == 1 ? discreetwaarde(r) : r < verdeling.p ? 1 : 0;
+        heelminimum = std::min(heelminimum, k);
+        heelmaximum = std::max(heelmaximum, k);
+        heelsom += k;
+        laatstewaarden[i] = static_cast<ext>(k);
+        heelwaarden_[static_cast<size_t>(i)] = k;
+        w.intwaarde = static_cast<int32_t>(k);
+        rec.zetint(cellen_[static_cast<size_t>(i)].plek, w.intwaarde);
+    }
+    if (alleheel && spinners > 0) {
+        minimum = static_cast<ext>(heelminimum);
+        maximum = static_cast<ext>(heelmaximum);
+        som = static_cast<ext>(heelsom);
+    }
+    for (int32_t i = 0; !alleheel && i < spinners; ++i) {
         ext r = trekuniform();
         // The normal quantile is not defined at 0.
         while (normaal && r <= 0)
@@ -288,6 +337,7 @@ void tspinnerrun::ronde()
             maximum = std::max(maximum, x);
             som += x;
             laatstewaarden[i] = x;
+            heelwaarden_[static_cast<size_t>(i)] = k;
             w.intwaarde = static_cast<int32_t>(k);
             rec.zetint(c.plek, w.intwaarde);
             continue;
@@ -297,8 +347,15 @@ void tspinnerrun::ronde()
             const int32_t k = d.uitkomst(0, r);
             const int32_t c = k >= 0 && k < static_cast<int32_t>(kleurcategorie.size()) ? kleurcategorie[k] : -1;
             x = std::max(0, c);
+            heelwaarden_[static_cast<size_t>(i)] = std::max(0, c);
             if (k >= 0 && k < static_cast<int32_t>(d.ballen.size()))
                 ++d.ballen[k].getrokken;
+        } else if (soort == spinnergetalsoort && heelsommen_) {
+            // waarde(r) with the list's whole numbers beside.
+            const int32_t j = d.uitkomst(1, r);
+            const bool binnen = j >= 0 && j < static_cast<int32_t>(d.getallen.size());
+            x = binnen ? d.getallen[j] : 0;
+            heelwaarden_[static_cast<size_t>(i)] = binnen ? getalheel_[static_cast<size_t>(j)] : 0;
         } else {
             x = waarde(r);
         }
@@ -353,6 +410,10 @@ void tspinnerrun::voegtoe()
     resultaat->personen->Add(std::move(werkrecord));
     werkrecord.reset();
     resultaat->wisextremen();
+    if (heelsommen_) {
+        voegheeltoe();
+        return;
+    }
     for (int32_t i = 0; i < spinners; ++i) {
         tspinnerstatistiek& s = statistieken[i];
         const ext x = laatstewaarden[i];
@@ -371,6 +432,30 @@ void tspinnerrun::voegtoe()
                 ++tellingen[categorieen][i];
                 ++tellingen[categorieen][spinners];
             }
+        }
+    }
+}
+
+void tspinnerrun::voegheeltoe()
+{
+    for (size_t i = 0; i < static_cast<size_t>(spinners); ++i) {
+        const int64_t k = heelwaarden_[i];
+        theelsom& h = heelsom_[i];
+        h.som += k;
+        h.kwadraten += k * k;
+        if (k < h.minimum) {
+            h.minimum = k;
+            statistieken[i].minimum = static_cast<ext>(k);
+        }
+        if (h.maximum < k) {
+            h.maximum = k;
+            statistieken[i].maximum = static_cast<ext>(k);
+        }
+        if (soort == spinnerkleursoort && k < categorieen) {
+            ++tellingen[static_cast<size_t>(k)][i];
+            ++tellingen[static_cast<size_t>(k)][static_cast<size_t>(spinners)];
+            ++tellingen[static_cast<size_t>(categorieen)][i];
+            ++tellingen[static_cast<size_t>(categorieen)][static_cast<size_t>(spinners)];
         }
     }
 }

@@ -80,7 +80,10 @@ public:
     // Colour kind: [category][spinner], the last row and column the totals.
     std::vector<std::vector<int32_t>> tellingen;
     // Per spinner over the rounds added: the sums, smallest and largest;
-    // `statistiek` gives the mean and spread from them.
+    // `statistiek` gives the mean and spread from them. While every outcome
+    // is a whole number whose sums fit 63 bits, the sums are kept as whole
+    // numbers beside these (exactly what the 80-bit sums would hold) and
+    // only `statistiek` has them.
     std::vector<tspinnerstatistiek> statistieken;
     tspinnerstatistiek statistiek(int32_t spinner) const;
     // The current round.
@@ -119,10 +122,22 @@ private:
     std::vector<tspinnercel> cellen_;
     const tpersoon* cellensjabloon_ = nullptr;
     void maakcellen();
+    // `voegtoe`'s statistics and counts from the whole outcomes.
+    void voegheeltoe();
     // The whole outcome of a fraction on the uniform discrete distribution.
     int64_t discreetwaarde(ext r) const;
     int32_t aantalwaarden_ = 1;
     // The spinner variables hold whole numbers: every outcome is whole and
     // fits a 32-bit cell.
     bool geheel_ = true;
+    // The whole outcomes of the round, and their sums over the rounds,
+    // while `heelsommen_` holds.
+    struct theelsom {
+        int64_t som = 0, kwadraten = 0;
+        int64_t minimum = INT64_MAX, maximum = INT64_MIN;
+    };
+    bool heelsommen_ = false;
+    std::vector<int64_t> heelwaarden_;
+    std::vector<theelsom> heelsom_;
+    std::vector<int64_t> getalheel_;  // the numbers of the list as whole numbers
 };

@@ -342,7 +342,7 @@ ext ttoeval::geefrandom()
     bool ok = true;
     switch (soort) {
     case 0: return uniformvan + trekuniform() * (uniformtot - uniformvan);
-    case 1: return geheelvan + toevalrandom(int64_t(geheeltot) - geheelvan + 1);
+    case 1: return geefgeheel();
     case 3: return trekuniform() < kans ? 1 : 0;
     case 4: return binomiaalgetal(binomiaaln, kans);
     case 5: return randomnormaal(gemiddelde, spreiding, ok);
@@ -369,6 +369,11 @@ ext ttoeval::geefrandom()
     }
     default: return 0;
     }
+}
+
+int32_t ttoeval::geefgeheel()
+{
+    return geheelvan + toevalrandom(int64_t(geheeltot) - geheelvan + 1);
 }
 
 int32_t ttoeval::gooitotgetal()

@@ -96,6 +96,8 @@ public:
 
     // One number of the chosen kind (all kinds but 2 and 10).
     ext geefrandom();
+    // The number of kind 1 as the whole number it is.
+    int32_t geefgeheel();
     // Refills the urn and shuffles its first `simaantal` places: at the start
     // of every draw of kinds 2 and 10.
     void vulpot();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/numbertext.h"
 #include "core/statistiek.h"
@@ -230,6 +231,14 @@ bool ttoevallab::beginrun()
     trekkingengedaan = 0;
     lopend = std::move(nieuw);
     programmas_.clear();
+    schrijver_ = std::make_unique<tcelschrijver>(*setup, [&] {
+        std::vector<tvariabele*> k;
+        for (const auto& v : setup->variabelen->items())
+            k.push_back(v.get());
+        return k;
+    }());
+    // Room for the run's records up front, so the list does not move as it grows.
+    setup->personen->reserve(static_cast<size_t>(std::clamp(aantalkeer, 0, 1 << 20)));
     for (const tstatformule& f : formules)
         programmas_.push_back(std::make_unique<tformuleprogramma>(f.code, f.constanten, *setup));
     ::aantaltrekkingen = toeval.simaantal;
@@ -263,8 +272,10 @@ void ttoevallab::zetsamenvatting(tvariabele& v, const ttoevallopend& l) const
 {
     v.minint = l.minint;
     v.maxint = l.maxint;
-    v.minreal = l.minreal;
-    v.maxreal = l.maxreal;
+    // Copied as bytes: an 80-bit load and store per value costs more, every
+    // variable of every draw.
+    std::memcpy(&v.minreal, &l.minreal, sizeof(ext));
+    std::memcpy(&v.maxreal, &l.maxreal, sizeof(ext));
     v.aantalwaarden = l.aantal;
     if (v.soort == soortreal && l.minreal == l.maxreal) {
         // As `bepaalextremen` does for a constant variable.
@@ -282,19 +293,22 @@ void ttoevallab::volgendestap()
     tvarlist& lijst = *s.variabelen;
     ++trekkingengedaan;
     tpersoon& r = *s.voegrecordtoe();
+    // What writing the cells through the data set marks; each summary is
+    // made valid again below.
+    s.gewijzigd = true;
+    s.statgeldig1 = false;
+    s.statgeldig2 = false;
     if (toeval.zonderteruglegging())
         toeval.vulpot();
     const int32_t n = toeval.simaantal;
     const bool heel = toeval.geeftgehele();
-    ext som = 0, kwadraten = 0;
-    for (int32_t k = 0; k < n; ++k) {
-        const int i = simeerste + k;
-        tvariabele& v = *lijst[i];
-        ttoevallopend& l = lopend[static_cast<size_t>(i)];
-        const ext x = toeval.zonderteruglegging() ? toeval.geefvolgende(k) : toeval.geefrandom();
-        som += x;
-        kwadraten += x * x;
-        if (heel) {
+    // Whole numbers of kind 1 go to their cells without a trip through a real.
+    const bool geheeltrekken = heel && toeval.soort == 1;
+    const tcelschrijver& cel = *schrijver_;
+    // A value into the holder, as a whole number or a real, and into its
+    // variable's running summary.
+    const auto neemop = [&](ttoevallopend& l, bool geheel, ext x) {
+        if (geheel) {
             waarde_.intwaarde = toevalheel(x);
             toevalverbreedint(l, waarde_.intwaarde);
             toevalsomopint(l, waarde_.intwaarde);
@@ -303,7 +317,27 @@ void ttoevallab::volgendestap()
             toevalverbreedreal(l, x);
             toevalsomopreal(l, x);
         }
-        s.zetwaarde(v, r, waarde_);
+    };
+    ext som = 0, kwadraten = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        const int i = simeerste + k;
+        tvariabele& v = *lijst[i];
+        ttoevallopend& l = lopend[static_cast<size_t>(i)];
+        if (geheeltrekken) {
+            const int32_t w = toeval.geefgeheel();
+            const ext x = w;
+            som += x;
+            kwadraten += x * x;
+            waarde_.intwaarde = w;
+            toevalverbreedint(l, w);
+            toevalsomopint(l, w);
+        } else {
+            const ext x = toeval.zonderteruglegging() ? toeval.geefvolgende(k) : toeval.geefrandom();
+            som += x;
+            kwadraten += x * x;
+            neemop(l, heel, x);
+        }
+        cel.zet(r, static_cast<size_t>(i), waarde_);
         l.aantal = trekkingengedaan;
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
@@ -317,16 +351,8 @@ void ttoevallab::volgendestap()
     if (n >= 2 && varsom) {
         const auto zetstat = [&](tvariabele& v, int index, ext x) {
             ttoevallopend& l = lopend[static_cast<size_t>(index)];
-            if (v.soort == soortgeheel) {
-                waarde_.intwaarde = toevalheel(x);
-                toevalverbreedint(l, waarde_.intwaarde);
-                toevalsomopint(l, waarde_.intwaarde);
-            } else {
-                waarde_.realwaarde = x;
-                toevalverbreedreal(l, x);
-                toevalsomopreal(l, x);
-            }
-            s.zetwaarde(v, r, waarde_);
+            neemop(l, v.soort == soortgeheel, x);
+            cel.zet(r, static_cast<size_t>(index), waarde_);
             l.aantal = trekkingengedaan;
             zetsamenvatting(v, l);
         };
@@ -352,7 +378,7 @@ void ttoevallab::volgendestap()
             if (v.decimalen == 0 && !toevalgeheel(x))
                 v.decimalen = 3;
         }
-        s.zetwaarde(v, r, waarde_);
+        cel.zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
         // What the record holds now, which for a failed line may differ from x.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/celschrijver.h"
 #include "core/setup.h"
 #include "formula/bytecode.h"
 #include "modules/generators/toeval.h"
@@ -93,5 +94,7 @@ private:
     // The formula lines prepared for the run's data set, by line.
     std::vector<std::unique_ptr<tformuleprogramma>> programmas_;
     std::string worpentekst_;
+    // The run's cells by variable index, written straight into the records.
+    std::unique_ptr<tcelschrijver> schrijver_;
     void zetsamenvatting(tvariabele& v, const ttoevallopend& l) const;
 };

@@ -162,6 +162,31 @@ TEST(Ballenrun, TheColourResult)
     }
 }
 
+TEST(Ballenrun, ASampleMarksTheResultChanged)
+{
+    // As writing a cell marks it: a summary made valid before a sample is
+    // invalid after it, in every kind of column the sample writes.
+    const tvastzaad vast(7);
+    tball b;
+    b.ballen = {{0, 4}, {1, 4}};
+    b.aantalperkeer = 3;
+    b.aantalkeer = 5;
+    std::string fout;
+    ASSERT_TRUE(ballenkanstarten(b, fout));
+    tballenrun r(b);
+    ASSERT_TRUE(r.steekproef());
+    tsetup& s = *r.resultaat;
+    for (const auto& v : s.variabelen->items())
+        s.bepaalextremen(*v);
+    s.gewijzigd = false;
+    s.statgeldig1 = true;
+    ASSERT_TRUE(r.steekproef());
+    EXPECT_TRUE(s.gewijzigd);
+    EXPECT_FALSE(s.statgeldig1);
+    for (const auto& v : s.variabelen->items())
+        EXPECT_FALSE(v->extremengeldig) << v->naam;
+}
+
 TEST(Ballenrun, OneColourWithReplacement)
 {
     const tvastzaad vast(3);

@@ -429,6 +429,70 @@ TEST(Spinnerrun, KentallenPerSpinner)
     EXPECT_EQ(spinnerkentaltekst(*run, 2, 0, 3), vastetekst(3, run->statistieken[0].minimum));
 }
 
+TEST(Spinnerrun, KentallenVanHeleUitkomsten)
+{
+    // Whole outcomes of every kind, and one range so wide that its squares
+    // pass 2^62 over the rounds: sums, extremes and counts against the
+    // stored outcomes summed exactly.
+    struct geval {
+        const char* naam;
+        int32_t soort;
+        tspinnerverdeling v;
+        const char* lijst;
+    };
+    tspinnerverdeling discreet = srverdeling(spinneruniformdiscreet);
+    discreet.vanheel = -3;
+    discreet.totheel = 9;
+    tspinnerverdeling breed = discreet;
+    breed.vanheel = -2000000000;
+    breed.totheel = 2000000000;
+    tspinnerverdeling bernoulli = srverdeling(spinnerbernoulli);
+    bernoulli.p = 0.3L;
+    const geval gevallen[] = {{"kleuren", spinnerkleursoort, {}, ""},
+                              {"getallen", spinnergetalsoort, {}, "-7 0 4 4 12"},
+                              {"discreet", spinnerverdelingssoort, discreet, ""},
+                              {"breed", spinnerverdelingssoort, breed, ""},
+                              {"bernoulli", spinnerverdelingssoort, bernoulli, ""}};
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const tvastzaad vast(4242);
+        tspinner d;
+        if (g.soort == spinnergetalsoort) {
+            d.getallenlijst = {g.lijst};
+            d.lijstverwerkt = false;
+        }
+        auto run = srdraai(d, g.soort, g.v, 3, 300);
+        for (int32_t i = 0; i < 3; ++i) {
+            const auto x = srkolom(*run, i);
+            __int128 som = 0, kwadraten = 0;
+            std::map<int64_t, int32_t> aantal;
+            for (ext y : x) {
+                const auto k = static_cast<int64_t>(y);
+                ASSERT_EQ(static_cast<ext>(k), y);
+                som += k;
+                kwadraten += static_cast<__int128>(k) * k;
+                ++aantal[k];
+            }
+            const tspinnerstatistiek s = run->statistiek(i);
+            EXPECT_EQ(s.som, static_cast<ext>(som));
+            if (g.v.totheel < 1000000) {
+                EXPECT_EQ(s.kwadratensom, static_cast<ext>(kwadraten));
+            } else {
+                EXPECT_NEAR(static_cast<double>(s.kwadratensom), static_cast<double>(kwadraten),
+                            1e-15 * static_cast<double>(kwadraten));
+            }
+            EXPECT_EQ(s.minimum, *std::min_element(x.begin(), x.end()));
+            EXPECT_EQ(s.maximum, *std::max_element(x.begin(), x.end()));
+            EXPECT_NEAR(static_cast<double>(s.gemiddelde), static_cast<double>(som) / 300,
+                        1e-12 * std::max(1.0, std::fabs(static_cast<double>(som) / 300)));
+            if (g.soort == spinnerkleursoort) {
+                for (const auto& [k, n] : aantal)
+                    EXPECT_EQ(run->tellingen[static_cast<size_t>(k)][static_cast<size_t>(i)], n) << k;
+            }
+        }
+    }
+}
+
 TEST(Spinnerrun, OnafgemaakteRondeWordtVervangen)
 {
     const tvastzaad vast(5);

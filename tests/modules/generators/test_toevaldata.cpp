@@ -190,6 +190,40 @@ TEST(ToevalData, StapStatistiekenEnSamenvattingen)
     }
 }
 
+TEST(ToevalData, GezaaideTrekkingenEnRegelsUitDeGenerator)
+{
+    // The draws of kind 1 recomputed from the generator's own rule (seed :=
+    // seed * 134775813 + 1 mod 2^32, the number 1 + floor(6 seed / 2^32)),
+    // and the two lines' values from those numbers.
+    tdlab t;
+    ttoevalinstellingen in;
+    in.pertrekking = 4;
+    std::string melding;
+    ASSERT_TRUE(t.lab.startcheck(in, {"s = Som(V)", "z = Tel(V = 6)"}, melding)) << melding;
+    ASSERT_TRUE(t.lab.beginrun());
+    tsetup& s = *t.lab.setup;
+    ASSERT_EQ(tdnamen(s), (std::vector<std::string>{"Som", "Gemiddelde", "Spreiding", "s", "z", "V1", "V2", "V3", "V4"}));
+    const tvastzaad vast(2718);
+    uint32_t zaad = 2718;
+    t.lab.aantalkeer = 300;
+    for (int r = 0; r < 300; ++r) {
+        s.gewijzigd = false;
+        t.lab.volgendestap();
+        EXPECT_TRUE(s.gewijzigd);
+        int32_t som = 0, zessen = 0;
+        for (int k = 0; k < 4; ++k) {
+            zaad = zaad * 134775813u + 1u;
+            const int32_t x = 1 + static_cast<int32_t>((uint64_t(zaad) * 6) >> 32);
+            som += x;
+            zessen += x == 6;
+            ASSERT_EQ(tdwaarde(s, *(*s.variabelen)[5 + k], r), x) << r << " " << k;
+        }
+        EXPECT_EQ(tdwaarde(s, *(*s.variabelen)[0], r), som);
+        EXPECT_EQ(tdwaarde(s, *(*s.variabelen)[3], r), som);
+        EXPECT_EQ(tdwaarde(s, *(*s.variabelen)[4], r), zessen);
+    }
+}
+
 TEST(ToevalData, GooienTotSchrijftWorpen)
 {
     const tvastzaad vast(5);
