@@ -176,6 +176,14 @@ Tenqmaakform::Tenqmaakform(QWidget* ouder) : TshoweditForm(ouder)
     editor = rv->editor;
     editor->zetrasterlijnen(true);
     editor->zetlinkmetctrl(true);
+    // A page breaks its lines where the runner will: at the editor's width.
+    editor->setLineWrapMode(QTextEdit::WidgetWidth);
+    if (QAction* afbreken = rv->actie(QStringLiteral("rvActionWordWrap1"))) {
+        disconnect(afbreken, &QAction::triggered, rv, nullptr);
+        connect(afbreken, &QAction::triggered, this, [this](bool aan) {
+            editor->setLineWrapMode(aan ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+        });
+    }
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -448,6 +456,7 @@ void Tenqmaakform::toonwerkvlak()
 {
     startpaneel->hide();
     werkvlak->show();
+    zetpaginaafbreken();
     vraagknoppen->show();
     zetmenusaan(true);
     zettitel();
@@ -513,6 +522,13 @@ void Tenqmaakform::zetbuttons()
 }
 
 int Tenqmaakform::paginabreedte() const { return editor->viewport()->width(); }
+
+// The editor's window sizes its document to the text on first showing (a
+// few words wide); the page goes back to the editor's width.
+void Tenqmaakform::zetpaginaafbreken()
+{
+    editor->setLineWrapColumnOrWidth(editor->lineWrapColumnOrWidth());
+}
 
 void Tenqmaakform::zetpaginakleur(int32_t kleur)
 {
@@ -1020,6 +1036,12 @@ void Tenqmaakform::done(int r)
     if (!vraagbewaren())
         return;
     TshoweditForm::done(r);
+}
+
+void Tenqmaakform::showEvent(QShowEvent* e)
+{
+    TshoweditForm::showEvent(e);
+    zetpaginaafbreken();
 }
 
 void Tenqmaakform::resizeEvent(QResizeEvent* e)

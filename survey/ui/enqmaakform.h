@@ -99,6 +99,7 @@ public:
 protected:
     void done(int r) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -116,6 +117,7 @@ private:
     bool vraagbewaren();
     void zetpaginakleur(int32_t kleur);
     int paginabreedte() const;
+    void zetpaginaafbreken();
 
     QTreeWidget* actieveboom_ = nullptr;
     QTreeWidgetItem* huidigeknoop_ = nullptr;
