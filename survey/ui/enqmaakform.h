@@ -50,6 +50,9 @@ public:
     void bewerkcontrol(int positie);
     // "Naam tabel..." on the table at the caret.
     void tabelnaam();
+    // The properties dialog of the table at the caret (with its "Naam"
+    // page) or of the picture beside it.
+    void eigenschappen();
     // The selected cells of the table at the caret get the kind.
     void zetcelsoort(int celsoort);
 
