@@ -43,6 +43,7 @@
 #include "survey/ui/enqbestand.h"
 #include "survey/ui/enqboom.h"
 #include "survey/ui/enqtoonform.h"
+#include "survey/ui/getalveld.h"
 #include "shell/base/modulestart.h"
 #include "survey/ui/insertmcform.h"
 
@@ -778,7 +779,8 @@ void Tenqmaakform::invoegenmultimc()
     if (d.exec() != QDialog::Accepted)
         return;
     QTextCursor c = editor->textCursor();
-    voegrastertabelin(c, d.aantalkeuzes->value(), d.aantalvragen->value(), d.breedte1->value(), d.breedte2->value(),
+    voegrastertabelin(c, getalveldwaarde(*d.aantalkeuzes), getalveldwaarde(*d.aantalvragen),
+                      getalveldwaarde(*d.breedte1), getalveldwaarde(*d.breedte2),
                       d.Verplicht->isChecked() ? QStringLiteral("1_") : QStringLiteral("2_"));
     editor->document()->setModified(true);
 }
