@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QThread>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QKeyEvent>
@@ -24,6 +27,7 @@
 #include "platform/rvspinedit.h"
 #include "survey/document/enquete.h"
 #include "survey/ui/enqmaakform.h"
+#include "survey/ui/enqtoonform.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 
@@ -336,4 +340,108 @@ TEST(Enqpagina, AfbeeldingKrijgtZijnMaat)
     EXPECT_EQ(k.charFormat().toImageFormat().width(), 80);
     EXPECT_EQ(k.charFormat().toImageFormat().height(), 30);
     EXPECT_TRUE(vanger.teksten.empty());
+}
+
+// The pictures of docs/screenshots/enquete-eigenschappen-*.png, on a real
+// display with a window manager:
+//   Xvfb :77 -screen 0 1366x768x24 & DISPLAY=:77 openbox &
+//   QUIBEX_SCHERMEN=docs/screenshots DISPLAY=:77 QT_QPA_PLATFORM=xcb
+//   build/test_survey --gtest_filter='Enqpagina.Schermen'
+TEST(Enqpagina, Schermen)
+{
+    const QString map = qEnvironmentVariable("QUIBEX_SCHERMEN");
+    if (map.isEmpty())
+        GTEST_SKIP() << "QUIBEX_SCHERMEN is not set";
+    auto wacht = [] {
+        for (int i = 0; i < 40; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(15);
+        }
+    };
+    auto scherm = [&](const char* naam) {
+        wacht();
+        const QString doel = map + QStringLiteral("/") + QString::fromLatin1(naam);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), doel}), 0);
+    };
+    QTemporaryDir tmp;
+    const std::string pad = tmp.path().toStdString() + "/schooltijd.poll";
+    tpaginaenquete h(tenquete::maaknieuw());
+    tmeldingvanger vanger;
+    {
+        Tenqmaakform f;
+        f.prepareform();
+        f.resize(1300, 700);
+        f.move(20, 20);
+        f.show();
+        wacht();
+        f.boom->setCurrentItem(f.boom->topLevelItem(1)->child(0));
+        QString lang;
+        while (QFontMetrics(f.editor->document()->defaultFont()).horizontalAdvance(lang) <
+               f.editor->viewport()->width() * 5 / 4)
+            lang += QStringLiteral("We willen weten hoe laat je op school bent en hoe je er komt. ");
+        typpagina(f, QStringLiteral("Welkom bij de enquête over de schooltijden"), lang.trimmed());
+        QTextCursor c = f.editor->textCursor();
+        c.movePosition(QTextCursor::End);
+        c.insertBlock();
+        QTextTable* t = c.insertTable(3, 2);
+        const char* teksten[3][2] = {{"Dag", "Begintijd"}, {"maandag", "8.30"}, {"dinsdag", "9.15"}};
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 2; ++k)
+                t->cellAt(r, k).firstCursorPosition().insertText(QString::fromUtf8(teksten[r][k]));
+        f.editor->setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+        QTextCursor kop = f.editor->textCursor();
+        kop.setPosition(t->cellAt(0, 0).firstPosition());
+        kop.setPosition(t->cellAt(0, 1).lastPosition(), QTextCursor::KeepAnchor);
+        f.editor->setTextCursor(kop);
+        bijdialoog(
+            [&](QDialog* d) {
+                auto* p = dynamic_cast<TfrmRVItemProp*>(d);
+                ASSERT_TRUE(p);
+                p->tabelbreedte->setValue(420);
+                p->celvulling->setValue(4);
+                p->tabelrand = 1;
+                p->tabelrandkleur = QColor(0x20, 0x40, 0x80);
+                p->paginas->setCurrentWidget(p->pagina(TfrmRVItemProp::cellen));
+                p->celvulkleur->zetkleur(QColor(0xAD, 0xEE, 0xF1));
+                for (QToolButton* b : p->randknoppen)
+                    b->setChecked(true);
+                p->randkleur->zetkleur(QColor(0xC0, 0x30, 0x30));
+                scherm("enquete-eigenschappen-dialoog.png");
+                p->OKBtn->click();
+            },
+            true);
+        f.rv->actie(QStringLiteral("rvActionTableProperties1"))->trigger();
+        f.editor->moveCursor(QTextCursor::End);
+        scherm("enquete-eigenschappen-ontwerp.png");
+        tpaginabestand kies(pad);
+        ASSERT_TRUE(f.opslaanals());
+        f.hide();
+    }
+    {
+        huidigeenquete.reset();
+        Tenqmaakform g;
+        g.prepareform();
+        g.resize(1300, 700);
+        g.move(20, 20);
+        g.show();
+        {
+            tpaginabestand kies(pad);
+            g.bestaandeknop->click();
+        }
+        g.boom->setCurrentItem(g.boom->topLevelItem(1)->child(0));
+        scherm("enquete-eigenschappen-heropend.png");
+        g.hide();
+    }
+    {
+        Ttoonenqueteform r;
+        r.prepareform();
+        r.resize(1300, 700);
+        r.move(20, 20);
+        r.show();
+        r.nieuwButtonClick();
+        for (int i = 0; i < 5 && !(r.huidigevraag && r.huidigevraag->naam == "Vraag 1"); ++i)
+            r.volgendeClick();
+        scherm("enquete-eigenschappen-afnemen.png");
+        r.hide();
+    }
 }
