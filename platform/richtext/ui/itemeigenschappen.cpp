@@ -259,6 +259,8 @@ bool TfrmRVItemProp::LoadItem(QTextDocument& doc, int positie)
     standaardgrootte->setText(QStringLiteral("Standaard grootte: %1 x %2").arg(eigen.width()).arg(eigen.height()));
     beeldbreedte->setValue(f.width() > 0 ? std::lround(f.width()) : eigen.width());
     beeldhoogte->setValue(f.height() > 0 ? std::lround(f.height()) : eigen.height());
+    getoondbeeldbreedte_ = int(beeldbreedte->Value());
+    getoondbeeldhoogte_ = int(beeldhoogte->Value());
     if (!beeld.isNull())
         voorbeeld->setPixmap(QPixmap::fromImage(beeld.scaled(voorbeeld->minimumSize(), Qt::KeepAspectRatio)));
     toonpaginas(false);
@@ -270,8 +272,8 @@ void TfrmRVItemProp::ApplyItem()
     QTextImageFormat f;
     if (!beelddoc_ || !beeldformaatop(*beelddoc_, beeldpositie_, f))
         return;
-    const double b = double(beeldbreedte->Value()), h = double(beeldhoogte->Value());
-    if (f.width() == b && f.height() == h)
+    const int b = int(beeldbreedte->Value()), h = int(beeldhoogte->Value());
+    if (b == getoondbeeldbreedte_ && h == getoondbeeldhoogte_)
         return;
     f.setWidth(b);
     f.setHeight(h);
@@ -289,6 +291,8 @@ bool TfrmRVItemProp::LoadTable(QTextTable& t, const tcelselectie& selectie)
     tabeloud_ = tabeleigenschappenvan(t);
     tabelbreedte->setValue(tabeloud_.breedte);
     celvulling->setValue(std::lround(tabeloud_.opvulling));
+    getoondbreedte_ = int(tabelbreedte->Value());
+    getoondvulling_ = int(celvulling->Value());
     tabelrand = tabeloud_.rand;
     tabelrandkleur = tabeloud_.randkleur;
     // The rows' page works on whole rows.
@@ -296,6 +300,7 @@ bool TfrmRVItemProp::LoadTable(QTextTable& t, const tcelselectie& selectie)
     rijuitlijning->button(int(rijoud_.verticaal))->setChecked(true);
     celoud_ = celeigenschappenvan(t, selectie);
     voorkeurbreedte->setValue(celoud_.voorkeurbreedte);
+    getoondvoorkeur_ = int(voorkeurbreedte->Value());
     celvulkleur->zetkleur(celoud_.vulkleur);
     celuitlijning->button(int(celoud_.verticaal))->setChecked(true);
     for (int z = 0; z < 4; ++z)
@@ -313,8 +318,10 @@ void TfrmRVItemProp::ApplyTable()
     QTextCursor blok = t.firstCursorPosition();
     blok.beginEditBlock();
     ttabeleigenschappen tn = tabeloud_;
-    tn.breedte = int(tabelbreedte->Value());
-    tn.opvulling = double(celvulling->Value());
+    if (int(tabelbreedte->Value()) != getoondbreedte_)
+        tn.breedte = int(tabelbreedte->Value());
+    if (int(celvulling->Value()) != getoondvulling_)
+        tn.opvulling = double(celvulling->Value());
     tn.rand = tabelrand;
     tn.randkleur = tabelrandkleur;
     zettabeleigenschappen(t, tabeloud_, tn);
@@ -322,7 +329,8 @@ void TfrmRVItemProp::ApplyTable()
     rn.verticaal = tcelverticaal(rijuitlijning->checkedId());
     zetceleigenschappen(t, {selectie_.rij, selectie_.rijen, 0, t.columns()}, rijoud_, rn);
     tceleigenschappen cn = celoud_;
-    cn.voorkeurbreedte = int(voorkeurbreedte->Value());
+    if (int(voorkeurbreedte->Value()) != getoondvoorkeur_)
+        cn.voorkeurbreedte = int(voorkeurbreedte->Value());
     cn.vulkleur = celvulkleur->kleur();
     cn.verticaal = tcelverticaal(celuitlijning->checkedId());
     for (int z = 0; z < 4; ++z)
@@ -351,6 +359,7 @@ void TfrmRVItemProp::vraagtabelranden()
     connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     if (d.exec() != QDialog::Accepted)
         return;
-    tabelrand = double(breedte->Value());
+    if (breedte->Value() != std::lround(tabelrand))
+        tabelrand = double(breedte->Value());
     tabelrandkleur = kleur->kleur();
 }

@@ -93,4 +93,8 @@ private:
     ttabeleigenschappen tabeloud_;
     tceleigenschappen celoud_;
     tceleigenschappen rijoud_;
+    // The whole numbers the fields showed after loading: a field left as
+    // it was changes nothing, though the item's value has a fraction.
+    int getoondbreedte_ = 0, getoondvulling_ = 0, getoondvoorkeur_ = 0;
+    int getoondbeeldbreedte_ = 0, getoondbeeldhoogte_ = 0;
 };

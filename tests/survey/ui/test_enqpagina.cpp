@@ -286,9 +286,21 @@ TEST(Enqpagina, OngewijzigdeTabelHoudtZijnBytes)
     tmeldingvanger vanger;
     Tenqmaakform f;
     f.prepareform();
-    maakproeftabel(f);
+    // Padding and widths with a fraction, as a table read from RTF has them
+    // (twips are fifteenths of a pixel): the fields show them rounded.
+    QTextTable* t = maakproeftabel(f);
+    QTextTableFormat tf = t->format();
+    tf.setCellPadding(7.2);
+    tf.setBorder(1.4);
+    tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100.4), QTextLength(QTextLength::FixedLength, 300.2)});
+    t->setFormat(tf);
     const QByteArray voor = f.editor->bewaar();
-    bijdialoog([](QDialog* d) { static_cast<TfrmRVItemProp*>(d)->OKBtn->click(); }, true);
+    bijdialoog([](QDialog* d) {
+        auto* p = static_cast<TfrmRVItemProp*>(d);
+        bijdialoog([](QDialog* r) { r->accept(); }, true);
+        p->tabelranden->click();
+        p->OKBtn->click();
+    }, true);
     f.eigenschappen();
     EXPECT_EQ(f.editor->bewaar(), voor);
     bijdialoog([](QDialog* d) {
