@@ -8,8 +8,6 @@
 
 namespace {
 
-enum trandzijde { randboven, randlinks, randonder, randrechts };
-
 // The selected cells, or the cell at the caret.
 struct tcelbereik {
     int rij = 0, rijen = 0, kolom = 0, kolommen = 0;
@@ -24,43 +22,6 @@ tcelbereik bereikvan(const QTextCursor& c, QTextTable* t)
         b = {cel.row(), std::max(1, cel.rowSpan()), cel.column(), std::max(1, cel.columnSpan())};
     }
     return b;
-}
-
-bool heeftrand(const QTextTableCellFormat& f, const QTextTableFormat& tf, int z)
-{
-    if (!f.hasProperty(celrandzijden[z].breedte))
-        return tf.border() > 0;
-    return f.doubleProperty(celrandzijden[z].breedte) > 0 && f.intProperty(celrandzijden[z].stijl) != QTextFrameFormat::BorderStyle_None;
-}
-
-void zetcelrand(QTextTableCellFormat& f, int z, bool aan)
-{
-    f.setProperty(celrandzijden[z].breedte, aan ? 1.0 : 0.0);
-    f.setProperty(celrandzijden[z].stijl, int(aan ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None));
-    f.setProperty(celrandzijden[z].penseel, QBrush(Qt::black));
-}
-
-// Borders stand on the cells; a table border would draw over them.
-void zonderTabelrand(QTextTable* t)
-{
-    QTextTableFormat tf = t->format();
-    if (tf.border() <= 0)
-        return;
-    // The cells keep what the table's border gave them.
-    for (int r = 0; r < t->rows(); ++r)
-        for (int k = 0; k < t->columns(); ++k) {
-            QTextTableCell cel = t->cellAt(r, k);
-            if (cel.row() != r || cel.column() != k)
-                continue;
-            QTextTableCellFormat f = cel.format().toTableCellFormat();
-            for (int z = 0; z < 4; ++z)
-                if (!f.hasProperty(celrandzijden[z].breedte))
-                    zetcelrand(f, z, true);
-            cel.setFormat(f);
-        }
-    tf.setBorder(0);
-    tf.setBorderCollapse(true);
-    t->setFormat(tf);
 }
 
 } // namespace

@@ -15,12 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "core/help.h"
+#include "platform/rvspinedit.h"
 #include "platform/taal.h"
 #include "survey/document/markering.h"
 #include "survey/ui/getalveld.h"
@@ -64,8 +64,7 @@ Tafmetingenform::Tafmetingenform(QWidget* ouder) : QDialog(ouder)
     uitlijnen->addItems({QStringLiteral("onderkant"), QStringLiteral("midden")});
     fv->addRow(QStringLiteral("Uitlijnen:"), uitlijnen);
     auto* schuif = new QHBoxLayout;
-    verschuiven = new QSpinBox(vert);
-    verschuiven->setRange(-500, 500);
+    verschuiven = maakgetalveld(vert, -500, 500, 0);
     eenheid = new QComboBox(vert);
     eenheid->addItems({QStringLiteral("procenten"), QStringLiteral("pixels")});
     schuif->addWidget(verschuiven);
@@ -75,10 +74,8 @@ Tafmetingenform::Tafmetingenform(QWidget* ouder) : QDialog(ouder)
 
     auto* rek = new QGroupBox(QStringLiteral("Uitrekken"), this);
     auto* fr = new QFormLayout(rek);
-    breedte = new QSpinBox(rek);
-    breedte->setRange(1, 500);
-    hoogte = new QSpinBox(rek);
-    hoogte->setRange(1, 500);
+    breedte = maakgetalveld(rek, 1, 500, 1);
+    hoogte = maakgetalveld(rek, 1, 500, 1);
     fr->addRow(QStringLiteral("Breedte:"), breedte);
     fr->addRow(QStringLiteral("Hoogte:"), hoogte);
     hoofd->addWidget(rek);
@@ -130,10 +127,10 @@ tobjectopmaak Tafmetingenform::opmaak() const
 {
     tobjectopmaak m;
     m.uitlijning = uitlijnen->currentIndex();
-    m.verschuiving = verschuiven->value();
+    m.verschuiving = getalveldwaarde(*verschuiven);
     m.verschuivingpixels = eenheid->currentIndex();
-    m.breedte = breedte->value();
-    m.hoogte = hoogte->value();
+    m.breedte = getalveldwaarde(*breedte);
+    m.hoogte = getalveldwaarde(*hoogte);
     m.font = font;
     m.kleur = kleur;
     return m;
@@ -169,10 +166,8 @@ Tbewerkcontrolform::Tbewerkcontrolform(QWidget* ouder) : QDialog(ouder)
     // 1: sliders
     auto* p1 = new QWidget;
     auto* l1 = new QFormLayout(p1);
-    Minimum = new QSpinBox(p1);
-    Maximum = new QSpinBox(p1);
-    for (QSpinBox* s : {Minimum, Maximum})
-        s->setRange(-1000000, 1000000);
+    Minimum = maakgetalveld(p1, -1000000, 1000000, 0);
+    Maximum = maakgetalveld(p1, -1000000, 1000000, 0);
     voorbeeld = new QSlider(Qt::Horizontal, p1);
     l1->addRow(QStringLiteral("Minimum"), Minimum);
     l1->addRow(QStringLiteral("Maximum"), Maximum);
@@ -214,8 +209,8 @@ Tbewerkcontrolform::Tbewerkcontrolform(QWidget* ouder) : QDialog(ouder)
     });
     connect(LayoutBtn, &QPushButton::clicked, this, &Tbewerkcontrolform::LayoutBtnClick);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &Tbewerkcontrolform::werkokbij);
-    connect(Minimum, &QSpinBox::valueChanged, this, &Tbewerkcontrolform::grenzengewijzigd);
-    connect(Maximum, &QSpinBox::valueChanged, this, &Tbewerkcontrolform::grenzengewijzigd);
+    connect(Minimum, &TRVSpinEdit::valueChanged, this, &Tbewerkcontrolform::grenzengewijzigd);
+    connect(Maximum, &TRVSpinEdit::valueChanged, this, &Tbewerkcontrolform::grenzengewijzigd);
 }
 
 int Tbewerkcontrolform::pagina() const { return PageControl1->currentIndex(); }
@@ -274,8 +269,9 @@ void Tbewerkcontrolform::werkokbij()
 
 void Tbewerkcontrolform::grenzengewijzigd()
 {
-    voorbeeld->setRange(Minimum->value(), std::max(Minimum->value(), Maximum->value()));
-    voorbeeld->setValue(schuifmidden(Minimum->value(), Maximum->value()));
+    const int van = getalveldwaarde(*Minimum), tot = getalveldwaarde(*Maximum);
+    voorbeeld->setRange(van, std::max(van, tot));
+    voorbeeld->setValue(schuifmidden(van, tot));
 }
 
 void Tbewerkcontrolform::LayoutBtnClick()
@@ -325,8 +321,8 @@ void Tbewerkcontrolform::GetItem(tdocumentobject& o, tobjectopmaak& m) const
     o.kleur = kleur;
     switch (pagina()) {
     case paginaschuif:
-        o.minimum = Minimum->value();
-        o.maximum = Maximum->value();
+        o.minimum = getalveldwaarde(*Minimum);
+        o.maximum = getalveldwaarde(*Maximum);
         o.stand = voorbeeld->value();
         break;
     case paginalijst:

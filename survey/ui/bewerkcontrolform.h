@@ -18,7 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class QSpinBox;
+class TRVSpinEdit;
 class QStackedWidget;
 
 namespace enq {
@@ -28,10 +28,10 @@ public:
     explicit Tafmetingenform(QWidget* ouder = nullptr);
 
     QComboBox* uitlijnen;    // "onderkant", "midden"
-    QSpinBox* verschuiven;   // -500 to 500
+    TRVSpinEdit* verschuiven; // -500 to 500
     QComboBox* eenheid;      // "procenten", "pixels"
-    QSpinBox* breedte;       // 1 to 500
-    QSpinBox* hoogte;
+    TRVSpinEdit* breedte;     // 1 to 500
+    TRVSpinEdit* hoogte;
     QPushButton* fontknop;   // "Font"
     QPushButton* kleurknop;  // "Kleur"
     QCheckBox* standaard;    // "Default": the font of later controls
@@ -54,8 +54,8 @@ public:
     QStackedWidget* PageControl1;
     QLabel* titel;                // the page's title
     QButtonGroup* Type;           // "Tekst", "Geheel getal", "Kommagetal"
-    QSpinBox* Minimum;
-    QSpinBox* Maximum;
+    TRVSpinEdit* Minimum;
+    TRVSpinEdit* Maximum;
     QSlider* voorbeeld;           // the sample slider
     QPlainTextEdit* Memo1;        // a list's items, one a line
     QCheckBox* Verplicht;         // "Verplichte vraag"

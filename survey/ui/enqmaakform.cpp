@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "core/help.h"
 #include "output/ui/richviewform.h"
 #include "platform/richtext/enqcellen.h"
+#include "platform/richtext/ui/itemeigenschappen.h"
 #include "platform/taal.h"
 #include "platform/vensterplaats.h"
 #include "survey/designer/boomzetten.h"
@@ -41,6 +43,7 @@
 #include "survey/ui/enqbestand.h"
 #include "survey/ui/enqboom.h"
 #include "survey/ui/enqtoonform.h"
+#include "survey/ui/getalveld.h"
 #include "shell/base/modulestart.h"
 #include "survey/ui/insertmcform.h"
 
@@ -127,37 +130,73 @@ void maakbewerkbaar(QTreeWidget& boom)
     }
 }
 
-// The "Naam" of a table: its mark's name, explanation and required switch.
-class Ttabelnaamform : public QDialog {
+// The "Naam" of a table: its mark's name, explanation and required switch,
+// a page of the properties dialog and the whole of "Naam tabel...".
+class tnaampagina : public QWidget {
 public:
     QLineEdit* naam;
     QLineEdit* toelichting;
     QCheckBox* verplicht;
+    ttabelnaam geladen;
+
+    explicit tnaampagina(QWidget* ouder) : QWidget(ouder)
+    {
+        auto* l = new QVBoxLayout(this);
+        auto* groep = new QGroupBox(QStringLiteral("Naam in quibex"), this);
+        auto* f = new QFormLayout(groep);
+        naam = new QLineEdit(groep);
+        toelichting = new QLineEdit(groep);
+        f->addRow(QStringLiteral("Naam"), naam);
+        f->addRow(QStringLiteral("Toelichting ( in Quibex)"), toelichting);
+        l->addWidget(groep);
+        verplicht = new QCheckBox(QStringLiteral("Maak dit een vereiste vraag"), this);
+        l->addWidget(verplicht);
+        l->addStretch();
+    }
+    void laad(const QString& mark)
+    {
+        geladen = laadtabelnaam(mark);
+        naam->setText(geladen.naam);
+        toelichting->setText(geladen.toelichting);
+        verplicht->setChecked(geladen.vereist);
+    }
+    ttabelnaam waarde() const { return {naam->text(), toelichting->text(), verplicht->isChecked()}; }
+    bool gewijzigd() const
+    {
+        const ttabelnaam n = waarde();
+        return n.naam != geladen.naam || n.toelichting != geladen.toelichting || n.vereist != geladen.vereist;
+    }
+    // A mark that could not be read back is refused with a message.
+    bool leesbaar() const
+    {
+        // A table may go without a name (a grid's mark is "1_" or "2_" alone).
+        const QString n = naam->text().trimmed().isEmpty() ? QStringLiteral("-") : naam->text();
+        const QString fout = controlnaamfout(n, toelichting->text());
+        if (fout.isEmpty())
+            return true;
+        TaalMessageDlg(fout.toStdString(), "", mtInformation, mbOK);
+        return false;
+    }
+};
+
+class Ttabelnaamform : public QDialog {
+public:
+    tnaampagina* pagina;
 
     explicit Ttabelnaamform(QWidget* ouder) : QDialog(ouder)
     {
         setWindowTitle(QStringLiteral("Naam"));
-        auto* f = new QFormLayout(this);
-        naam = new QLineEdit(this);
-        toelichting = new QLineEdit(this);
-        verplicht = new QCheckBox(QStringLiteral("Verplichte vraag"), this);
-        f->addRow(QStringLiteral("Naam"), naam);
-        f->addRow(QStringLiteral("Toelichting"), toelichting);
-        f->addRow(verplicht);
+        auto* f = new QVBoxLayout(this);
+        pagina = new tnaampagina(this);
+        f->addWidget(pagina);
         auto* knoppen = new QDialogButtonBox(this);
         knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
         knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
-        f->addRow(knoppen);
+        f->addWidget(knoppen);
         connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
         connect(knoppen, &QDialogButtonBox::accepted, this, [this] {
-            // A table may go without a name (a grid's mark is "1_" or "2_" alone).
-            const QString n = naam->text().trimmed().isEmpty() ? QStringLiteral("-") : naam->text();
-            const QString fout = controlnaamfout(n, toelichting->text());
-            if (!fout.isEmpty()) {
-                TaalMessageDlg(fout.toStdString(), "", mtInformation, mbOK);
-                return;
-            }
-            accept();
+            if (pagina->leesbaar())
+                accept();
         });
     }
 };
@@ -176,6 +215,21 @@ Tenqmaakform::Tenqmaakform(QWidget* ouder) : TshoweditForm(ouder)
     editor = rv->editor;
     editor->zetrasterlijnen(true);
     editor->zetlinkmetctrl(true);
+    // A page breaks its lines where the runner will: at the editor's width.
+    editor->setLineWrapMode(QTextEdit::WidgetWidth);
+    // Pictures and tables are edited in the properties dialog with the
+    // survey's "Naam" page.
+    for (const char* naam : {"rvActionItemProperties1", "rvActionTableProperties1"})
+        if (QAction* a = rv->actie(QString::fromLatin1(naam))) {
+            disconnect(a, &QAction::triggered, rv, nullptr);
+            connect(a, &QAction::triggered, this, &Tenqmaakform::eigenschappen);
+        }
+    if (QAction* afbreken = rv->actie(QStringLiteral("rvActionWordWrap1"))) {
+        disconnect(afbreken, &QAction::triggered, rv, nullptr);
+        connect(afbreken, &QAction::triggered, this, [this](bool aan) {
+            editor->setLineWrapMode(aan ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+        });
+    }
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -448,6 +502,7 @@ void Tenqmaakform::toonwerkvlak()
 {
     startpaneel->hide();
     werkvlak->show();
+    zetpaginaafbreken();
     vraagknoppen->show();
     zetmenusaan(true);
     zettitel();
@@ -513,6 +568,13 @@ void Tenqmaakform::zetbuttons()
 }
 
 int Tenqmaakform::paginabreedte() const { return editor->viewport()->width(); }
+
+// The editor's window sizes its document to the text on first showing (a
+// few words wide); the page goes back to the editor's width.
+void Tenqmaakform::zetpaginaafbreken()
+{
+    editor->setLineWrapColumnOrWidth(editor->lineWrapColumnOrWidth());
+}
 
 void Tenqmaakform::zetpaginakleur(int32_t kleur)
 {
@@ -717,7 +779,8 @@ void Tenqmaakform::invoegenmultimc()
     if (d.exec() != QDialog::Accepted)
         return;
     QTextCursor c = editor->textCursor();
-    voegrastertabelin(c, d.aantalkeuzes->value(), d.aantalvragen->value(), d.breedte1->value(), d.breedte2->value(),
+    voegrastertabelin(c, getalveldwaarde(*d.aantalkeuzes), getalveldwaarde(*d.aantalvragen),
+                      getalveldwaarde(*d.breedte1), getalveldwaarde(*d.breedte2),
                       d.Verplicht->isChecked() ? QStringLiteral("1_") : QStringLiteral("2_"));
     editor->document()->setModified(true);
 }
@@ -811,15 +874,47 @@ void Tenqmaakform::tabelnaam()
     QTextTable* t = editor->textCursor().currentTable();
     if (!t || editor->isReadOnly())
         return;
-    const ttabelnaam oud = laadtabelnaam(tabelmarkering(*t));
     Ttabelnaamform d(this);
-    d.naam->setText(oud.naam);
-    d.toelichting->setText(oud.toelichting);
-    d.verplicht->setChecked(oud.vereist);
+    d.pagina->laad(tabelmarkering(*t));
     if (d.exec() != QDialog::Accepted)
         return;
-    zettabelmarkering(*t, pastabelnaamtoe({d.naam->text(), d.toelichting->text(), d.verplicht->isChecked()}));
+    zettabelmarkering(*t, pastabelnaamtoe(d.pagina->waarde()));
     editor->document()->setModified(true);
+}
+
+void Tenqmaakform::eigenschappen()
+{
+    if (!huidigeenquete || editor->isReadOnly())
+        return;
+    TfrmRVItemProp d(this);
+    QTextCursor c = editor->textCursor();
+    QTextTable* t = c.currentTable();
+    tcelselectie s;
+    if (t && celselectievan(c, s)) {
+        d.LoadTable(*t, s);
+        auto* naam = new tnaampagina(&d);
+        naam->laad(tabelmarkering(*t));
+        d.voegpaginatoe(naam, QStringLiteral("Naam"));
+        d.controleer = [naam] { return naam->leesbaar(); };
+        if (d.exec() != QDialog::Accepted)
+            return;
+        d.ApplyTable();
+        // A table that had no mark gets one only when the page was filled in.
+        if (naam->gewijzigd())
+            zettabelmarkering(*t, pastabelnaamtoe(naam->waarde()));
+    } else {
+        // The picture just after or just before the caret.
+        const int p = c.position();
+        if (!d.LoadItem(*editor->document(), p) && !d.LoadItem(*editor->document(), p - 1)) {
+            TaalMessageDlg("Zet de cursor in een tabel of naast een afbeelding.", "", mtInformation, mbOK);
+            return;
+        }
+        if (d.exec() != QDialog::Accepted)
+            return;
+        d.ApplyItem();
+    }
+    editor->document()->setModified(true);
+    editor->viewport()->update();
 }
 
 // ---- files ----
@@ -1020,6 +1115,12 @@ void Tenqmaakform::done(int r)
     if (!vraagbewaren())
         return;
     TshoweditForm::done(r);
+}
+
+void Tenqmaakform::showEvent(QShowEvent* e)
+{
+    TshoweditForm::showEvent(e);
+    zetpaginaafbreken();
 }
 
 void Tenqmaakform::resizeEvent(QResizeEvent* e)

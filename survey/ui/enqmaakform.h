@@ -50,6 +50,9 @@ public:
     void bewerkcontrol(int positie);
     // "Naam tabel..." on the table at the caret.
     void tabelnaam();
+    // The properties dialog of the table at the caret (with its "Naam"
+    // page) or of the picture beside it.
+    void eigenschappen();
     // The selected cells of the table at the caret get the kind.
     void zetcelsoort(int celsoort);
 
@@ -99,6 +102,7 @@ public:
 protected:
     void done(int r) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -116,6 +120,7 @@ private:
     bool vraagbewaren();
     void zetpaginakleur(int32_t kleur);
     int paginabreedte() const;
+    void zetpaginaafbreken();
 
     QTreeWidget* actieveboom_ = nullptr;
     QTreeWidgetItem* huidigeknoop_ = nullptr;

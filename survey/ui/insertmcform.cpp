@@ -15,10 +15,12 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/help.h"
+#include "platform/rvspinedit.h"
 #include "platform/taal.h"
 #include "survey/ui/getalveld.h"
 
@@ -65,8 +67,7 @@ Tinsertmc::Tinsertmc(QWidget* ouder) : QDialog(ouder)
     auto* hoofd = new QVBoxLayout(this);
     auto* telrij = new QHBoxLayout;
     aantallabel = new QLabel(this);
-    SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setRange(1, 100);
+    SpinEdit1 = maakgetalveld(this, 1, 100, 1);
     telrij->addWidget(aantallabel);
     telrij->addSpacing(15);
     telrij->addWidget(SpinEdit1);
@@ -127,7 +128,7 @@ void Tinsertmc::prepareform()
     }
 }
 
-int Tinsertmc::aantalkeuzes() const { return SpinEdit1->value(); }
+int Tinsertmc::aantalkeuzes() const { return getalveldwaarde(*SpinEdit1); }
 void Tinsertmc::zetaantalkeuzes(int n) { SpinEdit1->setValue(n); }
 bool Tinsertmc::onderelkaar() const { return onderelkaarknop->isChecked(); }
 
@@ -152,16 +153,10 @@ Tinsertmultimc::Tinsertmultimc(QWidget* ouder) : QDialog(ouder)
     // The question count lines up with the choice count, 15 pixels right of
     // the longest label.
     f->setHorizontalSpacing(15);
-    auto maakspin = [this](int van, int tot, int begin) {
-        auto* s = new QSpinBox(this);
-        s->setRange(van, tot);
-        s->setValue(begin);
-        return s;
-    };
-    aantalkeuzes = maakspin(1, 100, 2);
-    aantalvragen = maakspin(1, 100, 3);
-    breedte1 = maakspin(1, 1000, 150);
-    breedte2 = maakspin(10, 300, 50);
+    aantalkeuzes = maakgetalveld(this, 1, 100, 2);
+    aantalvragen = maakgetalveld(this, 1, 100, 3);
+    breedte1 = maakgetalveld(this, 1, 1000, 150);
+    breedte2 = maakgetalveld(this, 10, 300, 50);
     f->addRow(QStringLiteral("Aantal  keuzerondjes"), aantalkeuzes);
     f->addRow(QStringLiteral("Aantal  vragen"), aantalvragen);
     f->addRow(QStringLiteral("Breedte eerste kolom"), breedte1);
@@ -186,23 +181,24 @@ Tinsertmultimc::Tinsertmultimc(QWidget* ouder) : QDialog(ouder)
     hoofd->addLayout(rij);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(OKBtn, &QPushButton::clicked, this, [this, f] {
-        for (QSpinBox* s : {aantalkeuzes, aantalvragen, breedte1, breedte2}) {
+        for (TRVSpinEdit* s : {aantalkeuzes, aantalvragen, breedte1, breedte2}) {
             auto* label = qobject_cast<QLabel*>(f->labelForField(s));
             if (!getalveldleest(*s, label ? label->text().simplified() : QString()))
                 return;
         }
         accept();
     });
-    connect(aantalkeuzes, &QSpinBox::valueChanged, this, &Tinsertmultimc::werkvoorbeeldbij);
-    connect(aantalvragen, &QSpinBox::valueChanged, this, &Tinsertmultimc::werkvoorbeeldbij);
+    connect(aantalkeuzes, &TRVSpinEdit::valueChanged, this, &Tinsertmultimc::werkvoorbeeldbij);
+    connect(aantalvragen, &TRVSpinEdit::valueChanged, this, &Tinsertmultimc::werkvoorbeeldbij);
     werkvoorbeeldbij();
 }
 
 tmultimcvoorbeeld Tinsertmultimc::voorbeeld() const
 {
     tmultimcvoorbeeld v;
-    v.keuzes = aantalkeuzes->value();
-    v.vragen = aantalvragen->value();
+    // A count still being typed is drawn within the fields' range.
+    v.keuzes = std::clamp(getalveldwaarde(*aantalkeuzes), 1, 100);
+    v.vragen = std::clamp(getalveldwaarde(*aantalvragen), 1, 100);
     v.x0 = QFontMetrics(PaintBox1->font()).horizontalAdvance(QStringLiteral("questions  100")) + 10;
     return v;
 }

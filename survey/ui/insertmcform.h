@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
-class QSpinBox;
+class TRVSpinEdit;
 
 namespace enq {
 
@@ -24,7 +24,7 @@ public:
 
     bool radiovraag = true; // radio cells; check cells when clear
     QLabel* aantallabel;
-    QSpinBox* SpinEdit1;    // the number of choices, 1 to 100
+    TRVSpinEdit* SpinEdit1; // the number of choices, 1 to 100
     QGroupBox* RadioGroup1; // the two layouts
     QRadioButton* onderelkaarknop;
     QRadioButton* naastelkaarknop;
@@ -48,10 +48,10 @@ class Tinsertmultimc : public QDialog {
 public:
     explicit Tinsertmultimc(QWidget* ouder = nullptr);
 
-    QSpinBox* aantalkeuzes;   // "Aantal  keuzerondjes", 1 to 100
-    QSpinBox* aantalvragen;   // "Aantal  vragen", 1 to 100
-    QSpinBox* breedte1;       // "Breedte eerste kolom", 1 to 1000
-    QSpinBox* breedte2;       // "Breedte andere kolommen", 10 to 300
+    TRVSpinEdit* aantalkeuzes; // "Aantal  keuzerondjes", 1 to 100
+    TRVSpinEdit* aantalvragen; // "Aantal  vragen", 1 to 100
+    TRVSpinEdit* breedte1;     // "Breedte eerste kolom", 1 to 1000
+    TRVSpinEdit* breedte2;     // "Breedte andere kolommen", 10 to 300
     QCheckBox* Verplicht;     // "Verplichte vraag"
     QScrollArea* schuifvlak;
     QWidget* PaintBox1;       // the preview

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/rvspinedit.h"
 #include "survey/ui/bewerkcontrolform.h"
 #include "survey/ui/insertmcform.h"
 #include "tests/meldingvanger.h"
@@ -158,7 +159,7 @@ TEST(Controlformen, LayoutStandaardZetControlfont)
     QTimer::singleShot(0, [] {
         auto* l = dynamic_cast<Tafmetingenform*>(QApplication::activeModalWidget());
         ASSERT_NE(l, nullptr);
-        EXPECT_EQ(l->breedte->value(), 120);
+        EXPECT_EQ(l->breedte->Value(), 120);
         l->uitlijnen->setCurrentIndex(1);
         l->breedte->setValue(200);
         l->standaard->setChecked(true);
@@ -200,8 +201,8 @@ TEST(Controlformen, InsertMcVinkModus)
 TEST(Controlformen, MultiMcVoorbeeldVolgtTellingen)
 {
     Tinsertmultimc d;
-    EXPECT_EQ(d.aantalkeuzes->value(), 2);
-    EXPECT_EQ(d.aantalvragen->value(), 3);
+    EXPECT_EQ(d.aantalkeuzes->Value(), 2);
+    EXPECT_EQ(d.aantalvragen->Value(), 3);
     d.aantalkeuzes->setValue(4);
     const tmultimcvoorbeeld v = d.voorbeeld();
     EXPECT_EQ(d.PaintBox1->width(), 30 * 4 + v.x0 + 30);
@@ -217,7 +218,7 @@ TEST(Controlformen, GetalveldenWerkenOfMeldenWaarom)
 {
     struct tdialoog {
         std::function<std::unique_ptr<QDialog>()> maak;
-        std::function<QSpinBox*(QDialog&)> veld;
+        std::function<TRVSpinEdit*(QDialog&)> veld;
         const char* naam;
         std::function<void(QDialog&)> ok;
     };
@@ -264,23 +265,23 @@ TEST(Controlformen, GetalveldenWerkenOfMeldenWaarom)
             tmeldingvanger vanger;
             auto d = t.maak();
             d->show(); // a field shows its number from then on
-            QSpinBox* veld = t.veld(*d);
-            const int oud = veld->value();
+            TRVSpinEdit* veld = t.veld(*d);
+            const int oud = int(veld->Value());
             veld->selectAll();
             toets(veld, Qt::Key_Delete);
             for (QChar c : QString::fromUtf8(tekst))
                 toets(veld, 0, c);
-            const QString getoond = veld->cleanText();
+            const QString getoond = veld->invoerveld()->text();
             bool leest = false;
             const int getal = getoond.toInt(&leest);
-            leest = leest && getal >= veld->minimum() && getal <= veld->maximum();
+            leest = leest && getal >= veld->MinValue() && getal <= veld->MaxValue();
             t.ok(*d);
             if (leest) {
                 EXPECT_TRUE(vanger.teksten.empty()) << vanger.teksten[0];
                 EXPECT_EQ(d->result(), QDialog::Accepted);
-                EXPECT_EQ(veld->value(), getal);
+                EXPECT_EQ(veld->Value(), getal);
             } else {
-                EXPECT_NE(d->result(), QDialog::Accepted) << "used " << veld->value() << " (was " << oud << ")";
+                EXPECT_NE(d->result(), QDialog::Accepted) << "used " << double(veld->Value()) << " (was " << oud << ")";
                 ASSERT_EQ(vanger.teksten.size(), 1u);
                 EXPECT_EQ(vanger.teksten[0].rfind(t.naam, 0), 0u) << vanger.teksten[0];
             }

@@ -1,0 +1,365 @@
+#include "platform/richtext/ui/itemeigenschappen.h"
+
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "platform/rvspinedit.h"
+
+namespace {
+
+constexpr int grootstemaat = 10000; // pixels of a picture, a table or a column
+
+TRVSpinEdit* maatveld(QWidget* ouder, int van, int tot)
+{
+    auto* s = new TRVSpinEdit(ouder);
+    s->setIntegerValue(true);
+    s->setMinValue(van);
+    s->setMaxValue(tot);
+    return s;
+}
+
+// The picture format at a position of the document, when a picture stands there.
+bool beeldformaatop(const QTextDocument& doc, int positie, QTextImageFormat& uit)
+{
+    if (positie < 0 || positie >= doc.characterCount() - 1 || doc.characterAt(positie) != QChar::ObjectReplacementCharacter)
+        return false;
+    QTextCursor c(const_cast<QTextDocument*>(&doc));
+    c.setPosition(positie);
+    c.setPosition(positie + 1, QTextCursor::KeepAnchor);
+    const QTextCharFormat f = c.charFormat();
+    if (!f.isImageFormat())
+        return false;
+    uit = f.toImageFormat();
+    return true;
+}
+
+QRadioButton* keuze(QButtonGroup* groep, int id, const char* tekst, QLayout* in, QWidget* ouder)
+{
+    auto* r = new QRadioButton(QString::fromUtf8(tekst), ouder);
+    groep->addButton(r, id);
+    in->addWidget(r);
+    return r;
+}
+
+} // namespace
+
+tkleurknop::tkleurknop(bool leegmag, QWidget* ouder) : QToolButton(ouder), leegmag_(leegmag)
+{
+    setPopupMode(QToolButton::MenuButtonPopup);
+    setMinimumWidth(60);
+    kies = [](QWidget* o, const QColor& begin) {
+        return QColorDialog::getColor(begin.isValid() ? begin : QColor(Qt::white), o, QStringLiteral("Kleur"));
+    };
+    auto* m = new QMenu(this);
+    m->addAction(leegmag ? QStringLiteral("Geen") : QStringLiteral("Auto"), this,
+                 [this] { zetkleur(leegmag_ ? QColor() : QColor(Qt::black)); });
+    setMenu(m);
+    connect(this, &QToolButton::clicked, this, [this] {
+        const QColor k = kies(this, kleur_);
+        if (k.isValid())
+            zetkleur(k);
+    });
+    zetkleur(leegmag ? QColor() : QColor(Qt::black));
+}
+
+void tkleurknop::zetkleur(const QColor& k)
+{
+    kleur_ = k;
+    if (!k.isValid()) {
+        setIcon(QIcon());
+        setText(leegmag_ ? QStringLiteral("Geen") : QStringLiteral("Auto"));
+        return;
+    }
+    QPixmap staal(36, 14);
+    staal.fill(k);
+    QPainter p(&staal);
+    p.setPen(Qt::gray);
+    p.drawRect(staal.rect().adjusted(0, 0, -1, -1));
+    setText(QString());
+    setIcon(QIcon(staal));
+    setIconSize(staal.size());
+}
+
+TfrmRVItemProp::TfrmRVItemProp(QWidget* ouder) : QDialog(ouder)
+{
+    setWindowTitle(QStringLiteral("Eigenschappen"));
+    auto* lay = new QVBoxLayout(this);
+    paginas = new QTabWidget(this);
+    lay->addWidget(paginas);
+
+    // "Illustratie": what the picture looks like.
+    auto* ill = new QWidget(paginas);
+    auto* il = new QVBoxLayout(ill);
+    il->addWidget(new QLabel(QStringLiteral("Voorbeeld:"), ill));
+    voorbeeld = new QLabel(ill);
+    voorbeeld->setMinimumSize(200, 150);
+    voorbeeld->setAlignment(Qt::AlignCenter);
+    voorbeeld->setFrameShape(QFrame::StyledPanel);
+    il->addWidget(voorbeeld, 1);
+    eigenpaginas_[illustratie] = ill;
+    paginas->addTab(ill, QStringLiteral("Illustratie"));
+
+    // "Layout": the picture's size.
+    auto* lw = new QWidget(paginas);
+    auto* ll = new QVBoxLayout(lw);
+    auto* rek = new QGroupBox(QStringLiteral("Uitrekken"), lw);
+    auto* rf = new QFormLayout(rek);
+    beeldbreedte = maatveld(rek, 1, grootstemaat);
+    beeldhoogte = maatveld(rek, 1, grootstemaat);
+    rf->addRow(QStringLiteral("Breedte:"), beeldbreedte);
+    rf->addRow(QStringLiteral("Hoogte:"), beeldhoogte);
+    ll->addWidget(rek);
+    standaardgrootte = new QLabel(lw);
+    ll->addWidget(standaardgrootte);
+    ll->addStretch();
+    eigenpaginas_[layout] = lw;
+    paginas->addTab(lw, QStringLiteral("Layout"));
+
+    // "Tabel".
+    auto* tw = new QWidget(paginas);
+    auto* tl = new QVBoxLayout(tw);
+    auto* bg = new QGroupBox(QStringLiteral("Breedte"), tw);
+    auto* bl = new QHBoxLayout(bg);
+    tabelbreedte = maatveld(bg, 1, grootstemaat);
+    bl->addWidget(tabelbreedte);
+    bl->addWidget(new QLabel(QStringLiteral("pixels"), bg));
+    bl->addStretch();
+    tl->addWidget(bg);
+    auto* cg = new QGroupBox(QStringLiteral("Cellen"), tw);
+    auto* cf = new QFormLayout(cg);
+    celvulling = maatveld(cg, 0, 100);
+    cf->addRow(QStringLiteral("Cel vulling:"), celvulling);
+    tl->addWidget(cg);
+    auto* rr = new QHBoxLayout;
+    tabelranden = new QPushButton(QStringLiteral("Tabel Randen..."), tw);
+    celranden = new QPushButton(QStringLiteral("Cel Randen..."), tw);
+    rr->addWidget(tabelranden);
+    rr->addWidget(celranden);
+    rr->addStretch();
+    tl->addLayout(rr);
+    tl->addStretch();
+    connect(tabelranden, &QPushButton::clicked, this, &TfrmRVItemProp::vraagtabelranden);
+    eigenpaginas_[tabel] = tw;
+    paginas->addTab(tw, QStringLiteral("Tabel"));
+
+    // "Rijen".
+    auto* rw = new QWidget(paginas);
+    auto* rl = new QVBoxLayout(rw);
+    auto* rv = new QGroupBox(QStringLiteral("Verticale uitlijning"), rw);
+    auto* rvl = new QVBoxLayout(rv);
+    rijuitlijning = new QButtonGroup(this);
+    keuze(rijuitlijning, 0, "Boven", rvl, rv);
+    keuze(rijuitlijning, 1, "Centreer", rvl, rv);
+    keuze(rijuitlijning, 2, "Onder", rvl, rv);
+    rl->addWidget(rv);
+    rl->addStretch();
+    eigenpaginas_[rijen] = rw;
+    paginas->addTab(rw, QStringLiteral("Rijen"));
+
+    // "Cellen".
+    auto* cw = new QWidget(paginas);
+    auto* cl = new QVBoxLayout(cw);
+    auto* inst = new QGroupBox(QStringLiteral("Instellingen"), cw);
+    auto* inf = new QFormLayout(inst);
+    voorkeurbreedte = maatveld(inst, 1, grootstemaat);
+    celvulkleur = new tkleurknop(true, inst);
+    inf->addRow(QStringLiteral("Voorkeurbreedte:"), voorkeurbreedte);
+    inf->addRow(QStringLiteral("Vulkleur:"), celvulkleur);
+    cl->addWidget(inst);
+    auto* cv = new QGroupBox(QStringLiteral("Verticale uitlijning"), cw);
+    auto* cvl = new QHBoxLayout(cv);
+    celuitlijning = new QButtonGroup(this);
+    keuze(celuitlijning, 0, "Standaard", cvl, cv);
+    keuze(celuitlijning, 1, "Centreer", cvl, cv);
+    keuze(celuitlijning, 2, "Onder", cvl, cv);
+    cl->addWidget(cv);
+    auto* rand = new QGroupBox(QStringLiteral("Rand"), cw);
+    auto* rdl = new QFormLayout(rand);
+    auto* knoppen = new QHBoxLayout;
+    const struct {
+        const char* tekst;
+        const char* hint;
+        Qt::Key toets;
+    } zijden[4] = {{"\u2594", "Bovenkant (Ctrl+T)|", Qt::Key_T},
+                   {"\u258F", "Linkerkant (Ctrl+L)|", Qt::Key_L},
+                   {"\u2581", "Onderkant (Ctrl+B)|", Qt::Key_B},
+                   {"\u2595", "Rechterkant (Ctrl+R)|", Qt::Key_R}};
+    for (int z = 0; z < 4; ++z) {
+        auto* b = new QToolButton(rand);
+        b->setText(QString::fromUtf8(zijden[z].tekst));
+        b->setCheckable(true);
+        b->setToolTip(QString::fromUtf8(zijden[z].hint).section(u'|', 0, 0));
+        b->setMinimumSize(28, 28);
+        knoppen->addWidget(b);
+        randknoppen[size_t(z)] = b;
+        // With Ctrl held on this page, the side's letter toggles its button.
+        auto* s = new QShortcut(QKeySequence(Qt::CTRL | zijden[z].toets), cw);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, b, &QToolButton::toggle);
+    }
+    knoppen->addStretch();
+    rdl->addRow(QStringLiteral("Randen zichtbaar:"), knoppen);
+    randkleur = new tkleurknop(false, rand);
+    rdl->addRow(QStringLiteral("Kleur:"), randkleur);
+    cl->addWidget(rand);
+    cl->addStretch();
+    eigenpaginas_[cellen] = cw;
+    paginas->addTab(cw, QStringLiteral("Cellen"));
+    connect(celranden, &QPushButton::clicked, this, [this] { paginas->setCurrentWidget(pagina(cellen)); });
+
+    auto* bb = new QDialogButtonBox(this);
+    OKBtn = bb->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    bb->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
+    lay->addWidget(bb);
+    connect(bb, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(bb, &QDialogButtonBox::accepted, this, [this] {
+        if (!controleer || controleer())
+            accept();
+    });
+}
+
+void TfrmRVItemProp::voegpaginatoe(QWidget* p, const QString& titel) { paginas->addTab(p, titel); }
+
+void TfrmRVItemProp::toonpaginas(bool alstabel)
+{
+    // Tables hide the picture's pages, pictures the table's.
+    for (tpagina p : {illustratie, layout})
+        paginas->setTabVisible(paginas->indexOf(pagina(p)), !alstabel);
+    for (tpagina p : {tabel, rijen, cellen})
+        paginas->setTabVisible(paginas->indexOf(pagina(p)), alstabel);
+    paginas->setCurrentWidget(pagina(alstabel ? tabel : illustratie));
+}
+
+bool TfrmRVItemProp::LoadItem(QTextDocument& doc, int positie)
+{
+    QTextImageFormat f;
+    if (!beeldformaatop(doc, positie, f))
+        return false;
+    beelddoc_ = &doc;
+    beeldpositie_ = positie;
+    tabel_ = nullptr;
+    const QImage beeld = qvariant_cast<QImage>(doc.resource(QTextDocument::ImageResource, QUrl(f.name())));
+    const QSize eigen = beeld.isNull() ? QSize(1, 1) : beeld.size();
+    standaardgrootte->setText(QStringLiteral("Standaard grootte: %1 x %2").arg(eigen.width()).arg(eigen.height()));
+    beeldbreedte->setValue(f.width() > 0 ? std::lround(f.width()) : eigen.width());
+    beeldhoogte->setValue(f.height() > 0 ? std::lround(f.height()) : eigen.height());
+    getoondbeeldbreedte_ = int(beeldbreedte->Value());
+    getoondbeeldhoogte_ = int(beeldhoogte->Value());
+    if (!beeld.isNull())
+        voorbeeld->setPixmap(QPixmap::fromImage(beeld.scaled(voorbeeld->minimumSize(), Qt::KeepAspectRatio)));
+    toonpaginas(false);
+    return true;
+}
+
+void TfrmRVItemProp::ApplyItem()
+{
+    QTextImageFormat f;
+    if (!beelddoc_ || !beeldformaatop(*beelddoc_, beeldpositie_, f))
+        return;
+    const int b = int(beeldbreedte->Value()), h = int(beeldhoogte->Value());
+    if (b == getoondbeeldbreedte_ && h == getoondbeeldhoogte_)
+        return;
+    f.setWidth(b);
+    f.setHeight(h);
+    QTextCursor c(beelddoc_);
+    c.setPosition(beeldpositie_);
+    c.setPosition(beeldpositie_ + 1, QTextCursor::KeepAnchor);
+    c.setCharFormat(f);
+}
+
+bool TfrmRVItemProp::LoadTable(QTextTable& t, const tcelselectie& selectie)
+{
+    tabel_ = &t;
+    beelddoc_ = nullptr;
+    selectie_ = selectie;
+    tabeloud_ = tabeleigenschappenvan(t);
+    tabelbreedte->setValue(tabeloud_.breedte);
+    celvulling->setValue(std::lround(tabeloud_.opvulling));
+    getoondbreedte_ = int(tabelbreedte->Value());
+    getoondvulling_ = int(celvulling->Value());
+    tabelrand = tabeloud_.rand;
+    tabelrandkleur = tabeloud_.randkleur;
+    // The rows' page works on whole rows.
+    rijoud_ = celeigenschappenvan(t, {selectie.rij, selectie.rijen, 0, t.columns()});
+    rijuitlijning->button(int(rijoud_.verticaal))->setChecked(true);
+    celoud_ = celeigenschappenvan(t, selectie);
+    voorkeurbreedte->setValue(celoud_.voorkeurbreedte);
+    getoondvoorkeur_ = int(voorkeurbreedte->Value());
+    celvulkleur->zetkleur(celoud_.vulkleur);
+    celuitlijning->button(int(celoud_.verticaal))->setChecked(true);
+    for (int z = 0; z < 4; ++z)
+        randknoppen[size_t(z)]->setChecked(celoud_.randen[size_t(z)]);
+    randkleur->zetkleur(celoud_.randkleur);
+    toonpaginas(true);
+    return true;
+}
+
+void TfrmRVItemProp::ApplyTable()
+{
+    if (!tabel_)
+        return;
+    QTextTable& t = *tabel_;
+    QTextCursor blok = t.firstCursorPosition();
+    blok.beginEditBlock();
+    ttabeleigenschappen tn = tabeloud_;
+    if (int(tabelbreedte->Value()) != getoondbreedte_)
+        tn.breedte = int(tabelbreedte->Value());
+    if (int(celvulling->Value()) != getoondvulling_)
+        tn.opvulling = double(celvulling->Value());
+    tn.rand = tabelrand;
+    tn.randkleur = tabelrandkleur;
+    zettabeleigenschappen(t, tabeloud_, tn);
+    tceleigenschappen rn = rijoud_;
+    rn.verticaal = tcelverticaal(rijuitlijning->checkedId());
+    zetceleigenschappen(t, {selectie_.rij, selectie_.rijen, 0, t.columns()}, rijoud_, rn);
+    tceleigenschappen cn = celoud_;
+    if (int(voorkeurbreedte->Value()) != getoondvoorkeur_)
+        cn.voorkeurbreedte = int(voorkeurbreedte->Value());
+    cn.vulkleur = celvulkleur->kleur();
+    cn.verticaal = tcelverticaal(celuitlijning->checkedId());
+    for (int z = 0; z < 4; ++z)
+        cn.randen[size_t(z)] = randknoppen[size_t(z)]->isChecked();
+    cn.randkleur = randkleur->kleur();
+    zetceleigenschappen(t, selectie_, celoud_, cn);
+    blok.endEditBlock();
+}
+
+void TfrmRVItemProp::vraagtabelranden()
+{
+    QDialog d(this);
+    d.setWindowTitle(QStringLiteral("Tabel Randen"));
+    auto* f = new QFormLayout(&d);
+    TRVSpinEdit* breedte = maatveld(&d, 0, 20);
+    breedte->setValue(std::lround(tabelrand));
+    auto* kleur = new tkleurknop(false, &d);
+    kleur->zetkleur(tabelrandkleur);
+    f->addRow(QStringLiteral("Breedte:"), breedte);
+    f->addRow(QStringLiteral("Kleur:"), kleur);
+    auto* bb = new QDialogButtonBox(&d);
+    bb->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    bb->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
+    f->addRow(bb);
+    connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    if (d.exec() != QDialog::Accepted)
+        return;
+    if (breedte->Value() != std::lround(tabelrand))
+        tabelrand = double(breedte->Value());
+    tabelrandkleur = kleur->kleur();
+}
