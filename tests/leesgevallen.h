@@ -106,3 +106,6 @@ std::vector<uint8_t> geschrevenbytes(const D& d)
 }
 
 inline void zeti32op(std::vector<uint8_t>& b, size_t plaats, int32_t v) { std::memcpy(b.data() + plaats, &v, sizeof v); }
+
+// A text file: its first word is far above any version.
+inline const std::vector<uint8_t> tekstbestandbytes = {'N', 'a', 'a', 'm', ';', 'x', '\r', '\n'};

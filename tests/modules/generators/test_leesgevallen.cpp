@@ -6,13 +6,6 @@
 #include "tests/leesgevallen.h"
 #include "modules/generators/spinner.h"
 
-namespace {
-
-// Bytes of a text file: its first word is far above any version.
-const std::vector<uint8_t> leesgevallen_tekst = {'N', 'a', 'a', 'm', ';', 'x', '\r', '\n'};
-
-} // namespace
-
 TEST(Leesgevallen, BallsAndSpinners)
 {
     const tvastzaad vast(1);
@@ -24,7 +17,7 @@ TEST(Leesgevallen, BallsAndSpinners)
                        .versie = 3,
                        .beschadigd = "Het bestand proef.ball is beschadigd of is geen ballenbak; het is niet gelezen.",
                        .beschadig = telkleuren,
-                       .anderesoort = leesgevallen_tekst,
+                       .anderesoort = tekstbestandbytes,
                        .anderesoortnieuwer = true});
     // A ball file ends where a spinner's own fields begin.
     toetsleesgevallen({.naam = "proef.spin",
