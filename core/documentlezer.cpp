@@ -17,7 +17,7 @@ tdocumentlezing toetsversiewoord(const tdocumentsoort& soort, const MemoryStream
     return versie < soort.oudste ? tdocumentlezing::beschadigd : tdocumentlezing::gelezen;
 }
 
-std::string beschadigdmelding(const tdocumentsoort& soort, const std::string& naam)
+std::string beschadigdbestandmelding(const tdocumentsoort& soort, const std::string& naam)
 {
     return "Het bestand " + naam + " is beschadigd of is geen " + soort.soort + "; het is niet gelezen" + soort.slot;
 }
@@ -27,7 +27,7 @@ void meldleesuitkomst(tdocumentlezing uitkomst, const tdocumentsoort& soort, con
 {
     fout.clear();
     if (uitkomst == tdocumentlezing::beschadigd)
-        fout = beschadigdmelding(soort, naam);
+        fout = beschadigdbestandmelding(soort, naam);
     else if (uitkomst == tdocumentlezing::nieuwer && soort.nieuwer == tnieuwereversie::waarschuwing)
         TaalMessageDlg(soort.nieuwertekst, "", mtWarning, mbOK);
     else if (uitkomst == tdocumentlezing::nieuwer)

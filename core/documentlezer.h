@@ -40,7 +40,7 @@ enum class tdocumentlezing { gelezen, nieuwer, beschadigd };
 // The version word at the stream's position, looked at without moving it:
 // the body reads the document from its first byte.
 tdocumentlezing toetsversiewoord(const tdocumentsoort& soort, const MemoryStream& s);
-std::string beschadigdmelding(const tdocumentsoort& soort, const std::string& naam);
+std::string beschadigdbestandmelding(const tdocumentsoort& soort, const std::string& naam);
 // Puts the message of a refused file in `fout`, or shows it as a warning.
 void meldleesuitkomst(tdocumentlezing uitkomst, const tdocumentsoort& soort, const std::string& naam,
                       std::string& fout);

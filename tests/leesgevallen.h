@@ -21,14 +21,14 @@ struct tleessoort {
     // The kind's reader: true when a document came back.
     std::function<bool(MemoryStream&, const std::string& naam, std::string& fout)> lees;
     // The current version (the first four bytes), when the kind has one.
-    std::optional<int32_t> versie;
+    std::optional<int32_t> versie{};
     // A newer file: read as the current one, refused with `nieuwer` in
     // `fout`, or refused with `nieuwer` shown as a warning.
     enum { gelezen, melding, waarschuwing } bijnieuwer = melding;
     std::string nieuwer = "File is made with a more recent version of quibex";
     std::string beschadigd; // the damaged-file message for `naam`
     std::function<void(std::vector<uint8_t>&)> beschadig; // makes the body impossible
-    std::vector<uint8_t> anderesoort; // a file of another kind
+    std::vector<uint8_t> anderesoort{}; // a file of another kind
     // Its first word reads as a newer version of this kind; else it is damage.
     bool anderesoortnieuwer = false;
 };
