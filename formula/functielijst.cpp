@@ -4,11 +4,14 @@
 
 #include <cmath>
 
+#include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "platform/taal.h"
 
 namespace {
+constexpr tdocumentsoort verdelingensoort{"verdelingenbestand"};
+
 ext leesgrens(MemoryStream& s)
 {
     const ext x = s.readExt();
@@ -88,17 +91,22 @@ std::unique_ptr<tfunctielijst> tfunctielijst::laad(const std::string& naam)
             return nullptr;
         }
     }
-    auto d = std::make_unique<tfunctielijst>();
-    if (!d->leesstream(s)) {
-        TaalMessageDlg(beschadigdmelding(naam), "", mtError, mbOK);
-        return nullptr;
-    }
+    std::string fout;
+    auto d = leesdocument(s, naam, fout);
+    if (!d)
+        TaalMessageDlg(fout, "", mtError, mbOK);
     return d;
+}
+
+std::unique_ptr<tfunctielijst> tfunctielijst::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
+{
+    return leesdocumentvolgens(verdelingensoort, s, naam, fout, std::make_unique<tfunctielijst>(),
+                               [](MemoryStream& s, tfunctielijst& d) { return d.leesstream(s); });
 }
 
 std::string tfunctielijst::beschadigdmelding(const std::string& naam)
 {
-    return "Het bestand " + naam + " is beschadigd of is geen verdelingenbestand; het is niet gelezen";
+    return beschadigdbestandmelding(verdelingensoort, naam);
 }
 
 bool tfunctielijst::bewaar(const std::string& naam) const

@@ -23,6 +23,8 @@ public:
     // read the reason is shown and the result is null, so the caller keeps
     // the set it had. An empty name gives null silently.
     static std::unique_ptr<tfunctielijst> laad(const std::string& naam);
+    // The set in `s`, or null with the damaged-file message in `fout`.
+    static std::unique_ptr<tfunctielijst> leesdocument(MemoryStream& s, const std::string& naam, std::string& fout);
     // What a damaged stream from `naam` is told.
     static std::string beschadigdmelding(const std::string& naam);
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "platform/taal.h"
@@ -12,9 +13,7 @@
 std::unique_ptr<tsimulatie> toevalsimulatie;
 
 namespace {
-const char* const meldingnieuwer = "File is made with a more recent version of quibex";
-
-enum class tuitkomst { gelezen, nieuwer, beschadigd };
+constexpr tdocumentsoort simulatiesoort{"toevalsexperiment", tnieuwereversie::waarschuwing, simulatieversie};
 
 // A stored real that is no finite number can only come from damage.
 ext leesreeel(MemoryStream& s)
@@ -53,123 +52,107 @@ void zetdriehoekenhyper(tsimulatie& d)
 }
 
 // Reads every field into `d`. The stream's bounded reads turn a short or
-// inconsistent file into `beschadigd`; the caller then drops `d`.
-tuitkomst leesvelden(tsimulatie& d, MemoryStream& s)
+// inconsistent file into an exception; the caller then drops `d`.
+void leesvelden(MemoryStream& s, tsimulatie& d)
 {
-    try {
-        const int32_t versie = s.readI32();
-        if (versie > simulatieversie)
-            return tuitkomst::nieuwer;
-        if (versie < 1)
-            return tuitkomst::beschadigd;
-        d.model = s.readI32();
-        d.formules = leesstringlist(s);
-        d.kansbernoulli = leesreeel(s);
-        d.vangeheel = s.readI32();
-        d.totgeheel = s.readI32();
-        d.vanreeel = leesreeel(s);
-        d.totreeel = leesreeel(s);
-        d.mu = leesreeel(s);
-        d.sigma = leesreeel(s);
-        d.kansbinomiaal = leesreeel(s);
-        leeseerstevier(s, d.aantalbinomiaal);
-        d.gemexponentieel = leesreeel(s);
-        d.lambda = leesreeel(s);
-        d.pertrekking = s.readI32();
-        d.toonsom = s.readU8();
-        d.toongemiddelde = s.readU8();
-        d.toonspreiding = s.readU8();
-        d.weergave = s.readI32();
-        d.aantalkeer = s.readI32();
-        if (versie >= 2) {
-            d.getoondevariabele = s.readI32();
-            d.intervallen = s.readI32();
-            d.normalebenadering = s.readU8();
-            d.reservebyte1 = s.readU8();
-            d.reservebyte2 = s.readU8();
+    const int32_t versie = s.readI32();
+    d.model = s.readI32();
+    d.formules = leesstringlist(s);
+    d.kansbernoulli = leesreeel(s);
+    d.vangeheel = s.readI32();
+    d.totgeheel = s.readI32();
+    d.vanreeel = leesreeel(s);
+    d.totreeel = leesreeel(s);
+    d.mu = leesreeel(s);
+    d.sigma = leesreeel(s);
+    d.kansbinomiaal = leesreeel(s);
+    leeseerstevier(s, d.aantalbinomiaal);
+    d.gemexponentieel = leesreeel(s);
+    d.lambda = leesreeel(s);
+    d.pertrekking = s.readI32();
+    d.toonsom = s.readU8();
+    d.toongemiddelde = s.readU8();
+    d.toonspreiding = s.readU8();
+    d.weergave = s.readI32();
+    d.aantalkeer = s.readI32();
+    if (versie >= 2) {
+        d.getoondevariabele = s.readI32();
+        d.intervallen = s.readI32();
+        d.normalebenadering = s.readU8();
+        d.reservebyte1 = s.readU8();
+        d.reservebyte2 = s.readU8();
+    } else {
+        d.getoondevariabele = 0;
+        d.intervallen = 0;
+        d.normalebenadering = 0;
+        d.reservebyte1 = 0;
+        d.reservebyte2 = 0;
+    }
+    if (versie >= 3) {
+        d.gooivan = s.readI32();
+        d.gooitot = s.readI32();
+        d.gooikeer = s.readI32();
+    } else {
+        d.gooivan = 1;
+        d.gooitot = 1;
+        d.gooikeer = 6;
+    }
+    d.lijst.clear();
+    if (versie >= 3) {
+        d.lootjesmax = s.readI32();
+        d.lootjesmin = s.readI32();
+        if (versie >= 6)
+            leesstrings(s, d.lijst);
+        else
+            leesstringsshort(s, d.lijst);
+    } else {
+        d.lootjesmax = 10;
+        d.lootjesmin = 1;
+        d.lijst = {"73;85;89.2"};
+    }
+    if (versie >= 5) {
+        d.uniekvan = s.readI32();
+        d.uniektot = s.readI32();
+        d.uniekaantal = s.readI32();
+        d.gooigetal = s.readI32();
+        d.reserve1 = leesreeel(s);
+        d.reserve3 = leesreeel(s);
+        d.reserve2 = leesreeel(s);
+        d.reserve4 = leesreeel(s);
+        d.kanswild = leesreeel(s);
+        // Early version-5 files end here.
+        if (s.remaining() > 0) {
+            d.driehoekmin = leesreeel(s);
+            d.driehoektop = leesreeel(s);
+            d.driehoekmax = leesreeel(s);
+            d.hyperpopulatie = s.readI32();
+            d.hyperdeelgroep = s.readI32();
+            d.hypersteekproef = s.readI32();
         } else {
-            d.getoondevariabele = 0;
-            d.intervallen = 0;
-            d.normalebenadering = 0;
-            d.reservebyte1 = 0;
-            d.reservebyte2 = 0;
-        }
-        if (versie >= 3) {
-            d.gooivan = s.readI32();
-            d.gooitot = s.readI32();
-            d.gooikeer = s.readI32();
-        } else {
-            d.gooivan = 1;
-            d.gooitot = 1;
-            d.gooikeer = 6;
-        }
-        d.lijst.clear();
-        if (versie >= 3) {
-            d.lootjesmax = s.readI32();
-            d.lootjesmin = s.readI32();
-            if (versie >= 6)
-                leesstrings(s, d.lijst);
-            else
-                leesstringsshort(s, d.lijst);
-        } else {
-            d.lootjesmax = 10;
-            d.lootjesmin = 1;
-            d.lijst = {"73;85;89.2"};
-        }
-        if (versie >= 5) {
-            d.uniekvan = s.readI32();
-            d.uniektot = s.readI32();
-            d.uniekaantal = s.readI32();
-            d.gooigetal = s.readI32();
-            d.reserve1 = leesreeel(s);
-            d.reserve3 = leesreeel(s);
-            d.reserve2 = leesreeel(s);
-            d.reserve4 = leesreeel(s);
-            d.kanswild = leesreeel(s);
-            // Early version-5 files end here.
-            if (s.remaining() > 0) {
-                d.driehoekmin = leesreeel(s);
-                d.driehoektop = leesreeel(s);
-                d.driehoekmax = leesreeel(s);
-                d.hyperpopulatie = s.readI32();
-                d.hyperdeelgroep = s.readI32();
-                d.hypersteekproef = s.readI32();
-            } else {
-                zetdriehoekenhyper(d);
-            }
-        } else {
-            d.uniekvan = 1;
-            d.uniektot = 6;
-            d.uniekaantal = 6;
-            d.gooigetal = 1;
-            d.reserve1 = 0;
-            d.reserve3 = 1;
-            d.reserve2 = 0;
-            d.reserve4 = 10;
-            d.kanswild = 0.9L;
             zetdriehoekenhyper(d);
         }
-        return tuitkomst::gelezen;
-    } catch (const std::exception&) {
-        return tuitkomst::beschadigd;
+    } else {
+        d.uniekvan = 1;
+        d.uniektot = 6;
+        d.uniekaantal = 6;
+        d.gooigetal = 1;
+        d.reserve1 = 0;
+        d.reserve3 = 1;
+        d.reserve2 = 0;
+        d.reserve4 = 10;
+        d.kanswild = 0.9L;
+        zetdriehoekenhyper(d);
     }
 }
-
-void meldnieuwer() { TaalMessageDlg(meldingnieuwer, "", mtWarning, mbOK); }
 
 // Reads `s` into a zeroed definition; on failure shows why and gives null.
 std::unique_ptr<tsimulatie> leesdefinitie(MemoryStream& s, const std::string& naam)
 {
-    auto d = std::make_unique<tsimulatie>(tsimulatie::leeg_t{});
-    switch (leesvelden(*d, s)) {
-    case tuitkomst::gelezen: return d;
-    case tuitkomst::nieuwer: meldnieuwer(); break;
-    case tuitkomst::beschadigd:
-        TaalMessageDlg("Het bestand " + naam + " is beschadigd of is geen toevalsexperiment; het is niet gelezen", "",
-                       mtError, mbOK);
-        break;
-    }
-    return nullptr;
+    std::string fout;
+    auto d = tsimulatie::leesdocument(s, naam, fout);
+    if (!d && !fout.empty())
+        TaalMessageDlg(fout, "", mtError, mbOK);
+    return d;
 }
 } // namespace
 
@@ -238,15 +221,21 @@ std::unique_ptr<tsimulatie> tsimulatie::laadurl(const std::string& adres)
     return leesdefinitie(s, adres);
 }
 
+std::unique_ptr<tsimulatie> tsimulatie::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
+{
+    return leesdocumentvolgens(simulatiesoort, s, naam, fout, std::make_unique<tsimulatie>(tsimulatie::leeg_t{}),
+                               leesvelden);
+}
+
 bool tsimulatie::leesstream(MemoryStream& s)
 {
-    tsimulatie d = *this;
-    switch (leesvelden(d, s)) {
-    case tuitkomst::gelezen: *this = std::move(d); return true;
-    case tuitkomst::nieuwer: meldnieuwer(); return false;
-    case tuitkomst::beschadigd: return false;
-    }
-    return false;
+    // A damaged stream is dropped without a message.
+    std::string fout;
+    auto d = leesdocumentvolgens(simulatiesoort, s, "", fout, std::make_unique<tsimulatie>(*this), leesvelden);
+    if (!d)
+        return false;
+    *this = std::move(*d);
+    return true;
 }
 
 void tsimulatie::schrijfstream(MemoryStream& s) const

@@ -56,6 +56,9 @@ public:
     // caller keeps the definition it had. An empty name gives null silently.
     static std::unique_ptr<tsimulatie> laad(const std::string& naam);
     static std::unique_ptr<tsimulatie> laadurl(const std::string& adres);
+    // The definition in `s`, or null with the damaged-file message in `fout`
+    // (a newer version shows its warning and leaves `fout` empty).
+    static std::unique_ptr<tsimulatie> leesdocument(MemoryStream& s, const std::string& naam, std::string& fout);
 
     // Reads the fields from the stream, in every version up to the current
     // one. A newer version shows its warning; a newer or damaged stream

@@ -382,11 +382,9 @@ std::unique_ptr<tfunctielijst>& startverdelingenset()
 
 std::unique_ptr<tfunctielijst> leesverdelingenset(MemoryStream& s, const std::string& naam, std::string& fout)
 {
-    auto set = std::make_unique<tfunctielijst>();
-    if (!set->leesstream(s)) {
-        fout = tfunctielijst::beschadigdmelding(naam);
+    auto set = tfunctielijst::leesdocument(s, naam, fout);
+    if (!set)
         return nullptr;
-    }
     fout = verdelingensetmelding(*set, naam);
     if (!fout.empty())
         return nullptr;

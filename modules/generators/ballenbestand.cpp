@@ -3,15 +3,18 @@
 // before it is used, so a damaged file is refused as a whole.
 #include <cmath>
 
+#include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "modules/generators/spinner.h"
 
 namespace {
 constexpr int32_t ballenbestandversie = 3;
-const char* const ballenbestand_nieuwer = "File is made with a more recent version of quibex";
 
-enum class tballezing { gelezen, nieuwer, beschadigd };
+constexpr tdocumentsoort ballenbestand_soort(const char* soort)
+{
+    return {soort, tnieuwereversie::melding, ballenbestandversie, 1, nieuwereversiemelding, "."};
+}
 
 int32_t ballenbestand_bereik(MemoryStream& s, int32_t laag, int32_t hoog)
 {
@@ -35,10 +38,6 @@ bool ballenbestand_schakelaar(MemoryStream& s) { return s.readU8() != 0; }
 int32_t ballenbestand_leeskop(MemoryStream& s, tball& d, size_t kleuren)
 {
     const int32_t versie = s.readI32();
-    if (versie > ballenbestandversie)
-        return versie;
-    if (versie < 1)
-        throw ReadError("geen geldige versie");
     const int32_t laatste = s.readI32();
     if (laatste < -1 || laatste >= balmaxentries || static_cast<size_t>(laatste + 1) * 8 > s.remaining())
         throw ReadError("aantal kleuren buiten bereik");
@@ -74,39 +73,26 @@ void ballenbestand_naleesstaat(tball& d)
         b.getrokken = 0;
 }
 
-tballezing ballenbestand_leesbal(MemoryStream& s, tball& d)
+void ballenbestand_leesbal(MemoryStream& s, tball& d)
 {
-    try {
-        const int32_t versie = ballenbestand_leeskop(s, d, ballenkleuren().size());
-        if (versie > ballenbestandversie)
-            return tballezing::nieuwer;
-        d.beeldzichtbaar = versie >= 3 ? ballenbestand_schakelaar(s) : true;
-    } catch (const std::exception&) {
-        return tballezing::beschadigd;
-    }
+    const int32_t versie = ballenbestand_leeskop(s, d, ballenkleuren().size());
+    d.beeldzichtbaar = versie >= 3 ? ballenbestand_schakelaar(s) : true;
     ballenbestand_naleesstaat(d);
-    return tballezing::gelezen;
 }
 
-tballezing ballenbestand_leesspinner(MemoryStream& s, tspinner& d)
+void ballenbestand_leesspinner(MemoryStream& s, tspinner& d)
 {
-    try {
-        const int32_t versie = ballenbestand_leeskop(s, d, spinnerkleuren().size());
-        if (versie > ballenbestandversie)
-            return tballezing::nieuwer;
-        d.van = ballenbestand_reeel(s);
-        d.tot = ballenbestand_reeel(s);
-        d.mu = ballenbestand_reeel(s);
-        d.sigma = ballenbestand_reeel(s);
-        d.p = ballenbestand_reeel(s);
-        d.vanheel = s.readI32();
-        d.totheel = s.readI32();
-        d.spinnersoort = ballenbestand_bereik(s, 0, spinnermaxsoort);
-        d.verdelingsoort = ballenbestand_bereik(s, 0, spinnermaxverdeling);
-        d.beeldzichtbaar = ballenbestand_schakelaar(s);
-    } catch (const std::exception&) {
-        return tballezing::beschadigd;
-    }
+    ballenbestand_leeskop(s, d, spinnerkleuren().size());
+    d.van = ballenbestand_reeel(s);
+    d.tot = ballenbestand_reeel(s);
+    d.mu = ballenbestand_reeel(s);
+    d.sigma = ballenbestand_reeel(s);
+    d.p = ballenbestand_reeel(s);
+    d.vanheel = s.readI32();
+    d.totheel = s.readI32();
+    d.spinnersoort = ballenbestand_bereik(s, 0, spinnermaxsoort);
+    d.verdelingsoort = ballenbestand_bereik(s, 0, spinnermaxverdeling);
+    d.beeldzichtbaar = ballenbestand_schakelaar(s);
     ballenbestand_naleesstaat(d);
     d.willekeurigeposities = false;
     d.tabblad1 = d.tabblad2 = d.hoogstecategorie = 0;
@@ -114,25 +100,19 @@ tballezing ballenbestand_leesspinner(MemoryStream& s, tspinner& d)
     d.getalsectoren.clear();
     d.permutatie.clear();
     d.lijstverwerkt = false;
-    return tballezing::gelezen;
 }
 
 template <class T, class Lezer>
 std::unique_ptr<T> ballenbestand_document(std::unique_ptr<T> d, MemoryStream& s, const std::string& naam,
                                           bool adres, const char* soort, std::string& fout, Lezer lees)
 {
-    switch (lees(s, *d)) {
-    case tballezing::gelezen:
-        if (!adres)
-            d->bestandsnaam = naam;
-        d->onderkantzichtbaar = true;
-        return d;
-    case tballezing::nieuwer: fout = ballenbestand_nieuwer; break;
-    case tballezing::beschadigd:
-        fout = "Het bestand " + naam + " is beschadigd of is geen " + soort + "; het is niet gelezen.";
-        break;
-    }
-    return nullptr;
+    d = leesdocumentvolgens(ballenbestand_soort(soort), s, naam, fout, std::move(d), lees);
+    if (!d)
+        return nullptr;
+    if (!adres)
+        d->bestandsnaam = naam;
+    d->onderkantzichtbaar = true;
+    return d;
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "modules/resampling/resampledoc.h"
@@ -12,22 +13,10 @@ std::unique_ptr<troll> rolldata;
 
 namespace {
 
-const char* const resamplenieuwer = "File is made with a more recent version of quibex";
-
-// Reads the version; a newer one is refused with its warning.
-bool resampleversiegoed(MemoryStream& s)
+// Any version word up to the current one reads: the layout never changed.
+constexpr tdocumentsoort resamplesoort(const char* soort)
 {
-    const int32_t versie = s.readI32();
-    if (versie > resampleversie) {
-        TaalMessageDlg(resamplenieuwer, "", mtWarning, mbOK);
-        return false;
-    }
-    return true;
-}
-
-std::string resamplebeschadigd(const std::string& naam, const char* soort)
-{
-    return "Het bestand " + naam + " is beschadigd of is geen " + soort + "; het is niet gelezen";
+    return {soort, tnieuwereversie::waarschuwing, resampleversie, INT32_MIN};
 }
 
 // Reads a file or address whole, or says why not.
@@ -113,23 +102,17 @@ void verwijderlegeregels(tstrings& lijst)
 
 std::unique_ptr<tboot> tboot::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
-    fout.clear();
-    try {
-        if (!resampleversiegoed(s))
-            return nullptr;
-        auto d = std::make_unique<tboot>(tboot::leeg_t{});
-        for (tstrings* l : {&d->steekproef, &d->groepA, &d->groepB, &d->xlijst, &d->ylijst}) {
-            resampleleeslijst(s, *l);
-            verwijderlegeregels(*l);
-        }
-        for (tstrings* l : {&d->toelichting1, &d->toelichting2, &d->toelichting3})
-            resampleleeslijst(s, *l);
-        d->maxherhalingen = resamplemaximum(s.readI32());
-        return d;
-    } catch (const ReadError&) {
-        fout = resamplebeschadigd(naam, "bootstrapbestand");
-        return nullptr;
-    }
+    return leesdocumentvolgens(resamplesoort("bootstrapbestand"), s, naam, fout,
+                               std::make_unique<tboot>(tboot::leeg_t{}), [](MemoryStream& s, tboot& d) {
+                                   s.readI32();
+                                   for (tstrings* l : {&d.steekproef, &d.groepA, &d.groepB, &d.xlijst, &d.ylijst}) {
+                                       resampleleeslijst(s, *l);
+                                       verwijderlegeregels(*l);
+                                   }
+                                   for (tstrings* l : {&d.toelichting1, &d.toelichting2, &d.toelichting3})
+                                       resampleleeslijst(s, *l);
+                                   d.maxherhalingen = resamplemaximum(s.readI32());
+                               });
 }
 
 std::unique_ptr<tboot> tboot::laad(const std::string& naam)
@@ -153,20 +136,14 @@ bool tboot::bewaren(const std::string& naam) const
 
 std::unique_ptr<troll> troll::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
-    fout.clear();
-    try {
-        if (!resampleversiegoed(s))
-            return nullptr;
-        auto d = std::make_unique<troll>(troll::leeg_t{});
-        // Every line as stored, blank ones too.
-        for (tstrings* l : {&d->groepA, &d->groepB, &d->toelichting})
-            resampleleeslijst(s, *l);
-        d->maxherhalingen = resamplemaximum(s.readI32(), maxshuffles);
-        return d;
-    } catch (const ReadError&) {
-        fout = resamplebeschadigd(naam, "randomisatiebestand");
-        return nullptr;
-    }
+    return leesdocumentvolgens(resamplesoort("randomisatiebestand"), s, naam, fout,
+                               std::make_unique<troll>(troll::leeg_t{}), [](MemoryStream& s, troll& d) {
+                                   s.readI32();
+                                   // Every line as stored, blank ones too.
+                                   for (tstrings* l : {&d.groepA, &d.groepB, &d.toelichting})
+                                       resampleleeslijst(s, *l);
+                                   d.maxherhalingen = resamplemaximum(s.readI32(), maxshuffles);
+                               });
 }
 
 std::unique_ptr<troll> troll::laad(const std::string& naam)

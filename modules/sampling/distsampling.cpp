@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "core/toeval.h"
@@ -17,7 +18,9 @@ std::unique_ptr<tdistsampling> sampling2doc;
 
 namespace {
 
-const char* const meldingnieuwer = "File is made with a more recent version of quibex";
+// Any version word up to the current one reads; below 2 it is version 1.
+constexpr tdocumentsoort samplingsoort{"steekproevenbestand", tnieuwereversie::waarschuwing, distsamplingversie,
+                                       INT32_MIN};
 
 // Bytes of a file of each version: version 1 ends after `nietinzoomen`.
 constexpr size_t lengtevanversie(int32_t versie)
@@ -82,90 +85,82 @@ bool toonbaar(const tdistsampling& d, tsamplingsoort soort)
     return true;
 }
 
-enum class tlezing { gelezen, nieuwer, beschadigd };
-
-tlezing leesvelden(tdistsampling& d, MemoryStream& s, tsamplingsoort soort)
+bool leesvelden(tdistsampling& d, MemoryStream& s, tsamplingsoort soort)
 {
-    try {
-        tlezer l{s};
-        const size_t begin = s.position();
-        const int32_t versie = l.geheel();
-        gelezenversie = versie;
-        if (versie > distsamplingversie)
-            return tlezing::nieuwer;
-        if (s.size() - begin < lengtevanversie(versie))
-            return tlezing::beschadigd;
-        d.populatie = l.geheel();
-        d.statistiek = l.geheel();
-        d.toets = l.geheel();
-        d.toetsprop = l.geheel();
-        d.proportieofaantal = l.geheel();
-        d.maxhoogte = l.reeel();
-        d.proportie1 = l.reeel();
-        d.proportie2 = l.reeel();
-        d.maxhoogteeigen = l.reeel();
-        d.omvang1 = l.geheel();
-        d.omvang2 = l.geheel();
-        d.sigmaztoets = l.reeel();
-        d.mu0ztoets = l.reeel();
-        d.mu0ttoets = l.reeel();
-        d.sigma0chi = l.reeel();
-        d.p0bintoets = l.reeel();
-        d.toonhistsample = l.vlag();
-        d.toonhistogram = l.vlag();
-        d.bijpopulatie = l.vlag();
-        d.bijsteekproef = l.vlag();
-        d.bijverdeling = l.vlag();
-        d.toongemiddelde = l.vlag();
-        d.toonmediaan = l.vlag();
-        d.normalebenadering = l.vlag();
-        d.intervalschuiven = l.vlag();
-        d.intervalschuiven2 = l.vlag();
-        d.paginatoets = l.vlag();
-        for (ext& h : d.eigenverdeling1)
-            h = l.reeel();
-        for (ext& h : d.eigenverdeling2)
-            h = l.reeel();
-        d.spreidingsmarker = l.geheel();
-        d.nietinzoomen = l.vlag();
-        d.toonpopulatie = versie >= 2 ? l.vlag() : true;
-        if (versie >= 3) {
-            d.gemnormaal = l.reeel();
-            d.sprnormaal = l.reeel();
-            d.lambda = l.reeel();
-            d.vangeheel = l.geheel();
-            d.totgeheel = l.geheel();
-            d.vanreal = l.reeel();
-            d.totreal = l.reeel();
-        } else {
-            d.gemnormaal = 0;
-            d.sprnormaal = 1;
-            d.lambda = 1;
-            d.vangeheel = 1;
-            d.totgeheel = 6;
-            d.vanreal = 0;
-            d.totreal = 10;
-            d.populatie = oudevorm(d.populatie);
-        }
-        if (versie >= 4) {
-            // The file has them in this order, the reverse of the class.
-            d.toonverdeling = l.vlag();
-            d.toonsteekproef = l.vlag();
-        } else {
-            d.toonverdeling = true;
-            d.toonsteekproef = true;
-        }
-        if (versie >= 5) {
-            d.gemnormaal2 = l.reeel();
-            d.sprnormaal2 = l.reeel();
-        } else {
-            d.gemnormaal2 = 0;
-            d.sprnormaal2 = 1;
-        }
-        return l.goed && toonbaar(d, soort) ? tlezing::gelezen : tlezing::beschadigd;
-    } catch (const ReadError&) {
-        return tlezing::beschadigd;
+    tlezer l{s};
+    const size_t begin = s.position();
+    const int32_t versie = l.geheel();
+    gelezenversie = versie;
+    if (s.size() - begin < lengtevanversie(versie))
+        return false;
+    d.populatie = l.geheel();
+    d.statistiek = l.geheel();
+    d.toets = l.geheel();
+    d.toetsprop = l.geheel();
+    d.proportieofaantal = l.geheel();
+    d.maxhoogte = l.reeel();
+    d.proportie1 = l.reeel();
+    d.proportie2 = l.reeel();
+    d.maxhoogteeigen = l.reeel();
+    d.omvang1 = l.geheel();
+    d.omvang2 = l.geheel();
+    d.sigmaztoets = l.reeel();
+    d.mu0ztoets = l.reeel();
+    d.mu0ttoets = l.reeel();
+    d.sigma0chi = l.reeel();
+    d.p0bintoets = l.reeel();
+    d.toonhistsample = l.vlag();
+    d.toonhistogram = l.vlag();
+    d.bijpopulatie = l.vlag();
+    d.bijsteekproef = l.vlag();
+    d.bijverdeling = l.vlag();
+    d.toongemiddelde = l.vlag();
+    d.toonmediaan = l.vlag();
+    d.normalebenadering = l.vlag();
+    d.intervalschuiven = l.vlag();
+    d.intervalschuiven2 = l.vlag();
+    d.paginatoets = l.vlag();
+    for (ext& h : d.eigenverdeling1)
+        h = l.reeel();
+    for (ext& h : d.eigenverdeling2)
+        h = l.reeel();
+    d.spreidingsmarker = l.geheel();
+    d.nietinzoomen = l.vlag();
+    d.toonpopulatie = versie >= 2 ? l.vlag() : true;
+    if (versie >= 3) {
+        d.gemnormaal = l.reeel();
+        d.sprnormaal = l.reeel();
+        d.lambda = l.reeel();
+        d.vangeheel = l.geheel();
+        d.totgeheel = l.geheel();
+        d.vanreal = l.reeel();
+        d.totreal = l.reeel();
+    } else {
+        d.gemnormaal = 0;
+        d.sprnormaal = 1;
+        d.lambda = 1;
+        d.vangeheel = 1;
+        d.totgeheel = 6;
+        d.vanreal = 0;
+        d.totreal = 10;
+        d.populatie = oudevorm(d.populatie);
     }
+    if (versie >= 4) {
+        // The file has them in this order, the reverse of the class.
+        d.toonverdeling = l.vlag();
+        d.toonsteekproef = l.vlag();
+    } else {
+        d.toonverdeling = true;
+        d.toonsteekproef = true;
+    }
+    if (versie >= 5) {
+        d.gemnormaal2 = l.reeel();
+        d.sprnormaal2 = l.reeel();
+    } else {
+        d.gemnormaal2 = 0;
+        d.sprnormaal2 = 1;
+    }
+    return l.goed && toonbaar(d, soort);
 }
 
 std::unique_ptr<tdistsampling> laadstroom(MemoryStream& s, const std::string& naam, tsamplingsoort soort)
@@ -188,19 +183,8 @@ tdistsampling::tdistsampling()
 std::unique_ptr<tdistsampling> tdistsampling::leesdocument(MemoryStream& s, const std::string& naam,
                                                           tsamplingsoort soort, std::string& fout)
 {
-    auto d = std::make_unique<tdistsampling>(tdistsampling::leeg_t{});
-    switch (leesvelden(*d, s, soort)) {
-    case tlezing::gelezen:
-        return d;
-    case tlezing::nieuwer:
-        TaalMessageDlg(meldingnieuwer, "", mtWarning, mbOK);
-        fout.clear();
-        return nullptr;
-    case tlezing::beschadigd:
-        break;
-    }
-    fout = "Het bestand " + naam + " is beschadigd of is geen steekproevenbestand; het is niet gelezen";
-    return nullptr;
+    return leesdocumentvolgens(samplingsoort, s, naam, fout, std::make_unique<tdistsampling>(tdistsampling::leeg_t{}),
+                               [soort](MemoryStream& s, tdistsampling& d) { return leesvelden(d, s, soort); });
 }
 
 std::unique_ptr<tdistsampling> tdistsampling::laad(const std::string& naam, tsamplingsoort soort)

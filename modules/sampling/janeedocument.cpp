@@ -7,6 +7,7 @@
 
 #include "core/base/codepage.h"
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "core/streamtext.h"
@@ -17,7 +18,7 @@ std::unique_ptr<tprop> propwachtend;
 
 namespace {
 
-const char* const propmeldingnieuwer = "File is made with a more recent version of quibex";
+constexpr tdocumentsoort propsoort{"ja-nee steekproevenbestand", tnieuwereversie::waarschuwing, propversie};
 
 bool propbinnen(int32_t x, int32_t lo, int32_t hi) { return x >= lo && x <= hi; }
 bool propfractie(ext x) { return x >= 0 && x <= 1; }
@@ -72,40 +73,30 @@ void leespropshort(MemoryStream& s, std::string& tekst)
     leesshortstring(s, tekst);
 }
 
-enum class tproplezing { gelezen, nieuwer, beschadigd };
-
-tproplezing leespropvelden(tprop& d, MemoryStream& s)
+bool leespropvelden(MemoryStream& s, tprop& d)
 {
-    try {
-        tproplezer l{s};
-        const int32_t versie = l.geheel();
-        if (versie > propversie)
-            return tproplezing::nieuwer;
-        if (versie < 1)
-            return tproplezing::beschadigd;
-        d.proportie = l.reeel();
-        d.reserve = l.geheel();
-        d.toonpopulatie = l.vlag();
-        d.toonsteekproef = l.vlag();
-        d.toonverdeling = l.vlag();
-        d.steekproefomvang = l.geheel();
-        d.populatieomvang = l.geheel();
-        d.clustering = l.geheel();
-        d.zbetrouwbaarheid = l.reeel();
-        d.betrouwbaarheid = l.reeel();
-        d.alfa = l.reeel();
-        leespropshort(s, d.betrouwbaarheidstekst);
-        leespropshort(s, d.significantietekst);
-        d.nulhypothese = l.reeel();
-        d.tabblad = l.geheel();
-        d.toonkritiekgebied = l.vlag();
-        d.toets = l.geheel();
-        d.kental = l.geheel();
-        d.metterugleggen = versie >= 3 ? l.vlag() : true;
-        return l.eindig && proptoonbaar(d) ? tproplezing::gelezen : tproplezing::beschadigd;
-    } catch (const ReadError&) {
-        return tproplezing::beschadigd;
-    }
+    tproplezer l{s};
+    const int32_t versie = l.geheel();
+    d.proportie = l.reeel();
+    d.reserve = l.geheel();
+    d.toonpopulatie = l.vlag();
+    d.toonsteekproef = l.vlag();
+    d.toonverdeling = l.vlag();
+    d.steekproefomvang = l.geheel();
+    d.populatieomvang = l.geheel();
+    d.clustering = l.geheel();
+    d.zbetrouwbaarheid = l.reeel();
+    d.betrouwbaarheid = l.reeel();
+    d.alfa = l.reeel();
+    leespropshort(s, d.betrouwbaarheidstekst);
+    leespropshort(s, d.significantietekst);
+    d.nulhypothese = l.reeel();
+    d.tabblad = l.geheel();
+    d.toonkritiekgebied = l.vlag();
+    d.toets = l.geheel();
+    d.kental = l.geheel();
+    d.metterugleggen = versie >= 3 ? l.vlag() : true;
+    return l.eindig && proptoonbaar(d);
 }
 
 std::unique_ptr<tprop> laadpropstroom(MemoryStream& s, const std::string& naam)
@@ -133,20 +124,7 @@ tprop::tprop(leeg_t)
 
 std::unique_ptr<tprop> tprop::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
-    auto d = std::make_unique<tprop>(tprop::leeg_t{});
-    switch (leespropvelden(*d, s)) {
-    case tproplezing::gelezen:
-        fout.clear();
-        return d;
-    case tproplezing::nieuwer:
-        TaalMessageDlg(propmeldingnieuwer, "", mtWarning, mbOK);
-        fout.clear();
-        return nullptr;
-    case tproplezing::beschadigd:
-        break;
-    }
-    fout = "Het bestand " + naam + " is beschadigd of is geen ja-nee steekproevenbestand; het is niet gelezen";
-    return nullptr;
+    return leesdocumentvolgens(propsoort, s, naam, fout, std::make_unique<tprop>(tprop::leeg_t{}), leespropvelden);
 }
 
 std::unique_ptr<tprop> tprop::laad(const std::string& naam)

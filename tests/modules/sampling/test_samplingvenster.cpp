@@ -4,6 +4,7 @@
 // animation phases, refusals, the sliders and drawing an own population.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
