@@ -98,12 +98,15 @@ QSize FlowLayout::sizeHint() const
 void FlowLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
-    legindeling(rect, true);
+    // One line fills the height it is given, as a QHBoxLayout does.
+    int regels = 0;
+    legindeling(rect, false, &regels);
+    legindeling(rect, true, nullptr, regels == 1 ? rect.marginsRemoved(contentsMargins()).height() : 0);
 }
 
 int FlowLayout::tussenruimte() const { return std::max(0, spacing()); }
 
-int FlowLayout::legindeling(const QRect& rect, bool plaats) const
+int FlowLayout::legindeling(const QRect& rect, bool plaats, int* regels, int minhoogte) const
 {
     const QRect vak = rect.marginsRemoved(contentsMargins());
     const int ruimte = tussenruimte();
@@ -117,11 +120,12 @@ int FlowLayout::legindeling(const QRect& rect, bool plaats) const
     std::vector<tplek> regel;
     int y = vak.top();
     bool eersteregel = true;
+    int aantal = 0;
 
     auto sluitregel = [&] {
         if (regel.empty())
             return;
-        int hoogte = 0;
+        int hoogte = minhoogte;
         int rechts = vak.left();
         int strekken = 0;
         for (const tplek& p : regel) {
@@ -156,6 +160,7 @@ int FlowLayout::legindeling(const QRect& rect, bool plaats) const
         }
         y += hoogte;
         eersteregel = false;
+        ++aantal;
         regel.clear();
     };
 
@@ -192,5 +197,7 @@ int FlowLayout::legindeling(const QRect& rect, bool plaats) const
         leeg = false;
     }
     sluitregel();
+    if (regels)
+        *regels = aantal;
     return y - vak.top() + contentsMargins().top() + contentsMargins().bottom();
 }

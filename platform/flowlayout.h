@@ -3,7 +3,8 @@
 // a window keeps its one row on a wide screen and still fits a narrow one.
 // Items keep their preferred width; an expanding spacer (addStretch) takes
 // the free width of its line, so what follows it stands at the line's right
-// end, as in a QHBoxLayout. Each line is as high as its highest item.
+// end, as in a QHBoxLayout. Each line is as high as its highest item; a
+// row on one line fills the height it is given.
 #include <QLayout>
 #include <QList>
 
@@ -32,8 +33,9 @@ public:
 
 private:
     // Lays the items out in `rect` (placing them when `plaats`) and gives the
-    // height used, margins included.
-    int legindeling(const QRect& rect, bool plaats) const;
+    // height used, margins included, and the number of lines; no line is
+    // lower than `minhoogte`.
+    int legindeling(const QRect& rect, bool plaats, int* regels = nullptr, int minhoogte = 0) const;
     int tussenruimte() const;
 
     QList<QLayoutItem*> items_;
