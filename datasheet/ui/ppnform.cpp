@@ -62,7 +62,9 @@ QLabel* informatietekst()
     l->setWordWrap(true);
     l->setAutoFillBackground(true);
     l->setMargin(3);
-    l->setMinimumWidth(200);
+    // Takes the width the buttons leave; on a narrow screen it wraps onto
+    // more lines and the bar grows with it.
+    l->setMinimumWidth(80);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }

@@ -25,6 +25,7 @@
 #include "modules/regression/ui/regrrooster.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
+#include "platform/flowlayout.h"
 #include "platform/rvspinedit.h"
 
 namespace {
@@ -97,7 +98,8 @@ void TregresptForm::bouwgemiddeldepagina()
     titelrij->addStretch(1);
     links->addLayout(titelrij);
 
-    auto* groepen = new QHBoxLayout;
+    // The groups go on to a second line on a narrow screen.
+    auto* groepen = new FlowLayout;
     links->addLayout(groepen);
     auto* talent = gemgroep("Talent", gemtealkleur, LMDTabSheet1);
     auto* geluk = gemgroep("Geluk", gemfuchsiakleur, LMDTabSheet1);
@@ -146,7 +148,7 @@ void TregresptForm::bouwgemiddeldepagina()
                        static_cast<QWidget*>(Label27), static_cast<QWidget*>(PaintBox6)})
         mk->addWidget(w);
     groepen->addWidget(modelgroep);
-    groepen->addStretch(1);
+    groepen->addStretch();
 
     auto* knoppen = new QGridLayout;
     editorbutton5 = new QPushButton(QStringLiteral("Opdracht"), LMDTabSheet1);

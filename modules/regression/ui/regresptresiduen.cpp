@@ -18,6 +18,7 @@
 #include "modules/regression/ui/regrrooster.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
+#include "platform/flowlayout.h"
 #include "platform/rvspinedit.h"
 
 namespace {
@@ -64,7 +65,8 @@ void TregresptForm::bouwresiduenpagina()
     kolom->setSpacing(0);
     auto* paneel = new QWidget(LMDTabSheet2);
     kolom->addWidget(paneel);
-    auto* rij = new QHBoxLayout(paneel);
+    // The groups go on to a second line on a narrow screen.
+    auto* rij = new FlowLayout(paneel);
     rij->setContentsMargins(6, 2, 6, 2);
 
     const tregrmodelgroep model = regrmodelgroep(paneel, 60, 3, resbeginsigma);
@@ -144,7 +146,7 @@ void TregresptForm::bouwresiduenpagina()
     regrvastelabel(Label35, "Durbin-Watson 0.0000");
     rk->addStretch(1);
     rij->addWidget(residuen);
-    rij->addStretch(1);
+    rij->addStretch();
 
     auto* knoppen = new QGridLayout;
     editorbutton4 = new QPushButton(QStringLiteral("Opdracht"), paneel);

@@ -31,6 +31,7 @@
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
 #include "platform/drawgrid.h"
+#include "platform/flowlayout.h"
 #include "shell/base/modulestart.h"
 
 namespace {
@@ -179,7 +180,8 @@ QWidget* TsimanovaForm::maaktab(bool twee)
     kolom->setContentsMargins(2, 2, 2, 2);
     kolom->setSpacing(2);
 
-    auto* boven = new QHBoxLayout;
+    // Wraps on a narrow screen; the buttons on the right stay on the right.
+    auto* boven = new FlowLayout;
     kolom->addLayout(boven);
     auto* instel = new QGroupBox(QStringLiteral("Instellingen"), tab);
     auto* ig = new QGridLayout(instel);
@@ -310,7 +312,7 @@ QWidget* TsimanovaForm::maaktab(bool twee)
         wisbutton = wis;
         Label17 = teller;
     }
-    boven->addStretch(1);
+    boven->addStretch();
     boven->addWidget(maakrechterpaneel(tab, twee));
 
     auto* splitter = new QSplitter(Qt::Horizontal, tab);

@@ -125,8 +125,12 @@ void Tcountiesform::maakschermen()
     }
     for (int c = 0; c < 5; ++c)
         DrawGrid1->setColWidths(c, kolommen[c]);
-    DrawGrid1->setFixedWidth(countiesform_gridbreedte(kolommen, 5) + 24);
-    onder->addWidget(DrawGrid1);
+    // As wide as its columns where the screen has the room; on a narrow
+    // screen it gives way to the summary beside it and scrolls sideways.
+    DrawGrid1->setMaximumWidth(countiesform_gridbreedte(kolommen, 5) + 24);
+    DrawGrid1->setMinimumWidth(countiesform_gridbreedte(kolommen, 3) + 24);
+    DrawGrid1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    onder->addWidget(DrawGrid1, 1000);
 
     auto* rechts = new QVBoxLayout;
     DrawGrid2 = new TDrawGrid(this);

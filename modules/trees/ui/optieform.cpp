@@ -27,6 +27,7 @@
 #include "modules/trees/ui/coxform.h"
 #include "modules/trees/ui/scrollteken.h"
 #include "output/ui/plaatjes.h"
+#include "platform/flowlayout.h"
 #include "platform/taal.h"
 
 namespace {
@@ -102,9 +103,11 @@ Toptieform::~Toptieform() = default;
 
 void Toptieform::maakbediening()
 {
+    // One row of groups as high as the design's; on a narrow screen the row
+    // goes on to a second line and grows with it.
     auto* boven = new QWidget(this);
-    boven->setFixedHeight(optf_bovenhoogte);
-    auto* rij = new QHBoxLayout(boven);
+    boven->setMinimumHeight(optf_bovenhoogte);
+    auto* rij = new FlowLayout(boven);
     rij->setContentsMargins(6, 4, 6, 4);
 
     QGridLayout* r = nullptr;

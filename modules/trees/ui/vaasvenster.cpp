@@ -20,6 +20,7 @@
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/ui/scrollteken.h"
 #include "output/ui/plaatjes.h"
+#include "platform/flowlayout.h"
 #include "shell/base/opdrachtkoppeling.h"
 
 tkleurknop::tkleurknop(QWidget* ouder, TColor kleur) : QToolButton(ouder), kleur_(kleur)
@@ -79,7 +80,8 @@ tvaasvenster::tvaasvenster(QWidget* ouder, const char* titel, const char* aantal
         knoppenrij->addWidget(k);
 
     auto* instel = new QWidget(this);
-    auto* ir = new QHBoxLayout(instel);
+    // The groups go on to a second line on a narrow screen.
+    auto* ir = new FlowLayout(instel);
     ir->setContentsMargins(6, 0, 6, 4);
     GroupBox2 = new QGroupBox(QString::fromUtf8(aantallen), instel);
     auto* g2 = new QHBoxLayout(GroupBox2);

@@ -16,13 +16,16 @@
 #include <QTimer>
 
 #include <functional>
-#include <iostream>
 #include <set>
 #include <sstream>
 
+#include "datasheet/ui/ppnform.h"
 #include "datasheet/ui/vensterregister.h"
 #include "modules/generators/ui/toevalform.h"
+#include "modules/resampling/ui/simanovaform.h"
 #include "modules/sampling/ui/samplingform.h"
+#include "modules/trees/ui/optieform.h"
+#include "modules/trees/ui/vaasform.h"
 #include "platform/vensterplaats.h"
 #include "shell/startup/modulekoppeling.h"
 #include "tests/shell/startup/starthulp.h"
@@ -46,26 +49,19 @@ std::string maat(const QRect& r)
     return s.str();
 }
 
-// Windows whose controls are still wider than 1024 pixels side by side;
-// their height and title bar are checked all the same.
-const std::set<std::string> nogtebreed = {"3009", "3010", "5010", "5021", "5022",
-                                          "5026", "5027", "6006", "6008", "7000"};
-
 // What of the window lies off the free area; empty when nothing does. A
 // maximised window fills the area by itself: its minimum size must fit.
-std::string buitenscherm(const QWidget* w, bool breedtetelt)
+std::string buitenscherm(const QWidget* w)
 {
     const QRect vak = vrijscherm(w);
     const QMargins rand = vensterrand(w);
     if (w->isMaximized()) {
         const QSize minimum = w->minimumSizeHint().expandedTo(w->minimumSize()).grownBy(rand);
-        if ((!breedtetelt || minimum.width() <= vak.width()) && minimum.height() <= vak.height())
+        if (minimum.width() <= vak.width() && minimum.height() <= vak.height())
             return {};
         return "maximised, at least " + maat(QRect(QPoint(), minimum)) + " with its frame";
     }
-    QRect frame = w->geometry().marginsAdded(rand);
-    if (!breedtetelt)
-        frame.setWidth(std::min(frame.width(), vak.width()));
+    const QRect frame = w->geometry().marginsAdded(rand);
     return vak.contains(frame) ? std::string() : "frame " + maat(frame) + " on " + maat(vak);
 }
 
@@ -74,7 +70,6 @@ std::string buitenscherm(const QWidget* w, bool breedtetelt)
 class tschermkijker {
 public:
     std::set<std::string> fouten;
-    std::set<std::string> tebreed;  // of the windows still too wide
     std::function<void(QWidget*)> stap;
     std::string wat;
 
@@ -82,13 +77,9 @@ public:
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (isvenster(w)) {
-                const std::string titel = wat + " \"" + w->windowTitle().toStdString() + "\": ";
-                const bool bekend = nogtebreed.count(wat) > 0;
-                const std::string f = buitenscherm(w, !bekend);
+                const std::string f = buitenscherm(w);
                 if (!f.empty())
-                    fouten.insert(titel + f);
-                else if (bekend && !buitenscherm(w, true).empty())
-                    tebreed.insert(titel + buitenscherm(w, true));
+                    fouten.insert(wat + " \"" + w->windowTitle().toStdString() + "\": " + f);
             }
     }
 
@@ -159,6 +150,27 @@ TEST_F(Vensterplaatsing, BinnenHetGegevenScherm)
                 if (auto* f = dynamic_cast<TsamplingForm*>(w))
                     f->Button1Click();
             };
+        // The dialogs of the windows that were wider than the small screen.
+        if (m.code == 3009 || m.code == 3010)
+            kijker.stap = [twee = m.code == 3010](QWidget* w) {
+                if (auto* f = dynamic_cast<TsimanovaForm*>(w))
+                    twee ? f->BitBtn6Click() : f->BitBtn3Click();
+            };
+        if (m.code == 6006)
+            kijker.stap = [](QWidget* w) {
+                if (auto* f = dynamic_cast<Tvaasform*>(w))
+                    f->droomloting();
+            };
+        if (m.code == 6008)
+            kijker.stap = [](QWidget* w) {
+                if (auto* f = dynamic_cast<Toptieform*>(w))
+                    f->Button1Click();
+            };
+        if (m.code == 7000)
+            kijker.stap = [](QWidget* w) {
+                if (auto* f = dynamic_cast<Tppnform*>(w))
+                    f->BitBtn15->click();
+            };
         kijker.draai([&] { startmodule(m.code); });
         wisstaat();
         programmamap = prog.path().toStdString() + "/";
@@ -183,8 +195,6 @@ TEST_F(Vensterplaatsing, BinnenHetGegevenScherm)
         lijst += f + "\n";
     const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(kijker.fouten.empty()) << "on " << maat(scherm) << ":\n" << lijst;
-    for (const std::string& f : kijker.tebreed)
-        std::cout << "still too wide: " << f << "\n";
 }
 
 TEST(Schermplaatsing, ElkModulevensterOpHetKleinsteScherm)
