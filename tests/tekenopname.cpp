@@ -56,6 +56,8 @@ public:
         const QRectF cel(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
         s.omtrek = painter()->combinedTransform().mapRect(cel);
         s.pen = painter()->pen().color();
+        s.daling = item.descent();
+        s.gedraaid = painter()->combinedTransform().type() >= QTransform::TxRotate;
         s.clip = clip();
         toestel_.stukken_.push_back(std::move(s));
     }
@@ -198,6 +200,40 @@ std::vector<topnamestuk> topnamedoek::buiten(const QRectF& vlak, double marge) c
             b.push_back(s);
     }
     return b;
+}
+
+namespace {
+
+// Where a text's glyphs can lie: its cell without the descent below the
+// baseline, which digits and capitals leave empty; a row of labels set
+// closer than the font's full height still reads apart.
+QRectF inkt(const topnamestuk& s)
+{
+    QRectF r = *s.zichtbaar();
+    if (!s.gedraaid)
+        r.setBottom(std::max(r.top(), r.bottom() - s.daling));
+    return r;
+}
+
+} // namespace
+
+std::vector<std::pair<topnamestuk, topnamestuk>> overlappendeteksten(const topnamedoek& d)
+{
+    std::vector<const topnamestuk*> t;
+    for (const topnamestuk& s : d.stukken())
+        if (s.soort == topnamesoort::tekst && s.tekst.find_first_not_of(' ') != std::string::npos && s.zichtbaar())
+            t.push_back(&s);
+    std::vector<std::pair<topnamestuk, topnamestuk>> paren;
+    for (size_t i = 0; i < t.size(); ++i)
+        for (size_t j = i + 1; j < t.size(); ++j) {
+            const QRectF a = inkt(*t[i]), b = inkt(*t[j]);
+            const qreal breed = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+            const qreal hoog = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+            // The same text twice in one place is one text drawn again.
+            if (breed > 1 && hoog > 1 && !(t[i]->tekst == t[j]->tekst && a == b))
+                paren.emplace_back(*t[i], *t[j]);
+        }
+    return paren;
 }
 
 std::string beschrijfstuk(const topnamestuk& s)

@@ -3,6 +3,8 @@
 // text with its place, line, rectangle, ellipse, polygon, path, point and
 // image, in device pixels with the clip that was in force. A test draws a
 // picture through TCanvas (or a bare QPainter) on it and checks the items.
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QPaintDevice>
 #include <QPainter>
@@ -26,6 +28,8 @@ struct topnamestuk {
     // The clip in force, in device pixels.
     std::optional<QRectF> clip;
     std::string tekst;               // texts: UTF-8
+    qreal daling = 0;                // texts: the font's descent below the baseline
+    bool gedraaid = false;           // texts: turned
     std::vector<QPointF> punten;     // lines: both ends; polygons: corners
     QColor pen, penseel;             // invalid for no pen / no brush
     // The part that can reach a pixel: `omtrek` within the clip; nothing
@@ -78,3 +82,22 @@ private:
 // One line about an item, for a test's failure message.
 std::string beschrijfstuk(const topnamestuk& s);
 std::string beschrijfstukken(const std::vector<topnamestuk>& s, size_t hoogstens = 8);
+
+// Pairs of texts that cover each other by more than a pixel both ways.
+std::vector<std::pair<topnamestuk, topnamestuk>> overlappendeteksten(const topnamedoek& d);
+
+// For a picture sweep: everything within the picture, and no text over another.
+inline ::testing::AssertionResult netjesbinnen(const topnamedoek& d, const QRectF& vlak)
+{
+    const std::vector<topnamestuk> b = d.buiten(vlak);
+    const auto over = overlappendeteksten(d);
+    if (b.empty() && over.empty())
+        return ::testing::AssertionSuccess();
+    auto fout = ::testing::AssertionFailure();
+    if (!b.empty())
+        fout << "buiten het vlak:\n" << beschrijfstukken(b);
+    for (size_t i = 0; i < over.size() && i < 4; ++i)
+        fout << "over elkaar: " << beschrijfstuk(over[i].first) << " / " << beschrijfstuk(over[i].second) << "\n";
+    return fout;
+}
+inline ::testing::AssertionResult netjesbinnen(const topnamedoek& d) { return netjesbinnen(d, d.vlak()); }
