@@ -76,7 +76,13 @@ function(qbx_test name dir)
     return()
   endif()
   add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest Qt6::Widgets Qt6::Network)
+  # The recording surface every test binary may draw a picture on.
+  if(NOT TARGET qbx_tekenopname)
+    add_library(qbx_tekenopname STATIC ${CMAKE_SOURCE_DIR}/tests/tekenopname.cpp ${CMAKE_SOURCE_DIR}/tests/tekenopname.h)
+    target_include_directories(qbx_tekenopname PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(qbx_tekenopname PUBLIC qbx_platform Qt6::Gui)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARGN} qbx_tekenopname GTest::gtest Qt6::Widgets Qt6::Network)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   # Relative to the build folder, where CTest runs the tests, so the objects
   # do not depend on where the tree lies (the compiler cache then serves a

@@ -631,8 +631,9 @@ void t_assen::tekendichtheid(bool cumulatief, TColor kleur, ext mu, ext sigma, b
     const TPen pen = c.Pen;
     const TBrush penseel = c.Brush;
     const std::optional<TRect> clip = c.ClipRect();
-    // The curve stays inside the plot, also for a mean outside the axis.
-    TRect binnen{xas.x1, -16000, xas.x2 + 1, yas.y2 + 1};
+    // The curve stays inside the plot, also for a mean outside the axis and
+    // for a peak above the axis's top (a small sigma).
+    TRect binnen{xas.x1, yas.y1, xas.x2 + 1, yas.y2 + 1};
     if (clip)
         binnen = {std::max(binnen.Left, clip->Left), std::max(binnen.Top, clip->Top),
                   std::min(binnen.Right, clip->Right), std::min(binnen.Bottom, clip->Bottom)};

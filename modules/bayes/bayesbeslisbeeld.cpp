@@ -46,8 +46,11 @@ int beslisbeeld_xstreep(TCanvas& c, const std::string& voor, int x, int y)
 
 tbeslisbeeld tekenbeslisbeeld(TBitmap& bitmap, tbeslisenkel& model, const tbeslisinvoer& in)
 {
-    TCanvas& c = bitmap.Canvas();
-    const int W = bitmap.Width(), H = bitmap.Height();
+    return tekenbeslisbeeld(bitmap.Canvas(), bitmap.Width(), bitmap.Height(), model, in);
+}
+
+tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, const tbeslisinvoer& in)
+{
     const int h = c.TextHeight("h");
     tbeslisbeeld b;
     b.hoogte = H;
@@ -162,6 +165,9 @@ tbeslisbeeld tekenbeslisbeeld(TBitmap& bitmap, tbeslisenkel& model, const tbesli
     b.verliesperpixel = 12.0L / (top2 - bodem2);
     b.verliesbijpixel0 = -top2 * b.verliesperpixel;
     const auto y2 = [&](ext w2) { return beslisbeeld_rond(w2 * (top2 - bodem2) / 12 + top2); };
+    // The curves keep to the chart's 12 millions: a steep loss or a large
+    // expected loss ends at its bottom axis instead of below the picture.
+    c.SetClipRect({0, 0, W, bodem2 + 1});
     const ext a = model.a;
     const auto loss = [&](int i) { return -a * (i * delta) * (i * delta); };
     c.Pen = {clBlack, 1};
@@ -207,6 +213,7 @@ tbeslisbeeld tekenbeslisbeeld(TBitmap& bitmap, tbeslisenkel& model, const tbesli
     c.Font.Color = clBlack;
     c.Pen.Color = clBlack;
 
+    c.ResetClip();
     t_as v2;
     v2.minimum = -12;
     v2.maximum = 0;
@@ -252,8 +259,11 @@ std::optional<ext> beslis_abijpixel(const tbeslisbeeld& b, int y, ext huidig)
 
 ttweezijdigbeeld tekentweezijdigbeeld(TBitmap& bitmap, tbeslistweezijdig& model, const ttweezijdiginvoer& in)
 {
-    TCanvas& c = bitmap.Canvas();
-    const int W = bitmap.Width(), H = bitmap.Height();
+    return tekentweezijdigbeeld(bitmap.Canvas(), bitmap.Width(), bitmap.Height(), model, in);
+}
+
+ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdig& model, const ttweezijdiginvoer& in)
+{
     const int h = c.TextHeight("h");
     ttweezijdigbeeld b;
     b.hoogte = H;
@@ -363,6 +373,9 @@ ttweezijdigbeeld tekentweezijdigbeeld(TBitmap& bitmap, tbeslistweezijdig& model,
     b.verliesperpixel = 12.0L / (top2 - bodem2);
     b.verliesbijpixel0 = -top2 * b.verliesperpixel;
     const auto y2 = [&](ext w2) { return beslisbeeld_rond(w2 * (top2 - bodem2) / 12 + top2); };
+    // The curves keep to the chart's 12 millions: a steep loss or a large
+    // expected loss ends at its bottom axis instead of below the picture.
+    c.SetClipRect({0, 0, W, bodem2 + 1});
     const ext q = (rechts - c0) / 100.0L;
     const auto xq = [&](int i) { return beslisbeeld_rond(i * q + links); };
     c.Pen = {clBlack, 1};
@@ -429,6 +442,7 @@ ttweezijdigbeeld tekentweezijdigbeeld(TBitmap& bitmap, tbeslistweezijdig& model,
     c.Font.Color = clBlack;
     c.Pen.Color = clBlack;
 
+    c.ResetClip();
     t_as v2;
     v2.minimum = -12;
     v2.maximum = 0;

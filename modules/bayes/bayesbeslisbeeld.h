@@ -33,6 +33,8 @@ struct tbeslisbeeld {
 
 // Rebuilds the table first when the model asks for it.
 tbeslisbeeld tekenbeslisbeeld(TBitmap& bitmap, tbeslisenkel& model, const tbeslisinvoer& in);
+// The same on any canvas of W x H.
+tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, const tbeslisinvoer& in);
 
 // The mouse on the decision page.
 bool beslis_opmarker(const tbeslisbeeld& b, int x, int y);
@@ -66,6 +68,8 @@ struct ttweezijdigbeeld {
 };
 
 ttweezijdigbeeld tekentweezijdigbeeld(TBitmap& bitmap, tbeslistweezijdig& model, const ttweezijdiginvoer& in);
+ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdig& model,
+                                      const ttweezijdiginvoer& in);
 // The panel "Klassieke aanpak": hypotheses, levels, H0's distribution of
 // x-bar with the boundaries, and the conclusion for x-bar.
 void tekenklassiek(TBitmap& bitmap, const tbeslistweezijdig& model, ext xbar);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/numbertext.h"
@@ -215,11 +216,18 @@ tzuitslag tekenzgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& assen, con
     c.MoveTo(x.x1, zy);
     c.LineTo(x.x2, zy);
     c.TextOut(x.x2 + ztoetszastitel, zy - c.TextHeight("h") / 2, "z");
+    // A label that would touch the last one drawn is left out (long z values
+    // of a tiny standard error), its tick kept.
+    int vorigrechts = std::numeric_limits<int>::min();
     for (const tzlabel& l : zaslabels((lo - b.mu0) / b.se, (hi - b.mu0) / b.se, x.x1, x.x2)) {
         c.MoveTo(l.kolom, zy);
         c.LineTo(l.kolom, zy - ztoetsstreep);
         const std::string t = algemenetekst(l.waarde);
-        c.TextOut(l.kolom - c.TextWidth(t) / 2, zy + y.regelhoogte / 2, t);
+        const int links = l.kolom - c.TextWidth(t) / 2;
+        if (links <= vorigrechts)
+            continue;
+        c.TextOut(links, zy + y.regelhoogte / 2, t);
+        vorigrechts = links + c.TextWidth(t) + c.TextWidth(" ");
     }
     c.Brush = {b.achtergrond, bsSolid};
     return u;

@@ -124,10 +124,15 @@ void sptgetalschijf(TCanvas& c, const tspinner& d, const tspinnerschikking& s, i
     c.Brush.Color = clWhite;
 }
 
-void sptverdelingschijf(TCanvas& c, const tspinnerbeeld& b, const tspinnerschikking& s, int cx, int cy)
+void sptverdelingschijf(TCanvas& c, const tspinnerbeeld& b, const tspinnerschikking& s, int cx, int cy,
+                        const TRect& titel)
 {
     const tspinnerverdeling& v = b.verdeling;
     const int R = s.straal;
+    // Long values close together (a narrow normal far from 0, a wide
+    // discrete range meeting itself at 12 o'clock) keep their ticks but
+    // leave out a text that would cover one drawn already.
+    std::vector<TRect> bezet{titel};
     c.Pen = TPen{};
     c.Brush.Color = clWhite;
     switch (v.soort) {
@@ -147,7 +152,7 @@ void sptverdelingschijf(TCanvas& c, const tspinnerbeeld& b, const tspinnerschikk
             if (x >= v.tot - stap * 1e-9L)
                 break;
             if (x >= v.van - stap * 1e-9L)
-                tekenspinnermarkering(c, cx, cy, R, getalkort(3, x), spinnerhoekvanfractie((x - v.van) / bereik));
+                tekenspinnermarkering(c, cx, cy, R, getalkort(3, x), spinnerhoekvanfractie((x - v.van) / bereik), &bezet);
         }
         break;
     }
@@ -181,7 +186,7 @@ void sptverdelingschijf(TCanvas& c, const tspinnerbeeld& b, const tspinnerschikk
         if (w < v.vanheel)
             w += stap;
         for (; w <= v.totheel; w += stap)
-            tekenspinnermarkering(c, cx, cy, R, std::to_string(w), midden(w));
+            tekenspinnermarkering(c, cx, cy, R, std::to_string(w), midden(w), &bezet);
         break;
     }
     case spinnerbernoulli:
@@ -201,7 +206,7 @@ void sptverdelingschijf(TCanvas& c, const tspinnerbeeld& b, const tspinnerschikk
             const ext z = j / ext(10);
             const ext a = spinnerhoekvanfractie(normverdeling(z));
             if (j % 10 == 0 || j == -15 || j == -5 || j == 5 || j == 15)
-                tekenspinnermarkering(c, cx, cy, R, getalkort(4, v.mu + z * v.sigma), a);
+                tekenspinnermarkering(c, cx, cy, R, getalkort(4, v.mu + z * v.sigma), a, &bezet);
             else
                 sptstreepje(c, cx, cy, R, a);
         }
@@ -293,7 +298,8 @@ void tekenspinnersector(TCanvas& c, int cx, int cy, int straal, ext f1, ext f2)
     p->drawPie(r, begin, std::max(span, 1));
 }
 
-void tekenspinnermarkering(TCanvas& c, int cx, int cy, int d, const std::string& tekst, ext a)
+void tekenspinnermarkering(TCanvas& c, int cx, int cy, int d, const std::string& tekst, ext a,
+                           std::vector<TRect>* bezet)
 {
     const QPoint P = spinnerpunt(cx, cy, d, a);
     const QPoint Q = spinnerpunt(cx, cy, d + 10, a);
@@ -306,17 +312,30 @@ void tekenspinnermarkering(TCanvas& c, int cx, int cy, int d, const std::string&
         y = Q.y();
     else if (cy - P.y() > d / 2)
         y = Q.y() - hh;
+    if (bezet) {
+        const TRect r{x, y, x + c.TextWidth(tekst), y + hh};
+        const auto raakt = [&r](const TRect& b) {
+            return r.Left < b.Right && b.Left < r.Right && r.Top < b.Bottom && b.Top < r.Bottom;
+        };
+        if (std::any_of(bezet->begin(), bezet->end(), raakt))
+            return;
+        bezet->push_back(r);
+    }
     c.TextOut(x, y, tekst);
 }
 
 tspinnerschikking tekenspinnerschijven(TBitmap& schijf, tspinner& d, const tspinnerbeeld& b)
 {
+    return tekenspinnerschijven(schijf.Canvas(), schijf.Width(), schijf.Height(), d, b);
+}
+
+tspinnerschikking tekenspinnerschijven(TCanvas& c, int breedte, int hoogte, tspinner& d, const tspinnerbeeld& b)
+{
     const bool kleur = b.soort == spinnerkleursoort;
-    tspinnerschikking s = schikspinners(schijf.Width(), schijf.Height(), b.spinners, kleur, b.positie);
-    TCanvas& c = schijf.Canvas();
+    tspinnerschikking s = schikspinners(breedte, hoogte, b.spinners, kleur, b.positie);
     c.Pen = TPen{};
     c.Brush = TBrush{};
-    c.FillRect({0, 0, schijf.Width(), schijf.Height()});
+    c.FillRect({0, 0, breedte, hoogte});
     if (!d.beeldzichtbaar)
         return s;
     if (kleur) {
@@ -331,14 +350,17 @@ tspinnerschikking tekenspinnerschijven(TBitmap& schijf, tspinner& d, const tspin
     const int grootte = c.Font.Size;
     for (int i = s.eerste; i <= s.laatste; ++i) {
         const int cx = s.middenx(i);
+        // Each wheel keeps to its own part of the picture, so long values
+        // beside a rim never reach the next wheel or past the edge.
+        const int rand = s.straal + s.tussenruimte;
+        c.SetClipRect({std::max(0, cx - rand), 0, std::min(breedte, cx + rand), hoogte});
         c.Font.Style = fsBold;
         c.Brush.Color = clWhite;
-        if (kleur) {
+        const std::string titel = (kleur ? "Spinner" : "S") + std::to_string(i + 1);
+        if (kleur)
             c.Font.Size = grootte + 4;
-            c.TextOut(cx - s.straal, 0, "Spinner" + std::to_string(i + 1));
-        } else {
-            c.TextOut(cx - s.straal, 0, "S" + std::to_string(i + 1));
-        }
+        c.TextOut(cx - s.straal, 0, titel);
+        const TRect titelvlak{cx - s.straal, 0, cx - s.straal + c.TextWidth(titel), c.TextHeight(titel)};
         c.Font.Size = grootte;
         c.Font.Style = 0;
         c.Pen = TPen{};
@@ -349,9 +371,10 @@ tspinnerschikking tekenspinnerschijven(TBitmap& schijf, tspinner& d, const tspin
         else if (b.soort == spinnergetalsoort)
             sptgetalschijf(c, d, s, cx, cy);
         else
-            sptverdelingschijf(c, b, s, cx, cy);
+            sptverdelingschijf(c, b, s, cx, cy, titelvlak);
         sptnaaf(c, cx, cy);
     }
+    c.ResetClip();
     return s;
 }
 

@@ -60,6 +60,8 @@ struct tspinnerbeeld {
 // A number list not yet read is read first; one that does not read leaves
 // the picture white. Gives the layout the pointers use.
 tspinnerschikking tekenspinnerschijven(TBitmap& schijf, tspinner& d, const tspinnerbeeld& b);
+// The same on any canvas of breedte x hoogte.
+tspinnerschikking tekenspinnerschijven(TCanvas& c, int breedte, int hoogte, tspinner& d, const tspinnerbeeld& b);
 
 // The pointers of the current round over a copy of `schijf`: pointer i at
 // `hoek[i]`, its outcome text once t is past `draaiduur[i]`.
@@ -73,5 +75,8 @@ void tekenspinnerwijzers(TBitmap& wijzer, TBitmap& schijf, const tspinnerschikki
 
 // A slice from fraction f1 to f2 clockwise, in the canvas pen and brush.
 void tekenspinnersector(TCanvas& c, int cx, int cy, int straal, ext f1, ext f2);
-// A tick from radius d out and the text beside its end, at angle a.
-void tekenspinnermarkering(TCanvas& c, int cx, int cy, int d, const std::string& tekst, ext a);
+// A tick from radius d out and the text beside its end, at angle a. With
+// `bezet`, the text is left out where it would cover one of those places,
+// and its place is added otherwise.
+void tekenspinnermarkering(TCanvas& c, int cx, int cy, int d, const std::string& tekst, ext a,
+                           std::vector<TRect>* bezet = nullptr);

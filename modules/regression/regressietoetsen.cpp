@@ -15,6 +15,22 @@ namespace {
 
 std::string toets_getal(ext x) { return getalnaartekst(-1, x); }
 
+} // namespace
+
+std::string toetskanstekst(ext p)
+{
+    const std::string s = getalnaartekst(6, p);
+    if (!(p > 0) || s != "0")
+        return s;
+    // Rounded to three significant digits first, so the exponent form does
+    // not run to fifteen.
+    const int e = static_cast<int>(floorl(log10l(p)));
+    const ext eenheid = powl(10, e - 2);
+    return algemenetekst(nearbyintl(p / eenheid) * eenheid);
+}
+
+namespace {
+
 std::string toets_verheven(const tverheven& t)
 {
     return t.exponent.empty() ? t.tekst : t.tekst + "^" + t.exponent;
@@ -139,7 +155,7 @@ std::string tregressietoetsen::geefcel1(int kolom, int rij) const
     if (kolom == 3)
         return toets_getal(t);
     try {
-        return getalnaartekst(6, tweezijdig(tkans(model->vrijheidsgraden(soort), t)));
+        return toetskanstekst(tweezijdig(tkans(model->vrijheidsgraden(soort), t)));
     } catch (const std::exception&) {
         return nietbeschikbaartekst;
     }
@@ -184,7 +200,7 @@ std::string tregressietoetsen::geefcel2(int kolom, int rij, bool scherm) const
             if (kolom == 4)
                 return getalnaartekst(3, F);
             try {
-                return getalnaartekst(6, fkans(dfmodel, dfres, F));
+                return toetskanstekst(fkans(dfmodel, dfres, F));
             } catch (const std::exception&) {
                 return nietbeschikbaartekst;
             }

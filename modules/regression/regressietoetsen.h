@@ -32,6 +32,11 @@ struct tresidumomenten {
 tresidumomenten maaktoetspunten(tregression& m, const tsetup& d, const tvariabele& X, const tvariabele& Y,
                                 int32_t soort);
 
+// A p-value of the grids and the text output: six decimals, and a positive
+// p too small for them in the exponent form ("2.9E-7", as 3E-7 is written),
+// never a bare "0".
+std::string toetskanstekst(ext p);
+
 class tregressietoetsen {
 public:
     const tregression* model = nullptr;  // not owned

@@ -151,11 +151,16 @@ void tcournot::tekenen(TCanvas& c, int32_t w, int32_t h, bool evenwichtpunten)
         c.Brush.Style = bsSolid;
         c.Pen.Color = clRed;
         c.Brush.Color = clRed;
+        // A dot only where its production lies on the axis: a negative
+        // equilibrium (costs above the price) or one past the axis's end
+        // has no place in the diagram.
         const int32_t ey = rij(ynash), ex = kolom(xnash);
-        c.Ellipse(dlinks - 5, ey - 5, dlinks + 5, ey + 5);
+        if (ey >= dboven && ey <= donder)
+            c.Ellipse(dlinks - 5, ey - 5, dlinks + 5, ey + 5);
         c.Pen.Color = clBlue;
         c.Brush.Color = clBlue;
-        c.Ellipse(ex - 5, donder - 5, ex + 5, donder + 5);
+        if (ex >= dlinks && ex <= drechts)
+            c.Ellipse(ex - 5, donder - 5, ex + 5, donder + 5);
         c.Brush.Style = bsClear;
     }
     c.Font = basis;

@@ -4,6 +4,7 @@
 // the point list and the placeholders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numbertext.h"
@@ -270,4 +271,28 @@ TEST(Regressietoetsen, TextOutputLines)
     EXPECT_EQ(r[23], "Residuen");
     EXPECT_EQ(r[24], "Scheefheid 1.1005");
     EXPECT_EQ(r[25], "Kurtosis -0.8974");
+}
+
+// A positive p below the six decimals reads in the exponent form, as the
+// text output writes 3E-7, never "0".
+TEST(Regressietoetsen, KleineOverschrijdingskansNooitNul)
+{
+    // statsmodels (referentie.py): the quadratic term's p 1.99557975186337e-07,
+    // the F test's 2.46418612704476e-10.
+    const Toets k(modelkwadratisch);
+    EXPECT_EQ(k.t.geefcel1(4, 3), "2E-7");
+    EXPECT_EQ(k.t.geefcel2(5, 1), "2.46E-10");
+    const std::vector<std::string> regels = k.t.tekstregels("4");
+    const auto eindigtop = [](const std::string& r, const std::string& staart) {
+        return r.size() >= staart.size() && r.compare(r.size() - staart.size(), staart.size(), staart) == 0;
+    };
+    EXPECT_TRUE(std::any_of(regels.begin(), regels.end(),
+                            [&](const std::string& r) { return r.rfind("Model\t", 0) == 0 && eindigtop(r, "\t2.46E-10"); }));
+
+    const std::pair<ext, const char*> gevallen[] = {
+        {0.0123456L, "0.012346"}, {4.99e-7L, "4.99E-7"}, {3e-7L, "3E-7"}, {2.9e-7L, "2.9E-7"},
+        {1.23456e-300L, "1.23E-300"}, {0, "0"}, {1, "1"},
+    };
+    for (const auto& [p, tekst] : gevallen)
+        EXPECT_EQ(toetskanstekst(p), tekst) << double(p);
 }
