@@ -111,14 +111,7 @@ void Tsimpsonform::verbind()
         LMDButton2->hide();
         tekenall();
     });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
-    connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] { woordform().plaatjenaarword(linksbeeld().Image()); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { printplaatje(uitvoerbeeld(), this); });
-    connect(helpbtn, &QToolButton::clicked, this, [] { toonhelp(simpsonhelpcontext); });
-    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
     connect(Button1, &QPushButton::clicked, this, [this] { hernoem(1); });
     connect(Button5, &QPushButton::clicked, this, [this] { hernoem(5); });
     connect(Button6, &QPushButton::clicked, this, [this] { hernoem(6); });
@@ -324,15 +317,12 @@ void Tsimpsonform::showbuttons()
     for (QToolButton* k : {strook1, strook2})
         if (QWidget* vlak = k->parentWidget())
             k->move(std::max(0, vlak->width() - k->width() - 4), 4);
-    for (QToolButton* k : {boom1, boom2, diagram1, diagram2, strook1, strook2}) {
-        k->raise();
-        k->update();
-    }
+    verhoogknoppen();
 }
 
 void Tsimpsonform::resizeEvent(QResizeEvent* e)
 {
-    TshoweditForm::resizeEvent(e);
+    Tkruistabelvenster::resizeEvent(e);
     setgrids();
     tekenall();
     toonvars();
@@ -340,7 +330,7 @@ void Tsimpsonform::resizeEvent(QResizeEvent* e)
 
 void Tsimpsonform::showEvent(QShowEvent* e)
 {
-    TshoweditForm::showEvent(e);
+    Tkruistabelvenster::showEvent(e);
     setgrids();
     tekenall();
     toonvars();
@@ -499,12 +489,7 @@ void Tsimpsonform::SpeedButton5Click()
 {
     wachtend_.open = false;  // the pair is replaced
     const tsimpmat& p = simpa_paar();
-    topenvraag v;
-    v.titel = QStringLiteral("Openen tabel");
-    if (!p.bestandsnaam.empty())
-        v.map = QFileInfo(simpa_q(p.bestandsnaam)).absolutePath();
-    v.filters = {QStringLiteral("*.par (*.par)")};
-    const QString naam = vraagopennaam(this, v);
+    const QString naam = vraagtabelopen(p.bestandsnaam, {QStringLiteral("*.par (*.par)")});
     if (naam.isEmpty())
         return;
     std::string fout;
@@ -522,21 +507,8 @@ void Tsimpsonform::SpeedButton3Click()
 {
     bevestig();
     const tsimpmat& p = simpa_paar();
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren tabel");
-    v.map = simpa_q(werkmap);
-    v.naam = simpa_q(p.bestandsnaam);
-    v.filters = {QStringLiteral("*.par (*.par)")};
-    v.extensies = {QStringLiteral("par")};
-    v.filterindex = 0;
-    const topslagkeuze k = vraagopslagnaam(this, v);
+    const topslagkeuze k = vraagtabelbewaren(p.bestandsnaam, {QStringLiteral("*.par (*.par)")}, {QStringLiteral("par")});
     if (k.pad.isEmpty())
         return;
     p.bewaar(k.pad.toStdString());
-}
-
-QImage Tsimpsonform::uitvoerbeeld()
-{
-    const int boven = Panel3->geometry().bottom() + 1;
-    return grab(QRect(0, boven, width(), std::max(1, height() - boven))).toImage();
 }
