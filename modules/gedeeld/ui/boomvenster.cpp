@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,12 +14,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "charts/ui/grafiekbeeld.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
+#include "platform/canvas.h"
 #include "shell/settings/startstaat.h"
 
 Tboomvenster::Tboomvenster(QWidget* ouder) : TshoweditForm(ouder) {}
@@ -146,6 +149,26 @@ QPoint Tboomvenster::scrollpositie() const
     const QScrollBar* h = ScrollBox1->horizontalScrollBar();
     const QScrollBar* v = ScrollBox1->verticalScrollBar();
     return {h->isVisible() ? h->value() : 0, v->isVisible() ? v->value() : 0};
+}
+
+bool Tboomvenster::kiesfont(TBitmap& beeld, std::initializer_list<QWidget*> editors)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, grafiekqtfont(beeld.Canvas().Font), this, QStringLiteral("Font"));
+    if (!ok)
+        return false;
+    beeld.Canvas().Font = grafiektfont(f, clBlack);
+    for (QWidget* e : editors)
+        e->setFont(f);
+    return true;
+}
+
+void Tboomvenster::sleepnaar(QPoint punt)
+{
+    if (PaintBox1->rect().contains(punt))
+        laatstebinnen_ = punt;
+    sleeplijn.naar = laatstebinnen_;
+    PaintBox1->update();
 }
 
 bool Tboomvenster::vraagopenboom(const char* titel, const QStringList& filters, std::string& bestand)

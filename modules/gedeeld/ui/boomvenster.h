@@ -24,6 +24,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
+class TBitmap;
 class tgrafiekvlak;
 
 class Tboomvenster : public TshoweditForm {
@@ -69,6 +70,12 @@ protected:
     QToolButton* maakwordknop(const std::function<QImage()>& beeld);
     // The box's scroll position along the bars that are shown.
     QPoint scrollpositie() const;
+    // "Font" on the drawing's font; the chosen one goes to `beeld` and to
+    // the editors. False when cancelled.
+    bool kiesfont(TBitmap& beeld, std::initializer_list<QWidget*> editors);
+    // A dragged node's line follows the mouse, and stops at the last point
+    // inside the paint area: a release outside it ends the drag there.
+    void sleepnaar(QPoint punt);
 
     // The open dialog from the folder of `bestand` (the working folder while
     // it is empty); the chosen name goes to `bestand`. False when cancelled.
@@ -82,6 +89,7 @@ protected:
     QWidget* instelling = nullptr;
     QHBoxLayout* instelrij = nullptr;
     QPoint getekendop_; // where the picture lies on the paint area
+    QPoint laatstebinnen_; // a drag's last point inside the paint area
     bool bezig_ = false;
 
 private:

@@ -1,9 +1,7 @@
 // The free tree editor: node commands, switches, files, font and handout.
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontDialog>
 
-#include "charts/ui/grafiekbeeld.h"
 #include "modules/trees/ui/freediagramform.h"
 #include "modules/trees/ui/bewaarvraag.h"
 #include "modules/trees/ui/freetreenieuwform.h"
@@ -257,13 +255,8 @@ void TfreediagramForm::SpeedButton2Click()
 
 void TfreediagramForm::SpeedButton3Click()
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, grafiekqtfont(beeld.Canvas().Font), this, QStringLiteral("Font"));
-    if (!ok)
+    if (!kiesfont(beeld, {Edit1, Edit2}))
         return;
-    beeld.Canvas().Font = grafiektfont(f, clBlack);
-    Edit1->setFont(f);
-    Edit2->setFont(f);
     vrijeboomdocument().maten();
     netjes();
 }

@@ -7,7 +7,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,9 +19,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-#include "charts/ui/grafiekbeeld.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/bestandsnamen.h"
 #include "core/profile/instelobject.h"
@@ -465,12 +462,8 @@ bool Tkansboomform::bewaarboom()
 
 void Tkansboomform::SpeedButton2Click()
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, grafiekqtfont(beeld.Canvas().Font), this, QStringLiteral("Font"));
-    if (!ok)
+    if (!kiesfont(beeld, {Edit3}))
         return;
-    beeld.Canvas().Font = grafiektfont(f, clBlack);
-    Edit3->setFont(f);
     boom().tekenhoogte = beeld.Canvas().TextHeight("h");
     boom().herbereken();
     tekenboom();

@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/taal.h"
 #include "shell/base/showeditform.h"
 
 class QButtonGroup;
@@ -91,6 +93,23 @@ protected:
     void verhoogknoppen();
     // The open dialog from the folder of `bestandsnaam`; the chosen name, or empty.
     QString vraagtabelopen(const std::string& bestandsnaam, const QStringList& filters);
+    // The open dialog and the read into `doc`, which must hold a table: a
+    // file that cannot be read leaves it as it is, with the reader's message.
+    template <class T>
+    bool vervangtabel(std::unique_ptr<T>& doc, const QStringList& filters)
+    {
+        const QString naam = vraagtabelopen(doc->bestandsnaam, filters);
+        if (naam.isEmpty())
+            return false;
+        std::string fout;
+        auto gelezen = T::laad(naam.toStdString(), fout);
+        if (!gelezen) {
+            TaalMessageDlg(fout, "", mtError, mbOK);
+            return false;
+        }
+        doc = std::move(gelezen);
+        return true;
+    }
     // The save dialog from the working folder.
     topslagkeuze vraagtabelbewaren(const std::string& bestandsnaam, const QStringList& filters,
                                    const QStringList& extensies);

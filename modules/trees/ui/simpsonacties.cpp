@@ -3,7 +3,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,7 +14,6 @@
 #include <QToolButton>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
 #include "modules/trees/documentnaam.h"
@@ -26,7 +24,6 @@
 #include "modules/trees/ui/simpsonform.h"
 #include "modules/trees/ui/tabelknoppen.h"
 #include "output/ui/bestandskeuze.h"
-#include "output/ui/plaatjes.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
 #include "platform/drawgrid.h"
@@ -488,19 +485,10 @@ void Tsimpsonform::SpeedButton4Click()
 void Tsimpsonform::SpeedButton5Click()
 {
     wachtend_.open = false;  // the pair is replaced
-    const tsimpmat& p = simpa_paar();
-    const QString naam = vraagtabelopen(p.bestandsnaam, {QStringLiteral("*.par (*.par)")});
-    if (naam.isEmpty())
-        return;
-    std::string fout;
-    auto gelezen = tsimpmat::laad(naam.toStdString(), fout);
-    if (!gelezen) {
-        // The pair shown stays.
-        TaalMessageDlg(fout, "", mtError, mbOK);
-        return;
-    }
-    huidigesimpmat = std::move(gelezen);
-    prepareform();
+    simpa_paar();
+    // A pair that cannot be read leaves the one shown.
+    if (vervangtabel(huidigesimpmat, {QStringLiteral("*.par (*.par)")}))
+        prepareform();
 }
 
 void Tsimpsonform::SpeedButton3Click()

@@ -3,7 +3,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,7 +15,6 @@
 #include <QToolButton>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
 #include "modules/trees/documentnaam.h"
@@ -29,7 +27,6 @@
 #include "modules/trees/ui/tabelknoppen.h"
 #include "output/ttabel.h"
 #include "output/ui/bestandskeuze.h"
-#include "output/ui/plaatjes.h"
 #include "output/ui/tabeluitvoer.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
@@ -547,19 +544,10 @@ void Ttabelboomform::SpeedButton4Click()
 void Ttabelboomform::SpeedButton5Click()
 {
     wachtend_.open = false;  // the table is replaced
-    const tvulmat& t = tabelboom_tabel();
-    const QString naam = vraagtabelopen(t.bestandsnaam, {QStringLiteral("Kruistabellen (*.crs)")});
-    if (naam.isEmpty())
-        return;
-    std::string fout;
-    auto gelezen = tvulmat::laad(naam.toStdString(), fout);
-    if (!gelezen) {
-        // The table shown stays.
-        TaalMessageDlg(fout, "", mtError, mbOK);
-        return;
-    }
-    huidigekruistabel = std::move(gelezen);
-    prepareform();
+    tabelboom_tabel();
+    // A table that cannot be read leaves the one shown.
+    if (vervangtabel(huidigekruistabel, {QStringLiteral("Kruistabellen (*.crs)")}))
+        prepareform();
 }
 
 void Ttabelboomform::SpeedButton3Click()

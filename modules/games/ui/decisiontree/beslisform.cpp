@@ -17,7 +17,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/profile/instelobject.h"

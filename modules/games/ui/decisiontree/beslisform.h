@@ -116,7 +116,6 @@ private:
     tbeslistak* bewerkt_ = nullptr;
     tbeslistak* gesleept_ = nullptr;
     QPoint sleepbegin_;
-    QPoint laatstebinnen_;
 };
 
 // The current tree, made the example when there is none.

@@ -19,7 +19,6 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/profile/instelobject.h"

@@ -158,7 +158,6 @@ private:
     int32_t bewerkindex_ = 0;
     tgamestak* gesleept_ = nullptr;
     tspeler* sleepspeler_ = nullptr;
-    QPoint laatstebinnen_;
     bool volgendeuitbetaling_ = false;
     tspeler* bewerktespeler_ = nullptr;
 };
