@@ -33,17 +33,6 @@ namespace {
 constexpr int s2linksbreedte = 230;
 constexpr int s2rechtsbreedte = 440;
 
-tloperrij s2loperrij()
-{
-    tloperrij r;
-    r.traag = 500;
-    r.snel = 100;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::geen;
-    r.eerstestap = true;
-    return r;
-}
-
 QString s2q(const std::string& s) { return QString::fromStdString(s); }
 
 QGridLayout* s2rooster(QWidget* w)
@@ -64,9 +53,7 @@ void s2rij(QGridLayout* g, int rij, int kolom, const QString& tekst, QLabel* waa
 
 tgrafiekvlak* s2vlak(QWidget* ouder, const char* naam)
 {
-    auto* v = new tgrafiekvlak(ouder);
-    v->setObjectName(QString::fromLatin1(naam));
-    v->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    tgrafiekvlak* v = samplingvlak(ouder, naam, true);
     v->setMinimumHeight(60);
     return v;
 }
@@ -123,7 +110,7 @@ QStackedWidget* s2notebook(QWidget* ouder, const char* naam, TRVSpinEdit*& gem, 
 
 Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
     : TshoweditForm(ouder),
-      loper(s2loperrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
+      loper(samplingloperrij(500, 100), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
             timers.klok ? *timers.klok : systeemklok()),
       Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer))
 {
@@ -140,16 +127,7 @@ Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
     maakpopulaties(rooster);
     maaksteekproef(rooster);
     maakverdeling(rooster);
-    for (tbestandsdialoog* d : {&OpenDialog1, &SaveDialog1}) {
-        d->standaardextensie = "SAMPLE2";
-        d->filter = "*.SAMPLE2|*.SAMPLE2";
-    }
-    OpenDialog1.naam = "OpenDialog1";
-    OpenDialog1.soort = tbestandsdialoog::openen;
-    OpenDialog1.bestandmoetbestaan = true;
-    SaveDialog1.naam = "SaveDialog1";
-    SaveDialog1.soort = tbestandsdialoog::opslaan;
-    SaveDialog1.vraagoverschrijven = true;
+    zetsamplingdialogen(OpenDialog1, SaveDialog1, "SAMPLE2");
 
     Timer2.zetaan(false);
     Timer2.bijtik = [this] { Timer2Timer(); };

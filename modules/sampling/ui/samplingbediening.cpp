@@ -11,7 +11,9 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/vars.h"
+#include "output/ui/bestandsdialogen.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
 
@@ -41,18 +43,53 @@ QLabel* samplingwaarde(QWidget* ouder, const char* naam, const QString& tekst)
     return l;
 }
 
+tgrafiekvlak* samplingvlak(QWidget* ouder, const char* naam, bool rekbaar)
+{
+    auto* v = new tgrafiekvlak(ouder);
+    v->setObjectName(QString::fromLatin1(naam));
+    if (rekbaar)
+        v->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return v;
+}
+
 QToolButton* samplingknop(QWidget* ouder, QLayout* balk, const char* naam, const char* tekst, const char* hint,
-                          QStyle::StandardPixmap icoon)
+                          QStyle::StandardPixmap icoon, bool tekstnaast)
 {
     auto* b = new QToolButton(ouder);
     b->setObjectName(QString::fromLatin1(naam));
     b->setText(QString::fromUtf8(tekst));
     b->setToolTip(QString::fromUtf8(hint));
     b->setIcon(QApplication::style()->standardIcon(icoon));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    if (tekstnaast)
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     balk->addWidget(b);
     return b;
+}
+
+tloperrij samplingloperrij(int32_t traag, int32_t snel)
+{
+    tloperrij r;
+    r.traag = traag;
+    r.snel = snel;
+    r.stap = tstapsoort::uit;
+    r.toetsen = ttoetsen::geen;
+    r.eerstestap = true;
+    return r;
+}
+
+void zetsamplingdialogen(tbestandsdialoog& open, tbestandsdialoog& bewaar, const char* extensie)
+{
+    for (tbestandsdialoog* d : {&open, &bewaar}) {
+        d->standaardextensie = extensie;
+        d->filter = std::string("*.") + extensie + "|*." + extensie;
+    }
+    open.naam = "OpenDialog1";
+    open.soort = tbestandsdialoog::openen;
+    open.bestandmoetbestaan = true;
+    bewaar.naam = "SaveDialog1";
+    bewaar.soort = tbestandsdialoog::opslaan;
+    bewaar.vraagoverschrijven = true;
 }
 
 namespace {

@@ -1,13 +1,15 @@
 #pragma once
-// Controls the sampling windows make alike: the spin edits of their
-// parameters, the right-aligned value labels of their statistics and the
-// buttons of their tool bars.
+// What the sampling windows set up alike: the spin edits of their
+// parameters, the right-aligned value labels of their statistics, their
+// paint areas, the buttons of their tool bars, their runner's row and their
+// file dialogs.
 #include <cstdint>
 
 #include <QString>
 #include <QStyle>
 
 #include "core/base/ext80.h"
+#include "core/loper.h"
 
 class QLabel;
 class QLayout;
@@ -15,6 +17,8 @@ class QSpinBox;
 class QToolButton;
 class QWidget;
 class TRVSpinEdit;
+class tbestandsdialoog;
+class tgrafiekvlak;
 
 // A spin edit in the system's decimal separator: whole numbers, or two decimals.
 TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel);
@@ -22,9 +26,17 @@ TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ex
 // of range is kept within reach of an integer first.
 int32_t samplinggeheel(const TRVSpinEdit* e);
 QLabel* samplingwaarde(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral(".."));
-// A flat tool button with text beside its icon, added to the bar.
+// A paint area named `naam`; a `rekbaar` one takes the room there is.
+tgrafiekvlak* samplingvlak(QWidget* ouder, const char* naam, bool rekbaar = false);
+// A flat tool button, its text beside its icon unless `tekstnaast` is false, added to the bar.
 QToolButton* samplingknop(QWidget* ouder, QLayout* balk, const char* naam, const char* tekst, const char* hint,
-                          QStyle::StandardPixmap icoon);
+                          QStyle::StandardPixmap icoon, bool tekstnaast = true);
+// The runner's row: steps one at a time from the first, the speed between
+// `traag` and `snel` milliseconds a step, no step or key settings.
+tloperrij samplingloperrij(int32_t traag, int32_t snel);
+// "OpenDialog1" and "SaveDialog1" for documents with extension `extensie`:
+// an existing file to open, a question before one is overwritten.
+void zetsamplingdialogen(tbestandsdialoog& open, tbestandsdialoog& bewaar, const char* extensie);
 
 // A whole number typed below the spin box's minimum (say 0 where at least 1
 // is meant) is taken as the minimum when Enter is pressed or the box is

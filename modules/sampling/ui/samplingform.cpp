@@ -40,17 +40,6 @@ namespace {
 
 constexpr int sfgroepbreedte = 230;
 
-tloperrij samplingrij()
-{
-    tloperrij r;
-    r.traag = 500;
-    r.snel = 100;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::geen;
-    r.eerstestap = true;
-    return r;
-}
-
 // A group of caption and value rows.
 QGroupBox* sfrijen(QWidget* ouder, const QString& titel, const std::vector<std::pair<QString, QLabel*>>& rijen)
 {
@@ -66,6 +55,22 @@ QGroupBox* sfrijen(QWidget* ouder, const QString& titel, const std::vector<std::
         ++i;
     }
     return g;
+}
+
+// A group of figures, each a value label made here and named as given.
+struct sfkental {
+    const char* tekst;
+    QLabel** label;
+    const char* naam;
+};
+QGroupBox* sfkentallen(QWidget* ouder, const char* titel, std::initializer_list<sfkental> rijen)
+{
+    std::vector<std::pair<QString, QLabel*>> r;
+    for (const sfkental& k : rijen) {
+        *k.label = samplingwaarde(ouder, k.naam);
+        r.emplace_back(QString::fromUtf8(k.tekst), *k.label);
+    }
+    return sfrijen(ouder, QString::fromUtf8(titel), r);
 }
 
 QString sfq(const std::string& s) { return QString::fromStdString(s); }
@@ -107,7 +112,7 @@ QString sfgetal(int decimalen, ext x, bool leegbijontbrekend = true)
 
 TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
     : TshoweditForm(ouder),
-      loper(samplingrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
+      loper(samplingloperrij(500, 100), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
             timers.klok ? *timers.klok : systeemklok()),
       Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)),
       Timer3(*(timers.timer3 ? timers.timer3.release() : new tlopertimer))
@@ -128,16 +133,7 @@ TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
     toetsverdeling_ = toetsverdelingvan(toetsz, false, 6);
     schuif1_.waarde = 5;
     schuif2_.waarde = 35;
-    for (tbestandsdialoog* d : {&OpenDialog1, &SaveDialog1}) {
-        d->standaardextensie = "SAMPLE";
-        d->filter = "*.SAMPLE|*.SAMPLE";
-    }
-    OpenDialog1.naam = "OpenDialog1";
-    OpenDialog1.soort = tbestandsdialoog::openen;
-    OpenDialog1.bestandmoetbestaan = true;
-    SaveDialog1.naam = "SaveDialog1";
-    SaveDialog1.soort = tbestandsdialoog::opslaan;
-    SaveDialog1.vraagoverschrijven = true;
+    zetsamplingdialogen(OpenDialog1, SaveDialog1, "SAMPLE");
 
     Timer2.zetaan(false);
     Timer3.zetaan(false);
@@ -271,9 +267,7 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     Notebook1->addWidget(kentallen);
     rooster->addWidget(groep, 0, 0);
 
-    PaintBox1 = new tgrafiekvlak(ouder);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    PaintBox1 = samplingvlak(ouder, "PaintBox1", true);
     sfhoudplaats(PaintBox1);
     rooster->addWidget(PaintBox1, 0, 1);
 
@@ -348,39 +342,28 @@ void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
     g->addWidget(Button5, 6, 0, 1, 2);
     rooster->addWidget(groep, 1, 0);
 
-    PaintBox2 = new tgrafiekvlak(ouder);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    PaintBox2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    PaintBox2 = samplingvlak(ouder, "PaintBox2", true);
     sfhoudplaats(PaintBox2);
     rooster->addWidget(PaintBox2, 1, 1);
 
     Notebook4 = new QStackedWidget(ouder);
     Notebook4->setObjectName(QStringLiteral("Notebook4"));
     Notebook4->setFixedWidth(sfgroepbreedte);
-    for (QLabel** l : {&Label64, &Label28, &Label29, &Label80, &Label30, &Label31, &Label32, &Label56, &Label58,
-                       &Label46, &Label6, &Label11, &Label79})
-        *l = samplingwaarde(Notebook4, "");
-    const char* namen[] = {"Label64", "Label28", "Label29", "Label80", "Label30", "Label31", "Label32",
-                           "Label56", "Label58", "Label46", "Label6",  "Label11", "Label79"};
-    QLabel* alle[] = {Label64, Label28, Label29, Label80, Label30, Label31, Label32,
-                      Label56, Label58, Label46, Label6,  Label11, Label79};
-    for (size_t i = 0; i < std::size(alle); ++i)
-        alle[i]->setObjectName(QString::fromLatin1(namen[i]));
-    Notebook4->addWidget(sfrijen(Notebook4, QStringLiteral("Kentallen steekproef"),
-                                 {{QStringLiteral("Aantal"), Label64},
-                                  {QStringLiteral("Gemiddelde"), Label28},
-                                  {QStringLiteral("Standaarddeviatie"), Label29},
-                                  {QStringLiteral("Standaardfout"), Label80},
-                                  {QStringLiteral("Variantie"), Label30},
-                                  {QStringLiteral("Scheefheid"), Label31},
-                                  {QStringLiteral("Kwartielafstand"), Label32},
-                                  {QStringLiteral("Minimum"), Label56},
-                                  {QStringLiteral("Maximum"), Label58},
-                                  {QStringLiteral("Mediaan"), Label46}}));
-    Notebook4->addWidget(sfrijen(Notebook4, QStringLiteral("Kentallen steekproef"),
-                                 {{QStringLiteral("Aantal"), Label6},
-                                  {QStringLiteral("Proportie Groen"), Label11},
-                                  {QStringLiteral("Aantal groen"), Label79}}));
+    Notebook4->addWidget(sfkentallen(Notebook4, "Kentallen steekproef",
+                                     {{"Aantal", &Label64, "Label64"},
+                                      {"Gemiddelde", &Label28, "Label28"},
+                                      {"Standaarddeviatie", &Label29, "Label29"},
+                                      {"Standaardfout", &Label80, "Label80"},
+                                      {"Variantie", &Label30, "Label30"},
+                                      {"Scheefheid", &Label31, "Label31"},
+                                      {"Kwartielafstand", &Label32, "Label32"},
+                                      {"Minimum", &Label56, "Label56"},
+                                      {"Maximum", &Label58, "Label58"},
+                                      {"Mediaan", &Label46, "Label46"}}));
+    Notebook4->addWidget(sfkentallen(Notebook4, "Kentallen steekproef",
+                                     {{"Aantal", &Label6, "Label6"},
+                                      {"Proportie Groen", &Label11, "Label11"},
+                                      {"Aantal groen", &Label79, "Label79"}}));
     rooster->addWidget(Notebook4, 1, 2, Qt::AlignTop);
 }
 
@@ -422,29 +405,20 @@ void TsamplingForm::maakverdeling(QWidget* venster, QGridLayout* buiten)
     v->addWidget(Button6);
     rooster->addWidget(groep, 0, 0);
 
-    PaintBox3 = new tgrafiekvlak(ouder);
-    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
-    PaintBox3->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    PaintBox3 = samplingvlak(ouder, "PaintBox3", true);
     sfhoudplaats(PaintBox3);
     rooster->addWidget(PaintBox3, 0, 1);
 
-    for (QLabel** l : {&Label66, &Label38, &Label39, &Label40, &Label41, &Label43, &Label60, &Label62, &Label48})
-        *l = samplingwaarde(ouder, "");
-    const char* namen[] = {"Label66", "Label38", "Label39", "Label40", "Label41",
-                           "Label43", "Label60", "Label62", "Label48"};
-    QLabel* alle[] = {Label66, Label38, Label39, Label40, Label41, Label43, Label60, Label62, Label48};
-    for (size_t i = 0; i < std::size(alle); ++i)
-        alle[i]->setObjectName(QString::fromLatin1(namen[i]));
-    LMDGroupBox7 = sfrijen(ouder, QStringLiteral("Kentallen gemiddelde"),
-                           {{QStringLiteral("Aantal"), Label66},
-                            {QStringLiteral("Gemiddelde"), Label38},
-                            {QStringLiteral("Standaarddeviatie"), Label39},
-                            {QStringLiteral("Variantie"), Label40},
-                            {QStringLiteral("Scheefheid"), Label41},
-                            {QStringLiteral("Kwartielafstand"), Label43},
-                            {QStringLiteral("Minimum"), Label60},
-                            {QStringLiteral("Maximum"), Label62},
-                            {QStringLiteral("Mediaan"), Label48}});
+    LMDGroupBox7 = sfkentallen(ouder, "Kentallen gemiddelde",
+                               {{"Aantal", &Label66, "Label66"},
+                                {"Gemiddelde", &Label38, "Label38"},
+                                {"Standaarddeviatie", &Label39, "Label39"},
+                                {"Variantie", &Label40, "Label40"},
+                                {"Scheefheid", &Label41, "Label41"},
+                                {"Kwartielafstand", &Label43, "Label43"},
+                                {"Minimum", &Label60, "Label60"},
+                                {"Maximum", &Label62, "Label62"},
+                                {"Mediaan", &Label48, "Label48"}});
     LMDGroupBox7->setObjectName(QStringLiteral("LMDGroupBox7"));
     LMDGroupBox7->setFixedWidth(sfgroepbreedte);
     rooster->addWidget(LMDGroupBox7, 0, 2, Qt::AlignTop);
@@ -473,8 +447,7 @@ void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
     Notebook3->setMinimumHeight(110);
     // A formula display with its hypothesis edits laid on it.
     auto formule = [this](const char* naam) {
-        auto* vlak = new tgrafiekvlak(Notebook3);
-        vlak->setObjectName(QString::fromLatin1(naam));
+        tgrafiekvlak* vlak = samplingvlak(Notebook3, naam);
         Notebook3->addWidget(vlak);
         return vlak;
     };
@@ -499,26 +472,19 @@ void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
     v->addWidget(Button2);
     rooster->addWidget(groep, 0, 0);
 
-    PaintBox11 = new tgrafiekvlak(ouder);
-    PaintBox11->setObjectName(QStringLiteral("PaintBox11"));
-    PaintBox11->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    PaintBox11 = samplingvlak(ouder, "PaintBox11", true);
     rooster->addWidget(PaintBox11, 0, 1);
 
-    QLabel** labels[] = {&Label71, &Label53, &Label54, &Label67, &Label68, &Label69, &Label73, &Label75, &Label77};
-    const char* namen[] = {"Label71", "Label53", "Label54", "Label67", "Label68",
-                           "Label69", "Label73", "Label75", "Label77"};
-    for (size_t i = 0; i < std::size(labels); ++i)
-        *labels[i] = samplingwaarde(ouder, namen[i]);
-    LMDGroupBox9 = sfrijen(ouder, QStringLiteral("Kentallen z-test"),
-                           {{QStringLiteral("Aantal"), Label71},
-                            {QStringLiteral("Gemiddelde"), Label53},
-                            {QStringLiteral("Standaarddeviatie"), Label54},
-                            {QStringLiteral("Variantie"), Label67},
-                            {QStringLiteral("Scheefheid"), Label68},
-                            {QStringLiteral("Kwartielafstand"), Label69},
-                            {QStringLiteral("Minimum"), Label73},
-                            {QStringLiteral("Maximum"), Label75},
-                            {QStringLiteral("Mediaan"), Label77}});
+    LMDGroupBox9 = sfkentallen(ouder, "Kentallen z-test",
+                               {{"Aantal", &Label71, "Label71"},
+                                {"Gemiddelde", &Label53, "Label53"},
+                                {"Standaarddeviatie", &Label54, "Label54"},
+                                {"Variantie", &Label67, "Label67"},
+                                {"Scheefheid", &Label68, "Label68"},
+                                {"Kwartielafstand", &Label69, "Label69"},
+                                {"Minimum", &Label73, "Label73"},
+                                {"Maximum", &Label75, "Label75"},
+                                {"Mediaan", &Label77, "Label77"}});
     LMDGroupBox9->setObjectName(QStringLiteral("LMDGroupBox9"));
     LMDGroupBox9->setFixedWidth(sfgroepbreedte);
     Label78 = new QLabel(LMDGroupBox9);

@@ -45,35 +45,11 @@ namespace {
 constexpr int propformzijbreedte = 230;
 constexpr int propformcel = 15;
 
-tloperrij propformrij()
-{
-    tloperrij r;
-    r.traag = 5000;
-    r.snel = 30;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::geen;
-    r.eerstestap = true;
-    return r;
-}
-
 QLabel* propformlabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("..."))
 {
     auto* l = new QLabel(tekst, ouder);
     l->setObjectName(QString::fromLatin1(naam));
     return l;
-}
-
-QToolButton* propformknop(QWidget* ouder, QHBoxLayout* rij, const char* naam, const char* tekst, const char* hint,
-                    QStyle::StandardPixmap icoon)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setText(QString::fromUtf8(tekst));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(icoon));
-    b->setAutoRaise(true);
-    rij->addWidget(b);
-    return b;
 }
 
 // A label with its value beside it, in a two-column grid.
@@ -103,7 +79,7 @@ QString propformniveau(const char* tekst)
 
 TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
     : TshoweditForm(ouder),
-      loper(propformrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
+      loper(samplingloperrij(5000, 30), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
             timers.klok ? *timers.klok : systeemklok()),
       Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)),
       Timer3(*(timers.timer3 ? timers.timer3.release() : new tlopertimer))
@@ -128,16 +104,7 @@ TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
     hoofd->addWidget(TabSet1);
     hoofd->addWidget(Notebook1, 1);
 
-    for (tbestandsdialoog* d : {&OpenDialog1, &SaveDialog1}) {
-        d->standaardextensie = "prop";
-        d->filter = "*.prop|*.prop";
-    }
-    OpenDialog1.naam = "OpenDialog1";
-    OpenDialog1.soort = tbestandsdialoog::openen;
-    OpenDialog1.bestandmoetbestaan = true;
-    SaveDialog1.naam = "SaveDialog1";
-    SaveDialog1.soort = tbestandsdialoog::opslaan;
-    SaveDialog1.vraagoverschrijven = true;
+    zetsamplingdialogen(OpenDialog1, SaveDialog1, "prop");
 
     Timer2.zetinterval(35);
     Timer3.zetinterval(35);
@@ -228,17 +195,18 @@ void TsamplingpropForm::maakboven()
     kolom->setContentsMargins(0, 0, 0, 0);
     auto* knoppen = new QHBoxLayout;
     knoppen->setSpacing(1);
-    BitBtn9 = propformknop(rechts, knoppen, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton);
-    BitBtn10 = propformknop(rechts, knoppen, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton);
-    BitBtn4 = propformknop(rechts, knoppen, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
-                     QStyle::SP_FileDialogListView);
-    editorbutton = propformknop(rechts, knoppen, "editorbutton", "Opdracht", "Opdracht", QStyle::SP_FileDialogInfoView);
-    infobutton = propformknop(rechts, knoppen, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = propformknop(rechts, knoppen, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
+    BitBtn9 = samplingknop(rechts, knoppen, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton, false);
+    BitBtn10 = samplingknop(rechts, knoppen, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton, false);
+    BitBtn4 = samplingknop(rechts, knoppen, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
+                           QStyle::SP_FileDialogListView, false);
+    editorbutton =
+        samplingknop(rechts, knoppen, "editorbutton", "Opdracht", "Opdracht", QStyle::SP_FileDialogInfoView, false);
+    infobutton = samplingknop(rechts, knoppen, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton, false);
+    okbtn = samplingknop(rechts, knoppen, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton, false);
     kolom->addLayout(knoppen);
     auto* wis = new QHBoxLayout;
-    speedbutton4 = propformknop(rechts, wis, "speedbutton4", "Wissen", "Verwijder tot nog toe behaalde resultaten",
-                          QStyle::SP_TrashIcon);
+    speedbutton4 = samplingknop(rechts, wis, "speedbutton4", "Wissen", "Verwijder tot nog toe behaalde resultaten",
+                                QStyle::SP_TrashIcon, false);
     speedbutton4->setEnabled(false);
     wis->addStretch(1);
     kolom->addLayout(wis);
@@ -304,9 +272,7 @@ void TsamplingpropForm::maakmidden()
     g->setRowStretch(6, 1);
     rij->addWidget(LMDGroupBox2);
 
-    PaintBox2 = new tgrafiekvlak(Panel2);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    PaintBox2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    PaintBox2 = samplingvlak(Panel2, "PaintBox2", true);
     rij->addWidget(PaintBox2, 1);
 
     LMDGroupBox3 = new QGroupBox(QStringLiteral("Kentallen steekproef"), Panel2);
@@ -365,8 +331,7 @@ void TsamplingpropForm::maakonder()
     o->addWidget(Button6);
     o->addStretch(1);
     r0->addWidget(opties);
-    PaintBox3 = new tgrafiekvlak(verdeling);
-    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
+    PaintBox3 = samplingvlak(verdeling, "PaintBox3");
     PaintBox3->setMouseTracking(true);
     r0->addWidget(PaintBox3, 1);
     LMDGroupBox7 = new QGroupBox(QStringLiteral("Kentallen steekproeven"), verdeling);
@@ -454,8 +419,7 @@ void TsamplingpropForm::maakonder()
     h->addWidget(CheckBox1, 4, 0, 1, 2);
     h->setRowStretch(5, 1);
     r2->addWidget(hyp);
-    PaintBox4 = new tgrafiekvlak(toetsen);
-    PaintBox4->setObjectName(QStringLiteral("PaintBox4"));
+    PaintBox4 = samplingvlak(toetsen, "PaintBox4");
     r2->addWidget(PaintBox4, 1);
     auto* rechts = new QWidget(toetsen);
     rechts->setFixedWidth(propformzijbreedte);
@@ -463,8 +427,7 @@ void TsamplingpropForm::maakonder()
     rk->setContentsMargins(0, 0, 0, 0);
     auto* kritiek = new QGroupBox(QStringLiteral("Kritieke gebied"), rechts);
     auto* kk = new QVBoxLayout(kritiek);
-    PaintBox6 = new tgrafiekvlak(kritiek);
-    PaintBox6->setObjectName(QStringLiteral("PaintBox6"));
+    PaintBox6 = samplingvlak(kritiek, "PaintBox6");
     PaintBox6->setFixedSize(217, 77);
     kk->addWidget(PaintBox6);
     rk->addWidget(kritiek);

@@ -27,6 +27,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/bestandsdialogen.h"
 #include "output/ui/plaatjes.h"
 #include "output/ui/spreadsheetexport.h"
@@ -47,31 +48,6 @@ constexpr int rijhoogte = 20;
 constexpr int standaardkolom = 64;
 constexpr int maxomvang = 1000000;
 
-tloperrij trouwrij()
-{
-    tloperrij r;
-    r.traag = 2000;
-    r.snel = 200;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::geen;
-    r.eerstestap = true;
-    return r;
-}
-
-QToolButton* balkknop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const char* tekst, const char* hint,
-                      QStyle::StandardPixmap icoon)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setText(QString::fromUtf8(tekst));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(icoon));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
-}
-
 QString proportietekst(const char* kleur) { return QStringLiteral("Proportie %1").arg(QString::fromUtf8(kleur)); }
 
 std::string tekstvan(const QString& s) { return s.toStdString(); }
@@ -79,7 +55,7 @@ std::string tekstvan(const QString& s) { return s.toStdString(); }
 } // namespace
 
 TtrouwForm::TtrouwForm(QWidget* ouder, std::unique_ptr<ttikbron> timer)
-    : TshoweditForm(ouder), loper(trouwrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>())
+    : TshoweditForm(ouder), loper(samplingloperrij(2000, 200), timer ? std::move(timer) : std::make_unique<tlopertimer>())
 {
     setObjectName(QStringLiteral("trouwform"));
     QFont f(QStringLiteral("Arial"));
@@ -102,9 +78,7 @@ TtrouwForm::TtrouwForm(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     midden->setSpacing(0);
     maakinstellingen();
     midden->addWidget(instellingen, 0, Qt::AlignTop);
-    PaintBox1 = new tgrafiekvlak(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    PaintBox1 = samplingvlak(this, "PaintBox1", true);
     midden->addWidget(PaintBox1, 1);
     hoofd->addLayout(midden, 0);
 
@@ -167,15 +141,15 @@ void TtrouwForm::maakbalk(QWidget* paneel)
 
     auto* balk = new QHBoxLayout;
     balk->setSpacing(2);
-    SpeedButton4 = balkknop(paneel, balk, "SpeedButton4", "Bewaren", "Bewaren resultaat experiment",
+    SpeedButton4 = samplingknop(paneel, balk, "SpeedButton4", "Bewaren", "Bewaren resultaat experiment",
                             QStyle::SP_DialogSaveButton);
     SpeedButton4->setEnabled(false);
-    SpeedButton6 = balkknop(paneel, balk, "SpeedButton6", "Excel", "Excel", QStyle::SP_FileDialogDetailedView);
-    BitBtn4 = balkknop(paneel, balk, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
+    SpeedButton6 = samplingknop(paneel, balk, "SpeedButton6", "Excel", "Excel", QStyle::SP_FileDialogDetailedView);
+    BitBtn4 = samplingknop(paneel, balk, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
                        QStyle::SP_FileDialogListView);
-    editorbutton = balkknop(paneel, balk, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
-    infobutton = balkknop(paneel, balk, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = balkknop(paneel, balk, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
+    editorbutton = samplingknop(paneel, balk, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
+    infobutton = samplingknop(paneel, balk, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
+    okbtn = samplingknop(paneel, balk, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
     rij->addLayout(balk);
 }
 
@@ -213,8 +187,7 @@ void TtrouwForm::maakinstellingen()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(model.sigmabekend);
     bekend->addWidget(CheckBox1);
-    PaintBox4 = new tgrafiekvlak(normaal);
-    PaintBox4->setObjectName(QStringLiteral("PaintBox4"));
+    PaintBox4 = samplingvlak(normaal, "PaintBox4");
     PaintBox4->setFixedSize(110, 30);
     bekend->addWidget(PaintBox4);
     bekend->addStretch(1);
@@ -225,8 +198,7 @@ void TtrouwForm::maakinstellingen()
     alternatief->setObjectName(QStringLiteral("Alternatiefp"));
     auto* ag = new QGridLayout(alternatief);
     ag->setContentsMargins(0, 0, 0, 0);
-    PaintBox2 = new tgrafiekvlak(alternatief);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
+    PaintBox2 = samplingvlak(alternatief, "PaintBox2");
     PaintBox2->setFixedSize(130, 22);
     ag->addWidget(PaintBox2, 0, 0);
     RVSpinEdit1 = new TRVSpinEdit(alternatief);
@@ -249,8 +221,7 @@ void TtrouwForm::maakinstellingen()
     ag->addWidget(Label6, 1, 1);
     ag->addWidget(Label5, 2, 0);
     ag->addWidget(Label7, 2, 1);
-    PaintBox3 = new tgrafiekvlak(alternatief);
-    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
+    PaintBox3 = samplingvlak(alternatief, "PaintBox3");
     PaintBox3->setMinimumHeight(90);
     ag->addWidget(PaintBox3, 3, 0, 1, 2);
     Notebook2->addWidget(alternatief);

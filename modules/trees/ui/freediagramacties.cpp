@@ -1,20 +1,14 @@
 // The free tree editor: node commands, switches, files, font and handout.
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QFileInfo>
-#include <QFontDialog>
 
-#include "charts/ui/grafiekbeeld.h"
 #include "modules/trees/ui/freediagramform.h"
 #include "modules/trees/ui/bewaarvraag.h"
 #include "modules/trees/ui/freetreenieuwform.h"
 #include "modules/trees/ui/printkansform.h"
 #include "modules/trees/vrijeboom.h"
-#include "output/ui/bestandskeuze.h"
 #include "core/streamtext.h"
 #include "platform/taal.h"
-#include "shell/settings/startstaat.h"
 
 void TfreediagramForm::voegtoena(tfreetak& knoop)
 {
@@ -191,24 +185,6 @@ bool TfreediagramForm::magvervangen()
                             [this] { return bewaarboom(); });
 }
 
-void TfreediagramForm::closeEvent(QCloseEvent* e)
-{
-    if (!gevraagd_ && !magvervangen()) {
-        e->ignore();
-        return;
-    }
-    gevraagd_ = true;
-    TshoweditForm::closeEvent(e);
-    gevraagd_ = false;
-}
-
-void TfreediagramForm::done(int r)
-{
-    if (!gevraagd_ && !magvervangen())
-        return;
-    TshoweditForm::done(r);
-}
-
 void TfreediagramForm::SpeedButton4Click()
 {
     if (magvervangen())
@@ -240,16 +216,8 @@ void TfreediagramForm::SpeedButton5Click()
     if (!magvervangen())
         return;
     sluitedits();
-    topenvraag v;
-    v.titel = QStringLiteral("Openen boom");
-    v.map = openbestand.empty() ? QString::fromStdString(werkmap)
-                                : QFileInfo(QString::fromStdString(openbestand)).absolutePath();
-    v.filters = {QStringLiteral("*.tree (*.tree)")};
-    const QString naam = vraagopennaam(this, v);
-    if (naam.isEmpty())
-        return;
-    openbestand = naam.toStdString();
-    laadboom(openbestand);
+    if (vraagopenboom("Openen boom", {QStringLiteral("*.tree (*.tree)")}, openbestand))
+        laadboom(openbestand);
 }
 
 void TfreediagramForm::SpeedButton1Click() { bewaarboom(); }
@@ -257,16 +225,11 @@ void TfreediagramForm::SpeedButton1Click() { bewaarboom(); }
 bool TfreediagramForm::bewaarboom()
 {
     tfreeboom& b = vrijeboomdocument();
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren boom");
-    v.map = QString::fromStdString(werkmap);
-    v.naam = QString::fromStdString(b.bestandsnaam);
-    v.filters = {QStringLiteral("*.tree (*.tree)")};
-    v.extensies = {QStringLiteral("tree")};
-    const topslagkeuze k = vraagopslagnaam(this, v);
-    if (k.pad.isEmpty())
+    const QString pad =
+        vraagbewaarboom("Bewaren boom", b.bestandsnaam, {QStringLiteral("*.tree (*.tree)")}, {QStringLiteral("tree")});
+    if (pad.isEmpty())
         return false;
-    if (!b.bewaar(k.pad.toStdString()))
+    if (!b.bewaar(pad.toStdString()))
         return false;
     onthoudvrijeboom();
     return true;
@@ -292,13 +255,8 @@ void TfreediagramForm::SpeedButton2Click()
 
 void TfreediagramForm::SpeedButton3Click()
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, grafiekqtfont(beeld.Canvas().Font), this, QStringLiteral("Font"));
-    if (!ok)
+    if (!kiesfont(beeld, {Edit1, Edit2}))
         return;
-    beeld.Canvas().Font = grafiektfont(f, clBlack);
-    Edit1->setFont(f);
-    Edit2->setFont(f);
     vrijeboomdocument().maten();
     netjes();
 }

@@ -16,15 +16,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/numbertext.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
@@ -43,17 +40,15 @@ tfreeboom& vrijeboomdocument()
     return *vrijeboom;
 }
 
-TfreediagramForm::TfreediagramForm(QWidget* ouder) : TshoweditForm(ouder)
+TfreediagramForm::TfreediagramForm(QWidget* ouder) : Tboomvenster(ouder)
 {
     bezig_ = true;
     setWindowTitle(QStringLiteral("Vrij boomdiagram"));
     beeld.Canvas().Font = TFont{"Arial", 10};
     maakbediening();
     verbind();
-    zeteditorknoppen(editorbutton);
     geenstandaardknoppen(this);
-    resize(1200, 760);
-    setWindowState(Qt::WindowMaximized);
+    plaatsvenster();
     bezig_ = false;
 }
 
@@ -66,65 +61,29 @@ TfreediagramForm::~TfreediagramForm()
 
 void TfreediagramForm::maakbediening()
 {
-    auto* boven = new QWidget(this);
-    auto* rij = new QHBoxLayout(boven);
-    rij->setContentsMargins(8, 2, 4, 2);
-    titellabel = boomtitel(boven, "Vrij Boomdiagram");
-    rij->addWidget(titellabel);
-    rij->addStretch();
-    SpeedButton2 = boomknop(boven, QStyle::SP_FileDialogNewFolder, "Nieuwe boom samenstellen");
-    SpeedButton4 = boomknop(boven, QStyle::SP_FileIcon, "Default boom");
-    SpeedButton5 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen boom");
-    SpeedButton1 = boomknop(boven, QStyle::SP_DialogSaveButton, "Bewaren boom");
-    SpeedButton3 = boomtekstknop(boven, "Font", "Font");
-    BitBtn1 = boomknop(boven, QStyle::SP_DesktopIcon, "Uitvoer");
-    editorbutton = boomtekstknop(boven, "Opdracht", "Opdracht");
-    editorbutton->setCheckable(true);
-    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
-    OKBtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Verlaten");
-    for (QToolButton* k : {SpeedButton2, SpeedButton4, SpeedButton5, SpeedButton1, SpeedButton3, BitBtn1, editorbutton,
-                           infobutton, OKBtn})
-        rij->addWidget(k);
+    maakkop("Vrij Boomdiagram");
+    SpeedButton2 = boomknop(kop, QStyle::SP_FileDialogNewFolder, "Nieuwe boom samenstellen");
+    SpeedButton4 = boomknop(kop, QStyle::SP_FileIcon, "Default boom");
+    SpeedButton5 = boomknop(kop, QStyle::SP_DialogOpenButton, "Openen boom");
+    SpeedButton1 = boomknop(kop, QStyle::SP_DialogSaveButton, "Bewaren boom");
+    SpeedButton3 = boomtekstknop(kop, "Font", "Font");
+    BitBtn1 = boomknop(kop, QStyle::SP_DesktopIcon, "Uitvoer");
+    sluitkopaf({SpeedButton2, SpeedButton4, SpeedButton5, SpeedButton1, SpeedButton3, BitBtn1}, vrijeboomhelpcontext);
 
-    auto* instel = new QWidget(this);
-    auto* ir = new QHBoxLayout(instel);
-    ir->setContentsMargins(6, 0, 6, 2);
-    auto* GroupBox3 = new QGroupBox(QStringLiteral("Beeld"), instel);
-    auto* bl = new QHBoxLayout(GroupBox3);
-    bl->setContentsMargins(6, 2, 6, 2);
+    maakinstelrij();
+    QHBoxLayout* bl = nullptr;
+    QGroupBox* GroupBox3 = maakgroep("Beeld", bl);
     CheckBox2 = new QCheckBox(QStringLiteral("Aantallen"), GroupBox3);
     CheckBox1 = new QCheckBox(QStringLiteral("Tabel"), GroupBox3);
     bl->addWidget(CheckBox2);
     bl->addWidget(CheckBox1);
-    ir->addWidget(GroupBox3);
-    auto* kansen = new QGroupBox(QStringLiteral("Kansen"), instel);
-    auto* kl = new QHBoxLayout(kansen);
-    kl->setContentsMargins(6, 2, 6, 2);
-    LMDRadioGroup1 = new QButtonGroup(this);
-    const char* items[] = {"Geen", "Breuken", "Procenten"};
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(items[i]), kansen);
-        LMDRadioGroup1->addButton(r, i);
-        kl->addWidget(r);
-    }
-    LMDRadioGroup1->button(0)->setChecked(true);
-    ir->addWidget(kansen);
-    auto* GroupBox2 = new QGroupBox(QStringLiteral("Op papier"), instel);
-    auto* pl = new QHBoxLayout(GroupBox2);
-    pl->setContentsMargins(6, 2, 6, 2);
-    BitBtn3 = new QPushButton(QStringLiteral("Handout"), GroupBox2);
-    pl->addWidget(BitBtn3);
-    ir->addWidget(GroupBox2);
-    Button1 = new QPushButton(QStringLiteral("Nette boom"), instel);
-    ir->addWidget(Button1);
-    ir->addStretch();
+    LMDRadioGroup1 = maakkansengroep();
+    BitBtn3 = maakhandoutknop();
+    Button1 = new QPushButton(QStringLiteral("Nette boom"), instelling);
+    instelrij->addWidget(Button1);
+    instelrij->addStretch();
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    PaintBox1 = new tgrafiekvlak;
-    PaintBox1->setMouseTracking(true);
-    ScrollBox1->setWidget(PaintBox1);
+    maaktekenvlak(this);
     Edit1 = new tlabelbewerker(PaintBox1);
     Edit2 = new tlabelbewerker(PaintBox1);
     Edit1->toepassenbijverlaten = Edit2->toepassenbijverlaten = true;
@@ -138,12 +97,7 @@ void TfreediagramForm::maakbediening()
     plakactie = PopupMenu1->addAction(QStringLiteral("Plakken"));
     knipactie = PopupMenu1->addAction(QStringLiteral("Knippen"));
 
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(boven);
-    kolom->addWidget(instel);
-    kolom->addWidget(ScrollBox1, 1);
+    maakkolom({}, ScrollBox1);
 }
 
 void TfreediagramForm::verbind()
@@ -193,8 +147,6 @@ void TfreediagramForm::verbind()
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { printplaatje(beeld, this); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(vrijeboomhelpcontext); });
-    connect(OKBtn, &QToolButton::clicked, this, &QWidget::close);
 }
 
 void TfreediagramForm::binddocument()
@@ -278,13 +230,6 @@ void TfreediagramForm::updateboom()
     CheckBox1->setChecked(b.toontabel);
     setWindowTitle(QString::fromStdString(captionmetbestand("Vrij boomdiagram", b.bestandsnaam)));
     bezig_ = was;
-}
-
-QPoint TfreediagramForm::scrollpositie() const
-{
-    const QScrollBar* h = ScrollBox1->horizontalScrollBar();
-    const QScrollBar* v = ScrollBox1->verticalScrollBar();
-    return {h->isVisible() ? h->value() : 0, v->isVisible() ? v->value() : 0};
 }
 
 void TfreediagramForm::netjes()
@@ -473,7 +418,7 @@ bool TfreediagramForm::edit2afsluiten(const std::string& tekst)
 
 void TfreediagramForm::resizeEvent(QResizeEvent* e)
 {
-    TshoweditForm::resizeEvent(e);
+    Tboomvenster::resizeEvent(e);
     if (vrijeboom && vrijeboom->wortel)
         vrijeboom->herberekenen = true;
     tekenen();
@@ -481,13 +426,13 @@ void TfreediagramForm::resizeEvent(QResizeEvent* e)
 
 void TfreediagramForm::showEvent(QShowEvent* e)
 {
-    TshoweditForm::showEvent(e);
+    Tboomvenster::showEvent(e);
     tekenen();
 }
 
 void TfreediagramForm::changeEvent(QEvent* e)
 {
-    TshoweditForm::changeEvent(e);
+    Tboomvenster::changeEvent(e);
     // Back from a dialog the tree is laid out again, as long as nothing is being typed.
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !Edit1->isopen() && !Edit2->isopen() && !bezig_)
         netjes();

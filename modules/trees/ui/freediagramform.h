@@ -7,25 +7,21 @@
 
 #include <string>
 
-#include "modules/gedeeld/ui/labelbewerker.h"
+#include "modules/gedeeld/ui/boomvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QAction;
 class QButtonGroup;
 class QCheckBox;
-class QLabel;
 class QMenu;
 class QPushButton;
-class QScrollArea;
 class QToolButton;
 class tfreeboom;
 class tfreetak;
-class tgrafiekvlak;
 
 inline constexpr int vrijeboomhelpcontext = 1760;
 
-class TfreediagramForm : public TshoweditForm {
+class TfreediagramForm : public Tboomvenster {
 public:
     explicit TfreediagramForm(QWidget* ouder = nullptr);
     ~TfreediagramForm() override;
@@ -59,8 +55,7 @@ public:
     // The tree differs from what was last opened, made new or saved; its
     // layout counts only once a node was dragged.
     bool gewijzigd() const;
-    // Asks to save a changed tree; false when the tree must stay.
-    bool magvervangen();
+    bool magvervangen() override;
     // The save dialog and the save; true when the tree was written.
     bool bewaarboom();
     void SpeedButton4Click(); // "Default boom"
@@ -72,25 +67,18 @@ public:
 
     TBitmap beeld;
     bool volledigtekenen = true;
-    tsleeplijn sleeplijn;
 
-    QLabel* titellabel = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QToolButton* SpeedButton4 = nullptr;
     QToolButton* SpeedButton5 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton3 = nullptr;
     QToolButton* BitBtn1 = nullptr;
-    QToolButton* editorbutton = nullptr;
-    QToolButton* infobutton = nullptr;
-    QToolButton* OKBtn = nullptr;
     QCheckBox* CheckBox1 = nullptr; // "Tabel"
     QCheckBox* CheckBox2 = nullptr; // "Aantallen"
     QButtonGroup* LMDRadioGroup1 = nullptr;
     QPushButton* BitBtn3 = nullptr; // "Handout"
     QPushButton* Button1 = nullptr; // "Nette boom"
-    QScrollArea* ScrollBox1 = nullptr;
-    tgrafiekvlak* PaintBox1 = nullptr;
     tlabelbewerker* Edit1 = nullptr; // the root's count
     tlabelbewerker* Edit2 = nullptr; // names, probabilities, stage names
     QMenu* PopupMenu1 = nullptr;
@@ -106,8 +94,6 @@ public:
     tfreetak* menuknoop = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void done(int r) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -117,16 +103,12 @@ private:
     void verbind();
     void binddocument();
     void sluitedits();
-    QPoint scrollpositie() const;
     // The kind of the last hit: 0 name, 2 probability, 4 stage name.
     int soort_ = -1;
     tfreetak* bewerkt_ = nullptr;
     int stap_ = -1;
     tfreetak* gesleept_ = nullptr;
     QPoint sleepbegin_;
-    QPoint getekendop_;
-    bool bezig_ = false;
-    bool gevraagd_ = false; // closing: the question was asked already
 };
 
 // The free tree: `vrijeboom`, made the default tree when there is none.

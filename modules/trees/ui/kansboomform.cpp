@@ -7,9 +7,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QFileInfo>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,26 +14,20 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-#include "charts/ui/grafiekbeeld.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/bestandsnamen.h"
-#include "core/help.h"
 #include "core/profile/instelobject.h"
-#include "modules/gedeeld/ui/labelbewerker.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/kansboom.h"
 #include "modules/trees/ui/bewaarvraag.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/ui/printkansform.h"
-#include "output/ui/bestandskeuze.h"
 #include "output/ui/plaatjes.h"
 #include "platform/taal.h"
 #include "shell/base/opdrachtkoppeling.h"
@@ -69,14 +60,13 @@ tboom* Tkansboomform::huidigeboom_()
     return huidigeboom.get();
 }
 
-Tkansboomform::Tkansboomform(QWidget* ouder) : TshoweditForm(ouder)
+Tkansboomform::Tkansboomform(QWidget* ouder) : Tboomvenster(ouder)
 {
     bezig_ = true;
     setWindowTitle(QStringLiteral("Regelmatig boomdiagram"));
     beeld.Canvas().Font = TFont{"Arial", 13};
     maakbediening();
     verbind();
-    zeteditorknoppen(editorbutton);
     // A ".TRE" named at start-up already waits in `huidigeboom`.
     boom().canvas = &beeld.Canvas();
     boom().bouw();
@@ -86,8 +76,7 @@ Tkansboomform::Tkansboomform(QWidget* ouder) : TshoweditForm(ouder)
     onthoudbewaard();
     geenstandaardknoppen(this);
     setWindowTitle(QStringLiteral("Regelmatig boomdiagram"));
-    resize(1200, 760);
-    setWindowState(Qt::WindowMaximized);
+    plaatsvenster();
     bezig_ = false;
 }
 
@@ -99,30 +88,17 @@ Tkansboomform::~Tkansboomform()
 
 void Tkansboomform::maakbediening()
 {
-    auto* boven = new QWidget(this);
-    auto* rij = new QHBoxLayout(boven);
-    rij->setContentsMargins(8, 2, 4, 2);
-    titellabel = boomtitel(boven, "Regelmatig Boomdiagram");
-    rij->addWidget(titellabel);
-    rij->addStretch();
-    SpeedButton4 = boomknop(boven, QStyle::SP_FileIcon, "Nieuwe kansboom");
-    SpeedButton5 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen kansboom");
-    SpeedButton1 = boomknop(boven, QStyle::SP_DialogSaveButton, "Bewaren kansboom");
-    SpeedButton2 = boomtekstknop(boven, "Font", "Font");
-    BitBtn2 = boomknop(boven, QStyle::SP_DesktopIcon, "Uitvoer naar printer, bestand en klembord");
-    editorbutton = boomtekstknop(boven, "Opdracht", "Opdracht");
-    editorbutton->setCheckable(true);
-    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
-    OKBtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Verlaten");
-    for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton1, SpeedButton2, BitBtn2, editorbutton, infobutton, OKBtn})
-        rij->addWidget(k);
+    maakkop("Regelmatig Boomdiagram");
+    SpeedButton4 = boomknop(kop, QStyle::SP_FileIcon, "Nieuwe kansboom");
+    SpeedButton5 = boomknop(kop, QStyle::SP_DialogOpenButton, "Openen kansboom");
+    SpeedButton1 = boomknop(kop, QStyle::SP_DialogSaveButton, "Bewaren kansboom");
+    SpeedButton2 = boomtekstknop(kop, "Font", "Font");
+    BitBtn2 = boomknop(kop, QStyle::SP_DesktopIcon, "Uitvoer naar printer, bestand en klembord");
+    sluitkopaf({SpeedButton4, SpeedButton5, SpeedButton1, SpeedButton2, BitBtn2}, kansboomhelpcontext);
 
-    auto* instel = new QWidget(this);
-    auto* ir = new QHBoxLayout(instel);
-    ir->setContentsMargins(6, 0, 6, 2);
-    auto* vorm = new QGroupBox(QStringLiteral("Boom"), instel);
-    auto* vl = new QHBoxLayout(vorm);
-    vl->setContentsMargins(6, 2, 6, 2);
+    maakinstelrij();
+    QHBoxLayout* vl = nullptr;
+    QGroupBox* vorm = maakgroep("Boom", vl);
     SpinEdit1 = new kansboomform_spin(vorm);
     // Steps and branches apply when complete: "12" builds no tree of 1 first.
     SpinEdit1->setKeyboardTracking(false);
@@ -137,55 +113,25 @@ void Tkansboomform::maakbediening()
     vl->addSpacing(10);
     vl->addWidget(new QLabel(QStringLiteral("Takken"), vorm));
     vl->addWidget(SpinEdit2);
-    ir->addWidget(vorm);
+    LMDRadioGroup1 = maakkansengroep();
 
-    auto* kansen = new QGroupBox(QStringLiteral("Kansen"), instel);
-    auto* kl = new QHBoxLayout(kansen);
-    kl->setContentsMargins(6, 2, 6, 2);
-    LMDRadioGroup1 = new QButtonGroup(this);
-    const char* items[] = {"Geen", "Breuken", "Procenten"};
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(items[i]), kansen);
-        LMDRadioGroup1->addButton(r, i);
-        kl->addWidget(r);
-    }
-    LMDRadioGroup1->button(0)->setChecked(true);
-    ir->addWidget(kansen);
-
-    auto* beeldgroep = new QGroupBox(QStringLiteral("Beeld"), instel);
-    auto* bl = new QHBoxLayout(beeldgroep);
-    bl->setContentsMargins(6, 2, 6, 2);
+    QHBoxLayout* bl = nullptr;
+    QGroupBox* beeldgroep = maakgroep("Beeld", bl);
     CheckBox1 = new QCheckBox(QStringLiteral("Tabel"), beeldgroep);
     CheckBox2 = new QCheckBox(QStringLiteral("Aantallen"), beeldgroep);
     CheckBox2->setEnabled(false);
     bl->addWidget(CheckBox1);
     bl->addWidget(CheckBox2);
-    ir->addWidget(beeldgroep);
+    BitBtn3 = maakhandoutknop();
+    instelrij->addStretch();
 
-    auto* papier = new QGroupBox(QStringLiteral("Op papier"), instel);
-    auto* pl = new QHBoxLayout(papier);
-    pl->setContentsMargins(6, 2, 6, 2);
-    BitBtn3 = new QPushButton(QStringLiteral("Handout"), papier);
-    pl->addWidget(BitBtn3);
-    ir->addWidget(papier);
-    ir->addStretch();
-
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    PaintBox1 = new tgrafiekvlak;
-    ScrollBox1->setWidget(PaintBox1);
+    maaktekenvlak(this);
     Edit3 = new tlabelbewerker(PaintBox1);
     faltbutton = new QPushButton(ScrollBox1->viewport());
     faltbutton->setStyleSheet(QStringLiteral("QPushButton { color: #c00000; font-size: 14pt; padding: 8px 16px; }"));
     faltbutton->hide();
 
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(boven);
-    kolom->addWidget(instel);
-    kolom->addWidget(ScrollBox1, 1);
+    maakkolom({}, ScrollBox1);
 }
 
 void Tkansboomform::verbind()
@@ -198,7 +144,6 @@ void Tkansboomform::verbind()
         edit3afsluiten();
         klik(e->pos().x(), e->pos().y());
     };
-    PaintBox1->setMouseTracking(true);
     PaintBox1->OnMouseMove = [this](QMouseEvent* e) {
         PaintBox1->setCursor(opvak(e->pos().x(), e->pos().y()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     };
@@ -246,8 +191,6 @@ void Tkansboomform::verbind()
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] { printplaatje(beeld, this); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(kansboomhelpcontext); });
-    connect(OKBtn, &QToolButton::clicked, this, &QWidget::close);
 }
 
 void Tkansboomform::prepareform()
@@ -273,11 +216,6 @@ void Tkansboomform::updateboom()
     bezig_ = was;
 }
 
-QPoint Tkansboomform::scrollpositie() const
-{
-    return {ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value()};
-}
-
 void Tkansboomform::tekenboom()
 {
     if (bezig_)
@@ -285,10 +223,7 @@ void Tkansboomform::tekenboom()
     tboom& b = boom();
     if (!b.geldig) {
         PaintBox1->hide();
-        faltbutton->setText(QString::fromStdString(b.melding));
-        faltbutton->adjustSize();
-        faltbutton->move(20, 20);
-        faltbutton->show();
+        toonfaltknop(faltbutton, b.melding);
         return;
     }
     faltbutton->hide();
@@ -313,7 +248,7 @@ void Tkansboomform::tekenboom()
     bezig_ = true;
     PaintBox1->setFixedSize(std::max(b.tekenvlakbreedte, W), std::max(b.tekenvlakhoogte, H));
     bezig_ = was;
-    const QPoint pos = scrollpositie();
+    const QPoint pos = scrollstand(ScrollBox1);
     beeld.SetSize(std::max(W, 1), std::max(H, 1));
     TCanvas& c = beeld.Canvas();
     c.Pen.Width = actiefprofiel ? std::max(1, actiefprofiel->selbol_lijndikte) : 1;
@@ -476,24 +411,6 @@ bool Tkansboomform::magvervangen()
     return vraagbewarenboom(gewijzigd(), boom().bestandsnaam, [this] { return bewaarboom(); });
 }
 
-void Tkansboomform::closeEvent(QCloseEvent* e)
-{
-    if (!gevraagd_ && !magvervangen()) {
-        e->ignore();
-        return;
-    }
-    gevraagd_ = true;
-    TshoweditForm::closeEvent(e);
-    gevraagd_ = false;
-}
-
-void Tkansboomform::done(int r)
-{
-    if (!gevraagd_ && !magvervangen())
-        return;
-    TshoweditForm::done(r);
-}
-
 void Tkansboomform::nieuweboom()
 {
     if (!magvervangen())
@@ -523,48 +440,30 @@ void Tkansboomform::SpeedButton5Click()
 {
     if (!magvervangen())
         return;
-    topenvraag v;
-    v.titel = QStringLiteral("Openen kansboom");
-    v.map = openbestand.empty() ? QString::fromStdString(werkmap)
-                                : QFileInfo(QString::fromStdString(openbestand)).absolutePath();
-    v.filters = {QStringLiteral("*.TRE (*.TRE *.tre)")};
-    const QString naam = vraagopennaam(this, v);
-    if (naam.isEmpty())
-        return;
-    openbestand = naam.toStdString();
-    laadboom(openbestand);
+    if (vraagopenboom("Openen kansboom", {QStringLiteral("*.TRE (*.TRE *.tre)")}, openbestand))
+        laadboom(openbestand);
 }
 
 void Tkansboomform::SpeedButton1Click() { bewaarboom(); }
 
 bool Tkansboomform::bewaarboom()
 {
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren kansboom");
-    v.map = QString::fromStdString(werkmap);
-    v.naam = QString::fromStdString(openbestand);
-    v.filters = {QStringLiteral("*.TRE (*.TRE)")};
-    v.extensies = {QStringLiteral("TRE")};
-    v.soorten = {QStringLiteral("tre")};
-    const topslagkeuze k = vraagopslagnaam(this, v);
-    if (k.pad.isEmpty())
+    const QString pad = vraagbewaarboom("Bewaren kansboom", openbestand, {QStringLiteral("*.TRE (*.TRE)")},
+                                        {QStringLiteral("TRE")}, {QStringLiteral("tre")});
+    if (pad.isEmpty())
         return false;
-    if (!boom().bewaar(k.pad.toStdString()))
+    if (!boom().bewaar(pad.toStdString()))
         return false;
     updateboom();
-    openbestand = k.pad.toStdString();
+    openbestand = pad.toStdString();
     onthoudbewaard();
     return true;
 }
 
 void Tkansboomform::SpeedButton2Click()
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, grafiekqtfont(beeld.Canvas().Font), this, QStringLiteral("Font"));
-    if (!ok)
+    if (!kiesfont(beeld, {Edit3}))
         return;
-    beeld.Canvas().Font = grafiektfont(f, clBlack);
-    Edit3->setFont(f);
     boom().tekenhoogte = beeld.Canvas().TextHeight("h");
     boom().herbereken();
     tekenboom();
@@ -589,12 +488,12 @@ void Tkansboomform::BitBtn3Click()
 
 void Tkansboomform::resizeEvent(QResizeEvent* e)
 {
-    TshoweditForm::resizeEvent(e);
+    Tboomvenster::resizeEvent(e);
     tekenboom();
 }
 
 void Tkansboomform::showEvent(QShowEvent* e)
 {
-    TshoweditForm::showEvent(e);
+    Tboomvenster::showEvent(e);
     tekenboom();
 }

@@ -6,23 +6,19 @@
 #include <memory>
 #include <string>
 
+#include "modules/gedeeld/ui/boomvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QButtonGroup;
 class QCheckBox;
-class QLabel;
 class QPushButton;
-class QScrollArea;
 class QSpinBox;
 class QToolButton;
-class tgrafiekvlak;
-class tlabelbewerker;
 class tboom;
 
 inline constexpr int kansboomhelpcontext = 1025;
 
-class Tkansboomform : public TshoweditForm {
+class Tkansboomform : public Tboomvenster {
 public:
     explicit Tkansboomform(QWidget* ouder = nullptr);
     ~Tkansboomform() override;
@@ -44,8 +40,7 @@ public:
     bool laadboom(const std::string& naam);
     // The tree differs from what was last opened, made new or saved.
     bool gewijzigd() const;
-    // Asks to save a changed tree; false when the tree must stay.
-    bool magvervangen();
+    bool magvervangen() override;
     // The save dialog and the save; true when the tree was written.
     bool bewaarboom();
     void SpeedButton5Click(); // "Openen kansboom"
@@ -58,29 +53,21 @@ public:
     TBitmap beeld;
     std::string openbestand; // the open dialog's file name
 
-    QLabel* titellabel = nullptr;
     QToolButton* SpeedButton4 = nullptr;
     QToolButton* SpeedButton5 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QToolButton* BitBtn2 = nullptr;
-    QToolButton* editorbutton = nullptr;
-    QToolButton* infobutton = nullptr;
-    QToolButton* OKBtn = nullptr;
     QSpinBox* SpinEdit1 = nullptr;
     QSpinBox* SpinEdit2 = nullptr;
     QButtonGroup* LMDRadioGroup1 = nullptr;
     QCheckBox* CheckBox1 = nullptr; // "Tabel"
     QCheckBox* CheckBox2 = nullptr; // "Aantallen"
     QPushButton* BitBtn3 = nullptr; // "Handout"
-    QScrollArea* ScrollBox1 = nullptr;
-    tgrafiekvlak* PaintBox1 = nullptr;
     tlabelbewerker* Edit3 = nullptr;
     QPushButton* faltbutton = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void done(int r) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -91,11 +78,7 @@ private:
     void verbind();
     void nahetladen();
     void onthoudbewaard();
-    QPoint scrollpositie() const;
     std::string bewaard_;   // the tree's bytes when last opened, new or saved
-    bool gevraagd_ = false;        // closing: the question was asked already
     tbewerk bewerkt_ = tbewerk::niets;
     int tak_ = -1;
-    QPoint getekendop_; // where the picture lies on the paint area
-    bool bezig_ = false;
 };

@@ -3,7 +3,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,7 +14,6 @@
 #include <QToolButton>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
 #include "modules/trees/documentnaam.h"
@@ -26,7 +24,6 @@
 #include "modules/trees/ui/simpsonform.h"
 #include "modules/trees/ui/tabelknoppen.h"
 #include "output/ui/bestandskeuze.h"
-#include "output/ui/plaatjes.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
 #include "platform/drawgrid.h"
@@ -111,14 +108,7 @@ void Tsimpsonform::verbind()
         LMDButton2->hide();
         tekenall();
     });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
-    connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] { woordform().plaatjenaarword(linksbeeld().Image()); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { printplaatje(uitvoerbeeld(), this); });
-    connect(helpbtn, &QToolButton::clicked, this, [] { toonhelp(simpsonhelpcontext); });
-    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
     connect(Button1, &QPushButton::clicked, this, [this] { hernoem(1); });
     connect(Button5, &QPushButton::clicked, this, [this] { hernoem(5); });
     connect(Button6, &QPushButton::clicked, this, [this] { hernoem(6); });
@@ -324,15 +314,12 @@ void Tsimpsonform::showbuttons()
     for (QToolButton* k : {strook1, strook2})
         if (QWidget* vlak = k->parentWidget())
             k->move(std::max(0, vlak->width() - k->width() - 4), 4);
-    for (QToolButton* k : {boom1, boom2, diagram1, diagram2, strook1, strook2}) {
-        k->raise();
-        k->update();
-    }
+    verhoogknoppen();
 }
 
 void Tsimpsonform::resizeEvent(QResizeEvent* e)
 {
-    TshoweditForm::resizeEvent(e);
+    Tkruistabelvenster::resizeEvent(e);
     setgrids();
     tekenall();
     toonvars();
@@ -340,7 +327,7 @@ void Tsimpsonform::resizeEvent(QResizeEvent* e)
 
 void Tsimpsonform::showEvent(QShowEvent* e)
 {
-    TshoweditForm::showEvent(e);
+    Tkruistabelvenster::showEvent(e);
     setgrids();
     tekenall();
     toonvars();
@@ -498,45 +485,18 @@ void Tsimpsonform::SpeedButton4Click()
 void Tsimpsonform::SpeedButton5Click()
 {
     wachtend_.open = false;  // the pair is replaced
-    const tsimpmat& p = simpa_paar();
-    topenvraag v;
-    v.titel = QStringLiteral("Openen tabel");
-    if (!p.bestandsnaam.empty())
-        v.map = QFileInfo(simpa_q(p.bestandsnaam)).absolutePath();
-    v.filters = {QStringLiteral("*.par (*.par)")};
-    const QString naam = vraagopennaam(this, v);
-    if (naam.isEmpty())
-        return;
-    std::string fout;
-    auto gelezen = tsimpmat::laad(naam.toStdString(), fout);
-    if (!gelezen) {
-        // The pair shown stays.
-        TaalMessageDlg(fout, "", mtError, mbOK);
-        return;
-    }
-    huidigesimpmat = std::move(gelezen);
-    prepareform();
+    simpa_paar();
+    // A pair that cannot be read leaves the one shown.
+    if (vervangtabel(huidigesimpmat, {QStringLiteral("*.par (*.par)")}))
+        prepareform();
 }
 
 void Tsimpsonform::SpeedButton3Click()
 {
     bevestig();
     const tsimpmat& p = simpa_paar();
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren tabel");
-    v.map = simpa_q(werkmap);
-    v.naam = simpa_q(p.bestandsnaam);
-    v.filters = {QStringLiteral("*.par (*.par)")};
-    v.extensies = {QStringLiteral("par")};
-    v.filterindex = 0;
-    const topslagkeuze k = vraagopslagnaam(this, v);
+    const topslagkeuze k = vraagtabelbewaren(p.bestandsnaam, {QStringLiteral("*.par (*.par)")}, {QStringLiteral("par")});
     if (k.pad.isEmpty())
         return;
     p.bewaar(k.pad.toStdString());
-}
-
-QImage Tsimpsonform::uitvoerbeeld()
-{
-    const int boven = Panel3->geometry().bottom() + 1;
-    return grab(QRect(0, boven, width(), std::max(1, height() - boven))).toImage();
 }

@@ -60,7 +60,7 @@ QLabel* simpf_vetlabel(QWidget* ouder)
 
 } // namespace
 
-Tsimpsonform::Tsimpsonform(QWidget* ouder) : TshoweditForm(ouder)
+Tsimpsonform::Tsimpsonform(QWidget* ouder) : Tkruistabelvenster(ouder)
 {
     bezig_ = true;
     setWindowTitle(QStringLiteral("Kruistabel analyse"));
@@ -88,11 +88,7 @@ Tsimpsonform::Tsimpsonform(QWidget* ouder) : TshoweditForm(ouder)
     kolom->addWidget(panelen, 1);
 
     verbind();
-    zeteditorknoppen(editorbutton);
-    PageControl1->setCurrentIndex(0);
-    PageControl2->setCurrentIndex(1);
-    resize(1200, 760);
-    setWindowState(Qt::WindowMaximized);
+    plaatsvenster();
     bezig_ = false;
 }
 
@@ -100,18 +96,7 @@ Tsimpsonform::~Tsimpsonform() = default;
 
 void Tsimpsonform::maakbovenpaneel()
 {
-    const ttabelwerkbalk w = maaktabelwerkbalk(this, "Kruistabellen vergelijken", simpf_bovenhoogte);
-    Panel1 = w.paneel;
-    titellabel = w.titel;
-    SpeedButton2 = w.toelichting;
-    SpeedButton4 = w.nieuw;
-    SpeedButton5 = w.openen;
-    SpeedButton3 = w.bewaren;
-    BitBtn2 = w.word;
-    BitBtn4 = w.uitvoer;
-    editorbutton = w.opdracht;
-    helpbtn = w.help;
-    okbtn = w.verlaten;
+    maakwerkbalk("Kruistabellen vergelijken", simpf_bovenhoogte, simpsonhelpcontext);
     QFont f = titellabel->font();
     f.setPixelSize(19);
     titellabel->setFont(f);
@@ -213,25 +198,9 @@ QWidget* Tsimpsonform::maakpaneel(bool links)
     kolom->addWidget(keuze);
 
     auto* pc = new QTabWidget(paneel);
-    const ttabelpaneel t = maaktabelpaginas(pc, links, "Volgorde wijzigen", &beeld[links ? 0 : 3]);
+    maakpaneelpaginas(pc, links, "Volgorde wijzigen");
     kolom->addWidget(pc, 1);
 
     (links ? RadioGroup2 : RadioGroup3) = groep;
-    (links ? PageControl1 : PageControl2) = pc;
-    (links ? ScrollBox1 : ScrollBox2) = t.scroll;
-    (links ? PaintBox1 : PaintBox4) = t.boom;
-    (links ? PaintBox2 : PaintBox5) = t.diagram;
-    (links ? PaintBox3 : PaintBox6) = t.mozaiek;
-    (links ? boom1 : boom2) = t.boomknop;
-    (links ? diagram1 : diagram2) = t.diagramknop;
-    (links ? strook1 : strook2) = t.strookknop;
-    (links ? LMDButton2 : LMDButton1) = t.rodeknop;
-    t.diagram->OnResize = [this, links] { tekendiagram(links); };
-    t.mozaiek->OnResize = [this, links] { tekenmozaiek(links); };
-    connect(pc, &QTabWidget::currentChanged, this, [this, links](int pagina) {
-        if (pagina == 0)
-            tekenboom(links);
-        showbuttons();
-    });
     return paneel;
 }

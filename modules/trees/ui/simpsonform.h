@@ -11,8 +11,8 @@
 #include <string>
 
 #include "modules/trees/simpsonboom.h"
+#include "modules/trees/ui/kruistabelvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -28,7 +28,7 @@ class tsimpmat;
 
 inline constexpr int simpsonhelpcontext = 1670;
 
-class Tsimpsonform : public TshoweditForm {
+class Tsimpsonform : public Tkruistabelvenster {
 public:
     explicit Tsimpsonform(QWidget* ouder = nullptr);
     ~Tsimpsonform() override;
@@ -38,12 +38,12 @@ public:
     void prepareform();
 
     void tekenall();
-    void tekenboom(bool links);
-    void tekendiagram(bool links);
-    void tekenmozaiek(bool links);
+    void tekenboom(bool links) override;
+    void tekendiagram(bool links) override;
+    void tekenmozaiek(bool links) override;
     void toonvars();
     void setgrids();
-    void showbuttons();
+    void showbuttons() override;
 
     // The grids' content mode ("Aantallen" ... "Kolom-percentages").
     int modus() const;
@@ -60,45 +60,24 @@ public:
     void bevestig();
     // The picture of the left pane's page, for "Word".
     TBitmap& linksbeeld();
-    // The window below its top and settings panels, for "Uitvoer".
-    QImage uitvoerbeeld();
 
     // Handlers, as the form names them.
     void RadioGroup1Click();
     void ViewClick(bool links);
-    void SpeedButton2Click();  // "Toelichting"
-    void SpeedButton4Click();  // "Nieuw"
-    void SpeedButton5Click();  // "Openen tabel"
-    void SpeedButton3Click();  // "Bewaren tabel"
+    void SpeedButton2Click() override;
+    void SpeedButton4Click() override;
+    void SpeedButton5Click() override;
+    void SpeedButton3Click() override;
     void hernoem(int knop);    // 1, 5, 6, 7, 8: Button1 ... Button8
 
     std::unique_ptr<tsimpboomtabel> boomlinks, boomrechts;
-    // What each paint box shows: left tree, diagram, mosaic, then right.
-    TBitmap beeld[6];
     int regelhoogte = 0;  // text height of "h" in the drawing font
     int wwbreedte = 0;
 
-    QWidget* Panel1 = nullptr;  // top panel
-    QLabel* titellabel = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* BitBtn2 = nullptr;
-    QToolButton* BitBtn4 = nullptr;
-    QToolButton* editorbutton = nullptr;
-    QToolButton* helpbtn = nullptr;
-    QToolButton* okbtn = nullptr;
-    QWidget* Panel3 = nullptr;  // settings panel
-    QButtonGroup* RadioGroup1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
     QRadioButton* aantallen = nullptr;
     QRadioButton* percentages = nullptr;
     QRadioButton* staafapart = nullptr;
     QRadioButton* stacked = nullptr;
-    QToolButton* Image1 = nullptr;
-    QToolButton* Image2 = nullptr;
     QWidget* tabelvlak = nullptr;
     TDrawGrid* DrawGrid1 = nullptr;
     TDrawGrid* DrawGrid2 = nullptr;
@@ -117,24 +96,6 @@ public:
     QButtonGroup* RadioGroup3 = nullptr;
     QWidget* linkerpaneel = nullptr;
     QWidget* rechterpaneel = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QTabWidget* PageControl2 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QScrollArea* ScrollBox2 = nullptr;
-    tgrafiekvlak* PaintBox1 = nullptr;
-    tgrafiekvlak* PaintBox2 = nullptr;
-    tgrafiekvlak* PaintBox3 = nullptr;
-    tgrafiekvlak* PaintBox4 = nullptr;
-    tgrafiekvlak* PaintBox5 = nullptr;
-    tgrafiekvlak* PaintBox6 = nullptr;
-    QToolButton* boom1 = nullptr;
-    QToolButton* boom2 = nullptr;
-    QToolButton* diagram1 = nullptr;
-    QToolButton* diagram2 = nullptr;
-    QToolButton* strook1 = nullptr;
-    QToolButton* strook2 = nullptr;
-    QToolButton* LMDButton1 = nullptr;  // "X": hides the right pane
-    QToolButton* LMDButton2 = nullptr;  // "+": brings it back
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -151,7 +112,6 @@ private:
     void tekencel(int t, int kolom, int rij, const QRect& r, unsigned toestand, QPainter& p);
     void bouwbomen();
     std::string viewnaam(bool links) const;
-    bool bezig_ = false;  // set-up in progress: no drawing yet
     struct twachtend {
         bool open = false;
         int t = 0, kolom = 0, rij = 0;

@@ -3,7 +3,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,7 +15,6 @@
 #include <QToolButton>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
 #include "modules/trees/documentnaam.h"
@@ -29,7 +27,6 @@
 #include "modules/trees/ui/tabelknoppen.h"
 #include "output/ttabel.h"
 #include "output/ui/bestandskeuze.h"
-#include "output/ui/plaatjes.h"
 #include "output/ui/tabeluitvoer.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
@@ -113,17 +110,10 @@ void Ttabelboomform::verbind()
     connect(Image2, &QToolButton::clicked, this, [this] { LMDRadioButton4->setChecked(true); });
     connect(LMDButton1, &QToolButton::clicked, this, [this] { wisselpaneel(false); });
     connect(LMDButton2, &QToolButton::clicked, this, [this] { wisselpaneel(true); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
-    connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] {
         uitvoertabel();
         uitvoerplaatje();
     });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { printplaatje(uitvoerbeeld(), this); });
-    connect(helpbtn, &QToolButton::clicked, this, [] { toonhelp(tabelboomhelpcontext); });
-    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
     connect(splitter, &QSplitter::splitterMoved, this, [this] {
         tekenall();
         toonvars();
@@ -304,14 +294,6 @@ void Ttabelboomform::toonvars()
     Label1->move(Button6->x() + Button6->width() + 5, (Panel4->height() - Label1->height()) / 2);
 }
 
-void Ttabelboomform::showbuttons()
-{
-    for (QToolButton* k : {boom1, boom2, diagram1, diagram2, strook1, strook2}) {
-        k->raise();
-        k->update();
-    }
-}
-
 void Ttabelboomform::wisselpaneel(bool rechtszien)
 {
     PageControl2->setVisible(rechtszien);
@@ -321,14 +303,14 @@ void Ttabelboomform::wisselpaneel(bool rechtszien)
 
 void Ttabelboomform::resizeEvent(QResizeEvent* e)
 {
-    TshoweditForm::resizeEvent(e);
+    Tkruistabelvenster::resizeEvent(e);
     tekenall();
     toonvars();
 }
 
 void Ttabelboomform::showEvent(QShowEvent* e)
 {
-    TshoweditForm::showEvent(e);
+    Tkruistabelvenster::showEvent(e);
     pastabelhoogteaan();
     tekenall();
     toonvars();
@@ -562,38 +544,19 @@ void Ttabelboomform::SpeedButton4Click()
 void Ttabelboomform::SpeedButton5Click()
 {
     wachtend_.open = false;  // the table is replaced
-    const tvulmat& t = tabelboom_tabel();
-    topenvraag v;
-    v.titel = QStringLiteral("Openen tabel");
-    if (!t.bestandsnaam.empty())
-        v.map = QFileInfo(QString::fromStdString(t.bestandsnaam)).absolutePath();
-    v.filters = {QStringLiteral("Kruistabellen (*.crs)")};
-    const QString naam = vraagopennaam(this, v);
-    if (naam.isEmpty())
-        return;
-    std::string fout;
-    auto gelezen = tvulmat::laad(naam.toStdString(), fout);
-    if (!gelezen) {
-        // The table shown stays.
-        TaalMessageDlg(fout, "", mtError, mbOK);
-        return;
-    }
-    huidigekruistabel = std::move(gelezen);
-    prepareform();
+    tabelboom_tabel();
+    // A table that cannot be read leaves the one shown.
+    if (vervangtabel(huidigekruistabel, {QStringLiteral("Kruistabellen (*.crs)")}))
+        prepareform();
 }
 
 void Ttabelboomform::SpeedButton3Click()
 {
     bevestig();
     const tvulmat& t = tabelboom_tabel();
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren tabel");
-    v.map = QString::fromStdString(werkmap);
-    v.naam = QString::fromStdString(t.bestandsnaam);
-    v.filters = {QStringLiteral("Kruistabellen (*.crs)"), QStringLiteral("JSON (*.json)")};
-    v.extensies = {QStringLiteral("crs"), QStringLiteral("json")};
-    v.filterindex = 0;
-    const topslagkeuze k = vraagopslagnaam(this, v);
+    const topslagkeuze k =
+        vraagtabelbewaren(t.bestandsnaam, {QStringLiteral("Kruistabellen (*.crs)"), QStringLiteral("JSON (*.json)")},
+                          {QStringLiteral("crs"), QStringLiteral("json")});
     if (k.pad.isEmpty())
         return;
     if (k.filterindex == 0)
@@ -619,10 +582,4 @@ void Ttabelboomform::uitvoerplaatje()
 {
     if (laatstebeeld)
         woordform().plaatjenaarword(laatstebeeld->Image());
-}
-
-QImage Ttabelboomform::uitvoerbeeld()
-{
-    const int boven = Panel3->geometry().bottom() + 1;
-    return grab(QRect(0, boven, width(), std::max(1, height() - boven))).toImage();
 }

@@ -49,7 +49,7 @@ QImage tabelboom_merkteken(bool goed)
 
 } // namespace
 
-Ttabelboomform::Ttabelboomform(QWidget* ouder) : TshoweditForm(ouder)
+Ttabelboomform::Ttabelboomform(QWidget* ouder) : Tkruistabelvenster(ouder)
 {
     bezig_ = true;
     setWindowTitle(QStringLiteral("Kruistabel analyse"));
@@ -71,8 +71,8 @@ Ttabelboomform::Ttabelboomform(QWidget* ouder) : TshoweditForm(ouder)
     rooster->addWidget(Panel2, 0, 2, 2, 1);
 
     panelen = new QSplitter(Qt::Horizontal);
-    PageControl1 = maakpaneel(true);
-    PageControl2 = maakpaneel(false);
+    maakpaneelpaginas(new QTabWidget, true, "Verander richting");
+    maakpaneelpaginas(new QTabWidget, false, "Verander richting");
     panelen->addWidget(PageControl1);
     panelen->addWidget(PageControl2);
     panelen->setStretchFactor(0, 48);
@@ -95,12 +95,7 @@ Ttabelboomform::Ttabelboomform(QWidget* ouder) : TshoweditForm(ouder)
     kolom->addWidget(splitter, 1);
 
     verbind();
-    zeteditorknoppen(editorbutton);
-    // The left pane opens on its tree, the right one on its bar diagram.
-    PageControl1->setCurrentIndex(0);
-    PageControl2->setCurrentIndex(1);
-    resize(1200, 760);
-    setWindowState(Qt::WindowMaximized);
+    plaatsvenster();
     bezig_ = false;
 }
 
@@ -108,18 +103,7 @@ Ttabelboomform::~Ttabelboomform() = default;
 
 void Ttabelboomform::maakbovenpaneel()
 {
-    const ttabelwerkbalk w = maaktabelwerkbalk(this, "Kruistabel analyse", tabelboom_bovenhoogte);
-    Panel1 = w.paneel;
-    titellabel = w.titel;
-    SpeedButton2 = w.toelichting;
-    SpeedButton4 = w.nieuw;
-    SpeedButton5 = w.openen;
-    SpeedButton3 = w.bewaren;
-    BitBtn2 = w.word;
-    BitBtn4 = w.uitvoer;
-    editorbutton = w.opdracht;
-    helpbtn = w.help;
-    okbtn = w.verlaten;
+    maakwerkbalk("Kruistabel analyse", tabelboom_bovenhoogte, tabelboomhelpcontext);
 }
 
 void Ttabelboomform::maakinstellingen()
@@ -193,27 +177,4 @@ void Ttabelboomform::maaktabelpaneel()
     for (QPushButton* b : {Button1, Button2, Button3, Button4})
         knoppen->addWidget(b);
     knoppen->addStretch();
-}
-
-QTabWidget* Ttabelboomform::maakpaneel(bool links)
-{
-    auto* pc = new QTabWidget;
-    const ttabelpaneel t = maaktabelpaginas(pc, links, "Verander richting", &beeld[links ? 0 : 3]);
-    (links ? ScrollBox1 : ScrollBox2) = t.scroll;
-    (links ? PaintBox1 : PaintBox4) = t.boom;
-    (links ? PaintBox2 : PaintBox5) = t.diagram;
-    (links ? PaintBox3 : PaintBox6) = t.mozaiek;
-    (links ? boom1 : boom2) = t.boomknop;
-    (links ? diagram1 : diagram2) = t.diagramknop;
-    (links ? strook1 : strook2) = t.strookknop;
-    (links ? LMDButton2 : LMDButton1) = t.rodeknop;
-    t.diagram->OnResize = [this, links] { tekendiagram(links); };
-    // A page that was hidden may have another size now.
-    connect(pc, &QTabWidget::currentChanged, this, [this, links](int pagina) {
-        if (pagina == 0)
-            tekenboom(links);
-        showbuttons();
-    });
-    t.mozaiek->OnResize = [this, links] { tekenmozaiek(links); };
-    return pc;
 }

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "modules/trees/kruisboom.h"
+#include "modules/trees/ui/kruistabelvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -31,7 +31,7 @@ inline constexpr int tabelboomhelpcontext = 1660;
 inline constexpr int tabelboomkolombreedte = 130;  // least width of a grid column
 inline constexpr int tabelboomtabelhoogte = 160;   // least height of the table panel
 
-class Ttabelboomform : public TshoweditForm {
+class Ttabelboomform : public Tkruistabelvenster {
 public:
     explicit Ttabelboomform(QWidget* ouder = nullptr);
     ~Ttabelboomform() override;
@@ -43,16 +43,13 @@ public:
     void vastecategorien();
 
     void tekenall();
-    void tekenboom(bool links);
-    void tekendiagram(bool links);
-    void tekenmozaiek(bool links);
+    void tekenboom(bool links) override;
+    void tekendiagram(bool links) override;
+    void tekenmozaiek(bool links) override;
     void toonvars();
-    void showbuttons();
     // The grid's texts as a table, to Word; the picture drawn last, to Word.
     void uitvoertabel();
     void uitvoerplaatje();
-    // The window below its top and settings panels, as the "Uitvoer" picture.
-    QImage uitvoerbeeld();
 
     // Grid columns wide enough for their texts (only wider unless `opnieuw`),
     // and the table as high as its rows where the window has room.
@@ -81,44 +78,26 @@ public:
     void Button4Click();   // "Rij verwijderen"
     void Button5Click();   // rename the vertical variable
     void Button6Click();   // rename the horizontal variable
-    void SpeedButton2Click();  // "Toelichting"
-    void SpeedButton4Click();  // "Nieuw"
-    void SpeedButton5Click();  // "Openen tabel"
-    void SpeedButton3Click();  // "Bewaren tabel"
+    void SpeedButton2Click() override;
+    void SpeedButton4Click() override;
+    void SpeedButton5Click() override;
+    void SpeedButton3Click() override;
 
     // The two trees: left the column variable first, right the row variable first.
     std::unique_ptr<tboomtabel> boomkolomeerst, boomrijeerst;
-    // What each paint box shows, and the picture drawn last.
-    TBitmap beeld[6];
+    // The picture drawn last.
     TBitmap* laatstebeeld = nullptr;
     int hoogteh = 0;  // text height of "h" in the drawing font
     QImage goed, fout;
 
     // Controls.
-    QWidget* Panel1 = nullptr;  // top panel
-    QLabel* titellabel = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* BitBtn2 = nullptr;
-    QToolButton* BitBtn4 = nullptr;
-    QToolButton* editorbutton = nullptr;
-    QToolButton* helpbtn = nullptr;
-    QToolButton* okbtn = nullptr;
-    QWidget* Panel3 = nullptr;  // settings panel
-    QButtonGroup* RadioGroup1 = nullptr;
     QCheckBox* CheckBox4 = nullptr;
     QPushButton* Button9 = nullptr;
     QToolButton* tabelwissel = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
     QRadioButton* LMDRadioButton1 = nullptr;
     QRadioButton* LMDRadioButton2 = nullptr;
     QRadioButton* LMDRadioButton3 = nullptr;
     QRadioButton* LMDRadioButton4 = nullptr;
-    QToolButton* Image1 = nullptr;
-    QToolButton* Image2 = nullptr;
     TDrawGrid* DrawGrid1 = nullptr;
     QWidget* Panel4 = nullptr;
     QLabel* Label1 = nullptr;
@@ -133,24 +112,6 @@ public:
     QPushButton* Button4 = nullptr;
     QSplitter* splitter = nullptr;
     QSplitter* panelen = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QTabWidget* PageControl2 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QScrollArea* ScrollBox2 = nullptr;
-    tgrafiekvlak* PaintBox1 = nullptr;
-    tgrafiekvlak* PaintBox2 = nullptr;
-    tgrafiekvlak* PaintBox3 = nullptr;
-    tgrafiekvlak* PaintBox4 = nullptr;
-    tgrafiekvlak* PaintBox5 = nullptr;
-    tgrafiekvlak* PaintBox6 = nullptr;
-    QToolButton* boom1 = nullptr;
-    QToolButton* boom2 = nullptr;
-    QToolButton* diagram1 = nullptr;
-    QToolButton* diagram2 = nullptr;
-    QToolButton* strook1 = nullptr;
-    QToolButton* strook2 = nullptr;
-    QToolButton* LMDButton1 = nullptr;  // "X": hides the right pane
-    QToolButton* LMDButton2 = nullptr;  // "+": brings it back
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -160,7 +121,6 @@ private:
     void maakbovenpaneel();
     void maakinstellingen();
     void maaktabelpaneel();
-    QTabWidget* maakpaneel(bool links);
     void verbind();
     void zetbewerken(int kolom, int rij);
 
@@ -169,7 +129,6 @@ private:
     void wisselpaneel(bool rechtszien);
     tgrafiekvlak* diagramvlak(bool links) const { return links ? PaintBox2 : PaintBox5; }
     tgrafiekvlak* mozaiekvlak(bool links) const { return links ? PaintBox3 : PaintBox6; }
-    bool bezig_ = false;  // set-up in progress: no drawing yet
     struct twachtend {
         bool open = false;
         int kolom = 0, rij = 0;

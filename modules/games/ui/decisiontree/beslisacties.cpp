@@ -2,7 +2,6 @@
 // switches, files, font and picture output.
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -228,12 +227,8 @@ void TbeslisForm::SpeedButton1Click()
 
 void TbeslisForm::SpeedButton2Click()
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, grafiekqtfont(tekenbitmap.Canvas().Font), this, QStringLiteral("Font"));
-    if (!ok)
+    if (!kiesfont(tekenbitmap, {Edit2}))
         return;
-    tekenbitmap.Canvas().Font = grafiektfont(f, clBlack);
-    Edit2->setFont(f);
     tbeslisboom& b = beslisdocument();
     b.netteboom();
     b.gewijzigd = true;

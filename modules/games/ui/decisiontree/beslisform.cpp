@@ -17,17 +17,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "modules/games/decisiontree/beslisboom.h"
 #include "modules/gedeeld/documentbytes.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "output/ui/plaatjes.h"
-#include "output/ui/uitvoerformulieren.h"
-#include "output/ui/woordform.h"
 #include "shell/base/opdrachtkoppeling.h"
 
 tbeslisboom& beslisdocument()
@@ -39,7 +35,7 @@ tbeslisboom& beslisdocument()
     return *beslis::huidigeboom;
 }
 
-TbeslisForm::TbeslisForm(QWidget* ouder) : TshoweditForm(ouder)
+TbeslisForm::TbeslisForm(QWidget* ouder) : Tboomvenster(ouder)
 {
     bezig_ = true;
     setWindowTitle(QStringLiteral("Beslisbomen"));
@@ -50,10 +46,8 @@ TbeslisForm::TbeslisForm(QWidget* ouder) : TshoweditForm(ouder)
         tekenbitmap.SetSize(1366, 768);
     maakbediening();
     verbind();
-    zeteditorknoppen(editorbutton);
     Timer1.setInterval(300);
-    resize(1200, 760);
-    setWindowState(Qt::WindowMaximized);
+    plaatsvenster();
     bezig_ = false;
 }
 
@@ -66,33 +60,20 @@ TbeslisForm::~TbeslisForm()
 
 void TbeslisForm::maakbediening()
 {
-    auto* boven = new QWidget(this);
-    auto* rij = new QHBoxLayout(boven);
-    rij->setContentsMargins(8, 2, 4, 2);
-    titellabel = boomtitel(boven, "Beslisbomen");
+    maakkop("Beslisbomen");
     QFont tf = titellabel->font();
     tf.setPixelSize(19);
     titellabel->setFont(tf);
-    rij->addWidget(titellabel);
-    rij->addStretch();
-    SpeedButton4 = boomknop(boven, QStyle::SP_FileIcon, "Nieuw Boom");
-    SpeedButton5 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen boom");
-    SpeedButton1 = boomknop(boven, QStyle::SP_DialogSaveButton, "Bewaren boom");
-    SpeedButton2 = boomtekstknop(boven, "Font", "Font");
-    wordbutton = boomtekstknop(boven, "Word", "Word");
-    BitBtn1 = boomknop(boven, QStyle::SP_DesktopIcon, "Uitvoer");
-    editorbutton = boomtekstknop(boven, "Opdracht", "Opdracht");
-    editorbutton->setCheckable(true);
-    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
-    OKBtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Verlaten");
-    for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton1, SpeedButton2, wordbutton, BitBtn1, editorbutton,
-                           infobutton, OKBtn})
-        rij->addWidget(k);
+    SpeedButton4 = boomknop(kop, QStyle::SP_FileIcon, "Nieuw Boom");
+    SpeedButton5 = boomknop(kop, QStyle::SP_DialogOpenButton, "Openen boom");
+    SpeedButton1 = boomknop(kop, QStyle::SP_DialogSaveButton, "Bewaren boom");
+    SpeedButton2 = boomtekstknop(kop, "Font", "Font");
+    wordbutton = maakwordknop([this] { return uitvoerbeeld(); });
+    BitBtn1 = boomknop(kop, QStyle::SP_DesktopIcon, "Uitvoer");
+    sluitkopaf({SpeedButton4, SpeedButton5, SpeedButton1, SpeedButton2, wordbutton, BitBtn1}, beslishelpcontext);
 
-    auto* instel = new QWidget(this);
-    auto* ir = new QHBoxLayout(instel);
-    ir->setContentsMargins(6, 0, 6, 2);
-    auto* groep = new QGroupBox(QStringLiteral("Toon"), instel);
+    maakinstelrij();
+    auto* groep = new QGroupBox(QStringLiteral("Toon"), instelling);
     auto* gl = new QGridLayout(groep);
     gl->setContentsMargins(6, 2, 6, 2);
     const char* items[] = {"Namen", "Kosten", "Kansen", "emv"};
@@ -101,16 +82,13 @@ void TbeslisForm::maakbediening()
         toon[i]->setChecked(true);
         gl->addWidget(toon[i], i / 2, i % 2);
     }
-    ir->addWidget(groep);
-    auto* GroupBox2 = new QGroupBox(QStringLiteral("Alleen payoff"), instel);
-    auto* pl = new QHBoxLayout(GroupBox2);
-    pl->setContentsMargins(6, 2, 6, 2);
+    instelrij->addWidget(groep);
+    QHBoxLayout* pl = nullptr;
+    QGroupBox* GroupBox2 = maakgroep("Alleen payoff", pl);
     CheckBox1 = new QCheckBox(QStringLiteral("Alleen Payoff"), GroupBox2);
     pl->addWidget(CheckBox1);
-    ir->addWidget(GroupBox2);
-    auto* GroupBox1 = new QGroupBox(QStringLiteral("Berekeningen"), instel);
-    auto* bl = new QHBoxLayout(GroupBox1);
-    bl->setContentsMargins(6, 2, 6, 2);
+    QHBoxLayout* bl = nullptr;
+    QGroupBox* GroupBox1 = maakgroep("Berekeningen", bl);
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), QString(), GroupBox1);
     BitBtn2->setToolTip(QStringLiteral("Start"));
     BitBtn4 = new QPushButton(QStringLiteral("<<"), GroupBox1);
@@ -124,17 +102,11 @@ void TbeslisForm::maakbediening()
         bl->addWidget(k);
         k->setEnabled(k == BitBtn2);
     }
-    ir->addWidget(GroupBox1);
-    Button1 = new QPushButton(QStringLiteral("Nette boom"), instel);
-    ir->addWidget(Button1);
-    ir->addStretch();
+    Button1 = new QPushButton(QStringLiteral("Nette boom"), instelling);
+    instelrij->addWidget(Button1);
+    instelrij->addStretch();
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    PaintBox1 = new tgrafiekvlak;
-    PaintBox1->setMouseTracking(true);
-    ScrollBox1->setWidget(PaintBox1);
+    maaktekenvlak(this);
     Edit2 = new tlabelbewerker(PaintBox1);
     Edit2->toepassenbijverlaten = true;
     Edit2->setFont(QFont(QStringLiteral("Arial"), 10));
@@ -151,12 +123,7 @@ void TbeslisForm::maakbediening()
     plakactie = PopupMenu1->addAction(QStringLiteral("Plakken"));
     knipactie = PopupMenu1->addAction(QStringLiteral("Knippen"));
 
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(boven);
-    kolom->addWidget(instel);
-    kolom->addWidget(ScrollBox1, 1);
+    maakkolom({}, ScrollBox1);
 }
 
 void TbeslisForm::verbind()
@@ -213,10 +180,7 @@ void TbeslisForm::verbind()
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(wordbutton, &QToolButton::clicked, this, [this] { woordform().plaatjenaarword(uitvoerbeeld()); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { printplaatje(uitvoerbeeld(), this); });
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(beslishelpcontext); });
-    connect(OKBtn, &QToolButton::clicked, this, &QWidget::close);
 }
 
 bool TbeslisForm::inboom(const tbeslistak* k) const
@@ -305,13 +269,6 @@ void TbeslisForm::updateboom()
     setWindowTitle(QString::fromStdString(captionmetbestand("Beslisbomen", beslisdocument().bestandsnaam)));
 }
 
-QPoint TbeslisForm::scrollpositie() const
-{
-    const QScrollBar* h = ScrollBox1->horizontalScrollBar();
-    const QScrollBar* v = ScrollBox1->verticalScrollBar();
-    return {h->isVisible() ? h->value() : 0, v->isVisible() ? v->value() : 0};
-}
-
 void TbeslisForm::centreren()
 {
     schermbepalen();
@@ -369,7 +326,7 @@ void TbeslisForm::tekenen()
 
 void TbeslisForm::resizeEvent(QResizeEvent* e)
 {
-    TshoweditForm::resizeEvent(e);
+    Tboomvenster::resizeEvent(e);
     if (beslis::huidigeboom)
         beslis::huidigeboom->gewijzigd = true;
     tekenen();
@@ -377,6 +334,6 @@ void TbeslisForm::resizeEvent(QResizeEvent* e)
 
 void TbeslisForm::showEvent(QShowEvent* e)
 {
-    TshoweditForm::showEvent(e);
+    Tboomvenster::showEvent(e);
     tekenen();
 }

@@ -9,24 +9,20 @@
 
 #include <string>
 
-#include "modules/gedeeld/ui/labelbewerker.h"
+#include "modules/gedeeld/ui/boomvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QAction;
 class QCheckBox;
-class QLabel;
 class QMenu;
 class QPushButton;
-class QScrollArea;
 class QToolButton;
 class tbeslisboom;
 class tbeslistak;
-class tgrafiekvlak;
 
 inline constexpr int beslishelpcontext = 106;
 
-class TbeslisForm : public TshoweditForm {
+class TbeslisForm : public Tboomvenster {
 public:
     explicit TbeslisForm(QWidget* ouder = nullptr);
     ~TbeslisForm() override;
@@ -75,19 +71,14 @@ public:
     QImage uitvoerbeeld();
 
     TBitmap tekenbitmap;
-    tsleeplijn sleeplijn;
     bool knipperaan = false;
 
-    QLabel* titellabel = nullptr;
     QToolButton* SpeedButton4 = nullptr;
     QToolButton* SpeedButton5 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QToolButton* wordbutton = nullptr;
     QToolButton* BitBtn1 = nullptr;
-    QToolButton* editorbutton = nullptr;
-    QToolButton* infobutton = nullptr;
-    QToolButton* OKBtn = nullptr;
     QCheckBox* toon[4] = {}; // "Namen", "Kosten", "Kansen", "emv"
     QCheckBox* CheckBox1 = nullptr; // "Alleen Payoff"
     QPushButton* BitBtn2 = nullptr;
@@ -97,8 +88,6 @@ public:
     QPushButton* BitBtn13 = nullptr;
     QPushButton* BitBtn14 = nullptr;
     QPushButton* Button1 = nullptr; // "Nette boom"
-    QScrollArea* ScrollBox1 = nullptr;
-    tgrafiekvlak* PaintBox1 = nullptr;
     tlabelbewerker* Edit2 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* naactie = nullptr;
@@ -123,14 +112,10 @@ private:
     void binddocument();
     void sluitedit();
     bool inboom(const tbeslistak* k) const;
-    QPoint scrollpositie() const;
     int soort_ = -1;
     tbeslistak* bewerkt_ = nullptr;
     tbeslistak* gesleept_ = nullptr;
     QPoint sleepbegin_;
-    QPoint laatstebinnen_;
-    QPoint getekendop_;
-    bool bezig_ = false;
 };
 
 // The current tree, made the example when there is none.

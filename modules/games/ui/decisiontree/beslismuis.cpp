@@ -80,11 +80,7 @@ void TbeslisForm::muisbeweeg(QPoint punt)
     if (!beslis::huidigeboom || !beslis::huidigeboom->wortel)
         return;
     if (gesleept_) {
-        // Released outside the paint box, the drag ends at the last point inside it.
-        if (PaintBox1->rect().contains(punt))
-            laatstebinnen_ = punt;
-        sleeplijn.naar = laatstebinnen_;
-        PaintBox1->update();
+        sleepnaar(punt);
         return;
     }
     if (Edit2->isopen())

@@ -3,7 +3,6 @@
 // picture of the tree.
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +10,6 @@
 #include <QSpinBox>
 #include <QTabBar>
 
-#include "charts/ui/grafiekbeeld.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/base/errors.h"
 #include "core/bestandsnamen.h"
@@ -197,13 +195,8 @@ void TgamesForm::SpeedButton2Click()
 
 void TgamesForm::SpeedButton3Click()
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, grafiekqtfont(tekenbitmap.Canvas().Font), this, QStringLiteral("Font"));
-    if (!ok)
+    if (!kiesfont(tekenbitmap, {Edit1, Edit2}))
         return;
-    tekenbitmap.Canvas().Font = grafiektfont(f, clBlack);
-    Edit1->setFont(f);
-    Edit2->setFont(f);
     if (tgamesboom* b = boom()) {
         b->plaatsknopen();
         b->herschikken = true;

@@ -19,16 +19,13 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "modules/games/gametree/spelboom.h"
 #include "modules/games/ui/gametree/normaalform.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "output/ui/plaatjes.h"
-#include "output/ui/woordform.h"
 #include "platform/taal.h"
 #include "shell/base/opdrachtkoppeling.h"
 #include "shell/settings/startstaat.h"
@@ -54,7 +51,7 @@ QPushButton* sf_knop(QWidget* ouder, const QString& tekst, QStyle::StandardPixma
 
 } // namespace
 
-TgamesForm::TgamesForm(QWidget* ouder) : TshoweditForm(ouder)
+TgamesForm::TgamesForm(QWidget* ouder) : Tboomvenster(ouder)
 {
     bezig_ = true;
     setWindowTitle(QStringLiteral("Spelbomen"));
@@ -63,9 +60,7 @@ TgamesForm::TgamesForm(QWidget* ouder) : TshoweditForm(ouder)
     tekenbitmap.SetSize(s.width(), s.height());
     maakbediening();
     verbind();
-    zeteditorknoppen(editorbutton);
-    resize(1200, 760);
-    setWindowState(Qt::WindowMaximized);
+    plaatsvenster();
     bezig_ = false;
 }
 
@@ -81,38 +76,25 @@ TgamesForm::~TgamesForm()
 
 void TgamesForm::maakbediening()
 {
-    auto* boven = new QWidget(this);
-    auto* rij = new QHBoxLayout(boven);
-    rij->setContentsMargins(8, 2, 4, 2);
-    titellabel = boomtitel(boven, "Spelbomen");
+    maakkop("Spelbomen");
     QFont tf = titellabel->font();
     tf.setPixelSize(19);
     tf.setBold(true);
     titellabel->setFont(tf);
-    rij->addWidget(titellabel);
-    rij->addStretch();
-    SpeedButton2 = boomtekstknop(boven, "Speler+", "Nieuwe speler");
-    SpeedButton4 = boomknop(boven, QStyle::SP_FileIcon, "Nieuwe kansboom");
-    SpeedButton6 = boomtekstknop(boven, "Vet", "Clear vet");
-    SpeedButton5 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen boom");
-    SpeedButton1 = boomknop(boven, QStyle::SP_DialogSaveButton, "Bewaren boom");
-    SpeedButton3 = boomtekstknop(boven, "Font", "Font");
-    wordbutton = boomtekstknop(boven, "Word", "Word");
-    BitBtn1 = boomknop(boven, QStyle::SP_DesktopIcon, "Uitvoer");
-    editorbutton = boomtekstknop(boven, "Opdracht", "Opdracht");
-    editorbutton->setCheckable(true);
-    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
-    OKBtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Verlaten");
-    for (QToolButton* k : {SpeedButton2, SpeedButton4, SpeedButton6, SpeedButton5, SpeedButton1, SpeedButton3,
-                           wordbutton, BitBtn1, editorbutton, infobutton, OKBtn})
-        rij->addWidget(k);
+    SpeedButton2 = boomtekstknop(kop, "Speler+", "Nieuwe speler");
+    SpeedButton4 = boomknop(kop, QStyle::SP_FileIcon, "Nieuwe kansboom");
+    SpeedButton6 = boomtekstknop(kop, "Vet", "Clear vet");
+    SpeedButton5 = boomknop(kop, QStyle::SP_DialogOpenButton, "Openen boom");
+    SpeedButton1 = boomknop(kop, QStyle::SP_DialogSaveButton, "Bewaren boom");
+    SpeedButton3 = boomtekstknop(kop, "Font", "Font");
+    wordbutton = maakwordknop([this] { return uitvoerbeeld(); });
+    BitBtn1 = boomknop(kop, QStyle::SP_DesktopIcon, "Uitvoer");
+    sluitkopaf({SpeedButton2, SpeedButton4, SpeedButton6, SpeedButton5, SpeedButton1, SpeedButton3, wordbutton, BitBtn1},
+               gameshelpcontext);
 
-    auto* instel = new QWidget(this);
-    auto* ir = new QHBoxLayout(instel);
-    ir->setContentsMargins(6, 0, 6, 2);
-    LMDGroupBox1 = new QGroupBox(QStringLiteral("Backward induction(Zermelo)"), instel);
-    auto* bl = new QHBoxLayout(LMDGroupBox1);
-    bl->setContentsMargins(6, 2, 6, 2);
+    maakinstelrij();
+    QHBoxLayout* bl = nullptr;
+    LMDGroupBox1 = maakgroep("Backward induction(Zermelo)", bl);
     BitBtn2 = sf_knop(LMDGroupBox1, QStringLiteral("Start"), QStyle::SP_MediaPlay);
     BitBtn12 = sf_knop(LMDGroupBox1, QStringLiteral("<<"));
     BitBtn4 = sf_knop(LMDGroupBox1, QStringLiteral("<"));
@@ -123,12 +105,10 @@ void TgamesForm::maakbediening()
         bl->addWidget(k);
         k->setEnabled(k == BitBtn2);
     }
-    ir->addWidget(LMDGroupBox1);
-    Button2 = new QPushButton(QStringLiteral("Normalform"), instel);
-    ir->addWidget(Button2);
-    GroupBox3 = new QGroupBox(QStringLiteral("Pure Nash evenwichten"), instel);
-    auto* nl = new QHBoxLayout(GroupBox3);
-    nl->setContentsMargins(6, 2, 6, 2);
+    Button2 = new QPushButton(QStringLiteral("Normalform"), instelling);
+    instelrij->addWidget(Button2);
+    QHBoxLayout* nl = nullptr;
+    GroupBox3 = maakgroep("Pure Nash evenwichten", nl);
     BitBtn7 = sf_knop(GroupBox3, QStringLiteral("Start"), QStyle::SP_MediaPlay);
     BitBtn9 = sf_knop(GroupBox3, QStringLiteral("<"));
     BitBtn8 = sf_knop(GroupBox3, QStringLiteral(">"));
@@ -142,11 +122,10 @@ void TgamesForm::maakbediening()
     for (QPushButton* k : {BitBtn7, BitBtn9, BitBtn8, BitBtn10})
         k->setEnabled(false);
     GroupBox3->setEnabled(false);
-    ir->addWidget(GroupBox3);
-    CheckBox1 = new QCheckBox(QStringLiteral("SPNE"), instel);
+    CheckBox1 = new QCheckBox(QStringLiteral("SPNE"), instelling);
     CheckBox1->setToolTip(QStringLiteral("Subgame Perfect Nash Equilibrium "));
-    ir->addWidget(CheckBox1);
-    ir->addStretch();
+    instelrij->addWidget(CheckBox1);
+    instelrij->addStretch();
 
     TabControl1 = new QTabBar(this);
     TabControl1->setExpanding(false);
@@ -165,12 +144,7 @@ void TgamesForm::maakbediening()
     Edit1 = new tlabelbewerker(PaintBox2);
     Edit1->toepassenbijverlaten = true;
     Edit1->setFont(lf);
-    ScrollBox1 = new QScrollArea(midden);
-    ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    PaintBox1 = new tgrafiekvlak;
-    PaintBox1->setMouseTracking(true);
-    ScrollBox1->setWidget(PaintBox1);
+    maaktekenvlak(midden);
     Edit2 = new tlabelbewerker(PaintBox1);
     Edit2->toepassenbijverlaten = true;
     QFont ef(QStringLiteral("Arial"));
@@ -193,13 +167,7 @@ void TgamesForm::maakbediening()
     naamactie = PopupMenu2->addAction(QStringLiteral("Naam wijzigen"));
     boomweg = PopupMenu2->addAction(QStringLiteral("Boom verwijderen"));
 
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(boven);
-    kolom->addWidget(instel);
-    kolom->addWidget(TabControl1);
-    kolom->addWidget(midden, 1);
+    maakkolom({TabControl1}, midden);
 }
 
 void TgamesForm::verbind()
@@ -261,10 +229,7 @@ void TgamesForm::verbind()
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
-    connect(wordbutton, &QToolButton::clicked, this, [this] { woordform().plaatjenaarword(uitvoerbeeld()); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { printplaatje(uitvoerbeeld(), this); });
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(gameshelpcontext); });
-    connect(OKBtn, &QToolButton::clicked, this, &QWidget::close);
     connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
     connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
     connect(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
@@ -295,7 +260,7 @@ bool TgamesForm::eventFilter(QObject* o, QEvent* e)
         const int k = static_cast<QKeyEvent*>(e)->key();
         volgendeuitbetaling_ = k == Qt::Key_Return || k == Qt::Key_Enter;
     }
-    return TshoweditForm::eventFilter(o, e);
+    return Tboomvenster::eventFilter(o, e);
 }
 
 tgamesboom* TgamesForm::boom() const { return spelboom::huidigeboom; }
@@ -412,9 +377,7 @@ void TgamesForm::tekenen()
         b->herschikken = false;
         PaintBox1->setFixedSize(std::max(b->scrollbreedte, vak.width()), std::max(b->scrollhoogte, vak.height()));
     }
-    const QScrollBar* h = ScrollBox1->horizontalScrollBar();
-    const QScrollBar* v = ScrollBox1->verticalScrollBar();
-    const QPoint pos(h->isVisible() ? h->value() : 0, v->isVisible() ? v->value() : 0);
+    const QPoint pos = scrollpositie();
     b->scrollx = pos.x();
     b->scrolly = pos.y();
     const int32_t dikte = actiefprofiel ? std::max(1, actiefprofiel->selbol_lijndikte) : 1;
@@ -483,7 +446,7 @@ void TgamesForm::verbergupdowns()
 
 void TgamesForm::resizeEvent(QResizeEvent* e)
 {
-    TshoweditForm::resizeEvent(e);
+    Tboomvenster::resizeEvent(e);
     if (boom())
         boom()->herschikken = true;
     tekenen();
@@ -491,7 +454,7 @@ void TgamesForm::resizeEvent(QResizeEvent* e)
 
 void TgamesForm::showEvent(QShowEvent* e)
 {
-    TshoweditForm::showEvent(e);
+    Tboomvenster::showEvent(e);
     if (boom()) {
         boom()->plaatsknopen();
         boom()->herschikken = true;
@@ -505,5 +468,5 @@ void TgamesForm::closeEvent(QCloseEvent* e)
     for (auto& [k, u] : updowns)
         delete u;
     updowns.clear();
-    TshoweditForm::closeEvent(e);
+    Tboomvenster::closeEvent(e);
 }

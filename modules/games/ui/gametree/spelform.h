@@ -12,17 +12,14 @@
 #include <map>
 #include <string>
 
-#include "modules/gedeeld/ui/labelbewerker.h"
+#include "modules/gedeeld/ui/boomvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QAction;
 class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QMenu;
 class QPushButton;
-class QScrollArea;
 class QSpinBox;
 class QTabBar;
 class QToolButton;
@@ -38,7 +35,7 @@ inline constexpr int gameshelpcontext = 1548;
 inline constexpr int32_t spelkleurenpalet[13] = {255,     16711680, 16711935, 8421376,  8388608,  128, 65280,
                                                  32896,   8388736,  12632256, 16776960, 32768,    0};
 
-class TgamesForm : public TshoweditForm {
+class TgamesForm : public Tboomvenster {
 public:
     explicit TgamesForm(QWidget* ouder = nullptr);
     ~TgamesForm() override;
@@ -109,12 +106,9 @@ public:
     QImage uitvoerbeeld();
 
     TBitmap tekenbitmap;
-    tsleeplijn sleeplijn;
 
-    QLabel* titellabel = nullptr;
     QToolButton *SpeedButton2 = nullptr, *SpeedButton4 = nullptr, *SpeedButton6 = nullptr, *SpeedButton5 = nullptr,
-                *SpeedButton1 = nullptr, *SpeedButton3 = nullptr, *wordbutton = nullptr, *BitBtn1 = nullptr,
-                *editorbutton = nullptr, *infobutton = nullptr, *OKBtn = nullptr;
+                *SpeedButton1 = nullptr, *SpeedButton3 = nullptr, *wordbutton = nullptr, *BitBtn1 = nullptr;
     QGroupBox* LMDGroupBox1 = nullptr;
     QPushButton *BitBtn2 = nullptr, *BitBtn12 = nullptr, *BitBtn4 = nullptr, *BitBtn3 = nullptr, *BitBtn11 = nullptr,
                 *BitBtn5 = nullptr;
@@ -126,8 +120,6 @@ public:
     QTabBar* TabControl1 = nullptr;
     tgrafiekvlak* PaintBox2 = nullptr;
     tlabelbewerker* Edit1 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    tgrafiekvlak* PaintBox1 = nullptr;
     tlabelbewerker* Edit2 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction *naactie = nullptr, *vooractie = nullptr, *verwijderactie = nullptr, *kopieeractie = nullptr,
@@ -166,9 +158,6 @@ private:
     int32_t bewerkindex_ = 0;
     tgamestak* gesleept_ = nullptr;
     tspeler* sleepspeler_ = nullptr;
-    QPoint laatstebinnen_;
-    QPoint getekendop_;
-    bool bezig_ = false;
     bool volgendeuitbetaling_ = false;
     tspeler* bewerktespeler_ = nullptr;
 };

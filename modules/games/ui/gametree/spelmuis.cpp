@@ -230,10 +230,7 @@ void TgamesForm::muisbeweeg(QPoint punt)
     if (!b)
         return;
     if (gesleept_) {
-        if (PaintBox1->rect().contains(punt))
-            laatstebinnen_ = punt;
-        sleeplijn.naar = laatstebinnen_;
-        PaintBox1->update();
+        sleepnaar(punt);
         return;
     }
     if (Edit2->isopen())

@@ -1,0 +1,119 @@
+#include "modules/trees/ui/kruistabelvenster.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "modules/trees/ui/tabelknoppen.h"
+#include "output/ui/bestandskeuze.h"
+#include "output/ui/plaatjes.h"
+#include "shell/settings/startstaat.h"
+
+Tkruistabelvenster::Tkruistabelvenster(QWidget* ouder) : TshoweditForm(ouder) {}
+
+// The pages and paint boxes outlive the window's own part a little: what
+// they report then reaches no handler.
+Tkruistabelvenster::~Tkruistabelvenster()
+{
+    for (const QMetaObject::Connection& c : paginas_)
+        disconnect(c);
+    for (tgrafiekvlak* v : {PaintBox2, PaintBox3, PaintBox5, PaintBox6})
+        if (v)
+            v->OnResize = nullptr;
+}
+
+void Tkruistabelvenster::maakwerkbalk(const char* titel, int hoogte, int helpcontext)
+{
+    const ttabelwerkbalk w = maaktabelwerkbalk(this, titel, hoogte);
+    Panel1 = w.paneel;
+    titellabel = w.titel;
+    SpeedButton2 = w.toelichting;
+    SpeedButton4 = w.nieuw;
+    SpeedButton5 = w.openen;
+    SpeedButton3 = w.bewaren;
+    BitBtn2 = w.word;
+    BitBtn4 = w.uitvoer;
+    editorbutton = w.opdracht;
+    helpbtn = w.help;
+    okbtn = w.verlaten;
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
+    connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { printplaatje(uitvoerbeeld(), this); });
+    connect(helpbtn, &QToolButton::clicked, this, [helpcontext] { toonhelp(helpcontext); });
+    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void Tkruistabelvenster::maakpaneelpaginas(QTabWidget* pc, bool links, const char* strookhint)
+{
+    const ttabelpaneel t = maaktabelpaginas(pc, links, strookhint, &beeld[links ? 0 : 3]);
+    (links ? PageControl1 : PageControl2) = pc;
+    (links ? ScrollBox1 : ScrollBox2) = t.scroll;
+    (links ? PaintBox1 : PaintBox4) = t.boom;
+    (links ? PaintBox2 : PaintBox5) = t.diagram;
+    (links ? PaintBox3 : PaintBox6) = t.mozaiek;
+    (links ? boom1 : boom2) = t.boomknop;
+    (links ? diagram1 : diagram2) = t.diagramknop;
+    (links ? strook1 : strook2) = t.strookknop;
+    (links ? LMDButton2 : LMDButton1) = t.rodeknop;
+    t.diagram->OnResize = [this, links] { tekendiagram(links); };
+    t.mozaiek->OnResize = [this, links] { tekenmozaiek(links); };
+    // A page that was hidden may have another size now.
+    paginas_[links ? 0 : 1] = connect(pc, &QTabWidget::currentChanged, this, [this, links](int pagina) {
+        if (pagina == 0)
+            tekenboom(links);
+        showbuttons();
+    });
+}
+
+void Tkruistabelvenster::plaatsvenster()
+{
+    zeteditorknoppen(editorbutton);
+    PageControl1->setCurrentIndex(0);
+    PageControl2->setCurrentIndex(1);
+    resize(1200, 760);
+    setWindowState(Qt::WindowMaximized);
+}
+
+void Tkruistabelvenster::showbuttons() { verhoogknoppen(); }
+
+void Tkruistabelvenster::verhoogknoppen()
+{
+    for (QToolButton* k : {boom1, boom2, diagram1, diagram2, strook1, strook2}) {
+        k->raise();
+        k->update();
+    }
+}
+
+QImage Tkruistabelvenster::uitvoerbeeld()
+{
+    const int boven = Panel3->geometry().bottom() + 1;
+    return grab(QRect(0, boven, width(), std::max(1, height() - boven))).toImage();
+}
+
+QString Tkruistabelvenster::vraagtabelopen(const std::string& bestandsnaam, const QStringList& filters)
+{
+    topenvraag v;
+    v.titel = QStringLiteral("Openen tabel");
+    if (!bestandsnaam.empty())
+        v.map = QFileInfo(QString::fromStdString(bestandsnaam)).absolutePath();
+    v.filters = filters;
+    return vraagopennaam(this, v);
+}
+
+topslagkeuze Tkruistabelvenster::vraagtabelbewaren(const std::string& bestandsnaam, const QStringList& filters,
+                                                    const QStringList& extensies)
+{
+    topslagvraag v;
+    v.titel = QStringLiteral("Bewaren tabel");
+    v.map = QString::fromStdString(werkmap);
+    v.naam = QString::fromStdString(bestandsnaam);
+    v.filters = filters;
+    v.extensies = extensies;
+    v.filterindex = 0;
+    return vraagopslagnaam(this, v);
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The frame of the two cross-table windows ("Kruistabel analyse",
+// "Kruistabellen vergelijken"): the top panel with its file and output
+// buttons, the two panes of tree, diagram and mosaic pages, the picture for
+// "Uitvoer" and the table file dialogs. Each window adds its grids, its
+// settings and its handlers.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/taal.h"
+#include "shell/base/showeditform.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QScrollArea;
+class QTabWidget;
+class QToolButton;
+class tgrafiekvlak;
+struct topslagkeuze;
+struct ttabelpaneel;
+
+class Tkruistabelvenster : public TshoweditForm {
+public:
+    explicit Tkruistabelvenster(QWidget* ouder = nullptr);
+    ~Tkruistabelvenster() override;
+
+    virtual void tekenboom(bool links) = 0;
+    virtual void tekendiagram(bool links) = 0;
+    virtual void tekenmozaiek(bool links) = 0;
+    virtual void showbuttons();
+    virtual void SpeedButton2Click() = 0;  // "Toelichting"
+    virtual void SpeedButton4Click() = 0;  // "Nieuw"
+    virtual void SpeedButton5Click() = 0;  // "Openen tabel"
+    virtual void SpeedButton3Click() = 0;  // "Bewaren tabel"
+    // The window below its top and settings panels, for "Uitvoer".
+    QImage uitvoerbeeld();
+
+    // What each paint box shows: left tree, diagram, mosaic, then right.
+    TBitmap beeld[6];
+
+    QWidget* Panel1 = nullptr;  // top panel
+    QLabel* titellabel = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* BitBtn2 = nullptr;
+    QToolButton* BitBtn4 = nullptr;
+    QToolButton* editorbutton = nullptr;
+    QToolButton* helpbtn = nullptr;
+    QToolButton* okbtn = nullptr;
+    QWidget* Panel3 = nullptr;  // settings panel
+    QButtonGroup* RadioGroup1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QToolButton* Image1 = nullptr;
+    QToolButton* Image2 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QScrollArea* ScrollBox2 = nullptr;
+    tgrafiekvlak* PaintBox1 = nullptr;
+    tgrafiekvlak* PaintBox2 = nullptr;
+    tgrafiekvlak* PaintBox3 = nullptr;
+    tgrafiekvlak* PaintBox4 = nullptr;
+    tgrafiekvlak* PaintBox5 = nullptr;
+    tgrafiekvlak* PaintBox6 = nullptr;
+    QToolButton* boom1 = nullptr;
+    QToolButton* boom2 = nullptr;
+    QToolButton* diagram1 = nullptr;
+    QToolButton* diagram2 = nullptr;
+    QToolButton* strook1 = nullptr;
+    QToolButton* strook2 = nullptr;
+    QToolButton* LMDButton1 = nullptr;  // "X": hides the right pane
+    QToolButton* LMDButton2 = nullptr;  // "+": brings it back
+
+protected:
+    // The top panel; its buttons bound to the handlers, "Help" to `helpcontext`.
+    void maakwerkbalk(const char* titel, int hoogte, int helpcontext);
+    // Pane `links` (or the right one) on the pages of `pc`; its tree page
+    // drawn again when it comes to the front.
+    void maakpaneelpaginas(QTabWidget* pc, bool links, const char* strookhint);
+    // The window's first size, then maximised, the left pane on its tree and
+    // the right one on its bar diagram.
+    void plaatsvenster();
+    // The pictures' order buttons over what was drawn last.
+    void verhoogknoppen();
+    // The open dialog from the folder of `bestandsnaam`; the chosen name, or empty.
+    QString vraagtabelopen(const std::string& bestandsnaam, const QStringList& filters);
+    // The open dialog and the read into `doc`, which must hold a table: a
+    // file that cannot be read leaves it as it is, with the reader's message.
+    template <class T>
+    bool vervangtabel(std::unique_ptr<T>& doc, const QStringList& filters)
+    {
+        const QString naam = vraagtabelopen(doc->bestandsnaam, filters);
+        if (naam.isEmpty())
+            return false;
+        std::string fout;
+        auto gelezen = T::laad(naam.toStdString(), fout);
+        if (!gelezen) {
+            TaalMessageDlg(fout, "", mtError, mbOK);
+            return false;
+        }
+        doc = std::move(gelezen);
+        return true;
+    }
+    // The save dialog from the working folder.
+    topslagkeuze vraagtabelbewaren(const std::string& bestandsnaam, const QStringList& filters,
+                                   const QStringList& extensies);
+
+    bool bezig_ = false;  // set-up in progress: no drawing yet
+
+private:
+    // The panes' page changes, undone before the window goes.
+    QMetaObject::Connection paginas_[2];
+};
