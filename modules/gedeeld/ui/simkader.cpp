@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "core/ui/loperbalk.h"
@@ -56,4 +57,16 @@ simslotknoppen(QWidget* ouder, QBoxLayout* balk, const char* uitvoer, const char
     QToolButton* h = simknop(ouder, balk, help, "Help", QStyle::SP_DialogHelpButton);
     QToolButton* s = simknop(ouder, balk, sluiten, sluittekst, QStyle::SP_DialogCloseButton);
     return {u, o, h, s};
+}
+
+void zetveldenvolledig(QWidget* venster)
+{
+    for (QSpinBox* s : venster->findChildren<QSpinBox*>())
+        s->setKeyboardTracking(false);
+}
+
+void leesvelden(QWidget* venster)
+{
+    for (QSpinBox* s : venster->findChildren<QSpinBox*>())
+        s->interpretText();
 }

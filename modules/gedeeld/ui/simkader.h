@@ -1,7 +1,8 @@
 #pragma once
 // The tool bar every simulation window is built with: the title, the
 // runner's buttons centred between two stretches, the window's own buttons,
-// then output, assignments, help and close.
+// then output, assignments, help and close; and how its number fields are
+// taken.
 #include <QStyle>
 
 #include <tuple>
@@ -27,3 +28,12 @@ QHBoxLayout* simwerkbalk(QWidget* balk, const char* titel, tloperbalk*& loperbal
 std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*>
 simslotknoppen(QWidget* ouder, QBoxLayout* balk, const char* uitvoer, const char* help, const char* sluiten,
                const char* sluittekst);
+
+// The whole-number fields of `venster` take a value when it is typed in
+// full (Enter, leaving the field, a step button), never digit by digit: a
+// window that rebuilds on a new value must not first build for the "1" of
+// "12".
+void zetveldenvolledig(QWidget* venster);
+// What the fields of `venster` show is taken before it is used, so Start
+// clicked while a number is still being typed runs with that number.
+void leesvelden(QWidget* venster);

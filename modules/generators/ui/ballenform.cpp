@@ -33,6 +33,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
@@ -126,6 +127,7 @@ Tballenform::Tballenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     maakonderband(kolom);
     vulkleurenlijst();
     verbind();
+    zetveldenvolledig(this);
 
     loper.voorbereiden = [this] { return voorbereiden(); };
     loper.volgendestap = [this](bool) { volgendestap(); };

@@ -38,6 +38,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -157,6 +158,7 @@ Tspinnerform::Tspinnerform(QWidget* ouder, tspinnertimers timers)
     loper.magtikken = [this] { return loper.snelheid() == 2 || loper.nu() - staptijd >= 1000; };
     ToolBar2->koppel(loper);
     verbind();
+    zetveldenvolledig(this);
 
     ComboBox2->setCurrentIndex(0);
     Notebook2->setCurrentIndex(0);

@@ -54,6 +54,7 @@ Tregenform::Tregenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tm
     loper.volgendestap = [this](bool) { volgendestap(); };
     loper.afsluiten = [this] { afsluiten(); };
     Loperbalk->koppel(loper);
+    zetveldenvolledig(this);
     resize(1280, 740);
     setWindowState(Qt::WindowMaximized);
 }
@@ -296,6 +297,7 @@ void Tregenform::zetinstellingenaan(bool aan)
 
 bool Tregenform::voorbereiden()
 {
+    leesvelden(this);
     model.start();
     DrawGrid1->setRowCount(5);
     zetinstellingenaan(false);

@@ -156,6 +156,7 @@ Tslimform::Tslimform(QWidget* ouder) : TshoweditForm(ouder), boombeeld(1, 1), gr
     Timer1 = new QTimer(this);
     maakschermen();
     verbind();
+    zetveldenvolledig(this);
     ScrollBox1->installEventFilter(this);
     ScrollBox2->installEventFilter(this);
     resize(1280, 740);

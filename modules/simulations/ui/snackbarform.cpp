@@ -81,6 +81,7 @@ Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, 
     maakschermen();
     verbind();
     loper.voorbereiden = [this] {
+        leesvelden(this);
         zetinstellingenaan(false);
         model.start();
         schrijflabels();
@@ -93,6 +94,7 @@ Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, 
     };
     loper.afsluiten = [this] { zetinstellingenaan(true); };
     Loperbalk->koppel(loper);
+    zetveldenvolledig(this);
     schrijflabels();
     // As high as its controls: the fixed-size grids and clock leave nothing to fill below.
     resize(1100, sizeHint().height());
