@@ -6,9 +6,11 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "core/loper.h"
 #include "core/ui/loperbalk.h"
+#include "core/ui/lopertimer.h"
 
-QToolButton* simknop(QWidget* ouder, QBoxLayout* balk, const char* naam, const char* hint,
+QToolButton* simknop(QWidget* ouder, QLayout* balk, const char* naam, const char* hint,
                      QStyle::StandardPixmap beeld)
 {
     auto* b = new QToolButton(ouder);
@@ -58,6 +60,31 @@ simslotknoppen(QWidget* ouder, QBoxLayout* balk, const char* uitvoer, const char
     QToolButton* s = simknop(ouder, balk, sluiten, sluittekst, QStyle::SP_DialogCloseButton);
     return {u, o, h, s};
 }
+
+tsimkader maaksimkader(QWidget* venster, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel, int ruimte)
+{
+    tsimkader k;
+    k.kolom = new QVBoxLayout(venster);
+    k.kolom->setContentsMargins(4, 2, 4, 4);
+    k.kolom->setSpacing(ruimte);
+    k.werkbalk = new QWidget(venster);
+    k.balk = simwerkbalk(k.werkbalk, titel, loperbalk, titellabel);
+    k.kolom->addWidget(k.werkbalk);
+    return k;
+}
+
+void toonsimvenster(QWidget* venster, int breedte, int hoogte)
+{
+    venster->resize(breedte, hoogte);
+    venster->setWindowState(Qt::WindowMaximized);
+}
+
+std::unique_ptr<ttikbron> simtimer(std::unique_ptr<ttikbron> timer)
+{
+    return timer ? std::move(timer) : std::make_unique<tlopertimer>();
+}
+
+const tmsklok& simklok(const tmsklok* klok) { return klok ? *klok : systeemklok(); }
 
 void zetveldenvolledig(QWidget* venster)
 {
