@@ -9,20 +9,22 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "tests/meldingvanger.h"
 
 inline const char* const veldinvoer[] = {"abc", "", "1,5", "1.5", "0", "-3", "99999999999"};
 
-// Replaces the field's text key by key, as typing does, then presses Enter
-// and leaves the field.
-inline void veldtyp(QAbstractSpinBox* veld, const QString& tekst)
+// Replaces the field's text key by key, as typing does, and stays in it.
+inline void veldinvullen(QAbstractSpinBox* veld, const QString& tekst)
 {
     QLineEdit* regel = veld->findChild<QLineEdit*>();
     ASSERT_NE(regel, nullptr);
@@ -33,6 +35,13 @@ inline void veldtyp(QAbstractSpinBox* veld, const QString& tekst)
         QKeyEvent toets(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(veld, &toets);
     }
+}
+
+// Types the text as veldinvullen does, then presses Enter and leaves the
+// field.
+inline void veldtyp(QAbstractSpinBox* veld, const QString& tekst)
+{
+    veldinvullen(veld, tekst);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(veld, &enter);
     QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
@@ -49,7 +58,14 @@ inline bool veldtoontwaarde(QAbstractSpinBox* veld)
     if (auto* s = qobject_cast<QSpinBox*>(veld)) {
         bool ok = false;
         const int v = s->locale().toInt(s->cleanText(), &ok);
-        return ok && v == s->value();
+        if (ok)
+            return v == s->value();
+        // A field that writes some values in its own way (empty for an
+        // automatic count): a step of 0 writes the value afresh.
+        const QString getoond = s->text();
+        const int waarde = s->value();
+        s->stepBy(0);
+        return s->value() == waarde && s->text() == getoond;
     }
     if (auto* d = qobject_cast<QDoubleSpinBox*>(veld)) {
         bool ok = false;
@@ -86,4 +102,48 @@ void proefvelden(QWidget& venster, Daarna daarna)
 inline void proefvelden(QWidget& venster)
 {
     proefvelden(venster, [](QAbstractSpinBox&) {});
+}
+
+// What a window shows that a typed value could change: the texts of its
+// labels and the sizes of its grids.
+inline std::vector<std::string> vensterafdruk(QWidget& venster)
+{
+    std::vector<std::string> afdruk;
+    for (QLabel* l : venster.findChildren<QLabel*>())
+        afdruk.push_back(l->objectName().toStdString() + "=" + l->text().toStdString());
+    // The grid has no meta object of its own: found as the scroll area it is.
+    for (QAbstractScrollArea* vlak : venster.findChildren<QAbstractScrollArea*>())
+        if (auto* g = dynamic_cast<TDrawGrid*>(vlak))
+            afdruk.push_back(g->objectName().toStdString() + ":" + std::to_string(g->RowCount()) + "x" +
+                             std::to_string(g->ColCount()));
+    return afdruk;
+}
+
+// A number is taken when it is typed in full, never digit by digit: typing
+// the first digit of a two-digit value into each whole-number field of the
+// window changes nothing it shows, and Enter then shows what the whole
+// value gives. Fields whose range has no two-digit value are passed over.
+inline void proefdeeltypen(QWidget& venster)
+{
+    for (QSpinBox* veld : venster.findChildren<QSpinBox*>()) {
+        if (!veld->isVisibleTo(&venster) || !veld->isEnabled() || veld->isReadOnly())
+            continue;
+        int eerste = 0, geheel = 0;
+        for (int c = 1; c <= 9 && geheel == 0; ++c)
+            for (int d = 0; d <= 9 && geheel == 0; ++d) {
+                const int t = 10 * c + d;
+                if (c >= veld->minimum() && c != veld->value() && t <= veld->maximum() && t != veld->value()) {
+                    eerste = c;
+                    geheel = t;
+                }
+            }
+        if (geheel == 0)
+            continue;
+        SCOPED_TRACE(veld->objectName().toStdString() + " <- " + std::to_string(geheel));
+        const std::vector<std::string> voor = vensterafdruk(venster);
+        veldinvullen(veld, QString::number(eerste));
+        EXPECT_EQ(vensterafdruk(venster), voor) << "typing " << eerste << " of " << geheel;
+        veldtyp(veld, QString::number(geheel));
+        EXPECT_EQ(veld->value(), geheel);
+    }
 }

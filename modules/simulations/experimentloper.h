@@ -85,6 +85,16 @@ public:
     std::function<void()> bijstart;
     std::function<void()> bijstop;
 
+    // The closing window stops the timer and takes back its callbacks.
+    void ontkoppel()
+    {
+        loper.timer().zetaan(false);
+        bijworp = nullptr;
+        magstarten = nullptr;
+        bijstart = nullptr;
+        bijstop = nullptr;
+    }
+
 private:
     void worp()
     {

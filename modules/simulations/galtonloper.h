@@ -71,6 +71,16 @@ public:
     std::function<void()> bijstart;
     std::function<void()> bijstop;
 
+    // The closing window stops the timer and takes back its callbacks.
+    void ontkoppel()
+    {
+        loper.timer().zetaan(false);
+        tekenen = nullptr;
+        magstarten = nullptr;
+        bijstart = nullptr;
+        bijstop = nullptr;
+    }
+
 private:
     void teken()
     {

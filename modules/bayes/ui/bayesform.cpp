@@ -23,6 +23,7 @@
 #include "modules/bayes/bayesdist.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -117,8 +118,7 @@ Tbayesform::Tbayesform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     zeteditorknoppen(editorbutton);
     PageControl1Change();
     wijzigingenactief = true;
-    resize(1200, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1200, 740);
 }
 
 Tbayesform::~Tbayesform()
@@ -215,7 +215,7 @@ void Tbayesform::PageControl1Change()
 
 void Tbayesform::maakloper(std::unique_ptr<ttikbron> timer)
 {
-    loper = std::make_unique<tbayesloper>(timer ? std::move(timer) : std::make_unique<tlopertimer>());
+    loper = std::make_unique<tbayesloper>(simtimer(std::move(timer)));
     loper->tekenbeslis = [this] { tekenbeslis(); };
     // The step is drawn over the copied picture when the paint box paints.
     loper->tekennormaalextra = [this](int) { PaintBox9->update(); };

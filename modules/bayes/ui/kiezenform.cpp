@@ -28,6 +28,7 @@
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
@@ -117,8 +118,7 @@ Tkiezenform::Tkiezenform(QWidget* ouder)
     regelballon->zetrodekader(false);
     verbind();
     GroupBox1->setVisible(actiefprofiel && actiefprofiel->selbol_gokodds);
-    resize(1200, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1200, 740);
 }
 
 Tkiezenform::~Tkiezenform()

@@ -32,7 +32,9 @@
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
@@ -69,18 +71,6 @@ public:
     }
 };
 
-QToolButton* ballenform_knop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const char* hint,
-                             QStyle::StandardPixmap p)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(p));
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
-}
-
 QRadioButton* ballenform_keuze(QWidget* ouder, QVBoxLayout* kolom, QButtonGroup* groep, int id, const char* tekst)
 {
     auto* r = new QRadioButton(QString::fromUtf8(tekst), ouder);
@@ -100,8 +90,8 @@ QIcon ballenform_staal(TColor kleur)
 
 Tballenform::Tballenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      loper(ballenform_rij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(),
-            klok ? *klok : systeemklok())
+      loper(ballenform_rij(), simtimer(std::move(timer)),
+            simklok(klok))
 {
     setObjectName(QStringLiteral("ballenform"));
     setWindowTitle(QStringLiteral("Simuleren"));
@@ -126,6 +116,7 @@ Tballenform::Tballenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     maakonderband(kolom);
     vulkleurenlijst();
     verbind();
+    zetveldenvolledig(this);
 
     loper.voorbereiden = [this] { return voorbereiden(); };
     loper.volgendestap = [this](bool) { volgendestap(); };
@@ -133,16 +124,13 @@ Tballenform::Tballenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     Loperbalk->koppel(loper);
     tloperbalk::zethint(Loperbalk->Startbutton, QStringLiteral("Start"));
 
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tballenform::~Tballenform()
 {
     sluitaf();
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
+    ontkoppelloper(loper);
 }
 
 // ---- Controls ----
@@ -164,14 +152,14 @@ void Tballenform::maakbovenband(QBoxLayout* kolom)
     Button2->setObjectName(QStringLiteral("Button2"));
     titelbalk->addWidget(Button2);
     titelbalk->addStretch(1);
-    SpeedButton4 = ballenform_knop(this, titelbalk, "SpeedButton4", "Nieuw", QStyle::SP_FileIcon);
-    SpeedButton5 = ballenform_knop(this, titelbalk, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
-    SpeedButton1 = ballenform_knop(this, titelbalk, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
-    BitBtn1 = ballenform_knop(this, titelbalk, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = ballenform_knop(this, titelbalk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    SpeedButton4 = simknop(this, titelbalk, "SpeedButton4", "Nieuw", QStyle::SP_FileIcon);
+    SpeedButton5 = simknop(this, titelbalk, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
+    SpeedButton1 = simknop(this, titelbalk, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
+    BitBtn1 = simknop(this, titelbalk, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = simknop(this, titelbalk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    infobutton = ballenform_knop(this, titelbalk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = ballenform_knop(this, titelbalk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    infobutton = simknop(this, titelbalk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    OKBtn = simknop(this, titelbalk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
     kolom->addLayout(titelbalk);
 
     auto* band = new QWidget(this);

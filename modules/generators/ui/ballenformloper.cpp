@@ -15,6 +15,7 @@
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/overdracht.h"
 #include "datasheet/ui/vensterregister.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/ballenform.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
@@ -29,6 +30,7 @@ const QColor ballenloper_statkleur(213, 255, 170);
 
 bool Tballenform::voorbereiden()
 {
+    leesvelden(this);
     getform();
     tball& d = doc();
     if (!d.kleurballen)

@@ -9,18 +9,6 @@
 #include "core/variabele.h"
 #include "shell/base/overdracht.h"
 
-QToolButton* experimentknop(QWidget* ouder, QLayout* balk, const char* naam, const char* hint,
-                            QStyle::StandardPixmap p)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(p));
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
-}
-
 void openanalysemenu(QWidget* ouder, tsetup& d, int groep1, int groep2, const tanalysemenuteksten& t)
 {
     tvarlist& vars = *d.variabelen;

@@ -8,10 +8,6 @@ struct tsetup;
 class QToolButton;
 class QWidget;
 
-// A flat tool-bar button with its name, hint and standard icon, added to `balk`.
-QToolButton* experimentknop(QWidget* ouder, QLayout* balk, const char* naam, const char* hint,
-                            QStyle::StandardPixmap p);
-
 // The captions of the analysis menu over a timing experiment's results.
 struct tanalysemenuteksten {
     const char* caption = nullptr; // absent: the menu's own

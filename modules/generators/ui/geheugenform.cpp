@@ -31,6 +31,7 @@
 #include "datasheet/ui/overdracht.h"
 #include "datasheet/ui/vensterregister.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/geheugenwoorden.h"
 #include "modules/generators/ui/experimentscherm.h"
 #include "output/ui/bestandsdialogen.h"
@@ -48,7 +49,7 @@ void ghmelding(const std::string& t) { TaalMessageDlg(t, "", mtCustom, mbOK); }
 } // namespace
 
 Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
-    : TshoweditForm(ouder), Timer1(timer1 ? std::move(timer1) : std::make_unique<tlopertimer>())
+    : TshoweditForm(ouder), Timer1(simtimer(std::move(timer1)))
 {
     setObjectName(QStringLiteral("geheugenform"));
     setWindowTitle(QStringLiteral("Memory"));
@@ -57,11 +58,11 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     auto* hoofd = new QVBoxLayout(this);
     hoofd->setContentsMargins(4, 2, 4, 4);
     auto* balk = new QHBoxLayout;
-    BitBtn6 = experimentknop(this, balk, "BitBtn6", "Opnieuw beginnen", QStyle::SP_BrowserReload);
-    uitvoer = experimentknop(this, balk, "uitvoer", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = experimentknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
+    BitBtn6 = simknop(this, balk, "BitBtn6", "Opnieuw beginnen", QStyle::SP_BrowserReload);
+    uitvoer = simknop(this, balk, "uitvoer", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = simknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    OKBtn = experimentknop(this, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    OKBtn = simknop(this, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
     balk->addSpacing(20);
     // The step bar.
     BitBtn1 = new QPushButton(QStringLiteral("Start"), this);
@@ -148,9 +149,9 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     Label4 = new QLabel(namen);
     nb->addWidget(Label4);
     nb->addStretch();
-    auto* openen = experimentknop(namen, nb, "openen", "Openen tekst bestand", QStyle::SP_DialogOpenButton);
+    auto* openen = simknop(namen, nb, "openen", "Openen tekst bestand", QStyle::SP_DialogOpenButton);
     openen->setEnabled(false); // no action of its own
-    BitBtn10 = experimentknop(namen, nb, "BitBtn10", "Opslaan tekst bestand", QStyle::SP_DialogSaveButton);
+    BitBtn10 = simknop(namen, nb, "BitBtn10", "Opslaan tekst bestand", QStyle::SP_DialogSaveButton);
     nl->addLayout(nb);
     notebook->addWidget(namen);
     auto* anoniem = new QWidget(notebook);
@@ -168,10 +169,10 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
 
     auto* res = new QGroupBox(QStringLiteral("Resultaten"), this);
     auto* rl = new QHBoxLayout(res);
-    SpeedButton7 = experimentknop(res, rl, "SpeedButton7", "Frequentietabel", QStyle::SP_FileDialogListView);
-    SpeedButton3 = experimentknop(res, rl, "SpeedButton3", "Histogram", QStyle::SP_FileDialogDetailedView);
-    BitBtn15 = experimentknop(res, rl, "BitBtn15", "Kentallen", QStyle::SP_FileDialogInfoView);
-    BitBtn7 = experimentknop(res, rl, "BitBtn7", "Dotplot", QStyle::SP_DialogYesButton);
+    SpeedButton7 = simknop(res, rl, "SpeedButton7", "Frequentietabel", QStyle::SP_FileDialogListView);
+    SpeedButton3 = simknop(res, rl, "SpeedButton3", "Histogram", QStyle::SP_FileDialogDetailedView);
+    BitBtn15 = simknop(res, rl, "BitBtn15", "Kentallen", QStyle::SP_FileDialogInfoView);
+    BitBtn7 = simknop(res, rl, "BitBtn7", "Dotplot", QStyle::SP_DialogYesButton);
     BitBtn5 = new QPushButton(QStringLiteral("Data analyse"), res);
     BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
     BitBtn2 = new QPushButton(QStringLiteral("t-test"), res);

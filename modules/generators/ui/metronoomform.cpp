@@ -27,6 +27,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/variabele.h"
 #include "datasheet/ui/overdracht.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/experimentscherm.h"
 #include "output/ui/bestandsdialogen.h"
 #include "output/ui/plaatjes.h"
@@ -56,9 +57,9 @@ QButtonGroup* mtradiogroep(QGroupBox* groep, const std::vector<std::string>& ite
 
 Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
     : TshoweditForm(ouder),
-      Timer1(t.timer1 ? std::move(t.timer1) : std::make_unique<tlopertimer>()),
-      Timer2(t.timer2 ? std::move(t.timer2) : std::make_unique<tlopertimer>()),
-      klok(t.klok ? *t.klok : systeemklok()),
+      Timer1(simtimer(std::move(t.timer1))),
+      Timer2(simtimer(std::move(t.timer2))),
+      klok(simklok(t.klok)),
       stopwatch(false, t.teller ? *t.teller : systeemteller()),
       toon(t.toon ? std::move(t.toon) : std::function<void(int, int)>(speeltoon)),
       beep(t.beep ? std::move(t.beep) : std::function<void()>(systeembeep))
@@ -79,14 +80,14 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
         b->setFocusPolicy(Qt::NoFocus);
         balk->addWidget(b);
     }
-    SpeedButton1 = experimentknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten", QStyle::SP_TrashIcon);
+    SpeedButton1 = simknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten", QStyle::SP_TrashIcon);
     SpeedButton1->setEnabled(false);
-    BitBtn7 = experimentknop(this, balk, "BitBtn7", "Uitvoer naar printer, bestand of klembord",
+    BitBtn7 = simknop(this, balk, "BitBtn7", "Uitvoer naar printer, bestand of klembord",
                      QStyle::SP_FileDialogDetailedView);
-    editorbutton = experimentknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
+    editorbutton = simknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    infobutton = experimentknop(this, balk, "infobutton", "Help", QStyle::SP_MessageBoxQuestion);
-    BitBtn8 = experimentknop(this, balk, "BitBtn8", "Sluiten", QStyle::SP_DialogCloseButton);
+    infobutton = simknop(this, balk, "infobutton", "Help", QStyle::SP_MessageBoxQuestion);
+    BitBtn8 = simknop(this, balk, "BitBtn8", "Sluiten", QStyle::SP_DialogCloseButton);
     balk->addStretch();
     hoofd->addLayout(balk);
 
@@ -120,10 +121,10 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
     auto* muziek = new QGroupBox(QStringLiteral("Muziek"), this);
     auto* ml = new QVBoxLayout(muziek);
     auto* mk = new QHBoxLayout;
-    Play = experimentknop(muziek, mk, "Play", "Afspelen", QStyle::SP_MediaPlay);
-    Pause = experimentknop(muziek, mk, "Pause", "Pauze", QStyle::SP_MediaPause);
-    Stop = experimentknop(muziek, mk, "Stop", "Stoppen", QStyle::SP_MediaStop);
-    Back = experimentknop(muziek, mk, "Back", "Terug naar het begin", QStyle::SP_MediaSkipBackward);
+    Play = simknop(muziek, mk, "Play", "Afspelen", QStyle::SP_MediaPlay);
+    Pause = simknop(muziek, mk, "Pause", "Pauze", QStyle::SP_MediaPause);
+    Stop = simknop(muziek, mk, "Stop", "Stoppen", QStyle::SP_MediaStop);
+    Back = simknop(muziek, mk, "Back", "Terug naar het begin", QStyle::SP_MediaSkipBackward);
     for (QToolButton* b : {Play, Pause, Stop, Back}) {
         b->setEnabled(false);
         b->setFocusPolicy(Qt::NoFocus);

@@ -19,14 +19,15 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
+#include "core/bestandsnamen.h"
 #include "core/help.h"
 #include "core/setup.h"
 #include "core/toeval.h"
 #include "core/ui/lopertimer.h"
 #include "core/variabele.h"
-#include "core/bestandsnamen.h"
 #include "datasheet/ui/overdracht.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/experimentscherm.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/canvas.h"
@@ -47,9 +48,9 @@ QString rfq(const std::string& s) { return QString::fromStdString(s); }
 
 TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
     : TshoweditForm(ouder),
-      Timer1(t.timer1 ? std::move(t.timer1) : std::make_unique<tlopertimer>()),
-      Timer2(t.timer2 ? std::move(t.timer2) : std::make_unique<tlopertimer>()),
-      klok(t.klok ? *t.klok : systeemklok()),
+      Timer1(simtimer(std::move(t.timer1))),
+      Timer2(simtimer(std::move(t.timer2))),
+      klok(simklok(t.klok)),
       stopwatch(false, t.teller ? *t.teller : systeemteller())
 {
     setObjectName(QStringLiteral("reactieForm"));
@@ -64,15 +65,15 @@ TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
     auto* hoofd = new QVBoxLayout(this);
     hoofd->setContentsMargins(4, 2, 4, 4);
     auto* balk = new QHBoxLayout;
-    SpeedButton1 = experimentknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten",
+    SpeedButton1 = simknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten",
                                QStyle::SP_TrashIcon);
-    SpeedButton4 = experimentknop(this, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
-    BitBtn7 = experimentknop(this, balk, "BitBtn7", "Uitvoer naar printer, bestand of klembord",
+    SpeedButton4 = simknop(this, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
+    BitBtn7 = simknop(this, balk, "BitBtn7", "Uitvoer naar printer, bestand of klembord",
                           QStyle::SP_FileDialogDetailedView);
-    editorbutton = experimentknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
+    editorbutton = simknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    infobutton = experimentknop(this, balk, "infobutton", "Help", QStyle::SP_MessageBoxQuestion);
-    BitBtn8 = experimentknop(this, balk, "BitBtn8", "Sluiten", QStyle::SP_DialogCloseButton);
+    infobutton = simknop(this, balk, "infobutton", "Help", QStyle::SP_MessageBoxQuestion);
+    BitBtn8 = simknop(this, balk, "BitBtn8", "Sluiten", QStyle::SP_DialogCloseButton);
     titel = new QLabel(QStringLiteral("Reactiesnelheid"), this);
     QFont tf = titel->font();
     tf.setPointSize(tf.pointSize() + 6);

@@ -37,7 +37,9 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -56,17 +58,6 @@ tloperrij spinnerrij()
     r.toetsen = ttoetsen::volledig;
     r.eerstestap = true;
     return r;
-}
-
-QToolButton* sfknop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const char* hint, QStyle::StandardPixmap p)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(p));
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
 }
 
 QSpinBox* sfgeheel(QWidget* ouder, const char* naam, int lo, int hi, int waarde)
@@ -114,8 +105,8 @@ ext sflees(const QLineEdit* e, ext standaard, bool* gelezen = nullptr)
 
 Tspinnerform::Tspinnerform(QWidget* ouder, tspinnertimers timers)
     : TshoweditForm(ouder),
-      loper(spinnerrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
-            timers.klok ? *timers.klok : systeemklok()),
+      loper(spinnerrij(), simtimer(std::move(timers.timer1)),
+            simklok(timers.klok)),
       Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer))
 {
     setObjectName(QStringLiteral("spinnerform"));
@@ -157,13 +148,13 @@ Tspinnerform::Tspinnerform(QWidget* ouder, tspinnertimers timers)
     loper.magtikken = [this] { return loper.snelheid() == 2 || loper.nu() - staptijd >= 1000; };
     ToolBar2->koppel(loper);
     verbind();
+    zetveldenvolledig(this);
 
     ComboBox2->setCurrentIndex(0);
     Notebook2->setCurrentIndex(0);
     PageControl1->setCurrentIndex(0);
     Panel3->setVisible(false);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tspinnerform::~Tspinnerform()
@@ -175,10 +166,7 @@ Tspinnerform::~Tspinnerform()
         huidigesetup = vorigesetup_;
         spinnerdata.reset();
     }
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
-    loper.magtikken = nullptr;
+    ontkoppelloper(loper);
     Timer2.bijtik = nullptr;
     delete &Timer2;
 }
@@ -210,13 +198,13 @@ void Tspinnerform::maakbovenbalk(QVBoxLayout* hoofd)
     Button2->setObjectName(QStringLiteral("Button2"));
     h->addWidget(Button2);
     h->addStretch(1);
-    SpeedButton4 = sfknop(balk, h, "SpeedButton4", "Nieuw", QStyle::SP_FileIcon);
-    SpeedButton5 = sfknop(balk, h, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
-    SpeedButton1 = sfknop(balk, h, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
-    BitBtn1 = sfknop(balk, h, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogContentsView);
-    editorbutton = sfknop(balk, h, "editorbutton", "Opdracht", QStyle::SP_FileDialogDetailedView);
-    infobutton = sfknop(balk, h, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = sfknop(balk, h, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    SpeedButton4 = simknop(balk, h, "SpeedButton4", "Nieuw", QStyle::SP_FileIcon);
+    SpeedButton5 = simknop(balk, h, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
+    SpeedButton1 = simknop(balk, h, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
+    BitBtn1 = simknop(balk, h, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogContentsView);
+    editorbutton = simknop(balk, h, "editorbutton", "Opdracht", QStyle::SP_FileDialogDetailedView);
+    infobutton = simknop(balk, h, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    OKBtn = simknop(balk, h, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
     hoofd->addWidget(balk);
 }
 

@@ -14,6 +14,7 @@
 #include "charts/ui/grafiekvlak.h"
 #include "core/toeval.h"
 #include "core/vars.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/spinnerform.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
@@ -32,6 +33,7 @@ void Tspinnerform::zetinstellingen(bool aan)
 
 bool Tspinnerform::voorbereiden()
 {
+    leesvelden(this);
     tspinner& d = doc();
     d.aantalperkeer = LMDSpinEdit1->value();
     d.aantalkeer = LMDSpinEdit2->value();

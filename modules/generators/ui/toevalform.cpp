@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
@@ -37,8 +38,9 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
-#include "charts/ui/grafiekvlak.h"
 #include "formula/simulatie.h"
+#include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/toevalbestand.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
@@ -60,17 +62,6 @@ tloperrij toevalrij()
     r.timeruitbijstop = true;
     r.eerstestap = true;
     return r;
-}
-
-QToolButton* tfknop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const char* hint, QStyle::StandardPixmap p)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(p));
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
 }
 
 // The class count of the histogram: below 2 it is automatic and the field
@@ -174,7 +165,7 @@ QFormLayout* tfpagina(QStackedWidget* boek)
 
 Ttoevalform::Ttoevalform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      loper(toevalrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+      loper(toevalrij(), simtimer(std::move(timer)), simklok(klok))
 {
     setObjectName(QStringLiteral("toevalform"));
     setWindowTitle(QStringLiteral("Simulaties"));
@@ -237,18 +228,14 @@ Ttoevalform::Ttoevalform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     ComboBox3->addItems({QStringLiteral("Som"), QStringLiteral("Gemiddelde"), QStringLiteral("Spreiding"),
                          QStringLiteral("V1")});
     ComboBox3->setCurrentIndex(3);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Ttoevalform::~Ttoevalform()
 {
     if (!gesloten_ && loper.bezig())
         loper.stopsimuleren();
-    loper.timer().zetaan(false);
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
+    ontkoppelloper(loper);
     gridklaar = false;
     // Puts the data set current at the opening back and removes the
     // simulation functions.
@@ -275,13 +262,13 @@ void Ttoevalform::maakbovenbalk(QVBoxLayout* hoofd)
     balk->setObjectName(QStringLiteral("ToolBar1"));
     h->addWidget(balk);
     h->addStretch(1);
-    SpeedButton6 = tfknop(b, h, "SpeedButton6", "Excel", QStyle::SP_FileDialogListView);
-    BitBtn9 = tfknop(b, h, "BitBtn9", "Openen simulatie bestand", QStyle::SP_DialogOpenButton);
-    BitBtn10 = tfknop(b, h, "BitBtn10", "Opslaan simualtie bestand", QStyle::SP_DialogSaveButton);
-    BitBtn4 = tfknop(b, h, "BitBtn4", "Uitvoer naar printer, bestand of klembord", QStyle::SP_FileDialogContentsView);
-    editorbutton = tfknop(b, h, "editorbutton", "Opdracht", QStyle::SP_FileDialogDetailedView);
-    infobutton = tfknop(b, h, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = tfknop(b, h, "okbtn", "Sluiten", QStyle::SP_DialogCloseButton);
+    SpeedButton6 = simknop(b, h, "SpeedButton6", "Excel", QStyle::SP_FileDialogListView);
+    BitBtn9 = simknop(b, h, "BitBtn9", "Openen simulatie bestand", QStyle::SP_DialogOpenButton);
+    BitBtn10 = simknop(b, h, "BitBtn10", "Opslaan simualtie bestand", QStyle::SP_DialogSaveButton);
+    BitBtn4 = simknop(b, h, "BitBtn4", "Uitvoer naar printer, bestand of klembord", QStyle::SP_FileDialogContentsView);
+    editorbutton = simknop(b, h, "editorbutton", "Opdracht", QStyle::SP_FileDialogDetailedView);
+    infobutton = simknop(b, h, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    okbtn = simknop(b, h, "okbtn", "Sluiten", QStyle::SP_DialogCloseButton);
     hoofd->addWidget(b);
 }
 
@@ -348,8 +335,8 @@ QWidget* Ttoevalform::maaklinkerkant()
     fk->addWidget(BitBtn1);
     fk->addWidget(BitBtn2);
     fk->addStretch(1);
-    BitBtn6 = tfknop(form, fk, "BitBtn6", "Nieuw tekst bestand", QStyle::SP_FileIcon);
-    BitBtn14 = tfknop(form, fk, "BitBtn14", "Print tekstbestand", QStyle::SP_FileDialogContentsView);
+    BitBtn6 = simknop(form, fk, "BitBtn6", "Nieuw tekst bestand", QStyle::SP_FileIcon);
+    BitBtn14 = simknop(form, fk, "BitBtn14", "Print tekstbestand", QStyle::SP_FileDialogContentsView);
     fv->addLayout(fk);
     v->addWidget(form, 1);
 

@@ -30,6 +30,8 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/resamplepauze.h"
 #include "modules/resampling/ui/toelichtingform.h"
@@ -97,8 +99,8 @@ public:
 
 Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
     : TshoweditForm(ouder),
-      loper(resampleloperrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
-            timers.klok ? *timers.klok : systeemklok()),
+      loper(resampleloperrij(), simtimer(std::move(timers.timer1)),
+            simklok(timers.klok)),
       Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer))
 {
     setObjectName(QStringLiteral("bootstrapform"));
@@ -162,18 +164,12 @@ Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
     const bool ttoets = actiefprofiel && actiefprofiel->selbol_randomttest;
     Labelttest->setVisible(ttoets);
     Labelttestwaarde->setVisible(ttoets);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tbootstrapform::~Tbootstrapform()
 {
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
-    loper.magtikken = nullptr;
-    loper.voorsnelheidsklik = nullptr;
-    loper.snelheidgewijzigd = nullptr;
+    ontkoppelloper(loper);
     Timer2.bijtik = nullptr;
     delete &Timer2;
     // A hand-over from the data sheet lasts one opening.
@@ -222,13 +218,13 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     auto* balk = new QHBoxLayout;
-    openbutton = resampleknop(rechts, balk, "openbutton", "Openen", QStyle::SP_DialogOpenButton);
-    savebutton = resampleknop(rechts, balk, "savebutton", "Bewaren", QStyle::SP_DialogSaveButton);
-    printbutton = resampleknop(rechts, balk, "printbutton", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = resampleknop(rechts, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    openbutton = simknop(rechts, balk, "openbutton", "Openen", QStyle::SP_DialogOpenButton);
+    savebutton = simknop(rechts, balk, "savebutton", "Bewaren", QStyle::SP_DialogSaveButton);
+    printbutton = simknop(rechts, balk, "printbutton", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = simknop(rechts, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    infobutton = resampleknop(rechts, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    okbutton = resampleknop(rechts, balk, "okbutton", "Verlaten", QStyle::SP_DialogCloseButton);
+    infobutton = simknop(rechts, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    okbutton = simknop(rechts, balk, "okbutton", "Verlaten", QStyle::SP_DialogCloseButton);
     balk->addStretch(1);
     rv->addLayout(balk);
     Notebook2 = new QStackedWidget(rechts);

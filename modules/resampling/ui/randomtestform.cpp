@@ -28,6 +28,8 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/resamplepauze.h"
 #include "modules/resampling/ui/toelichtingform.h"
@@ -81,8 +83,8 @@ public:
 
 TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
     : TshoweditForm(ouder),
-      loper(resampleloperrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
-            timers.klok ? *timers.klok : systeemklok()),
+      loper(resampleloperrij(), simtimer(std::move(timers.timer1)),
+            simklok(timers.klok)),
       Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)),
       run(maxshuffles)
 {
@@ -153,19 +155,12 @@ TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
     Label18->setVisible(ttoets);
     Label23->setVisible(ttoets);
     memoactief = true;
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 TrandomTestform::~TrandomTestform()
 {
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
-    loper.magtikken = nullptr;
-    loper.voorsnelheidsklik = nullptr;
-    loper.snelheidgewijzigd = nullptr;
-    loper.nazetwachttellen = nullptr;
+    ontkoppelloper(loper);
     Timer2.bijtik = nullptr;
     delete &Timer2;
     // A hand-over from the data sheet lasts one opening.
@@ -207,13 +202,13 @@ void TrandomTestform::maakbovenband(QGridLayout* rooster)
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     auto* balk = new QHBoxLayout;
-    SpeedButton5 = resampleknop(rechts, balk, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
-    SpeedButton1 = resampleknop(rechts, balk, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
-    BitBtn1 = resampleknop(rechts, balk, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = resampleknop(rechts, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    SpeedButton5 = simknop(rechts, balk, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
+    SpeedButton1 = simknop(rechts, balk, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
+    BitBtn1 = simknop(rechts, balk, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    editorbutton = simknop(rechts, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    infobutton = resampleknop(rechts, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = resampleknop(rechts, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    infobutton = simknop(rechts, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    OKBtn = simknop(rechts, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
     balk->addStretch(1);
     rv->addLayout(balk);
 

@@ -28,18 +28,6 @@ QLabel* resamplelabel(QWidget* ouder, const char* naam, const QString& tekst)
     return l;
 }
 
-QToolButton* resampleknop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const char* hint,
-                          QStyle::StandardPixmap p)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(p));
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
-}
-
 void resampleblit(QPainter& p, const QWidget& vlak, TBitmap& beeld, int32_t x, int32_t y, TColor kleur,
                   int32_t straal)
 {

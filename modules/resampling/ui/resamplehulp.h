@@ -28,8 +28,6 @@ struct tboottimers {
 
 tloperrij resampleloperrij();
 QLabel* resamplelabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("...."));
-QToolButton* resampleknop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const char* hint,
-                          QStyle::StandardPixmap p);
 // The plot's picture on its paint box, and the falling ball when x >= 0.
 void resampleblit(QPainter& p, const QWidget& vlak, TBitmap& beeld, int32_t x, int32_t y, TColor kleur,
                   int32_t straal);

@@ -22,8 +22,9 @@
 #include "datasheet/ui/gedeeldvenster.h"
 #include "datasheet/ui/overdracht.h"
 #include "datasheet/ui/tweevarform.h"
-#include "modules/resampling/veelsteekproeven.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
+#include "modules/resampling/veelsteekproeven.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
@@ -88,10 +89,10 @@ Tsteekproeven2form::Tsteekproeven2form(QWidget* ouder) : TshoweditForm(ouder)
     Label1 = new QLabel(QStringLiteral("Omvangbestand"), this);
     boven->addWidget(Label1);
     boven->addStretch(1);
-    editorbutton = resampleknop(this, boven, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    editorbutton = simknop(this, boven, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    infobutton = resampleknop(this, boven, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    BitBtn6 = resampleknop(this, boven, "BitBtn6", "Verlaten", QStyle::SP_DialogCloseButton);
+    infobutton = simknop(this, boven, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    BitBtn6 = simknop(this, boven, "BitBtn6", "Verlaten", QStyle::SP_DialogCloseButton);
     hoofd->addLayout(boven);
 
     Notebook1 = new QStackedWidget(this);

@@ -11,21 +11,11 @@
 #include <QVBoxLayout>
 
 #include "core/help.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/printsel.h"
 #include "output/ui/uitvoerformulieren.h"
 
 namespace {
-
-QToolButton* tlknop(QWidget* ouder, QHBoxLayout* balk, const char* naam, const char* hint, QStyle::StandardPixmap p)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(p));
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
-}
 
 } // namespace
 
@@ -42,10 +32,10 @@ Trolltoelichtingsform::Trolltoelichtingsform(QWidget* ouder) : QDialog(ouder)
     vet.setBold(true);
     titel->setFont(vet);
     boven->addWidget(titel, 1);
-    wisbutton = tlknop(this, boven, "wisbutton", "Schoon", QStyle::SP_DialogResetButton);
-    BitBtn1 = tlknop(this, boven, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    infobutton = tlknop(this, boven, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = tlknop(this, boven, "OKBtn", "OK", QStyle::SP_DialogOkButton);
+    wisbutton = simknop(this, boven, "wisbutton", "Schoon", QStyle::SP_DialogResetButton);
+    BitBtn1 = simknop(this, boven, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    infobutton = simknop(this, boven, "infobutton", "Help", QStyle::SP_DialogHelpButton);
+    OKBtn = simknop(this, boven, "OKBtn", "OK", QStyle::SP_DialogOkButton);
     OKBtn->setText(QStringLiteral("OK"));
     OKBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     v->addLayout(boven);

@@ -19,15 +19,16 @@
 #include "charts/ui/ontwerpindelingform.h"
 #include "charts/ui/splitsenform.h"
 #include "core/help.h"
+#include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/tekenhulp.h"
 #include "core/toeval.h"
-#include "core/vars.h"
-#include "core/profile/instelobject.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
+#include "core/vars.h"
 #include "datasheet/ui/eenvarform.h"
 #include "datasheet/ui/overdracht.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/steekproeven2form.h"
 #include "output/ui/plaatjes.h"
@@ -62,8 +63,8 @@ QPushButton* veelgrafknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst)
 
 Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     : TshoweditForm(ouder), model(veelgrafgeheugen()),
-      loper(veelgrafrij(), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
-            timers.klok ? *timers.klok : systeemklok()),
+      loper(veelgrafrij(), simtimer(std::move(timers.timer1)),
+            simklok(timers.klok)),
       Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer())), klok_(timers.klok ? *timers.klok
                                                                                               : systeemklok())
 {
@@ -76,15 +77,15 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     balk->addStretch(1);
     balk->addWidget(Panel7);
     balk->addStretch(1);
-    SpeedButton2 = resampleknop(this, balk, "SpeedButton2", "Verwijder tot nog toe behaalde resultaten",
+    SpeedButton2 = simknop(this, balk, "SpeedButton2", "Verwijder tot nog toe behaalde resultaten",
                                 QStyle::SP_TrashIcon);
     SpeedButton2->setEnabled(false);
-    BitBtn4 = resampleknop(this, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    BitBtn2 = resampleknop(this, balk, "BitBtn2", "Word", QStyle::SP_FileIcon);
-    editorbutton = resampleknop(this, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    BitBtn4 = simknop(this, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    BitBtn2 = simknop(this, balk, "BitBtn2", "Word", QStyle::SP_FileIcon);
+    editorbutton = simknop(this, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    helpbtn = resampleknop(this, balk, "helpbtn", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = resampleknop(this, balk, "okbtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    helpbtn = simknop(this, balk, "helpbtn", "Help", QStyle::SP_DialogHelpButton);
+    okbtn = simknop(this, balk, "okbtn", "Verlaten", QStyle::SP_DialogCloseButton);
     hoofd->addLayout(balk);
 
     Splitter1 = new QSplitter(Qt::Vertical, this);

@@ -16,13 +16,14 @@
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/numbertext.h"
+#include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/tekenhulp.h"
-#include "core/vars.h"
-#include "core/profile/instelobject.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
+#include "core/vars.h"
 #include "datasheet/ui/overdracht.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/danstekening.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/steekproeven2form.h"
@@ -58,7 +59,7 @@ int32_t veelplotsgeheugen() { return actiefprofiel ? actiefprofiel->selbol_geheu
 
 Tveelplotsform::Tveelplotsform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     : TshoweditForm(ouder), model(veelplotsgeheugen()),
-      loper(veelplotsrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>())
+      loper(veelplotsrij(), simtimer(std::move(timer)))
 {
     setObjectName(QStringLiteral("veelplotsform"));
     setWindowTitle(QStringLiteral("Dansende puntenwolken"));
@@ -68,16 +69,16 @@ Tveelplotsform::Tveelplotsform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     balk->addStretch(1);
     balk->addWidget(Panel7);
     balk->addStretch(1);
-    BitBtn9 = resampleknop(this, balk, "BitBtn9", "Kies bestand en selecteer variabelen", QStyle::SP_DialogOpenButton);
-    SpeedButton2 = resampleknop(this, balk, "SpeedButton2", "Verwijder tot nog toe behaalde resultaten",
+    BitBtn9 = simknop(this, balk, "BitBtn9", "Kies bestand en selecteer variabelen", QStyle::SP_DialogOpenButton);
+    SpeedButton2 = simknop(this, balk, "SpeedButton2", "Verwijder tot nog toe behaalde resultaten",
                                 QStyle::SP_TrashIcon);
     SpeedButton2->setEnabled(false);
-    BitBtn4 = resampleknop(this, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    BitBtn2 = resampleknop(this, balk, "BitBtn2", "Word", QStyle::SP_FileIcon);
-    editorbutton = resampleknop(this, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    BitBtn4 = simknop(this, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    BitBtn2 = simknop(this, balk, "BitBtn2", "Word", QStyle::SP_FileIcon);
+    editorbutton = simknop(this, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
-    helpbtn = resampleknop(this, balk, "helpbtn", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = resampleknop(this, balk, "okbtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    helpbtn = simknop(this, balk, "helpbtn", "Help", QStyle::SP_DialogHelpButton);
+    okbtn = simknop(this, balk, "okbtn", "Verlaten", QStyle::SP_DialogCloseButton);
     hoofd->addLayout(balk);
 
     auto* midden = new QHBoxLayout;

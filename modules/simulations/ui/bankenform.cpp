@@ -18,7 +18,9 @@
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/spelplaatjes.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
@@ -51,7 +53,7 @@ tloperrij bankenrij()
 
 Tbankform::Tbankform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      loper(bankenrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+      loper(bankenrij(), simtimer(std::move(timer)), simklok(klok))
 {
     setObjectName(QStringLiteral("bankform"));
     setWindowTitle(QStringLiteral("Simulaties"));
@@ -71,28 +73,22 @@ Tbankform::Tbankform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsk
     // The speed modes only set the interval; the timer runs from the start.
     loper.zetwachttellen();
     loper.timer().zetaan(true);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tbankform::~Tbankform()
 {
-    loper.timer().zetaan(false);
-    loper.volgendestap = nullptr;
-    loper.nazetwachttellen = nullptr;
+    ontkoppelloper(loper);
 }
 
 void Tbankform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(4);
-
-    ToolBar1 = new QWidget(this);
-    auto* tb = simwerkbalk(ToolBar1, "Dobbelsteenspel Banken", Loperbalk);
+    const tsimkader kader = maaksimkader(this, "Dobbelsteenspel Banken", Loperbalk, nullptr, 4);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* tb = kader.balk;
     std::tie(BitBtn4, editorbutton, BitBtn1, OKBtn) =
         simslotknoppen(ToolBar1, tb, "BitBtn4", "BitBtn1", "OKBtn", "Verlaten");
-    kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

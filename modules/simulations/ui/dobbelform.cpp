@@ -18,12 +18,13 @@
 #include "charts/ui/grafiekvlak.h"
 #include "core/assen.h"
 #include "core/help.h"
+#include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/tekenhulp.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "core/profile/instelobject.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
@@ -39,8 +40,8 @@ std::string dobbelform_getal(int32_t v) { return " " + std::to_string(v) + " "; 
 
 Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      run(model, dobbelenrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(),
-          klok ? *klok : systeemklok(), dobbelengedrag())
+      run(model, dobbelenrij(), simtimer(std::move(timer)),
+          simklok(klok), dobbelengedrag())
 {
     setObjectName(QStringLiteral("dobbelenform"));
     setWindowTitle(QStringLiteral("Simulaties"));
@@ -51,30 +52,23 @@ Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, co
     run.bijstart = [this] { bijstart(); };
     run.bijstop = [this] { bijstop(); };
     Loperbalk->koppel(run.loper);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tdobbelenform::~Tdobbelenform()
 {
-    run.loper.timer().zetaan(false);
-    run.bijworp = nullptr;
-    run.bijstart = nullptr;
-    run.bijstop = nullptr;
+    run.ontkoppel();
 }
 
 void Tdobbelenform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = simwerkbalk(ToolBar1, "Dobbelstenen gooien", Loperbalk, &titellabel);
+    const tsimkader kader = maaksimkader(this, "Dobbelstenen gooien", Loperbalk, &titellabel);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* balk = kader.balk;
     SpeedButton6 = simknop(ToolBar1, balk, "SpeedButton6", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
     std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
-    kolom->addWidget(ToolBar1);
 
     auto* boven = new QHBoxLayout;
     kolom->addLayout(boven, 3);

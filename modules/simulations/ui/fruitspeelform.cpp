@@ -19,7 +19,9 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/klok.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/fruittekening.h"
 #include "modules/simulations/ui/fruitform.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -67,7 +69,7 @@ tloperrij fruitrij()
 
 Tspeelfruitform::Tspeelfruitform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      loper(fruitrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+      loper(fruitrij(), simtimer(std::move(timer)), simklok(klok))
 {
     setObjectName(QStringLiteral("speelfruitform"));
     setWindowTitle(QStringLiteral("Spelen met de fruitautomaat  BIG WINNER"));
@@ -95,31 +97,24 @@ Tspeelfruitform::Tspeelfruitform(QWidget* ouder, std::unique_ptr<ttikbron> timer
             return;
         andervensteractief_ = true;
     });
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tspeelfruitform::~Tspeelfruitform()
 {
-    loper.timer().zetaan(false);
+    ontkoppelloper(loper);
     Timer2->stop();
     Timer3->stop();
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
 }
 
 void Tspeelfruitform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = simwerkbalk(ToolBar1, "Fruitautomaat", Loperbalk);
+    const tsimkader kader = maaksimkader(this, "Fruitautomaat", Loperbalk);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* balk = kader.balk;
     std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "okbutton", "Sluiten");
-    kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

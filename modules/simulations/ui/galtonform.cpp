@@ -25,13 +25,14 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/galtonbeeld.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "shell/base/modulestart.h"
 
 Tgaltonform::Tgaltonform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder), beeld(1, 1), bord(galtonmaten(beeld.Canvas())),
-      run(bord, false, timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+      run(bord, false, simtimer(std::move(timer)), simklok(klok))
 {
     setObjectName(QStringLiteral("galtonform"));
     setWindowTitle(QStringLiteral("kansrekenen"));
@@ -47,31 +48,23 @@ Tgaltonform::Tgaltonform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     };
     Loperbalk->koppel(run.loper);
     updategalton();
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tgaltonform::~Tgaltonform()
 {
-    run.loper.timer().zetaan(false);
-    run.tekenen = nullptr;
-    run.magstarten = nullptr;
-    run.bijstart = nullptr;
-    run.bijstop = nullptr;
+    run.ontkoppel();
 }
 
 void Tgaltonform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = simwerkbalk(ToolBar1, "Bord van Galton", Loperbalk, &titellabel);
+    const tsimkader kader = maaksimkader(this, "Bord van Galton", Loperbalk, &titellabel);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* balk = kader.balk;
     std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", "Sluiten");
     editorbutton->hide();
-    kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

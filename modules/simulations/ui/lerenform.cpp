@@ -16,6 +16,7 @@
 #include "core/assen.h"
 #include "core/help.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/canvas.h"
 #include "platform/drawgrid.h"
@@ -43,8 +44,7 @@ Tlerenform::Tlerenform(QWidget* ouder) : TshoweditForm(ouder), model(tikcontexte
     verbind();
     // Typed keys reach the window before the edit and the buttons.
     qApp->installEventFilter(this);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tlerenform::~Tlerenform()

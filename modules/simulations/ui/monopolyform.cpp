@@ -14,6 +14,8 @@
 #include "core/help.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
+#include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/spelplaatjes.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "output/ui/printsel.h"
@@ -36,7 +38,7 @@ tloperrij monopolyrij()
 
 Tmonopolyform::Tmonopolyform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      loper(monopolyrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+      loper(monopolyrij(), simtimer(std::move(timer)), simklok(klok))
 {
     setObjectName(QStringLiteral("monopolyform"));
     setWindowTitle(QStringLiteral("Monopoly"));
@@ -53,35 +55,27 @@ Tmonopolyform::Tmonopolyform(QWidget* ouder, std::unique_ptr<ttikbron> timer, co
     loper.stapteller = [this] { return model.beurten; };
     loper.snelheidgewijzigd = [this] { tekenposities(); };
     Loperbalk->koppel(loper);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tmonopolyform::~Tmonopolyform()
 {
-    loper.timer().zetaan(false);
+    ontkoppelloper(loper);
     Animatietimer->stop();
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.tekenen = nullptr;
-    loper.stapteller = nullptr;
-    loper.snelheidgewijzigd = nullptr;
 }
 
 void Tmonopolyform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-    ToolBar1 = new QWidget(this);
-    auto* balk = simwerkbalk(ToolBar1, "Monopoly", Loperbalk);
+    const tsimkader kader = maaksimkader(this, "Monopoly", Loperbalk);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* balk = kader.balk;
     SpeedButton3 = simknop(ToolBar1, balk, "SpeedButton3", "Percentages", QStyle::SP_FileDialogInfoView);
     SpeedButton3->setCheckable(true);
     SpeedButton3->setText(QStringLiteral("%"));
     SpeedButton3->setToolButtonStyle(Qt::ToolButtonTextOnly);
     std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "okbutton", "Sluiten");
-    kolom->addWidget(ToolBar1);
     PaintBox1 = new tgrafiekvlak(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setMinimumSize(440, 330);

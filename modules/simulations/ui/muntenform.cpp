@@ -30,6 +30,7 @@
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/vensterregister.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
@@ -55,8 +56,8 @@ QLabel* muntenform_waarde(QWidget* ouder, QGridLayout* rooster, int rij, int kol
 
 Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      run(model, muntenrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(),
-          klok ? *klok : systeemklok())
+      run(model, muntenrij(), simtimer(std::move(timer)),
+          simklok(klok))
 {
     setObjectName(QStringLiteral("muntenform"));
     setWindowTitle(QStringLiteral("Simulaties"));
@@ -68,34 +69,26 @@ Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     run.bijstart = [this] { bijstart(); };
     run.bijstop = [this] { bijstop(); };
     Loperbalk->koppel(run.loper);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tmuntenform::~Tmuntenform()
 {
-    run.loper.timer().zetaan(false);
-    run.bijworp = nullptr;
-    run.magstarten = nullptr;
-    run.bijstart = nullptr;
-    run.bijstop = nullptr;
+    run.ontkoppel();
 }
 
 void Tmuntenform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = simwerkbalk(ToolBar1, "Munten gooien", Loperbalk, &titellabel);
+    const tsimkader kader = maaksimkader(this, "Munten gooien", Loperbalk, &titellabel);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* balk = kader.balk;
     boxplotbutton = simknop(ToolBar1, balk, "boxplotbutton", "Boxplot;", QStyle::SP_FileDialogListView);
     boxplotbutton->setCheckable(true);
     boxplotbutton->setChecked(true);
     SpeedButton6 = simknop(ToolBar1, balk, "SpeedButton6", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
     std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
-    kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

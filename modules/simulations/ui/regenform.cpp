@@ -17,14 +17,16 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
+#include "core/indeling.h"
 #include "core/setup.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "core/indeling.h"
 #include "core/variabele.h"
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/vensterregister.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/regenveld.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
@@ -43,7 +45,7 @@ tloperrij regenrij()
 
 Tregenform::Tregenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      loper(regenrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+      loper(regenrij(), simtimer(std::move(timer)), simklok(klok))
 {
     setObjectName(QStringLiteral("regenform"));
     setWindowTitle(QStringLiteral("Toevalsregen"));
@@ -54,16 +56,13 @@ Tregenform::Tregenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tm
     loper.volgendestap = [this](bool) { volgendestap(); };
     loper.afsluiten = [this] { afsluiten(); };
     Loperbalk->koppel(loper);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    zetveldenvolledig(this);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tregenform::~Tregenform()
 {
-    loper.timer().zetaan(false);
-    loper.volgendestap = nullptr;
-    loper.voorbereiden = nullptr;
-    loper.afsluiten = nullptr;
+    ontkoppelloper(loper);
 }
 
 namespace {
@@ -95,15 +94,12 @@ QToolButton* regenform_knop(QWidget* ouder, const char* naam, const char* tekst)
 
 void Tregenform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = simwerkbalk(ToolBar1, "Toevalsregen", Loperbalk);
+    const tsimkader kader = maaksimkader(this, "Toevalsregen", Loperbalk);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* balk = kader.balk;
     std::tie(BitBtn1, editorbutton, infobutton, OKBtn) =
         simslotknoppen(ToolBar1, balk, "BitBtn1", "infobutton", "OKBtn", "Verlaten");
-    kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);
@@ -296,6 +292,7 @@ void Tregenform::zetinstellingenaan(bool aan)
 
 bool Tregenform::voorbereiden()
 {
+    leesvelden(this);
     model.start();
     DrawGrid1->setRowCount(5);
     zetinstellingenaan(false);

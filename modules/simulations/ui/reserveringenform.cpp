@@ -19,7 +19,9 @@
 #include "core/tekenhulp.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
 #include "platform/fonts.h"
@@ -70,8 +72,8 @@ QLabel* reserveringen_label(QWidget* ouder, QGridLayout* rooster, int rij, const
 
 Tshownoshowform::Tshownoshowform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      loper(reserveringenrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(),
-            klok ? *klok : systeemklok())
+      loper(reserveringenrij(), simtimer(std::move(timer)),
+            simklok(klok))
 {
     setObjectName(QStringLiteral("shownoshowform"));
     setWindowTitle(QStringLiteral("Simuleren"));
@@ -88,29 +90,22 @@ Tshownoshowform::Tshownoshowform(QWidget* ouder, std::unique_ptr<ttikbron> timer
     loper.volgendestap = [this](bool) { volgendestap(); };
     loper.afsluiten = [this] { zetinstellingenaan(true); };
     Loperbalk->koppel(loper);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tshownoshowform::~Tshownoshowform()
 {
-    loper.timer().zetaan(false);
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
+    ontkoppelloper(loper);
 }
 
 void Tshownoshowform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = simwerkbalk(ToolBar1, "Vliegtuigstoel reserveren", Loperbalk, &titellabel);
+    const tsimkader kader = maaksimkader(this, "Vliegtuigstoel reserveren", Loperbalk, &titellabel);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* balk = kader.balk;
     std::tie(BitBtn4, editorbutton, BitBtn5, okbtn) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "BitBtn5", "okbtn", "Sluiten");
-    kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

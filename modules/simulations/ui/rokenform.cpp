@@ -19,7 +19,9 @@
 #include "core/setup.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/experimentloper.h"
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -30,7 +32,7 @@ tloperrij rokenrij() { return muntenrij(); }
 
 Tsigaretform::Tsigaretform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      loper(rokenrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+      loper(rokenrij(), simtimer(std::move(timer)), simklok(klok))
 {
     setObjectName(QStringLiteral("sigaretform"));
     setWindowTitle(QStringLiteral("Simulaties"));
@@ -46,31 +48,24 @@ Tsigaretform::Tsigaretform(QWidget* ouder, std::unique_ptr<ttikbron> timer, cons
     loper.animatieklaar = [this] { return model.teller() >= rookpersonen; };
     loper.volgendexperiment = [this] { toon(model.volgendexperiment()); };
     Loperbalk->koppel(loper);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tsigaretform::~Tsigaretform()
 {
-    loper.timer().zetaan(false);
-    loper.voorbereiden = nullptr;
-    loper.afsluiten = nullptr;
-    loper.volgendestap = nullptr;
+    ontkoppelloper(loper);
 }
 
 void Tsigaretform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = simwerkbalk(ToolBar1, "Roken", Loperbalk, &titellabel);
+    const tsimkader kader = maaksimkader(this, "Roken", Loperbalk, &titellabel);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* balk = kader.balk;
     SpeedButton4 = simknop(ToolBar1, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
     SpeedButton4->setEnabled(false);
     std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
-    kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

@@ -20,6 +20,7 @@
 #include "core/numbertext.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/galtonbeeld.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "output/ui/plaatjes.h"
@@ -27,7 +28,7 @@
 
 TroosterForm::TroosterForm(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder), beeld(1, 1), bord(galtonmaten(beeld.Canvas())),
-      run(bord, true, timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+      run(bord, true, simtimer(std::move(timer)), simklok(klok))
 {
     setObjectName(QStringLiteral("roosterform"));
     setWindowTitle(QStringLiteral("Roosterdiagram"));
@@ -49,31 +50,23 @@ TroosterForm::TroosterForm(QWidget* ouder, std::unique_ptr<ttikbron> timer, cons
     };
     Loperbalk->koppel(run.loper);
     updategalton();
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 TroosterForm::~TroosterForm()
 {
-    run.loper.timer().zetaan(false);
-    run.tekenen = nullptr;
-    run.magstarten = nullptr;
-    run.bijstart = nullptr;
-    run.bijstop = nullptr;
+    run.ontkoppel();
 }
 
 void TroosterForm::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = simwerkbalk(ToolBar1, "Roosterdiagram", Loperbalk, &titellabel);
+    const tsimkader kader = maaksimkader(this, "Roosterdiagram", Loperbalk, &titellabel);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* balk = kader.balk;
     std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", "Verlaten");
     editorbutton->hide();
-    kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

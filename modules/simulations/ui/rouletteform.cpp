@@ -23,7 +23,9 @@
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
@@ -76,7 +78,7 @@ tloperrij rouletterij()
 
 Tshowrouletteform::Tshowrouletteform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      loper(rouletterij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+      loper(rouletterij(), simtimer(std::move(timer)), simklok(klok))
 {
     setObjectName(QStringLiteral("showrouletteform"));
     setWindowTitle(QStringLiteral("Simulaties"));
@@ -94,28 +96,22 @@ Tshowrouletteform::Tshowrouletteform(QWidget* ouder, std::unique_ptr<ttikbron> t
         ComboBox1Change(p);
     radio[1]->setChecked(true);
     RadioButton1Click(1);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tshowrouletteform::~Tshowrouletteform()
 {
-    loper.timer().zetaan(false);
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
+    ontkoppelloper(loper);
 }
 
 void Tshowrouletteform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(4);
-
-    ToolBar1 = new QWidget(this);
-    auto* tb = simwerkbalk(ToolBar1, "Roulette", Loperbalk);
+    const tsimkader kader = maaksimkader(this, "Roulette", Loperbalk, nullptr, 4);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* tb = kader.balk;
     std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
         simslotknoppen(ToolBar1, tb, "BitBtn4", "infobutton", "okbutton", "Sluiten");
-    kolom->addWidget(ToolBar1);
 
     auto* boven = new QHBoxLayout;
     kolom->addLayout(boven);

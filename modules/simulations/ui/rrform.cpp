@@ -18,7 +18,9 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "formula/ui/numberedit.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/experimentloper.h"
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -43,7 +45,7 @@ ttweewegtabel rrkruistabel(const trrinstellingen& s)
 
 Trrform::Trrform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      loper(rrrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+      loper(rrrij(), simtimer(std::move(timer)), simklok(klok))
 {
     setObjectName(QStringLiteral("rrform"));
     setWindowTitle(QStringLiteral("Simulaties"));
@@ -57,31 +59,24 @@ Trrform::Trrform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok*
     loper.volgendexperiment = [this] { toon(model.volgendexperiment()); };
     Loperbalk->koppel(loper);
     goedeparameters();
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Trrform::~Trrform()
 {
-    loper.timer().zetaan(false);
-    loper.voorbereiden = nullptr;
-    loper.afsluiten = nullptr;
-    loper.volgendestap = nullptr;
+    ontkoppelloper(loper);
 }
 
 void Trrform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = simwerkbalk(ToolBar1, "Randomized Response", Loperbalk, &titellabel);
+    const tsimkader kader = maaksimkader(this, "Randomized Response", Loperbalk, &titellabel);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* balk = kader.balk;
     SpeedButton4 = simknop(ToolBar1, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
     SpeedButton4->setEnabled(false);
     std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
-    kolom->addWidget(ToolBar1);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -1,64 +1,9 @@
 #include "modules/simulations/ui/simulatiescherm.h"
 
-#include <QApplication>
-#include <QBoxLayout>
-#include <QLabel>
 #include <QPainter>
-#include <QToolButton>
+#include <QWidget>
 
-#include "core/ui/loperbalk.h"
 #include "platform/canvas.h"
-
-QToolButton* simknop(QWidget* ouder, QBoxLayout* balk, const char* naam, const char* hint,
-                     QStyle::StandardPixmap beeld)
-{
-    auto* b = new QToolButton(ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(QApplication::style()->standardIcon(beeld));
-    b->setAutoRaise(true);
-    balk->addWidget(b);
-    return b;
-}
-
-QLabel* simtitel(QWidget* ouder, const char* tekst)
-{
-    auto* l = new QLabel(QString::fromUtf8(tekst), ouder);
-    l->setObjectName(QStringLiteral("titellabel"));
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() + 4);
-    l->setFont(f);
-    return l;
-}
-
-QHBoxLayout* simwerkbalk(QWidget* balk, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel)
-{
-    auto* rij = new QHBoxLayout(balk);
-    rij->setContentsMargins(0, 0, 0, 0);
-    QLabel* t = simtitel(balk, titel);
-    if (titellabel)
-        *titellabel = t;
-    rij->addWidget(t);
-    rij->addStretch(1);
-    loperbalk = new tloperbalk(balk);
-    loperbalk->setObjectName(QStringLiteral("Loperbalk"));
-    rij->addWidget(loperbalk);
-    rij->addStretch(1);
-    return rij;
-}
-
-std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*>
-simslotknoppen(QWidget* ouder, QBoxLayout* balk, const char* uitvoer, const char* help, const char* sluiten,
-               const char* sluittekst)
-{
-    QToolButton* u = simknop(ouder, balk, uitvoer, "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    QToolButton* o = simknop(ouder, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    o->setCheckable(true);
-    QToolButton* h = simknop(ouder, balk, help, "Help", QStyle::SP_DialogHelpButton);
-    QToolButton* s = simknop(ouder, balk, sluiten, sluittekst, QStyle::SP_DialogCloseButton);
-    return {u, o, h, s};
-}
 
 void simceltekst(QPainter& p, const QRect& r, const std::string& tekst, tsimuitlijning uitlijning, int marge,
                  int boven)

@@ -1,35 +1,15 @@
 #pragma once
-// What the windows of the chance simulations share on the screen: their
-// tool buttons, the title label, grid cell texts and centred chart texts.
-#include <QStyle>
-
+// What the windows of the chance simulations share on the screen besides
+// their frame (modules/gedeeld/ui/simkader.h): grid cell texts and centred
+// chart texts.
 #include <string>
-#include <tuple>
 
-class QBoxLayout;
-class QHBoxLayout;
-class QLabel;
+#include "modules/gedeeld/ui/simkader.h"
+
 class QPainter;
 class QRect;
-class QToolButton;
 class QWidget;
 class TCanvas;
-class tloperbalk;
-
-QToolButton* simknop(QWidget* ouder, QBoxLayout* balk, const char* naam, const char* hint,
-                     QStyle::StandardPixmap beeld);
-QLabel* simtitel(QWidget* ouder, const char* tekst);
-
-// The start of a simulation window's tool bar on `balk`: the title, then
-// the runner's buttons centred between two stretches. The window adds its
-// own buttons to the returned row, then closes it with simslotknoppen.
-QHBoxLayout* simwerkbalk(QWidget* balk, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel = nullptr);
-// The buttons every simulation window's tool bar ends with, named as the
-// window's tests and handlers know them: output, assignments (a toggle),
-// help and the close button with its own caption.
-std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*>
-simslotknoppen(QWidget* ouder, QBoxLayout* balk, const char* uitvoer, const char* help, const char* sluiten,
-               const char* sluittekst);
 
 enum class tsimuitlijning { links, midden, rechts };
 // A grid cell's text, `marge` pixels from the side it is aligned to and

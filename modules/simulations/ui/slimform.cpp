@@ -25,6 +25,7 @@
 #include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/tellentabel.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "output/ui/plaatjes.h"
@@ -156,10 +157,10 @@ Tslimform::Tslimform(QWidget* ouder) : TshoweditForm(ouder), boombeeld(1, 1), gr
     Timer1 = new QTimer(this);
     maakschermen();
     verbind();
+    zetveldenvolledig(this);
     ScrollBox1->installEventFilter(this);
     ScrollBox2->installEventFilter(this);
-    resize(1280, 740);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1280, 740);
 }
 
 Tslimform::~Tslimform() { Timer1->stop(); }

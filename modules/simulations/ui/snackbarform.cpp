@@ -18,7 +18,9 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/klok.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/canvas.h"
 #include "platform/drawgrid.h"
@@ -73,7 +75,7 @@ QLabel* snackbar_waarde(QWidget* ouder, QGridLayout* rooster, int rij, const cha
 
 Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder),
-      loper(snackbarrij(), timer ? std::move(timer) : std::make_unique<tlopertimer>(), klok ? *klok : systeemklok())
+      loper(snackbarrij(), simtimer(std::move(timer)), simklok(klok))
 {
     setObjectName(QStringLiteral("showsnackform"));
     setWindowTitle(QStringLiteral("Simulaties"));
@@ -81,6 +83,7 @@ Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, 
     maakschermen();
     verbind();
     loper.voorbereiden = [this] {
+        leesvelden(this);
         zetinstellingenaan(false);
         model.start();
         schrijflabels();
@@ -93,6 +96,7 @@ Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, 
     };
     loper.afsluiten = [this] { zetinstellingenaan(true); };
     Loperbalk->koppel(loper);
+    zetveldenvolledig(this);
     schrijflabels();
     // As high as its controls: the fixed-size grids and clock leave nothing to fill below.
     resize(1100, sizeHint().height());
@@ -100,23 +104,17 @@ Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, 
 
 Tshowsnackform::~Tshowsnackform()
 {
-    loper.timer().zetaan(false);
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
+    ontkoppelloper(loper);
 }
 
 void Tshowsnackform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = simwerkbalk(ToolBar1, "Simulatie snackbar", Loperbalk, &titellabel);
+    const tsimkader kader = maaksimkader(this, "Simulatie snackbar", Loperbalk, &titellabel);
+    auto* kolom = kader.kolom;
+    ToolBar1 = kader.werkbalk;
+    auto* balk = kader.balk;
     std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "okbutton", "Sluiten");
-    kolom->addWidget(ToolBar1);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

@@ -11,9 +11,11 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <algorithm>
 #include <map>
 
 #include "core/profile/instelobject.h"
+#include "core/ui/loperbalk.h"
 #include "core/setup.h"
 #include "core/toeval.h"
 #include "core/numbertext.h"
@@ -272,4 +274,40 @@ TEST_F(RRvenster, SnelVolgtDeLaatsteRij)
     EXPECT_EQ(f->DrawGrid1->Row(), 199);
     EXPECT_GT(f->DrawGrid1->TopRow() + f->DrawGrid1->VisibleRowCount(), 199);
     EXPECT_EQ(geschilderd[std::make_pair(0, 199)], "250");
+}
+
+// The window as it opens (maximised, its grid as tall as the screen gives),
+// in "Snel" on a clock that moves as the timer's interval says, started by
+// its button and stopped at the end of the run: the grid keeps the newest
+// row in view at every tick and after the stop.
+TEST(RRvensterSnel, DeLaatsteRijBlijftInBeeldOpDeKlok)
+{
+    const tvastzaad vast{2718};
+    tmeldingvanger meldingen;
+    ttestklok klok;
+    auto* timer = new ttesttikbron;
+    Trrform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    f.prepareform();
+    f.show();
+    QApplication::processEvents();
+    f.SpinEdit1->setValue(10);
+    f.Loperbalk->SpeedButton2->click();
+    f.Loperbalk->Startbutton->click();
+    ASSERT_TRUE(f.loper.bezig());
+    for (int i = 0; i < 400 && f.loper.bezig(); ++i) {
+        klok.tijd += timer->interval();
+        timer->tik();
+        QApplication::processEvents();
+        const int laatste = std::min(f.model.aantal(), rrgridrijen - 1);
+        ASSERT_EQ(f.DrawGrid1->Row(), laatste) << i;
+        ASSERT_LE(f.DrawGrid1->TopRow(), laatste) << i;
+        ASSERT_GT(f.DrawGrid1->TopRow() + f.DrawGrid1->VisibleRowCount(), laatste) << i;
+        if (i == 120)
+            f.Loperbalk->Stopbutton->click();
+    }
+    EXPECT_FALSE(f.loper.bezig());
+    QApplication::processEvents();
+    const int laatste = std::min(f.model.aantal(), rrgridrijen - 1);
+    EXPECT_GT(f.DrawGrid1->TopRow() + f.DrawGrid1->VisibleRowCount(), laatste);
 }

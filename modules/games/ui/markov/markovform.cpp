@@ -29,8 +29,10 @@
 #include "core/ui/lopertimer.h"
 #include "modules/games/markov/markovgraaf.h"
 #include "modules/games/ui/markov/markovdialogen.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/gedeeld/ui/labelbewerker.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
@@ -84,7 +86,7 @@ QWidget* mf_vannaar(QWidget* ouder, const char* titel, QWidget* grid)
 } // namespace
 
 Tmarkovform::Tmarkovform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
-    : TshoweditForm(ouder), loper(mf_rij(), timer ? std::move(timer) : std::make_unique<tlopertimer>()), bitmap(600, 300), grafiekbitmap(600, 300)
+    : TshoweditForm(ouder), loper(mf_rij(), simtimer(std::move(timer))), bitmap(600, 300), grafiekbitmap(600, 300)
 {
     bezig_ = true;
     setObjectName(QStringLiteral("markovform"));
@@ -102,16 +104,13 @@ Tmarkovform::Tmarkovform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     loper.volgendestap = [this](bool) { volgendestap(); };
     loper.afsluiten = [this] { stopsimuleren(); };
     loperbalk->koppel(loper);
-    resize(1200, 760);
-    setWindowState(Qt::WindowMaximized);
+    toonsimvenster(this, 1200, 760);
     bezig_ = false;
 }
 
 Tmarkovform::~Tmarkovform()
 {
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
+    ontkoppelloper(loper);
     delete toelichtingform;
 }
 
