@@ -2,6 +2,8 @@
 // handlers; the pictures are drawn by modules/sampling/samplingtekening.
 #include "modules/sampling/ui/samplingform.h"
 
+#include <array>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -69,6 +71,22 @@ QGroupBox* sfkentallen(QWidget* ouder, const char* titel, std::initializer_list<
     for (const sfkental& k : rijen) {
         *k.label = samplingwaarde(ouder, k.naam);
         r.emplace_back(QString::fromUtf8(k.tekst), *k.label);
+    }
+    return sfrijen(ouder, QString::fromUtf8(titel), r);
+}
+
+// The nine figures of a set of values, in the order a group shows them,
+// each a value label made here and named as given.
+QGroupBox* sfnegenkentallen(QWidget* ouder, const char* titel, const std::array<QLabel**, 9>& labels,
+                            const std::array<const char*, 9>& namen)
+{
+    static const char* const teksten[] = {"Aantal",     "Gemiddelde",      "Standaarddeviatie",
+                                          "Variantie",  "Scheefheid",      "Kwartielafstand",
+                                          "Minimum",    "Maximum",         "Mediaan"};
+    std::vector<std::pair<QString, QLabel*>> r;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        *labels[i] = samplingwaarde(ouder, namen[i]);
+        r.emplace_back(QString::fromUtf8(teksten[i]), *labels[i]);
     }
     return sfrijen(ouder, QString::fromUtf8(titel), r);
 }
@@ -409,16 +427,10 @@ void TsamplingForm::maakverdeling(QWidget* venster, QGridLayout* buiten)
     sfhoudplaats(PaintBox3);
     rooster->addWidget(PaintBox3, 0, 1);
 
-    LMDGroupBox7 = sfkentallen(ouder, "Kentallen gemiddelde",
-                               {{"Aantal", &Label66, "Label66"},
-                                {"Gemiddelde", &Label38, "Label38"},
-                                {"Standaarddeviatie", &Label39, "Label39"},
-                                {"Variantie", &Label40, "Label40"},
-                                {"Scheefheid", &Label41, "Label41"},
-                                {"Kwartielafstand", &Label43, "Label43"},
-                                {"Minimum", &Label60, "Label60"},
-                                {"Maximum", &Label62, "Label62"},
-                                {"Mediaan", &Label48, "Label48"}});
+    LMDGroupBox7 = sfnegenkentallen(
+        ouder, "Kentallen gemiddelde",
+        {&Label66, &Label38, &Label39, &Label40, &Label41, &Label43, &Label60, &Label62, &Label48},
+        {"Label66", "Label38", "Label39", "Label40", "Label41", "Label43", "Label60", "Label62", "Label48"});
     LMDGroupBox7->setObjectName(QStringLiteral("LMDGroupBox7"));
     LMDGroupBox7->setFixedWidth(sfgroepbreedte);
     rooster->addWidget(LMDGroupBox7, 0, 2, Qt::AlignTop);
@@ -475,16 +487,10 @@ void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
     PaintBox11 = samplingvlak(ouder, "PaintBox11", true);
     rooster->addWidget(PaintBox11, 0, 1);
 
-    LMDGroupBox9 = sfkentallen(ouder, "Kentallen z-test",
-                               {{"Aantal", &Label71, "Label71"},
-                                {"Gemiddelde", &Label53, "Label53"},
-                                {"Standaarddeviatie", &Label54, "Label54"},
-                                {"Variantie", &Label67, "Label67"},
-                                {"Scheefheid", &Label68, "Label68"},
-                                {"Kwartielafstand", &Label69, "Label69"},
-                                {"Minimum", &Label73, "Label73"},
-                                {"Maximum", &Label75, "Label75"},
-                                {"Mediaan", &Label77, "Label77"}});
+    LMDGroupBox9 = sfnegenkentallen(
+        ouder, "Kentallen z-test",
+        {&Label71, &Label53, &Label54, &Label67, &Label68, &Label69, &Label73, &Label75, &Label77},
+        {"Label71", "Label53", "Label54", "Label67", "Label68", "Label69", "Label73", "Label75", "Label77"});
     LMDGroupBox9->setObjectName(QStringLiteral("LMDGroupBox9"));
     LMDGroupBox9->setFixedWidth(sfgroepbreedte);
     Label78 = new QLabel(LMDGroupBox9);
