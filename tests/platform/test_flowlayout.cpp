@@ -52,6 +52,14 @@ TEST(FlowLayout, OneLineWhenItFitsWithTheStretchPushingTheRestRight)
     EXPECT_EQ(r.vakken[0]->geometry(), QRect(0, 15, 300, 50));  // centred on the line
     EXPECT_EQ(r.vakken[1]->geometry(), QRect(310, 0, 200, 80));
     EXPECT_EQ(r.vakken[2]->geometry(), QRect(700, 25, 100, 30));  // at the right end
+    // Given more height, the one line fills it as a QHBoxLayout would: what
+    // may grow takes the height, a fixed box stays centred.
+    auto* hoog = new QWidget(&r.paneel);
+    hoog->setFixedWidth(40);
+    r.rij->addWidget(hoog);
+    r.rij->setGeometry(QRect(0, 0, 800, 120));
+    EXPECT_EQ(hoog->geometry(), QRect(760, 0, 40, 120));
+    EXPECT_EQ(r.vakken[1]->geometry(), QRect(310, 20, 200, 80));
 }
 
 TEST(FlowLayout, WrapsWhereTheWidthRunsOut)
