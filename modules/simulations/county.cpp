@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <cstdio>
+#include <cstring>
 
 #include "core/base/codepage.h"
 #include "core/numbertext.h"
@@ -160,34 +162,76 @@ void countyorden(const std::vector<tcounty>& t, std::vector<int32_t>& plek, Sleu
         plek[i] = a[i].plek;
 }
 
-// The first eight bytes of a name, big-endian, padded with zero bytes:
-// where two of these differ they order the names as the bytes do.
-uint64_t countyvoorvoegsel(const std::string& x)
+// An 80-bit real as two unsigned words that order as the reals do (NaN
+// aside): the sign-and-exponent word and the mantissa, both turned round for
+// negative values, and -0 taken as 0. The integer comparisons are exact, so
+// the quicksort sees the same order and the same ties as on the reals.
+struct countyreeel {
+    uint64_t hoog = 0;
+    uint32_t laag = 0;
+    int32_t plek = 0;
+};
+
+countyreeel countyreeelsleutel(ext x, int32_t plek)
 {
-    uint64_t v = 0;
-    for (size_t i = 0; i < 8; ++i)
-        v = v << 8 | (i < x.size() ? static_cast<unsigned char>(x[i]) : 0u);
-    return v;
+    if (x == 0)
+        x = 0;
+    uint8_t b[sizeof(ext)] = {};
+    std::memcpy(b, &x, sizeof(ext));
+    uint64_t mantisse = 0;
+    uint16_t exponent = 0;
+    std::memcpy(&mantisse, b, 8);
+    std::memcpy(&exponent, b + 8, 2);
+    if (exponent & 0x8000u) {
+        exponent = static_cast<uint16_t>(~exponent);
+        mantisse = ~mantisse;
+    } else {
+        exponent = static_cast<uint16_t>(exponent | 0x8000u);
+    }
+    return {uint64_t{exponent} << 48 | mantisse >> 16, static_cast<uint32_t>(mantisse & 0xFFFFu), plek};
 }
 
-// The same for a name: equal first bytes are settled by the whole names.
-template <class Naam>
-void countyordennaam(const std::vector<tcounty>& t, std::vector<int32_t>& plek, Naam naam)
+void countyordenreeel(const std::vector<tcounty>& t, std::vector<int32_t>& plek)
 {
     if (plek.size() < 2)
         return;
-    std::vector<countysleutel<uint64_t>> a(plek.size());
-    for (size_t i = 0; i < plek.size(); ++i)
-        a[i] = {countyvoorvoegsel(naam(t[static_cast<size_t>(plek[i])])), plek[i]};
-    countyhoare(a, 0, static_cast<int32_t>(a.size()) - 1,
-                [&](const countysleutel<uint64_t>& x, const countysleutel<uint64_t>& y) {
-                    if (x.sleutel != y.sleutel)
-                        return x.sleutel < y.sleutel;
-                    return countybytevergelijk(naam(t[static_cast<size_t>(x.plek)]),
-                                               naam(t[static_cast<size_t>(y.plek)])) < 0;
-                });
+    std::vector<countyreeel> a(plek.size());
+    for (size_t i = 0; i < plek.size(); ++i) {
+        const ext x = t[static_cast<size_t>(plek[i])].percentage;
+        // A NaN compares as neither less nor more: only the reals sort it so.
+        if (std::isnan(x)) {
+            countyorden(t, plek, [](const tcounty& r) { return r.percentage; });
+            return;
+        }
+        a[i] = countyreeelsleutel(x, plek[i]);
+    }
+    countyhoare(a, 0, static_cast<int32_t>(a.size()) - 1, [](const countyreeel& x, const countyreeel& y) {
+        return x.hoog < y.hoog || (x.hoog == y.hoog && x.laag < y.laag);
+    });
     for (size_t i = 0; i < plek.size(); ++i)
         plek[i] = a[i].plek;
+}
+
+// Gives every record the place of its name among the table's names, when
+// some record has none yet.
+template <class Naam, class Rang>
+void countyzetrangen(std::vector<tcounty>& t, Naam naam, Rang rang)
+{
+    if (std::all_of(t.begin(), t.end(), [&](tcounty& r) { return rang(r) >= 0; }))
+        return;
+    std::vector<int32_t> volgorde(t.size());
+    for (size_t i = 0; i < volgorde.size(); ++i)
+        volgorde[i] = static_cast<int32_t>(i);
+    const auto kleiner = [&](int32_t x, int32_t y) {
+        return countybytevergelijk(naam(t[static_cast<size_t>(x)]), naam(t[static_cast<size_t>(y)])) < 0;
+    };
+    std::sort(volgorde.begin(), volgorde.end(), kleiner);
+    int32_t plaats = 0;
+    for (size_t i = 0; i < volgorde.size(); ++i) {
+        if (i > 0 && kleiner(volgorde[i - 1], volgorde[i]))
+            ++plaats;
+        rang(t[static_cast<size_t>(volgorde[i])]) = plaats;
+    }
 }
 
 std::vector<int32_t> countyplekken(int32_t lo, int32_t hi)
@@ -219,14 +263,20 @@ void countyverplaats(std::vector<tcounty>& t, int32_t lo, std::vector<int32_t>& 
 }
 
 // The order of a sort on column c, applied to plek.
-void countyordenkolom(const std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c)
+void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c)
 {
+    if (c == 0)
+        countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.statecp; },
+                        [](tcounty& r) -> int32_t& { return r.staterang; });
+    if (c == 1)
+        countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.countycp; },
+                        [](tcounty& r) -> int32_t& { return r.countyrang; });
     switch (c) {
     case 0:
-        countyordennaam(t, plek, [](const tcounty& r) -> const std::string& { return r.statecp; });
+        countyorden(t, plek, [](const tcounty& r) { return r.staterang; });
         break;
     case 1:
-        countyordennaam(t, plek, [](const tcounty& r) -> const std::string& { return r.countycp; });
+        countyorden(t, plek, [](const tcounty& r) { return r.countyrang; });
         break;
     case 2:
         countyorden(t, plek, [](const tcounty& r) { return r.population; });
@@ -235,7 +285,7 @@ void countyordenkolom(const std::vector<tcounty>& t, std::vector<int32_t>& plek,
         countyorden(t, plek, [](const tcounty& r) { return r.cases; });
         break;
     default:
-        countyorden(t, plek, [](const tcounty& r) { return r.percentage; });
+        countyordenreeel(t, plek);
         break;
     }
 }

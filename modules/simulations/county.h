@@ -21,6 +21,10 @@ struct tcounty {
     ext percentage = 0;  // a fraction: cases / population
     // The two names in code-page bytes, the keys they sort on.
     std::string statecp = {}, countycp = {};
+    // The places of those names among the table's names (equal names share
+    // one), set by the first sort that needs them; -1 until then. Names never
+    // change once read, and an integer compares faster than bytes.
+    int32_t staterang = -1, countyrang = -1;
 };
 
 // Reads the table's text (Windows-1252, "state;county;population" a line).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "core/base/codepage.h"
@@ -305,4 +306,45 @@ TEST(Counties, SeededCasesFollowTheBinomial)
         }
     for (int k = 0; k < 4; ++k)
         EXPECT_NEAR(som[k], verwacht[k], 4 * std::sqrt(variantie[k])) << k;
+}
+
+TEST(Counties, NamesSortAsTheirBytesAfterRecordsAreAdded)
+{
+    // Names that share their first sixteen bytes or more, differ only in
+    // length, or carry the code-page byte 241 (n with tilde) above z.
+    std::vector<tcounty> t = countyfixture({{"Prince of Wales-Outer", 1}, {"Prince of Wales-Hyder", 2}, {"Dona", 3},
+                                            {"Do\xC3\xB1" "a", 4}, {"Doz", 5}, {"Prince of Wales", 6}});
+    tcounties m(t);
+    m.sorteer(1, 0, static_cast<int32_t>(t.size()) - 1);
+    const auto volgorde = [&t] {
+        std::vector<int32_t> p;
+        for (const tcounty& r : t)
+            p.push_back(r.population);
+        return p;
+    };
+    EXPECT_EQ(volgorde(), (std::vector<int32_t>{3, 5, 4, 6, 2, 1}));
+    // A record added later sorts among the others by its bytes as well.
+    t.push_back(maakcounty("S", "Prince of Wales-I", 7));
+    m.sorteer(1, 0, static_cast<int32_t>(t.size()) - 1);
+    EXPECT_EQ(volgorde(), (std::vector<int32_t>{3, 5, 4, 6, 2, 7, 1}));
+}
+
+TEST(Counties, PercentagesSortAsRealsWhateverTheirSign)
+{
+    // Distinct values, so the order is the one any sort gives: negative
+    // ones, the smallest subnormal, neighbours one unit apart, infinity.
+    const ext klein = std::numeric_limits<ext>::denorm_min();
+    const ext kwart = 0.25L, naast = std::nextafter(kwart, ext(1));
+    const std::vector<ext> waarden = {naast, -1, 1, klein, static_cast<ext>(INFINITY), 0, -klein, kwart, -0.5L, 1e-300L};
+    std::vector<tcounty> t;
+    for (size_t i = 0; i < waarden.size(); ++i) {
+        t.push_back(maakcounty("S", std::string(1, static_cast<char>('a' + i)), 1));
+        t.back().percentage = waarden[i];
+    }
+    tcounties m(t);
+    m.sorteer(4, 0, static_cast<int32_t>(t.size()) - 1);
+    std::vector<ext> verwacht = waarden;
+    std::sort(verwacht.begin(), verwacht.end());
+    for (size_t i = 0; i < t.size(); ++i)
+        EXPECT_EQ(t[i].percentage, verwacht[i]) << i;
 }

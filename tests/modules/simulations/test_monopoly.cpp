@@ -229,3 +229,36 @@ TEST(Monopoly, NieuweBeurtBeginPad)
     EXPECT_TRUE(w.nieuwebeurt);
     EXPECT_EQ(m.pad, (std::vector<int32_t>{7, 10}));
 }
+
+TEST(Monopoly, GetekendeEnOngetekendeWorpenTellenGelijk)
+{
+    // The same seeded run once drawn and once undrawn: the same dice, squares,
+    // counts and deck places; only the path (and the cleared message of a
+    // drawn throw without a card) differs.
+    randseed = 2024;
+    tmonopoly a;
+    a.init();
+    a.start();
+    tmonopoly b = a;
+    const uint32_t zaad = randseed;
+    std::vector<std::pair<int32_t, int32_t>> dobbels;
+    for (int i = 0; i < 20000; ++i) {
+        const auto w = a.volgendestap(true);
+        dobbels.emplace_back(w.d1, w.d2);
+    }
+    randseed = zaad;
+    for (int i = 0; i < 20000; ++i) {
+        const auto w = b.volgendestap(false);
+        ASSERT_EQ(std::make_pair(w.d1, w.d2), dobbels[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_EQ(a.positie, b.positie);
+    EXPECT_EQ(a.bezoeken, b.bezoeken);
+    EXPECT_EQ(a.posities, b.posities);
+    EXPECT_EQ(a.langsstart, b.langsstart);
+    EXPECT_EQ(a.beurten, b.beurten);
+    EXPECT_EQ(a.worpen, b.worpen);
+    EXPECT_EQ(a.kansteller, b.kansteller);
+    EXPECT_EQ(a.fondsteller, b.fondsteller);
+    EXPECT_GT(a.posities, a.worpen);  // cards and jail moved the token
+    EXPECT_TRUE(b.pad.empty());
+}
