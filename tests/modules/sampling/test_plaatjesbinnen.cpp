@@ -1,0 +1,34 @@
+// The sampling pictures' scale and box plot at the ends of their range:
+// nothing drawn outside the picture and no text over another.
+#include <gtest/gtest.h>
+
+#include "modules/sampling/samplingtekening.h"
+#include "tests/tekenopname.h"
+
+TEST(PlaatjesBinnen, SchaalEnBoxplotAanDeRanden)
+{
+    struct geval {
+        const char* naam;
+        ext van, tot;
+    };
+    const geval gevallen[] = {
+        {"smal", 0, 1e-9L},
+        {"breed", -1e12L, 1e12L},
+        {"gewoon", 0, 100},
+    };
+    for (const auto& [w, h] : {std::pair{800, 400}})
+        for (const geval& g : gevallen) {
+            SCOPED_TRACE(testing::Message() << g.naam << " " << w << "x" << h);
+            topnamedoek d(w, h);
+            TCanvas& c = d.canvas();
+            tsamplingindeling ind = maakindeling(w, h, c.TextWidth("0"), c.TextHeight("h"));
+            ind.asmin = g.van;
+            ind.asmax = g.tot;
+            ind.schaal = (ind.rechts - ind.links) / (g.tot - g.van);
+            ind.nulpunt = ind.links - g.van * ind.schaal;
+            samplingschaal(c, ind);
+            tekenboxplot(c, ind.basis - 20, ind.nulpunt, ind.schaal, g.van, g.van + (g.tot - g.van) / 4,
+                         (g.van + g.tot) / 2, g.tot - (g.tot - g.van) / 4, g.tot, clBlue);
+            EXPECT_TRUE(netjesbinnen(d));
+        }
+}
