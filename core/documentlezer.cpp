@@ -1,6 +1,7 @@
 #include "core/documentlezer.h"
 
 #include <cstring>
+#include <new>
 
 #include "platform/taal.h"
 
@@ -17,17 +18,24 @@ tdocumentlezing toetsversiewoord(const tdocumentsoort& soort, const MemoryStream
     return versie < soort.oudste ? tdocumentlezing::beschadigd : tdocumentlezing::gelezen;
 }
 
-std::string beschadigdbestandmelding(const tdocumentsoort& soort, const std::string& naam)
+std::string beschadigdbestandmelding(const tdocumentsoort& soort, const std::string& naam, const std::string& reden)
 {
+    if (soort.beschadigdtekst)
+        return soort.beschadigdtekst(naam, reden);
     return "Het bestand " + naam + " is beschadigd of is geen " + soort.soort + "; het is niet gelezen" + soort.slot;
 }
 
+std::string leesreden(const std::exception& e)
+{
+    return dynamic_cast<const std::bad_alloc*>(&e) ? "te weinig geheugen" : e.what();
+}
+
 void meldleesuitkomst(tdocumentlezing uitkomst, const tdocumentsoort& soort, const std::string& naam,
-                      std::string& fout)
+                      std::string& fout, const std::string& reden)
 {
     fout.clear();
     if (uitkomst == tdocumentlezing::beschadigd)
-        fout = beschadigdbestandmelding(soort, naam);
+        fout = beschadigdbestandmelding(soort, naam, reden);
     else if (uitkomst == tdocumentlezing::nieuwer && soort.nieuwer == tnieuwereversie::waarschuwing)
         TaalMessageDlg(soort.nieuwertekst, "", mtWarning, mbOK);
     else if (uitkomst == tdocumentlezing::nieuwer)

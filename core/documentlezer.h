@@ -33,17 +33,24 @@ struct tdocumentsoort {
     int32_t oudste = 1;
     const char* nieuwertekst = nieuwereversiemelding;
     const char* slot = ""; // ends the damaged-file message
+    // A kind with a message of its own for a damaged file, given the text of
+    // what stopped the body.
+    std::string (*beschadigdtekst)(const std::string& naam, const std::string& reden) = nullptr;
 };
+
 
 enum class tdocumentlezing { gelezen, nieuwer, beschadigd };
 
 // The version word at the stream's position, looked at without moving it:
 // the body reads the document from its first byte.
 tdocumentlezing toetsversiewoord(const tdocumentsoort& soort, const MemoryStream& s);
-std::string beschadigdbestandmelding(const tdocumentsoort& soort, const std::string& naam);
+std::string beschadigdbestandmelding(const tdocumentsoort& soort, const std::string& naam,
+                                     const std::string& reden = "");
 // Puts the message of a refused file in `fout`, or shows it as a warning.
 void meldleesuitkomst(tdocumentlezing uitkomst, const tdocumentsoort& soort, const std::string& naam,
-                      std::string& fout);
+                      std::string& fout, const std::string& reden = "");
+// Why reading stopped, in words a damaged-file message can carry.
+std::string leesreden(const std::exception& e);
 
 // Reads `s` into `d` with `romp` (void, or false for a damaged body; any
 // exception from it is damage too); `d` back when all of it read, else
@@ -54,18 +61,20 @@ std::unique_ptr<D> leesdocumentvolgens(const tdocumentsoort& soort, MemoryStream
 {
     fout.clear();
     tdocumentlezing uitkomst = toetsversiewoord(soort, s);
+    std::string reden;
     if (uitkomst == tdocumentlezing::gelezen) {
         try {
             if constexpr (std::is_void_v<std::invoke_result_t<Romp&, MemoryStream&, D&>>)
                 romp(s, *d);
             else if (!romp(s, *d))
                 uitkomst = tdocumentlezing::beschadigd;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             uitkomst = tdocumentlezing::beschadigd;
+            reden = leesreden(e);
         }
     }
     if (uitkomst == tdocumentlezing::gelezen)
         return d;
-    meldleesuitkomst(uitkomst, soort, naam, fout);
+    meldleesuitkomst(uitkomst, soort, naam, fout, reden);
     return nullptr;
 }

@@ -27,6 +27,7 @@ struct tleessoort {
     enum { gelezen, melding, waarschuwing } bijnieuwer = melding;
     std::string nieuwer = "File is made with a more recent version of quibex";
     std::string beschadigd; // the damaged-file message for `naam`
+    bool beschadigdbegin = false; // only its beginning: the reason follows
     std::function<void(std::vector<uint8_t>&)> beschadig; // makes the body impossible
     std::vector<uint8_t> anderesoort{}; // a file of another kind
     // Its first word reads as a newer version of this kind; else it is damage.
@@ -52,7 +53,10 @@ inline void toetsleesgevallen(const tleessoort& k)
         SCOPED_TRACE(wat);
         const tuitslag u = lees(b);
         EXPECT_FALSE(u.gelezen);
-        EXPECT_EQ(u.fout, k.beschadigd);
+        if (k.beschadigdbegin)
+            EXPECT_EQ(u.fout.rfind(k.beschadigd, 0), 0u) << u.fout;
+        else
+            EXPECT_EQ(u.fout, k.beschadigd);
         EXPECT_TRUE(u.meldingen.empty());
     };
     auto nieuwer = [&](const char* wat, const std::vector<uint8_t>& b) {
@@ -109,3 +113,12 @@ inline void zeti32op(std::vector<uint8_t>& b, size_t plaats, int32_t v) { std::m
 
 // A text file: its first word is far above any version.
 inline const std::vector<uint8_t> tekstbestandbytes = {'N', 'a', 'a', 'm', ';', 'x', '\r', '\n'};
+
+// The reader of a kind whose `leesdocument` takes the stream, name and message.
+template <class D>
+auto leesdocumentvan()
+{
+    return [](MemoryStream& s, const std::string& naam, std::string& fout) {
+        return D::leesdocument(s, naam, fout) != nullptr;
+    };
+}

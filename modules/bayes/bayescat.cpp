@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "core/streamtext.h"
 #include "modules/gedeeld/documentbytes.h"
 
@@ -155,14 +156,13 @@ void tbayescatlist::schrijfnaarstream(MemoryStream& s) const
 std::unique_ptr<tbayescatlist> tbayescatlist::leesdocument(MemoryStream& s, const std::string& naam,
                                                           std::string& fout)
 {
-    auto l = std::make_unique<tbayescatlist>();
-    try {
-        l->leesuitstream(s);
-    } catch (const std::exception&) {
-        fout = "Het bestand " + naam + " is beschadigd of is geen lijst met categorieën; het is niet gelezen.";
-        return nullptr;
-    }
-    l->bestandsnaam = naam;
+    // Every version has one layout, so any version word reads.
+    static constexpr tdocumentsoort soort{"lijst met categorieën", tnieuwereversie::alshuidig, bayescatversie,
+                                          INT32_MIN, nieuwereversiemelding, "."};
+    auto l = leesdocumentvolgens(soort, s, naam, fout, std::make_unique<tbayescatlist>(),
+                                 [](MemoryStream& s, tbayescatlist& l) { l.leesuitstream(s); });
+    if (l)
+        l->bestandsnaam = naam;
     return l;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "modules/gedeeld/documentbytes.h"
@@ -269,19 +270,12 @@ bool tgok::bewaar(const std::string& naam)
 
 std::unique_ptr<tgok> tgok::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
+    static constexpr tdocumentsoort soort{"spel \"Kies de verdeling\"", tnieuwereversie::waarschuwing, gokversie,
+                                          INT32_MIN, goknieuwermelding};
     auto d = std::make_unique<tgok>();
     d->bestandsnaam = naam;
-    try {
-        if (!d->leesstream(s)) {
-            TaalMessageDlg(goknieuwermelding, "", mtWarning, {mbOK});
-            fout.clear();
-            return nullptr;
-        }
-    } catch (const std::exception&) {
-        fout = "Het bestand " + naam + " is beschadigd of is geen spel \"Kies de verdeling\"; het is niet gelezen";
-        return nullptr;
-    }
-    return d;
+    return leesdocumentvolgens(soort, s, naam, fout, std::move(d),
+                               [](MemoryStream& s, tgok& d) { return d.leesstream(s); });
 }
 
 std::unique_ptr<tgok> tgok::laad(const std::string& naam, std::string& fout)

@@ -5,6 +5,7 @@
 // a block of nine i32; the explanation as a short-string list. Nothing in
 // the file is trusted before it is checked against the bytes left.
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/frektabel.h"
 #include "modules/trees/regellijst.h"
@@ -109,15 +110,11 @@ bool tfrektabel::bewaar(const std::string& naam)
 
 std::unique_ptr<tfrektabel> tfrektabel::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
+    static constexpr tdocumentsoort soort{"frequentieraster"};
     auto t = std::make_unique<tfrektabel>();
     t->bestandsnaam = naam;
-    try {
-        t->lees(s);
-    } catch (const std::exception&) {
-        fout = "Het bestand " + naam + " is beschadigd of is geen frequentieraster; het is niet gelezen";
-        return nullptr;
-    }
-    return t;
+    return leesdocumentvolgens(soort, s, naam, fout, std::move(t),
+                               [](MemoryStream& s, tfrektabel& d) { d.lees(s); });
 }
 
 std::unique_ptr<tfrektabel> tfrektabel::laad(const std::string& naam, std::string& fout)

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "modules/trees/documentnaam.h"
 #include "core/streamtext.h"
 #include "modules/trees/kansboom.h"
@@ -112,15 +113,12 @@ bool tboom::bewaar(const std::string& naam)
 
 std::unique_ptr<tboom> tboom::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
+    static constexpr tdocumentsoort soort{"boomdiagram"};
     auto t = std::make_unique<tboom>();
     t->bestandsnaam = naam;
-    try {
-        t->lees(s);
-    } catch (const std::exception&) {
-        fout = "Het bestand " + naam + " is beschadigd of is geen boomdiagram; het is niet gelezen";
-        return nullptr;
-    }
-    t->printen = false;
+    t = leesdocumentvolgens(soort, s, naam, fout, std::move(t), [](MemoryStream& s, tboom& d) { d.lees(s); });
+    if (t)
+        t->printen = false;
     return t;
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "modules/trees/documentnaam.h"
 #include "datasheet/jsonexport.h"
 #include "modules/trees/kruistabeldoc.h"
@@ -161,15 +162,11 @@ bool tvulmat::naarjson(const std::string& naam) const
 
 std::unique_ptr<tvulmat> tvulmat::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
+    static constexpr tdocumentsoort soort{"kruistabel"};
     auto t = std::make_unique<tvulmat>(2, 2);
     t->bestandsnaam = naam;
-    try {
-        t->leesstream(s);
-    } catch (const std::exception&) {
-        fout = "Het bestand " + naam + " is beschadigd of is geen kruistabel; het is niet gelezen";
-        return nullptr;
-    }
-    return t;
+    return leesdocumentvolgens(soort, s, naam, fout, std::move(t),
+                               [](MemoryStream& s, tvulmat& d) { d.leesstream(s); });
 }
 
 std::unique_ptr<tvulmat> tvulmat::laad(const std::string& naam, std::string& fout)

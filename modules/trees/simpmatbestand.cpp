@@ -7,6 +7,7 @@
 
 #include "core/base/codepage.h"
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/regellijst.h"
 #include "modules/trees/simpmat.h"
@@ -72,15 +73,11 @@ bool tsimpmat::bewaar(const std::string& naam) const
 
 std::unique_ptr<tsimpmat> tsimpmat::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
+    static constexpr tdocumentsoort soort{"tabelpaar"};
     auto p = std::make_unique<tsimpmat>();
     p->bestandsnaam = naam;
-    try {
-        p->leesstream(s);
-    } catch (const std::exception&) {
-        fout = "Het bestand " + naam + " is beschadigd of is geen tabelpaar; het is niet gelezen";
-        return nullptr;
-    }
-    return p;
+    return leesdocumentvolgens(soort, s, naam, fout, std::move(p),
+                               [](MemoryStream& s, tsimpmat& d) { d.leesstream(s); });
 }
 
 std::unique_ptr<tsimpmat> tsimpmat::laad(const std::string& naam, std::string& fout)

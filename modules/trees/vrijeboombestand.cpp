@@ -11,6 +11,7 @@
 // flags (u8); the name and node rectangles (2 x 4 x i32); the number of
 // children (i32) and the children's records.
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "modules/gedeeld/tekeningbytes.h"
 #include "modules/trees/documentnaam.h"
 #include "core/streamtext.h"
@@ -150,15 +151,13 @@ bool tfreeboom::bewaar(const std::string& naam)
 
 std::unique_ptr<tfreeboom> tfreeboom::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
+    // A newer version reads as the current one.
+    static constexpr tdocumentsoort soort{"vrij boomdiagram", tnieuwereversie::alshuidig, vrijbestand_versie,
+                                          INT32_MIN};
     auto t = std::make_unique<tfreeboom>();
     t->bestandsnaam = naam;
-    try {
-        t->lees(s);
-    } catch (const std::exception&) {
-        fout = "Het bestand " + naam + " is beschadigd of is geen vrij boomdiagram; het is niet gelezen";
-        return nullptr;
-    }
-    return t;
+    return leesdocumentvolgens(soort, s, naam, fout, std::move(t),
+                               [](MemoryStream& s, tfreeboom& d) { d.lees(s); });
 }
 
 std::unique_ptr<tfreeboom> tfreeboom::laad(const std::string& naam, std::string& fout)

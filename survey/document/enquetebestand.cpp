@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "core/streamtext.h"
@@ -342,14 +343,25 @@ bool tenquete::bewaar(const std::string& naam, std::string& fout)
 
 std::unique_ptr<tenquete> tenquete::laad(MemoryStream& s, const std::string& naam, std::string& fout)
 {
+    // `lees` refuses a version below 1 itself, with its reason.
+    static const tdocumentsoort soort{
+        .soort = "enquête",
+        .nieuwer = tnieuwereversie::waarschuwing,
+        .versie = enqbestandsversie,
+        .oudste = INT32_MIN,
+        .nieuwertekst = lateremelding,
+        .beschadigdtekst = [](const std::string& naam, const std::string& reden) {
+            return "Het enquêtebestand " + naam + " is beschadigd en kan niet worden geladen (" + reden + ").";
+        }};
     auto e = std::make_unique<tenquete>();
     e->bestandsnaam = naam;
-    std::string reden;
-    if (!e->lees(s, reden)) {
-        // No reason: the later-version warning was shown already.
-        fout = reden.empty() ? std::string() : "Het enquêtebestand " + naam + " is beschadigd en kan niet worden geladen (" + reden + ").";
+    e = leesdocumentvolgens(soort, s, naam, fout, std::move(e), [](MemoryStream& s, tenquete& e) {
+        std::string reden;
+        if (!e.lees(s, reden))
+            throw ReadError(reden);
+    });
+    if (!e)
         return nullptr;
-    }
     e->ongebruikt = 0;
     e->gewijzigd = false;
     meldonleesbarepaginas(*e);

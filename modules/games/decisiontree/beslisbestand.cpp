@@ -10,6 +10,7 @@
 // and value (10 bytes each); colour (i32); the number of children (i32) and
 // the children's records.
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "modules/gedeeld/tekeningbytes.h"
 #include "core/numbertext.h"
 #include "core/streamtext.h"
@@ -150,14 +151,12 @@ bool tbeslisboom::bewaar(const std::string& naam)
 
 std::unique_ptr<tbeslisboom> tbeslisboom::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
-    auto t = std::make_unique<tbeslisboom>();
-    try {
-        t->lees(s);
-    } catch (const std::exception&) {
-        fout = "Het bestand " + naam + " is beschadigd of is geen beslisboom; het is niet gelezen";
-        return nullptr;
-    }
-    t->bestandsnaam = naam;
+    // The body reads the version word and does not check it.
+    static constexpr tdocumentsoort soort{"beslisboom"};
+    auto t = leesdocumentvolgens(soort, s, naam, fout, std::make_unique<tbeslisboom>(),
+                                 [](MemoryStream& s, tbeslisboom& d) { d.lees(s); });
+    if (t)
+        t->bestandsnaam = naam;
     return t;
 }
 

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "core/bestandsnamen.h"
 #include "core/streamtext.h"
 #include "modules/games/gametree/spelboom.h"
@@ -251,15 +252,12 @@ bool tgamesarray::bewaar(const std::string& naam)
 
 std::unique_ptr<tgamesarray> tgamesarray::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
+    // A newer version reads as the current one; below 3 a file holds one tree.
+    static constexpr tdocumentsoort soort{"spelboom", tnieuwereversie::alshuidig, sf_versie, INT32_MIN};
     auto a = std::make_unique<tgamesarray>();
     a->bestandsnaam = naam;
-    try {
-        a->leesstream(s);
-    } catch (const std::exception&) {
-        fout = "Het bestand " + naam + " is beschadigd of is geen spelboom; het is niet gelezen";
-        return nullptr;
-    }
-    return a;
+    return leesdocumentvolgens(soort, s, naam, fout, std::move(a),
+                               [](MemoryStream& s, tgamesarray& d) { d.leesstream(s); });
 }
 
 std::unique_ptr<tgamesarray> tgamesarray::laad(const std::string& naam, std::string& fout)

@@ -154,6 +154,9 @@ public:
     // Reads a whole document; `versie` gets the stored version. False with a
     // Dutch message when it cannot; the document is then unchanged.
     bool lees(MemoryStream& s, int32_t& versie, std::string& fout);
+    // The document in `s`, or null with the damaged-file message in `fout`;
+    // a newer version shows its warning and leaves `fout` empty.
+    static std::unique_ptr<tmatricen> leesdocument(MemoryStream& s, const std::string& naam, std::string& fout);
     bool bewaar(const std::string& naam) const;
 };
 

@@ -19,6 +19,7 @@
 
 #include "core/base/codepage.h"
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "core/streamtext.h"
 #include "modules/games/markov/markov.h"
 #include "modules/gedeeld/documentbytes.h"
@@ -251,27 +252,29 @@ bool tmatricen::lees(MemoryStream& s, int32_t& versie, std::string& fout)
 
 bool tmatricen::bewaar(const std::string& naam) const { return bewaardocumentbytes(naam, alsstream()); }
 
+std::unique_ptr<tmatricen> tmatricen::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
+{
+    static constexpr tdocumentsoort soort{"bestand met Markov-matrices", tnieuwereversie::waarschuwing, markovversie};
+    int32_t versie = 0;
+    auto d = leesdocumentvolgens(soort, s, naam, fout, std::make_unique<tmatricen>(),
+                                 [&versie](MemoryStream& s, tmatricen& d) {
+                                     std::string reden;
+                                     return d.lees(s, versie, reden);
+                                 });
+    if (!d)
+        return nullptr;
+    opgeslagenversie = versie;
+    d->bestandsnaam = naam;
+    return d;
+}
+
 std::unique_ptr<tmatricen> laad(const std::string& naam, std::string& fout)
 {
     std::string adres = naam;
     MemoryStream s;
     if (!haaldocumentbytes(adres, s, fout))
         return nullptr;
-    auto d = std::make_unique<tmatricen>();
-    int32_t versie = 0;
-    if (!d->lees(s, versie, fout)) {
-        if (versie > markovversie) {
-            // Said here, as a warning, so the caller adds nothing.
-            TaalMessageDlg(fout, "", mtWarning, mbOK);
-            fout.clear();
-        } else {
-            fout = "Het bestand " + adres + " is beschadigd of is geen bestand met Markov-matrices; het is niet gelezen";
-        }
-        return nullptr;
-    }
-    opgeslagenversie = versie;
-    d->bestandsnaam = adres;
-    return d;
+    return tmatricen::leesdocument(s, adres, fout);
 }
 
 } // namespace varsmarkov

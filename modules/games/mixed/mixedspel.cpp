@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/base/errors.h"
+#include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/numbertext.h"
 #include "core/streamtext.h"
@@ -429,16 +430,28 @@ std::unique_ptr<tmixed> tmixed::lees(MemoryStream& s, std::string& fout)
     return m;
 }
 
+std::unique_ptr<tmixed> tmixed::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
+{
+    static constexpr tdocumentsoort soort{.soort = "spel",
+                                          .beschadigdtekst = [](const std::string& naam, const std::string& reden) {
+                                              return "Het bestand " + naam + " is niet gelezen. " + reden;
+                                          }};
+    auto m = leesdocumentvolgens(soort, s, naam, fout, std::make_unique<tmixed>(), [](MemoryStream& s, tmixed& d) {
+        std::string reden;
+        auto m = lees(s, reden);
+        if (!m)
+            throw ReadError(reden);
+        d = std::move(*m);
+    });
+    if (m)
+        m->bestandsnaam = naam;
+    return m;
+}
+
 std::unique_ptr<tmixed> tmixed::laad(const std::string& naam, std::string& fout)
 {
     MemoryStream s = leesbestand(naam);
-    auto m = lees(s, fout);
-    if (!m) {
-        fout = "Het bestand " + naam + " is niet gelezen. " + fout;
-        return nullptr;
-    }
-    m->bestandsnaam = naam;
-    return m;
+    return leesdocument(s, naam, fout);
 }
 
 bool tmixed::bewaar(const std::string& naam) const { return bewaardocumentbytes(naam, alsstream()); }

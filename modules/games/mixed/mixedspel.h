@@ -91,6 +91,9 @@ public:
     // does not read, throws ReadError / gives false with a Dutch message.
     MemoryStream alsstream() const;
     static std::unique_ptr<tmixed> lees(MemoryStream& s, std::string& fout);
+    // The game in `s`, or null with "Het bestand <naam> is niet gelezen. "
+    // and the reason in `fout`.
+    static std::unique_ptr<tmixed> leesdocument(MemoryStream& s, const std::string& naam, std::string& fout);
     // Throws FileError when the file cannot be opened; false with `fout`
     // when it is no two-by-two game.
     static std::unique_ptr<tmixed> laad(const std::string& naam, std::string& fout);

@@ -11,7 +11,6 @@
 #include "modules/games/ui/mixedform.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
-#include "platform/taal.h"
 
 bool leesbeslisdocument(tstartdocument& d, std::string& fout)
 {
@@ -26,12 +25,9 @@ bool leesbeslisdocument(tstartdocument& d, std::string& fout)
 
 bool leesmixeddocument(tstartdocument& d, std::string& fout)
 {
-    auto m = tmixed::lees(d.inhoud, fout);
-    if (!m) {
-        fout = "Het bestand " + d.naam + " is niet gelezen. " + fout;
+    auto m = tmixed::leesdocument(d.inhoud, d.naam, fout);
+    if (!m)
         return false;
-    }
-    m->bestandsnaam = d.naam;
     mixedspel = std::move(m);
     return true;
 }
@@ -42,24 +38,16 @@ void startcournot(const tmodulestart& m) { startvenster<TcournotForm>(m); }
 
 bool leesmarkovdocument(tstartdocument& d, std::string& fout)
 {
-    auto nieuw = std::make_unique<varsmarkov::tmatricen>();
-    int32_t versie = 0;
-    if (!nieuw->lees(d.inhoud, versie, fout)) {
-        if (versie > varsmarkov::markovversie) {
-            TaalMessageDlg(fout, "", mtWarning, mbOK);
-            fout.clear();
-        } else {
-            fout = "Het bestand " + d.naam + " is beschadigd of is geen bestand met Markov-matrices; het is niet gelezen";
-        }
+    const int32_t voor = varsmarkov::opgeslagenversie;
+    auto nieuw = varsmarkov::tmatricen::leesdocument(d.inhoud, d.naam, fout);
+    if (!nieuw)
         return false;
-    }
     // A document without a matrix would replace the matrices with nothing.
     if (nieuw->Count() == 0) {
+        varsmarkov::opgeslagenversie = voor;
         fout = "Het bestand " + d.naam + " bevat geen matrix; het is niet gelezen";
         return false;
     }
-    varsmarkov::opgeslagenversie = versie;
-    nieuw->bestandsnaam = d.naam;
     for (const auto& m : nieuw->lijst)
         m->zetpijlwaarden();
     varsmarkov::matricen = std::move(nieuw);
