@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,9 +13,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTextFormat>
 #include <QVBoxLayout>
+
+#include "platform/rvspinedit.h"
 
 namespace {
 
@@ -39,32 +39,45 @@ public:
     QDialogButtonBox* knoppen = nullptr;
 };
 
-QDoubleSpinBox* maatveld(QWidget* ouder, double waarde, double max)
+// The program's own number fields: a letter gets a tip saying what the
+// field takes, and a value out of range is put back with a message.
+TRVSpinEdit* maatveld(QWidget* ouder, double waarde, double max)
 {
-    auto* s = new QDoubleSpinBox(ouder);
-    s->setRange(-max, max);
-    s->setDecimals(1);
+    auto* s = new TRVSpinEdit(ouder);
+    s->setIntegerValue(false);
+    s->setMinValue(-max);
+    s->setMaxValue(max);
+    s->setDigits(1);
     s->setValue(waarde);
     return s;
 }
+
+TRVSpinEdit* aantalveld(QWidget* ouder, int van, int tot, int waarde)
+{
+    auto* s = new TRVSpinEdit(ouder);
+    s->setIntegerValue(true);
+    s->setMinValue(van);
+    s->setMaxValue(tot);
+    s->setValue(waarde);
+    return s;
+}
+
+double maat(const TRVSpinEdit* s) { return double(s->Value()); }
+int aantal(const TRVSpinEdit* s) { return int(s->Value()); }
 
 } // namespace
 
 bool vraagrijenkolommen(QWidget* ouder, const QString& titel, int& rijen, int& kolommen, int maxrijen, int maxkolommen)
 {
     tvraagdialoog d(ouder, titel);
-    auto* r = new QSpinBox(&d);
-    auto* k = new QSpinBox(&d);
-    r->setRange(1, std::max(1, maxrijen));
-    k->setRange(1, std::max(1, maxkolommen));
-    r->setValue(std::clamp(rijen, 1, std::max(1, maxrijen)));
-    k->setValue(std::clamp(kolommen, 1, std::max(1, maxkolommen)));
+    auto* r = aantalveld(&d, 1, std::max(1, maxrijen), std::clamp(rijen, 1, std::max(1, maxrijen)));
+    auto* k = aantalveld(&d, 1, std::max(1, maxkolommen), std::clamp(kolommen, 1, std::max(1, maxkolommen)));
     d.vorm->addRow(QStringLiteral("Aantal rijen:"), r);
     d.vorm->addRow(QStringLiteral("Aantal kolommen:"), k);
     if (d.exec() != QDialog::Accepted)
         return false;
-    rijen = r->value();
-    kolommen = k->value();
+    rijen = aantal(r);
+    kolommen = aantal(k);
     return true;
 }
 
@@ -150,21 +163,17 @@ bool vraagalinea(QWidget* ouder, talineamaten& m)
     auto* eerste = maatveld(&d, m.eerste, 2000);
     auto* voor = maatveld(&d, m.voor, 2000);
     auto* na = maatveld(&d, m.na, 2000);
-    auto* regel = new QSpinBox(&d);
-    regel->setRange(50, 500);
-    regel->setSuffix(QStringLiteral(" %"));
-    regel->setValue(m.regelafstand);
+    auto* regel = aantalveld(&d, 50, 500, std::clamp(m.regelafstand, 50, 500));
     d.vorm->addRow(QStringLiteral("Uitlijning:"), uitlijning);
     d.vorm->addRow(QStringLiteral("Inspringen links (pixels):"), links);
     d.vorm->addRow(QStringLiteral("Inspringen rechts (pixels):"), rechts);
     d.vorm->addRow(QStringLiteral("Eerste regel (pixels):"), eerste);
     d.vorm->addRow(QStringLiteral("Ruimte voor (pixels):"), voor);
     d.vorm->addRow(QStringLiteral("Ruimte na (pixels):"), na);
-    d.vorm->addRow(QStringLiteral("Regelafstand:"), regel);
+    d.vorm->addRow(QStringLiteral("Regelafstand (%):"), regel);
     if (d.exec() != QDialog::Accepted)
         return false;
-    m = {uitlijning->currentIndex(), links->value(), rechts->value(), eerste->value(), voor->value(), na->value(),
-         regel->value()};
+    m = {uitlijning->currentIndex(), maat(links), maat(rechts), maat(eerste), maat(voor), maat(na), aantal(regel)};
     return true;
 }
 
@@ -174,9 +183,9 @@ bool vraagtabel(QWidget* ouder, ttabelmaten& m)
     auto* rand = maatveld(&d, m.rand, 20);
     auto* opvulling = maatveld(&d, m.opvulling, 50);
     auto* tussen = maatveld(&d, m.tussenruimte, 50);
-    rand->setMinimum(0);
-    opvulling->setMinimum(0);
-    tussen->setMinimum(0);
+    rand->setMinValue(0);
+    opvulling->setMinValue(0);
+    tussen->setMinValue(0);
     auto* uitlijning = new QComboBox(&d);
     uitlijning->addItems({QStringLiteral("Links"), QStringLiteral("Midden"), QStringLiteral("Rechts")});
     uitlijning->setCurrentIndex(std::clamp(m.uitlijning, 0, 2));
@@ -186,7 +195,7 @@ bool vraagtabel(QWidget* ouder, ttabelmaten& m)
     d.vorm->addRow(QStringLiteral("Uitlijning:"), uitlijning);
     if (d.exec() != QDialog::Accepted)
         return false;
-    m = {rand->value(), opvulling->value(), tussen->value(), uitlijning->currentIndex()};
+    m = {maat(rand), maat(opvulling), maat(tussen), uitlijning->currentIndex()};
     return true;
 }
 
@@ -195,15 +204,15 @@ bool vraagbeeldmaat(QWidget* ouder, double& breedte, double& hoogte)
     tvraagdialoog d(ouder, QStringLiteral("Object Eigenschappen"));
     auto* b = maatveld(&d, breedte, 20000);
     auto* h = maatveld(&d, hoogte, 20000);
-    b->setMinimum(1);
-    h->setMinimum(1);
+    b->setMinValue(1);
+    h->setMinValue(1);
     auto* verhouding = new QCheckBox(QStringLiteral("Verhouding behouden"), &d);
     verhouding->setChecked(true);
     const double oud = hoogte > 0 ? breedte / hoogte : 1;
-    QObject::connect(b, &QDoubleSpinBox::valueChanged, &d, [=](double w) {
+    QObject::connect(b, &TRVSpinEdit::valueChanged, &d, [=](ext w) {
         if (verhouding->isChecked() && oud > 0) {
             const QSignalBlocker stil(h);
-            h->setValue(w / oud);
+            h->setValue(w / ext(oud));
         }
     });
     d.vorm->addRow(QStringLiteral("Breedte (pixels):"), b);
@@ -211,8 +220,8 @@ bool vraagbeeldmaat(QWidget* ouder, double& breedte, double& hoogte)
     d.vorm->addRow(verhouding);
     if (d.exec() != QDialog::Accepted)
         return false;
-    breedte = b->value();
-    hoogte = h->value();
+    breedte = maat(b);
+    hoogte = maat(h);
     return true;
 }
 
