@@ -14,10 +14,10 @@ namespace {
 
 int beslisbeeld_rond(ext x) { return begrensint(x); }
 
-void beslisbeeld_legenda(TCanvas& c, int W, int h)
+int beslisbeeld_legendabreedte(TCanvas& c) { return std::max(c.TextWidth("Posterior"), c.TextWidth("Likelihood")); }
+
+void beslisbeeld_legenda(TCanvas& c, int x0, int h)
 {
-    const int w = std::max(c.TextWidth("Posterior"), c.TextWidth("Likelihood"));
-    const int x0 = W - w - 5 * h;
     c.Pen.Width = 2;
     c.Brush.Style = bsClear;
     const TColor kleuren[3] = {clRed, clLime, clBlue};
@@ -42,7 +42,45 @@ int beslisbeeld_xstreep(TCanvas& c, const std::string& voor, int x, int y)
     return eind;
 }
 
+// The marker's span: its triangle and the barred "x" over it.
+int beslisbeeld_markerlinks(TCanvas& c, int xbarpixel) { return xbarpixel - c.TextWidth("x") - 2; }
+int beslisbeeld_markerrechts(TCanvas& c, int xbarpixel) { return xbarpixel + c.TextWidth("x") + 2; }
+
+TRect beslisbeeld_tekstvlak(TCanvas& c, int x, int y, const std::string& t)
+{
+    return {x, y, x + c.TextWidth(t), y + c.TextHeight(t)};
+}
+
 }  // namespace
+
+int beslis_askolom(TCanvas& c, int h, ext ymax, int stappen)
+{
+    t_as ya;
+    ya.minimum = 0;
+    ya.maximum = ymax;
+    ya.aantalstrepen = stappen;
+    // The title stands 10 pixels left of the labels' room.
+    return std::max(4 * h, ya.geeflabelbreedte(c) + 11);
+}
+
+int beslis_legendax(int W, int h, int legendabreedte, int markerlinks, int markerrechts)
+{
+    const int rechtsboven = W - legendabreedte - 5 * h;
+    if (markerrechts < rechtsboven)
+        return rechtsboven;
+    const int ervoor = markerlinks - h - 5 * h - legendabreedte;
+    return ervoor >= 0 ? ervoor : rechtsboven;
+}
+
+int beslis_labelrij(const TRect& label, const TRect& vast, int boven)
+{
+    const bool over = label.Left < vast.Right && vast.Left < label.Right && label.Top < vast.Bottom &&
+                      vast.Top < label.Bottom;
+    if (!over)
+        return label.Top;
+    const int erboven = vast.Top - label.Height() - 1;
+    return erboven >= boven ? erboven : vast.Bottom + 1;
+}
 
 tbeslisbeeld tekenbeslisbeeld(TBitmap& bitmap, tbeslisenkel& model, const tbeslisinvoer& in)
 {
@@ -68,9 +106,7 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     c.Pen = {};
     c.FillRect({0, 0, W, H});
     c.Font.Color = clBlack;
-    beslisbeeld_legenda(c, W, h);
 
-    const int links = 6 * h, rechts = W - 3 * h, onder = H / 2 - 2 * h, boven = 2 * h;
     ext v = std::max(lambda, 0.4L / s);
     for (ext p : post)
         v = std::max(v, p);
@@ -82,6 +118,13 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     b.ymax = stappen > 0 && t1 > t0 ? t0 + stappen * (t1 - t0) : v;
     if (stappen < 1)
         stappen = 5;
+    const int askolom = beslis_askolom(c, h, b.ymax, stappen);
+    const int links = askolom + 2 * h, rechts = W - 3 * h, onder = H / 2 - 2 * h, boven = 2 * h;
+    b.xbarpixel = beslisbeeld_rond(b.xbar * (rechts - links) / 0.3L + links);
+    beslisbeeld_legenda(c,
+                        beslis_legendax(W, h, beslisbeeld_legendabreedte(c), beslisbeeld_markerlinks(c, b.xbarpixel),
+                                        beslisbeeld_markerrechts(c, b.xbarpixel)),
+                        h);
 
     t_assen assen;
     assen.canvas = &c;
@@ -97,7 +140,7 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     ya.minimum = 0;
     ya.maximum = b.ymax;
     ya.aantalstrepen = stappen;
-    ya.x1 = ya.x2 = 4 * h;
+    ya.x1 = ya.x2 = askolom;
     ya.y1 = boven;
     ya.y2 = onder;
     const TFont font = c.Font;
@@ -138,7 +181,6 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     b.waardebijpixel0 = -links * b.waardeperpixel;
 
     // the x-bar marker
-    b.xbarpixel = beslisbeeld_rond(b.xbar * (rechts - links) / 0.3L + links);
     c.Pen = {clBlack, 3};
     c.MoveTo(b.xbarpixel, onder - 1);
     c.LineTo(b.xbarpixel, boven + 1);
@@ -198,18 +240,26 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     c.LineTo(b.xbarpixel, ye);
     c.Brush = {clWhite, bsClear};
     c.Pen.Color = clBlack;
-    const int eind = beslisbeeld_xstreep(c, "E(Loss | x", x(80), y2(el[80]) - 12);
-    c.TextOut(eind + 3, y2(el[80]) - 12, ")");
+    // Both labels of the loss curves, the second giving way to the first
+    // where the curves run close together.
+    const int ankerx = x(160), ankery = y2(cum[159]) + 4;
+    const std::string label = "Cumulatieve verlies: E(Loss | x";
+    const std::string slot = "=" + in.gemtekst + ")";
+    const TRect cumvlak{ankerx - c.TextWidth(label), ankery, ankerx + 3 + c.TextWidth(slot),
+                        ankery + c.TextHeight(label)};
+    const int elx = x(80);
+    const TRect elvlak = beslisbeeld_tekstvlak(c, elx, y2(el[80]) - 12, "E(Loss | x)");
+    const int ely = beslis_labelrij({elx, elvlak.Top, elvlak.Right + 3, elvlak.Bottom}, cumvlak, top2);
+    const int eind = beslisbeeld_xstreep(c, "E(Loss | x", elx, ely);
+    c.TextOut(eind + 3, ely, ")");
 
     c.Pen.Color = clBlue;
     c.MoveTo(links, top2);
     for (int i = 1; i <= 200; ++i)
         c.LineTo(x(i), y2(cum[static_cast<size_t>(i)]));
     c.Font.Color = clBlue;
-    const int ankerx = x(160), ankery = y2(cum[159]) + 4;
-    const std::string label = "Cumulatieve verlies: E(Loss | x";
     beslisbeeld_xstreep(c, label, ankerx - c.TextWidth(label), ankery);
-    c.TextOut(ankerx + 3, ankery, "=" + in.gemtekst + ")");
+    c.TextOut(ankerx + 3, ankery, slot);
     c.Font.Color = clBlack;
     c.Pen.Color = clBlack;
 
@@ -218,7 +268,7 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     v2.minimum = -12;
     v2.maximum = 0;
     v2.aantalstrepen = 6;
-    v2.x1 = v2.x2 = 4 * h;
+    v2.x1 = v2.x2 = askolom;
     v2.y1 = top2;
     v2.y2 = bodem2;
     v2.teken(c, true, true, "millioenen");
@@ -281,11 +331,7 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     c.Pen = {};
     c.FillRect({0, 0, W, H});
     c.Font.Color = clBlack;
-    beslisbeeld_legenda(c, W, h);
 
-    const int links = 6 * h, rechts = W - 3 * h, onder = H / 2 - 2 * h, boven = 2 * h;
-    const int c0 = (links + rechts) / 2;
-    b.rechts = rechts;
     ext v = std::max(1 / (model.m1 + model.m2), 0.4L / s);
     for (ext p : model.post)
         v = std::max(v, p);
@@ -296,6 +342,15 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     b.ymax = stappen > 0 && t1 > t0 ? t0 + stappen * (t1 - t0) : v;
     if (stappen < 1)
         stappen = 5;
+    const int askolom = beslis_askolom(c, h, b.ymax, stappen);
+    const int links = askolom + 2 * h, rechts = W - 3 * h, onder = H / 2 - 2 * h, boven = 2 * h;
+    const int c0 = (links + rechts) / 2;
+    b.rechts = rechts;
+    b.xbarpixel = beslisbeeld_rond(b.xbar * (rechts - links) / 0.6L + c0);
+    beslisbeeld_legenda(c,
+                        beslis_legendax(W, h, beslisbeeld_legendabreedte(c), beslisbeeld_markerlinks(c, b.xbarpixel),
+                                        beslisbeeld_markerrechts(c, b.xbarpixel)),
+                        h);
 
     t_assen assen;
     assen.canvas = &c;
@@ -311,7 +366,7 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     ya.minimum = 0;
     ya.maximum = b.ymax;
     ya.aantalstrepen = stappen;
-    ya.x1 = ya.x2 = 4 * h;
+    ya.x1 = ya.x2 = askolom;
     ya.y1 = boven;
     ya.y2 = onder;
     const TFont font = c.Font;
@@ -347,7 +402,6 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
 
     b.waardeperpixel = 0.6L / (rechts - links);
     b.waardebijpixel0 = -c0 * b.waardeperpixel;
-    b.xbarpixel = beslisbeeld_rond(b.xbar * (rechts - links) / 0.6L + c0);
     c.Pen = {clBlack, 3};
     c.MoveTo(b.xbarpixel, onder - 1);
     c.LineTo(b.xbarpixel, boven + 1);
@@ -408,8 +462,17 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     c.LineTo(b.xbarpixel, ye);
     c.Brush = {clWhite, bsClear};
     c.Pen.Color = clBlack;
+    // The cumulative label is anchored at i = 180; the expected loss's
+    // label gives way to it where the curves run close together.
+    const int ankerx = xq(180), ankery = y2(cum[179]) + 2;
+    const std::string label = "Cumulatieve verlies : E(Loss | x";
+    const std::string slot = "= " + in.gemtekst + ")";
+    const TRect cumvlak{ankerx - 2 - c.TextWidth(label), ankery, ankerx + c.TextWidth(slot),
+                        ankery + c.TextHeight(label)};
     {
-        const int ax = xq(150), ay = y2(el[150]) - 12;
+        const int ax = xq(150);
+        const TRect vlak = beslisbeeld_tekstvlak(c, ax, y2(el[150]) - 12, "E(Loss | x");
+        const int ay = beslis_labelrij({ax, vlak.Top, vlak.Right + 2 + c.TextWidth(")"), vlak.Bottom}, cumvlak, top2);
         c.TextOut(ax, ay, "E(Loss | x");
         const int e = ax + c.TextWidth("E(Loss | x") + 2;
         c.MoveTo(e, ay);
@@ -419,14 +482,8 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
 
     c.Pen.Color = clBlue;
     c.MoveTo(links, top2);
-    int ankerx = 0, ankery = 0;
-    for (int i = 1; i <= 200; ++i) {
-        if (i == 180) {
-            ankerx = xq(180);
-            ankery = y2(cum[179]) + 2;
-        }
+    for (int i = 1; i <= 200; ++i)
         c.LineTo(xq(i), y2(cum[static_cast<size_t>(i)]));
-    }
     b.kostenpixel = y2(-model.c);
     c.MoveTo(rechts, b.kostenpixel);
     c.LineTo(W, b.kostenpixel);
@@ -434,11 +491,10 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     c.Ellipse((W + rechts) / 2 - 5, b.kostenpixel - 5, (W + rechts) / 2 + 5, b.kostenpixel + 5);
     c.Brush.Style = bsClear;
     c.Font.Color = clBlue;
-    const std::string label = "Cumulatieve verlies : E(Loss | x";
     c.TextOut(ankerx - 2 - c.TextWidth(label), ankery, label);
     c.MoveTo(ankerx, ankery + 2);
     c.LineTo(ankerx - c.TextWidth("x") - 4, ankery + 2);
-    c.TextOut(ankerx, ankery, "= " + in.gemtekst + ")");
+    c.TextOut(ankerx, ankery, slot);
     c.Font.Color = clBlack;
     c.Pen.Color = clBlack;
 
@@ -452,7 +508,7 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     v2.y2 = bodem2;
     v2.teken(c, true, false, "");
     c.Font = font;
-    v2.x1 = v2.x2 = 4 * h;
+    v2.x1 = v2.x2 = askolom;
     v2.teken(c, true, true, "millioenen");
     c.Font = font;
     v2.x1 = v2.x2 = rechts;

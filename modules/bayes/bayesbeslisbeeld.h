@@ -31,6 +31,17 @@ struct tbeslisbeeld {
     std::string verwachtverlies;   // "Expected loss " and S
 };
 
+// Places in the decision pictures that give way to what else is drawn.
+// The column of the density and cost axes: 4h, further right when the
+// density axis's labels and title need more room than that.
+int beslis_askolom(TCanvas& c, int h, ext ymax, int stappen);
+// The legend's left end: at the top right, or just left of the x-bar
+// marker spanning markerlinks..markerrechts when that would lie under it.
+int beslis_legendax(int W, int h, int legendabreedte, int markerlinks, int markerrechts);
+// The top row for the text box `label`: its own, or when it would cover
+// `vast` the row just above it (below when above lies over `boven`).
+int beslis_labelrij(const TRect& label, const TRect& vast, int boven);
+
 // Rebuilds the table first when the model asks for it.
 tbeslisbeeld tekenbeslisbeeld(TBitmap& bitmap, tbeslisenkel& model, const tbeslisinvoer& in);
 // The same on any canvas of W x H.

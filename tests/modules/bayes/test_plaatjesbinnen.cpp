@@ -17,8 +17,10 @@ TEST(PlaatjesBinnen, BeslisbeeldenAanDeRanden)
         {"gemiddelde 0", 0, 0.1L, 6, -1, true},
         {"gemiddelde ver links", -1e6L, 0.1L, 6, 199, false},
         {"n 1, sigma groot", 0.15L, 100, 1, 1, true},
+        {"gemiddelde 0,3", 0.3L, 0.1L, 6, -1, true},
+        {"n groot, sigma klein", 0.05L, 1e-6L, 100000, 120, true},
     };
-    for (const auto& [breedte, hoogte] : {std::pair{900, 600}})
+    for (const auto& [breedte, hoogte] : {std::pair{900, 600}, std::pair{520, 380}})
         for (const geval& g : gevallen) {
             SCOPED_TRACE(testing::Message() << g.naam << " " << breedte << "x" << hoogte);
             {
