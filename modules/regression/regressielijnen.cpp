@@ -146,6 +146,89 @@ int32_t hoogstestreepje(ext eenheid, int32_t half)
     return k;
 }
 
+namespace {
+
+// The smallest of 1, 2, 5, 10, 20, 50 ... units whose distance, at `eenheid`
+// pixels a unit, holds `ruimte(step)` pixels.
+template <class Ruimte>
+int64_t vlakstap(ext eenheid, Ruimte ruimte)
+{
+    int64_t stap = 1;
+    for (int64_t macht = 1; macht <= 100000000000000; macht *= 10)
+        for (const int64_t m : {1, 2, 5}) {
+            stap = m * macht;
+            if (stap * eenheid >= ruimte(stap))
+                return stap;
+        }
+    return stap;
+}
+
+bool vlakvrij(const TRect& r, const std::vector<TRect>& bezet, int32_t w, int32_t h)
+{
+    if (r.Left < 0 || r.Top < 0 || r.Right > w || r.Bottom > h)
+        return false;
+    for (const TRect& b : bezet)
+        if (r.Left < b.Right && b.Left < r.Right && r.Top < b.Bottom && b.Top < r.Bottom)
+            return false;
+    return true;
+}
+
+} // namespace
+
+tvlakassen berekenvlakassen(TCanvas& canvas, const tvlak& vlak, int32_t straal)
+{
+    tvlakassen a;
+    const int32_t cx = vlak.w / 2, cy = vlak.h / 2;
+    const int32_t th = canvas.TextHeight("0"), tussen = canvas.TextWidth("0");
+    a.xletterx = vlak.w - 2 * canvas.TextWidth("x");
+    a.xlettery = cy - straal - canvas.TextHeight("x");
+    a.yletterx = cx + straal;
+    a.ylettery = 0;
+    std::vector<TRect> bezet = {
+        {a.xletterx, a.xlettery, a.xletterx + canvas.TextWidth("x"), a.xlettery + canvas.TextHeight("x")},
+        {a.yletterx, a.ylettery, a.yletterx + canvas.TextWidth("y"), a.ylettery + canvas.TextHeight("y")}};
+    const auto label = [&](tvlakstreep& s, int32_t x, int32_t y, const std::string& t) {
+        const TRect r{x, y, x + canvas.TextWidth(t), y + canvas.TextHeight(t)};
+        s.tekst = t;
+        s.labelx = x;
+        s.labely = y;
+        s.metlabel = vlakvrij(r, bezet, vlak.w, vlak.h);
+        if (s.metlabel)
+            bezet.push_back(r);
+    };
+    // Ticks at whole coordinates, each axis on its own scale.
+    const ext eenheidx = vlak.sx, eenheidy = -vlak.sy;
+    const int64_t stapx = vlakstap(eenheidx, [&](int64_t stap) {
+        return canvas.TextWidth(std::to_string(-hoogstestreepje(stap * eenheidx, cx) * stap)) + tussen;
+    });
+    const int32_t kx = hoogstestreepje(stapx * eenheidx, cx);
+    for (int32_t k = -kx; k <= kx; ++k) {
+        tvlakstreep s;
+        s.x1 = s.x2 = cx + begrensint(k * stapx * eenheidx);
+        s.y1 = cy + straal;
+        s.y2 = cy - straal;
+        if (k != 0) {
+            const std::string t = std::to_string(k * stapx);
+            label(s, s.x1 - canvas.TextWidth(t) / 2, cy + straal, t);
+        }
+        a.strepen.push_back(std::move(s));
+    }
+    const int64_t stapy = vlakstap(eenheidy, [&](int64_t) { return th + 1; });
+    const int32_t ky = hoogstestreepje(stapy * eenheidy, cy);
+    for (int32_t k = -ky; k <= ky; ++k) {
+        tvlakstreep s;
+        s.y1 = s.y2 = cy - begrensint(k * stapy * eenheidy);
+        s.x1 = cx + straal;
+        s.x2 = cx - straal;
+        if (k != 0) {
+            const std::string t = std::to_string(k * stapy);
+            label(s, cx - straal - canvas.TextWidth(t), s.y1 - canvas.TextHeight(t) / 2, t);
+        }
+        a.strepen.push_back(std::move(s));
+    }
+    return a;
+}
+
 void tekenassen(TCanvas& canvas, const tvlak& vlak, int32_t straal)
 {
     const int32_t cx = vlak.w / 2, cy = vlak.h / 2;
@@ -153,30 +236,15 @@ void tekenassen(TCanvas& canvas, const tvlak& vlak, int32_t straal)
     canvas.LineTo(vlak.w, cy);
     canvas.MoveTo(cx, 0);
     canvas.LineTo(cx, vlak.h);
-    // Ticks at whole coordinates, each axis on its own scale.
-    const ext eenheidx = vlak.sx, eenheidy = -vlak.sy;
-    const int32_t kx = hoogstestreepje(eenheidx, cx);
-    for (int32_t k = -kx; k <= kx; ++k) {
-        const int32_t x = cx + begrensint(k * eenheidx);
-        canvas.MoveTo(x, cy + straal);
-        canvas.LineTo(x, cy - straal);
-        if (k != 0) {
-            const std::string t = std::to_string(k);
-            canvas.TextOut(x - canvas.TextWidth(t) / 2, cy + straal, t);
-        }
+    const tvlakassen a = berekenvlakassen(canvas, vlak, straal);
+    for (const tvlakstreep& s : a.strepen) {
+        canvas.MoveTo(s.x1, s.y1);
+        canvas.LineTo(s.x2, s.y2);
+        if (s.metlabel)
+            canvas.TextOut(s.labelx, s.labely, s.tekst);
     }
-    const int32_t ky = hoogstestreepje(eenheidy, cy);
-    for (int32_t k = -ky; k <= ky; ++k) {
-        const int32_t y = cy - begrensint(k * eenheidy);
-        canvas.MoveTo(cx + straal, y);
-        canvas.LineTo(cx - straal, y);
-        if (k != 0) {
-            const std::string t = std::to_string(k);
-            canvas.TextOut(cx - straal - canvas.TextWidth(t), y - canvas.TextHeight(t) / 2, t);
-        }
-    }
-    canvas.TextOut(vlak.w - 2 * canvas.TextWidth("x"), cy - straal - canvas.TextHeight("x"), "x");
-    canvas.TextOut(cx + straal, 0, "y");
+    canvas.TextOut(a.xletterx, a.xlettery, "x");
+    canvas.TextOut(a.yletterx, a.ylettery, "y");
 }
 
 void tekenlijnoverhetvlak(TCanvas& canvas, const tvlak& vlak, ext helling, ext constante)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/base/ext80.h"
 #include "platform/canvas.h"
@@ -74,6 +75,21 @@ ext berekenkwadraten(std::span<tpunt> punten, const tvlak& vlak, ext helling, ex
 // Text height of "K" divided by 3: the radius of a point, half a tick.
 int32_t puntstraal(TCanvas& canvas);
 
+// One tick of the plane's axes, from (x1, y1) to (x2, y2), and its number.
+struct tvlakstreep {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string tekst;
+    bool metlabel = false;  // false: the number would leave the plane or cover another text
+    int32_t labelx = 0, labely = 0;
+};
+struct tvlakassen {
+    std::vector<tvlakstreep> strepen;
+    int32_t xletterx = 0, xlettery = 0, yletterx = 0, ylettery = 0;
+};
+// Where `tekenassen` puts ticks, numbers and letters. The ticks stand at
+// whole coordinates, every unit while the numbers fit between them, else
+// at multiples of 2, 5, 10, 20, 50 ... units. The canvas measures.
+tvlakassen berekenvlakassen(TCanvas& canvas, const tvlak& vlak, int32_t straal);
 // The white plane with both axes through its centre, their ticks at whole
 // coordinates with their numbers, and the letters "x" and "y".
 void tekenassen(TCanvas& canvas, const tvlak& vlak, int32_t straal);

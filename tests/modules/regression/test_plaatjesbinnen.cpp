@@ -15,8 +15,9 @@ TEST(PlaatjesBinnen, VlakMetLijnAanDeRanden)
         {"klein vlak, steile lijn", 0.5L, 0.5L, 1e9L, 0},
         {"lijn ver buiten", 6, 6, -1e-9L, -1e12L},
         {"gewoon", 10, 8, 0.5L, 1.2L},
+        {"groot vlak", 1000, 1000, 0.5L, 1.2L},
     };
-    for (const auto& [w, h] : {std::pair{600, 500}})
+    for (const auto& [w, h] : {std::pair{600, 500}, std::pair{120, 100}})
         for (const geval& g : gevallen) {
             SCOPED_TRACE(testing::Message() << g.naam << " " << w << "x" << h);
             tvlak v;
