@@ -132,22 +132,47 @@ void samplinggecentreerd(TCanvas& c, int32_t x, int32_t y, const std::string& t)
 }
 
 // The ticks of a value axis from `bepaalasindeling`, labels under them.
-void samplingschaal(TCanvas& c, const tsamplingindeling& ind)
+std::vector<tschaalstreep> samplingschaalstrepen(TCanvas& c, const tsamplingindeling& ind)
 {
+    std::vector<tschaalstreep> strepen;
     ext eerste = 0, tweede = 0;
     int aantal = 0;
     bepaalasindeling(-1, eerste, tweede, ind.asmin, ind.asmax, aantal);
     const ext stap = tweede - eerste;
     if (!(stap > 0) || aantal > 200)
-        return;
+        return strepen;
+    const int32_t afstand = c.TextWidth("0");
+    int32_t vorigeeind = 0;
+    bool eerstelabel = true;
     for (int k = 0; k <= aantal + 1; ++k) {
         const ext w = eerste + k * stap;
-        const int32_t x = ind.kolom(w);
-        if (x < ind.links || x > ind.rechts)
+        tschaalstreep s;
+        s.x = ind.kolom(w);
+        if (s.x < ind.links || s.x > ind.rechts)
             continue;
-        c.MoveTo(x, ind.basis);
-        c.LineTo(x, ind.basis + ind.teksthoogte / 2);
-        samplinggecentreerd(c, x, ind.basis + ind.teksthoogte, getalnaartekst(-1, std::abs(w) < stap * 1e-9L ? 0 : w));
+        s.tekst = getalnaartekst(-1, std::abs(w) < stap * 1e-9L ? 0 : w);
+        const int32_t tw = c.TextWidth(s.tekst);
+        s.labelx = std::clamp(s.x - tw / 2, 0, std::max(0, ind.breedte - tw));
+        s.metlabel = eerstelabel || s.labelx >= vorigeeind + afstand;
+        if (s.metlabel) {
+            eerstelabel = false;
+            vorigeeind = s.labelx + tw;
+        }
+        strepen.push_back(std::move(s));
+    }
+    return strepen;
+}
+
+void samplingschaal(TCanvas& c, const tsamplingindeling& ind)
+{
+    for (const tschaalstreep& s : samplingschaalstrepen(c, ind)) {
+        c.MoveTo(s.x, ind.basis);
+        c.LineTo(s.x, ind.basis + ind.teksthoogte / 2);
+        if (s.metlabel) {
+            c.Brush.Style = bsClear;
+            c.TextOut(s.labelx, ind.basis + ind.teksthoogte, s.tekst);
+            c.Brush.Style = bsSolid;
+        }
     }
 }
 

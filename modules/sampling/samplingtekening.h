@@ -42,8 +42,18 @@ struct tsamplingindeling {
 tsamplingindeling maakindeling(int32_t breedte, int32_t hoogte, int32_t tekstbreedte, int32_t teksthoogte);
 // The population's scale for a picture: the range and map of the shape.
 void zetpopulatieschaal(tsamplingindeling& ind, int32_t vorm, ext van, ext tot);
-// The ticks and labels of a value axis with a nice division, and those of
-// the grid shapes (0, 10, ..., 40).
+// One tick of the value axis and its label's left end.
+struct tschaalstreep {
+    int32_t x = 0;
+    std::string tekst;
+    bool metlabel = false;  // false: it would touch the label before it
+    int32_t labelx = 0;
+};
+// The ticks of a value axis with a nice division: labels centred under
+// their ticks, the outer ones moved in to stay within the picture, and a
+// label that would touch the last one kept left out. The canvas measures.
+std::vector<tschaalstreep> samplingschaalstrepen(TCanvas& c, const tsamplingindeling& ind);
+// Draws those ticks and labels, and those of the grid shapes (0, 10, ..., 40).
 void samplingschaal(TCanvas& c, const tsamplingindeling& ind);
 void samplinggrid(TCanvas& c, const tsamplingindeling& ind);
 

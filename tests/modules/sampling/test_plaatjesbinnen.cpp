@@ -15,8 +15,10 @@ TEST(PlaatjesBinnen, SchaalEnBoxplotAanDeRanden)
         {"smal", 0, 1e-9L},
         {"breed", -1e12L, 1e12L},
         {"gewoon", 0, 100},
+        {"ver boven 1e12", 1e13L, 9e13L},
+        {"ver onder -1e12", -5e15L, -1e15L},
     };
-    for (const auto& [w, h] : {std::pair{800, 400}})
+    for (const auto& [w, h] : {std::pair{800, 400}, std::pair{240, 160}})
         for (const geval& g : gevallen) {
             SCOPED_TRACE(testing::Message() << g.naam << " " << w << "x" << h);
             topnamedoek d(w, h);
