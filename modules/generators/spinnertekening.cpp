@@ -47,11 +47,12 @@ void sptstreepje(TCanvas& c, int cx, int cy, int straal, ext a)
     c.LineTo(q.x(), q.y());
 }
 
-void sptlabel(TCanvas& c, int cx, int cy, int straal, ext f1, ext f2, const std::string& tekst)
+void sptlabel(TCanvas& c, int cx, int cy, int straal, ext f1, ext f2, const std::string& tekst,
+              std::vector<TRect>* bezet = nullptr)
 {
     c.Brush.Color = clWhite;
     tekenspinnermarkering(c, cx, cy, straal, tekst,
-                          (spinnerhoekvanfractie(f1) + spinnerhoekvanfractie(f2)) / 2);
+                          (spinnerhoekvanfractie(f1) + spinnerhoekvanfractie(f2)) / 2, bezet);
 }
 
 void sptkleurschijf(TCanvas& c, const tspinner& d, const tspinnerschikking& s, int cx, int cy)
@@ -194,10 +195,10 @@ void sptverdelingschijf(TCanvas& c, const tspinnerbeeld& b, const tspinnerschikk
             break;
         c.Brush.Color = clLime;
         tekenspinnersector(c, cx, cy, R, 0, v.p);
-        sptlabel(c, cx, cy, R, 0, v.p, "1");
+        sptlabel(c, cx, cy, R, 0, v.p, "1", &bezet);
         c.Brush.Color = clRed;
         tekenspinnersector(c, cx, cy, R, v.p, 1);
-        sptlabel(c, cx, cy, R, v.p, 1, "0");
+        sptlabel(c, cx, cy, R, v.p, 1, "0", &bezet);
         break;
     default:
         if (!b.normaalgelezen)
@@ -353,7 +354,11 @@ tspinnerschikking tekenspinnerschijven(TCanvas& c, int breedte, int hoogte, tspi
         // Each wheel keeps to its own part of the picture, so long values
         // beside a rim never reach the next wheel or past the edge.
         const int rand = s.straal + s.tussenruimte;
-        c.SetClipRect({std::max(0, cx - rand), 0, std::min(breedte, cx + rand), hoogte});
+        const int links = std::max(0, cx - rand), rechts = std::min(breedte, cx + rand);
+        // The view counts a wheel beyond its edge in; nothing of it shows.
+        if (links >= rechts)
+            continue;
+        c.SetClipRect({links, 0, rechts, hoogte});
         c.Font.Style = fsBold;
         c.Brush.Color = clWhite;
         const std::string titel = (kleur ? "Spinner" : "S") + std::to_string(i + 1);
