@@ -42,6 +42,41 @@ bool trwaarde(const tsetup& s, const tvariabele& v, const tpersoon* r, ext& x)
 
 std::string trprocent(ext fractie) { return vastetekst(2, fractie * 100) + "%"; }
 
+// How far the class axis's labels reach left of the picture's edge.
+int32_t trlinksbuiten(tdiagrammaat& maat, const t_xas& x)
+{
+    const tasfontregel regel(maat.font);
+    int32_t buiten = 0;
+    for (const txaslabel& l : x.teksten) {
+        const int32_t midden = x.midden ? int32_t((int64_t(l.links) + l.rechts) / 2) : l.links;
+        buiten = std::max(buiten, maat.breedte(l.tekst) / 2 - midden);
+    }
+    return buiten;
+}
+
+// Many narrow classes: a label that would come closer than a digit to the
+// one before it in its row is left out, its tick stays.
+void trdunlabels(tdiagrammaat& maat, t_xas& x)
+{
+    const tasfontregel regel(maat.font);
+    const int32_t tussen = maat.breedte("0");
+    int32_t vorige[2] = {0, 0};
+    bool eerste[2] = {true, true};
+    for (size_t k = 0; k < x.teksten.size(); ++k) {
+        txaslabel& l = x.teksten[k];
+        const int rij = x.verspringen ? static_cast<int>(k % 2) : 0;
+        const int32_t midden = x.midden ? int32_t((int64_t(l.links) + l.rechts) / 2) : l.links;
+        const int32_t w = maat.breedte(l.tekst);
+        const int32_t links = midden - w / 2;
+        if (!eerste[rij] && links < vorige[rij] + tussen) {
+            l.tekst.clear();
+            continue;
+        }
+        eerste[rij] = false;
+        vorige[rij] = links + w;
+    }
+}
+
 } // namespace
 
 int32_t toevalklassen(int32_t waarden, int32_t getypt)
@@ -156,6 +191,17 @@ ttoevalhist berekentoevalhist(TCanvas& canvas, int32_t breedte, int32_t hoogte, 
     y.bepaalmaten(maat, h.vertmax);
     y.boven = lh;
     x.bepaalmaten(maat, y.breedte, breedte - 10, hoogte - lh, ind);
+    // Wide bounds under the first classes move the plot right, so that
+    // they stay inside the picture.
+    for (int i = 0; i < 3; ++i) {
+        const int32_t buiten = trlinksbuiten(maat, x);
+        if (buiten <= 0)
+            break;
+        y.breedte += buiten;
+        y.aspositie = y.breedte;
+        x.bepaalmaten(maat, y.breedte, breedte - 10, hoogte - lh, ind);
+    }
+    trdunlabels(maat, x);
     y.onder = x.yeind;
     x.hoogte = y.onder - y.boven;
     h.getekend = true;
@@ -180,9 +226,12 @@ ttoevalhist berekentoevalhist(TCanvas& canvas, int32_t breedte, int32_t hoogte, 
     if (kromme) {
         h.kromme = true;
         const ext l = x.xbegin, r = x.xeind;
+        // A spread far below the class width peaks above any count the
+        // scale can take: the curve is cut at the plot's top.
         for (int i = 0; i <= 100; ++i)
-            h.krommepunten.emplace_back(trbegrens(l + i * (r - l) / 100),
-                                        trbegrens(y.onder - krommetelling(i) / h.vertmax * span));
+            h.krommepunten.emplace_back(
+                trbegrens(l + i * (r - l) / 100),
+                std::max(y.boven, trbegrens(y.onder - krommetelling(i) / h.vertmax * span)));
     }
     const ext verschuif = x.midden ? 0.5L : 0;
     h.asmin = eerstegrens - verschuif;
@@ -190,6 +239,36 @@ ttoevalhist berekentoevalhist(TCanvas& canvas, int32_t breedte, int32_t hoogte, 
     x.minwaarde = h.asmin;
     x.maxwaarde = h.asmax;
     return h;
+}
+
+void tekentoevalhist(TCanvas& c, int32_t breedte, int32_t hoogte, const ttoevalhist& h, const std::string& naam,
+                     const std::string& commentaar)
+{
+    h.yas.teken(c, 0, 0, h.xas.xeind, true);
+    h.xas.teken(c, 0, 0, true);
+    c.Pen = TPen{};
+    for (const ttoevalstaaf& s : h.staven) {
+        c.Brush = {s.kleur, bsSolid};
+        if (s.aantal > 0)
+            c.Rectangle(s.links, s.top, s.rechts, h.yas.onder);
+        c.Brush = {clWhite, bsSolid};
+        if (s.mettekst)
+            c.TextOut(s.tekstx, s.teksty, std::to_string(s.aantal));
+    }
+    if (h.kromme && h.krommepunten.size() > 1) {
+        c.Pen = {clBlack, 2};
+        c.Polyline(h.krommepunten);
+        c.Pen = TPen{};
+    }
+    const int grootte = c.Font.Size;
+    c.Brush = {clWhite, bsClear};
+    c.Font.Size = grootte * 2;
+    const int th = c.TextHeight(naam);
+    c.TextOut((breedte - c.TextWidth(naam)) / 2, hoogte - 3 * th / 2 - 10, naam);
+    c.Font.Size = grootte;
+    if (!commentaar.empty())
+        c.TextOut((breedte - c.TextWidth(commentaar)) / 2, hoogte - c.TextHeight(commentaar) - 5, commentaar);
+    c.Brush = {clWhite, bsSolid};
 }
 
 ttoevalschuifbeeld berekentoevalschuiven(TCanvas& canvas, const ttoevalschuifvlak& vlak, const ttoevalschaal& schaal,

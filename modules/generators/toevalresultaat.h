@@ -71,6 +71,12 @@ struct ttoevalhist {
 ttoevalhist berekentoevalhist(TCanvas& canvas, int32_t breedte, int32_t hoogte, tsetup& setup, tvariabele& v,
                               int32_t intervallen, bool normaal);
 
+// Draws that histogram on a picture of breedte x hoogte in the canvas
+// font: both axes, the bars with their counts, the normal curve, and the
+// variable's name and comment at the bottom.
+void tekentoevalhist(TCanvas& c, int32_t breedte, int32_t hoogte, const ttoevalhist& h, const std::string& naam,
+                     const std::string& commentaar);
+
 struct ttoevalschuiftekst {
     std::string tekst;
     int32_t x = 0, y = 0;

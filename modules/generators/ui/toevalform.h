@@ -103,8 +103,6 @@ public:
     void tekenresultaten(bool zetschuiven);
     void tekenhist();
     void tekendots();
-    void tekenhiststaven(int32_t dx, int32_t dy, const ttoevalhist& h, TColor staafkleur, TColor tekstkleur);
-    void tekenhisttitel();
     void tekenresultaatschuiven();
     void vernieuwknoppen();
     void ComboBox3Change();

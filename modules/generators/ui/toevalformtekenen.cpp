@@ -155,10 +155,7 @@ void Ttoevalform::tekenhist()
         indeling.reset();
         return;
     }
-    h.yas.teken(c, 0, 0, h.xas.xeind, true);
-    h.xas.teken(c, 0, 0, true);
-    tekenhiststaven(0, 0, h, clWhite, clWhite);
-    tekenhisttitel();
+    tekentoevalhist(c, plaatje.Width(), plaatje.Height(), h, v->naam, v->geefcommentaar());
     if (h.kromme) {
         normaalbenadering = tverdeling{};
         normaalbenadering.soort = verdelingNormaal;
@@ -178,48 +175,6 @@ void Ttoevalform::tekenhist()
     schaal.zet(as.x1, as.x2, as.minimum, as.maximum);
     schuifvlak_ = {plaatje.Width(), h.xas.xbegin - 10, h.yas.boven, h.yas.onder};
     indeling = std::move(h.indeling);
-}
-
-void Ttoevalform::tekenhiststaven(int32_t dx, int32_t dy, const ttoevalhist& h, TColor staafkleur,
-                                  TColor tekstkleur)
-{
-    TCanvas& c = plaatje.Canvas();
-    c.Pen = TPen{};
-    for (const ttoevalstaaf& s : h.staven) {
-        c.Brush = {staafkleur == clWhite ? s.kleur : staafkleur, bsSolid};
-        if (s.aantal > 0)
-            c.Rectangle(dx + s.links, dy + s.top, dx + s.rechts, dy + h.yas.onder);
-        c.Brush = {tekstkleur, bsSolid};
-        if (s.mettekst)
-            c.TextOut(dx + s.tekstx, dy + s.teksty, std::to_string(s.aantal));
-    }
-    if (h.kromme && h.krommepunten.size() > 1) {
-        c.Pen = {clBlack, 2};
-        std::vector<QPoint> punten = h.krommepunten;
-        for (QPoint& p : punten)
-            p += QPoint(dx, dy);
-        c.Polyline(punten);
-        c.Pen = TPen{};
-    }
-}
-
-void Ttoevalform::tekenhisttitel()
-{
-    tvariabele* v = gekozenvariabele;
-    if (!v)
-        return;
-    TCanvas& c = plaatje.Canvas();
-    const int breedte = plaatje.Width(), hoogte = plaatje.Height();
-    const int grootte = c.Font.Size;
-    c.Brush = {clWhite, bsClear};
-    c.Font.Size = grootte * 2;
-    const int th = c.TextHeight(v->naam);
-    c.TextOut((breedte - c.TextWidth(v->naam)) / 2, hoogte - 3 * th / 2 - 10, v->naam);
-    c.Font.Size = grootte;
-    const std::string k = v->geefcommentaar();
-    if (!k.empty())
-        c.TextOut((breedte - c.TextWidth(k)) / 2, hoogte - c.TextHeight(k) - 5, k);
-    c.Brush = {clWhite, bsSolid};
 }
 
 void Ttoevalform::tekenresultaatschuiven()
