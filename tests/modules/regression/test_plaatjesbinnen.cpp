@@ -2,6 +2,11 @@
 // outside the picture and no text over another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "modules/regression/regressielijnen.h"
 #include "tests/tekenopname.h"
 
@@ -29,4 +34,38 @@ TEST(PlaatjesBinnen, VlakMetLijnAanDeRanden)
             tekenlijnoverhetvlak(d.canvas(), v, g.helling, g.constante);
             EXPECT_TRUE(netjesbinnen(d));
         }
+}
+
+TEST(PlaatjesBinnen, VlakassenHoudenElkeEenheidWaarZePassen)
+{
+    tvlak v;
+    v.breedte = 10;
+    v.hoogte = 8;
+    v.zetafmeting(600, 500);
+    topnamedoek d(600, 500);
+    const tvlakassen a = berekenvlakassen(d.canvas(), v, puntstraal(d.canvas()));
+    // 60 and 62.5 pixels a unit: ticks at -4..4 and -3..3, every one numbered but 0.
+    std::vector<std::string> nummers;
+    for (const tvlakstreep& s : a.strepen)
+        if (s.metlabel)
+            nummers.push_back(s.tekst);
+    const std::vector<std::string> verwacht = {"-4", "-3", "-2", "-1", "1", "2", "3", "4",
+                                               "-3", "-2", "-1", "1", "2", "3"};
+    EXPECT_EQ(a.strepen.size(), 9u + 7u);
+    EXPECT_EQ(nummers, verwacht);
+    // 1000 units on the same picture: ticks at multiples of one step of 1, 2, 5 x 10^k.
+    v.breedte = v.hoogte = 1000;
+    v.zetafmeting(600, 500);
+    const tvlakassen groot = berekenvlakassen(d.canvas(), v, puntstraal(d.canvas()));
+    std::vector<int> xwaarden;
+    for (const tvlakstreep& s : groot.strepen)
+        if (s.x1 == s.x2 && !s.tekst.empty())
+            xwaarden.push_back(std::stoi(s.tekst));
+    ASSERT_GE(xwaarden.size(), 2u);
+    const int stap = *std::min_element(xwaarden.begin(), xwaarden.end(), [](int p, int q) {
+        return (p > 0 ? p : INT32_MAX) < (q > 0 ? q : INT32_MAX);
+    });
+    EXPECT_TRUE(stap == 2 || stap == 5 || (stap % 10 == 0 && stap > 0)) << stap;
+    for (const int w : xwaarden)
+        EXPECT_EQ(w % stap, 0) << w;
 }

@@ -34,3 +34,21 @@ TEST(PlaatjesBinnen, SchaalEnBoxplotAanDeRanden)
             EXPECT_TRUE(netjesbinnen(d));
         }
 }
+
+TEST(PlaatjesBinnen, SchaalHoudtLabelsDiePassen)
+{
+    topnamedoek d(800, 400);
+    TCanvas& c = d.canvas();
+    tsamplingindeling ind = maakindeling(800, 400, c.TextWidth("0"), c.TextHeight("h"));
+    ind.asmin = 0;
+    ind.asmax = 100;
+    ind.schaal = (ind.rechts - ind.links) / ext(100);
+    ind.nulpunt = ind.links;
+    const std::vector<tschaalstreep> s = samplingschaalstrepen(c, ind);
+    ASSERT_FALSE(s.empty());
+    // Labels that fit stay centred under their ticks.
+    for (const tschaalstreep& t : s) {
+        EXPECT_TRUE(t.metlabel) << t.tekst;
+        EXPECT_EQ(t.labelx, t.x - c.TextWidth(t.tekst) / 2) << t.tekst;
+    }
+}
