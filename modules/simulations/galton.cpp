@@ -173,33 +173,75 @@ void tgalton::wisaantallen()
     wispad();
 }
 
-// The ball's n draws, one bit a row. A draw is randseed / 2^32 exactly, so
-// it is below p exactly when the seed is below the ceiling of p * 2^32: the
-// comparison stays in integers.
-uint32_t tgalton::trekroute()
+// A draw is randseed / 2^32 exactly, so it is below p exactly when the
+// seed is below the ceiling of p * 2^32: the comparison stays in integers.
+inline uint64_t tgalton::grens()
 {
     // p may change between balls, so the bound is checked at every ball.
     if (!(p == grensp_)) {
         grens_ = uint64_t(std::ceil(std::clamp<ext>(p, 0, 1) * 4294967296.0L));
         grensp_ = p;
     }
-    const uint64_t grens = grens_;
+    return grens_;
+}
+
+// Only the previous ball's path has next links: clearing those alone keeps
+// a ball close to the cost of its draws.
+inline void tgalton::wisvorigpad()
+{
+    for (const int32_t vorige : pad)
+        if (vorige >= 0 && vorige < int32_t(knopen.size()))
+            knopen[size_t(vorige)].volgende = -1;
+}
+
+bool tgalton::valbal()
+{
+    if (wachtend_ != 0)
+        verwerkballen();
+    if (gedaan >= N || knopen.empty())
+        return false;
+    ++gedaan;
+    wisvorigpad();
+    // The child follows from the row and the steps to the right so far, not
+    // from the node's links: no chain of loads and no branch on the draw,
+    // which keeps "Snel" close to the cost of its draws.
+    tgat* const kn = knopen.data();
+    int32_t* const pd = pad.data();
+    const uint64_t g = grens();
+    const int32_t rijen = n;
+    int32_t vorige = 0, rechts = 0;
+    pd[0] = 0;
+    kn[0].aantal += 1;
+    for (int32_t k = 1; k <= rijen; ++k) {
+        trekuniform();
+        rechts += uint64_t(randseed) < g ? 0 : 1;  // child A below-left, B below-right
+        const int32_t kind = index(k, rechts);
+        kn[vorige].volgende = kind;
+        pd[k] = kind;
+        kn[kind].aantal += 1;
+        vorige = kind;
+    }
+    return true;
+}
+
+// The ball's n draws as valbal makes them, one bit a row: bit k - 1 set
+// when it took child B in row k.
+uint32_t tgalton::trekroute()
+{
+    const uint64_t g = grens();
     uint32_t route = 0;
     for (int32_t k = 0; k < n; ++k) {
         trekuniform();
-        route |= uint32_t(uint64_t(randseed) >= grens) << k;  // child A below-left, B below-right
+        route |= uint32_t(uint64_t(randseed) >= g) << k;
     }
     return route;
 }
 
-// Only the previous ball's path has next links: clearing those alone keeps
-// "Snel" close to the cost of its draws.
+// The path and next links of a ball with this route, its counts aside.
 void tgalton::zetbalpad(uint32_t route)
 {
+    wisvorigpad();
     tgat* const kn = knopen.data();
-    for (const int32_t vorige : pad)
-        if (vorige >= 0 && vorige < int32_t(knopen.size()))
-            kn[vorige].volgende = -1;
     int32_t* const pd = pad.data();
     int32_t vorige = 0, rechts = 0;
     pd[0] = 0;
@@ -210,18 +252,6 @@ void tgalton::zetbalpad(uint32_t route)
         pd[k] = kind;
         vorige = kind;
     }
-}
-
-bool tgalton::valbal()
-{
-    verwerkballen();
-    if (gedaan >= N || knopen.empty())
-        return false;
-    ++gedaan;
-    zetbalpad(trekroute());
-    for (const int32_t i : pad)
-        knopen[size_t(i)].aantal += 1;
-    return true;
 }
 
 bool tgalton::valbalsnel()

@@ -134,8 +134,7 @@ public:
 private:
     int32_t bordn_ = -1;
     ext bordp_ = 0.5L;
-    // The seed bound of child A for the chance it was computed from; p may
-    // change between balls, so it is checked at every ball.
+    // The seed bound of child A for the chance it was computed from.
     ext grensp_ = -1;
     uint64_t grens_ = 0;
     // Balls per route not yet counted in the nodes: bit k - 1 of a route
@@ -145,6 +144,8 @@ private:
     uint32_t laatsteroute_ = 0;
     void verdeelkans(int32_t i);
     void plaats();
+    uint64_t grens();
+    void wisvorigpad();
     uint32_t trekroute();
     void zetbalpad(uint32_t route);
 };
