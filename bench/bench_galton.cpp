@@ -1,7 +1,7 @@
 // The Galton board and the counting window:
-// - "Snel": 100 000 balls through 12 rows undrawn, as the catch-up steps
-//   drop them, beside a plain loop making the same draws into the bins
-//   (aim: at most twice as long);
+// - "Snel": 100 000 balls (and 10 000, to see the cost grow) through 12
+//   rows undrawn, as the catch-up steps drop them, beside a plain loop
+//   making the same draws into the bins (aim: at most twice as long);
 // - one drawn frame of the board at 12 rows with its bar chart and theory,
 //   maximised on a 1366 x 768 screen (aim: within 16 ms);
 // - one stepping redraw of the largest sequence tree below the limit of
@@ -44,7 +44,7 @@ void BM_GaltonSnelOngetekend(benchmark::State& state)
     const tvastzaad vast(1);
     tgalton bord;
     bord.zetbord(12, 0.5L);
-    bord.N = galtonbench_ballen;
+    bord.N = static_cast<int32_t>(state.range(0));
     tbordloper run(bord, false, std::make_unique<galtonbench_timer>());
     run.loper.SpeedButton0Click(2);
     for (auto _ : state) {
@@ -74,9 +74,10 @@ void BM_GaltonKaleLus(benchmark::State& state)
 {
     const tvastzaad vast(1);
     const ext p = 0.5L;
+    const int64_t ballen = state.range(0);
     for (auto _ : state) {
         std::array<int32_t, 13> bakken{};
-        for (int b = 0; b < galtonbench_ballen; ++b) {
+        for (int64_t b = 0; b < ballen; ++b) {
             int k = 0;
             for (int r = 0; r < 12; ++r)
                 k += trekuniform() < p ? 0 : 1;
@@ -132,9 +133,9 @@ void BM_SlimStapBoom990(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_GaltonSnelOngetekend)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GaltonSnelOngetekend)->Arg(galtonbench_ballen)->Arg(galtonbench_ballen / 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GaltonValbal)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GaltonKaleLus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GaltonKaleLus)->Arg(galtonbench_ballen)->Arg(galtonbench_ballen / 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GaltonBeeld12Rijen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlimStapBoom990)->Unit(benchmark::kMillisecond);
 

@@ -33,6 +33,8 @@ void tgalton::maakbord()
     knopen.assign(size_t(c), tgat{});
     pad.assign(size_t(n) + 1, -1);
     routebytes.assign(size_t(n) + 1, 0);
+    routeaantallen_.assign(size_t(1) << n, 0);
+    wachtend_ = 0;
     for (int32_t r = 0; r < n; ++r)
         for (int32_t k = 0; k <= r; ++k) {
             tgat& g = knopen[size_t(index(r, k))];
@@ -165,39 +167,54 @@ void tgalton::wisaantallen()
 {
     for (tgat& g : knopen)
         g.aantal = 0;
+    std::fill(routeaantallen_.begin(), routeaantallen_.end(), 0);
+    wachtend_ = 0;
     gedaan = 0;
     wispad();
 }
 
-bool tgalton::valbal()
+// A draw is randseed / 2^32 exactly, so it is below p exactly when the
+// seed is below the ceiling of p * 2^32: the comparison stays in integers.
+inline uint64_t tgalton::grens()
 {
-    if (gedaan >= N || knopen.empty())
-        return false;
-    ++gedaan;
-    // Only the previous ball's path has next links: clearing those alone
-    // keeps "Snel" close to the cost of its draws.
+    // p may change between balls, so the bound is checked at every ball.
+    if (!(p == grensp_)) {
+        grens_ = uint64_t(std::ceil(std::clamp<ext>(p, 0, 1) * 4294967296.0L));
+        grensp_ = p;
+    }
+    return grens_;
+}
+
+// Only the previous ball's path has next links: clearing those alone keeps
+// a ball close to the cost of its draws.
+inline void tgalton::wisvorigpad()
+{
     for (const int32_t vorige : pad)
         if (vorige >= 0 && vorige < int32_t(knopen.size()))
             knopen[size_t(vorige)].volgende = -1;
+}
+
+bool tgalton::valbal()
+{
+    if (wachtend_ != 0)
+        verwerkballen();
+    if (gedaan >= N || knopen.empty())
+        return false;
+    ++gedaan;
+    wisvorigpad();
     // The child follows from the row and the steps to the right so far, not
     // from the node's links: no chain of loads and no branch on the draw,
     // which keeps "Snel" close to the cost of its draws.
     tgat* const kn = knopen.data();
     int32_t* const pd = pad.data();
-    // A draw is randseed / 2^32 exactly, so it is below p exactly when the
-    // seed is below the ceiling of p * 2^32: the comparison stays in integers.
-    if (!(p == grensp_)) {
-        grens_ = uint64_t(std::ceil(std::clamp<ext>(p, 0, 1) * 4294967296.0L));
-        grensp_ = p;
-    }
-    const uint64_t grens = grens_;
+    const uint64_t g = grens();
     const int32_t rijen = n;
     int32_t vorige = 0, rechts = 0;
     pd[0] = 0;
     kn[0].aantal += 1;
     for (int32_t k = 1; k <= rijen; ++k) {
         trekuniform();
-        rechts += uint64_t(randseed) < grens ? 0 : 1;  // child A below-left, B below-right
+        rechts += uint64_t(randseed) < g ? 0 : 1;  // child A below-left, B below-right
         const int32_t kind = index(k, rechts);
         kn[vorige].volgende = kind;
         pd[k] = kind;
@@ -205,6 +222,68 @@ bool tgalton::valbal()
         vorige = kind;
     }
     return true;
+}
+
+// The ball's n draws as valbal makes them, one bit a row: bit k - 1 set
+// when it took child B in row k.
+uint32_t tgalton::trekroute()
+{
+    const uint64_t g = grens();
+    uint32_t route = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        trekuniform();
+        route |= uint32_t(uint64_t(randseed) >= g) << k;
+    }
+    return route;
+}
+
+// The path and next links of a ball with this route, its counts aside.
+void tgalton::zetbalpad(uint32_t route)
+{
+    wisvorigpad();
+    tgat* const kn = knopen.data();
+    int32_t* const pd = pad.data();
+    int32_t vorige = 0, rechts = 0;
+    pd[0] = 0;
+    for (int32_t k = 1; k <= n; ++k) {
+        rechts += int32_t((route >> (k - 1)) & 1u);
+        const int32_t kind = index(k, rechts);
+        kn[vorige].volgende = kind;
+        pd[k] = kind;
+        vorige = kind;
+    }
+}
+
+bool tgalton::valbalsnel()
+{
+    if (gedaan >= N || knopen.empty())
+        return false;
+    ++gedaan;
+    laatsteroute_ = trekroute();
+    routeaantallen_[laatsteroute_] += 1;
+    ++wachtend_;
+    return true;
+}
+
+void tgalton::verwerkballen()
+{
+    if (wachtend_ == 0)
+        return;
+    tgat* const kn = knopen.data();
+    kn[0].aantal += wachtend_;
+    for (uint32_t route = 0; route < routeaantallen_.size(); ++route) {
+        const int32_t c = routeaantallen_[route];
+        if (c == 0)
+            continue;
+        routeaantallen_[route] = 0;
+        int32_t rechts = 0;
+        for (int32_t k = 1; k <= n; ++k) {
+            rechts += int32_t((route >> (k - 1)) & 1u);
+            kn[index(k, rechts)].aantal += c;
+        }
+    }
+    wachtend_ = 0;
+    zetbalpad(laatsteroute_);
 }
 
 ext tgalton::hoogstebinomiaal() const

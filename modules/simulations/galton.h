@@ -96,6 +96,14 @@ public:
     void wispad();
     // Drops one ball from the start to a bin; false when all N are done.
     bool valbal();
+    // The same ball, counted only by its route: the nodes' counts, their
+    // next links and the path follow at `verwerkballen` (and at `valbal`).
+    // The undrawn steps of a fast run drop thousands a tick, and a count
+    // per route costs one increment where a count per node costs a row's.
+    bool valbalsnel();
+    // Counts the routes of the balls `valbalsnel` dropped into the nodes
+    // and lays the path of the latest one.
+    void verwerkballen();
 
     // Lattice: the first route (all steps right) counted at its end point;
     // routes counted becomes 1.
@@ -126,12 +134,20 @@ public:
 private:
     int32_t bordn_ = -1;
     ext bordp_ = 0.5L;
-    // The seed bound of child A for the chance it was computed from; p may
-    // change between balls, so it is checked at every ball.
+    // The seed bound of child A for the chance it was computed from.
     ext grensp_ = -1;
     uint64_t grens_ = 0;
+    // Balls per route not yet counted in the nodes: bit k - 1 of a route
+    // is set when the ball took child B in row k.
+    std::vector<int32_t> routeaantallen_;
+    int32_t wachtend_ = 0;
+    uint32_t laatsteroute_ = 0;
     void verdeelkans(int32_t i);
     void plaats();
+    uint64_t grens();
+    void wisvorigpad();
+    uint32_t trekroute();
+    void zetbalpad(uint32_t route);
 };
 
 // The texts of a bin of the Galton board: the count, its share of the N

@@ -56,6 +56,7 @@ public:
             return true;
         };
         loper.afsluiten = [this] {
+            bord_.verwerkballen();
             bord_.bezig = false;
             if (bijstop)
                 bijstop();
@@ -101,9 +102,16 @@ private:
             teken();
             return;
         }
-        bord_.valbal();
-        if (tekenen)
+        // An undrawn ball is counted by its route alone; the drawn step that
+        // ends every tick, and the end of the run, count them into the nodes.
+        if (tekenen) {
+            bord_.valbal();
             teken();
+        } else {
+            bord_.valbalsnel();
+            if (bord_.gedaan >= bord_.N)
+                bord_.verwerkballen();
+        }
         if (bord_.gedaan >= bord_.N && loper.bezig())
             loper.stopsimuleren();
     }

@@ -178,6 +178,70 @@ TEST(Galton, HundredThousandBallsFitTheBinomial)
     EXPECT_LT(chi, 32.909);
 }
 
+TEST(Galton, BallsCountedByRouteEndAsBallsCountedByNode)
+{
+    // The same seed through valbal and through valbalsnel with its counting
+    // afterwards: the same counts in every node, the same path and next
+    // links of the last ball, the same generator state; a valbal after
+    // balls not yet counted counts them first.
+    for (const int n : {0, 1, 5, 12}) {
+        for (const long double p : {0.5L, 0.2L}) {
+            tgalton a, b;
+            ASSERT_TRUE(a.zetbord(n, p));
+            ASSERT_TRUE(b.zetbord(n, p));
+            a.N = b.N = 3000;
+            a.wisaantallen();
+            b.wisaantallen();
+            randseed = 99;
+            for (int i = 0; i < 2000; ++i)
+                a.valbal();
+            const uint32_t naa = randseed;
+            randseed = 99;
+            for (int i = 0; i < 1999; ++i)
+                b.valbalsnel();
+            EXPECT_EQ(b.knoop(0, 0).aantal, 0);
+            EXPECT_TRUE(b.valbal());
+            EXPECT_EQ(randseed, naa);
+            EXPECT_EQ(b.gedaan, 2000);
+            for (size_t i = 0; i < a.knopen.size(); ++i) {
+                EXPECT_EQ(b.knopen[i].aantal, a.knopen[i].aantal) << n << " node " << i;
+                EXPECT_EQ(b.knopen[i].volgende, a.knopen[i].volgende) << n << " node " << i;
+            }
+            EXPECT_EQ(b.pad, a.pad);
+            // The last ball of a batch undrawn: its path is laid at the count.
+            for (int i = 0; i < 1000; ++i)
+                a.valbal();
+            randseed = naa;
+            for (int i = 0; i < 1000; ++i)
+                b.valbalsnel();
+            EXPECT_FALSE(b.valbalsnel());
+            b.verwerkballen();
+            for (size_t i = 0; i < a.knopen.size(); ++i) {
+                EXPECT_EQ(b.knopen[i].aantal, a.knopen[i].aantal) << n << " node " << i;
+                EXPECT_EQ(b.knopen[i].volgende, a.knopen[i].volgende) << n << " node " << i;
+            }
+            EXPECT_EQ(b.pad, a.pad);
+        }
+    }
+}
+
+TEST(Galton, ClearingDropsBallsNotYetCounted)
+{
+    tgalton b;
+    ASSERT_TRUE(b.zetbord(4, 0.5L));
+    b.N = 10;
+    b.wisaantallen();
+    b.valbalsnel();
+    b.wisaantallen();
+    b.valbal();
+    EXPECT_EQ(b.knoop(0, 0).aantal, 1);
+    b.valbalsnel();
+    // A new board has nothing left to count.
+    ASSERT_TRUE(b.zetbord(3, 0.5L));
+    b.verwerkballen();
+    EXPECT_EQ(b.knoop(0, 0).aantal, 0);
+}
+
 namespace {
 
 std::string roostertestroute(const tgalton& b)

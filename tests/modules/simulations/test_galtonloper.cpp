@@ -62,6 +62,26 @@ TEST(Galtonloper, CatchUpInFastModeFollowsTheClock)
     EXPECT_EQ(p.bord.gedaan, 15 + 5 + 1);
 }
 
+TEST(Galtonloper, CatchUpBallsAreInTheBinsAfterTheTick)
+{
+    // The undrawn balls of a tick show in the bins and on every row of
+    // nodes once the tick is over, as if each had been counted at once.
+    const tvastzaad vast(11);
+    galtonlopertest_opstelling p(false, 6, 100000);
+    p.run.loper.SpeedButton0Click(2);
+    p.run.loper.startsimuleren();
+    p.klok.tijd += 200;
+    p.timer->tik();
+    ASSERT_EQ(p.bord.gedaan, 42);  // the first, 40 undrawn and the drawn one
+    for (int r = 0; r <= 6; ++r) {
+        int som = 0;
+        for (int k = 0; k <= r; ++k)
+            som += p.bord.knoop(r, k).aantal;
+        EXPECT_EQ(som, 42) << r;
+    }
+    EXPECT_GE(p.bord.knopen[0].volgende, 1);
+}
+
 TEST(Galtonloper, LastBallEndsTheRun)
 {
     const tvastzaad vast(7);
