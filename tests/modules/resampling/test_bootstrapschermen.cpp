@@ -15,6 +15,7 @@
 #include "modules/resampling/ui/bootstrapform.h"
 #include "modules/resampling/ui/toelichtingform.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/resampling/resamplevenster.h"
 #include "tests/schermhulp.h"
 
 TEST(Bootstrapschermen, ThreeModesMidRunAndAfter)
@@ -26,11 +27,7 @@ TEST(Bootstrapschermen, ThreeModesMidRunAndAfter)
     ttestklok klok;
     auto* t1 = new ttesttikbron;
     auto* t2 = new ttesttikbron;
-    tboottimers t;
-    t.timer1.reset(t1);
-    t.timer2.reset(t2);
-    t.klok = &klok;
-    Tbootstrapform f(nullptr, std::move(t));
+    Tbootstrapform f(nullptr, resamplehandtimers(t1, t2, klok));
     schermvol(f);
     for (int modus = 0; modus < 3; ++modus) {
         f.ComboBox2->setCurrentIndex(modus);

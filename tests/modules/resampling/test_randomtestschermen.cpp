@@ -13,6 +13,7 @@
 #include "core/toeval.h"
 #include "modules/resampling/ui/randomtestform.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/resampling/resamplevenster.h"
 #include "tests/schermhulp.h"
 
 TEST(Randomtestschermen, IdleBallByBallAndHistogram)
@@ -24,11 +25,7 @@ TEST(Randomtestschermen, IdleBallByBallAndHistogram)
     ttestklok klok;
     auto* t1 = new ttesttikbron;
     auto* t2 = new ttesttikbron;
-    tboottimers t;
-    t.timer1.reset(t1);
-    t.timer2.reset(t2);
-    t.klok = &klok;
-    TrandomTestform f(nullptr, std::move(t));
+    TrandomTestform f(nullptr, resamplehandtimers(t1, t2, klok));
     schermvol(f);
     f.CheckBox1->setChecked(true);
     f.tekendotplot();
