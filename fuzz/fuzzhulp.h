@@ -51,19 +51,26 @@ bool fuzzrondgang(Doc& doc, Doc& terug, const uint8_t* data, size_t size)
     return fuzzrondgang(doc, terug, data, size, [](Doc& d, MemoryStream& s) { d.lees(s); });
 }
 
-// A document that was read writes, reads back with `leesterug` and writes
-// again to the same bytes.
-template <class Doc, class Lees>
-void fuzzschrijfterug(const Doc& doc, Lees leesterug)
+// A document that was read writes with `schrijf`, reads back with
+// `leesterug` and writes again to the same bytes; the document read back.
+template <class Doc, class Lees, class Schrijf>
+auto fuzzschrijfterug(const Doc& doc, Lees leesterug, Schrijf schrijf)
 {
     MemoryStream een;
-    doc.schrijfstream(een);
+    schrijf(doc, een);
     een.seek(0);
     auto terug = leesterug(een);
     if (!terug)
         std::abort();
     MemoryStream twee;
-    terug->schrijfstream(twee);
+    schrijf(*terug, twee);
     if (twee.bytes() != een.bytes())
         std::abort();
+    return terug;
+}
+
+template <class Doc, class Lees>
+auto fuzzschrijfterug(const Doc& doc, Lees leesterug)
+{
+    return fuzzschrijfterug(doc, leesterug, [](const Doc& d, MemoryStream& s) { d.schrijfstream(s); });
 }

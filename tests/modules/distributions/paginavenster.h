@@ -1,0 +1,37 @@
+#pragma once
+// The distributions window opened on one page, for the page tests.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <memory>
+
+#include "core/profile/instelobject.h"
+#include "core/vars.h"
+#include "modules/distributions/ui/verdelingsvenster.h"
+
+// The window on `pagina` with a point as the decimal sign; the profile and
+// the sign are put back after the test.
+template <int pagina>
+class tverdelingpaginatest : public ::testing::Test {
+protected:
+    tinstelobject bewaard = *actiefprofiel;
+    char teken = systeemdecimaalteken;
+    std::unique_ptr<Tverdelingsform> v;
+    void SetUp() override
+    {
+        systeemdecimaalteken = '.';
+        v = std::make_unique<Tverdelingsform>();
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        v->prepareform();
+        v->zetpagina(pagina);
+        v->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        v.reset();
+        *actiefprofiel = bewaard;
+        systeemdecimaalteken = teken;
+    }
+};
