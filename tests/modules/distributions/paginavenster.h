@@ -10,6 +10,18 @@
 #include "core/vars.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 
+// The window on `pagina`, kept when it is closed, prepared and shown.
+inline std::unique_ptr<Tverdelingsform> verdelingvenster(int pagina)
+{
+    auto v = std::make_unique<Tverdelingsform>();
+    v->setAttribute(Qt::WA_DeleteOnClose, false);
+    v->prepareform();
+    v->zetpagina(pagina);
+    v->show();
+    QApplication::processEvents();
+    return v;
+}
+
 // The window on `pagina` with a point as the decimal sign; the profile and
 // the sign are put back after the test.
 template <int pagina>
@@ -21,12 +33,7 @@ protected:
     void SetUp() override
     {
         systeemdecimaalteken = '.';
-        v = std::make_unique<Tverdelingsform>();
-        v->setAttribute(Qt::WA_DeleteOnClose, false);
-        v->prepareform();
-        v->zetpagina(pagina);
-        v->show();
-        QApplication::processEvents();
+        v = verdelingvenster(pagina);
     }
     void TearDown() override
     {

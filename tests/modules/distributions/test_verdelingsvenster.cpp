@@ -32,6 +32,7 @@
 #include "platform/rvspinedit.h"
 #include "tests/dialooghulp.h"
 #include "tests/modules/distributions/invoerhulp.h"
+#include "tests/modules/distributions/paginavenster.h"
 
 namespace {
 
@@ -80,12 +81,7 @@ protected:
     }
     void open(int pagina)
     {
-        v = std::make_unique<Tverdelingsform>();
-        v->setAttribute(Qt::WA_DeleteOnClose, false);
-        v->prepareform();
-        v->zetpagina(pagina);
-        v->show();
-        QApplication::processEvents();
+        v = verdelingvenster(pagina);
         if (pagina == normaalpagina) {
             v->normaalbuttons();
             v->herberekennormaal();
