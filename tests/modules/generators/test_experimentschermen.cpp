@@ -54,10 +54,7 @@ TEST(Experimentschermen, Reactie)
     esteller teller;
     auto* t1 = new ttesttikbron;
     auto* t2 = new ttesttikbron;
-    treactietimers t;
-    t.timer1.reset(t1);
-    t.timer2.reset(t2);
-    t.klok = &klok;
+    auto t = handtimers<treactietimers>(klok, t1, t2);
     t.teller = &teller;
     TreactieForm f(nullptr, std::move(t));
     schermvol(f);
@@ -109,11 +106,8 @@ TEST(Experimentschermen, Metronoom)
         GTEST_SKIP() << "QUIBEX_SCHERMEN is not set";
     ttestklok klok;
     esteller teller;
-    tmetronoomtimers t;
     auto* t1 = new ttesttikbron;
-    t.timer1.reset(t1);
-    t.timer2.reset(new ttesttikbron);
-    t.klok = &klok;
+    auto t = handtimers<tmetronoomtimers>(klok, t1, new ttesttikbron);
     t.teller = &teller;
     t.toon = [](int, int) {};
     t.beep = [] {};

@@ -9,17 +9,6 @@
 #include "modules/resampling/ui/resamplehulp.h"
 #include "tests/core/testloper.h"
 
-// The timers a window runs on, as the test moves them: `t1` the fast runs,
-// `t2` the falling balls.
-inline tboottimers resamplehandtimers(ttesttikbron* t1, ttesttikbron* t2, const ttestklok& klok)
-{
-    tboottimers t;
-    t.timer1.reset(t1);
-    t.timer2.reset(t2);
-    t.klok = &klok;
-    return t;
-}
-
 // The window shown at a fixed size over the document given, which is the
 // module's document for as long as the window lives.
 template <class F, class Doc>
@@ -32,7 +21,7 @@ struct tresamplevenster {
     tresamplevenster(std::unique_ptr<Doc>& moduledata, std::unique_ptr<Doc> doc) : data(moduledata)
     {
         data = std::move(doc);
-        f = std::make_unique<F>(nullptr, resamplehandtimers(t1, t2, klok));
+        f = std::make_unique<F>(nullptr, handtimers<tboottimers>(klok, t1, t2));
         f->setWindowState(Qt::WindowNoState);
         f->resize(1300, 740);
         f->prepareform();

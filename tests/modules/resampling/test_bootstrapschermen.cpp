@@ -15,7 +15,6 @@
 #include "modules/resampling/ui/bootstrapform.h"
 #include "modules/resampling/ui/toelichtingform.h"
 #include "tests/core/testloper.h"
-#include "tests/modules/resampling/resamplevenster.h"
 #include "tests/schermhulp.h"
 
 TEST(Bootstrapschermen, ThreeModesMidRunAndAfter)
@@ -27,7 +26,7 @@ TEST(Bootstrapschermen, ThreeModesMidRunAndAfter)
     ttestklok klok;
     auto* t1 = new ttesttikbron;
     auto* t2 = new ttesttikbron;
-    Tbootstrapform f(nullptr, resamplehandtimers(t1, t2, klok));
+    Tbootstrapform f(nullptr, handtimers<tboottimers>(klok, t1, t2));
     schermvol(f);
     for (int modus = 0; modus < 3; ++modus) {
         f.ComboBox2->setCurrentIndex(modus);

@@ -13,7 +13,6 @@
 #include "core/toeval.h"
 #include "modules/resampling/ui/randomtestform.h"
 #include "tests/core/testloper.h"
-#include "tests/modules/resampling/resamplevenster.h"
 #include "tests/schermhulp.h"
 
 TEST(Randomtestschermen, IdleBallByBallAndHistogram)
@@ -25,7 +24,7 @@ TEST(Randomtestschermen, IdleBallByBallAndHistogram)
     ttestklok klok;
     auto* t1 = new ttesttikbron;
     auto* t2 = new ttesttikbron;
-    TrandomTestform f(nullptr, resamplehandtimers(t1, t2, klok));
+    TrandomTestform f(nullptr, handtimers<tboottimers>(klok, t1, t2));
     schermvol(f);
     f.CheckBox1->setChecked(true);
     f.tekendotplot();

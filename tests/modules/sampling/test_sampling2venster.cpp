@@ -37,7 +37,7 @@ struct S2venster {
     {
         if (nieuwdocument)
             sampling2doc.reset();
-        f = std::make_unique<Tsampling2Form>(nullptr, samplinghandtimers<tsampling2timers>(klok, t1, t2));
+        f = std::make_unique<Tsampling2Form>(nullptr, handtimers<tsampling2timers>(klok, t1, t2));
         samplingtoon(*f);
     }
     // Lets the newest pair fall in and its statistic land.

@@ -46,7 +46,7 @@ struct Propvenster {
     std::unique_ptr<TsamplingpropForm> f;
     explicit Propvenster(bool voorbereiden = true)
     {
-        f = std::make_unique<TsamplingpropForm>(nullptr, samplinghandtimers<tsamplingproptimers>(klok, t1, t2, t3));
+        f = std::make_unique<TsamplingpropForm>(nullptr, handtimers<tsamplingproptimers>(klok, t1, t2, t3));
         f->setWindowState(Qt::WindowNoState);
         f->resize(1300, 740);
         if (voorbereiden)

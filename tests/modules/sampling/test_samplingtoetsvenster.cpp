@@ -41,7 +41,7 @@ struct Stvvenster {
     {
         samplingdoc.reset();
         f = std::make_unique<TsamplingForm>(
-            nullptr, samplinghandtimers<tsamplingtimers>(klok, t1, new ttesttikbron, new ttesttikbron));
+            nullptr, handtimers<tsamplingtimers>(klok, t1, new ttesttikbron, new ttesttikbron));
         samplingtoon(*f);
     }
     ~Stvvenster() { zetbestandsantwoord({}); }

@@ -34,7 +34,7 @@ struct Samplingvenster {
     Samplingvenster()
     {
         samplingdoc.reset();
-        f = std::make_unique<TsamplingForm>(nullptr, samplinghandtimers<tsamplingtimers>(klok, t1, t2, t3));
+        f = std::make_unique<TsamplingForm>(nullptr, handtimers<tsamplingtimers>(klok, t1, t2, t3));
         samplingtoon(*f);
     }
     // Lets the newest sample fall in and its statistic land.
