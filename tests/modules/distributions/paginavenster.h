@@ -22,23 +22,29 @@ inline std::unique_ptr<Tverdelingsform> verdelingvenster(int pagina)
     return v;
 }
 
-// The window on `pagina` with a point as the decimal sign; the profile and
-// the sign are put back after the test.
-template <int pagina>
-class tverdelingpaginatest : public ::testing::Test {
+// A point as the decimal sign during the test; the profile and the sign
+// are put back after it, when the test's window `v` is gone.
+class tverdelingvenstertest : public ::testing::Test {
 protected:
     tinstelobject bewaard = *actiefprofiel;
     char teken = systeemdecimaalteken;
     std::unique_ptr<Tverdelingsform> v;
-    void SetUp() override
-    {
-        systeemdecimaalteken = '.';
-        v = verdelingvenster(pagina);
-    }
+    void SetUp() override { systeemdecimaalteken = '.'; }
     void TearDown() override
     {
         v.reset();
         *actiefprofiel = bewaard;
         systeemdecimaalteken = teken;
+    }
+};
+
+// The same with the window on `pagina`.
+template <int pagina>
+class tverdelingpaginatest : public tverdelingvenstertest {
+protected:
+    void SetUp() override
+    {
+        tverdelingvenstertest::SetUp();
+        v = verdelingvenster(pagina);
     }
 };

@@ -66,15 +66,11 @@ void toets(QWidget* doel, int key, const QString& t = {})
 } // namespace
 
 // A window on the default profile with a point as the decimal sign.
-class Verdelingsvenster : public ::testing::Test {
+class Verdelingsvenster : public tverdelingvenstertest {
 protected:
-    tinstelobject bewaard = *actiefprofiel;
-    char teken = systeemdecimaalteken;
-    std::unique_ptr<Tverdelingsform> v;
-
     void SetUp() override
     {
-        systeemdecimaalteken = '.';
+        tverdelingvenstertest::SetUp();
         actiefprofiel->selbol_benadering = true;
         actiefprofiel->selbol_balken = true;
         actiefprofiel->oppervlakte = true;
@@ -89,9 +85,7 @@ protected:
     }
     void TearDown() override
     {
-        v.reset();
-        *actiefprofiel = bewaard;
-        systeemdecimaalteken = teken;
+        tverdelingvenstertest::TearDown();
         zetopenurlafhandelaar(nullptr);
     }
     TColor pixel(int x, int y)
