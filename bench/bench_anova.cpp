@@ -15,6 +15,7 @@
 #include "analyses/tweeweg.h"
 #include "core/indeling.h"
 #include "core/setup.h"
+#include "bench/benchhulp.h"
 
 namespace {
 constexpr int anovarecords = 1000000;
@@ -126,9 +127,5 @@ BENCHMARK(BM_TweewegUitDataset)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QCoreApplication>(argc, argv);
 }

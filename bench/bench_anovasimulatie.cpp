@@ -10,6 +10,7 @@
 #include "core/toeval.h"
 #include "modules/resampling/anovasimulatie.h"
 #include "modules/resampling/ui/simanovaform.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -84,9 +85,5 @@ BENCHMARK(BM_AnovaPijlklik)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QApplication>(argc, argv);
 }

@@ -14,6 +14,7 @@
 #include "analyses/ui/anovaform.h"
 #include "core/indeling.h"
 #include "core/setup.h"
+#include "bench/benchhulp.h"
 
 namespace {
 constexpr int anovavensterrecords = 1000000;
@@ -86,9 +87,5 @@ BENCHMARK(BM_AnovaVensterKaleSort)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QApplication>(argc, argv);
 }

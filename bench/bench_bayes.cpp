@@ -16,6 +16,7 @@
 #include "modules/bayes/bayesnormaalbeeld.h"
 #include "modules/bayes/bayesproportie.h"
 #include "core/verdeling.h"
+#include "bench/benchhulp.h"
 
 #include <memory>
 
@@ -127,11 +128,6 @@ BENCHMARK(BM_NormaalMarkerSlepen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchoffscreen();
+    return benchmain<QGuiApplication>(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "modules/games/decisiontree/beslisboom.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -77,8 +78,5 @@ BENCHMARK(BM_HertekenNaBewerking)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

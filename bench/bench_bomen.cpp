@@ -12,6 +12,7 @@
 #include "modules/trees/kansboom.h"
 #include "modules/trees/optieboom.h"
 #include "modules/trees/vrijeboom.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -139,11 +140,6 @@ BENCHMARK(BM_RegelmatigeBoomMetTabel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchoffscreen();
+    return benchmain<QGuiApplication>(argc, argv);
 }

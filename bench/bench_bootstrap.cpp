@@ -16,6 +16,7 @@
 #include "modules/resampling/bootrun.h"
 #include "modules/resampling/boottekening.h"
 #include "modules/resampling/resampledoc.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -123,8 +124,5 @@ BENCHMARK(BM_Animatietik)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

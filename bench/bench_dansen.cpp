@@ -16,6 +16,7 @@
 #include "modules/resampling/dansmodel.h"
 #include "modules/resampling/danstekening.h"
 #include "modules/resampling/veelsteekproeven.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -113,8 +114,5 @@ BENCHMARK(BM_DansFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

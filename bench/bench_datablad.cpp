@@ -19,6 +19,7 @@
 #include "datasheet/ui/bladraster.h"
 #include "datasheet/ui/ppnform.h"
 #include "platform/fonts.h"
+#include "bench/benchhulp.h"
 
 namespace {
 constexpr int bladrecords = 1000000;
@@ -218,13 +219,9 @@ BENCHMARK(BM_ScrollenPerStap)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    installeerlettertypen();
-    bladbestand();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchoffscreen();
+    return benchmain<QApplication>(argc, argv, [] {
+        installeerlettertypen();
+        bladbestand();
+    });
 }

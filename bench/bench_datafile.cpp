@@ -12,6 +12,7 @@
 
 #include "core/fileio.h"
 #include "core/setup.h"
+#include "bench/benchhulp.h"
 
 namespace {
 constexpr int aantalrecords = 1000000;
@@ -132,9 +133,5 @@ BENCHMARK(BM_KaleReadGrootgeheugen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QCoreApplication>(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include "platform/richtext/eigenformaat.h"
 #include "survey/designer/maakenquete.h"
 #include "survey/document/enquete.h"
+#include "bench/benchhulp.h"
 
 namespace {
 constexpr int aantalpaginas = 200;
@@ -105,9 +106,5 @@ BENCHMARK(BM_AlleenDeAntwoorden)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

@@ -15,6 +15,7 @@
 #include "survey/designer/maakenquete.h"
 #include "survey/document/enquete.h"
 #include "survey/runner/paginavuller.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -82,9 +83,5 @@ BENCHMARK(BM_VolgendOnderdeel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "modules/generators/metronoom.h"
 #include "modules/generators/reactie.h"
 #include "platform/canvas.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -60,8 +61,5 @@ BENCHMARK(BM_Schijfframe)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

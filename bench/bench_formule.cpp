@@ -12,6 +12,7 @@
 #include "core/setup.h"
 #include "formula/interpreter.h"
 #include "formula/parser.h"
+#include "bench/benchhulp.h"
 
 namespace {
 constexpr int aantalrecords = 1000000;
@@ -116,9 +117,5 @@ BENCHMARK(BM_HandArrays)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QCoreApplication>(argc, argv);
 }

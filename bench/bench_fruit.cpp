@@ -11,6 +11,7 @@
 #include "modules/simulations/fruitautomaat.h"
 #include "modules/simulations/ui/fruitspeelform.h"
 #include "tests/core/testloper.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -61,9 +62,5 @@ BENCHMARK(BM_DrieRolgetallenInLus);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QApplication>(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include "core/toeval.h"
 #include "modules/bayes/gokspel.h"
 #include "modules/bayes/gokteken.h"
+#include "bench/benchhulp.h"
 
 static void BM_GokBatch1000(benchmark::State& state)
 {
@@ -78,11 +79,6 @@ BENCHMARK(BM_GokFrame1000)->Arg(gokbak)->Arg(gokproportie)->Arg(goknormaal)->Uni
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchoffscreen();
+    return benchmain<QGuiApplication>(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include "modules/distributions/ui/hypotheseform.h"
 #include "platform/canvas.h"
 #include "platform/rvspinedit.h"
+#include "bench/benchhulp.h"
 
 namespace {
 constexpr int32_t bhgrootn = 10000;
@@ -119,9 +120,5 @@ BENCHMARK(BM_PuntkansenKaal)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QApplication>(argc, argv);
 }

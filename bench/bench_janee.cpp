@@ -16,6 +16,7 @@
 #include "modules/sampling/janeetekening.h"
 #include "modules/sampling/ui/samplingpropform.h"
 #include "platform/drawgrid.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -165,9 +166,5 @@ BENCHMARK(BM_Grafiekframe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QApplication>(argc, argv);
 }

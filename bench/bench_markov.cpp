@@ -11,6 +11,7 @@
 #include "modules/games/markov/markov.h"
 #include "modules/games/markov/markovgraaf.h"
 #include "platform/canvas.h"
+#include "bench/benchhulp.h"
 
 using namespace varsmarkov;
 
@@ -112,8 +113,5 @@ BENCHMARK(BM_SnelStap)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

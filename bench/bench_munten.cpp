@@ -25,6 +25,7 @@
 #include "modules/simulations/ui/rokenform.h"
 #include "modules/simulations/ui/rrform.h"
 #include "modules/simulations/ui/snackbarform.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -190,9 +191,5 @@ BENCHMARK(BM_SnelRRExperiment)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QApplication>(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include "modules/distributions/ui/alternativform.h"
 #include "modules/distributions/ui/betaform.h"
 #include "platform/rvspinedit.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -87,9 +88,5 @@ BENCHMARK(BM_AlternatievenSleepGrens)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QApplication>(argc, argv);
 }

@@ -14,6 +14,7 @@
 #include "modules/resampling/boottekening.h"
 #include "modules/resampling/resampledoc.h"
 #include "modules/resampling/rolltekening.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -109,8 +110,5 @@ BENCHMARK(BM_VerdelingHonderdduizend)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

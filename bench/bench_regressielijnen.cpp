@@ -14,6 +14,7 @@
 #include "modules/regression/regressielijnenzoeken.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -108,12 +109,6 @@ BENCHMARK(BM_AlleenWitEnKopie)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    installeerlettertypen();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchoffscreen();
+    return benchmain<QGuiApplication>(argc, argv, installeerlettertypen);
 }

@@ -8,6 +8,7 @@
 #include "core/toeval.h"
 #include "modules/simulations/ui/rouletteform.h"
 #include "tests/core/testloper.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -62,9 +63,5 @@ BENCHMARK(BM_RouletteSpinModel)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QApplication>(argc, argv);
 }

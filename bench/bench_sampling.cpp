@@ -15,6 +15,7 @@
 #include "modules/sampling/trouw.h"
 #include "modules/sampling/trouwtekening.h"
 #include "platform/fonts.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -102,12 +103,6 @@ BENCHMARK(BM_Bovenbeeld)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    installeerlettertypen();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchoffscreen();
+    return benchmain<QGuiApplication>(argc, argv, installeerlettertypen);
 }

@@ -17,6 +17,7 @@
 #include "modules/sampling/samplingrun.h"
 #include "modules/sampling/samplingtekening.h"
 #include "modules/sampling/samplingtoets.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -178,8 +179,5 @@ BENCHMARK(BM_ToetsbeeldVijfhonderdStippen)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

@@ -9,6 +9,7 @@
 
 #include "modules/games/cournot/cournot.h"
 #include "modules/games/mixed/mixedspel.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -84,8 +85,5 @@ BENCHMARK(BM_CournotSleepstap)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     // Text is measured with the application's fonts.
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "core/frequenties.h"
 #include "core/setup.h"
 #include "core/statistiek.h"
+#include "bench/benchhulp.h"
 
 namespace {
 constexpr int aantalrecords = 1000000;
@@ -161,9 +162,5 @@ BENCHMARK(BM_KaleTellusRecords)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QCoreApplication>(argc, argv);
 }

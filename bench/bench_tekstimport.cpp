@@ -16,6 +16,7 @@
 #include "core/base/grootgeheugen.h"
 #include "core/setup.h"
 #include "datasheet/tekstimport.h"
+#include "bench/benchhulp.h"
 
 namespace {
 constexpr int tekstregels = 1000000;
@@ -136,9 +137,5 @@ BENCHMARK(BM_LezenEnSplitsenGrootgeheugen)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QCoreApplication>(argc, argv);
 }

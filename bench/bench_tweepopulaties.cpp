@@ -12,6 +12,7 @@
 #include "core/toeval.h"
 #include "modules/sampling/tweepopulaties.h"
 #include "modules/sampling/tweepopulatiestekening.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -90,9 +91,5 @@ BENCHMARK(BM_FrameHistogramHonderdduizend)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/canvas.h"
 #include "platform/rvspinedit.h"
+#include "bench/benchhulp.h"
 
 namespace {
 constexpr int32_t grootn = 4000;
@@ -128,9 +129,5 @@ BENCHMARK(BM_NormaalSleepstap)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QApplication>(argc, argv);
 }

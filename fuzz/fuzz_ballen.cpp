@@ -7,6 +7,7 @@
 
 #include "core/toeval.h"
 #include "modules/generators/ballenrun.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -16,16 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto b = tball::leesdocument(in, "fuzz.ball", true, fout);
     if (!b)
         return 0;
-    MemoryStream een;
-    b->schrijfstream(een);
-    een.seek(0);
-    auto terug = tball::leesdocument(een, "fuzz.ball", true, fout);
-    if (!terug)
-        std::abort();
-    MemoryStream twee;
-    terug->schrijfstream(twee);
-    if (twee.bytes() != een.bytes())
-        std::abort();
+    fuzzschrijfterug(*b, [&fout](MemoryStream& s) { return tball::leesdocument(s, "fuzz.ball", true, fout); });
     b->verwerklijst();
     b->aantalkeer = std::min(b->aantalkeer, 3);
     b->aantalperkeer = std::min(b->aantalperkeer, 50);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "modules/bayes/bayescat.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -17,16 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         return 0;
     }
-    MemoryStream een;
-    l->schrijfnaarstream(een);
-    een.seek(0);
-    auto terug = tbayescatlist::leesdocument(een, "fuzz.bayes", fout);
-    if (!terug)
-        std::abort();
-    MemoryStream twee;
-    terug->schrijfnaarstream(twee);
-    if (twee.bytes() != een.bytes())
-        std::abort();
+    fuzzschrijfterug(
+        *l, [&fout](MemoryStream& s) { return tbayescatlist::leesdocument(s, "fuzz.bayes", fout); },
+        [](const tbayescatlist& d, MemoryStream& s) { d.schrijfnaarstream(s); });
     const int n = l->aantal();
     l->toevoegen(false, n);
     l->toevoegen(true, 0);

@@ -2,7 +2,6 @@
 // conclusion lines, the RTF wrapper and the RTF reader. The subject must come
 // back exactly as typed, on its own line, and the lines after it unchanged.
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
@@ -13,6 +12,7 @@
 #include "core/bestandsnamen.h"
 #include "modules/distributions/uitgewerkt.h"
 #include "platform/richtext/rtf.h"
+#include "fuzz/fuzzhulp.h"
 
 namespace {
 
@@ -37,10 +37,7 @@ QString fcgetypt(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char naam[] = "fuzz_conclusie";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication app(argc, argv);
+    fuzzapplicatie("fuzz_conclusie");
 
     const QString onderwerp = fcgetypt(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     tbinomiaalconclusie c;

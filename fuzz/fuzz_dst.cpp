@@ -3,7 +3,6 @@
 // writes and reads back unchanged. A set the distributions page accepts is
 // drawn and tabulated offscreen as the page does, so a loop that runs on
 // shows as a timeout.
-#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "formula/functielijst.h"
 #include "modules/distributions/verdelingenset.h"
 #include "platform/canvas.h"
+#include "fuzz/fuzzhulp.h"
 
 namespace {
 MemoryStream bytesvan(const tfunctielijst& l)
@@ -23,10 +23,7 @@ MemoryStream bytesvan(const tfunctielijst& l)
 // Drawn twice, as the page does: on fresh axes, and on axes laid out before.
 void tekenentabel(const tfunctielijst& l)
 {
-    static int argc = 1;
-    static char naam[] = "fuzz_dst";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication app(argc, argv);
+    fuzzapplicatie("fuzz_dst");
     TBitmap b(1066, 600);
     t_assen assen;
     for (int i = 0; i < 2; ++i)

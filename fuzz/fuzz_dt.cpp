@@ -1,37 +1,22 @@
 // Fuzz target: any bytes as a decision tree (".dt"). Reading must never
 // crash, hang or leak; a refused stream leaves the tree as it was, and what
 // is read writes, reads back and writes again to the same bytes.
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 
 #include "modules/games/decisiontree/beslisboom.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Layouts measure text, which needs the application's fonts.
-    static int argc = 1;
-    static char naam[] = "fuzz_dt";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication app(argc, argv);
+    fuzzapplicatie("fuzz_dt");
     tbeslisboom b;
     b.maakboom(3, false, 2);
     b.bereken();
-    const MemoryStream voor = b.alsstream();
-    MemoryStream in(data, size);
-    try {
-        b.lees(in);
-    } catch (const std::exception&) {
-        if (b.alsstream().bytes() != voor.bytes())
-            std::abort();
-        return 0;
-    }
-    MemoryStream een = b.alsstream();
-    een.seek(0);
     tbeslisboom terug;
-    terug.lees(een);
-    if (terug.alsstream().bytes() != een.bytes())
-        std::abort();
+    if (!fuzzrondgang(b, terug, data, size))
+        return 0;
     // Laying out, stepping, hit testing and drawing whatever was read stay in range.
     terug.posities();
     terug.randx = 91;

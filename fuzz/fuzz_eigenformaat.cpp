@@ -1,19 +1,16 @@
 // Fuzz target: any bytes through the reader of our own rich-text format.
 // A failure leaves the document empty; a success writes and reads back.
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QTextDocument>
 #include <cstdint>
 #include <cstdlib>
 
 #include "platform/richtext/eigenformaat.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char naam[] = "fuzz_eigenformaat";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication app(argc, argv);
+    fuzzapplicatie("fuzz_eigenformaat");
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QTextDocument doc;

@@ -3,7 +3,6 @@
 // what is read writes and reads back to the same bytes. An accepted game is
 // played a little on every page and its pictures drawn offscreen, so lists
 // of odd numbers or extreme parameters show up as a crash or a timeout.
-#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,15 +12,13 @@
 #include "modules/bayes/gok.h"
 #include "modules/bayes/gokspel.h"
 #include "modules/bayes/gokteken.h"
+#include "fuzz/fuzzhulp.h"
 
 namespace {
 
 void gokfuzz_speel(tgok& g)
 {
-    static int argc = 1;
-    static char naam[] = "fuzz_gok";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication app(argc, argv);
+    fuzzapplicatie("fuzz_gok");
     const tvastzaad vast(1);
     TBitmap b;
     tgokurnen urnen;

@@ -1,35 +1,20 @@
 // Fuzz target: any bytes as a regular tree (".TRE"). Reading must never
 // crash, hang or leak; a refused stream leaves the tree as it was, and what
 // is read writes, reads back and writes again to the same bytes.
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 
 #include "modules/trees/kansboom.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Layouts measure text, which needs the application's fonts.
-    static int argc = 1;
-    static char naam[] = "fuzz_boom";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication app(argc, argv);
+    fuzzapplicatie("fuzz_boom");
     tboom b;
-    const MemoryStream voor = b.alsstream();
-    MemoryStream in(data, size);
-    try {
-        b.lees(in);
-    } catch (const std::exception&) {
-        if (b.alsstream().bytes() != voor.bytes())
-            std::abort();
-        return 0;
-    }
-    MemoryStream een = b.alsstream();
-    een.seek(0);
     tboom terug;
-    terug.lees(een);
-    if (terug.alsstream().bytes() != een.bytes())
-        std::abort();
+    if (!fuzzrondgang(b, terug, data, size))
+        return 0;
     // Every layout of whatever was read stays drawable.
     terug.toontabel = true;
     terug.beschikbarebreedte = 1000;

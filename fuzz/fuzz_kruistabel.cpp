@@ -6,6 +6,7 @@
 
 #include "modules/trees/kruistabeldoc.h"
 #include "platform/taal.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -15,21 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }();
     (void)stil;
     tvulmat t(2, 2);
-    const MemoryStream voor = t.alsstream();
-    MemoryStream in(data, size);
-    try {
-        t.leesstream(in);
-    } catch (const std::exception&) {
-        if (t.alsstream().bytes() != voor.bytes())
-            std::abort();
-        return 0;
-    }
-    MemoryStream een = t.alsstream();
-    een.seek(0);
     tvulmat terug(1, 1);
-    terug.leesstream(een);
-    if (terug.alsstream().bytes() != een.bytes())
-        std::abort();
+    if (!fuzzrondgang(t, terug, data, size, [](tvulmat& m, MemoryStream& s) { m.leesstream(s); }))
+        return 0;
     // Drawing inputs stay in range for whatever was read.
     for (int32_t a = -1; a <= terug.R + 1; ++a)
         for (int32_t b = -1; b <= terug.C + 1; ++b)

@@ -1,19 +1,16 @@
 // Fuzz target: any bytes as a two-by-two game (".mixed"). Reading must
 // never crash, hang or leak; what is read writes, reads back and writes
 // again to the same bytes, and computes, draws and hit-tests in range.
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 
 #include "modules/games/mixed/mixedspel.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Drawing measures text, which needs the application's fonts.
-    static int argc = 1;
-    static char naam[] = "fuzz_mixed";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication app(argc, argv);
+    fuzzapplicatie("fuzz_mixed");
     MemoryStream in(data, size);
     std::string fout;
     auto m = tmixed::lees(in, fout);

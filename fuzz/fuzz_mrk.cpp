@@ -2,7 +2,6 @@
 // crash, hang or leak; a refused stream leaves the document as it was, and
 // what is read writes, reads back and writes again to the same bytes. Every
 // matrix read is checked, multiplied, walked, laid out and drawn.
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,16 +10,14 @@
 #include "modules/games/markov/markovgrafiek.h"
 #include "modules/games/markov/markovgraaf.h"
 #include "platform/canvas.h"
+#include "fuzz/fuzzhulp.h"
 
 using namespace varsmarkov;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Drawing measures text, which needs the application's fonts.
-    static int argc = 1;
-    static char naam[] = "fuzz_mrk";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication app(argc, argv);
+    fuzzapplicatie("fuzz_mrk");
     const tvastzaad vast(1);
     tmatricen d;
     d.lijst.push_back(tmatrix::createmarkov(4));

@@ -2,7 +2,6 @@
 // crash, hang, leak or allocate beyond the input. A survey it reads is
 // fixed (every page through the rich-text reader and the answer items),
 // and then writing, reading and writing again gives the same bytes.
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 
@@ -10,6 +9,7 @@
 #include "platform/taal.h"
 #include "survey/designer/maakenquete.h"
 #include "survey/document/enquete.h"
+#include "fuzz/fuzzhulp.h"
 
 namespace {
 
@@ -24,10 +24,7 @@ tbytes geschreven(enq::tenquete& e)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char naam[] = "fuzz_poll";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication app(argc, argv);
+    fuzzapplicatie("fuzz_poll");
     static int meldingen = 0;
     static const bool stil = [] {
         zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) {

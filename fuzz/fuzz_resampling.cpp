@@ -7,24 +7,15 @@
 #include "core/toeval.h"
 #include "modules/resampling/resampledoc.h"
 #include "platform/taal.h"
+#include "fuzz/fuzzhulp.h"
 
 namespace {
 
 template <class D>
 std::unique_ptr<D> fuzzweerom(const D& d)
 {
-    MemoryStream een;
-    d.schrijfstream(een);
-    een.seek(0);
     std::string fout;
-    auto terug = D::leesdocument(een, "fuzz", fout);
-    if (!terug)
-        std::abort();
-    MemoryStream twee;
-    terug->schrijfstream(twee);
-    if (twee.size() != een.size() || !std::equal(een.data(), een.data() + een.size(), twee.data()))
-        std::abort();
-    return terug;
+    return fuzzschrijfterug(d, [&fout](MemoryStream& s) { return D::leesdocument(s, "fuzz", fout); });
 }
 
 } // namespace

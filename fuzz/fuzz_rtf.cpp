@@ -1,20 +1,17 @@
 // Fuzz target: any bytes through the RTF reader. It must never crash, hang
 // or leak, and what it read must write and read back to the same RTF.
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QTextDocument>
 #include <cstdint>
 #include <cstdlib>
 
 #include "platform/richtext/rtf.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Fonts and pictures need the application object.
-    static int argc = 1;
-    static char naam[] = "fuzz_rtf";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication app(argc, argv);
+    fuzzapplicatie("fuzz_rtf");
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QTextDocument doc;

@@ -1,7 +1,6 @@
 // Fuzz target: any bytes as a table pair (".par"). Reading must never crash,
 // hang or leak; what is read writes, reads back and writes again to the same
 // bytes, and every view is drawn offscreen as the window draws it.
-#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,14 +10,12 @@
 #include "modules/trees/simpsonboom.h"
 #include "modules/trees/simpsondiagram.h"
 #include "platform/canvas.h"
+#include "fuzz/fuzzhulp.h"
 
 namespace {
 void fuzzsimp_teken(const tsimpmat& p)
 {
-    static int argc = 1;
-    static char naam[] = "fuzz_simpson";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication app(argc, argv);
+    fuzzapplicatie("fuzz_simpson");
     TBitmap b(400, 300);
     const int h = b.Canvas().TextHeight("h");
     for (int32_t view = 0; view < 4; ++view) {

@@ -6,6 +6,7 @@
 
 #include "core/toeval.h"
 #include "modules/generators/spinner.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -15,16 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto s = tspinner::leesdocument(in, "fuzz.spin", size % 2 == 0, fout);
     if (!s)
         return 0;
-    MemoryStream een;
-    s->schrijfstream(een);
-    een.seek(0);
-    auto terug = tspinner::leesdocument(een, "fuzz.spin", true, fout);
-    if (!terug)
-        std::abort();
-    MemoryStream twee;
-    terug->schrijfstream(twee);
-    if (twee.bytes() != een.bytes())
-        std::abort();
+    fuzzschrijfterug(*s, [&fout](MemoryStream& m) { return tspinner::leesdocument(m, "fuzz.spin", true, fout); });
     s->verwerklijst();
     s->maakkleursectoren();
     s->maakgetalsectoren();

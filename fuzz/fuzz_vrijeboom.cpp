@@ -1,36 +1,21 @@
 // Fuzz target: any bytes as a free tree (".tree"). Reading must never
 // crash, hang or leak; a refused stream leaves the tree as it was, and what
 // is read writes, reads back and writes again to the same bytes.
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 
 #include "modules/trees/vrijeboom.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Layouts measure text, which needs the application's fonts.
-    static int argc = 1;
-    static char naam[] = "fuzz_boom";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication app(argc, argv);
+    fuzzapplicatie("fuzz_boom");
     tfreeboom b;
     b.maakstandaard(2, 2);
-    const MemoryStream voor = b.alsstream();
-    MemoryStream in(data, size);
-    try {
-        b.lees(in);
-    } catch (const std::exception&) {
-        if (b.alsstream().bytes() != voor.bytes())
-            std::abort();
-        return 0;
-    }
-    MemoryStream een = b.alsstream();
-    een.seek(0);
     tfreeboom terug;
-    terug.lees(een);
-    if (terug.alsstream().bytes() != een.bytes())
-        std::abort();
+    if (!fuzzrondgang(b, terug, data, size))
+        return 0;
     // Laying out, hit testing and drawing whatever was read stay in range.
     terug.toonaantallen = terug.toontabel = true;
     terug.plaatsboom();

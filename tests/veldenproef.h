@@ -14,11 +14,15 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/toeval.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
+#include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
 
 inline const char* const veldinvoer[] = {"abc", "", "1,5", "1.5", "0", "-3", "99999999999"};
@@ -145,5 +149,45 @@ inline void proefdeeltypen(QWidget& venster)
         EXPECT_EQ(vensterafdruk(venster), voor) << "typing " << eerste << " of " << geheel;
         veldtyp(veld, QString::number(geheel));
         EXPECT_EQ(veld->value(), geheel);
+    }
+}
+
+// A window of a table to try, made afresh; a runner in it runs on the test
+// clock.
+struct tproefvenster {
+    const char* naam;
+    std::function<std::unique_ptr<QWidget>(const ttestklok&)> maak;
+};
+
+// A window whose runner has a tick source of its own, prepared.
+template <class F>
+std::unique_ptr<QWidget> proefmetloper(const ttestklok& klok)
+{
+    auto f = std::make_unique<F>(nullptr, std::make_unique<ttesttikbron>(), &klok);
+    f->prepareform();
+    return f;
+}
+
+// A window without a runner, prepared.
+template <class F>
+std::unique_ptr<QWidget> proefzonderloper(const ttestklok&)
+{
+    auto f = std::make_unique<F>();
+    f->prepareform();
+    return f;
+}
+
+// Each window of the table with its draws seeded: every field with every
+// input, then a value typed in part.
+template <class Vensters>
+void proefvensters(const Vensters& vensters)
+{
+    for (const tproefvenster& v : vensters) {
+        SCOPED_TRACE(v.naam);
+        const tvastzaad vast(1);
+        ttestklok klok;
+        std::unique_ptr<QWidget> f = v.maak(klok);
+        proefvelden(*f);
+        proefdeeltypen(*f);
     }
 }

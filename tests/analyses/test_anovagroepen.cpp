@@ -11,6 +11,7 @@
 #include "core/indeling.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/numeriekhulp.h"
+#include "tests/analyses/anovadata.h"
 
 namespace {
 
@@ -28,18 +29,7 @@ struct anovaDataset {
         y = bouwer::voegtoe(d, "y", soortreal);
         s = bouwer::categorie(d, "s", {"links", "rechts"});
         // The balanced fixture of the one-way tests, group C of it in class 3 (D) here.
-        const std::vector<std::pair<int, std::vector<ext>>> data = {
-            {1, {12, 15, 11, 15, 13}}, {2, {18, 15, 17, 20, 19}}, {3, {14, 16, 13, 15, 12}}};
-        int t = 0;
-        for (const auto& [klasse, waarden] : data)
-            for (const ext w : waarden) {
-                tpersoon* p = d.voegrecordtoe();
-                p->zetint(bouwer::o(g), klasse);
-                p->zetint(bouwer::o(h), 1 + t % 2);
-                p->zetreal(bouwer::o(y), w);
-                p->zetint(bouwer::o(s), 1 + (t / 3) % 2);
-                ++t;
-            }
+        anovagebalanceerd(d, g, h, y, s);
         // Records that take no part: excluded, no dependent value, no group, a value in no class.
         tpersoon* p = d.voegrecordtoe();
         p->zetint(bouwer::o(g), 1);

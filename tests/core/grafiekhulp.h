@@ -1,8 +1,46 @@
 #pragma once
 // Axes for the picture tests: a standard-normal range below a title, laid
 // out the way chart windows do it (labels measured, panels divided again).
+#include <cstdint>
+
 #include "core/assen.h"
+#include "core/profile/instelobject.h"
 #include "platform/canvas.h"
+
+// The profile's axis options as a new profile has them, for as long as the
+// test lives.
+class tnieuweasopties {
+public:
+    tnieuweasopties()
+    {
+        actiefprofiel->selbol_extra_assen = 0;
+        actiefprofiel->selbol_asbold = false;
+    }
+    ~tnieuweasopties()
+    {
+        actiefprofiel->selbol_extra_assen = extra_;
+        actiefprofiel->selbol_asbold = vet_;
+    }
+    tnieuweasopties(const tnieuweasopties&) = delete;
+    tnieuweasopties& operator=(const tnieuweasopties&) = delete;
+
+private:
+    const int32_t extra_ = actiefprofiel->selbol_extra_assen;
+    const bool vet_ = actiefprofiel->selbol_asbold;
+};
+
+// A horizontal axis from `lo` to `hi` over x1..x2 at height y.
+inline t_as horizontaleas(ext lo, ext hi, int x1, int x2, int y)
+{
+    t_as as;
+    as.horizontaal = true;
+    as.minimum = lo;
+    as.maximum = hi;
+    as.x1 = x1;
+    as.x2 = x2;
+    as.y1 = as.y2 = y;
+    return as;
+}
 
 inline void richtnormaleassenin(t_assen& a, TCanvas& c, int breedte, int hoogte, int titelhoogte)
 {

@@ -36,38 +36,15 @@ QRect inkt(const QImage& beeld, QRect binnen = {})
 // Decimal comma and the profile's axis options as a new profile has them.
 class Assen : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        extra_ = actiefprofiel->selbol_extra_assen;
-        vet_ = actiefprofiel->selbol_asbold;
-        actiefprofiel->selbol_extra_assen = 0;
-        actiefprofiel->selbol_asbold = false;
-    }
-    void TearDown() override
-    {
-        actiefprofiel->selbol_extra_assen = extra_;
-        actiefprofiel->selbol_asbold = vet_;
-        printerletterbreedte = 0;
-    }
+    void TearDown() override { printerletterbreedte = 0; }
 
-    static t_as horizontaleas(ext lo, ext hi, int x1, int x2)
-    {
-        t_as as;
-        as.horizontaal = true;
-        as.minimum = lo;
-        as.maximum = hi;
-        as.x1 = x1;
-        as.x2 = x2;
-        as.y1 = as.y2 = 300;
-        return as;
-    }
+    static t_as horizontaleas(ext lo, ext hi, int x1, int x2) { return ::horizontaleas(lo, hi, x1, x2, 300); }
 
     TCanvas meten;
 
 private:
     bouwer::Decimaalteken komma_{','};
-    int32_t extra_ = 0;
-    bool vet_ = false;
+    tnieuweasopties asopties_;
 };
 
 TEST_F(Assen, StepTable)
@@ -579,9 +556,10 @@ TEST_F(Assen, PanelColourNameAndLegend)
         EXPECT_EQ(legenda.pixelColor(i * 100 + 2, 300 - 2), kleurvanbgr(groepkleuren[size_t(i)])) << i;
 }
 
-TEST_F(Assen, NormalCurvePoints)
+// The standard normal's range, -4..4 by 0..0.5, over a 400 by 300 plot at
+// (40, 40).
+void normaalvlak(t_assen& a)
 {
-    t_assen a;
     a.xas.minimum = -4;
     a.xas.maximum = 4;
     a.xas.x1 = 40;
@@ -591,6 +569,12 @@ TEST_F(Assen, NormalCurvePoints)
     a.yas.x1 = a.yas.x2 = 40;
     a.yas.y1 = 40;
     a.yas.y2 = 340;
+}
+
+TEST_F(Assen, NormalCurvePoints)
+{
+    t_assen a;
+    normaalvlak(a);
     const std::vector<QPoint> d = a.berekendichtheid(false, 0, 1);
     ASSERT_EQ(d.size(), 103u);
     EXPECT_EQ(d.front(), QPoint(40, 340));
@@ -633,15 +617,7 @@ TEST_F(Assen, CurveIsDrawnInsideThePlotAndFilledOnRequest)
     TBitmap b(500, 400);
     t_assen a;
     a.canvas = &b.Canvas();
-    a.xas.minimum = -4;
-    a.xas.maximum = 4;
-    a.xas.x1 = 40;
-    a.xas.x2 = 440;
-    a.xas.y1 = a.xas.y2 = 340;
-    a.yas.maximum = 0.5L;
-    a.yas.x1 = a.yas.x2 = 40;
-    a.yas.y1 = 40;
-    a.yas.y2 = 340;
+    normaalvlak(a);
 
     a.tekendichtheid(false, clRed, 0, 0, false);
     EXPECT_TRUE(inkt(b.Image()).isEmpty());

@@ -29,37 +29,10 @@ namespace {
 // The profile's axis options as a new profile has them, and the decimal
 // comma of a Dutch system, as in every picture test.
 class Grafiek : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        extra_ = actiefprofiel->selbol_extra_assen;
-        vet_ = actiefprofiel->selbol_asbold;
-        actiefprofiel->selbol_extra_assen = 0;
-        actiefprofiel->selbol_asbold = false;
-    }
-    void TearDown() override
-    {
-        actiefprofiel->selbol_extra_assen = extra_;
-        actiefprofiel->selbol_asbold = vet_;
-    }
-
 private:
-    int extra_ = 0;
-    bool vet_ = false;
+    tnieuweasopties asopties_;
     bouwer::Decimaalteken komma_{','};
 };
-
-t_as horizontaleas(ext lo, ext hi, int x1, int x2, int y)
-{
-    t_as as;
-    as.horizontaal = true;
-    as.minimum = lo;
-    as.maximum = hi;
-    as.x1 = x1;
-    as.x2 = x2;
-    as.y1 = as.y2 = y;
-    return as;
-}
 
 std::vector<tstip> stippenop(const std::vector<int>& offsets)
 {

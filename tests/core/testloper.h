@@ -32,3 +32,23 @@ public:
             bijtik();
     }
 };
+
+// The timers of a window that runs on two or three of them and a clock, as
+// the test moves them; the window owns them.
+template <class Timers>
+Timers handtimers(const ttestklok& klok, ttesttikbron* t1, ttesttikbron* t2)
+{
+    Timers t;
+    t.timer1.reset(t1);
+    t.timer2.reset(t2);
+    t.klok = &klok;
+    return t;
+}
+
+template <class Timers>
+Timers handtimers(const ttestklok& klok, ttesttikbron* t1, ttesttikbron* t2, ttesttikbron* t3)
+{
+    Timers t = handtimers<Timers>(klok, t1, t2);
+    t.timer3.reset(t3);
+    return t;
+}

@@ -16,38 +16,17 @@
 #include "analyses/ui/tijdform.h"
 #include "tests/analyses/ui/regrvensterhulp.h"
 #include "tests/dialooghulp.h"
+#include "tests/schermhulp.h"
 
 using namespace regrhulp;
 
 namespace {
 
-std::string regr_schermmap()
-{
-    const QByteArray m = qgetenv("QUIBEX_SCHERMEN");
-    return m.toStdString();
-}
-
-void regr_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void regr_bewaar(QWidget& w, const std::string& naam)
-{
-    w.show();
-    w.raise();
-    regr_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(regr_schermmap() + "/" + naam)));
-}
-
 class Regrschermen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (regr_schermmap().empty())
+        if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     }
 };
@@ -63,7 +42,7 @@ TEST_F(Regrschermen, PickerAndRegression)
     kiesrechts(k, "x2");
     f.d.personen->Items(0)->meetellen = false;
     k.SrcList->item(0)->setSelected(true);
-    regr_bewaar(k, "regressie-kiezer.png");
+    schermtoonbewaar(k, "regressie-kiezer.png");
     k.hide();
 
     Tmultregresform w;
@@ -72,9 +51,9 @@ TEST_F(Regrschermen, PickerAndRegression)
     w.onafhankelijken = {f.x1, f.x2};
     ASSERT_TRUE(w.maakuitvoer());
     w.prepareform();
-    regr_bewaar(w, "regressie-variantie.png");
+    schermtoonbewaar(w, "regressie-variantie.png");
     w.PageControl1->setCurrentIndex(1);
-    regr_bewaar(w, "regressie-residu.png");
+    schermtoonbewaar(w, "regressie-residu.png");
 
     Tplotmultregrform p(&w);
     p.setup = &f.d;
@@ -84,7 +63,7 @@ TEST_F(Regrschermen, PickerAndRegression)
     p.variabelen = {f.y, f.x1, f.x2};
     p.vulkeuzes();
     p.ComboBox2->setCurrentIndex(1);
-    regr_bewaar(p, "regressie-residuplot.png");
+    schermtoonbewaar(p, "regressie-residuplot.png");
 }
 
 TEST_F(Regrschermen, ControlCharts)
@@ -97,9 +76,9 @@ TEST_F(Regrschermen, ControlCharts)
     x.setWindowState(Qt::WindowNoState);
     x.resize(1000, 620);
     ASSERT_TRUE(x.prepareform());
-    regr_bewaar(x, "regelkaart-x.png");
+    schermtoonbewaar(x, "regelkaart-x.png");
     x.Kaart2->setChecked(true);
-    regr_bewaar(x, "regelkaart-r.png");
+    schermtoonbewaar(x, "regelkaart-r.png");
 
     tsetup d;
     tvariabele* fouten = bouwer::voegtoe(d, "fouten", soortgeheel);
@@ -112,14 +91,14 @@ TEST_F(Regrschermen, ControlCharts)
     p.setWindowState(Qt::WindowNoState);
     p.resize(1000, 620);
     ASSERT_TRUE(p.prepareform());
-    regr_bewaar(p, "regelkaart-p.png");
+    schermtoonbewaar(p, "regelkaart-p.png");
     p.Kaart2->setChecked(true);
-    regr_bewaar(p, "regelkaart-c.png");
+    schermtoonbewaar(p, "regelkaart-c.png");
 
     Tselpkaartform s;
     s.setup = &d;
     s.vul(kandidaten(d, 0));
-    regr_bewaar(s, "regelkaart-keuze.png");
+    schermtoonbewaar(s, "regelkaart-keuze.png");
 }
 
 TEST_F(Regrschermen, TimeSeries)
@@ -136,11 +115,11 @@ TEST_F(Regrschermen, TimeSeries)
     f.CheckBox1->setChecked(true);
     f.CheckBox2->setChecked(true);
     f.CheckBox3->setChecked(true);
-    regr_bewaar(f, "tijdreeks-variabelen.png");
+    schermtoonbewaar(f, "tijdreeks-variabelen.png");
     f.TabSet1->setCurrentIndex(1);
-    regr_bewaar(f, "tijdreeks-grafiek.png");
+    schermtoonbewaar(f, "tijdreeks-grafiek.png");
     f.TabSet1->setCurrentIndex(2);
-    regr_bewaar(f, "tijdreeks-tabel.png");
+    schermtoonbewaar(f, "tijdreeks-tabel.png");
     f.hide();
 }
 

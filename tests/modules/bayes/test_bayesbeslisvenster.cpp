@@ -29,24 +29,9 @@
 #include "platform/taal.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/bayes/bayesvensterhulp.h"
 
 namespace {
-
-void beslisvenster_toets(QWidget* doel, int key, const QString& tekst = {})
-{
-    QKeyEvent neer(QEvent::KeyPress, key, Qt::NoModifier, tekst);
-    QCoreApplication::sendEvent(doel, &neer);
-    QKeyEvent op(QEvent::KeyRelease, key, Qt::NoModifier, tekst);
-    QCoreApplication::sendEvent(doel, &op);
-}
-
-void beslisvenster_typ(TRVSpinEdit& e, const QString& tekst)
-{
-    e.invoerveld()->selectAll();
-    beslisvenster_toets(e.invoerveld(), Qt::Key_Delete);
-    for (const QChar c : tekst)
-        beslisvenster_toets(e.invoerveld(), c.unicode(), QString(c));
-}
 
 // The pixel row of a loss on the cost chart.
 template <class B>
@@ -57,21 +42,9 @@ int beslisvenster_rij(const B& b, ext verlies)
 
 } // namespace
 
-class Bayesbeslisvenster : public ::testing::Test {
+class Bayesbeslisvenster : public tbayesvensterproef {
 protected:
-    void SetUp() override
-    {
-        dist_ = std::move(bayes::bayesdist);
-        cat_ = std::move(bayes::bayescategorien);
-        open();
-    }
-    void TearDown() override
-    {
-        f.reset();
-        bayes::bayesdist = std::move(dist_);
-        bayes::bayescategorien = std::move(cat_);
-    }
-    void open()
+    void open() override
     {
         f.reset();
         auto t = std::make_unique<ttesttikbron>();
@@ -94,11 +67,6 @@ protected:
             timer->tik();
     }
     ttesttikbron* timer = nullptr;
-    std::unique_ptr<Tbayesform> f;
-
-private:
-    std::unique_ptr<tbayesdist> dist_;
-    std::unique_ptr<tbayescatlist> cat_;
 };
 
 TEST_F(Bayesbeslisvenster, BereikenBijEersteEnLatereOpening)
@@ -135,18 +103,18 @@ TEST_F(Bayesbeslisvenster, GetypteNulHoudtDeVorigeWaarde)
 {
     pagina(paginabeslis);
     f->CheckBox2->setChecked(true);
-    beslisvenster_typ(*f->RVSpinEditprior, "0");
-    beslisvenster_typ(*f->RVSpinEditsigma, "0");
+    bayestyp(*f->RVSpinEditprior, "0");
+    bayestyp(*f->RVSpinEditsigma, "0");
     EXPECT_EQ(f->beslismodel().priorgemiddelde, 0.1L);
     EXPECT_EQ(f->beslismodel().sigma, 0.1L);
     EXPECT_TRUE(std::isfinite(f->beslisbeeld().cumulatief));
     EXPECT_LT(f->beslisbeeld().cumulatief, 0);
-    beslisvenster_typ(*f->RVSpinEditprior, "0.2");
+    bayestyp(*f->RVSpinEditprior, "0.2");
     EXPECT_EQ(f->beslismodel().priorgemiddelde, 0.2L);
 
     pagina(paginatweezijdig);
     for (TRVSpinEdit* e : {f->RVSpinEditprior1, f->RVSpinEditprior2, f->RVSpinEditnumberdata2})
-        beslisvenster_typ(*e, "0");
+        bayestyp(*e, "0");
     EXPECT_EQ(f->tweezijdigmodel().m1, 0.1L);
     EXPECT_EQ(f->tweezijdigmodel().m2, 0.08L);
     EXPECT_EQ(f->tweezijdigmodel().n, 6);

@@ -22,42 +22,18 @@
 #include "modules/bayes/ui/bayesform.h"
 #include "platform/drawgrid.h"
 #include "tests/modules/bayes/bayeshulp.h"
-
-namespace {
-
-std::string bayesscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void bayesscherm_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void bayesscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    w.raise();
-    bayesscherm_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(bayesscherm_map() + "/" + naam)));
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 class Bayesschermen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bayesscherm_map().empty())
+        if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
         dist_ = std::move(bayes::bayesdist);
         cat_ = std::move(bayes::bayescategorien);
         f = std::make_unique<Tbayesform>();
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(QApplication::primaryScreen()->availableGeometry().size());
-        f->prepareform();
-        f->show();
-        bayesscherm_wacht();
+        schermmaatopen(*f);
     }
     void TearDown() override
     {
@@ -73,7 +49,7 @@ private:
     std::unique_ptr<tbayescatlist> cat_;
 };
 
-TEST_F(Bayesschermen, Proportie) { bayesscherm_bewaar(*f, "bayes-proportie.png"); }
+TEST_F(Bayesschermen, Proportie) { schermvoorbewaar(*f, "bayes-proportie.png"); }
 
 TEST_F(Bayesschermen, ProportieSchuivenEnLikelihood)
 {
@@ -82,7 +58,7 @@ TEST_F(Bayesschermen, ProportieSchuivenEnLikelihood)
     f->proportieschuif1.waarde = 0.3L;
     f->proportieschuif2.waarde = 0.75L;
     f->tekenproportie();
-    bayesscherm_bewaar(*f, "bayes-proportie-schuiven.png");
+    schermvoorbewaar(*f, "bayes-proportie-schuiven.png");
 }
 
 TEST_F(Bayesschermen, DiscreetGeschilderd)
@@ -90,7 +66,7 @@ TEST_F(Bayesschermen, DiscreetGeschilderd)
     f->PageControl1->setCurrentIndex(paginadiscreet);
     f->RadioGroup1->button(discreetprior)->setChecked(true);
     f->CheckBox4->setChecked(true);
-    bayesscherm_wacht();
+    schermwacht();
     const tdiscreetbeeld b = f->discreetbeeld();
     f->PaintBox3MouseDown({b.kolom(50), b.grafiekonder});
     // A second hump painted on the right.
@@ -99,7 +75,7 @@ TEST_F(Bayesschermen, DiscreetGeschilderd)
         f->PaintBox3MouseMove({b.kolom(i), b.grafiekonder - (b.grafiekonder - b.grafiekboven) * (100 - d * d) / 200});
     }
     f->PaintBox3MouseUp();
-    bayesscherm_bewaar(*f, "bayes-discreet.png");
+    schermvoorbewaar(*f, "bayes-discreet.png");
 }
 
 TEST_F(Bayesschermen, DrieCategorien)
@@ -108,7 +84,7 @@ TEST_F(Bayesschermen, DrieCategorien)
     *bayes::bayescategorien =
         bayescat_lijst({{"Munt A", "1/3", "1/2"}, {"Munt B", "1/3", "1/4"}, {"Munt C", "1/3", "1/4"}});
     f->setform();
-    bayesscherm_bewaar(*f, "bayes-categorien.png");
+    schermvoorbewaar(*f, "bayes-categorien.png");
 }
 
 TEST_F(Bayesschermen, BeslissenMetKostenHalverwege)
@@ -119,20 +95,20 @@ TEST_F(Bayesschermen, BeslissenMetKostenHalverwege)
     f->beslisbalk->Startbutton->click();
     for (int i = 1; i < 60; ++i)
         f->beslisbalk->doorgaanbutton->click();
-    bayesscherm_bewaar(*f, "bayes-beslissen.png");
+    schermvoorbewaar(*f, "bayes-beslissen.png");
 }
 
 TEST_F(Bayesschermen, TweezijdigMetKlassiekeAanpak)
 {
     f->PageControl1->setCurrentIndex(paginatweezijdig);
     f->CheckBox3->setChecked(true);
-    bayesscherm_bewaar(*f, "bayes-tweezijdig.png");
+    schermvoorbewaar(*f, "bayes-tweezijdig.png");
 }
 
 TEST_F(Bayesschermen, NormaalStandaard)
 {
     f->PageControl1->setCurrentIndex(paginanormaal);
-    bayesscherm_bewaar(*f, "bayes-normaal.png");
+    schermvoorbewaar(*f, "bayes-normaal.png");
 }
 
 TEST_F(Bayesschermen, NormaalInformatiefMetLikelihood)
@@ -141,7 +117,7 @@ TEST_F(Bayesschermen, NormaalInformatiefMetLikelihood)
     f->RadioButton6->click();
     f->LMDCheckGroup1[0]->setChecked(true);
     f->LMDCheckGroup1[1]->setChecked(true);
-    bayesscherm_bewaar(*f, "bayes-normaal-informatief.png");
+    schermvoorbewaar(*f, "bayes-normaal-informatief.png");
 }
 
 TEST_F(Bayesschermen, NormaalLogAsHalverwegeOpbouw)
@@ -152,5 +128,5 @@ TEST_F(Bayesschermen, NormaalLogAsHalverwegeOpbouw)
     f->ontstaanbalk->Startbutton->click();
     for (int i = 1; i < 70; ++i)
         f->ontstaanbalk->doorgaanbutton->click();
-    bayesscherm_bewaar(*f, "bayes-normaal-log-opbouw.png");
+    schermvoorbewaar(*f, "bayes-normaal-log-opbouw.png");
 }

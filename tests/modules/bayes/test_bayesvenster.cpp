@@ -35,6 +35,7 @@
 #include "platform/rvspinedit.h"
 #include "shell/base/modulestart.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/bayes/bayesvensterhulp.h"
 
 namespace {
 
@@ -46,22 +47,6 @@ void bayesvenster_muis(QWidget& w, QEvent::Type soort, QPoint p)
     QApplication::sendEvent(&w, &e);
 }
 
-void bayesvenster_toets(QWidget* doel, int key, const QString& tekst = {})
-{
-    QKeyEvent neer(QEvent::KeyPress, key, Qt::NoModifier, tekst);
-    QCoreApplication::sendEvent(doel, &neer);
-    QKeyEvent op(QEvent::KeyRelease, key, Qt::NoModifier, tekst);
-    QCoreApplication::sendEvent(doel, &op);
-}
-
-void bayesvenster_typ(TRVSpinEdit& e, const QString& tekst)
-{
-    e.invoerveld()->selectAll();
-    bayesvenster_toets(e.invoerveld(), Qt::Key_Delete);
-    for (const QChar c : tekst)
-        bayesvenster_toets(e.invoerveld(), c.unicode(), QString(c));
-}
-
 void bayesvenster_verlaat(TRVSpinEdit& e)
 {
     QFocusEvent uit(QEvent::FocusOut, Qt::TabFocusReason);
@@ -70,21 +55,9 @@ void bayesvenster_verlaat(TRVSpinEdit& e)
 
 } // namespace
 
-class Bayesvenster : public ::testing::Test {
+class Bayesvenster : public tbayesvensterproef {
 protected:
-    void SetUp() override
-    {
-        dist_ = std::move(bayes::bayesdist);
-        cat_ = std::move(bayes::bayescategorien);
-        open();
-    }
-    void TearDown() override
-    {
-        f.reset();
-        bayes::bayesdist = std::move(dist_);
-        bayes::bayescategorien = std::move(cat_);
-    }
-    void open()
+    void open() override
     {
         f.reset();
         f = std::make_unique<Tbayesform>();
@@ -95,11 +68,6 @@ protected:
         QApplication::processEvents();
     }
     const tvastzaad vast{4242};
-    std::unique_ptr<Tbayesform> f;
-
-private:
-    std::unique_ptr<tbayesdist> dist_;
-    std::unique_ptr<tbayescatlist> cat_;
 };
 
 TEST_F(Bayesvenster, EersteVoorbereiding)
@@ -157,11 +125,11 @@ TEST_F(Bayesvenster, SpinveldenAanHunGrenzenEnGetypt)
         EXPECT_EQ(signalen, 2);
 
         // Typed: the page follows every key; leaving clamps.
-        bayesvenster_typ(e, "2000");
+        bayestyp(e, "2000");
         EXPECT_EQ(e.Value(), 2000);
         bayesvenster_verlaat(e);
         EXPECT_EQ(e.Value(), g.hoog);
-        bayesvenster_typ(e, "2,5");
+        bayestyp(e, "2,5");
         bayesvenster_verlaat(e);
         EXPECT_EQ(e.Value(), g.geheel ? 25 : 2.5L);
         QObject::disconnect(verbinding);
@@ -173,7 +141,7 @@ TEST_F(Bayesvenster, SpinveldenAanHunGrenzenEnGetypt)
     EXPECT_EQ(f->Label34->text(), "27");
     // A typed 0 for a: the posterior Beta(25, ...) is still drawn, without
     // the prior, and the labels follow.
-    bayesvenster_typ(*f->RVSpinEdit1, "0");
+    bayestyp(*f->RVSpinEdit1, "0");
     EXPECT_FALSE(f->proportiebeeld().leeg);
     EXPECT_FALSE(f->proportiebeeld().metprior);
     EXPECT_FALSE(f->proportiebeeld().melding.empty());
@@ -201,7 +169,7 @@ TEST_F(Bayesvenster, ProportievelenTonenWatTelt)
         for (TRVSpinEdit* e : {f->RVSpinEdit1, f->RVSpinEdit6}) {
             f->RVSpinEdit1->setValue(3);
             f->RVSpinEdit6->setValue(4);
-            bayesvenster_typ(*e, QString::fromUtf8(g.tekst));
+            bayestyp(*e, QString::fromUtf8(g.tekst));
             bayesvenster_verlaat(*e);
             const ext a = f->RVSpinEdit1->Value(), x = f->RVSpinEdit6->Value();
             EXPECT_EQ(e == f->RVSpinEdit1 ? a : x, e == f->RVSpinEdit1 ? g.a : g.x) << (e == f->RVSpinEdit1 ? "a" : "X");
@@ -233,7 +201,7 @@ TEST_F(Bayesvenster, ElkGetalveldBlijftBinnenZijnBereik)
             for (const char* tekst : {"abc", "", "2,5", "2.5", "0", "-4", "99999999"}) {
                 SCOPED_TRACE(testing::Message() << pagina << " " << e->objectName().toStdString() << " \"" << tekst
                                                 << "\"");
-                bayesvenster_typ(*e, QString::fromUtf8(tekst));
+                bayestyp(*e, QString::fromUtf8(tekst));
                 bayesvenster_verlaat(*e);
                 if (e->MinValue() != e->MaxValue()) {
                     EXPECT_GE(e->Value(), e->MinValue());

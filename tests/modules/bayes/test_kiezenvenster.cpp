@@ -30,6 +30,7 @@
 #include "shell/base/startdocument.h"
 #include "tests/meldingvanger.h"
 #include "tests/platform/proefserver.h"
+#include "tests/schermhulp.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ QByteArray kiezen_bytes(const MemoryStream& s)
 {
     return QByteArray(reinterpret_cast<const char*>(s.data()), static_cast<qsizetype>(s.size()));
 }
-
-std::string kiezenscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
 
 } // namespace
 
@@ -322,7 +321,7 @@ TEST(Kiezenstart, GokUitBestandEnAdres)
 //   build/test_bayes --gtest_filter='Kiezenschermen*'
 TEST_F(Kiezenvenster, KiezenschermenVanElkePagina)
 {
-    if (kiezenscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     f->resize(1366, 768);
     f->CheckBox2->setChecked(true);
@@ -338,7 +337,7 @@ TEST_F(Kiezenvenster, KiezenschermenVanElkePagina)
         wacht();
         f->tekenverdelingen(false);
         wacht();
-        ASSERT_TRUE(f->grab().save(QString::fromStdString(kiezenscherm_map() + "/" + naam)));
+        ASSERT_TRUE(f->grab().save(QString::fromStdString(schermmap() + "/" + naam)));
     };
     bewaar("kiezen-getallenbak.png");
     f->RadioButton2->setChecked(true);

@@ -25,6 +25,7 @@
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/distributions/paginavenster.h"
 
 TEST(Centralelimiet, SumDistributionAgainstRepeatedConvolution)
 {
@@ -169,28 +170,7 @@ TEST(Centralelimiet, ChartGeometry)
     EXPECT_EQ(assen.xas.maximum, 1200.5L);
 }
 
-class Centralelimietvenster : public ::testing::Test {
-protected:
-    tinstelobject bewaard = *actiefprofiel;
-    char teken = systeemdecimaalteken;
-    std::unique_ptr<Tverdelingsform> v;
-    void SetUp() override
-    {
-        systeemdecimaalteken = '.';
-        v = std::make_unique<Tverdelingsform>();
-        v->setAttribute(Qt::WA_DeleteOnClose, false);
-        v->prepareform();
-        v->zetpagina(centralelimietpagina);
-        v->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        v.reset();
-        *actiefprofiel = bewaard;
-        systeemdecimaalteken = teken;
-    }
-};
+using Centralelimietvenster = tverdelingpaginatest<centralelimietpagina>;
 
 TEST_F(Centralelimietvenster, DefaultsSumsAndTexts)
 {

@@ -16,6 +16,7 @@
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/rvspinedit.h"
+#include "tests/modules/distributions/paginavenster.h"
 
 TEST(Exponentieel, TailAndBoundAgainstScipy)
 {
@@ -67,28 +68,7 @@ TEST(Exponentieel, AxisAndAreas)
     EXPECT_FALSE(u.blauw || u.geel);
 }
 
-class Exponentvenster : public ::testing::Test {
-protected:
-    tinstelobject bewaard = *actiefprofiel;
-    char teken = systeemdecimaalteken;
-    std::unique_ptr<Tverdelingsform> v;
-    void SetUp() override
-    {
-        systeemdecimaalteken = '.';
-        v = std::make_unique<Tverdelingsform>();
-        v->setAttribute(Qt::WA_DeleteOnClose, false);
-        v->prepareform();
-        v->zetpagina(exponentielepagina);
-        v->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        v.reset();
-        *actiefprofiel = bewaard;
-        systeemdecimaalteken = teken;
-    }
-};
+using Exponentvenster = tverdelingpaginatest<exponentielepagina>;
 
 TEST_F(Exponentvenster, FieldsWriteEachOther)
 {

@@ -21,6 +21,7 @@
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "tests/dialooghulp.h"
+#include "tests/modules/distributions/paginavenster.h"
 
 namespace {
 
@@ -178,12 +179,7 @@ protected:
     void open(int pagina)
     {
         actiefprofiel->selbol_balken = true;
-        v = std::make_unique<Tverdelingsform>();
-        v->setAttribute(Qt::WA_DeleteOnClose, false);
-        v->prepareform();
-        v->zetpagina(pagina);
-        v->show();
-        QApplication::processEvents();
+        v = verdelingvenster(pagina);
     }
     void TearDown() override
     {

@@ -35,42 +35,12 @@
 #include "shell/base/overdracht.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/distributions/invoerhulp.h"
 
 namespace {
 
 std::string hftekst(const QLabel* l) { return l->text().toStdString(); }
 std::string hftekst(const QLineEdit* e) { return e->text().toStdString(); }
-
-void hfmuis(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton knop = Qt::LeftButton)
-{
-    const bool beweeg = type == QEvent::MouseMove;
-    const Qt::MouseButtons knoppen = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knop);
-    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), beweeg ? Qt::NoButton : knop, knoppen, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-// Presses at `van`, moves to each point in turn and releases at the last.
-void hfsleep(QWidget* w, QPoint van, std::initializer_list<QPoint> naar)
-{
-    hfmuis(w, QEvent::MouseButtonPress, van);
-    QPoint laatst = van;
-    for (const QPoint p : naar) {
-        hfmuis(w, QEvent::MouseMove, p);
-        laatst = p;
-    }
-    hfmuis(w, QEvent::MouseButtonRelease, laatst);
-}
-
-void hftyp(TRVSpinEdit* e, const QString& t)
-{
-    e->invoerveld()->selectAll();
-    QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(e->invoerveld(), &wis);
-    for (const QChar c : t) {
-        QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(e->invoerveld(), &k);
-    }
-}
 
 } // namespace
 
@@ -214,7 +184,7 @@ TEST_F(Hypotheseform, EachPageRefusesWithItsMessage)
         {binomiaaltoetspagina, [](Thypotheseform1& w) { w.Edit1->setText("1.5"); }, "Kies kans tussen 0 en 1"},
         {binomiaaltoetspagina, [](Thypotheseform1& w) { w.LMDSpinEdit2->setValue(25); },
          "Meer successen dan omvang steekproef"},
-        {binomiaaltoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit1, ""); }, "Waarschuwing"},
+        {binomiaaltoetspagina, [](Thypotheseform1& w) { verdelingtyp(w.LMDSpinEdit1, ""); }, "Waarschuwing"},
         {ztoetspagina, [](Thypotheseform1& w) { w.Edit3->setText("0"); }, "Kies sigma>0"},
         {ztoetspagina, [](Thypotheseform1& w) { w.Edit4->setText(""); }, " is geen correct getal"},
         {ztoetspagina, [](Thypotheseform1& w) { w.ComboBox7->setEditText(""); }, " is geen correct getal"},
@@ -227,12 +197,12 @@ TEST_F(Hypotheseform, EachPageRefusesWithItsMessage)
         {poissontoetspagina, [](Thypotheseform1& w) { w.Edit5->setText("20000"); }, "Kies gemiddelde hoogstens 10000"},
         {poissontoetspagina, [](Thypotheseform1& w) { w.ComboBox4->setEditText("0"); }, "Kies alfa tussen 0 en 1"},
         // A count is tested as typed, before the field clamps it on leaving.
-        {ttoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit3, "1"); }, "Kies een geheel getal van 2 tot en met 10000"},
-        {ttoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit3, "abc"); }, "Kies een geheel getal van 2 tot en met 10000"},
-        {ztoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit4, "0"); }, "Kies een geheel getal van 1 tot en met 10000"},
-        {binomiaaltoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit1, "20000"); }, "Kies een geheel getal van 0 tot en met 10000", true},
-        {binomiaaltoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit2, "-3"); }, "Kies een geheel getal van 0 tot en met 10000"},
-        {poissontoetspagina, [](Thypotheseform1& w) { hftyp(w.LMDSpinEdit5, "99999"); }, "Kies een geheel getal van 0 tot en met 20000", true},
+        {ttoetspagina, [](Thypotheseform1& w) { verdelingtyp(w.LMDSpinEdit3, "1"); }, "Kies een geheel getal van 2 tot en met 10000"},
+        {ttoetspagina, [](Thypotheseform1& w) { verdelingtyp(w.LMDSpinEdit3, "abc"); }, "Kies een geheel getal van 2 tot en met 10000"},
+        {ztoetspagina, [](Thypotheseform1& w) { verdelingtyp(w.LMDSpinEdit4, "0"); }, "Kies een geheel getal van 1 tot en met 10000"},
+        {binomiaaltoetspagina, [](Thypotheseform1& w) { verdelingtyp(w.LMDSpinEdit1, "20000"); }, "Kies een geheel getal van 0 tot en met 10000", true},
+        {binomiaaltoetspagina, [](Thypotheseform1& w) { verdelingtyp(w.LMDSpinEdit2, "-3"); }, "Kies een geheel getal van 0 tot en met 10000"},
+        {poissontoetspagina, [](Thypotheseform1& w) { verdelingtyp(w.LMDSpinEdit5, "99999"); }, "Kies een geheel getal van 0 tot en met 20000", true},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.melding);
@@ -263,19 +233,19 @@ TEST_F(Hypotheseform, BinomialDragTakesTheMarkerNinePixelsBesideItAndStopsAtTheL
         SCOPED_TRACE(afstand);
         v->LMDSpinEdit2->setValue(5);
         const QPoint begin(v->sleeppositie() + afstand, y);
-        hfmuis(g, QEvent::MouseMove, begin);
+        verdelingmuis(g, QEvent::MouseMove, begin);
         EXPECT_EQ(g->cursor().shape() == Qt::PointingHandCursor, std::abs(afstand) < 10);
-        hfsleep(g, begin, {QPoint(kolom(9), y), QPoint(kolom(12), y)});
+        verdelingsleep(g, begin, {QPoint(kolom(9), y), QPoint(kolom(12), y)});
         EXPECT_EQ(v->LMDSpinEdit2->Value(), std::abs(afstand) < 10 ? 12 : 5);
     }
     // Beyond the last bar the value is refused; the marker stays on 20.
     v->LMDSpinEdit2->setValue(19);
-    hfsleep(g, QPoint(v->sleeppositie(), y), {QPoint(kolom(20), y), QPoint(kolom(21.2L), y)});
+    verdelingsleep(g, QPoint(v->sleeppositie(), y), {QPoint(kolom(20), y), QPoint(kolom(21.2L), y)});
     EXPECT_EQ(v->LMDSpinEdit2->Value(), 20);
     // The right button, or Ctrl, drags nothing.
-    hfmuis(g, QEvent::MouseButtonPress, QPoint(v->sleeppositie(), y), Qt::RightButton);
-    hfmuis(g, QEvent::MouseMove, QPoint(kolom(10), y), Qt::RightButton);
-    hfmuis(g, QEvent::MouseButtonRelease, QPoint(kolom(10), y), Qt::RightButton);
+    verdelingmuis(g, QEvent::MouseButtonPress, QPoint(v->sleeppositie(), y), Qt::RightButton);
+    verdelingmuis(g, QEvent::MouseMove, QPoint(kolom(10), y), Qt::RightButton);
+    verdelingmuis(g, QEvent::MouseButtonRelease, QPoint(kolom(10), y), Qt::RightButton);
     EXPECT_EQ(v->LMDSpinEdit2->Value(), 20);
 }
 
@@ -285,10 +255,10 @@ TEST_F(Hypotheseform, APressOnAPanelBesideTheMarkerDragsIt)
     QWidget* paneel = v->Label34->parentWidget()->parentWidget();  // the bottom panel
     const QPoint begin(v->sleeppositie() + 5, 10);
     const QPoint doel = paneel->mapFromGlobal(grafiek()->mapToGlobal(QPoint(kolom(8), grafiek()->height() / 2)));
-    hfsleep(paneel, begin, {doel});
+    verdelingsleep(paneel, begin, {doel});
     EXPECT_EQ(v->LMDSpinEdit2->Value(), 8);
     // Twenty pixels off, by the panel's own x, nothing moves.
-    hfsleep(paneel, QPoint(v->sleeppositie() + 20, 10), {doel + QPoint(100, 0)});
+    verdelingsleep(paneel, QPoint(v->sleeppositie() + 20, 10), {doel + QPoint(100, 0)});
     EXPECT_EQ(v->LMDSpinEdit2->Value(), 8);
 }
 
@@ -299,7 +269,7 @@ TEST_F(Hypotheseform, ZDragWritesTheMeanAndWidensTheAxisBeyondItsEnd)
     const int y = g->height() / 2;
     for (const int afstand : {9, 10}) {
         v->Edit4->setText("5.7");
-        hfsleep(g, QPoint(v->sleeppositie() + afstand, y), {QPoint(kolom(6.2L), y)});
+        verdelingsleep(g, QPoint(v->sleeppositie() + afstand, y), {QPoint(kolom(6.2L), y)});
         if (afstand == 9) {
             EXPECT_NEAR(std::stod(hftekst(v->Edit4)), 6.2, 0.02);
         } else {
@@ -310,10 +280,10 @@ TEST_F(Hypotheseform, ZDragWritesTheMeanAndWidensTheAxisBeyondItsEnd)
     // which the next drawing widens to hold.
     v->Edit4->setText("7");
     const ext voor = v->waardeperpixel();
-    hfmuis(g, QEvent::MouseButtonPress, QPoint(v->sleeppositie(), y));
+    verdelingmuis(g, QEvent::MouseButtonPress, QPoint(v->sleeppositie(), y));
     for (int i = 0; i < 3; ++i)
-        hfmuis(g, QEvent::MouseMove, QPoint(g->width() - 5, y));
-    hfmuis(g, QEvent::MouseButtonRelease, QPoint(g->width() - 5, y));
+        verdelingmuis(g, QEvent::MouseMove, QPoint(g->width() - 5, y));
+    verdelingmuis(g, QEvent::MouseButtonRelease, QPoint(g->width() - 5, y));
     EXPECT_GT(std::stod(hftekst(v->Edit4)), 8.0);
     EXPECT_GT(v->waardeperpixel(), voor);
     EXPECT_EQ(banner(), "");
@@ -346,14 +316,14 @@ TEST_F(Hypotheseform, TDefaultsDragAndRangeBeyondDefault)
     v->Edit8->setText("5");
     tgrafiekvlak* g = grafiek();
     const int y = g->height() / 2;
-    hfsleep(g, QPoint(v->sleeppositie() - 9, y), {QPoint(kolom(1), y)});
+    verdelingsleep(g, QPoint(v->sleeppositie() - 9, y), {QPoint(kolom(1), y)});
     EXPECT_NEAR(std::stod(hftekst(v->Edit8)), 7 / std::sqrt(5.0), 0.05);
     EXPECT_EQ(hftekst(v->Label24), "Niet significant");
     const std::string nu = hftekst(v->Edit8);
-    hfsleep(g, QPoint(v->sleeppositie() + 10, y), {QPoint(kolom(-1), y)});
+    verdelingsleep(g, QPoint(v->sleeppositie() + 10, y), {QPoint(kolom(-1), y)});
     EXPECT_EQ(hftekst(v->Edit8), nu);
     // Beyond the left end of the axis.
-    hfsleep(g, QPoint(v->sleeppositie(), y), {QPoint(2, y), QPoint(2, y)});
+    verdelingsleep(g, QPoint(v->sleeppositie(), y), {QPoint(2, y), QPoint(2, y)});
     EXPECT_LT(v->toetsgrootheid(), -5);
     EXPECT_EQ(banner(), "");
 }
@@ -368,13 +338,13 @@ TEST_F(Hypotheseform, PoissonDefaultsAndDrag)
 
     tgrafiekvlak* g = grafiek();
     const int y = g->height() / 2;
-    hfsleep(g, QPoint(v->sleeppositie() + 9, y), {QPoint(kolom(3), y)});
+    verdelingsleep(g, QPoint(v->sleeppositie() + 9, y), {QPoint(kolom(3), y)});
     EXPECT_EQ(v->LMDSpinEdit5->Value(), 3);
     EXPECT_EQ(hftekst(v->Label29), "De overschrijdingskans is  2*P(X >= 3) = 0.1606");  // 2 poisson.sf(2, 1) = 0.16060
-    hfsleep(g, QPoint(v->sleeppositie() + 10, y), {QPoint(kolom(6), y)});
+    verdelingsleep(g, QPoint(v->sleeppositie() + 10, y), {QPoint(kolom(6), y)});
     EXPECT_EQ(v->LMDSpinEdit5->Value(), 3);
     // Past the last bar the field takes the value; the chart grows with it.
-    hfsleep(g, QPoint(v->sleeppositie(), y), {QPoint(g->width() - 3, y)});
+    verdelingsleep(g, QPoint(v->sleeppositie(), y), {QPoint(g->width() - 3, y)});
     EXPECT_GT(v->LMDSpinEdit5->Value(), 12);
 
     v->CheckBox4->setChecked(true);
@@ -390,14 +360,14 @@ TEST_F(Hypotheseform, PoissonCountsAsFarAsTheMeanMakesThemMatter)
 {
     open(poissontoetspagina);
     v->Edit5->setText("1200");
-    hftyp(v->LMDSpinEdit5, "1250");
+    verdelingtyp(v->LMDSpinEdit5, "1250");
     EXPECT_EQ(banner(), "");
     EXPECT_EQ(hftekst(v->Label29), "De overschrijdingskans is  2*P(X >= 1250) = 0.1544");
     EXPECT_EQ(hftekst(v->Label38), "Niet significant");
     // lambda0 10000, count 10400 right-sided: P(X >= 10400) = 0.0000359.
     v->RadioGroup4->button(zijderechts)->setChecked(true);
     v->Edit5->setText("10000");
-    hftyp(v->LMDSpinEdit5, "10400");
+    verdelingtyp(v->LMDSpinEdit5, "10400");
     EXPECT_EQ(hftekst(v->Label29), "De overschrijdingskans is P(X >= 10400) = 0.0000");
     EXPECT_EQ(hftekst(v->Label38), "Significant");
 }
@@ -515,7 +485,7 @@ TEST_F(Hypotheseform, EveryNumberFieldWorksOrSaysWhy)
         return tzetter([veld](Thypotheseform1& w, const QString& t) { (w.*veld)->setEditText(t); });
     };
     const auto spin = [](TRVSpinEdit* Thypotheseform1::*veld) {
-        return tzetter([veld](Thypotheseform1& w, const QString& t) { hftyp(w.*veld, t); });
+        return tzetter([veld](Thypotheseform1& w, const QString& t) { verdelingtyp(w.*veld, t); });
     };
     struct tveld {
         int pagina;

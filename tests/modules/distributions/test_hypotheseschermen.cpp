@@ -25,18 +25,9 @@
 #include "modules/distributions/ui/niveaukeuze.h"
 #include "platform/rvspinedit.h"
 #include "tests/dialooghulp.h"
+#include "tests/schermhulp.h"
 
 namespace {
-
-std::string hs_schermmap() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void hs_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
 
 // One picture of the window on a page, after the page's inputs are set.
 void hs_bewaar(int pagina, const std::string& naam, const std::function<void(Thypotheseform1&)>& zet = {})
@@ -48,12 +39,12 @@ void hs_bewaar(int pagina, const std::string& naam, const std::function<void(Thy
     w.show();
     w.setWindowState(Qt::WindowNoState);
     w.resize(QApplication::primaryScreen()->availableGeometry().size());
-    hs_wacht();
+    schermwacht();
     w.tekenhuidig();
     if (zet)
         zet(w);
-    hs_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(hs_schermmap() + "/hypothese-" + naam + ".png")));
+    schermwacht();
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(schermmap() + "/hypothese-" + naam + ".png")));
 }
 
 void hs_zijde(QButtonGroup* g, int zijde) { g->button(zijde)->setChecked(true); }
@@ -66,7 +57,7 @@ protected:
     char teken = systeemdecimaalteken;
     void SetUp() override
     {
-        if (hs_schermmap().empty())
+        if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
         systeemdecimaalteken = ',';
         actiefprofiel->selbol_conclusiehypothese = true;
@@ -143,13 +134,13 @@ TEST_F(Hypotheseschermen, Conclusions)
         w.prepareform();
         w.zetpagina(p.pagina);
         w.show();
-        hs_wacht();
+        schermwacht();
         w.tekenhuidig();
         if (p.pagina == binomiaaltoetspagina)
             w.Edit9->setText(QString::fromUtf8("Munt {eerlijk?} \xe2\x82\xac"));
         bijdialoog([&](QDialog* d) {
-            hs_wacht();
-            EXPECT_TRUE(d->grab().save(QString::fromStdString(hs_schermmap() + "/conclusie-" + p.naam + ".png")));
+            schermwacht();
+            EXPECT_TRUE(d->grab().save(QString::fromStdString(schermmap() + "/conclusie-" + p.naam + ".png")));
             d->accept();
         });
         QPushButton* knop[] = {w.Button0, w.Button1, w.Button2, w.Button3};
@@ -168,12 +159,12 @@ void hs_bewaarvenster(const std::string& naam, const std::function<void(T&)>& ze
     w.show();
     w.setWindowState(Qt::WindowNoState);
     w.resize(QApplication::primaryScreen()->availableGeometry().size());
-    hs_wacht();
+    schermwacht();
     if (zet)
         zet(w);
     w.tekentweebin();
-    hs_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(hs_schermmap() + "/" + naam + ".png")));
+    schermwacht();
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(schermmap() + "/" + naam + ".png")));
 }
 
 } // namespace

@@ -32,37 +32,11 @@
 #include "platform/rvspinedit.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/distributions/invoerhulp.h"
 
 namespace {
 
 std::string ovtekst(const QLabel* l) { return l->text().toStdString(); }
-
-void ovmuis(QWidget* w, QEvent::Type type, QPoint p)
-{
-    const bool beweeg = type == QEvent::MouseMove;
-    const Qt::MouseButtons knoppen = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), beweeg ? Qt::NoButton : Qt::LeftButton, knoppen,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void ovsleep(QWidget* w, QPoint van, QPoint naar)
-{
-    ovmuis(w, QEvent::MouseButtonPress, van);
-    ovmuis(w, QEvent::MouseMove, naar);
-    ovmuis(w, QEvent::MouseButtonRelease, naar);
-}
-
-void ovtyp(TRVSpinEdit* e, const QString& t)
-{
-    e->invoerveld()->selectAll();
-    QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(e->invoerveld(), &wis);
-    for (const QChar c : t) {
-        QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(e->invoerveld(), &k);
-    }
-}
 
 } // namespace
 
@@ -151,9 +125,9 @@ TEST_F(Onderscheidingvensters, PowerWindowStartsAndIgnoresInputOutOfRange)
         {[](Tbetaform& w) { w.ComboBox2->setEditText("0.9"); }, [](Tbetaform& w) { w.ComboBox2->setEditText("0.05"); },
          "Kies alfa tussen 0 en 0.9"},
         // Typed one key at a time, so only texts whose every start is refused.
-        {[](Tbetaform& w) { ovtyp(w.LMDSpinEdit1, "1"); }, [](Tbetaform& w) { ovtyp(w.LMDSpinEdit1, "100"); },
+        {[](Tbetaform& w) { verdelingtyp(w.LMDSpinEdit1, "1"); }, [](Tbetaform& w) { verdelingtyp(w.LMDSpinEdit1, "100"); },
          "Kies een geheel getal van 2 tot en met 1000"},
-        {[](Tbetaform& w) { ovtyp(w.LMDSpinEdit1, "-"); }, [](Tbetaform& w) { ovtyp(w.LMDSpinEdit1, "100"); },
+        {[](Tbetaform& w) { verdelingtyp(w.LMDSpinEdit1, "-"); }, [](Tbetaform& w) { verdelingtyp(w.LMDSpinEdit1, "100"); },
          "Kies een geheel getal van 2 tot en met 1000"},
     };
     for (const geval& g : gevallen) {
@@ -183,17 +157,17 @@ TEST_F(Onderscheidingvensters, PowerWindowStartsAndIgnoresInputOutOfRange)
     v->Edit1->setText("0.5");
     v->Edit2->setText("0.6");
     v->ComboBox2->setEditText("0.05");
-    ovtyp(v->LMDSpinEdit1, "100");
+    verdelingtyp(v->LMDSpinEdit1, "100");
     v->toetsgroep->button(1)->setChecked(true);
     EXPECT_EQ(ovtekst(v->Label5), "k>=59");
     EXPECT_EQ(ovtekst(v->Label10), "Onderscheidingsvermogen 0.6225");  // binom.sf(58, 100, .6)
-    ovtyp(v->LMDSpinEdit1, "2");
+    verdelingtyp(v->LMDSpinEdit1, "2");
     EXPECT_EQ(ovtekst(v->Label5), "");
     EXPECT_EQ(ovtekst(v->Label10), "Onderscheidingsvermogen 0.0000");
 
     actiefprofiel->selbol_invbeta = true;
     v->toetsgroep->button(2)->setChecked(true);
-    ovtyp(v->LMDSpinEdit1, "100");
+    verdelingtyp(v->LMDSpinEdit1, "100");
     EXPECT_EQ(ovtekst(v->Label10), "Onderscheidingsvermogen 0.5379");
 }
 
@@ -203,7 +177,7 @@ TEST_F(Onderscheidingvensters, DraggingTheMarkerMovesP1AndStopsAtTheAxisEnds)
     const tonderscheidingbeeld b = v->beeld();
     const int y = (b.onder.boven + b.onder.onder) / 2;
     const int doel = b.onder.x(0.7L);
-    ovsleep(v->PaintBox2, {b.sleeppositie + 5, y}, {doel, y});
+    verdelingsleep(v->PaintBox2, {b.sleeppositie + 5, y}, {doel, y});
     EXPECT_NEAR(v->Edit2->text().toDouble(), 0.7, 0.002);
     EXPECT_EQ(v->Edit2->text().size(), 7);  // "%.5f"
     // The range stays while dragging: 20..79 as it was for p1 = 0.6.
@@ -212,11 +186,11 @@ TEST_F(Onderscheidingvensters, DraggingTheMarkerMovesP1AndStopsAtTheAxisEnds)
 
     const QString voor = v->Edit2->text();
     const int plek = v->beeld().sleeppositie;
-    ovsleep(v->PaintBox2, {plek, y}, {v->beeld().onder.rechts + 30, y});
-    ovsleep(v->PaintBox2, {plek, y}, {2, y});
+    verdelingsleep(v->PaintBox2, {plek, y}, {v->beeld().onder.rechts + 30, y});
+    verdelingsleep(v->PaintBox2, {plek, y}, {2, y});
     EXPECT_EQ(v->Edit2->text(), voor);
     // Far from the marker nothing is taken.
-    ovsleep(v->PaintBox2, {plek + 40, y}, {plek + 80, y});
+    verdelingsleep(v->PaintBox2, {plek + 40, y}, {plek + 80, y});
     EXPECT_EQ(v->Edit2->text(), voor);
 }
 
@@ -265,12 +239,12 @@ TEST_F(Onderscheidingvensters, AlternativesTableBoundaryAndRefusals)
     EXPECT_FALSE(v->faltbutton->isVisible());
 
     // Far outside: to the middle of 30..79.
-    ovtyp(v->SpinEdit1, "500");
+    verdelingtyp(v->SpinEdit1, "500");
     EXPECT_EQ(v->SpinEdit1->Value(), 54);
     EXPECT_EQ(v->model().grens, 54);
     // A boundary of 0 is not taken, and says so; the chart and the table of
     // the boundary in force are cleared meanwhile.
-    ovtyp(v->SpinEdit1, "0");
+    verdelingtyp(v->SpinEdit1, "0");
     EXPECT_EQ(v->model().grens, 54);
     ASSERT_TRUE(v->faltbutton->isVisible());
     EXPECT_EQ(v->faltbutton->melding(), "Kies een beslissingsgrens groter dan 0");
@@ -284,19 +258,19 @@ TEST_F(Onderscheidingvensters, AlternativesTableBoundaryAndRefusals)
     v->tnumberedit1->zettekst("0.6");
     EXPECT_EQ(v->model().p0, 0.6L);
     EXPECT_EQ(v->faltbutton->melding(), "Kies een beslissingsgrens groter dan 0");
-    ovtyp(v->SpinEdit1, "54");
+    verdelingtyp(v->SpinEdit1, "54");
     EXPECT_FALSE(v->faltbutton->isVisible());
     EXPECT_TRUE(v->beeld().getekend);
 
     // n typed as 1, or emptied, is refused: the old table does not stay.
     for (const QString& n : {QStringLiteral("1"), QString()}) {
-        ovtyp(v->SpinEdit2, n);
+        verdelingtyp(v->SpinEdit2, n);
         EXPECT_TRUE(v->faltbutton->isVisible());
         EXPECT_EQ(v->faltbutton->melding(), "Het tekenen is niet gelukt");
         EXPECT_EQ(v->model().n, 100);
         EXPECT_FALSE(v->beeld().getekend);
     }
-    ovtyp(v->SpinEdit2, "100");
+    verdelingtyp(v->SpinEdit2, "100");
     EXPECT_FALSE(v->faltbutton->isVisible());
     EXPECT_TRUE(v->beeld().getekend);
 }
@@ -313,7 +287,7 @@ TEST_F(Onderscheidingvensters, AlternativesCheckBoxesHangOnTheBoundary)
     // No line to take.
     const talternatiefbeeld b = v->beeld();
     const int y = (b.indeling.boven + b.indeling.onder) / 2;
-    ovsleep(v->PaintBox1, {b.indeling.x(58), y}, {b.indeling.x(65), y});
+    verdelingsleep(v->PaintBox1, {b.indeling.x(58), y}, {b.indeling.x(65), y});
     EXPECT_EQ(v->SpinEdit1->Value(), 58);
 
     v->CheckBox1->setChecked(true);
@@ -321,11 +295,11 @@ TEST_F(Onderscheidingvensters, AlternativesCheckBoxesHangOnTheBoundary)
     EXPECT_TRUE(v->model().fouten);
     // Dragging the line moves the boundary and stops at the axis ends.
     const talternatiefbeeld c = v->beeld();
-    ovsleep(v->PaintBox1, {c.grenspositie + 4, y}, {c.indeling.x(65), y});
+    verdelingsleep(v->PaintBox1, {c.grenspositie + 4, y}, {c.indeling.x(65), y});
     EXPECT_EQ(v->SpinEdit1->Value(), 65);
-    ovsleep(v->PaintBox1, {v->beeld().grenspositie, y}, {c.indeling.rechts + 40, y});
+    verdelingsleep(v->PaintBox1, {v->beeld().grenspositie, y}, {c.indeling.rechts + 40, y});
     EXPECT_EQ(v->SpinEdit1->Value(), 65);
-    ovsleep(v->PaintBox1, {v->beeld().grenspositie, y}, {c.indeling.rechts, y});
+    verdelingsleep(v->PaintBox1, {v->beeld().grenspositie, y}, {c.indeling.rechts, y});
     EXPECT_EQ(v->SpinEdit1->Value(), 79);
 }
 
@@ -338,7 +312,7 @@ TEST_F(Onderscheidingvensters, FreedWhileAFieldHoldsATypedValueOutOfRange)
         QApplication::setActiveWindow(v.get());
         v->LMDSpinEdit1->setFocus();
         QApplication::processEvents();
-        ovtyp(v->LMDSpinEdit1, QStringLiteral("99999"));
+        verdelingtyp(v->LMDSpinEdit1, QStringLiteral("99999"));
         ASSERT_TRUE(v->LMDSpinEdit1->wordtgetypt());
     }
     {
@@ -346,7 +320,7 @@ TEST_F(Onderscheidingvensters, FreedWhileAFieldHoldsATypedValueOutOfRange)
         QApplication::setActiveWindow(v.get());
         v->SpinEdit2->setFocus();
         QApplication::processEvents();
-        ovtyp(v->SpinEdit2, QStringLiteral("99999"));
+        verdelingtyp(v->SpinEdit2, QStringLiteral("99999"));
         ASSERT_TRUE(v->SpinEdit2->wordtgetypt());
     }
 }
@@ -364,8 +338,8 @@ TEST_F(Onderscheidingvensters, AlternativesEveryFieldWorksOrSaysWhy)
     const tveld velden[] = {
         {"p0", [](Talternativform& w, const QString& t) { w.tnumberedit1->zettekst(t.toStdString()); }},
         {"p1", [](Talternativform& w, const QString& t) { w.tnumberedit2->zettekst(t.toStdString()); }},
-        {"n", [](Talternativform& w, const QString& t) { ovtyp(w.SpinEdit2, t); }},
-        {"grens", [](Talternativform& w, const QString& t) { ovtyp(w.SpinEdit1, t); }},
+        {"n", [](Talternativform& w, const QString& t) { verdelingtyp(w.SpinEdit2, t); }},
+        {"grens", [](Talternativform& w, const QString& t) { verdelingtyp(w.SpinEdit1, t); }},
     };
     for (const tveld& f : velden) {
         std::string metkomma;

@@ -19,31 +19,14 @@
 #include "modules/distributions/ui/assenform.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/rvspinedit.h"
+#include "tests/schermhulp.h"
 
 namespace {
 
-std::string vs_schermmap() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void vs_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void vs_bewaar(QWidget& w, const std::string& naam)
-{
-    w.show();
-    w.raise();
-    vs_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(vs_schermmap() + "/" + naam)));
-}
-
 void vs_scherm(const std::string& naam)
 {
-    vs_wacht();
-    ASSERT_TRUE(QApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(vs_schermmap() + "/" + naam)));
+    schermwacht();
+    ASSERT_TRUE(QApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(schermmap() + "/" + naam)));
 }
 
 } // namespace
@@ -53,7 +36,7 @@ protected:
     std::unique_ptr<Tverdelingsform> v;
     void SetUp() override
     {
-        if (vs_schermmap().empty())
+        if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN is not set";
         v = std::make_unique<Tverdelingsform>();
         v->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -70,17 +53,17 @@ TEST_F(Verdelingschermen, Pages)
     v->zetpagina(hypergeometrischepagina);
     v->LMDCheckBox2->setChecked(true);
     v->CheckBox3->setChecked(true);
-    vs_bewaar(*v, "verdeling-hypergeometrisch.png");
+    schermtoonbewaar(*v, "verdeling-hypergeometrisch.png");
     v->zettitel("Poissonverdeling");
     v->zetpagina(poissonpagina);
     v->RVSpinEdit1->setValue(4.5L);
     v->CheckBox2->setChecked(true);
-    vs_bewaar(*v, "verdeling-poisson.png");
+    schermtoonbewaar(*v, "verdeling-poisson.png");
     v->zettitel("Exponentiele verdeling");
     v->zetpagina(exponentielepagina);
     v->RVSpinEdit2->setValue(0.5L);
     v->RVSpinEdit3->setValue(3);
-    vs_bewaar(*v, "verdeling-exponentieel.png");
+    schermtoonbewaar(*v, "verdeling-exponentieel.png");
 }
 
 TEST_F(Verdelingschermen, SetOfSeveralKinds)
@@ -89,7 +72,7 @@ TEST_F(Verdelingschermen, SetOfSeveralKinds)
     v->zetpagina(verdelingenpagina);
     v->toonverdelingenknoppen();
     v->show();
-    vs_wacht();
+    schermwacht();
     for (const int soort : {verdelingNormaal, verdelingBinomiaal, verdelingPoisson, verdelingChikwadraat, verdelingT}) {
         v->ComboBox1->setCurrentIndex(soort);
         if (soort == verdelingBinomiaal) {
@@ -104,12 +87,12 @@ TEST_F(Verdelingschermen, SetOfSeveralKinds)
     set.xmin = -4;
     set.xmax = 10;
     v->tekenverdelingen(clWhite);
-    vs_bewaar(*v, "verdeling-set.png");
+    schermtoonbewaar(*v, "verdeling-set.png");
 
     QTimer::singleShot(300, [] {
         if (auto* d = dynamic_cast<Tassenform*>(QApplication::activeModalWidget())) {
             d->Edit2->setText(QStringLiteral("2"));
-            vs_bewaar(*d, "verdeling-assen.png");
+            schermtoonbewaar(*d, "verdeling-assen.png");
             d->reject();
         }
     });
@@ -121,12 +104,12 @@ TEST_F(Verdelingschermen, CentralLimitBesideTheGraphs)
     v->zettitel("Centrale Limietstelling");
     v->zetpagina(centralelimietpagina);
     v->show();
-    vs_wacht();
+    schermwacht();
     v->button5->click();
     v->spinedit13->setValue(30);
     v->CheckBox12->setChecked(true);
     v->CheckBox8->setChecked(true);
-    vs_bewaar(*v, "verdeling-centralelimiet.png");
+    schermtoonbewaar(*v, "verdeling-centralelimiet.png");
     v->createsdClick();
     v->grafdobbel()->kies(4);
     vs_scherm("verdeling-centralelimiet-grafieken.png");

@@ -31,6 +31,8 @@
 #include "platform/openurl.h"
 #include "platform/rvspinedit.h"
 #include "tests/dialooghulp.h"
+#include "tests/modules/distributions/invoerhulp.h"
+#include "tests/modules/distributions/paginavenster.h"
 
 namespace {
 
@@ -61,39 +63,21 @@ void toets(QWidget* doel, int key, const QString& t = {})
     QCoreApplication::sendEvent(doel, &e);
 }
 
-// Types into a field as the user would, key by key.
-void typ(TRVSpinEdit* e, const QString& t)
-{
-    e->invoerveld()->selectAll();
-    toets(e->invoerveld(), Qt::Key_Delete);
-    for (const QChar c : t)
-        toets(e->invoerveld(), c.unicode(), QString(c));
-}
-
 } // namespace
 
 // A window on the default profile with a point as the decimal sign.
-class Verdelingsvenster : public ::testing::Test {
+class Verdelingsvenster : public tverdelingvenstertest {
 protected:
-    tinstelobject bewaard = *actiefprofiel;
-    char teken = systeemdecimaalteken;
-    std::unique_ptr<Tverdelingsform> v;
-
     void SetUp() override
     {
-        systeemdecimaalteken = '.';
+        tverdelingvenstertest::SetUp();
         actiefprofiel->selbol_benadering = true;
         actiefprofiel->selbol_balken = true;
         actiefprofiel->oppervlakte = true;
     }
     void open(int pagina)
     {
-        v = std::make_unique<Tverdelingsform>();
-        v->setAttribute(Qt::WA_DeleteOnClose, false);
-        v->prepareform();
-        v->zetpagina(pagina);
-        v->show();
-        QApplication::processEvents();
+        v = verdelingvenster(pagina);
         if (pagina == normaalpagina) {
             v->normaalbuttons();
             v->herberekennormaal();
@@ -101,9 +85,7 @@ protected:
     }
     void TearDown() override
     {
-        v.reset();
-        *actiefprofiel = bewaard;
-        systeemdecimaalteken = teken;
+        tverdelingvenstertest::TearDown();
         zetopenurlafhandelaar(nullptr);
     }
     TColor pixel(int x, int y)
@@ -199,7 +181,7 @@ TEST_F(Verdelingsvenster, BinomialRefusalsKeepTheTableAndClearWhenDrawn)
     const QImage b = v->plaatje();
     EXPECT_EQ(b.pixelColor(b.width() / 2, b.height() - 5), QColor(Qt::white));
     // Typed beyond the field's range, before the field is left.
-    typ(v->aantalbin, "5000");
+    verdelingtyp(v->aantalbin, "5000");
     EXPECT_EQ(v->faltbutton->melding(), "Kies het aantal n tussen 1 en 4000");
     v->aantalbin->setValue(10);
     EXPECT_FALSE(v->faltbutton->isVisible());
@@ -222,13 +204,13 @@ TEST_F(Verdelingsvenster, RefusalsClearTheKeyFigures)
     const geval gevallen[] = {
         {binomiaalpagina, [](Tverdelingsform& w) { w.kansbin->setValue(0); }, "Het tekenen is niet gelukt"},
         {binomiaalpagina, [](Tverdelingsform& w) { w.kansbin->setValue(1); }, "Het tekenen is niet gelukt"},
-        {binomiaalpagina, [](Tverdelingsform& w) { typ(w.aantalbin, ""); }, "Het tekenen is niet gelukt"},
+        {binomiaalpagina, [](Tverdelingsform& w) { verdelingtyp(w.aantalbin, ""); }, "Het tekenen is niet gelukt"},
         {hypergeometrischepagina, [](Tverdelingsform& w) { w.spinedit4->setValue(30); },
          "Steekproef groter of gelijk aan populatie"},
-        {hypergeometrischepagina, [](Tverdelingsform& w) { typ(w.spinedit3, ""); },
+        {hypergeometrischepagina, [](Tverdelingsform& w) { verdelingtyp(w.spinedit3, ""); },
          "Kies een geheel getal van 1 tot en met 1000"},
         {poissonpagina, [](Tverdelingsform& w) { w.RVSpinEdit1->setValue(0); }, "Kies lambda >0 en <1000"},
-        {poissonpagina, [](Tverdelingsform& w) { typ(w.RVSpinEdit1, ""); }, "Kies lambda >0 en <1000"},
+        {poissonpagina, [](Tverdelingsform& w) { verdelingtyp(w.RVSpinEdit1, ""); }, "Kies lambda >0 en <1000"},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.melding);
@@ -314,11 +296,11 @@ TEST_F(Verdelingsvenster, NormalOpensSolvedAndTypedProbabilitiesMoveTheBound)
     EXPECT_EQ(tekst(v->Label47), "Kans\nlinks");
     EXPECT_FALSE(v->Edit32->isEnabled());
 
-    typ(v->RVSpinEdit4, "0.1");
+    verdelingtyp(v->RVSpinEdit4, "0.1");
     EXPECT_EQ(tekst(v->Edit27), "-1.2816");  // norm.ppf(0.1) = -1.28155
     EXPECT_EQ(tekst(v->RVSpinEdit5), "0.9000");
     // A comma and five decimals: the complement keeps five.
-    typ(v->RVSpinEdit5, "0,00012");
+    verdelingtyp(v->RVSpinEdit5, "0,00012");
     EXPECT_EQ(tekst(v->RVSpinEdit4), "0.99988");
     EXPECT_EQ(tekst(v->Edit27), "3.6727");  // norm.ppf(0.99988) = 3.67270
 }
@@ -326,7 +308,7 @@ TEST_F(Verdelingsvenster, NormalOpensSolvedAndTypedProbabilitiesMoveTheBound)
 TEST_F(Verdelingsvenster, NormalRefusalsLeaveTheFields)
 {
     open(normaalpagina);
-    typ(v->RVSpinEdit4, "1");
+    verdelingtyp(v->RVSpinEdit4, "1");
     EXPECT_EQ(v->faltbutton->melding(), "Deze situatie is niet mogelijk");
     EXPECT_TRUE(v->faltbutton->isVisible());
     EXPECT_EQ(tekst(v->Edit27), "-2");
@@ -342,7 +324,7 @@ TEST_F(Verdelingsvenster, NormalRefusalsLeaveTheFields)
     EXPECT_EQ(v->faltbutton->melding(), " is geen correct getal");
     v->Edit29->setText("0");
     v->Radiomu1->setChecked(true);
-    typ(v->RVSpinEdit4, "0.01");  // below the tails of the symmetric place, 0.0455
+    verdelingtyp(v->RVSpinEdit4, "0.01");  // below the tails of the symmetric place, 0.0455
     EXPECT_EQ(v->faltbutton->melding(), "Deze situatie is niet mogelijk");
     EXPECT_EQ(tekst(v->Edit29), "0");
 }
@@ -474,7 +456,7 @@ TEST_F(Verdelingsvenster, FreedWhileAFieldHoldsATypedValueOutOfRange)
         QApplication::setActiveWindow(v.get());
         veld->setFocus();
         QApplication::processEvents();
-        typ(veld, QStringLiteral("99999"));
+        verdelingtyp(veld, QStringLiteral("99999"));
         ASSERT_TRUE(veld->wordtgetypt());
         v.reset();  // under the sanitizer a draw into the freed picture aborts here
     }
@@ -520,13 +502,13 @@ TEST_F(Verdelingsvenster, EveryNumberFieldWorksOrSaysWhy)
                 continue;
             SCOPED_TRACE(testing::Message() << f.pagina << " '" << invoer.toStdString() << "'");
             open(f.pagina);
-            typ((*v).*f.veld, invoer);
+            verdelingtyp((*v).*f.veld, invoer);
             const std::string direct = uitslag(f.pagina);
             const bool geweigerd = v->faltbutton->isVisible();
             open(f.pagina);
-            typ((*v).*f.veld, QString::fromLatin1(f.anders));
+            verdelingtyp((*v).*f.veld, QString::fromLatin1(f.anders));
             ASSERT_FALSE(v->faltbutton->isVisible());
-            typ((*v).*f.veld, invoer);
+            verdelingtyp((*v).*f.veld, invoer);
             EXPECT_EQ(uitslag(f.pagina), direct);
             const QString getoond = ((*v).*f.veld)->invoerveld()->text();
             if (!geweigerd) {
@@ -553,7 +535,7 @@ TEST_F(Verdelingsvenster, NormalFieldsWorkOrSayWhy)
         return tzetter([veld](Tverdelingsform& w, const QString& t) { (w.*veld)->setText(t); });
     };
     const auto spin = [](TRVSpinEdit* Tverdelingsform::*veld) {
-        return tzetter([veld](Tverdelingsform& w, const QString& t) { typ(w.*veld, t); });
+        return tzetter([veld](Tverdelingsform& w, const QString& t) { verdelingtyp(w.*veld, t); });
     };
     struct tveld {
         const char* naam;

@@ -13,41 +13,17 @@
 
 #include "modules/games/decisiontree/beslisboom.h"
 #include "modules/games/ui/decisiontree/beslisform.h"
-
-namespace {
-
-std::string beslisscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void beslisscherm_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void beslisscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    w.raise();
-    beslisscherm_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(beslisscherm_map() + "/" + naam)));
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 class Beslisschermen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (beslisscherm_map().empty())
+        if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
         oud_ = std::move(beslis::huidigeboom);
         f = std::make_unique<TbeslisForm>();
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(QApplication::primaryScreen()->availableGeometry().size());
-        f->prepareform();
-        f->show();
-        beslisscherm_wacht();
+        schermmaatopen(*f);
     }
     void TearDown() override
     {
@@ -60,7 +36,7 @@ private:
     std::unique_ptr<tbeslisboom> oud_;
 };
 
-TEST_F(Beslisschermen, Voorbeeld) { beslisscherm_bewaar(*f, "beslisbomen-voorbeeld.png"); }
+TEST_F(Beslisschermen, Voorbeeld) { schermvoorbewaar(*f, "beslisbomen-voorbeeld.png"); }
 
 TEST_F(Beslisschermen, StapHalverwege)
 {
@@ -70,7 +46,7 @@ TEST_F(Beslisschermen, StapHalverwege)
     f->knipperaan = true;
     f->Timer1.stop();  // the frame stays on for the picture
     f->tekenen();
-    beslisscherm_bewaar(*f, "beslisbomen-stap.png");
+    schermvoorbewaar(*f, "beslisbomen-stap.png");
 }
 
 TEST_F(Beslisschermen, AlleenPayoff)
@@ -79,7 +55,7 @@ TEST_F(Beslisschermen, AlleenPayoff)
     tbeslisboom& b = *beslis::huidigeboom;
     b.zetwaarde(*b.wortel->takken[2], "40000");
     f->tekenen();
-    beslisscherm_bewaar(*f, "beslisbomen-payoff.png");
+    schermvoorbewaar(*f, "beslisbomen-payoff.png");
 }
 
 TEST_F(Beslisschermen, OngeldigeTak)
@@ -87,5 +63,5 @@ TEST_F(Beslisschermen, OngeldigeTak)
     tbeslisboom& b = *beslis::huidigeboom;
     b.zetkans(*b.wortel->takken[1]->takken[2], "0.4");
     f->tekenen();
-    beslisscherm_bewaar(*f, "beslisbomen-ongeldig.png");
+    schermvoorbewaar(*f, "beslisbomen-ongeldig.png");
 }

@@ -17,43 +17,19 @@
 #include "modules/games/markov/markov.h"
 #include "modules/games/ui/markov/markovdialogen.h"
 #include "modules/games/ui/markov/markovform.h"
+#include "tests/schermhulp.h"
 
 using namespace varsmarkov;
-
-namespace {
-
-std::string markovscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void markovscherm_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void markovscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    w.raise();
-    markovscherm_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(markovscherm_map() + "/" + naam)));
-}
-
-} // namespace
 
 class Markovschermen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (markovscherm_map().empty())
+        if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
         oud_ = std::move(matricen);
         f = std::make_unique<Tmarkovform>();
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(QApplication::primaryScreen()->availableGeometry().size());
-        f->prepareform();
-        f->show();
-        markovscherm_wacht();
+        schermmaatopen(*f);
     }
     void TearDown() override
     {
@@ -73,7 +49,7 @@ TEST_F(Markovschermen, DiagramMetStippen)
     f->loper.StartbuttonClick();
     for (int i = 0; i < 3; ++i)
         f->loper.onderbrbuttonClick();
-    markovscherm_bewaar(*f, "markov_diagram.png");
+    schermvoorbewaar(*f, "markov_diagram.png");
     f->loper.StopbuttonClick();
 }
 
@@ -83,10 +59,10 @@ TEST_F(Markovschermen, MachtenEnGrafiek)
     for (int i = 0; i < 11; ++i)
         f->loper.onderbrbuttonClick();
     f->RadioButton3->setChecked(true);
-    markovscherm_bewaar(*f, "markov_grafiek.png");
+    schermvoorbewaar(*f, "markov_grafiek.png");
     f->loper.StopbuttonClick();
     f->RadioButton2->setChecked(true);
-    markovscherm_bewaar(*f, "markov_machten.png");
+    schermvoorbewaar(*f, "markov_machten.png");
 }
 
 TEST_F(Markovschermen, Dialogen)
@@ -97,17 +73,17 @@ TEST_F(Markovschermen, Dialogen)
         nieuw.namen.emplace_back(1, static_cast<char>(c));
     nieuw.prepareform(std::string("Matrix2"));
     nieuw.show();
-    markovscherm_bewaar(nieuw, "markov_nieuw.png");
+    schermvoorbewaar(nieuw, "markov_nieuw.png");
 
     Tmarkovnamesform namen(f.get());
     namen.vul("Matrix1", "V", {"Zon", "Regen", "Sneeuw", "Hagel"});
     namen.show();
-    markovscherm_bewaar(namen, "markov_namen.png");
+    schermvoorbewaar(namen, "markov_namen.png");
 
     f->SpeedButton3->setChecked(true);
     f->SpeedButton3Click();
     ASSERT_TRUE(f->toelichtingform);
     f->toelichtingform->RichEdit1->setPlainText(
         "Een deeltje springt tussen vier toestanden.\nC en D zijn absorberend: wie er komt, blijft er.");
-    markovscherm_bewaar(*f->toelichtingform, "markov_toelichting.png");
+    schermvoorbewaar(*f->toelichtingform, "markov_toelichting.png");
 }

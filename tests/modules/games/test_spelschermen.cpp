@@ -15,25 +15,9 @@
 #include "modules/games/ui/gametree/normaalform.h"
 #include "modules/games/ui/gametree/spelform.h"
 #include "tests/modules/games/spelboomtest.h"
+#include "tests/schermhulp.h"
 
 namespace {
-
-std::string spelscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void spelscherm_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void spelscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    w.raise();
-    spelscherm_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(spelscherm_map() + "/" + naam)));
-}
 
 // A simultaneous subgame with two equilibria beside a move with a tie.
 std::unique_ptr<tgamesboom> spelscherm_boom()
@@ -54,7 +38,7 @@ class Spelschermen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (spelscherm_map().empty())
+        if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
         oud_ = std::move(spelboom::spelen);
         spelboom::huidigeboom = nullptr;
@@ -66,11 +50,7 @@ protected:
             spelboom::spelen->bomen.push_back(std::move(b));
         }
         f = std::make_unique<TgamesForm>();
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(QApplication::primaryScreen()->availableGeometry().size());
-        f->prepareform();
-        f->show();
-        spelscherm_wacht();
+        schermmaatopen(*f);
     }
     void TearDown() override
     {
@@ -90,7 +70,7 @@ TEST_F(Spelschermen, TerugwaartsHalverwege)
     f->BitBtn2->click();
     f->BitBtn11->click();
     f->BitBtn4->click();
-    spelscherm_bewaar(*f, "spelbomen-terugwaarts.png");
+    schermvoorbewaar(*f, "spelbomen-terugwaarts.png");
 }
 
 TEST_F(Spelschermen, EvenwichtenGetoond)
@@ -103,7 +83,7 @@ TEST_F(Spelschermen, EvenwichtenGetoond)
     f->normaalvenster->hide();
     f->BitBtn7->click();
     f->BitBtn8->click();
-    spelscherm_bewaar(*f, "spelbomen-evenwichten.png");
+    schermvoorbewaar(*f, "spelbomen-evenwichten.png");
 }
 
 TEST_F(Spelschermen, NormaalvormPerModus)
@@ -118,7 +98,7 @@ TEST_F(Spelschermen, NormaalvormPerModus)
         n.items[i]->click();
         if (i == 0)
             n.celgekozen(2, 3);
-        spelscherm_bewaar(n, namen[i]);
+        schermvoorbewaar(n, namen[i]);
     }
-    spelscherm_bewaar(*f, "spelbomen-normaalvorm-cel.png");
+    schermvoorbewaar(*f, "spelbomen-normaalvorm-cel.png");
 }

@@ -14,19 +14,9 @@
 #include "core/toeval.h"
 #include "modules/generators/ui/ballenform.h"
 #include "tests/core/testloper.h"
+#include "tests/schermhulp.h"
 
 namespace {
-
-std::string ballenscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void ballenscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(ballenscherm_map() + "/" + naam)));
-}
 
 // The window on the whole screen with its own timer, `snel` samples made at
 // "Snel", then `stappen` balls revealed at "Stap".
@@ -37,11 +27,7 @@ void ballenscherm_run(std::unique_ptr<tball> d, int antwoord, int snel, int stap
     ttestklok klok;
     auto* timer = new ttesttikbron;
     Tballenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
-    QApplication::processEvents();
+    schermopen(f);
     (baldata->kleurballen ? f.LMDRadioGroup1 : f.LMDRadioGroup2)->button(antwoord)->click();
     f.loper.SpeedButton0Click(2);
     f.startsimuleren();
@@ -56,7 +42,7 @@ void ballenscherm_run(std::unique_ptr<tball> d, int antwoord, int snel, int stap
     }
     if (procenten)
         f.CheckBox1->click();
-    ballenscherm_bewaar(f, naam);
+    schermbewaar(f, naam);
     f.close();
     baldata.reset();
 }
@@ -65,7 +51,7 @@ void ballenscherm_run(std::unique_ptr<tball> d, int antwoord, int snel, int stap
 
 TEST(Ballenschermen, BothModelsAtStapAndAFinishedRun)
 {
-    if (ballenscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     {

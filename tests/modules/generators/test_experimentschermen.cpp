@@ -32,19 +32,9 @@
 #include "modules/generators/ui/reactieform.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/schermhulp.h"
 
 namespace {
-
-std::string esmap() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void esbewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(esmap() + "/" + naam)));
-}
 
 struct esteller : tteller {
     int64_t stand = 0;
@@ -56,7 +46,7 @@ struct esteller : tteller {
 
 TEST(Experimentschermen, Reactie)
 {
-    if (esmap().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN is not set";
     const tvastzaad vast(4);
     tmeldingvanger m;
@@ -64,17 +54,11 @@ TEST(Experimentschermen, Reactie)
     esteller teller;
     auto* t1 = new ttesttikbron;
     auto* t2 = new ttesttikbron;
-    treactietimers t;
-    t.timer1.reset(t1);
-    t.timer2.reset(t2);
-    t.klok = &klok;
+    auto t = handtimers<treactietimers>(klok, t1, t2);
     t.teller = &teller;
     TreactieForm f(nullptr, std::move(t));
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
-    esbewaar(f, "reactie-start.png");
+    schermvol(f);
+    schermbewaar(f, "reactie-start.png");
     f.CheckBox2->click();
     f.ComboBox1->setEditText("Anna");
     f.SpinEdit1->setValue(4);
@@ -87,11 +71,11 @@ TEST(Experimentschermen, Reactie)
         t2->tik();
         teller.stand += 250 + 40 * static_cast<int>(f.scores.size());
         if (!f.muisproef && !schijf) {
-            esbewaar(f, "reactie-schijf.png");
+            schermbewaar(f, "reactie-schijf.png");
             schijf = true;
         }
         if (f.muisproef && !knop) {
-            esbewaar(f, "reactie-knop.png");
+            schermbewaar(f, "reactie-knop.png");
             knop = true;
         }
         if (f.muisproef)
@@ -99,7 +83,7 @@ TEST(Experimentschermen, Reactie)
         else
             f.spatie();
     }
-    esbewaar(f, "reactie-klaar.png");
+    schermbewaar(f, "reactie-klaar.png");
     f.BitBtn2->click();
     ASSERT_FALSE(m.teksten.empty());
     // The data window on the result, as the analysis menu will open it.
@@ -110,34 +94,28 @@ TEST(Experimentschermen, Reactie)
     d.prepareform();
     d.DrawGrid1->setColWidths(2, 30);
     d.show();
-    esbewaar(d, "experimentdata.png");
+    schermbewaar(d, "experimentdata.png");
     huidigesetup = voor;
     Ttoonrandomform* v = toonformulevoorbeelden(&f);
-    esbewaar(*v, "formulevoorbeelden.png");
+    schermbewaar(*v, "formulevoorbeelden.png");
 }
 
 TEST(Experimentschermen, Metronoom)
 {
-    if (esmap().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN is not set";
     ttestklok klok;
     esteller teller;
-    tmetronoomtimers t;
     auto* t1 = new ttesttikbron;
-    t.timer1.reset(t1);
-    t.timer2.reset(new ttesttikbron);
-    t.klok = &klok;
+    auto t = handtimers<tmetronoomtimers>(klok, t1, new ttesttikbron);
     t.teller = &teller;
     t.toon = [](int, int) {};
     t.beep = [] {};
     Tmetronoomform f(nullptr, std::move(t));
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
+    schermvol(f);
     klok.tijd += 300;
     f.Timer2Timer();
-    esbewaar(f, "metronoom.png");
+    schermbewaar(f, "metronoom.png");
     f.SpinEdit1->setValue(12);
     f.ComboBox1->setEditText("Daan");
     f.tik();
@@ -146,7 +124,7 @@ TEST(Experimentschermen, Metronoom)
         teller.stand += ms;
         f.tik();
     }
-    esbewaar(f, "metronoom-spel.png");
+    schermbewaar(f, "metronoom-spel.png");
 }
 
 namespace {
@@ -156,7 +134,7 @@ void esbewaarmelding(const std::string& naam, const std::function<void()>& actie
 {
     QTimer::singleShot(400, [naam] {
         if (QWidget* w = QApplication::activeModalWidget()) {
-            w->grab().save(QString::fromStdString(esmap() + "/" + naam));
+            w->grab().save(QString::fromStdString(schermmap() + "/" + naam));
             w->close();
         }
     });
@@ -174,18 +152,15 @@ double escpu()
 
 TEST(Experimentschermen, Geheugen)
 {
-    if (esmap().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN is not set";
     const tvastzaad vast(8);
     auto* t1 = new ttesttikbron;
     Tgeheugenform f(nullptr, std::unique_ptr<ttikbron>(t1));
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
+    schermvol(f);
     f.BitBtn1->click();
     t1->tik();
-    esbewaar(f, "geheugen-woord.png");
+    schermbewaar(f, "geheugen-woord.png");
     {
         tmeldingvanger m;
         for (int i = 0; i < 20 && t1->loopt; ++i)
@@ -193,7 +168,7 @@ TEST(Experimentschermen, Geheugen)
     }
     f.spel.zetcel(1, 1, "9", 15);
     f.spel.zetcel(2, 1, "2", 15);
-    esbewaar(f, "geheugen-allewoorden.png");
+    schermbewaar(f, "geheugen-allewoorden.png");
     f.BitBtn6->click();
     f.RadioGroup1->button(geheugenklas)->click();
     f.Memo1->setPlainText("Anna\nBram\nCees\nDirk\nEva\nFenna");
@@ -205,7 +180,7 @@ TEST(Experimentschermen, Geheugen)
         for (int r = 1; r <= 6; ++r)
             f.spel.zetcel(1, r, std::to_string(4 + (r * 3 + spel) % 8), 15);
     }
-    esbewaar(f, "geheugen-klas.png");
+    schermbewaar(f, "geheugen-klas.png");
     f.BitBtn6->click();
     f.RadioGroup1->button(geheugenanoniem)->click();
     f.SpinEdit1->setValue(8);
@@ -215,19 +190,16 @@ TEST(Experimentschermen, Geheugen)
         for (int i = 0; i < 20 && t1->loopt; ++i)
             t1->tik();
     }
-    esbewaar(f, "geheugen-anoniem.png");
+    schermbewaar(f, "geheugen-anoniem.png");
 }
 
 TEST(Experimentschermen, NietInDezeVersieEnCpu)
 {
-    if (esmap().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN is not set";
     // The real timers and clock, as a user runs it.
     TreactieForm f;
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
+    schermvol(f);
     f.SpinEdit1->setValue(1);
     f.OKbtn->click();
     const double cpu0 = escpu();

@@ -6,7 +6,6 @@
 
 #include <QSpinBox>
 
-#include <functional>
 #include <memory>
 
 #include "core/setup.h"
@@ -22,18 +21,8 @@
 
 namespace {
 
-struct Venster {
-    const char* naam;
-    std::function<std::unique_ptr<QWidget>(const ttestklok&)> maak;
-};
-
-const Venster vensters[] = {
-    {"Ballenbak",
-     [](const ttestklok& k) {
-         auto f = std::make_unique<Tballenform>(nullptr, std::make_unique<ttesttikbron>(), &k);
-         f->prepareform();
-         return std::unique_ptr<QWidget>(std::move(f));
-     }},
+const tproefvenster vensters[] = {
+    {"Ballenbak", proefmetloper<Tballenform>},
     {"Spinner",
      [](const ttestklok& k) {
          auto f = std::make_unique<Tspinnerform>(
@@ -41,12 +30,7 @@ const Venster vensters[] = {
          f->prepareform();
          return std::unique_ptr<QWidget>(std::move(f));
      }},
-    {"Randomgenerator",
-     [](const ttestklok& k) {
-         auto f = std::make_unique<Ttoevalform>(nullptr, std::make_unique<ttesttikbron>(), &k);
-         f->prepareform();
-         return std::unique_ptr<QWidget>(std::move(f));
-     }},
+    {"Randomgenerator", proefmetloper<Ttoevalform>},
     {"Memory",
      [](const ttestklok&) {
          auto f = std::make_unique<Tgeheugenform>(nullptr, std::make_unique<ttesttikbron>());
@@ -82,14 +66,7 @@ const Venster vensters[] = {
 TEST(Generatorvelden, EveryWindowTakesOrRefusesWhatIsTyped)
 {
     tsetup* oud = huidigesetup;
-    for (const Venster& v : vensters) {
-        SCOPED_TRACE(v.naam);
-        const tvastzaad vast(1);
-        ttestklok klok;
-        std::unique_ptr<QWidget> f = v.maak(klok);
-        proefvelden(*f);
-        proefdeeltypen(*f);
-    }
+    proefvensters(vensters);
     huidigesetup = oud;
 }
 

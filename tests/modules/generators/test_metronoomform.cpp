@@ -33,10 +33,7 @@ struct tmfvenster {
     std::unique_ptr<Tmetronoomform> f;
     tmfvenster()
     {
-        tmetronoomtimers t;
-        t.timer1.reset(t1);
-        t.timer2.reset(t2);
-        t.klok = &klok;
+        auto t = handtimers<tmetronoomtimers>(klok, t1, t2);
         t.teller = &teller;
         t.toon = [this](int, int) { ++tonen; };
         t.beep = [this] { ++beeps; };

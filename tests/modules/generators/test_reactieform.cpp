@@ -38,10 +38,7 @@ struct trfvenster {
     std::unique_ptr<TreactieForm> f;
     trfvenster()
     {
-        treactietimers t;
-        t.timer1.reset(t1);
-        t.timer2.reset(t2);
-        t.klok = &klok;
+        auto t = handtimers<treactietimers>(klok, t1, t2);
         t.teller = &teller;
         f = std::make_unique<TreactieForm>(nullptr, std::move(t));
         f->resize(1000, 600);

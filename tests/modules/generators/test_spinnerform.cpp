@@ -38,11 +38,7 @@ struct tsfvenster {
     {
         spinnerdata.reset();
         spinnerbestand = startbestand;
-        tspinnertimers t;
-        t.timer1.reset(t1);
-        t.timer2.reset(t2);
-        t.klok = &klok;
-        f = std::make_unique<Tspinnerform>(nullptr, std::move(t));
+        f = std::make_unique<Tspinnerform>(nullptr, handtimers<tspinnertimers>(klok, t1, t2));
         f->prepareform();
         f->setWindowState(Qt::WindowNoState);
         f->resize(1200, 700);

@@ -22,19 +22,9 @@
 #include "platform/rvspinedit.h"
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
+#include "tests/schermhulp.h"
 
 namespace {
-
-std::string spscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void spscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(spscherm_map() + "/" + naam)));
-}
 
 struct tspscherm {
     ttestklok klok;
@@ -45,11 +35,7 @@ struct tspscherm {
     {
         spinnerdata.reset();
         spinnerbestand.clear();
-        tspinnertimers t;
-        t.timer1.reset(t1);
-        t.timer2.reset(t2);
-        t.klok = &klok;
-        f = std::make_unique<Tspinnerform>(nullptr, std::move(t));
+        f = std::make_unique<Tspinnerform>(nullptr, handtimers<tspinnertimers>(klok, t1, t2));
         f->prepareform();
         f->setWindowState(Qt::WindowNoState);
         f->resize(maat);
@@ -81,7 +67,7 @@ QSize spscherm_vol() { return QApplication::primaryScreen()->availableGeometry()
 
 TEST(Spinnerschermen, SoortenEnPanelen)
 {
-    if (spscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     {
@@ -90,14 +76,14 @@ TEST(Spinnerschermen, SoortenEnPanelen)
         s.f->CheckBox3Click();
         s.tabs(0, 2);
         s.draai(3, 30);
-        spscherm_bewaar(*s.f, "spinner-kleuren-op-volgorde.png");
+        schermbewaar(*s.f, "spinner-kleuren-op-volgorde.png");
         s.f->CheckBox3->setChecked(true);
         s.f->CheckBox3Click();
         s.tabs(1, 3);
         s.draai(3, 80);
-        spscherm_bewaar(*s.f, "spinner-kleuren-willekeurig.png");
+        schermbewaar(*s.f, "spinner-kleuren-willekeurig.png");
         s.tabs(2, 4);
-        spscherm_bewaar(*s.f, "spinner-kleuren-histogram.png");
+        schermbewaar(*s.f, "spinner-kleuren-histogram.png");
     }
     {
         tspscherm s(spscherm_vol());
@@ -108,10 +94,10 @@ TEST(Spinnerschermen, SoortenEnPanelen)
             "68 69 70 71 72 73 74 75 76 77 78 79 80 81 82 83 84 85 86 87 88 89 90 91 92 93 94 95 96 97 98 99 100");
         s.tabs(0, 1);
         s.draai(2, 40);
-        spscherm_bewaar(*s.f, "spinner-getallen-1-100.png");
+        schermbewaar(*s.f, "spinner-getallen-1-100.png");
         s.f->RadioButtons[4]->click();
         s.tabs(0, 2);
-        spscherm_bewaar(*s.f, "spinner-getallen-gemiddelde.png");
+        schermbewaar(*s.f, "spinner-getallen-gemiddelde.png");
     }
     const char* namen[] = {"uniform-continu", "uniform-discreet", "bernoulli", "normaal"};
     for (int v = 0; v < 4; ++v) {
@@ -126,13 +112,13 @@ TEST(Spinnerschermen, SoortenEnPanelen)
         }
         s.tabs(v % 2 == 0 ? 1 : 0, v < 2 ? 2 : 3);
         s.draai(2, v % 2 == 0 ? 70 : 30);
-        spscherm_bewaar(*s.f, std::string("spinner-") + namen[v] + ".png");
+        schermbewaar(*s.f, std::string("spinner-") + namen[v] + ".png");
     }
     {
         tspscherm s(QSize(760, 700));
         s.f->PageControl1->setCurrentIndex(1);
         s.f->LMDSpinEdit1->setValue(8);
         s.f->tekenpaintbox1();
-        spscherm_bewaar(*s.f, "spinner-smal-schuifbalk.png");
+        schermbewaar(*s.f, "spinner-smal-schuifbalk.png");
     }
 }

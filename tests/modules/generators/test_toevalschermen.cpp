@@ -28,18 +28,9 @@
 #include "modules/generators/ui/toevalform.h"
 #include "shell/base/overdracht.h"
 #include "tests/core/testloper.h"
+#include "tests/schermhulp.h"
 
 namespace {
-
-std::string toevalscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void toevalscherm_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
 
 struct toevalscherm_venster {
     tinstelobject profiel;
@@ -55,11 +46,8 @@ struct toevalscherm_venster {
         actiefprofiel = &profiel;
         toevalsimulatie.reset();
         f = std::make_unique<Ttoevalform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-        f->prepareform();
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(QApplication::primaryScreen()->availableGeometry().size());
-        f->show();
-        toevalscherm_wacht();
+        schermvol(*f);
+        schermwacht();
     }
     ~toevalscherm_venster()
     {
@@ -73,7 +61,7 @@ struct toevalscherm_venster {
 
 TEST(Toevalschermen, ElkeSoortEnEenRun)
 {
-    if (toevalscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     {
@@ -85,7 +73,7 @@ TEST(Toevalschermen, ElkeSoortEnEenRun)
         std::vector<QImage> plaatjes;
         for (int s = 0; s < toevalaantalsoorten; ++s) {
             f.ComboBox1->setCurrentIndex(s);
-            toevalscherm_wacht();
+            schermwacht();
             plaatjes.push_back(model->grab().toImage());
         }
         int w = 0, h = 0;
@@ -99,7 +87,7 @@ TEST(Toevalschermen, ElkeSoortEnEenRun)
         for (size_t i = 0; i < plaatjes.size(); ++i)
             p.drawImage(int(i % 5) * w, int(i / 5) * h, plaatjes[i]);
         p.end();
-        ASSERT_TRUE(blad.save(QString::fromStdString(toevalscherm_map() + "/toeval_soorten.png")));
+        ASSERT_TRUE(blad.save(QString::fromStdString(schermmap() + "/toeval_soorten.png")));
     }
     {
         toevalscherm_venster v;
@@ -112,19 +100,19 @@ TEST(Toevalschermen, ElkeSoortEnEenRun)
         f.Memo1->setPlainText(QStringLiteral("zessen = Tel(V = 6)\nmediaan = med(V) // middelste worp\nhalf = [V1] / 2"));
         f.LMDSpinEdit4->setValue(500);
         f.Button3Click();
-        toevalscherm_wacht();
-        ASSERT_TRUE(f.grab().save(QString::fromStdString(toevalscherm_map() + "/toeval_run.png")));
+        schermwacht();
+        ASSERT_TRUE(f.grab().save(QString::fromStdString(schermmap() + "/toeval_run.png")));
     }
 }
 
 TEST(Toevalschermen, ResultatenEnVerdelingen)
 {
-    if (toevalscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261217);
     const auto bewaar = [](QWidget& w, const char* naam) {
-        toevalscherm_wacht();
-        ASSERT_TRUE(w.grab().save(QString::fromStdString(toevalscherm_map() + "/" + naam)));
+        schermwacht();
+        ASSERT_TRUE(w.grab().save(QString::fromStdString(schermmap() + "/" + naam)));
     };
     {
         // A few draws: the dot diagram.
@@ -162,7 +150,7 @@ TEST(Toevalschermen, ResultatenEnVerdelingen)
             f.ComboBox1->setCurrentIndex(s);
             f.toonverdeling(false);
             f.toonverdeling(true);
-            toevalscherm_wacht();
+            schermwacht();
             plaatjes.push_back(f.Panel9->grab().toImage());
         }
         const int w = plaatjes[0].width(), h = plaatjes[0].height();
@@ -172,7 +160,7 @@ TEST(Toevalschermen, ResultatenEnVerdelingen)
         for (size_t i = 0; i < plaatjes.size(); ++i)
             p.drawImage(int(i % 5) * (w + 6), int(i / 5) * (h + 6), plaatjes[i]);
         p.end();
-        ASSERT_TRUE(blad.save(QString::fromStdString(toevalscherm_map() + "/toeval_verdelingen.png")));
+        ASSERT_TRUE(blad.save(QString::fromStdString(schermmap() + "/toeval_verdelingen.png")));
         f.ComboBox1->setCurrentIndex(4);
         f.toonverdeling(true);
         bewaar(f, "toeval_verdeling_venster.png");
@@ -181,7 +169,7 @@ TEST(Toevalschermen, ResultatenEnVerdelingen)
 
 TEST(Toevalschermen, AnalysemenuOverGesplitstHistogram)
 {
-    if (toevalscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(3);
     tinstelobject profiel;
@@ -209,13 +197,13 @@ TEST(Toevalschermen, AnalysemenuOverGesplitstHistogram)
     anareacttoon = [](Tanareactform& m) {
         m.show();
         m.move(40, 40);
-        toevalscherm_wacht();
-        m.grab().save(QString::fromStdString(toevalscherm_map() + "/anareact.png"));
+        schermwacht();
+        m.grab().save(QString::fromStdString(schermmap() + "/anareact.png"));
         QTimer::singleShot(600, [&m] {
             QScreen* s = QApplication::primaryScreen();
             m.raise();
-            toevalscherm_wacht();
-            s->grabWindow(0).save(QString::fromStdString(toevalscherm_map() + "/anareact_histogram.png"));
+            schermwacht();
+            s->grabWindow(0).save(QString::fromStdString(schermmap() + "/anareact_histogram.png"));
             if (QWidget* w = QApplication::activeModalWidget())
                 w->close();
         });

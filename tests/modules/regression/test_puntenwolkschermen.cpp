@@ -19,28 +19,11 @@
 #include "modules/regression/ui/regresform.h"
 #include "modules/regression/ui/regrestoetsform.h"
 #include "tests/modules/regression/regressiedata.h"
+#include "tests/schermhulp.h"
 
 using namespace regressiedata;
 
 namespace {
-
-std::string punt_schermmap() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void punt_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void punt_bewaar(QWidget& w, const std::string& naam)
-{
-    w.show();
-    w.raise();
-    punt_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(punt_schermmap() + "/" + naam)));
-}
 
 
 void punt_open(Tregresform& w, Data& f)
@@ -59,7 +42,7 @@ class Puntenwolkschermen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (punt_schermmap().empty())
+        if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
         herstelpuntenwolkstand();
         randseed = 20240601;
@@ -73,24 +56,24 @@ TEST_F(Puntenwolkschermen, ModelsBandsResidualsAndSearch)
     Tregresform w;
     punt_open(w, f);
     w.CheckBox4->setChecked(true);
-    punt_bewaar(w, "puntenwolk-lineair.png");
+    schermtoonbewaar(w, "puntenwolk-lineair.png");
     for (int t = 1; t <= 3; ++t) {
         w.TabSet1->setCurrentIndex(t);
-        punt_bewaar(w, "puntenwolk-" + std::string(t == 1 ? "kwadratisch" : t == 2 ? "exponentieel" : "macht") + ".png");
+        schermtoonbewaar(w, "puntenwolk-" + std::string(t == 1 ? "kwadratisch" : t == 2 ? "exponentieel" : "macht") + ".png");
     }
     w.TabSet1->setCurrentIndex(0);
     w.wolk.titel = "Gewicht naar lengte";
     w.RadioResidu->setChecked(true);
-    punt_bewaar(w, "puntenwolk-residu.png");
+    schermtoonbewaar(w, "puntenwolk-residu.png");
     // The information box of the point nearest to a press.
     const int r = 7;
     w.PaintBox1MouseDown(w.wolk.schermx[r] + 2, w.wolk.schermy[r] + 1);
-    punt_bewaar(w, "puntenwolk-info.png");
+    schermtoonbewaar(w, "puntenwolk-info.png");
     w.RadioPuntenwolk->setChecked(true);
     w.TabSet1->setCurrentIndex(w.zoektabindex);
     w.CheckBox3->setChecked(true);
     w.CheckBox1->setChecked(true);
-    punt_bewaar(w, "puntenwolk-zoeken.png");
+    schermtoonbewaar(w, "puntenwolk-zoeken.png");
 }
 
 TEST_F(Puntenwolkschermen, Subgroups)
@@ -100,10 +83,10 @@ TEST_F(Puntenwolkschermen, Subgroups)
     Tregresform w;
     punt_open(w, f);
     w.SpeedButton2->click();
-    punt_bewaar(w, "puntenwolk-panelen.png");
+    schermtoonbewaar(w, "puntenwolk-panelen.png");
     w.SpeedButton1->click();
     w.TabSet1->setCurrentIndex(2);
-    punt_bewaar(w, "puntenwolk-legenda.png");
+    schermtoonbewaar(w, "puntenwolk-legenda.png");
 }
 
 TEST_F(Puntenwolkschermen, TestsWindow)
@@ -124,6 +107,6 @@ TEST_F(Puntenwolkschermen, TestsWindow)
     t.prepareform();
     for (int p = 0; p < 3; ++p) {
         t.PageControl1->setCurrentIndex(p);
-        punt_bewaar(t, "puntenwolk-toetsen-" + std::to_string(p + 1) + ".png");
+        schermtoonbewaar(t, "puntenwolk-toetsen-" + std::to_string(p + 1) + ".png");
     }
 }

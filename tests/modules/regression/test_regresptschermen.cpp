@@ -18,28 +18,7 @@
 #include "core/toeval.h"
 #include "modules/regression/ui/regresptform.h"
 #include "platform/rvspinedit.h"
-
-namespace {
-
-std::string rpt_schermmap() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void rpt_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void rpt_bewaar(QWidget& w, const std::string& naam)
-{
-    w.show();
-    w.raise();
-    rpt_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(rpt_schermmap() + "/" + naam)));
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 class Regresptschermen : public ::testing::Test {
 protected:
@@ -47,23 +26,20 @@ protected:
     std::unique_ptr<TregresptForm> v;
     void SetUp() override
     {
-        if (rpt_schermmap().empty())
+        if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
         vast = std::make_unique<tvastzaad>(20240601);
         v = std::make_unique<TregresptForm>();
         v->setAttribute(Qt::WA_DeleteOnClose, false);
-        v->prepareform();
-        v->setWindowState(Qt::WindowNoState);
-        v->resize(QApplication::primaryScreen()->availableGeometry().size());
-        v->show();
-        rpt_wacht();
+        schermvol(*v);
+        schermwacht();
     }
 };
 
 TEST_F(Regresptschermen, SimulationWithCloseXValues)
 {
     v->zetpagina(paginasimulatie);
-    rpt_wacht();
+    schermwacht();
     // Six x values between 0.2 and 0.7, then many samples.
     for (size_t i = 0; i < v->simulatie.xwaarden.size(); ++i)
         v->simulatie.xwaarden[i] = 0.2L + 0.1L * ext(i);
@@ -71,7 +47,7 @@ TEST_F(Regresptschermen, SimulationWithCloseXValues)
     v->loper->StartbuttonClick();
     for (int i = 0; i < 199; ++i)
         v->loper->onderbrbuttonClick();
-    rpt_bewaar(*v, "regressielijnen-simulatie.png");
+    schermtoonbewaar(*v, "regressielijnen-simulatie.png");
     v->loper->StopbuttonClick();
 }
 
@@ -84,16 +60,16 @@ TEST_F(Regresptschermen, RegressionToTheMean)
     v->rangorde->click();
     v->toonregressielijn->click();
     v->toongemiddeldes->click();
-    rpt_wacht();
+    schermwacht();
     QScrollBar* s = v->resultaten->horizontalScrollBar();
     s->setValue((s->minimum() + s->maximum()) / 2);
-    rpt_bewaar(*v, "regressielijnen-gemiddelde.png");
+    schermtoonbewaar(*v, "regressielijnen-gemiddelde.png");
 }
 
 TEST_F(Regresptschermen, ResidualPatterns)
 {
     v->zetpagina(paginaresiduen);
-    rpt_bewaar(*v, "regressielijnen-residuen.png");
+    schermtoonbewaar(*v, "regressielijnen-residuen.png");
     const std::pair<QScrollBar*, const char*> afwijkingen[] = {
         {v->ScrollBar3, "kwadratisch"}, {v->ScrollBar4, "cyclisch"},     {v->ScrollBar5, "hetero-rechts"},
         {v->ScrollBar6, "hetero-links"}, {v->ScrollBar7, "afhankelijk"},
@@ -102,6 +78,6 @@ TEST_F(Regresptschermen, ResidualPatterns)
         for (QScrollBar* s : {v->ScrollBar3, v->ScrollBar4, v->ScrollBar5, v->ScrollBar6, v->ScrollBar7})
             s->setValue(0);
         schuif->setValue(schuif == v->ScrollBar7 ? 100 : 60);
-        rpt_bewaar(*v, std::string("regressielijnen-residuen-") + naam + ".png");
+        schermtoonbewaar(*v, std::string("regressielijnen-residuen-") + naam + ".png");
     }
 }

@@ -15,40 +15,19 @@
 #include "modules/resampling/ui/bootstrapform.h"
 #include "modules/resampling/ui/toelichtingform.h"
 #include "tests/core/testloper.h"
-
-namespace {
-
-std::string bootscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void bootscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(bootscherm_map() + "/" + naam)));
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 TEST(Bootstrapschermen, ThreeModesMidRunAndAfter)
 {
-    if (bootscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     bootdata.reset();
     ttestklok klok;
     auto* t1 = new ttesttikbron;
     auto* t2 = new ttesttikbron;
-    tboottimers t;
-    t.timer1.reset(t1);
-    t.timer2.reset(t2);
-    t.klok = &klok;
-    Tbootstrapform f(nullptr, std::move(t));
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
+    Tbootstrapform f(nullptr, handtimers<tboottimers>(klok, t1, t2));
+    schermvol(f);
     for (int modus = 0; modus < 3; ++modus) {
         f.ComboBox2->setCurrentIndex(modus);
         f.CheckBox1->setChecked(true);
@@ -65,11 +44,11 @@ TEST(Bootstrapschermen, ThreeModesMidRunAndAfter)
             klok.tijd += 100;
             t2->tik();
         }
-        bootscherm_bewaar(f, "bootstrap-modus" + std::to_string(modus) + "-bezig.png");
+        schermbewaar(f, "bootstrap-modus" + std::to_string(modus) + "-bezig.png");
         f.loper.stopsimuleren();
         f.CheckBox6->setChecked(true);
         f.SchuifClick();
-        bootscherm_bewaar(f, "bootstrap-modus" + std::to_string(modus) + "-klaar.png");
+        schermbewaar(f, "bootstrap-modus" + std::to_string(modus) + "-klaar.png");
         f.CheckBox6->setChecked(false);
         f.SchuifClick();
     }
@@ -77,5 +56,5 @@ TEST(Bootstrapschermen, ThreeModesMidRunAndAfter)
     n.zetregels({"Vertraging in seconden van twintig treinen op een ochtend.", "",
                  "Bron: eigen waarneming op het station."});
     n.show();
-    bootscherm_bewaar(n, "bootstrap-toelichting.png");
+    schermbewaar(n, "bootstrap-toelichting.png");
 }

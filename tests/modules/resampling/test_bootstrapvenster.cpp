@@ -29,6 +29,7 @@
 #include "platform/rvspinedit.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/resampling/resamplevenster.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 
@@ -41,40 +42,11 @@ std::unique_ptr<tboot> bvdocument(const tstrings& steekproef)
     return d;
 }
 
-struct Bootvenster {
-    ttestklok klok;
-    ttesttikbron* t1 = new ttesttikbron;
-    ttesttikbron* t2 = new ttesttikbron;
-    std::unique_ptr<Tbootstrapform> f;
+struct Bootvenster : tresamplevenster<Tbootstrapform, tboot> {
     explicit Bootvenster(std::unique_ptr<tboot> doc = nullptr, int modus = 0)
+        : tresamplevenster(bootdata, std::move(doc))
     {
-        bootdata = std::move(doc);
-        tboottimers t;
-        t.timer1.reset(t1);
-        t.timer2.reset(t2);
-        t.klok = &klok;
-        f = std::make_unique<Tbootstrapform>(nullptr, std::move(t));
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1300, 740);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
         f->ComboBox2->setCurrentIndex(modus);
-    }
-    ~Bootvenster()
-    {
-        f.reset();
-        bootdata.reset();
-    }
-    void tik(int ms)
-    {
-        klok.tijd += ms;
-        t2->tik();
-    }
-    void snel(int stappen)
-    {
-        for (int i = 0; i < stappen && f->loper.bezig(); ++i)
-            t1->tik();
     }
     int32_t geland() const
     {

@@ -19,19 +19,9 @@
 #include "modules/resampling/ui/veelplotsform.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/testloper.h"
+#include "tests/schermhulp.h"
 
 namespace {
-
-std::string dansscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void dansscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(dansscherm_map() + "/" + naam)));
-}
 
 // Lengths (cm) and weights (kg) of 300 pupils in three classes.
 std::unique_ptr<tsetup> dansscherm_data()
@@ -61,7 +51,7 @@ std::unique_ptr<tsetup> dansscherm_data()
 
 TEST(Dansschermen, ManySamplesDancingPlotsAndDancingSamples)
 {
-    if (dansscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     tsetup* vorige = huidigesetup;
     auto d = dansscherm_data();
@@ -75,15 +65,15 @@ TEST(Dansschermen, ManySamplesDancingPlotsAndDancingSamples)
         f.LMDCheckGroup1[0]->setChecked(true);
         f.LMDCheckGroup1[7]->setChecked(true);
         f.show();
-        dansscherm_bewaar(f, "veelsteekproeven.png");
+        schermbewaar(f, "veelsteekproeven.png");
         f.zetpagina(Tsteekproeven2form::paginadansen);
-        dansscherm_bewaar(f, "veelsteekproeven_dansen.png");
+        schermbewaar(f, "veelsteekproeven_dansen.png");
         f.zetpagina(Tsteekproeven2form::paginawolken);
         f.ListBox2->setCurrentRow(0);
         f.IncludeBtnClick();
         f.ListBox2->setCurrentRow(1);
         f.SpeedButton2Click();
-        dansscherm_bewaar(f, "veelsteekproeven_wolken.png");
+        schermbewaar(f, "veelsteekproeven_wolken.png");
     }
     {
         const tvastzaad vast(5);
@@ -99,7 +89,7 @@ TEST(Dansschermen, ManySamplesDancingPlotsAndDancingSamples)
         f.loper.startsimuleren();
         for (int i = 0; i < 20; ++i)
             f.loper.onderbrbuttonClick();
-        dansscherm_bewaar(f, "dansendepuntenwolken.png");
+        schermbewaar(f, "dansendepuntenwolken.png");
         f.loper.stopsimuleren();
     }
     {
@@ -127,7 +117,7 @@ TEST(Dansschermen, ManySamplesDancingPlotsAndDancingSamples)
         // Halfway through the fall of the last sample's dots.
         klok.tijd += 12 * 16 * 10;
         val->tik();
-        dansscherm_bewaar(f, "dansendesteekproeven.png");
+        schermbewaar(f, "dansendesteekproeven.png");
         f.loper.stopsimuleren();
     }
     huidigesetup = vorige;

@@ -330,6 +330,20 @@ TEST(Dansvensters, FileDialogOfTheDancingWindowsClosesEveryWay)
          },
          true},
     };
+    // The choice of a file that `open` shows is closed as `m` closes it;
+    // whether it then was closed.
+    auto sluitkeuze = [](const Manier& m, const std::function<void()>& open) {
+        bool gesloten = false;
+        bijdialoog([&](QDialog* d) {
+            auto* f = dynamic_cast<Tsteekproeven2form*>(d);
+            ASSERT_NE(f, nullptr);
+            m.sluit(*f);
+            gesloten = !f->isVisible();
+        });
+        open();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return gesloten;
+    };
     for (const Manier& m : manieren) {
         SCOPED_TRACE(m.naam);
         // The window lets the old population go once a file is chosen.
@@ -339,16 +353,7 @@ TEST(Dansvensters, FileDialogOfTheDancingWindowsClosesEveryWay)
             Tveelgrafform g;
             g.haalvariabele(huidigesetup->variabelen->Items(0), nullptr);
             g.prepareform();
-            bool gesloten = false;
-            bijdialoog([&](QDialog* d) {
-                auto* f = dynamic_cast<Tsteekproeven2form*>(d);
-                ASSERT_NE(f, nullptr);
-                m.sluit(*f);
-                gesloten = !f->isVisible();
-            });
-            g.bestandClick();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_TRUE(gesloten);
+            EXPECT_TRUE(sluitkeuze(m, [&] { g.bestandClick(); }));
             EXPECT_EQ(huidigesetup->personen->Count(), m.gekozen ? 40 : 100);
             EXPECT_EQ(g.model.variabele, huidigesetup->variabelen->Items(m.gekozen ? 1 : 0));
         }
@@ -358,16 +363,7 @@ TEST(Dansvensters, FileDialogOfTheDancingWindowsClosesEveryWay)
             Tveelplotsform p;
             p.haalvariabelen(huidigesetup->variabelen->Items(0), huidigesetup->variabelen->Items(1));
             p.prepareform();
-            bool gesloten = false;
-            bijdialoog([&](QDialog* d) {
-                auto* f = dynamic_cast<Tsteekproeven2form*>(d);
-                ASSERT_NE(f, nullptr);
-                m.sluit(*f);
-                gesloten = !f->isVisible();
-            });
-            p.BitBtn9Click();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_TRUE(gesloten);
+            EXPECT_TRUE(sluitkeuze(m, [&] { p.BitBtn9Click(); }));
             EXPECT_EQ(huidigesetup->personen->Count(), m.gekozen ? 40 : 100);
             EXPECT_EQ(p.model.yvar, huidigesetup->variabelen->Items(1));
         }

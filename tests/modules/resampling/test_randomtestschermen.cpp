@@ -13,43 +13,22 @@
 #include "core/toeval.h"
 #include "modules/resampling/ui/randomtestform.h"
 #include "tests/core/testloper.h"
-
-namespace {
-
-std::string rollscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void rollscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(rollscherm_map() + "/" + naam)));
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 TEST(Randomtestschermen, IdleBallByBallAndHistogram)
 {
-    if (rollscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     rolldata.reset();
     ttestklok klok;
     auto* t1 = new ttesttikbron;
     auto* t2 = new ttesttikbron;
-    tboottimers t;
-    t.timer1.reset(t1);
-    t.timer2.reset(t2);
-    t.klok = &klok;
-    TrandomTestform f(nullptr, std::move(t));
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
+    TrandomTestform f(nullptr, handtimers<tboottimers>(klok, t1, t2));
+    schermvol(f);
     f.CheckBox1->setChecked(true);
     f.tekendotplot();
-    rollscherm_bewaar(f, "randomisatie-rust.png");
+    schermbewaar(f, "randomisatie-rust.png");
 
     // Ball by ball: the fifth ball of group I half fallen.
     f.loper.startsimuleren();
@@ -61,7 +40,7 @@ TEST(Randomtestschermen, IdleBallByBallAndHistogram)
     }
     klok.tijd += 1000;
     t2->tik();
-    rollscherm_bewaar(f, "randomisatie-balvoorbal.png");
+    schermbewaar(f, "randomisatie-balvoorbal.png");
     f.loper.stopsimuleren();
 
     f.LMDSpinEdit2->setValue(5000);
@@ -71,5 +50,5 @@ TEST(Randomtestschermen, IdleBallByBallAndHistogram)
         t1->tik();
     f.CheckBox6->setChecked(true);
     f.SchuifClick();
-    rollscherm_bewaar(f, "randomisatie-verdeling.png");
+    schermbewaar(f, "randomisatie-verdeling.png");
 }

@@ -28,45 +28,14 @@
 #include "shell/base/modulestart.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/resampling/resamplevenster.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 
 namespace {
 
-struct Rollvenster {
-    ttestklok klok;
-    ttesttikbron* t1 = new ttesttikbron;
-    ttesttikbron* t2 = new ttesttikbron;
-    std::unique_ptr<TrandomTestform> f;
-    explicit Rollvenster(std::unique_ptr<troll> doc = nullptr)
-    {
-        rolldata = std::move(doc);
-        tboottimers t;
-        t.timer1.reset(t1);
-        t.timer2.reset(t2);
-        t.klok = &klok;
-        f = std::make_unique<TrandomTestform>(nullptr, std::move(t));
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1300, 740);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
-    }
-    ~Rollvenster()
-    {
-        f.reset();
-        rolldata.reset();
-    }
-    void tik(int ms)
-    {
-        klok.tijd += ms;
-        t2->tik();
-    }
-    void snel(int stappen)
-    {
-        for (int i = 0; i < stappen && f->loper.bezig(); ++i)
-            t1->tik();
-    }
+struct Rollvenster : tresamplevenster<TrandomTestform, troll> {
+    explicit Rollvenster(std::unique_ptr<troll> doc = nullptr) : tresamplevenster(rolldata, std::move(doc)) {}
     int32_t genomen(int32_t van, int32_t tot) const
     {
         int32_t n = 0;

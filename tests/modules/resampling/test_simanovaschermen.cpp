@@ -18,49 +18,27 @@
 #include "modules/resampling/ui/anovadialogen.h"
 #include "modules/resampling/ui/simanovaform.h"
 #include "tests/core/testloper.h"
-
-namespace {
-
-std::string simanova_schermmap() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void simanova_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void simanova_bewaar(QWidget& w, const std::string& naam)
-{
-    simanova_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(simanova_schermmap() + "/" + naam)));
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 TEST(Simanovaschermen, TabsDialogsFormulasAndBalloons)
 {
-    if (simanova_schermmap().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     sim_anova.reset();
     sim_twoanova.reset();
     TsimanovaForm f(nullptr, std::make_unique<ttesttikbron>());
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
+    schermvol(f);
     f.zetpagina(0);
     f.maakanova(200);
     f.groepknoppen[0]->rechts->click();
     f.groepknoppen[0]->rechts->click();
     f.fanova.schuifbox->setChecked(true);
-    simanova_bewaar(f, "anovasim-enkelvoudig.png");
+    schermbewaar(f, "anovasim-enkelvoudig.png");
 
     f.sim.nieuweanova(10, 50, 10, 10);
     f.maakanova(700);
-    simanova_bewaar(f, "anovasim-tien-groepen.png");
+    schermbewaar(f, "anovasim-tien-groepen.png");
 
     f.PageControl1->setCurrentIndex(1);
     f.sim.nieuwetwoanova(5, 50, 10, 5, 10);
@@ -72,12 +50,12 @@ TEST(Simanovaschermen, TabsDialogsFormulasAndBalloons)
         f.groepknoppen[6]->links->click();
     f.celknoppen[2][3]->rechts->click();
     f.ftwee.schuifbox->setChecked(true);
-    simanova_bewaar(f, "anovasim-tweevoudig.png");
+    schermbewaar(f, "anovasim-tweevoudig.png");
 
     f.inforbuttonClick();
-    simanova_wacht();
+    schermwacht();
     ASSERT_TRUE(QApplication::primaryScreen()->grabWindow(0).save(
-        QString::fromStdString(simanova_schermmap() + "/anovasim-ballonnen.png")));
+        QString::fromStdString(schermmap() + "/anovasim-ballonnen.png")));
     f.shintalgemeen->verberg();
     f.shinttabel->verberg();
     f.shintbutton->verberg();
@@ -85,12 +63,12 @@ TEST(Simanovaschermen, TabsDialogsFormulasAndBalloons)
     Tanovasetupform d1(f.sim, &f);
     d1.prepareform();
     d1.show();
-    simanova_bewaar(d1, "anovasim-instellingen.png");
+    schermbewaar(d1, "anovasim-instellingen.png");
     d1.reject();
     Tanovasetup2form d2(f.sim, &f);
     d2.prepareform();
     d2.show();
-    simanova_bewaar(d2, "anovasim-instellingen-twee.png");
+    schermbewaar(d2, "anovasim-instellingen-twee.png");
     d2.reject();
 
     for (int modus : {1, 2}) {
@@ -107,6 +85,6 @@ TEST(Simanovaschermen, TabsDialogsFormulasAndBalloons)
         v.kolommen = 5;
         v.resize(820, 420);
         v.show();
-        simanova_bewaar(v, modus == 1 ? "anovasim-formules.png" : "anovasim-formules-twee.png");
+        schermbewaar(v, modus == 1 ? "anovasim-formules.png" : "anovasim-formules-twee.png");
     }
 }

@@ -17,25 +17,11 @@
 #include "modules/sampling/ui/sampling2form.h"
 #include "platform/rvspinedit.h"
 #include "tests/core/testloper.h"
-
-namespace {
-
-std::string s2s_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void s2s_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(s2s_map() + "/" + naam)));
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 TEST(Sampling2schermen, NormaalProportiesRoosterHistogramSchuiven)
 {
-    if (s2s_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(2010);
     sampling2doc.reset();
@@ -43,10 +29,7 @@ TEST(Sampling2schermen, NormaalProportiesRoosterHistogramSchuiven)
     t.timer1 = std::make_unique<ttesttikbron>();
     t.timer2 = std::make_unique<ttesttikbron>();
     Tsampling2Form f(nullptr, std::move(t));
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
+    schermvol(f);
     auto& timer2 = static_cast<ttesttikbron&>(f.Timer2);
 
     // Normal populations, population 2 shifted up; a pair half fallen in.
@@ -60,7 +43,7 @@ TEST(Sampling2schermen, NormaalProportiesRoosterHistogramSchuiven)
     }
     for (int i = 0; i < 10 * 6 + 40; ++i)
         timer2.tik();
-    s2s_bewaar(f, "sampling2-normaal.png");
+    schermbewaar(f, "sampling2-normaal.png");
     f.loper.stopsimuleren();
 
     // Two yes/no populations with the 2 x 2 table.
@@ -75,7 +58,7 @@ TEST(Sampling2schermen, NormaalProportiesRoosterHistogramSchuiven)
     for (int i = 0; i < 40; ++i)
         timer1.tik();
     f.loper.stopsimuleren();
-    s2s_bewaar(f, "sampling2-proporties.png");
+    schermbewaar(f, "sampling2-proporties.png");
 
     // A grid shape with population 2 shifted right, the rank sum.
     f.ComboBox1->setCurrentIndex(tweescheefrechts);
@@ -88,7 +71,7 @@ TEST(Sampling2schermen, NormaalProportiesRoosterHistogramSchuiven)
     for (int i = 0; i < 60; ++i)
         timer1.tik();
     f.loper.stopsimuleren();
-    s2s_bewaar(f, "sampling2-rooster-verschoven.png");
+    schermbewaar(f, "sampling2-rooster-verschoven.png");
 
     // The histogram views and the sliders after a turbo of equal populations.
     f.Button1Click();
@@ -98,5 +81,5 @@ TEST(Sampling2schermen, NormaalProportiesRoosterHistogramSchuiven)
     f.Button3Click();
     f.Button3Click();
     f.loper.stopsimuleren();
-    s2s_bewaar(f, "sampling2-histogram-schuiven.png");
+    schermbewaar(f, "sampling2-histogram-schuiven.png");
 }

@@ -23,6 +23,7 @@
 #include "platform/rvspinedit.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/sampling/samplingvensterhulp.h"
 #include "tests/output/uitvoerhulp.h"
 
 namespace {
@@ -36,15 +37,8 @@ struct S2venster {
     {
         if (nieuwdocument)
             sampling2doc.reset();
-        tsampling2timers t;
-        t.timer1.reset(t1);
-        t.timer2.reset(t2);
-        t.klok = &klok;
-        f = std::make_unique<Tsampling2Form>(nullptr, std::move(t));
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1300, 740);
-        f->prepareform();
-        f->show();
+        f = std::make_unique<Tsampling2Form>(nullptr, handtimers<tsampling2timers>(klok, t1, t2));
+        samplingtoon(*f);
     }
     // Lets the newest pair fall in and its statistic land.
     void animeer()

@@ -19,25 +19,11 @@
 #include "modules/sampling/ui/samplingpropform.h"
 #include "platform/drawgrid.h"
 #include "tests/core/testloper.h"
-
-namespace {
-
-std::string prop_schermmap() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void prop_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(prop_schermmap() + "/" + naam)));
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 TEST(Samplingpropschermen, TheThreeTabsAHiddenPopulationAndAMillionUnits)
 {
-    if (prop_schermmap().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20240611);
     tinstelobject profiel;
@@ -50,40 +36,37 @@ TEST(Samplingpropschermen, TheThreeTabsAHiddenPopulationAndAMillionUnits)
     t.timer2 = std::make_unique<ttesttikbron>();
     t.timer3 = std::make_unique<ttesttikbron>();
     TsamplingpropForm f(nullptr, std::move(t));
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
+    schermvol(f);
     f.TrackBar1->setValue(40);
     f.LMDSpinEdit5->setValue(50);
     f.Button3Click();
     f.CheckBox5->setChecked(true);
-    prop_bewaar(f, "janee-verdeling.png");
+    schermbewaar(f, "janee-verdeling.png");
     f.histogram->setChecked(true);
     f.Checknormaal->setChecked(true);
     f.ComboBox5->setCurrentIndex(1);
-    prop_bewaar(f, "janee-histogram.png");
+    schermbewaar(f, "janee-histogram.png");
     f.ComboBox5->setCurrentIndex(0);
     f.histogram->setChecked(false);
     f.TabSet1->setCurrentIndex(1);
-    prop_bewaar(f, "janee-intervallen.png");
+    schermbewaar(f, "janee-intervallen.png");
     f.TabSet1->setCurrentIndex(2);
     f.ComboBox4->setCurrentIndex(2);
     f.RVSpinEdit1Change();
     f.Button3Click();
-    prop_bewaar(f, "janee-toetsen.png");
+    schermbewaar(f, "janee-toetsen.png");
     f.ComboBox1->setCurrentIndex(1);
-    prop_bewaar(f, "janee-ztoets.png");
+    schermbewaar(f, "janee-ztoets.png");
     f.loper.stopsimuleren();
     f.Button4Click();
     f.Button3Click();
-    prop_bewaar(f, "janee-verborgen.png");
+    schermbewaar(f, "janee-verborgen.png");
     f.loper.stopsimuleren();
     f.Button4Click();
     f.LMDSpinEdit4->setValue(1000000);
     f.TrackBar2->setValue(2);
     f.DrawGrid1->setTopRow(f.DrawGrid1->RowCount() / 2);
     f.Button3Click();
-    prop_bewaar(f, "janee-miljoen.png");
+    schermbewaar(f, "janee-miljoen.png");
     actiefprofiel = oud;
 }

@@ -33,6 +33,7 @@
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/sampling/samplingvensterhulp.h"
 #include "tests/platform/proefserver.h"
 
 namespace {
@@ -45,12 +46,7 @@ struct Propvenster {
     std::unique_ptr<TsamplingpropForm> f;
     explicit Propvenster(bool voorbereiden = true)
     {
-        tsamplingproptimers t;
-        t.timer1.reset(t1);
-        t.timer2.reset(t2);
-        t.timer3.reset(t3);
-        t.klok = &klok;
-        f = std::make_unique<TsamplingpropForm>(nullptr, std::move(t));
+        f = std::make_unique<TsamplingpropForm>(nullptr, handtimers<tsamplingproptimers>(klok, t1, t2, t3));
         f->setWindowState(Qt::WindowNoState);
         f->resize(1300, 740);
         if (voorbereiden)

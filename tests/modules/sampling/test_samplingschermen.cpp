@@ -17,19 +17,9 @@
 #include "modules/sampling/ui/samplingform.h"
 #include "platform/rvspinedit.h"
 #include "tests/core/testloper.h"
+#include "tests/schermhulp.h"
 
 namespace {
-
-std::string sampling_schermmap() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void sampling_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(sampling_schermmap() + "/" + naam)));
-}
 
 tsamplingtimers sampling_handtimers()
 {
@@ -44,15 +34,12 @@ tsamplingtimers sampling_handtimers()
 
 TEST(Samplingschermen, EveryShapeAndATurbo)
 {
-    if (sampling_schermmap().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20240612);
     samplingdoc.reset();
     TsamplingForm f(nullptr, sampling_handtimers());
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
+    schermvol(f);
     for (int vorm = 0; vorm < aantalvormen; ++vorm) {
         f.ComboBox1->setCurrentIndex(vorm);
         f.RVSpinEdit5->setValue(vorm == vormproporties ? 20 : 10);
@@ -69,23 +56,23 @@ TEST(Samplingschermen, EveryShapeAndATurbo)
             timer2.tik();
         f.gemiddelde->setChecked(vorm % 2 == 0);
         f.LMDRadioButton1->setChecked(vorm % 3 == 0);
-        sampling_bewaar(f, "sampling-vorm" + std::to_string(vorm) + ".png");
+        schermbewaar(f, "sampling-vorm" + std::to_string(vorm) + ".png");
         f.loper.stopsimuleren();
     }
     f.ComboBox1->setCurrentIndex(vormproporties);
     f.RadioButton2->setChecked(true);
-    sampling_bewaar(f, "sampling-janee-verdeling.png");
+    schermbewaar(f, "sampling-janee-verdeling.png");
 
     f.ComboBox1->setCurrentIndex(vormscheefrechts);
     f.RVSpinEdit5->setValue(25);
     f.Button3Click();
     f.loper.stopsimuleren();
-    sampling_bewaar(f, "sampling-turbo.png");
+    schermbewaar(f, "sampling-turbo.png");
 
     f.ComboBox2->setCurrentIndex(statsd);
     f.CheckBox5->setChecked(true);
     f.LMDCheckBox1->setChecked(true);
-    sampling_bewaar(f, "sampling-inzoomen-schuiven.png");
+    schermbewaar(f, "sampling-inzoomen-schuiven.png");
 
     // The histograms of the discrete and the yes/no populations.
     f.LMDCheckBox1->setChecked(false);
@@ -96,27 +83,24 @@ TEST(Samplingschermen, EveryShapeAndATurbo)
     f.Button3Click();
     f.loper.stopsimuleren();
     f.histogram->setChecked(true);
-    sampling_bewaar(f, "sampling-histogram-discreet.png");
+    schermbewaar(f, "sampling-histogram-discreet.png");
     f.ComboBox1->setCurrentIndex(vormproporties);
     f.ComboBox5->setCurrentIndex(1);
     f.RVSpinEdit5->setValue(200);
     f.Button3Click();
     f.loper.stopsimuleren();
     f.histogram->setChecked(true);
-    sampling_bewaar(f, "sampling-histogram-janee-aantal.png");
+    schermbewaar(f, "sampling-histogram-janee-aantal.png");
 }
 
 TEST(Samplingschermen, ToetsenBoxplotEnVerbergen)
 {
-    if (sampling_schermmap().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     samplingdoc.reset();
     TsamplingForm f(nullptr, sampling_handtimers());
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
+    schermvol(f);
     f.RVSpinEdit5->setValue(10);
     f.boxplot->setChecked(true);
     f.CheckBox6->setChecked(true);
@@ -132,20 +116,20 @@ TEST(Samplingschermen, ToetsenBoxplotEnVerbergen)
             f.loper.onderbrbuttonClick();
         }
         f.loper.stopsimuleren();
-        sampling_bewaar(f, namen[toets]);
+        schermbewaar(f, namen[toets]);
     }
     f.Button3Click();
     f.loper.stopsimuleren();
-    sampling_bewaar(f, "sampling-toets-histogram.png");
+    schermbewaar(f, "sampling-toets-histogram.png");
     f.Button5Click();
-    sampling_bewaar(f, "sampling-verberg-steekproef.png");
+    schermbewaar(f, "sampling-verberg-steekproef.png");
     f.Button5Click();
     f.Button2Click();
     f.Button6Click();
-    sampling_bewaar(f, "sampling-verberg-verdeling.png");
+    schermbewaar(f, "sampling-verberg-verdeling.png");
     f.Button6Click();
     f.Button4Click();
-    sampling_bewaar(f, "sampling-verberg-populatie.png");
+    schermbewaar(f, "sampling-verberg-populatie.png");
     f.Button4Click();
     f.ComboBox1->setCurrentIndex(vormproporties);
     f.RVSpinEdit5->setValue(25);
@@ -153,5 +137,5 @@ TEST(Samplingschermen, ToetsenBoxplotEnVerbergen)
     f.RVSpinEdit1->setValue(0.5L);
     f.Button3Click();
     f.loper.stopsimuleren();
-    sampling_bewaar(f, "sampling-toets-janee.png");
+    schermbewaar(f, "sampling-toets-janee.png");
 }

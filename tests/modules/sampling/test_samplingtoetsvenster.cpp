@@ -28,6 +28,7 @@
 #include "platform/rvspinedit.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/sampling/samplingvensterhulp.h"
 #include "tests/output/uitvoerhulp.h"
 
 namespace {
@@ -39,16 +40,9 @@ struct Stvvenster {
     Stvvenster()
     {
         samplingdoc.reset();
-        tsamplingtimers t;
-        t.timer1.reset(t1);
-        t.timer2 = std::make_unique<ttesttikbron>();
-        t.timer3 = std::make_unique<ttesttikbron>();
-        t.klok = &klok;
-        f = std::make_unique<TsamplingForm>(nullptr, std::move(t));
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1300, 740);
-        f->prepareform();
-        f->show();
+        f = std::make_unique<TsamplingForm>(
+            nullptr, handtimers<tsamplingtimers>(klok, t1, new ttesttikbron, new ttesttikbron));
+        samplingtoon(*f);
     }
     ~Stvvenster() { zetbestandsantwoord({}); }
     // A run at the fast speed: about `tikken` x 11 samples shown.

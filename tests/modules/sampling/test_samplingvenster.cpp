@@ -21,6 +21,7 @@
 #include "platform/rvspinedit.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/sampling/samplingvensterhulp.h"
 
 namespace {
 
@@ -33,16 +34,8 @@ struct Samplingvenster {
     Samplingvenster()
     {
         samplingdoc.reset();
-        tsamplingtimers t;
-        t.timer1.reset(t1);
-        t.timer2.reset(t2);
-        t.timer3.reset(t3);
-        t.klok = &klok;
-        f = std::make_unique<TsamplingForm>(nullptr, std::move(t));
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1300, 740);
-        f->prepareform();
-        f->show();
+        f = std::make_unique<TsamplingForm>(nullptr, handtimers<tsamplingtimers>(klok, t1, t2, t3));
+        samplingtoon(*f);
     }
     // Lets the newest sample fall in and its statistic land.
     void animeer()

@@ -14,42 +14,25 @@
 #include "modules/sampling/ui/trouwform.h"
 #include "platform/rvspinedit.h"
 #include "tests/core/testloper.h"
-
-namespace {
-
-std::string trouw_schermmap() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void trouw_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(trouw_schermmap() + "/" + naam)));
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 TEST(Trouwschermen, BothPagesInARun)
 {
-    if (trouw_schermmap().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20240607);
     TtrouwForm f(nullptr, std::make_unique<ttesttikbron>());
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
+    schermvol(f);
     f.startsimuleren();
     for (int i = 0; i < 40; ++i)
         f.loper.onderbrbuttonClick();
-    trouw_bewaar(f, "betrouwbaarheid-normaal.png");
+    schermbewaar(f, "betrouwbaarheid-normaal.png");
     f.stopsimuleren();
     f.ComboBox1->setCurrentIndex(1);
     f.RVSpinEdit1->setValue(0.3L);
     f.startsimuleren();
     for (int i = 0; i < 40; ++i)
         f.loper.onderbrbuttonClick();
-    trouw_bewaar(f, "betrouwbaarheid-proportie.png");
+    schermbewaar(f, "betrouwbaarheid-proportie.png");
     f.stopsimuleren();
 }

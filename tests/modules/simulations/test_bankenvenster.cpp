@@ -11,6 +11,7 @@
 #include "modules/simulations/ui/bankenform.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/simulations/simvenster.h"
 
 class Bankenvenster : public ::testing::Test {
 protected:
@@ -24,13 +25,7 @@ protected:
     void maak()
     {
         timer = new ttesttikbron;
-        f = std::make_unique<Tbankform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1200, 700);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
+        f = simvenster<Tbankform>(timer, klok, 1200, 700);
     }
 };
 

@@ -32,31 +32,9 @@
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/simulations/simvenster.h"
 
-class Dobbelvenster : public ::testing::Test {
-protected:
-    const tvastzaad vast{777};
-    tmeldingvanger meldingen;
-    ttestklok klok;
-    ttesttikbron* timer = new ttesttikbron;
-    std::unique_ptr<Tdobbelenform> f;
-
-    void SetUp() override
-    {
-        f = std::make_unique<Tdobbelenform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1200, 700);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
-    }
-    void tik(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            timer->tik();
-    }
-};
+using Dobbelvenster = tsimvenstertest<Tdobbelenform, 777, 1200, 700>;
 
 TEST_F(Dobbelvenster, SnelVultGridsEnTotalen)
 {
@@ -141,20 +119,15 @@ TEST_F(Dobbelvenster, AnderAantalDobbelstenenWistDeResultaten)
 
 TEST_F(Dobbelvenster, ResultaatbestandMetDeEersteVrijeNaam)
 {
-    QTemporaryDir map;
-    const std::string oudemap = actiefprofiel->set_plekbestanden;
-    const std::string oudwerk = werkmap;
-    actiefprofiel->set_plekbestanden = map.path().toStdString() + "/./";
-    werkmap = map.path().toStdString();
-    // Dobbel0001 is taken: the dialog offers the next one.
-    tsetup().bewaar(map.path().toStdString() + "/Dobbel0001.qbx");
     std::string getoond, begin;
     bool bevestig = false;
-    zetbestandsantwoord([&](tbestandsdialoog& d) {
+    tresultaatmap uit([&](tbestandsdialoog& d) {
         getoond = d.FileName;
         begin = d.InitialDir;
         return bevestig;
     });
+    // Dobbel0001 is taken: the dialog offers the next one.
+    tsetup().bewaar(uit.pad("Dobbel0001.qbx"));
 
     f->SpeedButton6Click();  // nothing to save yet: no dialog
     EXPECT_TRUE(getoond.empty());
@@ -163,7 +136,7 @@ TEST_F(Dobbelvenster, ResultaatbestandMetDeEersteVrijeNaam)
     f->startsimuleren();
     tik(3);
     f->stopsimuleren();
-    const std::string naam = map.path().toStdString() + "/Dobbel0002.qbx";
+    const std::string naam = uit.pad("Dobbel0002.qbx");
     f->SpeedButton6Click();  // cancelled: nothing written
     EXPECT_EQ(getoond, naam);
     EXPECT_EQ(begin, werkmap);
@@ -171,9 +144,7 @@ TEST_F(Dobbelvenster, ResultaatbestandMetDeEersteVrijeNaam)
 
     bevestig = true;
     f->SpeedButton6Click();
-    zetbestandsantwoord(nullptr);
-    actiefprofiel->set_plekbestanden = oudemap;
-    werkmap = oudwerk;
+    uit.terug();
     auto s = tsetup::Createuitbestand(naam);
     ASSERT_TRUE(s);
     ASSERT_EQ(s->variabelen->Count(), 11);

@@ -14,19 +14,9 @@
 #include "modules/simulations/ui/fruitform.h"
 #include "modules/simulations/ui/fruitspeelform.h"
 #include "tests/core/testloper.h"
+#include "tests/schermhulp.h"
 
 namespace {
-
-std::string fruitscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void fruitscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(fruitscherm_map() + "/" + naam)));
-}
 
 struct fruitscherm_venster {
     ttestklok klok;
@@ -34,11 +24,7 @@ struct fruitscherm_venster {
     Tspeelfruitform f{nullptr, std::unique_ptr<ttikbron>(timer), &klok};
     fruitscherm_venster()
     {
-        f.prepareform();
-        f.setWindowState(Qt::WindowNoState);
-        f.resize(QApplication::primaryScreen()->availableGeometry().size());
-        f.show();
-        QApplication::processEvents();
+        schermopen(f);
     }
 };
 
@@ -46,7 +32,7 @@ struct fruitscherm_venster {
 
 TEST(Fruitschermen, LeverMidPull)
 {
-    if (fruitscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     fruitscherm_venster v;
@@ -62,12 +48,12 @@ TEST(Fruitschermen, LeverMidPull)
     for (int i = 0; i < 5; ++i)
         f.Timer2Timer();
     f.Timer2->stop();
-    fruitscherm_bewaar(f, "fruitautomaat-hendel.png");
+    schermbewaar(f, "fruitautomaat-hendel.png");
 }
 
 TEST(Fruitschermen, WinFlash)
 {
-    if (fruitscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(77);
     fruitscherm_venster v;
@@ -86,12 +72,12 @@ TEST(Fruitschermen, WinFlash)
     f.Timer3->stop();
     f.Timer3Timer();  // the first green flash
     f.Timer3->stop();
-    fruitscherm_bewaar(f, "fruitautomaat-winst.png");
+    schermbewaar(f, "fruitautomaat-winst.png");
 }
 
 TEST(Fruitschermen, Editor)
 {
-    if (fruitscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     tfruitautomaat model;
     Tfruitform e(model.schijven, model.prijzen);
@@ -99,5 +85,5 @@ TEST(Fruitschermen, Editor)
     e.show();
     e.DrawGrid1->setFocus();
     e.DrawGrid1->FocusCell(1, 6);
-    fruitscherm_bewaar(e, "fruitautomaat-editor.png");
+    schermbewaar(e, "fruitautomaat-editor.png");
 }

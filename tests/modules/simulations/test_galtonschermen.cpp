@@ -22,41 +22,17 @@
 #include "modules/simulations/ui/slimform.h"
 #include "platform/drawgrid.h"
 #include "tests/core/testloper.h"
-
-namespace {
-
-std::string galtonscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void galtonscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(galtonscherm_map() + "/" + naam)));
-}
-
-template <class F>
-void galtonscherm_open(F& f)
-{
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
-    QApplication::processEvents();
-}
-
-}  // namespace
+#include "tests/schermhulp.h"
 
 TEST(Galtonschermen, GaltonBinsAndBarChart)
 {
-    if (galtonscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     ttestklok klok;
     auto* timer = new ttesttikbron;
     Tgaltonform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    galtonscherm_open(f);
+    schermopen(f);
     f.LMDSpinEdit2->setValue(6);
     f.LMDSpinEdit1->setValue(500);
     f.CheckBox1->setChecked(true);
@@ -64,7 +40,7 @@ TEST(Galtonschermen, GaltonBinsAndBarChart)
     f.run.loper.startsimuleren();
     klok.tijd += 3000;
     timer->tik();
-    galtonscherm_bewaar(f, "galton-bakken-theorie.png");
+    schermbewaar(f, "galton-bakken-theorie.png");
     f.run.loper.stopsimuleren();
     f.LMDSpinEdit2->setValue(12);
     f.LMDSpinEdit1->setValue(2000);
@@ -74,18 +50,18 @@ TEST(Galtonschermen, GaltonBinsAndBarChart)
         klok.tijd += 250;
         timer->tik();
     }
-    galtonscherm_bewaar(f, "galton-staafdiagram-12.png");
+    schermbewaar(f, "galton-staafdiagram-12.png");
     f.run.loper.stopsimuleren();
 }
 
 TEST(Galtonschermen, LatticeInItsFourViews)
 {
-    if (galtonscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     ttestklok klok;
     auto* timer = new ttesttikbron;
     TroosterForm f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    galtonscherm_open(f);
+    schermopen(f);
     f.LMDSpinEdit2->setValue(5);
     f.run.loper.startsimuleren();
     const char* namen[] = {"rooster-routes.png", "rooster-routetabel.png", "rooster-kanstabel.png",
@@ -94,34 +70,34 @@ TEST(Galtonschermen, LatticeInItsFourViews)
         f.LMDRadioGroup1->button(v)->setChecked(true);
         for (int i = 0; i < 4; ++i)
             f.run.loper.onderbrbuttonClick();
-        galtonscherm_bewaar(f, namen[v]);
+        schermbewaar(f, namen[v]);
     }
     f.run.loper.stopsimuleren();
 }
 
 TEST(Galtonschermen, CountingTabs)
 {
-    if (galtonscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     Tslimform f;
-    galtonscherm_open(f);
+    schermopen(f);
     f.CheckBox1->setChecked(true);
-    galtonscherm_bewaar(f, "tellen-rijtjes-boom.png");
+    schermbewaar(f, "tellen-rijtjes-boom.png");
     f.startsimuleren();
     for (int i = 0; i < 8; ++i)
         f.stap(true);
     f.loslaten();
-    galtonscherm_bewaar(f, "tellen-rijtjes-halverwege.png");
+    schermbewaar(f, "tellen-rijtjes-halverwege.png");
     f.stop();
     f.TabControl1->setCurrentIndex(1);
     f.RadioButton4->setChecked(true);
     f.DrawGrid4->setRow(1);
-    galtonscherm_bewaar(f, "tellen-groepjes.png");
+    schermbewaar(f, "tellen-groepjes.png");
     f.TabControl1->setCurrentIndex(2);
     f.DrawGrid6->setRow(30);
-    galtonscherm_bewaar(f, "tellen-permutaties.png");
+    schermbewaar(f, "tellen-permutaties.png");
     f.PageControl2->setCurrentIndex(1);
     f.LMDSpinEdit5->setValue(12);
     f.DrawGrid7->setRow(6);
-    galtonscherm_bewaar(f, "tellen-variaties-combinaties.png");
+    schermbewaar(f, "tellen-variaties-combinaties.png");
 }

@@ -22,6 +22,7 @@
 #include "modules/simulations/ui/galtonform.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/simulations/simvenster.h"
 
 class Galtonvenster : public ::testing::Test {
 protected:
@@ -32,13 +33,7 @@ protected:
 
     void SetUp() override
     {
-        f = std::make_unique<Tgaltonform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1200, 700);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
+        f = simvenster<Tgaltonform>(timer, klok, 1200, 700);
     }
     // Runs "Snel" until the run stops by itself.
     void loopaf()

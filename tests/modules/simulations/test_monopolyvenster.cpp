@@ -13,6 +13,7 @@
 #include "modules/simulations/monopolybord.h"
 #include "modules/simulations/ui/monopolyform.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/simulations/simvenster.h"
 
 class Monopolyvenster : public ::testing::Test {
 protected:
@@ -23,13 +24,7 @@ protected:
 
     void SetUp() override
     {
-        f = std::make_unique<Tmonopolyform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1100, 700);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
+        f = simvenster<Tmonopolyform>(timer, klok, 1100, 700);
         f->FormActivate();
         f->loper.FormActivate();
     }

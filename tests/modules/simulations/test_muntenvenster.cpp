@@ -34,6 +34,7 @@
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/simulations/simvenster.h"
 
 namespace {
 
@@ -75,13 +76,7 @@ protected:
                     throw std::runtime_error("venster");
                 return 0;
             });
-        f = std::make_unique<Tmuntenform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1200, 700);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
+        f = simvenster<Tmuntenform>(timer, klok, 1200, 700);
     }
     void TearDown() override
     {

@@ -17,31 +17,9 @@
 #include "platform/drawgrid.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/simulations/simvenster.h"
 
-class Reserveringenvenster : public ::testing::Test {
-protected:
-    const tvastzaad vast{4242};
-    tmeldingvanger meldingen;
-    ttestklok klok;
-    ttesttikbron* timer = new ttesttikbron;
-    std::unique_ptr<Tshownoshowform> f;
-
-    void SetUp() override
-    {
-        f = std::make_unique<Tshownoshowform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1300, 700);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
-    }
-    void tik(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            timer->tik();
-    }
-};
+using Reserveringenvenster = tsimvenstertest<Tshownoshowform, 4242, 1300, 700>;
 
 TEST_F(Reserveringenvenster, StapWachtOpVolgendeEnTikkenMakenVluchten)
 {

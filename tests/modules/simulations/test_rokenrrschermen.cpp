@@ -15,42 +15,17 @@
 #include "modules/simulations/ui/rokenform.h"
 #include "modules/simulations/ui/rrform.h"
 #include "tests/core/testloper.h"
-
-namespace {
-
-std::string rrscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-template <class F>
-void rrscherm_bewaar(F& f, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(f.grab().save(QString::fromStdString(rrscherm_map() + "/" + naam)));
-}
-
-template <class F>
-void rrscherm_open(F& f)
-{
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
-    QApplication::processEvents();
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 TEST(RokenRRschermen, RokenMiddenInEenExperiment)
 {
-    if (rrscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     ttestklok klok;
     auto* timer = new ttesttikbron;
     Tsigaretform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    rrscherm_open(f);
+    schermopen(f);
     f.LMDSpinEdit1->setValue(5);
     f.LMDSpinEdit2->setValue(40);
     f.loper.SpeedButton0Click(2);
@@ -60,22 +35,22 @@ TEST(RokenRRschermen, RokenMiddenInEenExperiment)
     f.loper.SpeedButton0Click(0);
     for (int i = 0; i < 70; ++i)
         timer->tik();
-    rrscherm_bewaar(f, "roken-stap.png");
+    schermbewaar(f, "roken-stap.png");
     for (int i = 0; i < 40; ++i)
         timer->tik();
     f.stopsimuleren();
-    rrscherm_bewaar(f, "roken-gesloten.png");
+    schermbewaar(f, "roken-gesloten.png");
 }
 
 TEST(RokenRRschermen, RandomizedResponseMetVerwachting)
 {
-    if (rrscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     ttestklok klok;
     auto* timer = new ttesttikbron;
     Trrform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    rrscherm_open(f);
+    schermopen(f);
     f.loper.SpeedButton0Click(2);
     f.startsimuleren();
     for (int i = 0; i < 24; ++i)
@@ -83,6 +58,6 @@ TEST(RokenRRschermen, RandomizedResponseMetVerwachting)
     f.loper.SpeedButton0Click(0);
     for (int i = 0; i < 60; ++i)
         timer->tik();
-    rrscherm_bewaar(f, "randomizedresponse-stap.png");
+    schermbewaar(f, "randomizedresponse-stap.png");
     f.stopsimuleren();
 }

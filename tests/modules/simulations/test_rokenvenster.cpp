@@ -23,30 +23,10 @@
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/simulations/simvenster.h"
 
-class Rokenvenster : public ::testing::Test {
+class Rokenvenster : public tsimvenstertest<Tsigaretform, 4711, 1300, 720> {
 protected:
-    const tvastzaad vast{4711};
-    tmeldingvanger meldingen;
-    ttestklok klok;
-    ttesttikbron* timer = new ttesttikbron;
-    std::unique_ptr<Tsigaretform> f;
-
-    void SetUp() override
-    {
-        f = std::make_unique<Tsigaretform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1300, 720);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
-    }
-    void tik(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            timer->tik();
-    }
     // Pixels of one colour in the survival chart.
     int kleurpixels(TColor kleur)
     {
@@ -155,16 +135,7 @@ TEST_F(Rokenvenster, VolleStamEnStamElf)
 
 TEST_F(Rokenvenster, BewarenVanafTienExperimenten)
 {
-    QTemporaryDir map;
-    const std::string oudemap = actiefprofiel->set_plekbestanden;
-    const std::string oudwerk = werkmap;
-    actiefprofiel->set_plekbestanden = map.path().toStdString() + "/./";
-    werkmap = map.path().toStdString();
-    std::string getoond;
-    zetbestandsantwoord([&](tbestandsdialoog& d) {
-        getoond = d.FileName;
-        return true;
-    });
+    tresultaatmap uit;
 
     f->loper.SpeedButton0Click(2);
     f->startsimuleren();
@@ -185,15 +156,13 @@ TEST_F(Rokenvenster, BewarenVanafTienExperimenten)
     EXPECT_EQ(meldingen.teksten[0], "Klaar met de simulatie. Resultaten experiment opslaan");
     EXPECT_EQ(meldingen.meldingen[0].type, mtInformation);
     EXPECT_EQ(meldingen.meldingen[0].knoppen, mbYesNo);
-    EXPECT_TRUE(getoond.empty());
+    EXPECT_TRUE(uit.getoond.empty());
 
     meldingen.antwoorden = {mrYes};
     f->SpeedButton4->click();
-    zetbestandsantwoord(nullptr);
-    actiefprofiel->set_plekbestanden = oudemap;
-    werkmap = oudwerk;
-    const std::string naam = map.path().toStdString() + "/SMOKE0001.qbx";
-    EXPECT_EQ(getoond, naam);
+    uit.terug();
+    const std::string naam = uit.pad("SMOKE0001.qbx");
+    EXPECT_EQ(uit.getoond, naam);
     auto s = tsetup::Createuitbestand(naam);
     ASSERT_TRUE(s);
     ASSERT_EQ(s->variabelen->Count(), 4);

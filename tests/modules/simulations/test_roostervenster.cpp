@@ -18,6 +18,7 @@
 #include "modules/simulations/ui/roosterform.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/simulations/simvenster.h"
 
 class Roostervenster : public ::testing::Test {
 protected:
@@ -27,13 +28,7 @@ protected:
 
     void SetUp() override
     {
-        f = std::make_unique<TroosterForm>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1200, 700);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
+        f = simvenster<TroosterForm>(timer, klok, 1200, 700);
     }
     void kies(int weergave) { f->LMDRadioGroup1->button(weergave)->setChecked(true); }
 };

@@ -19,6 +19,7 @@
 #include "platform/drawgrid.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/simulations/simvenster.h"
 
 class Roulettevenster : public ::testing::Test {
 protected:
@@ -32,13 +33,7 @@ protected:
     void maak()
     {
         timer = new ttesttikbron;
-        f = std::make_unique<Tshowrouletteform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1200, 700);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
+        f = simvenster<Tshowrouletteform>(timer, klok, 1200, 700);
     }
     void tik(int n)
     {

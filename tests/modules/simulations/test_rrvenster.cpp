@@ -28,31 +28,9 @@
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/simulations/simvenster.h"
 
-class RRvenster : public ::testing::Test {
-protected:
-    const tvastzaad vast{2718};
-    tmeldingvanger meldingen;
-    ttestklok klok;
-    ttesttikbron* timer = new ttesttikbron;
-    std::unique_ptr<Trrform> f;
-
-    void SetUp() override
-    {
-        f = std::make_unique<Trrform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1300, 720);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
-    }
-    void tik(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            timer->tik();
-    }
-};
+using RRvenster = tsimvenstertest<Trrform, 2718, 1300, 720>;
 
 TEST_F(RRvenster, StartZegtWelkeInstellingNietGoedIs)
 {
@@ -135,16 +113,7 @@ TEST_F(RRvenster, ResultatenHoudenDeInstellingenVanHunRun)
 
 TEST_F(RRvenster, BewarenNaBevestiging)
 {
-    QTemporaryDir map;
-    const std::string oudemap = actiefprofiel->set_plekbestanden;
-    const std::string oudwerk = werkmap;
-    actiefprofiel->set_plekbestanden = map.path().toStdString() + "/./";
-    werkmap = map.path().toStdString();
-    std::string getoond;
-    zetbestandsantwoord([&](tbestandsdialoog& d) {
-        getoond = d.FileName;
-        return true;
-    });
+    tresultaatmap uit;
     f->loper.SpeedButton0Click(2);
     f->startsimuleren();
     tik(8);
@@ -160,13 +129,11 @@ TEST_F(RRvenster, BewarenNaBevestiging)
     ASSERT_TRUE(f->SpeedButton4->isEnabled());
     meldingen.antwoorden = {mrYes};
     f->SpeedButton4->click();
-    zetbestandsantwoord(nullptr);
-    actiefprofiel->set_plekbestanden = oudemap;
-    werkmap = oudwerk;
+    uit.terug();
     ASSERT_FALSE(meldingen.teksten.empty());
     EXPECT_EQ(meldingen.teksten[0], "Klaar met de simulatie. Resultaten experiment opslaan");
-    const std::string naam = map.path().toStdString() + "/RR0001.qbx";
-    EXPECT_EQ(getoond, naam);
+    const std::string naam = uit.pad("RR0001.qbx");
+    EXPECT_EQ(uit.getoond, naam);
     auto s = tsetup::Createuitbestand(naam);
     ASSERT_TRUE(s);
     ASSERT_EQ(s->variabelen->Count(), 8);

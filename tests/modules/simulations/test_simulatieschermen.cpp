@@ -21,41 +21,17 @@
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/regenform.h"
 #include "tests/core/testloper.h"
-
-namespace {
-
-std::string simscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void simscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(simscherm_map() + "/" + naam)));
-}
-
-template <class F>
-void simscherm_open(F& f)
-{
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
-    QApplication::processEvents();
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 TEST(Simulatieschermen, ThreeDiceWithTotals)
 {
-    if (simscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     ttestklok klok;
     auto* timer = new ttesttikbron;
     Tdobbelenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    simscherm_open(f);
+    schermopen(f);
     f.RadioGroup1->button(2)->click();
     f.LMDSpinEdit1->setValue(200);
     f.CheckBox1->click();
@@ -64,7 +40,7 @@ TEST(Simulatieschermen, ThreeDiceWithTotals)
     for (int i = 0; i < 11; ++i)
         timer->tik();
     f.stopsimuleren();
-    simscherm_bewaar(f, "dobbelstenen-drie-totaal.png");
+    schermbewaar(f, "dobbelstenen-drie-totaal.png");
 }
 
 namespace {
@@ -77,7 +53,7 @@ void simscherm_munt(int32_t snelheid, int32_t n, int32_t experimenten, int32_t w
     ttestklok klok;
     auto* timer = new ttesttikbron;
     Tmuntenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    simscherm_open(f);
+    schermopen(f);
     f.SpinEdit1->setValue(n);
     if (raster)
         f.CheckBox1->click();
@@ -94,14 +70,14 @@ void simscherm_munt(int32_t snelheid, int32_t n, int32_t experimenten, int32_t w
             timer->tik();
     }
     f.stopsimuleren();
-    simscherm_bewaar(f, naam);
+    schermbewaar(f, naam);
 }
 
 } // namespace
 
 TEST(Simulatieschermen, OneCoinAtEachSpeed)
 {
-    if (simscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     simscherm_munt(0, 40, 3, 25, true, 1, true, "munten-stap-raster.png");
@@ -111,13 +87,13 @@ TEST(Simulatieschermen, OneCoinAtEachSpeed)
 
 TEST(Simulatieschermen, TwoCoins)
 {
-    if (simscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     ttestklok klok;
     auto* timer = new ttesttikbron;
     Tmuntenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    simscherm_open(f);
+    schermopen(f);
     f.RadioButton2->click();
     f.Edit1->setText("0.3");
     f.run.loper.SpeedButton0Click(2);
@@ -125,18 +101,18 @@ TEST(Simulatieschermen, TwoCoins)
     for (int i = 0; i < 14; ++i)
         timer->tik();
     f.stopsimuleren();
-    simscherm_bewaar(f, "munten-twee.png");
+    schermbewaar(f, "munten-twee.png");
 }
 
 TEST(Simulatieschermen, RainColouredWithGrids)
 {
-    if (simscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     ttestklok klok;
     auto* timer = new ttesttikbron;
     Tregenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    simscherm_open(f);
+    schermopen(f);
     f.CheckBox2->click();
     f.CheckBox3->click();
     f.SpeedButton4Click();
@@ -146,18 +122,18 @@ TEST(Simulatieschermen, RainColouredWithGrids)
     f.loper.StartbuttonClick();
     for (int i = 0; i < 45; ++i)
         timer->tik();
-    simscherm_bewaar(f, "toevalsregen.png");
+    schermbewaar(f, "toevalsregen.png");
 }
 
 TEST(Simulatieschermen, BoardMidRunWithDice)
 {
-    if (simscherm_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     ttestklok klok;
     auto* timer = new ttesttikbron;
     Tmonopolyform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    simscherm_open(f);
+    schermopen(f);
     f.FormActivate();
     f.SpeedButton3->click();
     f.loper.SpeedButton0Click(2);
@@ -175,5 +151,5 @@ TEST(Simulatieschermen, BoardMidRunWithDice)
         if (f.kaders.size() >= 3 && !f.melding.empty())
             break;
     }
-    simscherm_bewaar(f, "monopoly.png");
+    schermbewaar(f, "monopoly.png");
 }

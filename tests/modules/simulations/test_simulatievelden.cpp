@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QSpinBox>
 
-#include <functional>
 #include <memory>
 
 #include "core/setup.h"
@@ -29,40 +28,19 @@
 
 namespace {
 
-struct Venster {
-    const char* naam;
-    std::function<std::unique_ptr<QWidget>(const ttestklok&)> maak;
-};
-
-template <class F>
-std::unique_ptr<QWidget> metloper(const ttestklok& klok)
-{
-    auto f = std::make_unique<F>(nullptr, std::make_unique<ttesttikbron>(), &klok);
-    f->prepareform();
-    return f;
-}
-
-template <class F>
-std::unique_ptr<QWidget> zonderloper(const ttestklok&)
-{
-    auto f = std::make_unique<F>();
-    f->prepareform();
-    return f;
-}
-
-const Venster vensters[] = {
-    {"Munten", metloper<Tmuntenform>},
-    {"Dobbelstenen", metloper<Tdobbelenform>},
-    {"Roken", metloper<Tsigaretform>},
-    {"Reserveringen", metloper<Tshownoshowform>},
-    {"Snackbar", metloper<Tshowsnackform>},
-    {"Roulette", metloper<Tshowrouletteform>},
-    {"Fruitautomaat", metloper<Tspeelfruitform>},
-    {"RandomizedResponse", metloper<Trrform>},
-    {"Toevalsregen", metloper<Tregenform>},
-    {"Galton", metloper<Tgaltonform>},
-    {"Rooster", metloper<TroosterForm>},
-    {"Tellen", zonderloper<Tslimform>},
+const tproefvenster vensters[] = {
+    {"Munten", proefmetloper<Tmuntenform>},
+    {"Dobbelstenen", proefmetloper<Tdobbelenform>},
+    {"Roken", proefmetloper<Tsigaretform>},
+    {"Reserveringen", proefmetloper<Tshownoshowform>},
+    {"Snackbar", proefmetloper<Tshowsnackform>},
+    {"Roulette", proefmetloper<Tshowrouletteform>},
+    {"Fruitautomaat", proefmetloper<Tspeelfruitform>},
+    {"RandomizedResponse", proefmetloper<Trrform>},
+    {"Toevalsregen", proefmetloper<Tregenform>},
+    {"Galton", proefmetloper<Tgaltonform>},
+    {"Rooster", proefmetloper<TroosterForm>},
+    {"Tellen", proefzonderloper<Tslimform>},
 };
 
 } // namespace
@@ -72,14 +50,7 @@ TEST(Simulatievelden, EveryWindowTakesOrRefusesWhatIsTyped)
     tsetup eigen;
     tsetup* oud = huidigesetup;
     huidigesetup = &eigen;
-    for (const Venster& v : vensters) {
-        SCOPED_TRACE(v.naam);
-        const tvastzaad vast(1);
-        ttestklok klok;
-        std::unique_ptr<QWidget> f = v.maak(klok);
-        proefvelden(*f);
-        proefdeeltypen(*f);
-    }
+    proefvensters(vensters);
     huidigesetup = oud;
 }
 

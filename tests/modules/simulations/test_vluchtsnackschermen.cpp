@@ -14,62 +14,38 @@
 #include "modules/simulations/ui/reserveringenform.h"
 #include "modules/simulations/ui/snackbarform.h"
 #include "tests/core/testloper.h"
-
-namespace {
-
-std::string vluchtsnack_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void vluchtsnack_bewaar(QWidget& w, const std::string& naam)
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(vluchtsnack_map() + "/" + naam)));
-}
-
-template <class F>
-void vluchtsnack_open(F& f)
-{
-    f.prepareform();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.show();
-    QApplication::processEvents();
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 TEST(Vluchtsnackschermen, AirlineMidRun)
 {
-    if (vluchtsnack_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     ttestklok klok;
     auto* timer = new ttesttikbron;
     Tshownoshowform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    vluchtsnack_open(f);
+    schermopen(f);
     f.LMDSpinEdit1->setValue(15);
     f.loper.SpeedButton0Click(2);
     f.startsimuleren();
     for (int i = 0; i < 119; ++i)
         timer->tik();
-    vluchtsnack_bewaar(f, "reserveringen.png");
+    schermbewaar(f, "reserveringen.png");
     f.afsluitensimuleren();
 }
 
 TEST(Vluchtsnackschermen, SnackBarMidRun)
 {
-    if (vluchtsnack_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
     ttestklok klok;
     auto* timer = new ttesttikbron;
     Tshowsnackform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    vluchtsnack_open(f);
+    schermopen(f);
     f.startsimuleren();
     for (int i = 0; i < 136; ++i)
         timer->tik();
-    vluchtsnack_bewaar(f, "snackbar.png");
+    schermbewaar(f, "snackbar.png");
     f.stopsimuleren();
 }

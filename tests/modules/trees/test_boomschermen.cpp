@@ -20,44 +20,13 @@
 #include "modules/trees/ui/printkansform.h"
 #include "modules/trees/vrijeboom.h"
 #include "tests/dialooghulp.h"
-
-namespace {
-
-std::string boomscherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void boomscherm_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void boomscherm_bewaar(QWidget& w, const std::string& naam)
-{
-    w.show();
-    w.raise();
-    boomscherm_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(boomscherm_map() + "/" + naam)));
-}
-
-template <class T>
-void boomscherm_open(T& f)
-{
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.prepareform();
-    f.show();
-    boomscherm_wacht();
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 class Boomschermen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (boomscherm_map().empty())
+        if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
         vrijeboom.reset();
     }
@@ -71,8 +40,8 @@ protected:
 TEST_F(Boomschermen, RegelmatigeBoom)
 {
     Tkansboomform f;
-    boomscherm_open(f);
-    boomscherm_bewaar(f, "kansboom-standaard.png");
+    schermmaatopen(f);
+    schermtoonbewaar(f, "kansboom-standaard.png");
     f.LMDRadioGroup1->button(1)->click();
     f.CheckBox2->setChecked(true);
     f.CheckBox1->setChecked(true);
@@ -80,13 +49,13 @@ TEST_F(Boomschermen, RegelmatigeBoom)
     f.SpinEdit1->setValue(5);
     f.boom().zetkans(0, "1/6");
     f.tekenboom();
-    boomscherm_bewaar(f, "kansboom-groot-tabel-aantallen.png");
+    schermtoonbewaar(f, "kansboom-groot-tabel-aantallen.png");
     f.SpinEdit1->setValue(6);
-    boomscherm_bewaar(f, "kansboom-geweigerd.png");
+    schermtoonbewaar(f, "kansboom-geweigerd.png");
     f.SpinEdit1->setValue(3);
     bijdialoog([](QDialog* d) {
-        boomscherm_wacht();
-        d->grab().save(QString::fromStdString(boomscherm_map() + "/kansboom-printen.png"));
+        schermwacht();
+        d->grab().save(QString::fromStdString(schermmap() + "/kansboom-printen.png"));
         d->reject();
     });
     f.BitBtn3Click();
@@ -95,17 +64,17 @@ TEST_F(Boomschermen, RegelmatigeBoom)
 TEST_F(Boomschermen, VrijeBoom)
 {
     TfreediagramForm f;
-    boomscherm_open(f);
-    boomscherm_bewaar(f, "vrijeboom-standaard.png");
+    schermmaatopen(f);
+    schermtoonbewaar(f, "vrijeboom-standaard.png");
     std::string melding;
     ASSERT_TRUE(bouwnieuweboom(*vrijeboom, nieuweboomvoorbeeld(0), 3, 1000, melding));
     f.prepareform();
     f.LMDRadioGroup1->button(1)->click();
     f.CheckBox2->setChecked(true);
     f.CheckBox1->setChecked(true);
-    boomscherm_bewaar(f, "vrijeboom-auto-tabel-aantallen.png");
+    schermtoonbewaar(f, "vrijeboom-auto-tabel-aantallen.png");
 
     TFreetreenieuwform n(*vrijeboom);
     n.voorbeeld(0);
-    boomscherm_bewaar(n, "vrijeboom-nieuw.png");
+    schermtoonbewaar(n, "vrijeboom-nieuw.png");
 }

@@ -16,32 +16,11 @@
 #include "modules/trees/ui/coxform.h"
 #include "modules/trees/ui/optieform.h"
 #include "tests/dialooghulp.h"
-
-namespace {
-
-std::string opts_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void opts_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void opts_bewaar(QWidget& w, const std::string& naam)
-{
-    w.show();
-    w.raise();
-    opts_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(opts_map() + "/" + naam)));
-}
-
-}  // namespace
+#include "tests/schermhulp.h"
 
 TEST(Optieschermen, ValuesRefusalAndDialog)
 {
-    if (opts_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     Toptieform f;
     f.setWindowState(Qt::WindowNoState);
@@ -49,12 +28,12 @@ TEST(Optieschermen, ValuesRefusalAndDialog)
     f.prepareform();
     for (QCheckBox* v : {f.CheckBox2, f.CheckBox3, f.CheckBox4, f.CheckBox5})
         v->setChecked(true);
-    opts_bewaar(f, "optie-vijf-waarden.png");
+    schermtoonbewaar(f, "optie-vijf-waarden.png");
     f.Edit1->setText(QStringLiteral("-0,1"));
-    opts_bewaar(f, "optie-geweigerd.png");
+    schermtoonbewaar(f, "optie-geweigerd.png");
     f.Edit1->setText(QStringLiteral("0,2"));
     bijdialoog([](QDialog* d) {
-        opts_bewaar(*d, "optie-cox.png");
+        schermtoonbewaar(*d, "optie-cox.png");
         d->reject();
     });
     f.Button1Click();

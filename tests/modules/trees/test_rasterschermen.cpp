@@ -19,18 +19,9 @@
 #include "modules/trees/ui/rasterform.h"
 #include "modules/trees/ui/rasterkruisform.h"
 #include "tests/dialooghulp.h"
+#include "tests/schermhulp.h"
 
 namespace {
-
-std::string rass_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void rass_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
 
 void rass_muis(QWidget* w, QEvent::Type soort, QPoint p)
 {
@@ -43,28 +34,24 @@ void rass_muis(QWidget* w, QEvent::Type soort, QPoint p)
 
 TEST(Rasterschermen, ExampleAndDragging)
 {
-    if (rass_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     huidigraster.reset();
     auto* f = new TRasterform;
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(QApplication::primaryScreen()->availableGeometry().size());
-    f->prepareform();
-    f->show();
-    rass_wacht();
-    ASSERT_TRUE(f->grab().save(QString::fromStdString(rass_map() + "/raster-hengelen.png")));
+    schermmaatopen(*f);
+    ASSERT_TRUE(f->grab().save(QString::fromStdString(schermmap() + "/raster-hengelen.png")));
     const trasterindeling& d = f->indeling();
     rass_muis(f->PaintBox1, QEvent::MouseButtonPress, QPoint(d.links + 10, d.boven + 10));
     rass_muis(f->PaintBox1, QEvent::MouseMove, QPoint(d.links + 4 * d.celbreedte, d.boven + 5 * d.celhoogte));
-    rass_wacht();
-    ASSERT_TRUE(f->grab().save(QString::fromStdString(rass_map() + "/raster-slepen.png")));
+    schermwacht();
+    ASSERT_TRUE(f->grab().save(QString::fromStdString(schermmap() + "/raster-slepen.png")));
     rass_muis(f->PaintBox1, QEvent::MouseButtonRelease, QPoint(d.links + 4 * d.celbreedte, d.boven + 5 * d.celhoogte));
     bijdialoog([](QDialog* d) {
         auto* b = dynamic_cast<Tfrekboomform*>(d);
         ASSERT_NE(b, nullptr);
         b->SpeedButton5->click();
-        rass_wacht();
-        ASSERT_TRUE(d->grab().save(QString::fromStdString(rass_map() + "/frekboom-percentages.png")));
+        schermwacht();
+        ASSERT_TRUE(d->grab().save(QString::fromStdString(schermmap() + "/frekboom-percentages.png")));
         d->close();
     });
     f->BitBtn6Click();
@@ -77,7 +64,7 @@ TEST(Rasterschermen, ExampleAndDragging)
     k.RadioGroup1->button(rktotaalprocenten)->click();
     k.resize(700, 420);
     k.move(200, 150);
-    rass_wacht();
-    ASSERT_TRUE(k.grab().save(QString::fromStdString(rass_map() + "/rasterkruistabel-genest.png")));
+    schermwacht();
+    ASSERT_TRUE(k.grab().save(QString::fromStdString(schermmap() + "/rasterkruistabel-genest.png")));
     f->close();
 }

@@ -16,34 +16,13 @@
 #include "modules/trees/simpmat.h"
 #include "modules/trees/ui/simpsonform.h"
 #include "tests/dialooghulp.h"
-
-namespace {
-
-std::string simps_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void simps_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void simps_bewaar(QWidget& w, const std::string& naam)
-{
-    w.show();
-    w.raise();
-    simps_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(simps_map() + "/" + naam)));
-}
-
-} // namespace
+#include "tests/schermhulp.h"
 
 class Simpsonschermen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (simps_map().empty())
+        if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
         huidigesimpmat.reset();
     }
@@ -53,12 +32,8 @@ protected:
 TEST_F(Simpsonschermen, ViewsOnEveryPage)
 {
     Tsimpsonform f;
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.prepareform();
-    f.show();
-    simps_wacht();
-    simps_bewaar(f, "simpson-voorbeeld.png");
+    schermmaatopen(f);
+    schermtoonbewaar(f, "simpson-voorbeeld.png");
     f.CheckBox1->setChecked(true);
     f.CheckBox2->setChecked(true);
     f.RadioGroup1->button(simprijprocenten)->click();
@@ -69,16 +44,16 @@ TEST_F(Simpsonschermen, ViewsOnEveryPage)
             f.RadioGroup3->button(rechts)->click();
             f.PageControl1->setCurrentIndex(p);
             f.PageControl2->setCurrentIndex(p);
-            simps_bewaar(f, "simpson-" + std::to_string(links) + std::to_string(rechts) + "-" + std::to_string(p + 1) +
+            schermtoonbewaar(f, "simpson-" + std::to_string(links) + std::to_string(rechts) + "-" + std::to_string(p + 1) +
                                 ".png");
         }
     f.percentages->setChecked(true);
     f.stacked->setChecked(true);
     f.PageControl1->setCurrentIndex(1);
     f.PageControl2->setCurrentIndex(1);
-    simps_bewaar(f, "simpson-gestapeld.png");
+    schermtoonbewaar(f, "simpson-gestapeld.png");
     bijdialoog([](QDialog* d) {
-        simps_bewaar(*d, "simpson-toelichting.png");
+        schermtoonbewaar(*d, "simpson-toelichting.png");
         d->accept();
     });
     f.SpeedButton2Click();

@@ -20,37 +20,11 @@
 #include "modules/trees/ui/tabelboomform.h"
 #include "tests/dialooghulp.h"
 #include "tests/modules/trees/kruistabelhulp.h"
+#include "tests/schermhulp.h"
 
 using namespace kruistabelhulp;
 
 namespace {
-
-std::string scherm_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void scherm_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void scherm_bewaar(QWidget& w, const std::string& naam)
-{
-    w.show();
-    w.raise();
-    scherm_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(scherm_map() + "/" + naam)));
-}
-
-void scherm_open(Ttabelboomform& f)
-{
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(QApplication::primaryScreen()->availableGeometry().size());
-    f.prepareform();
-    f.show();
-    scherm_wacht();
-}
 
 // Every page of both panes, named after the table.
 void scherm_paginas(Ttabelboomform& f, const std::string& naam)
@@ -58,7 +32,7 @@ void scherm_paginas(Ttabelboomform& f, const std::string& naam)
     for (int p = 0; p < 3; ++p) {
         f.PageControl1->setCurrentIndex(p);
         f.PageControl2->setCurrentIndex(p);
-        scherm_bewaar(f, "kruistabel-" + naam + "-" + std::to_string(p + 1) + ".png");
+        schermtoonbewaar(f, "kruistabel-" + naam + "-" + std::to_string(p + 1) + ".png");
     }
 }
 
@@ -68,7 +42,7 @@ class Tabelboomschermen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (scherm_map().empty())
+        if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     }
     tlegetabel leeg_;
@@ -77,8 +51,8 @@ protected:
 TEST_F(Tabelboomschermen, ExampleWithPercentages)
 {
     Ttabelboomform f;
-    scherm_open(f);
-    scherm_bewaar(f, "kruistabel-voorbeeld.png");
+    schermmaatopen(f);
+    schermtoonbewaar(f, "kruistabel-voorbeeld.png");
     f.CheckBox1->setChecked(true);
     f.CheckBox2->setChecked(true);
     f.CheckBox4->setChecked(true);
@@ -87,7 +61,7 @@ TEST_F(Tabelboomschermen, ExampleWithPercentages)
     f.LMDRadioButton4->setChecked(true);
     f.LMDRadioButton2->setChecked(true);
     f.PageControl1->setCurrentIndex(1);
-    scherm_bewaar(f, "kruistabel-gestapeld.png");
+    schermtoonbewaar(f, "kruistabel-gestapeld.png");
 }
 
 TEST_F(Tabelboomschermen, FiveByFiveWithLongNamesAndSwapped)
@@ -103,7 +77,7 @@ TEST_F(Tabelboomschermen, FiveByFiveWithLongNamesAndSwapped)
     }
     huidigekruistabel->bestandsnaam = "/home/leerling/tabellen/opleiding.crs";
     Ttabelboomform f;
-    scherm_open(f);
+    schermmaatopen(f);
     f.CheckBox1->setChecked(true);
     f.CheckBox2->setChecked(true);
     scherm_paginas(f, "vijf");
@@ -115,11 +89,11 @@ TEST_F(Tabelboomschermen, FiveByFiveWithLongNamesAndSwapped)
 TEST_F(Tabelboomschermen, ExplanationWindow)
 {
     Ttabelboomform f;
-    scherm_open(f);
+    schermmaatopen(f);
     huidigekruistabel->toelichting = {"Leerlingen van de bovenbouw naar schooltype en sekse.",
                                       "Vergelijk de rij- en kolompercentages: welke vraag beantwoorden ze?"};
     bijdialoog([](QDialog* d) {
-        scherm_bewaar(*d, "kruistabel-toelichting.png");
+        schermtoonbewaar(*d, "kruistabel-toelichting.png");
         d->accept();
     });
     f.SpeedButton2Click();

@@ -19,32 +19,11 @@
 #include "modules/trees/ui/matchform.h"
 #include "modules/trees/ui/vaasform.h"
 #include "tests/dialooghulp.h"
-
-namespace {
-
-std::string vaass_map() { return qgetenv("QUIBEX_SCHERMEN").toStdString(); }
-
-void vaass_wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void vaass_bewaar(QWidget& w, const std::string& naam)
-{
-    w.show();
-    w.raise();
-    vaass_wacht();
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(vaass_map() + "/" + naam)));
-}
-
-}  // namespace
+#include "tests/schermhulp.h"
 
 TEST(Vaasschermen, UrnAndMatching)
 {
-    if (vaass_map().empty())
+    if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     auto* f = new Tvaasform;
     f->setWindowState(Qt::WindowNoState);
@@ -53,11 +32,11 @@ TEST(Vaasschermen, UrnAndMatching)
     f->CheckBox1->setChecked(true);
     f->CheckBox2->setChecked(true);
     f->CheckBox3->setChecked(true);
-    vaass_bewaar(*f, "vaas-los-tabel.png");
+    schermtoonbewaar(*f, "vaas-los-tabel.png");
     f->RadioButton7->setChecked(true);
     f->RadioButton2->setChecked(true);
     f->radiogroup2->button(0)->click();
-    vaass_bewaar(*f, "vaas-samen-breuken.png");
+    schermtoonbewaar(*f, "vaas-samen-breuken.png");
     bijdialoog([](QDialog* d) {
         auto* m = dynamic_cast<Tmatchform*>(d);
         ASSERT_NE(m, nullptr);
@@ -67,12 +46,12 @@ TEST(Vaasschermen, UrnAndMatching)
         m->SpinEdit5->setValue(5);
         m->LMDSpinEdit1->setValue(5);
         m->BitBtn2->click();
-        vaass_wacht();
+        schermwacht();
         // The balloons are windows of their own: grab the screen.
         QPixmap scherm = QApplication::primaryScreen()->grabWindow(0);
         if (scherm.isNull())
             scherm = m->grab();
-        ASSERT_TRUE(scherm.save(QString::fromStdString(vaass_map() + "/droomloting-ballon.png")));
+        ASSERT_TRUE(scherm.save(QString::fromStdString(schermmap() + "/droomloting-ballon.png")));
         d->close();
     });
     f->droomloting();

@@ -12,16 +12,9 @@
 
 #include "platform/richtext/ui/richview.h"
 #include "tests/survey/enquetehulp.h"
+#include "tests/schermhulp.h"
 
 namespace {
-
-void wacht()
-{
-    for (int i = 0; i < 30; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
 
 void zet(QTextTable* t, int r, int k, bool aan)
 {
@@ -124,7 +117,7 @@ TEST(Enqschermen, EenPaginaMetElkeSoortAntwoord)
     view.setPalette(pal);
     view.resize(QApplication::primaryScreen()->availableGeometry().size());
     view.show();
-    wacht();
+    schermwacht();
     ASSERT_TRUE(view.grab().save(QString::fromStdString(map + "/enquete-pagina.png")));
 }
 
@@ -145,7 +138,7 @@ TEST(Enqschermen, Controldialogen)
         GTEST_SKIP() << "QUIBEX_SCHERMEN is not set";
     auto bewaar = [&](QDialog& d, const char* naam) {
         d.show();
-        wacht();
+        schermwacht();
         ASSERT_TRUE(d.grab().save(QString::fromStdString(map + "/" + naam)));
         d.hide();
     };

@@ -1,0 +1,26 @@
+#pragma once
+// The balanced one-way fixture of the analysis-of-variance tests, with two
+// more factors beside it.
+#include <utility>
+#include <vector>
+
+#include "core/setup.h"
+#include "tests/core/datasetbouwer.h"
+
+// Five values in each of classes 1..3 of `g`; `h` alternates 1, 2 over the
+// records and `s` changes every three.
+inline void anovagebalanceerd(tsetup& d, tvariabele* g, tvariabele* h, tvariabele* y, tvariabele* s)
+{
+    const std::vector<std::pair<int, std::vector<ext>>> data = {
+        {1, {12, 15, 11, 15, 13}}, {2, {18, 15, 17, 20, 19}}, {3, {14, 16, 13, 15, 12}}};
+    int t = 0;
+    for (const auto& [klasse, waarden] : data)
+        for (const ext w : waarden) {
+            tpersoon* p = d.voegrecordtoe();
+            p->zetint(bouwer::o(g), klasse);
+            p->zetint(bouwer::o(h), 1 + t % 2);
+            p->zetreal(bouwer::o(y), w);
+            p->zetint(bouwer::o(s), 1 + (t / 3) % 2);
+            ++t;
+        }
+}

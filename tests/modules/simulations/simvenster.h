@@ -1,0 +1,93 @@
+#pragma once
+// A chance simulation window on a hand-moved timer, for the window tests.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/profile/instelobject.h"
+#include "core/toeval.h"
+#include "output/ui/bestandsdialogen.h"
+#include "shell/settings/startstaat.h"
+#include "tests/core/testloper.h"
+#include "tests/meldingvanger.h"
+
+// The window with the test's tick source and clock, kept when it is closed,
+// prepared at the size given and shown.
+template <class F>
+std::unique_ptr<F> simvenster(ttesttikbron* timer, const ttestklok& klok, int breedte, int hoogte)
+{
+    auto f = std::make_unique<F>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(breedte, hoogte);
+    f->prepareform();
+    f->show();
+    QApplication::processEvents();
+    return f;
+}
+
+// A test of such a window with its draws seeded and its messages caught.
+template <class F, uint32_t zaad, int breedte, int hoogte>
+class tsimvenstertest : public ::testing::Test {
+protected:
+    const tvastzaad vast{zaad};
+    tmeldingvanger meldingen;
+    ttestklok klok;
+    ttesttikbron* timer = new ttesttikbron;
+    std::unique_ptr<F> f;
+
+    void SetUp() override { f = simvenster<F>(timer, klok, breedte, hoogte); }
+    void tik(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            timer->tik();
+    }
+};
+
+// Numbered result files go to a scratch folder, which is also the working
+// folder, until `terug` (or the end of the test) puts both back. The file
+// dialog is answered by `antwoord`; by default it takes the name proposed,
+// kept in `getoond`.
+class tresultaatmap {
+public:
+    QTemporaryDir map;
+    std::string getoond;
+
+    explicit tresultaatmap(std::function<bool(tbestandsdialoog&)> antwoord = nullptr)
+    {
+        actiefprofiel->set_plekbestanden = map.path().toStdString() + "/./";
+        werkmap = map.path().toStdString();
+        if (!antwoord)
+            antwoord = [this](tbestandsdialoog& d) {
+                getoond = d.FileName;
+                return true;
+            };
+        zetbestandsantwoord(std::move(antwoord));
+    }
+    ~tresultaatmap() { terug(); }
+    tresultaatmap(const tresultaatmap&) = delete;
+    tresultaatmap& operator=(const tresultaatmap&) = delete;
+
+    void terug()
+    {
+        if (teruggezet)
+            return;
+        teruggezet = true;
+        zetbestandsantwoord(nullptr);
+        actiefprofiel->set_plekbestanden = oudemap;
+        werkmap = oudwerk;
+    }
+    // The file of that name in the scratch folder.
+    std::string pad(const std::string& naam) const { return map.path().toStdString() + "/" + naam; }
+
+private:
+    const std::string oudemap = actiefprofiel->set_plekbestanden;
+    const std::string oudwerk = werkmap;
+    bool teruggezet = false;
+};
