@@ -39,6 +39,8 @@ bool regr_gewoon(double d)
     const double a = std::fabs(d);
     return d == 0 || (a >= 1e-60 && a <= 1e60);
 }
+bool regr_lnbereikd(double x) { return x >= DBL_MIN && x <= DBL_MAX; }
+
 bool eindig(std::initializer_list<ext> waarden)
 {
     return std::all_of(waarden.begin(), waarden.end(), [](ext w) { return std::isfinite(w); });
@@ -91,18 +93,26 @@ bool tregression::voegtoesnel(const ext* xs, const ext* ys, size_t k)
         const ext x = xs[i], y = ys[i];
         u[i] = double(x - vx);
         v[i] = double(y - vy);
-        gewoon = gewoon && regr_gewoon(u[i]) && regr_gewoon(v[i]);
-        if (y > 0) {
-            gewoon = gewoon && regr_lnbereik(y);
-            ue[ne] = u[i];
-            ye[ne] = double(y);
-            if (x > 0) {
-                gewoon = gewoon && regr_lnbereik(x);
-                lxp[np] = double(x);
-                ip[np++] = ne;
-            }
-            ++ne;
+        gewoon = gewoon & regr_gewoon(u[i]) & regr_gewoon(v[i]);
+        // Signs and ranges on the doubles, which are cheaper to compare; a
+        // positive value that rounds to 0 or below the normal doubles takes
+        // the 80-bit path.
+        const double yd = double(y);
+        if (!(yd > 0)) {
+            gewoon = gewoon && !(y > 0);
+            continue;
         }
+        gewoon = gewoon & regr_lnbereikd(yd);
+        ue[ne] = u[i];
+        ye[ne] = yd;
+        const double xd = double(x);
+        if (xd > 0) {
+            gewoon = gewoon & regr_lnbereikd(xd);
+            lxp[np] = xd;
+            ip[np++] = ne;
+        } else
+            gewoon = gewoon && !(x > 0);
+        ++ne;
     }
     if (!gewoon)
         return false;
