@@ -1,6 +1,6 @@
 // The scatter plot: `calculate` and the four least-squares fits over
-// 1 000 000 records against one pass that reads X and Y of every record
-// with geefgetal; the first drawing of 100 000 points against the same
+// 100 000 and 1 000 000 records against one pass that reads X and Y of
+// every record with geefgetal; the first drawing of 100 000 points against the same
 // ellipses in a plain loop; the nearest of 1 000 000 drawn points to a press.
 #include <benchmark/benchmark.h>
 
@@ -46,7 +46,7 @@ Wolkgegevens& gegevens(int records)
 
 void BM_LeesXY(benchmark::State& st)
 {
-    Wolkgegevens& g = gegevens(1000000);
+    Wolkgegevens& g = gegevens(int(st.range(0)));
     for (auto _ : st) {
         ext som = 0;
         for (const auto& p : g.d.personen->items()) {
@@ -60,14 +60,14 @@ void BM_LeesXY(benchmark::State& st)
 
 void BM_CalculateEnVierModellen(benchmark::State& st)
 {
-    Wolkgegevens& g = gegevens(1000000);
+    Wolkgegevens& g = gegevens(int(st.range(0)));
     tpuntenwolk w;
     w.setup = &g.d;
     w.X = g.x;
     w.Y = g.y;
     for (auto _ : st) {
         w.berekenalles();
-        if (!w.geheel.beschikbaar(modelkwadratisch) || !w.geheel.beschikbaar(modelmacht) || w.geheel.n != 1000000)
+        if (!w.geheel.beschikbaar(modelkwadratisch) || !w.geheel.beschikbaar(modelmacht) || w.geheel.n != st.range(0))
             st.SkipWithError("niet berekend");
         benchmark::DoNotOptimize(w.geheel.c_q);
     }
@@ -138,8 +138,8 @@ void BM_DichtstePunt(benchmark::State& st)
 
 } // namespace
 
-BENCHMARK(BM_LeesXY)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CalculateEnVierModellen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeesXY)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateEnVierModellen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EersteTekening)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KaleEllipsen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DichtstePunt)->Unit(benchmark::kMillisecond);

@@ -76,6 +76,9 @@ constexpr ext srMaxVariatie = 20, srMaxKromming = 4;
 // Tails beyond the last panel are dropped once below this part of the sum.
 constexpr ext srStaartTol = 1e-13L;
 constexpr int srMaxPanelen = 400;
+// The upper tail is taken as 1 less the lower one where the limiting
+// distribution's lower tail lies below this.
+constexpr ext srOnderGrens = 0.3L;
 // Beyond this many degrees of freedom the limiting distribution differs by
 // less than 1e-12 (the difference falls as 1/v).
 constexpr ext srVOneindig = 1e12L;
@@ -398,6 +401,21 @@ ext tukeykans(ext q, ext v, ext r)
     if (klaar)
         return 1 - rand;
     klaar = true;
+    // Below the middle of the distribution the lower tail is the cheaper
+    // integral (a third to a half of the work where q is small), and 1 less
+    // it keeps every digit an upper tail above a half has. The limit for
+    // infinite v has the shorter range, so where its lower tail is below
+    // srOnderGrens that of finite v is too.
+    if (std::isfinite(v)) {
+        bool grensklaar = true;
+        const ext grens = srBinnen(q, r, srMacht(r - 1), false, grensklaar);
+        if (grensklaar && grens < srOnderGrens) {
+            const ext onder = srStaart(q, v, r, false, klaar);
+            if (klaar)
+                return 1 - std::clamp<ext>(onder, 0, 1);
+            klaar = true;
+        }
+    }
     const ext p = srStaart(q, v, r, true, klaar);
     return klaar ? std::clamp<ext>(p, 0, 1) : ontbrekend;
 }

@@ -41,7 +41,10 @@ std::string tvarlist::nieuwenamen(int n) const
 {
     std::string s;
     for (int k = 1, gevonden = 0; gevonden < n; ++k) {
-        const std::string naam = "V" + std::to_string(k);
+        // Appended rather than "V" + to_string: GCC 12 at -O3 takes the
+        // insert at the front for an overlapping copy of unbounded length.
+        std::string naam = "V";
+        naam += std::to_string(k);
         if (!heeftnaam(*this, naam)) {
             s += naam + " ";
             ++gevonden;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -11,15 +12,34 @@
 
 namespace {
 
+// Where regr_ln takes the double logarithm.
+bool regr_lnbereik(ext x) { return x >= ext(DBL_MIN) && x <= ext(DBL_MAX); }
+
 // The logarithm of a positive value, in double precision where the value
 // fits: several times faster than the 80-bit one, and its rounding stays
-// far below the digits any figure shows; the sums stay 80-bit.
-ext regr_ln(ext x)
+// far below the digits any figure shows.
+ext regr_ln(ext x) { return regr_lnbereik(x) ? std::log(double(x)) : std::log(x); }
+
+// Pairs go into the sums in parts of this many.
+constexpr size_t regr_deel = 64;
+
+// Two doubles side by side, which the compiler keeps in one vector register.
+typedef double regr_v2 __attribute__((vector_size(16)));
+regr_v2 regr_laad(const double* p)
 {
-    if (x >= ext(DBL_MIN) && x <= ext(DBL_MAX))
-        return std::log(double(x));
-    return std::log(x);
+    regr_v2 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
 }
+ext regr_som(regr_v2 v) { return ext(v[0]) + ext(v[1]); }
+
+// 0 or between 1e-60 and 1e60 in size: its fourth power is a normal double.
+bool regr_gewoon(double d)
+{
+    const double a = std::fabs(d);
+    return d == 0 || (a >= 1e-60 && a <= 1e60);
+}
+bool regr_lnbereikd(double x) { return x >= DBL_MIN && x <= DBL_MAX; }
 
 bool eindig(std::initializer_list<ext> waarden)
 {
@@ -30,7 +50,7 @@ bool eindig(std::initializer_list<ext> waarden)
 
 void tregression::wissommen()
 {
-    verschuivingx = verschuivingy = 0;
+    verschuivingx = verschuivingy = verschuivinglnx = verschuivinglny = 0;
     somu = somu2 = somu3 = somu4 = somv = somv2 = somuv = somu2v = 0;
     somlny_e = somxlny_e = somx_e = somx2_e = somlny2_e = 0;
     somlny_p = somlnxlny_p = somlnx_p = somlnx2_p = somlny2_p = 0;
@@ -40,9 +60,6 @@ void tregression::wissommen()
 
 void tregression::voegtoe(ext x, ext y) { voegtoe(&x, &y, 1); }
 
-// Each group of at most four sums runs over the block in a loop of its own,
-// so its sums stay in the FPU's registers; every sum still adds its terms
-// in record order, as adding the pairs one by one does.
 void tregression::voegtoe(const ext* xs, const ext* ys, size_t k)
 {
     if (k == 0)
@@ -51,71 +68,140 @@ void tregression::voegtoe(const ext* xs, const ext* ys, size_t k)
         verschuivingx = xs[0];
         verschuivingy = ys[0];
     }
-    n += int32_t(k);
-    const ext vx = verschuivingx, vy = verschuivingy;
-    {
-        ext a = somu, b = somu2, c = somu3, d = somu4;
-        for (size_t i = 0; i < k; ++i) {
-            const ext u = xs[i] - vx, u2 = u * u;
-            a += u;
-            b += u2;
-            c += u2 * u;
-            d += u2 * u2;
-        }
-        somu = a, somu2 = b, somu3 = c, somu4 = d;
-    }
-    {
-        ext a = somv, b = somv2, c = somuv, d = somu2v;
-        for (size_t i = 0; i < k; ++i) {
-            const ext u = xs[i] - vx, v = ys[i] - vy;
-            a += v;
-            b += v * v;
-            c += u * v;
-            d += u * u * v;
-        }
-        somv = a, somv2 = b, somuv = c, somu2v = d;
-    }
-    // The logarithmic pairs, gathered in order, then summed the same way.
-    constexpr size_t deel = 256;
-    ext ex[deel], ely[deel], plx[deel], ply[deel];
-    for (size_t begin = 0; begin < k; begin += deel) {
-        const size_t eind = std::min(k, begin + deel);
-        size_t ne = 0, np = 0;
-        for (size_t i = begin; i < eind; ++i) {
-            const ext x = xs[i], y = ys[i];
-            if (!(y > 0))
-                continue;
-            const ext ly = regr_ln(y);
-            ex[ne] = x;
-            ely[ne++] = ly;
-            if (x > 0) {
-                plx[np] = regr_ln(x);
-                ply[np++] = ly;
-            }
-        }
-        n_e += int32_t(ne);
-        n_p += int32_t(np);
-        somlijn(ex, ely, ne, somx_e, somlny_e, somx2_e, somlny2_e, somxlny_e);
-        somlijn(plx, ply, np, somlnx_p, somlny_p, somlnx2_p, somlny2_p, somlnxlny_p);
+    for (size_t begin = 0; begin < k; begin += regr_deel) {
+        const size_t m = std::min(regr_deel, k - begin);
+        if (!voegtoesnel(xs + begin, ys + begin, m))
+            voegtoeexact(xs + begin, ys + begin, m);
     }
 }
 
-// Sums of u, l, u^2, l^2 and u l, in two loops that keep their sums in registers.
-void tregression::somlijn(const ext* u, const ext* l, size_t k, ext& su, ext& sl, ext& su2, ext& sl2, ext& sul)
+// The terms of at most regr_deel pairs in double, two at a time, each sum
+// of the part then added to its 80-bit sum: a part's rounding stays near
+// that of its terms, 1e-16 relative, where the fits show at most 12 digits.
+// False, with nothing added, when a value is too large or too small for the
+// fourth powers in double or outside the range of the double logarithm.
+bool tregression::voegtoesnel(const ext* xs, const ext* ys, size_t k)
 {
-    ext a = su, b = sl, c = su2;
+    alignas(16) double u[regr_deel + 1], v[regr_deel + 1];
+    alignas(16) double ue[regr_deel + 1], lye[regr_deel + 1], lxp[regr_deel + 1], lyp[regr_deel + 1];
+    double ye[regr_deel];
+    size_t ip[regr_deel];
+    const ext vx = verschuivingx, vy = verschuivingy;
+    bool gewoon = true;
+    size_t ne = 0, np = 0;
     for (size_t i = 0; i < k; ++i) {
-        a += u[i];
-        b += l[i];
-        c += u[i] * u[i];
+        const ext x = xs[i], y = ys[i];
+        u[i] = double(x - vx);
+        v[i] = double(y - vy);
+        gewoon = gewoon & regr_gewoon(u[i]) & regr_gewoon(v[i]);
+        // Signs and ranges on the doubles, which are cheaper to compare; a
+        // positive value that rounds to 0 or below the normal doubles takes
+        // the 80-bit path.
+        const double yd = double(y);
+        if (!(yd > 0)) {
+            gewoon = gewoon && !(y > 0);
+            continue;
+        }
+        gewoon = gewoon & regr_lnbereikd(yd);
+        ue[ne] = u[i];
+        ye[ne] = yd;
+        const double xd = double(x);
+        if (xd > 0) {
+            gewoon = gewoon & regr_lnbereikd(xd);
+            lxp[np] = xd;
+            ip[np++] = ne;
+        } else
+            gewoon = gewoon && !(x > 0);
+        ++ne;
     }
-    su = a, sl = b, su2 = c;
-    ext d = sl2, e = sul;
+    if (!gewoon)
+        return false;
+    n += int32_t(k);
+    // An odd count gets a zero term, which changes no sum.
+    u[k] = v[k] = 0;
+    {
+        regr_v2 a{}, b{}, c{}, d{}, e{}, f{}, g{}, h{};
+        for (size_t i = 0; i < k; i += 2) {
+            const regr_v2 p = regr_laad(u + i), q = regr_laad(v + i), p2 = p * p;
+            a += p;
+            b += p2;
+            c += p2 * p;
+            d += p2 * p2;
+            e += q;
+            f += q * q;
+            g += p * q;
+            h += p2 * q;
+        }
+        somu += regr_som(a), somu2 += regr_som(b), somu3 += regr_som(c), somu4 += regr_som(d);
+        somv += regr_som(e), somv2 += regr_som(f), somuv += regr_som(g), somu2v += regr_som(h);
+    }
+    if (ne == 0)
+        return true;
+    for (size_t j = 0; j < ne; ++j)
+        lye[j] = std::log(ye[j]);
+    for (size_t j = 0; j < np; ++j)
+        lxp[j] = std::log(lxp[j]);
+    if (n_e == 0)
+        verschuivinglny = lye[0];
+    if (n_p == 0 && np > 0)
+        verschuivinglnx = lxp[0];
+    const double cy = double(verschuivinglny), cx = double(verschuivinglnx);
+    for (size_t j = 0; j < np; ++j) {
+        lyp[j] = lye[ip[j]] - cy;
+        lxp[j] -= cx;
+    }
+    for (size_t j = 0; j < ne; ++j)
+        lye[j] -= cy;
+    ue[ne] = lye[ne] = lxp[np] = lyp[np] = 0;
+    n_e += int32_t(ne);
+    n_p += int32_t(np);
+    somlijn(ue, lye, ne, somx_e, somlny_e, somx2_e, somlny2_e, somxlny_e);
+    somlijn(lxp, lyp, np, somlnx_p, somlny_p, somlnx2_p, somlny2_p, somlnxlny_p);
+    return true;
+}
+
+// Sums of a, l, a^2, l^2 and a l over k pairs, two at a time (a zero pair
+// follows an odd count).
+void tregression::somlijn(const double* a, const double* l, size_t k, ext& sa, ext& sl, ext& sa2, ext& sl2,
+                          ext& sal)
+{
+    regr_v2 p{}, q{}, r{}, s{}, t{};
+    for (size_t i = 0; i < k; i += 2) {
+        const regr_v2 x = regr_laad(a + i), y = regr_laad(l + i);
+        p += x;
+        q += y;
+        r += x * x;
+        s += y * y;
+        t += x * y;
+    }
+    sa += regr_som(p), sl += regr_som(q), sa2 += regr_som(r), sl2 += regr_som(s), sal += regr_som(t);
+}
+
+// The same sums pair by pair in 80 bits, for values beyond what the double
+// terms hold. The logarithms' shifts are doubles, as the fast part needs.
+void tregression::voegtoeexact(const ext* xs, const ext* ys, size_t k)
+{
+    n += int32_t(k);
     for (size_t i = 0; i < k; ++i) {
-        d += l[i] * l[i];
-        e += u[i] * l[i];
+        const ext x = xs[i], y = ys[i];
+        const ext u = x - verschuivingx, v = y - verschuivingy, u2 = u * u;
+        somu += u, somu2 += u2, somu3 += u2 * u, somu4 += u2 * u2;
+        somv += v, somv2 += v * v, somuv += u * v, somu2v += u2 * v;
+        if (!(y > 0))
+            continue;
+        const ext ly = regr_ln(y);
+        if (n_e++ == 0)
+            verschuivinglny = double(ly);
+        const ext l = ly - verschuivinglny;
+        somx_e += u, somx2_e += u2, somlny_e += l, somlny2_e += l * l, somxlny_e += u * l;
+        if (!(x > 0))
+            continue;
+        const ext lx = regr_ln(x);
+        if (n_p++ == 0)
+            verschuivinglnx = double(lx);
+        const ext w = lx - verschuivinglnx;
+        somlnx_p += w, somlnx2_p += w * w, somlny_p += l, somlny2_p += l * l, somlnxlny_p += w * l;
     }
-    sl2 = d, sul = e;
 }
 
 void tregression::berekenmodellen()
@@ -127,10 +213,10 @@ void tregression::berekenmodellen()
     fitlineair();
     if (!lineair)
         return;
-    exponentieel = n_e >= 2 && fitlijn(n_e, somx_e, somx2_e, somlny_e, somlny2_e, somxlny_e, xgem_e, SSx_e, SSy_e,
-                                       lnb, lna, r_e, SSE_e, s_e, se_lna, se_lnb, r2_e);
-    macht = n_p >= 3 && fitlijn(n_p, somlnx_p, somlnx2_p, somlny_p, somlny2_p, somlnxlny_p, lnxgem, SSlnx, SSy_p,
-                                b_p, lna_p, r_p, SSE_p, s_p, se_lna_p, se_b_p, r2_p);
+    exponentieel = n_e >= 2 && fitlijn(n_e, verschuivingx, verschuivinglny, somx_e, somx2_e, somlny_e, somlny2_e,
+                                       somxlny_e, xgem_e, SSx_e, SSy_e, lnb, lna, r_e, SSE_e, s_e, se_lna, se_lnb, r2_e);
+    macht = n_p >= 3 && fitlijn(n_p, verschuivinglnx, verschuivinglny, somlnx_p, somlnx2_p, somlny_p, somlny2_p,
+                                somlnxlny_p, lnxgem, SSlnx, SSy_p, b_p, lna_p, r_p, SSE_p, s_p, se_lna_p, se_b_p, r2_p);
     fitkwadratisch();
 }
 
@@ -166,8 +252,9 @@ void tregression::fitlineair()
     lineair = eindig({r, cov, b, a, SSE, s, xgem, ygem, r2, se_a, se_b});
 }
 
-// The line of l on u over `aantal` pairs (the exponential and power fits).
-bool tregression::fitlijn(int32_t aantal, ext su, ext su2, ext sl, ext sl2, ext sul, ext& gem, ext& SSuu,
+// The line of l on u over `aantal` pairs (the exponential and power fits),
+// from the sums of u - cu and l - cl.
+bool tregression::fitlijn(int32_t aantal, ext cu, ext cl, ext su, ext su2, ext sl, ext sl2, ext sul, ext& gem, ext& SSuu,
                           ext& SSll, ext& helling, ext& constante, ext& corr, ext& SSfout, ext& fout, ext& fouta,
                           ext& foutb, ext& determinatie) const
 {
@@ -178,9 +265,9 @@ bool tregression::fitlijn(int32_t aantal, ext su, ext su2, ext sl, ext sl2, ext 
         return false;
     const ext Sul = sul - su * sl / m;
     corr = Sul / std::sqrt(SSuu * SSll);
-    gem = su / m;
+    gem = cu + su / m;
     helling = Sul / SSuu;
-    constante = (sl - helling * su) / m;
+    constante = cl + sl / m - helling * gem;
     SSfout = (1 - corr * corr) * SSll;
     // Two pairs leave no degrees of freedom.
     if (aantal <= 2)
@@ -189,7 +276,7 @@ bool tregression::fitlijn(int32_t aantal, ext su, ext su2, ext sl, ext sl2, ext 
     if (v < 0)
         return false;
     fout = std::sqrt(v);
-    fouta = fout * std::sqrt(su2 / (m * SSuu));
+    fouta = fout * std::sqrt(1 / m + gem * gem / SSuu);
     foutb = fout / std::sqrt(SSuu);
     determinatie = corr * corr;
     return eindig({corr, gem, helling, constante, SSfout, fout, fouta, foutb, determinatie});

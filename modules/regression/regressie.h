@@ -45,17 +45,20 @@ struct tbandpunt {
 
 class tregression {
 public:
-    // Linear and quadratic sums over every usable pair, of u = x -
-    // verschuivingx and v = y - verschuivingy, the first pair's values: sums
-    // of x^2 and x^4 of years or other values far from 0 would cancel away
-    // the digits the fits need.
-    ext verschuivingx = 0, verschuivingy = 0;
+    // Every sum runs over shifted values, so that sums of squares and
+    // products of values far from 0 (years, or their logarithms) do not
+    // cancel away the digits the fits need: u = x - verschuivingx and
+    // v = y - verschuivingy, the first pair's values; ln y less
+    // verschuivinglny and ln x less verschuivinglnx, the first logarithms
+    // summed. The fits take the shifts back out.
+    ext verschuivingx = 0, verschuivingy = 0, verschuivinglnx = 0, verschuivinglny = 0;
+    // Linear and quadratic sums over every usable pair.
     ext somu = 0, somu2 = 0, somu3 = 0, somu4 = 0, somv = 0, somv2 = 0, somuv = 0, somu2v = 0;
     ext s = 0;  // standard error of estimate, linear
-    // Exponential sums over the pairs with y > 0.
+    // Exponential sums over the pairs with y > 0, of u and ln y.
     ext somlny_e = 0, somxlny_e = 0, somx_e = 0, somx2_e = 0, somlny2_e = 0;
     ext s_e = 0;
-    // Power sums over the pairs with x > 0 and y > 0.
+    // Power sums over the pairs with x > 0 and y > 0, of ln x and ln y.
     ext somlny_p = 0, somlnxlny_p = 0, somlnx_p = 0, somlnx2_p = 0, somlny2_p = 0;
     ext s_p = 0;
     ext SSE = 0, SSE_e = 0, s_q = 0, SSy = 0, SSy_e = 0;
@@ -83,7 +86,8 @@ public:
     // Every sum and count to 0 and the linear flag off; results, the point
     // list and the other flags stay.
     void wissommen();
-    // One usable pair into the sums; several at once, the same sums.
+    // One usable pair into the sums; several at once, the same sums up to
+    // rounding in their last digits.
     void voegtoe(ext x, ext y);
     void voegtoe(const ext* xs, const ext* ys, size_t k);
     // Means of X and Y of the pairs added (0 without pairs).
@@ -107,10 +111,12 @@ public:
     bool banden(int32_t model, ext h, ext x, tbandpunt& band) const;
 
 private:
-    static void somlijn(const ext* u, const ext* l, size_t k, ext& su, ext& sl, ext& su2, ext& sl2, ext& sul);
+    static void somlijn(const double* a, const double* l, size_t k, ext& sa, ext& sl, ext& sa2, ext& sl2, ext& sal);
+    bool voegtoesnel(const ext* xs, const ext* ys, size_t k);
+    void voegtoeexact(const ext* xs, const ext* ys, size_t k);
     void fitlineair();
-    bool fitlijn(int32_t aantal, ext sx, ext sx2, ext sl, ext sl2, ext sxl, ext& gem, ext& SSxx, ext& SSyy,
-                 ext& helling, ext& constante, ext& corr, ext& SSfout, ext& fout, ext& fouta, ext& foutb,
-                 ext& determinatie) const;
+    bool fitlijn(int32_t aantal, ext cu, ext cl, ext su, ext su2, ext sl, ext sl2, ext sul, ext& gem, ext& SSuu,
+                 ext& SSll, ext& helling, ext& constante, ext& corr, ext& SSfout, ext& fout, ext& fouta,
+                 ext& foutb, ext& determinatie) const;
     void fitkwadratisch();
 };

@@ -271,3 +271,43 @@ TEST(Regressie, YearsKeepTheQuadraticFit)
     verwachtBijna(w.geheel.se_b_q, 21.4983317004594, 1e-9);
     verwachtBijna(w.geheel.se_c_q, 0.00536117867489928, 1e-9);
 }
+
+// X times 1e70 is beyond what double fourth powers hold, so the sums take
+// their 80-bit path: lm's coefficients rescale exactly (b / 1e70, c / 1e140,
+// the power constant less b ln 1e70), the rest stay.
+TEST(Regressie, ValuesBeyondDoubleTermsFitTheSame)
+{
+    const ext schaal = 1e70L;
+    std::vector<ext> x;
+    for (ext w : X)
+        x.push_back(w * schaal);
+    Paren p(x, Y);
+    tpuntenwolk w;
+    vul(w, p.d, p.x, p.y);
+    const tregression& m = w.geheel;
+    ASSERT_TRUE(m.lineair && m.kwadratisch && m.exponentieel && m.macht);
+    verwachtBijna(m.a, hoofd[0].b[0], 1e-11);
+    verwachtBijna(m.b * schaal, hoofd[0].b[1], 1e-11);
+    verwachtBijna(m.s, hoofd[0].s, 1e-11);
+    verwachtBijna(m.c_q * schaal * schaal, hoofd[1].b[2], 1e-11);
+    verwachtBijna(m.b_q * schaal, hoofd[1].b[1], 1e-10);
+    verwachtBijna(m.s_q, hoofd[1].s, 1e-11);
+    verwachtBijna(m.lnb * schaal, hoofd[2].b[1], 1e-11);
+    verwachtBijna(m.lna, hoofd[2].b[0], 1e-11);
+    verwachtBijna(m.b_p, hoofd[3].b[1], 1e-11);
+    verwachtBijna(m.lna_p + m.b_p * std::log(schaal), hoofd[3].b[0], 1e-9, 1e-9);
+    verwachtBijna(m.se_b_p, hoofd[3].se[1], 1e-11);
+
+    // 200 copies of the fixture: many parts of pairs, odd and even counts of
+    // logarithmic pairs among them, with the fixture's coefficients.
+    std::vector<ext> xs, ys;
+    for (int k = 0; k < 200; ++k)
+        for (size_t i = 0; i < X.size(); ++i) {
+            xs.push_back(X[i]);
+            ys.push_back(Y[i]);
+        }
+    Paren lang(xs, ys);
+    vul(w, lang.d, lang.x, lang.y);
+    for (const LmRef& ref : hoofd)
+        verwachtBijna(velden(w.geheel, ref.soort).b[1], ref.b[1], 1e-11);
+}
