@@ -20,30 +20,33 @@ TEST(PlaatjesBinnen, CournotAanDeRanden)
         {"kosten boven de prijs", 1, 1, cournotmaxkosten, cournotmaxkosten, 0, 0},
         {"een firma uit de markt", cournotmaxprijs, cournotmaxhoeveelheid, 0, 29, 30, 0},
     };
-    // The window's pictures at their size.
-    const int w = 700, h = 500;
-    for (const geval& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        tcournot m;
-        m.pmax = g.a;
-        m.qmax = g.b;
-        m.c1 = g.c1;
-        m.c2 = g.c2;
-        m.x = g.x;
-        m.y = g.y;
-        m.calculaties();
-        topnamedoek diagram(w, h), prijs(w, h);
-        m.tekenen(diagram.canvas(), w, h, true);
-        m.tekenaanbod(prijs.canvas(), w, h);
-        EXPECT_TRUE(netjesbinnen(diagram)) << "reactiediagram";
-        EXPECT_TRUE(netjesbinnen(prijs)) << "prijsplaatje";
-    }
+    // The window's pictures at their size and at the smallest the window gives them.
+    for (const auto& [w, h] : {std::pair{700, 500}, std::pair{360, 260}})
+        for (const geval& g : gevallen) {
+            SCOPED_TRACE(testing::Message() << g.naam << " " << w << "x" << h);
+            tcournot m;
+            m.pmax = g.a;
+            m.qmax = g.b;
+            m.c1 = g.c1;
+            m.c2 = g.c2;
+            m.x = g.x;
+            m.y = g.y;
+            m.calculaties();
+            topnamedoek diagram(w, h), prijs(w, h);
+            // The window's bold font.
+            for (topnamedoek* d : {&diagram, &prijs})
+                d->canvas().Font = TFont{"Arial", 10, fsBold};
+            m.tekenen(diagram.canvas(), w, h, true);
+            m.tekenaanbod(prijs.canvas(), w, h);
+            EXPECT_TRUE(netjesbinnen(diagram)) << "reactiediagram";
+            EXPECT_TRUE(netjesbinnen(prijs)) << "prijsplaatje";
+        }
 }
 
 TEST(PlaatjesBinnen, MarkovAanDeRanden)
 {
     using namespace varsmarkov;
-    for (const int32_t n : {2, 3, 4})
+    for (int32_t n = 2; n <= maxnieuwdimensie; ++n)
         for (const auto& [w, h] : {std::pair{800, 600}, std::pair{400, 300}}) {
             SCOPED_TRACE(testing::Message() << n << " categorieen " << w << "x" << h);
             std::unique_ptr<tmatrix> m = tmatrix::createmarkov(n);

@@ -16,6 +16,7 @@ TEST(PlaatjesBinnen, StaafdiagramAanDeRanden)
         {"een cel", {{1}}},
         {"alles nul", {{0, 0}, {0, 0}}},
         {"een groot getal", {{1e12L, 1}, {2, 3}}},
+        {"twaalf kolommen", {{5, 1, 8, 2, 9, 4, 7, 3, 6, 1, 2, 12}, {3, 7, 2, 9, 1, 6, 4, 8, 2, 5, 11, 1}}},
     };
     for (const geval& g : gevallen)
         for (const bool procenten : {false, true})
