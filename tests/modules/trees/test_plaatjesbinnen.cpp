@@ -8,6 +8,7 @@
 
 #include "modules/trees/kansboom.h"
 #include "modules/trees/kruisdiagram.h"
+#include "modules/trees/vrijeboom.h"
 #include "tests/modules/trees/kruistabelhulp.h"
 #include "tests/tekenopname.h"
 
@@ -82,6 +83,77 @@ TEST(PlaatjesBinnen, KansboomAanDeRanden)
                 b.canvas = &d.canvas();
                 b.herbereken();
                 b.schermindeling();
+                b.teken(0, 0);
+                EXPECT_TRUE(netjesbinnen(d));
+            }
+}
+
+// The free tree diagram from the new-tree table at its ends: the most
+// stages, the most branches a stage takes, and long names, laid out neatly
+// as the window does, with and without probabilities, counts and table.
+// The trees stay below the canvas's 16000 pixels: the window draws a
+// taller one only part by part.
+TEST(PlaatjesBinnen, VrijeBoomAanDeRanden)
+{
+    struct vorm {
+        const char* naam;
+        int32_t stappen, takken;
+        bool langenamen;
+        int32_t vertakt = 99;  // stages after this have a single branch
+    };
+    const vorm vormen[] = {
+        {"diepste", (nieuweboomkolommen - 1) / 2, 2, false, 6},
+        {"breedste", 2, nieuweboomrijen, false},
+        {"lange namen", 3, 4, true},
+    };
+    struct weergave {
+        const char* naam;
+        bool geenkansen, procenten, toonaantallen, toontabel;
+    };
+    const weergave weergaven[] = {
+        {"zonder kansen", true, false, false, true},
+        {"breuken met aantallen", false, false, true, true},
+        {"procenten zonder tabel", false, true, false, false},
+    };
+    for (const auto& [W, H] : {std::pair{560, 380}, std::pair{1320, 680}})
+        for (const vorm& v : vormen)
+            for (const weergave& g : weergaven) {
+                SCOPED_TRACE(testing::Message() << v.naam << " " << g.naam << " " << W << "x" << H);
+                tnieuweboomcellen cellen = legenieuweboomcellen();
+                for (int32_t s = 0; s < v.stappen; ++s) {
+                    const int32_t takken = s < v.vertakt ? v.takken : 1;
+                    for (int32_t r = 0; r < takken; ++r) {
+                        auto& rij = cellen[static_cast<size_t>(r)];
+                        rij[static_cast<size_t>(2 * s)] =
+                            (v.langenamen ? "Een lange naam van tak " : "T") + std::to_string(r + 1);
+                        rij[static_cast<size_t>(2 * s + 1)] = "1/" + std::to_string(takken);
+                    }
+                }
+                tfreeboom b;
+                std::string melding;
+                ASSERT_TRUE(bouwnieuweboom(b, cellen, v.stappen, 1000000, melding)) << melding;
+                const auto leg = [&](topnamedoek& d) {
+                    b.canvas = &d.canvas();
+                    b.clientbreedte = W;
+                    b.clienthoogte = H;
+                    b.geenkansen = g.geenkansen;
+                    b.toonkansen = !g.geenkansen;
+                    b.procenten = g.procenten;
+                    b.toonaantallen = g.toonaantallen;
+                    b.toontabel = g.toontabel;
+                    b.zeteigenaar();
+                    b.maten();
+                    b.maaknetteboom();
+                    b.maakteksten();
+                    b.wortelaantal();
+                    b.plaatsboom();
+                    b.inbeeld();
+                    b.tellniveaus();
+                };
+                topnamedoek maat(W, H);
+                leg(maat);
+                topnamedoek d(std::max(W, b.tekenvlakbreedte), std::max(H, b.tekenvlakhoogte));
+                leg(d);
                 b.teken(0, 0);
                 EXPECT_TRUE(netjesbinnen(d));
             }
