@@ -2,7 +2,12 @@
 // the picture and no text over another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "modules/games/cournot/cournot.h"
+#include "modules/games/decisiontree/beslisboom.h"
 #include "modules/games/markov/markovgraaf.h"
 #include "modules/games/markov/markovgrafiek.h"
 #include "tests/tekenopname.h"
@@ -77,4 +82,60 @@ TEST(PlaatjesBinnen, MarkovAanDeRanden)
             tekengrafiek(grafiek.canvas(), w, h, m.get(), b);
             EXPECT_TRUE(netjesbinnen(grafiek)) << "grafiek";
         }
+}
+
+// The decision tree at the ends of what the editor builds: deep, wide, and
+// with long names, costs and values, in the window's smallest and largest
+// view. The tree lies on its paint box, which grows to hold it.
+TEST(PlaatjesBinnen, BeslisboomAanDeRanden)
+{
+    struct vorm {
+        const char* naam;
+        int32_t breedte, diepte;
+        bool lang;
+    };
+    const vorm vormen[] = {
+        {"voorbeeld", 3, 2, false},
+        {"diep", 2, 6, false},
+        {"breed", 8, 2, false},
+        {"lange teksten", 3, 3, true},
+    };
+    for (const auto& [W, H] : {std::pair{560, 380}, std::pair{1320, 680}})
+        for (const vorm& v : vormen)
+            for (const bool kansknopen : {false, true}) {
+                SCOPED_TRACE(testing::Message() << v.naam << (kansknopen ? " kansknopen " : " ") << W << "x" << H);
+                tbeslisboom b;
+                b.maakboom(v.breedte, false, v.diepte);
+                int32_t nr = 0;
+                for (tbeslistak* t : b.knopen()) {
+                    if (kansknopen && !t->iseind())
+                        b.veranderin(*t, eventnode);
+                    if (v.lang && t != b.wortel.get()) {
+                        b.zetnaam(*t, "Een lange naam voor tak nummer " + std::to_string(++nr));
+                        b.zetkosten(*t, "-1234567.891");
+                        if (t->iseind())
+                            b.zetwaarde(*t, "987654321.123");
+                    }
+                }
+                const auto leg = [&](topnamedoek& d) {
+                    b.canvas = &d.canvas();
+                    b.vakfont = d.canvas().Font;
+                    b.randx = 1366 / 15;
+                    b.randy = 768 / 30;
+                    b.vlakbreedte = W;
+                    b.vlakhoogte = H;
+                    b.netteboom();
+                    b.bereken();
+                    b.posities();
+                    b.pasaan();
+                    b.niveaus();
+                };
+                topnamedoek maat(W, H);
+                leg(maat);
+                const int32_t bw = std::max(W, b.vlakbreedte), bh = std::max(H, b.vlakhoogte);
+                topnamedoek d(bw, bh);
+                leg(d);
+                b.teken(d.canvas(), 0, 0, bw, bh, 1);
+                EXPECT_TRUE(netjesbinnen(d));
+            }
 }
