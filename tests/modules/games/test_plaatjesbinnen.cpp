@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "modules/games/cournot/cournot.h"
 #include "modules/games/decisiontree/beslisboom.h"
+#include "modules/games/gametree/spelboom.h"
 #include "modules/games/markov/markovgraaf.h"
 #include "modules/games/markov/markovgrafiek.h"
+#include "tests/modules/games/spelboomtest.h"
 #include "tests/tekenopname.h"
 
 TEST(PlaatjesBinnen, CournotAanDeRanden)
@@ -138,4 +142,67 @@ TEST(PlaatjesBinnen, BeslisboomAanDeRanden)
                 b.teken(d.canvas(), 0, 0, bw, bh, 1);
                 EXPECT_TRUE(netjesbinnen(d));
             }
+}
+
+namespace {
+
+// A game of `diepte` levels of `breedte` moves, the players taking turns
+// (chance on every third level when `toeval`), with long move names and
+// payoffs when `lang`.
+sbt_knoop pb_spel(int32_t diepte, int32_t breedte, bool toeval, bool lang, int32_t niveau = 0)
+{
+    if (niveau == diepte)
+        return sbt_blad(lang ? std::vector<std::string>{"-1234567/89", "98765/4321"} : std::vector<std::string>{"1", "0"});
+    std::vector<std::string> namen, kansen;
+    std::vector<sbt_knoop> kinderen;
+    for (int32_t i = 0; i < breedte; ++i) {
+        namen.push_back((lang ? "Een lange zet nummer " : "z") + std::to_string(i + 1));
+        kansen.push_back("1/" + std::to_string(breedte));
+        kinderen.push_back(pb_spel(diepte, breedte, toeval, lang, niveau + 1));
+    }
+    const int32_t speler = toeval && niveau % 3 == 2 ? 0 : 1 + niveau % 2;
+    return sbt_zet(speler, namen, kinderen, "", speler == 0 ? kansen : std::vector<std::string>{});
+}
+
+} // namespace
+
+// The game tree at the ends of what the editor builds: deep, wide, with
+// chance moves and with long names and payoffs, at a small and a large view.
+TEST(PlaatjesBinnen, SpelboomAanDeRanden)
+{
+    struct vorm {
+        const char* naam;
+        int32_t diepte, breedte;
+        bool toeval, lang;
+    };
+    const vorm vormen[] = {
+        {"diep", 5, 2, false, false},
+        {"breed", 2, 8, false, false},
+        {"met toeval", 3, 3, true, false},
+        {"lange teksten", 3, 3, true, true},
+    };
+    for (const auto& [W, H] : {std::pair{560, 380}, std::pair{1320, 680}})
+        for (const vorm& v : vormen) {
+            SCOPED_TRACE(testing::Message() << v.naam << " " << W << "x" << H);
+            std::unique_ptr<tgamesboom> b = sbt_boom(pb_spel(v.diepte, v.breedte, v.toeval, v.lang), 2);
+            const auto leg = [&](topnamedoek& d) {
+                b->canvas = &d.canvas();
+                b->schermbreedte = W;
+                b->randx = 1366 / 15;
+                b->randy = 768 / 30;
+                b->plaatsknopen();
+                b->bepaalomhullende();
+                b->herbereken();
+                b->wortel->zetouders();
+                b->inbeeld(W, H);
+            };
+            topnamedoek maat(W, H);
+            leg(maat);
+            const int32_t bw = std::max(W, b->scrollbreedte), bh = std::max(H, b->scrollhoogte);
+            topnamedoek d(bw, bh);
+            leg(d);
+            b->teken(d.canvas(), 0, 0, bw, bh, 1);
+            ASSERT_FALSE(d.teksten().empty());
+            EXPECT_TRUE(netjesbinnen(d));
+        }
 }
