@@ -89,8 +89,8 @@ TEST(PlaatjesBinnen, MarkovAanDeRanden)
 }
 
 // The decision tree at the ends of what the editor builds: deep, wide, and
-// with long names, costs and values, in the window's smallest and largest
-// view. The tree lies on its paint box, which grows to hold it.
+// with long names, costs and values, in a narrow, a small and a large view.
+// The tree lies on its paint box, which grows to hold it.
 TEST(PlaatjesBinnen, BeslisboomAanDeRanden)
 {
     struct vorm {
@@ -104,7 +104,7 @@ TEST(PlaatjesBinnen, BeslisboomAanDeRanden)
         {"breed", 8, 2, false},
         {"lange teksten", 3, 3, true},
     };
-    for (const auto& [W, H] : {std::pair{560, 380}, std::pair{1320, 680}})
+    for (const auto& [W, H] : {std::pair{400, 260}, std::pair{560, 380}, std::pair{1320, 680}})
         for (const vorm& v : vormen)
             for (const bool kansknopen : {false, true}) {
                 SCOPED_TRACE(testing::Message() << v.naam << (kansknopen ? " kansknopen " : " ") << W << "x" << H);
@@ -167,7 +167,8 @@ sbt_knoop pb_spel(int32_t diepte, int32_t breedte, bool toeval, bool lang, int32
 } // namespace
 
 // The game tree at the ends of what the editor builds: deep, wide, with
-// chance moves and with long names and payoffs, at a small and a large view.
+// chance moves and with long names and payoffs, in a narrow, a small and a
+// large view.
 TEST(PlaatjesBinnen, SpelboomAanDeRanden)
 {
     struct vorm {
@@ -181,7 +182,7 @@ TEST(PlaatjesBinnen, SpelboomAanDeRanden)
         {"met toeval", 3, 3, true, false},
         {"lange teksten", 3, 3, true, true},
     };
-    for (const auto& [W, H] : {std::pair{560, 380}, std::pair{1320, 680}})
+    for (const auto& [W, H] : {std::pair{400, 260}, std::pair{560, 380}, std::pair{1320, 680}})
         for (const vorm& v : vormen) {
             SCOPED_TRACE(testing::Message() << v.naam << " " << W << "x" << H);
             std::unique_ptr<tgamesboom> b = sbt_boom(pb_spel(v.diepte, v.breedte, v.toeval, v.lang), 2);

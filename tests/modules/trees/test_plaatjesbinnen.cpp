@@ -40,7 +40,7 @@ TEST(PlaatjesBinnen, StaafdiagramAanDeRanden)
 
 // The regular tree at the ends the window allows: the deepest, the one with
 // the most leaves and the one with the most branches, with long branch
-// names, in every display, in the window's smallest and largest picture.
+// names, in every display, in a narrow, a small and a large view.
 // A tree larger than the picture scrolls: its paint area is the frame.
 TEST(PlaatjesBinnen, KansboomAanDeRanden)
 {
@@ -58,7 +58,7 @@ TEST(PlaatjesBinnen, KansboomAanDeRanden)
         {"procenten met aantallen", false, true, true, true},
         {"aantallen zonder tabel", false, false, true, false},
     };
-    for (const auto& [W, H] : {std::pair{560, 380}, std::pair{1320, 680}})
+    for (const auto& [W, H] : {std::pair{400, 260}, std::pair{560, 380}, std::pair{1320, 680}})
         for (const vorm& v : vormen)
             for (const weergave& g : weergaven) {
                 SCOPED_TRACE(testing::Message() << v.stappen << " stappen " << v.takken << " takken " << g.naam << " "
@@ -90,8 +90,8 @@ TEST(PlaatjesBinnen, KansboomAanDeRanden)
 
 // The free tree diagram from the new-tree table at its ends: the most
 // stages, the most branches a stage takes, and long names, laid out neatly
-// as the window does, with and without probabilities, counts and table.
-// The trees stay below the canvas's 16000 pixels: the window draws a
+// as the window does, with and without probabilities, counts and table,
+// in a narrow, a small and a large view. The trees stay below the canvas's 16000 pixels: the window draws a
 // taller one only part by part.
 TEST(PlaatjesBinnen, VrijeBoomAanDeRanden)
 {
@@ -115,7 +115,7 @@ TEST(PlaatjesBinnen, VrijeBoomAanDeRanden)
         {"breuken met aantallen", false, false, true, true},
         {"procenten zonder tabel", false, true, false, false},
     };
-    for (const auto& [W, H] : {std::pair{560, 380}, std::pair{1320, 680}})
+    for (const auto& [W, H] : {std::pair{400, 260}, std::pair{560, 380}, std::pair{1320, 680}})
         for (const vorm& v : vormen)
             for (const weergave& g : weergaven) {
                 SCOPED_TRACE(testing::Message() << v.naam << " " << g.naam << " " << W << "x" << H);
