@@ -178,9 +178,10 @@ tstaafdiagram maakkruisdiagram(const tvulmat& t, bool volgorde, bool percentages
         d.grootste = t.maxaantal;
     d.regelhoogte = h;
     d.asboven = (B + 1) * h;
-    // Every group takes its bars and an empty place: more groups than bars
-    // need a place each, or the last groups run past the picture.
-    d.plaatsen = G * B + std::max(G, B) + 2;
+    // After a first empty place every group takes its bars and an empty
+    // place: with two groups more than bars that outgrows G x B + B + 2, and
+    // the last groups ran past the picture.
+    d.plaatsen = G * B + std::max(G, B + 1) + 1;
     d.legendarij = 1;
     return d;
 }
