@@ -1,5 +1,6 @@
 // The regular tree on a canvas: layouts for the window and for a printer
 // page, the tree with its step headers, and the outcome table.
+#include <algorithm>
 #include <cmath>
 
 #include "core/numbertext.h"
@@ -33,6 +34,24 @@ void tboom::schermindeling()
         kolombreedte = W / 15 - vak;
         linkermarge = 0;
         boombreedte = minimum;
+    }
+    // A line carries its name at a third and its probability at two thirds
+    // (its name half way without probabilities): a column narrower than that
+    // puts them over each other, over the boxes and over the next column's,
+    // so the paint area grows to the width they need.
+    if (wortel && toonteksten) {
+        int32_t naam = 0, kans = 0;
+        for (const auto& k : wortel->takken) {
+            naam = std::max(naam, c.TextWidth(k->naam));
+            kans = std::max(kans, c.TextWidth(k->kansweergave));
+        }
+        const int32_t nodig = geenkansen ? naam + 4 : 3 * naam + 3 * kans / 2 + 4;
+        if (kolombreedte < nodig) {
+            kolombreedte = nodig;
+            const int32_t breedte = linkermarge + (stappen + 1) * (kolombreedte + vak) + tabel + 10;
+            tekenvlakbreedte = std::max(tekenvlakbreedte, breedte);
+            boombreedte = std::max(boombreedte, breedte);
+        }
     }
     const ext bladeren = static_cast<ext>(gehelemacht(gebouwdestappen, gebouwdetakken));
     const int32_t krap = kansboom_halfeven(bladeren * 1.2L * T) + 5 * T;
@@ -101,7 +120,9 @@ void ttak::teken(TCanvas& c)
     const int32_t n = static_cast<int32_t>(takken.size());
     if (n < 2)
         return;
-    const bool naampast = (onder - boven) / (3 * n) > 2 * h;
+    // Without probabilities the names stand half way along the lines, so
+    // two neighbours' names are half a child's band apart.
+    const bool naampast = boom->geenkansen ? (onder - boven) / (2 * n) > 2 * h : (onder - boven) / (3 * n) > 2 * h;
     const bool kanspast = (onder - boven) / (3 * n) > h;
     const int32_t breed = kansboom_dozen(*boom) ? boom->vakbreedte : 10 * lijn;
     for (int32_t i = 0; i < n; ++i) {
@@ -127,7 +148,7 @@ void ttak::teken(TCanvas& c)
             x = (k.links + 2 * rechts - nw) / 3;
             y = (k.midden + 2 * midden) / 3 - 2 * h;
         }
-        if ((naampast || boom->geenkansen) && boom->toonteksten)
+        if (naampast && boom->toonteksten)
             c.TextOut(x, y, k.naam);
         k.naamvak = TRect{x - 5, y - 2, x + nw + 5, y + 2 * h + 2};
         const int32_t kw = c.TextWidth(k.kansweergave);

@@ -60,7 +60,9 @@ tstaafplaats tekenstaafdiagram(TCanvas& canvas, int breedte, int hoogte, const t
     const int ruimte = breedte - asx;
     const int w = d.plaatsen > 0 ? std::min(3 * h, ruimte / d.plaatsen) : 0;
     const int begin = asx + (ruimte - w * d.plaatsen) / 2 + w;
-    const int eind = begin + w * d.plaatsen + d.plaatsen / 2;
+    // The base line and the grid reach a little past the last slot, but not
+    // past the picture when the slots fill its width.
+    const int eind = std::min(begin + w * d.plaatsen + d.plaatsen / 2, breedte - 1);
 
     canvas.Pen = {clSilver, 1, psSolid};
     const ext stap = as.maximum / as.aantalstrepen;
@@ -176,7 +178,10 @@ tstaafdiagram maakkruisdiagram(const tvulmat& t, bool volgorde, bool percentages
         d.grootste = t.maxaantal;
     d.regelhoogte = h;
     d.asboven = (B + 1) * h;
-    d.plaatsen = G * B + B + 2;
+    // After a first empty place every group takes its bars and an empty
+    // place: with two groups more than bars that outgrows G x B + B + 2, and
+    // the last groups ran past the picture.
+    d.plaatsen = G * B + std::max(G, B + 1) + 1;
     d.legendarij = 1;
     return d;
 }

@@ -1,6 +1,7 @@
 // The free tree on a canvas: the neat layout, positions and hit areas,
 // hit tests on nodes, branches and table rows, and the drawing on screen
 // and on a printer page.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -104,6 +105,18 @@ void tfreeboom::maaknetteboom()
         t->uitlijning = toonaantallen ? kolombreedte[static_cast<size_t>(t->niveau)] - doosbreedte(*t) : 0;
     kolomx[0] = wortel->x;
 
+    // A level's lines are long enough for the texts on them: a name half
+    // way, or a name at a third and a probability at two thirds.
+    int32_t naam = 0, kans = 0;
+    for (const tfreetak* t : knopen()) {
+        if (t == wortel.get())
+            continue;
+        naam = std::max(naam, toonnamen ? c.TextWidth(t->naam) : 0);
+        kans = std::max(kans, toonkansen ? c.TextWidth(t->kanstekst) : 0);
+    }
+    const int32_t lijnlengte =
+        std::max((2 * breedtemaat) / 3, naam > 0 && kans > 0 ? 3 * (naam + kans) / 2 + 6 * marge
+                                                             : std::max(naam, kans) + 2 * marge + 4);
     int32_t p = 0;
     const auto banden = [&](auto& zelf, tfreetak& t) -> void {
         t.bandboven = p;
@@ -112,7 +125,7 @@ void tfreeboom::maaknetteboom()
             t.bandonder = p;
         } else {
             for (auto& k : t.kinderen) {
-                k->dx = (2 * breedtemaat) / 3 + t.uitlijning;
+                k->dx = lijnlengte + t.uitlijning;
                 zelf(zelf, *k);
             }
             t.bandonder = p;
@@ -185,8 +198,17 @@ void tfreeboom::plaatsboom()
             omvang.Right = std::max(omvang.Right, t->xrechts);
     }
     if (toontabel) {
-        tabelmidden = tabellinks + c.TextWidth("Kans") + 30;
-        tabelrechts = geenkansen ? tabelmidden : tabelmidden + c.TextWidth("Kans") + 30;
+        // The columns are as wide as their heads, or as the outcomes and
+        // probabilities when those are wider.
+        int32_t uitkomst = 0, kans = 0;
+        for (const tfreetak* t : knopen())
+            if (t->isblad()) {
+                uitkomst = std::max(uitkomst, c.TextWidth(t->uitkomst) + 20);
+                if (!geenkansen)
+                    kans = std::max(kans, c.TextWidth(padtekst(*t, false)) + 20);
+            }
+        tabelmidden = tabellinks + std::max(c.TextWidth("Kans") + 30, uitkomst);
+        tabelrechts = geenkansen ? tabelmidden : tabelmidden + std::max(c.TextWidth("Kans") + 30, kans);
         omvang.Top -= 2 * rijmaat;
         omvang.Bottom += rijmaat;
         omvang.Right = tabelrechts;

@@ -3,6 +3,8 @@
 // mouse on both.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/assen.h"
 #include "core/numbertext.h"
@@ -45,6 +47,42 @@ void ct_lijn(TCanvas& c, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     c.MoveTo(x1, y1);
     c.LineTo(x2, y2);
+}
+
+// The words of a text in lines no wider than `ruimte` in the canvas font; a
+// word wider than that stands on a line of its own.
+std::vector<std::string> ct_regels(TCanvas& c, const std::string& tekst, int32_t ruimte)
+{
+    std::vector<std::string> regels;
+    std::string regel;
+    size_t begin = 0;
+    while (begin < tekst.size()) {
+        size_t eind = tekst.find(' ', begin);
+        if (eind == std::string::npos)
+            eind = tekst.size();
+        const std::string woord = tekst.substr(begin, eind - begin);
+        const std::string langer = regel.empty() ? woord : regel + " " + woord;
+        if (!regel.empty() && c.TextWidth(langer) > ruimte) {
+            regels.push_back(regel);
+            regel = woord;
+        } else {
+            regel = langer;
+        }
+        begin = eind + 1;
+    }
+    if (!regel.empty() || regels.empty())
+        regels.push_back(regel);
+    return regels;
+}
+
+// Where a block of lines starts: at `x`, or further left when its widest
+// line would run past the picture's right edge, but never left of `links`.
+int32_t ct_blokx(TCanvas& c, const std::vector<std::string>& regels, int32_t x, int32_t links, int32_t rechts)
+{
+    int32_t breedst = 0;
+    for (const std::string& r : regels)
+        breedst = std::max(breedst, c.TextWidth(r));
+    return std::max(links, std::min(x, rechts - breedst));
 }
 
 } // namespace
@@ -122,24 +160,35 @@ void tcournot::tekenen(TCanvas& c, int32_t w, int32_t h, bool evenwichtpunten)
     c.LineTo(dlinks, rij(y));
     c.ResetClip();
 
+    // The texts stand 7 lines right of the axis; in a narrow picture they
+    // move left, and the message breaks into lines, to stay inside it.
+    const int32_t marge = 5;
     int32_t tx = dlinks + 7 * th, ty = (dboven + donder) / 2 - 5 * th;
     const std::string fout = melding();
     if (!fout.empty()) {
         c.Font.Size += 2;
         c.Font.Color = clRed;
-        c.TextOut(tx, ty, fout);
+        const std::vector<std::string> regels = ct_regels(c, fout, w - dlinks - 2 * marge);
+        tx = ct_blokx(c, regels, tx, dlinks + marge, w - marge);
+        const int32_t rh = c.TextHeight("h");
+        for (size_t k = 0; k < regels.size(); ++k)
+            c.TextOut(tx, ty + static_cast<int32_t>(k) * rh, regels[k]);
         c.Font = basis;
     } else {
+        const std::string prijs = "Prijs : " + vastetekst(3, p);
+        const std::string eerste[2] = {"x = " + vastetekst(3, x), "Winst 1: " + vastetekst(3, winst1)};
+        const std::string tweede[2] = {"y = " + vastetekst(3, y), "Winst 2 : " + vastetekst(3, winst2)};
+        tx = ct_blokx(c, {prijs, eerste[0], eerste[1], tweede[0], tweede[1]}, tx, dlinks + marge, w - marge);
         c.Font.Color = clBlack;
-        c.TextOut(tx, ty, "Prijs : " + vastetekst(3, p));
+        c.TextOut(tx, ty, prijs);
         ty += 2 * th;
         c.Font.Color = clBlue;
-        c.TextOut(tx, ty, "x = " + vastetekst(3, x));
-        c.TextOut(tx, ty + th, "Winst 1: " + vastetekst(3, winst1));
+        c.TextOut(tx, ty, eerste[0]);
+        c.TextOut(tx, ty + th, eerste[1]);
         ty = (dboven + donder) / 2 + th;
         c.Font.Color = clRed;
-        c.TextOut(tx, ty, "y = " + vastetekst(3, y));
-        c.TextOut(tx, ty + th, "Winst 2 : " + vastetekst(3, winst2));
+        c.TextOut(tx, ty, tweede[0]);
+        c.TextOut(tx, ty + th, tweede[1]);
         c.Font = basis;
         c.SetClipRect(TRect{dlinks, dboven, drechts + 1, donder + 1});
         c.Pen.Color = clBlack;

@@ -1,6 +1,7 @@
 // Geometry of a decision tree: metrics from the drawing font, the tidy
 // layout, node positions with their label rectangles, the bounds, keeping
 // the tree inside the view's margins, and the hit test.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <unordered_map>
@@ -84,7 +85,14 @@ void bl_plaats(tbeslisboom& b, bl_meter& tw, tbeslistak& t, int32_t px, int32_t 
     const int32_t lx3 = bl_rond(px / 2.0 + t.x / 2.0 - tk / 2.0 - m);
     t.kostenrect = TRect{lx3, t.y + 2, lx3 + tk + 2 * m, t.y + 2 * h + 3};
     if (!t.iseind()) {
-        t.emvrect = TRect{t.x2 - tw(t.emvtekst) - 2, t.symboolrect.Top - 2 * h, t.x2, t.symboolrect.Top + 1};
+        // A value wider than its node can reach back over the name or the
+        // probability of the branch into it: then it stands higher, clear
+        // of them.
+        const int32_t ew = tw(t.emvtekst);
+        const bool botst = ouder && t.x2 - ew - 2 < std::max(t.naamrect.Right, t.kansrect.Right);
+        const int32_t top = botst ? std::min(t.symboolrect.Top - 2 * h, t.y - 2 * h - tw.c.TextHeight("H") - 1)
+                                  : t.symboolrect.Top - 2 * h;
+        t.emvrect = TRect{t.x2 - ew - 2, top, t.x2, top + 2 * h + 1};
         t.merkrect = TRect{};
     } else {
         t.emvrect = t.symboolrect;
@@ -139,6 +147,20 @@ void tbeslisboom::netteboom()
     tussenruimte = std::max(c.TextWidth("WWWWWWWWW") + bl_rond(w * 10.0 / 9.0), c.TextWidth("WWWWWWWWWWWWWWWW"));
     maakteksten();
     niveaus();
+    // A branch into a chance node carries its name from a tenth of its
+    // length and its probability up to its end, one into a decision node
+    // its name centred, and every branch its cost centred below: long
+    // texts lengthen the branches until they hold them.
+    int32_t lijn = 0;
+    for (tbeslistak* t : knopen()) {
+        if (!t->ouder)
+            continue;
+        const int32_t naam = c.TextWidth(t->naam);
+        const int32_t nodig = t->ouder->isevent() ? bl_rond((naam + c.TextWidth(t->kanstekst + " ") + marge) / 0.9) + 1
+                                                  : naam + 2 * marge;
+        lijn = std::max({lijn, nodig, c.TextWidth(t->kostentekst) + 2 * marge});
+    }
+    tussenruimte = std::max(tussenruimte, (3 * lijn + 1) / 2);
     int32_t cursor = 0;
     bl_verticaal(*wortel, (2 * tussenruimte) / 3, stap, cursor);
     gewijzigd = true;
@@ -190,9 +212,11 @@ void tbeslisboom::pasaan()
     const int32_t dy = grenzen.Top < randy ? 2 * randy - grenzen.Top : 0;
     if (dx != 0 || dy != 0)
         verschuif(dx, dy);
-    if (grenzen.Width() > vlakbreedte - 100)
+    // The tree was shifted to the margins: its right and bottom ends, not
+    // its size, must lie within the paint box.
+    if (std::max(grenzen.Width(), grenzen.Right) > vlakbreedte - 100)
         vlakbreedte = grenzen.Right + 200;
-    if (grenzen.Height() > vlakhoogte - 100)
+    if (std::max(grenzen.Height(), grenzen.Bottom) > vlakhoogte - 100)
         vlakhoogte = grenzen.Bottom + 200;
     hpos = h;
     vpos = v;

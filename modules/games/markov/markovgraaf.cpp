@@ -1,7 +1,13 @@
 #include "modules/games/markov/markovgraaf.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <string>
+#include <vector>
+
+#include <QRect>
 
 #include "core/assen.h"
 #include "core/numbertext.h"
@@ -141,6 +147,140 @@ QPoint stippositie(const tpunt& p, int32_t c)
     return {begrensint(static_cast<ext>(px)), begrensint(static_cast<ext>(py))};
 }
 
+namespace {
+
+// Room a label line and its gap take beside a loop, in pixels: the layout
+// has no canvas to measure with.
+constexpr int32_t mg_regelruimte = 18;
+// The gap kept between two nodes of a row, and between a picture's edge and
+// what is drawn next to it.
+constexpr int32_t mg_tussenruimte = 8;
+// A character of a label, wide enough for the digits of the program's font.
+constexpr int32_t mg_tekenbreedte = 7;
+
+// Rows for a crowded first layout: the count that leaves the nodes the most
+// room both ways, at least two rows of at least two nodes.
+int32_t mg_rijen(int32_t n, int32_t w, int32_t h)
+{
+    int32_t beste = 2, besteruimte = -1;
+    for (int32_t r = 2; r <= n / 2; ++r) {
+        const int32_t perrij = (n + r - 1) / r;
+        const int32_t ruimte = std::min(w / (perrij + 1), h / (r + 1));
+        if (ruimte > besteruimte) {
+            beste = r;
+            besteruimte = ruimte;
+        }
+    }
+    return beste;
+}
+
+// A node's half size along a screen axis: 0 along x, 1 along y.
+int32_t mg_half(const tpunt& p, int as) { return as == 0 ? p.halvebreedte : p.halvehoogte; }
+
+// Shrinks a loop to the room around its node: its far end short of the
+// picture's edge and of the nodes in its way, its width and label clear of
+// its neighbours: half way to them, or a quarter in a crowded layout, where
+// the arrows between neighbours have their labels half way. A loop that
+// already fits keeps its size.
+void mg_pasluis(tmatrix& m, int32_t i, int32_t w, int32_t h, bool krap)
+{
+    tpunt& p = m.punten[static_cast<size_t>(i)];
+    tverbinding& lus = p.verbindingen[static_cast<size_t>(i)];
+    const int32_t hoek = ((p.lushoek % 360) + 360) % 360;
+    const int as = hoek == 0 || hoek == 180 ? 0 : 1;  // the loop runs along x or along y
+    const int32_t teken = hoek == 0 || hoek == 90 ? 1 : -1;
+    const int32_t eigen = as == 0 ? p.x : p.y;
+    const int32_t dwars = as == 0 ? p.y : p.x;
+    int32_t lengte = teken > 0 ? (as == 0 ? w : h) - eigen : eigen;
+    int32_t breedte = std::min(dwars, (as == 0 ? h : w) - dwars) - mg_regelruimte;
+    // Nodes beside the loop narrow it; the nodes in its way shorten it.
+    const auto langsen = [&](const tpunt& q) { return teken * ((as == 0 ? q.x : q.y) - eigen); };
+    const auto opzij = [&](const tpunt& q) { return std::abs((as == 0 ? q.y : q.x) - dwars); };
+    for (int32_t j = 1; j <= m.n; ++j) {
+        const tpunt& q = m.punten[static_cast<size_t>(j)];
+        if (j != i && langsen(q) > -mg_half(q, as) && opzij(q) > mg_half(q, 1 - as) + mg_regelruimte)
+            breedte = std::min(breedte, opzij(q) / (krap ? 4 : 2));
+    }
+    breedte = std::min(breedte, lus.breedte);
+    for (int32_t j = 1; j <= m.n; ++j) {
+        const tpunt& q = m.punten[static_cast<size_t>(j)];
+        if (j != i && langsen(q) > 0 && opzij(q) < breedte + mg_half(q, 1 - as) + mg_regelruimte)
+            lengte = std::min(lengte, langsen(q) - mg_half(q, as));
+    }
+    // The loop reaches 2.5 lusgrootte from its node's centre.
+    const int32_t luis = (lengte - mg_tussenruimte) * 2 / 5;
+    if (luis < p.lusgrootte)
+        p.lusgrootte = std::max(luis, 1);
+    if (breedte < lus.breedte)
+        lus.breedte = std::max(breedte, 1);
+}
+
+// Where a text of a label line is expected to stand, without a canvas to
+// measure it: `tekens` characters centred on x, above or below the line y.
+QRect mg_tekstvak(int32_t x, int32_t y, size_t tekens, bool boven)
+{
+    const int32_t half = static_cast<int32_t>(tekens) * mg_tekenbreedte / 2 + 2;
+    return {x - half, boven ? y - mg_regelruimte : y, 2 * half, mg_regelruimte};
+}
+
+// In a crowded layout the arrows between nodes cross near the middle:
+// each takes the first bulge, out of a few on its own side and then on the
+// other, whose label stays clear of the node texts, the loops' labels and
+// the labels placed before it.
+void mg_kiesbogen(tmatrix& m)
+{
+    const int32_t n = m.n;
+    std::vector<QRect> bezet;
+    for (int32_t i = 1; i <= n; ++i) {
+        const tpunt& q = m.punten[static_cast<size_t>(i)];
+        bezet.push_back(mg_tekstvak(q.x, q.y, m.categorieen[static_cast<size_t>(i)].size(), true));
+        bezet.push_back(mg_tekstvak(q.x, q.y, getalnaartekst(-1, m.vector.waarden[static_cast<size_t>(i)]).size(), false));
+        const tverbinding& lus = q.verbindingen[static_cast<size_t>(i)];
+        if (lus.waarde != 0) {
+            const QPoint top = berekenboog(q, q, lus.breedte, lus.kant).top;
+            bezet.push_back(mg_tekstvak(top.x(), top.y(), getalnaartekst(-1, lus.waarde).size(), true));
+        }
+    }
+    for (int32_t naar = 1; naar <= n; ++naar)
+        for (int32_t van = 1; van <= n; ++van) {
+            tverbinding& v = m.punten[static_cast<size_t>(naar)].verbindingen[static_cast<size_t>(van)];
+            if (van == naar || v.waarde == 0)
+                continue;
+            const tpunt& a = m.punten[static_cast<size_t>(van)];
+            const tpunt& b = m.punten[static_cast<size_t>(naar)];
+            const auto afstand = static_cast<int32_t>(
+                std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y)));
+            const size_t tekens = getalnaartekst(-1, v.waarde).size();
+            QRect vak;
+            int32_t gekozen = 0;
+            uint8_t kant = v.kant;
+            bool vrij = false;
+            for (const uint8_t zijde : {v.kant, static_cast<uint8_t>(v.kant != 0 ? 0 : 1)}) {
+                for (const int32_t deel : {6, 4, 10, 3, 16}) {
+                    const int32_t breedte = std::min(v.breedte, std::max(afstand / deel, 1));
+                    const QPoint top = berekenboog(a, b, breedte, zijde).top;
+                    const QRect kandidaat = mg_tekstvak(top.x(), top.y(), tekens, true);
+                    vrij = std::none_of(bezet.begin(), bezet.end(),
+                                        [&](const QRect& r) { return r.intersects(kandidaat); });
+                    if (gekozen == 0 || vrij) {
+                        gekozen = breedte;
+                        kant = zijde;
+                        vak = kandidaat;
+                    }
+                    if (vrij)
+                        break;
+                }
+                if (vrij)
+                    break;
+            }
+            v.kant = kant;
+            v.breedte = gekozen;
+            bezet.push_back(vak);
+        }
+}
+
+} // namespace
+
 void eerstelayout(tmatrix& m, int32_t w, int32_t h)
 {
     const int32_t n = m.n;
@@ -150,6 +290,11 @@ void eerstelayout(tmatrix& m, int32_t w, int32_t h)
         p[static_cast<size_t>(i)].y = y;
         p[static_cast<size_t>(i)].lushoek = hoek;
     };
+    // Two rows hold the nodes at their size while they stand apart.
+    int32_t breedste = 0;
+    for (int32_t i = 1; i <= n; ++i)
+        breedste = std::max(breedste, p[static_cast<size_t>(i)].halvebreedte);
+    const bool tweerijen = n >= 4 && w / ((n - n / 2) + 1) >= 2 * breedste + mg_tussenruimte;
     if (n == 2) {
         zet(1, w / 4, h / 2, 180);
         zet(2, w * 2 / 4, h / 2, 0);
@@ -157,7 +302,7 @@ void eerstelayout(tmatrix& m, int32_t w, int32_t h)
         zet(1, w / 5, 2 * h / 3, 90);
         zet(2, w * 2 / 5, h / 3, 270);
         zet(3, w * 3 / 5, 2 * h / 3, 0);
-    } else if (n >= 4) {
+    } else if (tweerijen) {
         const int32_t half = n / 2;
         for (int32_t i = 1; i <= half; ++i)
             zet(i, static_cast<int32_t>(static_cast<int64_t>(w) * i / (half + 1)), h / 3, 270);
@@ -168,10 +313,40 @@ void eerstelayout(tmatrix& m, int32_t w, int32_t h)
         p[static_cast<size_t>(n)].lushoek = 180;
         p[static_cast<size_t>(half + 1)].lushoek = 0;
     }
+    const bool krap = n >= 4 && !tweerijen;
+    if (krap) {
+        // Too many for two rows: more rows, each run the other way than the
+        // one above it, so the order still snakes through the picture. The
+        // loops of the last row hang below it, the others stand above.
+        const int32_t rijen = mg_rijen(n, w, h);
+        int32_t i = 1;
+        for (int32_t r = 0; r < rijen; ++r) {
+            const int32_t inrij = n / rijen + (r >= rijen - n % rijen ? 1 : 0);
+            const int32_t y = static_cast<int32_t>(static_cast<int64_t>(h) * (r + 1) / (rijen + 1));
+            for (int32_t k = 1; k <= inrij; ++k, ++i) {
+                const int32_t kolom = r % 2 == 0 ? k : inrij - k + 1;
+                const int32_t hoek = kolom == 1 ? 180 : kolom == inrij ? 0 : r == rijen - 1 ? 90 : 270;
+                zet(i, static_cast<int32_t>(static_cast<int64_t>(w) * kolom / (inrij + 1)), y, hoek);
+            }
+        }
+        // Nodes narrower than their spacing, so that neighbours stay apart.
+        const int32_t perrij = (n + rijen - 1) / rijen;
+        const int32_t halfbreed = std::max(minhalvemaat, (w / (perrij + 1) - mg_tussenruimte) / 2);
+        const int32_t halfhoog = std::max(minhalvemaat, (h / (rijen + 1)) / 3);
+        for (int32_t j = 1; j <= n; ++j) {
+            tpunt& q = p[static_cast<size_t>(j)];
+            q.halvebreedte = std::min(q.halvebreedte, halfbreed);
+            q.halvehoogte = std::min(q.halvehoogte, halfhoog);
+        }
+    }
     for (int32_t i = 1; i <= n; ++i) {
         tpunt& q = p[static_cast<size_t>(i)];
         q.lusgrootte = (q.lushoek == 180 ? q.halvehoogte : q.halvebreedte) / 2 + 15;
     }
+    for (int32_t i = 1; i <= n; ++i)
+        mg_pasluis(m, i, w, h, krap);
+    if (krap)
+        mg_kiesbogen(m);
 }
 
 bool inveelhoek(QPoint punt, const std::array<std::array<int32_t, 2>, 4>& hoeken)
