@@ -52,12 +52,9 @@ tloperrij bankenrij()
 }
 
 Tbankform::Tbankform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
+    : Tsimvenster(ouder, "bankform", "Simulaties"),
       loper(bankenrij(), simtimer(std::move(timer)), simklok(klok))
 {
-    setObjectName(QStringLiteral("bankform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     zaaitoeval();
     for (int ogen = 1; ogen <= 6; ++ogen)
         stenen[ogen - 1] = dobbelbeeld('W', ogen);
@@ -83,10 +80,7 @@ Tbankform::~Tbankform()
 
 void Tbankform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Dobbelsteenspel Banken", Loperbalk, nullptr, 4);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* tb = kader.balk;
+    const auto [kolom, tb] = maakkop("Dobbelsteenspel Banken", 4);
     std::tie(BitBtn4, editorbutton, BitBtn1, OKBtn) =
         simslotknoppen(ToolBar1, tb, "BitBtn4", "BitBtn1", "OKBtn", "Verlaten");
 
@@ -184,8 +178,7 @@ void Tbankform::maakschermen()
 
 void Tbankform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
 }
 
 // ---- The run ----

@@ -10,7 +10,7 @@
 #include "core/loper.h"
 #include "modules/simulations/banken.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QLabel;
 class QListWidget;
@@ -25,7 +25,7 @@ inline constexpr int bankenhelpcontext = 150;
 
 tloperrij bankenrij();
 
-class Tbankform : public TshoweditForm {
+class Tbankform : public Tsimvenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tbankform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -48,9 +48,7 @@ public:
     TBitmap tafel;
     std::array<QImage, 6> stenen;  // faces 1..6
 
-    QWidget* ToolBar1 = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *BitBtn4 = nullptr, *editorbutton = nullptr, *BitBtn1 = nullptr, *OKBtn = nullptr;
+    QToolButton *BitBtn4 = nullptr, *BitBtn1 = nullptr, *OKBtn = nullptr;
     QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr;
     TDrawGrid *DrawGrid1 = nullptr, *DrawGrid2 = nullptr;
     tgrafiekvlak* PaintBox3 = nullptr;

@@ -39,13 +39,10 @@ std::string dobbelform_getal(int32_t v) { return " " + std::to_string(v) + " "; 
 } // namespace
 
 Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
+    : Tsimvenster(ouder, "dobbelenform", "Simulaties"),
       run(model, dobbelenrij(), simtimer(std::move(timer)),
           simklok(klok), dobbelengedrag())
 {
-    setObjectName(QStringLiteral("dobbelenform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     run.bijworp = [this](const tdobbelexperiment::tworp& w) { bijworp(w); };
@@ -62,10 +59,7 @@ Tdobbelenform::~Tdobbelenform()
 
 void Tdobbelenform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Dobbelstenen gooien", Loperbalk, &titellabel);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Dobbelstenen gooien");
     SpeedButton6 = simknop(ToolBar1, balk, "SpeedButton6", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
     std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
@@ -206,8 +200,7 @@ int32_t Tdobbelenform::regelhoogte() { return grafiek.Canvas().TextMetrics().Hei
 
 void Tdobbelenform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     zetgrids();
     grafiek.SetSize(std::max(PaintBox1->width(), 1), std::max(PaintBox1->height(), 1));
     const int32_t top = dobbelmaximum(model.worpenresultaat(), model.dobbelresultaat());

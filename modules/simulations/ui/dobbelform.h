@@ -10,7 +10,7 @@
 #include "modules/simulations/dobbelgrafiek.h"
 #include "modules/simulations/experimentloper.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -25,7 +25,7 @@ struct tmodulestart;
 
 inline constexpr int dobbelhelpcontext = 360;
 
-class Tdobbelenform : public TshoweditForm {
+class Tdobbelenform : public Tsimvenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tdobbelenform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -51,10 +51,7 @@ public:
     TBitmap grafiek, totaalgrafiek;
     tdobbelindeling indeling, totaalindeling;
 
-    QWidget* ToolBar1 = nullptr;  // title and tool buttons
-    QLabel* titellabel = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *SpeedButton6 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr,
+    QToolButton *SpeedButton6 = nullptr, *BitBtn4 = nullptr, *infobutton = nullptr,
                 *BitBtn1 = nullptr;
     QButtonGroup* RadioGroup1 = nullptr;
     QGroupBox* RadioGroupBox = nullptr;

@@ -68,12 +68,9 @@ tloperrij fruitrij()
 }
 
 Tspeelfruitform::Tspeelfruitform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
+    : Tsimvenster(ouder, "speelfruitform", "Spelen met de fruitautomaat  BIG WINNER"),
       loper(fruitrij(), simtimer(std::move(timer)), simklok(klok))
 {
-    setObjectName(QStringLiteral("speelfruitform"));
-    setWindowTitle(QStringLiteral("Spelen met de fruitautomaat  BIG WINNER"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     Timer2 = new QTimer(this);
     Timer2->setInterval(25);
     Timer3 = new QTimer(this);
@@ -109,10 +106,7 @@ Tspeelfruitform::~Tspeelfruitform()
 
 void Tspeelfruitform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Fruitautomaat", Loperbalk);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Fruitautomaat");
     std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "okbutton", "Sluiten");
 
@@ -284,8 +278,7 @@ void Tspeelfruitform::verbind()
 
 void Tspeelfruitform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     Loperbalk->toon(loper.knoppen());
     Label10->setText(QString::fromStdString(" " + model.verwachttekst() + " %"));
     schrijflabels();

@@ -11,7 +11,7 @@
 #include "core/loper.h"
 #include "modules/simulations/fruitautomaat.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,7 +25,7 @@ struct tmodulestart;
 
 tloperrij fruitrij();
 
-class Tspeelfruitform : public TshoweditForm {
+class Tspeelfruitform : public Tsimvenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tspeelfruitform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -55,9 +55,7 @@ public:
     TBitmap machine;
     std::array<TRect, 3> vensters{};
 
-    QWidget* ToolBar1 = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr, *okbutton = nullptr;
+    QToolButton *BitBtn4 = nullptr, *infobutton = nullptr, *okbutton = nullptr;
     QSpinBox* LMDSpinEdit1 = nullptr;
     QToolButton* BitBtn1 = nullptr;
     tgrafiekvlak *PaintBox1 = nullptr, *PaintBox4 = nullptr;

@@ -37,12 +37,9 @@ tloperrij monopolyrij()
 }
 
 Tmonopolyform::Tmonopolyform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
+    : Tsimvenster(ouder, "monopolyform", "Monopoly"),
       loper(monopolyrij(), simtimer(std::move(timer)), simklok(klok))
 {
-    setObjectName(QStringLiteral("monopolyform"));
-    setWindowTitle(QStringLiteral("Monopoly"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     for (int k = 0; k < 6; ++k) {
         blauw[k] = dobbelbeeld('B', k + 1);
         groen[k] = dobbelbeeld('G', k + 1);
@@ -66,10 +63,7 @@ Tmonopolyform::~Tmonopolyform()
 
 void Tmonopolyform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Monopoly", Loperbalk);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Monopoly");
     SpeedButton3 = simknop(ToolBar1, balk, "SpeedButton3", "Percentages", QStyle::SP_FileDialogInfoView);
     SpeedButton3->setCheckable(true);
     SpeedButton3->setText(QStringLiteral("%"));
@@ -96,8 +90,7 @@ void Tmonopolyform::verbind()
 
 void Tmonopolyform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
 }
 
 bool Tmonopolyform::percentages() const { return SpeedButton3->isChecked(); }

@@ -13,7 +13,7 @@
 #include "core/loper.h"
 #include "modules/simulations/monopoly.h"
 #include "modules/simulations/monopolybord.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QTimer;
 class QToolButton;
@@ -27,7 +27,7 @@ inline constexpr int monopolystapms = 100;
 
 tloperrij monopolyrij();
 
-class Tmonopolyform : public TshoweditForm {
+class Tmonopolyform : public Tsimvenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tmonopolyform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -59,9 +59,7 @@ public:
     std::array<QImage, 6> blauw, groen;
     int32_t piepjes = 0;  // beeps of animated moves, for tests
 
-    QWidget* ToolBar1 = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *SpeedButton3 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr,
+    QToolButton *SpeedButton3 = nullptr, *BitBtn4 = nullptr, *infobutton = nullptr,
                 *okbutton = nullptr;
     tgrafiekvlak* PaintBox1 = nullptr;
     QTimer* Animatietimer = nullptr;

@@ -55,13 +55,10 @@ QLabel* muntenform_waarde(QWidget* ouder, QGridLayout* rooster, int rij, int kol
 } // namespace
 
 Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
+    : Tsimvenster(ouder, "muntenform", "Simulaties"),
       run(model, muntenrij(), simtimer(std::move(timer)),
           simklok(klok))
 {
-    setObjectName(QStringLiteral("muntenform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     run.bijworp = [this](const tmuntenexperiment::tworp& w) { bijworp(w); };
@@ -79,10 +76,7 @@ Tmuntenform::~Tmuntenform()
 
 void Tmuntenform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Munten gooien", Loperbalk, &titellabel);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Munten gooien");
     boxplotbutton = simknop(ToolBar1, balk, "boxplotbutton", "Boxplot;", QStyle::SP_FileDialogListView);
     boxplotbutton->setCheckable(true);
     boxplotbutton->setChecked(true);
@@ -318,8 +312,7 @@ void Tmuntenform::verbind()
 
 void Tmuntenform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     const bool sd = !actiefprofiel || actiefprofiel->selbol_sd;
     const bool kwartiel = !actiefprofiel || actiefprofiel->selbol_kwartiel;
     const bool mediaan = !actiefprofiel || actiefprofiel->selbol_mediaan;

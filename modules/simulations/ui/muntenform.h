@@ -12,7 +12,7 @@
 #include "modules/simulations/munten.h"
 #include "modules/simulations/muntgrafiek.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -32,7 +32,7 @@ struct tmodulestart;
 inline constexpr int muntenhelpcontext = 1070;
 inline constexpr int muntstaafhelpcontext = 1550;
 
-class Tmuntenform : public TshoweditForm {
+class Tmuntenform : public Tsimvenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tmuntenform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -67,11 +67,8 @@ public:
     tmuntindeling indeling;
     int32_t marker = 2;  // half-size of a point of the line chart
 
-    QWidget* ToolBar1 = nullptr;
-    QLabel* titellabel = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *boxplotbutton = nullptr, *SpeedButton6 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr,
-                *infobutton = nullptr, *BitBtn1 = nullptr;
+    QToolButton *boxplotbutton = nullptr, *SpeedButton6 = nullptr, *BitBtn4 = nullptr, *infobutton = nullptr,
+                *BitBtn1 = nullptr;
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
                  *RadioButton4 = nullptr;
     QSpinBox* SpinEdit1 = nullptr;

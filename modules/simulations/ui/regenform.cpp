@@ -44,12 +44,9 @@ tloperrij regenrij()
 }
 
 Tregenform::Tregenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
+    : Tsimvenster(ouder, "regenform", "Toevalsregen"),
       loper(regenrij(), simtimer(std::move(timer)), simklok(klok))
 {
-    setObjectName(QStringLiteral("regenform"));
-    setWindowTitle(QStringLiteral("Toevalsregen"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     loper.voorbereiden = [this] { return voorbereiden(); };
@@ -94,10 +91,7 @@ QToolButton* regenform_knop(QWidget* ouder, const char* naam, const char* tekst)
 
 void Tregenform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Toevalsregen", Loperbalk);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Toevalsregen");
     std::tie(BitBtn1, editorbutton, infobutton, OKBtn) =
         simslotknoppen(ToolBar1, balk, "BitBtn1", "infobutton", "OKBtn", "Verlaten");
 
@@ -231,8 +225,7 @@ void Tregenform::verbind()
 
 void Tregenform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
 }
 
 // ---- The field ----

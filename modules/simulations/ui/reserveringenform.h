@@ -10,7 +10,7 @@
 #include "core/loper.h"
 #include "modules/simulations/reserveringen.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QGroupBox;
 class QLabel;
@@ -23,7 +23,7 @@ struct tmodulestart;
 
 inline constexpr int reserveringenhelpcontext = 1420;
 
-class Tshownoshowform : public TshoweditForm {
+class Tshownoshowform : public Tsimvenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tshownoshowform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -44,10 +44,7 @@ public:
     TBitmap grafiek;
     std::vector<std::pair<int32_t, int32_t>> kromme;
 
-    QWidget* ToolBar1 = nullptr;
-    QLabel* titellabel = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *BitBtn4 = nullptr, *editorbutton = nullptr, *BitBtn5 = nullptr, *okbtn = nullptr;
+    QToolButton *BitBtn4 = nullptr, *BitBtn5 = nullptr, *okbtn = nullptr;
     QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;  // "Instellingen", "Resultaten"
     QSpinBox *LMDSpinEdit1 = nullptr, *LMDSpinEdit2 = nullptr, *LMDSpinEdit3 = nullptr, *LMDSpinEdit4 = nullptr,
              *LMDSpinEdit5 = nullptr;

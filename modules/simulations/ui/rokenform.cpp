@@ -31,12 +31,9 @@
 tloperrij rokenrij() { return muntenrij(); }
 
 Tsigaretform::Tsigaretform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
+    : Tsimvenster(ouder, "sigaretform", "Simulaties"),
       loper(rokenrij(), simtimer(std::move(timer)), simklok(klok))
 {
-    setObjectName(QStringLiteral("sigaretform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     loper.voorbereiden = [this] {
@@ -58,10 +55,7 @@ Tsigaretform::~Tsigaretform()
 
 void Tsigaretform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Roken", Loperbalk, &titellabel);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Roken");
     SpeedButton4 = simknop(ToolBar1, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
     SpeedButton4->setEnabled(false);
     std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
@@ -212,8 +206,7 @@ void Tsigaretform::verbind()
 
 void Tsigaretform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     prepareformgrafiek();
     tekenstengelblad(gesloten_);
     tekengrafiek();

@@ -77,12 +77,9 @@ tloperrij rouletterij()
 }
 
 Tshowrouletteform::Tshowrouletteform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
+    : Tsimvenster(ouder, "showrouletteform", "Simulaties"),
       loper(rouletterij(), simtimer(std::move(timer)), simklok(klok))
 {
-    setObjectName(QStringLiteral("showrouletteform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     zaaitoeval();
     model.willekeurig();
     model.dubbelnul = actiefprofiel ? !actiefprofiel->selbol_nul : false;
@@ -106,10 +103,7 @@ Tshowrouletteform::~Tshowrouletteform()
 
 void Tshowrouletteform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Roulette", Loperbalk, nullptr, 4);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* tb = kader.balk;
+    const auto [kolom, tb] = maakkop("Roulette", 4);
     std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
         simslotknoppen(ToolBar1, tb, "BitBtn4", "infobutton", "okbutton", "Sluiten");
 
@@ -285,8 +279,7 @@ int32_t Tshowrouletteform::balklinks() const { return roulettevorm_balkx; }
 
 void Tshowrouletteform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     FormResize();
 }
 

@@ -10,7 +10,7 @@
 
 #include "core/loper.h"
 #include "modules/simulations/roulette.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QComboBox;
 class QFrame;
@@ -27,7 +27,7 @@ inline constexpr int roulettehelpcontext = 1440;
 
 tloperrij rouletterij();
 
-class Tshowrouletteform : public TshoweditForm {
+class Tshowrouletteform : public Tsimvenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tshowrouletteform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -56,9 +56,7 @@ public:
     std::array<bool, 37> getoond{};  // the current player's covered numbers, for drawing
     int64_t balkschaal = 0;
 
-    QWidget* ToolBar1 = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr, *okbutton = nullptr;
+    QToolButton *BitBtn4 = nullptr, *infobutton = nullptr, *okbutton = nullptr;
     QLabel *Label15 = nullptr, *Label14 = nullptr, *Label0 = nullptr;
     QLabel *Panel5 = nullptr, *Panel6 = nullptr;
     TDrawGrid* DrawGrid2 = nullptr;

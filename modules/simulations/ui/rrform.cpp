@@ -44,12 +44,9 @@ ttweewegtabel rrkruistabel(const trrinstellingen& s)
 }
 
 Trrform::Trrform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
+    : Tsimvenster(ouder, "rrform", "Simulaties"),
       loper(rrrij(), simtimer(std::move(timer)), simklok(klok))
 {
-    setObjectName(QStringLiteral("rrform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     loper.voorbereiden = [this] { return bijstart(); };
@@ -69,10 +66,7 @@ Trrform::~Trrform()
 
 void Trrform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Randomized Response", Loperbalk, &titellabel);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Randomized Response");
     SpeedButton4 = simknop(ToolBar1, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
     SpeedButton4->setEnabled(false);
     std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =

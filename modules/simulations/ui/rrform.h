@@ -9,7 +9,7 @@
 #include "core/loper.h"
 #include "modules/simulations/randomresponse.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QGroupBox;
 class QLabel;
@@ -40,7 +40,7 @@ struct trrindeling {
 };
 trrindeling rrindeling(int32_t breedte, int32_t hoogte, int32_t tekenhoogte, int32_t labelbreedte, int32_t top);
 
-class Trrform : public TshoweditForm {
+class Trrform : public Tsimvenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Trrform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -62,11 +62,7 @@ public:
     TBitmap plaatje;
     trrindeling indeling;
 
-    QWidget* ToolBar1 = nullptr;
-    QLabel* titellabel = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *SpeedButton4 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr,
-                *BitBtn1 = nullptr;
+    QToolButton *SpeedButton4 = nullptr, *BitBtn4 = nullptr, *infobutton = nullptr, *BitBtn1 = nullptr;
     QWidget* Panel1 = nullptr;
     QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;  // experiment picture, settings
     QSpinBox* SpinEdit1 = nullptr;

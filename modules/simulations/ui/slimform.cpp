@@ -65,6 +65,18 @@ QLabel* slimform_rodepaneel(QWidget* ouder)
     return r;
 }
 
+// The scroll box that holds a page's tree, its paint area inside.
+QScrollArea* slimform_boomvak(QWidget* pagina, const char* naam, tgrafiekvlak*& vlak, const char* vlaknaam)
+{
+    auto* vak = new QScrollArea(pagina);
+    vak->setObjectName(QString::fromLatin1(naam));
+    vak->setBackgroundRole(QPalette::Base);
+    vlak = new tgrafiekvlak;
+    vlak->setObjectName(QString::fromLatin1(vlaknaam));
+    vak->setWidget(vlak);
+    return vak;
+}
+
 TDrawGrid* slimform_palet(QWidget* ouder, const char* naam)
 {
     auto* g = new TDrawGrid(ouder);
@@ -140,12 +152,9 @@ void tslimformule::paintEvent(QPaintEvent*)
 
 // ---- Construction ----
 
-Tslimform::Tslimform(QWidget* ouder) : TshoweditForm(ouder), boombeeld(1, 1), groepbeeld(1, 1)
+Tslimform::Tslimform(QWidget* ouder) : Tsimvenster(ouder, "slimform", "Slim tellen"), boombeeld(1, 1), groepbeeld(1, 1)
 {
     vensterklaar = false;
-    setObjectName(QStringLiteral("slimform"));
-    setWindowTitle(QStringLiteral("Slim tellen"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     for (TBitmap* b : {&boombeeld, &groepbeeld}) {
         b->Canvas().Font.Name = "Arial";
         b->Canvas().Font.Style = fsBold;
@@ -229,9 +238,9 @@ void Tslimform::maakschermen()
     kolom->addWidget(Notebook2, 1);
 }
 
-tslimknoppen Tslimform::maakknoppen(QWidget* ouder, QLayout* rij)
+tslimknoppen Tslimform::maakknoppen(QWidget* ouder, QBoxLayout* kolom)
 {
-    auto* balk = static_cast<QBoxLayout*>(rij);
+    auto* balk = new QHBoxLayout;
     tslimknoppen k;
     k.start = simknop(ouder, balk, "start", "Start", QStyle::SP_MediaPlay);
     k.begin = simknop(ouder, balk, "begin", "Naar het begin", QStyle::SP_MediaSkipBackward);
@@ -241,6 +250,8 @@ tslimknoppen Tslimform::maakknoppen(QWidget* ouder, QLayout* rij)
     k.stop = simknop(ouder, balk, "stop", "Stop", QStyle::SP_MediaStop);
     for (QToolButton* b : {k.start, k.begin, k.terug, k.vooruit, k.alles, k.stop})
         b->setAutoRaise(false);
+    kolom->addLayout(balk);
+    kolom->addStretch(1);
     return k;
 }
 
@@ -264,10 +275,7 @@ QWidget* Tslimform::maakrijtjespagina()
     links->addWidget(RadioButton2);
     DrawGrid1 = slimform_palet(pagina, "DrawGrid1");
     links->addWidget(DrawGrid1);
-    auto* knoppen = new QHBoxLayout;
-    knoppen0 = maakknoppen(pagina, knoppen);
-    links->addLayout(knoppen);
-    links->addStretch(1);
+    knoppen0 = maakknoppen(pagina, links);
 
     auto* midden = new QVBoxLayout;
     rij->addLayout(midden, 1);
@@ -287,12 +295,7 @@ QWidget* Tslimform::maakrijtjespagina()
     midden->addWidget(GroupBox1);
     rodepaneel1 = slimform_rodepaneel(pagina);
     midden->addWidget(rodepaneel1);
-    ScrollBox1 = new QScrollArea(pagina);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    PaintBox1 = new tgrafiekvlak;
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    ScrollBox1->setWidget(PaintBox1);
+    ScrollBox1 = slimform_boomvak(pagina, "ScrollBox1", PaintBox1, "PaintBox1");
     midden->addWidget(ScrollBox1, 1);
 
     DrawGrid2 = new TDrawGrid(pagina);
@@ -320,10 +323,7 @@ QWidget* Tslimform::maakgroepjespagina()
     links->addWidget(LMDSpinEdit3);
     DrawGrid3 = slimform_palet(pagina, "DrawGrid3");
     links->addWidget(DrawGrid3);
-    auto* knoppen = new QHBoxLayout;
-    knoppen1 = maakknoppen(pagina, knoppen);
-    links->addLayout(knoppen);
-    links->addStretch(1);
+    knoppen1 = maakknoppen(pagina, links);
 
     auto* midden = new QVBoxLayout;
     rij->addLayout(midden, 1);
@@ -336,12 +336,7 @@ QWidget* Tslimform::maakgroepjespagina()
     midden->addWidget(GroupBox2);
     rodepaneel2 = slimform_rodepaneel(pagina);
     midden->addWidget(rodepaneel2);
-    ScrollBox2 = new QScrollArea(pagina);
-    ScrollBox2->setObjectName(QStringLiteral("ScrollBox2"));
-    ScrollBox2->setBackgroundRole(QPalette::Base);
-    PaintBox2 = new tgrafiekvlak;
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    ScrollBox2->setWidget(PaintBox2);
+    ScrollBox2 = slimform_boomvak(pagina, "ScrollBox2", PaintBox2, "PaintBox2");
     midden->addWidget(ScrollBox2, 1);
 
     auto* rechts = new QVBoxLayout;
@@ -472,8 +467,7 @@ void Tslimform::verbind()
 
 void Tslimform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     const int32_t P = actiefprofiel ? actiefprofiel->selbol_max_permutatie : 50;
     if (P >= 5 && P <= 110)
         DrawGrid6->setRowCount(P);

@@ -9,7 +9,7 @@
 
 #include "core/loper.h"
 #include "modules/simulations/snackbar.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QGroupBox;
 class QLabel;
@@ -22,7 +22,7 @@ struct tmodulestart;
 
 inline constexpr int snackbarhelpcontext = 1530;
 
-class Tshowsnackform : public TshoweditForm {
+class Tshowsnackform : public Tsimvenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tshowsnackform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -46,10 +46,7 @@ public:
     // them; a bar shows no wider than its room.
     std::array<int, 3> balkbreedte{};
 
-    QWidget* ToolBar1 = nullptr;
-    QLabel* titellabel = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr, *okbutton = nullptr;
+    QToolButton *BitBtn4 = nullptr, *infobutton = nullptr, *okbutton = nullptr;
     QGroupBox* GroupBox1 = nullptr;  // the settings
     QSpinBox *LMDSpinEdit1 = nullptr, *LMDSpinEdit2 = nullptr, *LMDSpinEdit3 = nullptr;
     TDrawGrid *DrawGrid1 = nullptr, *DrawGrid2 = nullptr;

@@ -1,0 +1,35 @@
+#pragma once
+// The base of the chance simulation windows: the window's name and caption,
+// its column with the tool bar of the frame on top (modules/gedeeld/ui/
+// simkader.h), and the assignments' editor button.
+#include "shell/base/showeditform.h"
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+class tloperbalk;
+
+class Tsimvenster : public TshoweditForm {
+public:
+    QWidget* ToolBar1 = nullptr;  // title and tool buttons
+    QLabel* titellabel = nullptr;
+    tloperbalk* Loperbalk = nullptr;
+    QToolButton* editorbutton = nullptr;
+
+protected:
+    // `naam` is the window's object name, `titel` its caption; it can be
+    // minimised and maximised.
+    Tsimvenster(QWidget* ouder, const char* naam, const char* titel);
+
+    // The window's column (`ruimte` between its rows) with the tool bar
+    // titled `titel` on top; the window adds its buttons to `balk`.
+    struct tsimkop {
+        QVBoxLayout* kolom;
+        QHBoxLayout* balk;
+    };
+    tsimkop maakkop(const char* titel, int ruimte = 3);
+    // The assignments' buttons on editorbutton, the first time only.
+    void zeteditor();
+};
