@@ -67,6 +67,30 @@ QToolButton* samplingknop(QWidget* ouder, QLayout* balk, const char* naam, const
     return b;
 }
 
+std::tuple<QToolButton*, QToolButton*> samplingbestandknoppen(QWidget* ouder, QLayout* balk, bool tekstnaast)
+{
+    QToolButton* o = samplingknop(ouder, balk, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton, tekstnaast);
+    QToolButton* b = samplingknop(ouder, balk, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton, tekstnaast);
+    return {o, b};
+}
+
+QToolButton* samplinguitvoerknop(QWidget* ouder, QLayout* balk, QStyle::StandardPixmap icoon, bool tekstnaast)
+{
+    return samplingknop(ouder, balk, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord", icoon,
+                        tekstnaast);
+}
+
+std::tuple<QToolButton*, QToolButton*, QToolButton*> samplingslotknoppen(QWidget* ouder, QLayout* opdracht,
+                                                                         QLayout* sluit, const char* opdrachthint,
+                                                                         bool tekstnaast)
+{
+    QToolButton* e = samplingknop(ouder, opdracht, "editorbutton", "Opdracht", opdrachthint,
+                                  QStyle::SP_FileDialogInfoView, tekstnaast);
+    QToolButton* h = samplingknop(ouder, sluit, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton, tekstnaast);
+    QToolButton* s = samplingknop(ouder, sluit, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton, tekstnaast);
+    return {e, h, s};
+}
+
 tloperrij samplingloperrij(int32_t traag, int32_t snel)
 {
     tloperrij r;

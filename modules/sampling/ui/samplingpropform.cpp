@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/mynet.h"
@@ -31,6 +33,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
@@ -123,12 +126,9 @@ TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
 
 TsamplingpropForm::~TsamplingpropForm()
 {
+    ontkoppelloper(loper);
     Timer2.bijtik = nullptr;
     Timer3.bijtik = nullptr;
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
-    loper.magtikken = nullptr;
     delete &Timer2;
     delete &Timer3;
 }
@@ -195,14 +195,9 @@ void TsamplingpropForm::maakboven()
     kolom->setContentsMargins(0, 0, 0, 0);
     auto* knoppen = new QHBoxLayout;
     knoppen->setSpacing(1);
-    BitBtn9 = samplingknop(rechts, knoppen, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton, false);
-    BitBtn10 = samplingknop(rechts, knoppen, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton, false);
-    BitBtn4 = samplingknop(rechts, knoppen, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
-                           QStyle::SP_FileDialogListView, false);
-    editorbutton =
-        samplingknop(rechts, knoppen, "editorbutton", "Opdracht", "Opdracht", QStyle::SP_FileDialogInfoView, false);
-    infobutton = samplingknop(rechts, knoppen, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton, false);
-    okbtn = samplingknop(rechts, knoppen, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton, false);
+    std::tie(BitBtn9, BitBtn10) = samplingbestandknoppen(rechts, knoppen, false);
+    BitBtn4 = samplinguitvoerknop(rechts, knoppen, QStyle::SP_FileDialogListView, false);
+    std::tie(editorbutton, infobutton, okbtn) = samplingslotknoppen(rechts, knoppen, knoppen, "Opdracht", false);
     kolom->addLayout(knoppen);
     auto* wis = new QHBoxLayout;
     speedbutton4 = samplingknop(rechts, wis, "speedbutton4", "Wissen", "Verwijder tot nog toe behaalde resultaten",
