@@ -30,7 +30,7 @@ constexpr int rvzijbreedte = 285;
 Tresamplevenster::Tresamplevenster(QWidget* ouder, tboottimers timers, int32_t capaciteit, const char* naam,
                                    const char* titel)
     : TshoweditForm(ouder), loper(resampleloperrij(), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
-      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)), run(capaciteit)
+      Timer2(simlostimer(std::move(timers.timer2))), run(capaciteit)
 {
     setObjectName(QString::fromLatin1(naam));
     setWindowTitle(QString::fromUtf8(titel));

@@ -26,6 +26,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "platform/rvspinedit.h"
@@ -113,20 +114,13 @@ QStackedWidget* s2notebook(QWidget* ouder, const char* naam, TRVSpinEdit*& gem, 
 
 Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
     : TshoweditForm(ouder),
-      loper(samplingloperrij(500, 100), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
-            timers.klok ? *timers.klok : systeemklok()),
-      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer))
+      loper(samplingloperrij(500, 100), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
+      Timer2(simlostimer(std::move(timers.timer2)))
 {
     setObjectName(QStringLiteral("sampling2form"));
     setWindowTitle(QStringLiteral("Steekproeven uit twee populaties"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    auto* rooster = new QGridLayout(this);
-    rooster->setContentsMargins(4, 4, 4, 4);
-    rooster->setHorizontalSpacing(6);
-    rooster->setVerticalSpacing(4);
-    rooster->setColumnStretch(1, 1);
-    for (int r = 0; r < 4; ++r)
-        rooster->setRowStretch(r, 1);
+    QGridLayout* rooster = samplingrooster(this, 4);
     maakpopulaties(rooster);
     maaksteekproef(rooster);
     maakverdeling(rooster);

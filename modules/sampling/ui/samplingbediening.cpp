@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QSpinBox>
@@ -16,6 +17,18 @@
 #include "output/ui/bestandsdialogen.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
+
+QGridLayout* samplingrooster(QWidget* venster, int rijen)
+{
+    auto* rooster = new QGridLayout(venster);
+    rooster->setContentsMargins(4, 4, 4, 4);
+    rooster->setHorizontalSpacing(6);
+    rooster->setVerticalSpacing(4);
+    rooster->setColumnStretch(1, 1);
+    for (int r = 0; r < rijen; ++r)
+        rooster->setRowStretch(r, 1);
+    return rooster;
+}
 
 TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel)
 {

@@ -12,6 +12,7 @@
 #include "core/base/ext80.h"
 #include "core/loper.h"
 
+class QGridLayout;
 class QLabel;
 class QLayout;
 class QSpinBox;
@@ -21,6 +22,9 @@ class TRVSpinEdit;
 class tbestandsdialoog;
 class tgrafiekvlak;
 
+// The window's grid of `rijen` bands, each a settings column, the plot that
+// takes the room there is, and a column of figures.
+QGridLayout* samplingrooster(QWidget* venster, int rijen);
 // A spin edit in the system's decimal separator: whole numbers, or two decimals.
 TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel);
 // A spin edit's value as a whole number, half to even; a typed value far out

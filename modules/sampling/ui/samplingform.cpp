@@ -32,6 +32,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "modules/sampling/samplingtoets.h"
@@ -132,21 +133,14 @@ QString sfgetal(int decimalen, ext x, bool leegbijontbrekend = true)
 
 TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
     : TshoweditForm(ouder),
-      loper(samplingloperrij(500, 100), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
-            timers.klok ? *timers.klok : systeemklok()),
-      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)),
-      Timer3(*(timers.timer3 ? timers.timer3.release() : new tlopertimer))
+      loper(samplingloperrij(500, 100), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
+      Timer2(simlostimer(std::move(timers.timer2))),
+      Timer3(simlostimer(std::move(timers.timer3)))
 {
     setObjectName(QStringLiteral("samplingform"));
     setWindowTitle(QStringLiteral("Steekproevenverdeling"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    auto* rooster = new QGridLayout(this);
-    rooster->setContentsMargins(4, 4, 4, 4);
-    rooster->setHorizontalSpacing(6);
-    rooster->setVerticalSpacing(4);
-    rooster->setColumnStretch(1, 1);
-    for (int r = 0; r < 3; ++r)
-        rooster->setRowStretch(r, 1);
+    QGridLayout* rooster = samplingrooster(this, 3);
     maakpopulatie(this, rooster);
     maaksteekproef(this, rooster);
     maakverdeling(this, rooster);

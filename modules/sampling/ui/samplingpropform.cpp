@@ -34,6 +34,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
@@ -82,10 +83,9 @@ QString propformniveau(const char* tekst)
 
 TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
     : TshoweditForm(ouder),
-      loper(samplingloperrij(5000, 30), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
-            timers.klok ? *timers.klok : systeemklok()),
-      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)),
-      Timer3(*(timers.timer3 ? timers.timer3.release() : new tlopertimer))
+      loper(samplingloperrij(5000, 30), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
+      Timer2(simlostimer(std::move(timers.timer2))),
+      Timer3(simlostimer(std::move(timers.timer3)))
 {
     setObjectName(QStringLiteral("samplingpropform"));
     setWindowTitle(QStringLiteral("Steekproeven uit ja-nee populatie"));

@@ -30,6 +30,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/bestandsdialogen.h"
 #include "output/ui/plaatjes.h"
@@ -58,7 +59,7 @@ std::string tekstvan(const QString& s) { return s.toStdString(); }
 } // namespace
 
 TtrouwForm::TtrouwForm(QWidget* ouder, std::unique_ptr<ttikbron> timer)
-    : TshoweditForm(ouder), loper(samplingloperrij(2000, 200), timer ? std::move(timer) : std::make_unique<tlopertimer>())
+    : TshoweditForm(ouder), loper(samplingloperrij(2000, 200), simtimer(std::move(timer)))
 {
     setObjectName(QStringLiteral("trouwform"));
     QFont f(QStringLiteral("Arial"));
