@@ -9,8 +9,8 @@
 
 #include "core/loper.h"
 #include "modules/simulations/banken.h"
-#include "platform/canvas.h"
 #include "modules/simulations/ui/simvenster.h"
+#include "platform/canvas.h"
 
 class QLabel;
 class QListWidget;
@@ -18,7 +18,6 @@ class QPushButton;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int bankenhelpcontext = 150;

@@ -7,19 +7,17 @@
 #include "core/loper.h"
 #include "modules/simulations/galton.h"
 #include "modules/simulations/galtonloper.h"
-#include "platform/canvas.h"
 #include "modules/simulations/ui/simvenster.h"
+#include "platform/canvas.h"
 
 class QGroupBox;
 class QHBoxLayout;
-class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QSpinBox;
 class QToolButton;
 class QVBoxLayout;
 class tgrafiekvlak;
-class tloperbalk;
 
 class Tbordvenster : public Tsimvenster {
 public:

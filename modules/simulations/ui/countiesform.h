@@ -7,7 +7,6 @@
 #include "modules/simulations/ui/simvenster.h"
 
 class QDoubleSpinBox;
-class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;

@@ -9,8 +9,8 @@
 #include "modules/simulations/dobbelen.h"
 #include "modules/simulations/dobbelgrafiek.h"
 #include "modules/simulations/experimentloper.h"
-#include "platform/canvas.h"
 #include "modules/simulations/ui/simvenster.h"
+#include "platform/canvas.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -20,7 +20,6 @@ class QSpinBox;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int dobbelhelpcontext = 360;

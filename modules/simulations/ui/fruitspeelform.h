@@ -10,8 +10,8 @@
 
 #include "core/loper.h"
 #include "modules/simulations/fruitautomaat.h"
-#include "platform/canvas.h"
 #include "modules/simulations/ui/simvenster.h"
+#include "platform/canvas.h"
 
 class QGroupBox;
 class QLabel;
@@ -20,7 +20,6 @@ class QTimer;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 tloperrij fruitrij();

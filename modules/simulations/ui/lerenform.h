@@ -4,8 +4,8 @@
 // the last three and shows how often it is right.
 #include <QImage>
 
-#include "modules/simulations/voorspel.h"
 #include "modules/simulations/ui/simvenster.h"
+#include "modules/simulations/voorspel.h"
 
 class QGroupBox;
 class QLabel;

@@ -18,7 +18,6 @@
 class QTimer;
 class QToolButton;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int monopolyhelpcontext = 1045;

@@ -416,48 +416,27 @@ void Tmuntenform::SpeedButton6Click()
 
 void Tmuntenform::SpeedButton3Click(int tag)
 {
-    const int32_t n = model.aantal();
-    if (n < 10) {
-        TaalMessageDlg("Te weinig waarnemingen, minimaal 10", "", mtWarning, mbOK);
-        return;
-    }
-    // The results' data set is current only while its window is open: the
-    // kept one is current again on every way out, before it is freed.
-    std::unique_ptr<tsetup> d;
-    struct tterugzetten {
-        tsetup* bewaard;
-        ~tterugzetten() { huidigesetup = bewaard; }
-    } herstel{huidigesetup};
-    try {
-        d = model.maaksetup();
-        huidigesetup = d.get();
-        tvariabele* kop = d->variabelen->Items(0);
-        d->bepaalextremen(*kop);
-        kop->indeling->variabele = kop;
-        kop->indeling->maakgrenzen();
-        const std::string experimenten = std::to_string(n) + " experimenten";
-        tvenstervraag vraag;
-        vraag.ouder = this;
-        vraag.setup = d.get();
-        vraag.vastekeuze = true;
-        vraag.gesplitst = false;
-        vraag.variabele = kop;
-        vraag.indeling = indelingvoorgrafiek(*kop);
-        verdwijneditor();
-        if (tag == 0) {
-            vraag.naam = "Staafdiagram";
-            vraag.tag = 1;
-            vraag.helpcontext = muntstaafhelpcontext;
-            vraag.caption = "Bar chart " + experimenten;
-            openvenster(venster::histogram, vraag);
-        } else {
-            vraag.naam = "Frequentie-tabel";
-            vraag.caption = "Frequentie-tabel " + experimenten;
-            openvenster(venster::frequentietabel, vraag);
-        }
-    } catch (...) {
-        // The chart windows report their own faults; the action just ends.
-    }
+    toonresultaatvenster(this, model.aantal(), [this] { return model.maaksetup(); },
+                         [this, tag](tsetup& d, tvenstervraag& vraag, const std::string& experimenten) {
+                             tvariabele* kop = d.variabelen->Items(0);
+                             d.bepaalextremen(*kop);
+                             kop->indeling->variabele = kop;
+                             kop->indeling->maakgrenzen();
+                             vraag.variabele = kop;
+                             vraag.indeling = indelingvoorgrafiek(*kop);
+                             verdwijneditor();
+                             if (tag == 0) {
+                                 vraag.naam = "Staafdiagram";
+                                 vraag.tag = 1;
+                                 vraag.helpcontext = muntstaafhelpcontext;
+                                 vraag.caption = "Bar chart " + experimenten;
+                                 openvenster(venster::histogram, vraag);
+                             } else {
+                                 vraag.naam = "Frequentie-tabel";
+                                 vraag.caption = "Frequentie-tabel " + experimenten;
+                                 openvenster(venster::frequentietabel, vraag);
+                             }
+                         });
 }
 
 void Tmuntenform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }

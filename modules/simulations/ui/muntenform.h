@@ -11,8 +11,8 @@
 #include "modules/simulations/experimentloper.h"
 #include "modules/simulations/munten.h"
 #include "modules/simulations/muntgrafiek.h"
-#include "platform/canvas.h"
 #include "modules/simulations/ui/simvenster.h"
+#include "platform/canvas.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,7 +26,6 @@ class QStackedWidget;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int muntenhelpcontext = 1070;

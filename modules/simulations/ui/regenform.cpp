@@ -28,6 +28,7 @@
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/regenveld.h"
+#include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
@@ -344,62 +345,42 @@ void Tregenform::SpeedButton5Click()
 
 void Tregenform::SpeedButton7Click(int tag)
 {
-    const int32_t n = model.aantal();
-    if (n < 10) {
-        TaalMessageDlg("Te weinig waarnemingen, minimaal 10", "", mtWarning, mbOK);
-        return;
-    }
-    // The showers' data set is current only while its window is open.
-    std::unique_ptr<tsetup> d;
-    struct tterugzetten {
-        tsetup* bewaard;
-        ~tterugzetten() { huidigesetup = bewaard; }
-    } herstel{huidigesetup};
-    try {
-        d = model.maakdataset();
-        huidigesetup = d.get();
-        isstaafdiagram = true;
-        tvariabele* leeg = d->variabelen->Items(0);
-        d->bepaalextremen(*leeg);
-        leeg->indeling->variabele = leeg;
-        leeg->indeling->vast->klassen = regenklassen;
-        leeg->indeling->maakgrenzen();
-        const std::string experimenten = std::to_string(n) + " experimenten";
-        tvenstervraag vraag;
-        vraag.ouder = this;
-        vraag.setup = d.get();
-        vraag.vastekeuze = true;
-        vraag.gesplitst = false;
-        verdwijneditor();
-        switch (tag) {
-        case 0:
-            vraag.naam = "Staafdiagram";
-            vraag.tag = 1;
-            vraag.helpcontext = regenstaafhelpcontext;
-            vraag.variabele = leeg;
-            vraag.indeling = indelingvoorgrafiek(*leeg);
-            vraag.caption = "Bar chart " + experimenten;
-            openvenster(venster::histogram, vraag);
-            break;
-        case 1:
-            vraag.naam = "Frequentie-tabel";
-            vraag.variabele = leeg;
-            vraag.indeling = indelingvoorgrafiek(*leeg);
-            vraag.caption = "Frequentie-tabel " + experimenten;
-            openvenster(venster::frequentietabel, vraag);
-            break;
-        default:
-            vraag.naam = "Kentallen";
-            for (int32_t i = 0; i < d->variabelen->Count(); ++i)
-                vraag.variabelen.push_back(d->variabelen->Items(i));
-            vraag.variabele = vraag.variabelen.back();
-            vraag.knoptekst = "Variabele";
-            openvenster(venster::kentallen, vraag);
-            break;
-        }
-    } catch (...) {
-        // The chart windows report their own faults; the action just ends.
-    }
+    toonresultaatvenster(this, model.aantal(), [this] { return model.maakdataset(); },
+                         [this, tag](tsetup& d, tvenstervraag& vraag, const std::string& experimenten) {
+                             isstaafdiagram = true;
+                             tvariabele* leeg = d.variabelen->Items(0);
+                             d.bepaalextremen(*leeg);
+                             leeg->indeling->variabele = leeg;
+                             leeg->indeling->vast->klassen = regenklassen;
+                             leeg->indeling->maakgrenzen();
+                             verdwijneditor();
+                             switch (tag) {
+                             case 0:
+                                 vraag.naam = "Staafdiagram";
+                                 vraag.tag = 1;
+                                 vraag.helpcontext = regenstaafhelpcontext;
+                                 vraag.variabele = leeg;
+                                 vraag.indeling = indelingvoorgrafiek(*leeg);
+                                 vraag.caption = "Bar chart " + experimenten;
+                                 openvenster(venster::histogram, vraag);
+                                 break;
+                             case 1:
+                                 vraag.naam = "Frequentie-tabel";
+                                 vraag.variabele = leeg;
+                                 vraag.indeling = indelingvoorgrafiek(*leeg);
+                                 vraag.caption = "Frequentie-tabel " + experimenten;
+                                 openvenster(venster::frequentietabel, vraag);
+                                 break;
+                             default:
+                                 vraag.naam = "Kentallen";
+                                 for (int32_t i = 0; i < d.variabelen->Count(); ++i)
+                                     vraag.variabelen.push_back(d.variabelen->Items(i));
+                                 vraag.variabele = vraag.variabelen.back();
+                                 vraag.knoptekst = "Variabele";
+                                 openvenster(venster::kentallen, vraag);
+                                 break;
+                             }
+                         });
 }
 
 void Tregenform::BitBtn1Click() { printclientplaatje(this, {ToolBar1}); }

@@ -7,8 +7,8 @@
 
 #include "core/loper.h"
 #include "modules/simulations/regen.h"
-#include "platform/canvas.h"
 #include "modules/simulations/ui/simvenster.h"
+#include "platform/canvas.h"
 
 class QCheckBox;
 class QLabel;
@@ -17,7 +17,6 @@ class QSplitter;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int regenhelpcontext = 1640;

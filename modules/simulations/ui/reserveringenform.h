@@ -9,8 +9,8 @@
 
 #include "core/loper.h"
 #include "modules/simulations/reserveringen.h"
-#include "platform/canvas.h"
 #include "modules/simulations/ui/simvenster.h"
+#include "platform/canvas.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,7 +18,6 @@ class QSpinBox;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int reserveringenhelpcontext = 1420;

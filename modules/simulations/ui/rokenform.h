@@ -10,18 +10,16 @@
 
 #include "core/loper.h"
 #include "modules/simulations/roken.h"
-#include "platform/canvas.h"
 #include "modules/simulations/ui/simvenster.h"
+#include "platform/canvas.h"
 
 class QCheckBox;
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QRadioButton;
 class QSpinBox;
 class QToolButton;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int rokenhelpcontext = 1430;

@@ -20,7 +20,6 @@ class QRadioButton;
 class QSpinBox;
 class QToolButton;
 class TDrawGrid;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int roulettehelpcontext = 1440;

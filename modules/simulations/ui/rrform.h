@@ -8,8 +8,8 @@
 
 #include "core/loper.h"
 #include "modules/simulations/randomresponse.h"
-#include "platform/canvas.h"
 #include "modules/simulations/ui/simvenster.h"
+#include "platform/canvas.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,7 +18,6 @@ class QSpinBox;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 class tnumberedit;
 struct tmodulestart;
 struct ttweewegtabel;

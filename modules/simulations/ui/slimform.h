@@ -11,8 +11,8 @@
 
 #include "modules/simulations/tellen.h"
 #include "modules/simulations/tellenboom.h"
-#include "platform/canvas.h"
 #include "modules/simulations/ui/simvenster.h"
+#include "platform/canvas.h"
 
 class QBoxLayout;
 class QCheckBox;
