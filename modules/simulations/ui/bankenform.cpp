@@ -18,7 +18,6 @@
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/spelplaatjes.h"
@@ -52,8 +51,7 @@ tloperrij bankenrij()
 }
 
 Tbankform::Tbankform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, "bankform", "Simulaties"),
-      loper(bankenrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "bankform", "Simulaties", bankenrij(), std::move(timer), klok)
 {
     zaaitoeval();
     for (int ogen = 1; ogen <= 6; ++ogen)
@@ -73,10 +71,6 @@ Tbankform::Tbankform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsk
     toonsimvenster(this, 1280, 740);
 }
 
-Tbankform::~Tbankform()
-{
-    ontkoppelloper(loper);
-}
 
 void Tbankform::maakschermen()
 {

@@ -24,15 +24,13 @@ inline constexpr int bankenhelpcontext = 150;
 
 tloperrij bankenrij();
 
-class Tbankform : public Tsimvenster {
+class Tbankform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tbankform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                        const tmsklok* klok = nullptr);
-    ~Tbankform() override;
 
     void prepareform();
-    void startsimuleren() { loper.startsimuleren(); }
     void StopbuttonClick() { loper.stopsimuleren(); }
     void BitBtn2Click();  // A-1 ... F-6
     void BitBtn3Click();  // random fields
@@ -42,7 +40,6 @@ public:
     void tekenautos();
 
     tbanken model;
-    tloper loper;
     // The table as last drawn, PaintBox3's size.
     TBitmap tafel;
     std::array<QImage, 6> stenen;  // faces 1..6

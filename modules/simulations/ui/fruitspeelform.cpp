@@ -19,7 +19,6 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/klok.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/fruittekening.h"
@@ -68,8 +67,7 @@ tloperrij fruitrij()
 }
 
 Tspeelfruitform::Tspeelfruitform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, "speelfruitform", "Spelen met de fruitautomaat  BIG WINNER"),
-      loper(fruitrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "speelfruitform", "Spelen met de fruitautomaat  BIG WINNER", fruitrij(), std::move(timer), klok)
 {
     Timer2 = new QTimer(this);
     Timer2->setInterval(25);
@@ -99,7 +97,6 @@ Tspeelfruitform::Tspeelfruitform(QWidget* ouder, std::unique_ptr<ttikbron> timer
 
 Tspeelfruitform::~Tspeelfruitform()
 {
-    ontkoppelloper(loper);
     Timer2->stop();
     Timer3->stop();
 }

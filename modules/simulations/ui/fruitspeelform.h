@@ -24,7 +24,7 @@ struct tmodulestart;
 
 tloperrij fruitrij();
 
-class Tspeelfruitform : public Tsimvenster {
+class Tspeelfruitform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tspeelfruitform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -34,8 +34,6 @@ public:
     void prepareform();
     // Activation from another window of this program.
     void FormActivate();
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
     void volgendestap();
     void gooien();
     void Timer2Timer();  // the lever
@@ -47,7 +45,6 @@ public:
     void infobuttonClick();
 
     tfruitautomaat model;
-    tloper loper;
     double hoek = 10;     // the lever's angle in degrees
     int32_t flitsteller = 0;
     // The machine picture as last drawn, and its reel windows.

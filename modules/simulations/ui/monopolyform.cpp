@@ -14,7 +14,6 @@
 #include "core/help.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/spelplaatjes.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -37,8 +36,7 @@ tloperrij monopolyrij()
 }
 
 Tmonopolyform::Tmonopolyform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, "monopolyform", "Monopoly"),
-      loper(monopolyrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "monopolyform", "Monopoly", monopolyrij(), std::move(timer), klok)
 {
     for (int k = 0; k < 6; ++k) {
         blauw[k] = dobbelbeeld('B', k + 1);
@@ -57,7 +55,6 @@ Tmonopolyform::Tmonopolyform(QWidget* ouder, std::unique_ptr<ttikbron> timer, co
 
 Tmonopolyform::~Tmonopolyform()
 {
-    ontkoppelloper(loper);
     Animatietimer->stop();
 }
 

@@ -26,7 +26,7 @@ inline constexpr int monopolystapms = 100;
 
 tloperrij monopolyrij();
 
-class Tmonopolyform : public Tsimvenster {
+class Tmonopolyform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tmonopolyform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -47,7 +47,6 @@ public:
     int32_t bordtekeningen = 0;  // full board redraws, for tests
 
     tmonopoly model;
-    tloper loper;
     tmonopolybeeld beeld;
     // What stands over the board on the screen.
     std::vector<tmonopolykader> kaders;

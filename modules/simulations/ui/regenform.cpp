@@ -24,7 +24,6 @@
 #include "core/variabele.h"
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/vensterregister.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/regenveld.h"
@@ -45,8 +44,7 @@ tloperrij regenrij()
 }
 
 Tregenform::Tregenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, "regenform", "Toevalsregen"),
-      loper(regenrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "regenform", "Toevalsregen", regenrij(), std::move(timer), klok)
 {
     maakschermen();
     verbind();
@@ -58,10 +56,6 @@ Tregenform::Tregenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tm
     toonsimvenster(this, 1280, 740);
 }
 
-Tregenform::~Tregenform()
-{
-    ontkoppelloper(loper);
-}
 
 namespace {
 

@@ -24,12 +24,11 @@ inline constexpr int regenstaafhelpcontext = 1550;
 
 tloperrij regenrij();
 
-class Tregenform : public Tsimvenster {
+class Tregenform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tregenform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                         const tmsklok* klok = nullptr);
-    ~Tregenform() override;
 
     void prepareform();
     void tekenregen();
@@ -45,7 +44,6 @@ public:
     void infobuttonClick();
 
     tregen model;
-    tloper loper;
     TBitmap veld;  // the empty field
     TBitmap beeld; // the field as on screen
 

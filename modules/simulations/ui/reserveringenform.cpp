@@ -19,7 +19,6 @@
 #include "core/tekenhulp.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -47,9 +46,7 @@ tloperrij reserveringenrij()
 } // namespace
 
 Tshownoshowform::Tshownoshowform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, "shownoshowform", "Simuleren"),
-      loper(reserveringenrij(), simtimer(std::move(timer)),
-            simklok(klok))
+    : Tlopervenster(ouder, "shownoshowform", "Simuleren", reserveringenrij(), std::move(timer), klok)
 {
     maakschermen();
     verbind();
@@ -66,10 +63,6 @@ Tshownoshowform::Tshownoshowform(QWidget* ouder, std::unique_ptr<ttikbron> timer
     toonsimvenster(this, 1280, 740);
 }
 
-Tshownoshowform::~Tshownoshowform()
-{
-    ontkoppelloper(loper);
-}
 
 void Tshownoshowform::maakschermen()
 {

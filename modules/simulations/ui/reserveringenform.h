@@ -22,23 +22,20 @@ struct tmodulestart;
 
 inline constexpr int reserveringenhelpcontext = 1420;
 
-class Tshownoshowform : public Tsimvenster {
+class Tshownoshowform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tshownoshowform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                              const tmsklok* klok = nullptr);
-    ~Tshownoshowform() override;
 
     void prepareform();
     void schrijflabels();
     void tekengrafiek();
-    void startsimuleren() { loper.startsimuleren(); }
     void afsluitensimuleren() { loper.stopsimuleren(); }
     void BitBtn4Click();  // "Uitvoer"
     void InfoButtonClick();
 
     tvluchten model;
-    tloper loper;
     // The chart as it stands, and its curve in pixels.
     TBitmap grafiek;
     std::vector<std::pair<int32_t, int32_t>> kromme;

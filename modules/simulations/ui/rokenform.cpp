@@ -19,7 +19,6 @@
 #include "core/setup.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/experimentloper.h"
@@ -31,8 +30,7 @@
 tloperrij rokenrij() { return muntenrij(); }
 
 Tsigaretform::Tsigaretform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, "sigaretform", "Simulaties"),
-      loper(rokenrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "sigaretform", "Simulaties", rokenrij(), std::move(timer), klok)
 {
     maakschermen();
     verbind();
@@ -48,10 +46,6 @@ Tsigaretform::Tsigaretform(QWidget* ouder, std::unique_ptr<ttikbron> timer, cons
     toonsimvenster(this, 1280, 740);
 }
 
-Tsigaretform::~Tsigaretform()
-{
-    ontkoppelloper(loper);
-}
 
 void Tsigaretform::maakschermen()
 {

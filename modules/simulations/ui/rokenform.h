@@ -41,16 +41,13 @@ struct trokenindeling {
 // of a display with a stem 11 and its means.
 trokenindeling rokenindeling(int32_t breedte, int32_t hoogte, int32_t tekenhoogte, int32_t w100);
 
-class Tsigaretform : public Tsimvenster {
+class Tsigaretform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tsigaretform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                           const tmsklok* klok = nullptr);
-    ~Tsigaretform() override;
 
     void prepareform();
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
     // The results box afresh; the means only of a closed experiment.
     void tekenstengelblad(bool middelen);
     void tekengrafiek();
@@ -62,7 +59,6 @@ public:
     void infobuttonClick();
 
     troken model;
-    tloper loper;
     // The pictures behind the three paint boxes.
     TBitmap stengelblad, grafiek, statistiek;
     trokenindeling indeling;

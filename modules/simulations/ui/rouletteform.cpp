@@ -23,7 +23,6 @@
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -77,8 +76,7 @@ tloperrij rouletterij()
 }
 
 Tshowrouletteform::Tshowrouletteform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, "showrouletteform", "Simulaties"),
-      loper(rouletterij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "showrouletteform", "Simulaties", rouletterij(), std::move(timer), klok)
 {
     zaaitoeval();
     model.willekeurig();
@@ -96,10 +94,6 @@ Tshowrouletteform::Tshowrouletteform(QWidget* ouder, std::unique_ptr<ttikbron> t
     toonsimvenster(this, 1280, 740);
 }
 
-Tshowrouletteform::~Tshowrouletteform()
-{
-    ontkoppelloper(loper);
-}
 
 void Tshowrouletteform::maakschermen()
 {

@@ -26,12 +26,11 @@ inline constexpr int roulettehelpcontext = 1440;
 
 tloperrij rouletterij();
 
-class Tshowrouletteform : public Tsimvenster {
+class Tshowrouletteform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tshowrouletteform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                                const tmsklok* klok = nullptr);
-    ~Tshowrouletteform() override;
 
     void prepareform();
     void FormResize();
@@ -46,11 +45,9 @@ public:
     void wisbuttonClick();  // "Schoon"
     void BitBtn4Click();  // "Uitvoer"
     void infobuttonClick();
-    void startsimuleren() { loper.startsimuleren(); }
     void afsluitensimulatie() { loper.stopsimuleren(); }
 
     troulette model;
-    tloper loper;
     int32_t huidig = 1;  // the current player
     std::array<bool, 37> getoond{};  // the current player's covered numbers, for drawing
     int64_t balkschaal = 0;

@@ -18,7 +18,6 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "formula/ui/numberedit.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/experimentloper.h"
@@ -44,8 +43,7 @@ ttweewegtabel rrkruistabel(const trrinstellingen& s)
 }
 
 Trrform::Trrform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, "rrform", "Simulaties"),
-      loper(rrrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "rrform", "Simulaties", rrrij(), std::move(timer), klok)
 {
     maakschermen();
     verbind();
@@ -59,10 +57,6 @@ Trrform::Trrform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok*
     toonsimvenster(this, 1280, 740);
 }
 
-Trrform::~Trrform()
-{
-    ontkoppelloper(loper);
-}
 
 void Trrform::maakschermen()
 {

@@ -39,16 +39,13 @@ struct trrindeling {
 };
 trrindeling rrindeling(int32_t breedte, int32_t hoogte, int32_t tekenhoogte, int32_t labelbreedte, int32_t top);
 
-class Trrform : public Tsimvenster {
+class Trrform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Trrform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                      const tmsklok* klok = nullptr);
-    ~Trrform() override;
 
     void prepareform();
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
     void goedeparameters();  // reads and checks the settings
     void tekenworpen();
     void SpeedButton4Click();  // "Bewaren resultaat experiment"
@@ -57,7 +54,6 @@ public:
     void infobuttonClick();
 
     trandomresponse model;
-    tloper loper;
     TBitmap plaatje;
     trrindeling indeling;
 

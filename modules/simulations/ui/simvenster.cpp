@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 
 Tsimvenster::Tsimvenster(QWidget* ouder, const char* naam, const char* titel) : TshoweditForm(ouder)
@@ -23,3 +24,11 @@ void Tsimvenster::zeteditor()
     if (!editorknop1)
         zeteditorknoppen(editorbutton);
 }
+
+Tlopervenster::Tlopervenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
+                             std::unique_ptr<ttikbron> timer, const tmsklok* klok)
+    : Tsimvenster(ouder, naam, titel), loper(rij, simtimer(std::move(timer)), simklok(klok))
+{
+}
+
+Tlopervenster::~Tlopervenster() { ontkoppelloper(loper); }

@@ -1,7 +1,11 @@
 #pragma once
 // The base of the chance simulation windows: the window's name and caption,
 // its column with the tool bar of the frame on top (modules/gedeeld/ui/
-// simkader.h), and the assignments' editor button.
+// simkader.h), and the assignments' editor button; and of those among them
+// that drive their steps on the runner themselves.
+#include <memory>
+
+#include "core/loper.h"
 #include "shell/base/showeditform.h"
 
 class QHBoxLayout;
@@ -32,4 +36,21 @@ protected:
     tsimkop maakkop(const char* titel, int ruimte = 3);
     // The assignments' buttons on editorbutton, the first time only.
     void zeteditor();
+};
+
+class Tlopervenster : public Tsimvenster {
+public:
+    // The runner goes with the window; its callbacks are taken back first.
+    ~Tlopervenster() override;
+
+    void startsimuleren() { loper.startsimuleren(); }
+    void stopsimuleren() { loper.stopsimuleren(); }
+
+    tloper loper;
+
+protected:
+    // The runner on `rij`; a test passes its own timer and clock, null gets
+    // the real ones.
+    Tlopervenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
+                  std::unique_ptr<ttikbron> timer, const tmsklok* klok);
 };

@@ -18,7 +18,6 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/klok.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -50,8 +49,7 @@ const QColor snackbar_teal(0x00, 0x80, 0x80);
 } // namespace
 
 Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, "showsnackform", "Simulaties"),
-      loper(snackbarrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "showsnackform", "Simulaties", snackbarrij(), std::move(timer), klok)
 {
     maakschermen();
     verbind();
@@ -75,10 +73,6 @@ Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, 
     resize(1100, sizeHint().height());
 }
 
-Tshowsnackform::~Tshowsnackform()
-{
-    ontkoppelloper(loper);
-}
 
 void Tshowsnackform::maakschermen()
 {

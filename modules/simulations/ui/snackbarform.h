@@ -21,24 +21,20 @@ struct tmodulestart;
 
 inline constexpr int snackbarhelpcontext = 1530;
 
-class Tshowsnackform : public Tsimvenster {
+class Tshowsnackform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tshowsnackform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                             const tmsklok* klok = nullptr);
-    ~Tshowsnackform() override;
 
     void prepareform();
     void schrijflabels();
     // The clock for the current minute into its picture and onto the screen.
     void tekenklok();
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
     void BitBtn4Click();  // "Uitvoer"
     void infobuttonClick();
 
     tsnackbar model;
-    tloper loper;
     // The clock as last drawn, the size of its paint box.
     QImage kladbitmap;
     // Widths of the queue, busy and free bars in pixels, as the model gives
