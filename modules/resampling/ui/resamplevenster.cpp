@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
@@ -125,6 +127,37 @@ void Tresamplevenster::verbindschuif()
     PaintBox3->OnMouseMove = [this](QMouseEvent* e) {
         resamplesleep(*PaintBox3, e, slepen, schuif, indverd_, [this] { tekensample(); });
     };
+}
+
+void Tresamplevenster::beginval(int32_t ballen, int32_t aantalA, int64_t pauze)
+{
+    balnummer = 0;
+    loper.timer().zetaan(false);
+    eerstebal = 0;
+    starttijd = loper.nu();
+    valduur = aantalA < 10 ? 8000 : 10000;
+    // As a real: whole milliseconds per ball would land the last ball early.
+    balduur = static_cast<double>(valduur) / std::max(ballen, 1);
+    eindpauze = valduur + pauze;
+    eindval = eindpauze + 2000;
+    Timer2.zetaan(true);
+}
+
+void Tresamplevenster::statistiekgeland(bool uitgewacht)
+{
+    valx3 = -1;
+    if (loper.snelheid() == 1) {
+        if (uitgewacht) {
+            Timer2.zetaan(false);
+            // The next step a full step interval later.
+            loper.timer().zetaan(false);
+            loper.timer().zetaan(true);
+        }
+    } else {
+        Timer2.zetaan(false);
+    }
+    balnummer = -1;
+    run.getoond = run.aantalresamples;
 }
 
 void Tresamplevenster::UitvoerClick()

@@ -78,6 +78,14 @@ protected:
     void koppelloper();
     // Dragging the marker over the distribution plot.
     void verbindschuif();
+    // The balls of a step start to fall, `ballen` of them in 8 s (10 s from
+    // 10 values of group A on); the statistic's ball waits `pauze` ms after
+    // them and falls in 2 s.
+    void beginval(int32_t ballen, int32_t aantalA, int64_t pauze);
+    // The statistic's ball has landed: the animation ends, set by set only
+    // once `uitgewacht` (the pause after it is over), and the next step
+    // comes a full step interval later; the distribution shows it.
+    void statistiekgeland(bool uitgewacht);
 
     virtual bool voorbereiden() = 0;
     virtual void afsluiten() = 0;
