@@ -47,6 +47,16 @@
 namespace {
 
 constexpr int propformzijbreedte = 230;
+
+// A group of the window's left or right side column, as wide as the column.
+QGroupBox* propzijgroep(QWidget* ouder, const char* titel, const char* naam = nullptr)
+{
+    auto* g = new QGroupBox(QString::fromUtf8(titel), ouder);
+    if (naam)
+        g->setObjectName(QString::fromLatin1(naam));
+    g->setFixedWidth(propformzijbreedte);
+    return g;
+}
 constexpr int propformcel = 15;
 
 QLabel* propformlabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("..."))
@@ -140,9 +150,7 @@ void TsamplingpropForm::maakboven()
     auto* rij = new QHBoxLayout(Panel1);
     rij->setContentsMargins(0, 0, 0, 0);
 
-    LMDGroupBox1 = new QGroupBox(QStringLiteral("Populatie"), Panel1);
-    LMDGroupBox1->setObjectName(QStringLiteral("LMDGroupBox1"));
-    LMDGroupBox1->setFixedWidth(propformzijbreedte);
+    LMDGroupBox1 = propzijgroep(Panel1, "Populatie", "LMDGroupBox1");
     auto* g = new QGridLayout(LMDGroupBox1);
     for (int i = 0; i < 2; ++i) {
         g->addWidget(new QLabel(QStringLiteral("Deel:"), LMDGroupBox1), i, 0);
@@ -234,9 +242,7 @@ void TsamplingpropForm::maakmidden()
     auto* rij = new QHBoxLayout(Panel2);
     rij->setContentsMargins(0, 0, 0, 0);
 
-    LMDGroupBox2 = new QGroupBox(QStringLiteral("Steekproef"), Panel2);
-    LMDGroupBox2->setObjectName(QStringLiteral("LMDGroupBox2"));
-    LMDGroupBox2->setFixedWidth(propformzijbreedte);
+    LMDGroupBox2 = propzijgroep(Panel2, "Steekproef", "LMDGroupBox2");
     auto* g = new QGridLayout(LMDGroupBox2);
     g->addWidget(new QLabel(QStringLiteral("Omvang"), LMDGroupBox2), 0, 0);
     LMDSpinEdit5 = new QSpinBox(LMDGroupBox2);
@@ -270,9 +276,7 @@ void TsamplingpropForm::maakmidden()
     PaintBox2 = samplingvlak(Panel2, "PaintBox2", true);
     rij->addWidget(PaintBox2, 1);
 
-    LMDGroupBox3 = new QGroupBox(QStringLiteral("Kentallen steekproef"), Panel2);
-    LMDGroupBox3->setObjectName(QStringLiteral("LMDGroupBox3"));
-    LMDGroupBox3->setFixedWidth(propformzijbreedte);
+    LMDGroupBox3 = propzijgroep(Panel2, "Kentallen steekproef", "LMDGroupBox3");
     auto* k = new QGridLayout(LMDGroupBox3);
     Labelomvang = propformwaarde(LMDGroupBox3, k, 0, "Aantal", "Labelomvang");
     Label16 = propformwaarde(LMDGroupBox3, k, 1, "Aantal groen", "Label16");
@@ -304,8 +308,7 @@ void TsamplingpropForm::maakonder()
     auto* verdeling = new QWidget(Notebook1);
     auto* r0 = new QHBoxLayout(verdeling);
     r0->setContentsMargins(0, 0, 0, 0);
-    auto* opties = new QGroupBox(QStringLiteral("Verdeling"), verdeling);
-    opties->setFixedWidth(propformzijbreedte);
+    auto* opties = propzijgroep(verdeling, "Verdeling");
     auto* o = new QVBoxLayout(opties);
     Label47 = propformlabel(opties, "Label47", QStringLiteral("Verdeling van aantal groen"));
     o->addWidget(Label47);
@@ -329,9 +332,7 @@ void TsamplingpropForm::maakonder()
     PaintBox3 = samplingvlak(verdeling, "PaintBox3");
     PaintBox3->setMouseTracking(true);
     r0->addWidget(PaintBox3, 1);
-    LMDGroupBox7 = new QGroupBox(QStringLiteral("Kentallen steekproeven"), verdeling);
-    LMDGroupBox7->setObjectName(QStringLiteral("LMDGroupBox7"));
-    LMDGroupBox7->setFixedWidth(propformzijbreedte);
+    LMDGroupBox7 = propzijgroep(verdeling, "Kentallen steekproeven", "LMDGroupBox7");
     auto* kg = new QGridLayout(LMDGroupBox7);
     Label66 = propformwaarde(LMDGroupBox7, kg, 0, "Aantal", "Label66");
     Label38 = propformwaarde(LMDGroupBox7, kg, 1, "Gemiddelde", "Label38");
@@ -346,8 +347,7 @@ void TsamplingpropForm::maakonder()
     auto* intervallen = new QWidget(Notebook1);
     auto* r1 = new QHBoxLayout(intervallen);
     r1->setContentsMargins(0, 0, 0, 0);
-    auto* links = new QGroupBox(QStringLiteral("Intervallen"), intervallen);
-    links->setFixedWidth(propformzijbreedte);
+    auto* links = propzijgroep(intervallen, "Intervallen");
     auto* l = new QGridLayout(links);
     l->addWidget(new QLabel(QStringLiteral("Betrouwbaarheid (%)"), links), 0, 0, 1, 2);
     ComboBox3 = new QComboBox(links);
@@ -379,8 +379,7 @@ void TsamplingpropForm::maakonder()
     auto* toetsen = new QWidget(Notebook1);
     auto* r2 = new QHBoxLayout(toetsen);
     r2->setContentsMargins(0, 0, 0, 0);
-    auto* hyp = new QGroupBox(QStringLiteral("Hypothese toetsen"), toetsen);
-    hyp->setFixedWidth(propformzijbreedte);
+    auto* hyp = propzijgroep(toetsen, "Hypothese toetsen");
     auto* h = new QGridLayout(hyp);
     ComboBox1 = new QComboBox(hyp);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
