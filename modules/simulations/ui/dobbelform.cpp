@@ -39,9 +39,7 @@ std::string dobbelform_getal(int32_t v) { return " " + std::to_string(v) + " "; 
 } // namespace
 
 Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, "dobbelenform", "Simulaties"),
-      run(model, dobbelenrij(), simtimer(std::move(timer)),
-          simklok(klok), dobbelengedrag())
+    : Texperimentvenster(ouder, "dobbelenform", dobbelenrij(), std::move(timer), klok, dobbelengedrag())
 {
     maakschermen();
     verbind();
@@ -50,11 +48,6 @@ Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, co
     run.bijstop = [this] { bijstop(); };
     Loperbalk->koppel(run.loper);
     toonsimvenster(this, 1280, 740);
-}
-
-Tdobbelenform::~Tdobbelenform()
-{
-    run.ontkoppel();
 }
 
 void Tdobbelenform::maakschermen()

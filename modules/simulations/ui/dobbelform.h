@@ -24,19 +24,16 @@ struct tmodulestart;
 
 inline constexpr int dobbelhelpcontext = 360;
 
-class Tdobbelenform : public Tsimvenster {
+class Tdobbelenform : public Texperimentvenster<tdobbelexperiment> {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tdobbelenform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                            const tmsklok* klok = nullptr);
-    ~Tdobbelenform() override;
 
     void prepareform();
     void prep2();
     void tekenworpen();
     void tekenworpensom();
-    void startsimuleren() { run.loper.startsimuleren(); }
-    void stopsimuleren() { run.loper.stopsimuleren(); }
     void RadioGroup1Click();
     void LMDSpinEdit1Change();
     void CheckBox1Click();
@@ -44,8 +41,6 @@ public:
     void BitBtn4Click();       // "Uitvoer"
     void infobuttonClick();
 
-    tdobbelexperiment model;
-    texperimentloper<tdobbelexperiment> run;
     // The pictures as they stand, for tests and the screen.
     TBitmap grafiek, totaalgrafiek;
     tdobbelindeling indeling, totaalindeling;

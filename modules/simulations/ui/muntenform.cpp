@@ -55,9 +55,7 @@ QLabel* muntenform_waarde(QWidget* ouder, QGridLayout* rooster, int rij, int kol
 } // namespace
 
 Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, "muntenform", "Simulaties"),
-      run(model, muntenrij(), simtimer(std::move(timer)),
-          simklok(klok))
+    : Texperimentvenster(ouder, "muntenform", muntenrij(), std::move(timer), klok, muntengedrag())
 {
     maakschermen();
     verbind();
@@ -67,11 +65,6 @@ Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     run.bijstop = [this] { bijstop(); };
     Loperbalk->koppel(run.loper);
     toonsimvenster(this, 1280, 740);
-}
-
-Tmuntenform::~Tmuntenform()
-{
-    run.ontkoppel();
 }
 
 void Tmuntenform::maakschermen()

@@ -31,12 +31,11 @@ struct tmodulestart;
 inline constexpr int muntenhelpcontext = 1070;
 inline constexpr int muntstaafhelpcontext = 1550;
 
-class Tmuntenform : public Tsimvenster {
+class Tmuntenform : public Texperimentvenster<tmuntenexperiment> {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tmuntenform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                          const tmsklok* klok = nullptr);
-    ~Tmuntenform() override;
 
     void prepareform();
     void tekenworpen();
@@ -44,8 +43,6 @@ public:
     void tekenboxplot();
     void tekenboxplotgray();
     void vullabels();
-    void startsimuleren() { run.loper.startsimuleren(); }
-    void stopsimuleren() { run.loper.stopsimuleren(); }
     void RadioButton1Click();
     void SpinEdit1Change();
     void Edit1Change();
@@ -59,8 +56,6 @@ public:
     void BitBtn4Click();              // "Uitvoer"
     void infobuttonClick();
 
-    tmuntenexperiment model;
-    texperimentloper<tmuntenexperiment> run;
     // The pictures behind the three paint boxes.
     TBitmap balken1, plaatje, balken3;
     tmuntindeling indeling;

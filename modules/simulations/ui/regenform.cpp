@@ -59,19 +59,6 @@ Tregenform::Tregenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tm
 
 namespace {
 
-QSpinBox* regenform_spin(QWidget* ouder, QGridLayout* l, int rij, const char* naam, const char* tekst, int lo,
-                         int hi, int waarde)
-{
-    l->addWidget(new QLabel(QString::fromUtf8(tekst), ouder), rij, 0);
-    auto* s = new QSpinBox(ouder);
-    s->setObjectName(QString::fromLatin1(naam));
-    s->setRange(lo, hi);
-    s->setValue(waarde);
-    s->setGroupSeparatorShown(false);
-    l->addWidget(s, rij, 1);
-    return s;
-}
-
 QToolButton* regenform_knop(QWidget* ouder, const char* naam, const char* tekst)
 {
     auto* b = new QToolButton(ouder);
@@ -99,14 +86,14 @@ void Tregenform::maakschermen()
     auto* lk = new QVBoxLayout(links);
     lk->setContentsMargins(0, 0, 0, 0);
     auto* g = new QGridLayout;
-    SpinEdit1 = regenform_spin(links, g, 0, "SpinEdit1", "Aantal rijen", 1, regenmaxrijen, model.rijen());
-    SpinEdit2 = regenform_spin(links, g, 1, "SpinEdit2", "Aantal kolommen", 1, regenmaxkolommen, model.kolommen());
+    SpinEdit1 = simspinrij(links, g, 0, "SpinEdit1", "Aantal rijen", 1, regenmaxrijen, model.rijen());
+    SpinEdit2 = simspinrij(links, g, 1, "SpinEdit2", "Aantal kolommen", 1, regenmaxkolommen, model.kolommen());
     g->addWidget(new QLabel(QStringLiteral("Aantal cellen:"), links), 2, 0);
     Label1 = new QLabel(QString::number(model.cellen()), links);
     Label1->setObjectName(QStringLiteral("Label1"));
     g->addWidget(Label1, 2, 1);
-    SpinEdit3 = regenform_spin(links, g, 3, "SpinEdit3", "Aantal punten", 1, regenmaxpunten, model.punten());
-    LMDSpinEdit4 = regenform_spin(links, g, 4, "LMDSpinEdit4", "Aantal keer", 1, regenmaxkeer, model.keer());
+    SpinEdit3 = simspinrij(links, g, 3, "SpinEdit3", "Aantal punten", 1, regenmaxpunten, model.punten());
+    LMDSpinEdit4 = simspinrij(links, g, 4, "LMDSpinEdit4", "Aantal keer", 1, regenmaxkeer, model.keer());
     LMDSpinEdit4->setSingleStep(1000);
     lk->addLayout(g);
 

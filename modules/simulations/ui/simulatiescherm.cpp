@@ -49,7 +49,8 @@ QSpinBox* simspinrij(QWidget* ouder, QGridLayout* rooster, int rij, const char* 
     s->setObjectName(QString::fromLatin1(naam));
     s->setRange(lo, hi);
     s->setValue(waarde);
-    s->setMinimumWidth(breedte);
+    if (breedte > 0)
+        s->setMinimumWidth(breedte);
     rooster->addWidget(s, rij, 1);
     if (na)
         rooster->addWidget(new QLabel(QString::fromUtf8(na), ouder), rij, 2);

@@ -2,10 +2,13 @@
 // The base of the chance simulation windows: the window's name and caption,
 // its column with the tool bar of the frame on top (modules/gedeeld/ui/
 // simkader.h), and the assignments' editor button; and of those among them
-// that drive their steps on the runner themselves.
+// that drive their steps on the runner themselves or animate experiments
+// on it.
 #include <memory>
 
 #include "core/loper.h"
+#include "modules/gedeeld/ui/simkader.h"
+#include "modules/simulations/experimentloper.h"
 #include "shell/base/showeditform.h"
 
 class QHBoxLayout;
@@ -53,4 +56,26 @@ protected:
     // the real ones.
     Tlopervenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
                   std::unique_ptr<ttikbron> timer, const tmsklok* klok);
+};
+
+// The coin and dice windows: the experiment `model` thrown throw by throw
+// on its runner `run`, which is made from the window's row and behaviour.
+template <class M>
+class Texperimentvenster : public Tsimvenster {
+public:
+    ~Texperimentvenster() override { run.ontkoppel(); }
+
+    void startsimuleren() { run.loper.startsimuleren(); }
+    void stopsimuleren() { run.loper.stopsimuleren(); }
+
+    M model;
+    texperimentloper<M> run;
+
+protected:
+    // A test passes its own timer and clock; null gets the real ones.
+    Texperimentvenster(QWidget* ouder, const char* naam, const tloperrij& rij, std::unique_ptr<ttikbron> timer,
+                       const tmsklok* klok, texperimentgedrag gedrag)
+        : Tsimvenster(ouder, naam, "Simulaties"), run(model, rij, simtimer(std::move(timer)), simklok(klok), gedrag)
+    {
+    }
 };

@@ -45,13 +45,15 @@ QLabel* slimform_label(QWidget* ouder, QLayout* l, const QString& tekst = {})
     return lab;
 }
 
-QSpinBox* slimform_spin(QWidget* ouder, const char* naam, int van, int tot, int waarde)
+// A spin box named `naam` at the end of `l`.
+QSpinBox* slimform_spin(QWidget* ouder, QLayout* l, const char* naam, int van, int tot, int waarde)
 {
     auto* s = new QSpinBox(ouder);
     s->setObjectName(QString::fromLatin1(naam));
     s->setRange(van, tot);
     s->setValue(waarde);
     s->setFixedWidth(70);
+    l->addWidget(s);
     return s;
 }
 
@@ -77,7 +79,8 @@ QScrollArea* slimform_boomvak(QWidget* pagina, const char* naam, tgrafiekvlak*& 
     return vak;
 }
 
-TDrawGrid* slimform_palet(QWidget* ouder, const char* naam)
+// The colour or letter palette at the end of `l`.
+TDrawGrid* slimform_palet(QWidget* ouder, QLayout* l, const char* naam)
 {
     auto* g = new TDrawGrid(ouder);
     g->setObjectName(QString::fromLatin1(naam));
@@ -91,6 +94,7 @@ TDrawGrid* slimform_palet(QWidget* ouder, const char* naam)
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Room for the 16 cells and their lines, so no scroll bar shows.
     g->setFixedSize(4 * 33 + 12, 4 * 33 + 12);
+    l->addWidget(g);
     return g;
 }
 
@@ -213,8 +217,7 @@ void Tslimform::maakschermen()
     balk->addWidget(CheckBox1);
     Label5 = new QLabel(QStringLiteral("Aantal objecten"), ToolBar1);
     balk->addWidget(Label5);
-    LMDSpinEdit5 = slimform_spin(ToolBar1, "LMDSpinEdit5", 0, tellenmaxobjecten, 3);
-    balk->addWidget(LMDSpinEdit5);
+    LMDSpinEdit5 = slimform_spin(ToolBar1, balk, "LMDSpinEdit5", 0, tellenmaxobjecten, 3);
     Label5->hide();
     LMDSpinEdit5->hide();
     balk->addStretch(1);
@@ -262,19 +265,16 @@ QWidget* Tslimform::maakrijtjespagina()
     auto* links = new QVBoxLayout;
     rij->addLayout(links);
     Label1 = slimform_label(pagina, links, QStringLiteral("Aantal kleuren"));
-    LMDSpinEdit1 = slimform_spin(pagina, "LMDSpinEdit1", 0, tellenmaxelementen, 3);
-    links->addWidget(LMDSpinEdit1);
+    LMDSpinEdit1 = slimform_spin(pagina, links, "LMDSpinEdit1", 0, tellenmaxelementen, 3);
     slimform_label(pagina, links, QStringLiteral("Lengte rijtje"));
     // 21 levels at most: the deepest tree stepping supports.
-    LMDSpinEdit2 = slimform_spin(pagina, "LMDSpinEdit2", 0, tellenmaxlengte, 3);
-    links->addWidget(LMDSpinEdit2);
+    LMDSpinEdit2 = slimform_spin(pagina, links, "LMDSpinEdit2", 0, tellenmaxlengte, 3);
     RadioButton1 = new QRadioButton(QStringLiteral("Rijtjes met herhaling"), pagina);
     RadioButton2 = new QRadioButton(QStringLiteral("Rijtjes zonder herhaling"), pagina);
     RadioButton2->setChecked(true);
     links->addWidget(RadioButton1);
     links->addWidget(RadioButton2);
-    DrawGrid1 = slimform_palet(pagina, "DrawGrid1");
-    links->addWidget(DrawGrid1);
+    DrawGrid1 = slimform_palet(pagina, links, "DrawGrid1");
     knoppen0 = maakknoppen(pagina, links);
 
     auto* midden = new QVBoxLayout;
@@ -316,13 +316,10 @@ QWidget* Tslimform::maakgroepjespagina()
     auto* links = new QVBoxLayout;
     rij->addLayout(links);
     Label4 = slimform_label(pagina, links, QStringLiteral("Aantal kleuren"));
-    LMDSpinEdit4 = slimform_spin(pagina, "LMDSpinEdit4", 1, tellenmaxelementen, 4);
-    links->addWidget(LMDSpinEdit4);
+    LMDSpinEdit4 = slimform_spin(pagina, links, "LMDSpinEdit4", 1, tellenmaxelementen, 4);
     slimform_label(pagina, links, QStringLiteral("Grootte groep"));
-    LMDSpinEdit3 = slimform_spin(pagina, "LMDSpinEdit3", 0, tellenmaxgroep, 3);
-    links->addWidget(LMDSpinEdit3);
-    DrawGrid3 = slimform_palet(pagina, "DrawGrid3");
-    links->addWidget(DrawGrid3);
+    LMDSpinEdit3 = slimform_spin(pagina, links, "LMDSpinEdit3", 0, tellenmaxgroep, 3);
+    DrawGrid3 = slimform_palet(pagina, links, "DrawGrid3");
     knoppen1 = maakknoppen(pagina, links);
 
     auto* midden = new QVBoxLayout;
