@@ -86,6 +86,11 @@ std::unique_ptr<ttikbron> simtimer(std::unique_ptr<ttikbron> timer)
 
 const tmsklok& simklok(const tmsklok* klok) { return klok ? *klok : systeemklok(); }
 
+ttikbron& simlostimer(std::unique_ptr<ttikbron> timer)
+{
+    return timer ? *timer.release() : *new tlopertimer;
+}
+
 void zetveldenvolledig(QWidget* venster)
 {
     for (QSpinBox* s : venster->findChildren<QSpinBox*>())

@@ -50,6 +50,10 @@ tsimkader maaksimkader(QWidget* venster, const char* titel, tloperbalk*& loperba
 // screen gets null and so the real ones.
 std::unique_ptr<ttikbron> simtimer(std::unique_ptr<ttikbron> timer);
 const tmsklok& simklok(const tmsklok* klok);
+// A timer the window frees itself, beside its runner's (one that animates
+// a step, say): a test passes its own, a window on the screen gets null and
+// so a real one.
+ttikbron& simlostimer(std::unique_ptr<ttikbron> timer);
 
 // A simulation window opens maximised; its normal size is what it returns
 // to when the user restores it.

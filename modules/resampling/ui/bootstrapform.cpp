@@ -98,55 +98,23 @@ public:
 };
 
 Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
-    : TshoweditForm(ouder),
-      loper(resampleloperrij(), simtimer(std::move(timers.timer1)),
-            simklok(timers.klok)),
-      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer))
+    : Tresamplevenster(ouder, std::move(timers), bootcapaciteit, "bootstrapform", "Bootstrap ( Met terugleggen)")
 {
-    setObjectName(QStringLiteral("bootstrapform"));
-    setWindowTitle(QStringLiteral("Bootstrap ( Met terugleggen)"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    zaaitoeval();
     if (!bootdata)
         bootdata = std::make_unique<tboot>();
+    maakbanden([this](QGridLayout* rooster) {
+        maakdataband(rooster);
+        maakresampleband(rooster);
+        maakverdelingsband(rooster);
+        maakroosters();
+    });
 
-    auto* rooster = new QGridLayout(this);
-    rooster->setContentsMargins(4, 4, 4, 4);
-    rooster->setHorizontalSpacing(6);
-    rooster->setVerticalSpacing(3);
-    rooster->setColumnStretch(1, 1);
-    for (int r = 0; r < 3; ++r)
-        rooster->setRowStretch(r, 1);
-    maakdataband(rooster);
-    maakresampleband(rooster);
-    maakverdelingsband(rooster);
-    maakroosters();
-    for (int r = 0; r < 3; ++r)
-        for (int k = 0; k < 3; ++k)
-            if (QLayoutItem* i = rooster->itemAtPosition(r, k); i && i->widget())
-                i->widget()->setSizePolicy(i->widget()->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
-
-    Timer2.zetinterval(100);
-    Timer2.zetaan(false);
-    Timer2.bijtik = [this] { Timer2Timer(); };
-    loper.voorbereiden = [this] { return voorbereiden(); };
     loper.volgendestap = [this](bool) { volgendestap(); };
-    loper.afsluiten = [this] { afsluiten(); };
-    // No new resample while one is still falling in.
-    loper.magtikken = [this] { return !Timer2.aan(); };
-    loper.voorsnelheidsklik = [this] {
-        Timer2.zetaan(false);
-        valx2 = valx3 = -1;
-    };
     loper.snelheidgewijzigd = [this] {
         if (loper.bezig())
             afrondenstap();
     };
-    Panel3->koppel(loper);
-    tloperbalk::zethint(Panel3->Startbutton, QStringLiteral("Start ballenbak"));
-    tloperbalk::zethint(Panel3->SpeedButton0, QStringLiteral("bal voor bal"));
-    tloperbalk::zethint(Panel3->SpeedButton1, QStringLiteral("Set voor Set"));
-    tloperbalk::zethint(Panel3->SpeedButton2, QStringLiteral("Snel"));
+    koppelloper();
     verbind();
 
     tboot& d = doc();
@@ -169,9 +137,6 @@ Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
 
 Tbootstrapform::~Tbootstrapform()
 {
-    ontkoppelloper(loper);
-    Timer2.bijtik = nullptr;
-    delete &Timer2;
     // A hand-over from the data sheet lasts one opening.
     if (vorigedata_)
         bootdata = std::move(vorigedata_);
@@ -213,20 +178,9 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     rooster->addWidget(PaintBox1, 0, 1);
 
-    auto* rechts = new QWidget(this);
-    rechts->setFixedWidth(bfzijbreedte);
-    auto* rv = new QVBoxLayout(rechts);
-    rv->setContentsMargins(0, 0, 0, 0);
-    auto* balk = new QHBoxLayout;
-    openbutton = simknop(rechts, balk, "openbutton", "Openen", QStyle::SP_DialogOpenButton);
-    savebutton = simknop(rechts, balk, "savebutton", "Bewaren", QStyle::SP_DialogSaveButton);
-    printbutton = simknop(rechts, balk, "printbutton", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(rechts, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(rechts, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    okbutton = simknop(rechts, balk, "okbutton", "Verlaten", QStyle::SP_DialogCloseButton);
-    balk->addStretch(1);
-    rv->addLayout(balk);
+    QWidget* rechts = nullptr;
+    QVBoxLayout* rv = maakknoppenkolom(rechts, openbutton, "openbutton", savebutton, "savebutton", printbutton,
+                                       "printbutton", okbutton, "okbutton");
     Notebook2 = new QStackedWidget(rechts);
     Notebook2->setObjectName(QStringLiteral("Notebook2"));
     rv->addWidget(Notebook2, 1);
@@ -406,17 +360,7 @@ void Tbootstrapform::maakverdelingsband(QGridLayout* rooster)
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     auto* kentallen = new QGroupBox(QStringLiteral("Kentallen verdeling"), links);
-    auto* k = new QGridLayout(kentallen);
-    k->setContentsMargins(6, 2, 6, 2);
-    Label66 = resamplelabel(kentallen, "Label66");
-    Label38 = resamplelabel(kentallen, "Label38");
-    Label39 = resamplelabel(kentallen, "Label39");
-    k->addWidget(new QLabel(QStringLiteral("Aantal"), kentallen), 0, 0);
-    k->addWidget(Label66, 0, 1);
-    k->addWidget(new QLabel(QStringLiteral("Gemiddelde"), kentallen), 1, 0);
-    k->addWidget(Label38, 1, 1);
-    k->addWidget(new QLabel(QStringLiteral("Standaarddeviatie"), kentallen), 2, 0);
-    k->addWidget(Label39, 2, 1);
+    maakverdelingskentallen(kentallen);
     lv->addWidget(kentallen);
     CheckBox6 = bfvink(links, "CheckBox6", "Schuif");
     lv->addWidget(CheckBox6);
@@ -606,9 +550,7 @@ void Tbootstrapform::verbind()
     PaintBox3->OnPaint = [this](QPainter& p) { resampleblit(p, *PaintBox3, bitmap3_, valx3, valy3, clBlue, bootstraal); };
     PaintBox1->OnResize = [this] { tekenalles(); };
     PaintBox3->OnResize = [this] { tekensample(); };
-    PaintBox3->OnMouseDown = [this](QMouseEvent*) { slepen = true; };
-    PaintBox3->OnMouseUp = [this](QMouseEvent*) { slepen = false; };
-    PaintBox3->OnMouseMove = [this](QMouseEvent* e) { sleep(e); };
+    verbindschuif();
 }
 
 // ---- Set-up ----
@@ -838,21 +780,6 @@ void Tbootstrapform::ToelichtingClick()
     tboot& d = doc();
     tstrings& t = d.modus == 0 ? d.toelichting1 : d.modus == 1 ? d.toelichting2 : d.toelichting3;
     Trolltoelichtingsform::bewerk(this, t);
-}
-
-void Tbootstrapform::UitvoerClick()
-{
-    const tbootpauze pauze(*this);
-    const QImage beeld = grab().toImage();
-    printplaatje(beeld, this);
-}
-
-void Tbootstrapform::SchuifClick()
-{
-    schuif.getoond = CheckBox6->isChecked();
-    if (!schuif.getoond)
-        schuif.x = -100;
-    tekensample();
 }
 
 void Tbootstrapform::resizeEvent(QResizeEvent* e)

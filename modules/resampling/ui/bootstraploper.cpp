@@ -192,17 +192,7 @@ void Tbootstrapform::startgooien()
 {
     tboot& d = doc();
     ballenvallen = true;
-    balnummer = 0;
-    loper.timer().zetaan(false);
-    eerstebal = 0;
-    starttijd = loper.nu();
-    valduur = d.aantalA < 10 ? 8000 : 10000;
-    const int32_t n = d.modus == 1 ? d.aantalA + d.aantalB : d.aantal;
-    // As a real: whole milliseconds per ball would land the last ball early.
-    balduur = static_cast<double>(valduur) / std::max(n, 1);
-    eindpauze = valduur + 2000;
-    eindval = eindpauze + 2000;
-    Timer2.zetaan(true);
+    beginval(d.modus == 1 ? d.aantalA + d.aantalB : d.aantal, d.aantalA, 2000);
 }
 
 void Tbootstrapform::Timer2Timer()
@@ -331,18 +321,7 @@ void Tbootstrapform::valstatistiek(int64_t t)
         return;
     }
     labelsverdeling();
-    valx3 = -1;
-    if (loper.snelheid() == 1) {
-        if (t > eindval + 2000) {
-            Timer2.zetaan(false);
-            loper.timer().zetaan(false);
-            loper.timer().zetaan(true);
-        }
-    } else {
-        Timer2.zetaan(false);
-    }
-    balnummer = -1;
-    run.getoond = run.aantalresamples;
+    statistiekgeland(t > eindval + 2000);
     tekensample();
 }
 

@@ -96,8 +96,3 @@ void Tbootstrapform::labelsdata()
     }
     Label2->setText(QString::fromStdString(bootverdelingcaption(d.modus, keuze())));
 }
-
-void Tbootstrapform::sleep(QMouseEvent* e)
-{
-    resamplesleep(*PaintBox3, e, slepen, schuif, indverd_, [this] { tekensample(); });
-}

@@ -82,38 +82,16 @@ public:
 };
 
 TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
-    : TshoweditForm(ouder),
-      loper(resampleloperrij(), simtimer(std::move(timers.timer1)),
-            simklok(timers.klok)),
-      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)),
-      run(maxshuffles)
+    : Tresamplevenster(ouder, std::move(timers), maxshuffles, "randomTestform", "Randomisatie toets")
 {
-    setObjectName(QStringLiteral("randomTestform"));
-    setWindowTitle(QStringLiteral("Randomisatie toets"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    zaaitoeval();
     if (!rolldata)
         rolldata = std::make_unique<troll>();
+    maakbanden([this](QGridLayout* rooster) {
+        maakbovenband(rooster);
+        maakmiddenband(rooster);
+        maakonderband(rooster);
+    });
 
-    auto* rooster = new QGridLayout(this);
-    rooster->setContentsMargins(4, 4, 4, 4);
-    rooster->setHorizontalSpacing(6);
-    rooster->setVerticalSpacing(3);
-    rooster->setColumnStretch(1, 1);
-    for (int r = 0; r < 3; ++r)
-        rooster->setRowStretch(r, 1);
-    maakbovenband(rooster);
-    maakmiddenband(rooster);
-    maakonderband(rooster);
-    for (int r = 0; r < 3; ++r)
-        for (int k = 0; k < 3; ++k)
-            if (QLayoutItem* i = rooster->itemAtPosition(r, k); i && i->widget())
-                i->widget()->setSizePolicy(i->widget()->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
-
-    Timer2.zetinterval(100);
-    Timer2.zetaan(false);
-    Timer2.bijtik = [this] { Timer2Timer(); };
-    loper.voorbereiden = [this] { return voorbereiden(); };
     loper.volgendestap = [this](bool) {
         // Ball by ball, the first shuffle waits for the first "Volgende".
         if (startstap_) {
@@ -122,13 +100,6 @@ TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
                 return;
         }
         volgendestap();
-    };
-    loper.afsluiten = [this] { afsluiten(); };
-    // No new shuffle while one is still falling in.
-    loper.magtikken = [this] { return !Timer2.aan(); };
-    loper.voorsnelheidsklik = [this] {
-        Timer2.zetaan(false);
-        valx2 = valx3 = -1;
     };
     loper.snelheidgewijzigd = [this] {
         if (bezig)
@@ -139,11 +110,7 @@ TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
         if (bezig && loper.snelheid() == 2)
             zetalleballen(true);
     };
-    Panel3->koppel(loper);
-    tloperbalk::zethint(Panel3->Startbutton, QStringLiteral("Start ballenbak"));
-    tloperbalk::zethint(Panel3->SpeedButton0, QStringLiteral("bal voor bal"));
-    tloperbalk::zethint(Panel3->SpeedButton1, QStringLiteral("Set voor Set"));
-    tloperbalk::zethint(Panel3->SpeedButton2, QStringLiteral("Snel"));
+    koppelloper();
     verbind();
 
     // The window opens on the difference of means.
@@ -160,9 +127,6 @@ TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
 
 TrandomTestform::~TrandomTestform()
 {
-    ontkoppelloper(loper);
-    Timer2.bijtik = nullptr;
-    delete &Timer2;
     // A hand-over from the data sheet lasts one opening.
     if (vorigedata_)
         rolldata = std::move(vorigedata_);
@@ -197,20 +161,9 @@ void TrandomTestform::maakbovenband(QGridLayout* rooster)
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     rooster->addWidget(PaintBox1, 0, 1);
 
-    auto* rechts = new QWidget(this);
-    rechts->setFixedWidth(rfzijbreedte);
-    auto* rv = new QVBoxLayout(rechts);
-    rv->setContentsMargins(0, 0, 0, 0);
-    auto* balk = new QHBoxLayout;
-    SpeedButton5 = simknop(rechts, balk, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
-    SpeedButton1 = simknop(rechts, balk, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
-    BitBtn1 = simknop(rechts, balk, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(rechts, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(rechts, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = simknop(rechts, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
-    balk->addStretch(1);
-    rv->addLayout(balk);
+    QWidget* rechts = nullptr;
+    QVBoxLayout* rv = maakknoppenkolom(rechts, SpeedButton5, "SpeedButton5", SpeedButton1, "SpeedButton1", BitBtn1,
+                                       "BitBtn1", OKBtn, "OKBtn");
 
     GroupBoxKentallen = new QGroupBox(QStringLiteral("Kentallen"), rechts);
     auto* r = new QGridLayout(GroupBoxKentallen);
@@ -338,18 +291,7 @@ void TrandomTestform::maakonderband(QGridLayout* rooster)
     rooster->addWidget(PaintBox3, 2, 1);
 
     QGroupBox* rechts = rfgroep(this, "Kentallen verschillen", rfzijbreedte);
-    auto* k = new QGridLayout(rechts);
-    k->setContentsMargins(6, 2, 6, 2);
-    Label66 = resamplelabel(rechts, "Label66");
-    Label38 = resamplelabel(rechts, "Label38");
-    Label39 = resamplelabel(rechts, "Label39");
-    k->addWidget(new QLabel(QStringLiteral("Aantal"), rechts), 0, 0);
-    k->addWidget(Label66, 0, 1);
-    k->addWidget(new QLabel(QStringLiteral("Gemiddelde"), rechts), 1, 0);
-    k->addWidget(Label38, 1, 1);
-    k->addWidget(new QLabel(QStringLiteral("Standaarddeviatie"), rechts), 2, 0);
-    k->addWidget(Label39, 2, 1);
-    k->setRowStretch(3, 1);
+    maakverdelingskentallen(rechts)->setRowStretch(3, 1);
     rooster->addWidget(rechts, 2, 2);
 }
 
@@ -382,9 +324,7 @@ void TrandomTestform::verbind()
     };
     PaintBox2->OnResize = [this] { tekenshuffle(); };
     PaintBox3->OnResize = [this] { tekensample(); };
-    PaintBox3->OnMouseDown = [this](QMouseEvent*) { slepen = true; };
-    PaintBox3->OnMouseUp = [this](QMouseEvent*) { slepen = false; };
-    PaintBox3->OnMouseMove = [this](QMouseEvent* e) { sleep(e); };
+    verbindschuif();
 }
 
 // ---- Set-up ----
@@ -554,20 +494,6 @@ void TrandomTestform::ToelichtingClick()
 {
     const trollpauze pauze(*this);
     Trolltoelichtingsform::bewerk(this, doc().toelichting);
-}
-
-void TrandomTestform::UitvoerClick()
-{
-    const trollpauze pauze(*this);
-    printplaatje(grab().toImage(), this);
-}
-
-void TrandomTestform::SchuifClick()
-{
-    schuif.getoond = CheckBox6->isChecked();
-    if (!schuif.getoond)
-        schuif.x = -100;
-    tekensample();
 }
 
 void startrandomtest(const tmodulestart& module)

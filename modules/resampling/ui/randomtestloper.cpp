@@ -177,16 +177,7 @@ void TrandomTestform::startgooien()
         balnummer = 0;
         tekenposities();
     }
-    balnummer = 0;
-    loper.timer().zetaan(false);
-    eerstebal = 0;
-    starttijd = loper.nu();
-    valduur = d.aantalA < 10 ? 8000 : 10000;
-    // As a real: whole milliseconds per ball would land the last ball early.
-    balduur = static_cast<double>(valduur) / std::max(d.aantalA, 1);
-    eindpauze = valduur + 1000;
-    eindval = eindpauze + 2000;
-    Timer2.zetaan(true);
+    beginval(d.aantalA, d.aantalA, 1000);
 }
 
 void TrandomTestform::Timer2Timer()
@@ -321,19 +312,7 @@ void TrandomTestform::valverschil(int64_t t)
         return;
     }
     labelsverdeling();
-    valx3 = -1;
-    if (loper.snelheid() == 1) {
-        if (t > valduur + 4000) {
-            Timer2.zetaan(false);
-            // The next shuffle a full step interval later.
-            loper.timer().zetaan(false);
-            loper.timer().zetaan(true);
-        }
-    } else {
-        Timer2.zetaan(false);
-    }
-    balnummer = -1;
-    run.getoond = run.aantalresamples;
+    statistiekgeland(t > valduur + 4000);
     tekenposities();
     tekensample();
 }

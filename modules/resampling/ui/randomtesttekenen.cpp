@@ -68,8 +68,3 @@ void TrandomTestform::labelsdata()
     Label81->setText(QString::fromStdString(k.verschil));
     Label23->setText(QString::fromStdString(k.ttest));
 }
-
-void TrandomTestform::sleep(QMouseEvent* e)
-{
-    resamplesleep(*PaintBox3, e, slepen, schuif, indverd_, [this] { tekensample(); });
-}

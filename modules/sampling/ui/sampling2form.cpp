@@ -17,12 +17,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/numbertext.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "platform/rvspinedit.h"
@@ -110,20 +114,13 @@ QStackedWidget* s2notebook(QWidget* ouder, const char* naam, TRVSpinEdit*& gem, 
 
 Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
     : TshoweditForm(ouder),
-      loper(samplingloperrij(500, 100), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
-            timers.klok ? *timers.klok : systeemklok()),
-      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer))
+      loper(samplingloperrij(500, 100), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
+      Timer2(simlostimer(std::move(timers.timer2)))
 {
     setObjectName(QStringLiteral("sampling2form"));
     setWindowTitle(QStringLiteral("Steekproeven uit twee populaties"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    auto* rooster = new QGridLayout(this);
-    rooster->setContentsMargins(4, 4, 4, 4);
-    rooster->setHorizontalSpacing(6);
-    rooster->setVerticalSpacing(4);
-    rooster->setColumnStretch(1, 1);
-    for (int r = 0; r < 4; ++r)
-        rooster->setRowStretch(r, 1);
+    QGridLayout* rooster = samplingrooster(this, 4);
     maakpopulaties(rooster);
     maaksteekproef(rooster);
     maakverdeling(rooster);
@@ -145,11 +142,7 @@ Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
 
 Tsampling2Form::~Tsampling2Form()
 {
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
-    loper.magtikken = nullptr;
-    loper.nazetwachttellen = nullptr;
+    ontkoppelloper(loper);
     Timer2.bijtik = nullptr;
     delete &Timer2;
 }
@@ -197,13 +190,9 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
     auto* rv = new QHBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     auto* balk = new QVBoxLayout;
-    BitBtn9 = samplingknop(rechts, balk, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton);
-    BitBtn10 = samplingknop(rechts, balk, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton);
-    BitBtn4 = samplingknop(rechts, balk, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
-                     QStyle::SP_FileDialogContentsView);
-    editorbutton = samplingknop(rechts, balk, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
-    infobutton = samplingknop(rechts, balk, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = samplingknop(rechts, balk, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
+    std::tie(BitBtn9, BitBtn10) = samplingbestandknoppen(rechts, balk);
+    BitBtn4 = samplinguitvoerknop(rechts, balk, QStyle::SP_FileDialogContentsView);
+    std::tie(editorbutton, infobutton, okbtn) = samplingslotknoppen(rechts, balk, balk);
     balk->addStretch(1);
     rv->addLayout(balk);
     auto* toongroep = new QGroupBox(QStringLiteral("Toon"), rechts);

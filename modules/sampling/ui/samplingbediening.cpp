@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QSpinBox>
@@ -16,6 +17,18 @@
 #include "output/ui/bestandsdialogen.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
+
+QGridLayout* samplingrooster(QWidget* venster, int rijen)
+{
+    auto* rooster = new QGridLayout(venster);
+    rooster->setContentsMargins(4, 4, 4, 4);
+    rooster->setHorizontalSpacing(6);
+    rooster->setVerticalSpacing(4);
+    rooster->setColumnStretch(1, 1);
+    for (int r = 0; r < rijen; ++r)
+        rooster->setRowStretch(r, 1);
+    return rooster;
+}
 
 TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel)
 {
@@ -65,6 +78,30 @@ QToolButton* samplingknop(QWidget* ouder, QLayout* balk, const char* naam, const
     b->setAutoRaise(true);
     balk->addWidget(b);
     return b;
+}
+
+std::tuple<QToolButton*, QToolButton*> samplingbestandknoppen(QWidget* ouder, QLayout* balk, bool tekstnaast)
+{
+    QToolButton* o = samplingknop(ouder, balk, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton, tekstnaast);
+    QToolButton* b = samplingknop(ouder, balk, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton, tekstnaast);
+    return {o, b};
+}
+
+QToolButton* samplinguitvoerknop(QWidget* ouder, QLayout* balk, QStyle::StandardPixmap icoon, bool tekstnaast)
+{
+    return samplingknop(ouder, balk, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord", icoon,
+                        tekstnaast);
+}
+
+std::tuple<QToolButton*, QToolButton*, QToolButton*> samplingslotknoppen(QWidget* ouder, QLayout* opdracht,
+                                                                         QLayout* sluit, const char* opdrachthint,
+                                                                         bool tekstnaast)
+{
+    QToolButton* e = samplingknop(ouder, opdracht, "editorbutton", "Opdracht", opdrachthint,
+                                  QStyle::SP_FileDialogInfoView, tekstnaast);
+    QToolButton* h = samplingknop(ouder, sluit, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton, tekstnaast);
+    QToolButton* s = samplingknop(ouder, sluit, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton, tekstnaast);
+    return {e, h, s};
 }
 
 tloperrij samplingloperrij(int32_t traag, int32_t snel)

@@ -4,6 +4,7 @@
 // paint areas, the buttons of their tool bars, their runner's row and their
 // file dialogs.
 #include <cstdint>
+#include <tuple>
 
 #include <QString>
 #include <QStyle>
@@ -11,6 +12,7 @@
 #include "core/base/ext80.h"
 #include "core/loper.h"
 
+class QGridLayout;
 class QLabel;
 class QLayout;
 class QSpinBox;
@@ -20,6 +22,9 @@ class TRVSpinEdit;
 class tbestandsdialoog;
 class tgrafiekvlak;
 
+// The window's grid of `rijen` bands, each a settings column, the plot that
+// takes the room there is, and a column of figures.
+QGridLayout* samplingrooster(QWidget* venster, int rijen);
 // A spin edit in the system's decimal separator: whole numbers, or two decimals.
 TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel);
 // A spin edit's value as a whole number, half to even; a typed value far out
@@ -31,6 +36,17 @@ tgrafiekvlak* samplingvlak(QWidget* ouder, const char* naam, bool rekbaar = fals
 // A flat tool button, its text beside its icon unless `tekstnaast` is false, added to the bar.
 QToolButton* samplingknop(QWidget* ouder, QLayout* balk, const char* naam, const char* tekst, const char* hint,
                           QStyle::StandardPixmap icoon, bool tekstnaast = true);
+// "Openen" and "Opslaan" of a sampling window's tool bar, named as its
+// handlers know them (BitBtn9, BitBtn10).
+std::tuple<QToolButton*, QToolButton*> samplingbestandknoppen(QWidget* ouder, QLayout* balk, bool tekstnaast = true);
+// "Uitvoer" (BitBtn4), to the printer, a file or the clipboard.
+QToolButton* samplinguitvoerknop(QWidget* ouder, QLayout* balk, QStyle::StandardPixmap icoon, bool tekstnaast = true);
+// The buttons a sampling window's tool bar ends with: "Opdracht"
+// (editorbutton, hint `opdrachthint`) on `opdracht`, then "Help" (infobutton)
+// and "Sluiten" (okbtn) on `sluit`.
+std::tuple<QToolButton*, QToolButton*, QToolButton*> samplingslotknoppen(QWidget* ouder, QLayout* opdracht,
+                                                                         QLayout* sluit, const char* opdrachthint = "",
+                                                                         bool tekstnaast = true);
 // The runner's row: steps one at a time from the first, the speed between
 // `traag` and `snel` milliseconds a step, no step or key settings.
 tloperrij samplingloperrij(int32_t traag, int32_t snel);

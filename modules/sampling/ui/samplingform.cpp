@@ -3,6 +3,7 @@
 #include "modules/sampling/ui/samplingform.h"
 
 #include <array>
+#include <tuple>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -30,6 +31,8 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "modules/sampling/samplingtoets.h"
@@ -130,21 +133,14 @@ QString sfgetal(int decimalen, ext x, bool leegbijontbrekend = true)
 
 TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
     : TshoweditForm(ouder),
-      loper(samplingloperrij(500, 100), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
-            timers.klok ? *timers.klok : systeemklok()),
-      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)),
-      Timer3(*(timers.timer3 ? timers.timer3.release() : new tlopertimer))
+      loper(samplingloperrij(500, 100), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
+      Timer2(simlostimer(std::move(timers.timer2))),
+      Timer3(simlostimer(std::move(timers.timer3)))
 {
     setObjectName(QStringLiteral("samplingform"));
     setWindowTitle(QStringLiteral("Steekproevenverdeling"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    auto* rooster = new QGridLayout(this);
-    rooster->setContentsMargins(4, 4, 4, 4);
-    rooster->setHorizontalSpacing(6);
-    rooster->setVerticalSpacing(4);
-    rooster->setColumnStretch(1, 1);
-    for (int r = 0; r < 3; ++r)
-        rooster->setRowStretch(r, 1);
+    QGridLayout* rooster = samplingrooster(this, 3);
     maakpopulatie(this, rooster);
     maaksteekproef(this, rooster);
     maakverdeling(this, rooster);
@@ -174,11 +170,7 @@ TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
 
 TsamplingForm::~TsamplingForm()
 {
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
-    loper.magtikken = nullptr;
-    loper.nazetwachttellen = nullptr;
+    ontkoppelloper(loper);
     Timer2.bijtik = nullptr;
     Timer3.bijtik = nullptr;
     delete &Timer2;
@@ -297,15 +289,11 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     auto* b0 = new QHBoxLayout;
     auto* b1 = new QHBoxLayout;
     auto* b2 = new QHBoxLayout;
-    BitBtn9 = samplingknop(rechts, b0, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton);
-    BitBtn10 = samplingknop(rechts, b0, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton);
-    BitBtn4 = samplingknop(rechts, b0, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
-                     QStyle::SP_FileDialogContentsView);
+    std::tie(BitBtn9, BitBtn10) = samplingbestandknoppen(rechts, b0);
+    BitBtn4 = samplinguitvoerknop(rechts, b0, QStyle::SP_FileDialogContentsView);
     SpeedButton4 = samplingknop(rechts, b1, "SpeedButton4", "Wissen", "Verwijder tot nog toe behaalde resultaten",
                           QStyle::SP_TrashIcon);
-    editorbutton = samplingknop(rechts, b1, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
-    infobutton = samplingknop(rechts, b2, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = samplingknop(rechts, b2, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
+    std::tie(editorbutton, infobutton, okbtn) = samplingslotknoppen(rechts, b1, b2);
     balk->addLayout(b0, 0, 0);
     balk->addLayout(b1, 1, 0);
     balk->addLayout(b2, 2, 0);

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/mynet.h"
@@ -31,6 +33,8 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
@@ -43,6 +47,16 @@
 namespace {
 
 constexpr int propformzijbreedte = 230;
+
+// A group of the window's left or right side column, as wide as the column.
+QGroupBox* propzijgroep(QWidget* ouder, const char* titel, const char* naam = nullptr)
+{
+    auto* g = new QGroupBox(QString::fromUtf8(titel), ouder);
+    if (naam)
+        g->setObjectName(QString::fromLatin1(naam));
+    g->setFixedWidth(propformzijbreedte);
+    return g;
+}
 constexpr int propformcel = 15;
 
 QLabel* propformlabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("..."))
@@ -79,10 +93,9 @@ QString propformniveau(const char* tekst)
 
 TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
     : TshoweditForm(ouder),
-      loper(samplingloperrij(5000, 30), timers.timer1 ? std::move(timers.timer1) : std::make_unique<tlopertimer>(),
-            timers.klok ? *timers.klok : systeemklok()),
-      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer)),
-      Timer3(*(timers.timer3 ? timers.timer3.release() : new tlopertimer))
+      loper(samplingloperrij(5000, 30), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
+      Timer2(simlostimer(std::move(timers.timer2))),
+      Timer3(simlostimer(std::move(timers.timer3)))
 {
     setObjectName(QStringLiteral("samplingpropform"));
     setWindowTitle(QStringLiteral("Steekproeven uit ja-nee populatie"));
@@ -123,12 +136,9 @@ TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
 
 TsamplingpropForm::~TsamplingpropForm()
 {
+    ontkoppelloper(loper);
     Timer2.bijtik = nullptr;
     Timer3.bijtik = nullptr;
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
-    loper.magtikken = nullptr;
     delete &Timer2;
     delete &Timer3;
 }
@@ -140,9 +150,7 @@ void TsamplingpropForm::maakboven()
     auto* rij = new QHBoxLayout(Panel1);
     rij->setContentsMargins(0, 0, 0, 0);
 
-    LMDGroupBox1 = new QGroupBox(QStringLiteral("Populatie"), Panel1);
-    LMDGroupBox1->setObjectName(QStringLiteral("LMDGroupBox1"));
-    LMDGroupBox1->setFixedWidth(propformzijbreedte);
+    LMDGroupBox1 = propzijgroep(Panel1, "Populatie", "LMDGroupBox1");
     auto* g = new QGridLayout(LMDGroupBox1);
     for (int i = 0; i < 2; ++i) {
         g->addWidget(new QLabel(QStringLiteral("Deel:"), LMDGroupBox1), i, 0);
@@ -195,14 +203,9 @@ void TsamplingpropForm::maakboven()
     kolom->setContentsMargins(0, 0, 0, 0);
     auto* knoppen = new QHBoxLayout;
     knoppen->setSpacing(1);
-    BitBtn9 = samplingknop(rechts, knoppen, "BitBtn9", "Openen", "Openen", QStyle::SP_DialogOpenButton, false);
-    BitBtn10 = samplingknop(rechts, knoppen, "BitBtn10", "Opslaan", "Opslaan", QStyle::SP_DialogSaveButton, false);
-    BitBtn4 = samplingknop(rechts, knoppen, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
-                           QStyle::SP_FileDialogListView, false);
-    editorbutton =
-        samplingknop(rechts, knoppen, "editorbutton", "Opdracht", "Opdracht", QStyle::SP_FileDialogInfoView, false);
-    infobutton = samplingknop(rechts, knoppen, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton, false);
-    okbtn = samplingknop(rechts, knoppen, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton, false);
+    std::tie(BitBtn9, BitBtn10) = samplingbestandknoppen(rechts, knoppen, false);
+    BitBtn4 = samplinguitvoerknop(rechts, knoppen, QStyle::SP_FileDialogListView, false);
+    std::tie(editorbutton, infobutton, okbtn) = samplingslotknoppen(rechts, knoppen, knoppen, "Opdracht", false);
     kolom->addLayout(knoppen);
     auto* wis = new QHBoxLayout;
     speedbutton4 = samplingknop(rechts, wis, "speedbutton4", "Wissen", "Verwijder tot nog toe behaalde resultaten",
@@ -239,9 +242,7 @@ void TsamplingpropForm::maakmidden()
     auto* rij = new QHBoxLayout(Panel2);
     rij->setContentsMargins(0, 0, 0, 0);
 
-    LMDGroupBox2 = new QGroupBox(QStringLiteral("Steekproef"), Panel2);
-    LMDGroupBox2->setObjectName(QStringLiteral("LMDGroupBox2"));
-    LMDGroupBox2->setFixedWidth(propformzijbreedte);
+    LMDGroupBox2 = propzijgroep(Panel2, "Steekproef", "LMDGroupBox2");
     auto* g = new QGridLayout(LMDGroupBox2);
     g->addWidget(new QLabel(QStringLiteral("Omvang"), LMDGroupBox2), 0, 0);
     LMDSpinEdit5 = new QSpinBox(LMDGroupBox2);
@@ -275,9 +276,7 @@ void TsamplingpropForm::maakmidden()
     PaintBox2 = samplingvlak(Panel2, "PaintBox2", true);
     rij->addWidget(PaintBox2, 1);
 
-    LMDGroupBox3 = new QGroupBox(QStringLiteral("Kentallen steekproef"), Panel2);
-    LMDGroupBox3->setObjectName(QStringLiteral("LMDGroupBox3"));
-    LMDGroupBox3->setFixedWidth(propformzijbreedte);
+    LMDGroupBox3 = propzijgroep(Panel2, "Kentallen steekproef", "LMDGroupBox3");
     auto* k = new QGridLayout(LMDGroupBox3);
     Labelomvang = propformwaarde(LMDGroupBox3, k, 0, "Aantal", "Labelomvang");
     Label16 = propformwaarde(LMDGroupBox3, k, 1, "Aantal groen", "Label16");
@@ -309,8 +308,7 @@ void TsamplingpropForm::maakonder()
     auto* verdeling = new QWidget(Notebook1);
     auto* r0 = new QHBoxLayout(verdeling);
     r0->setContentsMargins(0, 0, 0, 0);
-    auto* opties = new QGroupBox(QStringLiteral("Verdeling"), verdeling);
-    opties->setFixedWidth(propformzijbreedte);
+    auto* opties = propzijgroep(verdeling, "Verdeling");
     auto* o = new QVBoxLayout(opties);
     Label47 = propformlabel(opties, "Label47", QStringLiteral("Verdeling van aantal groen"));
     o->addWidget(Label47);
@@ -334,9 +332,7 @@ void TsamplingpropForm::maakonder()
     PaintBox3 = samplingvlak(verdeling, "PaintBox3");
     PaintBox3->setMouseTracking(true);
     r0->addWidget(PaintBox3, 1);
-    LMDGroupBox7 = new QGroupBox(QStringLiteral("Kentallen steekproeven"), verdeling);
-    LMDGroupBox7->setObjectName(QStringLiteral("LMDGroupBox7"));
-    LMDGroupBox7->setFixedWidth(propformzijbreedte);
+    LMDGroupBox7 = propzijgroep(verdeling, "Kentallen steekproeven", "LMDGroupBox7");
     auto* kg = new QGridLayout(LMDGroupBox7);
     Label66 = propformwaarde(LMDGroupBox7, kg, 0, "Aantal", "Label66");
     Label38 = propformwaarde(LMDGroupBox7, kg, 1, "Gemiddelde", "Label38");
@@ -351,8 +347,7 @@ void TsamplingpropForm::maakonder()
     auto* intervallen = new QWidget(Notebook1);
     auto* r1 = new QHBoxLayout(intervallen);
     r1->setContentsMargins(0, 0, 0, 0);
-    auto* links = new QGroupBox(QStringLiteral("Intervallen"), intervallen);
-    links->setFixedWidth(propformzijbreedte);
+    auto* links = propzijgroep(intervallen, "Intervallen");
     auto* l = new QGridLayout(links);
     l->addWidget(new QLabel(QStringLiteral("Betrouwbaarheid (%)"), links), 0, 0, 1, 2);
     ComboBox3 = new QComboBox(links);
@@ -384,8 +379,7 @@ void TsamplingpropForm::maakonder()
     auto* toetsen = new QWidget(Notebook1);
     auto* r2 = new QHBoxLayout(toetsen);
     r2->setContentsMargins(0, 0, 0, 0);
-    auto* hyp = new QGroupBox(QStringLiteral("Hypothese toetsen"), toetsen);
-    hyp->setFixedWidth(propformzijbreedte);
+    auto* hyp = propzijgroep(toetsen, "Hypothese toetsen");
     auto* h = new QGridLayout(hyp);
     ComboBox1 = new QComboBox(hyp);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/bestandsnamen.h"
 #include "core/help.h"
@@ -27,6 +29,8 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/bestandsdialogen.h"
 #include "output/ui/plaatjes.h"
@@ -55,7 +59,7 @@ std::string tekstvan(const QString& s) { return s.toStdString(); }
 } // namespace
 
 TtrouwForm::TtrouwForm(QWidget* ouder, std::unique_ptr<ttikbron> timer)
-    : TshoweditForm(ouder), loper(samplingloperrij(2000, 200), timer ? std::move(timer) : std::make_unique<tlopertimer>())
+    : TshoweditForm(ouder), loper(samplingloperrij(2000, 200), simtimer(std::move(timer)))
 {
     setObjectName(QStringLiteral("trouwform"));
     QFont f(QStringLiteral("Arial"));
@@ -115,11 +119,7 @@ TtrouwForm::TtrouwForm(QWidget* ouder, std::unique_ptr<ttikbron> timer)
 
 TtrouwForm::~TtrouwForm()
 {
-    loper.voorbereiden = nullptr;
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
-    loper.nazetwachttellen = nullptr;
-    loper.snelheidgewijzigd = nullptr;
+    ontkoppelloper(loper);
 }
 
 void TtrouwForm::maakbalk(QWidget* paneel)
@@ -145,11 +145,8 @@ void TtrouwForm::maakbalk(QWidget* paneel)
                             QStyle::SP_DialogSaveButton);
     SpeedButton4->setEnabled(false);
     SpeedButton6 = samplingknop(paneel, balk, "SpeedButton6", "Excel", "Excel", QStyle::SP_FileDialogDetailedView);
-    BitBtn4 = samplingknop(paneel, balk, "BitBtn4", "Uitvoer", "Uitvoer naar printer, bestand of klembord",
-                       QStyle::SP_FileDialogListView);
-    editorbutton = samplingknop(paneel, balk, "editorbutton", "Opdracht", "", QStyle::SP_FileDialogInfoView);
-    infobutton = samplingknop(paneel, balk, "infobutton", "Help", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = samplingknop(paneel, balk, "okbtn", "Sluiten", "Sluiten", QStyle::SP_DialogCloseButton);
+    BitBtn4 = samplinguitvoerknop(paneel, balk, QStyle::SP_FileDialogListView);
+    std::tie(editorbutton, infobutton, okbtn) = samplingslotknoppen(paneel, balk, balk);
     rij->addLayout(balk);
 }
 

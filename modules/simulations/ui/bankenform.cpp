@@ -18,7 +18,6 @@
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/spelplaatjes.h"
@@ -52,12 +51,8 @@ tloperrij bankenrij()
 }
 
 Tbankform::Tbankform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
-      loper(bankenrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "bankform", "Simulaties", bankenrij(), std::move(timer), klok)
 {
-    setObjectName(QStringLiteral("bankform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     zaaitoeval();
     for (int ogen = 1; ogen <= 6; ++ogen)
         stenen[ogen - 1] = dobbelbeeld('W', ogen);
@@ -76,17 +71,10 @@ Tbankform::Tbankform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsk
     toonsimvenster(this, 1280, 740);
 }
 
-Tbankform::~Tbankform()
-{
-    ontkoppelloper(loper);
-}
 
 void Tbankform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Dobbelsteenspel Banken", Loperbalk, nullptr, 4);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* tb = kader.balk;
+    const auto [kolom, tb] = maakkop("Dobbelsteenspel Banken", 4);
     std::tie(BitBtn4, editorbutton, BitBtn1, OKBtn) =
         simslotknoppen(ToolBar1, tb, "BitBtn4", "BitBtn1", "OKBtn", "Verlaten");
 
@@ -184,8 +172,7 @@ void Tbankform::maakschermen()
 
 void Tbankform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
 }
 
 // ---- The run ----

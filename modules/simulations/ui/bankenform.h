@@ -9,8 +9,8 @@
 
 #include "core/loper.h"
 #include "modules/simulations/banken.h"
+#include "modules/simulations/ui/simvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QLabel;
 class QListWidget;
@@ -18,22 +18,19 @@ class QPushButton;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int bankenhelpcontext = 150;
 
 tloperrij bankenrij();
 
-class Tbankform : public TshoweditForm {
+class Tbankform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tbankform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                        const tmsklok* klok = nullptr);
-    ~Tbankform() override;
 
     void prepareform();
-    void startsimuleren() { loper.startsimuleren(); }
     void StopbuttonClick() { loper.stopsimuleren(); }
     void BitBtn2Click();  // A-1 ... F-6
     void BitBtn3Click();  // random fields
@@ -43,14 +40,11 @@ public:
     void tekenautos();
 
     tbanken model;
-    tloper loper;
     // The table as last drawn, PaintBox3's size.
     TBitmap tafel;
     std::array<QImage, 6> stenen;  // faces 1..6
 
-    QWidget* ToolBar1 = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *BitBtn4 = nullptr, *editorbutton = nullptr, *BitBtn1 = nullptr, *OKBtn = nullptr;
+    QToolButton *BitBtn4 = nullptr, *BitBtn1 = nullptr, *OKBtn = nullptr;
     QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr;
     TDrawGrid *DrawGrid1 = nullptr, *DrawGrid2 = nullptr;
     tgrafiekvlak* PaintBox3 = nullptr;

@@ -39,11 +39,9 @@ int countiesform_gridbreedte(const int* breedtes, int n)
 
 } // namespace
 
-Tcountiesform::Tcountiesform(QWidget* ouder) : TshoweditForm(ouder), model(countytabel())
+Tcountiesform::Tcountiesform(QWidget* ouder)
+    : Tsimvenster(ouder, "countiesform", "De wet van de kleine aantallen"), model(countytabel())
 {
-    setObjectName(QStringLiteral("countiesform"));
-    setWindowTitle(QStringLiteral("De wet van de kleine aantallen"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     resize(1280, 740);
@@ -208,8 +206,7 @@ bool Tcountiesform::eventFilter(QObject* o, QEvent* e)
 
 void Tcountiesform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     RVSpinEdit3->setValue(0.014);
     model.prepareer(RVSpinEdit3->value(), SpinEdit1->value());
     DrawGrid1->Invalidate();

@@ -4,10 +4,9 @@
 // for everybody, the counties in a sortable table and a summary of the
 // lowest, middle and highest percentages.
 #include "modules/simulations/county.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QDoubleSpinBox;
-class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -16,7 +15,7 @@ class TDrawGrid;
 class tballon;
 struct tmodulestart;
 
-class Tcountiesform : public TshoweditForm {
+class Tcountiesform : public Tsimvenster {
 public:
     explicit Tcountiesform(QWidget* ouder = nullptr);
 
@@ -29,13 +28,12 @@ public:
 
     tcounties model;
 
-    QWidget* ToolBar1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QDoubleSpinBox* RVSpinEdit3 = nullptr;
     QSpinBox* SpinEdit1 = nullptr;
     QPushButton* Button2 = nullptr;
     TDrawGrid *DrawGrid1 = nullptr, *DrawGrid2 = nullptr;
-    QToolButton *BitBtn12 = nullptr, *BitBtn14 = nullptr, *editorbutton = nullptr;
+    QToolButton *BitBtn12 = nullptr, *BitBtn14 = nullptr;
     tballon *shintalgemeen = nullptr, *shintinhoud = nullptr, *shinttabel = nullptr;
 
 protected:

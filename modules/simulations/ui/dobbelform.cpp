@@ -39,13 +39,8 @@ std::string dobbelform_getal(int32_t v) { return " " + std::to_string(v) + " "; 
 } // namespace
 
 Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
-      run(model, dobbelenrij(), simtimer(std::move(timer)),
-          simklok(klok), dobbelengedrag())
+    : Texperimentvenster(ouder, "dobbelenform", dobbelenrij(), std::move(timer), klok, dobbelengedrag())
 {
-    setObjectName(QStringLiteral("dobbelenform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     run.bijworp = [this](const tdobbelexperiment::tworp& w) { bijworp(w); };
@@ -55,17 +50,9 @@ Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, co
     toonsimvenster(this, 1280, 740);
 }
 
-Tdobbelenform::~Tdobbelenform()
-{
-    run.ontkoppel();
-}
-
 void Tdobbelenform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Dobbelstenen gooien", Loperbalk, &titellabel);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Dobbelstenen gooien");
     SpeedButton6 = simknop(ToolBar1, balk, "SpeedButton6", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
     std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
@@ -206,8 +193,7 @@ int32_t Tdobbelenform::regelhoogte() { return grafiek.Canvas().TextMetrics().Hei
 
 void Tdobbelenform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     zetgrids();
     grafiek.SetSize(std::max(PaintBox1->width(), 1), std::max(PaintBox1->height(), 1));
     const int32_t top = dobbelmaximum(model.worpenresultaat(), model.dobbelresultaat());

@@ -9,8 +9,8 @@
 #include "modules/simulations/dobbelen.h"
 #include "modules/simulations/dobbelgrafiek.h"
 #include "modules/simulations/experimentloper.h"
+#include "modules/simulations/ui/simvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -20,24 +20,20 @@ class QSpinBox;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int dobbelhelpcontext = 360;
 
-class Tdobbelenform : public TshoweditForm {
+class Tdobbelenform : public Texperimentvenster<tdobbelexperiment> {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tdobbelenform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                            const tmsklok* klok = nullptr);
-    ~Tdobbelenform() override;
 
     void prepareform();
     void prep2();
     void tekenworpen();
     void tekenworpensom();
-    void startsimuleren() { run.loper.startsimuleren(); }
-    void stopsimuleren() { run.loper.stopsimuleren(); }
     void RadioGroup1Click();
     void LMDSpinEdit1Change();
     void CheckBox1Click();
@@ -45,16 +41,11 @@ public:
     void BitBtn4Click();       // "Uitvoer"
     void infobuttonClick();
 
-    tdobbelexperiment model;
-    texperimentloper<tdobbelexperiment> run;
     // The pictures as they stand, for tests and the screen.
     TBitmap grafiek, totaalgrafiek;
     tdobbelindeling indeling, totaalindeling;
 
-    QWidget* ToolBar1 = nullptr;  // title and tool buttons
-    QLabel* titellabel = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *SpeedButton6 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr,
+    QToolButton *SpeedButton6 = nullptr, *BitBtn4 = nullptr, *infobutton = nullptr,
                 *BitBtn1 = nullptr;
     QButtonGroup* RadioGroup1 = nullptr;
     QGroupBox* RadioGroupBox = nullptr;

@@ -19,7 +19,6 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/klok.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/fruittekening.h"
@@ -68,12 +67,8 @@ tloperrij fruitrij()
 }
 
 Tspeelfruitform::Tspeelfruitform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
-      loper(fruitrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "speelfruitform", "Spelen met de fruitautomaat  BIG WINNER", fruitrij(), std::move(timer), klok)
 {
-    setObjectName(QStringLiteral("speelfruitform"));
-    setWindowTitle(QStringLiteral("Spelen met de fruitautomaat  BIG WINNER"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     Timer2 = new QTimer(this);
     Timer2->setInterval(25);
     Timer3 = new QTimer(this);
@@ -102,17 +97,13 @@ Tspeelfruitform::Tspeelfruitform(QWidget* ouder, std::unique_ptr<ttikbron> timer
 
 Tspeelfruitform::~Tspeelfruitform()
 {
-    ontkoppelloper(loper);
     Timer2->stop();
     Timer3->stop();
 }
 
 void Tspeelfruitform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Fruitautomaat", Loperbalk);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Fruitautomaat");
     std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "okbutton", "Sluiten");
 
@@ -284,8 +275,7 @@ void Tspeelfruitform::verbind()
 
 void Tspeelfruitform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     Loperbalk->toon(loper.knoppen());
     Label10->setText(QString::fromStdString(" " + model.verwachttekst() + " %"));
     schrijflabels();

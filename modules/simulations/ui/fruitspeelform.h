@@ -10,8 +10,8 @@
 
 #include "core/loper.h"
 #include "modules/simulations/fruitautomaat.h"
+#include "modules/simulations/ui/simvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QGroupBox;
 class QLabel;
@@ -20,12 +20,11 @@ class QTimer;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 tloperrij fruitrij();
 
-class Tspeelfruitform : public TshoweditForm {
+class Tspeelfruitform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tspeelfruitform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -35,8 +34,6 @@ public:
     void prepareform();
     // Activation from another window of this program.
     void FormActivate();
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
     void volgendestap();
     void gooien();
     void Timer2Timer();  // the lever
@@ -48,16 +45,13 @@ public:
     void infobuttonClick();
 
     tfruitautomaat model;
-    tloper loper;
     double hoek = 10;     // the lever's angle in degrees
     int32_t flitsteller = 0;
     // The machine picture as last drawn, and its reel windows.
     TBitmap machine;
     std::array<TRect, 3> vensters{};
 
-    QWidget* ToolBar1 = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr, *okbutton = nullptr;
+    QToolButton *BitBtn4 = nullptr, *infobutton = nullptr, *okbutton = nullptr;
     QSpinBox* LMDSpinEdit1 = nullptr;
     QToolButton* BitBtn1 = nullptr;
     tgrafiekvlak *PaintBox1 = nullptr, *PaintBox4 = nullptr;

@@ -2,75 +2,38 @@
 // the picture in its scroll box.
 #include "modules/simulations/ui/galtonform.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-#include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/numbertext.h"
 #include "core/ui/loperbalk.h"
-#include "core/ui/lopertimer.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
-#include "modules/gedeeld/ui/simkader.h"
-#include "modules/simulations/ui/galtonbeeld.h"
-#include "modules/simulations/ui/simulatiescherm.h"
 #include "shell/base/modulestart.h"
 
 Tgaltonform::Tgaltonform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder), beeld(1, 1), bord(galtonmaten(beeld.Canvas())),
-      run(bord, false, simtimer(std::move(timer)), simklok(klok))
+    : Tbordvenster(ouder, false, std::move(timer), klok, "galtonform", "kansrekenen", galtonhelpcontext)
 {
-    setObjectName(QStringLiteral("galtonform"));
-    setWindowTitle(QStringLiteral("kansrekenen"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
-    run.tekenen = [this] { tekengalton(); };
-    run.magstarten = [this] { return leeskans(); };
     run.bijstart = [this] { zetinstellingenaan(false); };
     run.bijstop = [this] {
         zetinstellingenaan(true);
         tekengalton();
     };
-    Loperbalk->koppel(run.loper);
-    updategalton();
-    toonsimvenster(this, 1280, 740);
-}
-
-Tgaltonform::~Tgaltonform()
-{
-    run.ontkoppel();
+    toonbord();
 }
 
 void Tgaltonform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Bord van Galton", Loperbalk, &titellabel);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
-    std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", "Sluiten");
-    editorbutton->hide();
-
-    auto* midden = new QHBoxLayout;
-    kolom->addLayout(midden, 1);
-    auto* links = new QVBoxLayout;
-    midden->addLayout(links);
-
+    const auto [midden, links] = maakbordkop("Bord van Galton", "Sluiten");
     GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
     auto* g1 = new QVBoxLayout(GroupBox1);
     g1->addWidget(new QLabel(QStringLiteral("Aantal rijen"), GroupBox1));
@@ -112,40 +75,17 @@ void Tgaltonform::maakschermen()
                        static_cast<QWidget*>(faltbutton)})
         w->setFixedWidth(180);
 
-    ScrollBox3 = new QScrollArea(this);
-    ScrollBox3->setObjectName(QStringLiteral("ScrollBox3"));
-    ScrollBox3->setFocusPolicy(Qt::StrongFocus);
-    ScrollBox3->setBackgroundRole(QPalette::Base);
-    PaintBox3 = new tgrafiekvlak;
-    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
-    ScrollBox3->setWidget(PaintBox3);
-    ScrollBox3->setWidgetResizable(false);
-    midden->addWidget(ScrollBox3, 1);
+    maakbordvak(midden);
 }
 
 void Tgaltonform::verbind()
 {
     connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int) { LMDSpinEdit2Change(); });
     connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this](int) { LMDSpinEdit1Change(); });
-    // Applied when typed in full, not at every keystroke.
-    connect(Edit4, &QLineEdit::editingFinished, this, [this] { Edit4Change(); });
     connect(RadioButton1, &QRadioButton::toggled, this, [this] { RadioButton1Click(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(faltbutton, &QPushButton::clicked, this, [this] { LMDSpinEdit2->setFocus(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
-    connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        if (beeld.Width() != PaintBox3->width() || beeld.Height() != PaintBox3->height())
-            tekengalton();
-        p.drawImage(0, 0, beeld.Image());
-    };
-}
-
-void Tgaltonform::prepareform()
-{
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    verbindbord();
 }
 
 void Tgaltonform::updategalton()
@@ -175,22 +115,7 @@ void Tgaltonform::tekengalton()
     }
     if (!run.loper.bezig())
         Loperbalk->Startbutton->setEnabled(true);
-    if (tekent_) {
-        opnieuw_ = true;
-        return;
-    }
-    tekent_ = true;
-    do {
-        opnieuw_ = false;
-        tekenbordinvak(bord, beeld, ScrollBox3, PaintBox3);
-    } while (opnieuw_);
-    tekent_ = false;
-}
-
-void Tgaltonform::resizeEvent(QResizeEvent* e)
-{
-    TshoweditForm::resizeEvent(e);
-    tekengalton();
+    Tbordvenster::tekengalton();
 }
 
 // ---- Settings ----
@@ -217,13 +142,6 @@ bool Tgaltonform::leeskans()
     return true;
 }
 
-void Tgaltonform::Edit4Change()
-{
-    if (run.loper.bezig())
-        return;
-    leeskans();
-}
-
 void Tgaltonform::RadioButton1Click()
 {
     bord.staafdiagram = RadioButton2->isChecked();
@@ -239,11 +157,5 @@ void Tgaltonform::CheckBox1Click()
 // ---- Output and help ----
 
 void Tgaltonform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
-
-void Tgaltonform::infobuttonClick()
-{
-    toonhelp(galtonhelpcontext);
-    ScrollBox3->setFocus();
-}
 
 void startgalton(const tmodulestart& module) { startvenster<Tgaltonform>(module); }

@@ -35,11 +35,8 @@ void lerenform_tekst(QPainter& p, int x, int y, const QString& s)
 
 } // namespace
 
-Tlerenform::Tlerenform(QWidget* ouder) : TshoweditForm(ouder), model(tikcontexten())
+Tlerenform::Tlerenform(QWidget* ouder) : Tsimvenster(ouder, "lerenform", "Simulaties"), model(tikcontexten())
 {
-    setObjectName(QStringLiteral("lerenform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     // Typed keys reach the window before the edit and the buttons.
@@ -170,8 +167,7 @@ void Tlerenform::verbind()
 
 void Tlerenform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     model.total = 0;
     tekenpaintbox2();
 }

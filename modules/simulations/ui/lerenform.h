@@ -4,8 +4,8 @@
 // the last three and shows how often it is right.
 #include <QImage>
 
+#include "modules/simulations/ui/simvenster.h"
 #include "modules/simulations/voorspel.h"
-#include "shell/base/showeditform.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,7 +18,7 @@ struct tmodulestart;
 
 inline constexpr int lerenhelpcontext = 330;
 
-class Tlerenform : public TshoweditForm {
+class Tlerenform : public Tsimvenster {
 public:
     explicit Tlerenform(QWidget* ouder = nullptr);
     ~Tlerenform() override;
@@ -40,8 +40,7 @@ public:
     QPoint streeppositie;
     QImage tikbeeld, grafiekbeeld;
 
-    QWidget* ToolBar1 = nullptr;
-    QToolButton *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr, *OKBtn = nullptr;
+    QToolButton *BitBtn4 = nullptr, *infobutton = nullptr, *OKBtn = nullptr;
     QGroupBox *Instelling = nullptr, *Statistiek = nullptr, *Tikafdeling = nullptr;
     QLineEdit* Edit1 = nullptr;
     TDrawGrid* DrawGrid1 = nullptr;

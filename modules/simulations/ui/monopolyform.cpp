@@ -14,7 +14,6 @@
 #include "core/help.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/spelplaatjes.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -37,12 +36,8 @@ tloperrij monopolyrij()
 }
 
 Tmonopolyform::Tmonopolyform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
-      loper(monopolyrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "monopolyform", "Monopoly", monopolyrij(), std::move(timer), klok)
 {
-    setObjectName(QStringLiteral("monopolyform"));
-    setWindowTitle(QStringLiteral("Monopoly"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     for (int k = 0; k < 6; ++k) {
         blauw[k] = dobbelbeeld('B', k + 1);
         groen[k] = dobbelbeeld('G', k + 1);
@@ -60,16 +55,12 @@ Tmonopolyform::Tmonopolyform(QWidget* ouder, std::unique_ptr<ttikbron> timer, co
 
 Tmonopolyform::~Tmonopolyform()
 {
-    ontkoppelloper(loper);
     Animatietimer->stop();
 }
 
 void Tmonopolyform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Monopoly", Loperbalk);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Monopoly");
     SpeedButton3 = simknop(ToolBar1, balk, "SpeedButton3", "Percentages", QStyle::SP_FileDialogInfoView);
     SpeedButton3->setCheckable(true);
     SpeedButton3->setText(QStringLiteral("%"));
@@ -96,8 +87,7 @@ void Tmonopolyform::verbind()
 
 void Tmonopolyform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
 }
 
 bool Tmonopolyform::percentages() const { return SpeedButton3->isChecked(); }

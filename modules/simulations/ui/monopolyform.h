@@ -13,12 +13,11 @@
 #include "core/loper.h"
 #include "modules/simulations/monopoly.h"
 #include "modules/simulations/monopolybord.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QTimer;
 class QToolButton;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int monopolyhelpcontext = 1045;
@@ -27,7 +26,7 @@ inline constexpr int monopolystapms = 100;
 
 tloperrij monopolyrij();
 
-class Tmonopolyform : public TshoweditForm {
+class Tmonopolyform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tmonopolyform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
@@ -48,7 +47,6 @@ public:
     int32_t bordtekeningen = 0;  // full board redraws, for tests
 
     tmonopoly model;
-    tloper loper;
     tmonopolybeeld beeld;
     // What stands over the board on the screen.
     std::vector<tmonopolykader> kaders;
@@ -59,9 +57,7 @@ public:
     std::array<QImage, 6> blauw, groen;
     int32_t piepjes = 0;  // beeps of animated moves, for tests
 
-    QWidget* ToolBar1 = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *SpeedButton3 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr,
+    QToolButton *SpeedButton3 = nullptr, *BitBtn4 = nullptr, *infobutton = nullptr,
                 *okbutton = nullptr;
     tgrafiekvlak* PaintBox1 = nullptr;
     QTimer* Animatietimer = nullptr;

@@ -55,13 +55,8 @@ QLabel* muntenform_waarde(QWidget* ouder, QGridLayout* rooster, int rij, int kol
 } // namespace
 
 Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
-      run(model, muntenrij(), simtimer(std::move(timer)),
-          simklok(klok))
+    : Texperimentvenster(ouder, "muntenform", muntenrij(), std::move(timer), klok, muntengedrag())
 {
-    setObjectName(QStringLiteral("muntenform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     run.bijworp = [this](const tmuntenexperiment::tworp& w) { bijworp(w); };
@@ -72,17 +67,9 @@ Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     toonsimvenster(this, 1280, 740);
 }
 
-Tmuntenform::~Tmuntenform()
-{
-    run.ontkoppel();
-}
-
 void Tmuntenform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Munten gooien", Loperbalk, &titellabel);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Munten gooien");
     boxplotbutton = simknop(ToolBar1, balk, "boxplotbutton", "Boxplot;", QStyle::SP_FileDialogListView);
     boxplotbutton->setCheckable(true);
     boxplotbutton->setChecked(true);
@@ -318,8 +305,7 @@ void Tmuntenform::verbind()
 
 void Tmuntenform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     const bool sd = !actiefprofiel || actiefprofiel->selbol_sd;
     const bool kwartiel = !actiefprofiel || actiefprofiel->selbol_kwartiel;
     const bool mediaan = !actiefprofiel || actiefprofiel->selbol_mediaan;
@@ -423,48 +409,27 @@ void Tmuntenform::SpeedButton6Click()
 
 void Tmuntenform::SpeedButton3Click(int tag)
 {
-    const int32_t n = model.aantal();
-    if (n < 10) {
-        TaalMessageDlg("Te weinig waarnemingen, minimaal 10", "", mtWarning, mbOK);
-        return;
-    }
-    // The results' data set is current only while its window is open: the
-    // kept one is current again on every way out, before it is freed.
-    std::unique_ptr<tsetup> d;
-    struct tterugzetten {
-        tsetup* bewaard;
-        ~tterugzetten() { huidigesetup = bewaard; }
-    } herstel{huidigesetup};
-    try {
-        d = model.maaksetup();
-        huidigesetup = d.get();
-        tvariabele* kop = d->variabelen->Items(0);
-        d->bepaalextremen(*kop);
-        kop->indeling->variabele = kop;
-        kop->indeling->maakgrenzen();
-        const std::string experimenten = std::to_string(n) + " experimenten";
-        tvenstervraag vraag;
-        vraag.ouder = this;
-        vraag.setup = d.get();
-        vraag.vastekeuze = true;
-        vraag.gesplitst = false;
-        vraag.variabele = kop;
-        vraag.indeling = indelingvoorgrafiek(*kop);
-        verdwijneditor();
-        if (tag == 0) {
-            vraag.naam = "Staafdiagram";
-            vraag.tag = 1;
-            vraag.helpcontext = muntstaafhelpcontext;
-            vraag.caption = "Bar chart " + experimenten;
-            openvenster(venster::histogram, vraag);
-        } else {
-            vraag.naam = "Frequentie-tabel";
-            vraag.caption = "Frequentie-tabel " + experimenten;
-            openvenster(venster::frequentietabel, vraag);
-        }
-    } catch (...) {
-        // The chart windows report their own faults; the action just ends.
-    }
+    toonresultaatvenster(this, model.aantal(), [this] { return model.maaksetup(); },
+                         [this, tag](tsetup& d, tvenstervraag& vraag, const std::string& experimenten) {
+                             tvariabele* kop = d.variabelen->Items(0);
+                             d.bepaalextremen(*kop);
+                             kop->indeling->variabele = kop;
+                             kop->indeling->maakgrenzen();
+                             vraag.variabele = kop;
+                             vraag.indeling = indelingvoorgrafiek(*kop);
+                             verdwijneditor();
+                             if (tag == 0) {
+                                 vraag.naam = "Staafdiagram";
+                                 vraag.tag = 1;
+                                 vraag.helpcontext = muntstaafhelpcontext;
+                                 vraag.caption = "Bar chart " + experimenten;
+                                 openvenster(venster::histogram, vraag);
+                             } else {
+                                 vraag.naam = "Frequentie-tabel";
+                                 vraag.caption = "Frequentie-tabel " + experimenten;
+                                 openvenster(venster::frequentietabel, vraag);
+                             }
+                         });
 }
 
 void Tmuntenform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }

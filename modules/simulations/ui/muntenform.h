@@ -11,8 +11,8 @@
 #include "modules/simulations/experimentloper.h"
 #include "modules/simulations/munten.h"
 #include "modules/simulations/muntgrafiek.h"
+#include "modules/simulations/ui/simvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,18 +26,16 @@ class QStackedWidget;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int muntenhelpcontext = 1070;
 inline constexpr int muntstaafhelpcontext = 1550;
 
-class Tmuntenform : public TshoweditForm {
+class Tmuntenform : public Texperimentvenster<tmuntenexperiment> {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tmuntenform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                          const tmsklok* klok = nullptr);
-    ~Tmuntenform() override;
 
     void prepareform();
     void tekenworpen();
@@ -45,8 +43,6 @@ public:
     void tekenboxplot();
     void tekenboxplotgray();
     void vullabels();
-    void startsimuleren() { run.loper.startsimuleren(); }
-    void stopsimuleren() { run.loper.stopsimuleren(); }
     void RadioButton1Click();
     void SpinEdit1Change();
     void Edit1Change();
@@ -60,18 +56,13 @@ public:
     void BitBtn4Click();              // "Uitvoer"
     void infobuttonClick();
 
-    tmuntenexperiment model;
-    texperimentloper<tmuntenexperiment> run;
     // The pictures behind the three paint boxes.
     TBitmap balken1, plaatje, balken3;
     tmuntindeling indeling;
     int32_t marker = 2;  // half-size of a point of the line chart
 
-    QWidget* ToolBar1 = nullptr;
-    QLabel* titellabel = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *boxplotbutton = nullptr, *SpeedButton6 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr,
-                *infobutton = nullptr, *BitBtn1 = nullptr;
+    QToolButton *boxplotbutton = nullptr, *SpeedButton6 = nullptr, *BitBtn4 = nullptr, *infobutton = nullptr,
+                *BitBtn1 = nullptr;
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
                  *RadioButton4 = nullptr;
     QSpinBox* SpinEdit1 = nullptr;

@@ -24,10 +24,10 @@
 #include "core/variabele.h"
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/vensterregister.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/regenveld.h"
+#include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
@@ -44,12 +44,8 @@ tloperrij regenrij()
 }
 
 Tregenform::Tregenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
-      loper(regenrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "regenform", "Toevalsregen", regenrij(), std::move(timer), klok)
 {
-    setObjectName(QStringLiteral("regenform"));
-    setWindowTitle(QStringLiteral("Toevalsregen"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     loper.voorbereiden = [this] { return voorbereiden(); };
@@ -60,25 +56,8 @@ Tregenform::Tregenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tm
     toonsimvenster(this, 1280, 740);
 }
 
-Tregenform::~Tregenform()
-{
-    ontkoppelloper(loper);
-}
 
 namespace {
-
-QSpinBox* regenform_spin(QWidget* ouder, QGridLayout* l, int rij, const char* naam, const char* tekst, int lo,
-                         int hi, int waarde)
-{
-    l->addWidget(new QLabel(QString::fromUtf8(tekst), ouder), rij, 0);
-    auto* s = new QSpinBox(ouder);
-    s->setObjectName(QString::fromLatin1(naam));
-    s->setRange(lo, hi);
-    s->setValue(waarde);
-    s->setGroupSeparatorShown(false);
-    l->addWidget(s, rij, 1);
-    return s;
-}
 
 QToolButton* regenform_knop(QWidget* ouder, const char* naam, const char* tekst)
 {
@@ -94,10 +73,7 @@ QToolButton* regenform_knop(QWidget* ouder, const char* naam, const char* tekst)
 
 void Tregenform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Toevalsregen", Loperbalk);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Toevalsregen");
     std::tie(BitBtn1, editorbutton, infobutton, OKBtn) =
         simslotknoppen(ToolBar1, balk, "BitBtn1", "infobutton", "OKBtn", "Verlaten");
 
@@ -110,14 +86,14 @@ void Tregenform::maakschermen()
     auto* lk = new QVBoxLayout(links);
     lk->setContentsMargins(0, 0, 0, 0);
     auto* g = new QGridLayout;
-    SpinEdit1 = regenform_spin(links, g, 0, "SpinEdit1", "Aantal rijen", 1, regenmaxrijen, model.rijen());
-    SpinEdit2 = regenform_spin(links, g, 1, "SpinEdit2", "Aantal kolommen", 1, regenmaxkolommen, model.kolommen());
+    SpinEdit1 = simspinrij(links, g, 0, "SpinEdit1", "Aantal rijen", 1, regenmaxrijen, model.rijen());
+    SpinEdit2 = simspinrij(links, g, 1, "SpinEdit2", "Aantal kolommen", 1, regenmaxkolommen, model.kolommen());
     g->addWidget(new QLabel(QStringLiteral("Aantal cellen:"), links), 2, 0);
     Label1 = new QLabel(QString::number(model.cellen()), links);
     Label1->setObjectName(QStringLiteral("Label1"));
     g->addWidget(Label1, 2, 1);
-    SpinEdit3 = regenform_spin(links, g, 3, "SpinEdit3", "Aantal punten", 1, regenmaxpunten, model.punten());
-    LMDSpinEdit4 = regenform_spin(links, g, 4, "LMDSpinEdit4", "Aantal keer", 1, regenmaxkeer, model.keer());
+    SpinEdit3 = simspinrij(links, g, 3, "SpinEdit3", "Aantal punten", 1, regenmaxpunten, model.punten());
+    LMDSpinEdit4 = simspinrij(links, g, 4, "LMDSpinEdit4", "Aantal keer", 1, regenmaxkeer, model.keer());
     LMDSpinEdit4->setSingleStep(1000);
     lk->addLayout(g);
 
@@ -231,8 +207,7 @@ void Tregenform::verbind()
 
 void Tregenform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
 }
 
 // ---- The field ----
@@ -351,62 +326,42 @@ void Tregenform::SpeedButton5Click()
 
 void Tregenform::SpeedButton7Click(int tag)
 {
-    const int32_t n = model.aantal();
-    if (n < 10) {
-        TaalMessageDlg("Te weinig waarnemingen, minimaal 10", "", mtWarning, mbOK);
-        return;
-    }
-    // The showers' data set is current only while its window is open.
-    std::unique_ptr<tsetup> d;
-    struct tterugzetten {
-        tsetup* bewaard;
-        ~tterugzetten() { huidigesetup = bewaard; }
-    } herstel{huidigesetup};
-    try {
-        d = model.maakdataset();
-        huidigesetup = d.get();
-        isstaafdiagram = true;
-        tvariabele* leeg = d->variabelen->Items(0);
-        d->bepaalextremen(*leeg);
-        leeg->indeling->variabele = leeg;
-        leeg->indeling->vast->klassen = regenklassen;
-        leeg->indeling->maakgrenzen();
-        const std::string experimenten = std::to_string(n) + " experimenten";
-        tvenstervraag vraag;
-        vraag.ouder = this;
-        vraag.setup = d.get();
-        vraag.vastekeuze = true;
-        vraag.gesplitst = false;
-        verdwijneditor();
-        switch (tag) {
-        case 0:
-            vraag.naam = "Staafdiagram";
-            vraag.tag = 1;
-            vraag.helpcontext = regenstaafhelpcontext;
-            vraag.variabele = leeg;
-            vraag.indeling = indelingvoorgrafiek(*leeg);
-            vraag.caption = "Bar chart " + experimenten;
-            openvenster(venster::histogram, vraag);
-            break;
-        case 1:
-            vraag.naam = "Frequentie-tabel";
-            vraag.variabele = leeg;
-            vraag.indeling = indelingvoorgrafiek(*leeg);
-            vraag.caption = "Frequentie-tabel " + experimenten;
-            openvenster(venster::frequentietabel, vraag);
-            break;
-        default:
-            vraag.naam = "Kentallen";
-            for (int32_t i = 0; i < d->variabelen->Count(); ++i)
-                vraag.variabelen.push_back(d->variabelen->Items(i));
-            vraag.variabele = vraag.variabelen.back();
-            vraag.knoptekst = "Variabele";
-            openvenster(venster::kentallen, vraag);
-            break;
-        }
-    } catch (...) {
-        // The chart windows report their own faults; the action just ends.
-    }
+    toonresultaatvenster(this, model.aantal(), [this] { return model.maakdataset(); },
+                         [this, tag](tsetup& d, tvenstervraag& vraag, const std::string& experimenten) {
+                             isstaafdiagram = true;
+                             tvariabele* leeg = d.variabelen->Items(0);
+                             d.bepaalextremen(*leeg);
+                             leeg->indeling->variabele = leeg;
+                             leeg->indeling->vast->klassen = regenklassen;
+                             leeg->indeling->maakgrenzen();
+                             verdwijneditor();
+                             switch (tag) {
+                             case 0:
+                                 vraag.naam = "Staafdiagram";
+                                 vraag.tag = 1;
+                                 vraag.helpcontext = regenstaafhelpcontext;
+                                 vraag.variabele = leeg;
+                                 vraag.indeling = indelingvoorgrafiek(*leeg);
+                                 vraag.caption = "Bar chart " + experimenten;
+                                 openvenster(venster::histogram, vraag);
+                                 break;
+                             case 1:
+                                 vraag.naam = "Frequentie-tabel";
+                                 vraag.variabele = leeg;
+                                 vraag.indeling = indelingvoorgrafiek(*leeg);
+                                 vraag.caption = "Frequentie-tabel " + experimenten;
+                                 openvenster(venster::frequentietabel, vraag);
+                                 break;
+                             default:
+                                 vraag.naam = "Kentallen";
+                                 for (int32_t i = 0; i < d.variabelen->Count(); ++i)
+                                     vraag.variabelen.push_back(d.variabelen->Items(i));
+                                 vraag.variabele = vraag.variabelen.back();
+                                 vraag.knoptekst = "Variabele";
+                                 openvenster(venster::kentallen, vraag);
+                                 break;
+                             }
+                         });
 }
 
 void Tregenform::BitBtn1Click() { printclientplaatje(this, {ToolBar1}); }

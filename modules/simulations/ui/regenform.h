@@ -7,8 +7,8 @@
 
 #include "core/loper.h"
 #include "modules/simulations/regen.h"
+#include "modules/simulations/ui/simvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QCheckBox;
 class QLabel;
@@ -17,7 +17,6 @@ class QSplitter;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int regenhelpcontext = 1640;
@@ -25,12 +24,11 @@ inline constexpr int regenstaafhelpcontext = 1550;
 
 tloperrij regenrij();
 
-class Tregenform : public TshoweditForm {
+class Tregenform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tregenform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                         const tmsklok* klok = nullptr);
-    ~Tregenform() override;
 
     void prepareform();
     void tekenregen();
@@ -46,13 +44,10 @@ public:
     void infobuttonClick();
 
     tregen model;
-    tloper loper;
     TBitmap veld;  // the empty field
     TBitmap beeld; // the field as on screen
 
-    QWidget* ToolBar1 = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *BitBtn1 = nullptr, *editorbutton = nullptr, *infobutton = nullptr, *OKBtn = nullptr;
+    QToolButton *BitBtn1 = nullptr, *infobutton = nullptr, *OKBtn = nullptr;
     QSpinBox *SpinEdit1 = nullptr, *SpinEdit2 = nullptr, *SpinEdit3 = nullptr, *LMDSpinEdit4 = nullptr;
     QLabel* Label1 = nullptr;
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;

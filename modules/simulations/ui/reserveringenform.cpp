@@ -19,7 +19,6 @@
 #include "core/tekenhulp.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -44,40 +43,11 @@ tloperrij reserveringenrij()
     return r;
 }
 
-QSpinBox* reserveringen_spin(QWidget* ouder, QGridLayout* rooster, int rij, const char* naam, const char* tekst,
-                             int lo, int hi, int waarde)
-{
-    rooster->addWidget(new QLabel(QString::fromUtf8(tekst), ouder), rij, 0);
-    auto* s = new QSpinBox(ouder);
-    s->setObjectName(QString::fromLatin1(naam));
-    s->setRange(lo, hi);
-    s->setValue(waarde);
-    s->setMinimumWidth(80);
-    rooster->addWidget(s, rij, 1);
-    return s;
-}
-
-QLabel* reserveringen_label(QWidget* ouder, QGridLayout* rooster, int rij, const char* naam, const char* tekst)
-{
-    rooster->addWidget(new QLabel(QString::fromUtf8(tekst), ouder), rij, 0);
-    auto* l = new QLabel(ouder);
-    l->setObjectName(QString::fromLatin1(naam));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(80);
-    rooster->addWidget(l, rij, 1);
-    return l;
-}
-
 } // namespace
 
 Tshownoshowform::Tshownoshowform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
-      loper(reserveringenrij(), simtimer(std::move(timer)),
-            simklok(klok))
+    : Tlopervenster(ouder, "shownoshowform", "Simuleren", reserveringenrij(), std::move(timer), klok)
 {
-    setObjectName(QStringLiteral("shownoshowform"));
-    setWindowTitle(QStringLiteral("Simuleren"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     loper.voorbereiden = [this] {
@@ -93,17 +63,10 @@ Tshownoshowform::Tshownoshowform(QWidget* ouder, std::unique_ptr<ttikbron> timer
     toonsimvenster(this, 1280, 740);
 }
 
-Tshownoshowform::~Tshownoshowform()
-{
-    ontkoppelloper(loper);
-}
 
 void Tshownoshowform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Vliegtuigstoel reserveren", Loperbalk, &titellabel);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Vliegtuigstoel reserveren");
     std::tie(BitBtn4, editorbutton, BitBtn5, okbtn) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "BitBtn5", "okbtn", "Sluiten");
 
@@ -117,24 +80,25 @@ void Tshownoshowform::maakschermen()
     GroupBox1->setFocusPolicy(Qt::StrongFocus);
     auto* g1 = new QGridLayout(GroupBox1);
     const tvluchtinstellingen& st = model.instellingen;
-    LMDSpinEdit1 = reserveringen_spin(GroupBox1, g1, 0, "LMDSpinEdit1", "Aantal overboekingen", 0, 1000, st.e);
+    LMDSpinEdit1 = simspinrij(GroupBox1, g1, 0, "LMDSpinEdit1", "Aantal overboekingen", 0, 1000, st.e, 80);
     // Below 100: at 100 percent nobody shows up and the chart has no spread.
-    LMDSpinEdit2 = reserveringen_spin(GroupBox1, g1, 1, "LMDSpinEdit2", "Perc. niet opgekomen passagiers", 0, 99, st.q);
-    LMDSpinEdit3 = reserveringen_spin(GroupBox1, g1, 2, "LMDSpinEdit3", "Afkoopsom per passagier", 0, 10000, st.a);
-    LMDSpinEdit4 = reserveringen_spin(GroupBox1, g1, 3, "LMDSpinEdit4", "Netto opbrengst van een passagier", 0, 10000,
-                                      st.r);
+    LMDSpinEdit2 = simspinrij(GroupBox1, g1, 1, "LMDSpinEdit2", "Perc. niet opgekomen passagiers", 0, 99, st.q, 80);
+    LMDSpinEdit3 = simspinrij(GroupBox1, g1, 2, "LMDSpinEdit3", "Afkoopsom per passagier", 0, 10000, st.a, 80);
+    LMDSpinEdit4 =
+        simspinrij(GroupBox1, g1, 3, "LMDSpinEdit4", "Netto opbrengst van een passagier", 0, 10000, st.r, 80);
     // A plane has at least one seat, or there is nothing to book.
-    LMDSpinEdit5 = reserveringen_spin(GroupBox1, g1, 4, "LMDSpinEdit5", "Aantal stoelen", 1, 1000, st.s);
+    LMDSpinEdit5 = simspinrij(GroupBox1, g1, 4, "LMDSpinEdit5", "Aantal stoelen", 1, 1000, st.s, 80);
     links->addWidget(GroupBox1);
 
     GroupBox2 = new QGroupBox(QStringLiteral("Resultaat"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* g2 = new QGridLayout(GroupBox2);
-    Label8 = reserveringen_label(GroupBox2, g2, 0, "Label8", "Aantal onbezette plaatsen");
-    Label9 = reserveringen_label(GroupBox2, g2, 1, "Label9", "Aantal afkoop");
-    Label10 = reserveringen_label(GroupBox2, g2, 2, "Label10", "Gemiddeld verlies per vlucht");
-    Label11 = reserveringen_label(GroupBox2, g2, 3, "Label11", "Percentage onbezet");
-    Label12 = reserveringen_label(GroupBox2, g2, 4, "Label12", "Percentage overboekt");
+    const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignVCenter;
+    Label8 = simwaarderij(GroupBox2, g2, 0, "Label8", "Aantal onbezette plaatsen", 80, rechts);
+    Label9 = simwaarderij(GroupBox2, g2, 1, "Label9", "Aantal afkoop", 80, rechts);
+    Label10 = simwaarderij(GroupBox2, g2, 2, "Label10", "Gemiddeld verlies per vlucht", 80, rechts);
+    Label11 = simwaarderij(GroupBox2, g2, 3, "Label11", "Percentage onbezet", 80, rechts);
+    Label12 = simwaarderij(GroupBox2, g2, 4, "Label12", "Percentage overboekt", 80, rechts);
     links->addWidget(GroupBox2);
     links->addStretch(1);
 
@@ -208,8 +172,7 @@ void Tshownoshowform::instellingengewijzigd()
 
 void Tshownoshowform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     schrijflabels();
     tekengrafiek();
     PaintBox1->update();

@@ -9,8 +9,8 @@
 
 #include "core/loper.h"
 #include "modules/simulations/reserveringen.h"
+#include "modules/simulations/ui/simvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,36 +18,29 @@ class QSpinBox;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int reserveringenhelpcontext = 1420;
 
-class Tshownoshowform : public TshoweditForm {
+class Tshownoshowform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tshownoshowform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                              const tmsklok* klok = nullptr);
-    ~Tshownoshowform() override;
 
     void prepareform();
     void schrijflabels();
     void tekengrafiek();
-    void startsimuleren() { loper.startsimuleren(); }
     void afsluitensimuleren() { loper.stopsimuleren(); }
     void BitBtn4Click();  // "Uitvoer"
     void InfoButtonClick();
 
     tvluchten model;
-    tloper loper;
     // The chart as it stands, and its curve in pixels.
     TBitmap grafiek;
     std::vector<std::pair<int32_t, int32_t>> kromme;
 
-    QWidget* ToolBar1 = nullptr;
-    QLabel* titellabel = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *BitBtn4 = nullptr, *editorbutton = nullptr, *BitBtn5 = nullptr, *okbtn = nullptr;
+    QToolButton *BitBtn4 = nullptr, *BitBtn5 = nullptr, *okbtn = nullptr;
     QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;  // "Instellingen", "Resultaten"
     QSpinBox *LMDSpinEdit1 = nullptr, *LMDSpinEdit2 = nullptr, *LMDSpinEdit3 = nullptr, *LMDSpinEdit4 = nullptr,
              *LMDSpinEdit5 = nullptr;

@@ -19,7 +19,6 @@
 #include "core/setup.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/experimentloper.h"
@@ -31,12 +30,8 @@
 tloperrij rokenrij() { return muntenrij(); }
 
 Tsigaretform::Tsigaretform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
-      loper(rokenrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "sigaretform", "Simulaties", rokenrij(), std::move(timer), klok)
 {
-    setObjectName(QStringLiteral("sigaretform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     loper.voorbereiden = [this] {
@@ -51,17 +46,10 @@ Tsigaretform::Tsigaretform(QWidget* ouder, std::unique_ptr<ttikbron> timer, cons
     toonsimvenster(this, 1280, 740);
 }
 
-Tsigaretform::~Tsigaretform()
-{
-    ontkoppelloper(loper);
-}
 
 void Tsigaretform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Roken", Loperbalk, &titellabel);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Roken");
     SpeedButton4 = simknop(ToolBar1, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
     SpeedButton4->setEnabled(false);
     std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
@@ -212,8 +200,7 @@ void Tsigaretform::verbind()
 
 void Tsigaretform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     prepareformgrafiek();
     tekenstengelblad(gesloten_);
     tekengrafiek();

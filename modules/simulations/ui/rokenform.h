@@ -10,18 +10,16 @@
 
 #include "core/loper.h"
 #include "modules/simulations/roken.h"
+#include "modules/simulations/ui/simvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QCheckBox;
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QRadioButton;
 class QSpinBox;
 class QToolButton;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int rokenhelpcontext = 1430;
@@ -43,16 +41,13 @@ struct trokenindeling {
 // of a display with a stem 11 and its means.
 trokenindeling rokenindeling(int32_t breedte, int32_t hoogte, int32_t tekenhoogte, int32_t w100);
 
-class Tsigaretform : public TshoweditForm {
+class Tsigaretform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tsigaretform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                           const tmsklok* klok = nullptr);
-    ~Tsigaretform() override;
 
     void prepareform();
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
     // The results box afresh; the means only of a closed experiment.
     void tekenstengelblad(bool middelen);
     void tekengrafiek();
@@ -64,18 +59,13 @@ public:
     void infobuttonClick();
 
     troken model;
-    tloper loper;
     // The pictures behind the three paint boxes.
     TBitmap stengelblad, grafiek, statistiek;
     trokenindeling indeling;
     // Per group and stem, the x at which the next leaf goes.
     std::array<std::array<int32_t, rookstammen + 1>, 2> bladpositie{};
 
-    QWidget* ToolBar1 = nullptr;
-    QLabel* titellabel = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *SpeedButton4 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr,
-                *BitBtn1 = nullptr;
+    QToolButton *SpeedButton4 = nullptr, *BitBtn4 = nullptr, *infobutton = nullptr, *BitBtn1 = nullptr;
     QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *LMDGroupBox1 = nullptr, *LMDGroupBox2 = nullptr;
     QSpinBox *LMDSpinEdit1 = nullptr, *LMDSpinEdit2 = nullptr;
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,

@@ -1,6 +1,7 @@
 // The smoking window's run and its three pictures: the stem-and-leaf
 // displays of the current experiment, the survival curves and the
 // statistics table, each drawn on its own bitmap.
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QSpinBox>
 #include <QToolButton>

@@ -5,40 +5,26 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
+#include <algorithm>
+#include <vector>
+
 #include "core/numbertext.h"
-#include "core/ui/loperbalk.h"
-#include "core/ui/lopertimer.h"
-#include "modules/gedeeld/ui/simkader.h"
-#include "modules/simulations/ui/galtonbeeld.h"
-#include "modules/simulations/ui/simulatiescherm.h"
 #include "output/ui/plaatjes.h"
 #include "shell/base/modulestart.h"
 
 TroosterForm::TroosterForm(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder), beeld(1, 1), bord(galtonmaten(beeld.Canvas())),
-      run(bord, true, simtimer(std::move(timer)), simklok(klok))
+    : Tbordvenster(ouder, true, std::move(timer), klok, "roosterform", "Roosterdiagram", roosterhelpcontext)
 {
-    setObjectName(QStringLiteral("roosterform"));
-    setWindowTitle(QStringLiteral("Roosterdiagram"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     bord.rooster = true;
     bord.maakbord();
     maakschermen();
     verbind();
-    run.tekenen = [this] { tekengalton(); };
-    run.magstarten = [this] { return leeskans(); };
     run.bijstart = [this] {
         LMDSpinEdit2->setEnabled(false);
         Edit4->setEnabled(false);
@@ -48,31 +34,12 @@ TroosterForm::TroosterForm(QWidget* ouder, std::unique_ptr<ttikbron> timer, cons
         zetedit();
         tekengalton();
     };
-    Loperbalk->koppel(run.loper);
-    updategalton();
-    toonsimvenster(this, 1280, 740);
-}
-
-TroosterForm::~TroosterForm()
-{
-    run.ontkoppel();
+    toonbord();
 }
 
 void TroosterForm::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Roosterdiagram", Loperbalk, &titellabel);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
-    std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", "Verlaten");
-    editorbutton->hide();
-
-    auto* midden = new QHBoxLayout;
-    kolom->addLayout(midden, 1);
-    auto* links = new QVBoxLayout;
-    midden->addLayout(links);
-
+    const auto [midden, links] = maakbordkop("Roosterdiagram", "Verlaten");
     GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
     auto* g1 = new QVBoxLayout(GroupBox1);
     g1->addWidget(new QLabel(QStringLiteral("Aantal stappen"), GroupBox1));
@@ -103,40 +70,22 @@ void TroosterForm::maakschermen()
     GroupBox1->setFixedWidth(220);
     LMDRadioGroupBox->setFixedWidth(220);
 
-    ScrollBox3 = new QScrollArea(this);
-    ScrollBox3->setObjectName(QStringLiteral("ScrollBox3"));
-    ScrollBox3->setFocusPolicy(Qt::StrongFocus);
-    ScrollBox3->setBackgroundRole(QPalette::Base);
-    PaintBox3 = new tgrafiekvlak;
-    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
-    ScrollBox3->setWidget(PaintBox3);
-    ScrollBox3->setWidgetResizable(false);
-    midden->addWidget(ScrollBox3, 1);
+    maakbordvak(midden);
 }
 
 void TroosterForm::verbind()
 {
     connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int) { LMDSpinEdit2Change(); });
-    // Applied when typed in full, not at every keystroke.
-    connect(Edit4, &QLineEdit::editingFinished, this, [this] { Edit4Change(); });
     connect(LMDRadioGroup1, &QButtonGroup::idToggled, this, [this](int, bool aan) {
         if (aan)
             LMDRadioGroup1Click();
     });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
-    connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        if (beeld.Width() != PaintBox3->width() || beeld.Height() != PaintBox3->height())
-            tekengalton();
-        p.drawImage(0, 0, beeld.Image());
-    };
+    verbindbord();
 }
 
 void TroosterForm::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    Tbordvenster::prepareform();
     LMDRadioGroup1Click();
 }
 
@@ -155,26 +104,6 @@ void TroosterForm::zetedit()
     Edit4->setEnabled(kans && !run.loper.bezig());
 }
 
-void TroosterForm::tekengalton()
-{
-    if (tekent_) {
-        opnieuw_ = true;
-        return;
-    }
-    tekent_ = true;
-    do {
-        opnieuw_ = false;
-        tekenbordinvak(bord, beeld, ScrollBox3, PaintBox3);
-    } while (opnieuw_);
-    tekent_ = false;
-}
-
-void TroosterForm::resizeEvent(QResizeEvent* e)
-{
-    TshoweditForm::resizeEvent(e);
-    tekengalton();
-}
-
 // ---- Settings ----
 
 void TroosterForm::LMDSpinEdit2Change()
@@ -185,12 +114,6 @@ void TroosterForm::LMDSpinEdit2Change()
     bord.zetbord(v, bord.p);
     bord.gedaan = 0;
     tekengalton();
-}
-
-void TroosterForm::Edit4Change()
-{
-    if (!run.loper.bezig())
-        leeskans();
 }
 
 bool TroosterForm::leeskans()
@@ -222,11 +145,5 @@ void TroosterForm::LMDRadioGroup1Click()
 // ---- Output and help ----
 
 void TroosterForm::BitBtn4Click() { printplaatje(beeld, this); }
-
-void TroosterForm::infobuttonClick()
-{
-    toonhelp(roosterhelpcontext);
-    ScrollBox3->setFocus();
-}
 
 void startrooster(const tmodulestart& module) { startvenster<TroosterForm>(module); }

@@ -23,7 +23,6 @@
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -77,12 +76,8 @@ tloperrij rouletterij()
 }
 
 Tshowrouletteform::Tshowrouletteform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
-      loper(rouletterij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "showrouletteform", "Simulaties", rouletterij(), std::move(timer), klok)
 {
-    setObjectName(QStringLiteral("showrouletteform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     zaaitoeval();
     model.willekeurig();
     model.dubbelnul = actiefprofiel ? !actiefprofiel->selbol_nul : false;
@@ -99,17 +94,10 @@ Tshowrouletteform::Tshowrouletteform(QWidget* ouder, std::unique_ptr<ttikbron> t
     toonsimvenster(this, 1280, 740);
 }
 
-Tshowrouletteform::~Tshowrouletteform()
-{
-    ontkoppelloper(loper);
-}
 
 void Tshowrouletteform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Roulette", Loperbalk, nullptr, 4);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* tb = kader.balk;
+    const auto [kolom, tb] = maakkop("Roulette", 4);
     std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
         simslotknoppen(ToolBar1, tb, "BitBtn4", "infobutton", "okbutton", "Sluiten");
 
@@ -285,8 +273,7 @@ int32_t Tshowrouletteform::balklinks() const { return roulettevorm_balkx; }
 
 void Tshowrouletteform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     FormResize();
 }
 

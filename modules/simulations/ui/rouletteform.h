@@ -10,7 +10,7 @@
 
 #include "core/loper.h"
 #include "modules/simulations/roulette.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QComboBox;
 class QFrame;
@@ -20,19 +20,17 @@ class QRadioButton;
 class QSpinBox;
 class QToolButton;
 class TDrawGrid;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int roulettehelpcontext = 1440;
 
 tloperrij rouletterij();
 
-class Tshowrouletteform : public TshoweditForm {
+class Tshowrouletteform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tshowrouletteform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                                const tmsklok* klok = nullptr);
-    ~Tshowrouletteform() override;
 
     void prepareform();
     void FormResize();
@@ -47,18 +45,14 @@ public:
     void wisbuttonClick();  // "Schoon"
     void BitBtn4Click();  // "Uitvoer"
     void infobuttonClick();
-    void startsimuleren() { loper.startsimuleren(); }
     void afsluitensimulatie() { loper.stopsimuleren(); }
 
     troulette model;
-    tloper loper;
     int32_t huidig = 1;  // the current player
     std::array<bool, 37> getoond{};  // the current player's covered numbers, for drawing
     int64_t balkschaal = 0;
 
-    QWidget* ToolBar1 = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr, *okbutton = nullptr;
+    QToolButton *BitBtn4 = nullptr, *infobutton = nullptr, *okbutton = nullptr;
     QLabel *Label15 = nullptr, *Label14 = nullptr, *Label0 = nullptr;
     QLabel *Panel5 = nullptr, *Panel6 = nullptr;
     TDrawGrid* DrawGrid2 = nullptr;

@@ -18,7 +18,6 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "formula/ui/numberedit.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/experimentloper.h"
@@ -44,12 +43,8 @@ ttweewegtabel rrkruistabel(const trrinstellingen& s)
 }
 
 Trrform::Trrform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
-      loper(rrrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "rrform", "Simulaties", rrrij(), std::move(timer), klok)
 {
-    setObjectName(QStringLiteral("rrform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     loper.voorbereiden = [this] { return bijstart(); };
@@ -62,17 +57,10 @@ Trrform::Trrform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok*
     toonsimvenster(this, 1280, 740);
 }
 
-Trrform::~Trrform()
-{
-    ontkoppelloper(loper);
-}
 
 void Trrform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Randomized Response", Loperbalk, &titellabel);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Randomized Response");
     SpeedButton4 = simknop(ToolBar1, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
     SpeedButton4->setEnabled(false);
     std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =

@@ -8,8 +8,8 @@
 
 #include "core/loper.h"
 #include "modules/simulations/randomresponse.h"
+#include "modules/simulations/ui/simvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,7 +18,6 @@ class QSpinBox;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 class tnumberedit;
 struct tmodulestart;
 struct ttweewegtabel;
@@ -40,16 +39,13 @@ struct trrindeling {
 };
 trrindeling rrindeling(int32_t breedte, int32_t hoogte, int32_t tekenhoogte, int32_t labelbreedte, int32_t top);
 
-class Trrform : public TshoweditForm {
+class Trrform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Trrform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                      const tmsklok* klok = nullptr);
-    ~Trrform() override;
 
     void prepareform();
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
     void goedeparameters();  // reads and checks the settings
     void tekenworpen();
     void SpeedButton4Click();  // "Bewaren resultaat experiment"
@@ -58,15 +54,10 @@ public:
     void infobuttonClick();
 
     trandomresponse model;
-    tloper loper;
     TBitmap plaatje;
     trrindeling indeling;
 
-    QWidget* ToolBar1 = nullptr;
-    QLabel* titellabel = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *SpeedButton4 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr,
-                *BitBtn1 = nullptr;
+    QToolButton *SpeedButton4 = nullptr, *BitBtn4 = nullptr, *infobutton = nullptr, *BitBtn1 = nullptr;
     QWidget* Panel1 = nullptr;
     QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;  // experiment picture, settings
     QSpinBox* SpinEdit1 = nullptr;

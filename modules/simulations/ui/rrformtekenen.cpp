@@ -124,8 +124,7 @@ void Trrform::maaklabels()
 
 void Trrform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     plaatje.SetSize(std::max(PaintBox1->width(), 1), std::max(PaintBox1->height(), 1));
     TCanvas& c = plaatje.Canvas();
     c.Font = TFont{};

@@ -1,6 +1,9 @@
 #include "modules/simulations/ui/simulatiescherm.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QPainter>
+#include <QSpinBox>
 #include <QWidget>
 
 #include "platform/canvas.h"
@@ -36,4 +39,33 @@ void simcelgrond(QPainter& p, const QRect& r, bool vast, const QWidget* grid)
         return;
     p.fillRect(r, grid->palette().color(QPalette::Base));
     p.setPen(grid->palette().color(QPalette::Text));
+}
+
+QSpinBox* simspinrij(QWidget* ouder, QGridLayout* rooster, int rij, const char* naam, const char* tekst, int lo, int hi,
+                     int waarde, int breedte, const char* na)
+{
+    rooster->addWidget(new QLabel(QString::fromUtf8(tekst), ouder), rij, 0);
+    auto* s = new QSpinBox(ouder);
+    s->setObjectName(QString::fromLatin1(naam));
+    s->setRange(lo, hi);
+    s->setValue(waarde);
+    if (breedte > 0)
+        s->setMinimumWidth(breedte);
+    rooster->addWidget(s, rij, 1);
+    if (na)
+        rooster->addWidget(new QLabel(QString::fromUtf8(na), ouder), rij, 2);
+    return s;
+}
+
+QLabel* simwaarderij(QWidget* ouder, QGridLayout* rooster, int rij, const char* naam, const char* tekst, int breedte,
+                     Qt::Alignment uitlijning)
+{
+    rooster->addWidget(new QLabel(QString::fromUtf8(tekst), ouder), rij, 0);
+    auto* l = new QLabel(ouder);
+    l->setObjectName(QString::fromLatin1(naam));
+    if (uitlijning)
+        l->setAlignment(uitlijning);
+    l->setMinimumWidth(breedte);
+    rooster->addWidget(l, rij, 1);
+    return l;
 }

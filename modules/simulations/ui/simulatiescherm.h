@@ -6,8 +6,13 @@
 
 #include "modules/gedeeld/ui/simkader.h"
 
+#include <Qt>
+
+class QGridLayout;
+class QLabel;
 class QPainter;
 class QRect;
+class QSpinBox;
 class QWidget;
 class TCanvas;
 
@@ -21,3 +26,14 @@ void simcelgrond(QPainter& p, const QRect& r, bool vast, const QWidget* grid);
 
 // A text on the canvas centred on x: it starts half its width to the left.
 void simtekstmidden(TCanvas& c, int x, int y, const std::string& tekst);
+
+// A setting's row on `rooster`: its text, its spin box named `naam` (at
+// least `breedte` wide when that is given), and the text `na` after it when
+// there is one.
+QSpinBox* simspinrij(QWidget* ouder, QGridLayout* rooster, int rij, const char* naam, const char* tekst, int lo, int hi,
+                     int waarde, int breedte = 0, const char* na = nullptr);
+// A result's row on `rooster`: its text and the label named `naam` that
+// shows the value, at least `breedte` wide, aligned as `uitlijning` says
+// when that is given.
+QLabel* simwaarderij(QWidget* ouder, QGridLayout* rooster, int rij, const char* naam, const char* tekst, int breedte,
+                     Qt::Alignment uitlijning = {});

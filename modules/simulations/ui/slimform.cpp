@@ -45,13 +45,15 @@ QLabel* slimform_label(QWidget* ouder, QLayout* l, const QString& tekst = {})
     return lab;
 }
 
-QSpinBox* slimform_spin(QWidget* ouder, const char* naam, int van, int tot, int waarde)
+// A spin box named `naam` at the end of `l`.
+QSpinBox* slimform_spin(QWidget* ouder, QLayout* l, const char* naam, int van, int tot, int waarde)
 {
     auto* s = new QSpinBox(ouder);
     s->setObjectName(QString::fromLatin1(naam));
     s->setRange(van, tot);
     s->setValue(waarde);
     s->setFixedWidth(70);
+    l->addWidget(s);
     return s;
 }
 
@@ -65,7 +67,20 @@ QLabel* slimform_rodepaneel(QWidget* ouder)
     return r;
 }
 
-TDrawGrid* slimform_palet(QWidget* ouder, const char* naam)
+// The scroll box that holds a page's tree, its paint area inside.
+QScrollArea* slimform_boomvak(QWidget* pagina, const char* naam, tgrafiekvlak*& vlak, const char* vlaknaam)
+{
+    auto* vak = new QScrollArea(pagina);
+    vak->setObjectName(QString::fromLatin1(naam));
+    vak->setBackgroundRole(QPalette::Base);
+    vlak = new tgrafiekvlak;
+    vlak->setObjectName(QString::fromLatin1(vlaknaam));
+    vak->setWidget(vlak);
+    return vak;
+}
+
+// The colour or letter palette at the end of `l`.
+TDrawGrid* slimform_palet(QWidget* ouder, QLayout* l, const char* naam)
 {
     auto* g = new TDrawGrid(ouder);
     g->setObjectName(QString::fromLatin1(naam));
@@ -79,6 +94,7 @@ TDrawGrid* slimform_palet(QWidget* ouder, const char* naam)
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Room for the 16 cells and their lines, so no scroll bar shows.
     g->setFixedSize(4 * 33 + 12, 4 * 33 + 12);
+    l->addWidget(g);
     return g;
 }
 
@@ -140,12 +156,9 @@ void tslimformule::paintEvent(QPaintEvent*)
 
 // ---- Construction ----
 
-Tslimform::Tslimform(QWidget* ouder) : TshoweditForm(ouder), boombeeld(1, 1), groepbeeld(1, 1)
+Tslimform::Tslimform(QWidget* ouder) : Tsimvenster(ouder, "slimform", "Slim tellen"), boombeeld(1, 1), groepbeeld(1, 1)
 {
     vensterklaar = false;
-    setObjectName(QStringLiteral("slimform"));
-    setWindowTitle(QStringLiteral("Slim tellen"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     for (TBitmap* b : {&boombeeld, &groepbeeld}) {
         b->Canvas().Font.Name = "Arial";
         b->Canvas().Font.Style = fsBold;
@@ -204,8 +217,7 @@ void Tslimform::maakschermen()
     balk->addWidget(CheckBox1);
     Label5 = new QLabel(QStringLiteral("Aantal objecten"), ToolBar1);
     balk->addWidget(Label5);
-    LMDSpinEdit5 = slimform_spin(ToolBar1, "LMDSpinEdit5", 0, tellenmaxobjecten, 3);
-    balk->addWidget(LMDSpinEdit5);
+    LMDSpinEdit5 = slimform_spin(ToolBar1, balk, "LMDSpinEdit5", 0, tellenmaxobjecten, 3);
     Label5->hide();
     LMDSpinEdit5->hide();
     balk->addStretch(1);
@@ -229,9 +241,9 @@ void Tslimform::maakschermen()
     kolom->addWidget(Notebook2, 1);
 }
 
-tslimknoppen Tslimform::maakknoppen(QWidget* ouder, QLayout* rij)
+tslimknoppen Tslimform::maakknoppen(QWidget* ouder, QBoxLayout* kolom)
 {
-    auto* balk = static_cast<QBoxLayout*>(rij);
+    auto* balk = new QHBoxLayout;
     tslimknoppen k;
     k.start = simknop(ouder, balk, "start", "Start", QStyle::SP_MediaPlay);
     k.begin = simknop(ouder, balk, "begin", "Naar het begin", QStyle::SP_MediaSkipBackward);
@@ -241,6 +253,8 @@ tslimknoppen Tslimform::maakknoppen(QWidget* ouder, QLayout* rij)
     k.stop = simknop(ouder, balk, "stop", "Stop", QStyle::SP_MediaStop);
     for (QToolButton* b : {k.start, k.begin, k.terug, k.vooruit, k.alles, k.stop})
         b->setAutoRaise(false);
+    kolom->addLayout(balk);
+    kolom->addStretch(1);
     return k;
 }
 
@@ -251,23 +265,17 @@ QWidget* Tslimform::maakrijtjespagina()
     auto* links = new QVBoxLayout;
     rij->addLayout(links);
     Label1 = slimform_label(pagina, links, QStringLiteral("Aantal kleuren"));
-    LMDSpinEdit1 = slimform_spin(pagina, "LMDSpinEdit1", 0, tellenmaxelementen, 3);
-    links->addWidget(LMDSpinEdit1);
+    LMDSpinEdit1 = slimform_spin(pagina, links, "LMDSpinEdit1", 0, tellenmaxelementen, 3);
     slimform_label(pagina, links, QStringLiteral("Lengte rijtje"));
     // 21 levels at most: the deepest tree stepping supports.
-    LMDSpinEdit2 = slimform_spin(pagina, "LMDSpinEdit2", 0, tellenmaxlengte, 3);
-    links->addWidget(LMDSpinEdit2);
+    LMDSpinEdit2 = slimform_spin(pagina, links, "LMDSpinEdit2", 0, tellenmaxlengte, 3);
     RadioButton1 = new QRadioButton(QStringLiteral("Rijtjes met herhaling"), pagina);
     RadioButton2 = new QRadioButton(QStringLiteral("Rijtjes zonder herhaling"), pagina);
     RadioButton2->setChecked(true);
     links->addWidget(RadioButton1);
     links->addWidget(RadioButton2);
-    DrawGrid1 = slimform_palet(pagina, "DrawGrid1");
-    links->addWidget(DrawGrid1);
-    auto* knoppen = new QHBoxLayout;
-    knoppen0 = maakknoppen(pagina, knoppen);
-    links->addLayout(knoppen);
-    links->addStretch(1);
+    DrawGrid1 = slimform_palet(pagina, links, "DrawGrid1");
+    knoppen0 = maakknoppen(pagina, links);
 
     auto* midden = new QVBoxLayout;
     rij->addLayout(midden, 1);
@@ -287,12 +295,7 @@ QWidget* Tslimform::maakrijtjespagina()
     midden->addWidget(GroupBox1);
     rodepaneel1 = slimform_rodepaneel(pagina);
     midden->addWidget(rodepaneel1);
-    ScrollBox1 = new QScrollArea(pagina);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    PaintBox1 = new tgrafiekvlak;
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    ScrollBox1->setWidget(PaintBox1);
+    ScrollBox1 = slimform_boomvak(pagina, "ScrollBox1", PaintBox1, "PaintBox1");
     midden->addWidget(ScrollBox1, 1);
 
     DrawGrid2 = new TDrawGrid(pagina);
@@ -313,17 +316,11 @@ QWidget* Tslimform::maakgroepjespagina()
     auto* links = new QVBoxLayout;
     rij->addLayout(links);
     Label4 = slimform_label(pagina, links, QStringLiteral("Aantal kleuren"));
-    LMDSpinEdit4 = slimform_spin(pagina, "LMDSpinEdit4", 1, tellenmaxelementen, 4);
-    links->addWidget(LMDSpinEdit4);
+    LMDSpinEdit4 = slimform_spin(pagina, links, "LMDSpinEdit4", 1, tellenmaxelementen, 4);
     slimform_label(pagina, links, QStringLiteral("Grootte groep"));
-    LMDSpinEdit3 = slimform_spin(pagina, "LMDSpinEdit3", 0, tellenmaxgroep, 3);
-    links->addWidget(LMDSpinEdit3);
-    DrawGrid3 = slimform_palet(pagina, "DrawGrid3");
-    links->addWidget(DrawGrid3);
-    auto* knoppen = new QHBoxLayout;
-    knoppen1 = maakknoppen(pagina, knoppen);
-    links->addLayout(knoppen);
-    links->addStretch(1);
+    LMDSpinEdit3 = slimform_spin(pagina, links, "LMDSpinEdit3", 0, tellenmaxgroep, 3);
+    DrawGrid3 = slimform_palet(pagina, links, "DrawGrid3");
+    knoppen1 = maakknoppen(pagina, links);
 
     auto* midden = new QVBoxLayout;
     rij->addLayout(midden, 1);
@@ -336,12 +333,7 @@ QWidget* Tslimform::maakgroepjespagina()
     midden->addWidget(GroupBox2);
     rodepaneel2 = slimform_rodepaneel(pagina);
     midden->addWidget(rodepaneel2);
-    ScrollBox2 = new QScrollArea(pagina);
-    ScrollBox2->setObjectName(QStringLiteral("ScrollBox2"));
-    ScrollBox2->setBackgroundRole(QPalette::Base);
-    PaintBox2 = new tgrafiekvlak;
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    ScrollBox2->setWidget(PaintBox2);
+    ScrollBox2 = slimform_boomvak(pagina, "ScrollBox2", PaintBox2, "PaintBox2");
     midden->addWidget(ScrollBox2, 1);
 
     auto* rechts = new QVBoxLayout;
@@ -472,8 +464,7 @@ void Tslimform::verbind()
 
 void Tslimform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     const int32_t P = actiefprofiel ? actiefprofiel->selbol_max_permutatie : 50;
     if (P >= 5 && P <= 110)
         DrawGrid6->setRowCount(P);

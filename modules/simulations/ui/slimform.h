@@ -11,9 +11,10 @@
 
 #include "modules/simulations/tellen.h"
 #include "modules/simulations/tellenboom.h"
+#include "modules/simulations/ui/simvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -58,7 +59,7 @@ struct tslimknoppen {
                 *stop = nullptr;
 };
 
-class Tslimform : public TshoweditForm {
+class Tslimform : public Tsimvenster {
 public:
     explicit Tslimform(QWidget* ouder = nullptr);
     ~Tslimform() override;
@@ -125,13 +126,12 @@ public:
     tboommaten boommaten, groepmaten;
 
     // Controls.
-    QWidget* ToolBar1 = nullptr;
     QLabel *titelpanel = nullptr, *subtitelpanel = nullptr;
     QRadioButton *RadioButton3 = nullptr, *RadioButton4 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QLabel* Label5 = nullptr;  // "Aantal objecten"
     QSpinBox* LMDSpinEdit5 = nullptr;
-    QToolButton *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr, *OKBtn = nullptr;
+    QToolButton *BitBtn4 = nullptr, *infobutton = nullptr, *OKBtn = nullptr;
     QTabBar* TabControl1 = nullptr;
     QStackedWidget* Notebook2 = nullptr;
 
@@ -179,7 +179,8 @@ private:
     QWidget* maaktabellenpagina();
     void verbind();
     void verbindgrids();
-    tslimknoppen maakknoppen(QWidget* ouder, QLayout* rij);
+    // The page's step buttons in a row at the foot of its settings column.
+    tslimknoppen maakknoppen(QWidget* ouder, QBoxLayout* kolom);
     void zetknoppen();
     void eenstap();
     void bepaalmaten(TBitmap& b, tboommaten& m, QScrollArea* vak, int64_t bladeren, int32_t niveaus);

@@ -18,7 +18,6 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/klok.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -47,39 +46,11 @@ tloperrij snackbarrij()
 
 const QColor snackbar_teal(0x00, 0x80, 0x80);
 
-QSpinBox* snackbar_spin(QWidget* ouder, QGridLayout* rooster, int rij, const char* naam, const char* voor,
-                        const char* na, int lo, int hi, int waarde)
-{
-    rooster->addWidget(new QLabel(QString::fromUtf8(voor), ouder), rij, 0);
-    auto* s = new QSpinBox(ouder);
-    s->setObjectName(QString::fromLatin1(naam));
-    s->setRange(lo, hi);
-    s->setValue(waarde);
-    s->setMinimumWidth(70);
-    rooster->addWidget(s, rij, 1);
-    rooster->addWidget(new QLabel(QString::fromUtf8(na), ouder), rij, 2);
-    return s;
-}
-
-QLabel* snackbar_waarde(QWidget* ouder, QGridLayout* rooster, int rij, const char* naam, const char* tekst)
-{
-    rooster->addWidget(new QLabel(QString::fromUtf8(tekst), ouder), rij, 0);
-    auto* l = new QLabel(ouder);
-    l->setObjectName(QString::fromLatin1(naam));
-    l->setMinimumWidth(110);
-    rooster->addWidget(l, rij, 1);
-    return l;
-}
-
 } // namespace
 
 Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder),
-      loper(snackbarrij(), simtimer(std::move(timer)), simklok(klok))
+    : Tlopervenster(ouder, "showsnackform", "Simulaties", snackbarrij(), std::move(timer), klok)
 {
-    setObjectName(QStringLiteral("showsnackform"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     maakschermen();
     verbind();
     loper.voorbereiden = [this] {
@@ -102,17 +73,10 @@ Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, 
     resize(1100, sizeHint().height());
 }
 
-Tshowsnackform::~Tshowsnackform()
-{
-    ontkoppelloper(loper);
-}
 
 void Tshowsnackform::maakschermen()
 {
-    const tsimkader kader = maaksimkader(this, "Simulatie snackbar", Loperbalk, &titellabel);
-    auto* kolom = kader.kolom;
-    ToolBar1 = kader.werkbalk;
-    auto* balk = kader.balk;
+    const auto [kolom, balk] = maakkop("Simulatie snackbar");
     std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
         simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "okbutton", "Sluiten");
 
@@ -124,12 +88,12 @@ void Tshowsnackform::maakschermen()
     GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* g1 = new QGridLayout(GroupBox1);
-    LMDSpinEdit1 = snackbar_spin(GroupBox1, g1, 0, "LMDSpinEdit1", "Aantal klanten", "per 5 minuten", 1, 1000,
-                                 model.klantenper5);
-    LMDSpinEdit2 = snackbar_spin(GroupBox1, g1, 1, "LMDSpinEdit2", "Bedientijd", "minuten per klant", 1, 1000,
-                                 model.bedientijd);
-    LMDSpinEdit3 = snackbar_spin(GroupBox1, g1, 2, "LMDSpinEdit3", "Personeel", "personen", 1, snackmaxpersoneel,
-                                 model.personeel());
+    LMDSpinEdit1 =
+        simspinrij(GroupBox1, g1, 0, "LMDSpinEdit1", "Aantal klanten", 1, 1000, model.klantenper5, 70, "per 5 minuten");
+    LMDSpinEdit2 =
+        simspinrij(GroupBox1, g1, 1, "LMDSpinEdit2", "Bedientijd", 1, 1000, model.bedientijd, 70, "minuten per klant");
+    LMDSpinEdit3 = simspinrij(GroupBox1, g1, 2, "LMDSpinEdit3", "Personeel", 1, snackmaxpersoneel, model.personeel(),
+                              70, "personen");
     links->addWidget(GroupBox1);
 
     auto* kansen = new QGroupBox(QStringLiteral("Kans op doorlopen"), this);
@@ -208,11 +172,11 @@ void Tshowsnackform::maakschermen()
 
     auto* totaal = new QGroupBox(this);
     auto* gt = new QGridLayout(totaal);
-    Label9 = snackbar_waarde(totaal, gt, 0, "Label9", "Geholpen");
-    Label10 = snackbar_waarde(totaal, gt, 1, "Label10", "Doorgelopen");
-    Label18 = snackbar_waarde(totaal, gt, 2, "Label18", "Gemiddelde wachttijd");
-    Label11 = snackbar_waarde(totaal, gt, 3, "Label11", "Gewerkt");
-    Label12 = snackbar_waarde(totaal, gt, 4, "Label12", "Niet gewerkt");
+    Label9 = simwaarderij(totaal, gt, 0, "Label9", "Geholpen", 110);
+    Label10 = simwaarderij(totaal, gt, 1, "Label10", "Doorgelopen", 110);
+    Label18 = simwaarderij(totaal, gt, 2, "Label18", "Gemiddelde wachttijd", 110);
+    Label11 = simwaarderij(totaal, gt, 3, "Label11", "Gewerkt", 110);
+    Label12 = simwaarderij(totaal, gt, 4, "Label12", "Niet gewerkt", 110);
     onder->addWidget(totaal);
     onder->addStretch(1);
     rechts->addStretch(1);
@@ -279,8 +243,7 @@ void Tshowsnackform::zetinstellingenaan(bool aan)
 
 void Tshowsnackform::prepareform()
 {
-    if (!editorknop1)
-        zeteditorknoppen(editorbutton);
+    zeteditor();
     tekenklok();
 }
 

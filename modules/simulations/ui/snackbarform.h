@@ -9,7 +9,7 @@
 
 #include "core/loper.h"
 #include "modules/simulations/snackbar.h"
-#include "shell/base/showeditform.h"
+#include "modules/simulations/ui/simvenster.h"
 
 class QGroupBox;
 class QLabel;
@@ -17,39 +17,31 @@ class QSpinBox;
 class QToolButton;
 class TDrawGrid;
 class tgrafiekvlak;
-class tloperbalk;
 struct tmodulestart;
 
 inline constexpr int snackbarhelpcontext = 1530;
 
-class Tshowsnackform : public TshoweditForm {
+class Tshowsnackform : public Tlopervenster {
 public:
     // A test passes its own timer and clock; null gets the real ones.
     explicit Tshowsnackform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr,
                             const tmsklok* klok = nullptr);
-    ~Tshowsnackform() override;
 
     void prepareform();
     void schrijflabels();
     // The clock for the current minute into its picture and onto the screen.
     void tekenklok();
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
     void BitBtn4Click();  // "Uitvoer"
     void infobuttonClick();
 
     tsnackbar model;
-    tloper loper;
     // The clock as last drawn, the size of its paint box.
     QImage kladbitmap;
     // Widths of the queue, busy and free bars in pixels, as the model gives
     // them; a bar shows no wider than its room.
     std::array<int, 3> balkbreedte{};
 
-    QWidget* ToolBar1 = nullptr;
-    QLabel* titellabel = nullptr;
-    tloperbalk* Loperbalk = nullptr;
-    QToolButton *BitBtn4 = nullptr, *editorbutton = nullptr, *infobutton = nullptr, *okbutton = nullptr;
+    QToolButton *BitBtn4 = nullptr, *infobutton = nullptr, *okbutton = nullptr;
     QGroupBox* GroupBox1 = nullptr;  // the settings
     QSpinBox *LMDSpinEdit1 = nullptr, *LMDSpinEdit2 = nullptr, *LMDSpinEdit3 = nullptr;
     TDrawGrid *DrawGrid1 = nullptr, *DrawGrid2 = nullptr;

@@ -112,8 +112,7 @@ void TfreediagramForm::verbind()
     };
     PaintBox1->OnMouseMove = [this](QMouseEvent* e) { muisbeweeg(e->pos()); };
     PaintBox1->OnMouseUp = [this](QMouseEvent* e) { muisop(e->pos()); };
-    for (QScrollBar* s : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
-        connect(s, &QScrollBar::valueChanged, this, [this] { tekenen(); });
+    tekenbijscrollen(ScrollBox1, this, [this] { tekenen(); });
     Edit1->OnToepassen = [this](const std::string& t) { return edit1afsluiten(t); };
     Edit2->OnToepassen = [this](const std::string& t) { return edit2afsluiten(t); };
 

@@ -127,9 +127,7 @@ void Tkansboomform::maakbediening()
 
     maaktekenvlak(this);
     Edit3 = new tlabelbewerker(PaintBox1);
-    faltbutton = new QPushButton(ScrollBox1->viewport());
-    faltbutton->setStyleSheet(QStringLiteral("QPushButton { color: #c00000; font-size: 14pt; padding: 8px 16px; }"));
-    faltbutton->hide();
+    faltbutton = maakfaltknop(ScrollBox1);
 
     maakkolom({}, ScrollBox1);
 }
@@ -147,8 +145,7 @@ void Tkansboomform::verbind()
     PaintBox1->OnMouseMove = [this](QMouseEvent* e) {
         PaintBox1->setCursor(opvak(e->pos().x(), e->pos().y()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     };
-    for (QScrollBar* s : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
-        connect(s, &QScrollBar::valueChanged, this, [this] { tekenboom(); });
+    tekenbijscrollen(ScrollBox1, this, [this] { tekenboom(); });
     Edit3->OnToepassen = [this](const std::string&) {
         edit3afsluiten();
         return true;

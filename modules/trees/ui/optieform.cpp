@@ -171,20 +171,10 @@ void Toptieform::maakbediening()
     rij->addWidget(rechts);
     rij->addStretch();
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    PaintBox1 = new tgrafiekvlak;
-    ScrollBox1->setWidget(PaintBox1);
-    faltbutton = new QPushButton(ScrollBox1->viewport());
-    faltbutton->setStyleSheet(QStringLiteral("QPushButton { color: #c00000; font-size: 14pt; padding: 8px 16px; }"));
-    faltbutton->hide();
+    ScrollBox1 = maaktekenvak(this, PaintBox1);
+    faltbutton = maakfaltknop(ScrollBox1);
 
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(boven);
-    kolom->addWidget(ScrollBox1, 1);
+    maakvensterkolom(this, {boven}, ScrollBox1);
 }
 
 void Toptieform::verbind()
@@ -193,8 +183,7 @@ void Toptieform::verbind()
         if (optie().geldig())
             p.drawImage(getekendop_, beeld.Image());
     };
-    for (QScrollBar* s : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
-        connect(s, &QScrollBar::valueChanged, this, [this] { toonboom(); });
+    tekenbijscrollen(ScrollBox1, this, [this] { toonboom(); });
     struct veld {
         QLineEdit* edit;
         ext toption::*waarde;

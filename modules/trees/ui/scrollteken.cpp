@@ -4,6 +4,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
+
+#include "charts/ui/grafiekvlak.h"
 
 QSize schikinvak(const QScrollArea* vak, const std::function<QSize(int breedte, int hoogte)>& schik)
 {
@@ -35,6 +38,40 @@ void toonfaltknop(QPushButton* knop, const std::string& melding)
     knop->adjustSize();
     knop->move(20, 20);
     knop->show();
+}
+
+QPushButton* maakfaltknop(QScrollArea* vak)
+{
+    auto* knop = new QPushButton(vak->viewport());
+    knop->setStyleSheet(QStringLiteral("QPushButton { color: #c00000; font-size: 14pt; padding: 8px 16px; }"));
+    knop->hide();
+    return knop;
+}
+
+QScrollArea* maaktekenvak(QWidget* ouder, tgrafiekvlak*& vlak)
+{
+    auto* vak = new QScrollArea(ouder);
+    vak->setWidgetResizable(false);
+    vak->setBackgroundRole(QPalette::Base);
+    vlak = new tgrafiekvlak;
+    vak->setWidget(vlak);
+    return vak;
+}
+
+void maakvensterkolom(QWidget* venster, std::initializer_list<QWidget*> boven, QWidget* midden)
+{
+    auto* kolom = new QVBoxLayout(venster);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    for (QWidget* w : boven)
+        kolom->addWidget(w);
+    kolom->addWidget(midden, 1);
+}
+
+void tekenbijscrollen(QScrollArea* vak, QObject* context, const std::function<void()>& teken)
+{
+    for (QScrollBar* s : {vak->horizontalScrollBar(), vak->verticalScrollBar()})
+        QObject::connect(s, &QScrollBar::valueChanged, context, teken);
 }
 
 void geenstandaardknoppen(QWidget* venster)

@@ -6,11 +6,14 @@
 #include <QSize>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
+class QObject;
 class QPushButton;
 class QScrollArea;
 class QWidget;
+class tgrafiekvlak;
 
 // Calls `schik` with the view's width and height (less the bars the drawing
 // needs) until they settle; `schik` lays out and gives the drawing's size.
@@ -23,3 +26,13 @@ QPoint scrollstand(const QScrollArea* vak);
 void geenstandaardknoppen(QWidget* venster);
 // The red message button in place of a drawing that cannot be made.
 void toonfaltknop(QPushButton* knop, const std::string& melding);
+// That button, hidden until then, over the view of `vak`.
+QPushButton* maakfaltknop(QScrollArea* vak);
+// A scroll box on the base colour with the paint area `vlak` in it, at the
+// drawing's own size.
+QScrollArea* maaktekenvak(QWidget* ouder, tgrafiekvlak*& vlak);
+// The window's column without margins: the rows `boven` at their own
+// height, then `midden` taking the rest.
+void maakvensterkolom(QWidget* venster, std::initializer_list<QWidget*> boven, QWidget* midden);
+// `teken` again whenever `vak` is scrolled either way, while `context` lives.
+void tekenbijscrollen(QScrollArea* vak, QObject* context, const std::function<void()>& teken);

@@ -130,28 +130,16 @@ tvaasvenster::tvaasvenster(QWidget* ouder, const char* titel, const char* aantal
     ir->addWidget(GroupBox3);
     ir->addStretch();
 
-    ScrollBox2 = new QScrollArea(this);
-    ScrollBox2->setWidgetResizable(false);
-    ScrollBox2->setBackgroundRole(QPalette::Base);
-    PaintBox2 = new tgrafiekvlak;
-    ScrollBox2->setWidget(PaintBox2);
-    faltbutton = new QPushButton(ScrollBox2->viewport());
-    faltbutton->setStyleSheet(QStringLiteral("QPushButton { color: #c00000; font-size: 14pt; padding: 8px 16px; }"));
-    faltbutton->hide();
+    ScrollBox2 = maaktekenvak(this, PaintBox2);
+    faltbutton = maakfaltknop(ScrollBox2);
 
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(boven);
-    kolom->addWidget(instel);
-    kolom->addWidget(ScrollBox2, 1);
+    maakvensterkolom(this, {boven, instel}, ScrollBox2);
 
     PaintBox2->OnPaint = [this](QPainter& p) {
         if (vaas_.bouwbaar)
             p.drawImage(getekendop_, beeld.Image());
     };
-    for (QScrollBar* s : {ScrollBox2->horizontalScrollBar(), ScrollBox2->verticalScrollBar()})
-        connect(s, &QScrollBar::valueChanged, this, [this] { tekenvaas(); });
+    tekenbijscrollen(ScrollBox2, this, [this] { tekenvaas(); });
     auto teller = [this](QSpinBox* s, int32_t tvaas::*veld) {
         connect(s, &QSpinBox::valueChanged, this, [this, veld](int v) {
             if (bezig_ || vaas_.*veld == v)

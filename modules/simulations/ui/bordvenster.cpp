@@ -1,0 +1,111 @@
+#include "modules/simulations/ui/bordvenster.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
+#include "core/ui/loperbalk.h"
+#include "modules/gedeeld/ui/simkader.h"
+#include "modules/simulations/ui/galtonbeeld.h"
+
+Tbordvenster::Tbordvenster(QWidget* ouder, bool rooster, std::unique_ptr<ttikbron> timer, const tmsklok* klok,
+                           const char* naam, const char* titel, int helpcontext)
+    : Tsimvenster(ouder, naam, titel), beeld(1, 1), bord(galtonmaten(beeld.Canvas())),
+      run(bord, rooster, simtimer(std::move(timer)), simklok(klok)), helpcontext_(helpcontext)
+{
+}
+
+Tbordvenster::~Tbordvenster()
+{
+    run.ontkoppel();
+}
+
+Tbordvenster::tbordrij Tbordvenster::maakbordkop(const char* titel, const char* sluittekst)
+{
+    const auto [kolom, balk] = maakkop(titel);
+    std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
+        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", sluittekst);
+    editorbutton->hide();
+
+    auto* midden = new QHBoxLayout;
+    kolom->addLayout(midden, 1);
+    auto* links = new QVBoxLayout;
+    midden->addLayout(links);
+    return {midden, links};
+}
+
+void Tbordvenster::maakbordvak(QHBoxLayout* midden)
+{
+    ScrollBox3 = new QScrollArea(this);
+    ScrollBox3->setObjectName(QStringLiteral("ScrollBox3"));
+    ScrollBox3->setFocusPolicy(Qt::StrongFocus);
+    ScrollBox3->setBackgroundRole(QPalette::Base);
+    PaintBox3 = new tgrafiekvlak;
+    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
+    ScrollBox3->setWidget(PaintBox3);
+    ScrollBox3->setWidgetResizable(false);
+    midden->addWidget(ScrollBox3, 1);
+}
+
+void Tbordvenster::verbindbord()
+{
+    // Applied when typed in full, not at every keystroke.
+    connect(Edit4, &QLineEdit::editingFinished, this, [this] { Edit4Change(); });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
+    connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
+    PaintBox3->OnPaint = [this](QPainter& p) {
+        if (beeld.Width() != PaintBox3->width() || beeld.Height() != PaintBox3->height())
+            tekengalton();
+        p.drawImage(0, 0, beeld.Image());
+    };
+}
+
+void Tbordvenster::toonbord()
+{
+    run.tekenen = [this] { tekengalton(); };
+    run.magstarten = [this] { return leeskans(); };
+    Loperbalk->koppel(run.loper);
+    updategalton();
+    toonsimvenster(this, 1280, 740);
+}
+
+void Tbordvenster::prepareform() { zeteditor(); }
+
+void Tbordvenster::tekengalton()
+{
+    if (tekent_) {
+        opnieuw_ = true;
+        return;
+    }
+    tekent_ = true;
+    do {
+        opnieuw_ = false;
+        tekenbordinvak(bord, beeld, ScrollBox3, PaintBox3);
+    } while (opnieuw_);
+    tekent_ = false;
+}
+
+void Tbordvenster::resizeEvent(QResizeEvent* e)
+{
+    TshoweditForm::resizeEvent(e);
+    tekengalton();
+}
+
+void Tbordvenster::Edit4Change()
+{
+    if (!run.loper.bezig())
+        leeskans();
+}
+
+void Tbordvenster::infobuttonClick()
+{
+    toonhelp(helpcontext_);
+    ScrollBox3->setFocus();
+}

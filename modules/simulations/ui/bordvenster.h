@@ -1,0 +1,69 @@
+#pragma once
+// What the Galton board and the lattice diagram windows share: the board
+// model with its runner and picture, the tool bar, the settings column
+// beside the scroll box that shows the board, and redrawing it on demand.
+#include <memory>
+
+#include "core/loper.h"
+#include "modules/simulations/galton.h"
+#include "modules/simulations/galtonloper.h"
+#include "modules/simulations/ui/simvenster.h"
+#include "platform/canvas.h"
+
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+class QScrollArea;
+class QSpinBox;
+class QToolButton;
+class QVBoxLayout;
+class tgrafiekvlak;
+
+class Tbordvenster : public Tsimvenster {
+public:
+    ~Tbordvenster() override;
+
+    void prepareform();
+    virtual void updategalton() = 0;
+    // Draws the board into the picture; a request while drawing draws again.
+    virtual void tekengalton();
+    void Edit4Change();
+    // Reads the chance into the board; false, with a message, when it is no chance.
+    virtual bool leeskans() = 0;
+    virtual void BitBtn4Click() = 0;
+    void infobuttonClick();
+
+    TBitmap beeld;
+    tgalton bord;
+    tbordloper run;
+
+    QToolButton *BitBtn4 = nullptr, *infobutton = nullptr, *OKBtn = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QSpinBox* LMDSpinEdit2 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QScrollArea* ScrollBox3 = nullptr;
+    tgrafiekvlak* PaintBox3 = nullptr;
+
+protected:
+    Tbordvenster(QWidget* ouder, bool rooster, std::unique_ptr<ttikbron> timer, const tmsklok* klok,
+                 const char* naam, const char* titel, int helpcontext);
+
+    // The tool bar and the row below it; the window fills `links` with its
+    // settings, then maakbordvak puts the board beside them.
+    struct tbordrij {
+        QHBoxLayout* midden;
+        QVBoxLayout* links;
+    };
+    tbordrij maakbordkop(const char* titel, const char* sluittekst);
+    void maakbordvak(QHBoxLayout* midden);
+    // The tool bar's buttons and the picture's paint handler.
+    void verbindbord();
+    // The runner's drawing and start check, the tool bar on the runner, then
+    // the settings shown and the window opened at its size.
+    void toonbord();
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    const int helpcontext_;
+    bool tekent_ = false, opnieuw_ = false;
+};

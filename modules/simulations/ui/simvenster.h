@@ -1,0 +1,81 @@
+#pragma once
+// The base of the chance simulation windows: the window's name and caption,
+// its column with the tool bar of the frame on top (modules/gedeeld/ui/
+// simkader.h), and the assignments' editor button; and of those among them
+// that drive their steps on the runner themselves or animate experiments
+// on it.
+#include <memory>
+
+#include "core/loper.h"
+#include "modules/gedeeld/ui/simkader.h"
+#include "modules/simulations/experimentloper.h"
+#include "shell/base/showeditform.h"
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+class tloperbalk;
+
+class Tsimvenster : public TshoweditForm {
+public:
+    QWidget* ToolBar1 = nullptr;  // title and tool buttons
+    QLabel* titellabel = nullptr;
+    tloperbalk* Loperbalk = nullptr;
+    QToolButton* editorbutton = nullptr;
+
+protected:
+    // `naam` is the window's object name, `titel` its caption; it can be
+    // minimised and maximised.
+    Tsimvenster(QWidget* ouder, const char* naam, const char* titel);
+
+    // The window's column (`ruimte` between its rows) with the tool bar
+    // titled `titel` on top; the window adds its buttons to `balk`.
+    struct tsimkop {
+        QVBoxLayout* kolom;
+        QHBoxLayout* balk;
+    };
+    tsimkop maakkop(const char* titel, int ruimte = 3);
+    // The assignments' buttons on editorbutton, the first time only.
+    void zeteditor();
+};
+
+class Tlopervenster : public Tsimvenster {
+public:
+    // The runner goes with the window; its callbacks are taken back first.
+    ~Tlopervenster() override;
+
+    void startsimuleren() { loper.startsimuleren(); }
+    void stopsimuleren() { loper.stopsimuleren(); }
+
+    tloper loper;
+
+protected:
+    // The runner on `rij`; a test passes its own timer and clock, null gets
+    // the real ones.
+    Tlopervenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
+                  std::unique_ptr<ttikbron> timer, const tmsklok* klok);
+};
+
+// The coin and dice windows: the experiment `model` thrown throw by throw
+// on its runner `run`, which is made from the window's row and behaviour.
+template <class M>
+class Texperimentvenster : public Tsimvenster {
+public:
+    ~Texperimentvenster() override { run.ontkoppel(); }
+
+    void startsimuleren() { run.loper.startsimuleren(); }
+    void stopsimuleren() { run.loper.stopsimuleren(); }
+
+    M model;
+    texperimentloper<M> run;
+
+protected:
+    // A test passes its own timer and clock; null gets the real ones.
+    Texperimentvenster(QWidget* ouder, const char* naam, const tloperrij& rij, std::unique_ptr<ttikbron> timer,
+                       const tmsklok* klok, texperimentgedrag gedrag)
+        : Tsimvenster(ouder, naam, "Simulaties"), run(model, rij, simtimer(std::move(timer)), simklok(klok), gedrag)
+    {
+    }
+};
