@@ -581,10 +581,34 @@ struct Aggregaat final : tlichaam {
             lichaam = std::move(p);
     }
 
-    ext evalueer(int32_t variabele, bool& gelukt) override
+    bool evalueer(int32_t van, int32_t tot, std::vector<ext>& uit, bool& gelukt) override
     {
-        if (Programma* p = voorvariabele(variabele))
-            return p->voeruit(gelukt, Invoer{in->record, in->recordnummer, -1});
+        // The bounds are nearly always those of the record before: the
+        // bodies of the range are looked up again only when they change.
+        if (van != reeksvan || tot != reekstot) {
+            reeks.clear();
+            for (int32_t v = van; v <= tot; ++v)
+                reeks.push_back(voorvariabele(v));
+            reeksvan = van;
+            reekstot = tot;
+        }
+        const Invoer invoer{in->record, in->recordnummer, -1};
+        bool ontbreekt = false;
+        for (size_t k = 0; k < reeks.size(); ++k) {
+            bool ok = true;
+            const ext x = reeks[k] ? reeks[k]->voeruit(ok, invoer) : evalueerzonder(van + static_cast<int32_t>(k), ok);
+            if (!ok)
+                gelukt = false;
+            if (x == ontbrekend)
+                ontbreekt = true;
+            uit.push_back(x);
+        }
+        return ontbreekt;
+    }
+
+    // A draw beyond the bodies decoded per variable.
+    ext evalueerzonder(int32_t variabele, bool& gelukt)
+    {
         if (lichaam)
             return lichaam->voeruit(gelukt, Invoer{in->record, in->recordnummer, variabele});
         Programma p(omgeving, gepatcht(variabele), lichaamdiepte, {});
@@ -635,6 +659,9 @@ struct Aggregaat final : tlichaam {
     std::vector<std::unique_ptr<Programma>> pervariabele;
     int32_t gemaakt = 0;
     std::vector<ext> waarden;  // scratch, kept between records
+    // The bodies of the last range of variables, null past the decoded ones.
+    std::vector<Programma*> reeks;
+    int32_t reeksvan = 0, reekstot = -1;
     const Invoer* in = nullptr;
 };
 

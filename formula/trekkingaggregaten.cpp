@@ -190,17 +190,15 @@ taggregaatuitkomst voertrekkingaggregaatuit(uint8_t op, ext* stapel, int& sp, bo
 
     waarden.clear();
     bool ontbreekt = false;
-    for (int64_t d = eerste; d <= laatste; ++d) {
-        const int64_t i = d + eerstetrekking;
-        if (i < 0 || i > hoogstevariabele)
+    if (eerste <= laatste) {
+        // The draws run in order until one names no variable; those before it still run.
+        const int64_t van = eerste + eerstetrekking;
+        if (van < 0 || van > hoogstevariabele)
             return taggregaatuitkomst::mislukt;
-        bool ok = true;
-        const ext x = lichaam.evalueer(static_cast<int32_t>(i), ok);
-        if (!ok)
-            gelukt = false;
-        if (x == ontbrekend)
-            ontbreekt = true;
-        waarden.push_back(x);
+        const int64_t tot = std::min<int64_t>(laatste + eerstetrekking, hoogstevariabele);
+        ontbreekt = lichaam.evalueer(static_cast<int32_t>(van), static_cast<int32_t>(tot), waarden, gelukt);
+        if (laatste + eerstetrekking > tot)
+            return taggregaatuitkomst::mislukt;
     }
 
     ext r = ontbrekend;

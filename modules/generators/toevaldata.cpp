@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "core/numbertext.h"
@@ -21,7 +22,14 @@ std::string toevalzondercommentaar(const std::string& regel)
     return toevaltrim(c == std::string::npos ? regel : regel.substr(0, c));
 }
 
-bool toevalgeheel(ext x) { return std::truncl(x) == x; }
+// truncl is a library call that sets the FPU's rounding mode; below 2^63 the
+// integer conversion truncates in one instruction and gives the same answer.
+bool toevalgeheel(ext x)
+{
+    if (std::fabs(x) < 9223372036854775808.0L)
+        return static_cast<ext>(static_cast<int64_t>(x)) == x;
+    return std::truncl(x) == x;
+}
 
 void toevalverbreedint(ttoevallopend& l, int32_t w)
 {
@@ -381,9 +389,8 @@ void ttoevallab::volgendestap()
         cel.zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
-        // What the record holds now, which for a failed line may differ from x.
-        ext opgeslagen = 0;
-        if (s.geefgetal(v, &r, opgeslagen))
-            toevalsomop(l, opgeslagen);
+        // The real cell holds x's ten bytes, which read back as x: a failed
+        // line gave the missing value, which does not count.
+        toevalsomopreal(l, x);
     }
 }
