@@ -181,7 +181,9 @@ taggregaatuitkomst voertrekkingaggregaatuit(uint8_t op, ext* stapel, int& sp, bo
             eerste = std::max<int64_t>(rond(lo - 1), 0);
             laatste = std::min<int64_t>(rond(hi - 1), g - 1);
         } else {
-            laatste = rond(std::fmin(hi, static_cast<ext>(g)) - 1);
+            // As fmin, a NaN bound giving g, without its library call.
+            const ext gg = static_cast<ext>(g);
+            laatste = rond((hi < gg ? hi : gg) - 1);
             eerste = lo > 0.5L ? rond(lo - 1) : 0;
         }
     } else if (sp >= 25) {

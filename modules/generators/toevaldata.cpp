@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/numbertext.h"
@@ -326,6 +327,12 @@ void ttoevallab::volgendestap()
             toevalsomopreal(l, x);
         }
     };
+    // Whole draws of a small range add up exactly in 64 bits, as they do in
+    // the reals (every partial sum stays below 2^54): the sums then stay in
+    // registers across the draw calls instead of in memory as reals.
+    const int64_t grootste = std::max(std::abs(int64_t(toeval.geheelvan)), std::abs(int64_t(toeval.geheeltot)));
+    const bool heelsommen = geheeltrekken && grootste <= (int64_t(1) << 20) && n <= toevalmaxpertrekking;
+    int64_t heelsom = 0, heelkwadraten = 0;
     ext som = 0, kwadraten = 0;
     for (int32_t k = 0; k < n; ++k) {
         const int i = simeerste + k;
@@ -333,9 +340,14 @@ void ttoevallab::volgendestap()
         ttoevallopend& l = lopend[static_cast<size_t>(i)];
         if (geheeltrekken) {
             const int32_t w = toeval.geefgeheel();
-            const ext x = w;
-            som += x;
-            kwadraten += x * x;
+            if (heelsommen) {
+                heelsom += w;
+                heelkwadraten += int64_t(w) * w;
+            } else {
+                const ext x = w;
+                som += x;
+                kwadraten += x * x;
+            }
             waarde_.intwaarde = w;
             toevalverbreedint(l, w);
             toevalsomopint(l, w);
@@ -349,6 +361,10 @@ void ttoevallab::volgendestap()
         l.aantal = trekkingengedaan;
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
+    }
+    if (heelsommen) {
+        som = static_cast<ext>(heelsom);
+        kwadraten = static_cast<ext>(heelkwadraten);
     }
     if (varworpen) {
         worpentekst_ = toeval.worpen;
