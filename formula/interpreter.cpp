@@ -620,7 +620,7 @@ public:
 
     // The code is one step that reads a cell, with the end after it: the
     // variable alone, or a binary operator with the variable and a constant.
-    // Such a body runs over the draws without the loop (see `Reeks`).
+    // Such a body runs over the draws without the loop (`zoekreeks`).
     bool enkelecel() const { return enkelecel_; }
     bool enkelestap() const { return enkelestap_; }
     const Stap& eerstestap() const { return stappen_[0]; }

@@ -23,8 +23,8 @@ std::string toevalzondercommentaar(const std::string& regel)
     return toevaltrim(c == std::string::npos ? regel : regel.substr(0, c));
 }
 
-// truncl is a library call that sets the FPU's rounding mode; below 2^63 the
-// integer conversion truncates in one instruction and gives the same answer.
+// truncl is a call into the maths library; below 2^63 the conversion to a
+// 64-bit integer truncates in one instruction and gives the same answer.
 bool toevalgeheel(ext x)
 {
     if (std::fabs(x) < 9223372036854775808.0L)
