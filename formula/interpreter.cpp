@@ -553,13 +553,19 @@ bool reekscel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* 
 {
     bool ontbreekt = false;
     for (size_t k = 0; k < n; ++k) {
+        // A cell reads as the missing value exactly when leescel says it is missing.
         ext x = 0;
-        if (leesgetal(stappen[k].cel, record, o, x) != Stop::geen) {
+        switch (leescel(stappen[k].cel, record, o, x)) {
+        case Lezing::waarde:
+            break;
+        case Lezing::mislukt:
             gelukt = false;
+            [[fallthrough]];
+        case Lezing::ontbreekt:
             x = ontbrekend;
-        }
-        if (x == ontbrekend)
             ontbreekt = true;
+            break;
+        }
         uit.push_back(x);
     }
     return ontbreekt;

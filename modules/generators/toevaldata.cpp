@@ -277,7 +277,8 @@ ttoevallab::tstart ttoevallab::starten(const ttoevalinstellingen& in, const tstr
     }
 }
 
-void ttoevallab::zetsamenvatting(tvariabele& v, const ttoevallopend& l) const
+// Inlined always: every variable of every draw comes here.
+[[gnu::always_inline]] inline void ttoevallab::zetsamenvatting(tvariabele& v, const ttoevallopend& l) const
 {
     v.minint = l.minint;
     v.maxint = l.maxint;
