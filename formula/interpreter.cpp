@@ -1,10 +1,13 @@
 #include "formula/interpreter.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "core/base/errors.h"
@@ -164,6 +167,13 @@ constexpr uint8_t samenmetsprong(uint8_t op, Vorm vorm)
                                 plaatsin(voorwaarden, op));
 }
 static_assert(samenmetsprong(opof, Vorm::variabeleconstante) < dniets, "combined steps stay below the opcodes");
+
+// The combined steps of a binary operator with a variable and a constant.
+constexpr uint8_t eerstereeksstap = samen(binairen[0], Vorm::variabeleconstante);
+constexpr bool isreeksstap(uint8_t op)
+{
+    return op >= eerstereeksstap && op < eerstereeksstap + aantalbinairen;
+}
 
 // Where the value of a variable stands in a record.
 struct Cel {
@@ -531,6 +541,73 @@ inline ext kleinste(ext r, ext w)
     return Stop::geen;
 }
 
+// A body of one step run over the draws of an aggregate, a step per draw
+// with the draw's own cell: what `voeruit` and the loop make of each, in
+// order, without their set-up per draw. The values are appended to `uit`;
+// true when one is missing.
+using Reekskern = bool (*)(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record,
+                           std::vector<ext>& uit, bool& gelukt);
+
+bool reekscel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, std::vector<ext>& uit,
+              bool& gelukt)
+{
+    bool ontbreekt = false;
+    for (size_t k = 0; k < n; ++k) {
+        // A cell reads as the missing value exactly when leescel says it is missing.
+        ext x = 0;
+        switch (leescel(stappen[k].cel, record, o, x)) {
+        case Lezing::waarde:
+            break;
+        case Lezing::mislukt:
+            gelukt = false;
+            [[fallthrough]];
+        case Lezing::ontbreekt:
+            x = ontbrekend;
+            ontbreekt = true;
+            break;
+        }
+        uit.push_back(x);
+    }
+    return ontbreekt;
+}
+
+template <uint8_t op>
+bool reeksstap(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, std::vector<ext>& uit,
+               bool& gelukt)
+{
+    bool ontbreekt = false;
+    for (size_t k = 0; k < n; ++k) {
+        ext x = ontbrekend;
+        try {
+            ext st[2] = {};
+            int sp = 0;
+            ext top = 0;
+            int32_t sep = 0;
+            size_t p = 0;
+            const Stop s = binair<op, Vorm::variabeleconstante>(stappen[k], o, record, st, sp, top, sep, p);
+            if (s == Stop::geen)
+                x = top;
+            else if (s == Stop::mislukt)
+                gelukt = false;
+        } catch (const OverflowError&) {
+        } catch (const std::exception&) {
+            gelukt = false;
+        }
+        if (x == ontbrekend)
+            ontbreekt = true;
+        uit.push_back(x);
+    }
+    return ontbreekt;
+}
+
+template <size_t... i>
+constexpr std::array<Reekskern, sizeof...(i)> maakreekskernen(std::index_sequence<i...>)
+{
+    return {&reeksstap<binairen[i]>...};
+}
+// By combined step, from `eerstereeksstap` on.
+constexpr auto reekskernen = maakreekskernen(std::make_index_sequence<aantalbinairen>{});
+
 struct Aggregaat;
 
 // Decoded code: the whole formula, or the body of a draw aggregate.
@@ -547,6 +624,13 @@ public:
     // draw's variable into the V references leaves alone.
     bool schoon() const { return schoon_; }
 
+    // The code is one step that reads a cell, with the end after it: the
+    // variable alone, or a binary operator with the variable and a constant.
+    // Such a body runs over the draws without the loop (`zoekreeks`).
+    bool enkelecel() const { return enkelecel_; }
+    bool enkelestap() const { return enkelestap_; }
+    const Stap& eerstestap() const { return stappen_[0]; }
+
 private:
     const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(code_.data()); }
     bool leestalleenvast(const std::vector<size_t>& trekkingen) const;
@@ -562,6 +646,7 @@ private:
     // The code is one variable and nothing else (the body V of an
     // aggregate over the draws): its value without the loop.
     bool enkelecel_ = false;
+    bool enkelestap_ = false;
     // Prepared on first use: an aggregate the records never reach costs nothing.
     std::vector<std::unique_ptr<Aggregaat>> aggregaten_;
 };
@@ -581,10 +666,57 @@ struct Aggregaat final : tlichaam {
             lichaam = std::move(p);
     }
 
-    ext evalueer(int32_t variabele, bool& gelukt) override
+    bool evalueer(int32_t van, int32_t tot, std::vector<ext>& uit, bool& gelukt) override
     {
-        if (Programma* p = voorvariabele(variabele))
-            return p->voeruit(gelukt, Invoer{in->record, in->recordnummer, -1});
+        // The bounds are nearly always those of the record before: the
+        // bodies of the range are looked up again only when they change.
+        if (van != reeksvan || tot != reekstot)
+            zoekreeks(van, tot);
+        if (kern)
+            return kern(reeksstappen.data(), reeksstappen.size(), omgeving, in->record, uit, gelukt);
+        const Invoer invoer{in->record, in->recordnummer, -1};
+        bool ontbreekt = false;
+        for (size_t k = 0; k < reeks.size(); ++k) {
+            bool ok = true;
+            const ext x = reeks[k] ? reeks[k]->voeruit(ok, invoer) : evalueerzonder(van + static_cast<int32_t>(k), ok);
+            if (!ok)
+                gelukt = false;
+            if (x == ontbrekend)
+                ontbreekt = true;
+            uit.push_back(x);
+        }
+        return ontbreekt;
+    }
+
+    // The bodies of draw variables van..tot, and the kernel that runs them
+    // when each is the same single step on its own cell.
+    void zoekreeks(int32_t van, int32_t tot)
+    {
+        reeks.clear();
+        for (int32_t v = van; v <= tot; ++v)
+            reeks.push_back(voorvariabele(v));
+        reeksvan = van;
+        reekstot = tot;
+        kern = nullptr;
+        reeksstappen.clear();
+        const auto alle = [&](auto eis) {
+            return std::all_of(reeks.begin(), reeks.end(), [&](const Programma* p) { return p && eis(*p); });
+        };
+        if (reeks.empty())
+            return;
+        const uint8_t op = reeks[0] ? reeks[0]->eerstestap().op : static_cast<uint8_t>(deinde);
+        if (alle([](const Programma& p) { return p.enkelecel(); }))
+            kern = reekscel;
+        else if (alle([&](const Programma& p) { return p.enkelestap() && p.eerstestap().op == op; }))
+            kern = reekskernen[static_cast<size_t>(op - eerstereeksstap)];
+        if (kern)
+            for (const Programma* p : reeks)
+                reeksstappen.push_back(p->eerstestap());
+    }
+
+    // A draw beyond the bodies decoded per variable.
+    ext evalueerzonder(int32_t variabele, bool& gelukt)
+    {
         if (lichaam)
             return lichaam->voeruit(gelukt, Invoer{in->record, in->recordnummer, variabele});
         Programma p(omgeving, gepatcht(variabele), lichaamdiepte, {});
@@ -635,6 +767,11 @@ struct Aggregaat final : tlichaam {
     std::vector<std::unique_ptr<Programma>> pervariabele;
     int32_t gemaakt = 0;
     std::vector<ext> waarden;  // scratch, kept between records
+    // The bodies of the last range of variables, null past the decoded ones.
+    std::vector<Programma*> reeks;
+    int32_t reeksvan = 0, reekstot = -1;
+    Reekskern kern = nullptr;
+    std::vector<Stap> reeksstappen;  // the first step of each body of `reeks`
     const Invoer* in = nullptr;
 };
 
@@ -708,6 +845,7 @@ Programma::Programma(const Omgeving& o, std::string code, int diepte, const std:
         schoon_ = leestalleenvast(trekkingen);
     voegsamen();
     enkelecel_ = n == 3 && stappen_[0].op == dvariabele;
+    enkelestap_ = n == 5 && isreeksstap(stappen_[0].op);
 }
 
 Programma::~Programma() = default;

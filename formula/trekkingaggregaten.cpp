@@ -181,7 +181,9 @@ taggregaatuitkomst voertrekkingaggregaatuit(uint8_t op, ext* stapel, int& sp, bo
             eerste = std::max<int64_t>(rond(lo - 1), 0);
             laatste = std::min<int64_t>(rond(hi - 1), g - 1);
         } else {
-            laatste = rond(std::fmin(hi, static_cast<ext>(g)) - 1);
+            // As fmin, a NaN bound giving g, without its library call.
+            const ext gg = static_cast<ext>(g);
+            laatste = rond((hi < gg ? hi : gg) - 1);
             eerste = lo > 0.5L ? rond(lo - 1) : 0;
         }
     } else if (sp >= 25) {
@@ -190,17 +192,15 @@ taggregaatuitkomst voertrekkingaggregaatuit(uint8_t op, ext* stapel, int& sp, bo
 
     waarden.clear();
     bool ontbreekt = false;
-    for (int64_t d = eerste; d <= laatste; ++d) {
-        const int64_t i = d + eerstetrekking;
-        if (i < 0 || i > hoogstevariabele)
+    if (eerste <= laatste) {
+        // The draws run in order until one names no variable; those before it still run.
+        const int64_t van = eerste + eerstetrekking;
+        if (van < 0 || van > hoogstevariabele)
             return taggregaatuitkomst::mislukt;
-        bool ok = true;
-        const ext x = lichaam.evalueer(static_cast<int32_t>(i), ok);
-        if (!ok)
-            gelukt = false;
-        if (x == ontbrekend)
-            ontbreekt = true;
-        waarden.push_back(x);
+        const int64_t tot = std::min<int64_t>(laatste + eerstetrekking, hoogstevariabele);
+        ontbreekt = lichaam.evalueer(static_cast<int32_t>(van), static_cast<int32_t>(tot), waarden, gelukt);
+        if (laatste + eerstetrekking > tot)
+            return taggregaatuitkomst::mislukt;
     }
 
     ext r = ontbrekend;

@@ -26,11 +26,13 @@ bool istrekkingcode(uint8_t op);
 // False when the body has no end mark.
 bool zoeklichaam(const uint8_t* code, size_t lengte, size_t pos, size_t& einde, std::vector<size_t>& trekkingen);
 
-// The body of one aggregate, evaluated with its V standing for variable
-// `variabele`; `gelukt` as `evalueerformule` sets it.
+// The body of one aggregate, evaluated with its V standing for each of the
+// variables `van`..`tot` in turn, its values appended to `waarden` in that
+// order; a draw that fails clears `gelukt`. True when a value is missing.
+// One call per aggregate, so that the body's set-up is not made per draw.
 class tlichaam {
 public:
-    virtual ext evalueer(int32_t variabele, bool& gelukt) = 0;
+    virtual bool evalueer(int32_t van, int32_t tot, std::vector<ext>& waarden, bool& gelukt) = 0;
 
 protected:
     ~tlichaam() = default;

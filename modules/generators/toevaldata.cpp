@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/numbertext.h"
@@ -21,7 +23,14 @@ std::string toevalzondercommentaar(const std::string& regel)
     return toevaltrim(c == std::string::npos ? regel : regel.substr(0, c));
 }
 
-bool toevalgeheel(ext x) { return std::truncl(x) == x; }
+// truncl is a call into the maths library; below 2^63 the conversion to a
+// 64-bit integer truncates in one instruction and gives the same answer.
+bool toevalgeheel(ext x)
+{
+    if (std::fabs(x) < 9223372036854775808.0L)
+        return static_cast<ext>(static_cast<int64_t>(x)) == x;
+    return std::truncl(x) == x;
+}
 
 void toevalverbreedint(ttoevallopend& l, int32_t w)
 {
@@ -268,7 +277,8 @@ ttoevallab::tstart ttoevallab::starten(const ttoevalinstellingen& in, const tstr
     }
 }
 
-void ttoevallab::zetsamenvatting(tvariabele& v, const ttoevallopend& l) const
+// Inlined always: every variable of every draw comes here.
+[[gnu::always_inline]] inline void ttoevallab::zetsamenvatting(tvariabele& v, const ttoevallopend& l) const
 {
     v.minint = l.minint;
     v.maxint = l.maxint;
@@ -318,6 +328,12 @@ void ttoevallab::volgendestap()
             toevalsomopreal(l, x);
         }
     };
+    // Whole draws of a small range add up exactly in 64 bits, as they do in
+    // the reals (every partial sum stays below 2^54): the sums then stay in
+    // registers across the draw calls instead of in memory as reals.
+    const int64_t grootste = std::max(std::abs(int64_t(toeval.geheelvan)), std::abs(int64_t(toeval.geheeltot)));
+    const bool heelsommen = geheeltrekken && grootste <= (int64_t(1) << 20) && n <= toevalmaxpertrekking;
+    int64_t heelsom = 0, heelkwadraten = 0;
     ext som = 0, kwadraten = 0;
     for (int32_t k = 0; k < n; ++k) {
         const int i = simeerste + k;
@@ -325,9 +341,14 @@ void ttoevallab::volgendestap()
         ttoevallopend& l = lopend[static_cast<size_t>(i)];
         if (geheeltrekken) {
             const int32_t w = toeval.geefgeheel();
-            const ext x = w;
-            som += x;
-            kwadraten += x * x;
+            if (heelsommen) {
+                heelsom += w;
+                heelkwadraten += int64_t(w) * w;
+            } else {
+                const ext x = w;
+                som += x;
+                kwadraten += x * x;
+            }
             waarde_.intwaarde = w;
             toevalverbreedint(l, w);
             toevalsomopint(l, w);
@@ -341,6 +362,10 @@ void ttoevallab::volgendestap()
         l.aantal = trekkingengedaan;
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
+    }
+    if (heelsommen) {
+        som = static_cast<ext>(heelsom);
+        kwadraten = static_cast<ext>(heelkwadraten);
     }
     if (varworpen) {
         worpentekst_ = toeval.worpen;
@@ -381,9 +406,8 @@ void ttoevallab::volgendestap()
         cel.zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
-        // What the record holds now, which for a failed line may differ from x.
-        ext opgeslagen = 0;
-        if (s.geefgetal(v, &r, opgeslagen))
-            toevalsomop(l, opgeslagen);
+        // The real cell holds x's ten bytes, which read back as x: a failed
+        // line gave the missing value, which does not count.
+        toevalsomopreal(l, x);
     }
 }

@@ -136,6 +136,40 @@ TEST_F(Lab, MissingDrawsAndFailures)
     EXPECT_TRUE(f[1].gelukt == false);
 }
 
+TEST_F(Lab, OneStepBodiesKeepTheirFlags)
+{
+    // A body that is V alone, or V with an operator and a constant, runs
+    // over the draws in one go; a missing cell alone reads as missing, but
+    // an operator on it fails, and an arithmetic fault leaves the flag set.
+    struct Geval {
+        const char* tekst;
+        ext waarde[3];
+        bool gelukt[3];
+    } gevallen[] = {
+        {"Som(V)", {15, 20, Mtrek}, {true, true, true}},
+        {"max(V)", {6, 8, Mtrek}, {true, true, true}},
+        {"Tel(V = 4)", {0, 0, Mtrek}, {true, true, false}},
+        {"Som(V / 2)", {7.5L, 10, Mtrek}, {true, true, false}},
+        {"max(V - 1)", {5, 7, Mtrek}, {true, true, false}},
+        {"Som(V ^ 2)", {59, 122, Mtrek}, {true, true, false}},
+        {"Som(V / 0)", {Mtrek, Mtrek, Mtrek}, {true, true, false}},
+        {"TelDeel(V > 2; 2; 4)", {3, 2, Mtrek}, {true, true, false}},
+    };
+    for (const auto& g : gevallen) {
+        const auto u = waarden(g.tekst);
+        ASSERT_EQ(u.size(), 3u) << g.tekst;
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(u[i].waarde, g.waarde[i]) << g.tekst << " experiment " << i + 1;
+            EXPECT_EQ(u[i].gelukt, g.gelukt[i]) << g.tekst << " experiment " << i + 1;
+        }
+    }
+    // Without a record every cell is missing.
+    const auto zonder = formuletest::berekenzonderrecord("Som(V)", *d_);
+    EXPECT_EQ(zonder.waarde, Mtrek);
+    EXPECT_TRUE(zonder.gelukt);
+    EXPECT_FALSE(formuletest::berekenzonderrecord("Tel(V = 4)", *d_).gelukt);
+}
+
 TEST_F(Lab, NumberOfDrawsIsFixedAtCompileTime)
 {
     auto v = formuletest::vertaal("Som(V)", *d_);

@@ -2,8 +2,11 @@
 // the current data set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
@@ -293,4 +296,50 @@ TEST(ToevalData, StartenWeigertZonderDeVorigeRunTeVerliezen)
     t.lab.aantalkeer = 1000000000;
     blijft(ttoevallab::tstart::teveel, in, {});
     EXPECT_FALSE(melding.empty());
+}
+
+TEST(ToevalData, SomEnSpreidingBijGroteEnKleineGetallen)
+{
+    // "Som" is the exact sum of the record's numbers and "Spreiding" their
+    // textbook sd (divisor n - 1), for numbers near 0 and near the ends of
+    // the range a draw takes, where the squares come near 2^60.
+    const bool oud = actiefprofiel->selboL_sdn;
+    actiefprofiel->selboL_sdn = false;
+    for (const auto& [van, tot] : {std::pair{-3, 4}, std::pair{-1000000000, 1000000000}}) {
+        SCOPED_TRACE(van);
+        const tvastzaad vast(77);
+        tdlab t;
+        ttoevalinstellingen in;
+        in.geheelvan = van;
+        in.geheeltot = tot;
+        in.pertrekking = 5;
+        std::string melding;
+        ASSERT_TRUE(t.lab.startcheck(in, {}, melding)) << melding;
+        ASSERT_TRUE(t.lab.beginrun());
+        tsetup& s = *t.lab.setup;
+        t.lab.aantalkeer = 200;
+        while (!t.lab.klaar())
+            t.lab.volgendestap();
+        for (int r = 0; r < 200; ++r) {
+            int64_t som = 0;
+            double x[5];
+            for (int k = 0; k < 5; ++k) {
+                const ext w = tdwaarde(s, *(*s.variabelen)[3 + k], r);
+                ASSERT_GE(w, van);
+                ASSERT_LE(w, tot);
+                som += static_cast<int64_t>(w);
+                x[k] = static_cast<double>(w);
+            }
+            // The whole-number cell holds the sum within 32 bits.
+            EXPECT_EQ(tdwaarde(s, *(*s.variabelen)[0], r),
+                      static_cast<ext>(std::clamp<int64_t>(som, -2147483647, 2147483647)));
+            const double gem = static_cast<double>(som) / 5;
+            double kw = 0;
+            for (double w : x)
+                kw += (w - gem) * (w - gem);
+            EXPECT_NEAR(static_cast<double>(tdwaarde(s, *(*s.variabelen)[2], r)), std::sqrt(kw / 4),
+                        1e-9 * (std::fabs(static_cast<double>(tot)) + 1));
+        }
+    }
+    actiefprofiel->selboL_sdn = oud;
 }
