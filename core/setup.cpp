@@ -95,6 +95,12 @@ tpersoon* RecordArena::maak(const tvarlist& lijst, uint16_t g, uint32_t tekstple
         stap_ = std::min(chunkgrootte, (stap_ + 64) * 2 - 64);
         mem = huidig_->neem(n);
     }
+    // Records are made one after another: the lines of one a few records on
+    // are fetched now, so writing it later does not wait for memory. A
+    // prefetch past the chunk's end does nothing.
+    __builtin_prefetch(static_cast<uint8_t*>(mem) + 4 * n, 1);
+    __builtin_prefetch(static_cast<uint8_t*>(mem) + 4 * n + 64, 1);
+    __builtin_prefetch(static_cast<uint8_t*>(mem) + 4 * n + 128, 1);
     return tpersoon::plaats(mem, &lijst, g, tekstplekken, huidig_);
 }
 
@@ -182,7 +188,9 @@ tpersoon* tpersoon::Createvan(const tpersoon& r, RecordArena* arena)
                       ? arena->maak(*r.variabelen, r.grootte, r.tekstplekken_)
                       : maak(r.variabelen, r.grootte, r.tekstplekken_);
     std::memcpy(p->waarden, r.waarden, r.grootte);
-    p->kopieerteksten(r);
+    // The empty record a list copies for each new one has no texts.
+    if (r.uitgegeven_ > 0)
+        p->kopieerteksten(r);
     return p;
 }
 
