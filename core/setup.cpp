@@ -1,10 +1,13 @@
 #include "core/setup.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <new>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -33,6 +36,7 @@ public:
         ++levend_;
         return p;
     }
+    size_t vrij() const { return capaciteit_ - gebruikt_; }
     void houvast() { ++levend_; }
     void laatlos()
     {
@@ -87,15 +91,35 @@ tpersoon* RecordArena::maak(const tvarlist& lijst, uint16_t g, uint32_t tekstple
     const size_t n = recordbytes(g, tekstplekken);
     void* mem = huidig_ ? huidig_->neem(n) : nullptr;
     if (!mem) {
-        RecordChunk* nieuw = RecordChunk::maak(std::max<size_t>(stap_, n * 16));
+        neemchunk(std::max<size_t>(stap_, n * 16));
         stap_ = std::min(chunkgrootte, (stap_ + 64) * 2 - 64);
-        nieuw->houvast();
-        if (huidig_)
-            huidig_->laatlos();
-        huidig_ = nieuw;
         mem = huidig_->neem(n);
     }
+    // Records are made one after another: the lines of one a few records on
+    // are fetched now, so writing it later does not wait for memory. A
+    // prefetch past the chunk's end does nothing.
+    __builtin_prefetch(static_cast<uint8_t*>(mem) + 4 * n, 1);
+    __builtin_prefetch(static_cast<uint8_t*>(mem) + 4 * n + 64, 1);
+    __builtin_prefetch(static_cast<uint8_t*>(mem) + 4 * n + 128, 1);
     return tpersoon::plaats(mem, &lijst, g, tekstplekken, huidig_);
+}
+
+void RecordArena::neemchunk(size_t capaciteit)
+{
+    RecordChunk* nieuw = RecordChunk::maak(capaciteit);
+    nieuw->houvast();
+    if (huidig_)
+        huidig_->laatlos();
+    huidig_ = nieuw;
+}
+
+void RecordArena::reserveer(const tvarlist& lijst, size_t aantal)
+{
+    const size_t n = recordbytes(lijst.recordgrootte, tekstplekkenvan(lijst));
+    const size_t nodig = n * std::min(aantal, grootstereservering / n);
+    if (nodig == 0 || (huidig_ && huidig_->vrij() >= nodig))
+        return;
+    neemchunk(nodig);
 }
 
 RecordArena::RecordArena() : stap_(eerstechunk) {}
@@ -164,7 +188,9 @@ tpersoon* tpersoon::Createvan(const tpersoon& r, RecordArena* arena)
                       ? arena->maak(*r.variabelen, r.grootte, r.tekstplekken_)
                       : maak(r.variabelen, r.grootte, r.tekstplekken_);
     std::memcpy(p->waarden, r.waarden, r.grootte);
-    p->kopieerteksten(r);
+    // The empty record a list copies for each new one has no texts.
+    if (r.uitgegeven_ > 0)
+        p->kopieerteksten(r);
     return p;
 }
 
@@ -323,6 +349,14 @@ tppnlist::ptr tppnlist::nieuwitem() const
     if (!leegrecord)
         throw RangeError("Geen leeg record");
     return ptr(tpersoon::Createvan(*leegrecord, &arena_));
+}
+
+void tppnlist::reserveerrecords(size_t aantal)
+{
+    reserve(static_cast<size_t>(Count()) + aantal);
+    // nieuwitem takes from the arena only records of the list's own size.
+    if (leegrecord && leegrecord->variabelen && leegrecord->variabelen->recordgrootte == leegrecord->grootte)
+        arena_.reserveer(*leegrecord->variabelen, aantal);
 }
 
 // ---- tsetup ----

@@ -127,8 +127,15 @@ public:
     tpersoon* maak(const tvarlist& lijst);
     // The same with the given number of text places in the record's memory.
     tpersoon* maak(const tvarlist& lijst, uint16_t grootte, uint32_t tekstplekken);
+    // Room for `aantal` more records of the list's size in one chunk, made
+    // resident when it is taken: a run that knows its length then takes no
+    // further chunk and no page fault while it writes its records. Beyond
+    // `grootstereservering` bytes the rest comes in chunks as usual.
+    void reserveer(const tvarlist& lijst, size_t aantal);
+    static constexpr size_t grootstereservering = size_t(256) << 20;
 
 private:
+    void neemchunk(size_t capaciteit);
     RecordChunk* huidig_ = nullptr;
     size_t stap_;  // the size of the next chunk
 };
@@ -140,6 +147,10 @@ public:
     bool isleeg(int) const override { return false; }
     ptr nieuwitem() const override;
     bool isgoed(int) const override { return true; }
+    // Room for `aantal` more records like `leegrecord`: the list's places
+    // and the records' memory in one piece, for a run that appends them one
+    // by one.
+    void reserveerrecords(size_t aantal);
 
     void schrijf(MemoryStream& s, const tvarlist& vars) const;
     void schrijfoud(MemoryStream& s, const tvarlist& vars) const { schrijf(s, vars); }

@@ -94,8 +94,9 @@ tballenrun::tballenrun(tball& d) : doc_(d)
         }
     }
     resultaat->maaklegerecord();
-    // Room for the records up front, so the list does not move as it grows.
-    resultaat->personen->reserve(static_cast<size_t>(std::clamp(d.aantalkeer, 0, 1 << 20)));
+    // Room for the records up front, so the list does not move as it grows
+    // and the records lie in one block.
+    resultaat->personen->reserveerrecords(static_cast<size_t>(std::clamp(d.aantalkeer, 0, 1 << 20)));
     std::vector<tvariabele*> kolommen;
     for (int32_t i = 0; i < trekkingen; ++i)
         kolommen.push_back(vars[eerstebalkolom + i]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/celschrijver.h"
 #include "core/numbertext.h"
 #include "core/quantiles.h"
 #include "core/statistiek.h"
@@ -184,8 +185,9 @@ tspinnerrun::tspinnerrun(tspinner& d, int32_t s, const tspinnerverdeling& v)
             vars.voegtoe("S" + std::to_string(i), geheel_ ? soortgeheel : soortreal)->decimalen = dec;
     }
     resultaat->maaklegerecord();
-    // Room for the records up front, so the list does not move as it grows.
-    resultaat->personen->reserve(static_cast<size_t>(std::clamp(d.aantalkeer, 0, 1 << 20)));
+    // Room for the records up front, so the list does not move as it grows
+    // and the records lie in one block.
+    resultaat->personen->reserveerrecords(static_cast<size_t>(std::clamp(d.aantalkeer, 0, 1 << 20)));
     // The largest size of a whole outcome, or -1 when outcomes need not be whole.
     int64_t grootste = -1;
     if (soort == spinnerkleursoort) {
@@ -205,6 +207,7 @@ tspinnerrun::tspinnerrun(tspinner& d, int32_t s, const tspinnerverdeling& v)
                   static_cast<double>(grootste) * static_cast<double>(grootste) * std::max(d.aantalkeer, 1) <
                       0x1p62;
     heelwaarden_.assign(static_cast<size_t>(spinners), 0);
+    zaden_.assign(static_cast<size_t>(spinners), 0);
     heelsom_.assign(heelsommen_ ? static_cast<size_t>(spinners) : 0, theelsom{});
     tellingen.assign(static_cast<size_t>(categorieen + 1), std::vector<int32_t>(static_cast<size_t>(spinners + 1), 0));
     statistieken.assign(static_cast<size_t>(spinners), tspinnerstatistiek{});
@@ -225,16 +228,6 @@ ext tspinnerrun::waarde(ext r) const
     case spinnerbernoulli: return r < verdeling.p ? 1 : 0;
     default: return ZET(r) * verdeling.sigma + verdeling.mu;
     }
-}
-
-int64_t tspinnerrun::discreetwaarde(ext r) const
-{
-    // Floor, not truncation towards zero, of the value itself: with a
-    // negative lower bound every value keeps the same chance. The
-    // fraction is a multiple of 2^-32, so the product is exact.
-    const int64_t k =
-        std::min<int64_t>(static_cast<int64_t>(static_cast<double>(r) * aantalwaarden_), aantalwaarden_ - 1);
-    return k + verdeling.vanheel;
 }
 
 std::string tspinnerrun::tekst(ext x) const
@@ -267,13 +260,19 @@ tspinnerstatistiek tspinnerrun::statistiek(int32_t i) const
 void tspinnerrun::maakcellen()
 {
     cellen_.assign(static_cast<size_t>(spinners), tspinnercel{});
+    std::vector<tvariabele*> kolommen;
     for (int32_t i = 0; i < spinners; ++i) {
         tvariabele* v = spinnervariabele(i);
         tspinnercel& c = cellen_[static_cast<size_t>(i)];
         c.variabele = v;
-        c.plek = v->positie - 1;
         c.soort = v->soort == soortreal ? 1 : v->soort == soortgeheel || v->soort == soortcategorie ? 0 : 2;
+        kolommen.push_back(v);
     }
+    allecellenheel_ = std::all_of(cellen_.begin(), cellen_.end(), [](const tspinnercel& c) { return c.soort == 0; });
+    leidend_ = soort == spinnerkleursoort ? eerstespinnervar : 4;
+    for (int32_t k = 0; k < leidend_; ++k)
+        kolommen.push_back(variabele(k));
+    schrijver_ = std::make_unique<tcelschrijver>(*resultaat, std::move(kolommen));
     cellensjabloon_ = resultaat->personen->leegrecord.get();
 }
 
@@ -294,6 +293,7 @@ void tspinnerrun::ronde()
     int64_t heelminimum = INT64_MAX, heelmaximum = INT64_MIN, heelsom = 0;
     tgegrecord& w = *resultaat->waarde;
     tpersoon& rec = *werkrecord;
+    const tcelschrijver& cel = *schrijver_;
     const bool normaal = soort == spinnerverdelingssoort && verdeling.soort == spinnernormaal;
     // Whole outcomes into 32-bit cells go without a trip through a real and
     // its conversion back.
@@ -304,20 +304,30 @@ void tspinnerrun::ronde()
     // Every cell whole and 32 bits: the round's extremes and sum in whole
     // numbers, which hold what the 80-bit ones would (the sum of at most
     // 12 500 values of 32 bits is exact either way).
-    const bool alleheel = heel != 0 && std::all_of(cellen_.begin(), cellen_.end(),
-                                                   [](const tspinnercel& c) { return c.soort == 0; });
+    const bool alleheel = heel != 0 && allecellenheel_;
+    // The draws first, apart: across the generator's call nothing stays in a
+    // register. A fraction is the state after its draw / 2^32, so the whole
+    // outcome follows from the state in double precision, exactly as from
+    // the 80-bit fraction, without a round trip through memory.
     for (int32_t i = 0; alleheel && i < spinners; ++i) {
-        const ext r = trekuniform();
-        fracties[i] = r;
-        const int64_t k = heel == 1 ? discreetwaarde(r) : r < verdeling.p ? 1 : 0;
+        fracties[i] = trekuniform();
+        zaden_[static_cast<size_t>(i)] = randseed;
+    }
+    for (int32_t i = 0; alleheel && i < spinners; ++i) {
+        const int64_t k = heel == 1 ? discreetwaarde(static_cast<double>(zaden_[static_cast<size_t>(i)]) * 0x1p-32)
+                          : fracties[i] < verdeling.p ? 1
+                                                      : 0;
         heelminimum = std::min(heelminimum, k);
         heelmaximum = std::max(heelmaximum, k);
         heelsom += k;
-        laatstewaarden[i] = static_cast<ext>(k);
         heelwaarden_[static_cast<size_t>(i)] = k;
         w.intwaarde = static_cast<int32_t>(k);
-        rec.zetint(cellen_[static_cast<size_t>(i)].plek, w.intwaarde);
+        cel.zet(rec, static_cast<size_t>(i), w);
     }
+    // Converted apart, once the outcomes are in memory: an 80-bit real is
+    // only made from memory, and in the loop each waited for its outcome.
+    for (int32_t i = 0; alleheel && i < spinners; ++i)
+        laatstewaarden[i] = static_cast<ext>(heelwaarden_[static_cast<size_t>(i)]);
     if (alleheel && spinners > 0) {
         minimum = static_cast<ext>(heelminimum);
         maximum = static_cast<ext>(heelmaximum);
@@ -339,7 +349,7 @@ void tspinnerrun::ronde()
             laatstewaarden[i] = x;
             heelwaarden_[static_cast<size_t>(i)] = k;
             w.intwaarde = static_cast<int32_t>(k);
-            rec.zetint(c.plek, w.intwaarde);
+            cel.zet(rec, static_cast<size_t>(i), w);
             continue;
         }
         ext x = 0;
@@ -363,23 +373,14 @@ void tspinnerrun::ronde()
         maximum = std::max(maximum, x);
         som += x;
         laatstewaarden[i] = x;
-        if (c.soort == 0) {
+        if (c.soort == 1)
+            w.realwaarde = x;
+        else
             w.intwaarde = static_cast<int32_t>(x);
-            rec.zetint(c.plek, w.intwaarde);
-        } else {
-            if (c.variabele->soort == soortreal)
-                w.realwaarde = x;
-            else
-                w.intwaarde = static_cast<int32_t>(x);
-            if (c.soort == 1)
-                rec.zetreal(c.plek, x);
-            else
-                resultaat->zetwaarde(*c.variabele, rec, w);
-        }
+        cel.zet(rec, static_cast<size_t>(i), w);
     }
-    // What writing each cell through the data set marks.
-    for (const tspinnercel& c : cellen_)
-        c.variabele->extremengeldig = false;
+    // What writing each cell through the data set marks; the working record
+    // is no part of the data set yet, so the extremes go when it is added.
     resultaat->gewijzigd = true;
     resultaat->statgeldig1 = false;
     resultaat->statgeldig2 = false;
@@ -387,18 +388,20 @@ void tspinnerrun::ronde()
     d.maximum = maximum;
     d.som = som;
     d.gemiddelde = d.som / spinners;
+    // The leading cells follow the spinners' in the writer.
+    const auto eerste = static_cast<size_t>(spinners);
     if (soort == spinnerkleursoort) {
         int32_t k = 0;
         for (const tbal& b : d.ballen)
-            if (b.aantal > 0 && k < eerstespinnervar) {
+            if (b.aantal > 0 && k < leidend_) {
                 w.intwaarde = b.getrokken;
-                resultaat->zetwaarde(*variabele(k++), *werkrecord, w);
+                cel.zet(rec, eerste + static_cast<size_t>(k++), w);
             }
     } else {
         const ext stats[] = {d.minimum, d.maximum, d.som, d.gemiddelde};
-        for (int32_t k = 0; k < 4; ++k) {
+        for (size_t k = 0; k < 4; ++k) {
             w.realwaarde = stats[k];
-            resultaat->zetwaarde(*variabele(k), *werkrecord, w);
+            cel.zet(rec, eerste + k, w);
         }
     }
 }
@@ -409,7 +412,11 @@ void tspinnerrun::voegtoe()
         return;
     resultaat->personen->Add(std::move(werkrecord));
     werkrecord.reset();
-    resultaat->wisextremen();
+    // A new record changes every variable's extremes; only extremes found
+    // since the last record are stale, so nothing is written otherwise.
+    for (const auto& v : resultaat->variabelen->items())
+        if (v->extremengeldig)
+            v->extremengeldig = false;
     if (heelsommen_) {
         voegheeltoe();
         return;

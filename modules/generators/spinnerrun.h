@@ -4,11 +4,13 @@
 // set with one record per round, the per-spinner statistics and the colour
 // counts, and the pointer-angle law that ties a turning pointer to its
 // outcome.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/celschrijver.h"
 #include "core/setup.h"
 #include "modules/generators/spinner.h"
 
@@ -111,21 +113,35 @@ public:
 
 private:
     tspinner& doc_;
-    // Each spinner's cell: its variable, place in the record and kind
-    // (0 a 32-bit whole number, 1 a real, 2 another kind, written through
-    // the data set), for the record layout of `cellensjabloon_`.
+    // Each spinner's cell: its variable and kind (0 a 32-bit whole number,
+    // 1 a real, 2 another kind, written through the data set). The writer
+    // has the spinners' cells, then the `leidend_` leading ones (the colour
+    // counts, or minimum, maximum, sum and mean), for the record layout of
+    // `cellensjabloon_`.
     struct tspinnercel {
         tvariabele* variabele = nullptr;
-        int plek = 0;
         int32_t soort = 2;
     };
     std::vector<tspinnercel> cellen_;
+    std::unique_ptr<tcelschrijver> schrijver_;
+    int32_t leidend_ = 0;
+    // Every spinner cell a 32-bit whole number.
+    bool allecellenheel_ = false;
     const tpersoon* cellensjabloon_ = nullptr;
     void maakcellen();
     // `voegtoe`'s statistics and counts from the whole outcomes.
     void voegheeltoe();
     // The whole outcome of a fraction on the uniform discrete distribution.
-    int64_t discreetwaarde(ext r) const;
+    int64_t discreetwaarde(ext r) const { return discreetwaarde(static_cast<double>(r)); }
+    // The same from the fraction in double precision, which holds it
+    // exactly: the generator's fractions are multiples of 2^-32.
+    int64_t discreetwaarde(double u) const
+    {
+        // Floor, not truncation towards zero, of the value itself: with a
+        // negative lower bound every value keeps the same chance.
+        const int64_t k = std::min<int64_t>(static_cast<int64_t>(u * aantalwaarden_), aantalwaarden_ - 1);
+        return k + verdeling.vanheel;
+    }
     int32_t aantalwaarden_ = 1;
     // The spinner variables hold whole numbers: every outcome is whole and
     // fits a 32-bit cell.
@@ -138,6 +154,7 @@ private:
     };
     bool heelsommen_ = false;
     std::vector<int64_t> heelwaarden_;
+    std::vector<uint32_t> zaden_;  // the generator's state after each draw of the round
     std::vector<theelsom> heelsom_;
     std::vector<int64_t> getalheel_;  // the numbers of the list as whole numbers
 };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/numbertext.h"
 #include "core/setup.h"
@@ -50,6 +52,49 @@ TEST(Dataset, NewRecordsStartMissing)
     EXPECT_EQ(p->geeftekst(t->positie - 1), nullptr);
     EXPECT_EQ(p->geeftekst(o->positie - 1), nullptr);
     EXPECT_TRUE(p->meetellen);
+}
+
+// Records reserved in advance come from one block, one after another, each
+// the empty record with its own texts; past the reservation the list goes on
+// as usual, and records freed in any order free the block once (the
+// sanitizer build checks the memory).
+TEST(Dataset, ReservedRecordsLieInOneBlock)
+{
+    tsetup d;
+    const int g = voegtoe(d, "g", soortgeheel)->positie - 1;
+    const int r = voegtoe(d, "r", soortreal)->positie - 1;
+    const int t = voegtoe(d, "t", soorttekst)->positie - 1;
+    d.personen->leegrecord->zetint(g, 7);
+    const int vooraf = 3;
+    for (int i = 0; i < vooraf; ++i)
+        d.voegrecordtoe();
+    const size_t gereserveerd = 5000;
+    d.personen->reserveerrecords(gereserveerd);
+    d.personen->reserveerrecords(10);  // within the reservation: nothing new
+    std::vector<tpersoon*> nieuw;
+    for (size_t i = 0; i < gereserveerd + 50; ++i) {
+        tpersoon* p = d.voegrecordtoe();
+        p->zetreal(r, static_cast<ext>(i));
+        p->vultekst(t, "record " + std::to_string(i));
+        nieuw.push_back(p);
+    }
+    const auto afstand = [&](size_t i) {
+        return reinterpret_cast<const uint8_t*>(nieuw[i + 1]) - reinterpret_cast<const uint8_t*>(nieuw[i]);
+    };
+    for (size_t i = 1; i + 1 < gereserveerd; ++i)
+        ASSERT_EQ(afstand(i), afstand(0)) << i;
+    EXPECT_GT(afstand(0), 0);
+    for (size_t i : {size_t(0), gereserveerd - 1, gereserveerd + 49}) {
+        const tpersoon& p = *nieuw[i];
+        EXPECT_EQ(p.geefint(g), 7);
+        EXPECT_EQ(p.geefreal(r), static_cast<ext>(i));
+        EXPECT_EQ(*p.geeftekst(t), "record " + std::to_string(i));
+        EXPECT_EQ(p.grootte, d.variabelen->recordgrootte);
+    }
+    EXPECT_EQ(d.personen->Count(), vooraf + static_cast<int>(gereserveerd) + 50);
+    for (int i = d.personen->Count() - 1; i >= 0; i -= 2)
+        d.personen->Delete(i);
+    EXPECT_EQ(d.personen->Items(0)->geefint(g), 7);
 }
 
 TEST(Dataset, RecordCopiesOwnTheirTexts)

@@ -509,6 +509,47 @@ TEST(Spinnerrun, OnafgemaakteRondeWordtVervangen)
     EXPECT_EQ(run.tellingen[run.categorieen][1], 1);
 }
 
+// Extremes found while a round is shown but not yet added (the window draws
+// between the two) are stale once it is added: the next search sees the
+// new record, in every column.
+TEST(Spinnerrun, ExtremenNaEenGetoondeRonde)
+{
+    const tvastzaad vast(8);
+    tspinner d;
+    tspinnerverdeling v = srverdeling(spinneruniformdiscreet);
+    v.vanheel = 1;
+    v.totheel = 1000;
+    d.aantalperkeer = 2;
+    d.aantalkeer = 50;
+    std::string fout;
+    ASSERT_TRUE(spinnerkanstarten(d, spinnerverdelingssoort, v, fout)) << fout;
+    tspinnerrun run(d, spinnerverdelingssoort, v);
+    tsetup& s = *run.resultaat;
+    for (int32_t r = 0; r < 50; ++r) {
+        run.ronde();
+        for (const auto& var : s.variabelen->items())
+            s.bepaalextremen(*var);
+        run.voegtoe();
+        for (int32_t k = 0; k < s.variabelen->Count(); ++k) {
+            tvariabele& var = *(*s.variabelen)[k];
+            ASSERT_FALSE(var.extremengeldig) << r << " " << var.naam;
+            s.bepaalextremen(var);
+            ext mn = 1e300L, mx = -1e300L;
+            for (int32_t i = 0; i <= r; ++i) {
+                mn = std::min(mn, srwaarde(s, i, k));
+                mx = std::max(mx, srwaarde(s, i, k));
+            }
+            if (var.soort == soortgeheel) {
+                ASSERT_EQ(static_cast<ext>(var.minint), mn) << r << " " << var.naam;
+                ASSERT_EQ(static_cast<ext>(var.maxint), mx) << r << " " << var.naam;
+            } else if (mn < mx) {
+                ASSERT_EQ(var.minreal, mn) << r << " " << var.naam;
+                ASSERT_EQ(var.maxreal, mx) << r << " " << var.naam;
+            }
+        }
+    }
+}
+
 TEST(Spinnerrun, HeleUitkomstenPerCelUitDeGenerator)
 {
     // The outcomes of each draw recomputed from the generator's own rule
