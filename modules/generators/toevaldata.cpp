@@ -246,8 +246,9 @@ bool ttoevallab::beginrun()
             k.push_back(v.get());
         return k;
     }());
-    // Room for the run's records up front, so the list does not move as it grows.
-    setup->personen->reserve(static_cast<size_t>(std::clamp(aantalkeer, 0, 1 << 20)));
+    // Room for the run's records up front, in one block, so the list does not
+    // move as it grows and fresh memory is touched once.
+    setup->personen->reserveerrecords(static_cast<size_t>(std::clamp(aantalkeer, 0, 1 << 20)));
     for (const tstatformule& f : formules)
         programmas_.push_back(std::make_unique<tformuleprogramma>(f.code, f.constanten, *setup));
     ::aantaltrekkingen = toeval.simaantal;
