@@ -5,6 +5,7 @@
 // they were.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -57,6 +58,8 @@ inline void toetsvensterleesgevallen(const tleessoort& k, const tvensterlezing& 
     schrijf(goed, k.goed);
     ASSERT_TRUE(w.open(goed));
     ASSERT_EQ(m.teksten, std::vector<std::string>{});
+    // The window as on screen: its pending updates have landed.
+    QApplication::processEvents();
     const tstaat voor = staat();
 
     const auto geweigerd = [&](const char* wat, const std::vector<uint8_t>& b, const std::string& tekst, bool begin) {
