@@ -594,11 +594,8 @@ void Tballenform::SpeedButton5Click()
     const QString naam = vraagopennaam(this, v);
     if (naam.isEmpty())
         return;
-    verbergeditors();
-    if (loper.bezig())
-        loper.stopsimuleren();
-    setupafsluiten();
-    // A file that cannot be read keeps the box as it is.
+    // Read before anything changes: a file that cannot be read keeps the
+    // box, its run and its editors as they are.
     std::string fout;
     auto nieuw = tball::laad(naam.toStdString(), fout);
     if (!nieuw) {
@@ -606,6 +603,10 @@ void Tballenform::SpeedButton5Click()
                        mtWarning, mbOK);
         return;
     }
+    verbergeditors();
+    if (loper.bezig())
+        loper.stopsimuleren();
+    setupafsluiten();
     baldata = std::move(nieuw);
     setform();
 }

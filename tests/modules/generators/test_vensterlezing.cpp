@@ -1,0 +1,59 @@
+// The ball box window keeps its box when a ".ball" file is refused: the
+// message once, the box, its name and its picture as they were.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/setup.h"
+#include "core/toeval.h"
+#include "modules/generators/ballenbak.h"
+#include "modules/generators/ui/ballenform.h"
+#include "output/ui/bestandskeuze.h"
+#include "tests/core/testloper.h"
+#include "tests/vensterleesgevallen.h"
+
+TEST(Vensterlezing, BallBox)
+{
+    const tvastzaad vast(1);
+    tsetup eigen;
+    tsetup* oudsetup = huidigesetup;
+    huidigesetup = &eigen;
+    std::unique_ptr<tball> oud = std::move(baldata);
+    {
+        ttestklok klok;
+        Tballenform f(nullptr, std::make_unique<ttesttikbron>(), &klok);
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.setWindowState(Qt::WindowNoState);
+        f.resize(1300, 740);
+        f.prepareform();
+        f.show();
+        tball goed;
+        goed.aantalkeer = 7;
+        toetsvensterleesgevallen(
+            {.naam = "proef.ball",
+             .goed = geschrevenbytes(goed),
+             .lees = {},
+             .versie = 3,
+             .beschadigd = "Het bestand proef.ball is beschadigd of is geen ballenbak; het is niet gelezen.",
+             .beschadig = [](auto& b) { zeti32op(b, 4, 1 << 20); },
+             .anderesoort = tekstbestandbytes,
+             .anderesoortnieuwer = true},
+            {.venster = &f,
+             .open =
+                 [&](const std::string& p) {
+                     const tball* voor = baldata.get();
+                     zetopenkiezer([&](const topenvraag&) { return QString::fromStdString(p); });
+                     f.SpeedButton5Click();
+                     zetopenkiezer(nullptr);
+                     return baldata.get() != voor;
+                 },
+             .document = [] { return geschrevenbytes(*baldata); },
+             .rest = [] { return baldata->bestandsnaam; }});
+    }
+    baldata = std::move(oud);
+    huidigesetup = oudsetup;
+}
