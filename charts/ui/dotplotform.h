@@ -7,6 +7,7 @@
 
 #include "charts/dotplot.h"
 #include "platform/canvas.h"
+#include "charts/ui/grafiekvlak.h"
 #include "shell/base/showeditform.h"
 
 class QAction;
@@ -25,7 +26,7 @@ class tgrafiekvlak;
 
 inline constexpr int dotplothelpcontext = 370;
 
-class Tdotplotform : public TshoweditForm {
+class Tdotplotform : public TshoweditForm, public tgrafiekknoppen {
 public:
     explicit Tdotplotform(QWidget* parent = nullptr);
     ~Tdotplotform() override;
@@ -57,12 +58,6 @@ public:
     QMenu* PopupMenu1 = nullptr;
     QAction* Verwijderschuif1 = nullptr;
     QWidget* Panel1 = nullptr;
-    QPushButton* editorbutton = nullptr;
-    QPushButton* helpbtn = nullptr;
-    QPushButton* okbtn = nullptr;
-    QPushButton* BitBtn4 = nullptr;   // "Uitvoer"
-    QPushButton* BitBtn2 = nullptr;   // "Word"
-    QPushButton* Button1 = nullptr;   // "Variabele"
     QPushButton* Button5 = nullptr;   // "Splitsen"
     QPushButton* Button4 = nullptr;   // "Titel"
     QCheckBox* CheckBox4 = nullptr;   // dots visible

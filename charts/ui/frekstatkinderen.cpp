@@ -13,19 +13,13 @@
 namespace {
 
 // The frequency table docked: buttons off, the container ticks the columns.
-class tfrekkind_tabel : public tshowallkind {
+class tfrekkind_tabel : public tshowallvensterkind<Tshowfrekform> {
 public:
-    explicit tfrekkind_tabel(const tshowallinhoud& inhoud) : w_(new Tshowfrekform)
+    explicit tfrekkind_tabel(const tshowallinhoud& inhoud) : tshowallvensterkind(new Tshowfrekform)
     {
         w_->Buttons1->setChecked(false);
         werkbij(inhoud);
     }
-    ~tfrekkind_tabel() override
-    {
-        if (w_)
-            w_->deleteLater();
-    }
-    QWidget* venster() override { return w_; }
     void werkbij(const tshowallinhoud& inhoud) override
     {
         if (!w_)
@@ -65,25 +59,16 @@ public:
         w_->dockpaneel = paneel;
         w_->bijsluiten = std::move(gesloten);
     }
-
-private:
-    QPointer<Tshowfrekform> w_;
 };
 
 // The statistics window docked.
-class tfrekkind_kentallen : public tshowallkind {
+class tfrekkind_kentallen : public tshowallvensterkind<Tbesstaform> {
 public:
-    explicit tfrekkind_kentallen(const tshowallinhoud& inhoud) : w_(new Tbesstaform)
+    explicit tfrekkind_kentallen(const tshowallinhoud& inhoud) : tshowallvensterkind(new Tbesstaform)
     {
         w_->Buttons1->setChecked(false);
         werkbij(inhoud);
     }
-    ~tfrekkind_kentallen() override
-    {
-        if (w_)
-            w_->deleteLater();
-    }
-    QWidget* venster() override { return w_; }
     void werkbij(const tshowallinhoud& inhoud) override
     {
         if (!w_)
@@ -128,7 +113,6 @@ private:
             return w_->CheckBox4;
         return nullptr;
     }
-    QPointer<Tbesstaform> w_;
 };
 } // namespace
 

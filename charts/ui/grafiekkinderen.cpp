@@ -17,9 +17,9 @@ namespace {
 
 // The bar or line diagram docked: no buttons and no variable choice; a
 // split data set shows its subgroups side by side without a normal curve.
-class tgrafiekkind_histogram : public tshowallkind {
+class tgrafiekkind_histogram : public tshowallvensterkind<Tshowhistform> {
 public:
-    tgrafiekkind_histogram(const tshowallinhoud& inhoud, bool staaf) : w_(new Tshowhistform(*huidigesetup, staaf))
+    tgrafiekkind_histogram(const tshowallinhoud& inhoud, bool staaf) : tshowallvensterkind(new Tshowhistform(*huidigesetup, staaf))
     {
         w_->setWindowTitle(staaf ? QStringLiteral("Staafdiagram") : QStringLiteral("Lijndiagram"));
         w_->model.zetcaption = false;
@@ -28,12 +28,6 @@ public:
         w_->checknormaal->setChecked(false);
         werkbij(inhoud);
     }
-    ~tgrafiekkind_histogram() override
-    {
-        if (w_)
-            w_->deleteLater();
-    }
-    QWidget* venster() override { return w_; }
     void werkbij(const tshowallinhoud& inhoud) override
     {
         if (!w_ || !huidigesetup)
@@ -82,25 +76,18 @@ private:
             return w_->checknormaal;
         return nullptr;
     }
-    QPointer<Tshowhistform> w_;
 };
 
 // The box plot docked: one box per subgroup of a split data set, else the
 // box of the container's variable.
-class tgrafiekkind_boxplot : public tshowallkind {
+class tgrafiekkind_boxplot : public tshowallvensterkind<Tboxplotform> {
 public:
-    explicit tgrafiekkind_boxplot(const tshowallinhoud& inhoud) : w_(new Tboxplotform(*huidigesetup))
+    explicit tgrafiekkind_boxplot(const tshowallinhoud& inhoud) : tshowallvensterkind(new Tboxplotform(*huidigesetup))
     {
         w_->setWindowTitle(QStringLiteral("Boxplot"));
         w_->knoppenzichtbaar->setChecked(false);
         werkbij(inhoud);
     }
-    ~tgrafiekkind_boxplot() override
-    {
-        if (w_)
-            w_->deleteLater();
-    }
-    QWidget* venster() override { return w_; }
     void werkbij(const tshowallinhoud& inhoud) override
     {
         if (!w_ || !huidigesetup || !inhoud.variabele)
@@ -141,27 +128,18 @@ public:
         // The profile's switches before the container reads which items the box plot offers.
         w_->pasprofieltoe();
     }
-
-private:
-    QPointer<Tboxplotform> w_;
 };
 
 // The normal plot of the normal-plot container: its own division copy,
 // the container's statistics, the second check box in place of the panel.
-class tgrafiekkind_normaalplot : public tshowallkind {
+class tgrafiekkind_normaalplot : public tshowallvensterkind<TNormaalform> {
 public:
-    explicit tgrafiekkind_normaalplot(const tshowallinhoud& inhoud) : w_(new TNormaalform)
+    explicit tgrafiekkind_normaalplot(const tshowallinhoud& inhoud) : tshowallvensterkind(new TNormaalform)
     {
         w_->setWindowState(Qt::WindowNoState);
         w_->zetgedokt(true);
         werkbij(inhoud);
     }
-    ~tgrafiekkind_normaalplot() override
-    {
-        if (w_)
-            w_->deleteLater();
-    }
-    QWidget* venster() override { return w_; }
     void werkbij(const tshowallinhoud& inhoud) override
     {
         if (!w_)
@@ -181,7 +159,6 @@ public:
     }
 
 private:
-    QPointer<TNormaalform> w_;
     std::unique_ptr<tindeling> indeling_;
 };
 

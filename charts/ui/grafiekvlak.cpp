@@ -12,17 +12,15 @@ QPushButton* grafiekknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst)
     return k;
 }
 
-tgrafiekknoppen maakgrafiekknoppen(QWidget* paneel, QVBoxLayout* kolom, const char* sluittekst)
+void maakgrafiekknoppen(tgrafiekknoppen& k, QWidget* paneel, QVBoxLayout* kolom, const char* sluittekst)
 {
-    tgrafiekknoppen k;
-    k.editor = grafiekknop(paneel, kolom, "Opdracht");
-    k.help = grafiekknop(paneel, kolom, "Help");
-    k.sluit = grafiekknop(paneel, kolom, sluittekst);
-    k.uitvoer = grafiekknop(paneel, kolom, "Uitvoer");
-    k.word = grafiekknop(paneel, kolom, "Word");
-    k.word->setToolTip(QStringLiteral("Word"));
-    k.variabele = grafiekknop(paneel, kolom, "Variabele");
-    return k;
+    k.editorbutton = grafiekknop(paneel, kolom, "Opdracht");
+    k.helpbtn = grafiekknop(paneel, kolom, "Help");
+    k.okbtn = grafiekknop(paneel, kolom, sluittekst);
+    k.BitBtn4 = grafiekknop(paneel, kolom, "Uitvoer");
+    k.BitBtn2 = grafiekknop(paneel, kolom, "Word");
+    k.BitBtn2->setToolTip(QStringLiteral("Word"));
+    k.Button1 = grafiekknop(paneel, kolom, "Variabele");
 }
 
 tgrafiekvlak::tgrafiekvlak(QWidget* ouder) : QWidget(ouder)

@@ -14,16 +14,17 @@ class QVBoxLayout;
 QPushButton* grafiekknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst);
 
 // The buttons every chart window's panel starts with, in their order: the
-// assignment, help, close, output, Word and variable buttons.
+// assignment, help, close, output, Word and variable buttons. The windows
+// hold them under these names.
 struct tgrafiekknoppen {
-    QPushButton* editor = nullptr;
-    QPushButton* help = nullptr;
-    QPushButton* sluit = nullptr;
-    QPushButton* uitvoer = nullptr;
-    QPushButton* word = nullptr;
-    QPushButton* variabele = nullptr;
+    QPushButton* editorbutton = nullptr;
+    QPushButton* helpbtn = nullptr;
+    QPushButton* okbtn = nullptr;
+    QPushButton* BitBtn4 = nullptr;  // "Uitvoer"
+    QPushButton* BitBtn2 = nullptr;  // "Word"
+    QPushButton* Button1 = nullptr;  // "Variabele"
 };
-tgrafiekknoppen maakgrafiekknoppen(QWidget* paneel, QVBoxLayout* kolom, const char* sluittekst);
+void maakgrafiekknoppen(tgrafiekknoppen& k, QWidget* paneel, QVBoxLayout* kolom, const char* sluittekst);
 
 class tgrafiekvlak : public QWidget {
 public:

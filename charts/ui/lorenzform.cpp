@@ -48,13 +48,7 @@ TLorentzform::TLorentzform(QWidget* parent) : TshoweditForm(parent)
     Panel1 = new QWidget(this);
     Panel1->setFixedWidth(lorenzpaneelbreedte);
     auto* pl = new QVBoxLayout(Panel1);
-    const tgrafiekknoppen knoppen = maakgrafiekknoppen(Panel1, pl, "Verlaten");
-    editorbutton = knoppen.editor;
-    helpbtn = knoppen.help;
-    okbtn = knoppen.sluit;
-    BitBtn4 = knoppen.uitvoer;
-    BitBtn2 = knoppen.word;
-    Button1 = knoppen.variabele;
+    maakgrafiekknoppen(*this, Panel1, pl, "Verlaten");
     Button4 = grafiekknop(Panel1, pl, "Titel");
     Button2 = grafiekknop(Panel1, pl, "Splitsen");
     pl->addStretch(1);

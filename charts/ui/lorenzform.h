@@ -4,6 +4,7 @@
 // the model of charts/lorenz.h; this window draws it into its picture.
 #include "charts/lorenz.h"
 #include "platform/canvas.h"
+#include "charts/ui/grafiekvlak.h"
 #include "shell/base/showeditform.h"
 
 class QAction;
@@ -14,7 +15,7 @@ class tgrafiekvlak;
 
 inline constexpr int lorenzhelpcontext = 1020;
 
-class TLorentzform : public TshoweditForm {
+class TLorentzform : public TshoweditForm, public tgrafiekknoppen {
 public:
     explicit TLorentzform(QWidget* parent = nullptr);
     ~TLorentzform() override;
@@ -37,14 +38,8 @@ public:
     QAction* Splitsen1 = nullptr;
     QAction* Sluiten1 = nullptr;
     QWidget* Panel1 = nullptr;
-    QPushButton* Button1 = nullptr;   // "Variabele"
     QPushButton* Button4 = nullptr;   // "Titel"
     QPushButton* Button2 = nullptr;   // "Splitsen"
-    QPushButton* BitBtn2 = nullptr;   // Word
-    QPushButton* BitBtn4 = nullptr;   // picture output
-    QPushButton* helpbtn = nullptr;
-    QPushButton* okbtn = nullptr;
-    QPushButton* editorbutton = nullptr;
     tgrafiekvlak* PaintBox1 = nullptr;
 
 private:

@@ -24,9 +24,9 @@ std::map<std::pair<int, int>, tshowallkindmaker>& showallmakers()
 }
 
 // The pie chart: its own window, buttons off, no marks.
-class tshowalltaart : public tshowallkind {
+class tshowalltaart : public tshowallvensterkind<Tshowtaartform> {
 public:
-    explicit tshowalltaart(const tshowallinhoud& inhoud) : w_(new Tshowtaartform)
+    explicit tshowalltaart(const tshowallinhoud& inhoud) : tshowallvensterkind(new Tshowtaartform)
     {
         w_->setWindowState(Qt::WindowNoState);
         w_->ComboBox1->setCurrentIndex(0);  // "Geen"
@@ -35,12 +35,6 @@ public:
         w_->maakuitvoer();
         w_->prepareform();
     }
-    ~tshowalltaart() override
-    {
-        if (w_)
-            w_->deleteLater();
-    }
-    QWidget* venster() override { return w_; }
     void werkbij(const tshowallinhoud& inhoud) override
     {
         if (!w_)
@@ -66,21 +60,12 @@ public:
         w_->bijsluiten = std::move(gesloten);
         w_->refreshcalculations();
     }
-
-private:
-    QPointer<Tshowtaartform> w_;
 };
 
 // The sequence plot of the normal-plot container.
-class tshowallreeks : public tshowallkind {
+class tshowallreeks : public tshowallvensterkind<Treeksform> {
 public:
-    explicit tshowallreeks(const tshowallinhoud& inhoud) : w_(new Treeksform) { werkbij(inhoud); }
-    ~tshowallreeks() override
-    {
-        if (w_)
-            w_->deleteLater();
-    }
-    QWidget* venster() override { return w_; }
+    explicit tshowallreeks(const tshowallinhoud& inhoud) : tshowallvensterkind(new Treeksform) { werkbij(inhoud); }
     void werkbij(const tshowallinhoud& inhoud) override
     {
         if (!w_)
@@ -97,9 +82,6 @@ public:
         w_->dockhost = paneel;
         w_->bijsluiten = std::move(gesloten);
     }
-
-private:
-    QPointer<Treeksform> w_;
 };
 
 } // namespace

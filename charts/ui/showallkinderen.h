@@ -68,6 +68,23 @@ public:
     virtual void gedokt(QWidget* paneel, std::function<void()> gesloten);
 };
 
+// A child that is one window of its own: the window is made with the child
+// and freed once the child goes, unless it went first.
+template <class W>
+class tshowallvensterkind : public tshowallkind {
+public:
+    ~tshowallvensterkind() override
+    {
+        if (w_)
+            w_->deleteLater();
+    }
+    QWidget* venster() override { return w_; }
+
+protected:
+    explicit tshowallvensterkind(W* w) : w_(w) {}
+    QPointer<W> w_;
+};
+
 using tshowallkindmaker = std::function<std::unique_ptr<tshowallkind>(const tshowallinhoud& inhoud)>;
 
 // A child's own copy of the container's division (or, without one, of the

@@ -50,13 +50,7 @@ Tsteelbladform::Tsteelbladform(QWidget* parent) : TshoweditForm(parent)
     Panel1 = new QWidget(this);
     Panel1->setFixedWidth(steelbladpaneelbreedte);
     auto* pl = new QVBoxLayout(Panel1);
-    const tgrafiekknoppen knoppen = maakgrafiekknoppen(Panel1, pl, "Sluiten");
-    editorbutton = knoppen.editor;
-    helpbtn = knoppen.help;
-    okbtn = knoppen.sluit;
-    BitBtn4 = knoppen.uitvoer;
-    BitBtn2 = knoppen.word;
-    Button1 = knoppen.variabele;
+    maakgrafiekknoppen(*this, Panel1, pl, "Sluiten");
     Button5 = grafiekknop(Panel1, pl, "Splitsen");
     CheckBox1 = new QCheckBox(QStringLiteral("Dubbelblad"), Panel1);
     pl->addWidget(CheckBox1);

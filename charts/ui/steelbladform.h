@@ -4,6 +4,7 @@
 // printer, a file, the clipboard or Word. The displays are the model of
 // charts/steelblad.h; this window places and paints them.
 #include "charts/steelblad.h"
+#include "charts/ui/grafiekvlak.h"
 #include "shell/base/showeditform.h"
 
 class QCheckBox;
@@ -14,7 +15,7 @@ class tgrafiekvlak;
 
 inline constexpr int steelbladhelpcontext = 1580;
 
-class Tsteelbladform : public TshoweditForm {
+class Tsteelbladform : public TshoweditForm, public tgrafiekknoppen {
 public:
     explicit Tsteelbladform(QWidget* parent = nullptr);
     ~Tsteelbladform() override;
@@ -34,12 +35,6 @@ public:
     QScrollArea* ScrollBox1 = nullptr;
     tgrafiekvlak* PaintBox1 = nullptr;
     QWidget* Panel1 = nullptr;
-    QPushButton* editorbutton = nullptr;
-    QPushButton* helpbtn = nullptr;
-    QPushButton* okbtn = nullptr;
-    QPushButton* BitBtn4 = nullptr;   // output
-    QPushButton* BitBtn2 = nullptr;   // Word
-    QPushButton* Button1 = nullptr;   // "Variabele"
     QPushButton* Button5 = nullptr;   // "Splitsen"
     QCheckBox* CheckBox1 = nullptr;   // "Dubbelblad"
 

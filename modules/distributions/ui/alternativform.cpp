@@ -38,26 +38,8 @@ QLabel* afindexlabel(QWidget* ouder, const char* index)
 
 Talternativform::Talternativform(QWidget* parent) : TshoweditForm(parent)
 {
-    setObjectName(QStringLiteral("alternativform"));
-    setWindowTitle(QString::fromUtf8(alternatieventitel));
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(afletter);
-    f.setBold(true);
-    setFont(f);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(0, 0, 0, 0);
-    hoofd->setSpacing(0);
-    const ttitelpaneel t = maaktitelpaneel(this, alternatieventitel);
-    titelpanel = t.paneel;
-    titellabel = t.titel;
-    ToolBar1 = t.balk;
-    editorbutton = t.editor;
-    BitBtn4 = t.uitvoer;
-    HelpBtn = t.help;
-    BitBtn1 = t.verlaten;
-    hoofd->addWidget(titelpanel);
+    QVBoxLayout* hoofd = maakkader(this, *this, "alternativform", QString::fromUtf8(alternatieventitel), alternatieventitel,
+                                   afletter, true);
 
     auto* paneel = new QWidget(this);
     maakbediening(paneel);
@@ -81,19 +63,11 @@ Talternativform::Talternativform(QWidget* parent) : TshoweditForm(parent)
     s->sleepnaar = [this](int, QPoint p) { sleepgrens(p.x()); };
     s->laatlos = s->sleepnaar;
 
-    connect(HelpBtn, &QToolButton::clicked, this, [] { toonhelp(helpid); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn1, &QToolButton::clicked, this, &QWidget::close);
-    setWindowState(Qt::WindowMaximized);
+    verbindtitelknoppen(this, *this, [] { toonhelp(helpid); }, [this] { BitBtn4Click(); });
 }
 
 Talternativform::~Talternativform()
-{
-    // The children outlive this window's members: a focused field left while
-    // they are freed must reach no handler that draws into those members.
-    for (QObject* kind : findChildren<QObject*>())
-        kind->blockSignals(true);
-}
+{ zwijgkinderen(this); }
 
 void Talternativform::maakbediening(QWidget* paneel)
 {

@@ -10,6 +10,7 @@
 #include "core/assen.h"
 #include "modules/distributions/alternatieven.h"
 #include "platform/canvas.h"
+#include "modules/distributions/ui/titelpaneel.h"
 #include "shell/base/showeditform.h"
 
 class QCheckBox;
@@ -20,7 +21,7 @@ class tfaltknop;
 class tgrafiekvlak;
 class tnumberedit;
 
-class Talternativform : public TshoweditForm {
+class Talternativform : public TshoweditForm, public ttitelpaneel {
 public:
     explicit Talternativform(QWidget* parent = nullptr);
     ~Talternativform() override;
@@ -35,13 +36,6 @@ public:
     static constexpr int kolombreedte[3] = {88, 122, 111};
     static constexpr int rijhoogte[3] = {27, 37, 38};
 
-    QWidget* titelpanel = nullptr;
-    QLabel* titellabel = nullptr;
-    QWidget* ToolBar1 = nullptr;
-    QToolButton* editorbutton = nullptr;
-    QToolButton* BitBtn4 = nullptr;  // "Uitvoer"
-    QToolButton* HelpBtn = nullptr;
-    QToolButton* BitBtn1 = nullptr;  // "Verlaten"
     tnumberedit* tnumberedit1 = nullptr;  // p0
     tnumberedit* tnumberedit2 = nullptr;  // p1
     TRVSpinEdit* SpinEdit2 = nullptr;     // n

@@ -53,26 +53,8 @@ void bfwit(TBitmap& b, int breedte, int hoogte)
 
 Tbetaform::Tbetaform(QWidget* parent) : TshoweditForm(parent)
 {
-    setObjectName(QStringLiteral("betaform"));
-    setWindowTitle(QString::fromUtf8(onderscheidingstitel));
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(bfletter);
-    f.setBold(true);
-    setFont(f);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(0, 0, 0, 0);
-    hoofd->setSpacing(0);
-    const ttitelpaneel t = maaktitelpaneel(this, onderscheidingstitel);
-    titelpanel = t.paneel;
-    titellabel = t.titel;
-    ToolBar1 = t.balk;
-    editorbutton = t.editor;
-    BitBtn4 = t.uitvoer;
-    HelpBtn = t.help;
-    BitBtn1 = t.verlaten;
-    hoofd->addWidget(titelpanel);
+    QVBoxLayout* hoofd = maakkader(this, *this, "betaform", QString::fromUtf8(onderscheidingstitel), onderscheidingstitel,
+                                   bfletter, true);
 
     auto* paneel = new QWidget(this);
     maakbediening(paneel);
@@ -109,19 +91,11 @@ Tbetaform::Tbetaform(QWidget* parent) : TshoweditForm(parent)
 
     faltbutton = new tfaltknop(this);
 
-    connect(HelpBtn, &QToolButton::clicked, this, [] { toonhelp(helpid); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn1, &QToolButton::clicked, this, &QWidget::close);
-    setWindowState(Qt::WindowMaximized);
+    verbindtitelknoppen(this, *this, [] { toonhelp(helpid); }, [this] { BitBtn4Click(); });
 }
 
 Tbetaform::~Tbetaform()
-{
-    // The children outlive this window's members: a focused field left while
-    // they are freed must reach no handler that draws into those members.
-    for (QObject* kind : findChildren<QObject*>())
-        kind->blockSignals(true);
-}
+{ zwijgkinderen(this); }
 
 void Tbetaform::maakbediening(QWidget* paneel)
 {

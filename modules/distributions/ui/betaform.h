@@ -10,6 +10,7 @@
 #include "core/assen.h"
 #include "modules/distributions/onderscheiding.h"
 #include "platform/canvas.h"
+#include "modules/distributions/ui/titelpaneel.h"
 #include "shell/base/showeditform.h"
 
 class QButtonGroup;
@@ -22,7 +23,7 @@ class tfaltknop;
 class tgrafiekvlak;
 class tniveaukeuze;
 
-class Tbetaform : public TshoweditForm {
+class Tbetaform : public TshoweditForm, public ttitelpaneel {
 public:
     explicit Tbetaform(QWidget* parent = nullptr);
     ~Tbetaform() override;
@@ -39,13 +40,6 @@ public:
     const QImage& onderbeeld() const { return onderbeeld_; }
     static constexpr int helpid = 1250;
 
-    QWidget* titelpanel = nullptr;
-    QLabel* titellabel = nullptr;
-    QWidget* ToolBar1 = nullptr;
-    QToolButton* editorbutton = nullptr;
-    QToolButton* BitBtn4 = nullptr;  // "Uitvoer"
-    QToolButton* HelpBtn = nullptr;
-    QToolButton* BitBtn1 = nullptr;  // "Verlaten"
     QLineEdit* Edit1 = nullptr;      // p0
     tniveaukeuze* ComboBox2 = nullptr;
     QButtonGroup* toetsgroep = nullptr;  // "Linkszijdig", "Rechtszijdig", "Tweezijdig"

@@ -33,57 +33,8 @@ constexpr int hbknopbreedte = 92;
 constexpr int hbknophoogte = 73;
 constexpr int hbformuleletter = 10;
 constexpr int hbuitspraakhoogte = 24;
-constexpr int hbtitelhoogte = 43;
-constexpr int hbtitelletter = 19;
 
 } // namespace
-
-ttitelpaneel maaktitelpaneel(TshoweditForm* venster, const char* titel)
-{
-    ttitelpaneel t;
-    t.paneel = new QWidget(venster);
-    t.paneel->setObjectName(QStringLiteral("titelpanel"));
-    t.paneel->setFixedHeight(hbtitelhoogte);
-    auto* rij = new QHBoxLayout(t.paneel);
-    rij->setContentsMargins(8, 0, 4, 0);
-    t.titel = new QLabel(QString::fromUtf8(titel), t.paneel);
-    t.titel->setObjectName(QStringLiteral("titellabel"));
-    QFont tf(QStringLiteral("MS Sans Serif"));
-    tf.setPixelSize(hbtitelletter);
-    tf.setBold(true);
-    t.titel->setFont(tf);
-    rij->addWidget(t.titel, 1);
-
-    t.balk = new QWidget(t.paneel);
-    t.balk->setObjectName(QStringLiteral("ToolBar1"));
-    auto* balk = new QHBoxLayout(t.balk);
-    balk->setContentsMargins(0, 0, 0, 0);
-    balk->setSpacing(2);
-    struct knopgegevens {
-        QToolButton** knop;
-        const char* naam;
-        const char* tekst;
-        QStyle::StandardPixmap icoon;
-    };
-    for (const knopgegevens& k : {knopgegevens{&t.editor, "editorbutton", "Opdracht", QStyle::SP_FileDialogInfoView},
-                                  {&t.uitvoer, "BitBtn4", "Uitvoer", QStyle::SP_DialogSaveButton},
-                                  {&t.help, "HelpBtn", "Help", QStyle::SP_DialogHelpButton},
-                                  {&t.verlaten, "BitBtn1", "Verlaten", QStyle::SP_DialogCloseButton}}) {
-        auto* b = new QToolButton(t.balk);
-        b->setObjectName(QString::fromLatin1(k.naam));
-        b->setText(QString::fromUtf8(k.tekst));
-        if (k.knop != &t.editor)
-            b->setToolTip(QString::fromUtf8(k.tekst));
-        b->setIcon(QApplication::style()->standardIcon(k.icoon));
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setAutoRaise(true);
-        balk->addWidget(b);
-        *k.knop = b;
-    }
-    rij->addWidget(t.balk, 0, Qt::AlignRight | Qt::AlignVCenter);
-    venster->zeteditorknoppen(t.editor);
-    return t;
-}
 
 int vijfwbreedte(const QWidget* w) { return QFontMetrics(w->font()).horizontalAdvance(QStringLiteral("WWWWW")); }
 

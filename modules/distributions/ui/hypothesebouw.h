@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "modules/distributions/ui/titelpaneel.h"
+
 class QBoxLayout;
 class QButtonGroup;
 class QLabel;
@@ -21,21 +23,6 @@ class QWidget;
 class TRVSpinEdit;
 class tgrafiekvlak;
 
-// The title panel of the hypothesis-test, power and two-alternatives
-// windows: the title in bold on the left, and on the right the tool bar with
-// the assignment, output ("Uitvoer"), help and close ("Verlaten") buttons.
-// The assignment button is bound to the window's assignment window.
-struct ttitelpaneel {
-    QWidget* paneel = nullptr;
-    QLabel* titel = nullptr;
-    QWidget* balk = nullptr;
-    QToolButton* editor = nullptr;
-    QToolButton* uitvoer = nullptr;
-    QToolButton* help = nullptr;
-    QToolButton* verlaten = nullptr;
-};
-class TshoweditForm;
-ttitelpaneel maaktitelpaneel(TshoweditForm* venster, const char* titel);
 // The width of "WWWWW" in the widget's font: room beside a chart's
 // vertical axis for its title.
 int vijfwbreedte(const QWidget* w);

@@ -117,18 +117,8 @@ private:
 
 Thypotheseform1::Thypotheseform1(QWidget* parent) : TshoweditForm(parent), sleeppositie_(geenmarker)
 {
-    setObjectName(QStringLiteral("hypotheseform1"));
-    setWindowTitle(QStringLiteral("Hypothese toetsen"));
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(hfletter);
-    setFont(f);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(0, 0, 0, 0);
-    hoofd->setSpacing(0);
-    maaktitelpaneel();
-    hoofd->addWidget(titelpanel);
+    QVBoxLayout* hoofd = maakkader(this, *this, "hypotheseform1", QStringLiteral("Hypothese toetsen"),
+                                   hfpaginas[0].titel, hfletter, false);
     Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
     hoofd->addWidget(Notebook1, 1);
@@ -142,31 +132,11 @@ Thypotheseform1::Thypotheseform1(QWidget* parent) : TshoweditForm(parent), sleep
         w->installEventFilter(findChild<thfdoorgever*>(QStringLiteral("hfdoorgever")));
     Notebook1->setCurrentIndex(binomiaaltoetspagina);
 
-    connect(HelpBtn, &QToolButton::clicked, this, [this] { HelpBtnClick(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn1, &QToolButton::clicked, this, &QWidget::close);
-    setWindowState(Qt::WindowMaximized);
+    verbindtitelknoppen(this, *this, [this] { HelpBtnClick(); }, [this] { BitBtn4Click(); });
 }
 
 Thypotheseform1::~Thypotheseform1()
-{
-    // The children outlive this window's members: a focused field left while
-    // they are freed must reach no handler that draws into those members.
-    for (QObject* kind : findChildren<QObject*>())
-        kind->blockSignals(true);
-}
-
-void Thypotheseform1::maaktitelpaneel()
-{
-    const ttitelpaneel t = ::maaktitelpaneel(this, hfpaginas[0].titel);
-    titelpanel = t.paneel;
-    titellabel = t.titel;
-    ToolBar1 = t.balk;
-    editorbutton = t.editor;
-    BitBtn4 = t.uitvoer;
-    HelpBtn = t.help;
-    BitBtn1 = t.verlaten;
-}
+{ zwijgkinderen(this); }
 
 Thypotheseform1::tbouw Thypotheseform1::maakblad(int pagina, int onderhoogte)
 {

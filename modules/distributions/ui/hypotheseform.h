@@ -26,6 +26,7 @@
 #include "modules/distributions/ttoets.h"
 #include "modules/distributions/ztoets.h"
 #include "platform/canvas.h"
+#include "modules/distributions/ui/titelpaneel.h"
 #include "shell/base/showeditform.h"
 
 class QButtonGroup;
@@ -51,7 +52,7 @@ enum thypothesepagina : int {
 };
 inline constexpr int hypothesepaginas = 4;
 
-class Thypotheseform1 : public TshoweditForm {
+class Thypotheseform1 : public TshoweditForm, public ttitelpaneel {
 public:
     explicit Thypotheseform1(QWidget* parent = nullptr);
     ~Thypotheseform1() override;
@@ -82,13 +83,6 @@ public:
     ext alfa() const { return alfa_; }
     const std::string& foutmelding() const { return foutmelding_; }
 
-    QWidget* titelpanel = nullptr;
-    QLabel* titellabel = nullptr;
-    QWidget* ToolBar1 = nullptr;
-    QToolButton* editorbutton = nullptr;
-    QToolButton* BitBtn4 = nullptr;  // "Uitvoer"
-    QToolButton* HelpBtn = nullptr;
-    QToolButton* BitBtn1 = nullptr;  // "Verlaten"
     QStackedWidget* Notebook1 = nullptr;
     tfaltknop* faltbutton = nullptr;
 
@@ -213,7 +207,6 @@ private:
         QHBoxLayout* onder = nullptr;
     };
 
-    void maaktitelpaneel();
     tbouw maakblad(int pagina, int onderhoogte);
     void sluitbladaf(tbouw& b);
     void verbindsleper(int pagina);
