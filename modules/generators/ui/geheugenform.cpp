@@ -259,8 +259,7 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
 Tgeheugenform::~Tgeheugenform()
 {
     Timer1->zetaan(false);
-    if (huidigesetup == resultaat.get())
-        huidigesetup = nullptr;
+    losresultaat(resultaat.get());
 }
 
 void Tgeheugenform::prepareform()
@@ -440,9 +439,7 @@ void Tgeheugenform::beginopnieuw()
 
 bool Tgeheugenform::resultaatklaar()
 {
-    if (huidigesetup == resultaat.get())
-        huidigesetup = nullptr;
-    resultaat = spel.vertaalexperiment();
+    neemresultaat(resultaat, spel.vertaalexperiment());
     if (resultaat->personen->Count() < 3) {
         resultaat.reset();
         ghmelding("Te weinig waarnemingen");
