@@ -11,6 +11,7 @@
 #include "core/variabele.h"
 #include "datasheet/ui/overdracht.h"
 #include "modules/gedeeld/ui/simkader.h"
+#include "platform/canvas.h"
 #include "shell/base/overdracht.h"
 
 void openanalysemenu(QWidget* ouder, tsetup& d, int groep1, int groep2, const tanalysemenuteksten& t)
@@ -88,4 +89,15 @@ void toonexperimentdata(QWidget* ouder, tsetup& d, bool sluit)
     k.openenmogelijk = false;
     k.sluit = sluit;
     toonindatablad(ouder, d, k);
+}
+
+TCanvas& wisexperimentbeeld(TBitmap& beeld, int w, int h)
+{
+    if (beeld.Width() != w || beeld.Height() != h)
+        beeld.SetSize(w, h);
+    TCanvas& c = beeld.Canvas();
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsSolid;
+    c.FillRect({0, 0, w, h});
+    return c;
 }

@@ -8,6 +8,8 @@
 #include <tuple>
 
 class QLayout;
+class TBitmap;
+class TCanvas;
 struct tsetup;
 class QToolButton;
 class QWidget;
@@ -45,3 +47,6 @@ void openexperimentanalyse(QWidget* ouder, tsetup& d, int groep1, int groep2, co
 // The results in the data sheet, without the extremes of a previous look
 // and without its open button.
 void toonexperimentdata(QWidget* ouder, tsetup& d, bool sluit);
+
+// The window's picture at `w` by `h`, white, ready to draw on.
+TCanvas& wisexperimentbeeld(TBitmap& beeld, int w, int h);

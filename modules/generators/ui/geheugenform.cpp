@@ -352,12 +352,7 @@ void Tgeheugenform::Timer1Timer()
 void Tgeheugenform::toonwoord()
 {
     const int w = std::max(PaintBox1->width(), 1), h = std::max(PaintBox1->height(), 1);
-    if (beeld.Width() != w || beeld.Height() != h)
-        beeld.SetSize(w, h);
-    TCanvas& c = beeld.Canvas();
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.FillRect({0, 0, w, h});
+    TCanvas& c = wisexperimentbeeld(beeld, w, h);
     c.Font.Name = "Arial";
     c.Font.Color = clBlack;
     const auto& lijst = woordenlijst();

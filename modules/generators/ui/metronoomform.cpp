@@ -479,12 +479,7 @@ void Tmetronoomform::Button3Click()
 void Tmetronoomform::tekenpaint()
 {
     const int w = std::max(PaintBox1->width(), 1), h = std::max(PaintBox1->height(), 1);
-    if (beeld.Width() != w || beeld.Height() != h)
-        beeld.SetSize(w, h);
-    TCanvas& c = beeld.Canvas();
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.FillRect({0, 0, w, h});
+    TCanvas& c = wisexperimentbeeld(beeld, w, h);
     const tmetronoommaten m(w, h);
     if (metronoomzicht) {
         tekenmuziekachtergrond(c, w, h);
