@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/indeling.h"
+#include "core/loper.h"
 #include "core/setup.h"
 #include "core/variabele.h"
 #include "datasheet/ui/overdracht.h"
@@ -56,6 +57,14 @@ void losresultaat(const tsetup* resultaat)
 {
     if (huidigesetup == resultaat)
         huidigesetup = nullptr;
+}
+
+void sluitexperiment(QObject* venster, ttikbron& timer1, ttikbron& timer2, const tsetup* resultaat)
+{
+    qApp->removeEventFilter(venster);
+    timer1.zetaan(false);
+    timer2.zetaan(false);
+    losresultaat(resultaat);
 }
 
 tsetup& neemresultaat(std::unique_ptr<tsetup>& resultaat, std::unique_ptr<tsetup> nieuw)

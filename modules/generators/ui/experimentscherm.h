@@ -8,9 +8,11 @@
 #include <tuple>
 
 class QLayout;
+class QObject;
 class TBitmap;
 class TCanvas;
 struct tsetup;
+class ttikbron;
 class QToolButton;
 class QWidget;
 
@@ -37,6 +39,9 @@ std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*> experimentslo
 // A window's results stop being the current data set before they are
 // dropped or replaced.
 void losresultaat(const tsetup* resultaat);
+// What the metronome and reaction windows undo as they close: their key
+// filter on the application, both timers and their current results.
+void sluitexperiment(QObject* venster, ttikbron& timer1, ttikbron& timer2, const tsetup* resultaat);
 // Replaces the window's results with `nieuw` and returns them.
 tsetup& neemresultaat(std::unique_ptr<tsetup>& resultaat, std::unique_ptr<tsetup> nieuw);
 

@@ -215,10 +215,7 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
 
 Tmetronoomform::~Tmetronoomform()
 {
-    qApp->removeEventFilter(this);
-    Timer1->zetaan(false);
-    Timer2->zetaan(false);
-    losresultaat(resultaat.get());
+    sluitexperiment(this, *Timer1, *Timer2, resultaat.get());
 }
 
 void Tmetronoomform::prepareform()

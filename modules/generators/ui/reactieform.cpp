@@ -217,10 +217,7 @@ TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
 
 TreactieForm::~TreactieForm()
 {
-    qApp->removeEventFilter(this);
-    Timer1->zetaan(false);
-    Timer2->zetaan(false);
-    losresultaat(resultaat.get());
+    sluitexperiment(this, *Timer1, *Timer2, resultaat.get());
 }
 
 void TreactieForm::prepareform()
