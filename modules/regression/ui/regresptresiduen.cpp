@@ -59,12 +59,7 @@ QCheckBox* reshoekvak(const char* tekst, QWidget* plot)
 
 void TregresptForm::bouwresiduenpagina()
 {
-    LMDTabSheet2 = new QWidget;
-    auto* kolom = new QVBoxLayout(LMDTabSheet2);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    auto* paneel = new QWidget(LMDTabSheet2);
-    kolom->addWidget(paneel);
+    const auto [kolom, paneel] = regrpagina(LMDTabSheet2, 0);
     // The groups go on to a second line on a narrow screen.
     auto* rij = new FlowLayout(paneel);
     rij->setContentsMargins(6, 2, 6, 2);
