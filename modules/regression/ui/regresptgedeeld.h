@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -40,6 +41,14 @@ inline tregrpagina regrpagina(QWidget*& blad, int hoogte)
         p.paneel->setFixedHeight(hoogte);
     p.kolom->addWidget(p.paneel);
     return p;
+}
+
+// A page's button whose hint repeats its caption.
+inline QPushButton* regrknop(QWidget* ouder, const char* tekst)
+{
+    auto* k = new QPushButton(QString::fromUtf8(tekst), ouder);
+    k->setToolTip(QString::fromUtf8(tekst));
+    return k;
 }
 
 // The model as both pages write it.

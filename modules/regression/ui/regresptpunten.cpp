@@ -76,10 +76,8 @@ void TregresptForm::bouwpuntenpagina()
     BitBtn4 = new QPushButton(QStringLiteral("Uitvoer"), paneel);
     BitBtn4->setToolTip(QStringLiteral("Uitvoer naar printer, bestand of klembord"));
     editorbutton = new QPushButton(QStringLiteral("Opdracht"), paneel);
-    infobutton = new QPushButton(QStringLiteral("Help"), paneel);
-    infobutton->setToolTip(QStringLiteral("Help"));
-    BitBtn6 = new QPushButton(QStringLiteral("Sluiten"), paneel);
-    BitBtn6->setToolTip(QStringLiteral("Sluiten"));
+    infobutton = regrknop(paneel, "Help");
+    BitBtn6 = regrknop(paneel, "Sluiten");
     for (QPushButton* k : {BitBtn4, editorbutton, infobutton, BitBtn6})
         rij->addWidget(k, 0, Qt::AlignTop);
 

@@ -145,14 +145,10 @@ void TregresptForm::bouwresiduenpagina()
 
     auto* knoppen = new QGridLayout;
     editorbutton4 = new QPushButton(QStringLiteral("Opdracht"), paneel);
-    BitBtn17 = new QPushButton(QStringLiteral("Uitvoer"), paneel);
-    BitBtn17->setToolTip(QStringLiteral("Uitvoer"));
-    BitBtn18 = new QPushButton(QStringLiteral("Info"), paneel);
-    BitBtn18->setToolTip(QStringLiteral("Info"));
-    BitBtn20 = new QPushButton(QStringLiteral("Help"), paneel);
-    BitBtn20->setToolTip(QStringLiteral("Help"));
-    BitBtn19 = new QPushButton(QStringLiteral("Sluiten"), paneel);
-    BitBtn19->setToolTip(QStringLiteral("Sluiten"));
+    BitBtn17 = regrknop(paneel, "Uitvoer");
+    BitBtn18 = regrknop(paneel, "Info");
+    BitBtn20 = regrknop(paneel, "Help");
+    BitBtn19 = regrknop(paneel, "Sluiten");
     knoppen->addWidget(editorbutton4, 0, 0);
     knoppen->addWidget(BitBtn17, 0, 1);
     knoppen->addWidget(BitBtn18, 1, 0);
