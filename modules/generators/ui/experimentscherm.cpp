@@ -4,9 +4,15 @@
 #include <QLayout>
 #include <QToolButton>
 
+#include <utility>
+
 #include "core/indeling.h"
+#include "core/loper.h"
 #include "core/setup.h"
 #include "core/variabele.h"
+#include "datasheet/ui/overdracht.h"
+#include "modules/gedeeld/ui/simkader.h"
+#include "platform/canvas.h"
 #include "shell/base/overdracht.h"
 
 void openanalysemenu(QWidget* ouder, tsetup& d, int groep1, int groep2, const tanalysemenuteksten& t)
@@ -33,4 +39,74 @@ void openanalysemenu(QWidget* ouder, tsetup& d, int groep1, int groep2, const ta
     w.getallen["splits1"] = klassen1 >= 2 ? 1 : 0;
     w.getallen["splits2"] = klassen2 >= 2 ? 1 : 0;
     openoverdracht(overdracht::analysemenu, w, "Overzicht resultaten");
+}
+
+std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*> experimentslotknoppen(QWidget* ouder,
+                                                                                        QLayout* balk)
+{
+    QToolButton* u =
+        simknop(ouder, balk, "BitBtn7", "Uitvoer naar printer, bestand of klembord", QStyle::SP_FileDialogDetailedView);
+    QToolButton* o = simknop(ouder, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
+    o->setCheckable(true);
+    QToolButton* h = simknop(ouder, balk, "infobutton", "Help", QStyle::SP_MessageBoxQuestion);
+    QToolButton* s = simknop(ouder, balk, "BitBtn8", "Sluiten", QStyle::SP_DialogCloseButton);
+    return {u, o, h, s};
+}
+
+void losresultaat(const tsetup* resultaat)
+{
+    if (huidigesetup == resultaat)
+        huidigesetup = nullptr;
+}
+
+void sluitexperiment(QObject* venster, ttikbron& timer1, ttikbron& timer2, const tsetup* resultaat)
+{
+    qApp->removeEventFilter(venster);
+    timer1.zetaan(false);
+    timer2.zetaan(false);
+    losresultaat(resultaat);
+}
+
+tsetup& neemresultaat(std::unique_ptr<tsetup>& resultaat, std::unique_ptr<tsetup> nieuw)
+{
+    losresultaat(resultaat.get());
+    resultaat = std::move(nieuw);
+    return *resultaat;
+}
+
+void openexperimentanalyse(QWidget* ouder, tsetup& d, int groep1, int groep2, const tanalysemenuteksten& t,
+                           const std::function<void()>& daarna)
+{
+    struct tterug {
+        tsetup* vorige;
+        const std::function<void()>& daarna;
+        ~tterug()
+        {
+            huidigesetup = vorige;
+            if (daarna)
+                daarna();
+        }
+    } terug{huidigesetup, daarna};
+    huidigesetup = &d;
+    openanalysemenu(ouder, d, groep1, groep2, t);
+}
+
+void toonexperimentdata(QWidget* ouder, tsetup& d, bool sluit)
+{
+    d.wisextremen();
+    tdatabladknoppen k;
+    k.openenmogelijk = false;
+    k.sluit = sluit;
+    toonindatablad(ouder, d, k);
+}
+
+TCanvas& wisexperimentbeeld(TBitmap& beeld, int w, int h)
+{
+    if (beeld.Width() != w || beeld.Height() != h)
+        beeld.SetSize(w, h);
+    TCanvas& c = beeld.Canvas();
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsSolid;
+    c.FillRect({0, 0, w, h});
+    return c;
 }

@@ -3,8 +3,16 @@
 // their set-up.
 #include <QStyle>
 
+#include <functional>
+#include <memory>
+#include <tuple>
+
 class QLayout;
+class QObject;
+class TBitmap;
+class TCanvas;
 struct tsetup;
+class ttikbron;
 class QToolButton;
 class QWidget;
 
@@ -22,3 +30,28 @@ struct tanalysemenuteksten {
 // data set: the extremes of every variable, and a split offered by each of
 // the grouping variables `groep1` and `groep2` that has two classes or more.
 void openanalysemenu(QWidget* ouder, tsetup& d, int groep1, int groep2, const tanalysemenuteksten& t);
+
+// The end of the metronome's and the reaction window's tool bar: output,
+// the assignment (a toggle), help and close.
+std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*> experimentslotknoppen(QWidget* ouder,
+                                                                                        QLayout* balk);
+
+// A window's results stop being the current data set before they are
+// dropped or replaced.
+void losresultaat(const tsetup* resultaat);
+// What the metronome and reaction windows undo as they close: their key
+// filter on the application, both timers and their current results.
+void sluitexperiment(QObject* venster, ttikbron& timer1, ttikbron& timer2, const tsetup* resultaat);
+// Replaces the window's results with `nieuw` and returns them.
+tsetup& neemresultaat(std::unique_ptr<tsetup>& resultaat, std::unique_ptr<tsetup> nieuw);
+
+// The analysis menu over `d` as the current data set; the previous one is
+// current again when the menu closes, and then `daarna` runs.
+void openexperimentanalyse(QWidget* ouder, tsetup& d, int groep1, int groep2, const tanalysemenuteksten& t,
+                           const std::function<void()>& daarna = {});
+// The results in the data sheet, without the extremes of a previous look
+// and without its open button.
+void toonexperimentdata(QWidget* ouder, tsetup& d, bool sluit);
+
+// The window's picture at `w` by `h`, white, ready to draw on.
+TCanvas& wisexperimentbeeld(TBitmap& beeld, int w, int h);

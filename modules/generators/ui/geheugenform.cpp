@@ -259,8 +259,7 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
 Tgeheugenform::~Tgeheugenform()
 {
     Timer1->zetaan(false);
-    if (huidigesetup == resultaat.get())
-        huidigesetup = nullptr;
+    losresultaat(resultaat.get());
 }
 
 void Tgeheugenform::prepareform()
@@ -353,12 +352,7 @@ void Tgeheugenform::Timer1Timer()
 void Tgeheugenform::toonwoord()
 {
     const int w = std::max(PaintBox1->width(), 1), h = std::max(PaintBox1->height(), 1);
-    if (beeld.Width() != w || beeld.Height() != h)
-        beeld.SetSize(w, h);
-    TCanvas& c = beeld.Canvas();
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.FillRect({0, 0, w, h});
+    TCanvas& c = wisexperimentbeeld(beeld, w, h);
     c.Font.Name = "Arial";
     c.Font.Color = clBlack;
     const auto& lijst = woordenlijst();
@@ -440,9 +434,7 @@ void Tgeheugenform::beginopnieuw()
 
 bool Tgeheugenform::resultaatklaar()
 {
-    if (huidigesetup == resultaat.get())
-        huidigesetup = nullptr;
-    resultaat = spel.vertaalexperiment();
+    neemresultaat(resultaat, spel.vertaalexperiment());
     if (resultaat->personen->Count() < 3) {
         resultaat.reset();
         ghmelding("Te weinig waarnemingen");

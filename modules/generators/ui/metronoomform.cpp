@@ -20,13 +20,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/ui/lopertimer.h"
 #include "core/variabele.h"
-#include "datasheet/ui/overdracht.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/experimentscherm.h"
 #include "output/ui/bestandsdialogen.h"
@@ -34,7 +35,6 @@
 #include "platform/beep.h"
 #include "platform/geluidspeler.h"
 #include "platform/taal.h"
-#include "shell/base/overdracht.h"
 
 namespace {
 
@@ -82,12 +82,7 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
     }
     SpeedButton1 = simknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten", QStyle::SP_TrashIcon);
     SpeedButton1->setEnabled(false);
-    BitBtn7 = simknop(this, balk, "BitBtn7", "Uitvoer naar printer, bestand of klembord",
-                     QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(this, balk, "infobutton", "Help", QStyle::SP_MessageBoxQuestion);
-    BitBtn8 = simknop(this, balk, "BitBtn8", "Sluiten", QStyle::SP_DialogCloseButton);
+    std::tie(BitBtn7, editorbutton, infobutton, BitBtn8) = experimentslotknoppen(this, balk);
     balk->addStretch();
     hoofd->addLayout(balk);
 
@@ -220,11 +215,7 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
 
 Tmetronoomform::~Tmetronoomform()
 {
-    qApp->removeEventFilter(this);
-    Timer1->zetaan(false);
-    Timer2->zetaan(false);
-    if (huidigesetup == resultaat.get())
-        huidigesetup = nullptr;
+    sluitexperiment(this, *Timer1, *Timer2, resultaat.get());
 }
 
 void Tmetronoomform::prepareform()
@@ -459,35 +450,15 @@ std::unique_ptr<tsetup> Tmetronoomform::vertaalexperiment() const { return maakm
 void Tmetronoomform::BitBtn2Click()
 {
     Timer1->zetaan(false);
-    if (huidigesetup == resultaat.get())
-        huidigesetup = nullptr;
-    resultaat = vertaalexperiment();
-    tsetup& d = *resultaat;
-    struct tterug {
-        Tmetronoomform* f;
-        tsetup* vorige;
-        ~tterug()
-        {
-            huidigesetup = vorige;
-            f->herstel();
-        }
-    } terug{this, huidigesetup};
-    huidigesetup = &d;
-    openanalysemenu(this, d, 1, 3, {"Analyse data", "bpm", "Tempo", "Speler", "Tempo", "Speler"});
+    openexperimentanalyse(this, neemresultaat(resultaat, vertaalexperiment()), 1, 3,
+                          {"Analyse data", "bpm", "Tempo", "Speler", "Tempo", "Speler"}, [this] { herstel(); });
 }
 
 void Tmetronoomform::BitBtn1Click()
 {
     Timer1->zetaan(false);
     Timer2->zetaan(false);
-    if (huidigesetup == resultaat.get())
-        huidigesetup = nullptr;
-    resultaat = vertaalexperiment();
-    resultaat->wisextremen();
-    tdatabladknoppen k;
-    k.openenmogelijk = false;
-    k.sluit = false;
-    toonindatablad(this, *resultaat, k);
+    toonexperimentdata(this, neemresultaat(resultaat, vertaalexperiment()), false);
     herstel();
 }
 
@@ -505,12 +476,7 @@ void Tmetronoomform::Button3Click()
 void Tmetronoomform::tekenpaint()
 {
     const int w = std::max(PaintBox1->width(), 1), h = std::max(PaintBox1->height(), 1);
-    if (beeld.Width() != w || beeld.Height() != h)
-        beeld.SetSize(w, h);
-    TCanvas& c = beeld.Canvas();
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.FillRect({0, 0, w, h});
+    TCanvas& c = wisexperimentbeeld(beeld, w, h);
     const tmetronoommaten m(w, h);
     if (metronoomzicht) {
         tekenmuziekachtergrond(c, w, h);

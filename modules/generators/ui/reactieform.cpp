@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/bestandsnamen.h"
 #include "core/help.h"
@@ -25,7 +27,6 @@
 #include "core/toeval.h"
 #include "core/ui/lopertimer.h"
 #include "core/variabele.h"
-#include "datasheet/ui/overdracht.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/experimentscherm.h"
@@ -33,7 +34,6 @@
 #include "platform/canvas.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
-#include "shell/base/overdracht.h"
 #include "shell/settings/startstaat.h"
 
 namespace {
@@ -68,12 +68,7 @@ TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
     SpeedButton1 = simknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten",
                                QStyle::SP_TrashIcon);
     SpeedButton4 = simknop(this, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
-    BitBtn7 = simknop(this, balk, "BitBtn7", "Uitvoer naar printer, bestand of klembord",
-                          QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(this, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(this, balk, "infobutton", "Help", QStyle::SP_MessageBoxQuestion);
-    BitBtn8 = simknop(this, balk, "BitBtn8", "Sluiten", QStyle::SP_DialogCloseButton);
+    std::tie(BitBtn7, editorbutton, infobutton, BitBtn8) = experimentslotknoppen(this, balk);
     titel = new QLabel(QStringLiteral("Reactiesnelheid"), this);
     QFont tf = titel->font();
     tf.setPointSize(tf.pointSize() + 6);
@@ -222,11 +217,7 @@ TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
 
 TreactieForm::~TreactieForm()
 {
-    qApp->removeEventFilter(this);
-    Timer1->zetaan(false);
-    Timer2->zetaan(false);
-    if (huidigesetup == resultaat.get())
-        huidigesetup = nullptr;
+    sluitexperiment(this, *Timer1, *Timer2, resultaat.get());
 }
 
 void TreactieForm::prepareform()
@@ -435,28 +426,13 @@ void TreactieForm::SpeedButton4Click() { bewaarexperiment(); }
 
 void TreactieForm::BitBtn4Click()
 {
-    if (huidigesetup == resultaat.get())
-        huidigesetup = nullptr;
-    resultaat = vertaalexperiment();
-    tsetup& d = *resultaat;
-    struct tterug {
-        tsetup* vorige;
-        ~tterug() { huidigesetup = vorige; }
-    } terug{huidigesetup};
-    huidigesetup = &d;
-    openanalysemenu(this, d, 0, 2, {nullptr, "Duur", "Type", "Speler ", "Muis/Button", "Speler"});
+    openexperimentanalyse(this, neemresultaat(resultaat, vertaalexperiment()), 0, 2,
+                          {nullptr, "Duur", "Type", "Speler ", "Muis/Button", "Speler"});
 }
 
 void TreactieForm::BitBtn3Click()
 {
-    if (huidigesetup == resultaat.get())
-        huidigesetup = nullptr;
-    resultaat = vertaalexperiment();
-    resultaat->wisextremen();
-    tdatabladknoppen k;
-    k.openenmogelijk = false;
-    k.sluit = true;
-    toonindatablad(this, *resultaat, k);
+    toonexperimentdata(this, neemresultaat(resultaat, vertaalexperiment()), true);
 }
 
 void TreactieForm::SpeedButton1Click()

@@ -508,11 +508,7 @@ void Tspinnerform::setform()
         Notebook2->setCurrentIndex(v);
         PageControl1->setCurrentIndex(std::clamp(d.spinnersoort, 0, spinnermaxsoort));
     }
-    const int pagina = soort();
-    Panel3->setVisible(pagina > 0);
-    Panel6->setVisible(pagina < 2);
-    for (auto& p : panelen)
-        p.tabs->setTabText(1, pagina == 0 ? QStringLiteral("Tellingen") : QStringLiteral("Kentallen"));
+    toonsoort();
     {
         const QSignalBlocker a(panelen[0].tabs), b(panelen[1].tabs);
         panelen[0].tabs->setCurrentIndex(std::clamp(d.tabblad1, 0, 4));
@@ -567,6 +563,16 @@ void Tspinnerform::getform()
     d.kleurballen = soort() == spinnerkleursoort;
 }
 
+// The panels and tab captions that go with the kind of spinner.
+void Tspinnerform::toonsoort()
+{
+    const int pagina = soort();
+    Panel3->setVisible(pagina > 0);
+    Panel6->setVisible(pagina < 2);
+    for (auto& p : panelen)
+        p.tabs->setTabText(1, pagina == 0 ? QStringLiteral("Tellingen") : QStringLiteral("Kentallen"));
+}
+
 void Tspinnerform::schoonmaken()
 {
     resultaten = false;
@@ -596,11 +602,7 @@ void Tspinnerform::PageControl1Change()
         return;
     schoonmaken();
     doc().lijstverwerkt = false;
-    const int pagina = soort();
-    Panel3->setVisible(pagina > 0);
-    Panel6->setVisible(pagina < 2);
-    for (auto& p : panelen)
-        p.tabs->setTabText(1, pagina == 0 ? QStringLiteral("Tellingen") : QStringLiteral("Kentallen"));
+    toonsoort();
     zettabblad(0);
     zettabblad(1);
     tekenpaintbox1();
@@ -734,7 +736,9 @@ void Tspinnerform::Memo1Change()
 
 // ---- Documents ----
 
-void Tspinnerform::NieuwClick()
+// Before another document comes in: the run stops, the grid's editors
+// close and the results go.
+void Tspinnerform::losdocument()
 {
     if (loper.bezig())
         loper.stopsimuleren();
@@ -742,6 +746,11 @@ void Tspinnerform::NieuwClick()
     LMDSpinEdit3->setVisible(false);
     gekozenrij = -1;
     schoonmaken();
+}
+
+void Tspinnerform::NieuwClick()
+{
+    losdocument();
     auto nieuw = std::make_unique<tspinner>();
     nieuw->kleurballen = soort() == spinnerkleursoort;
     nieuw->getallenlijst.clear();
@@ -771,12 +780,7 @@ bool Tspinnerform::openbestand(const std::string& naam)
         TaalMessageDlg(fout.empty() ? "Het bestand " + naam + " kan niet gelezen worden" : fout, "", mtWarning, mbOK);
         return false;
     }
-    if (loper.bezig())
-        loper.stopsimuleren();
-    ComboBox1->setVisible(false);
-    LMDSpinEdit3->setVisible(false);
-    gekozenrij = -1;
-    schoonmaken();
+    losdocument();
     spinnerdata = std::move(nieuw);
     setform();
     return true;

@@ -173,6 +173,8 @@ private:
     void tekencel(int paneel, int col, int row, const QRect& r, class QPainter& p);
     void tekenkleurcel(int col, int row, const QRect& r, class QPainter& p);
     void plaatseditors();
+    void toonsoort();
+    void losdocument();
 
     tsetup* vorigesetup_ = nullptr;
     bool bezigmetsetform_ = false;

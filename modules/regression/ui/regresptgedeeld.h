@@ -1,12 +1,15 @@
 #pragma once
-// What the simulation and residual pages of the regression-lines window
-// share: their spin edits, the model's formula and the labels over the
-// edits.
+// What the pages of the regression-lines window share: the page with its
+// panel of settings on top, and for the simulation and residual pages their
+// spin edits, the model's formula and the labels over the edits.
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -19,6 +22,34 @@
 #include "platform/canvas.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
+
+// A tab page: a column without margins whose first row is the page's panel
+// of settings, `hoogte` high (0: as high as its contents).
+struct tregrpagina {
+    QVBoxLayout* kolom = nullptr;
+    QWidget* paneel = nullptr;
+};
+inline tregrpagina regrpagina(QWidget*& blad, int hoogte)
+{
+    blad = new QWidget;
+    tregrpagina p;
+    p.kolom = new QVBoxLayout(blad);
+    p.kolom->setContentsMargins(0, 0, 0, 0);
+    p.kolom->setSpacing(0);
+    p.paneel = new QWidget(blad);
+    if (hoogte > 0)
+        p.paneel->setFixedHeight(hoogte);
+    p.kolom->addWidget(p.paneel);
+    return p;
+}
+
+// A page's button whose hint repeats its caption.
+inline QPushButton* regrknop(QWidget* ouder, const char* tekst)
+{
+    auto* k = new QPushButton(QString::fromUtf8(tekst), ouder);
+    k->setToolTip(QString::fromUtf8(tekst));
+    return k;
+}
 
 // The model as both pages write it.
 inline const std::string regrmodelformule =

@@ -152,14 +152,10 @@ void TregresptForm::bouwgemiddeldepagina()
 
     auto* knoppen = new QGridLayout;
     editorbutton5 = new QPushButton(QStringLiteral("Opdracht"), LMDTabSheet1);
-    BitBtn11 = new QPushButton(QStringLiteral("Uitvoer"), LMDTabSheet1);
-    BitBtn11->setToolTip(QStringLiteral("Uitvoer"));
-    BitBtn12 = new QPushButton(QStringLiteral("Info"), LMDTabSheet1);
-    BitBtn12->setToolTip(QStringLiteral("Info"));
-    BitBtn13 = new QPushButton(QStringLiteral("Help"), LMDTabSheet1);
-    BitBtn13->setToolTip(QStringLiteral("Help"));
-    BitBtn14 = new QPushButton(QStringLiteral("Sluiten"), LMDTabSheet1);
-    BitBtn14->setToolTip(QStringLiteral("Sluiten"));
+    BitBtn11 = regrknop(LMDTabSheet1, "Uitvoer");
+    BitBtn12 = regrknop(LMDTabSheet1, "Info");
+    BitBtn13 = regrknop(LMDTabSheet1, "Help");
+    BitBtn14 = regrknop(LMDTabSheet1, "Sluiten");
     knoppen->addWidget(editorbutton5, 0, 0);
     knoppen->addWidget(BitBtn11, 1, 0);
     knoppen->addWidget(BitBtn12, 2, 0);

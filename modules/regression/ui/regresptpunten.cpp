@@ -12,6 +12,7 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "modules/regression/ui/regresptform.h"
+#include "modules/regression/ui/regresptgedeeld.h"
 #include "output/ui/plaatjes.h"
 
 namespace {
@@ -30,13 +31,7 @@ QLabel* waardelabel(QWidget* ouder)
 
 void TregresptForm::bouwpuntenpagina()
 {
-    TabSheet1 = new QWidget;
-    auto* kolom = new QVBoxLayout(TabSheet1);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    auto* paneel = new QWidget(TabSheet1);
-    paneel->setFixedHeight(puntenpaneelhoogte);
-    kolom->addWidget(paneel);
+    const auto [kolom, paneel] = regrpagina(TabSheet1, puntenpaneelhoogte);
     PaintBox1 = new tgrafiekvlak(TabSheet1);
     kolom->addWidget(PaintBox1, 1);
 
@@ -81,10 +76,8 @@ void TregresptForm::bouwpuntenpagina()
     BitBtn4 = new QPushButton(QStringLiteral("Uitvoer"), paneel);
     BitBtn4->setToolTip(QStringLiteral("Uitvoer naar printer, bestand of klembord"));
     editorbutton = new QPushButton(QStringLiteral("Opdracht"), paneel);
-    infobutton = new QPushButton(QStringLiteral("Help"), paneel);
-    infobutton->setToolTip(QStringLiteral("Help"));
-    BitBtn6 = new QPushButton(QStringLiteral("Sluiten"), paneel);
-    BitBtn6->setToolTip(QStringLiteral("Sluiten"));
+    infobutton = regrknop(paneel, "Help");
+    BitBtn6 = regrknop(paneel, "Sluiten");
     for (QPushButton* k : {BitBtn4, editorbutton, infobutton, BitBtn6})
         rij->addWidget(k, 0, Qt::AlignTop);
 

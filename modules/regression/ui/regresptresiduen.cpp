@@ -59,12 +59,7 @@ QCheckBox* reshoekvak(const char* tekst, QWidget* plot)
 
 void TregresptForm::bouwresiduenpagina()
 {
-    LMDTabSheet2 = new QWidget;
-    auto* kolom = new QVBoxLayout(LMDTabSheet2);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    auto* paneel = new QWidget(LMDTabSheet2);
-    kolom->addWidget(paneel);
+    const auto [kolom, paneel] = regrpagina(LMDTabSheet2, 0);
     // The groups go on to a second line on a narrow screen.
     auto* rij = new FlowLayout(paneel);
     rij->setContentsMargins(6, 2, 6, 2);
@@ -150,14 +145,10 @@ void TregresptForm::bouwresiduenpagina()
 
     auto* knoppen = new QGridLayout;
     editorbutton4 = new QPushButton(QStringLiteral("Opdracht"), paneel);
-    BitBtn17 = new QPushButton(QStringLiteral("Uitvoer"), paneel);
-    BitBtn17->setToolTip(QStringLiteral("Uitvoer"));
-    BitBtn18 = new QPushButton(QStringLiteral("Info"), paneel);
-    BitBtn18->setToolTip(QStringLiteral("Info"));
-    BitBtn20 = new QPushButton(QStringLiteral("Help"), paneel);
-    BitBtn20->setToolTip(QStringLiteral("Help"));
-    BitBtn19 = new QPushButton(QStringLiteral("Sluiten"), paneel);
-    BitBtn19->setToolTip(QStringLiteral("Sluiten"));
+    BitBtn17 = regrknop(paneel, "Uitvoer");
+    BitBtn18 = regrknop(paneel, "Info");
+    BitBtn20 = regrknop(paneel, "Help");
+    BitBtn19 = regrknop(paneel, "Sluiten");
     knoppen->addWidget(editorbutton4, 0, 0);
     knoppen->addWidget(BitBtn17, 0, 1);
     knoppen->addWidget(BitBtn18, 1, 0);

@@ -65,13 +65,7 @@ QPushButton* simknop(QWidget* ouder, const char* tekst, const char* hint)
 
 void TregresptForm::bouwsimulatiepagina()
 {
-    TabSheet2 = new QWidget;
-    auto* kolom = new QVBoxLayout(TabSheet2);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    auto* paneel = new QWidget(TabSheet2);
-    paneel->setFixedHeight(simpaneelhoogte);
-    kolom->addWidget(paneel);
+    const auto [kolom, paneel] = regrpagina(TabSheet2, simpaneelhoogte);
     auto* rij = new QHBoxLayout(paneel);
     rij->setContentsMargins(6, 2, 6, 2);
 

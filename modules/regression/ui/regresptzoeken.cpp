@@ -13,6 +13,7 @@
 #include "charts/ui/grafiekvlak.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/regression/ui/regresptform.h"
+#include "modules/regression/ui/regresptgedeeld.h"
 #include "output/ui/plaatjes.h"
 
 namespace {
@@ -72,15 +73,12 @@ void TregresptForm::bouwzoekpagina()
 
     auto* knoppen = new QWidget(TabSheet3);
     auto* kolom = new QVBoxLayout(knoppen);
-    BitBtn8 = new QPushButton(QStringLiteral("Info"), knoppen);
-    BitBtn8->setToolTip(QStringLiteral("Info"));
+    BitBtn8 = regrknop(knoppen, "Info");
     BitBtn7 = new QPushButton(QStringLiteral("Uitvoer"), knoppen);
     BitBtn7->setToolTip(QStringLiteral("Uitvoer naar printer, bestand of klembord"));
     editorbutton2 = new QPushButton(QStringLiteral("Opdracht"), knoppen);
-    BitBtn9 = new QPushButton(QStringLiteral("Help"), knoppen);
-    BitBtn9->setToolTip(QStringLiteral("Help"));
-    BitBtn10 = new QPushButton(QStringLiteral("Sluiten"), knoppen);
-    BitBtn10->setToolTip(QStringLiteral("Sluiten"));
+    BitBtn9 = regrknop(knoppen, "Help");
+    BitBtn10 = regrknop(knoppen, "Sluiten");
     Button1 = new QPushButton(QStringLiteral("Opnieuw"), knoppen);
     QFont vet = Button1->font();
     vet.setBold(true);

@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QTabBar>
 
+#include <vector>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/base/errors.h"
 #include "core/bestandsnamen.h"
@@ -27,6 +29,19 @@ namespace {
 std::string sa_laatstebestand;
 
 bool sa_isefg(const std::string& naam) { return QFileInfo(QString::fromStdString(naam)).suffix().toUpper() == "EFG"; }
+
+// Removes the branches below `k`, and every link to their nodes, so `k`
+// becomes an end node with payoffs of its own.
+void sa_wiskinderen(tgamesboom& b, tgamestak& k)
+{
+    std::vector<tgamestak*> weg;
+    for (auto& c : k.kinderen)
+        c->knopen(weg);
+    k.kinderen.clear();
+    for (tgamestak* w : weg)
+        b.wortel->verwijderlink(w);
+    k.nieuweuitbetalingen();
+}
 
 } // namespace
 
@@ -90,13 +105,7 @@ void TgamesForm::takverwijderen(tgamestak& k)
     normalnietgeldig();
     menuknoop = nullptr;
     if (!k.iseind()) {
-        std::vector<tgamestak*> weg;
-        for (auto& c : k.kinderen)
-            c->knopen(weg);
-        k.kinderen.clear();
-        for (tgamestak* w : weg)
-            b.wortel->verwijderlink(w);
-        k.nieuweuitbetalingen();
+        sa_wiskinderen(b, k);
     } else {
         int32_t index = 0;
         if (tgamestak* o = b.zoekouder(&k, &index)) {
@@ -137,13 +146,7 @@ void TgamesForm::knip(tgamestak& k)
         b.wortel->wistweelingen();
         spelboom::klembord = tgamestak::Createkopie(k);
         spelboom::klembord->wistweelingen();
-        std::vector<tgamestak*> weg;
-        for (auto& c : k.kinderen)
-            c->knopen(weg);
-        k.kinderen.clear();
-        for (tgamestak* w : weg)
-            b.wortel->verwijderlink(w);
-        k.nieuweuitbetalingen();
+        sa_wiskinderen(b, k);
     }
     naverandering();
 }
