@@ -47,14 +47,16 @@ inline void toetsvensterleesgevallen(const tleessoort& k, const tvensterlezing& 
         f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     };
     // The messages name the file as the window was given it.
-    const std::string pad = ::testing::TempDir() + k.naam;
+    // One name per process: two test runs on one machine never share a file.
+    const std::string eigen = ::testing::TempDir() + std::to_string(QCoreApplication::applicationPid()) + "_";
+    const std::string pad = eigen + k.naam;
     const auto metpad = [&](std::string t) {
         const size_t p = t.find(k.naam);
         return p == std::string::npos ? t : t.replace(p, k.naam.size(), pad);
     };
 
     tmeldingvanger m;
-    const std::string goed = ::testing::TempDir() + "goed_" + k.naam;
+    const std::string goed = eigen + "goed_" + k.naam;
     schrijf(goed, k.goed);
     ASSERT_TRUE(w.open(goed));
     ASSERT_EQ(m.teksten, std::vector<std::string>{});
