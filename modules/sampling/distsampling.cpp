@@ -10,6 +10,8 @@
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "core/toeval.h"
+#include "modules/gedeeld/documentbytes.h"
+#include "modules/sampling/samplinglezer.h"
 #include "platform/taal.h"
 
 int32_t gelezenversie = 0;
@@ -39,22 +41,6 @@ constexpr tbereik bereikvan(tsamplingsoort soort)
 inline constexpr int32_t maxomvang = 10000;
 
 bool binnen(int32_t x, int32_t lo, int32_t hi) { return x >= lo && x <= hi; }
-
-struct tlezer {
-    MemoryStream& s;
-    bool goed = true;
-
-    int32_t geheel() { return s.readI32(); }
-    bool vlag() { return s.readU8() != 0; }
-    // A stored real that is no finite number can only come from damage.
-    ext reeel()
-    {
-        const ext x = s.readExt();
-        if (!std::isfinite(x))
-            goed = false;
-        return x;
-    }
-};
 
 // Older files numbered the shapes in another order.
 int32_t oudevorm(int32_t p)
@@ -87,7 +73,7 @@ bool toonbaar(const tdistsampling& d, tsamplingsoort soort)
 
 bool leesvelden(tdistsampling& d, MemoryStream& s, tsamplingsoort soort)
 {
-    tlezer l{s};
+    tsamplinglezer l{s};
     const size_t begin = s.position();
     const int32_t versie = l.geheel();
     gelezenversie = versie;
@@ -262,13 +248,7 @@ void tdistsampling::schrijfstream(MemoryStream& s) const
 
 bool tdistsampling::bewaren(const std::string& naam) const
 {
-    try {
-        MemoryStream s;
-        schrijfstream(s);
-        schrijfbestand(naam, s);
-        return true;
-    } catch (const std::exception& e) {
-        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
-        return false;
-    }
+    MemoryStream s;
+    schrijfstream(s);
+    return bewaardocumentbytes(naam, s);
 }

@@ -12,6 +12,8 @@
 #include "core/mynet.h"
 #include "core/streamtext.h"
 #include "core/toeval.h"
+#include "modules/gedeeld/documentbytes.h"
+#include "modules/sampling/samplinglezer.h"
 #include "platform/taal.h"
 
 std::unique_ptr<tprop> propwachtend;
@@ -33,21 +35,6 @@ bool proptoonbaar(const tprop& d)
            propfractie(d.nulhypothese) && propopen(d.betrouwbaarheid) && propopen(d.alfa) &&
            std::isfinite(d.zbetrouwbaarheid);
 }
-
-struct tproplezer {
-    MemoryStream& s;
-    bool eindig = true;
-
-    int32_t geheel() { return s.readI32(); }
-    bool vlag() { return s.readU8() != 0; }
-    ext reeel()
-    {
-        const ext x = s.readExt();
-        if (!std::isfinite(x))
-            eindig = false;
-        return x;
-    }
-};
 
 // A short text of this layout has a count (length + 1) of at most 250: the
 // writer cuts longer texts so that what it writes reads back.
@@ -75,7 +62,7 @@ void leespropshort(MemoryStream& s, std::string& tekst)
 
 bool leespropvelden(MemoryStream& s, tprop& d)
 {
-    tproplezer l{s};
+    tsamplinglezer l{s};
     const int32_t versie = l.geheel();
     d.proportie = l.reeel();
     d.reserve = l.geheel();
@@ -96,7 +83,7 @@ bool leespropvelden(MemoryStream& s, tprop& d)
     d.toets = l.geheel();
     d.kental = l.geheel();
     d.metterugleggen = versie >= 3 ? l.vlag() : true;
-    return l.eindig && proptoonbaar(d);
+    return l.goed && proptoonbaar(d);
 }
 
 std::unique_ptr<tprop> laadpropstroom(MemoryStream& s, const std::string& naam)
@@ -180,15 +167,9 @@ void tprop::schrijfstream(MemoryStream& s) const
 
 bool tprop::bewaren(const std::string& naam) const
 {
-    try {
-        MemoryStream s;
-        schrijfstream(s);
-        schrijfbestand(naam, s);
-        return true;
-    } catch (const std::exception& e) {
-        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
-        return false;
-    }
+    MemoryStream s;
+    schrijfstream(s);
+    return bewaardocumentbytes(naam, s);
 }
 
 bool tprop::zelfdeinhoud(const tprop& b) const

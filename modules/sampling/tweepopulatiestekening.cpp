@@ -16,9 +16,9 @@ namespace {
 constexpr TColor tpdonkerrood = 0x0000C1;
 constexpr int32_t tpstraal = 4;
 
-// A white bitmap of the picture's size with its title in capitals at the
-// top right; gives the row where the slider lines end.
-int32_t tpkader(TBitmap& b, int32_t breedte, int32_t hoogte, const std::string& titel)
+// A white bitmap of the picture's size, its canvas in the small font with
+// the default pen and brush.
+TCanvas& tpleeg(TBitmap& b, int32_t breedte, int32_t hoogte)
 {
     b.SetSize(std::max(breedte, 1), std::max(hoogte, 1));
     TCanvas& c = b.Canvas();
@@ -26,7 +26,14 @@ int32_t tpkader(TBitmap& b, int32_t breedte, int32_t hoogte, const std::string& 
     c.Pen = TPen();
     c.Brush = TBrush();
     c.FillRect(TRect{0, 0, b.Width(), b.Height()});
-    return samplingtitel(c, breedte, titel);
+    return c;
+}
+
+// A white bitmap of the picture's size with its title in capitals at the
+// top right; gives the row where the slider lines end.
+int32_t tpkader(TBitmap& b, int32_t breedte, int32_t hoogte, const std::string& titel)
+{
+    return samplingtitel(tpleeg(b, breedte, hoogte), breedte, titel);
 }
 
 void tpassen(TCanvas& c, const tsamplingindeling& ind)
@@ -451,12 +458,7 @@ void tekentweeverdeling(TBitmap& b, int32_t breedte, int32_t hoogte, const ttwee
 
 void tekentweetabel(TBitmap& b, int32_t breedte, int32_t hoogte, const tuitkomst2* paar)
 {
-    b.SetSize(std::max(breedte, 1), std::max(hoogte, 1));
-    TCanvas& c = b.Canvas();
-    samplingkleinfont(c);
-    c.Pen = TPen();
-    c.Brush = TBrush();
-    c.FillRect(TRect{0, 0, b.Width(), b.Height()});
+    TCanvas& c = tpleeg(b, breedte, hoogte);
     int32_t w = std::max(c.TextWidth("Pop. 1"), c.TextWidth("Pop. 2")) + 10;
     const int32_t h = b.Height() / 4;
     c.MoveTo(w, 0);

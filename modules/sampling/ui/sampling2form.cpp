@@ -159,9 +159,7 @@ tdistsampling& Tsampling2Form::doc()
 void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
 {
     // Band 1: population 1, its picture, the tool bar and "Toon".
-    auto* groep1 = new QGroupBox(QStringLiteral("Populatie 1"), this);
-    groep1->setObjectName(QStringLiteral("LMDGroupBox1"));
-    groep1->setFixedWidth(s2linksbreedte);
+    auto* groep1 = samplinggroep(this, "Populatie 1", "LMDGroupBox1", s2linksbreedte);
     auto* v1 = new QVBoxLayout(groep1);
     v1->setContentsMargins(6, 2, 6, 2);
     ComboBox1 = new QComboBox(groep1);
@@ -216,9 +214,7 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
     rooster->addWidget(rechts, 0, 2);
 
     // Band 2: population 2, its picture, the shift and "Maak verdelingen gelijk".
-    auto* groep2 = new QGroupBox(QStringLiteral("Populatie 2"), this);
-    groep2->setObjectName(QStringLiteral("LMDGroupBox5"));
-    groep2->setFixedWidth(s2linksbreedte);
+    auto* groep2 = samplinggroep(this, "Populatie 2", "LMDGroupBox5", s2linksbreedte);
     auto* v2 = new QVBoxLayout(groep2);
     v2->setContentsMargins(6, 2, 6, 2);
     QLabel* k2[4] = {Label69 = samplingwaarde(groep2, "Label69"), Label70 = samplingwaarde(groep2, "Label70"),
@@ -270,9 +266,7 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
 
 void Tsampling2Form::maaksteekproef(QGridLayout* rooster)
 {
-    auto* groep = new QGroupBox(QStringLiteral("Steekproef"), this);
-    groep->setObjectName(QStringLiteral("LMDGroupBox2"));
-    groep->setFixedWidth(s2linksbreedte);
+    auto* groep = samplinggroep(this, "Steekproef", "LMDGroupBox2", s2linksbreedte);
     auto* g = new QGridLayout(groep);
     g->setContentsMargins(6, 2, 6, 2);
     loperbalk = new tloperbalk(groep);
@@ -297,9 +291,7 @@ void Tsampling2Form::maaksteekproef(QGridLayout* rooster)
     PaintBox2 = s2vlak(this, "PaintBox2");
     rooster->addWidget(PaintBox2, 2, 1);
 
-    auto* kentallen = new QGroupBox(QStringLiteral("Kentallen steekproef"), this);
-    kentallen->setObjectName(QStringLiteral("LMDGroupBox6"));
-    kentallen->setFixedWidth(s2rechtsbreedte);
+    auto* kentallen = samplinggroep(this, "Kentallen steekproef", "LMDGroupBox6", s2rechtsbreedte);
     auto* kv = new QVBoxLayout(kentallen);
     kv->setContentsMargins(4, 0, 4, 0);
     Notebook3 = new QStackedWidget(kentallen);
@@ -367,9 +359,7 @@ void Tsampling2Form::maaksteekproef(QGridLayout* rooster)
 
 void Tsampling2Form::maakverdeling(QGridLayout* rooster)
 {
-    auto* groep = new QGroupBox(QStringLiteral("Verdeling van"), this);
-    groep->setObjectName(QStringLiteral("LMDGroupBox4"));
-    groep->setFixedWidth(s2linksbreedte);
+    auto* groep = samplinggroep(this, "Verdeling van", "LMDGroupBox4", s2linksbreedte);
     auto* v = new QVBoxLayout(groep);
     v->setContentsMargins(6, 2, 6, 2);
     ComboBox2 = new QComboBox(groep);
@@ -391,9 +381,7 @@ void Tsampling2Form::maakverdeling(QGridLayout* rooster)
     PaintBox3 = s2vlak(this, "PaintBox3");
     rooster->addWidget(PaintBox3, 3, 1);
 
-    LMDGroupBox7 = new QGroupBox(QStringLiteral("Kentallen"), this);
-    LMDGroupBox7->setObjectName(QStringLiteral("LMDGroupBox7"));
-    LMDGroupBox7->setFixedWidth(s2rechtsbreedte);
+    LMDGroupBox7 = samplinggroep(this, "Kentallen", "LMDGroupBox7", s2rechtsbreedte);
     auto* g = s2rooster(LMDGroupBox7);
     s2rij(g, 0, 0, QStringLiteral("Aantal"), Label66 = samplingwaarde(LMDGroupBox7, "Label66"));
     s2rij(g, 1, 0, QStringLiteral("Gemiddelde"), Label38 = samplingwaarde(LMDGroupBox7, "Label38"));

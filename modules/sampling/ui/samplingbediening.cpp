@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QSpinBox>
@@ -28,6 +29,15 @@ QGridLayout* samplingrooster(QWidget* venster, int rijen)
     for (int r = 0; r < rijen; ++r)
         rooster->setRowStretch(r, 1);
     return rooster;
+}
+
+QGroupBox* samplinggroep(QWidget* ouder, const char* titel, const char* naam, int breedte)
+{
+    auto* g = new QGroupBox(QString::fromUtf8(titel), ouder);
+    if (naam)
+        g->setObjectName(QString::fromLatin1(naam));
+    g->setFixedWidth(breedte);
+    return g;
 }
 
 TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel)

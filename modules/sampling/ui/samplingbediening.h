@@ -13,6 +13,7 @@
 #include "core/loper.h"
 
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLayout;
 class QSpinBox;
@@ -25,6 +26,8 @@ class tgrafiekvlak;
 // The window's grid of `rijen` bands, each a settings column, the plot that
 // takes the room there is, and a column of figures.
 QGridLayout* samplingrooster(QWidget* venster, int rijen);
+// A settings group of a side column, as wide as the column; named only when `naam` is given.
+QGroupBox* samplinggroep(QWidget* ouder, const char* titel, const char* naam, int breedte);
 // A spin edit in the system's decimal separator: whole numbers, or two decimals.
 TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel);
 // A spin edit's value as a whole number, half to even; a typed value far out

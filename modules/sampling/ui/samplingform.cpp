@@ -188,9 +188,7 @@ tdistsampling& TsamplingForm::doc()
 
 void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
 {
-    auto* groep = new QGroupBox(QStringLiteral("Populatie"), ouder);
-    groep->setObjectName(QStringLiteral("LMDGroupBox1"));
-    groep->setFixedWidth(sfgroepbreedte);
+    auto* groep = samplinggroep(ouder, "Populatie", "LMDGroupBox1", sfgroepbreedte);
     auto* v = new QVBoxLayout(groep);
     ComboBox1 = new QComboBox(groep);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -317,9 +315,7 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
 
 void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
 {
-    auto* groep = new QGroupBox(QStringLiteral("Steekproef"), ouder);
-    groep->setObjectName(QStringLiteral("steekproefgroep"));
-    groep->setFixedWidth(sfgroepbreedte);
+    auto* groep = samplinggroep(ouder, "Steekproef", "steekproefgroep", sfgroepbreedte);
     auto* g = new QGridLayout(groep);
     g->addWidget(new QLabel(QStringLiteral("Omvang"), groep), 0, 0);
     RVSpinEdit5 = samplingspin(groep, "RVSpinEdit5", 0, samplingmaxomvang, 1, true);
@@ -381,9 +377,7 @@ void TsamplingForm::maakverdeling(QWidget* venster, QGridLayout* buiten)
     auto* ouder = new QWidget(Notebook2);
     auto* rooster = sfbandrooster(ouder);
     Notebook2->addWidget(ouder);
-    auto* groep = new QGroupBox(QStringLiteral("Verdeling van"), ouder);
-    groep->setObjectName(QStringLiteral("verdelinggroep"));
-    groep->setFixedWidth(sfgroepbreedte);
+    auto* groep = samplinggroep(ouder, "Verdeling van", "verdelinggroep", sfgroepbreedte);
     auto* v = new QVBoxLayout(groep);
     ComboBox2 = new QComboBox(groep);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
@@ -430,9 +424,7 @@ void TsamplingForm::maakverdeling(QWidget* venster, QGridLayout* buiten)
 
 void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
 {
-    auto* groep = new QGroupBox(QStringLiteral("Toetsen"), ouder);
-    groep->setObjectName(QStringLiteral("toetsgroep"));
-    groep->setFixedWidth(sfgroepbreedte);
+    auto* groep = samplinggroep(ouder, "Toetsen", "toetsgroep", sfgroepbreedte);
     auto* v = new QVBoxLayout(groep);
     ComboBox3 = new QComboBox(groep);
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));

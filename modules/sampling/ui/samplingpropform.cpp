@@ -48,15 +48,6 @@ namespace {
 
 constexpr int propformzijbreedte = 230;
 
-// A group of the window's left or right side column, as wide as the column.
-QGroupBox* propzijgroep(QWidget* ouder, const char* titel, const char* naam = nullptr)
-{
-    auto* g = new QGroupBox(QString::fromUtf8(titel), ouder);
-    if (naam)
-        g->setObjectName(QString::fromLatin1(naam));
-    g->setFixedWidth(propformzijbreedte);
-    return g;
-}
 constexpr int propformcel = 15;
 
 QLabel* propformlabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("..."))
@@ -150,7 +141,7 @@ void TsamplingpropForm::maakboven()
     auto* rij = new QHBoxLayout(Panel1);
     rij->setContentsMargins(0, 0, 0, 0);
 
-    LMDGroupBox1 = propzijgroep(Panel1, "Populatie", "LMDGroupBox1");
+    LMDGroupBox1 = samplinggroep(Panel1, "Populatie", "LMDGroupBox1", propformzijbreedte);
     auto* g = new QGridLayout(LMDGroupBox1);
     for (int i = 0; i < 2; ++i) {
         g->addWidget(new QLabel(QStringLiteral("Deel:"), LMDGroupBox1), i, 0);
@@ -242,7 +233,7 @@ void TsamplingpropForm::maakmidden()
     auto* rij = new QHBoxLayout(Panel2);
     rij->setContentsMargins(0, 0, 0, 0);
 
-    LMDGroupBox2 = propzijgroep(Panel2, "Steekproef", "LMDGroupBox2");
+    LMDGroupBox2 = samplinggroep(Panel2, "Steekproef", "LMDGroupBox2", propformzijbreedte);
     auto* g = new QGridLayout(LMDGroupBox2);
     g->addWidget(new QLabel(QStringLiteral("Omvang"), LMDGroupBox2), 0, 0);
     LMDSpinEdit5 = new QSpinBox(LMDGroupBox2);
@@ -276,7 +267,7 @@ void TsamplingpropForm::maakmidden()
     PaintBox2 = samplingvlak(Panel2, "PaintBox2", true);
     rij->addWidget(PaintBox2, 1);
 
-    LMDGroupBox3 = propzijgroep(Panel2, "Kentallen steekproef", "LMDGroupBox3");
+    LMDGroupBox3 = samplinggroep(Panel2, "Kentallen steekproef", "LMDGroupBox3", propformzijbreedte);
     auto* k = new QGridLayout(LMDGroupBox3);
     Labelomvang = propformwaarde(LMDGroupBox3, k, 0, "Aantal", "Labelomvang");
     Label16 = propformwaarde(LMDGroupBox3, k, 1, "Aantal groen", "Label16");
@@ -308,7 +299,7 @@ void TsamplingpropForm::maakonder()
     auto* verdeling = new QWidget(Notebook1);
     auto* r0 = new QHBoxLayout(verdeling);
     r0->setContentsMargins(0, 0, 0, 0);
-    auto* opties = propzijgroep(verdeling, "Verdeling");
+    auto* opties = samplinggroep(verdeling, "Verdeling", nullptr, propformzijbreedte);
     auto* o = new QVBoxLayout(opties);
     Label47 = propformlabel(opties, "Label47", QStringLiteral("Verdeling van aantal groen"));
     o->addWidget(Label47);
@@ -332,7 +323,7 @@ void TsamplingpropForm::maakonder()
     PaintBox3 = samplingvlak(verdeling, "PaintBox3");
     PaintBox3->setMouseTracking(true);
     r0->addWidget(PaintBox3, 1);
-    LMDGroupBox7 = propzijgroep(verdeling, "Kentallen steekproeven", "LMDGroupBox7");
+    LMDGroupBox7 = samplinggroep(verdeling, "Kentallen steekproeven", "LMDGroupBox7", propformzijbreedte);
     auto* kg = new QGridLayout(LMDGroupBox7);
     Label66 = propformwaarde(LMDGroupBox7, kg, 0, "Aantal", "Label66");
     Label38 = propformwaarde(LMDGroupBox7, kg, 1, "Gemiddelde", "Label38");
@@ -347,7 +338,7 @@ void TsamplingpropForm::maakonder()
     auto* intervallen = new QWidget(Notebook1);
     auto* r1 = new QHBoxLayout(intervallen);
     r1->setContentsMargins(0, 0, 0, 0);
-    auto* links = propzijgroep(intervallen, "Intervallen");
+    auto* links = samplinggroep(intervallen, "Intervallen", nullptr, propformzijbreedte);
     auto* l = new QGridLayout(links);
     l->addWidget(new QLabel(QStringLiteral("Betrouwbaarheid (%)"), links), 0, 0, 1, 2);
     ComboBox3 = new QComboBox(links);
@@ -379,7 +370,7 @@ void TsamplingpropForm::maakonder()
     auto* toetsen = new QWidget(Notebook1);
     auto* r2 = new QHBoxLayout(toetsen);
     r2->setContentsMargins(0, 0, 0, 0);
-    auto* hyp = propzijgroep(toetsen, "Hypothese toetsen");
+    auto* hyp = samplinggroep(toetsen, "Hypothese toetsen", nullptr, propformzijbreedte);
     auto* h = new QGridLayout(hyp);
     ComboBox1 = new QComboBox(hyp);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
