@@ -1,6 +1,7 @@
 #include "modules/bayes/bayesbeslisbeeld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/assen.h"
@@ -89,6 +90,17 @@ void beslisbeeld_verlieskwadraat(TCanvas& c, int xbarpixel, int onder, int ye)
     c.LineTo(xbarpixel, ye);
     c.Brush = {clWhite, bsClear};
     c.Pen.Color = clBlack;
+}
+
+// The loss at the mean and the expected loss; gives the cumulative loss curve.
+template <class Model, class Beeld>
+std::array<ext, Model::tabel> beslisbeeld_verliezen(const Model& model, Beeld& b)
+{
+    b.verliesbijxbar = model.verliesbij(b.xbar);
+    std::array<ext, Model::tabel> cum{};
+    b.cumulatief = model.cumulatiefverlies(&cum);
+    b.verwachtverlies = "Expected loss " + getalnaartekst(-1, b.cumulatief);
+    return cum;
 }
 
 // The cost chart's millions, at x.
@@ -236,10 +248,7 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     // the x-bar marker
     beslisbeeld_xbarmarker(c, b.xbarpixel, onder, boven);
 
-    b.verliesbijxbar = model.verliesbij(b.xbar);
-    std::array<ext, tbeslisenkel::tabel> cum{};
-    b.cumulatief = model.cumulatiefverlies(&cum);
-    b.verwachtverlies = "Expected loss " + getalnaartekst(-1, b.cumulatief);
+    const auto cum = beslisbeeld_verliezen(model, b);
     if (!in.toonkosten) {
         c.Brush = {clWhite, bsSolid};
         return b;
@@ -404,10 +413,7 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     b.waardebijpixel0 = -c0 * b.waardeperpixel;
     beslisbeeld_xbarmarker(c, b.xbarpixel, onder, boven);
 
-    b.verliesbijxbar = model.verliesbij(b.xbar);
-    std::array<ext, tbeslistweezijdig::tabel> cum{};
-    b.cumulatief = model.cumulatiefverlies(&cum);
-    b.verwachtverlies = "Expected loss " + getalnaartekst(-1, b.cumulatief);
+    const auto cum = beslisbeeld_verliezen(model, b);
     if (!in.toonkosten) {
         c.Brush = {clWhite, bsSolid};
         return b;
