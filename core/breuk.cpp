@@ -43,6 +43,27 @@ bool maakpassend(breed& t, breed& n)
     return past32(t) && past32(n);
 }
 
+// The sums' common end: w is the result's value and t/n its exact fraction,
+// kept only when both sides are fractions; a result that cannot be held
+// makes the fraction invalid and changes nothing else.
+void neemuitkomst(tbreuk& a, const tbreuk& b, ext w, breed t, breed n)
+{
+    if (!std::isfinite(w)) {
+        a.geldig = false;
+        return;
+    }
+    if (a.isbreuk && b.isbreuk) {
+        if (!maakpassend(t, n)) {
+            a.geldig = false;
+            return;
+        }
+        a.teller = static_cast<int32_t>(t);
+        a.noemer = static_cast<int32_t>(n);
+    } else
+        a.isbreuk = false;
+    a.waarde = w;
+}
+
 std::string decimaal(breed x)
 {
     if (x == 0)
@@ -278,86 +299,27 @@ void tbreuk::complement(const tbreuk& b)
 
 void tbreuk::optellen(const tbreuk& b)
 {
-    const ext w = waarde + b.waarde;
-    if (!std::isfinite(w)) {
-        geldig = false;
-        return;
-    }
-    if (isbreuk && b.isbreuk) {
-        breed t = breed(noemer) * b.teller + breed(b.noemer) * teller, n = breed(noemer) * b.noemer;
-        if (!maakpassend(t, n)) {
-            geldig = false;
-            return;
-        }
-        teller = static_cast<int32_t>(t);
-        noemer = static_cast<int32_t>(n);
-    } else
-        isbreuk = false;
-    waarde = w;
+    neemuitkomst(*this, b, waarde + b.waarde, breed(noemer) * b.teller + breed(b.noemer) * teller, breed(noemer) * b.noemer);
 }
 
 void tbreuk::aftrekken(const tbreuk& b)
 {
-    const ext w = waarde - b.waarde;
-    if (!std::isfinite(w)) {
-        geldig = false;
-        return;
-    }
-    if (isbreuk && b.isbreuk) {
-        breed t = breed(b.noemer) * teller - breed(noemer) * b.teller, n = breed(noemer) * b.noemer;
-        if (!maakpassend(t, n)) {
-            geldig = false;
-            return;
-        }
-        teller = static_cast<int32_t>(t);
-        noemer = static_cast<int32_t>(n);
-    } else
-        isbreuk = false;
-    waarde = w;
+    neemuitkomst(*this, b, waarde - b.waarde, breed(b.noemer) * teller - breed(noemer) * b.teller, breed(noemer) * b.noemer);
 }
 
 void tbreuk::vermenigvuldig(const tbreuk& b)
 {
-    const ext w = waarde * b.waarde;
-    if (!std::isfinite(w)) {
-        geldig = false;
-        return;
-    }
-    if (isbreuk && b.isbreuk) {
-        breed t = breed(teller) * b.teller, n = breed(noemer) * b.noemer;
-        if (!maakpassend(t, n)) {
-            geldig = false;
-            return;
-        }
-        teller = static_cast<int32_t>(t);
-        noemer = static_cast<int32_t>(n);
-    } else
-        isbreuk = false;
-    waarde = w;
+    neemuitkomst(*this, b, waarde * b.waarde, breed(teller) * b.teller, breed(noemer) * b.noemer);
 }
 
 void tbreuk::delen(const tbreuk& b)
 {
-    if (b.waarde == 0) {
+    const breed n = breed(noemer) * b.teller;
+    if (b.waarde == 0 || (isbreuk && b.isbreuk && n == 0)) {
         geldig = false;
         return;
     }
-    const ext w = waarde / b.waarde;
-    if (!std::isfinite(w)) {
-        geldig = false;
-        return;
-    }
-    if (isbreuk && b.isbreuk) {
-        breed t = breed(teller) * b.noemer, n = breed(noemer) * b.teller;
-        if (n == 0 || !maakpassend(t, n)) {
-            geldig = false;
-            return;
-        }
-        teller = static_cast<int32_t>(t);
-        noemer = static_cast<int32_t>(n);
-    } else
-        isbreuk = false;
-    waarde = w;
+    neemuitkomst(*this, b, waarde / b.waarde, breed(teller) * b.noemer, n);
 }
 
 void tbreuk::vereenvoudig()

@@ -1,6 +1,7 @@
 #include "modules/bayes/bayesbeslisbeeld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/assen.h"
@@ -9,28 +10,11 @@
 #include "core/tekenhulp.h"
 #include "core/vars.h"
 #include "core/verdeling.h"
+#include "modules/bayes/bayeslegenda.h"
 
 namespace {
 
 int beslisbeeld_rond(ext x) { return begrensint(x); }
-
-int beslisbeeld_legendabreedte(TCanvas& c) { return std::max(c.TextWidth("Posterior"), c.TextWidth("Likelihood")); }
-
-void beslisbeeld_legenda(TCanvas& c, int x0, int h)
-{
-    c.Pen.Width = 2;
-    c.Brush.Style = bsClear;
-    const TColor kleuren[3] = {clRed, clLime, clBlue};
-    const char* teksten[3] = {"Prior", "Likelihood", "Posterior"};
-    for (int i = 0; i < 3; ++i) {
-        c.Pen.Color = kleuren[i];
-        c.MoveTo(x0, ((2 * i + 1) * h) / 2);
-        c.LineTo(x0 + 4 * h, ((2 * i + 1) * h) / 2);
-        c.TextOut(x0 + 5 * h, i * h, teksten[i]);
-    }
-    c.Brush.Style = bsSolid;
-    c.Pen.Color = clBlack;
-}
 
 // "x" with a bar over it, the text's left end at x; gives the right end.
 int beslisbeeld_xstreep(TCanvas& c, const std::string& voor, int x, int y)
@@ -49,6 +33,107 @@ int beslisbeeld_markerrechts(TCanvas& c, int xbarpixel) { return xbarpixel + c.T
 TRect beslisbeeld_tekstvlak(TCanvas& c, int x, int y, const std::string& t)
 {
     return {x, y, x + c.TextWidth(t), y + c.TextHeight(t)};
+}
+
+// The density chart's axes: the shortage across, the density up; each axis
+// draws its labels in its own font, so the canvas's font is put back after each.
+TFont beslisbeeld_assen(TCanvas& c, t_assen& assen, ext xmin, int xstrepen, int links, int rechts, int onder,
+                        int boven, int askolom, ext ymax, int stappen)
+{
+    assen.canvas = &c;
+    t_as& xa = assen.xas;
+    xa.horizontaal = true;
+    xa.minimum = xmin;
+    xa.maximum = 0.3L;
+    xa.aantalstrepen = xstrepen;
+    xa.x1 = links;
+    xa.x2 = rechts;
+    xa.y1 = xa.y2 = onder;
+    t_as& ya = assen.yas;
+    ya.minimum = 0;
+    ya.maximum = ymax;
+    ya.aantalstrepen = stappen;
+    ya.x1 = ya.x2 = askolom;
+    ya.y1 = boven;
+    ya.y2 = onder;
+    const TFont font = c.Font;
+    c.Pen.Width = 1;
+    xa.teken(c, true, true, "Tekort aan verf");
+    c.Font = font;
+    ya.teken(c, true, true, "kansdichtheid functie");
+    c.Font = font;
+    return font;
+}
+
+// The observed mean: a thick line down the density chart under a triangle with a barred "x".
+void beslisbeeld_xbarmarker(TCanvas& c, int xbarpixel, int onder, int boven)
+{
+    c.Pen = {clBlack, 3};
+    c.MoveTo(xbarpixel, onder - 1);
+    c.LineTo(xbarpixel, boven + 1);
+    c.Pen.Width = 1;
+    const int w = c.TextWidth("x"), th = c.TextHeight("x");
+    c.Brush = {clBlack, bsSolid};
+    c.Polygon({QPoint(xbarpixel - w, boven), QPoint(xbarpixel, boven + 2 * w), QPoint(xbarpixel + w, boven)});
+    c.Brush = {clWhite, bsClear};
+    c.TextOut(xbarpixel - w / 2, boven - th, "x");
+    c.MoveTo(xbarpixel - w / 2 - 2, boven - th + 2);
+    c.LineTo(xbarpixel + w / 2 + 2, boven - th + 2);
+}
+
+// The expected loss at the mean: a small blue square tied to the density chart's bottom.
+void beslisbeeld_verlieskwadraat(TCanvas& c, int xbarpixel, int onder, int ye)
+{
+    c.Brush = {clBlue, bsSolid};
+    c.FillRect({xbarpixel - 2, ye - 2, xbarpixel + 3, ye + 3});
+    c.MoveTo(xbarpixel, onder);
+    c.LineTo(xbarpixel, ye);
+    c.Brush = {clWhite, bsClear};
+    c.Pen.Color = clBlack;
+}
+
+// The loss at the mean and the expected loss; gives the cumulative loss curve.
+template <class Model, class Beeld>
+std::array<ext, Model::tabel> beslisbeeld_verliezen(const Model& model, Beeld& b)
+{
+    b.verliesbijxbar = model.verliesbij(b.xbar);
+    std::array<ext, Model::tabel> cum{};
+    b.cumulatief = model.cumulatiefverlies(&cum);
+    b.verwachtverlies = "Expected loss " + getalnaartekst(-1, b.cumulatief);
+    return cum;
+}
+
+// The cost chart's millions, at x.
+t_as beslisbeeld_kostenas(int x, int top2, int bodem2)
+{
+    t_as v2;
+    v2.minimum = -12;
+    v2.maximum = 0;
+    v2.aantalstrepen = 6;
+    v2.x1 = v2.x2 = x;
+    v2.y1 = top2;
+    v2.y2 = bodem2;
+    return v2;
+}
+
+// The cost chart's frame: the millions left and right, the shortage on top.
+// The millions axis is drawn on from where it was, as drawing sets its scale.
+void beslisbeeld_kostenassen(TCanvas& c, t_as& v2, int askolom, const t_as& xa, int rechts, int top2,
+                             const TFont& font)
+{
+    v2.x1 = v2.x2 = askolom;
+    v2.teken(c, true, true, "millioenen");
+    c.Font = font;
+    v2.x1 = v2.x2 = rechts;
+    v2.andersom = true;
+    v2.teken(c, true, true, "");
+    c.Font = font;
+    t_as x2 = xa;
+    x2.y1 = x2.y2 = top2;
+    x2.andersom = true;
+    x2.teken(c, true, true, "");
+    c.Font = font;
+    c.Brush = {clWhite, bsSolid};
 }
 
 }  // namespace
@@ -121,34 +206,14 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     const int askolom = beslis_askolom(c, h, b.ymax, stappen);
     const int links = askolom + 2 * h, rechts = W - 3 * h, onder = H / 2 - 2 * h, boven = 2 * h;
     b.xbarpixel = beslisbeeld_rond(b.xbar * (rechts - links) / 0.3L + links);
-    beslisbeeld_legenda(c,
-                        beslis_legendax(W, h, beslisbeeld_legendabreedte(c), beslisbeeld_markerlinks(c, b.xbarpixel),
+    bayes_legenda(c,
+                        beslis_legendax(W, h, bayes_legendabreedte(c), beslisbeeld_markerlinks(c, b.xbarpixel),
                                         beslisbeeld_markerrechts(c, b.xbarpixel)),
                         h);
 
     t_assen assen;
-    assen.canvas = &c;
-    t_as& xa = assen.xas;
-    xa.horizontaal = true;
-    xa.minimum = 0;
-    xa.maximum = 0.3L;
-    xa.aantalstrepen = 5;
-    xa.x1 = links;
-    xa.x2 = rechts;
-    xa.y1 = xa.y2 = onder;
-    t_as& ya = assen.yas;
-    ya.minimum = 0;
-    ya.maximum = b.ymax;
-    ya.aantalstrepen = stappen;
-    ya.x1 = ya.x2 = askolom;
-    ya.y1 = boven;
-    ya.y2 = onder;
-    const TFont font = c.Font;
-    c.Pen.Width = 1;
-    xa.teken(c, true, true, "Tekort aan verf");
-    c.Font = font;
-    ya.teken(c, true, true, "kansdichtheid functie");
-    c.Font = font;
+    const TFont font = beslisbeeld_assen(c, assen, 0, 5, links, rechts, onder, boven, askolom, b.ymax, stappen);
+    const t_as& xa = assen.xas;
 
     const ext p = (rechts - links) / 200.0L;
     const auto y = [&](ext w) { return beslisbeeld_rond(w * (boven - onder) / b.ymax + onder); };
@@ -181,22 +246,9 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     b.waardebijpixel0 = -links * b.waardeperpixel;
 
     // the x-bar marker
-    c.Pen = {clBlack, 3};
-    c.MoveTo(b.xbarpixel, onder - 1);
-    c.LineTo(b.xbarpixel, boven + 1);
-    c.Pen.Width = 1;
-    const int w = c.TextWidth("x"), th = c.TextHeight("x");
-    c.Brush = {clBlack, bsSolid};
-    c.Polygon({QPoint(b.xbarpixel - w, boven), QPoint(b.xbarpixel, boven + 2 * w), QPoint(b.xbarpixel + w, boven)});
-    c.Brush = {clWhite, bsClear};
-    c.TextOut(b.xbarpixel - w / 2, boven - th, "x");
-    c.MoveTo(b.xbarpixel - w / 2 - 2, boven - th + 2);
-    c.LineTo(b.xbarpixel + w / 2 + 2, boven - th + 2);
+    beslisbeeld_xbarmarker(c, b.xbarpixel, onder, boven);
 
-    b.verliesbijxbar = model.verliesbij(b.xbar);
-    std::array<ext, tbeslisenkel::tabel> cum{};
-    b.cumulatief = model.cumulatiefverlies(&cum);
-    b.verwachtverlies = "Expected loss " + getalnaartekst(-1, b.cumulatief);
+    const auto cum = beslisbeeld_verliezen(model, b);
     if (!in.toonkosten) {
         c.Brush = {clWhite, bsSolid};
         return b;
@@ -233,13 +285,7 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     c.MoveTo(links, y2(el[0]));
     for (int j = 1; j < tbeslisenkel::tabel; ++j)
         c.LineTo(x(j), y2(el[static_cast<size_t>(j)]));
-    const int ye = y2(b.verliesbijxbar);
-    c.Brush = {clBlue, bsSolid};
-    c.FillRect({b.xbarpixel - 2, ye - 2, b.xbarpixel + 3, ye + 3});
-    c.MoveTo(b.xbarpixel, onder);
-    c.LineTo(b.xbarpixel, ye);
-    c.Brush = {clWhite, bsClear};
-    c.Pen.Color = clBlack;
+    beslisbeeld_verlieskwadraat(c, b.xbarpixel, onder, y2(b.verliesbijxbar));
     // Both labels of the loss curves, the second giving way to the first
     // where the curves run close together.
     const int ankerx = x(160), ankery = y2(cum[159]) + 4;
@@ -264,25 +310,8 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     c.Pen.Color = clBlack;
 
     c.ResetClip();
-    t_as v2;
-    v2.minimum = -12;
-    v2.maximum = 0;
-    v2.aantalstrepen = 6;
-    v2.x1 = v2.x2 = askolom;
-    v2.y1 = top2;
-    v2.y2 = bodem2;
-    v2.teken(c, true, true, "millioenen");
-    c.Font = font;
-    v2.x1 = v2.x2 = rechts;
-    v2.andersom = true;
-    v2.teken(c, true, true, "");
-    c.Font = font;
-    t_as x2 = xa;
-    x2.y1 = x2.y2 = top2;
-    x2.andersom = true;
-    x2.teken(c, true, true, "");
-    c.Font = font;
-    c.Brush = {clWhite, bsSolid};
+    t_as v2 = beslisbeeld_kostenas(askolom, top2, bodem2);
+    beslisbeeld_kostenassen(c, v2, askolom, xa, rechts, top2, font);
     return b;
 }
 
@@ -347,35 +376,15 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     const int c0 = (links + rechts) / 2;
     b.rechts = rechts;
     b.xbarpixel = beslisbeeld_rond(b.xbar * (rechts - links) / 0.6L + c0);
-    beslisbeeld_legenda(c,
-                        beslis_legendax(W, h, beslisbeeld_legendabreedte(c), beslisbeeld_markerlinks(c, b.xbarpixel),
+    bayes_legenda(c,
+                        beslis_legendax(W, h, bayes_legendabreedte(c), beslisbeeld_markerlinks(c, b.xbarpixel),
                                         beslisbeeld_markerrechts(c, b.xbarpixel)),
                         h);
 
     t_assen assen;
-    assen.canvas = &c;
-    t_as& xa = assen.xas;
-    xa.horizontaal = true;
-    xa.minimum = -0.3L;
-    xa.maximum = 0.3L;
-    xa.aantalstrepen = 6;
-    xa.x1 = links;
-    xa.x2 = rechts;
-    xa.y1 = xa.y2 = onder;
-    t_as& ya = assen.yas;
-    ya.minimum = 0;
-    ya.maximum = b.ymax;
-    ya.aantalstrepen = stappen;
-    ya.x1 = ya.x2 = askolom;
-    ya.y1 = boven;
-    ya.y2 = onder;
-    const TFont font = c.Font;
-    c.Pen.Width = 1;
-    xa.teken(c, true, true, "Tekort aan verf");
-    c.Font = font;
-    ya.teken(c, true, true, "kansdichtheid functie");
-    c.Font = font;
-    t_as midden = ya;
+    const TFont font = beslisbeeld_assen(c, assen, -0.3L, 6, links, rechts, onder, boven, askolom, b.ymax, stappen);
+    const t_as& xa = assen.xas;
+    t_as midden = assen.yas;
     midden.x1 = midden.x2 = c0;
     midden.teken(c, true, false, "");
     c.Font = font;
@@ -402,22 +411,9 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
 
     b.waardeperpixel = 0.6L / (rechts - links);
     b.waardebijpixel0 = -c0 * b.waardeperpixel;
-    c.Pen = {clBlack, 3};
-    c.MoveTo(b.xbarpixel, onder - 1);
-    c.LineTo(b.xbarpixel, boven + 1);
-    c.Pen.Width = 1;
-    const int w = c.TextWidth("x"), th = c.TextHeight("x");
-    c.Brush = {clBlack, bsSolid};
-    c.Polygon({QPoint(b.xbarpixel - w, boven), QPoint(b.xbarpixel, boven + 2 * w), QPoint(b.xbarpixel + w, boven)});
-    c.Brush = {clWhite, bsClear};
-    c.TextOut(b.xbarpixel - w / 2, boven - th, "x");
-    c.MoveTo(b.xbarpixel - w / 2 - 2, boven - th + 2);
-    c.LineTo(b.xbarpixel + w / 2 + 2, boven - th + 2);
+    beslisbeeld_xbarmarker(c, b.xbarpixel, onder, boven);
 
-    b.verliesbijxbar = model.verliesbij(b.xbar);
-    std::array<ext, tbeslistweezijdig::tabel> cum{};
-    b.cumulatief = model.cumulatiefverlies(&cum);
-    b.verwachtverlies = "Expected loss " + getalnaartekst(-1, b.cumulatief);
+    const auto cum = beslisbeeld_verliezen(model, b);
     if (!in.toonkosten) {
         c.Brush = {clWhite, bsSolid};
         return b;
@@ -455,13 +451,7 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     c.MoveTo(links, y2(el[0]));
     for (int j = 1; j < tbeslistweezijdig::tabel; ++j)
         c.LineTo(xq(j), y2(el[static_cast<size_t>(j)]));
-    const int ye = y2(b.verliesbijxbar);
-    c.Brush = {clBlue, bsSolid};
-    c.FillRect({b.xbarpixel - 2, ye - 2, b.xbarpixel + 3, ye + 3});
-    c.MoveTo(b.xbarpixel, onder);
-    c.LineTo(b.xbarpixel, ye);
-    c.Brush = {clWhite, bsClear};
-    c.Pen.Color = clBlack;
+    beslisbeeld_verlieskwadraat(c, b.xbarpixel, onder, y2(b.verliesbijxbar));
     // The cumulative label is anchored at i = 180; the expected loss's
     // label gives way to it where the curves run close together.
     const int ankerx = xq(180), ankery = y2(cum[179]) + 2;
@@ -499,28 +489,10 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     c.Pen.Color = clBlack;
 
     c.ResetClip();
-    t_as v2;
-    v2.minimum = -12;
-    v2.maximum = 0;
-    v2.aantalstrepen = 6;
-    v2.x1 = v2.x2 = c0;
-    v2.y1 = top2;
-    v2.y2 = bodem2;
+    t_as v2 = beslisbeeld_kostenas(c0, top2, bodem2);
     v2.teken(c, true, false, "");
     c.Font = font;
-    v2.x1 = v2.x2 = askolom;
-    v2.teken(c, true, true, "millioenen");
-    c.Font = font;
-    v2.x1 = v2.x2 = rechts;
-    v2.andersom = true;
-    v2.teken(c, true, true, "");
-    c.Font = font;
-    t_as x2 = xa;
-    x2.y1 = x2.y2 = top2;
-    x2.andersom = true;
-    x2.teken(c, true, true, "");
-    c.Font = font;
-    c.Brush = {clWhite, bsSolid};
+    beslisbeeld_kostenassen(c, v2, askolom, xa, rechts, top2, font);
     return b;
 }
 

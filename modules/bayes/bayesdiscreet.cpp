@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/tekenhulp.h"
+#include "modules/bayes/bayeslegenda.h"
 
 int tdiscreetbeeld::index(int x) const
 {
@@ -26,25 +27,6 @@ ext tdiscreetbeeld::waarde(int y, bool prior) const
 
 namespace {
 
-void discreet_legenda(TCanvas& c, int breedte, int h)
-{
-    const int w = std::max(c.TextWidth("Posterior"), c.TextWidth("Likelihood"));
-    const int x0 = breedte - w - 5 * h;
-    c.Pen.Width = 2;
-    c.Brush.Style = bsClear;
-    const TColor kleuren[3] = {clRed, clLime, clBlue};
-    const char* namen[3] = {"Prior", "Likelihood", "Posterior"};
-    for (int i = 0; i < 3; ++i) {
-        c.Pen.Color = kleuren[i];
-        c.MoveTo(x0, ((2 * i + 1) * h) / 2);
-        c.LineTo(x0 + 4 * h, ((2 * i + 1) * h) / 2);
-        c.TextOut(x0 + 5 * h, i * h, namen[i]);
-    }
-    c.Brush.Style = bsSolid;
-    c.Pen.Color = clBlack;
-    c.Pen.Width = 1;
-}
-
 void discreet_spike(TCanvas& c, int x, int onder, ext hoogte)
 {
     c.MoveTo(x, onder);
@@ -62,7 +44,7 @@ tdiscreetbeeld tekendiscreet(TBitmap& bitmap, const tbayesdist& d, int muis, boo
     c.Pen = {};
     c.FillRect({0, 0, W, H});
     const int tw = c.TextWidth("h"), h = c.TextHeight("h");
-    discreet_legenda(c, W, h);
+    bayes_legenda(c, W - bayes_legendabreedte(c) - 5 * h, h);
 
     tdiscreetbeeld g;
     g.celbreedte = std::max(1, (W - 6 * tw) / 81);

@@ -12,6 +12,7 @@
 #include "core/tekenhulp.h"
 #include "core/vars.h"
 #include "core/verdeling.h"
+#include "modules/bayes/bayeslegenda.h"
 
 namespace {
 
@@ -50,28 +51,6 @@ void proportie_driehoek(TCanvas& c, int x, int r, int h)
     c.Polygon({QPoint(x, r), QPoint(x - h / 3, r + (2 * h) / 3), QPoint(x + h / 3, r + (2 * h) / 3)});
 }
 
-void proportie_legenda(TCanvas& c, int breedte, int h, bool metlikelihood)
-{
-    // Measured on the texts drawn, so "Likelihood" is not cut off.
-    const int w = std::max(c.TextWidth("Posterior"), c.TextWidth("Likelihood"));
-    const int x0 = breedte - w - 5 * h;
-    c.Pen.Width = 2;
-    c.Brush.Style = bsClear;
-    const auto regel = [&](int nummer, TColor kleur, const char* tekst) {
-        c.Pen.Color = kleur;
-        c.MoveTo(x0, ((2 * nummer + 1) * h) / 2);
-        c.LineTo(x0 + 4 * h, ((2 * nummer + 1) * h) / 2);
-        c.TextOut(x0 + 5 * h, nummer * h, tekst);
-    };
-    regel(0, clRed, "Prior");
-    if (metlikelihood)
-        regel(1, clLime, "Likelihood");
-    regel(2, clBlue, "Posterior");
-    c.Brush.Style = bsSolid;
-    c.Pen.Color = clBlack;
-    c.Pen.Width = 1;
-}
-
 } // namespace
 
 tproportiebeeld tekenproportie(TBitmap& bitmap, const tproportieinvoer& in, t_schuif& rechts, t_schuif& links,
@@ -83,7 +62,7 @@ tproportiebeeld tekenproportie(TBitmap& bitmap, const tproportieinvoer& in, t_sc
     c.Brush = {clWhite, bsSolid};
     c.Pen = {};
     c.FillRect({0, 0, W, H});
-    proportie_legenda(c, W, h, in.toonlikelihood);
+    bayes_legenda(c, W - bayes_legendabreedte(c) - 5 * h, h, in.toonlikelihood);
 
     const ext a = in.a, b = in.b, x = in.x, m = in.m, n = x + m;
     const tverdeling prior = proportie_beta(a, b);

@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/profile/instelobject.h"
@@ -72,6 +74,36 @@ void anovadialoogfont(QWidget* d)
     d->setFont(f);
 }
 
+// Name, font and title first, so the edits are made in the dialog's font.
+void anovadialoogbegin(QDialog* d, const char* naam)
+{
+    d->setObjectName(QString::fromLatin1(naam));
+    anovadialoogfont(d);
+    d->setWindowTitle(QStringLiteral("Wijzigen gegevens"));
+}
+
+struct anovadialoogveld {
+    const char* tekst;
+    QWidget* veld;
+};
+
+// Each edit on its own row behind its label, the buttons under them.
+void anovadialoogvelden(QDialog* d, std::initializer_list<anovadialoogveld> velden, bool metHelp, int breedte,
+                        int hoogte)
+{
+    auto* kolom = new QVBoxLayout(d);
+    auto* g = new QGridLayout;
+    int rij = 0;
+    for (const anovadialoogveld& v : velden) {
+        g->addWidget(anovadialooglabel(d, v.tekst), rij, 0);
+        g->addWidget(v.veld, rij++, 1);
+    }
+    kolom->addLayout(g);
+    kolom->addStretch(1);
+    anovadialoogknoppen(d, kolom, metHelp);
+    d->resize(breedte, hoogte);
+}
+
 // The refusal in the program's message box; true when the design passed.
 bool anovadialooggoed(const std::string& melding)
 {
@@ -85,23 +117,13 @@ bool anovadialooggoed(const std::string& melding)
 
 Tanovasetupform::Tanovasetupform(tanovasimulatie& sim, QWidget* ouder) : QDialog(ouder), sim_(sim)
 {
-    setObjectName(QStringLiteral("anovasetupform"));
-    anovadialoogfont(this);
-    setWindowTitle(QStringLiteral("Wijzigen gegevens"));
-    auto* kolom = new QVBoxLayout(this);
-    auto* g = new QGridLayout;
-    g->addWidget(anovadialooglabel(this, "Aantal Groepen"), 0, 0);
-    g->addWidget(SpinEdit1 = anovadialoogtal(this, "SpinEdit1"), 0, 1);
-    g->addWidget(anovadialooglabel(this, "Aantal waarnemingen per groep"), 1, 0);
-    g->addWidget(SpinEdit2 = anovadialoogtal(this, "SpinEdit2"), 1, 1);
-    g->addWidget(anovadialooglabel(this, "µ"), 2, 0);
-    g->addWidget(RVSpinEdit2 = anovadialoogreeel(this, "RVSpinEdit2", -1000000, 1000000, 0.1L), 2, 1);
-    g->addWidget(anovadialooglabel(this, "σ"), 3, 0);
-    g->addWidget(RVSpinEdit1 = anovadialoogreeel(this, "RVSpinEdit1", 0, 1000, 1), 3, 1);
-    kolom->addLayout(g);
-    kolom->addStretch(1);
-    anovadialoogknoppen(this, kolom, true);
-    resize(359, 213);
+    anovadialoogbegin(this, "anovasetupform");
+    anovadialoogvelden(this,
+                       {{"Aantal Groepen", SpinEdit1 = anovadialoogtal(this, "SpinEdit1")},
+                        {"Aantal waarnemingen per groep", SpinEdit2 = anovadialoogtal(this, "SpinEdit2")},
+                        {"µ", RVSpinEdit2 = anovadialoogreeel(this, "RVSpinEdit2", -1000000, 1000000, 0.1L)},
+                        {"σ", RVSpinEdit1 = anovadialoogreeel(this, "RVSpinEdit1", 0, 1000, 1)}},
+                       true, 359, 213);
 }
 
 void Tanovasetupform::prepareform()
@@ -127,25 +149,14 @@ void Tanovasetupform::done(int r)
 
 Tanovasetup2form::Tanovasetup2form(tanovasimulatie& sim, QWidget* ouder) : QDialog(ouder), sim_(sim)
 {
-    setObjectName(QStringLiteral("anovasetup2form"));
-    anovadialoogfont(this);
-    setWindowTitle(QStringLiteral("Wijzigen gegevens"));
-    auto* kolom = new QVBoxLayout(this);
-    auto* g = new QGridLayout;
-    g->addWidget(anovadialooglabel(this, "Aantal rijen"), 0, 0);
-    g->addWidget(SpinEdit3 = anovadialoogtal(this, "SpinEdit3"), 0, 1);
-    g->addWidget(anovadialooglabel(this, "Aantal kolommen"), 1, 0);
-    g->addWidget(SpinEdit1 = anovadialoogtal(this, "SpinEdit1"), 1, 1);
-    g->addWidget(anovadialooglabel(this, "Aantal waarnemingen\nper cel"), 2, 0);
-    g->addWidget(SpinEdit2 = anovadialoogtal(this, "SpinEdit2"), 2, 1);
-    g->addWidget(anovadialooglabel(this, "µ"), 3, 0);
-    g->addWidget(RVSpinEdit2 = anovadialoogreeel(this, "RVSpinEdit2", -1000000, 1000000, 0.1L), 3, 1);
-    g->addWidget(anovadialooglabel(this, "σ"), 4, 0);
-    g->addWidget(RVSpinEdit1 = anovadialoogreeel(this, "RVSpinEdit1", 0, 1000, 1), 4, 1);
-    kolom->addLayout(g);
-    kolom->addStretch(1);
-    anovadialoogknoppen(this, kolom, false);
-    resize(344, 231);
+    anovadialoogbegin(this, "anovasetup2form");
+    anovadialoogvelden(this,
+                       {{"Aantal rijen", SpinEdit3 = anovadialoogtal(this, "SpinEdit3")},
+                        {"Aantal kolommen", SpinEdit1 = anovadialoogtal(this, "SpinEdit1")},
+                        {"Aantal waarnemingen\nper cel", SpinEdit2 = anovadialoogtal(this, "SpinEdit2")},
+                        {"µ", RVSpinEdit2 = anovadialoogreeel(this, "RVSpinEdit2", -1000000, 1000000, 0.1L)},
+                        {"σ", RVSpinEdit1 = anovadialoogreeel(this, "RVSpinEdit1", 0, 1000, 1)}},
+                       false, 344, 231);
 }
 
 void Tanovasetup2form::prepareform()
