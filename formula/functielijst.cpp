@@ -70,32 +70,28 @@ void tfunctielijst::schrijfstream(MemoryStream& s) const
         v->schrijfnaarstream(s);
 }
 
-std::unique_ptr<tfunctielijst> tfunctielijst::laad(const std::string& naam)
+std::unique_ptr<tfunctielijst> tfunctielijst::laad(const std::string& naam, std::string& fout)
 {
+    fout.clear();
     if (naam.empty())
         return nullptr;
     MemoryStream s;
     std::string adres = naam;
     if (isurl(adres)) {
-        std::string fout;
         if (!downloadurl(adres, s, &fout)) {
-            TaalMessageDlg(fout.empty() ? "Het adres " + adres + " kan niet gelezen worden" : fout, "", mtError,
-                           mbOK);
+            if (fout.empty())
+                fout = "Het adres " + adres + " kan niet gelezen worden";
             return nullptr;
         }
     } else {
         try {
             s = leesbestand(naam);
         } catch (const std::exception& e) {
-            TaalMessageDlg(e.what(), "", mtError, mbOK);
+            fout = e.what();
             return nullptr;
         }
     }
-    std::string fout;
-    auto d = leesdocument(s, naam, fout);
-    if (!d)
-        TaalMessageDlg(fout, "", mtError, mbOK);
-    return d;
+    return leesdocument(s, naam, fout);
 }
 
 std::unique_ptr<tfunctielijst> tfunctielijst::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)

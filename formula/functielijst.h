@@ -20,9 +20,9 @@ public:
     ext ymax = ontbrekend;
 
     // Reads a set from a file or an http or https address. When it cannot be
-    // read the reason is shown and the result is null, so the caller keeps
-    // the set it had. An empty name gives null silently.
-    static std::unique_ptr<tfunctielijst> laad(const std::string& naam);
+    // read the reason is in `fout` and the result is null, so the caller
+    // keeps the set it had. An empty name gives null silently.
+    static std::unique_ptr<tfunctielijst> laad(const std::string& naam, std::string& fout);
     // The set in `s`, or null with the damaged-file message in `fout`.
     static std::unique_ptr<tfunctielijst> leesdocument(MemoryStream& s, const std::string& naam, std::string& fout);
     // What a damaged stream from `naam` is told.

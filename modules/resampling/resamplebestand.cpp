@@ -20,40 +20,37 @@ constexpr tdocumentsoort resamplesoort(const char* soort)
 }
 
 // Reads a file or address whole, or says why not.
-bool resampleleesbron(const std::string& naam, MemoryStream& s)
+bool resampleleesbron(const std::string& naam, MemoryStream& s, std::string& fout)
 {
     std::string adres = naam;
     if (isurl(adres)) {
-        std::string fout;
         if (downloadurl(adres, s, &fout))
             return true;
-        TaalMessageDlg(fout.empty() ? "Het adres " + adres + " kan niet gelezen worden" : fout, "", mtError, mbOK);
+        if (fout.empty())
+            fout = "Het adres " + adres + " kan niet gelezen worden";
         return false;
     }
     try {
         s = leesbestand(naam);
         return true;
     } catch (const std::exception& e) {
-        TaalMessageDlg(e.what(), "", mtError, mbOK);
+        fout = e.what();
         return false;
     }
 }
 
 template <class D>
-std::unique_ptr<D> resamplelaad(const std::string& naam)
+std::unique_ptr<D> resamplelaad(const std::string& naam, std::string& fout)
 {
+    fout.clear();
     if (naam.empty())
         return nullptr;
     MemoryStream s;
-    if (!resampleleesbron(naam, s))
+    if (!resampleleesbron(naam, s, fout))
         return nullptr;
-    std::string fout;
     auto d = D::leesdocument(s, naam, fout);
-    if (!d) {
-        if (!fout.empty())
-            TaalMessageDlg(fout, "", mtError, mbOK);
+    if (!d)
         return nullptr;
-    }
     std::string adres = naam;
     if (!isurl(adres))
         d->bestandsnaam = naam;
@@ -115,9 +112,9 @@ std::unique_ptr<tboot> tboot::leesdocument(MemoryStream& s, const std::string& n
                                });
 }
 
-std::unique_ptr<tboot> tboot::laad(const std::string& naam)
+std::unique_ptr<tboot> tboot::laad(const std::string& naam, std::string& fout)
 {
-    return resamplelaad<tboot>(naam);
+    return resamplelaad<tboot>(naam, fout);
 }
 
 void tboot::schrijfstream(MemoryStream& s) const
@@ -146,9 +143,9 @@ std::unique_ptr<troll> troll::leesdocument(MemoryStream& s, const std::string& n
                                });
 }
 
-std::unique_ptr<troll> troll::laad(const std::string& naam)
+std::unique_ptr<troll> troll::laad(const std::string& naam, std::string& fout)
 {
-    return resamplelaad<troll>(naam);
+    return resamplelaad<troll>(naam, fout);
 }
 
 void troll::schrijfstream(MemoryStream& s) const

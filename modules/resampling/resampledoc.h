@@ -97,9 +97,9 @@ public:
     // newer version (its warning shown here, `fout` empty) or a damaged one
     // (`fout` says so); the caller keeps the document it had.
     static std::unique_ptr<tboot> leesdocument(MemoryStream& s, const std::string& naam, std::string& fout);
-    // From a file or an http or https address; why not is shown, and the
-    // result is null.
-    static std::unique_ptr<tboot> laad(const std::string& naam);
+    // From a file or an http or https address; why not is in `fout`, and
+    // the result is null.
+    static std::unique_ptr<tboot> laad(const std::string& naam, std::string& fout);
     void schrijfstream(MemoryStream& s) const;
     // Through a temporary file; a failed save says so and gives false.
     bool bewaren(const std::string& naam) const;
@@ -164,7 +164,7 @@ public:
     explicit troll(leeg_t) : maxherhalingen(0) {}
 
     static std::unique_ptr<troll> leesdocument(MemoryStream& s, const std::string& naam, std::string& fout);
-    static std::unique_ptr<troll> laad(const std::string& naam);
+    static std::unique_ptr<troll> laad(const std::string& naam, std::string& fout);
     void schrijfstream(MemoryStream& s) const;
     bool bewaren(const std::string& naam) const;
 

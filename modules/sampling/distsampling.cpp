@@ -149,15 +149,6 @@ bool leesvelden(tdistsampling& d, MemoryStream& s, tsamplingsoort soort)
     return l.goed && toonbaar(d, soort);
 }
 
-std::unique_ptr<tdistsampling> laadstroom(MemoryStream& s, const std::string& naam, tsamplingsoort soort)
-{
-    std::string fout;
-    auto d = tdistsampling::leesdocument(s, naam, soort, fout);
-    if (!d && !fout.empty())
-        TaalMessageDlg(fout, "", mtError, mbOK);
-    return d;
-}
-
 } // namespace
 
 tdistsampling::tdistsampling()
@@ -173,35 +164,38 @@ std::unique_ptr<tdistsampling> tdistsampling::leesdocument(MemoryStream& s, cons
                                [soort](MemoryStream& s, tdistsampling& d) { return leesvelden(d, s, soort); });
 }
 
-std::unique_ptr<tdistsampling> tdistsampling::laad(const std::string& naam, tsamplingsoort soort)
+std::unique_ptr<tdistsampling> tdistsampling::laad(const std::string& naam, tsamplingsoort soort, std::string& fout)
 {
+    fout.clear();
     if (naam.empty())
         return nullptr;
     std::string adres = naam;
     if (isurl(adres))
-        return laadurl(adres, soort);
+        return laadurl(adres, soort, fout);
     MemoryStream s;
     try {
         s = leesbestand(naam);
     } catch (const std::exception& e) {
-        TaalMessageDlg(e.what(), "", mtError, mbOK);
+        fout = e.what();
         return nullptr;
     }
-    auto d = laadstroom(s, naam, soort);
+    auto d = leesdocument(s, naam, soort, fout);
     if (d)
         d->bestandsnaam = naam;
     return d;
 }
 
-std::unique_ptr<tdistsampling> tdistsampling::laadurl(const std::string& adres, tsamplingsoort soort)
+std::unique_ptr<tdistsampling> tdistsampling::laadurl(const std::string& adres, tsamplingsoort soort,
+                                                      std::string& fout)
 {
+    fout.clear();
     MemoryStream s;
-    std::string fout;
     if (!downloadurl(adres, s, &fout)) {
-        TaalMessageDlg(fout.empty() ? "Het adres " + adres + " kan niet gelezen worden" : fout, "", mtError, mbOK);
+        if (fout.empty())
+            fout = "Het adres " + adres + " kan niet gelezen worden";
         return nullptr;
     }
-    return laadstroom(s, adres, soort);
+    return leesdocument(s, adres, soort, fout);
 }
 
 void tdistsampling::schrijfstream(MemoryStream& s) const

@@ -86,15 +86,6 @@ bool leespropvelden(MemoryStream& s, tprop& d)
     return l.goed && proptoonbaar(d);
 }
 
-std::unique_ptr<tprop> laadpropstroom(MemoryStream& s, const std::string& naam)
-{
-    std::string fout;
-    auto d = tprop::leesdocument(s, naam, fout);
-    if (!d && !fout.empty())
-        TaalMessageDlg(fout, "", mtError, mbOK);
-    return d;
-}
-
 } // namespace
 
 tprop::tprop()
@@ -114,28 +105,28 @@ std::unique_ptr<tprop> tprop::leesdocument(MemoryStream& s, const std::string& n
     return leesdocumentvolgens(propsoort, s, naam, fout, std::make_unique<tprop>(tprop::leeg_t{}), leespropvelden);
 }
 
-std::unique_ptr<tprop> tprop::laad(const std::string& naam)
+std::unique_ptr<tprop> tprop::laad(const std::string& naam, std::string& fout)
 {
+    fout.clear();
     if (naam.empty())
         return nullptr;
     if (ishttpadres(naam)) {
         MemoryStream s;
-        std::string fout;
         if (!downloadurl(naam, s, &fout)) {
-            TaalMessageDlg(fout.empty() ? "Het adres " + naam + " kan niet gelezen worden" : fout, "", mtError,
-                           mbOK);
+            if (fout.empty())
+                fout = "Het adres " + naam + " kan niet gelezen worden";
             return nullptr;
         }
-        return laadpropstroom(s, naam);
+        return leesdocument(s, naam, fout);
     }
     MemoryStream s;
     try {
         s = leesbestand(naam);
     } catch (const std::exception& e) {
-        TaalMessageDlg(e.what(), "", mtError, mbOK);
+        fout = e.what();
         return nullptr;
     }
-    auto d = laadpropstroom(s, naam);
+    auto d = leesdocument(s, naam, fout);
     if (d)
         d->bestandsnaam = naam;
     return d;

@@ -57,9 +57,9 @@ public:
     // one, too short or with a value the window cannot show (`fout` says so).
     static std::unique_ptr<tprop> leesdocument(MemoryStream& s, const std::string& naam, std::string& fout);
     // Reads a local file or an http or https address. When it cannot be
-    // read the reason is shown and the result is null, so the caller keeps
-    // the document it had.
-    static std::unique_ptr<tprop> laad(const std::string& naam);
+    // read the reason is in `fout` and the result is null, so the caller
+    // keeps the document it had.
+    static std::unique_ptr<tprop> laad(const std::string& naam, std::string& fout);
 
     void schrijfstream(MemoryStream& s) const;
     // Writes the file through a temporary file; a failed save says so in

@@ -94,8 +94,10 @@ TEST(Functielijst, DrieVerdelingenLezenTerug)
     const auto b = leesbytes(pad);
     EXPECT_EQ(b.size(), 64u + 3 * 51);
 
-    auto terug = tfunctielijst::laad(pad);
+    std::string fout;
+    auto terug = tfunctielijst::laad(pad, fout);
     ASSERT_TRUE(terug);
+    EXPECT_TRUE(fout.empty());
     EXPECT_EQ(terug->stap, 0.5L);
     EXPECT_EQ(terug->eerstestreep, -2);
     EXPECT_EQ(terug->xmin, -4);
@@ -141,9 +143,10 @@ TEST(Functielijst, BeschadigdeSetWordtGeweigerd)
 
         Meldingen m;
         schrijfbestand(pad, MemoryStream(b));
-        EXPECT_EQ(tfunctielijst::laad(pad), nullptr);
-        ASSERT_EQ(m.teksten.size(), 1u);
-        EXPECT_EQ(m.teksten[0], "Het bestand " + pad + " is beschadigd of is geen verdelingenbestand; het is niet gelezen");
+        std::string fout;
+        EXPECT_EQ(tfunctielijst::laad(pad, fout), nullptr);
+        EXPECT_EQ(fout, "Het bestand " + pad + " is beschadigd of is geen verdelingenbestand; het is niet gelezen");
+        EXPECT_TRUE(m.teksten.empty());
     }
 }
 
@@ -162,11 +165,12 @@ TEST(Functielijst, NegatiefAantalLeestGeenVerdelingen)
 TEST(Functielijst, OntbrekendBestandEnLegeNaam)
 {
     Meldingen m;
-    EXPECT_EQ(tfunctielijst::laad(""), nullptr);
+    std::string fout;
+    EXPECT_EQ(tfunctielijst::laad("", fout), nullptr);
+    EXPECT_TRUE(fout.empty());
+    EXPECT_EQ(tfunctielijst::laad("/bestaat/niet.dst", fout), nullptr);
+    EXPECT_NE(fout.find("/bestaat/niet.dst"), std::string::npos);
     EXPECT_TRUE(m.teksten.empty());
-    EXPECT_EQ(tfunctielijst::laad("/bestaat/niet.dst"), nullptr);
-    ASSERT_EQ(m.teksten.size(), 1u);
-    EXPECT_NE(m.teksten[0].find("/bestaat/niet.dst"), std::string::npos);
 }
 
 TEST(Functielijst, BewarenDatMisluktZegtHet)
@@ -187,13 +191,16 @@ TEST(Functielijst, LezenVanAdresOokInHoofdletters)
     server.antwoorden["/weg.dst"] = tproefserver::antwoord(404, "<html>niet gevonden</html>");
     std::string adres = server.adres("/drie.dst");
     adres.replace(0, 4, "HTTP");
-    auto l = tfunctielijst::laad(adres);
+    std::string fout;
+    auto l = tfunctielijst::laad(adres, fout);
     ASSERT_TRUE(l);
+    EXPECT_TRUE(fout.empty());
     EXPECT_EQ(bytesvan(*l), b);
 
     Meldingen m;
-    EXPECT_EQ(tfunctielijst::laad(server.adres("/weg.dst")), nullptr);
-    EXPECT_EQ(m.teksten.size(), 1u);
+    EXPECT_EQ(tfunctielijst::laad(server.adres("/weg.dst"), fout), nullptr);
+    EXPECT_FALSE(fout.empty());
+    EXPECT_TRUE(m.teksten.empty());
 }
 
 } // namespace

@@ -401,9 +401,13 @@ void Tverdelingsform::Button2Click()
 
 bool Tverdelingsform::laadverdelingen(const std::string& naam)
 {
-    auto nieuw = tfunctielijst::laad(naam);
-    if (!nieuw)
+    std::string fout;
+    auto nieuw = tfunctielijst::laad(naam, fout);
+    if (!nieuw) {
+        if (!fout.empty())
+            TaalMessageDlg(fout, "", mtError, mbOK);
         return false;
+    }
     const std::string melding = verdelingensetmelding(*nieuw, naam);
     if (!melding.empty()) {
         TaalMessageDlg(melding, "", mtError, mbOK);

@@ -742,11 +742,14 @@ void Tbootstrapform::OpenenClick()
         if (naam.isEmpty())
             return;
     }
-    // A file that cannot be read keeps the current document; laad says why.
+    // A file that cannot be read keeps the current document; its reason is shown.
     std::unique_ptr<tboot> nieuw;
     {
         const tbootpauze pauze(*this);
-        nieuw = tboot::laad(naam.toStdString());
+        std::string fout;
+        nieuw = tboot::laad(naam.toStdString(), fout);
+        if (!nieuw && !fout.empty())
+            TaalMessageDlg(fout, "", mtError, mbOK);
     }
     if (!nieuw)
         return;

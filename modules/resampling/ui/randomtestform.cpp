@@ -36,6 +36,7 @@
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/plaatjes.h"
 #include "platform/rvspinedit.h"
+#include "platform/taal.h"
 #include "shell/base/modulestart.h"
 
 namespace {
@@ -460,8 +461,11 @@ void TrandomTestform::OpenenClick()
         const QString naam = vraagopennaam(this, v);
         if (naam.isEmpty())
             return;
-        // A file that cannot be read keeps the current document; laad says why.
-        nieuw = troll::laad(naam.toStdString());
+        // A file that cannot be read keeps the current document; its reason is shown.
+        std::string fout;
+        nieuw = troll::laad(naam.toStdString(), fout);
+        if (!nieuw && !fout.empty())
+            TaalMessageDlg(fout, "", mtError, mbOK);
     }
     if (!nieuw)
         return;

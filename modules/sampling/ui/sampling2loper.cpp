@@ -448,10 +448,14 @@ void Tsampling2Form::BitBtn9Click()
         return;
     if (loper.bezig())
         loper.stopsimuleren();
-    // A file that cannot be read has said why; the window keeps its document.
-    std::unique_ptr<tdistsampling> nieuw = tdistsampling::laad(OpenDialog1.FileName, tsamplingsoort::twee);
-    if (!nieuw)
+    // A file that cannot be read shows why; the window keeps its document.
+    std::string fout;
+    std::unique_ptr<tdistsampling> nieuw = tdistsampling::laad(OpenDialog1.FileName, tsamplingsoort::twee, fout);
+    if (!nieuw) {
+        if (!fout.empty())
+            TaalMessageDlg(fout, "", mtError, mbOK);
         return;
+    }
     SaveDialog1.FileName = OpenDialog1.FileName;
     sampling2doc = std::move(nieuw);
     setform();

@@ -522,8 +522,11 @@ void TsamplingpropForm::prepareform()
     if (propwachtend) {
         propdoc_ = std::move(propwachtend);
     } else if (!bestandprop.empty()) {
-        if (auto d = tprop::laad(bestandprop))
+        std::string fout;
+        if (auto d = tprop::laad(bestandprop, fout))
             propdoc_ = std::move(d);
+        else if (!fout.empty())
+            TaalMessageDlg(fout, "", mtError, mbOK);
     }
     bestandprop.clear();
     model.doc = propdoc_.get();
@@ -856,9 +859,13 @@ void TsamplingpropForm::toonpagina()
 
 bool TsamplingpropForm::openbestand(const std::string& naam)
 {
-    auto d = tprop::laad(naam);
-    if (!d)
+    std::string fout;
+    auto d = tprop::laad(naam, fout);
+    if (!d) {
+        if (!fout.empty())
+            TaalMessageDlg(fout, "", mtError, mbOK);
         return false;
+    }
     loper.stopsimuleren();
     SaveDialog1.FileName = naam;
     propdoc_ = std::move(d);

@@ -19,6 +19,7 @@
 #include "modules/sampling/ui/samplingform.h"
 #include "output/ui/plaatjes.h"
 #include "platform/rvspinedit.h"
+#include "platform/taal.h"
 
 namespace {
 
@@ -413,10 +414,14 @@ void TsamplingForm::BitBtn9Click()
         return;
     if (loper.bezig())
         loper.stopsimuleren();
-    // An unreadable or refused file has said why; all stays as it was.
-    std::unique_ptr<tdistsampling> nieuw = tdistsampling::laad(OpenDialog1.FileName, tsamplingsoort::een);
-    if (!nieuw)
+    // An unreadable or refused file shows why; all stays as it was.
+    std::string fout;
+    std::unique_ptr<tdistsampling> nieuw = tdistsampling::laad(OpenDialog1.FileName, tsamplingsoort::een, fout);
+    if (!nieuw) {
+        if (!fout.empty())
+            TaalMessageDlg(fout, "", mtError, mbOK);
         return;
+    }
     SaveDialog1.FileName = OpenDialog1.FileName;
     samplingdoc = std::move(nieuw);
     setform();

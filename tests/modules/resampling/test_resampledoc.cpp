@@ -415,8 +415,10 @@ TEST(Resampledoc, LoadingSavingAndDownloading)
     tboot d;
     d.steekproef = {"5", "6"};
     ASSERT_TRUE(d.bewaren(naam));
-    auto terug = tboot::laad(naam);
+    std::string fout;
+    auto terug = tboot::laad(naam, fout);
     ASSERT_TRUE(terug);
+    EXPECT_TRUE(fout.empty());
     EXPECT_EQ(terug->bestandsnaam, naam);
     EXPECT_EQ(terug->steekproef, d.steekproef);
     EXPECT_TRUE(m.meldingen.empty());
@@ -424,18 +426,22 @@ TEST(Resampledoc, LoadingSavingAndDownloading)
     EXPECT_FALSE(d.bewaren(dir.path().toStdString() + "/geen/map/x.boot"));
     ASSERT_EQ(m.meldingen.size(), 1u);
     EXPECT_NE(m.meldingen[0].tekst.find("is niet bewaard"), std::string::npos);
-    EXPECT_FALSE(tboot::laad(dir.path().toStdString() + "/weg.boot"));
-    EXPECT_EQ(m.meldingen.size(), 2u);
+    // A refused file's message goes back to the window, which shows it.
+    EXPECT_FALSE(tboot::laad(dir.path().toStdString() + "/weg.boot", fout));
+    EXPECT_FALSE(fout.empty());
+    EXPECT_EQ(m.meldingen.size(), 1u);
 
     const MemoryStream bestand = leesbestand(naam);
     tproefserver server;
     server.antwoorden["/goed.boot"] =
         tproefserver::antwoord(200, QByteArray(reinterpret_cast<const char*>(bestand.data()), qsizetype(bestand.size())));
     server.antwoorden["/weg.roll"] = tproefserver::antwoord(404, "");
-    auto geladen = tboot::laad(server.adres("/goed.boot"));
+    auto geladen = tboot::laad(server.adres("/goed.boot"), fout);
     ASSERT_TRUE(geladen);
+    EXPECT_TRUE(fout.empty());
     EXPECT_TRUE(geladen->bestandsnaam.empty());
     EXPECT_EQ(geladen->steekproef, d.steekproef);
-    EXPECT_FALSE(troll::laad(server.adres("/weg.roll")));
-    EXPECT_EQ(m.meldingen.size(), 3u);
+    EXPECT_FALSE(troll::laad(server.adres("/weg.roll"), fout));
+    EXPECT_FALSE(fout.empty());
+    EXPECT_EQ(m.meldingen.size(), 1u);
 }

@@ -75,15 +75,17 @@ TEST(Distsampling, WrittenAndReadBackIsEqualAndVersion5HasItsLayout)
     ASSERT_EQ(b.size(), distsamplinglengte);
     EXPECT_EQ(b[1817], 0);  // toonverdeling
     EXPECT_EQ(b[1818], 1);  // toonsteekproef
-    auto terug = tdistsampling::laad(naam, tsamplingsoort::een);
+    std::string fout;
+    auto terug = tdistsampling::laad(naam, tsamplingsoort::een, fout);
     ASSERT_TRUE(terug);
+    EXPECT_TRUE(fout.empty());
     EXPECT_EQ(terug->bestandsnaam, naam);
     terug->bestandsnaam.clear();
     EXPECT_EQ(*terug, d);
     EXPECT_EQ(gelezenversie, 5);
     EXPECT_TRUE(m.meldingen.empty());
     // The hand-made version-5 file is what the writer writes.
-    auto v5 = tdistsampling::laad(map + "versie-5.sample", tsamplingsoort::een);
+    auto v5 = tdistsampling::laad(map + "versie-5.sample", tsamplingsoort::een, fout);
     ASSERT_TRUE(v5);
     EXPECT_EQ(bytesvan(*v5), leesbytes(map + "versie-5.sample"));
 }
@@ -104,8 +106,11 @@ TEST(Distsampling, OlderVersionsReadWithTheValuesOfTheirTime)
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.versie);
         tmeldingvanger m;
-        auto d = tdistsampling::laad(map + "versie-" + std::to_string(g.versie) + ".sample", tsamplingsoort::een);
+        std::string fout;
+        auto d =
+            tdistsampling::laad(map + "versie-" + std::to_string(g.versie) + ".sample", tsamplingsoort::een, fout);
         ASSERT_TRUE(d);
+        EXPECT_TRUE(fout.empty());
         EXPECT_TRUE(m.meldingen.empty());
         EXPECT_EQ(gelezenversie, g.versie);
         EXPECT_EQ(d->populatie, g.populatie);
@@ -224,24 +229,29 @@ TEST(Distsampling, MissingAndUndownloadableDocumentsAreReported)
             return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
         }());
     server.antwoorden["/weg.sample"] = tproefserver::antwoord(404, "");
+    // The reason goes back to the window, which shows it.
+    std::string fout;
     {
         tmeldingvanger m;
-        EXPECT_FALSE(tdistsampling::laad(map + "bestaat-niet.sample", tsamplingsoort::een));
-        ASSERT_EQ(m.meldingen.size(), 1u);
-        EXPECT_NE(m.meldingen[0].tekst.find("bestaat-niet.sample"), std::string::npos) << m.meldingen[0].tekst;
+        EXPECT_FALSE(tdistsampling::laad(map + "bestaat-niet.sample", tsamplingsoort::een, fout));
+        EXPECT_NE(fout.find("bestaat-niet.sample"), std::string::npos) << fout;
+        EXPECT_TRUE(m.meldingen.empty());
     }
     {
         tmeldingvanger m;
-        EXPECT_FALSE(tdistsampling::laad(server.adres("/weg.sample"), tsamplingsoort::een));
-        EXPECT_EQ(m.meldingen.size(), 1u);
+        EXPECT_FALSE(tdistsampling::laad(server.adres("/weg.sample"), tsamplingsoort::een, fout));
+        EXPECT_FALSE(fout.empty());
+        EXPECT_TRUE(m.meldingen.empty());
     }
     tmeldingvanger m;
-    auto d = tdistsampling::laad(server.adres("/goed.sample"), tsamplingsoort::een);
+    auto d = tdistsampling::laad(server.adres("/goed.sample"), tsamplingsoort::een, fout);
     ASSERT_TRUE(d);
+    EXPECT_TRUE(fout.empty());
     EXPECT_TRUE(d->bestandsnaam.empty());
     EXPECT_EQ(d->populatie, 3);
     EXPECT_TRUE(m.meldingen.empty());
-    EXPECT_FALSE(tdistsampling::laad("", tsamplingsoort::een));
+    EXPECT_FALSE(tdistsampling::laad("", tsamplingsoort::een, fout));
+    EXPECT_TRUE(fout.empty());
 }
 
 // The old file stays whole because every save goes through a temporary

@@ -171,19 +171,23 @@ TEST(Janeedocument, FilesAndAddressesLoadOrSayWhyNot)
     d.proportie = 0.62L;
     d.clustering = 1;
     ASSERT_TRUE(d.bewaren(naam));
-    auto terug = tprop::laad(naam);
+    std::string fout;
+    auto terug = tprop::laad(naam, fout);
     ASSERT_TRUE(terug);
+    EXPECT_TRUE(fout.empty());
     EXPECT_TRUE(terug->zelfdeinhoud(d));
     EXPECT_EQ(terug->bestandsnaam, naam);
 
     {
         tmeldingvanger m;
-        EXPECT_FALSE(tprop::laad(map.filePath("weg.prop").toStdString()));
-        EXPECT_EQ(m.meldingen.size(), 1u);
+        // The reason goes back to the window, which shows it.
+        EXPECT_FALSE(tprop::laad(map.filePath("weg.prop").toStdString(), fout));
+        EXPECT_FALSE(fout.empty());
+        EXPECT_TRUE(m.meldingen.empty());
         // A folder that does not exist: the save says so and gives false.
         EXPECT_FALSE(d.bewaren(map.filePath("geen/map/les.prop").toStdString()));
-        ASSERT_EQ(m.meldingen.size(), 2u);
-        EXPECT_NE(m.teksten[1].find("niet bewaard"), std::string::npos);
+        ASSERT_EQ(m.meldingen.size(), 1u);
+        EXPECT_NE(m.teksten[0].find("niet bewaard"), std::string::npos);
     }
 
     tproefserver server;
@@ -192,21 +196,28 @@ TEST(Janeedocument, FilesAndAddressesLoadOrSayWhyNot)
         tproefserver::antwoord(200, QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())));
     server.antwoorden["/kapot.prop"] = tproefserver::antwoord(200, "kapot");
     server.antwoorden["/weg.prop"] = tproefserver::antwoord(404, "");
-    auto viaweb = tprop::laad(server.adres("/les.prop"));
+    auto viaweb = tprop::laad(server.adres("/les.prop"), fout);
     ASSERT_TRUE(viaweb);
+    EXPECT_TRUE(fout.empty());
     EXPECT_TRUE(viaweb->zelfdeinhoud(d));
     EXPECT_TRUE(viaweb->bestandsnaam.empty());
     tmeldingvanger m;
-    EXPECT_FALSE(tprop::laad(server.adres("/kapot.prop")));
-    EXPECT_FALSE(tprop::laad(server.adres("/weg.prop")));
-    EXPECT_EQ(m.meldingen.size(), 2u);
+    // "kapot" reads as a newer version word: that warning is shown by the
+    // reader and the caller gets no message.
+    EXPECT_FALSE(tprop::laad(server.adres("/kapot.prop"), fout));
+    EXPECT_TRUE(fout.empty());
+    EXPECT_EQ(m.meldingen.size(), 1u);
+    EXPECT_FALSE(tprop::laad(server.adres("/weg.prop"), fout));
+    EXPECT_FALSE(fout.empty());
+    EXPECT_EQ(m.meldingen.size(), 1u);
 }
 
 TEST(Janeedocument, ReadsAFileWrittenByAnotherTool)
 {
     // tests/data/sampling/standaard.prop was written by a Python script from
     // the byte layout alone: p 0.37, n 200, N 1000, clustering 3, "95%" and "5%".
-    auto d = tprop::laad(QBX_TESTDATA "/sampling/standaard.prop");
+    std::string fout;
+    auto d = tprop::laad(QBX_TESTDATA "/sampling/standaard.prop", fout);
     ASSERT_TRUE(d);
     EXPECT_NEAR(d->proportie, 0.37L, 1e-15);
     EXPECT_EQ(d->steekproefomvang, 200);
