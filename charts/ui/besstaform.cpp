@@ -58,15 +58,8 @@ QFont kental_gridfont()
 
 Tbesstaform::Tbesstaform(QWidget* ouder) : Tshowallkind(ouder)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    setObjectName(QStringLiteral("besstaform"));
-    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    resize(705, 682);
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(0, 0, 0, 0);
-    hoofd->setSpacing(0);
-    menubalk = new QMenuBar(this);
-    QMenu* m = menubalk->addMenu(QStringLiteral("Kentallen"));
+    QVBoxLayout* hoofd = nullptr;
+    QMenu* m = maakkader(QStringLiteral("besstaform"), 705, 682, menubalk, QStringLiteral("Kentallen"), hoofd);
     Variabele1 = m->addAction(QStringLiteral("&Variabele"));
     Buttons1 = m->addAction(QStringLiteral("&Buttons"));
     Splitsen1 = m->addAction(QStringLiteral("&Splitsen"));
@@ -79,15 +72,13 @@ Tbesstaform::Tbesstaform(QWidget* ouder) : Tshowallkind(ouder)
     Betrouwbaarheidsinterval1 = m->addAction(QStringLiteral("Betrouwbaarheidsinterval"));
     Scheefheid1 = m->addAction(QStringLiteral("Scheefheid"));
     Kurtosis1 = m->addAction(QStringLiteral("Kurtosis"));
-    m->addSeparator();
-    QAction* sluiten = m->addAction(QStringLiteral("Sluiten"));
+    voegsluitentoe(m);
     for (QAction* a : {Buttons1, Mediaan1, Modus1, Kwartielen1, Standaarddeviatie1, Variantie1,
                        Betrouwbaarheidsinterval1, Scheefheid1, Kurtosis1})
         a->setCheckable(true);
     Buttons1->setChecked(true);
     Scheefheid1->setEnabled(false);
     Kurtosis1->setEnabled(false);
-    hoofd->setMenuBar(menubalk);
 
     Panel1 = new QWidget;
     Panel1->setFixedHeight(33);
@@ -171,7 +162,6 @@ Tbesstaform::Tbesstaform(QWidget* ouder) : Tshowallkind(ouder)
     zeteditorknoppen(editorbutton);
     connect(helpbtn, &QPushButton::clicked, this, [this] { toonhelp(HelpContext); });
     connect(okbtn, &QPushButton::clicked, this, [this] { close(); });
-    connect(sluiten, &QAction::triggered, this, [this] { close(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

@@ -299,25 +299,27 @@ void Tshowallbasis::Indeling1Click()
         werkkinderenbij();
 }
 
-// ---- Tshowallform ----
-
-Tshowallform::Tshowallform(tvariabele* v, QWidget* ouder) : Tshowallbasis(tshowallsoort::showall, ouder)
+void Tshowallbasis::maakalgemeenmenu(const QString& sluitentekst, const QString& variabeletekst)
 {
-    setObjectName(QStringLiteral("showallform"));
-    variabele = v;
     QMenu* m = menubalk->addMenu(QStringLiteral("&Algemeen"));
     connect(m->addAction(QStringLiteral("&Indeling")), &QAction::triggered, this, [this] { Indeling1Click(); });
     connect(m->addAction(QStringLiteral("Printen")), &QAction::triggered, this, [this] { Printen1Click(); });
-    connect(m->addAction(QStringLiteral("Datatabel")), &QAction::triggered, this, [this] { close(); });
-    Variabele1 = menubalk->addMenu(QStringLiteral("&Variabele"));
-    m = kindmenu(showallstaaf, "&Staafdiagram");
+    connect(m->addAction(sluitentekst), &QAction::triggered, this, [this] { close(); });
+    Variabele1 = menubalk->addMenu(variabeletekst);
+}
+
+void Tshowallbasis::maakkindmenus(bool metlijnentaart)
+{
+    QMenu* m = kindmenu(showallstaaf, "&Staafdiagram");
     opdrachtitem(m, showallstaaf, "&Cumulatief", "Staafdiagram.Cumulatief", false);
     opdrachtitem(m, showallstaaf, "&Normale verdeling", "Staafdiagram.Normaal", false);
-    m = kindmenu(showalllijn, "&Lijndiagram");
-    opdrachtitem(m, showalllijn, "&Cumulatief", "Lijndiagram.Cumulatief", false);
-    m = kindmenu(showalltaart, "&Cirkeldiagram");
-    opdrachtitem(m, showalltaart, "&3D", "Cirkeldiagram.3D", true);
-    opdrachtitem(m, showalltaart, "&Rond", "Cirkeldiagram.Rond", true);
+    if (metlijnentaart) {
+        m = kindmenu(showalllijn, "&Lijndiagram");
+        opdrachtitem(m, showalllijn, "&Cumulatief", "Lijndiagram.Cumulatief", false);
+        m = kindmenu(showalltaart, "&Cirkeldiagram");
+        opdrachtitem(m, showalltaart, "&3D", "Cirkeldiagram.3D", true);
+        opdrachtitem(m, showalltaart, "&Rond", "Cirkeldiagram.Rond", true);
+    }
     m = kindmenu(showallkentallen, "Kentallen");
     opdrachtitem(m, showallkentallen, "&Mediaan", "Kentallen.Mediaan", true);
     opdrachtitem(m, showallkentallen, "Mo&dus", "Kentallen.Modus", true);
@@ -329,6 +331,16 @@ Tshowallform::Tshowallform(tvariabele* v, QWidget* ouder) : Tshowallbasis(tshowa
     m = kindmenu(showallfrequentie, "&Frequentie-tabel");
     opdrachtitem(m, showallfrequentie, "&Percentages", "Frequentietabel.Percentages", false);
     opdrachtitem(m, showallfrequentie, "&Cumulatief", "Frequentietabel.Cumulatief", false);
+}
+
+// ---- Tshowallform ----
+
+Tshowallform::Tshowallform(tvariabele* v, QWidget* ouder) : Tshowallbasis(tshowallsoort::showall, ouder)
+{
+    setObjectName(QStringLiteral("showallform"));
+    variabele = v;
+    maakalgemeenmenu(QStringLiteral("Datatabel"), QStringLiteral("&Variabele"));
+    maakkindmenus(true);
 }
 
 std::vector<Tshowallbasis::tkindplek> Tshowallform::startvolgorde() const
@@ -357,25 +369,8 @@ void Tshowallform::preparevariabele(tvariabele* v)
 Tnormaalplotform::Tnormaalplotform(QWidget* ouder) : Tshowallbasis(tshowallsoort::normaalplot, ouder)
 {
     setObjectName(QStringLiteral("normaalplotform"));
-    QMenu* m = menubalk->addMenu(QStringLiteral("&Algemeen"));
-    connect(m->addAction(QStringLiteral("&Indeling")), &QAction::triggered, this, [this] { Indeling1Click(); });
-    connect(m->addAction(QStringLiteral("Printen")), &QAction::triggered, this, [this] { Printen1Click(); });
-    connect(m->addAction(QStringLiteral("Hoofdmenu")), &QAction::triggered, this, [this] { close(); });
-    Variabele1 = menubalk->addMenu(QStringLiteral("Variabele"));
-    m = kindmenu(showallstaaf, "&Staafdiagram");
-    opdrachtitem(m, showallstaaf, "&Cumulatief", "Staafdiagram.Cumulatief", false);
-    opdrachtitem(m, showallstaaf, "&Normale verdeling", "Staafdiagram.Normaal", false);
-    m = kindmenu(showallkentallen, "Kentallen");
-    opdrachtitem(m, showallkentallen, "&Mediaan", "Kentallen.Mediaan", true);
-    opdrachtitem(m, showallkentallen, "Mo&dus", "Kentallen.Modus", true);
-    opdrachtitem(m, showallkentallen, "&Kwartielen", "Kentallen.Kwartielen", false);
-    opdrachtitem(m, showallkentallen, "&Standaarddeviatie", "Kentallen.Standaarddeviatie", true);
-    m = kindmenu(showallboxplot, "&Boxplot");
-    opdrachtitem(m, showallboxplot, "&Horizontaal", "Boxplot.Horizontaal", true);
-    opdrachtitem(m, showallboxplot, "&Uitschieters", "Boxplot.Uitschieters", false);
-    m = kindmenu(showallfrequentie, "&Frequentie-tabel");
-    opdrachtitem(m, showallfrequentie, "&Percentages", "Frequentietabel.Percentages", false);
-    opdrachtitem(m, showallfrequentie, "&Cumulatief", "Frequentietabel.Cumulatief", false);
+    maakalgemeenmenu(QStringLiteral("Hoofdmenu"), QStringLiteral("Variabele"));
+    maakkindmenus(false);
 }
 
 std::vector<Tshowallbasis::tkindplek> Tnormaalplotform::startvolgorde() const

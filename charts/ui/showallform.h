@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QString>
 
 #include "charts/ui/showallkinderen.h"
 #include "core/statistiek.h"
@@ -76,6 +77,12 @@ protected:
     };
     virtual std::vector<tkindplek> startvolgorde() const = 0;
     QMenu* kindmenu(int code, const char* titel);
+    // The "&Algemeen" menu (its third item closes the window) and the
+    // variable menu.
+    void maakalgemeenmenu(const QString& sluitentekst, const QString& variabeletekst);
+    // The child windows' menus; the line and pie ones only where those
+    // children can be shown.
+    void maakkindmenus(bool metlijnentaart);
     QAction* opdrachtitem(QMenu* menu, int code, const char* caption, const std::string& sleutel, bool aan);
     void vulvariabelenmenu();
     void werkkinderenbij();

@@ -2,10 +2,15 @@
 // A chart or table window that a show-all container can dock: it tells the
 // container once that it closed, whichever way it closes.
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 
 #include "shell/base/showeditform.h"
+
+class QMenu;
+class QMenuBar;
+class QVBoxLayout;
 
 class Tshowallkind : public TshoweditForm {
 public:
@@ -15,6 +20,14 @@ public:
     std::function<void()> bijsluiten;  // tells the container the window closed
 
 protected:
+    // The frame these windows share: kept when it closes (its caller or the
+    // container frees it), and a layout without margins under a menu bar
+    // whose one menu is returned.
+    QMenu* maakkader(const QString& naam, int breedte, int hoogte, QMenuBar*& menubalk, const QString& menutitel,
+                     QVBoxLayout*& hoofd);
+    // Closes the menu with a separator and "Sluiten".
+    void voegsluitentoe(QMenu* m);
+
     void closeEvent(QCloseEvent* e) override
     {
         meldgesloten();

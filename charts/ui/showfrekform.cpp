@@ -97,16 +97,9 @@ struct tfrekprintpagina {
 
 Tshowfrekform::Tshowfrekform(QWidget* ouder) : Tshowallkind(ouder)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    setObjectName(QStringLiteral("showfrekform"));
+    QVBoxLayout* hoofd = nullptr;
+    QMenu* m = maakkader(QStringLiteral("showfrekform"), 616, 487, menubalk, QStringLiteral("&Frequentie-tabel"), hoofd);
     setWindowTitle(QStringLiteral("Frequentie-tabel"));
-    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    resize(616, 487);
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(0, 0, 0, 0);
-    hoofd->setSpacing(0);
-    menubalk = new QMenuBar(this);
-    QMenu* m = menubalk->addMenu(QStringLiteral("&Frequentie-tabel"));
     Percentages1 = m->addAction(QStringLiteral("Percentages"));
     Cumulatief1 = m->addAction(QStringLiteral("Cumulatief"));
     Indeling1 = m->addAction(QStringLiteral("Indeling"));
@@ -114,12 +107,10 @@ Tshowfrekform::Tshowfrekform(QWidget* ouder) : Tshowallkind(ouder)
     Titel1 = m->addAction(QStringLiteral("Titel...."));
     Variabele1 = m->addAction(QStringLiteral("Variabele..."));
     Buttons1 = m->addAction(QStringLiteral("&Buttons"));
-    m->addSeparator();
-    QAction* sluiten = m->addAction(QStringLiteral("Sluiten"));
+    voegsluitentoe(m);
     for (QAction* a : {Percentages1, Cumulatief1, Buttons1})
         a->setCheckable(true);
     Buttons1->setChecked(true);
-    hoofd->setMenuBar(menubalk);
 
     auto* rij = new QHBoxLayout;
     rij->setContentsMargins(0, 0, 0, 0);
@@ -164,7 +155,6 @@ Tshowfrekform::Tshowfrekform(QWidget* ouder) : Tshowallkind(ouder)
     zeteditorknoppen(editorbutton);
     connect(helpbtn, &QPushButton::clicked, this, [this] { toonhelp(HelpContext); });
     connect(okbtn, &QPushButton::clicked, this, [this] { close(); });
-    connect(sluiten, &QAction::triggered, this, [this] { close(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

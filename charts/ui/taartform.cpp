@@ -91,30 +91,20 @@ constexpr int taartvoetgrootte = 10;
 
 Tshowtaartform::Tshowtaartform(QWidget* ouder) : Tshowallkind(ouder), titelbitmap_(std::make_unique<TBitmap>())
 {
-    // Freed by its caller or its container, not when it closes.
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    setObjectName(QStringLiteral("showtaartform"));
+    QVBoxLayout* hoofd = nullptr;
+    QMenu* m = maakkader(QStringLiteral("showtaartform"), 670, 570, menubalk, QStringLiteral("&Cirkeldiagram"), hoofd);
     setWindowTitle(QStringLiteral("Cirkeldiagram"));
-    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    resize(670, 570);
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(0, 0, 0, 0);
-    hoofd->setSpacing(0);
-    menubalk = new QMenuBar(this);
-    QMenu* m = menubalk->addMenu(QStringLiteral("&Cirkeldiagram"));
     d3 = m->addAction(QStringLiteral("3D"));
     Rond1 = m->addAction(QStringLiteral("Rond"));
     Splitsen1 = m->addAction(QStringLiteral("Splitsen"));
     Indeling1 = m->addAction(QStringLiteral("Indeling...."));
     Variabele1 = m->addAction(QStringLiteral("Variabele..."));
     Buttonszichtbaar1 = m->addAction(QStringLiteral("&Knoppen"));
-    m->addSeparator();
-    QAction* sluiten = m->addAction(QStringLiteral("Sluiten"));
+    voegsluitentoe(m);
     for (QAction* a : {d3, Rond1, Buttonszichtbaar1}) {
         a->setCheckable(true);
         a->setChecked(true);
     }
-    hoofd->setMenuBar(menubalk);
 
     auto* rij = new QHBoxLayout;
     rij->setContentsMargins(0, 0, 0, 0);
@@ -163,7 +153,6 @@ Tshowtaartform::Tshowtaartform(QWidget* ouder) : Tshowallkind(ouder), titelbitma
     zeteditorknoppen(editorbutton);
     connect(helpbtn, &QPushButton::clicked, this, [this] { toonhelp(HelpContext); });
     connect(okbtn, &QPushButton::clicked, this, [this] { close(); });
-    connect(sluiten, &QAction::triggered, this, [this] { close(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -11,6 +11,7 @@
 #include "core/help.h"
 #include "core/setup.h"
 #include "datasheet/ui/databladcommandos.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ppnform.h"
 #include "datasheet/ui/startdatablad.h"
 #include "platform/taal.h"
@@ -55,21 +56,12 @@ Taggregateform::Taggregateform(QWidget* ouder) : QDialog(ouder)
     keuze->addWidget(Button1);
     keuze->addStretch(1);
     l->addLayout(keuze);
-    auto* knoppen = new QHBoxLayout;
-    HelpBtn = new QPushButton(QStringLiteral("Help"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    OKBtn->setEnabled(false);
-    knoppen->addWidget(HelpBtn);
-    knoppen->addStretch(1);
-    knoppen->addWidget(CancelBtn);
-    knoppen->addWidget(OKBtn);
-    l->addLayout(knoppen);
+    const tknoppenrij knoppen = maakknoppenrij(this, l, QStringLiteral("Help"), QStringLiteral("Annuleren"), true, 105);
+    HelpBtn = knoppen.help;
+    CancelBtn = knoppen.annuleren;
+    OKBtn = knoppen.ok;
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(HelpBtn, &QPushButton::clicked, this, [] { toonhelp(105); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -16,6 +16,7 @@
 #include "core/help.h"
 #include "core/setup.h"
 #include "datasheet/ui/importvervangen.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ppnform.h"
 #include "datasheet/ui/startdatablad.h"
 #include "output/spreadsheetlezer.h"
@@ -76,17 +77,11 @@ Texcelform::Texcelform(QWidget* ouder) : QDialog(ouder)
     midden->addLayout(lijst, 2);
     l->addLayout(midden, 1);
 
-    auto* knoppen = new QHBoxLayout;
-    HelpBtn = new QPushButton(QStringLiteral("&Help"));
-    CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setEnabled(false);
-    knoppen->addWidget(HelpBtn);
-    knoppen->addStretch(1);
-    knoppen->addWidget(CancelBtn);
-    knoppen->addWidget(OKBtn);
-    l->addLayout(knoppen);
+    const tknoppenrij knoppen =
+        maakknoppenrij(this, l, QStringLiteral("&Help"), QStringLiteral("&Annuleren"), false, 410);
+    HelpBtn = knoppen.help;
+    CancelBtn = knoppen.annuleren;
+    OKBtn = knoppen.ok;
 
     connect(LMDFileOpenEdit1, &QLineEdit::textChanged, this, [this] { LMDFileOpenEdit1Change(); });
     connect(bladerknop, &QToolButton::clicked, this, [this] { kiesbestand(); });
@@ -98,7 +93,6 @@ Texcelform::Texcelform(QWidget* ouder) : QDialog(ouder)
     });
     connect(SpeedButton2, &QPushButton::clicked, this, [this] { verschuif(-1); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { verschuif(1); });
-    connect(HelpBtn, &QPushButton::clicked, this, [] { toonhelp(410); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(2); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(1); });
     vulmemo(0);

@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QString>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "core/help.h"
 #include "core/profile/instelobject.h"
@@ -103,36 +106,23 @@ bool ontwerpindelingvan(QWidget* ouder, tvariabele& v, bool meenemenverbergen)
     return true;
 }
 
-// ---- Tontwerpvarform ----
+// ---- tvarontwerpdialoog ----
 
-Tontwerpvarform::Tontwerpvarform(QWidget* ouder) : QDialog(ouder)
+tvarontwerpdialoog::tvarontwerpdialoog(QWidget* ouder) : QDialog(ouder) {}
+
+void tvarontwerpdialoog::maaksoortvelden()
 {
-    setWindowTitle(QStringLiteral("Ontwerp variabele"));
-    resize(402, 283);
-    auto* l = new QVBoxLayout(this);
-    auto* g = new QGridLayout;
-    Label3 = new QLabel(QStringLiteral("Naam variabele"));
-    Edit2 = new QLineEdit;
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     Label1 = new QLabel(QStringLiteral("Aantal decimalen"));
     SpinEdit1 = new QSpinBox;
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    g->addWidget(Label3, 0, 0);
-    g->addWidget(Edit2, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Toelichting")), 1, 0);
-    g->addWidget(Edit1, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Type variabele")), 2, 0);
-    g->addWidget(ComboBox1, 2, 1);
-    g->addWidget(Label1, 3, 0);
-    g->addWidget(SpinEdit1, 3, 1, Qt::AlignLeft);
-    g->setHorizontalSpacing(10);
-    l->addLayout(g);
+}
+
+void tvarontwerpdialoog::maakknoppen(QVBoxLayout* l, const QString& indelingtekst, bool meenemenverbergen)
+{
     auto* rij = new QHBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("Klassenindeling"));
+    Button1 = new QPushButton(indelingtekst);
     Button2 = new QPushButton(QStringLiteral("Labels"));
     rij->addWidget(Button1);
     rij->addWidget(Button2);
@@ -145,14 +135,6 @@ Tontwerpvarform::Tontwerpvarform(QWidget* ouder) : QDialog(ouder)
     HelpBtn = new QPushButton(QStringLiteral("Help"));
     l->addLayout(knoppenrij(OKBtn, CancelBtn, HelpBtn));
 
-    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (variabele && !vullen_)
-            variabele->naam = t.toStdString();
-    });
-    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (variabele && !vullen_)
-            variabele->commentaar = t.toStdString();
-    });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
         if (!variabele || vullen_ || ComboBox1->currentIndex() < 0)
             return;
@@ -164,16 +146,58 @@ Tontwerpvarform::Tontwerpvarform(QWidget* ouder) : QDialog(ouder)
         if (variabele && !vullen_)
             zetontwerpdecimalen(*variabele, w);
     });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this, meenemenverbergen] {
+        if (variabele)
+            ontwerpindelingvan(this, *variabele, meenemenverbergen);
+    });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        if (variabele)
+            ontwerplabelsvan(this, *variabele);
+    });
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [] { toonhelp(1700); });
 }
 
-uint16_t Tontwerpvarform::gekozensoort() const
+uint16_t tvarontwerpdialoog::gekozensoort() const
 {
     return ComboBox1->currentIndex() < 0 ? 0 : static_cast<uint16_t>(ComboBox1->currentData().toUInt());
+}
+
+// ---- Tontwerpvarform ----
+
+Tontwerpvarform::Tontwerpvarform(QWidget* ouder) : tvarontwerpdialoog(ouder)
+{
+    setWindowTitle(QStringLiteral("Ontwerp variabele"));
+    resize(402, 283);
+    auto* l = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    Label3 = new QLabel(QStringLiteral("Naam variabele"));
+    Edit2 = new QLineEdit;
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit1 = new QLineEdit;
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    maaksoortvelden();
+    g->addWidget(Label3, 0, 0);
+    g->addWidget(Edit2, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Toelichting")), 1, 0);
+    g->addWidget(Edit1, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Type variabele")), 2, 0);
+    g->addWidget(ComboBox1, 2, 1);
+    g->addWidget(Label1, 3, 0);
+    g->addWidget(SpinEdit1, 3, 1, Qt::AlignLeft);
+    g->setHorizontalSpacing(10);
+    l->addLayout(g);
+    maakknoppen(l, QStringLiteral("Klassenindeling"), true);
+
+    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (variabele && !vullen_)
+            variabele->naam = t.toStdString();
+    });
+    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (variabele && !vullen_)
+            variabele->commentaar = t.toStdString();
+    });
 }
 
 void Tontwerpvarform::prepareform()
@@ -246,17 +270,13 @@ void Tontwerpvarform::done(int r)
 
 // ---- Tnieuwvarsform ----
 
-Tnieuwvarsform::Tnieuwvarsform(QWidget* ouder) : QDialog(ouder)
+Tnieuwvarsform::Tnieuwvarsform(QWidget* ouder) : tvarontwerpdialoog(ouder)
 {
     setWindowTitle(QStringLiteral("Ontwerp variabelen"));
     resize(336, 275);
     auto* l = new QVBoxLayout(this);
     auto* g = new QGridLayout;
-    ComboBox1 = new QComboBox;
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Label1 = new QLabel(QStringLiteral("Aantal decimalen"));
-    SpinEdit1 = new QSpinBox;
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    maaksoortvelden();
     SpinEdit1->setRange(0, 10);
     Label2 = new QLabel;
     Label2->setWordWrap(true);
@@ -267,48 +287,8 @@ Tnieuwvarsform::Tnieuwvarsform(QWidget* ouder) : QDialog(ouder)
     g->addWidget(new QLabel(QStringLiteral("Namen variabelen")), 2, 0, Qt::AlignTop);
     g->addWidget(Label2, 2, 1);
     l->addLayout(g);
-    auto* rij = new QHBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("Indeling"));
-    Button2 = new QPushButton(QStringLiteral("Labels"));
-    rij->addWidget(Button1);
-    rij->addWidget(Button2);
-    rij->addStretch();
-    l->addLayout(rij);
-    l->addStretch();
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    OKBtn->setDefault(true);
+    maakknoppen(l, QStringLiteral("Indeling"), false);
     OKBtn->setEnabled(false);
-    CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
-    HelpBtn = new QPushButton(QStringLiteral("Help"));
-    l->addLayout(knoppenrij(OKBtn, CancelBtn, HelpBtn));
-
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
-        if (!variabele || vullen_ || ComboBox1->currentIndex() < 0)
-            return;
-        variabele->soort = gekozensoort();
-        setbuttons();
-        OKBtn->setEnabled(true);
-    });
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int w) {
-        if (variabele && !vullen_)
-            zetontwerpdecimalen(*variabele, w);
-    });
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        if (variabele)
-            ontwerpindelingvan(this, *variabele, false);
-    });
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        if (variabele)
-            ontwerplabelsvan(this, *variabele);
-    });
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { toonhelp(1700); });
-}
-
-uint16_t Tnieuwvarsform::gekozensoort() const
-{
-    return ComboBox1->currentIndex() < 0 ? 0 : static_cast<uint16_t>(ComboBox1->currentData().toUInt());
 }
 
 void Tnieuwvarsform::prepareform()

@@ -6,6 +6,7 @@
 // open the labels dialog and the class-interval dialog for the division.
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 class tindeling;
 class tvariabele;
 class tvarlist;
@@ -38,28 +40,47 @@ bool ontwerplabelsvan(QWidget* ouder, tvariabele& v);
 // dialog can show them and compute classes from them.
 bool ontwerpindelingvan(QWidget* ouder, tvariabele& v, bool meenemenverbergen);
 
-class Tontwerpvarform : public QDialog {
+// What both dialogs share: the type box and the decimals field, the division
+// and labels buttons, and the OK row, all editing `variabele` live.
+class tvarontwerpdialoog : public QDialog {
 public:
-    explicit Tontwerpvarform(QWidget* ouder = nullptr);
-
     tvariabele* variabele = nullptr;  // not owned; changed live
-    // With a list, OK refuses a name that another variable of it has.
-    bool controleernaam = false;
-    const tvarlist* varlijst = nullptr;
-    const tvariabele* eigen = nullptr;  // the variable being redesigned: its own name is allowed
     bool typegewijzigd = false;  // after OK: the type differs from the one at prepareform
 
-    QLabel* Label3;
-    QLineEdit* Edit2;  // name
-    QLineEdit* Edit1;  // comment
     QComboBox* ComboBox1;
     QLabel* Label1;
     QSpinBox* SpinEdit1;
-    QPushButton* Button1;  // "Klassenindeling"
+    QPushButton* Button1;  // the division
     QPushButton* Button2;  // "Labels"
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
+
+protected:
+    explicit tvarontwerpdialoog(QWidget* ouder);
+    // The type box and the decimals field with its label, not yet laid out.
+    void maaksoortvelden();
+    // Lays out the division and labels buttons and the OK row under l, and
+    // wires them and the type and decimals fields.
+    void maakknoppen(QVBoxLayout* l, const QString& indelingtekst, bool meenemenverbergen);
+    virtual void setbuttons() = 0;
+    uint16_t gekozensoort() const;
+    uint16_t beginsoort_ = 0;
+    bool vullen_ = false;
+};
+
+class Tontwerpvarform : public tvarontwerpdialoog {
+public:
+    explicit Tontwerpvarform(QWidget* ouder = nullptr);
+
+    // With a list, OK refuses a name that another variable of it has.
+    bool controleernaam = false;
+    const tvarlist* varlijst = nullptr;
+    const tvariabele* eigen = nullptr;  // the variable being redesigned: its own name is allowed
+
+    QLabel* Label3;
+    QLineEdit* Edit2;  // name
+    QLineEdit* Edit1;  // comment
 
     void prepareform();
     void Button1Click();
@@ -68,38 +89,22 @@ public:
     void done(int r) override;
 
 private:
-    void setbuttons();
-    uint16_t gekozensoort() const;
-    uint16_t beginsoort_ = 0;
-    bool vullen_ = false;
+    void setbuttons() override;
 };
 
-class Tnieuwvarsform : public QDialog {
+// Its `variabele` is the template of the new variables.
+class Tnieuwvarsform : public tvarontwerpdialoog {
 public:
     explicit Tnieuwvarsform(QWidget* ouder = nullptr);
 
-    tvariabele* variabele = nullptr;  // the template; not owned
-    bool typegewijzigd = false;
-
-    QComboBox* ComboBox1;
-    QLabel* Label1;
-    QSpinBox* SpinEdit1;
-    QLabel* Label2;        // the names the new variables will get
-    QPushButton* Button1;  // "Indeling"
-    QPushButton* Button2;  // "Labels"
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
+    QLabel* Label2;  // the names the new variables will get
 
     void prepareform();
 
     void done(int r) override;
 
 private:
-    void setbuttons();
-    uint16_t gekozensoort() const;
-    uint16_t beginsoort_ = 0;
-    bool vullen_ = false;
+    void setbuttons() override;
 };
 
 // The data sheet's variable designer (`zetvariabeleontwerper`) on these

@@ -18,6 +18,7 @@
 #include "core/setup.h"
 #include "datasheet/tekstimport.h"
 #include "datasheet/ui/importvervangen.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ppnform.h"
 #include "datasheet/ui/startdatablad.h"
 #include "output/ui/bestandsdialogen.h"
@@ -76,22 +77,13 @@ Tasciiform::Tasciiform(QWidget* ouder) : QDialog(ouder)
     midden->addLayout(rechts);
     l->addLayout(midden, 1);
 
-    auto* knoppen = new QHBoxLayout;
-    HelpBtn = new QPushButton(QStringLiteral("&Help"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    OKBtn->setEnabled(false);
-    knoppen->addWidget(HelpBtn);
-    knoppen->addStretch(1);
-    knoppen->addWidget(CancelBtn);
-    knoppen->addWidget(OKBtn);
-    l->addLayout(knoppen);
+    const tknoppenrij knoppen = maakknoppenrij(this, l, QStringLiteral("&Help"), QStringLiteral("Annuleren"), true, 800);
+    HelpBtn = knoppen.help;
+    CancelBtn = knoppen.annuleren;
+    OKBtn = knoppen.ok;
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(BitBtn7, &QToolButton::clicked, this, [this] { BitBtn7Click(); });
-    connect(HelpBtn, &QPushButton::clicked, this, [] { toonhelp(800); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
