@@ -19,6 +19,7 @@
 #include "core/vars.h"
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/hypothesebouw.h"
+#include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -97,15 +98,10 @@ QLabel* hpkental(QGroupBox* groep, QGridLayout* r, int rij, const char* tekst)
 
 void Tverdelingsform::maakhyperpagina()
 {
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    auto* blad = new QVBoxLayout(TabSheet2);
-    blad->setContentsMargins(4, 4, 4, 4);
+    auto* blad = maakverdelingsblad(TabSheet2, "TabSheet2");
     auto* boven = new QHBoxLayout;
     blad->addLayout(boven, 1);
-    PaintBox2 = new tgrafiekvlak(TabSheet2);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    boven->addWidget(PaintBox2, 1);
+    PaintBox2 = maakverdelingsgrafiek(TabSheet2, boven, "PaintBox2");
     DrawGrid2 = hptabel(TabSheet2, "DrawGrid2", hphyperkolommen, 12);
     boven->addWidget(DrawGrid2);
 
@@ -140,14 +136,7 @@ void Tverdelingsform::maakhyperpagina()
     onder->addWidget(GroupBox3);
     onder->addStretch(1);
 
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        if (!plaatjeisvan(PaintBox2, hypergeometrischepagina))
-            tekenhyperhuidig();
-        if (plaatjeisvan(PaintBox2, hypergeometrischepagina) && hypergetekend_)
-            p.drawImage(0, 0, plaatje());
-        else
-            p.fillRect(PaintBox2->rect(), Qt::white);
-    };
+    toonpaginaplaatje(PaintBox2, hypergeometrischepagina, [this] { tekenhyperhuidig(); }, &hypergetekend_);
     DrawGrid2->OnDrawCell = [this](int kolom, int rij, const QRect& cel, TGridDrawState staat, QPainter& p) {
         QString t;
         if (rij == 0)
@@ -252,15 +241,10 @@ bool Tverdelingsform::tekenhyper(TColor kleur, int kolom, int rij)
 
 void Tverdelingsform::maakpoissonpagina()
 {
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    auto* blad = new QVBoxLayout(TabSheet3);
-    blad->setContentsMargins(4, 4, 4, 4);
+    auto* blad = maakverdelingsblad(TabSheet3, "TabSheet3");
     auto* boven = new QHBoxLayout;
     blad->addLayout(boven, 1);
-    PaintBox3 = new tgrafiekvlak(TabSheet3);
-    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
-    boven->addWidget(PaintBox3, 1);
+    PaintBox3 = maakverdelingsgrafiek(TabSheet3, boven, "PaintBox3");
     DrawGrid3 = hptabel(TabSheet3, "DrawGrid3", hppoissonkolommen, hppoissonrijen);
     boven->addWidget(DrawGrid3);
 
@@ -289,14 +273,7 @@ void Tverdelingsform::maakpoissonpagina()
     onder->addWidget(GroupBox6);
     onder->addStretch(1);
 
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        if (!plaatjeisvan(PaintBox3, poissonpagina))
-            tekenpoisson(clWhite);
-        if (plaatjeisvan(PaintBox3, poissonpagina) && poissongetekend_)
-            p.drawImage(0, 0, plaatje());
-        else
-            p.fillRect(PaintBox3->rect(), Qt::white);
-    };
+    toonpaginaplaatje(PaintBox3, poissonpagina, [this] { tekenpoisson(clWhite); }, &poissongetekend_);
     DrawGrid3->OnDrawCell = [this](int kolom, int rij, const QRect& cel, TGridDrawState staat, QPainter& p) {
         QString t;
         if (rij == 0)
