@@ -92,6 +92,18 @@ QLabel* hpkental(QGroupBox* groep, QGridLayout* r, int rij, const char* tekst)
     return waarde;
 }
 
+// The key figures beside the settings, closing the page's bottom row.
+void hpkentallen(QWidget* blad, QHBoxLayout* onder, const char* titel, QLabel*& verwachting, QLabel*& sd)
+{
+    auto* groep = new QGroupBox(QString::fromUtf8(titel), blad);
+    auto* k = new QGridLayout(groep);
+    verwachting = hpkental(groep, k, 0, "Verwachtingswaarde");
+    sd = hpkental(groep, k, 1, "Standaarddeviatie");
+    k->setColumnMinimumWidth(1, 60);
+    onder->addWidget(groep);
+    onder->addStretch(1);
+}
+
 } // namespace
 
 // ---- Hypergeometric page ----
@@ -128,13 +140,7 @@ void Tverdelingsform::maakhyperpagina()
     r->addWidget(LMDCheckBox4, 1, 3);
     r->setColumnMinimumWidth(1, 90);
     onder->addWidget(GroupBox8);
-    auto* GroupBox3 = new QGroupBox(QStringLiteral("Kentallen verdeling"), TabSheet2);
-    auto* k = new QGridLayout(GroupBox3);
-    Label30 = hpkental(GroupBox3, k, 0, "Verwachtingswaarde");
-    Label38 = hpkental(GroupBox3, k, 1, "Standaarddeviatie");
-    k->setColumnMinimumWidth(1, 60);
-    onder->addWidget(GroupBox3);
-    onder->addStretch(1);
+    hpkentallen(TabSheet2, onder, "Kentallen verdeling", Label30, Label38);
 
     toonpaginaplaatje(PaintBox2, hypergeometrischepagina, [this] { tekenhyperhuidig(); }, &hypergetekend_);
     DrawGrid2->OnDrawCell = [this](int kolom, int rij, const QRect& cel, TGridDrawState staat, QPainter& p) {
@@ -265,13 +271,7 @@ void Tverdelingsform::maakpoissonpagina()
     r->addWidget(CheckBox2, 0, 3);
     r->setColumnMinimumWidth(1, 90);
     onder->addWidget(GroupBox9);
-    auto* GroupBox6 = new QGroupBox(QStringLiteral("Kentallen"), TabSheet3);
-    auto* k = new QGridLayout(GroupBox6);
-    Label64 = hpkental(GroupBox6, k, 0, "Verwachtingswaarde");
-    Label66 = hpkental(GroupBox6, k, 1, "Standaarddeviatie");
-    k->setColumnMinimumWidth(1, 60);
-    onder->addWidget(GroupBox6);
-    onder->addStretch(1);
+    hpkentallen(TabSheet3, onder, "Kentallen", Label64, Label66);
 
     toonpaginaplaatje(PaintBox3, poissonpagina, [this] { tekenpoisson(clWhite); }, &poissongetekend_);
     DrawGrid3->OnDrawCell = [this](int kolom, int rij, const QRect& cel, TGridDrawState staat, QPainter& p) {
