@@ -6,6 +6,7 @@
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
 #include "core/vars.h"
+#include "modules/distributions/asstrepen.h"
 #include "modules/distributions/normaal.h"
 #include "platform/fonts.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int hypotheseasboven = 10;
 constexpr int hypotheseascijfers = 4;
-constexpr int hypotheseasstappen = 5;
 constexpr int hypothesesmallestaaf = 4;       // narrower bars are outlined in their own colour
 constexpr int hypothesemarkerpen = 2;
 
@@ -86,16 +86,8 @@ tstaafas legdiscreteassen(TCanvas& c, int breedte, int onder, t_assen& assen, ex
 {
     t_as& y = assen.yas;
     t_as& x = assen.xas;
-    ext eerste = 0, tweede = 0;
-    int aantal = hypotheseasstappen;
-    bepaalasindeling(hypotheseascijfers, eerste, tweede, 0, top, aantal);
     y.horizontaal = false;
-    y.gelijkeverdeling = false;
-    y.minimum = 0;
-    y.eerstestreep = eerste;
-    y.stap = tweede - eerste;
-    y.aantalstrepen = aantal;
-    y.maximum = eerste + aantal * y.stap;
+    legstrepen(y, hypotheseascijfers, 0, top, true);
     y.x1 = y.x2 = y.geeflabelbreedte(c);
     y.y1 = hypotheseasboven;
     y.y2 = onder;

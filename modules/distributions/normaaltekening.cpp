@@ -10,6 +10,7 @@
 #include "core/schuiven.h"
 #include "core/tekenhulp.h"
 #include "core/vars.h"
+#include "modules/distributions/asstrepen.h"
 #include "modules/distributions/discretegrafiek.h"
 #include "modules/distributions/normaal.h"
 #include "platform/fonts.h"
@@ -86,26 +87,8 @@ void halveschijf(TCanvas& c, int x, int y, bool links)
 
 void schaalnormaal(t_assen& assen, ext mu, ext sigma)
 {
-    ext eerste = 0, tweede = 0;
-    int aantal = 4;
-    t_as& y = assen.yas;
-    bepaalasindeling(ydecimalen, eerste, tweede, 0, 0.5L / sigma, aantal);
-    y.gelijkeverdeling = false;
-    y.minimum = eerste;
-    y.eerstestreep = eerste;
-    y.stap = tweede - eerste;
-    y.aantalstrepen = aantal;
-    y.maximum = eerste + aantal * y.stap;
-
-    t_as& x = assen.xas;
-    aantal = 4;
-    bepaalasindeling(normaalasdecimalen(sigma), eerste, tweede, mu - 4 * sigma, mu + 4 * sigma, aantal);
-    x.gelijkeverdeling = false;
-    x.minimum = eerste;
-    x.eerstestreep = eerste;
-    x.stap = tweede - eerste;
-    x.aantalstrepen = aantal;
-    x.maximum = eerste + aantal * x.stap;
+    legstrepen(assen.yas, ydecimalen, 0, 0.5L / sigma, false);
+    legstrepen(assen.xas, normaalasdecimalen(sigma), mu - 4 * sigma, mu + 4 * sigma, false);
 }
 
 tnormaalhandvatten tekennormaalgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& assen, const tnormaalbeeld& b)

@@ -8,6 +8,7 @@
 #include "core/quantiles.h"
 #include "core/specfun.h"
 #include "core/tekenhulp.h"
+#include "modules/distributions/asstrepen.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -110,16 +111,8 @@ ttuitslag tekentgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& assen, con
         throw NumeriekeFout(toetsnietgelukt);
 
     // The density axis over 1.1 times the peak of the standard normal.
-    ext eerste = 0, tweede = 0;
-    int aantal = 0;
-    bepaalasindeling(ttoetscijfers, eerste, tweede, 0, ttoetstop / sqrtl(2 * std::numbers::pi_v<ext>), aantal);
     y.horizontaal = false;
-    y.gelijkeverdeling = false;
-    y.minimum = 0;
-    y.eerstestreep = eerste;
-    y.stap = tweede - eerste;
-    y.aantalstrepen = aantal;
-    y.maximum = eerste + aantal * y.stap;
+    legstrepen(y, ttoetscijfers, 0, ttoetstop / sqrtl(2 * std::numbers::pi_v<ext>), true);
     y.x1 = y.x2 = y.geeflabelbreedte(c);
     y.y1 = grafiekboven;
     const int basis = hoogte - ttoetslabelregels * regel;
@@ -127,14 +120,8 @@ ttuitslag tekentgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& assen, con
 
     ext onder = 0, boven = 0;
     tbereik(u.t, onder, boven);
-    bepaalasindeling(ttoetsascijfers, eerste, tweede, onder, boven, aantal);
     x.horizontaal = true;
-    x.gelijkeverdeling = false;
-    x.minimum = eerste;
-    x.eerstestreep = eerste;
-    x.stap = tweede - eerste;
-    x.aantalstrepen = aantal;
-    x.maximum = eerste + aantal * x.stap;
+    legstrepen(x, ttoetsascijfers, onder, boven, false);
     x.x1 = y.x1;
     x.x2 = breedte - c.TextWidth(ttoetsasruimte);
     const ext lo = x.minimum, hi = x.maximum;

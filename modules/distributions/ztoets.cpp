@@ -9,6 +9,7 @@
 #include "core/quantiles.h"
 #include "core/specfun.h"
 #include "core/tekenhulp.h"
+#include "modules/distributions/asstrepen.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -126,16 +127,8 @@ tzuitslag tekenzgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& assen, con
     t_as& x = assen.xas;
 
     // The density axis over 1.1 times the peak.
-    ext eerste = 0, tweede = 0;
-    int aantal = 0;
-    bepaalasindeling(ztoetscijfers, eerste, tweede, 0, ztoetstop / (sqrtl(2 * std::numbers::pi_v<ext>) * b.se), aantal);
     y.horizontaal = false;
-    y.gelijkeverdeling = false;
-    y.minimum = 0;
-    y.eerstestreep = eerste;
-    y.stap = tweede - eerste;
-    y.aantalstrepen = aantal;
-    y.maximum = eerste + aantal * y.stap;
+    legstrepen(y, ztoetscijfers, 0, ztoetstop / (sqrtl(2 * std::numbers::pi_v<ext>) * b.se), true);
     y.x1 = y.x2 = y.geeflabelbreedte(c);
     y.y1 = grafiekboven;
     const int basis = hoogte - ztoetslabelregels * regel;
@@ -144,14 +137,8 @@ tzuitslag tekenzgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& assen, con
     // The mean's axis, symmetric about mu0 and holding the observed mean.
     ext onder = 0, boven = 0;
     zbereik(b.mu0, b.se, b.xgem, onder, boven);
-    bepaalasindeling(aantaldecimalen(boven - onder), eerste, tweede, onder, boven, aantal);
     x.horizontaal = true;
-    x.gelijkeverdeling = false;
-    x.minimum = eerste;
-    x.eerstestreep = eerste;
-    x.stap = tweede - eerste;
-    x.aantalstrepen = aantal;
-    x.maximum = eerste + aantal * x.stap;
+    legstrepen(x, aantaldecimalen(boven - onder), onder, boven, false);
     x.x1 = y.x1;
     x.x2 = breedte - c.TextWidth(ztoetsasruimte);
     x.y1 = x.y2 = basis;

@@ -18,6 +18,7 @@
 #include "core/vars.h"
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/hypothesebouw.h"
+#include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -33,16 +34,11 @@ constexpr int tekstboven = 2;
 
 void Tverdelingsform::maakbinomiaalpagina()
 {
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    auto* blad = new QVBoxLayout(TabSheet1);
-    blad->setContentsMargins(4, 4, 4, 4);
+    auto* blad = maakverdelingsblad(TabSheet1, "TabSheet1");
 
     auto* boven = new QHBoxLayout;
     blad->addLayout(boven, 1);
-    PaintBox0 = new tgrafiekvlak(TabSheet1);
-    PaintBox0->setObjectName(QStringLiteral("PaintBox0"));
-    boven->addWidget(PaintBox0, 1);
+    PaintBox0 = maakverdelingsgrafiek(TabSheet1, boven, "PaintBox0");
     DrawGrid0 = new TDrawGrid(TabSheet1);
     DrawGrid0->setObjectName(QStringLiteral("DrawGrid0"));
     DrawGrid0->setColCount(4);
@@ -118,14 +114,7 @@ void Tverdelingsform::maakbinomiaalpagina()
     onder->addWidget(GroupBox4);
     onder->addStretch(1);
 
-    PaintBox0->OnPaint = [this](QPainter& p) {
-        if (!plaatjeisvan(PaintBox0, binomiaalpagina))
-            tekenbinhuidig();
-        if (plaatjeisvan(PaintBox0, binomiaalpagina))
-            p.drawImage(0, 0, plaatje());
-        else
-            p.fillRect(PaintBox0->rect(), Qt::white);
-    };
+    toonpaginaplaatje(PaintBox0, binomiaalpagina, [this] { tekenbinhuidig(); });
     DrawGrid0->OnDrawCell = [this](int kolom, int rij, const QRect& r, TGridDrawState staat, QPainter& p) {
         DrawGrid0DrawCell(kolom, rij, r, staat, p);
     };

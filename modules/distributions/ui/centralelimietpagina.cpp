@@ -119,14 +119,7 @@ void Tverdelingsform::maakcentralelimietpagina()
     DrawGrid5->setFixedWidth(breedte + 2 * DrawGrid5->frameWidth() + 20);
     blad->addWidget(DrawGrid5);
 
-    PaintBox5->OnPaint = [this](QPainter& p) {
-        if (!plaatjeisvan(PaintBox5, centralelimietpagina))
-            tekensom(clWhite, false);
-        if (plaatjeisvan(PaintBox5, centralelimietpagina))
-            p.drawImage(0, 0, plaatje());
-        else
-            p.fillRect(PaintBox5->rect(), Qt::white);
-    };
+    toonpaginaplaatje(PaintBox5, centralelimietpagina, [this] { tekensom(clWhite, false); });
     DrawGrid5->OnDrawCell = [this](int kolom, int rij, const QRect& cel, TGridDrawState, QPainter& p) {
         if (rij == 0) {
             const auto [een, twee] = dobbelkop(kolom, actiefprofiel->selbol_gem_sd);

@@ -18,6 +18,7 @@
 #include "modules/distributions/hyperpoisson.h"
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/hypothesebouw.h"
+#include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/rvspinedit.h"
 
@@ -43,13 +44,8 @@ TRVSpinEdit* exveld(QWidget* ouder, const char* naam, ext van, ext tot, ext stap
 
 void Tverdelingsform::maakexponentielepagina()
 {
-    TabSheet5 = new QWidget;
-    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
-    auto* blad = new QVBoxLayout(TabSheet5);
-    blad->setContentsMargins(4, 4, 4, 4);
-    PaintBox6 = new tgrafiekvlak(TabSheet5);
-    PaintBox6->setObjectName(QStringLiteral("PaintBox6"));
-    blad->addWidget(PaintBox6, 1);
+    auto* blad = maakverdelingsblad(TabSheet5, "TabSheet5");
+    PaintBox6 = maakverdelingsgrafiek(TabSheet5, blad, "PaintBox6");
 
     auto* onder = new QHBoxLayout;
     blad->addLayout(onder);
@@ -88,14 +84,7 @@ void Tverdelingsform::maakexponentielepagina()
     onder->addWidget(LMDGroupBox1);
     onder->addStretch(1);
 
-    PaintBox6->OnPaint = [this](QPainter& p) {
-        if (!plaatjeisvan(PaintBox6, exponentielepagina))
-            tekenexponentieel(clWhite);
-        if (plaatjeisvan(PaintBox6, exponentielepagina) && exponentgetekend_)
-            p.drawImage(0, 0, plaatje());
-        else
-            p.fillRect(PaintBox6->rect(), Qt::white);
-    };
+    toonpaginaplaatje(PaintBox6, exponentielepagina, [this] { tekenexponentieel(clWhite); }, &exponentgetekend_);
     connect(RVSpinEdit2, &TRVSpinEdit::valueChanged, this, [this] { berekenexponentieel(1); });
     connect(RVSpinEdit3, &TRVSpinEdit::valueChanged, this, [this] {
         if (!exponentbezig_)

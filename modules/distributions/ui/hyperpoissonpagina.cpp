@@ -19,6 +19,7 @@
 #include "core/vars.h"
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/hypothesebouw.h"
+#include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -91,21 +92,28 @@ QLabel* hpkental(QGroupBox* groep, QGridLayout* r, int rij, const char* tekst)
     return waarde;
 }
 
+// The key figures beside the settings, closing the page's bottom row.
+void hpkentallen(QWidget* blad, QHBoxLayout* onder, const char* titel, QLabel*& verwachting, QLabel*& sd)
+{
+    auto* groep = new QGroupBox(QString::fromUtf8(titel), blad);
+    auto* k = new QGridLayout(groep);
+    verwachting = hpkental(groep, k, 0, "Verwachtingswaarde");
+    sd = hpkental(groep, k, 1, "Standaarddeviatie");
+    k->setColumnMinimumWidth(1, 60);
+    onder->addWidget(groep);
+    onder->addStretch(1);
+}
+
 } // namespace
 
 // ---- Hypergeometric page ----
 
 void Tverdelingsform::maakhyperpagina()
 {
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    auto* blad = new QVBoxLayout(TabSheet2);
-    blad->setContentsMargins(4, 4, 4, 4);
+    auto* blad = maakverdelingsblad(TabSheet2, "TabSheet2");
     auto* boven = new QHBoxLayout;
     blad->addLayout(boven, 1);
-    PaintBox2 = new tgrafiekvlak(TabSheet2);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    boven->addWidget(PaintBox2, 1);
+    PaintBox2 = maakverdelingsgrafiek(TabSheet2, boven, "PaintBox2");
     DrawGrid2 = hptabel(TabSheet2, "DrawGrid2", hphyperkolommen, 12);
     boven->addWidget(DrawGrid2);
 
@@ -132,22 +140,9 @@ void Tverdelingsform::maakhyperpagina()
     r->addWidget(LMDCheckBox4, 1, 3);
     r->setColumnMinimumWidth(1, 90);
     onder->addWidget(GroupBox8);
-    auto* GroupBox3 = new QGroupBox(QStringLiteral("Kentallen verdeling"), TabSheet2);
-    auto* k = new QGridLayout(GroupBox3);
-    Label30 = hpkental(GroupBox3, k, 0, "Verwachtingswaarde");
-    Label38 = hpkental(GroupBox3, k, 1, "Standaarddeviatie");
-    k->setColumnMinimumWidth(1, 60);
-    onder->addWidget(GroupBox3);
-    onder->addStretch(1);
+    hpkentallen(TabSheet2, onder, "Kentallen verdeling", Label30, Label38);
 
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        if (!plaatjeisvan(PaintBox2, hypergeometrischepagina))
-            tekenhyperhuidig();
-        if (plaatjeisvan(PaintBox2, hypergeometrischepagina) && hypergetekend_)
-            p.drawImage(0, 0, plaatje());
-        else
-            p.fillRect(PaintBox2->rect(), Qt::white);
-    };
+    toonpaginaplaatje(PaintBox2, hypergeometrischepagina, [this] { tekenhyperhuidig(); }, &hypergetekend_);
     DrawGrid2->OnDrawCell = [this](int kolom, int rij, const QRect& cel, TGridDrawState staat, QPainter& p) {
         QString t;
         if (rij == 0)
@@ -252,15 +247,10 @@ bool Tverdelingsform::tekenhyper(TColor kleur, int kolom, int rij)
 
 void Tverdelingsform::maakpoissonpagina()
 {
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    auto* blad = new QVBoxLayout(TabSheet3);
-    blad->setContentsMargins(4, 4, 4, 4);
+    auto* blad = maakverdelingsblad(TabSheet3, "TabSheet3");
     auto* boven = new QHBoxLayout;
     blad->addLayout(boven, 1);
-    PaintBox3 = new tgrafiekvlak(TabSheet3);
-    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
-    boven->addWidget(PaintBox3, 1);
+    PaintBox3 = maakverdelingsgrafiek(TabSheet3, boven, "PaintBox3");
     DrawGrid3 = hptabel(TabSheet3, "DrawGrid3", hppoissonkolommen, hppoissonrijen);
     boven->addWidget(DrawGrid3);
 
@@ -281,22 +271,9 @@ void Tverdelingsform::maakpoissonpagina()
     r->addWidget(CheckBox2, 0, 3);
     r->setColumnMinimumWidth(1, 90);
     onder->addWidget(GroupBox9);
-    auto* GroupBox6 = new QGroupBox(QStringLiteral("Kentallen"), TabSheet3);
-    auto* k = new QGridLayout(GroupBox6);
-    Label64 = hpkental(GroupBox6, k, 0, "Verwachtingswaarde");
-    Label66 = hpkental(GroupBox6, k, 1, "Standaarddeviatie");
-    k->setColumnMinimumWidth(1, 60);
-    onder->addWidget(GroupBox6);
-    onder->addStretch(1);
+    hpkentallen(TabSheet3, onder, "Kentallen", Label64, Label66);
 
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        if (!plaatjeisvan(PaintBox3, poissonpagina))
-            tekenpoisson(clWhite);
-        if (plaatjeisvan(PaintBox3, poissonpagina) && poissongetekend_)
-            p.drawImage(0, 0, plaatje());
-        else
-            p.fillRect(PaintBox3->rect(), Qt::white);
-    };
+    toonpaginaplaatje(PaintBox3, poissonpagina, [this] { tekenpoisson(clWhite); }, &poissongetekend_);
     DrawGrid3->OnDrawCell = [this](int kolom, int rij, const QRect& cel, TGridDrawState staat, QPainter& p) {
         QString t;
         if (rij == 0)

@@ -1,5 +1,6 @@
 // The worked-conclusion buttons of the hypothesis-test window: each page's
 // inputs and last drawing become the lines of the conclusion window.
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,13 +28,16 @@ void Thypotheseform1::uitgewerkteconclusie(int pagina)
     std::vector<std::string> regels;
     const std::string titel = titellabel->text().toStdString();
     const bool kritiek = actiefprofiel->selbol_kritiekewaarden;
+    const auto kop = [&](tconclusiebasis& c, const QButtonGroup* zijde, const tniveaukeuze* niveau) {
+        c.titel = titel;
+        c.zijde = gekozen(zijde);
+        c.niveau = niveau->tekst();
+        c.kritiekewaarden = kritiek;
+    };
     switch (pagina) {
     case binomiaaltoetspagina: {
         tbinomiaalconclusie c;
-        c.titel = titel;
-        c.zijde = gekozen(RadioGroup2);
-        c.niveau = ComboBox2->tekst();
-        c.kritiekewaarden = kritiek;
+        kop(c, RadioGroup2, ComboBox2);
         c.onderwerp = hctekst(Edit9);
         c.p0 = hctekst(Edit1);
         c.statistiek = ComboBox5->currentText().toStdString();
@@ -52,10 +56,7 @@ void Thypotheseform1::uitgewerkteconclusie(int pagina)
             toonbanner(pagina, melding);
             return;
         }
-        c.titel = titel;
-        c.zijde = gekozen(RadioGroup1);
-        c.niveau = ComboBox7->tekst();
-        c.kritiekewaarden = kritiek;
+        kop(c, RadioGroup1, ComboBox7);
         c.mu0 = hctekst(Edit2);
         c.sigma = hctekst(Edit3);
         c.xgem = hctekst(Edit4);
@@ -80,10 +81,7 @@ void Thypotheseform1::uitgewerkteconclusie(int pagina)
         int32_t n = 0;
         spingeheel(LMDSpinEdit3, n);
         ttconclusie c;
-        c.titel = titel;
-        c.zijde = gekozen(RadioGroup3);
-        c.niveau = ComboBox3->tekst();
-        c.kritiekewaarden = kritiek;
+        kop(c, RadioGroup3, ComboBox3);
         c.mu0 = hctekst(Edit6);
         c.s = hctekst(Edit7);
         c.xgem = hctekst(Edit8);
@@ -96,10 +94,7 @@ void Thypotheseform1::uitgewerkteconclusie(int pagina)
     }
     default: {
         tpoissonconclusie c;
-        c.titel = titel;
-        c.zijde = gekozen(RadioGroup4);
-        c.niveau = ComboBox4->tekst();
-        c.kritiekewaarden = kritiek;
+        kop(c, RadioGroup4, ComboBox4);
         c.onderwerp = hctekst(Edit10);
         c.lambda0 = hctekst(Edit5);
         c.overschrijding = hctekst(Label29);

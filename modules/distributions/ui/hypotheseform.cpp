@@ -4,6 +4,7 @@
 #include "modules/distributions/ui/hypotheseform.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -187,6 +188,31 @@ void Thypotheseform1::sluitbladaf(tbouw& b)
         for (QLabel* l : paneel->findChildren<QLabel*>())
             l->installEventFilter(doorgever);
     }
+}
+
+void Thypotheseform1::sluitbladaf(tbouw& b, QLabel* overschrijding, QLabel* zin, QLabel* woord,
+                                  QPushButton* conclusie)
+{
+    tblad& blad = bladen_[size_t(b.pagina)];
+    blad.overschrijding = overschrijding;
+    blad.zin = zin;
+    blad.woord = woord;
+    blad.conclusie = conclusie;
+    sluitbladaf(b);
+}
+
+bool Thypotheseform1::tekentoetsblad(int pagina, const QButtonGroup* zijde, QLabel* label,
+                                     bool (Thypotheseform1::*tekenen)(TColor), QWidget* ververs)
+{
+    bezig_ = true;
+    teken(gekozen(zijde), label);
+    const bool gelukt = (this->*tekenen)(clWhite);
+    if (gelukt)
+        toonplaatje(pagina);
+    if (ververs)
+        ververs->update();
+    bezig_ = false;
+    return gelukt;
 }
 
 void Thypotheseform1::verbindsleper(int pagina)

@@ -209,6 +209,8 @@ private:
 
     tbouw maakblad(int pagina, int onderhoogte);
     void sluitbladaf(tbouw& b);
+    // Closes the page with the labels and button its verdict shows in.
+    void sluitbladaf(tbouw& b, QLabel* overschrijding, QLabel* zin, QLabel* woord, QPushButton* conclusie);
     void verbindsleper(int pagina);
     void sleepover(int pagina, int x);
     // Sizes the picture to the chart and fills it.
@@ -231,6 +233,9 @@ private:
     void trekconclusiepoisson(int32_t k);
     bool tekenpoisson(TColor kleur);
     bool tekentverdeling(TColor kleur);
+    // Draws a page that shares bezig_, with its side's marker in label.
+    bool tekentoetsblad(int pagina, const QButtonGroup* zijde, QLabel* label, bool (Thypotheseform1::*tekenen)(TColor),
+                        QWidget* ververs);
     void tekenbinhuidig();
     void tekennormaalhuidig();
     void tekenthuidig();

@@ -23,6 +23,7 @@
 #include "modules/distributions/kansstap.h"
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/sleephulp.h"
+#include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/beep.h"
 #include "platform/rvspinedit.h"
@@ -108,13 +109,8 @@ QString metregels(const char* t) { return QString::fromUtf8(t); }
 
 void Tverdelingsform::maaknormaalpagina()
 {
-    TabSheet4 = new QWidget;
-    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
-    auto* blad = new QVBoxLayout(TabSheet4);
-    blad->setContentsMargins(4, 4, 4, 4);
-    PaintBox1 = new tgrafiekvlak(TabSheet4);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    blad->addWidget(PaintBox1, 1);
+    auto* blad = maakverdelingsblad(TabSheet4, "TabSheet4");
+    PaintBox1 = maakverdelingsgrafiek(TabSheet4, blad, "PaintBox1");
     auto* onder = new QHBoxLayout;
     blad->addLayout(onder);
     auto* toetsen = new tgetaltoetsen(this);
@@ -265,14 +261,7 @@ void Tverdelingsform::maaknormaalpagina()
     for (QCheckBox* b : {CheckBox14, LMDCheckBox1})
         connect(b, &QCheckBox::toggled, this, [this] { tekennormaalopnieuw(); });
 
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (!plaatjeisvan(PaintBox1, normaalpagina))
-            tekennormaal(clWhite);
-        if (plaatjeisvan(PaintBox1, normaalpagina))
-            p.drawImage(0, 0, plaatje());
-        else
-            p.fillRect(PaintBox1->rect(), Qt::white);
-    };
+    toonpaginaplaatje(PaintBox1, normaalpagina, [this] { tekennormaal(clWhite); });
     sleper_ = new tsleper(PaintBox1, false);
     sleper_->raak = [this](QPoint p) {
         return plaatjeisvan(PaintBox1, normaalpagina) ? normaalraak(handvatten_, p.x(), p.y(), gezocht_)

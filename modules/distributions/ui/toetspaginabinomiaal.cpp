@@ -112,12 +112,7 @@ void Thypotheseform1::maakbinomiaalpagina()
         tekenbinhuidig();
     });
 
-    tblad& blad = bladen_[binomiaaltoetspagina];
-    blad.overschrijding = Label34;
-    blad.zin = Label25;
-    blad.woord = Label36;
-    blad.conclusie = Button0;
-    sluitbladaf(b);
+    sluitbladaf(b, Label34, Label25, Label36, Button0);
 }
 
 void Thypotheseform1::tekenbinhuidig()

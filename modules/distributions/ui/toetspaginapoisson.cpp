@@ -102,12 +102,7 @@ void Thypotheseform1::maakpoissonpagina()
     b.onder->addLayout(benadering);
     connect(CheckBox4, &QCheckBox::toggled, this, opnieuw);
 
-    tblad& blad = bladen_[poissontoetspagina];
-    blad.overschrijding = Label29;
-    blad.zin = Label39;
-    blad.woord = Label38;
-    blad.conclusie = Button3;
-    sluitbladaf(b);
+    sluitbladaf(b, Label29, Label39, Label38, Button3);
 }
 
 void Thypotheseform1::tekenpoissonhuidig()
@@ -118,13 +113,7 @@ void Thypotheseform1::tekenpoissonhuidig()
 
 bool Thypotheseform1::tekenpoissontoets()
 {
-    bezig_ = true;
-    teken(gekozen(RadioGroup4), Label43);
-    const bool gelukt = tekenpoisson(clWhite);
-    if (gelukt)
-        toonplaatje(poissontoetspagina);
-    bezig_ = false;
-    return gelukt;
+    return tekentoetsblad(poissontoetspagina, RadioGroup4, Label43, &Thypotheseform1::tekenpoisson, nullptr);
 }
 
 bool Thypotheseform1::tekenpoisson(TColor kleur)

@@ -114,12 +114,7 @@ void Thypotheseform1::maaktpagina()
     b.onder->addWidget(CheckBox2, 0, Qt::AlignTop);
     connect(CheckBox2, &QCheckBox::toggled, this, opnieuw);
 
-    tblad& blad = bladen_[ttoetspagina];
-    blad.overschrijding = Label11;
-    blad.zin = Label5;
-    blad.woord = Label24;
-    blad.conclusie = Button2;
-    sluitbladaf(b);
+    sluitbladaf(b, Label11, Label5, Label24, Button2);
 }
 
 void Thypotheseform1::tekenthuidig()
@@ -130,14 +125,7 @@ void Thypotheseform1::tekenthuidig()
 
 bool Thypotheseform1::tekenttoets()
 {
-    bezig_ = true;
-    teken(gekozen(RadioGroup3), Label42);
-    const bool gelukt = tekentverdeling(clWhite);
-    if (gelukt)
-        toonplaatje(ttoetspagina);
-    PaintBox4->update();
-    bezig_ = false;
-    return gelukt;
+    return tekentoetsblad(ttoetspagina, RadioGroup3, Label42, &Thypotheseform1::tekentverdeling, PaintBox4);
 }
 
 bool Thypotheseform1::tekentverdeling(TColor kleur)

@@ -101,11 +101,7 @@ void Thypotheseform1::maakzpagina()
     b.onder->addWidget(resultaat);
     connect(Button1, &QPushButton::clicked, this, [this] { uitgewerkteconclusie(ztoetspagina); });
 
-    tblad& blad = bladen_[ztoetspagina];
-    blad.zin = Label28;
-    blad.woord = Label12;
-    blad.conclusie = Button1;
-    sluitbladaf(b);
+    sluitbladaf(b, nullptr, Label28, Label12, Button1);
 }
 
 void Thypotheseform1::tekennormaalhuidig()

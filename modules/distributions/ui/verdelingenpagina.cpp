@@ -266,14 +266,7 @@ void Tverdelingsform::maakverdelingenpagina()
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(wisbutton, &QToolButton::clicked, this, [this] { wisbuttonClick(); });
-    PaintBox4->OnPaint = [this](QPainter& p) {
-        if (!plaatjeisvan(PaintBox4, verdelingenpagina))
-            tekenverdelingen(clWhite);
-        if (plaatjeisvan(PaintBox4, verdelingenpagina))
-            p.drawImage(0, 0, plaatje());
-        else
-            p.fillRect(PaintBox4->rect(), Qt::white);
-    };
+    toonpaginaplaatje(PaintBox4, verdelingenpagina, [this] { tekenverdelingen(clWhite); });
     DrawGrid1->OnDrawCell = [this](int kolom, int rij, const QRect& r, TGridDrawState staat, QPainter& p) {
         DrawGrid1DrawCell(kolom, rij, r, staat, p);
     };

@@ -5,13 +5,17 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "modules/distributions/kansstap.h"
@@ -286,6 +290,19 @@ bool Tverdelingsform::plaatjeisvan(QWidget* grafiek, int pagina)
 {
     return plaatjepagina_ == pagina && plaatjegrafiek_ == grafiek &&
            plaatje_.Width() == std::max(1, grafiek->width()) && plaatje_.Height() == std::max(1, grafiek->height());
+}
+
+void Tverdelingsform::toonpaginaplaatje(tgrafiekvlak* grafiek, int pagina, std::function<void()> tekenen,
+                                        const bool* getekend)
+{
+    grafiek->OnPaint = [this, grafiek, pagina, tekenen = std::move(tekenen), getekend](QPainter& p) {
+        if (!plaatjeisvan(grafiek, pagina))
+            tekenen();
+        if (plaatjeisvan(grafiek, pagina) && (!getekend || *getekend))
+            p.drawImage(0, 0, plaatje());
+        else
+            p.fillRect(grafiek->rect(), Qt::white);
+    };
 }
 
 void Tverdelingsform::FormActivate() { setWindowState(windowState() | Qt::WindowMaximized); }

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -288,6 +289,10 @@ private:
     // Sizes the picture to a chart and fills it; the page that drew it is kept.
     TCanvas& beginplaatje(QWidget* grafiek, int pagina, TColor kleur);
     bool plaatjeisvan(QWidget* grafiek, int pagina);
+    // The chart shows its page's picture, drawn first when the picture is another
+    // page's; a page with a getekend flag shows white until it drew.
+    void toonpaginaplaatje(tgrafiekvlak* grafiek, int pagina, std::function<void()> tekenen,
+                           const bool* getekend = nullptr);
 
     // Binomial page.
     void maakbinomiaalpagina();
