@@ -12,7 +12,6 @@ namespace {
 
 constexpr ext bintoetsruimte = 1.2L;  // room above the highest bar
 constexpr int bintoetslabelregels = 3;
-constexpr TColor bintoetsgroen = 0x008000;
 constexpr ext bintoetsbenadering = 5;
 
 int32_t bintoetskwantiel(int32_t n, ext p, ext niveau)
@@ -34,12 +33,7 @@ tbinomiaalkritiek binomiaalkritiek(int32_t n, ext p0, ext alfa, int zijde)
 
 bool binomiaalverworpen(const tbinomiaalkritiek& k, int zijde, int32_t waargenomen)
 {
-    const bool links = waargenomen <= k.onder, rechts = waargenomen >= k.boven;
-    switch (zijde) {
-    case zijdelinks: return links;
-    case zijderechts: return rechts;
-    default: return links || rechts;
-    }
+    return discreetverworpen(k.onder, k.boven, zijde, waargenomen);
 }
 
 std::string binomiaaloverschrijding(const tbinomiaal& b, int zijde, int32_t k)
@@ -86,27 +80,14 @@ tbintoetsuitslag tekenbinomiaaltoets(TCanvas& c, int breedte, int hoogte, t_asse
                                      const tbintoetsbeeld& beeld)
 {
     tbintoetsuitslag u;
-    assen.canvas = &c;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {beeld.achtergrond, bsSolid};
-    const TTextMetric m = c.TextMetrics();
-    const int regel = m.Height + m.ExternalLeading;
+    const int regel = begintoetsbeeld(c, assen, beeld.achtergrond);
     const int32_t n = b.n();
 
     u.as = legdiscreteassen(c, breedte, hoogte - bintoetslabelregels * regel, assen, bintoetsruimte * b.top(), n);
     u.schaal = tpixelschaal::van(assen.xas);
     const ttoetsgebied gebied = binomiaalgebied(b, beeld.zijde, beeld.kleuring, beeld.k, beeld.kritiek);
     tekentoetsstaven(c, assen, u.as, gebied, [&b](int32_t i) { return b.punt(i); });
-    if (beeld.normaal)
-        assen.tekendichtheid(false, bintoetsgroen, b.verwachting(), b.standaardafwijking(), false);
-
-    const t_as& x = assen.xas;
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {clWhite, bsSolid};
-    assen.tekenkader();
-    c.MoveTo(x.x1, x.y1);
-    c.LineTo(x.x2, x.y1);
+    sluitstaafbeeld(c, assen, beeld.normaal, b.verwachting(), b.standaardafwijking());
     u.marker = n > 2;
     if (u.marker)
         u.sleeppositie = treknormaallijn(c, assen, beeld.k);

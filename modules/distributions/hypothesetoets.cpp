@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
@@ -16,6 +18,10 @@ constexpr int hypotheseasboven = 10;
 constexpr int hypotheseascijfers = 4;
 constexpr int hypothesesmallestaaf = 4;       // narrower bars are outlined in their own colour
 constexpr int hypothesemarkerpen = 2;
+constexpr TColor staafbeeldgroen = 0x008000;
+constexpr ext dichtheidstop = 1.1L;            // room above the peak of the density
+constexpr int dichtheidscijfers = 4;
+constexpr int dichtheidslabelregels = 4;
 
 } // namespace
 
@@ -158,4 +164,58 @@ void kleurstaart(TCanvas& c, const std::vector<QPoint>& vlak, int a, int b, int 
         c.LineTo(b, basis);
     }
     c.Pen = {clBlack, 1, psSolid};
+}
+
+int begintoetsbeeld(TCanvas& c, t_assen& assen, TColor achtergrond)
+{
+    assen.canvas = &c;
+    c.Font = kleinfont();
+    c.Pen = {clBlack, 1, psSolid};
+    c.Brush = {achtergrond, bsSolid};
+    const TTextMetric m = c.TextMetrics();
+    return m.Height + m.ExternalLeading;
+}
+
+bool discreetverworpen(int64_t onder, int64_t boven, int zijde, int64_t waargenomen)
+{
+    const bool links = waargenomen <= onder, rechts = waargenomen >= boven;
+    switch (zijde) {
+    case zijdelinks: return links;
+    case zijderechts: return rechts;
+    default: return links || rechts;
+    }
+}
+
+void sluitstaafbeeld(TCanvas& c, t_assen& assen, bool normaal, ext mu, ext sd)
+{
+    if (normaal)
+        assen.tekendichtheid(false, staafbeeldgroen, mu, sd, false);
+    const t_as& x = assen.xas;
+    c.Pen = {clBlack, 1, psSolid};
+    c.Brush = {clWhite, bsSolid};
+    assen.tekenkader();
+    c.MoveTo(x.x1, x.y1);
+    c.LineTo(x.x2, x.y1);
+}
+
+int zetdichtheidsas(TCanvas& c, t_as& y, ext sd, int hoogte, int regel)
+{
+    y.horizontaal = false;
+    legstrepen(y, dichtheidscijfers, 0, dichtheidstop / (sqrtl(2 * std::numbers::pi_v<ext>) * sd), true);
+    y.x1 = y.x2 = y.geeflabelbreedte(c);
+    y.y1 = grafiekboven;
+    const int basis = hoogte - dichtheidslabelregels * regel;
+    y.y2 = basis;
+    return basis;
+}
+
+void kleurstaarten(TCanvas& c, const ttoetsstaarten& s, int k1, int k2, int x1, int x2, int basis,
+                  const std::function<int(int kolom)>& rij)
+{
+    if (k1 > k2)
+        std::swap(k1, k2);
+    if (s.links && k1 < x2)
+        kleurstaart(c, krommevlak(x1, k1 - 1, k1, x1, basis, rij), k1, x1, basis);
+    if (s.rechts && k2 > x1)
+        kleurstaart(c, krommevlak(k2, x2 - 1, x2, k2, basis, rij), k2, x2, basis);
 }

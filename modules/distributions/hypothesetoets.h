@@ -53,7 +53,16 @@ TColor uitspraakkleur(bool verworpen);
 // below 50, 10th below 200, 25th below 500 and 50th beyond.
 const tlabelregel& toetslabels();
 
+// The start of every test picture: the canvas in the small font with a
+// black pen on the background, the axes drawing on it. Gives the height of
+// a text line.
+int begintoetsbeeld(TCanvas& c, t_assen& assen, TColor achtergrond);
+
 // ---- Discrete charts ----
+
+// The verdict of a discrete test: the observed count in the lower part of
+// the region (<= onder) or the upper part (>= boven), as the side asks.
+bool discreetverworpen(int64_t onder, int64_t boven, int zijde, int64_t waargenomen);
 
 // A region of whole values: i <= onder together with i >= boven.
 struct ttoetsgebied {
@@ -75,6 +84,11 @@ void tekentoetsstaven(TCanvas& c, const t_assen& assen, const tstaafas& as, cons
 // from -0.5 to hi + 0.5 on that row, ending the text width of hi before the
 // right edge, with its base line, ticks and labels. Gives the bars' axis.
 tstaafas legdiscreteassen(TCanvas& c, int breedte, int onder, t_assen& assen, ext top, int32_t hi);
+
+// What follows the bars: with `normaal` the green normal curve with mean mu
+// and standard deviation sd, then the frame and the base line in black on
+// white.
+void sluitstaafbeeld(TCanvas& c, t_assen& assen, bool normaal, ext mu, ext sd);
 
 // ---- The marker and the shaded areas ----
 
@@ -100,3 +114,16 @@ std::vector<QPoint> krommevlak(int van, int tot, int eerste, int tweede, int bas
 // base line from column a to b; the pen is black afterwards. Areas of
 // fewer than three corners are left out.
 void kleurstaart(TCanvas& c, const std::vector<QPoint>& vlak, int a, int b, int basis);
+
+
+// Their density axis: from 0 to 1.1 times the peak of a normal density
+// with standard deviation `sd`, at the left of the picture, from the top of
+// the plot to the base line four text lines above the bottom. Gives the
+// base line's row.
+int zetdichtheidsas(TCanvas& c, t_as& y, ext sd, int hoogte, int regel);
+
+// Colours the exceedance tails `s` of a continuous test under the curve:
+// left of one of the columns k1, k2 and right of the other, whichever lies
+// further right, between the plot's columns x1 and x2.
+void kleurstaarten(TCanvas& c, const ttoetsstaarten& s, int k1, int k2, int x1, int x2, int basis,
+                  const std::function<int(int kolom)>& rij);

@@ -18,7 +18,6 @@ constexpr ext poistoetskleinlambda = 1.1L;
 constexpr int32_t poistoetskleinlaatste = 10;
 constexpr ext poistoetsstaartdeel = 0.001L;
 constexpr ext poistoetsbenadering = 10;
-constexpr TColor poistoetsgroen = 0x008000;
 // Every search starts at the normal approximation, a few standard
 // deviations from its answer; this only stops a runaway.
 constexpr int poistoetsmaxstappen = 1000000;
@@ -57,12 +56,7 @@ tpoissonkritiek poissonkritiek(ext lambda, ext alfa, int zijde)
 
 bool poissonverworpen(const tpoissonkritiek& k, int zijde, int32_t waargenomen)
 {
-    const bool links = waargenomen <= k.onder, rechts = waargenomen >= k.boven;
-    switch (zijde) {
-    case zijdelinks: return links;
-    case zijderechts: return rechts;
-    default: return links || rechts;
-    }
+    return discreetverworpen(k.onder, k.boven, zijde, waargenomen);
 }
 
 std::string poissonoverschrijding(ext lambda, int zijde, int32_t k)
@@ -107,12 +101,7 @@ tpoissontoetsuitslag tekenpoissongrafiek(TCanvas& c, int breedte, int hoogte, t_
                                        const tpoissontoetsbeeld& beeld)
 {
     tpoissontoetsuitslag u;
-    assen.canvas = &c;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {beeld.achtergrond, bsSolid};
-    const TTextMetric m = c.TextMetrics();
-    const int regel = m.Height + m.ExternalLeading;
+    const int regel = begintoetsbeeld(c, assen, beeld.achtergrond);
 
     const ext top = poissonkans(int32_t(truncl(lambda)), lambda);
     ext eerste = 0, tweede = 0;
@@ -131,15 +120,7 @@ tpoissontoetsuitslag tekenpoissongrafiek(TCanvas& c, int breedte, int hoogte, t_
             gebied.boven = beeld.k;
     }
     tekentoetsstaven(c, assen, u.as, gebied, [lambda](int32_t i) { return poissonkans(i, lambda); });
-    if (beeld.normaal)
-        assen.tekendichtheid(false, poistoetsgroen, lambda, sqrtl(lambda), false);
-
-    const t_as& x = assen.xas;
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {clWhite, bsSolid};
-    assen.tekenkader();
-    c.MoveTo(x.x1, x.y1);
-    c.LineTo(x.x2, x.y1);
+    sluitstaafbeeld(c, assen, beeld.normaal, lambda, sqrtl(lambda));
     u.sleeppositie = treknormaallijn(c, assen, beeld.k);
     c.Brush = {beeld.achtergrond, bsSolid};
     return u;

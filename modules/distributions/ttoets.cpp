@@ -14,10 +14,7 @@
 namespace {
 
 constexpr ext ttoetslinks = -5, ttoetsrechts = 4;
-constexpr ext ttoetstop = 1.1L;          // room above the peak of the standard normal
-constexpr int ttoetscijfers = 4;
 constexpr int ttoetsascijfers = 2;
-constexpr int ttoetslabelregels = 4;
 constexpr int ttoetstitel = 10;
 constexpr int ttoetswis = 30;
 constexpr int ttoetswisboven = 5, ttoetswisonder = 20;
@@ -95,13 +92,8 @@ std::string tvrijheidsgraden(int32_t df) { return "is t-verdeeld met " + std::to
 ttuitslag tekentgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& assen, const ttbeeld& b)
 {
     ttuitslag u;
-    assen.canvas = &c;
+    const int regel = begintoetsbeeld(c, assen, b.achtergrond);
     assen.krommefactor = 1;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {b.achtergrond, bsSolid};
-    const TTextMetric m = c.TextMetrics();
-    const int regel = m.Height + m.ExternalLeading;
     t_as& y = assen.yas;
     t_as& x = assen.xas;
     const int32_t df = b.n - 1;
@@ -110,13 +102,8 @@ ttuitslag tekentgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& assen, con
     if (!bruikbaar(u.t) || !(se > 0))
         throw NumeriekeFout(toetsnietgelukt);
 
-    // The density axis over 1.1 times the peak of the standard normal.
-    y.horizontaal = false;
-    legstrepen(y, ttoetscijfers, 0, ttoetstop / sqrtl(2 * std::numbers::pi_v<ext>), true);
-    y.x1 = y.x2 = y.geeflabelbreedte(c);
-    y.y1 = grafiekboven;
-    const int basis = hoogte - ttoetslabelregels * regel;
-    y.y2 = basis;
+    // The density axis over the peak of the standard normal.
+    const int basis = zetdichtheidsas(c, y, 1, hoogte, regel);
 
     ext onder = 0, boven = 0;
     tbereik(u.t, onder, boven);
@@ -178,19 +165,12 @@ ttuitslag tekentgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& assen, con
     const auto kolomrij = [&](int k) { return rijvan(u.schaal.waarde(k)); };
     const auto kolom = [&](ext w) { return std::clamp(int(begrensint(x.x1 + (w - lo) / (hi - lo) * (x.x2 - x.x1))), x.x1, x.x2); };
     if (b.kleuring == kleuroverschrijding) {
-        int c1 = kolom(u.t), c2 = c1;
+        const int c1 = kolom(u.t);
         c.MoveTo(c1, basis);
         c.LineTo(c1, y.y1);
-        if (b.zijde == zijdetwee && b.tweekleuren) {
-            c2 = kolom(-u.t);
-            if (c1 > c2)
-                std::swap(c1, c2);
-        }
-        const ttoetsstaarten s = overschrijdingsstaarten(b.zijde, b.tweekleuren, u.t < 0);
-        if (s.links && c1 < x.x2)
-            kleurstaart(c, krommevlak(x.x1, c1 - 1, c1, x.x1, basis, kolomrij), c1, x.x1, basis);
-        if (s.rechts && c2 > x.x1)
-            kleurstaart(c, krommevlak(c2, x.x2 - 1, x.x2, c2, basis, kolomrij), c2, x.x2, basis);
+        const int c2 = b.zijde == zijdetwee && b.tweekleuren ? kolom(-u.t) : c1;
+        kleurstaarten(c, overschrijdingsstaarten(b.zijde, b.tweekleuren, u.t < 0), c1, c2, x.x1, x.x2, basis,
+                      kolomrij);
     } else {
         if (u.grenzen.links != ontbrekend && u.grenzen.links > lo) {
             const int cl = kolom(u.grenzen.links);

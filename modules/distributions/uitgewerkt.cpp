@@ -56,56 +56,63 @@ const char* conclusiebesluit(bool verworpen)
     return verworpen ? "wordt de nulhypothese verworpen." : "wordt de nulhypothese niet verworpen.";
 }
 
-std::string binomiaalgebiedtekst(const tbinomiaalkritiek& k, int32_t n)
+namespace {
+
+// Each page wrote its region with its own spacing, and the conclusion shows
+// it as it is: the pieces around the arrows and the bounds per page.
+struct tgebiedvorm {
+    const char* beide[4];   // "( " arrow [0] lower [1] upper [2] arrow [3]
+    const char* links[3];   // [0] arrow [1] lower [2]
+    const char* rechts[3];  // [0] upper [1] arrow [2]
+    const char* leeg;
+};
+
+std::string uwgebied(const tgebiedvorm& v, bool links, bool rechts, const std::string& onder, const std::string& boven)
 {
-    const bool links = k.onder >= 0, rechts = k.boven <= n;
     const std::string l = rtfpijllinks, r = rtfpijlrechts;
     if (links && rechts)
-        return "( " + l + ";" + uwgetal(k.onder) + "] of [ " + uwgetal(k.boven) + ";" + r + " >";
+        return "( " + l + v.beide[0] + onder + v.beide[1] + boven + v.beide[2] + r + v.beide[3];
     if (links)
-        return "( " + l + ";" + uwgetal(k.onder) + " ]";
+        return v.links[0] + l + v.links[1] + onder + v.links[2];
     if (rechts)
-        return "[" + uwgetal(k.boven) + ";" + r + " )";
-    return "";
+        return v.rechts[0] + boven + v.rechts[1] + r + v.rechts[2];
+    return v.leeg;
+}
+
+const tgebiedvorm binomiaalvorm = {{";", "] of [ ", ";", " >"}, {"( ", ";", " ]"}, {"[", ";", " )"}, ""};
+const tgebiedvorm zvorm = {{" ; ", "] of [", " ; ", ") "}, {" ( ", "; ", "]"}, {" [", " ;", ")"}, ""};
+const tgebiedvorm tvorm = {{" ; ", "] of [", " ; ", " ) "}, {"( ", " ; ", "]"}, {"[", " ;", " )"}, ""};
+const tgebiedvorm poissonvorm = {{", ", " ] of [ ", ",", ")"}, {"( ", ", ", "]"}, {"[", ",", " ) "}, "Leeg"};
+
+// The z and t pages' bounds: a missing one is never written out.
+template <class grenzen>
+std::string uwgrensgebied(const tgebiedvorm& v, const grenzen& g)
+{
+    const bool links = uwbestaat(g.links), rechts = uwbestaat(g.rechts);
+    return uwgebied(v, links, rechts, links ? uwvast(g.links) : "", rechts ? uwvast(g.rechts) : "");
+}
+
+}  // namespace
+
+std::string binomiaalgebiedtekst(const tbinomiaalkritiek& k, int32_t n)
+{
+    return uwgebied(binomiaalvorm, k.onder >= 0, k.boven <= n, uwgetal(k.onder), uwgetal(k.boven));
 }
 
 std::string zgebiedtekst(const tzgrenzen& g)
 {
-    const bool links = uwbestaat(g.links), rechts = uwbestaat(g.rechts);
-    const std::string l = rtfpijllinks, r = rtfpijlrechts;
-    if (links && rechts)
-        return "( " + l + " ; " + uwvast(g.links) + "] of [" + uwvast(g.rechts) + " ; " + r + ") ";
-    if (links)
-        return " ( " + l + "; " + uwvast(g.links) + "]";
-    if (rechts)
-        return " [" + uwvast(g.rechts) + " ;" + r + ")";
-    return "";
+    return uwgrensgebied(zvorm, g);
 }
 
 std::string tgebiedtekst(const ttgrenzen& g)
 {
-    const bool links = uwbestaat(g.links), rechts = uwbestaat(g.rechts);
-    const std::string l = rtfpijllinks, r = rtfpijlrechts;
-    if (links && rechts)
-        return "( " + l + " ; " + uwvast(g.links) + "] of [" + uwvast(g.rechts) + " ; " + r + " ) ";
-    if (links)
-        return "( " + l + " ; " + uwvast(g.links) + "]";
-    if (rechts)
-        return "[" + uwvast(g.rechts) + " ;" + r + " )";
-    return "";
+    return uwgrensgebied(tvorm, g);
 }
 
 std::string poissongebiedtekst(const tpoissonkritiek& k)
 {
-    const bool links = k.onder != poissongeenonder, rechts = k.boven != poissongeenboven;
-    const std::string l = rtfpijllinks, r = rtfpijlrechts;
-    if (links && rechts)
-        return "( " + l + ", " + uwgetal(k.onder) + " ] of [ " + uwgetal(k.boven) + "," + r + ")";
-    if (links)
-        return "( " + l + ", " + uwgetal(k.onder) + "]";
-    if (rechts)
-        return "[" + uwgetal(k.boven) + "," + r + " ) ";
-    return "Leeg";
+    return uwgebied(poissonvorm, k.onder != poissongeenonder, k.boven != poissongeenboven, uwgetal(k.onder),
+                    uwgetal(k.boven));
 }
 
 std::vector<std::string> binomiaalconclusie(const tbinomiaalconclusie& c)

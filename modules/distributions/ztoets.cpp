@@ -15,9 +15,6 @@
 namespace {
 
 constexpr ext ztoetsbreedte = 4;       // standard errors either side of mu0
-constexpr ext ztoetstop = 1.1L;        // room above the peak
-constexpr int ztoetscijfers = 4;
-constexpr int ztoetslabelregels = 4;
 constexpr int ztoetstitel = 20;
 constexpr int ztoetszastitel = 10;
 constexpr int ztoetsstreep = 5;
@@ -116,23 +113,12 @@ std::vector<tzlabel> zaslabels(ext zmin, ext zmax, int links, int rechts)
 tzuitslag tekenzgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& assen, const tzbeeld& b)
 {
     tzuitslag u;
-    assen.canvas = &c;
+    const int regel = begintoetsbeeld(c, assen, b.achtergrond);
     assen.krommefactor = 1;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {b.achtergrond, bsSolid};
-    const TTextMetric m = c.TextMetrics();
-    const int regel = m.Height + m.ExternalLeading;
     t_as& y = assen.yas;
     t_as& x = assen.xas;
 
-    // The density axis over 1.1 times the peak.
-    y.horizontaal = false;
-    legstrepen(y, ztoetscijfers, 0, ztoetstop / (sqrtl(2 * std::numbers::pi_v<ext>) * b.se), true);
-    y.x1 = y.x2 = y.geeflabelbreedte(c);
-    y.y1 = grafiekboven;
-    const int basis = hoogte - ztoetslabelregels * regel;
-    y.y2 = basis;
+    const int basis = zetdichtheidsas(c, y, b.se, hoogte, regel);
 
     // The mean's axis, symmetric about mu0 and holding the observed mean.
     ext onder = 0, boven = 0;
@@ -171,17 +157,10 @@ tzuitslag tekenzgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& assen, con
 
     u.grenzen = zgrenzen(b.mu0, b.se, b.alfa, b.zijde);
     if (b.kleuring == kleuroverschrijding) {
-        int c1 = kolom(b.xgem), c2 = c1;
-        if (b.zijde == zijdetwee && b.tweekleuren) {
-            c2 = kolom(2 * b.mu0 - b.xgem);
-            if (c1 > c2)
-                std::swap(c1, c2);
-        }
-        const ttoetsstaarten s = overschrijdingsstaarten(b.zijde, b.tweekleuren, b.xgem < b.mu0);
-        if (s.links && c1 < x.x2)
-            kleurstaart(c, krommevlak(x.x1, c1 - 1, c1, x.x1, basis, kolomrij), c1, x.x1, basis);
-        if (s.rechts && c2 > x.x1)
-            kleurstaart(c, krommevlak(c2, x.x2 - 1, x.x2, c2, basis, kolomrij), c2, x.x2, basis);
+        const int c1 = kolom(b.xgem);
+        const int c2 = b.zijde == zijdetwee && b.tweekleuren ? kolom(2 * b.mu0 - b.xgem) : c1;
+        kleurstaarten(c, overschrijdingsstaarten(b.zijde, b.tweekleuren, b.xgem < b.mu0), c1, c2, x.x1, x.x2,
+                      basis, kolomrij);
     } else {
         if (u.grenzen.links != ontbrekend && u.grenzen.links > lo) {
             const int cl = kolom(u.grenzen.links);

@@ -91,15 +91,21 @@ TEST_F(Uitgewerkt, CriticalRegionTextsPerPageAndPart)
         {binomiaalgebiedtekst({-1, 21}, 20), ""},
         {poissongebiedtekst({0, 6}), "( " + l + ", 0 ] of [ 6," + r + ")"},
         {poissongebiedtekst({poissongeenonder, 4}), "[4," + r + " ) "},
+        {poissongebiedtekst({3, poissongeenboven}), "( " + l + ", 3]"},
         // lambda0 = 1 left at 0.05: P(X = 0) = 0.368, no region at all.
         {poissongebiedtekst({}), "Leeg"},
         // norm.ppf(0.025) = -1.959964: mu0 = 6, SE = 1.
         {zgebiedtekst({6 - 1.959964L, 6 + 1.959964L}), "( " + l + " ; 4.04] of [7.96 ; " + r + ") "},
         {zgebiedtekst({ontbrekend, 7.644854L}), " [7.64 ;" + r + ")"},
+        // norm.ppf(0.05) = -1.644854.
+        {zgebiedtekst({6 - 1.644854L, ontbrekend}), " ( " + l + "; 4.36]"},
         {zgebiedtekst({}), ""},
         // t.ppf(0.05, 9) = -1.833113.
         {tgebiedtekst({-1.833113L, ontbrekend}), "( " + l + " ; -1.83]"},
         {tgebiedtekst({ontbrekend, 1.833113L}), "[1.83 ;" + r + " )"},
+        // t.ppf(0.025, 9) = -2.262157.
+        {tgebiedtekst({-2.262157L, 2.262157L}), "( " + l + " ; -2.26] of [2.26 ; " + r + " ) "},
+        {tgebiedtekst({}), ""},
     };
     for (const geval& g : gevallen)
         EXPECT_EQ(g.tekst, g.verwacht);
