@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/tekenhulp.h"
@@ -33,6 +36,7 @@ constexpr int hbknopbreedte = 92;
 constexpr int hbknophoogte = 73;
 constexpr int hbformuleletter = 10;
 constexpr int hbuitspraakhoogte = 24;
+constexpr int hbonderwerpbreedte = 140;
 
 } // namespace
 
@@ -156,6 +160,69 @@ void kleuruitspraak(QLabel* label, bool verworpen)
     label->setText(QString::fromUtf8(uitspraakwoord(verworpen)));
     label->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; padding: 2px 6px; }")
                              .arg(kleurvanbgr(uitspraakkleur(verworpen)).name(), kleurvanbgr(clBlue).name()));
+}
+
+tresultaatvak maakresultaatvak(QWidget* ouder, QBoxLayout* rij, const char* naam, const char* zin, const char* woord,
+                               const char* knop, const std::function<void(QGroupBox*, QGridLayout*)>& bovenste,
+                               std::function<void()> conclusie)
+{
+    tresultaatvak v;
+    v.groep = new QGroupBox(QStringLiteral("Resultaat"), ouder);
+    if (naam)
+        v.groep->setObjectName(QString::fromLatin1(naam));
+    v.groep->setFixedWidth(hbresultaatbreedte);
+    v.rooster = new QGridLayout(v.groep);
+    bovenste(v.groep, v.rooster);
+    v.zin = new QLabel(v.groep);
+    v.zin->setObjectName(QString::fromLatin1(zin));
+    v.woord = maakuitspraaklabel(v.groep, woord);
+    v.knop = maakconclusieknop(v.groep, knop);
+    v.rooster->addWidget(v.zin, 1, 0);
+    v.rooster->addWidget(v.woord, 1, 1);
+    v.rooster->addWidget(v.knop, 0, 2, 2, 1);
+    rij->addWidget(v.groep);
+    QObject::connect(v.knop, &QPushButton::clicked, v.knop, std::move(conclusie));
+    return v;
+}
+
+QLineEdit* maakonderwerpveld(QWidget* ouder, const char* naam)
+{
+    auto* veld = new QLineEdit(ouder);
+    veld->setObjectName(QString::fromLatin1(naam));
+    veld->setFixedWidth(hbonderwerpbreedte);
+    return veld;
+}
+
+QLineEdit* maakonderwerpkolom(QWidget* ouder, QBoxLayout* rij, const char* naam)
+{
+    auto* kolom = new QVBoxLayout;
+    QLineEdit* veld = maakonderwerpveld(ouder, naam);
+    kolom->addWidget(new QLabel(QStringLiteral("Onderwerp"), ouder));
+    kolom->addWidget(veld);
+    kolom->addStretch(1);
+    rij->addLayout(kolom);
+    return veld;
+}
+
+tbenaderingvak maakbenaderingvak(QWidget* ouder, QBoxLayout* rij, const char* keuze, const char* gemiddelde,
+                                 const char* standaarddeviatie)
+{
+    tbenaderingvak v;
+    auto* kolom = new QVBoxLayout;
+    v.keuze = new QCheckBox(QStringLiteral("Normale benadering"), ouder);
+    v.keuze->setObjectName(QString::fromLatin1(keuze));
+    v.gemiddelde = new QLabel(ouder);
+    v.gemiddelde->setObjectName(QString::fromLatin1(gemiddelde));
+    v.standaarddeviatie = new QLabel(ouder);
+    v.standaarddeviatie->setObjectName(QString::fromLatin1(standaarddeviatie));
+    v.gemiddelde->hide();
+    v.standaarddeviatie->hide();
+    kolom->addWidget(v.keuze);
+    kolom->addWidget(v.gemiddelde);
+    kolom->addWidget(v.standaarddeviatie);
+    kolom->addStretch(1);
+    rij->addLayout(kolom);
+    return v;
 }
 
 QPushButton* maakconclusieknop(QWidget* ouder, const char* naam)

@@ -14,6 +14,9 @@
 
 class QBoxLayout;
 class QButtonGroup;
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QObject;
@@ -62,6 +65,36 @@ QLabel* maakuitspraaklabel(QWidget* ouder, const char* naam);
 void kleuruitspraak(QLabel* label, bool verworpen);
 // "Uitgewerkte" and "Conclusie" on two lines.
 QPushButton* maakconclusieknop(QWidget* ouder, const char* naam);
+
+// The group "Resultaat" of a page, added to `rij`: `bovenste` fills its
+// first row, then come the verdict's sentence and word in the second row
+// and the worked-conclusion button beside both, which runs `conclusie`.
+// `naam` may be null: the group then has no object name.
+struct tresultaatvak {
+    QGroupBox* groep = nullptr;
+    QGridLayout* rooster = nullptr;
+    QLabel* zin = nullptr;
+    QLabel* woord = nullptr;
+    QPushButton* knop = nullptr;
+};
+tresultaatvak maakresultaatvak(QWidget* ouder, QBoxLayout* rij, const char* naam, const char* zin, const char* woord,
+                               const char* knop, const std::function<void(QGroupBox*, QGridLayout*)>& bovenste,
+                               std::function<void()> conclusie);
+
+// The subject's field, 140 pixels wide; `maakonderwerpkolom` puts it under
+// the label "Onderwerp" in a column of its own in `rij`.
+QLineEdit* maakonderwerpveld(QWidget* ouder, const char* naam);
+QLineEdit* maakonderwerpkolom(QWidget* ouder, QBoxLayout* rij, const char* naam);
+
+// "Normale benadering" with the two hidden labels of the approximation's
+// mean and standard deviation under it, as a column in `rij`.
+struct tbenaderingvak {
+    QCheckBox* keuze = nullptr;
+    QLabel* gemiddelde = nullptr;
+    QLabel* standaarddeviatie = nullptr;
+};
+tbenaderingvak maakbenaderingvak(QWidget* ouder, QBoxLayout* rij, const char* keuze, const char* gemiddelde,
+                                 const char* standaarddeviatie);
 
 // A box that draws a formula caption from `tekst` at y = 2 on the window's
 // background: from x = 0, or with `rechtsmaat` ending that text's width

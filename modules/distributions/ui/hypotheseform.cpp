@@ -28,6 +28,7 @@
 #include "core/profile/instelobject.h"
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/hypothesebouw.h"
+#include "modules/distributions/ui/niveaukeuze.h"
 #include "modules/distributions/ui/sleephulp.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "platform/rvspinedit.h"
@@ -330,6 +331,21 @@ void Thypotheseform1::toonbanner(int pagina, const std::string& melding)
 {
     foutmelding_ = melding;
     faltbutton->toonop(melding, bladen_[size_t(pagina)].grafiek, hfbannerlinks, hfbannerboven);
+}
+
+bool Thypotheseform1::leesniveau(int pagina, tniveaukeuze* keuze, ext& alfa)
+{
+    std::string melding;
+    if (!keuze->niveau(alfa, melding)) {
+        weiger(pagina, melding);
+        return false;
+    }
+    if (!(alfa > 0 && alfa < 1)) {
+        weiger(pagina, niveauweigering(1));
+        return false;
+    }
+    alfa_ = alfa;
+    return true;
 }
 
 void Thypotheseform1::weiger(int pagina, const std::string& melding)

@@ -221,6 +221,9 @@ private:
     void toonbanner(int pagina, const std::string& melding);
     // The banner, and no verdict stands.
     void weiger(int pagina, const std::string& melding);
+    // The level of the t and Poisson pages, kept in alfa_; one outside (0, 1)
+    // is refused on the page.
+    bool leesniveau(int pagina, tniveaukeuze* keuze, ext& alfa);
     void toonuitspraak(int pagina, bool verworpen);
     void uitgewerkteconclusie(int pagina);
     void paginapaint(int pagina, QPainter& p);

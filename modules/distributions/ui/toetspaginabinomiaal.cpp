@@ -23,7 +23,7 @@ namespace {
 
 constexpr int tpbonderhoogte = 118;
 constexpr int tpbmaxn = 10000;
-constexpr int tpbonderwerpbreedte = 140;
+constexpr int tpbbovenbreedte = 330;
 
 } // namespace
 
@@ -35,9 +35,7 @@ void Thypotheseform1::maakbinomiaalpagina()
 
     auto* h0 = new QGridLayout;
     h0->setVerticalSpacing(2);
-    Edit9 = new QLineEdit(boven);
-    Edit9->setObjectName(QStringLiteral("Edit9"));
-    Edit9->setFixedWidth(tpbonderwerpbreedte);
+    Edit9 = maakonderwerpveld(boven, "Edit9");
     Label40 = new QLabel(QStringLiteral("\u03C0 >="), boven);
     Label40->setObjectName(QStringLiteral("Label40"));
     Edit1 = maakgetalveld(boven, "Edit1", QString::fromStdString(getalnaartekst(-1, 0.5L)), opnieuw);
@@ -75,37 +73,23 @@ void Thypotheseform1::maakbinomiaalpagina()
     PaintBox0 = bladen_[binomiaaltoetspagina].grafiek;
 
     QWidget* onder = bladen_[binomiaaltoetspagina].onder;
-    auto* resultaat = new QGroupBox(QStringLiteral("Resultaat"), onder);
-    resultaat->setFixedWidth(hbresultaatbreedte);
-    auto* rl = new QGridLayout(resultaat);
-    Label34 = new QLabel(resultaat);
-    Label34->setObjectName(QStringLiteral("Label34"));
-    Label25 = new QLabel(resultaat);
-    Label25->setObjectName(QStringLiteral("Label25"));
-    Label36 = maakuitspraaklabel(resultaat, "Label36");
-    Button0 = maakconclusieknop(resultaat, "Button0");
-    rl->addWidget(Label34, 0, 0, 1, 2);
-    rl->addWidget(Label25, 1, 0);
-    rl->addWidget(Label36, 1, 1);
-    rl->addWidget(Button0, 0, 2, 2, 1);
-    rl->setColumnMinimumWidth(0, 330);
-    b.onder->addWidget(resultaat);
-    connect(Button0, &QPushButton::clicked, this, [this] { uitgewerkteconclusie(binomiaaltoetspagina); });
+    const tresultaatvak r = maakresultaatvak(
+        onder, b.onder, nullptr, "Label25", "Label36", "Button0",
+        [this](QGroupBox* groep, QGridLayout* rl) {
+            Label34 = new QLabel(groep);
+            Label34->setObjectName(QStringLiteral("Label34"));
+            rl->addWidget(Label34, 0, 0, 1, 2);
+            rl->setColumnMinimumWidth(0, tpbbovenbreedte);
+        },
+        [this] { uitgewerkteconclusie(binomiaaltoetspagina); });
+    Label25 = r.zin;
+    Label36 = r.woord;
+    Button0 = r.knop;
 
-    auto* benadering = new QVBoxLayout;
-    CheckBox1 = new QCheckBox(QStringLiteral("Normale benadering"), onder);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    Label4 = new QLabel(onder);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label21 = new QLabel(onder);
-    Label21->setObjectName(QStringLiteral("Label21"));
-    Label4->hide();
-    Label21->hide();
-    benadering->addWidget(CheckBox1);
-    benadering->addWidget(Label4);
-    benadering->addWidget(Label21);
-    benadering->addStretch(1);
-    b.onder->addLayout(benadering);
+    const tbenaderingvak n = maakbenaderingvak(onder, b.onder, "CheckBox1", "Label4", "Label21");
+    CheckBox1 = n.keuze;
+    Label4 = n.gemiddelde;
+    Label21 = n.standaarddeviatie;
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
         Label4->setVisible(aan);
         Label21->setVisible(aan);

@@ -24,7 +24,7 @@ constexpr int tppoonderhoogte = 118;
 // Counts as far as the largest mean can make them matter: beyond twice it
 // every tail is far below what four decimals show.
 constexpr int tppomaxk = int(2 * poissontoetsmaxlambda);
-constexpr int tppoonderwerpbreedte = 140;
+constexpr int tppobovenbreedte = 330;
 
 } // namespace
 
@@ -36,9 +36,7 @@ void Thypotheseform1::maakpoissonpagina()
 
     auto* h0 = new QGridLayout;
     h0->setVerticalSpacing(2);
-    Edit10 = new QLineEdit(boven);
-    Edit10->setObjectName(QStringLiteral("Edit10"));
-    Edit10->setFixedWidth(tppoonderwerpbreedte);
+    Edit10 = maakonderwerpveld(boven, "Edit10");
     Label43 = new QLabel(QStringLiteral("="), boven);
     Label43->setObjectName(QStringLiteral("Label43"));
     Edit5 = maakgetalveld(boven, "Edit5", QStringLiteral("1"), opnieuw);
@@ -69,37 +67,23 @@ void Thypotheseform1::maakpoissonpagina()
     PaintBox3 = bladen_[poissontoetspagina].grafiek;
 
     QWidget* onder = bladen_[poissontoetspagina].onder;
-    auto* resultaat = new QGroupBox(QStringLiteral("Resultaat"), onder);
-    resultaat->setFixedWidth(hbresultaatbreedte);
-    auto* rl = new QGridLayout(resultaat);
-    Label29 = new QLabel(resultaat);
-    Label29->setObjectName(QStringLiteral("Label29"));
-    Label39 = new QLabel(resultaat);
-    Label39->setObjectName(QStringLiteral("Label39"));
-    Label38 = maakuitspraaklabel(resultaat, "Label38");
-    Button3 = maakconclusieknop(resultaat, "Button3");
-    rl->addWidget(Label29, 0, 0, 1, 2);
-    rl->addWidget(Label39, 1, 0);
-    rl->addWidget(Label38, 1, 1);
-    rl->addWidget(Button3, 0, 2, 2, 1);
-    rl->setColumnMinimumWidth(0, 330);
-    b.onder->addWidget(resultaat);
-    connect(Button3, &QPushButton::clicked, this, [this] { uitgewerkteconclusie(poissontoetspagina); });
+    const tresultaatvak r = maakresultaatvak(
+        onder, b.onder, nullptr, "Label39", "Label38", "Button3",
+        [this](QGroupBox* groep, QGridLayout* rl) {
+            Label29 = new QLabel(groep);
+            Label29->setObjectName(QStringLiteral("Label29"));
+            rl->addWidget(Label29, 0, 0, 1, 2);
+            rl->setColumnMinimumWidth(0, tppobovenbreedte);
+        },
+        [this] { uitgewerkteconclusie(poissontoetspagina); });
+    Label39 = r.zin;
+    Label38 = r.woord;
+    Button3 = r.knop;
 
-    auto* benadering = new QVBoxLayout;
-    CheckBox4 = new QCheckBox(QStringLiteral("Normale benadering"), onder);
-    CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
-    Label23 = new QLabel(onder);
-    Label23->setObjectName(QStringLiteral("Label23"));
-    Label41 = new QLabel(onder);
-    Label41->setObjectName(QStringLiteral("Label41"));
-    Label23->hide();
-    Label41->hide();
-    benadering->addWidget(CheckBox4);
-    benadering->addWidget(Label23);
-    benadering->addWidget(Label41);
-    benadering->addStretch(1);
-    b.onder->addLayout(benadering);
+    const tbenaderingvak n = maakbenaderingvak(onder, b.onder, "CheckBox4", "Label23", "Label41");
+    CheckBox4 = n.keuze;
+    Label23 = n.gemiddelde;
+    Label41 = n.standaarddeviatie;
     connect(CheckBox4, &QCheckBox::toggled, this, opnieuw);
 
     sluitbladaf(b, Label29, Label39, Label38, Button3);
@@ -144,15 +128,8 @@ bool Thypotheseform1::tekenpoisson(TColor kleur)
             return false;
         }
         lambdanul_ = lambda;
-        if (!ComboBox4->niveau(alfa, melding)) {
-            weiger(pagina, melding);
+        if (!leesniveau(pagina, ComboBox4, alfa))
             return false;
-        }
-        if (!(alfa > 0 && alfa < 1)) {
-            weiger(pagina, niveauweigering(1));
-            return false;
-        }
-        alfa_ = alfa;
         try {
             TCanvas& c = beginplaatje(pagina, kleur);
             const int zijde = gekozen(RadioGroup4);

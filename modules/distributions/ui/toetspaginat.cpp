@@ -25,7 +25,6 @@ constexpr int tptonderhoogte = 118;
 constexpr int tptformulebreedte = 248, tptformulehoogte = 25;
 constexpr int tptstreepbreedte = 24, tptstreephoogte = 22;
 constexpr int tptmaxn = 10000;
-constexpr int tptonderwerpbreedte = 140;
 
 } // namespace
 
@@ -35,14 +34,7 @@ void Thypotheseform1::maaktpagina()
     QWidget* boven = bladen_[ttoetspagina].boven;
     const auto opnieuw = [this] { tekenthuidig(); };
 
-    auto* onderwerp = new QVBoxLayout;
-    Onderwerp2 = new QLineEdit(boven);
-    Onderwerp2->setObjectName(QStringLiteral("Onderwerp2"));
-    Onderwerp2->setFixedWidth(tptonderwerpbreedte);
-    onderwerp->addWidget(new QLabel(QStringLiteral("Onderwerp"), boven));
-    onderwerp->addWidget(Onderwerp2);
-    onderwerp->addStretch(1);
-    b.boven->addLayout(onderwerp);
+    Onderwerp2 = maakonderwerpkolom(boven, b.boven, "Onderwerp2");
 
     auto* h0 = new QGridLayout;
     h0->setVerticalSpacing(2);
@@ -85,30 +77,25 @@ void Thypotheseform1::maaktpagina()
     PaintBox2 = bladen_[ttoetspagina].grafiek;
 
     QWidget* onder = bladen_[ttoetspagina].onder;
-    auto* resultaat = new QGroupBox(QStringLiteral("Resultaat"), onder);
-    resultaat->setObjectName(QStringLiteral("GroupBox2"));
-    resultaat->setFixedWidth(hbresultaatbreedte);
-    auto* rl = new QGridLayout(resultaat);
-    rl->setVerticalSpacing(2);
-    PaintBox4 = maakformulevak(resultaat, "PaintBox4", tptformulebreedte, tptformulehoogte, nullptr,
-                               [this] { return tformule_; });
-    Label11 = new QLabel(resultaat);
-    Label11->setObjectName(QStringLiteral("Label11"));
-    Label5 = new QLabel(resultaat);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label24 = maakuitspraaklabel(resultaat, "Label24");
-    Button2 = maakconclusieknop(resultaat, "Button2");
-    auto* p = new QVBoxLayout;
-    p->setSpacing(0);
-    p->addWidget(new QLabel(QStringLiteral("Overschrijdingskans"), resultaat));
-    p->addWidget(Label11);
-    rl->addWidget(PaintBox4, 0, 0);
-    rl->addLayout(p, 0, 1);
-    rl->addWidget(Label5, 1, 0);
-    rl->addWidget(Label24, 1, 1);
-    rl->addWidget(Button2, 0, 2, 2, 1);
-    b.onder->addWidget(resultaat);
-    connect(Button2, &QPushButton::clicked, this, [this] { uitgewerkteconclusie(ttoetspagina); });
+    const tresultaatvak r = maakresultaatvak(
+        onder, b.onder, "GroupBox2", "Label5", "Label24", "Button2",
+        [this](QGroupBox* groep, QGridLayout* rl) {
+            rl->setVerticalSpacing(2);
+            PaintBox4 = maakformulevak(groep, "PaintBox4", tptformulebreedte, tptformulehoogte, nullptr,
+                                       [this] { return tformule_; });
+            Label11 = new QLabel(groep);
+            Label11->setObjectName(QStringLiteral("Label11"));
+            auto* p = new QVBoxLayout;
+            p->setSpacing(0);
+            p->addWidget(new QLabel(QStringLiteral("Overschrijdingskans"), groep));
+            p->addWidget(Label11);
+            rl->addWidget(PaintBox4, 0, 0);
+            rl->addLayout(p, 0, 1);
+        },
+        [this] { uitgewerkteconclusie(ttoetspagina); });
+    Label5 = r.zin;
+    Label24 = r.woord;
+    Button2 = r.knop;
     CheckBox2 = new QCheckBox(QStringLiteral("Normale verdeling"), onder);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     b.onder->addWidget(CheckBox2, 0, Qt::AlignTop);
@@ -154,15 +141,8 @@ bool Thypotheseform1::tekentverdeling(TColor kleur)
             weiger(pagina, "Kies s>0");
             return false;
         }
-        if (!ComboBox3->niveau(alfa, melding)) {
-            weiger(pagina, melding);
+        if (!leesniveau(pagina, ComboBox3, alfa))
             return false;
-        }
-        if (!(alfa > 0 && alfa < 1)) {
-            weiger(pagina, niveauweigering(1));
-            return false;
-        }
-        alfa_ = alfa;
         try {
             TCanvas& c = beginplaatje(pagina, kleur);
             ttbeeld beeld;

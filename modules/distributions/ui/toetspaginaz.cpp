@@ -27,7 +27,6 @@ constexpr int tpzonderhoogte = 140;
 constexpr int tpzzinbreedte = 449, tpzzinhoogte = 23;
 constexpr int tpzstreepbreedte = 24, tpzstreephoogte = 22;
 constexpr int tpzmaxn = 10000;
-constexpr int tpzonderwerpbreedte = 140;
 
 } // namespace
 
@@ -37,14 +36,7 @@ void Thypotheseform1::maakzpagina()
     QWidget* boven = bladen_[ztoetspagina].boven;
     const auto opnieuw = [this] { tekennormaalhuidig(); };
 
-    auto* onderwerp = new QVBoxLayout;
-    Onderwerp1 = new QLineEdit(boven);
-    Onderwerp1->setObjectName(QStringLiteral("Onderwerp1"));
-    Onderwerp1->setFixedWidth(tpzonderwerpbreedte);
-    onderwerp->addWidget(new QLabel(QStringLiteral("Onderwerp"), boven));
-    onderwerp->addWidget(Onderwerp1);
-    onderwerp->addStretch(1);
-    b.boven->addLayout(onderwerp);
+    Onderwerp1 = maakonderwerpkolom(boven, b.boven, "Onderwerp1");
 
     auto* h0 = new QGridLayout;
     h0->setVerticalSpacing(2);
@@ -85,21 +77,16 @@ void Thypotheseform1::maakzpagina()
     PaintBox1 = bladen_[ztoetspagina].grafiek;
 
     QWidget* onder = bladen_[ztoetspagina].onder;
-    auto* resultaat = new QGroupBox(QStringLiteral("Resultaat"), onder);
-    resultaat->setObjectName(QStringLiteral("GroupBox1"));
-    resultaat->setFixedWidth(hbresultaatbreedte);
-    auto* rl = new QGridLayout(resultaat);
-    PaintBox5 = maakformulevak(resultaat, "PaintBox5", tpzzinbreedte, tpzzinhoogte, nullptr, [this] { return zzin_; });
-    Label28 = new QLabel(resultaat);
-    Label28->setObjectName(QStringLiteral("Label28"));
-    Label12 = maakuitspraaklabel(resultaat, "Label12");
-    Button1 = maakconclusieknop(resultaat, "Button1");
-    rl->addWidget(PaintBox5, 0, 0, 1, 2);
-    rl->addWidget(Label28, 1, 0);
-    rl->addWidget(Label12, 1, 1);
-    rl->addWidget(Button1, 0, 2, 2, 1);
-    b.onder->addWidget(resultaat);
-    connect(Button1, &QPushButton::clicked, this, [this] { uitgewerkteconclusie(ztoetspagina); });
+    const tresultaatvak r = maakresultaatvak(
+        onder, b.onder, "GroupBox1", "Label28", "Label12", "Button1",
+        [this](QGroupBox* groep, QGridLayout* rl) {
+            PaintBox5 = maakformulevak(groep, "PaintBox5", tpzzinbreedte, tpzzinhoogte, nullptr, [this] { return zzin_; });
+            rl->addWidget(PaintBox5, 0, 0, 1, 2);
+        },
+        [this] { uitgewerkteconclusie(ztoetspagina); });
+    Label28 = r.zin;
+    Label12 = r.woord;
+    Button1 = r.knop;
 
     sluitbladaf(b, nullptr, Label28, Label12, Button1);
 }
