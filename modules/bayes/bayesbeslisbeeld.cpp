@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/assen.h"
 #include "core/dichtheid.h"
@@ -136,6 +137,81 @@ void beslisbeeld_kostenassen(TCanvas& c, t_as& v2, int askolom, const t_as& xa, 
     c.Brush = {clWhite, bsSolid};
 }
 
+// A blank picture with black letters.
+void beslisbeeld_leeg(TCanvas& c, int W, int H)
+{
+    c.Brush = {clWhite, bsSolid};
+    c.Pen = {};
+    c.FillRect({0, 0, W, H});
+    c.Font.Color = clBlack;
+}
+
+// The density chart's top over the largest value v (of the priors and the
+// posterior): a round scale of at least one, so a flat page still has an
+// axis, with its steps (5 where the layout gives none).
+template <class Tabel>
+ext beslisbeeld_ymax(ext v, const Tabel& post, int& stappen)
+{
+    for (ext p : post)
+        v = std::max(v, p);
+    v = std::max<ext>(1, std::nearbyint(v));
+    ext t0 = 0, t1 = 0;
+    stappen = 0;
+    bepaalasindeling(0, t0, t1, 0, v, stappen);
+    const ext ymax = stappen > 0 && t1 > t0 ? t0 + stappen * (t1 - t0) : v;
+    if (stappen < 1)
+        stappen = 5;
+    return ymax;
+}
+
+// The cost chart's rows under the density chart: its top (no loss) and its
+// bottom (12 millions), and a loss's row.
+struct beslisbeeld_kostenrijen {
+    int top2 = 0, bodem2 = 0;
+    int operator()(ext w2) const { return beslisbeeld_rond(w2 * (top2 - bodem2) / 12 + top2); }
+};
+
+// The x-bar marker and the losses; with the costs shown, the cost chart's
+// scale in b and its clip. Gives the cumulative losses; `kosten` stays empty
+// without the chart.
+template <class Model, class Beeld>
+std::array<ext, Model::tabel> beslisbeeld_verliesdeel(TCanvas& c, const Model& model, Beeld& b, bool toonkosten,
+                                                      int onder, int boven, int h, int W, int H,
+                                                      std::optional<beslisbeeld_kostenrijen>& kosten)
+{
+    beslisbeeld_xbarmarker(c, b.xbarpixel, onder, boven);
+    const auto cum = beslisbeeld_verliezen(model, b);
+    if (!toonkosten) {
+        c.Brush = {clWhite, bsSolid};
+        return cum;
+    }
+    const beslisbeeld_kostenrijen k{onder + 4 * h, H - 2 * h};
+    b.verliesperpixel = 12.0L / (k.top2 - k.bodem2);
+    b.verliesbijpixel0 = -k.top2 * b.verliesperpixel;
+    // The curves keep to the chart's 12 millions: a steep loss or a large
+    // expected loss ends at its bottom axis instead of below the picture.
+    c.SetClipRect({0, 0, W, k.bodem2 + 1});
+    kosten = k;
+    return cum;
+}
+
+// A handle the pupil drags: a white circle of radius 5.
+void beslisbeeld_handvat(TCanvas& c, int x, int y)
+{
+    c.Brush = {clWhite, bsSolid};
+    c.Ellipse(x - 5, y - 5, x + 5, y + 5);
+}
+
+// The cumulative loss curve in blue from the cost chart's top, point i at column x(i).
+template <class Tabel, class Kolom>
+void beslisbeeld_cumulatief(TCanvas& c, const Tabel& cum, int links, const Kolom& x, const beslisbeeld_kostenrijen& y2)
+{
+    c.Pen.Color = clBlue;
+    c.MoveTo(links, y2.top2);
+    for (int i = 1; i <= 200; ++i)
+        c.LineTo(x(i), y2(cum[static_cast<size_t>(i)]));
+}
+
 }  // namespace
 
 int beslis_askolom(TCanvas& c, int h, ext ymax, int stappen)
@@ -187,22 +263,9 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     model.posteriorberekenen(b.xbar);
     const auto& post = model.post;
 
-    c.Brush = {clWhite, bsSolid};
-    c.Pen = {};
-    c.FillRect({0, 0, W, H});
-    c.Font.Color = clBlack;
-
-    ext v = std::max(lambda, 0.4L / s);
-    for (ext p : post)
-        v = std::max(v, p);
-    // a scale of at least one, so a flat page still has an axis
-    v = std::max<ext>(1, std::nearbyint(v));
-    ext t0 = 0, t1 = 0;
+    beslisbeeld_leeg(c, W, H);
     int stappen = 0;
-    bepaalasindeling(0, t0, t1, 0, v, stappen);
-    b.ymax = stappen > 0 && t1 > t0 ? t0 + stappen * (t1 - t0) : v;
-    if (stappen < 1)
-        stappen = 5;
+    b.ymax = beslisbeeld_ymax(std::max(lambda, 0.4L / s), post, stappen);
     const int askolom = beslis_askolom(c, h, b.ymax, stappen);
     const int links = askolom + 2 * h, rechts = W - 3 * h, onder = H / 2 - 2 * h, boven = 2 * h;
     b.xbarpixel = beslisbeeld_rond(b.xbar * (rechts - links) / 0.3L + links);
@@ -245,23 +308,14 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     b.waardeperpixel = 0.3L / (rechts - links);
     b.waardebijpixel0 = -links * b.waardeperpixel;
 
-    // the x-bar marker
-    beslisbeeld_xbarmarker(c, b.xbarpixel, onder, boven);
-
-    const auto cum = beslisbeeld_verliezen(model, b);
-    if (!in.toonkosten) {
-        c.Brush = {clWhite, bsSolid};
+    std::optional<beslisbeeld_kostenrijen> kosten;
+    const auto cum = beslisbeeld_verliesdeel(c, model, b, in.toonkosten, onder, boven, h, W, H, kosten);
+    if (!kosten)
         return b;
-    }
 
     // ---- the cost chart ----
-    const int top2 = onder + 4 * h, bodem2 = H - 2 * h;
-    b.verliesperpixel = 12.0L / (top2 - bodem2);
-    b.verliesbijpixel0 = -top2 * b.verliesperpixel;
-    const auto y2 = [&](ext w2) { return beslisbeeld_rond(w2 * (top2 - bodem2) / 12 + top2); };
-    // The curves keep to the chart's 12 millions: a steep loss or a large
-    // expected loss ends at its bottom axis instead of below the picture.
-    c.SetClipRect({0, 0, W, bodem2 + 1});
+    const beslisbeeld_kostenrijen y2 = *kosten;
+    const int top2 = y2.top2, bodem2 = y2.bodem2;
     const ext a = model.a;
     const auto loss = [&](int i) { return -a * (i * delta) * (i * delta); };
     c.Pen = {clBlack, 1};
@@ -270,8 +324,7 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
         c.LineTo(x(i), y2(loss(i)));
     b.handvatx = x(40);
     b.handvaty = y2(loss(40));
-    c.Brush = {clWhite, bsSolid};
-    c.Ellipse(b.handvatx - 5, b.handvaty - 5, b.handvatx + 5, b.handvaty + 5);
+    beslisbeeld_handvat(c, b.handvatx, b.handvaty);
     c.Brush.Style = bsClear;
     c.TextOut(x(80) - c.TextWidth("Loss function"), y2(loss(80)) + 2, "Loss function");
     if (stap > 0 && stap < tbeslisenkel::tabel) {
@@ -299,10 +352,7 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     const int eind = beslisbeeld_xstreep(c, "E(Loss | x", elx, ely);
     c.TextOut(eind + 3, ely, ")");
 
-    c.Pen.Color = clBlue;
-    c.MoveTo(links, top2);
-    for (int i = 1; i <= 200; ++i)
-        c.LineTo(x(i), y2(cum[static_cast<size_t>(i)]));
+    beslisbeeld_cumulatief(c, cum, links, x, y2);
     c.Font.Color = clBlue;
     beslisbeeld_xstreep(c, label, ankerx - c.TextWidth(label), ankery);
     c.TextOut(ankerx + 3, ankery, slot);
@@ -356,21 +406,9 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
         model.tabelberekenen();
     model.tweezijdigeposterior(b.xbar);
 
-    c.Brush = {clWhite, bsSolid};
-    c.Pen = {};
-    c.FillRect({0, 0, W, H});
-    c.Font.Color = clBlack;
-
-    ext v = std::max(1 / (model.m1 + model.m2), 0.4L / s);
-    for (ext p : model.post)
-        v = std::max(v, p);
-    v = std::max<ext>(1, std::nearbyint(v));
-    ext t0 = 0, t1 = 0;
+    beslisbeeld_leeg(c, W, H);
     int stappen = 0;
-    bepaalasindeling(0, t0, t1, 0, v, stappen);
-    b.ymax = stappen > 0 && t1 > t0 ? t0 + stappen * (t1 - t0) : v;
-    if (stappen < 1)
-        stappen = 5;
+    b.ymax = beslisbeeld_ymax(std::max(1 / (model.m1 + model.m2), 0.4L / s), model.post, stappen);
     const int askolom = beslis_askolom(c, h, b.ymax, stappen);
     const int links = askolom + 2 * h, rechts = W - 3 * h, onder = H / 2 - 2 * h, boven = 2 * h;
     const int c0 = (links + rechts) / 2;
@@ -411,21 +449,13 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
 
     b.waardeperpixel = 0.6L / (rechts - links);
     b.waardebijpixel0 = -c0 * b.waardeperpixel;
-    beslisbeeld_xbarmarker(c, b.xbarpixel, onder, boven);
-
-    const auto cum = beslisbeeld_verliezen(model, b);
-    if (!in.toonkosten) {
-        c.Brush = {clWhite, bsSolid};
+    std::optional<beslisbeeld_kostenrijen> kosten;
+    const auto cum = beslisbeeld_verliesdeel(c, model, b, in.toonkosten, onder, boven, h, W, H, kosten);
+    if (!kosten)
         return b;
-    }
 
-    const int top2 = onder + 4 * h, bodem2 = H - 2 * h;
-    b.verliesperpixel = 12.0L / (top2 - bodem2);
-    b.verliesbijpixel0 = -top2 * b.verliesperpixel;
-    const auto y2 = [&](ext w2) { return beslisbeeld_rond(w2 * (top2 - bodem2) / 12 + top2); };
-    // The curves keep to the chart's 12 millions: a steep loss or a large
-    // expected loss ends at its bottom axis instead of below the picture.
-    c.SetClipRect({0, 0, W, bodem2 + 1});
+    const beslisbeeld_kostenrijen y2 = *kosten;
+    const int top2 = y2.top2, bodem2 = y2.bodem2;
     const ext q = (rechts - c0) / 100.0L;
     const auto xq = [&](int i) { return beslisbeeld_rond(i * q + links); };
     c.Pen = {clBlack, 1};
@@ -434,8 +464,7 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
         c.LineTo(beslisbeeld_rond(c0 + i * q), y2(model.verlies(i * delta)));
     b.handvatx = beslisbeeld_rond(c0 + 33 * q);
     b.handvaty = y2(model.verlies(33 * delta));
-    c.Brush = {clWhite, bsSolid};
-    c.Ellipse(b.handvatx - 5, b.handvaty - 5, b.handvatx + 5, b.handvaty + 5);
+    beslisbeeld_handvat(c, b.handvatx, b.handvaty);
     c.Brush.Style = bsClear;
     c.TextOut(beslisbeeld_rond(c0 + 50 * q) - c.TextWidth("Loss function"), y2(model.verlies(50 * delta)) + 2,
               "Loss function");
@@ -443,8 +472,7 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     c.LineTo(links, y2(-0.3L * model.a));
     b.handvat2x = (links + 2 * c0) / 3;
     b.handvat2y = y2(-0.1L * model.a);
-    c.Brush = {clWhite, bsSolid};
-    c.Ellipse(b.handvat2x - 5, b.handvat2y - 5, b.handvat2x + 5, b.handvat2y + 5);
+    beslisbeeld_handvat(c, b.handvat2x, b.handvat2y);
 
     c.Pen.Color = clBlue;
     const auto& el = model.verwachtverlies;
@@ -470,10 +498,7 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
         c.TextOut(e, ay, ")");
     }
 
-    c.Pen.Color = clBlue;
-    c.MoveTo(links, top2);
-    for (int i = 1; i <= 200; ++i)
-        c.LineTo(xq(i), y2(cum[static_cast<size_t>(i)]));
+    beslisbeeld_cumulatief(c, cum, links, xq, y2);
     b.kostenpixel = y2(-model.c);
     c.MoveTo(rechts, b.kostenpixel);
     c.LineTo(W, b.kostenpixel);

@@ -23,6 +23,7 @@
 #include "modules/bayes/bayesdist.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/slotknoppen.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
@@ -143,12 +144,10 @@ void Tbayesform::maakbovenbalk(QWidget* boven)
     openButton11 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen");
     SpeedButton4 = boomknop(boven, QStyle::SP_DialogSaveButton, "Bewaren resultaat experiment");
     BitBtn4 = boomknop(boven, QStyle::SP_DesktopIcon, "Uitvoer naar printer, bestand of klembord");
-    editorbutton = boomtekstknop(boven, "Opdracht", "Opdracht");
-    editorbutton->setCheckable(true);
-    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
-    okbtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Sluiten");
-    for (QToolButton* k : {SpeedButton13, openButton11, SpeedButton4, BitBtn4, editorbutton, infobutton, okbtn})
-        rij->addWidget(k);
+    const tslotknoppen slot = maakslotknoppen(boven, rij, {SpeedButton13, openButton11, SpeedButton4, BitBtn4}, "Sluiten");
+    editorbutton = slot.opdracht;
+    infobutton = slot.help;
+    okbtn = slot.sluit;
 }
 
 void Tbayesform::prepareform()

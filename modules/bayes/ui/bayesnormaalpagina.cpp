@@ -38,6 +38,18 @@ QRadioButton* normaalpagina_keuze(QWidget* ouder, QBoxLayout* kolom, const char*
     return r;
 }
 
+// A group of two choices side by side in the panel, the first checked.
+void normaalpagina_tweekeuze(QWidget* ouder, QVBoxLayout* kolom, const char* titel, const char* eerste,
+                             const char* tweede, const QFont& font, QRadioButton*& a, QRadioButton*& b)
+{
+    QGroupBox* groep = bayesgroep(ouder, titel);
+    auto* rij = normaalpagina_krap(new QHBoxLayout(groep));
+    a = normaalpagina_keuze(groep, rij, eerste, font);
+    b = normaalpagina_keuze(groep, rij, tweede, font);
+    a->setChecked(true);
+    kolom->addWidget(groep);
+}
+
 // "p(mu,sigma)~ 1/sigma" beside the non-informative prior.
 tgrafiekvlak* normaalpagina_formule(QWidget* ouder)
 {
@@ -85,12 +97,7 @@ QWidget* Tbayesform::maaknormaalpagina()
     }
     kolom->addWidget(GroupBox16);
 
-    QGroupBox* GroupBox19 = bayesgroep(Panel10, "y-as");
-    auto* v19 = normaalpagina_krap(new QHBoxLayout(GroupBox19));
-    RadioButton3 = normaalpagina_keuze(GroupBox19, v19, "σ", gewoon);
-    RadioButton4 = normaalpagina_keuze(GroupBox19, v19, "log", gewoon);
-    RadioButton3->setChecked(true);
-    kolom->addWidget(GroupBox19);
+    normaalpagina_tweekeuze(Panel10, kolom, "y-as", "σ", "log", gewoon, RadioButton3, RadioButton4);
 
     QGroupBox* GroupBox14 = bayesgroep(Panel10, "Prior");
     auto* v14 = normaalpagina_krap(new QVBoxLayout(GroupBox14));
@@ -120,12 +127,7 @@ QWidget* Tbayesform::maaknormaalpagina()
     bayesrij(v5, "S", RVSpinEdit4, gewoon);
     kolom->addWidget(GroupBox5);
 
-    QGroupBox* GroupBox15 = bayesgroep(Panel10, "Marginale verdeling");
-    auto* v15 = normaalpagina_krap(new QHBoxLayout(GroupBox15));
-    RadioButton1 = normaalpagina_keuze(GroupBox15, v15, "μ", gewoon);
-    RadioButton2 = normaalpagina_keuze(GroupBox15, v15, "σ", gewoon);
-    RadioButton1->setChecked(true);
-    kolom->addWidget(GroupBox15);
+    normaalpagina_tweekeuze(Panel10, kolom, "Marginale verdeling", "μ", "σ", gewoon, RadioButton1, RadioButton2);
 
     QGroupBox* GroupBox17 = bayesgroep(Panel10, "Toon ontstaan");
     auto* v17 = normaalpagina_krap(new QVBoxLayout(GroupBox17));

@@ -27,6 +27,7 @@
 #include "core/tekenhulp.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/slotknoppen.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/bestandskeuze.h"
@@ -155,12 +156,10 @@ QWidget* Tkiezenform::maakbovenbalk()
     SpeedButton5 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen");
     SpeedButton1 = boomknop(boven, QStyle::SP_DialogSaveButton, "Bewaren");
     BitBtn1 = boomknop(boven, QStyle::SP_DesktopIcon, "Uitvoer");
-    editorbutton = boomtekstknop(boven, "Opdracht", "Opdracht");
-    editorbutton->setCheckable(true);
-    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
-    OKBtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Verlaten");
-    for (QToolButton* k : {SpeedButton2, SpeedButton5, SpeedButton1, BitBtn1, editorbutton, infobutton, OKBtn})
-        rij->addWidget(k);
+    const tslotknoppen slot = maakslotknoppen(boven, rij, {SpeedButton2, SpeedButton5, SpeedButton1, BitBtn1}, "Verlaten");
+    editorbutton = slot.opdracht;
+    infobutton = slot.help;
+    OKBtn = slot.sluit;
     return boven;
 }
 
