@@ -115,7 +115,11 @@ void tregressiegemiddelde::regressiegemiddelde(const tklasmodel& m)
         p.score1 = p.talent + p.geluk1;
         p.score2 = p.talent + p.geluk2;
     }
+    berekenklas();
+}
 
+void tregressiegemiddelde::berekenklas()
+{
     ext sx = 0, sy = 0, sxy = 0, sxx = 0, syy = 0;
     for (const tsuccesscore& p : personen) {
         sx += p.score1;

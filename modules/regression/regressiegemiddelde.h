@@ -75,6 +75,9 @@ public:
     // A new class and everything derived from it. A deviation of 0 (or
     // less) gives every person the mean itself.
     void regressiegemiddelde(const tklasmodel& m);
+    // Everything derived from the persons as they stand (n of them): the
+    // regressions, the orders and ranks, the table of thirds.
+    void berekenklas();
 
     // The person shown in slot i for the order.
     int32_t persooninslot(int volgorde, int32_t i) const;

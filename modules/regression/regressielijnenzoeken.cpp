@@ -74,6 +74,12 @@ void tzoekoefening::startzoeken(int32_t& helling_schuif, int32_t& constante_schu
     constante_schuif = laagstepositie + static_cast<int32_t>(trekgeheel(positiebreedte));
 }
 
+bool zoekbereikhoudtnul(ext b, int32_t hellingpositie)
+{
+    const ext hp = hellingpositie / ext(100);
+    return (b - hp) * (b + (tzoekoefening::schuifmaximum - hellingpositie) / ext(100)) < 0;
+}
+
 bool tzoekoefening::preparezoek(int32_t w, int32_t h, int32_t& helling_schuif, int32_t& constante_schuif)
 {
     zoekpunten.clear();
@@ -90,9 +96,7 @@ bool tzoekoefening::preparezoek(int32_t w, int32_t h, int32_t& helling_schuif, i
             if (!trekpunten(k, budget))
                 continue;
             startzoeken(helling_schuif, constante_schuif);
-            const ext b = beste.b, hp = hellingpositie / ext(100);
-            const ext bereik = (b - hp) * (b + (schuifmaximum - hellingpositie) / ext(100));
-            if (beste.ok && bereik < 0) {
+            if (beste.ok && zoekbereikhoudtnul(beste.b, hellingpositie)) {
                 model = k;
                 bepaalzoeklijn(helling_schuif, constante_schuif);
                 return true;

@@ -16,6 +16,11 @@ inline constexpr tzoekmodel zoekmodellen[5] = {
     {1, -1, 1}, {-1, 1, 1}, {0.5L, 0.71L, 0.5L}, {0.5L, -0.71L, 0.5L}, {0.8L, 0.3L, 0.2L},
 };
 
+// Whether the slopes the slope bar reaches hold 0 strictly inside: with the
+// best slope b at the hidden position p, the bar (0 .. 100, steps of 0.01)
+// reaches b - p / 100 .. b + (100 - p) / 100.
+bool zoekbereikhoudtnul(ext b, int32_t hellingpositie);
+
 class tzoekoefening {
 public:
     static constexpr int aantalpunten = 16;

@@ -51,6 +51,40 @@ inline QPushButton* regrknop(QWidget* ouder, const char* tekst)
     return k;
 }
 
+// The buttons "Opdracht", "Uitvoer", "Info", "Help" and "Sluiten" of the
+// average and residual pages, in a grid: in one column, or in two with
+// "Sluiten" across both under the others.
+struct tregrknoppen {
+    QGridLayout* rooster = nullptr;
+    QPushButton* opdracht = nullptr;
+    QPushButton* uitvoer = nullptr;
+    QPushButton* info = nullptr;
+    QPushButton* help = nullptr;
+    QPushButton* sluiten = nullptr;
+};
+inline tregrknoppen regrknoppen(QWidget* ouder, bool eenkolom)
+{
+    tregrknoppen k;
+    k.rooster = new QGridLayout;
+    k.opdracht = new QPushButton(QStringLiteral("Opdracht"), ouder);
+    k.uitvoer = regrknop(ouder, "Uitvoer");
+    k.info = regrknop(ouder, "Info");
+    k.help = regrknop(ouder, "Help");
+    k.sluiten = regrknop(ouder, "Sluiten");
+    int i = 0;
+    for (QPushButton* b : {k.opdracht, k.uitvoer, k.info, k.help}) {
+        k.rooster->addWidget(b, eenkolom ? i : i / 2, eenkolom ? 0 : i % 2);
+        ++i;
+    }
+    if (eenkolom) {
+        k.rooster->addWidget(k.sluiten, 4, 0);
+        k.rooster->setRowStretch(5, 1);
+    } else {
+        k.rooster->addWidget(k.sluiten, 2, 0, 1, 2);
+    }
+    return k;
+}
+
 // The model as both pages write it.
 inline const std::string regrmodelformule =
     "Y = {\\beta}{\\sub 0} + {\\beta}{\\sub 1}X + {\\eps} met {\\eps} ~ N(0,{\\sigma}{\\sup 2})";

@@ -150,19 +150,13 @@ void TregresptForm::bouwgemiddeldepagina()
     groepen->addWidget(modelgroep);
     groepen->addStretch();
 
-    auto* knoppen = new QGridLayout;
-    editorbutton5 = new QPushButton(QStringLiteral("Opdracht"), LMDTabSheet1);
-    BitBtn11 = regrknop(LMDTabSheet1, "Uitvoer");
-    BitBtn12 = regrknop(LMDTabSheet1, "Info");
-    BitBtn13 = regrknop(LMDTabSheet1, "Help");
-    BitBtn14 = regrknop(LMDTabSheet1, "Sluiten");
-    knoppen->addWidget(editorbutton5, 0, 0);
-    knoppen->addWidget(BitBtn11, 1, 0);
-    knoppen->addWidget(BitBtn12, 2, 0);
-    knoppen->addWidget(BitBtn13, 3, 0);
-    knoppen->addWidget(BitBtn14, 4, 0);
-    knoppen->setRowStretch(5, 1);
-    boven->addLayout(knoppen);
+    const tregrknoppen knoppen = regrknoppen(LMDTabSheet1, true);
+    editorbutton5 = knoppen.opdracht;
+    BitBtn11 = knoppen.uitvoer;
+    BitBtn12 = knoppen.info;
+    BitBtn13 = knoppen.help;
+    BitBtn14 = knoppen.sluiten;
+    boven->addLayout(knoppen.rooster);
 
     auto* resultaatgroep = new QGroupBox(QStringLiteral("Resultaten"), LMDTabSheet1);
     auto* rk = new QVBoxLayout(resultaatgroep);

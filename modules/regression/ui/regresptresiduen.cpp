@@ -143,18 +143,13 @@ void TregresptForm::bouwresiduenpagina()
     rij->addWidget(residuen);
     rij->addStretch();
 
-    auto* knoppen = new QGridLayout;
-    editorbutton4 = new QPushButton(QStringLiteral("Opdracht"), paneel);
-    BitBtn17 = regrknop(paneel, "Uitvoer");
-    BitBtn18 = regrknop(paneel, "Info");
-    BitBtn20 = regrknop(paneel, "Help");
-    BitBtn19 = regrknop(paneel, "Sluiten");
-    knoppen->addWidget(editorbutton4, 0, 0);
-    knoppen->addWidget(BitBtn17, 0, 1);
-    knoppen->addWidget(BitBtn18, 1, 0);
-    knoppen->addWidget(BitBtn20, 1, 1);
-    knoppen->addWidget(BitBtn19, 2, 0, 1, 2);
-    rij->addLayout(knoppen);
+    const tregrknoppen knoppen = regrknoppen(paneel, false);
+    editorbutton4 = knoppen.opdracht;
+    BitBtn17 = knoppen.uitvoer;
+    BitBtn18 = knoppen.info;
+    BitBtn20 = knoppen.help;
+    BitBtn19 = knoppen.sluiten;
+    rij->addLayout(knoppen.rooster);
 
     auto* onder = new QHBoxLayout;
     onder->setContentsMargins(0, 0, 0, 0);

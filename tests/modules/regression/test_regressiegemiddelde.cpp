@@ -92,6 +92,35 @@ TEST(Regressiegemiddelde, SeededClassMatchesLmAndCor)
     EXPECT_EQ(k.tekst12, "r = 0.3231      r²= 0.1044    score1 = 0.3416 score2 + 51.4773");
 }
 
+TEST(Regressiegemiddelde, GivenClassGivesItsRegressionsAndThirds)
+{
+    // A class without draws: person i has talent i, luck (37 i mod 300) / 10
+    // and (53 i mod 300) / 10, so no two scores tie. Expected values from
+    // Python (statistics over the 300 pairs, the thirds of the sorted scores).
+    tregressiegemiddelde k;
+    k.personen.resize(300);
+    for (int i = 0; i < 300; ++i) {
+        tsuccesscore& p = k.personen[static_cast<size_t>(i)];
+        p.talent = i;
+        p.geluk1 = ext((i * 37) % 300) / 10;
+        p.geluk2 = ext((i * 53) % 300) / 10;
+        p.score1 = p.talent + p.geluk1;
+        p.score2 = p.talent + p.geluk2;
+    }
+    k.berekenklas();
+    ASSERT_TRUE(k.regressieok);
+    EXPECT_NEAR(double(k.rsteekproef), 0.9902932926976051, 1e-12);
+    EXPECT_NEAR(double(k.b21), 0.9961027609212201, 1e-12);
+    EXPECT_NEAR(double(k.a21), 0.6409009665053702, 1e-9);
+    EXPECT_NEAR(double(k.b12), 0.9845177064411578, 1e-12);
+    EXPECT_NEAR(double(k.a12), 2.5460631757516126, 1e-9);
+    EXPECT_NEAR(double(k.hoogstescore), 325.3, 1e-9);
+    gemvergelijktabel(k, true, {{47, 53, 63.989, 64.281}, {49, 51, 164.508, 164.532}, {52, 48, 264.853, 264.537}},
+                      164.45, 164.45);
+    gemvergelijktabel(k, false, {{48, 52, 64.654, 63.366}, {50, 50, 164.638, 164.502}, {54, 46, 264.058, 265.482}},
+                      164.45, 164.45);
+}
+
 TEST(Regressiegemiddelde, EqualScoresCountHigherByScore1AndLowerByScore2)
 {
     // Luck around 0 is clamped to 0 on both attempts for 80 persons

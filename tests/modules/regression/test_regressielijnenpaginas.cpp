@@ -178,6 +178,23 @@ TEST(Zoekoefening, EveryExerciseCanBeSolved)
     }
 }
 
+TEST(Zoekoefening, StopsWhereTheSlopeBarReachesZeroInside)
+{
+    // At the hidden position 25 the bar reaches b - 0.25 .. b + 0.75; 0 must
+    // lie strictly inside, so b in (-0.75, 0.25).
+    struct geval {
+        ext b;
+        int32_t positie;
+        bool houdtnul;
+    };
+    const geval gevallen[] = {
+        {0, 25, true},     {0.24L, 25, true},  {0.25L, 25, false}, {-0.74L, 25, true}, {-0.75L, 25, false},
+        {0.5L, 25, false}, {-1, 25, false},    {0.7L, 79, true},   {0.8L, 79, false},  {-0.2L, 20, true},
+    };
+    for (const geval& g : gevallen)
+        EXPECT_EQ(zoekbereikhoudtnul(g.b, g.positie), g.houdtnul) << double(g.b) << " " << g.positie;
+}
+
 TEST(Zoekoefening, SameSeedSameExercise)
 {
     auto maak = [] {
