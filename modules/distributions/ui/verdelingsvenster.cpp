@@ -74,20 +74,30 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
     assen_.yas.minimum = 0;
     assen_.yas.eerstestreep = 0;
 
-    maakbinomiaalpagina();
-    voegpaginatoe(binomiaalpagina, TabSheet1, "Binomiale verdeling", 170);
-    maakhyperpagina();
-    voegpaginatoe(hypergeometrischepagina, TabSheet2, "Hypergeometrische verdeling", 730);
-    maakpoissonpagina();
-    voegpaginatoe(poissonpagina, TabSheet3, "Poisson verdeling", 1330);
-    maaknormaalpagina();
-    voegpaginatoe(normaalpagina, TabSheet4, "Normale verdeling", 1100);
-    maakexponentielepagina();
-    voegpaginatoe(exponentielepagina, TabSheet5, "Exponentiele verdeling", 1740);
-    maakverdelingenpagina();
-    voegpaginatoe(verdelingenpagina, TabSheet8, "Verdelingen", 620);
-    maakcentralelimietpagina();
-    voegpaginatoe(centralelimietpagina, TabSheet6, "Centrale limiet stelling", 200);
+    // The pages in the order of their tabs: each is built, then added.
+    struct tpaginarij {
+        void (Tverdelingsform::*maak)();
+        int pagina;
+        QWidget* Tverdelingsform::*blad;
+        const char* tab;
+        int helpid;
+    };
+    static const tpaginarij paginas[] = {
+        {&Tverdelingsform::maakbinomiaalpagina, binomiaalpagina, &Tverdelingsform::TabSheet1, "Binomiale verdeling", 170},
+        {&Tverdelingsform::maakhyperpagina, hypergeometrischepagina, &Tverdelingsform::TabSheet2,
+         "Hypergeometrische verdeling", 730},
+        {&Tverdelingsform::maakpoissonpagina, poissonpagina, &Tverdelingsform::TabSheet3, "Poisson verdeling", 1330},
+        {&Tverdelingsform::maaknormaalpagina, normaalpagina, &Tverdelingsform::TabSheet4, "Normale verdeling", 1100},
+        {&Tverdelingsform::maakexponentielepagina, exponentielepagina, &Tverdelingsform::TabSheet5,
+         "Exponentiele verdeling", 1740},
+        {&Tverdelingsform::maakverdelingenpagina, verdelingenpagina, &Tverdelingsform::TabSheet8, "Verdelingen", 620},
+        {&Tverdelingsform::maakcentralelimietpagina, centralelimietpagina, &Tverdelingsform::TabSheet6,
+         "Centrale limiet stelling", 200},
+    };
+    for (const tpaginarij& r : paginas) {
+        (this->*r.maak)();
+        voegpaginatoe(r.pagina, this->*r.blad, r.tab, r.helpid);
+    }
     LMDCheckBox4->setVisible(actiefprofiel->selbol_benadering);
     LMDCheckBox5->setVisible(actiefprofiel->selbol_benadering);
 
