@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,6 +36,9 @@
 #include "shell/base/modulestart.h"
 
 namespace {
+
+// The exceedance sentence's column on the binomial and Poisson pages.
+constexpr int hfstaafbovenbreedte = 330;
 
 constexpr int hfletter = 13;
 constexpr int hfbovenhoogte = 96;
@@ -331,6 +335,29 @@ void Thypotheseform1::toonbanner(int pagina, const std::string& melding)
 {
     foutmelding_ = melding;
     faltbutton->toonop(melding, bladen_[size_t(pagina)].grafiek, hfbannerlinks, hfbannerboven);
+}
+
+void Thypotheseform1::maakstaafonder(tbouw& b, int pagina, const std::array<const char*, 7>& namen,
+                                     QLabel*& overschrijding, QLabel*& zin, QLabel*& woord, QPushButton*& knop,
+                                     QCheckBox*& keuze, QLabel*& gemiddelde, QLabel*& standaarddeviatie)
+{
+    QWidget* onder = bladen_[size_t(pagina)].onder;
+    const tresultaatvak r = maakresultaatvak(
+        onder, b.onder, nullptr, namen[1], namen[2], namen[3],
+        [&](QGroupBox* groep, QGridLayout* rl) {
+            overschrijding = new QLabel(groep);
+            overschrijding->setObjectName(QString::fromLatin1(namen[0]));
+            rl->addWidget(overschrijding, 0, 0, 1, 2);
+            rl->setColumnMinimumWidth(0, hfstaafbovenbreedte);
+        },
+        [this, pagina] { uitgewerkteconclusie(pagina); });
+    zin = r.zin;
+    woord = r.woord;
+    knop = r.knop;
+    const tbenaderingvak n = maakbenaderingvak(onder, b.onder, namen[4], namen[5], namen[6]);
+    keuze = n.keuze;
+    gemiddelde = n.gemiddelde;
+    standaarddeviatie = n.standaarddeviatie;
 }
 
 bool Thypotheseform1::leesniveau(int pagina, tniveaukeuze* keuze, ext& alfa)

@@ -228,6 +228,12 @@ private:
     void uitgewerkteconclusie(int pagina);
     void paginapaint(int pagina, QPainter& p);
 
+    // The bottom of the binomial and Poisson pages: the group "Resultaat"
+    // with the exceedance sentence on top, and the approximation's column.
+    // The widgets get the names in `namen`, in the order of the arguments.
+    void maakstaafonder(tbouw& b, int pagina, const std::array<const char*, 7>& namen, QLabel*& overschrijding,
+                        QLabel*& zin, QLabel*& woord, QPushButton*& knop, QCheckBox*& keuze, QLabel*& gemiddelde,
+                        QLabel*& standaarddeviatie);
     void maakbinomiaalpagina();
     void maakzpagina();
     void maaktpagina();

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int tpbonderhoogte = 118;
 constexpr int tpbmaxn = 10000;
-constexpr int tpbbovenbreedte = 330;
 
 } // namespace
 
@@ -72,24 +71,8 @@ void Thypotheseform1::maakbinomiaalpagina()
     RadioGroup10 = maaktekengroep(boven, b.boven, "RadioGroup10", opnieuw);
     PaintBox0 = bladen_[binomiaaltoetspagina].grafiek;
 
-    QWidget* onder = bladen_[binomiaaltoetspagina].onder;
-    const tresultaatvak r = maakresultaatvak(
-        onder, b.onder, nullptr, "Label25", "Label36", "Button0",
-        [this](QGroupBox* groep, QGridLayout* rl) {
-            Label34 = new QLabel(groep);
-            Label34->setObjectName(QStringLiteral("Label34"));
-            rl->addWidget(Label34, 0, 0, 1, 2);
-            rl->setColumnMinimumWidth(0, tpbbovenbreedte);
-        },
-        [this] { uitgewerkteconclusie(binomiaaltoetspagina); });
-    Label25 = r.zin;
-    Label36 = r.woord;
-    Button0 = r.knop;
-
-    const tbenaderingvak n = maakbenaderingvak(onder, b.onder, "CheckBox1", "Label4", "Label21");
-    CheckBox1 = n.keuze;
-    Label4 = n.gemiddelde;
-    Label21 = n.standaarddeviatie;
+    maakstaafonder(b, binomiaaltoetspagina, {"Label34", "Label25", "Label36", "Button0", "CheckBox1", "Label4", "Label21"},
+                   Label34, Label25, Label36, Button0, CheckBox1, Label4, Label21);
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
         Label4->setVisible(aan);
         Label21->setVisible(aan);

@@ -24,7 +24,6 @@ constexpr int tppoonderhoogte = 118;
 // Counts as far as the largest mean can make them matter: beyond twice it
 // every tail is far below what four decimals show.
 constexpr int tppomaxk = int(2 * poissontoetsmaxlambda);
-constexpr int tppobovenbreedte = 330;
 
 } // namespace
 
@@ -66,24 +65,8 @@ void Thypotheseform1::maakpoissonpagina()
     RadioGroup13 = maaktekengroep(boven, b.boven, "RadioGroup13", opnieuw);
     PaintBox3 = bladen_[poissontoetspagina].grafiek;
 
-    QWidget* onder = bladen_[poissontoetspagina].onder;
-    const tresultaatvak r = maakresultaatvak(
-        onder, b.onder, nullptr, "Label39", "Label38", "Button3",
-        [this](QGroupBox* groep, QGridLayout* rl) {
-            Label29 = new QLabel(groep);
-            Label29->setObjectName(QStringLiteral("Label29"));
-            rl->addWidget(Label29, 0, 0, 1, 2);
-            rl->setColumnMinimumWidth(0, tppobovenbreedte);
-        },
-        [this] { uitgewerkteconclusie(poissontoetspagina); });
-    Label39 = r.zin;
-    Label38 = r.woord;
-    Button3 = r.knop;
-
-    const tbenaderingvak n = maakbenaderingvak(onder, b.onder, "CheckBox4", "Label23", "Label41");
-    CheckBox4 = n.keuze;
-    Label23 = n.gemiddelde;
-    Label41 = n.standaarddeviatie;
+    maakstaafonder(b, poissontoetspagina, {"Label29", "Label39", "Label38", "Button3", "CheckBox4", "Label23", "Label41"},
+                   Label29, Label39, Label38, Button3, CheckBox4, Label23, Label41);
     connect(CheckBox4, &QCheckBox::toggled, this, opnieuw);
 
     sluitbladaf(b, Label29, Label39, Label38, Button3);

@@ -52,37 +52,24 @@ inline QPushButton* regrknop(QWidget* ouder, const char* tekst)
 }
 
 // The buttons "Opdracht", "Uitvoer", "Info", "Help" and "Sluiten" of the
-// average and residual pages, in a grid: in one column, or in two with
-// "Sluiten" across both under the others.
-struct tregrknoppen {
-    QGridLayout* rooster = nullptr;
-    QPushButton* opdracht = nullptr;
-    QPushButton* uitvoer = nullptr;
-    QPushButton* info = nullptr;
-    QPushButton* help = nullptr;
-    QPushButton* sluiten = nullptr;
-};
-inline tregrknoppen regrknoppen(QWidget* ouder, bool eenkolom)
+// average and residual pages, made into `knoppen` in that order, in a grid:
+// in one column, or in two with "Sluiten" across both under the others.
+inline QGridLayout* regrknoppen(QWidget* ouder, bool eenkolom, const std::array<QPushButton**, 5>& knoppen)
 {
-    tregrknoppen k;
-    k.rooster = new QGridLayout;
-    k.opdracht = new QPushButton(QStringLiteral("Opdracht"), ouder);
-    k.uitvoer = regrknop(ouder, "Uitvoer");
-    k.info = regrknop(ouder, "Info");
-    k.help = regrknop(ouder, "Help");
-    k.sluiten = regrknop(ouder, "Sluiten");
-    int i = 0;
-    for (QPushButton* b : {k.opdracht, k.uitvoer, k.info, k.help}) {
-        k.rooster->addWidget(b, eenkolom ? i : i / 2, eenkolom ? 0 : i % 2);
-        ++i;
-    }
+    static const char* const teksten[] = {"Uitvoer", "Info", "Help", "Sluiten"};
+    auto* rooster = new QGridLayout;
+    *knoppen[0] = new QPushButton(QStringLiteral("Opdracht"), ouder);
+    for (size_t i = 1; i < knoppen.size(); ++i)
+        *knoppen[i] = regrknop(ouder, teksten[i - 1]);
+    for (int i = 0; i < 4; ++i)
+        rooster->addWidget(*knoppen[size_t(i)], eenkolom ? i : i / 2, eenkolom ? 0 : i % 2);
     if (eenkolom) {
-        k.rooster->addWidget(k.sluiten, 4, 0);
-        k.rooster->setRowStretch(5, 1);
+        rooster->addWidget(*knoppen[4], 4, 0);
+        rooster->setRowStretch(5, 1);
     } else {
-        k.rooster->addWidget(k.sluiten, 2, 0, 1, 2);
+        rooster->addWidget(*knoppen[4], 2, 0, 1, 2);
     }
-    return k;
+    return rooster;
 }
 
 // The model as both pages write it.

@@ -150,13 +150,7 @@ void TregresptForm::bouwgemiddeldepagina()
     groepen->addWidget(modelgroep);
     groepen->addStretch();
 
-    const tregrknoppen knoppen = regrknoppen(LMDTabSheet1, true);
-    editorbutton5 = knoppen.opdracht;
-    BitBtn11 = knoppen.uitvoer;
-    BitBtn12 = knoppen.info;
-    BitBtn13 = knoppen.help;
-    BitBtn14 = knoppen.sluiten;
-    boven->addLayout(knoppen.rooster);
+    boven->addLayout(regrknoppen(LMDTabSheet1, true, {&editorbutton5, &BitBtn11, &BitBtn12, &BitBtn13, &BitBtn14}));
 
     auto* resultaatgroep = new QGroupBox(QStringLiteral("Resultaten"), LMDTabSheet1);
     auto* rk = new QVBoxLayout(resultaatgroep);

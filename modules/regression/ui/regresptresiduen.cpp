@@ -143,13 +143,7 @@ void TregresptForm::bouwresiduenpagina()
     rij->addWidget(residuen);
     rij->addStretch();
 
-    const tregrknoppen knoppen = regrknoppen(paneel, false);
-    editorbutton4 = knoppen.opdracht;
-    BitBtn17 = knoppen.uitvoer;
-    BitBtn18 = knoppen.info;
-    BitBtn20 = knoppen.help;
-    BitBtn19 = knoppen.sluiten;
-    rij->addLayout(knoppen.rooster);
+    rij->addLayout(regrknoppen(paneel, false, {&editorbutton4, &BitBtn17, &BitBtn18, &BitBtn20, &BitBtn19}));
 
     auto* onder = new QHBoxLayout;
     onder->setContentsMargins(0, 0, 0, 0);

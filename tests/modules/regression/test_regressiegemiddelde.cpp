@@ -42,6 +42,21 @@ void gemvergelijktabel(const tregressiegemiddelde& k, bool perscore1, const tder
     EXPECT_NEAR(double(g[3][1]), totaal2, 1e-9);
 }
 
+struct tregressies {
+    double r, b21, a21, b12, a12, hoogste;
+};
+
+void gemvergelijkregressies(const tregressiegemiddelde& k, const tregressies& v)
+{
+    ASSERT_TRUE(k.regressieok);
+    EXPECT_NEAR(double(k.rsteekproef), v.r, 1e-12);
+    EXPECT_NEAR(double(k.b21), v.b21, 1e-12);
+    EXPECT_NEAR(double(k.a21), v.a21, 1e-9);
+    EXPECT_NEAR(double(k.b12), v.b12, 1e-12);
+    EXPECT_NEAR(double(k.a12), v.a12, 1e-9);
+    EXPECT_NEAR(double(k.hoogstescore), v.hoogste, 1e-9);
+}
+
 bool ispermutatieoplopend(const tregressiegemiddelde& k, const std::vector<int32_t>& orde, int sleutel)
 {
     std::vector<int32_t> gesorteerd = orde;
@@ -69,13 +84,10 @@ TEST(Regressiegemiddelde, SeededClassMatchesLmAndCor)
     ASSERT_EQ(k.personen.size(), 300u);
     EXPECT_NEAR(double(k.personen[0].score1), 47.1311733634629, 1e-9);
     EXPECT_NEAR(double(k.personen[0].score2), 48.8733438771454, 1e-9);
-    ASSERT_TRUE(k.regressieok);
-    EXPECT_NEAR(double(k.rsteekproef), 0.323078289342858, 1e-12);
-    EXPECT_NEAR(double(k.b21), 0.305540390973477, 1e-12);
-    EXPECT_NEAR(double(k.a21), 54.9596806997703, 1e-9);
-    EXPECT_NEAR(double(k.b12), 0.341622856186529, 1e-12);
-    EXPECT_NEAR(double(k.a12), 51.4772785590271, 1e-9);
-    EXPECT_NEAR(double(k.hoogstescore), 129.65325428504, 1e-9);
+    gemvergelijkregressies(k, {0.323078289342858, 0.305540390973477, 54.9596806997703, 0.341622856186529,
+                               51.4772785590271, 129.65325428504});
+    if (HasFatalFailure())
+        return;
     gemvergelijktabel(k, true,
                       {{21, 79, 56.6447596299112, 71.4039470838208},
                        {51, 49, 79.2988249476521, 80.1718386366247},
@@ -108,13 +120,8 @@ TEST(Regressiegemiddelde, GivenClassGivesItsRegressionsAndThirds)
         p.score2 = p.talent + p.geluk2;
     }
     k.berekenklas();
-    ASSERT_TRUE(k.regressieok);
-    EXPECT_NEAR(double(k.rsteekproef), 0.9902932926976051, 1e-12);
-    EXPECT_NEAR(double(k.b21), 0.9961027609212201, 1e-12);
-    EXPECT_NEAR(double(k.a21), 0.6409009665053702, 1e-9);
-    EXPECT_NEAR(double(k.b12), 0.9845177064411578, 1e-12);
-    EXPECT_NEAR(double(k.a12), 2.5460631757516126, 1e-9);
-    EXPECT_NEAR(double(k.hoogstescore), 325.3, 1e-9);
+    gemvergelijkregressies(k, {0.9902932926976051, 0.9961027609212201, 0.6409009665053702, 0.9845177064411578,
+                               2.5460631757516126, 325.3});
     gemvergelijktabel(k, true, {{47, 53, 63.989, 64.281}, {49, 51, 164.508, 164.532}, {52, 48, 264.853, 264.537}},
                       164.45, 164.45);
     gemvergelijktabel(k, false, {{48, 52, 64.654, 63.366}, {50, 50, 164.638, 164.502}, {54, 46, 264.058, 265.482}},
