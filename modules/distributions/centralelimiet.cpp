@@ -133,6 +133,27 @@ bool maakkanssom(tdobbelkansen& waarden)
     return true;
 }
 
+int tsomschaal::kolom(ext som) const { return begrensint(x1 + (som - minimum) * eenheid); }
+
+tsomschaal berekensomschaal(int32_t n, ext mu, ext sigma, int x1, int x2)
+{
+    tsomschaal s;
+    s.x1 = x1;
+    s.minimum = n - 0.5L;
+    s.eenheid = ext(x2 - x1) / (5 * ext(n) + 1);
+    for (int i = 1; i <= clvlakken; ++i) {
+        const size_t k = size_t(i - 1);
+        s.strepen[k] = s.kolom(ext(n) * i);
+        s.gemlabels[k] = std::to_string(i);
+        s.somlabels[k] = std::to_string(n * i);
+    }
+    const ext halfsd = sqrtl(ext(n)) * sigma;
+    s.midden = s.kolom(n * mu);
+    s.sdlinks = s.kolom(n * mu - halfsd);
+    s.sdrechts = s.kolom(n * mu + halfsd);
+    return s;
+}
+
 tsomuitslag tekensomverdeling(TCanvas& c, int breedte, int hoogte, t_assen& assen, int32_t n, const tdobbelkansen& p,
                               const tsombeeld& beeld)
 {
@@ -166,13 +187,13 @@ tsomuitslag tekensomverdeling(TCanvas& c, int breedte, int hoogte, t_assen& asse
     x.maximum = 6 * ext(n) + 0.5L;
     y.teken(c, false, true, "");
 
-    const ext eenheid = ext(x.x2 - x.x1) / (5 * ext(n) + 1);
-    const auto px = [&](ext som) { return begrensint(x.x1 + (som - x.minimum) * eenheid); };
+    const tsomschaal schaal = berekensomschaal(n, mu, sigma, x.x1, x.x2);
+    const auto px = [&](ext som) { return schaal.kolom(som); };
     const int plothoogte = y.y2 - y.y1;
     const auto py = [&](ext q) { return begrensint(y.y2 - q / u.ymax * plothoogte); };
 
     // The bars, hatched while a sum unit is wide enough.
-    u.gearceerd = eenheid > clarceerbreedte;
+    u.gearceerd = schaal.eenheid > clarceerbreedte;
     for (int32_t s = n; s <= 6 * n; ++s) {
         const int l = px(s - 0.5L), r = px(s + 0.5L), b = py(kans[size_t(s - n)]);
         c.Pen = {clblauw, 1, psSolid};
@@ -190,7 +211,7 @@ tsomuitslag tekensomverdeling(TCanvas& c, int breedte, int hoogte, t_assen& asse
 
     // The mean scale on the axis line, the sum scale below it.
     u.somschaal = y.y2 + h + clschaalafstand;
-    const int midden = px(n * mu);
+    const int midden = schaal.midden;
     const ext halfsd = sqrtl(ext(n)) * sigma;
     for (const int lijn : {int(y.y2), u.somschaal}) {
         const bool som = lijn != y.y2;
@@ -199,18 +220,18 @@ tsomuitslag tekensomverdeling(TCanvas& c, int breedte, int hoogte, t_assen& asse
         c.MoveTo(x.x1, lijn);
         c.LineTo(x.x2, lijn);
         c.TextOut(x.x2 + 4, lijn - h / 2, som ? "Som" : "Gem.");
-        for (int i = 1; i <= clvlakken; ++i) {
-            const int xi = px(ext(n) * i);
+        for (size_t k = 0; k < schaal.strepen.size(); ++k) {
+            const int xi = schaal.strepen[k];
             c.MoveTo(xi, lijn);
             c.LineTo(xi, lijn + clstreep);
-            const std::string t = std::to_string(som ? n * i : i);
+            const std::string& t = som ? schaal.somlabels[k] : schaal.gemlabels[k];
             c.TextOut(xi - c.TextWidth(t) / 2, lijn + cllabelafstand, t);
         }
         c.Pen = {clgroen, 1, psSolid};
         c.Brush = {clgroen, bsSolid};
         c.Polygon({{midden, lijn}, {midden - h / 3, lijn + 2 * h / 3}, {midden + h / 3, lijn + 2 * h / 3}});
         if (beeld.gemsd) {
-            const int yy = lijn + 2 * h / 3, l = px(n * mu - halfsd), r = px(n * mu + halfsd);
+            const int yy = lijn + 2 * h / 3, l = schaal.sdlinks, r = schaal.sdrechts;
             c.Pen = {clBlack, 1, psSolid};
             c.MoveTo(l, yy);
             c.LineTo(r, yy);

@@ -56,6 +56,20 @@ struct tsomuitslag {
     bool gearceerd = false;  // bars wide enough to hatch
 };
 
+// The chart's horizontal scale: the sums n .. 6n as bars of one unit, from
+// n - 0.5 at column x1 to 6n + 0.5 at column x2. The columns of the six
+// ticks at the sums n·i (the means i) with their labels on both scales, of
+// the mean's marker at n·mu and of the ends of its bar at n·mu ± sqrt(n)·sigma.
+struct tsomschaal {
+    int x1 = 0;
+    ext minimum = 0, eenheid = 0;  // the sum at x1, pixels per unit
+    std::array<int, 6> strepen{};
+    std::array<std::string, 6> gemlabels, somlabels;
+    int midden = 0, sdlinks = 0, sdrechts = 0;
+    int kolom(ext som) const;
+};
+tsomschaal berekensomschaal(int32_t n, ext mu, ext sigma, int x1, int x2);
+
 // Draws the chart on the canvas of the given size, the background already.
 tsomuitslag tekensomverdeling(TCanvas& c, int breedte, int hoogte, t_assen& assen, int32_t n, const tdobbelkansen& p,
                               const tsombeeld& beeld);

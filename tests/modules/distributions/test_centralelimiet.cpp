@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/profile/instelobject.h"
@@ -300,5 +302,39 @@ TEST_F(Centralelimietvenster, EveryNumberFieldWorksOrSaysWhy)
                 EXPECT_EQ(uitslag(), metkomma);
             }
         }
+    }
+}
+
+TEST(Centralelimiet, SumScaleColumnsFromTheSumsAndTheMean)
+{
+    // Worked by hand: a unit is (x2 - x1) / (5n + 1) pixels from n - 0.5 at
+    // x1; ticks at n·i, the marker at n·mu, its bar n·mu ± sqrt(n)·sigma,
+    // each column rounded to the nearest pixel.
+    struct geval {
+        int32_t n;
+        ext mu, sigma;
+        int x1, x2;
+        std::array<int, 6> strepen;
+        int midden, sdlinks, sdrechts;
+        const char* somlabel6;
+    };
+    const geval gevallen[] = {
+        // 1.708 sqrt(1) = 1.708: 20 + (1.792 - 0.5) 10 = 32.92, 20 + 47.08.
+        {1, 3.5L, 1.708L, 20, 80, {25, 35, 45, 55, 65, 75}, 50, 33, 67, "6"},
+        // 1.708 sqrt(2) = 2.415482: (4.584518 - 1.5) 10 = 30.85, (9.415482 - 1.5) 10 = 79.15.
+        {2, 3.5L, 1.708L, 0, 110, {5, 25, 45, 65, 85, 105}, 55, 31, 79, "12"},
+        // 0.5 sqrt(10) = 1.581139: (18.418861 - 9.5) 10 = 89.19, (21.581139 - 9.5) 10 = 120.81.
+        {10, 2, 0.5L, 0, 510, {5, 105, 205, 305, 405, 505}, 105, 89, 121, "60"},
+    };
+    for (const geval& g : gevallen) {
+        const tsomschaal s = berekensomschaal(g.n, g.mu, g.sigma, g.x1, g.x2);
+        EXPECT_NEAR(double(s.eenheid), 10.0, 1e-12) << g.n;
+        EXPECT_EQ(s.strepen, g.strepen) << g.n;
+        EXPECT_EQ(s.midden, g.midden) << g.n;
+        EXPECT_EQ(s.sdlinks, g.sdlinks) << g.n;
+        EXPECT_EQ(s.sdrechts, g.sdrechts) << g.n;
+        EXPECT_EQ(s.gemlabels[5], "6") << g.n;
+        EXPECT_EQ(s.somlabels[0], std::to_string(g.n)) << g.n;
+        EXPECT_EQ(s.somlabels[5], g.somlabel6) << g.n;
     }
 }
