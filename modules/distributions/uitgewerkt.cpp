@@ -34,12 +34,17 @@ std::string uwvast(ext x) { return vastetekst(2, x); }
 
 bool uwbestaat(ext grens) { return std::isfinite(double(grens)) && fabsl(grens) < 1e99L; }
 
-// Leaves out the critical-region line, and with it the empty line before it.
-void uwzonderkritiek(std::vector<std::string>& r, bool leeglijnervoor)
+// The end of the binomial, t and Poisson conclusions: the level's line, the
+// decision, and after an empty line the critical region where it is asked.
+void uwbesluit(std::vector<std::string>& r, const std::string& niveauregel, bool verworpen, const std::string& gebied,
+               bool kritiekewaarden)
 {
-    r.pop_back();
-    if (leeglijnervoor)
-        r.pop_back();
+    r.push_back(niveauregel);
+    r.push_back(conclusiebesluit(verworpen));
+    if (kritiekewaarden) {
+        r.push_back("");
+        r.push_back("Het kritieke gebied is  " + gebied);
+    }
 }
 
 }  // namespace
@@ -135,13 +140,9 @@ std::vector<std::string> binomiaalconclusie(const tbinomiaalconclusie& c)
         "Het waargenomen " + stat + " is " + uwgetal(c.k),
         rtfletterlijk(c.overschrijding),
         "",
-        "Bij een significantieniveau (alfa) van  " + rtfletterlijk(c.niveau),
-        conclusiebesluit(binomiaalverworpen(c.kritiek, c.zijde, c.k)),
-        "",
-        "Het kritieke gebied is  " + binomiaalgebiedtekst(c.kritiek, c.n),
     };
-    if (!c.kritiekewaarden)
-        uwzonderkritiek(r, true);
+    uwbesluit(r, "Bij een significantieniveau (alfa) van  " + rtfletterlijk(c.niveau),
+              binomiaalverworpen(c.kritiek, c.zijde, c.k), binomiaalgebiedtekst(c.kritiek, c.n), c.kritiekewaarden);
     return r;
 }
 
@@ -176,7 +177,7 @@ std::vector<std::string> zconclusie(const tzconclusie& c)
         "Het kritieke gebied is " + zgebiedtekst(c.grenzen),
     };
     if (!c.kritiekewaarden)
-        uwzonderkritiek(r, false);
+        r.pop_back();  // the critical-region line
     return r;
 }
 
@@ -202,13 +203,9 @@ std::vector<std::string> tconclusie(const ttconclusie& c)
         "Op grond van de waarnemingen is t = " + vastetekst(5, c.t),
         "De overschrijdingskans is  " + rtfletterlijk(c.overschrijding),
         "",
-        "Bij een significantieniveau (alfa) van   " + rtfletterlijk(c.niveau) + ":",
-        conclusiebesluit(tverworpen(c.grenzen, c.zijde, c.t)),
-        "",
-        "Het kritieke gebied is  " + tgebiedtekst(c.grenzen),
     };
-    if (!c.kritiekewaarden)
-        uwzonderkritiek(r, true);
+    uwbesluit(r, "Bij een significantieniveau (alfa) van   " + rtfletterlijk(c.niveau) + ":",
+              tverworpen(c.grenzen, c.zijde, c.t), tgebiedtekst(c.grenzen), c.kritiekewaarden);
     return r;
 }
 
@@ -230,12 +227,8 @@ std::vector<std::string> poissonconclusie(const tpoissonconclusie& c)
         "Het aantal waarnemingen gedurende een periode is :  " + uwgetal(c.k),
         rtfletterlijk(c.overschrijding),
         "",
-        "Bij een significantieniveau (alfa) van  " + rtfletterlijk(c.niveau) + ":",
-        conclusiebesluit(poissonverworpen(c.kritiek, c.zijde, c.k)),
-        "",
-        "Het kritieke gebied is  " + poissongebiedtekst(c.kritiek),
     };
-    if (!c.kritiekewaarden)
-        uwzonderkritiek(r, true);
+    uwbesluit(r, "Bij een significantieniveau (alfa) van  " + rtfletterlijk(c.niveau) + ":",
+              poissonverworpen(c.kritiek, c.zijde, c.k), poissongebiedtekst(c.kritiek), c.kritiekewaarden);
     return r;
 }

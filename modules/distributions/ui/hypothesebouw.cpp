@@ -36,7 +36,6 @@ constexpr int hbknopbreedte = 92;
 constexpr int hbknophoogte = 73;
 constexpr int hbformuleletter = 10;
 constexpr int hbuitspraakhoogte = 24;
-constexpr int hbonderwerpbreedte = 140;
 
 } // namespace
 
@@ -187,9 +186,10 @@ tresultaatvak maakresultaatvak(QWidget* ouder, QBoxLayout* rij, const char* naam
 
 QLineEdit* maakonderwerpveld(QWidget* ouder, const char* naam)
 {
+    constexpr int breedte = 140;
     auto* veld = new QLineEdit(ouder);
     veld->setObjectName(QString::fromLatin1(naam));
-    veld->setFixedWidth(hbonderwerpbreedte);
+    veld->setFixedWidth(breedte);
     return veld;
 }
 

@@ -41,6 +41,18 @@ constexpr int vptekstrand = 5;
 constexpr int vptekstboven = 2;
 const char* const vpfilter = "Verdelingen(*.dst)|*.dst";
 
+// The dialog of a set of distributions (.dst) in the working folder.
+tbestandsdialoog vpdialoog(tbestandsdialoog::tsoort soort, const char* naam)
+{
+    tbestandsdialoog d;
+    d.soort = soort;
+    d.naam = naam;
+    d.filter = vpfilter;
+    d.standaardextensie = "dst";
+    d.InitialDir = werkmap;
+    return d;
+}
+
 const char* const vpsoorten[] = {
     "Normale verdeling",    "Binomiale verdeling", "Hypergeometrische verdeling",
     "Geometrische verdeling", "Poissonverdeling",  "Exponenti\u00eble verdeling",
@@ -414,27 +426,17 @@ bool Tverdelingsform::laadverdelingen(const std::string& naam)
 
 void Tverdelingsform::SpeedButton1Click()
 {
-    tbestandsdialoog d;
-    d.soort = tbestandsdialoog::openen;
-    d.naam = "OpenDialog1";
-    d.filter = vpfilter;
-    d.standaardextensie = "dst";
+    tbestandsdialoog d = vpdialoog(tbestandsdialoog::openen, "OpenDialog1");
     d.bestandmoetbestaan = true;
     d.adrestoegestaan = true;
-    d.InitialDir = werkmap;
     if (d.Execute(this))
         laadverdelingen(d.FileName);
 }
 
 void Tverdelingsform::SpeedButton2Click()
 {
-    tbestandsdialoog d;
-    d.soort = tbestandsdialoog::opslaan;
-    d.naam = "SaveDialog1";
-    d.filter = vpfilter;
-    d.standaardextensie = "dst";
+    tbestandsdialoog d = vpdialoog(tbestandsdialoog::opslaan, "SaveDialog1");
     d.vraagoverschrijven = true;
-    d.InitialDir = werkmap;
     if (d.Execute(this))
         verdelingen_->bewaar(d.FileName);
 }
