@@ -5,25 +5,12 @@
 #include "core/specfun.h"
 #include "core/vars.h"
 #include "core/verdeling.h"
+#include "modules/bayes/bayesverdeling.h"
 
 namespace {
 
-tverdeling beslis_exponentieel(ext gemiddelde)
-{
-    tverdeling v;
-    v.soort = verdelingExponentieel;
-    v.reeel1 = gemiddelde;
-    return v;
-}
-
-tverdeling beslis_normaal(ext gemiddelde, ext sd)
-{
-    tverdeling v;
-    v.soort = verdelingNormaal;
-    v.reeel1 = gemiddelde;
-    v.reeel2 = sd;
-    return v;
-}
+tverdeling beslis_exponentieel(ext gemiddelde) { return bayesverdeling(verdelingExponentieel, gemiddelde); }
+tverdeling beslis_normaal(ext gemiddelde, ext sd) { return bayesverdeling(verdelingNormaal, gemiddelde, sd); }
 
 // The table at a position r in table steps, the last entry beyond its end.
 template <size_t N>

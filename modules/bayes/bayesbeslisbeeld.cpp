@@ -12,6 +12,7 @@
 #include "core/vars.h"
 #include "core/verdeling.h"
 #include "modules/bayes/bayeslegenda.h"
+#include "modules/bayes/bayesverdeling.h"
 
 namespace {
 
@@ -171,14 +172,18 @@ struct beslisbeeld_kostenrijen {
     int operator()(ext w2) const { return beslisbeeld_rond(w2 * (top2 - bodem2) / 12 + top2); }
 };
 
-// The x-bar marker and the losses; with the costs shown, the cost chart's
-// scale in b and its clip. Gives the cumulative losses; `kosten` stays empty
-// without the chart.
+// The density chart's scale of the mean in b: `bereik` over the columns
+// links .. rechts, 0 at column `nul`. Then the x-bar marker and the losses;
+// with the costs shown, the cost chart's scale in b and its clip. Gives the
+// cumulative losses; `kosten` stays empty without the chart.
 template <class Model, class Beeld>
 std::array<ext, Model::tabel> beslisbeeld_verliesdeel(TCanvas& c, const Model& model, Beeld& b, bool toonkosten,
-                                                      int onder, int boven, int h, int W, int H,
+                                                      ext bereik, int links, int rechts, int nul, int onder,
+                                                      int boven, int h, int W, int H,
                                                       std::optional<beslisbeeld_kostenrijen>& kosten)
 {
+    b.waardeperpixel = bereik / (rechts - links);
+    b.waardebijpixel0 = -nul * b.waardeperpixel;
     beslisbeeld_xbarmarker(c, b.xbarpixel, onder, boven);
     const auto cum = beslisbeeld_verliezen(model, b);
     if (!toonkosten) {
@@ -286,11 +291,7 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     c.MoveTo(links, y(lambda));
     for (int i = 1; i <= 200; ++i)
         c.LineTo(x(i), y(lambda * std::exp(-lambda * i * delta)));
-    tverdeling lik;
-    lik.soort = verdelingNormaal;
-    lik.reeel1 = b.xbar;
-    lik.reeel2 = s;
-    tekenkromme(assen, lik, clLime);
+    tekenkromme(assen, bayesverdeling(verdelingNormaal, b.xbar, s), clLime);
     c.Pen.Width = 2;
     c.Pen.Color = clBlue;
     c.MoveTo(links, y(post[0]));
@@ -305,11 +306,10 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
                    QPoint(x(stap), onder)});
         c.Brush = {clWhite, bsSolid};
     }
-    b.waardeperpixel = 0.3L / (rechts - links);
-    b.waardebijpixel0 = -links * b.waardeperpixel;
 
     std::optional<beslisbeeld_kostenrijen> kosten;
-    const auto cum = beslisbeeld_verliesdeel(c, model, b, in.toonkosten, onder, boven, h, W, H, kosten);
+    const auto cum =
+        beslisbeeld_verliesdeel(c, model, b, in.toonkosten, 0.3L, links, rechts, links, onder, boven, h, W, H, kosten);
     if (!kosten)
         return b;
 
@@ -436,21 +436,16 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     c.MoveTo(c0, y(pr * lr));
     for (int i = 1; i <= 100; ++i)
         c.LineTo(beslisbeeld_rond(c0 + i * halve), y(pr * lr * std::exp(-lr * i * delta)));
-    tverdeling lik;
-    lik.soort = verdelingNormaal;
-    lik.reeel1 = b.xbar;
-    lik.reeel2 = s;
-    tekenkromme(assen, lik, clLime);
+    tekenkromme(assen, bayesverdeling(verdelingNormaal, b.xbar, s), clLime);
     c.Pen = {clBlue, 2};
     const auto x = [&](int k) { return beslisbeeld_rond(k * (rechts - links) / 200.0L + links); };
     c.MoveTo(links, y(model.postbij(0)));
     for (int k = 1; k <= 200; ++k)
         c.LineTo(x(k), y(model.postbij(k)));
 
-    b.waardeperpixel = 0.6L / (rechts - links);
-    b.waardebijpixel0 = -c0 * b.waardeperpixel;
     std::optional<beslisbeeld_kostenrijen> kosten;
-    const auto cum = beslisbeeld_verliesdeel(c, model, b, in.toonkosten, onder, boven, h, W, H, kosten);
+    const auto cum =
+        beslisbeeld_verliesdeel(c, model, b, in.toonkosten, 0.6L, links, rechts, c0, onder, boven, h, W, H, kosten);
     if (!kosten)
         return b;
 

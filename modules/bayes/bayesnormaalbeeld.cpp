@@ -56,7 +56,30 @@ void normaalbeeld_as(TCanvas& c, const tnormaalas& a, int strepen, bool ystrepen
     c.Font = font;
 }
 
+// A marginal's plot under the joint one, as wide, from row boven to onder.
+tnormaalas normaalbeeld_marge(const tnormaalas& p, ext xmin, ext xmax, int boven, int onder)
+{
+    tnormaalas a;
+    a.links = p.links;
+    a.rechts = p.rechts;
+    a.xmin = xmin;
+    a.xmax = xmax;
+    a.boven = boven;
+    a.onder = onder;
+    return a;
+}
+
 }  // namespace
+
+ext normaalmargetop(int32_t n, ext s, int& stappen)
+{
+    const int nu = n - 1;
+    const ext top = nu > 0 ? 0.4L * std::sqrt(static_cast<ext>(nu)) / s : 0.1L;
+    ext e1 = 0, e2 = 0;
+    stappen = 0;
+    bepaalasindeling(4, e1, e2, 0, top, stappen);
+    return stappen > 0 && e2 > e1 ? (e2 - e1) * stappen : top;
+}
 
 tnormaalbeeld tekennormaalbeeld(TBitmap& bitmap, tnormaalroosters& r, const tnormaalinvoer& in,
                                 const tnormaalkeuze& keuze)
@@ -128,19 +151,10 @@ tnormaalbeeld tekennormaalbeeld(TBitmap& bitmap, tnormaalroosters& r, const tnor
     const int nu = in.n - 1;
     b.marginalen = !in.informatief && nu > 0;
     tnormaalas& a2 = b.mumarge;
-    a2.links = p.links;
-    a2.rechts = p.rechts;
-    a2.xmin = p.xmin;
-    a2.xmax = p.xmax;
-    a2.boven = p.onder + 5 * th;
-    a2.onder = a2.boven + H / 4 - 3 * th;
-    // with n = 1 the t peak 0.4 sqrt(n - 1) / S is 0: a fixed scale
-    const ext top = nu > 0 ? 0.4L * std::sqrt(static_cast<ext>(nu)) / in.s : 0.1L;
-    ext e1 = 0, e2 = 0;
+    a2 = normaalbeeld_marge(p, p.xmin, p.xmax, p.onder + 5 * th, p.onder + 5 * th + H / 4 - 3 * th);
     int stappen = 0;
-    bepaalasindeling(4, e1, e2, 0, top, stappen);
     a2.ymin = 0;
-    a2.ymax = stappen > 0 && e2 > e1 ? (e2 - e1) * stappen : top;
+    a2.ymax = normaalmargetop(in.n, in.s, stappen);
     normaalbeeld_as(c, a2, std::max(stappen, 1), true);
     if (b.marginalen) {
         c.Pen = {clBlue, 1};
@@ -160,12 +174,7 @@ tnormaalbeeld tekennormaalbeeld(TBitmap& bitmap, tnormaalroosters& r, const tnor
 
     // the marginal of sigma
     tnormaalas& a3 = b.sigmamarge;
-    a3.links = p.links;
-    a3.rechts = p.rechts;
-    a3.xmin = p.ymin;
-    a3.xmax = p.ymax;
-    a3.boven = a2.onder + 4 * th;
-    a3.onder = H - 3 * th;
+    a3 = normaalbeeld_marge(p, p.ymin, p.ymax, a2.onder + 4 * th, H - 3 * th);
     a3.ymin = 0;
     a3.ymax = 1;
     normaalbeeld_as(c, a3, 5, false);

@@ -3,6 +3,9 @@
 // and posterior over the (mu, sigma) plane with their markers, the marginal
 // plots of mu and sigma with the exact curves of the non-informative prior,
 // and one step of the build-up of a marginal drawn over it.
+#include <cstdint>
+
+#include "core/base/ext80.h"
 #include "modules/bayes/bayesnormaal.h"
 #include "platform/canvas.h"
 
@@ -25,6 +28,11 @@ struct tnormaalbeeld {
     int krommen = 0;                 // level curves drawn
     bool marginalen = false;         // the exact marginal curves drawn
 };
+
+// The vertical scale of mu's marginal: round steps over the peak
+// 0.4 sqrt(n - 1) / S of its t density (a fixed 0.1 with n = 1, where that
+// peak is 0). Gives the scale's top and its number of steps.
+ext normaalmargetop(int32_t n, ext s, int& stappen);
 
 tnormaalbeeld tekennormaalbeeld(TBitmap& bitmap, tnormaalroosters& r, const tnormaalinvoer& in,
                                 const tnormaalkeuze& keuze);

@@ -13,17 +13,11 @@
 #include "core/vars.h"
 #include "core/verdeling.h"
 #include "modules/bayes/bayeslegenda.h"
+#include "modules/bayes/bayesverdeling.h"
 
 namespace {
 
-tverdeling proportie_beta(ext a, ext b)
-{
-    tverdeling v;
-    v.soort = verdelingBeta;
-    v.reeel1 = a;
-    v.reeel2 = b;
-    return v;
-}
+tverdeling proportie_beta(ext a, ext b) { return bayesverdeling(verdelingBeta, a, b); }
 
 // The density at the mean, 0 where it cannot be computed.
 ext proportie_topdichtheid(ext a, ext b)

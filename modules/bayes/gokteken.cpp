@@ -8,6 +8,7 @@
 #include "core/tekenhulp.h"
 #include "core/toeval.h"
 #include "core/verdeling.h"
+#include "modules/bayes/bayesverdeling.h"
 #include "modules/gedeeld/stippen.h"
 
 namespace {
@@ -385,10 +386,7 @@ tgokkrommeas tekengokkrommen(TBitmap& b, int w, int h, const tgok& gok)
     y.teken(c, true, true, "");
     c.Font = f;
     for (int i = 0; i < 2; ++i) {
-        tverdeling v;
-        v.soort = verdelingNormaal;
-        v.reeel1 = i == 0 ? gok.mu1 : gok.mu2;
-        v.reeel2 = i == 0 ? gok.sigma1 : gok.sigma2;
+        const tverdeling v = bayesverdeling(verdelingNormaal, i == 0 ? gok.mu1 : gok.mu2, i == 0 ? gok.sigma1 : gok.sigma2);
         c.Pen.Width = 2;
         tekenkromme(assen, v, i == 0 ? gokkleur1 : gokkleur2);
         c.Pen.Width = 1;

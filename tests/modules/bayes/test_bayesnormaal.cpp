@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "modules/bayes/bayesnormaal.h"
+#include "modules/bayes/bayesnormaalbeeld.h"
 
 namespace {
 tnormaalinvoer normaal_invoer(bool informatief, bool logas)
@@ -230,4 +231,26 @@ TEST(BayesNormaalBeeld, StandaardEnRandgevallen)
     keuze = tnormaalkeuze{};
     b = tekennormaalbeeld(bitmap, *rs, in, keuze);
     EXPECT_EQ(b.krommen, 0);
+}
+
+TEST(BayesNormaal, MarginaleSchaalVanMu)
+{
+    // By hand: the peak 0.4 sqrt(n - 1) / S in steps of 2, 3, 5, 10 or 20
+    // units of a tenth of its decade, as many as reach past the peak.
+    struct geval {
+        int32_t n;
+        double s, top;
+        int stappen;
+    };
+    const geval gevallen[] = {
+        {4, 1, 0.7, 7},      // 0.692820: steps of 0.1
+        {16, 3, 0.6, 6},     // 0.516398: steps of 0.1
+        {2, 0.3, 1.4, 7},    // 1.333333: steps of 0.2
+        {100, 0.5, 8, 8},    // 7.959899: steps of 1
+    };
+    for (const geval& g : gevallen) {
+        int stappen = 0;
+        EXPECT_NEAR(double(normaalmargetop(g.n, g.s, stappen)), g.top, 1e-12) << g.n;
+        EXPECT_EQ(stappen, g.stappen) << g.n;
+    }
 }
