@@ -36,13 +36,15 @@ inline void verdelingsleep(QWidget* w, QPoint van, std::initializer_list<QPoint>
 inline void verdelingsleep(QWidget* w, QPoint van, QPoint naar) { verdelingsleep(w, van, {naar}); }
 
 // Types into a field key by key, over what it showed.
-inline void verdelingtyp(TRVSpinEdit* e, const QString& t)
+inline void verdelingtyp(QLineEdit* e, const QString& t)
 {
-    e->invoerveld()->selectAll();
+    e->selectAll();
     QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(e->invoerveld(), &wis);
+    QCoreApplication::sendEvent(e, &wis);
     for (const QChar c : t) {
         QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(e->invoerveld(), &k);
+        QCoreApplication::sendEvent(e, &k);
     }
 }
+
+inline void verdelingtyp(TRVSpinEdit* e, const QString& t) { verdelingtyp(e->invoerveld(), t); }

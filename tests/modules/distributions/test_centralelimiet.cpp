@@ -27,6 +27,7 @@
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/distributions/invoerhulp.h"
 #include "tests/modules/distributions/paginavenster.h"
 
 TEST(Centralelimiet, SumDistributionAgainstRepeatedConvolution)
@@ -268,15 +269,6 @@ TEST_F(Centralelimietvenster, GraphsWindowBesideThePage)
 TEST_F(Centralelimietvenster, EveryNumberFieldWorksOrSaysWhy)
 {
     tmeldingvanger meldingen;
-    const auto typ = [](QLineEdit* e, const QString& t) {
-        e->selectAll();
-        QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QCoreApplication::sendEvent(e, &wis);
-        for (const QChar c : t) {
-            QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(e, &k);
-        }
-    };
     const auto uitslag = [this] {
         const std::string b = v->faltbutton->isVisible() ? v->faltbutton->melding() : std::string();
         return std::to_string(double(v->dobbelmu())) + "|" + std::to_string(v->DrawGrid5->RowCount()) + "|" + b;
@@ -291,7 +283,7 @@ TEST_F(Centralelimietvenster, EveryNumberFieldWorksOrSaysWhy)
             v->spinedit13->setValue(5);
             v->Button3->click();
             ASSERT_FALSE(v->faltbutton->isVisible());
-            typ(veld, invoer);
+            verdelingtyp(veld, invoer);
             const bool leeg = veld->text().isEmpty() || veld->text() == "abc";
             if (leeg) {
                 EXPECT_TRUE(v->faltbutton->isVisible()) << uitslag();

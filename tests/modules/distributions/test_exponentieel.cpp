@@ -16,6 +16,7 @@
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/rvspinedit.h"
+#include "tests/modules/distributions/invoerhulp.h"
 #include "tests/modules/distributions/paginavenster.h"
 
 TEST(Exponentieel, TailAndBoundAgainstScipy)
@@ -90,12 +91,7 @@ TEST_F(Exponentvenster, FieldsWriteEachOther)
     EXPECT_EQ(v->RVSpinEdit6->text(), "1.00000");
     EXPECT_FALSE(v->exponentuitslag().blauw);
     // A typed probability of 0 has no bound.
-    QLineEdit* veld = v->RVSpinEdit6->invoerveld();
-    veld->selectAll();
-    QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(veld, &wis);
-    QKeyEvent nul(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
-    QCoreApplication::sendEvent(veld, &nul);
+    verdelingtyp(v->RVSpinEdit6, QStringLiteral("0"));
     EXPECT_TRUE(v->faltbutton->isVisible());
     EXPECT_EQ(v->faltbutton->melding(), "Deze situatie is niet mogelijk");
     EXPECT_EQ(v->RVSpinEdit3->Value(), 0);

@@ -30,6 +30,7 @@
 #include "shell/base/startdocument.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/distributions/invoerhulp.h"
 #include "tests/platform/proefserver.h"
 
 namespace {
@@ -336,15 +337,6 @@ TEST_F(Verdelingenpagina, SetNamedAtStartUpAsFileAndAddress)
 TEST_F(Verdelingenpagina, EveryNumberFieldWorksOrSaysWhy)
 {
     open();
-    const auto typ = [](QLineEdit* e, const QString& t) {
-        e->selectAll();
-        QKeyEvent wis(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QCoreApplication::sendEvent(e, &wis);
-        for (const QChar c : t) {
-            QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(e, &k);
-        }
-    };
     struct tveld {
         int soort;
         QLineEdit* veld;
@@ -363,7 +355,7 @@ TEST_F(Verdelingenpagina, EveryNumberFieldWorksOrSaysWhy)
                                      QStringLiteral("99999999999"), QStringLiteral("0,5"), QStringLiteral("0.5")}) {
             SCOPED_TRACE(testing::Message() << f.soort << " '" << invoer.toStdString() << "'");
             v->ComboBox1->setCurrentIndex(f.soort);
-            typ(f.veld, invoer);
+            verdelingtyp(f.veld, invoer);
             const int voor = v->verdelingen().Count();
             const bool toegevoegd = v->Button1Click();
             EXPECT_EQ(v->verdelingen().Count(), voor + (toegevoegd ? 1 : 0));
@@ -375,7 +367,7 @@ TEST_F(Verdelingenpagina, EveryNumberFieldWorksOrSaysWhy)
                 EXPECT_FALSE(v->faltbutton->melding().empty());
             }
         }
-        typ(f.veld, begin);
+        verdelingtyp(f.veld, begin);
     }
     // The x of the table and its decimals.
     voegtoe(verdelingPoisson);
@@ -386,9 +378,9 @@ TEST_F(Verdelingenpagina, EveryNumberFieldWorksOrSaysWhy)
     }
     v->Edit26->setText(QStringLiteral("1"));
     EXPECT_FALSE(v->faltbutton->isVisible());
-    typ(v->SpinEdit14->invoerveld(), QString());
+    verdelingtyp(v->SpinEdit14->invoerveld(), QString());
     EXPECT_TRUE(v->faltbutton->isVisible());
     EXPECT_EQ(v->verdelingencelvan(1, 1), "");  // no figures with decimals the field does not show
-    typ(v->SpinEdit14->invoerveld(), QStringLiteral("2"));
+    verdelingtyp(v->SpinEdit14->invoerveld(), QStringLiteral("2"));
     EXPECT_FALSE(v->faltbutton->isVisible());
 }
