@@ -22,6 +22,7 @@
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/grafdobbelform.h"
+#include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -42,13 +43,8 @@ constexpr ext clpeerlijkmu = 3.5L, clpeerlijksd = 1.708L;
 
 void Tverdelingsform::maakcentralelimietpagina()
 {
-    TabSheet6 = new QWidget;
-    TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
-    auto* blad = new QHBoxLayout(TabSheet6);
-    blad->setContentsMargins(4, 4, 4, 4);
-
-    auto* links = new QVBoxLayout;
-    blad->addLayout(links);
+    QVBoxLayout* links = nullptr;
+    QHBoxLayout* blad = maakverdelingsrij(TabSheet6, "TabSheet6", links);
     auto* dobbel = new QGroupBox(QStringLiteral("Kansverdeling dobbelsteen"), TabSheet6);
     auto* r = new QGridLayout(dobbel);
     for (int i = 0; i < 6; ++i) {

@@ -25,6 +25,7 @@
 #include "modules/distributions/ui/assenform.h"
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/hypothesebouw.h"
+#include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/drawgrid.h"
@@ -149,13 +150,8 @@ QWidget* vpinvoerblad(std::initializer_list<std::pair<const char*, QWidget*>> ri
 
 void Tverdelingsform::maakverdelingenpagina()
 {
-    TabSheet8 = new QWidget;
-    TabSheet8->setObjectName(QStringLiteral("TabSheet8"));
-    auto* blad = new QHBoxLayout(TabSheet8);
-    blad->setContentsMargins(4, 4, 4, 4);
-
-    auto* links = new QVBoxLayout;
-    blad->addLayout(links);
+    QVBoxLayout* links = nullptr;
+    QHBoxLayout* blad = maakverdelingsrij(TabSheet8, "TabSheet8", links);
     auto* kies = new QGroupBox(QStringLiteral("Kies verdeling"), TabSheet8);
     auto* kiesr = new QVBoxLayout(kies);
     ComboBox1 = new QComboBox(kies);

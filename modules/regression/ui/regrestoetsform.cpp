@@ -145,18 +145,19 @@ Tregrestoetsform::Tregrestoetsform(QWidget* ouder) : QDialog(ouder)
     il->addWidget(Label7, 2, 0);
     il->addWidget(Label8, 2, 1);
     il->addWidget(new QLabel(QStringLiteral("Voorspelling voor gemiddelde Y")), 3, 0, 1, 3);
-    DrawGrid3 = toets_rooster(2, 2);
-    DrawGrid3->setFixedRows(0);
-    DrawGrid3->setColWidths(0, 300);
-    DrawGrid3->setColWidths(1, 140);
-    DrawGrid3->setFixedHeight(2 * toets_rij + 6);
+    // The two intervals' tables: two rows of label and interval, no header.
+    const auto intervalrooster = [] {
+        TDrawGrid* g = toets_rooster(2, 2);
+        g->setFixedRows(0);
+        g->setColWidths(0, 300);
+        g->setColWidths(1, 140);
+        g->setFixedHeight(2 * toets_rij + 6);
+        return g;
+    };
+    DrawGrid3 = intervalrooster();
     il->addWidget(DrawGrid3, 4, 0, 1, 3);
     il->addWidget(new QLabel(QStringLiteral("Voor individuele waarde Y")), 5, 0, 1, 3);
-    DrawGrid4 = toets_rooster(2, 2);
-    DrawGrid4->setFixedRows(0);
-    DrawGrid4->setColWidths(0, 300);
-    DrawGrid4->setColWidths(1, 140);
-    DrawGrid4->setFixedHeight(2 * toets_rij + 6);
+    DrawGrid4 = intervalrooster();
     il->addWidget(DrawGrid4, 6, 0, 1, 3);
     il->setColumnStretch(2, 1);
     il->setRowStretch(7, 1);
