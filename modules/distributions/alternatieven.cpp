@@ -149,13 +149,10 @@ talternatiefbeeld tekenalternatief(TCanvas& c, int breedte, int hoogte, t_assen&
     b.getekend = true;
 
     const tbinomiaal nul(m.n, m.p0), alt(m.n, m.p1);
-    int xlinks = d.links;
-    for (int32_t k = m.bereik.links; k <= m.bereik.rechts; ++k) {
-        const int xvolgend = d.x(k + 0.5L);
-        const int midden = (xlinks + xvolgend) / 2;
-        tekentweebinstaaf(c, d, xlinks, midden, d.onder, nul.punt(k), m.kleurp0(k));
-        tekentweebinstaaf(c, d, midden, xvolgend - 1, d.onder, alt.punt(k), m.kleurp1(k));
-        xlinks = xvolgend;
+    for (const tkvak& v : tweebinvakken(d, m.bereik)) {
+        const int midden = (v.links + v.rechts) / 2;
+        tekentweebinstaaf(c, d, v.links, midden, d.onder, nul.punt(v.k), m.kleurp0(v.k));
+        tekentweebinstaaf(c, d, midden, v.rechts - 1, d.onder, alt.punt(v.k), m.kleurp1(v.k));
     }
 
     if (m.grenslijn) {

@@ -155,14 +155,12 @@ void odbovenste(TCanvas& c, int breedte, int hoogte, t_assen& assen, const tonde
     const int regel = assen.yas.regelhoogte;
     d = tekentweebinassen(c, assen, breedte, hoogte - odlabelregels * regel, links, m.n, m.bereik, m.schaal);
     const tbinomiaal nul(m.n, m.p0), alt(m.n, m.p1);
-    int xlinks = d.links;
-    for (int32_t k = m.bereik.links; k <= m.bereik.rechts; ++k) {
-        const int xvolgend = d.x(k + 0.5L);
-        const bool kritiek = k <= m.kritiek.onder || k >= m.kritiek.boven;
-        tekentweebinstaaf(c, d, xlinks, (2 * xvolgend + xlinks) / 3, d.onder, nul.punt(k), kritiek ? clRed : clBlue);
-        tekentweebinstaaf(c, d, (2 * xlinks + xvolgend) / 3, xvolgend - 1, d.onder, alt.punt(k),
+    // Each slot's null bar over its first two thirds, the alternative's over its last two.
+    for (const tkvak& v : tweebinvakken(d, m.bereik)) {
+        const bool kritiek = v.k <= m.kritiek.onder || v.k >= m.kritiek.boven;
+        tekentweebinstaaf(c, d, v.links, (2 * v.rechts + v.links) / 3, d.onder, nul.punt(v.k), kritiek ? clRed : clBlue);
+        tekentweebinstaaf(c, d, (2 * v.links + v.rechts) / 3, v.rechts - 1, d.onder, alt.punt(v.k),
                           kritiek ? clGreen : clLime);
-        xlinks = xvolgend;
     }
     c.Pen = {clBlack, 1, psSolid};
     c.Brush = {clWhite, bsSolid};

@@ -79,6 +79,18 @@ int ttweebinindeling::x(ext v) const { return begrensint(sx * v + ox); }
 
 int ttweebinindeling::y(ext kans) const { return begrensint(sy * kans + oy); }
 
+std::vector<tkvak> tweebinvakken(const ttweebinindeling& d, const tkbereik& bereik)
+{
+    std::vector<tkvak> vakken;
+    int xlinks = d.links;
+    for (int32_t k = bereik.links; k <= bereik.rechts; ++k) {
+        const int xvolgend = d.x(k + 0.5L);
+        vakken.push_back({k, xlinks, xvolgend});
+        xlinks = xvolgend;
+    }
+    return vakken;
+}
+
 int tweebinlinkerkolom(TCanvas& c, const t_assen& assen, ext maximum, int aantal, int extra)
 {
     t_as proef;

@@ -4,6 +4,7 @@
 // them, the tallest bar, the vertical scale over it, and the bar chart in
 // which every k has a slot of its own.
 #include <cstdint>
+#include <vector>
 
 #include "core/assen.h"
 #include "core/base/ext80.h"
@@ -44,6 +45,15 @@ struct ttweebinindeling {
     // The value under a pixel column.
     ext waarde(int kolom) const { return sx != 0 ? (kolom - ox) / sx : 0; }
 };
+
+// The slot of each k of `bereik` in the chart: from the end of the slot
+// before (the plot's left edge for the first) to the column of k + 0.5.
+struct tkvak {
+    int32_t k = 0;
+    int links = 0, rechts = 0;
+    bool operator==(const tkvak&) const = default;
+};
+std::vector<tkvak> tweebinvakken(const ttweebinindeling& d, const tkbereik& bereik);
 
 // The left edge of the plot areas: the room the labels of a vertical axis
 // from 0 to `maximum` in `aantal` even steps need, plus `extra` (the width

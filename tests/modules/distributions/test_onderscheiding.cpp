@@ -6,12 +6,14 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/vars.h"
 #include "core/numbertext.h"
 #include "modules/distributions/alternatieven.h"
 #include "modules/distributions/binomiaal.h"
 #include "modules/distributions/onderscheiding.h"
+#include "modules/distributions/tweebinomiaal.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -324,4 +326,30 @@ TEST(Alternatieven, ChartFollowsTheTableAtTheBoundaryWhenP1IsBelowP0)
     const int ym = d.onder + (5 * assen.xas.regelhoogte) / 2;
     EXPECT_EQ(b.Canvas().Pixel(d.links + 20, ym), clRed);
     EXPECT_EQ(b.Canvas().Pixel(d.rechts - 20, ym), tweebinoranje);
+}
+
+TEST(Onderscheiding, BarSlotsRunFromEdgeToEachHalfStep)
+{
+    // x(v) = sx v + ox rounded: each slot ends at x(k + 0.5), the next
+    // starts there, the first at the plot's left edge.
+    struct geval {
+        ext sx, ox;
+        tkbereik bereik;
+        std::vector<tkvak> vakken;
+    };
+    const geval gevallen[] = {
+        // 20 (k + 0.5) + 20: 30, 50, 70, 90.
+        {20, 20, {0, 3}, {{0, 10, 30}, {1, 30, 50}, {2, 50, 70}, {3, 70, 90}}},
+        // 7.5 (k + 0.5) + 13.6: 32.35, 39.85, 47.35.
+        {7.5L, 13.6L, {2, 4}, {{2, 10, 32}, {3, 32, 40}, {4, 40, 47}}},
+        // One k only.
+        {10, 0, {5, 5}, {{5, 10, 55}}},
+    };
+    for (const geval& g : gevallen) {
+        ttweebinindeling d;
+        d.links = 10;
+        d.sx = g.sx;
+        d.ox = g.ox;
+        EXPECT_EQ(tweebinvakken(d, g.bereik), g.vakken) << g.bereik.links;
+    }
 }
