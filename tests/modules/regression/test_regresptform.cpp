@@ -20,6 +20,7 @@
 #include "platform/rvspinedit.h"
 #include "shell/base/opdrachtkoppeling.h"
 #include "tests/dialooghulp.h"
+#include "tests/modules/regression/regresptvensterhulp.h"
 
 namespace {
 
@@ -42,16 +43,7 @@ protected:
     const tvastzaad vast{4711};
     std::unique_ptr<TregresptForm> v;
 
-    void SetUp() override
-    {
-        v = std::make_unique<TregresptForm>();
-        v->setAttribute(Qt::WA_DeleteOnClose, false);
-        v->setWindowState(Qt::WindowNoState);
-        v->resize(900, 640);
-        v->prepareform();
-        v->show();
-        QApplication::processEvents();
-    }
+    void SetUp() override { v = openregresptvenster(900, 640); }
     void TearDown() override
     {
         v.reset();

@@ -18,6 +18,7 @@
 #include "modules/regression/ui/regresptform.h"
 #include "platform/rvspinedit.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/regression/regresptvensterhulp.h"
 
 namespace {
 
@@ -26,16 +27,7 @@ protected:
     const tvastzaad vast{4242};
     std::unique_ptr<TregresptForm> v;
 
-    void SetUp() override
-    {
-        v = std::make_unique<TregresptForm>();
-        v->setAttribute(Qt::WA_DeleteOnClose, false);
-        v->setWindowState(Qt::WindowNoState);
-        v->resize(1200, 700);
-        v->prepareform();
-        v->show();
-        QApplication::processEvents();
-    }
+    void SetUp() override { v = openregresptvenster(1200, 700); }
 };
 
 TEST_F(Regresptpaginas, ResidualScrollBarsKeepTheErrorsAndResetDrawsAnew)
