@@ -3,7 +3,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include "core/help.h"
 
 QMenu* Tshowallkind::maakkader(const QString& naam, int breedte, int hoogte, QMenuBar*& menubalk,
                                const QString& menutitel, QVBoxLayout*& hoofd)
@@ -25,4 +29,38 @@ void Tshowallkind::voegsluitentoe(QMenu* m)
     m->addSeparator();
     QAction* sluiten = m->addAction(QStringLiteral("Sluiten"));
     connect(sluiten, &QAction::triggered, this, [this] { close(); });
+}
+
+QPushButton* Tshowallkind::paneelknop(QVBoxLayout* l, const char* naam, const char* tekst)
+{
+    auto* b = new QPushButton(QString::fromUtf8(tekst));
+    b->setObjectName(QString::fromLatin1(naam));
+    b->setAutoDefault(false);
+    l->addWidget(b);
+    return b;
+}
+
+std::tuple<QToolButton*, QPushButton*, QPushButton*, QPushButton*, QPushButton*>
+Tshowallkind::maakpaneelkop(QVBoxLayout* l, const int& helpcontext, const char* wordnaam)
+{
+    auto* editor = new QToolButton;
+    editor->setObjectName(QStringLiteral("editorbutton"));
+    editor->setText(QStringLiteral("Opdracht"));
+    l->addWidget(editor);
+    QPushButton* help = paneelknop(l, "helpbtn", "Help");
+    QPushButton* ok = paneelknop(l, "okbtn", "Verlaten");
+    QPushButton* uitvoer = paneelknop(l, "BitBtn4", "Uitvoer");
+    QPushButton* word = paneelknop(l, wordnaam, "Word");
+    zeteditorknoppen(editor);
+    // The subclass's help page may change after construction: read it when pressed.
+    const int* pagina = &helpcontext;
+    connect(help, &QPushButton::clicked, this, [pagina] { toonhelp(*pagina); });
+    connect(ok, &QPushButton::clicked, this, [this] { close(); });
+    return {editor, help, ok, uitvoer, word};
+}
+
+void Tshowallkind::koppelknop(QAbstractButton* knop, QAction* item, const std::function<void()>& doe)
+{
+    connect(knop, &QAbstractButton::clicked, this, [doe] { doe(); });
+    connect(item, &QAction::triggered, this, [doe] { doe(); });
 }

@@ -5,11 +5,16 @@
 #include <QString>
 
 #include <functional>
+#include <tuple>
 
 #include "shell/base/showeditform.h"
 
+class QAbstractButton;
+class QAction;
 class QMenu;
 class QMenuBar;
+class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 
 class Tshowallkind : public TshoweditForm {
@@ -27,6 +32,15 @@ protected:
                      QVBoxLayout*& hoofd);
     // Closes the menu with a separator and "Sluiten".
     void voegsluitentoe(QMenu* m);
+    // A button of the side panel, added to its column.
+    static QPushButton* paneelknop(QVBoxLayout* l, const char* naam, const char* tekst);
+    // The head of the side panel: the assignment editor's "Opdracht", "Help"
+    // on the page `helpcontext` holds when pressed, "Verlaten" (closes),
+    // "Uitvoer" and "Word" (named `wordnaam`), in that order.
+    std::tuple<QToolButton*, QPushButton*, QPushButton*, QPushButton*, QPushButton*>
+    maakpaneelkop(QVBoxLayout* l, const int& helpcontext, const char* wordnaam);
+    // A panel button and a menu item that do the same.
+    void koppelknop(QAbstractButton* knop, QAction* item, const std::function<void()>& doe);
 
     void closeEvent(QCloseEvent* e) override
     {

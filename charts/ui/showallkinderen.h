@@ -23,6 +23,7 @@
 
 #include <QPointer>
 
+class QAbstractButton;
 class QWidget;
 class tbesstat;
 class tindeling;
@@ -66,6 +67,14 @@ public:
     virtual bool heeftopdracht(const std::string& sleutel) const;
     // Docked in `paneel`; `gesloten` tells the container the window closed.
     virtual void gedokt(QWidget* paneel, std::function<void()> gesloten);
+
+protected:
+    // For a child whose commands each tick one box: the command's box, or null.
+    virtual QAbstractButton* vak(const std::string& sleutel) const;
+    // Ticks the command's box; false when it has none.
+    bool zetvak(const std::string& sleutel, bool aan);
+    // Whether the command has a box that shows.
+    bool toontvak(const std::string& sleutel) const;
 };
 
 // A child that is one window of its own: the window is made with the child
@@ -82,6 +91,16 @@ public:
 
 protected:
     explicit tshowallvensterkind(W* w) : w_(w) {}
+    // Tells the window the panel it docks in and whom to tell when it
+    // closes; false once the window is gone.
+    bool dok(QWidget* paneel, std::function<void()> gesloten)
+    {
+        if (!w_)
+            return false;
+        w_->dockpaneel = paneel;
+        w_->bijsluiten = std::move(gesloten);
+        return true;
+    }
     QPointer<W> w_;
 };
 
