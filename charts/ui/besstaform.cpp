@@ -101,7 +101,8 @@ Tbesstaform::Tbesstaform(QWidget* ouder) : Tshowallkind(ouder)
     auto* knoppen = new QVBoxLayout(Panel2);
     knoppen->setContentsMargins(4, 4, 4, 4);
     knoppen->setSpacing(3);
-    std::tie(editorbutton, helpbtn, okbtn, BitBtn4, BitBtn1) = maakpaneelkop(knoppen, HelpContext, "BitBtn1");
+    std::tie(editorbutton, helpbtn, okbtn, BitBtn4, BitBtn1) = maakpaneelkop(
+        knoppen, HelpContext, "BitBtn1", [this] { BitBtn4Click(); }, [this] { BitBtn1Click(); });
     okbtn->setToolTip(QStringLiteral("Verlaten"));
     Button1 = paneelknop(knoppen, "Button1", "Variabele");
     Button2 = paneelknop(knoppen, "Button2", "Splitsen");
@@ -143,8 +144,6 @@ Tbesstaform::Tbesstaform(QWidget* ouder) : Tshowallkind(ouder)
         item->setVisible(zichtbaar);
     }
 
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     koppelknop(Button1, Variabele1, [this] { Button1Click(); });
     koppelknop(Button2, Splitsen1, [this] { Button2Click(); });

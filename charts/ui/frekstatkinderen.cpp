@@ -47,11 +47,8 @@ protected:
     {
         if (!w_)
             return nullptr;
-        if (sleutel == "Frequentietabel.Percentages")
-            return w_->CheckBox1;
-        if (sleutel == "Frequentietabel.Cumulatief")
-            return w_->CheckBox2;
-        return nullptr;
+        return vakuit({{"Frequentietabel.Percentages", w_->CheckBox1}, {"Frequentietabel.Cumulatief", w_->CheckBox2}},
+                      sleutel);
     }
 };
 
@@ -83,15 +80,11 @@ protected:
     {
         if (!w_)
             return nullptr;
-        if (sleutel == "Kentallen.Mediaan")
-            return w_->CheckBox1;
-        if (sleutel == "Kentallen.Modus")
-            return w_->CheckBox2;
-        if (sleutel == "Kentallen.Kwartielen")
-            return w_->CheckBox3;
-        if (sleutel == "Kentallen.Standaarddeviatie")
-            return w_->CheckBox4;
-        return nullptr;
+        return vakuit({{"Kentallen.Mediaan", w_->CheckBox1},
+                       {"Kentallen.Modus", w_->CheckBox2},
+                       {"Kentallen.Kwartielen", w_->CheckBox3},
+                       {"Kentallen.Standaarddeviatie", w_->CheckBox4}},
+                      sleutel);
     }
 };
 } // namespace

@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 
 #include "core/help.h"
+#include "core/indeling.h"
+#include "core/setup.h"
+#include "datasheet/ui/eenvarform.h"
 
 QMenu* Tshowallkind::maakkader(const QString& naam, int breedte, int hoogte, QMenuBar*& menubalk,
                                const QString& menutitel, QVBoxLayout*& hoofd)
@@ -41,7 +44,8 @@ QPushButton* Tshowallkind::paneelknop(QVBoxLayout* l, const char* naam, const ch
 }
 
 std::tuple<QToolButton*, QPushButton*, QPushButton*, QPushButton*, QPushButton*>
-Tshowallkind::maakpaneelkop(QVBoxLayout* l, const int& helpcontext, const char* wordnaam)
+Tshowallkind::maakpaneelkop(QVBoxLayout* l, const int& helpcontext, const char* wordnaam,
+                            const std::function<void()>& uitvoer, const std::function<void()>& word)
 {
     auto* editor = new QToolButton;
     editor->setObjectName(QStringLiteral("editorbutton"));
@@ -49,18 +53,33 @@ Tshowallkind::maakpaneelkop(QVBoxLayout* l, const int& helpcontext, const char* 
     l->addWidget(editor);
     QPushButton* help = paneelknop(l, "helpbtn", "Help");
     QPushButton* ok = paneelknop(l, "okbtn", "Verlaten");
-    QPushButton* uitvoer = paneelknop(l, "BitBtn4", "Uitvoer");
-    QPushButton* word = paneelknop(l, wordnaam, "Word");
+    QPushButton* uitvoerknop = paneelknop(l, "BitBtn4", "Uitvoer");
+    QPushButton* wordknop = paneelknop(l, wordnaam, "Word");
     zeteditorknoppen(editor);
     // The subclass's help page may change after construction: read it when pressed.
     const int* pagina = &helpcontext;
     connect(help, &QPushButton::clicked, this, [pagina] { toonhelp(*pagina); });
     connect(ok, &QPushButton::clicked, this, [this] { close(); });
-    return {editor, help, ok, uitvoer, word};
+    connect(uitvoerknop, &QPushButton::clicked, this, [uitvoer] { uitvoer(); });
+    connect(wordknop, &QPushButton::clicked, this, [word] { word(); });
+    return {editor, help, ok, uitvoerknop, wordknop};
 }
 
 void Tshowallkind::koppelknop(QAbstractButton* knop, QAction* item, const std::function<void()>& doe)
 {
     connect(knop, &QAbstractButton::clicked, this, [doe] { doe(); });
     connect(item, &QAction::triggered, this, [doe] { doe(); });
+}
+
+std::unique_ptr<tindeling> Tshowallkind::kiesvariabele(const char* titel, int helpcontext)
+{
+    verdwijneditor();
+    tvariabele* v = eenvarform().vraag(titel, helpcontext, typetelbaar, 1);
+    showeditor();
+    if (!v || !huidigesetup)
+        return nullptr;
+    auto d = tindeling::Createkopie(*v->indeling);
+    d->variabele = v;
+    huidigesetup->bepaalextremen(*v);
+    return d;
 }

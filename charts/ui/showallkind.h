@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <tuple>
 
 #include "shell/base/showeditform.h"
@@ -16,6 +17,7 @@ class QMenuBar;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
+class tindeling;
 
 class Tshowallkind : public TshoweditForm {
 public:
@@ -36,11 +38,17 @@ protected:
     static QPushButton* paneelknop(QVBoxLayout* l, const char* naam, const char* tekst);
     // The head of the side panel: the assignment editor's "Opdracht", "Help"
     // on the page `helpcontext` holds when pressed, "Verlaten" (closes),
-    // "Uitvoer" and "Word" (named `wordnaam`), in that order.
+    // "Uitvoer" and "Word" (named `wordnaam`) doing `uitvoer` and `word`,
+    // in that order.
     std::tuple<QToolButton*, QPushButton*, QPushButton*, QPushButton*, QPushButton*>
-    maakpaneelkop(QVBoxLayout* l, const int& helpcontext, const char* wordnaam);
+    maakpaneelkop(QVBoxLayout* l, const int& helpcontext, const char* wordnaam, const std::function<void()>& uitvoer,
+                  const std::function<void()>& word);
     // A panel button and a menu item that do the same.
     void koppelknop(QAbstractButton* knop, QAction* item, const std::function<void()>& doe);
+    // "Variabele": a countable variable asked for under `titel`, with the
+    // editor out of the way; the copy of its division with the variable set
+    // and its extremes found, or null when none was chosen.
+    std::unique_ptr<tindeling> kiesvariabele(const char* titel, int helpcontext);
 
     void closeEvent(QCloseEvent* e) override
     {

@@ -18,6 +18,15 @@ bool tshowallkind::heeftopdracht(const std::string&) const { return true; }
 void tshowallkind::gedokt(QWidget*, std::function<void()>) {}
 QAbstractButton* tshowallkind::vak(const std::string&) const { return nullptr; }
 
+QAbstractButton* tshowallkind::vakuit(std::initializer_list<std::pair<const char*, QAbstractButton*>> tabel,
+                                      const std::string& sleutel)
+{
+    for (const auto& [naam, b] : tabel)
+        if (sleutel == naam)
+            return b;
+    return nullptr;
+}
+
 bool tshowallkind::zetvak(const std::string& sleutel, bool aan)
 {
     QAbstractButton* b = vak(sleutel);
@@ -77,11 +86,7 @@ protected:
     {
         if (!w_)
             return nullptr;
-        if (sleutel == "Cirkeldiagram.3D")
-            return w_->CheckBox1;
-        if (sleutel == "Cirkeldiagram.Rond")
-            return w_->checkbox2;
-        return nullptr;
+        return vakuit({{"Cirkeldiagram.3D", w_->CheckBox1}, {"Cirkeldiagram.Rond", w_->checkbox2}}, sleutel);
     }
 };
 

@@ -17,8 +17,10 @@
 // "Boxplot.Horizontaal", "Boxplot.Uitschieters",
 // "Frequentietabel.Percentages", "Frequentietabel.Cumulatief".
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QPointer>
@@ -71,6 +73,9 @@ public:
 protected:
     // For a child whose commands each tick one box: the command's box, or null.
     virtual QAbstractButton* vak(const std::string& sleutel) const;
+    // The box of `sleutel` in a table of commands and their boxes, or null.
+    static QAbstractButton* vakuit(std::initializer_list<std::pair<const char*, QAbstractButton*>> tabel,
+                                   const std::string& sleutel);
     // Ticks the command's box; false when it has none.
     bool zetvak(const std::string& sleutel, bool aan);
     // Whether the command has a box that shows.

@@ -22,7 +22,6 @@
 #include "core/indeling.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
-#include "datasheet/ui/eenvarform.h"
 #include "datasheet/ui/startdatablad.h"
 #include "output/ui/printer.h"
 #include "output/ui/printsel.h"
@@ -121,7 +120,8 @@ Tshowfrekform::Tshowfrekform(QWidget* ouder) : Tshowallkind(ouder)
     Panel1->setFixedWidth(104);
     auto* knoppen = new QVBoxLayout(Panel1);
     knoppen->setContentsMargins(4, 4, 4, 4);
-    std::tie(editorbutton, helpbtn, okbtn, BitBtn4, BitBtn1) = maakpaneelkop(knoppen, HelpContext, "BitBtn1");
+    std::tie(editorbutton, helpbtn, okbtn, BitBtn4, BitBtn1) = maakpaneelkop(
+        knoppen, HelpContext, "BitBtn1", [this] { BitBtn4Click(); }, [this] { BitBtn1Click(); });
     Button2 = paneelknop(knoppen, "Button2", "Variabele");
     Button3 = paneelknop(knoppen, "Button3", "Splitsen");
     Button1 = paneelknop(knoppen, "Button1", "Indeling");
@@ -136,8 +136,6 @@ Tshowfrekform::Tshowfrekform(QWidget* ouder) : Tshowallkind(ouder)
     rij->addWidget(Panel1);
     hoofd->addLayout(rij, 1);
 
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     koppelknop(Button2, Variabele1, [this] { Button2Click(); });
     koppelknop(Button1, Indeling1, [this] { Button1Click(); });
     koppelknop(Button3, Splitsen1, [this] { Button3Click(); });
@@ -227,14 +225,10 @@ void Tshowfrekform::CheckBoxClick() { prepareform(); }
 
 void Tshowfrekform::Button2Click()
 {
-    verdwijneditor();
-    tvariabele* v = eenvarform().vraag("Frequentie-tabel", HelpContext, typetelbaar, 1);
-    showeditor();
-    if (!v || !huidigesetup)
+    auto d = kiesvariabele("Frequentie-tabel", HelpContext);
+    if (!d)
         return;
-    indeling = tindeling::Createkopie(*v->indeling);
-    indeling->variabele = v;
-    huidigesetup->bepaalextremen(*v);
+    indeling = std::move(d);
     vernieuw();
 }
 

@@ -23,7 +23,6 @@
 #include "core/setup.h"
 #include "core/tekenhulp.h"
 #include "datasheet/ui/databladcommandos.h"
-#include "datasheet/ui/eenvarform.h"
 #include "platform/taal.h"
 
 // The chart area: title strip, the charts in their cells and the footer.
@@ -111,7 +110,8 @@ Tshowtaartform::Tshowtaartform(QWidget* ouder) : Tshowallkind(ouder), titelbitma
     auto* Panel2 = new QWidget;
     auto* knoppen = new QVBoxLayout(Panel2);
     knoppen->setContentsMargins(0, 0, 0, 0);
-    std::tie(editorbutton, helpbtn, okbtn, BitBtn4, BitBtn2) = maakpaneelkop(knoppen, HelpContext, "BitBtn2");
+    std::tie(editorbutton, helpbtn, okbtn, BitBtn4, BitBtn2) = maakpaneelkop(
+        knoppen, HelpContext, "BitBtn2", [this] { BitBtn4Click(); }, [this] { BitBtn2Click(); });
     Button2 = paneelknop(knoppen, "Button2", "Variabele");
     Button5 = paneelknop(knoppen, "Button5", "Splitsen");
     Button1 = paneelknop(knoppen, "Button1", "Indeling");
@@ -135,8 +135,6 @@ Tshowtaartform::Tshowtaartform(QWidget* ouder) : Tshowallkind(ouder), titelbitma
     rij->addWidget(Panel1);
     hoofd->addLayout(rij, 1);
 
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     koppelknop(Button2, Variabele1, [this] { Button2Click(); });
     koppelknop(Button1, Indeling1, [this] { Button1Click(); });
     koppelknop(Button5, Splitsen1, [this] { Button5Click(); });
@@ -302,14 +300,10 @@ void Tshowtaartform::bijsluitenstart() { sluitend = true; }
 
 void Tshowtaartform::Button2Click()
 {
-    verdwijneditor();
-    tvariabele* v = eenvarform().vraag("Cirkeldiagram", HelpContext, typetelbaar, 1);
-    showeditor();
-    if (!v || !huidigesetup)
+    auto d = kiesvariabele("Cirkeldiagram", HelpContext);
+    if (!d)
         return;
-    indeling = tindeling::Createkopie(*v->indeling);
-    indeling->variabele = v;
-    huidigesetup->bepaalextremen(*v);
+    indeling = std::move(d);
     refreshcalculations();
 }
 
