@@ -25,6 +25,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "output/cbibliotheken.h"
 
@@ -42,16 +43,6 @@ struct tbladfout : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string bladtrim(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
-
 // The non-empty cells as they are found, by row and column from 0.
 class tcelverzameling {
 public:
@@ -59,7 +50,7 @@ public:
     {
         if (rij < 0 || kolom < 0 || rij >= maxbladrijen || kolom >= maxbladkolommen)
             return;
-        tekst = bladtrim(tekst);
+        tekst = trimmen(tekst);
         if (tekst.empty())
             return;
         if (static_cast<int64_t>(cellen_.size()) >= maxspreadsheetcellen)
@@ -645,7 +636,7 @@ void leesods(const tzipbestand& zip, tcelverzameling& cellen)
             } else {
                 tekst = shown.toStdString();
             }
-            if (!bladtrim(tekst).empty() && kolom < maxbladkolommen) {
+            if (!trimmen(tekst).empty() && kolom < maxbladkolommen) {
                 const int64_t tot = std::min(kolom + keer, maxbladkolommen);
                 if (static_cast<int64_t>(rijcellen.size()) + (tot - kolom) > maxspreadsheetcellen)
                     throw tbladfout(tcelverzameling::tegroot());
