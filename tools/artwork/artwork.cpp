@@ -23,16 +23,7 @@ constexpr int kwaliteit = 94;
 
 QImage schilder(const std::function<void(QPainter&)>& teken, int uitzijde)
 {
-    QImage groot(zijde * overbemonstering, zijde * overbemonstering, QImage::Format_RGB32);
-    groot.fill(Qt::white);
-    {
-        QPainter p(&groot);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(overbemonstering, overbemonstering);
-        teken(p);
-    }
-    return groot.scaled(uitzijde, uitzijde, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return schildergroot(zijde, zijde, overbemonstering, uitzijde, uitzijde, teken);
 }
 
 bool bewaar(const QString& pad, const QImage& beeld)
@@ -49,13 +40,9 @@ bool bewaar(const QString& pad, const QImage& beeld)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kiesplatform();
     QGuiApplication app(argc, argv);
-    QDir map;
-    if (const int fout = openuitvoermap(argc, argv, "artwork <menu folder> [contact sheet.png]",
-                                        QStringLiteral("pictures"), map))
-        return fout;
+    const QDir map = uitvoermap(argc, argv, "artwork <menu folder> [contact sheet.png]", QStringLiteral("pictures"));
 
     std::vector<Plaatjesreeks> reeksen;
     for (auto deel : {groepreeksen(), toetsreeksen(), simulatiereeksen(), overigereeksen()})

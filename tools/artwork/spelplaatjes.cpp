@@ -223,16 +223,7 @@ struct Spelplaatje {
 
 QImage schildersymbool(const std::function<void(QPainter&)>& teken)
 {
-    QImage groot(symboolbreedte * spelovers, symboolhoogte * spelovers, QImage::Format_RGB32);
-    groot.fill(Qt::white);
-    {
-        QPainter p(&groot);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(spelovers, spelovers);
-        teken(p);
-    }
-    return groot.scaled(symboolbreedte, symboolhoogte, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return schildergroot(symboolbreedte, symboolhoogte, spelovers, symboolbreedte, symboolhoogte, teken);
 }
 
 // A die face: a rounded square of `vul` with pips of `oog`; the corners
@@ -300,13 +291,10 @@ std::vector<Spelplaatje> alleplaatjes()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kiesplatform();
     QGuiApplication app(argc, argv);
-    QDir map;
-    if (const int fout = openuitvoermap(argc, argv, "spelplaatjes <library folder> [contact sheet.png]",
-                                        QStringLiteral("spelplaatjes"), map))
-        return fout;
+    const QDir map =
+        uitvoermap(argc, argv, "spelplaatjes <library folder> [contact sheet.png]", QStringLiteral("spelplaatjes"));
     const std::vector<Spelplaatje> lijst = alleplaatjes();
     for (const Spelplaatje& s : lijst)
         if (!s.beeld.save(map.filePath(QStringLiteral("spelplaatjes/") + s.naam + QStringLiteral(".png")), "PNG")) {
