@@ -1,6 +1,7 @@
 #pragma once
 // The balanced one-way fixture of the analysis-of-variance tests, with two
 // more factors beside it.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -24,3 +25,28 @@ inline void anovagebalanceerd(tsetup& d, tvariabele* g, tvariabele* h, tvariabel
             ++t;
         }
 }
+
+// The fixture on its own data set: a categorical grouping g (A, B, C, D; D
+// never used), a second factor h (x, y), a real dependent y and a split
+// variable s (links, rechts), the balanced records and two that take no
+// part: one excluded, one of group `zonderwaarde` without a dependent value.
+struct tanovagegevens {
+    tsetup d;
+    tvariabele *g, *h, *y, *s;
+
+    explicit tanovagegevens(int32_t zonderwaarde)
+    {
+        g = bouwer::categorie(d, "g", {"A", "B", "C", "D"});
+        h = bouwer::categorie(d, "h", {"x", "y"});
+        y = bouwer::voegtoe(d, "y", soortreal);
+        s = bouwer::categorie(d, "s", {"links", "rechts"});
+        anovagebalanceerd(d, g, h, y, s);
+        tpersoon* p = d.voegrecordtoe();
+        p->zetint(bouwer::o(g), 1);
+        p->zetreal(bouwer::o(y), 1000);
+        p->meetellen = false;
+        p = d.voegrecordtoe();
+        p->zetint(bouwer::o(g), zonderwaarde);
+        p->zetreal(bouwer::o(y), ontbrekend);
+    }
+};

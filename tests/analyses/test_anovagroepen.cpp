@@ -18,27 +18,13 @@ namespace {
 // A data set with a categorical grouping variable g (labels A, B, C, D; D
 // never used), a second factor h (labels x, y), a real dependent variable y
 // and a split variable s, split on s as the user left it.
-struct anovaDataset {
-    tsetup d;
-    tvariabele *g, *h, *y, *s;
-
-    anovaDataset()
+struct anovaDataset : tanovagegevens {
+    // The balanced fixture of the one-way tests, group C of it in class 3 (D)
+    // here. Records that take no part: excluded and without a dependent
+    // value (in group 1), no group, a value in no class.
+    anovaDataset() : tanovagegevens(1)
     {
-        g = bouwer::categorie(d, "g", {"A", "B", "C", "D"});
-        h = bouwer::categorie(d, "h", {"x", "y"});
-        y = bouwer::voegtoe(d, "y", soortreal);
-        s = bouwer::categorie(d, "s", {"links", "rechts"});
-        // The balanced fixture of the one-way tests, group C of it in class 3 (D) here.
-        anovagebalanceerd(d, g, h, y, s);
-        // Records that take no part: excluded, no dependent value, no group, a value in no class.
         tpersoon* p = d.voegrecordtoe();
-        p->zetint(bouwer::o(g), 1);
-        p->zetreal(bouwer::o(y), 1000);
-        p->meetellen = false;
-        p = d.voegrecordtoe();
-        p->zetint(bouwer::o(g), 1);
-        p->zetreal(bouwer::o(y), ontbrekend);
-        p = d.voegrecordtoe();
         p->zetint(bouwer::o(g), ontbrekendint);
         p->zetreal(bouwer::o(y), 500);
         p = d.voegrecordtoe();

@@ -102,26 +102,11 @@ struct anovavensterSplitsing {
 //   kruskal.test(y, g)                        K 8.04744525547445, p 0.017886256975748
 //   tapply(rank(y), g, mean)                  5, 12.5, 6.5
 //   TukeyHSD(aov(y ~ g))                      B-A 4.6 p 0.00382543, C-A 0.8 p 0.75972137, C-B -3.8 p 0.01365848
-struct anovavensterData {
-    tsetup d;
-    tvariabele *g, *h, *y, *s;
-
-    anovavensterData()
+struct anovavensterData : tanovagegevens {
+    // Records that take no part: excluded, and without a dependent value (in group 2).
+    anovavensterData() : tanovagegevens(2)
     {
-        g = bouwer::categorie(d, "g", {"A", "B", "C", "D"});
-        h = bouwer::categorie(d, "h", {"x", "y"});
-        y = bouwer::voegtoe(d, "y", soortreal);
         y->decimalen = 1;
-        s = bouwer::categorie(d, "s", {"links", "rechts"});
-        anovagebalanceerd(d, g, h, y, s);
-        // Records that take no part: excluded, and without a dependent value.
-        tpersoon* p = d.voegrecordtoe();
-        p->zetint(bouwer::o(g), 1);
-        p->zetreal(bouwer::o(y), 1000);
-        p->meetellen = false;
-        p = d.voegrecordtoe();
-        p->zetint(bouwer::o(g), 2);
-        p->zetreal(bouwer::o(y), ontbrekend);
         bouwer::splits(d, s, h);
     }
 
