@@ -42,28 +42,7 @@ struct anovaDataset : tanovagegevens {
     }
 };
 
-// Everything of the user's split that an analysis could disturb.
-struct anovaSplitsing {
-    bool gesplitst, statgeldig1, statgeldig2;
-    const tindeling* splitsing1;
-    const tindeling* splitsing2;
-    std::vector<std::string> titels;
-    int32_t aantal1, aantal2, aantalgroepen;
-    std::vector<int32_t> aantallen;
-    std::vector<std::array<int32_t, 3>> groepen;
-
-    explicit anovaSplitsing(const tsetup& d)
-        : gesplitst(d.gesplitst), statgeldig1(d.statgeldig1), statgeldig2(d.statgeldig2), splitsing1(d.splitsing1.get()),
-          splitsing2(d.splitsing2), titels(d.splitsing1 ? d.splitsing1->titels : tstrings{}), aantal1(d.aantal1),
-          aantal2(d.aantal2), aantalgroepen(d.aantalgroepen)
-    {
-        for (const auto& st : d.groepstat1)
-            aantallen.push_back(st->aantal);
-        for (const auto& p : d.personen->items())
-            groepen.push_back({p->groep1, p->groep2, p->groepnummer});
-    }
-    bool operator==(const anovaSplitsing&) const = default;
-};
+using anovaSplitsing = tanovasplitsing;
 
 } // namespace
 

@@ -68,30 +68,7 @@ QString anovavensterTekst(const QTableWidget* t, int r, int c)
     return i ? i->text() : QString();
 }
 
-// Everything of the user's split that a window could disturb.
-struct anovavensterSplitsing {
-    bool gesplitst, statgeldig1, statgeldig2;
-    const tindeling* splitsing1;
-    const tindeling* splitsing2;
-    const tvariabele* variabele1;
-    std::vector<std::string> titels;
-    int32_t aantal1, aantal2, aantalgroepen;
-    std::vector<int32_t> aantallen;
-    std::vector<std::array<int32_t, 3>> groepen;
-
-    explicit anovavensterSplitsing(const tsetup& d)
-        : gesplitst(d.gesplitst), statgeldig1(d.statgeldig1), statgeldig2(d.statgeldig2), splitsing1(d.splitsing1.get()),
-          splitsing2(d.splitsing2), variabele1(d.splitsing1 ? d.splitsing1->variabele : nullptr),
-          titels(d.splitsing1 ? d.splitsing1->titels : tstrings{}), aantal1(d.aantal1), aantal2(d.aantal2),
-          aantalgroepen(d.aantalgroepen)
-    {
-        for (const auto& st : d.groepstat1)
-            aantallen.push_back(st->aantal);
-        for (const auto& p : d.personen->items())
-            groepen.push_back({p->groep1, p->groep2, p->groepnummer});
-    }
-    bool operator==(const anovavensterSplitsing&) const = default;
-};
+using anovavensterSplitsing = tanovasplitsing;
 
 // One-way fixture: grouping g (A, B, C, D; D never used), dependent y, and
 // the user's split on s and h. R 4.2.2 on the groups with data:
