@@ -91,6 +91,20 @@ void kaartruimte(tkaartgrenzen& g)
         g.ymax = g.bovengrens + kaartmarge * (g.ymax - g.ymin);
 }
 
+// The subgroup `s` with one measurement per element of `reeks`, taken by
+// `meet`, onto the chart; left off when any measurement is missing.
+template <class Reeks, class Meet>
+void voegsubgroeptoe(txkaart& k, tscpobject s, const Reeks& reeks, Meet meet)
+{
+    for (const auto& e : reeks) {
+        ext x = 0;
+        if (!meet(e, x))
+            return;
+        voegmetingtoe(s, x);
+    }
+    k.subgroepen.push_back(s);
+}
+
 } // namespace
 
 std::optional<ext> factord2(int32_t n)
@@ -124,16 +138,7 @@ txkaart maakxkaart(const tsetup& d, const tvariabele* volgorde, const std::vecto
         s.volgorde = static_cast<ext>(i) + 1;
         if (volgorde && !d.geefgetal(*volgorde, p, s.volgorde))
             continue;
-        bool compleet = true;
-        for (const tvariabele* v : variabelen) {
-            ext x = 0;
-            compleet = v && d.geefgetal(*v, p, x);
-            if (!compleet)
-                break;
-            voegmetingtoe(s, x);
-        }
-        if (compleet)
-            k.subgroepen.push_back(s);
+        voegsubgroeptoe(k, s, variabelen, [&](const tvariabele* v, ext& x) { return v && d.geefgetal(*v, p, x); });
     }
     return rondxkaartaf(k);
 }
@@ -147,15 +152,10 @@ txkaart maakxkaart(const std::vector<ext>& volgorde, const std::vector<std::vect
             continue;
         tscpobject s;
         s.volgorde = volgorde[i];
-        bool compleet = true;
-        for (const ext x : waarden[i]) {
-            compleet = bruikbaar(x);
-            if (!compleet)
-                break;
-            voegmetingtoe(s, x);
-        }
-        if (compleet)
-            k.subgroepen.push_back(s);
+        voegsubgroeptoe(k, s, waarden[i], [](ext w, ext& x) {
+            x = w;
+            return bruikbaar(w);
+        });
     }
     return rondxkaartaf(k);
 }

@@ -17,6 +17,7 @@
 #include "core/toeval.h"
 #include "modules/generators/ballenrun.h"
 #include "modules/generators/ui/ballenform.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -101,9 +102,5 @@ BENCHMARK(BM_GrafiekVan100000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QApplication>(argc, argv);
 }

@@ -5,6 +5,9 @@
 
 #include <QGuiApplication>
 
+#include <memory>
+#include <string>
+
 #include "modules/games/decisiontree/beslisboom.h"
 #include "bench/benchhulp.h"
 
@@ -40,29 +43,37 @@ tbeslistak& eenblad(tbeslisboom& b)
     return *t;
 }
 
-void BM_Herberekenen(benchmark::State& st)
-{
-    TBitmap beeld(1366, 768);
-    auto b = grotebeslisboom(beeld.Canvas());
+// The large tree on a screen-sized bitmap; each edit gives one leaf a new
+// cost (0 to 49 in turn) and computes the tree again.
+struct tbewerkteboom {
+    TBitmap beeld{1366, 768};
+    std::unique_ptr<tbeslisboom> b = grotebeslisboom(beeld.Canvas());
     tbeslistak& blad = eenblad(*b);
     int i = 0;
-    for (auto _ : st) {
+    void bewerk()
+    {
         b->zetkosten(blad, std::to_string(++i % 50));
         b->bereken();
-        benchmark::DoNotOptimize(b->wortel->emv);
     }
-    st.counters["knopen"] = static_cast<double>(b->knopen().size());
+};
+
+void BM_Herberekenen(benchmark::State& st)
+{
+    tbewerkteboom t;
+    for (auto _ : st) {
+        t.bewerk();
+        benchmark::DoNotOptimize(t.b->wortel->emv);
+    }
+    st.counters["knopen"] = static_cast<double>(t.b->knopen().size());
 }
 
 void BM_HertekenNaBewerking(benchmark::State& st)
 {
-    TBitmap beeld(1366, 768);
-    auto b = grotebeslisboom(beeld.Canvas());
-    tbeslistak& blad = eenblad(*b);
-    int i = 0;
+    tbewerkteboom t;
+    TBitmap& beeld = t.beeld;
+    const auto& b = t.b;
     for (auto _ : st) {
-        b->zetkosten(blad, std::to_string(++i % 50));
-        b->bereken();
+        t.bewerk();
         b->posities();
         b->pasaan();
         b->niveaus();

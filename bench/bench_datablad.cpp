@@ -80,6 +80,21 @@ Tppnform& blad()
     return *b;
 }
 
+using klok = std::chrono::steady_clock;
+
+double msvan(klok::time_point a, klok::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// The sheet with the benchmark's file open once, untimed.
+Tppnform& geopendblad()
+{
+    Tppnform& b = blad();
+    b.openbestand(bladbestand().naam);
+    return b;
+}
+
 // Both keep the previous data set until the next one is read, as the sheet
 // does, and both start warm: one untimed round first, so the first use of
 // fresh memory is not counted against either.
@@ -99,8 +114,7 @@ void BM_LezenAlleen(benchmark::State& st)
 void BM_OpenenEnEersteScherm(benchmark::State& st)
 {
     const std::string& naam = bladbestand().naam;
-    Tppnform& b = blad();
-    b.openbestand(naam);
+    Tppnform& b = geopendblad();
     for (auto _ : st) {
         if (!b.openbestand(naam) || huidigesetup->personen->Count() != bladrecords)
             st.SkipWithError("niet geopend");
@@ -131,13 +145,8 @@ void BM_ScrollenPerStap(benchmark::State& st)
 // the previous data set, preparing the sheet and the card, painting.
 void BM_OpenenInDelen(benchmark::State& st)
 {
-    using klok = std::chrono::steady_clock;
-    const auto ms = [](klok::time_point a, klok::time_point b) {
-        return std::chrono::duration<double, std::milli>(b - a).count();
-    };
     const std::string& naam = bladbestand().naam;
-    Tppnform& b = blad();
-    b.openbestand(naam);
+    Tppnform& b = geopendblad();
     double lezen = 0, vrijgeven = 0, voorbereiden = 0, tekenen = 0;
     for (auto _ : st) {
         const auto t0 = klok::now();
@@ -154,10 +163,10 @@ void BM_OpenenInDelen(benchmark::State& st)
         const QPixmap scherm = b.grab();
         benchmark::DoNotOptimize(scherm.cacheKey());
         const auto t4 = klok::now();
-        lezen += ms(t0, t1);
-        vrijgeven += ms(t1, t2);
-        voorbereiden += ms(t2, t3);
-        tekenen += ms(t3, t4);
+        lezen += msvan(t0, t1);
+        vrijgeven += msvan(t1, t2);
+        voorbereiden += msvan(t2, t3);
+        tekenen += msvan(t3, t4);
     }
     const double n = static_cast<double>(st.iterations());
     st.counters["lezen_ms"] = lezen / n;
@@ -174,13 +183,8 @@ void BM_OpenenInDelen(benchmark::State& st)
 // done before the read is timed, as it is before a user opens the next file.
 void BM_OpenenTegenLezen(benchmark::State& st)
 {
-    using klok = std::chrono::steady_clock;
-    const auto ms = [](klok::time_point a, klok::time_point b) {
-        return std::chrono::duration<double, std::milli>(b - a).count();
-    };
     const std::string& naam = bladbestand().naam;
-    Tppnform& b = blad();
-    b.openbestand(naam);
+    Tppnform& b = geopendblad();
     auto vorige = tsetup::Createuitbestand(naam);
     std::vector<double> verhoudingen, openen, lezen;
     for (auto _ : st) {
@@ -197,8 +201,8 @@ void BM_OpenenTegenLezen(benchmark::State& st)
             st.SkipWithError("onvolledig gelezen");
         vorige = std::move(d);
         const auto t3 = klok::now();
-        openen.push_back(ms(t0, t1));
-        lezen.push_back(ms(t2, t3));
+        openen.push_back(msvan(t0, t1));
+        lezen.push_back(msvan(t2, t3));
         verhoudingen.push_back(openen.back() / lezen.back());
     }
     const auto mediaan = [](std::vector<double> v) {

@@ -21,6 +21,7 @@
 #include "modules/simulations/ui/galtonbeeld.h"
 #include "modules/simulations/ui/slimform.h"
 #include "platform/canvas.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -142,9 +143,5 @@ BENCHMARK(BM_SlimStapBoom990)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QApplication>(argc, argv);
 }

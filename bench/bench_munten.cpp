@@ -26,49 +26,17 @@
 #include "modules/simulations/ui/rrform.h"
 #include "modules/simulations/ui/snackbarform.h"
 #include "bench/benchhulp.h"
+#include "bench/benchvenster.h"
 
 namespace {
 
-// A timer that ticks only when the benchmark says so.
-class benchtimer : public ttikbron {
-public:
-    int32_t ms = 0;
-    bool loopt = false;
-    void zetinterval(int32_t m) override { ms = m; }
-    int32_t interval() const override { return ms; }
-    void zetaan(bool a) override { loopt = a; }
-    bool aan() const override { return loopt; }
-    void tik()
-    {
-        if (loopt && bijtik)
-            bijtik();
-    }
-};
-
-template <class F>
-void benchopen(F& f)
-{
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(1366, 740);
-    f.prepareform();
-    f.show();
-    QApplication::processEvents();
-}
-
 void BM_SnelMuntExperiment(benchmark::State& state)
 {
-    auto* timer = new benchtimer;
-    Tmuntenform f(nullptr, std::unique_ptr<ttikbron>(timer));
-    benchopen(f);
-    f.SpinEdit1->setValue(100000);
-    f.run.loper.SpeedButton0Click(2);
-    f.startsimuleren();
-    for (auto _ : state) {
-        timer->tik();
-        benchmark::DoNotOptimize(f.model.som());
-    }
-    state.counters["experimenten"] = f.model.klaar();
-    f.stopsimuleren();
+    tbenchvenster<Tmuntenform> v;
+    v.f.SpinEdit1->setValue(100000);
+    tikbijsnel(state, v, v.f.run.loper, [&] { benchmark::DoNotOptimize(v.f.model.som()); });
+    state.counters["experimenten"] = v.f.model.klaar();
+    v.f.stopsimuleren();
 }
 
 void BM_KopTellenInLus(benchmark::State& state)
@@ -84,97 +52,64 @@ void BM_KopTellenInLus(benchmark::State& state)
 
 void BM_SnelDrieDobbelstenen(benchmark::State& state)
 {
-    auto* timer = new benchtimer;
-    Tdobbelenform f(nullptr, std::unique_ptr<ttikbron>(timer));
-    benchopen(f);
-    f.RadioGroup1->button(2)->click();
-    f.LMDSpinEdit1->setValue(4000);
-    f.run.loper.SpeedButton0Click(2);
-    f.startsimuleren();
-    for (auto _ : state) {
-        timer->tik();
-        benchmark::DoNotOptimize(f.model.klaar());
-    }
-    f.stopsimuleren();
+    tbenchvenster<Tdobbelenform> v;
+    v.f.RadioGroup1->button(2)->click();
+    v.f.LMDSpinEdit1->setValue(4000);
+    tikbijsnel(state, v, v.f.run.loper, [&] { benchmark::DoNotOptimize(v.f.model.klaar()); });
+    v.f.stopsimuleren();
 }
 
 void BM_SnelVlucht1000Kaartjes(benchmark::State& state)
 {
-    auto* timer = new benchtimer;
-    Tshownoshowform f(nullptr, std::unique_ptr<ttikbron>(timer));
-    benchopen(f);
-    f.LMDSpinEdit5->setValue(900);
-    f.LMDSpinEdit1->setValue(100);
-    f.loper.SpeedButton0Click(2);
-    f.startsimuleren();
-    for (auto _ : state) {
-        timer->tik();
-        f.repaint();
-    }
-    state.counters["vluchten"] = f.model.aantal();
-    f.afsluitensimuleren();
+    tbenchvenster<Tshownoshowform> v;
+    v.f.LMDSpinEdit5->setValue(900);
+    v.f.LMDSpinEdit1->setValue(100);
+    tikbijsnel(state, v, v.f.loper, [&] { v.f.repaint(); });
+    state.counters["vluchten"] = v.f.model.aantal();
+    v.f.afsluitensimuleren();
 }
 
 void BM_VerliesgrafiekNaInstelling(benchmark::State& state)
 {
-    auto* timer = new benchtimer;
-    Tshownoshowform f(nullptr, std::unique_ptr<ttikbron>(timer));
-    benchopen(f);
+    tbenchvenster<Tshownoshowform> v;
     int e = 0;
     for (auto _ : state) {
-        f.LMDSpinEdit1->setValue(++e % 50);
-        f.repaint();
+        v.f.LMDSpinEdit1->setValue(++e % 50);
+        v.f.repaint();
     }
 }
 
 void BM_SnelSnackbarMinuut(benchmark::State& state)
 {
-    auto* timer = new benchtimer;
-    Tshowsnackform f(nullptr, std::unique_ptr<ttikbron>(timer));
-    benchopen(f);
-    f.loper.SpeedButton0Click(2);
-    f.startsimuleren();
-    for (auto _ : state) {
-        timer->tik();
-        f.repaint();
-    }
-    state.counters["minuten"] = f.model.tijd();
-    f.stopsimuleren();
+    tbenchvenster<Tshowsnackform> v;
+    tikbijsnel(state, v, v.f.loper, [&] { v.f.repaint(); });
+    state.counters["minuten"] = v.f.model.tijd();
+    v.f.stopsimuleren();
 }
 
 void BM_SnelRokenExperiment(benchmark::State& state)
 {
     const tvastzaad vast(2026);
-    auto* timer = new benchtimer;
-    Tsigaretform f(nullptr, std::unique_ptr<ttikbron>(timer));
-    benchopen(f);
-    f.loper.SpeedButton0Click(2);
-    f.startsimuleren();
-    for (auto _ : state) {
-        timer->tik();
-        f.repaint();
-        benchmark::DoNotOptimize(f.model.klaar());
-    }
-    state.counters["experimenten"] = f.model.klaar();
-    f.stopsimuleren();
+    tbenchvenster<Tsigaretform> v;
+    tikbijsnel(state, v, v.f.loper, [&] {
+        v.f.repaint();
+        benchmark::DoNotOptimize(v.f.model.klaar());
+    });
+    state.counters["experimenten"] = v.f.model.klaar();
+    v.f.stopsimuleren();
 }
 
 void BM_SnelRRExperiment(benchmark::State& state)
 {
     const tvastzaad vast(2026);
-    auto* timer = new benchtimer;
-    Trrform f(nullptr, std::unique_ptr<ttikbron>(timer));
-    benchopen(f);
-    f.SpinEdit1->setValue(1000);
-    f.loper.SpeedButton0Click(2);
-    f.startsimuleren();
-    for (auto _ : state) {
-        timer->tik();
-        f.repaint();
-        benchmark::DoNotOptimize(f.model.aantal());
-    }
-    state.counters["experimenten"] = f.model.aantal();
-    f.stopsimuleren();
+    tbenchvenster<Trrform> v;
+    v.f.SpinEdit1->setValue(1000);
+    tikbijsnel(state, v, v.f.loper, [&] {
+        v.f.repaint();
+        benchmark::DoNotOptimize(v.f.model.aantal());
+    });
+    state.counters["experimenten"] = v.f.model.aantal();
+    v.f.stopsimuleren();
 }
 
 } // namespace

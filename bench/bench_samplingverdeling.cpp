@@ -62,6 +62,20 @@ void BM_KaleLusDuizendMaalDuizend(benchmark::State& state)
 }
 BENCHMARK(BM_KaleLusDuizendMaalDuizend)->Unit(benchmark::kMillisecond);
 
+// One frame of the sampling distribution each round, the sliders at `a` and `c`.
+void tekenelkeronde(benchmark::State& state, TBitmap& b, const tsamplingindeling& pop, const tverdelingsbeeld& v,
+                    t_schuif& a, t_schuif& c)
+{
+    for (auto _ : state) {
+        tsamplingindeling ind;
+        ind.hoogte = 250;
+        t_schuif* links = &a;
+        t_schuif* rechts = &c;
+        tekenverdeling(b, pop, v, ind, links, rechts);
+        benchmark::DoNotOptimize(b.Image().constBits());
+    }
+}
+
 void bench_frame(benchmark::State& state, int32_t aantal, bool histogram)
 {
     const tvastzaad vast(2);
@@ -78,14 +92,7 @@ void bench_frame(benchmark::State& state, int32_t aantal, bool histogram)
     v.run = &r;
     v.histogram = histogram;
     t_schuif a, c;
-    for (auto _ : state) {
-        tsamplingindeling ind;
-        ind.hoogte = 250;
-        t_schuif* links = &a;
-        t_schuif* rechts = &c;
-        tekenverdeling(b, pop, v, ind, links, rechts);
-        benchmark::DoNotOptimize(b.Image().constBits());
-    }
+    tekenelkeronde(state, b, pop, v, a, c);
 }
 
 void BM_FrameDuizendStippen(benchmark::State& state) { bench_frame(state, 1000, false); }
@@ -163,14 +170,7 @@ void BM_ToetsbeeldVijfhonderdStippen(benchmark::State& state)
     a.waarde = -2.262L;
     c.waarde = 2.262L;
     a.schuifgeplaatst = c.schuifgeplaatst = true;
-    for (auto _ : state) {
-        tsamplingindeling ind;
-        ind.hoogte = 250;
-        t_schuif* links = &a;
-        t_schuif* rechts = &c;
-        tekenverdeling(b, pop, v, ind, links, rechts);
-        benchmark::DoNotOptimize(b.Image().constBits());
-    }
+    tekenelkeronde(state, b, pop, v, a, c);
 }
 BENCHMARK(BM_ToetsbeeldVijfhonderdStippen)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 
 #include "modules/games/gametree/spelboom.h"
 #include "modules/games/gametree/spelnormaal.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -126,8 +127,5 @@ BENCHMARK(BM_KaleWandeling)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include "core/toeval.h"
 #include "modules/generators/spinnerrun.h"
 #include "modules/generators/spinnertekening.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -93,9 +94,5 @@ BENCHMARK(BM_SnelKaleLus)->Arg(25000)->Arg(spbrondes)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain<QGuiApplication>(argc, argv);
 }

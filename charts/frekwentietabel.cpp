@@ -51,14 +51,7 @@ void tfrektabel::maakuitvoer(tsetup& d, tindeling& indeling)
     variabelenaam = v ? v->naam : std::string();
     commentaar = v ? v->geefcommentaar() : std::string();
     soort = v ? v->soort : 0;
-    gesplitst = d.gesplitst && d.splitsing1;
-    twee = gesplitst && d.heeftsplitsing2();
-    aantal1 = gesplitst ? d.splitsklassen1() : 1;
-    aantal2 = twee ? d.splitsklassen2() : 1;
-    titels1 = gesplitst ? d.splitsing1->titels : std::vector<std::string>{};
-    titels2 = twee ? d.splitsing2->titels : std::vector<std::string>{};
-    splitsnaam1 = gesplitst && d.splitsing1->variabele ? d.splitsing1->variabele->naam : std::string();
-    splitsnaam2 = twee && d.splitsing2->variabele ? d.splitsing2->variabele->naam : std::string();
+    leessplitsing(d);
     const int32_t grootte = n() + 1;
     const int groepen = gesplitst ? aantal1 * aantal2 : 1;
     for (int i = 0; i < groepen; ++i)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/subgroepen.h"
 #include "core/frequenties.h"
 
 class TCanvas;
@@ -29,18 +30,13 @@ struct tfrekkeuze {
 // 100 x deel / totaal with two decimals, or ".." for a total of 0.
 std::string frekprocent(int64_t deel, int64_t totaal);
 
-class tfrektabel {
+class tfrektabel : public tsplitskop {
 public:
     // What was counted, copied from the division and the data set's split.
     std::string variabelenaam;
     std::string commentaar;
     uint16_t soort = 0;
     std::vector<std::string> klassen;
-    bool gesplitst = false;
-    bool twee = false;  // a second split
-    int32_t aantal1 = 1, aantal2 = 1;
-    std::string splitsnaam1, splitsnaam2;
-    std::vector<std::string> titels1, titels2;
     // One column per subgroup in combined order; one when not split.
     tfreklist freklist;
     std::unique_ptr<tfrekcolumn> totaalkolom;  // only when split

@@ -18,14 +18,7 @@ ext kental_kwadraat(ext s) { return bruikbaar(s) ? s * s : ontbrekend; }
 
 void tkentallenrooster::maakuitvoer(tsetup& d)
 {
-    gesplitst = d.gesplitst && d.splitsing1;
-    twee = gesplitst && d.heeftsplitsing2();
-    aantal1 = gesplitst ? d.splitsklassen1() : 1;
-    aantal2 = twee ? d.splitsklassen2() : 1;
-    titels1 = gesplitst ? d.splitsing1->titels : std::vector<std::string>{};
-    titels2 = twee ? d.splitsing2->titels : std::vector<std::string>{};
-    splitsnaam1 = gesplitst && d.splitsing1->variabele ? d.splitsing1->variabele->naam : std::string();
-    splitsnaam2 = twee && d.splitsing2->variabele ? d.splitsing2->variabele->naam : std::string();
+    leessplitsing(d);
     ext lo = 0, hi = 0;
     d.maakbesstatlijst(statistieken, varlijst, variabele, lo, hi, waardenlijst);
     for (auto& b : statistieken)

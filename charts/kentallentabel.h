@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/subgroepen.h"
 #include "core/statistiek.h"
 
 class tgrafiek;
@@ -32,7 +33,7 @@ struct tkentalvakjes {
 // with divisor n - 1 and n, 9 and 10 the variances, 11 and 12 the
 // quartiles, 13 their distance, 14 and 15 the confidence bounds, 16
 // skewness, 17 kurtosis.
-class tkentallenrooster {
+class tkentallenrooster : public tsplitskop {
 public:
     std::vector<tvariabele*> varlijst;  // not owned; the columns when not split
     tvariabele* variabele = nullptr;    // not owned; the variable of the subgroups
@@ -46,10 +47,6 @@ public:
     // 1: the second split on top, the first fastest.
     int volgorde = 0;
     tkentalvakjes vakjes;
-    bool gesplitst = false, twee = false;
-    int32_t aantal1 = 1, aantal2 = 1;
-    std::vector<std::string> titels1, titels2;
-    std::string splitsnaam1, splitsnaam2;
 
     // The blocks of the data set (included records) and their intervals.
     void maakuitvoer(tsetup& d);

@@ -64,3 +64,15 @@ std::vector<std::pair<std::string, std::string>> splitsrijen(const tindeling& d)
         r.emplace_back("   " + std::to_string(i + 1), d.titels[i]);
     return r;
 }
+
+void tsplitskop::leessplitsing(const tsetup& d)
+{
+    gesplitst = d.gesplitst && d.splitsing1;
+    twee = gesplitst && d.heeftsplitsing2();
+    aantal1 = gesplitst ? d.splitsklassen1() : 1;
+    aantal2 = twee ? d.splitsklassen2() : 1;
+    titels1 = gesplitst ? d.splitsing1->titels : std::vector<std::string>{};
+    titels2 = twee ? d.splitsing2->titels : std::vector<std::string>{};
+    splitsnaam1 = gesplitst && d.splitsing1->variabele ? d.splitsing1->variabele->naam : std::string();
+    splitsnaam2 = twee && d.splitsing2->variabele ? d.splitsing2->variabele->naam : std::string();
+}

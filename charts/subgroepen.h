@@ -3,6 +3,7 @@
 // the working division of a split variable, and installing the divisions
 // in the data set, which gives every record its group numbers (the second
 // split running fastest in the combined number).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +25,19 @@ std::unique_ptr<tindeling> nieuwesplitsindeling(tsetup& d, tvariabele& v);
 // division without classes counts as none, so no split has zero groups.
 // Both null: every split removed, one group.
 void installeersplitsing(tsetup& d, std::unique_ptr<tindeling> eerste, std::unique_ptr<tindeling> tweede);
+
+// The data set's split as its tables head their columns: whether it is
+// split (and by a second variable too), each split's class count, titles
+// and variable name.
+struct tsplitskop {
+    bool gesplitst = false;
+    bool twee = false;  // a second split
+    int32_t aantal1 = 1, aantal2 = 1;
+    std::string splitsnaam1, splitsnaam2;
+    std::vector<std::string> titels1, titels2;
+
+    void leessplitsing(const tsetup& d);
+};
 
 // The rows of the dialog's grid: "   " and the number, and the title.
 std::vector<std::pair<std::string, std::string>> splitsrijen(const tindeling& d);

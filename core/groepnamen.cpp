@@ -9,44 +9,35 @@ const std::string* titelvan(const tindeling* d, int64_t i)
         return nullptr;
     return &d->titels[static_cast<size_t>(i)];
 }
+
+// The name of group g (from 0) of the first split, or of both splits with
+// `tussen` between their titles; empty when g names no group. Without
+// titles of the second split there are no groups to name.
+std::string groeptitel(const tindeling* eerste, const tindeling* tweede, int64_t g, const char* tussen)
+{
+    if (!tweede) {
+        const std::string* t = titelvan(eerste, g);
+        return t ? *t : std::string();
+    }
+    const int64_t n2 = static_cast<int64_t>(tweede->titels.size());
+    if (n2 == 0 || g < 0)
+        return {};
+    const std::string* t1 = titelvan(eerste, g / n2);
+    const std::string* t2 = titelvan(tweede, g % n2);
+    return t1 && t2 ? *t1 + tussen + *t2 : std::string();
+}
 } // namespace
 
 void tsetup::geefgroepnaam(int n, std::string& naam) const
 {
     naam.clear();
-    if (!gesplitst)
-        return;
-    const int64_t g = static_cast<int64_t>(n) - 1;
-    if (!heeftsplitsing2()) {
-        if (const std::string* t = titelvan(splitsing1.get(), g))
-            naam = *t;
-        return;
-    }
-    // Without titles of the second split there are no groups to name.
-    const int64_t n2 = static_cast<int64_t>(splitsing2->titels.size());
-    if (n2 == 0 || g < 0)
-        return;
-    const std::string* t1 = titelvan(splitsing1.get(), g / n2);
-    const std::string* t2 = titelvan(splitsing2, g % n2);
-    if (t1 && t2)
-        naam = *t1 + "_" + *t2;
+    if (gesplitst)
+        naam = groeptitel(splitsing1.get(), heeftsplitsing2() ? splitsing2 : nullptr, static_cast<int64_t>(n) - 1, "_");
 }
 
 void tsetup::geefgroepnaamveelgraf(int groep, std::string& titel) const
 {
-    titel.clear();
-    const int64_t g = groep;
-    if (heeftsplitsing2()) {
-        const int64_t n2 = static_cast<int64_t>(splitsing2->titels.size());
-        if (n2 == 0 || g < 0)
-            return;
-        const std::string* t1 = titelvan(splitsing1.get(), g / n2);
-        const std::string* t2 = titelvan(splitsing2, g % n2);
-        if (t1 && t2)
-            titel = *t1 + " " + *t2;
-    } else if (const std::string* t = titelvan(splitsing1.get(), g)) {
-        titel = *t;
-    }
+    titel = groeptitel(splitsing1.get(), heeftsplitsing2() ? splitsing2 : nullptr, groep, " ");
 }
 
 void tsetup::maakbesstatsteekproeven(tbesstatlijst& blokken, tvariabele* v)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/codepage.h"
+#include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "core/variabele.h"
 #include "core/vars.h"
@@ -14,17 +15,6 @@ void controleeraantal(size_t n)
 {
     if (n > static_cast<size_t>(maxgrenzen))
         throw RangeError("Meer dan 1000 klassen");
-}
-
-std::string trimmen(const std::string& s)
-{
-    size_t b = 0;
-    size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
 }
 
 // Powers of ten beyond the table are exact enough in 80 bits for class widths.

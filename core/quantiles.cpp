@@ -30,6 +30,21 @@ constexpr ext staarttolerantie = 1e-18L;
 constexpr int staartstappen = 1000000;
 constexpr ext lentzklein = 1e-4000L;
 
+// One step of the modified Lentz method for the term a / (b + ...): the
+// running d and c updated, kept off zero; their product, the factor the
+// fraction's value takes this step.
+ext lentzstap(ext a, ext b, ext& c, ext& d)
+{
+    d = a * d + b;
+    if (std::fabs(d) < lentzklein)
+        d = lentzklein;
+    c = b + a / c;
+    if (std::fabs(c) < lentzklein)
+        c = lentzklein;
+    d = 1 / d;
+    return d * c;
+}
+
 // Both tails, each computed where it is the smaller one so neither loses
 // digits to a subtraction from 1, and the derivative of the lower tail with
 // respect to the logarithm of the variable: the density times the variable.
@@ -59,14 +74,7 @@ tstaarten gammastaarten(ext a, ext x)
         for (int i = 1; i <= staartstappen; ++i) {
             const ext an = -i * (i - a);
             b += 2;
-            d = an * d + b;
-            if (std::fabs(d) < lentzklein)
-                d = lentzklein;
-            c = b + an / c;
-            if (std::fabs(c) < lentzklein)
-                c = lentzklein;
-            d = 1 / d;
-            const ext stap = d * c;
+            const ext stap = lentzstap(an, b, c, d);
             h *= stap;
             if (std::fabs(stap - 1) < staarttolerantie) {
                 const ext boven = voor * h;
@@ -88,24 +96,8 @@ ext betabreuk(ext x, ext a, ext b)
     ext h = d;
     for (int m = 1; m <= staartstappen; ++m) {
         const ext em = m, m2 = 2 * em;
-        ext aa = em * (b - em) * x / ((qam + m2) * (a + m2));
-        d = 1 + aa * d;
-        if (std::fabs(d) < lentzklein)
-            d = lentzklein;
-        c = 1 + aa / c;
-        if (std::fabs(c) < lentzklein)
-            c = lentzklein;
-        d = 1 / d;
-        h *= d * c;
-        aa = -(a + em) * (qab + em) * x / ((a + m2) * (qap + m2));
-        d = 1 + aa * d;
-        if (std::fabs(d) < lentzklein)
-            d = lentzklein;
-        c = 1 + aa / c;
-        if (std::fabs(c) < lentzklein)
-            c = lentzklein;
-        d = 1 / d;
-        const ext stap = d * c;
+        h *= lentzstap(em * (b - em) * x / ((qam + m2) * (a + m2)), 1, c, d);
+        const ext stap = lentzstap(-(a + em) * (qab + em) * x / ((a + m2) * (qap + m2)), 1, c, d);
         h *= stap;
         if (std::fabs(stap - 1) < staarttolerantie)
             return h;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/base/trimmen.h"
 #include "core/setup.h"
 #include "core/vars.h"
 #include "formula/aggregaten.h"
@@ -20,15 +21,6 @@ size_t eersteniettekenpositie(const std::string& s)
     while (b < s.size() && static_cast<unsigned char>(s[b]) <= ' ')
         ++b;
     return b;
-}
-
-std::string getrimd(const std::string& s)
-{
-    const size_t b = eersteniettekenpositie(s);
-    size_t e = s.size();
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
 }
 
 // Character offsets are counted in characters, not UTF-8 bytes.
@@ -78,7 +70,7 @@ std::string filtervoorwaarde(const std::string& conditie) { return filterbegin +
 
 tformulecode vertaalfilter(const tsetup& d, const std::string& tekst)
 {
-    const std::string t = getrimd(tekst);
+    const std::string t = trimmen(tekst);
     if (t.empty()) {
         tformulecode leeg;
         leeg.gelukt = true;

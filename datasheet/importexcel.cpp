@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/codepage.h"
+#include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "core/streamtext.h"
@@ -42,23 +43,13 @@ bool leesexcelgetal(const std::string& t, ext& x)
     return leesgetal(t, x, melding);
 }
 
-std::string exceltrim(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
-
 std::vector<std::string> splitskomma(const std::string& t)
 {
     std::vector<std::string> delen;
     size_t b = 0;
     for (;;) {
         const size_t k = t.find(',', b);
-        delen.push_back(exceltrim(t.substr(b, k == std::string::npos ? std::string::npos : k - b)));
+        delen.push_back(trimmen(t.substr(b, k == std::string::npos ? std::string::npos : k - b)));
         if (k == std::string::npos)
             break;
         b = k + 1;

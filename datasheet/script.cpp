@@ -7,6 +7,7 @@
 
 #include "core/base/codepage.h"
 #include "core/base/errors.h"
+#include "core/base/trimmen.h"
 #include "core/fileio.h"
 #include "core/setup.h"
 #include "core/vars.h"
@@ -17,16 +18,6 @@
 namespace {
 
 constexpr int16_t scriptrecordnummer = 32000;
-
-std::string scripttrim(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
 
 std::string scripthoofdletters(std::string s)
 {
@@ -162,7 +153,7 @@ tscriptuitkomst tformulescript::pas(tsetup& d, const std::vector<std::string>& r
     bool iets = false;
     for (size_t r = 0; r < regels.size(); ++r) {
         const int n = static_cast<int>(r + 1);
-        const std::string t = scripttrim(regels[r]);
+        const std::string t = trimmen(regels[r]);
         if (t.empty())
             continue;
         iets = true;
@@ -196,12 +187,12 @@ tscriptuitkomst tformulescript::pas(tsetup& d, const std::vector<std::string>& r
         const size_t is = t.find('=');
         if (is == std::string::npos)
             return fout("Geen = in regel " + std::to_string(n), n);
-        std::string naam = scripttrim(t.substr(0, is));
+        std::string naam = trimmen(t.substr(0, is));
         const std::string rest = t.substr(is + 1);
         if (!naam.empty() && naam[0] == '[') {
             if (naam.find(']') == std::string::npos)
                 return fout("Ontbrekende sluithaak ] in regel " + std::to_string(n), n);
-            naam = scripttrim(naam.substr(1, naam.size() - 2));
+            naam = trimmen(naam.substr(1, naam.size() - 2));
         }
         const std::string ur = scripthoofdletters(rest);
         tvarlist& lijst = *d.variabelen;
@@ -234,7 +225,7 @@ tscriptuitkomst tformulescript::pas(tsetup& d, const std::vector<std::string>& r
             const size_t a = rest.find('['), b = rest.find(']');
             if (a == std::string::npos || b == std::string::npos || b < a)
                 return fout(slecht, n);
-            const std::string bronnaam = scripttrim(rest.substr(a + 1, b - a - 1));
+            const std::string bronnaam = trimmen(rest.substr(a + 1, b - a - 1));
             const int16_t bi = bronnaam.empty() ? int16_t(-1) : lijst.zoekvariabele(bronnaam);
             if (bi < 0 || bi == scriptrecordnummer)
                 return fout("Onbekende variabele :" + bronnaam + inregel(n), n);
@@ -269,7 +260,7 @@ tscriptuitkomst tformulescript::pas(tsetup& d, const std::vector<std::string>& r
         if (uitvoeren) {
             berekenaggregaten(d, c.code, c.constanten);
             voertransformatieuit(d, doel, c, alleenselectie);
-            doel.naam2 = scripttrim(rest);
+            doel.naam2 = trimmen(rest);
         }
     }
     // Nothing to apply; not worth a message.

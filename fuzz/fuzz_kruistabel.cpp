@@ -10,11 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool stil = [] {
-        zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) { return mrOk; });
-        return true;
-    }();
-    (void)stil;
+    fuzzstil();
     tvulmat t(2, 2);
     tvulmat terug(1, 1);
     if (!fuzzrondgang(t, terug, data, size, [](tvulmat& m, MemoryStream& s) { m.leesstream(s); }))

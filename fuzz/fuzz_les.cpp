@@ -4,16 +4,13 @@
 #include <cstdlib>
 
 #include "core/base/memorystream.h"
+#include "fuzz/fuzzhulp.h"
 #include "platform/taal.h"
 #include "shell/opdracht/les.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool stil = [] {
-        zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) { return mrOk; });
-        return true;
-    }();
-    (void)stil;
+    fuzzstil();
     MemoryStream s(data, size);
     tles les;
     const bool gelezen = les.leesstream(s);

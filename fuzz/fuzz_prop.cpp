@@ -3,16 +3,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "fuzz/fuzzhulp.h"
 #include "modules/sampling/janeedocument.h"
 #include "platform/taal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool stil = [] {
-        zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) { return mrOk; });
-        return true;
-    }();
-    (void)stil;
+    fuzzstil();
     MemoryStream in(data, size);
     std::string fout;
     auto d = tprop::leesdocument(in, "fuzz.prop", fout);

@@ -22,11 +22,7 @@ std::unique_ptr<D> fuzzweerom(const D& d)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool stil = [] {
-        zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) { return mrOk; });
-        return true;
-    }();
-    (void)stil;
+    fuzzstil();
     const tvastzaad vast(1);
     std::string fout, melding;
     {

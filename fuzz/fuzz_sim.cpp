@@ -8,6 +8,7 @@
 
 #include "core/toeval.h"
 #include "formula/simulatie.h"
+#include "fuzz/fuzzhulp.h"
 #include "modules/generators/toevalbestand.h"
 #include "modules/generators/toevaldata.h"
 #include "platform/taal.h"
@@ -64,11 +65,7 @@ void pastoe(const tsimulatie& d)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool stil = [] {
-        zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) { return mrOk; });
-        return true;
-    }();
-    (void)stil;
+    fuzzstil();
     tsimulatie d;
     const MemoryStream voor = bytesvan(d);
     MemoryStream in(data, size);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/base/memorystream.h"
+#include "platform/taal.h"
 
 // Layouts and drawings measure text, which needs the application's fonts;
 // made at the first input and kept for the run.
@@ -20,6 +21,17 @@ inline void fuzzapplicatie(const char* naam)
     static std::string programma = naam;
     static char* argv[] = {programma.data(), nullptr};
     static QGuiApplication app(argc, argv);
+}
+
+// Every message answered "OK" unseen, so a refused file never waits for a
+// user; set at the first input and kept for the run.
+inline void fuzzstil()
+{
+    static const bool stil = [] {
+        zetmeldingafhandelaar([](const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) { return mrOk; });
+        return true;
+    }();
+    (void)stil;
 }
 
 // Reads the bytes into `doc` with `lees`, which throws on a refused stream;

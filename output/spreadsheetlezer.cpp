@@ -25,6 +25,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "output/cbibliotheken.h"
 
@@ -42,16 +43,6 @@ struct tbladfout : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string bladtrim(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
-
 // The non-empty cells as they are found, by row and column from 0.
 class tcelverzameling {
 public:
@@ -59,7 +50,7 @@ public:
     {
         if (rij < 0 || kolom < 0 || rij >= maxbladrijen || kolom >= maxbladkolommen)
             return;
-        tekst = bladtrim(tekst);
+        tekst = trimmen(tekst);
         if (tekst.empty())
             return;
         if (static_cast<int64_t>(cellen_.size()) >= maxspreadsheetcellen)
@@ -645,7 +636,7 @@ void leesods(const tzipbestand& zip, tcelverzameling& cellen)
             } else {
                 tekst = shown.toStdString();
             }
-            if (!bladtrim(tekst).empty() && kolom < maxbladkolommen) {
+            if (!trimmen(tekst).empty() && kolom < maxbladkolommen) {
                 const int64_t tot = std::min(kolom + keer, maxbladkolommen);
                 if (static_cast<int64_t>(rijcellen.size()) + (tot - kolom) > maxspreadsheetcellen)
                     throw tbladfout(tcelverzameling::tegroot());
@@ -739,22 +730,18 @@ std::string nietgelezen(const std::string& naam)
 bool iszip(std::string_view b) { return b.size() >= 4 && b.substr(0, 4) == std::string_view("PK\x03\x04", 4); }
 bool iscfb(std::string_view b) { return b.size() >= 8 && b.substr(0, 8) == std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8); }
 
-tspreadsheetinhoud leeszip(std::string_view bytes, const std::string& naam)
+// The cells `lees` gathers; false from it, or a refusal without a message,
+// says the file could not be read; a sheet too large for memory says so.
+template <class Lees>
+tspreadsheetinhoud leesbewaakt(const std::string& naam, Lees lees)
 {
     tspreadsheetinhoud uit;
     try {
-        tzipbestand zip(bytes);
-        if (!zip.open()) {
+        tcelverzameling cellen;
+        if (!lees(cellen)) {
             uit.melding = nietgelezen(naam);
             return uit;
         }
-        tcelverzameling cellen;
-        if (zip.heeft("xl/workbook.xml") || zip.heeft("xl/worksheets/sheet1.xml"))
-            leesxlsx(zip, cellen);
-        else if (zip.heeft("content.xml"))
-            leesods(zip, cellen);
-        else
-            throw tbladfout("");
         return std::move(cellen).inhoud();
     } catch (const tbladfout& e) {
         uit.melding = *e.what() ? e.what() : nietgelezen(naam);
@@ -764,19 +751,28 @@ tspreadsheetinhoud leeszip(std::string_view bytes, const std::string& naam)
     return uit;
 }
 
+tspreadsheetinhoud leeszip(std::string_view bytes, const std::string& naam)
+{
+    return leesbewaakt(naam, [bytes](tcelverzameling& cellen) {
+        tzipbestand zip(bytes);
+        if (!zip.open())
+            return false;
+        if (zip.heeft("xl/workbook.xml") || zip.heeft("xl/worksheets/sheet1.xml"))
+            leesxlsx(zip, cellen);
+        else if (zip.heeft("content.xml"))
+            leesods(zip, cellen);
+        else
+            throw tbladfout("");
+        return true;
+    });
+}
+
 tspreadsheetinhoud leesxlsbestand(const std::string& pad, const std::string& naam)
 {
-    tspreadsheetinhoud uit;
-    try {
-        tcelverzameling cellen;
+    return leesbewaakt(naam, [&pad](tcelverzameling& cellen) {
         leesxls(pad, cellen);
-        return std::move(cellen).inhoud();
-    } catch (const tbladfout& e) {
-        uit.melding = *e.what() ? e.what() : nietgelezen(naam);
-    } catch (const std::bad_alloc&) {
-        uit.melding = tcelverzameling::tegroot();
-    }
-    return uit;
+        return true;
+    });
 }
 
 // The .xls library reads past the end of its records on some damaged files.

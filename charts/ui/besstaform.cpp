@@ -16,10 +16,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "charts/ui/frekstattabellen.h"
 #include "charts/ui/splitsenform.h"
 #include "charts/ui/statplotform.h"
-#include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "datasheet/ui/eenvarform.h"
@@ -30,15 +31,6 @@
 #include "platform/drawgrid.h"
 
 namespace {
-QPushButton* kental_knop(QVBoxLayout* l, const char* naam, const char* tekst)
-{
-    auto* b = new QPushButton(QString::fromUtf8(tekst));
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setAutoDefault(false);
-    l->addWidget(b);
-    return b;
-}
-
 QCheckBox* kental_vak(QVBoxLayout* l, const char* naam, const char* tekst, bool aan)
 {
     auto* b = new QCheckBox(QString::fromUtf8(tekst));
@@ -109,18 +101,11 @@ Tbesstaform::Tbesstaform(QWidget* ouder) : Tshowallkind(ouder)
     auto* knoppen = new QVBoxLayout(Panel2);
     knoppen->setContentsMargins(4, 4, 4, 4);
     knoppen->setSpacing(3);
-    editorbutton = new QToolButton;
-    editorbutton->setObjectName(QStringLiteral("editorbutton"));
-    editorbutton->setText(QStringLiteral("Opdracht"));
-    editorbutton->setCheckable(true);
-    knoppen->addWidget(editorbutton);
-    helpbtn = kental_knop(knoppen, "helpbtn", "Help");
-    okbtn = kental_knop(knoppen, "okbtn", "Verlaten");
+    std::tie(editorbutton, helpbtn, okbtn, BitBtn4, BitBtn1) = maakpaneelkop(
+        knoppen, HelpContext, "BitBtn1", [this] { BitBtn4Click(); }, [this] { BitBtn1Click(); });
     okbtn->setToolTip(QStringLiteral("Verlaten"));
-    BitBtn4 = kental_knop(knoppen, "BitBtn4", "Uitvoer");
-    BitBtn1 = kental_knop(knoppen, "BitBtn1", "Word");
-    Button1 = kental_knop(knoppen, "Button1", "Variabele");
-    Button2 = kental_knop(knoppen, "Button2", "Splitsen");
+    Button1 = paneelknop(knoppen, "Button1", "Variabele");
+    Button2 = paneelknop(knoppen, "Button2", "Splitsen");
     CheckBox1 = kental_vak(knoppen, "CheckBox1", "Mediaan", true);
     CheckBox2 = kental_vak(knoppen, "CheckBox2", "Modus", true);
     CheckBox3 = kental_vak(knoppen, "CheckBox3", "Kwartielen", false);
@@ -135,7 +120,7 @@ Tbesstaform::Tbesstaform(QWidget* ouder) : Tshowallkind(ouder)
         ComboBox1->addItem(QString::fromLatin1(n));
     ComboBox1->setCurrentIndex(1);
     knoppen->addWidget(ComboBox1);
-    BitBtn2 = kental_knop(knoppen, "BitBtn2", "Zorovuze");
+    BitBtn2 = paneelknop(knoppen, "BitBtn2", "Zorovuze");
     RadioGroup1 = new QGroupBox(QStringLiteral("Volgorde"));
     auto* rg = new QVBoxLayout(RadioGroup1);
     Volgorde1 = new QRadioButton(QStringLiteral("een"));
@@ -159,16 +144,9 @@ Tbesstaform::Tbesstaform(QWidget* ouder) : Tshowallkind(ouder)
         item->setVisible(zichtbaar);
     }
 
-    zeteditorknoppen(editorbutton);
-    connect(helpbtn, &QPushButton::clicked, this, [this] { toonhelp(HelpContext); });
-    connect(okbtn, &QPushButton::clicked, this, [this] { close(); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Variabele1, &QAction::triggered, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Splitsen1, &QAction::triggered, this, [this] { Button2Click(); });
+    koppelknop(Button1, Variabele1, [this] { Button1Click(); });
+    koppelknop(Button2, Splitsen1, [this] { Button2Click(); });
     connect(Buttons1, &QAction::triggered, this, [this] { prepareform(); });
     for (auto [vak, item] : {std::pair{CheckBox1, Mediaan1}, std::pair{CheckBox2, Modus1},
                              std::pair{CheckBox3, Kwartielen1}, std::pair{CheckBox4, Standaarddeviatie1},

@@ -74,11 +74,7 @@ Tboxplotform::Tboxplotform(tsetup& setup, QWidget* parent) : Tshowallkind(parent
     QAction* menutitel = menu->addAction(QStringLiteral("Titel"));
     QAction* menusplitsen = menu->addAction(QStringLiteral("Splitsen"));
     menuvariabele = menu->addAction(QStringLiteral("Variabele..."));
-    knoppenzichtbaar = menu->addAction(QStringLiteral("&Buttons"));
-    knoppenzichtbaar->setCheckable(true);
-    knoppenzichtbaar->setChecked(true);
-    menu->addSeparator();
-    QAction* menusluiten = menu->addAction(QStringLiteral("Sluiten"));
+    QAction* menusluiten = voegpaneelitemstoe(menu, QStringLiteral("&Buttons"), knoppenzichtbaar);
 
     zetvensterindeling(this, menubalk, schuifvak, paneel);
 

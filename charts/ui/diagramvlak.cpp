@@ -1,6 +1,8 @@
 #include "charts/ui/diagramvlak.h"
 
+#include <QAction>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,6 +91,15 @@ tbeeldknoppen maakbeeldknoppen(QWidget* paneel, QVBoxLayout* kolom)
     kolom->addWidget(k.editor);
     kolom->addLayout(rij);
     return k;
+}
+
+QAction* voegpaneelitemstoe(QMenu* menu, const QString& knoppentekst, QAction*& knoppenzichtbaar)
+{
+    knoppenzichtbaar = menu->addAction(knoppentekst);
+    knoppenzichtbaar->setCheckable(true);
+    knoppenzichtbaar->setChecked(true);
+    menu->addSeparator();
+    return menu->addAction(QStringLiteral("Sluiten"));
 }
 
 void zetvensterindeling(QWidget* venster, QMenuBar* menu, QWidget* beeld, QWidget* paneel)

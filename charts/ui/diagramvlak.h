@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QAction;
+class QMenu;
 class QMenuBar;
 class QToolButton;
 class QVBoxLayout;
@@ -55,6 +57,9 @@ tbeeldknoppen maakbeeldknoppen(QWidget* paneel, QVBoxLayout* kolom);
 
 // The picture left, the button panel right, the menu bar above.
 void zetvensterindeling(QWidget* venster, QMenuBar* menu, QWidget* beeld, QWidget* paneel);
+// The menu's last items: the panel's switch `knoppentekst` (ticked), a
+// separator and "Sluiten", which is returned.
+QAction* voegpaneelitemstoe(QMenu* menu, const QString& knoppentekst, QAction*& knoppenzichtbaar);
 
 // A slot that calls the hook when one is set at the time of the call.
 inline std::function<void()> roephaak(const std::function<void()>& haak)

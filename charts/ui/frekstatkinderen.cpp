@@ -36,28 +36,19 @@ public:
     {
         if (!w_)
             return;
-        if (sleutel == "Frequentietabel.Percentages")
-            w_->CheckBox1->setChecked(aan);
-        else if (sleutel == "Frequentietabel.Cumulatief")
-            w_->CheckBox2->setChecked(aan);
+        zetvak(sleutel, aan);
         w_->prepareform();
     }
-    bool heeftopdracht(const std::string& sleutel) const override
+    bool heeftopdracht(const std::string& sleutel) const override { return toontvak(sleutel); }
+    void gedokt(QWidget* paneel, std::function<void()> gesloten) override { dok(paneel, std::move(gesloten)); }
+
+protected:
+    QAbstractButton* vak(const std::string& sleutel) const override
     {
         if (!w_)
-            return false;
-        if (sleutel == "Frequentietabel.Percentages")
-            return !w_->CheckBox1->isHidden();
-        if (sleutel == "Frequentietabel.Cumulatief")
-            return !w_->CheckBox2->isHidden();
-        return false;
-    }
-    void gedokt(QWidget* paneel, std::function<void()> gesloten) override
-    {
-        if (!w_)
-            return;
-        w_->dockpaneel = paneel;
-        w_->bijsluiten = std::move(gesloten);
+            return nullptr;
+        return vakuit({{"Frequentietabel.Percentages", w_->CheckBox1}, {"Frequentietabel.Cumulatief", w_->CheckBox2}},
+                      sleutel);
     }
 };
 
@@ -80,38 +71,20 @@ public:
         w_->maakuitvoer();
         w_->prepareform();
     }
-    void opdracht(const std::string& sleutel, bool aan) override
-    {
-        if (QCheckBox* b = vak(sleutel))
-            b->setChecked(aan);
-    }
-    bool heeftopdracht(const std::string& sleutel) const override
-    {
-        const QCheckBox* b = vak(sleutel);
-        return b && !b->isHidden();
-    }
-    void gedokt(QWidget* paneel, std::function<void()> gesloten) override
-    {
-        if (!w_)
-            return;
-        w_->dockpaneel = paneel;
-        w_->bijsluiten = std::move(gesloten);
-    }
+    void opdracht(const std::string& sleutel, bool aan) override { zetvak(sleutel, aan); }
+    bool heeftopdracht(const std::string& sleutel) const override { return toontvak(sleutel); }
+    void gedokt(QWidget* paneel, std::function<void()> gesloten) override { dok(paneel, std::move(gesloten)); }
 
-private:
-    QCheckBox* vak(const std::string& sleutel) const
+protected:
+    QAbstractButton* vak(const std::string& sleutel) const override
     {
         if (!w_)
             return nullptr;
-        if (sleutel == "Kentallen.Mediaan")
-            return w_->CheckBox1;
-        if (sleutel == "Kentallen.Modus")
-            return w_->CheckBox2;
-        if (sleutel == "Kentallen.Kwartielen")
-            return w_->CheckBox3;
-        if (sleutel == "Kentallen.Standaarddeviatie")
-            return w_->CheckBox4;
-        return nullptr;
+        return vakuit({{"Kentallen.Mediaan", w_->CheckBox1},
+                       {"Kentallen.Modus", w_->CheckBox2},
+                       {"Kentallen.Kwartielen", w_->CheckBox3},
+                       {"Kentallen.Standaarddeviatie", w_->CheckBox4}},
+                      sleutel);
     }
 };
 } // namespace

@@ -46,27 +46,18 @@ public:
     }
     void opdracht(const std::string& sleutel, bool aan) override
     {
-        if (QCheckBox* b = vak(sleutel)) {
-            b->setChecked(aan);
+        if (zetvak(sleutel, aan))
             w_->prepareform();
-        }
     }
-    bool heeftopdracht(const std::string& sleutel) const override
-    {
-        const QCheckBox* b = vak(sleutel);
-        return b && !b->isHidden();
-    }
+    bool heeftopdracht(const std::string& sleutel) const override { return toontvak(sleutel); }
     void gedokt(QWidget* paneel, std::function<void()> gesloten) override
     {
-        if (!w_)
-            return;
-        w_->dockhost = paneel;
-        w_->dockpaneel = paneel;
-        w_->bijsluiten = std::move(gesloten);
+        if (dok(paneel, std::move(gesloten)))
+            w_->dockhost = paneel;
     }
 
-private:
-    QCheckBox* vak(const std::string& sleutel) const
+protected:
+    QAbstractButton* vak(const std::string& sleutel) const override
     {
         if (!w_)
             return nullptr;
@@ -120,11 +111,9 @@ public:
     }
     void gedokt(QWidget* paneel, std::function<void()> gesloten) override
     {
-        if (!w_)
+        if (!dok(paneel, std::move(gesloten)))
             return;
         w_->dockplaats = paneel;
-        w_->dockpaneel = paneel;
-        w_->bijsluiten = std::move(gesloten);
         // The profile's switches before the container reads which items the box plot offers.
         w_->pasprofieltoe();
     }

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <functional>
+
 #include "charts/diagram.h"
 #include "charts/dotplot.h"
 #include "charts/ui/boxplotvenster.h"
@@ -74,6 +76,20 @@ tvariabele* grafiek_kies(QWidget* w, const tkeuzelijst& kandidaten, int help)
     return grafiekhaken().kiesvariabele ? grafiekhaken().kiesvariabele(w, kandidaten, help) : nullptr;
 }
 
+// "Splitsen" in a diagram window W: split now, its subgroups in a grid; no
+// longer split, one diagram.
+template <class W>
+std::function<void()> grafiek_splitsactie(W* w, tsetup& d)
+{
+    return [w, &d] {
+        if (!grafiek_splits(w))
+            return;
+        w->model.volgsplitsing(d);
+        w->maakuitvoer();
+        w->prepareform();
+    };
+}
+
 tkeuzelijst grafiek_kandidaten(tsetup& d, uint16_t masker)
 {
     tkeuzelijst lijst;
@@ -108,14 +124,7 @@ int openhistogram(tvenstervraag& vraag)
             w->maakuitvoer();
             w->prepareform();
         };
-        f.bijsplitsen = [w, &d] {
-            if (!grafiek_splits(w))
-                return;
-            // Split now: the subgroups in a grid; no longer split: one diagram.
-            w->model.volgsplitsing(d);
-            w->maakuitvoer();
-            w->prepareform();
-        };
+        f.bijsplitsen = grafiek_splitsactie(w, d);
         f.bijindeling = [w] {
             w->verdwijneditor();
             const bool ok = ontwerpvensterindeling(w, w->model.indeling);
@@ -237,13 +246,7 @@ int openboxplot(tvenstervraag& vraag)
             w->maakuitvoer();
             w->prepareform();
         };
-        f.bijsplitsen = [w, &d] {
-            if (!grafiek_splits(w))
-                return;
-            w->model.volgsplitsing(d);
-            w->maakuitvoer();
-            w->prepareform();
-        };
+        f.bijsplitsen = grafiek_splitsactie(w, d);
         f.maakuitvoer();
         f.prepareform();
     });

@@ -154,11 +154,7 @@ Tshowhistform::Tshowhistform(tsetup& setup, bool staaf, QWidget* parent) : Tshow
     QAction* menuindeling = menu_->addAction(QStringLiteral("Indeling"));
     QAction* menutitel = menu_->addAction(QStringLiteral("Titel"));
     QAction* menuvariabele = menuvariabele_ = menu_->addAction(QStringLiteral("Variabele"));
-    knoppenzichtbaar = menu_->addAction(QStringLiteral("&Knoppen"));
-    knoppenzichtbaar->setCheckable(true);
-    knoppenzichtbaar->setChecked(true);
-    menu_->addSeparator();
-    QAction* menusluiten = menu_->addAction(QStringLiteral("Sluiten"));
+    QAction* menusluiten = voegpaneelitemstoe(menu_, QStringLiteral("&Knoppen"), knoppenzichtbaar);
 
     zetvensterindeling(this, menubalk_, vlak, paneel);
 

@@ -5,12 +5,19 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <tuple>
 
 #include "shell/base/showeditform.h"
 
+class QAbstractButton;
+class QAction;
 class QMenu;
 class QMenuBar;
+class QPushButton;
+class QToolButton;
 class QVBoxLayout;
+class tindeling;
 
 class Tshowallkind : public TshoweditForm {
 public:
@@ -27,6 +34,21 @@ protected:
                      QVBoxLayout*& hoofd);
     // Closes the menu with a separator and "Sluiten".
     void voegsluitentoe(QMenu* m);
+    // A button of the side panel, added to its column.
+    static QPushButton* paneelknop(QVBoxLayout* l, const char* naam, const char* tekst);
+    // The head of the side panel: the assignment editor's "Opdracht", "Help"
+    // on the page `helpcontext` holds when pressed, "Verlaten" (closes),
+    // "Uitvoer" and "Word" (named `wordnaam`) doing `uitvoer` and `word`,
+    // in that order.
+    std::tuple<QToolButton*, QPushButton*, QPushButton*, QPushButton*, QPushButton*>
+    maakpaneelkop(QVBoxLayout* l, const int& helpcontext, const char* wordnaam, const std::function<void()>& uitvoer,
+                  const std::function<void()>& word);
+    // A panel button and a menu item that do the same.
+    void koppelknop(QAbstractButton* knop, QAction* item, const std::function<void()>& doe);
+    // "Variabele": a countable variable asked for under `titel`, with the
+    // editor out of the way; the copy of its division with the variable set
+    // and its extremes found, or null when none was chosen.
+    std::unique_ptr<tindeling> kiesvariabele(const char* titel, int helpcontext);
 
     void closeEvent(QCloseEvent* e) override
     {

@@ -1,6 +1,8 @@
 #include "charts/ui/showallkinderen.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 
 #include <map>
 
@@ -14,6 +16,30 @@ tshowallkind::~tshowallkind() = default;
 void tshowallkind::opdracht(const std::string&, bool) {}
 bool tshowallkind::heeftopdracht(const std::string&) const { return true; }
 void tshowallkind::gedokt(QWidget*, std::function<void()>) {}
+QAbstractButton* tshowallkind::vak(const std::string&) const { return nullptr; }
+
+QAbstractButton* tshowallkind::vakuit(std::initializer_list<std::pair<const char*, QAbstractButton*>> tabel,
+                                      const std::string& sleutel)
+{
+    for (const auto& [naam, b] : tabel)
+        if (sleutel == naam)
+            return b;
+    return nullptr;
+}
+
+bool tshowallkind::zetvak(const std::string& sleutel, bool aan)
+{
+    QAbstractButton* b = vak(sleutel);
+    if (b)
+        b->setChecked(aan);
+    return b != nullptr;
+}
+
+bool tshowallkind::toontvak(const std::string& sleutel) const
+{
+    const QAbstractButton* b = vak(sleutel);
+    return b && !b->isHidden();
+}
 
 namespace {
 
@@ -46,19 +72,21 @@ public:
     {
         if (!w_)
             return;
-        if (sleutel == "Cirkeldiagram.3D")
-            w_->CheckBox1->setChecked(aan);
-        else if (sleutel == "Cirkeldiagram.Rond")
-            w_->checkbox2->setChecked(aan);
+        zetvak(sleutel, aan);
         w_->PaintBox1->update();
     }
     void gedokt(QWidget* paneel, std::function<void()> gesloten) override
     {
+        if (dok(paneel, std::move(gesloten)))
+            w_->refreshcalculations();
+    }
+
+protected:
+    QAbstractButton* vak(const std::string& sleutel) const override
+    {
         if (!w_)
-            return;
-        w_->dockpaneel = paneel;
-        w_->bijsluiten = std::move(gesloten);
-        w_->refreshcalculations();
+            return nullptr;
+        return vakuit({{"Cirkeldiagram.3D", w_->CheckBox1}, {"Cirkeldiagram.Rond", w_->checkbox2}}, sleutel);
     }
 };
 

@@ -17,12 +17,15 @@
 // "Boxplot.Horizontaal", "Boxplot.Uitschieters",
 // "Frequentietabel.Percentages", "Frequentietabel.Cumulatief".
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QPointer>
 
+class QAbstractButton;
 class QWidget;
 class tbesstat;
 class tindeling;
@@ -66,6 +69,17 @@ public:
     virtual bool heeftopdracht(const std::string& sleutel) const;
     // Docked in `paneel`; `gesloten` tells the container the window closed.
     virtual void gedokt(QWidget* paneel, std::function<void()> gesloten);
+
+protected:
+    // For a child whose commands each tick one box: the command's box, or null.
+    virtual QAbstractButton* vak(const std::string& sleutel) const;
+    // The box of `sleutel` in a table of commands and their boxes, or null.
+    static QAbstractButton* vakuit(std::initializer_list<std::pair<const char*, QAbstractButton*>> tabel,
+                                   const std::string& sleutel);
+    // Ticks the command's box; false when it has none.
+    bool zetvak(const std::string& sleutel, bool aan);
+    // Whether the command has a box that shows.
+    bool toontvak(const std::string& sleutel) const;
 };
 
 // A child that is one window of its own: the window is made with the child
@@ -82,6 +96,16 @@ public:
 
 protected:
     explicit tshowallvensterkind(W* w) : w_(w) {}
+    // Tells the window the panel it docks in and whom to tell when it
+    // closes; false once the window is gone.
+    bool dok(QWidget* paneel, std::function<void()> gesloten)
+    {
+        if (!w_)
+            return false;
+        w_->dockpaneel = paneel;
+        w_->bijsluiten = std::move(gesloten);
+        return true;
+    }
     QPointer<W> w_;
 };
 

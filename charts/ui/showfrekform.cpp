@@ -14,14 +14,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "charts/ui/frekstattabellen.h"
 #include "charts/ui/grafiekdialogen.h"
 #include "charts/ui/splitsenform.h"
-#include "core/help.h"
 #include "core/indeling.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
-#include "datasheet/ui/eenvarform.h"
 #include "datasheet/ui/startdatablad.h"
 #include "output/ui/printer.h"
 #include "output/ui/printsel.h"
@@ -37,15 +37,6 @@ void frek_schermfont(TCanvas& c)
 {
     c.Font = TFont{};
     c.Font.Size = 10;
-}
-
-QPushButton* frek_knop(QVBoxLayout* l, const char* naam, const char* tekst)
-{
-    auto* b = new QPushButton(QString::fromUtf8(tekst));
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setAutoDefault(false);
-    l->addWidget(b);
-    return b;
 }
 
 class tfrekvlak : public QWidget {
@@ -129,42 +120,26 @@ Tshowfrekform::Tshowfrekform(QWidget* ouder) : Tshowallkind(ouder)
     Panel1->setFixedWidth(104);
     auto* knoppen = new QVBoxLayout(Panel1);
     knoppen->setContentsMargins(4, 4, 4, 4);
-    editorbutton = new QToolButton;
-    editorbutton->setObjectName(QStringLiteral("editorbutton"));
-    editorbutton->setText(QStringLiteral("Opdracht"));
-    editorbutton->setCheckable(true);
-    knoppen->addWidget(editorbutton);
-    helpbtn = frek_knop(knoppen, "helpbtn", "Help");
-    okbtn = frek_knop(knoppen, "okbtn", "Verlaten");
-    BitBtn4 = frek_knop(knoppen, "BitBtn4", "Uitvoer");
-    BitBtn1 = frek_knop(knoppen, "BitBtn1", "Word");
-    Button2 = frek_knop(knoppen, "Button2", "Variabele");
-    Button3 = frek_knop(knoppen, "Button3", "Splitsen");
-    Button1 = frek_knop(knoppen, "Button1", "Indeling");
-    Button4 = frek_knop(knoppen, "Button4", "Titel");
+    std::tie(editorbutton, helpbtn, okbtn, BitBtn4, BitBtn1) = maakpaneelkop(
+        knoppen, HelpContext, "BitBtn1", [this] { BitBtn4Click(); }, [this] { BitBtn1Click(); });
+    Button2 = paneelknop(knoppen, "Button2", "Variabele");
+    Button3 = paneelknop(knoppen, "Button3", "Splitsen");
+    Button1 = paneelknop(knoppen, "Button1", "Indeling");
+    Button4 = paneelknop(knoppen, "Button4", "Titel");
     CheckBox1 = new QCheckBox(QStringLiteral("Procenten"));
     CheckBox2 = new QCheckBox(QStringLiteral("Cumulatief"));
     knoppen->addWidget(CheckBox1);
     knoppen->addWidget(CheckBox2);
-    Button5 = frek_knop(knoppen, "Button5", "Zorovuze");
+    Button5 = paneelknop(knoppen, "Button5", "Zorovuze");
     Button5->setToolTip(QStringLiteral("naar Zorovuze"));
     knoppen->addStretch(1);
     rij->addWidget(Panel1);
     hoofd->addLayout(rij, 1);
 
-    zeteditorknoppen(editorbutton);
-    connect(helpbtn, &QPushButton::clicked, this, [this] { toonhelp(HelpContext); });
-    connect(okbtn, &QPushButton::clicked, this, [this] { close(); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Variabele1, &QAction::triggered, this, [this] { Button2Click(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Indeling1, &QAction::triggered, this, [this] { Button1Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Splitsen1, &QAction::triggered, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(Titel1, &QAction::triggered, this, [this] { Button4Click(); });
+    koppelknop(Button2, Variabele1, [this] { Button2Click(); });
+    koppelknop(Button1, Indeling1, [this] { Button1Click(); });
+    koppelknop(Button3, Splitsen1, [this] { Button3Click(); });
+    koppelknop(Button4, Titel1, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBoxClick(); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBoxClick(); });
@@ -250,14 +225,10 @@ void Tshowfrekform::CheckBoxClick() { prepareform(); }
 
 void Tshowfrekform::Button2Click()
 {
-    verdwijneditor();
-    tvariabele* v = eenvarform().vraag("Frequentie-tabel", HelpContext, typetelbaar, 1);
-    showeditor();
-    if (!v || !huidigesetup)
+    auto d = kiesvariabele("Frequentie-tabel", HelpContext);
+    if (!d)
         return;
-    indeling = tindeling::Createkopie(*v->indeling);
-    indeling->variabele = v;
-    huidigesetup->bepaalextremen(*v);
+    indeling = std::move(d);
     vernieuw();
 }
 

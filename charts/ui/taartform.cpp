@@ -13,16 +13,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "charts/grafiekuitdata.h"
 #include "charts/taarttekenen.h"
 #include "charts/ui/grafiekdialogen.h"
 #include "charts/ui/grafiekhaken.h"
 #include "charts/ui/statplotform.h"
-#include "core/help.h"
 #include "core/setup.h"
 #include "core/tekenhulp.h"
 #include "datasheet/ui/databladcommandos.h"
-#include "datasheet/ui/eenvarform.h"
 #include "platform/taal.h"
 
 // The chart area: title strip, the charts in their cells and the footer.
@@ -68,15 +68,6 @@ private:
 
 namespace {
 
-QPushButton* taartknop(QVBoxLayout* l, const char* naam, const char* tekst)
-{
-    auto* b = new QPushButton(QString::fromUtf8(tekst));
-    b->setObjectName(QString::fromLatin1(naam));
-    b->setAutoDefault(false);
-    l->addWidget(b);
-    return b;
-}
-
 TFont taartvoetfont(int grootte)
 {
     TFont f;
@@ -119,18 +110,12 @@ Tshowtaartform::Tshowtaartform(QWidget* ouder) : Tshowallkind(ouder), titelbitma
     auto* Panel2 = new QWidget;
     auto* knoppen = new QVBoxLayout(Panel2);
     knoppen->setContentsMargins(0, 0, 0, 0);
-    editorbutton = new QToolButton;
-    editorbutton->setObjectName(QStringLiteral("editorbutton"));
-    editorbutton->setText(QStringLiteral("Opdracht"));
-    knoppen->addWidget(editorbutton);
-    helpbtn = taartknop(knoppen, "helpbtn", "Help");
-    okbtn = taartknop(knoppen, "okbtn", "Verlaten");
-    BitBtn4 = taartknop(knoppen, "BitBtn4", "Uitvoer");
-    BitBtn2 = taartknop(knoppen, "BitBtn2", "Word");
-    Button2 = taartknop(knoppen, "Button2", "Variabele");
-    Button5 = taartknop(knoppen, "Button5", "Splitsen");
-    Button1 = taartknop(knoppen, "Button1", "Indeling");
-    Button4 = taartknop(knoppen, "Button4", "Titel");
+    std::tie(editorbutton, helpbtn, okbtn, BitBtn4, BitBtn2) = maakpaneelkop(
+        knoppen, HelpContext, "BitBtn2", [this] { BitBtn4Click(); }, [this] { BitBtn2Click(); });
+    Button2 = paneelknop(knoppen, "Button2", "Variabele");
+    Button5 = paneelknop(knoppen, "Button5", "Splitsen");
+    Button1 = paneelknop(knoppen, "Button1", "Indeling");
+    Button4 = paneelknop(knoppen, "Button4", "Titel");
     CheckBox1 = new QCheckBox(QStringLiteral("3D"));
     checkbox2 = new QCheckBox(QStringLiteral("&Rond"));
     CheckBox1->setChecked(true);
@@ -143,24 +128,16 @@ Tshowtaartform::Tshowtaartform(QWidget* ouder) : Tshowallkind(ouder), titelbitma
         ComboBox1->addItem(QString::fromUtf8(bijschrifttekst(i)));
     ComboBox1->setCurrentIndex(3);  // "Label"
     knoppen->addWidget(ComboBox1);
-    BitBtn1 = taartknop(knoppen, "BitBtn1", "Zorovuze");
+    BitBtn1 = paneelknop(knoppen, "BitBtn1", "Zorovuze");
     paneel->addWidget(Panel2);
     PaintBox1 = new ttaartlegendavlak(*this);
     paneel->addWidget(PaintBox1, 1);
     rij->addWidget(Panel1);
     hoofd->addLayout(rij, 1);
 
-    zeteditorknoppen(editorbutton);
-    connect(helpbtn, &QPushButton::clicked, this, [this] { toonhelp(HelpContext); });
-    connect(okbtn, &QPushButton::clicked, this, [this] { close(); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Variabele1, &QAction::triggered, this, [this] { Button2Click(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Indeling1, &QAction::triggered, this, [this] { Button1Click(); });
-    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(Splitsen1, &QAction::triggered, this, [this] { Button5Click(); });
+    koppelknop(Button2, Variabele1, [this] { Button2Click(); });
+    koppelknop(Button1, Indeling1, [this] { Button1Click(); });
+    koppelknop(Button5, Splitsen1, [this] { Button5Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(checkbox2, &QCheckBox::toggled, this, [this] { checkbox2Click(); });
@@ -323,14 +300,10 @@ void Tshowtaartform::bijsluitenstart() { sluitend = true; }
 
 void Tshowtaartform::Button2Click()
 {
-    verdwijneditor();
-    tvariabele* v = eenvarform().vraag("Cirkeldiagram", HelpContext, typetelbaar, 1);
-    showeditor();
-    if (!v || !huidigesetup)
+    auto d = kiesvariabele("Cirkeldiagram", HelpContext);
+    if (!d)
         return;
-    indeling = tindeling::Createkopie(*v->indeling);
-    indeling->variabele = v;
-    huidigesetup->bepaalextremen(*v);
+    indeling = std::move(d);
     refreshcalculations();
 }
 

@@ -7,6 +7,27 @@
 
 #include "core/help.h"
 
+QHBoxLayout* okannuleerrij(QPushButton* ok, QPushButton* annuleren, QPushButton* help)
+{
+    auto* r = new QHBoxLayout;
+    if (help)
+        r->addWidget(help);
+    r->addStretch();
+    r->addWidget(ok);
+    r->addWidget(annuleren);
+    return r;
+}
+
+void voegokannuleertoe(QBoxLayout* l, QPushButton*& ok, QPushButton*& annuleren, QPushButton** help)
+{
+    ok = new QPushButton(QStringLiteral("OK"));
+    ok->setDefault(true);
+    annuleren = new QPushButton(QStringLiteral("&Annuleren"));
+    if (help)
+        *help = new QPushButton(QStringLiteral("Help"));
+    l->addLayout(okannuleerrij(ok, annuleren, help ? *help : nullptr));
+}
+
 tknoppenrij maakknoppenrij(QWidget* eigenaar, QBoxLayout* l, const QString& helptekst, const QString& annulerentekst,
                            bool okstandaard, int helpnummer)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -13,6 +14,13 @@ struct tknoppenrij {
     QPushButton* annuleren;
     QPushButton* ok;
 };
+
+// The row under the record and variable dialogs: `help` (when given) on the
+// left, `ok` and `annuleren` on the right.
+QHBoxLayout* okannuleerrij(QPushButton* ok, QPushButton* annuleren, QPushButton* help = nullptr);
+// That row under `l` with new buttons: "OK" (the default), "&Annuleren" and,
+// when `help` is asked for, "Help"; the dialog wires them.
+void voegokannuleertoe(QBoxLayout* l, QPushButton*& ok, QPushButton*& annuleren, QPushButton** help = nullptr);
 
 tknoppenrij maakknoppenrij(QWidget* eigenaar, QBoxLayout* l, const QString& helptekst, const QString& annulerentekst,
                            bool okstandaard, int helpnummer);

@@ -54,6 +54,20 @@ QPushButton* maakpijlknop(const char* tekst)
     return b;
 }
 
+QVBoxLayout* maakpijlkolom(QPushButton*& erin, QPushButton*& allesin, QPushButton*& eruit, QPushButton*& allesuit)
+{
+    erin = maakpijlknop(">");
+    allesin = maakpijlknop(">>");
+    eruit = maakpijlknop("<");
+    allesuit = maakpijlknop("<<");
+    auto* pijlen = new QVBoxLayout;
+    pijlen->addStretch();
+    for (QPushButton* b : {erin, allesin, eruit, allesuit})
+        pijlen->addWidget(b);
+    pijlen->addStretch();
+    return pijlen;
+}
+
 QLabel* maakwitlabel()
 {
     auto* l = new QLabel;
@@ -79,15 +93,7 @@ Ttweelijstenform::Ttweelijstenform(QWidget* ouder, const char* bronnaam) : QDial
         lijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
         lijst->setMinimumSize(200, 260);
     }
-    IncludeBtn = maakpijlknop(">");
-    IncAllBtn = maakpijlknop(">>");
-    ExcludeBtn = maakpijlknop("<");
-    ExAllBtn = maakpijlknop("<<");
-    auto* pijlen = new QVBoxLayout;
-    pijlen->addStretch();
-    for (QPushButton* b : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn})
-        pijlen->addWidget(b);
-    pijlen->addStretch();
+    QVBoxLayout* pijlen = maakpijlkolom(IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn);
     raster->addWidget(SrcLabel, 0, 0);
     raster->addWidget(DstLabel, 0, 2);
     raster->addWidget(SrcList, 1, 0);

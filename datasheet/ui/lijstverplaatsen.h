@@ -8,6 +8,7 @@
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ void verplaatsalles(QListWidget& van, QListWidget& naar);
 
 // The narrow arrow buttons between the two lists.
 QPushButton* maakpijlknop(const char* tekst);
+// ">", ">>", "<" and "<<" in that order, centred in a column.
+QVBoxLayout* maakpijlkolom(QPushButton*& erin, QPushButton*& allesin, QPushButton*& eruit, QPushButton*& allesuit);
 // A white, word-wrapped label a few lines high for a comment.
 QLabel* maakwitlabel();
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/base/trimmen.h"
 #include "core/help.h"
 #include "core/numbertext.h"
 #include "core/setup.h"
@@ -14,16 +15,6 @@
 #include "platform/beep.h"
 
 namespace {
-std::string labeltrim(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
-
 bool isoptieletter(QChar c)
 {
     const char16_t u = c.unicode();
@@ -97,7 +88,7 @@ Tontwerplabelsform::Tontwerplabelsform(QWidget* ouder) : QDialog(ouder)
         if (!indeling || c != 1)
             return;
         const int i = r - 1;
-        const std::string tekst = labeltrim(t.toStdString());
+        const std::string tekst = trimmen(t.toStdString());
         if (multipunt() && i >= 0 && i < indeling->opties->Count())
             indeling->opties->Items(i)->tekst = tekst;
         else if (!multipunt() && i >= 0 && i < indeling->labels->Count())
@@ -117,7 +108,7 @@ Tontwerplabelsform::Tontwerplabelsform(QWidget* ouder) : QDialog(ouder)
             if (c == 0)
                 o.code = t.isEmpty() ? ' ' : static_cast<char>(t.at(0).toLatin1());
             else
-                o.tekst = labeltrim(tekst);
+                o.tekst = trimmen(tekst);
         } else {
             if (i < 0 || i >= indeling->labels->Count())
                 return;
@@ -132,7 +123,7 @@ Tontwerplabelsform::Tontwerplabelsform(QWidget* ouder) : QDialog(ouder)
                 }
                 lb.waarde = w;
             } else {
-                lb.tekst = labeltrim(tekst);
+                lb.tekst = trimmen(tekst);
             }
         }
         gewijzigd_ = true;

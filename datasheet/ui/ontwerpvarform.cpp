@@ -16,6 +16,7 @@
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "datasheet/ontwerplabels.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ontwerplabelsform.h"
 #include "platform/taal.h"
 
@@ -40,16 +41,6 @@ void vulsoorten(QComboBox* c, const tvariabele& v)
 }
 
 int grootstedecimalen() { return std::clamp(actiefprofiel ? actiefprofiel->algdecimaal : 12, 0, 18); }
-
-QHBoxLayout* knoppenrij(QPushButton* ok, QPushButton* annuleren, QPushButton* help)
-{
-    auto* r = new QHBoxLayout;
-    r->addWidget(help);
-    r->addStretch();
-    r->addWidget(ok);
-    r->addWidget(annuleren);
-    return r;
-}
 
 bool naambestaat(const tvarlist& lijst, const std::string& naam, const tvariabele* eigen, const tvariabele* zelf)
 {
@@ -129,11 +120,7 @@ void tvarontwerpdialoog::maakknoppen(QVBoxLayout* l, const QString& indelingteks
     rij->addStretch();
     l->addLayout(rij);
     l->addStretch();
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
-    HelpBtn = new QPushButton(QStringLiteral("Help"));
-    l->addLayout(knoppenrij(OKBtn, CancelBtn, HelpBtn));
+    voegokannuleertoe(l, OKBtn, CancelBtn, &HelpBtn);
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
         if (!variabele || vullen_ || ComboBox1->currentIndex() < 0)

@@ -11,20 +11,8 @@
 #include "core/help.h"
 #include "core/setup.h"
 #include "datasheet/recordcommando.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/overdracht.h"
-
-namespace {
-QHBoxLayout* recordknoppen(QPushButton* ok, QPushButton* annuleren, QPushButton* help = nullptr)
-{
-    auto* r = new QHBoxLayout;
-    if (help)
-        r->addWidget(help);
-    r->addStretch();
-    r->addWidget(ok);
-    r->addWidget(annuleren);
-    return r;
-}
-} // namespace
 
 TDeleterecform::TDeleterecform(QWidget* ouder) : QDialog(ouder)
 {
@@ -42,10 +30,7 @@ TDeleterecform::TDeleterecform(QWidget* ouder) : QDialog(ouder)
     f->addRow(QStringLiteral("Tot en met recordnummer"), RVSpinEdit2);
     l->addLayout(f);
     l->addStretch();
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
-    l->addLayout(recordknoppen(OKBtn, CancelBtn));
+    voegokannuleertoe(l, OKBtn, CancelBtn);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -67,11 +52,7 @@ Tsteekproefform::Tsteekproefform(QWidget* ouder) : QDialog(ouder)
     rij->addStretch();
     l->addLayout(rij);
     l->addStretch();
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
-    HelpBtn = new QPushButton(QStringLiteral("Help"));
-    l->addLayout(recordknoppen(OKBtn, CancelBtn, HelpBtn));
+    voegokannuleertoe(l, OKBtn, CancelBtn, &HelpBtn);
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [] { toonhelp(501); });
@@ -115,7 +96,7 @@ Tmaakmemoform::Tmaakmemoform(QWidget* ouder) : QDialog(ouder)
     l->addWidget(Memo1, 1);
     OKBtn = new QPushButton(QStringLiteral("OK"));
     CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    l->addLayout(recordknoppen(OKBtn, CancelBtn));
+    l->addLayout(okannuleerrij(OKBtn, CancelBtn));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }

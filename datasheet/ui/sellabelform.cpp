@@ -90,15 +90,7 @@ Tsellabelform::Tsellabelform(QWidget* ouder) : QDialog(ouder)
     SrcList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DstList = new QListWidget;
     DstList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    IncludeBtn = maakpijlknop(">");
-    IncAllBtn = maakpijlknop(">>");
-    ExcludeBtn = maakpijlknop("<");
-    ExAllBtn = maakpijlknop("<<");
-    auto* pijlen = new QVBoxLayout;
-    pijlen->addStretch();
-    for (QPushButton* b : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn})
-        pijlen->addWidget(b);
-    pijlen->addStretch();
+    QVBoxLayout* pijlen = maakpijlkolom(IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn);
     lg->addWidget(new QLabel(QStringLiteral("Labels")), 0, 0);
     lg->addWidget(new QLabel(QStringLiteral("Selectie")), 0, 2);
     lg->addWidget(SrcList, 1, 0);

@@ -5,22 +5,13 @@
 
 #include <QString>
 
+#include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "core/vars.h"
 #include "shell/opdracht/antwoordcontrol.h"
 #include "shell/opdracht/les.h"
 
 namespace {
-
-std::string zonderrandblanco(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
 
 std::string zonderblanco(std::string s)
 {
@@ -45,7 +36,7 @@ bool isgoedgetal(const std::string& tekst, const tantwoord& a)
 
 int antwoordmodus(const std::string& hint)
 {
-    const std::string h = zonderrandblanco(hint);
+    const std::string h = trimmen(hint);
     int modus = 0;
     const auto [eind, fout] = std::from_chars(h.data(), h.data() + h.size(), modus);
     if (fout != std::errc() || eind != h.data() + h.size())
@@ -97,7 +88,7 @@ void controleerantwoord(tquestion& q)
             continue;
         switch (c->soort()) {
         case tcontrolsoort::edit: {
-            const std::string tekst = zonderrandblanco(c->tekst());
+            const std::string tekst = trimmen(c->tekst());
             const int modus = antwoordmodus(c->hint());
             if (modus >= 4) {
                 // An empty number field is as unfilled as an empty text field.

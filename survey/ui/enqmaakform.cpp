@@ -648,15 +648,22 @@ void Tenqmaakform::maakvraag(int soort)
     o->voegtoe(naam);
     tboompad nieuw = ouder;
     nieuw.push_back(int(o->kinderen.size()) - 1);
+    toongewijzigdeboom(*t, nieuw, false);
+}
+
+void Tenqmaakform::toongewijzigdeboom(QTreeWidget& t, const tboompad& pad, bool maakactief)
+{
     bezig_ = true;
     huidigeknoop_ = nullptr;
-    vulboom(*e, *t);
-    maakbewerkbaar(*t);
-    t->expandAll();
-    t->setCurrentItem(knoopop(*t, nieuw));
+    vulboom(*huidigeenquete, t);
+    maakbewerkbaar(t);
+    t.expandAll();
+    if (maakactief)
+        actieveboom_ = &t;
+    t.setCurrentItem(knoopop(t, pad));
     bezig_ = false;
     laadpagina();
-    e->gewijzigd = true;
+    huidigeenquete->gewijzigd = true;
 }
 
 void Tenqmaakform::verplaats(int welke)
@@ -973,10 +980,15 @@ bool Tenqmaakform::opslaan()
     if (e->bestandsnaam.empty())
         return opslaanals();
     bewaarpagina();
-    leesboom(*e, *(notebook->currentIndex() == 0 ? boom : doelboom));
-    e->boomfont = enqfontvan(boom->font());
     e->boombreedte = std::min(boompaneel->width(), 300);
-    if (!bewaarenquete(*e, e->bestandsnaam))
+    return bewaaronder(*e, e->bestandsnaam);
+}
+
+bool Tenqmaakform::bewaaronder(tenquete& e, const std::string& naam)
+{
+    leesboom(e, *(notebook->currentIndex() == 0 ? boom : doelboom));
+    e.boomfont = enqfontvan(boom->font());
+    if (!bewaarenquete(e, naam))
         return false;
     zettitel();
     return true;
@@ -991,12 +1003,7 @@ bool Tenqmaakform::opslaanals()
     std::string naam;
     if (!kiesenquetenaam(this, e->bestandsnaam, naam))
         return false;
-    leesboom(*e, *(notebook->currentIndex() == 0 ? boom : doelboom));
-    e->boomfont = enqfontvan(boom->font());
-    if (!bewaarenquete(*e, naam))
-        return false;
-    zettitel();
-    return true;
+    return bewaaronder(*e, naam);
 }
 
 void Tenqmaakform::kopieervanaf()
@@ -1038,18 +1045,7 @@ void Tenqmaakform::voegsamen(QTreeWidgetItem* bron, QTreeWidgetItem* doel)
     if (!b || !d)
         return;
     d->kinderen.push_back(tquestion::kopie(*b, true));
-    tboompad nieuw = doelpad;
-    nieuw.push_back(int(d->kinderen.size()) - 1);
-    bezig_ = true;
-    huidigeknoop_ = nullptr;
-    vulboom(*e, *doelboom);
-    maakbewerkbaar(*doelboom);
-    doelboom->expandAll();
-    actieveboom_ = doelboom;
-    doelboom->setCurrentItem(knoopop(*doelboom, doelpad));
-    bezig_ = false;
-    laadpagina();
-    e->gewijzigd = true;
+    toongewijzigdeboom(*doelboom, doelpad, true);
 }
 
 void Tenqmaakform::sluitsamenvoegen()

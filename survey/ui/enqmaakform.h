@@ -3,6 +3,8 @@
 // items, each one rich-text page with answer controls and choice tables,
 // saves it, fixes it and tries it out in the runner.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "shell/base/showeditform.h"
 
@@ -118,6 +120,12 @@ private:
     void controlpopup(int positie, const QPoint& waar);
     int controlpositie(QObject* widget) const;
     bool vraagbewaren();
+    // The tree read back into the survey, which is then written to `naam`.
+    bool bewaaronder(tenquete& e, const std::string& naam);
+    // The survey, just changed, into tree `t` anew, editable and unfolded,
+    // with the node at `pad` current (and `t` the active tree when asked)
+    // and its page loaded.
+    void toongewijzigdeboom(QTreeWidget& t, const std::vector<int>& pad, bool maakactief);
     void zetpaginakleur(int32_t kleur);
     int paginabreedte() const;
     void zetpaginaafbreken();

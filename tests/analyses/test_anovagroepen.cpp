@@ -18,27 +18,13 @@ namespace {
 // A data set with a categorical grouping variable g (labels A, B, C, D; D
 // never used), a second factor h (labels x, y), a real dependent variable y
 // and a split variable s, split on s as the user left it.
-struct anovaDataset {
-    tsetup d;
-    tvariabele *g, *h, *y, *s;
-
-    anovaDataset()
+struct anovaDataset : tanovagegevens {
+    // The balanced fixture of the one-way tests, group C of it in class 3 (D)
+    // here. Records that take no part: excluded and without a dependent
+    // value (in group 1), no group, a value in no class.
+    anovaDataset() : tanovagegevens(1)
     {
-        g = bouwer::categorie(d, "g", {"A", "B", "C", "D"});
-        h = bouwer::categorie(d, "h", {"x", "y"});
-        y = bouwer::voegtoe(d, "y", soortreal);
-        s = bouwer::categorie(d, "s", {"links", "rechts"});
-        // The balanced fixture of the one-way tests, group C of it in class 3 (D) here.
-        anovagebalanceerd(d, g, h, y, s);
-        // Records that take no part: excluded, no dependent value, no group, a value in no class.
         tpersoon* p = d.voegrecordtoe();
-        p->zetint(bouwer::o(g), 1);
-        p->zetreal(bouwer::o(y), 1000);
-        p->meetellen = false;
-        p = d.voegrecordtoe();
-        p->zetint(bouwer::o(g), 1);
-        p->zetreal(bouwer::o(y), ontbrekend);
-        p = d.voegrecordtoe();
         p->zetint(bouwer::o(g), ontbrekendint);
         p->zetreal(bouwer::o(y), 500);
         p = d.voegrecordtoe();
@@ -56,28 +42,7 @@ struct anovaDataset {
     }
 };
 
-// Everything of the user's split that an analysis could disturb.
-struct anovaSplitsing {
-    bool gesplitst, statgeldig1, statgeldig2;
-    const tindeling* splitsing1;
-    const tindeling* splitsing2;
-    std::vector<std::string> titels;
-    int32_t aantal1, aantal2, aantalgroepen;
-    std::vector<int32_t> aantallen;
-    std::vector<std::array<int32_t, 3>> groepen;
-
-    explicit anovaSplitsing(const tsetup& d)
-        : gesplitst(d.gesplitst), statgeldig1(d.statgeldig1), statgeldig2(d.statgeldig2), splitsing1(d.splitsing1.get()),
-          splitsing2(d.splitsing2), titels(d.splitsing1 ? d.splitsing1->titels : tstrings{}), aantal1(d.aantal1),
-          aantal2(d.aantal2), aantalgroepen(d.aantalgroepen)
-    {
-        for (const auto& st : d.groepstat1)
-            aantallen.push_back(st->aantal);
-        for (const auto& p : d.personen->items())
-            groepen.push_back({p->groep1, p->groep2, p->groepnummer});
-    }
-    bool operator==(const anovaSplitsing&) const = default;
-};
+using anovaSplitsing = tanovasplitsing;
 
 } // namespace
 

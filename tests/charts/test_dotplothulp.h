@@ -11,7 +11,9 @@
 #include <functional>
 #include <string>
 
+#include "charts/ui/grafiekhaken.h"
 #include "core/profile/instelobject.h"
+#include "core/setup.h"
 #include "platform/canvas.h"
 #include "tests/core/datasetbouwer.h"
 
@@ -36,6 +38,31 @@ private:
     int extra_ = 0;
     bool vet_ = false, kwartned_ = false;
     bouwer::Punt punt_;
+};
+
+// A chart window test on its own data set `data` (with a data set `d`),
+// the current one while the test runs; the chart hooks are given back after.
+template <class Data>
+class tgrafiekdatatest : public Kaarttest {
+protected:
+    void SetUp() override
+    {
+        Kaarttest::SetUp();
+        oud_ = huidigesetup;
+        huidigesetup = &data.d;
+        haken_ = grafiekhaken();
+    }
+    void TearDown() override
+    {
+        grafiekhaken() = haken_;
+        huidigesetup = oud_;
+        Kaarttest::TearDown();
+    }
+    Data data;
+
+private:
+    tsetup* oud_ = nullptr;
+    tgrafiekhaken haken_;
 };
 
 // A white picture of the size, drawn on through a canvas.

@@ -99,27 +99,13 @@ struct tvensterdata {
     }
 };
 
-class Venster : public Kaarttest {
+class Venster : public tgrafiekdatatest<tvensterdata> {
 protected:
     void SetUp() override
     {
-        Kaarttest::SetUp();
-        oud_ = huidigesetup;
-        huidigesetup = &data.d;
-        haken_ = grafiekhaken();
+        tgrafiekdatatest::SetUp();
         grafiekhaken() = {};
     }
-    void TearDown() override
-    {
-        grafiekhaken() = haken_;
-        huidigesetup = oud_;
-        Kaarttest::TearDown();
-    }
-    tvensterdata data;
-
-private:
-    tsetup* oud_ = nullptr;
-    tgrafiekhaken haken_;
 };
 
 TEST_F(Venster, DotplotWindowFollowsItsControlsTheMouseAndItsHooks)

@@ -65,14 +65,11 @@ struct tkoppeldata {
     }
 };
 
-class Grafiekkoppeling : public Kaarttest {
+class Grafiekkoppeling : public tgrafiekdatatest<tkoppeldata> {
 protected:
     void SetUp() override
     {
-        Kaarttest::SetUp();
-        oud_ = huidigesetup;
-        huidigesetup = &data.d;
-        haken_ = grafiekhaken();
+        tgrafiekdatatest::SetUp();
         koppelshowallcontainers();
         koppelgrafiekvensters();
     }
@@ -81,9 +78,7 @@ protected:
         for (const char* k : {venster::histogram, venster::taart, venster::dotplot, venster::lorenz,
                               venster::steelblad, venster::showall, venster::boxplot, venster::bulk})
             registreervenster(k, nullptr);
-        grafiekhaken() = haken_;
-        huidigesetup = oud_;
-        Kaarttest::TearDown();
+        tgrafiekdatatest::TearDown();
     }
 
     tvenstervraag vraag(tvariabele* v)
@@ -114,12 +109,7 @@ protected:
         EXPECT_TRUE(gezien) << klasse;
     }
 
-    tkoppeldata data;
     tmeldingvanger vanger;
-
-private:
-    tsetup* oud_ = nullptr;
-    tgrafiekhaken haken_;
 };
 
 TEST_F(Grafiekkoppeling, EveryChartClassOpensItsWindowWithTheRequest)

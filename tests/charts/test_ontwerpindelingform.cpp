@@ -18,6 +18,7 @@
 #include "datasheet/ui/ontwerplabelsform.h"
 #include "datasheet/ui/ontwerpvarform.h"
 #include "datasheet/ui/recordcommandos.h"
+#include "tests/charts/ontwerpproef.h"
 #include "tests/datasheet/ui/bladhulp.h"
 #include "tests/dialooghulp.h"
 
@@ -142,20 +143,7 @@ TEST(Ontwerpindelingsform, BadStartIsRefusedOnOkAndTheFreeTabFollowsTheProfile)
     actiefprofiel->selbol_vrijeindeling = vrij;
 }
 
-class Ontwerpdialogen : public Bladproef {
-protected:
-    void SetUp() override
-    {
-        Bladproef::SetUp();
-        koppelrecordcommandos();
-        koppelontwerpindeling();
-    }
-    void TearDown() override
-    {
-        zetindelingsontwerper(nullptr);
-        Bladproef::TearDown();
-    }
-};
+class Ontwerpdialogen : public tontwerpproef {};
 
 // A variable designed with labels and a class division through the dialogs
 // keeps them through the data file.

@@ -15,6 +15,7 @@
 #include "datasheet/ui/sellabelform.h"
 #include "datasheet/ui/recordcommandos.h"
 #include "charts/ui/ontwerpindelingform.h"
+#include "tests/charts/ontwerpproef.h"
 #include "tests/datasheet/commandohulp.h"
 #include "tests/datasheet/ui/bladhulp.h"
 #include "tests/dialooghulp.h"
@@ -44,20 +45,13 @@ void commandobewaar(QWidget* w, const std::string& naam)
 
 } // namespace
 
-class Commandoschermen : public Bladproef {
+class Commandoschermen : public tontwerpproef {
 protected:
     void SetUp() override
     {
         if (commandoschermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-        Bladproef::SetUp();
-        koppelrecordcommandos();
-        koppelontwerpindeling();
-    }
-    void TearDown() override
-    {
-        zetindelingsontwerper(nullptr);
-        Bladproef::TearDown();
+        tontwerpproef::SetUp();
     }
     // The dialog the handler opens, saved and cancelled.
     void schiet(const char* handler, int tag, const std::string& naam)

@@ -10,21 +10,11 @@
 #include "core/base/errors.h"
 #include "core/base/memorystream.h"
 #include "core/vars.h"
+#include "tests/decimaalkomma.h"
 
 namespace {
 
-class BreukKomma : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        oud_ = systeemdecimaalteken;
-        systeemdecimaalteken = ',';
-    }
-    void TearDown() override { systeemdecimaalteken = oud_; }
-
-private:
-    char oud_ = '.';
-};
+class BreukKomma : public tkommatest {};
 
 tbreuk lees(const std::string& t)
 {

@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "tests/core/datasetbouwer.h"
+#include "tests/decimaalkomma.h"
 
 namespace {
 using bouwer::voegtoe;
@@ -288,16 +289,7 @@ TEST(Dataset, Caption)
 
 // ---- class divisions ----
 
-class Indeling : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        oud = systeemdecimaalteken;
-        systeemdecimaalteken = ',';
-    }
-    void TearDown() override { systeemdecimaalteken = oud; }
-    char oud = ',';
-};
+class Indeling : public tkommatest {};
 
 TEST_F(Indeling, AutomaticEqualClasses)
 {

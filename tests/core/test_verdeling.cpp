@@ -8,6 +8,7 @@
 #include "core/base/memorystream.h"
 #include "core/vars.h"
 #include "core/verdeling.h"
+#include "tests/decimaalkomma.h"
 
 namespace {
 
@@ -35,18 +36,7 @@ tverdeling maak(int32_t soort, int32_t g1, int32_t g2, int32_t g3, ext r1, ext r
 
 const double Mverdeling = static_cast<double>(ontbrekend);
 
-class VerdelingTekst : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        oud_ = systeemdecimaalteken;
-        systeemdecimaalteken = ',';
-    }
-    void TearDown() override { systeemdecimaalteken = oud_; }
-
-private:
-    char oud_ = '.';
-};
+class VerdelingTekst : public tkommatest {};
 
 TEST(Verdeling, MomentsDistributionFunctionAndDensityOfEveryKind)
 {

@@ -26,12 +26,25 @@ def ext(x):
     return struct.pack("<QH", m, (e + 16383) | sign)
 
 
+def i16(v):
+    return struct.pack("<h", v)
+
+
 def i32(v):
     return struct.pack("<i", v)
 
 
 def u8(v):
     return struct.pack("<B", v)
+
+
+def lines16(lines):
+    """i32 count, then per line an i16 length and the characters."""
+    out = i32(len(lines))
+    for t in lines:
+        b = t.encode("cp1252")
+        out += i16(len(b)) + b
+    return out
 
 
 def kort(t):

@@ -12,6 +12,7 @@
 
 #include "platform/jpeg.h"
 #include "tekenhulp.h"
+#include "uitvoermap.h"
 
 namespace {
 
@@ -22,16 +23,7 @@ constexpr int kwaliteit = 94;
 
 QImage schilder(const std::function<void(QPainter&)>& teken, int uitzijde)
 {
-    QImage groot(zijde * overbemonstering, zijde * overbemonstering, QImage::Format_RGB32);
-    groot.fill(Qt::white);
-    {
-        QPainter p(&groot);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(overbemonstering, overbemonstering);
-        teken(p);
-    }
-    return groot.scaled(uitzijde, uitzijde, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return schildergroot(zijde, zijde, overbemonstering, uitzijde, uitzijde, teken);
 }
 
 bool bewaar(const QString& pad, const QImage& beeld)
@@ -48,18 +40,9 @@ bool bewaar(const QString& pad, const QImage& beeld)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kiesplatform();
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: artwork <menu folder> [contact sheet.png]\n");
-        return 2;
-    }
-    const QDir map(QString::fromLocal8Bit(argv[1]));
-    if (!map.mkpath(QStringLiteral("pictures"))) {
-        std::fprintf(stderr, "cannot create %s/pictures\n", argv[1]);
-        return 1;
-    }
+    const QDir map = uitvoermap(argc, argv, "artwork <menu folder> [contact sheet.png]", QStringLiteral("pictures"));
 
     std::vector<Plaatjesreeks> reeksen;
     for (auto deel : {groepreeksen(), toetsreeksen(), simulatiereeksen(), overigereeksen()})
@@ -86,17 +69,11 @@ int main(int argc, char** argv)
     for (const Knopplaatje& k : knopplaatjes())
         voegtoe(QString::fromStdString(k.naam).toLower(), schilder(k.teken, knopzijde));
 
-    QFile qrc(map.filePath(QStringLiteral("menuplaatjes.qrc")));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write the resource list\n");
-        return 1;
-    }
-    QTextStream uit(&qrc);
-    uit << "<!DOCTYPE RCC>\n<!-- Written by tools/artwork; do not edit. -->\n<RCC version=\"1.0\">\n"
-        << "<qresource prefix=\"/menu\">\n";
+    std::vector<std::pair<QString, QString>> bestanden;
     for (const QString& n : namen)
-        uit << "  <file alias=\"" << n << ".jpg\">pictures/" << n << ".jpg</file>\n";
-    uit << "</qresource>\n</RCC>\n";
+        bestanden.emplace_back(n + QStringLiteral(".jpg"), QStringLiteral("pictures/") + n + QStringLiteral(".jpg"));
+    if (!schrijfbronlijst(map.filePath(QStringLiteral("menuplaatjes.qrc")), "tools/artwork", "/menu", bestanden))
+        return 1;
 
     if (argc >= 3) {
         // Pages of six series, one series of six frames a row, for looking them over;

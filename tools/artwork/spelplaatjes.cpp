@@ -17,6 +17,8 @@
 #include <functional>
 #include <vector>
 
+#include "uitvoermap.h"
+
 namespace {
 
 constexpr int symboolbreedte = 55, symboolhoogte = 64;
@@ -221,16 +223,7 @@ struct Spelplaatje {
 
 QImage schildersymbool(const std::function<void(QPainter&)>& teken)
 {
-    QImage groot(symboolbreedte * spelovers, symboolhoogte * spelovers, QImage::Format_RGB32);
-    groot.fill(Qt::white);
-    {
-        QPainter p(&groot);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(spelovers, spelovers);
-        teken(p);
-    }
-    return groot.scaled(symboolbreedte, symboolhoogte, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return schildergroot(symboolbreedte, symboolhoogte, spelovers, symboolbreedte, symboolhoogte, teken);
 }
 
 // A die face: a rounded square of `vul` with pips of `oog`; the corners
@@ -298,18 +291,10 @@ std::vector<Spelplaatje> alleplaatjes()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kiesplatform();
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: spelplaatjes <library folder> [contact sheet.png]\n");
-        return 2;
-    }
-    const QDir map(QString::fromLocal8Bit(argv[1]));
-    if (!map.mkpath(QStringLiteral("spelplaatjes"))) {
-        std::fprintf(stderr, "cannot create %s/spelplaatjes\n", argv[1]);
-        return 1;
-    }
+    const QDir map =
+        uitvoermap(argc, argv, "spelplaatjes <library folder> [contact sheet.png]", QStringLiteral("spelplaatjes"));
     const std::vector<Spelplaatje> lijst = alleplaatjes();
     for (const Spelplaatje& s : lijst)
         if (!s.beeld.save(map.filePath(QStringLiteral("spelplaatjes/") + s.naam + QStringLiteral(".png")), "PNG")) {
@@ -317,17 +302,12 @@ int main(int argc, char** argv)
             return 1;
         }
 
-    QFile qrc(map.filePath(QStringLiteral("spelplaatjes.qrc")));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write the resource list\n");
-        return 1;
-    }
-    QTextStream uit(&qrc);
-    uit << "<!DOCTYPE RCC>\n<!-- Written by tools/artwork (spelplaatjes); do not edit. -->\n<RCC version=\"1.0\">\n"
-        << "<qresource prefix=\"/spel\">\n";
+    std::vector<std::pair<QString, QString>> bestanden;
     for (const Spelplaatje& s : lijst)
-        uit << "  <file alias=\"" << s.naam << "\">spelplaatjes/" << s.naam << ".png</file>\n";
-    uit << "</qresource>\n</RCC>\n";
+        bestanden.emplace_back(s.naam, QStringLiteral("spelplaatjes/") + s.naam + QStringLiteral(".png"));
+    if (!schrijfbronlijst(map.filePath(QStringLiteral("spelplaatjes.qrc")), "tools/artwork (spelplaatjes)", "/spel",
+                          bestanden))
+        return 1;
 
     if (argc >= 3) {
         // Every picture three times as large on one sheet, for looking them over.

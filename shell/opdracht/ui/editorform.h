@@ -20,6 +20,7 @@ class QTabBar;
 class QTextTable;
 class QTimer;
 class QToolButton;
+class TLMDSimpleLabel;
 class TRichView;
 class tquestion;
 class tvragenstrook;
@@ -94,6 +95,9 @@ private:
     void toontotalen();
     void kiesvraag(int n);
     void toonwoorden();
+    // A label of the page that can be dragged and dropped on, lined up as
+    // the page's labels, with `cursor`; null for any other widget.
+    TLMDSimpleLabel* maaksleeplabel(QWidget* w, Qt::CursorShape cursor);
     void maakslot(QWidget* label);
     void maakwoord(QWidget* label);
     void toonuitslag(QWidget* w, bool goed);

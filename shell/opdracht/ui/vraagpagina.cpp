@@ -90,26 +90,25 @@ twidgetcontrol* Teditorform::adaptervoor(QWidget* w, int itemnummer)
     return adapters_.back().get();
 }
 
-void Teditorform::maakslot(QWidget* w)
+TLMDSimpleLabel* Teditorform::maaksleeplabel(QWidget* w, Qt::CursorShape cursor)
 {
     auto* l = qobject_cast<TLMDSimpleLabel*>(w);
     if (!l)
-        return;
+        return nullptr;
     l->setsleepbaar(true);
     l->setontvanger(true);
     l->setAlignment(LMDSimpleLabel1->alignment());
-    l->setCursor(Qt::PointingHandCursor);
+    l->setCursor(cursor);
+    return l;
 }
+
+void Teditorform::maakslot(QWidget* w) { maaksleeplabel(w, Qt::PointingHandCursor); }
 
 void Teditorform::maakwoord(QWidget* w)
 {
-    auto* l = qobject_cast<TLMDSimpleLabel*>(w);
+    TLMDSimpleLabel* l = maaksleeplabel(w, Qt::OpenHandCursor);
     if (!l)
         return;
-    l->setsleepbaar(true);
-    l->setontvanger(true);
-    l->setAlignment(LMDSimpleLabel1->alignment());
-    l->setCursor(Qt::OpenHandCursor);
     // A word looks like something to pick up: a raised button face.
     l->setFrameStyle(QFrame::Panel | QFrame::Raised);
     l->setLineWidth(1);

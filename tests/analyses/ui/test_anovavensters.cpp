@@ -68,30 +68,7 @@ QString anovavensterTekst(const QTableWidget* t, int r, int c)
     return i ? i->text() : QString();
 }
 
-// Everything of the user's split that a window could disturb.
-struct anovavensterSplitsing {
-    bool gesplitst, statgeldig1, statgeldig2;
-    const tindeling* splitsing1;
-    const tindeling* splitsing2;
-    const tvariabele* variabele1;
-    std::vector<std::string> titels;
-    int32_t aantal1, aantal2, aantalgroepen;
-    std::vector<int32_t> aantallen;
-    std::vector<std::array<int32_t, 3>> groepen;
-
-    explicit anovavensterSplitsing(const tsetup& d)
-        : gesplitst(d.gesplitst), statgeldig1(d.statgeldig1), statgeldig2(d.statgeldig2), splitsing1(d.splitsing1.get()),
-          splitsing2(d.splitsing2), variabele1(d.splitsing1 ? d.splitsing1->variabele : nullptr),
-          titels(d.splitsing1 ? d.splitsing1->titels : tstrings{}), aantal1(d.aantal1), aantal2(d.aantal2),
-          aantalgroepen(d.aantalgroepen)
-    {
-        for (const auto& st : d.groepstat1)
-            aantallen.push_back(st->aantal);
-        for (const auto& p : d.personen->items())
-            groepen.push_back({p->groep1, p->groep2, p->groepnummer});
-    }
-    bool operator==(const anovavensterSplitsing&) const = default;
-};
+using anovavensterSplitsing = tanovasplitsing;
 
 // One-way fixture: grouping g (A, B, C, D; D never used), dependent y, and
 // the user's split on s and h. R 4.2.2 on the groups with data:
@@ -102,26 +79,11 @@ struct anovavensterSplitsing {
 //   kruskal.test(y, g)                        K 8.04744525547445, p 0.017886256975748
 //   tapply(rank(y), g, mean)                  5, 12.5, 6.5
 //   TukeyHSD(aov(y ~ g))                      B-A 4.6 p 0.00382543, C-A 0.8 p 0.75972137, C-B -3.8 p 0.01365848
-struct anovavensterData {
-    tsetup d;
-    tvariabele *g, *h, *y, *s;
-
-    anovavensterData()
+struct anovavensterData : tanovagegevens {
+    // Records that take no part: excluded, and without a dependent value (in group 2).
+    anovavensterData() : tanovagegevens(2)
     {
-        g = bouwer::categorie(d, "g", {"A", "B", "C", "D"});
-        h = bouwer::categorie(d, "h", {"x", "y"});
-        y = bouwer::voegtoe(d, "y", soortreal);
         y->decimalen = 1;
-        s = bouwer::categorie(d, "s", {"links", "rechts"});
-        anovagebalanceerd(d, g, h, y, s);
-        // Records that take no part: excluded, and without a dependent value.
-        tpersoon* p = d.voegrecordtoe();
-        p->zetint(bouwer::o(g), 1);
-        p->zetreal(bouwer::o(y), 1000);
-        p->meetellen = false;
-        p = d.voegrecordtoe();
-        p->zetint(bouwer::o(g), 2);
-        p->zetreal(bouwer::o(y), ontbrekend);
         bouwer::splits(d, s, h);
     }
 

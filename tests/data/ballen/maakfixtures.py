@@ -9,26 +9,11 @@ Run from this folder: python3 maakfixtures.py
 """
 import os
 import shutil
-import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from fixturebytes import ext  # noqa: E402
+from fixturebytes import ext, i32, lines16, u8  # noqa: E402
 from fractions import Fraction  # noqa: E402
-
-
-def i16(v): return struct.pack("<h", v)
-def i32(v): return struct.pack("<i", v)
-def u8(v): return struct.pack("<B", v)
-
-
-def lines16(lines):
-    """i32 count, then per line an i16 length and the characters."""
-    out = i32(len(lines))
-    for t in lines:
-        b = t.encode("cp1252")
-        out += i16(len(b)) + b
-    return out
 
 
 def head(version, entries, lines, terug=0, perkeer=1, keer=10, vk=0, vg=0):

@@ -13,15 +13,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from fixturebytes import ext  # noqa: E402
+from fixturebytes import ext, i16, i32, lines16, u8  # noqa: E402
 import shutil
-import struct
 from fractions import Fraction
-
-
-def i16(v): return struct.pack("<h", v)
-def i32(v): return struct.pack("<i", v)
-def u8(v): return struct.pack("<B", v)
 
 
 def stringlist(lines):
@@ -30,15 +24,6 @@ def stringlist(lines):
     for t in lines:
         b = t.encode("cp1252")
         out += i32(len(b)) + b
-    return out
-
-
-def lines16(lines):
-    """i32 count, then per line an i16 length and the characters."""
-    out = i32(len(lines))
-    for t in lines:
-        b = t.encode("cp1252")
-        out += i16(len(b)) + b
     return out
 
 

@@ -19,6 +19,16 @@ struct Globalen {
         startdatabestand = start;
     }
 };
+
+// What a window does when the user opens a file in it: the old population
+// goes and the new data set is the current one.
+tsetup* openbestandinvenster()
+{
+    auto* nieuw = new tsetup;
+    laatpopulatiegaan(huidigesetup);
+    huidigesetup = nieuw;
+    return nieuw;
+}
 } // namespace
 
 TEST(Populatie, FileOpenedInTheWindowIsTheNextPopulation)
@@ -33,10 +43,7 @@ TEST(Populatie, FileOpenedInTheWindowIsTheNextPopulation)
     toonoppopulatie([&] {
         EXPECT_EQ(huidigesetup, eerste);
         EXPECT_FALSE(isgeleendepopulatie(eerste));
-        // The window opens a file: the old population goes.
-        nieuw = new tsetup;
-        laatpopulatiegaan(huidigesetup);
-        huidigesetup = nieuw;
+        nieuw = openbestandinvenster();
     });
     EXPECT_EQ(populatiesetup, nieuw);
     EXPECT_EQ(huidigesetup, &beller);
@@ -61,11 +68,7 @@ TEST(Populatie, TheSheetsDataSetIsOnlyBorrowed)
 
     // A file opened while borrowing becomes the population; the sheet's set stays.
     tsetup* nieuw = nullptr;
-    toonopgeleendepopulatie(blad, [&] {
-        nieuw = new tsetup;
-        laatpopulatiegaan(huidigesetup);
-        huidigesetup = nieuw;
-    });
+    toonopgeleendepopulatie(blad, [&] { nieuw = openbestandinvenster(); });
     EXPECT_EQ(populatiesetup, nieuw);
     EXPECT_EQ(huidigesetup, &beller);
     delete nieuw;
