@@ -33,15 +33,6 @@ constexpr int32_t proploperturbogrens = 1500;
 
 QString propvast(int n, ext x) { return QString::fromStdString(vastetekst(n, x)); }
 
-// "-0,125" as "- 0,125": the minus apart, as the grid writes it.
-std::string propminspatie(std::string t)
-{
-    const size_t i = t.find('-');
-    if (i != std::string::npos)
-        t.insert(i + 1, " ");
-    return t;
-}
-
 } // namespace
 
 // ---- The run ----
@@ -434,8 +425,7 @@ void TsamplingpropForm::DrawGrid2DrawCell(int kolom, int rij, const QRect& r, QP
     c.Brush.Style = bsClear;
     const int verschuiving = balkverschuiving();
     auto kolomvan = [&](ext v) {
-        return verschuiving +
-               static_cast<int>(std::lrint(sampleschaal_.proportiebreedte * v + sampleschaal_.proportielinks));
+        return verschuiving + propschaalx(sampleschaal_, v);
     };
     const ext p0 = propdoc_->proportie;
     if (rij == 0) {
@@ -457,15 +447,8 @@ void TsamplingpropForm::DrawGrid2DrawCell(int kolom, int rij, const QRect& r, QP
     w.xondergrens = kolomvan(w.ondergrens) - cel.Left;
     w.xbovengrens = kolomvan(w.bovengrens) - cel.Left;
     w.xproportie = kolomvan(w.proportie) - cel.Left;
-    std::string tekst;
-    if (kolom == 0)
-        tekst = std::to_string(index + 1);
-    else if (kolom == 1)
-        tekst = propminspatie(vastetekst(3, w.proportie));
-    else if (kolom == 2)
-        tekst = "(" + propminspatie(vastetekst(3, w.ondergrens)) + " ; " + propminspatie(vastetekst(3, w.bovengrens)) +
-                " )";
     if (kolom < 3) {
+        const std::string tekst = propintervaltekst(kolom, index + 1, w);
         c.TextOut(cel.Right - c.TextWidth(tekst) - 5, cel.Top + 3, tekst);
         return;
     }
