@@ -34,8 +34,8 @@
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/documentdialogen.h"
 #include "modules/gedeeld/ui/simkader.h"
-#include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
@@ -588,10 +588,7 @@ void Tballenform::SpeedButton4Click()
 
 void Tballenform::SpeedButton5Click()
 {
-    topenvraag v;
-    v.titel = QStringLiteral("Openen");
-    v.filters = {QStringLiteral("Ballenbak (*.ball)")};
-    const QString naam = vraagopennaam(this, v);
+    const QString naam = vraagopenbestand(this, "Ballenbak (*.ball)");
     if (naam.isEmpty())
         return;
     // Read before anything changes: a file that cannot be read keeps the
@@ -613,20 +610,8 @@ void Tballenform::SpeedButton5Click()
 
 void Tballenform::SpeedButton1Click()
 {
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren");
-    v.filters = {QStringLiteral("Ballenbak (*.ball)")};
-    v.extensies = {QStringLiteral("ball")};
-    v.naam = QString::fromStdString(doc().bestandsnaam);
-    const topslagkeuze k = vraagopslagnaam(this, v);
-    if (k.pad.isEmpty())
-        return;
-    getform();
-    std::string fout;
-    if (doc().bewaar(k.pad.toStdString(), fout))
-        doc().bestandsnaam = k.pad.toStdString();
-    else
-        TaalMessageDlg(fout, "", mtWarning, mbOK);
+    bewaarmoduledocument(this, doc().bestandsnaam, "Ballenbak (*.ball)", "ball", [this] { getform(); },
+                         [this](const std::string& pad, std::string& fout) { return doc().bewaar(pad, fout); });
 }
 
 void Tballenform::BitBtn1Click() { printclientplaatje(this); }

@@ -39,8 +39,8 @@
 #include "core/vars.h"
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/documentdialogen.h"
 #include "modules/gedeeld/ui/simkader.h"
-#include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
@@ -764,10 +764,7 @@ void Tspinnerform::NieuwClick()
 
 void Tspinnerform::OpenenClick()
 {
-    topenvraag v;
-    v.titel = QStringLiteral("Openen");
-    v.filters = {QStringLiteral("*.spin (*.spin)")};
-    const QString naam = vraagopennaam(this, v);
+    const QString naam = vraagopenbestand(this, "*.spin (*.spin)");
     if (!naam.isEmpty())
         openbestand(naam.toStdString());
 }
@@ -788,20 +785,10 @@ bool Tspinnerform::openbestand(const std::string& naam)
 
 void Tspinnerform::BewarenClick()
 {
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren");
-    v.filters = {QStringLiteral("*.spin (*.spin)")};
-    v.extensies = {QStringLiteral("spin")};
-    v.naam = sfq(doc().bestandsnaam);
-    const topslagkeuze k = vraagopslagnaam(this, v);
-    if (k.pad.isEmpty())
-        return;
-    getform();
-    std::string fout;
-    if (doc().bewaar(k.pad.toStdString(), fout))
-        doc().bestandsnaam = k.pad.toStdString();
-    else
-        TaalMessageDlg(fout.empty() ? "Het bestand kon niet bewaard worden" : fout, "", mtWarning, mbOK);
+    bewaarmoduledocument(
+        this, doc().bestandsnaam, "*.spin (*.spin)", "spin", [this] { getform(); },
+        [this](const std::string& pad, std::string& fout) { return doc().bewaar(pad, fout); },
+        "Het bestand kon niet bewaard worden");
 }
 
 // ---- Show and hide, output ----
