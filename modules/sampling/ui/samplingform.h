@@ -194,6 +194,8 @@ private:
     void forceerhistogram();
     void zetgroeptitel();
     tpopulatieparameters parameters() const;
+    // The population's parameter fields into the document.
+    void leespopulatievelden(tdistsampling& d) const;
     tmarkeringen markeringen() const;
     void tekenpopulatiebeeld();
     void tekensamplebeeld(bool extra, bool herbereken = true);
