@@ -14,6 +14,7 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/vars.h"
+#include "modules/gedeeld/schuifgreep.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/ui/sampling2form.h"
 #include "modules/sampling/ui/samplingbediening.h"
@@ -418,9 +419,7 @@ void Tsampling2Form::sleepschuif(QMouseEvent* e, int soort)
         return;
     const int x = e->position().toPoint().x();
     if (soort == 0) {
-        sleep_ = std::abs(x - links_->pixelpositie) < schuifvangst    ? links_
-                 : std::abs(x - rechts_->pixelpositie) < schuifvangst ? rechts_
-                                                                       : nullptr;
+        sleep_ = pakschuif(x, *links_, *rechts_);
     } else if (soort == 2) {
         sleep_ = nullptr;
     } else if (sleep_) {
@@ -434,8 +433,7 @@ void Tsampling2Form::sleepschuif(QMouseEvent* e, int soort)
         if (l != links_)
             sleep_ = sleep_ == links_ ? rechts_ : links_;
     } else {
-        const bool dicht = std::abs(x - links_->pixelpositie) < schuifvangst ||
-                           std::abs(x - rechts_->pixelpositie) < schuifvangst;
+        const bool dicht = bijschuif(x, *links_, *rechts_);
         PaintBox3->setCursor(dicht ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 }

@@ -32,6 +32,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/schuifgreep.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/ui/samplingbediening.h"
@@ -586,9 +587,7 @@ void TsamplingForm::sleepschuif(QMouseEvent* e, int soort, bool toets)
     t_schuif* links = toets ? &schuif1_ : &schuif4_;
     t_schuif* rechts = toets ? &schuif2_ : &schuif3_;
     if (soort == 0) {
-        sleep_ = std::abs(x - links->pixelpositie) < schuifvangst   ? links
-                 : std::abs(x - rechts->pixelpositie) < schuifvangst ? rechts
-                                                                      : nullptr;
+        sleep_ = pakschuif(x, *links, *rechts);
     } else if (soort == 2) {
         sleep_ = nullptr;
     } else if (sleep_) {
@@ -597,8 +596,7 @@ void TsamplingForm::sleepschuif(QMouseEvent* e, int soort, bool toets)
         sleep_->waarde = (toets ? indtoets_ : indverd_).waardevan(x);
         tekenverdelingsbeeld();
     } else {
-        const bool dicht = std::abs(x - links->pixelpositie) < schuifvangst ||
-                           std::abs(x - rechts->pixelpositie) < schuifvangst;
+        const bool dicht = bijschuif(x, *links, *rechts);
         (toets ? PaintBox11 : PaintBox3)->setCursor(dicht ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 }

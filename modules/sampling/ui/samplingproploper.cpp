@@ -21,6 +21,7 @@
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
 #include "core/vars.h"
+#include "modules/gedeeld/schuifgreep.h"
 #include "modules/sampling/ui/samplingpropform.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -474,18 +475,14 @@ void TsamplingpropForm::PaintBox3MouseDown(QMouseEvent* e)
     if (!CheckBox5->isChecked())
         return;
     const int x = static_cast<int>(e->position().x());
-    if (std::abs(x - schuif1_->pixelpositie) < schuifvangst)
-        sleepschuif_ = schuif1_;
-    else if (std::abs(x - schuif2_->pixelpositie) < schuifvangst)
-        sleepschuif_ = schuif2_;
+    sleepschuif_ = pakschuif(x, *schuif1_, *schuif2_);
 }
 
 void TsamplingpropForm::PaintBox3MouseMove(QMouseEvent* e)
 {
     const int x = static_cast<int>(e->position().x());
     if (!sleepschuif_) {
-        const bool dichtbij = CheckBox5->isChecked() && (std::abs(x - schuif1_->pixelpositie) < schuifvangst ||
-                                                        std::abs(x - schuif2_->pixelpositie) < schuifvangst);
+        const bool dichtbij = CheckBox5->isChecked() && bijschuif(x, *schuif1_, *schuif2_);
         PaintBox3->setCursor(dichtbij ? Qt::PointingHandCursor : Qt::ArrowCursor);
         return;
     }
