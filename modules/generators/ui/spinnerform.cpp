@@ -551,13 +551,7 @@ void Tspinnerform::getform()
     d.aantalperkeer = LMDSpinEdit1->value();
     d.aantalkeer = LMDSpinEdit2->value();
     const tspinnerverdeling v = verdeling();
-    d.van = v.van;
-    d.tot = v.tot;
-    d.vanheel = v.vanheel;
-    d.totheel = v.totheel;
-    d.p = v.p;
-    d.mu = v.mu;
-    d.sigma = v.sigma;
+    neemverdeling(d, v);
     d.spinnersoort = soort();
     d.verdelingsoort = v.soort;
     d.kleurballen = soort() == spinnerkleursoort;
