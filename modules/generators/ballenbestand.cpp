@@ -6,6 +6,7 @@
 #include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
+#include "modules/gedeeld/documentladen.h"
 #include "modules/generators/spinner.h"
 
 namespace {
@@ -118,20 +119,9 @@ std::unique_ptr<T> ballenbestand_document(std::unique_ptr<T> d, MemoryStream& s,
 template <class T>
 std::unique_ptr<T> ballenbestand_laad(const std::string& naam, std::string& fout)
 {
-    fout.clear();
-    if (naam.empty())
-        return nullptr;
-    std::string adres = naam;
-    if (isurl(adres))
-        return T::laadurl(adres, fout);
-    MemoryStream s;
-    try {
-        s = leesbestand(naam);
-    } catch (const std::exception& e) {
-        fout = e.what();
-        return nullptr;
-    }
-    return T::leesdocument(s, naam, false, fout);
+    return laaddocument(naam, fout, [&fout](MemoryStream& s, const std::string& adres, bool isadres) {
+        return T::leesdocument(s, adres, isadres, fout);
+    });
 }
 
 template <class T>
