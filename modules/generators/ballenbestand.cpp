@@ -5,7 +5,6 @@
 
 #include "core/documentlezer.h"
 #include "core/fileio.h"
-#include "core/mynet.h"
 #include "modules/gedeeld/documentladen.h"
 #include "modules/generators/spinner.h"
 
@@ -124,20 +123,6 @@ std::unique_ptr<T> ballenbestand_laad(const std::string& naam, std::string& fout
     });
 }
 
-template <class T>
-std::unique_ptr<T> ballenbestand_laadurl(const std::string& adres, std::string& fout)
-{
-    fout.clear();
-    MemoryStream s;
-    if (!downloadurl(adres, s, &fout)) {
-        if (fout.empty())
-            fout = "Het adres " + adres + " kan niet gelezen worden";
-        return nullptr;
-    }
-    s.seek(0);
-    return T::leesdocument(s, adres, true, fout);
-}
-
 void ballenbestand_schrijfkop(MemoryStream& s, const tball& d)
 {
     s.writeI32(ballenbestandversie);
@@ -182,11 +167,6 @@ std::unique_ptr<tball> tball::laad(const std::string& naam, std::string& fout)
     return ballenbestand_laad<tball>(naam, fout);
 }
 
-std::unique_ptr<tball> tball::laadurl(const std::string& adres, std::string& fout)
-{
-    return ballenbestand_laadurl<tball>(adres, fout);
-}
-
 void tball::schrijfstream(MemoryStream& s) const
 {
     ballenbestand_schrijfkop(s, *this);
@@ -206,11 +186,6 @@ std::unique_ptr<tspinner> tspinner::leesdocument(MemoryStream& s, const std::str
 std::unique_ptr<tspinner> tspinner::laad(const std::string& naam, std::string& fout)
 {
     return ballenbestand_laad<tspinner>(naam, fout);
-}
-
-std::unique_ptr<tspinner> tspinner::laadurl(const std::string& adres, std::string& fout)
-{
-    return ballenbestand_laadurl<tspinner>(adres, fout);
 }
 
 void tspinner::schrijfstream(MemoryStream& s) const

@@ -7,8 +7,6 @@
 
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
-#include "core/fileio.h"
-#include "core/mynet.h"
 #include "core/toeval.h"
 #include "modules/gedeeld/documentbytes.h"
 #include "modules/gedeeld/documentladen.h"
@@ -174,19 +172,6 @@ std::unique_ptr<tdistsampling> tdistsampling::laad(const std::string& naam, tsam
             d->bestandsnaam = adres;
         return d;
     });
-}
-
-std::unique_ptr<tdistsampling> tdistsampling::laadurl(const std::string& adres, tsamplingsoort soort,
-                                                      std::string& fout)
-{
-    fout.clear();
-    MemoryStream s;
-    if (!downloadurl(adres, s, &fout)) {
-        if (fout.empty())
-            fout = "Het adres " + adres + " kan niet gelezen worden";
-        return nullptr;
-    }
-    return leesdocument(s, adres, soort, fout);
 }
 
 void tdistsampling::schrijfstream(MemoryStream& s) const
