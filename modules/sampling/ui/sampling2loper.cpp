@@ -16,6 +16,7 @@
 #include "core/vars.h"
 #include "modules/gedeeld/schuifgreep.h"
 #include "modules/sampling/distsampling.h"
+#include "modules/sampling/samplingrun.h"
 #include "modules/sampling/ui/sampling2form.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/plaatjes.h"
@@ -62,14 +63,9 @@ void Tsampling2Form::volgendestap()
     // A step waits for the pair that is still falling in.
     if (Timer2.aan() && loper.snelheid() <= 1)
         return;
-    if (loper.snelheid() == 2) {
-        const int64_t nu = loper.nu();
-        run.wachtrij += snelstappen(vorigetijd_, nu);
-        vorigetijd_ = nu;
-    } else {
-        run.wachtrij += 1;
+    run.wachtrij += samplingstappen(loper.snelheid() == 2, loper.nu(), vorigetijd_);
+    if (loper.snelheid() != 2)
         Timer2.zetinterval(tweeanimatieinterval(run.omvang1));
-    }
     toonuitvoer();
 }
 

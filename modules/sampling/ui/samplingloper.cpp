@@ -68,19 +68,10 @@ void TsamplingForm::zetinvoer(bool aan)
 void TsamplingForm::volgendestap()
 {
     Timer2.zetaan(false);
-    if (loper.snelheid() == 2) {
-        const int64_t nu = loper.nu();
-        run.wachtrij += snelstappen(vorigetijd_, nu);
-        vorigetijd_ = nu;
-    } else {
-        // With both histograms the run goes on at its speed all the same.
-        run.wachtrij += 1;
-        const int32_t n = std::max(run.omvang, 1);
-        const int32_t interval = n < 10    ? static_cast<int32_t>(std::nearbyint(1000.0 / (10 * n)))
-                                 : n < 100 ? static_cast<int32_t>(std::nearbyint(2000.0 / (10 * n)))
-                                           : std::max(1, static_cast<int32_t>(std::nearbyint(3000.0 / (10 * n))));
-        Timer2.zetinterval(std::max(interval, 1));
-    }
+    // With both histograms the run goes on at its speed all the same.
+    run.wachtrij += samplingstappen(loper.snelheid() == 2, loper.nu(), vorigetijd_);
+    if (loper.snelheid() != 2)
+        Timer2.zetinterval(samplinganimatieinterval(run.omvang));
     toonuitvoer();
     if (run.uitkomsten.Count() > samplinghistogramgetoond && !histogram->isChecked()) {
         const QSignalBlocker stil(histogram);
