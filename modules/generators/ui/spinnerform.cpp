@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -41,6 +42,7 @@
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/documentdialogen.h"
 #include "modules/gedeeld/ui/simkader.h"
+#include "modules/generators/ui/generatorbalk.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
@@ -175,16 +177,10 @@ Tspinnerform::~Tspinnerform()
 
 void Tspinnerform::maakbovenbalk(QVBoxLayout* hoofd)
 {
-    auto* balk = new QWidget(this);
-    balk->setObjectName(QStringLiteral("Panel4"));
-    balk->setFixedHeight(41);
-    auto* h = new QHBoxLayout(balk);
-    h->setContentsMargins(6, 2, 6, 2);
-    titel = new QLabel(QStringLiteral("Spinner"), balk);
-    QFont f = titel->font();
-    f.setBold(true);
-    titel->setFont(f);
-    h->addWidget(titel);
+    const tgeneratorbalk b = maakgeneratorbalk(this, "Panel4", "Spinner", 0);
+    QWidget* balk = b.paneel;
+    QHBoxLayout* h = b.rij;
+    titel = b.titel;
     h->addStretch(1);
     ToolBar2 = new tloperbalk(balk);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
@@ -202,9 +198,7 @@ void Tspinnerform::maakbovenbalk(QVBoxLayout* hoofd)
     SpeedButton5 = simknop(balk, h, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
     SpeedButton1 = simknop(balk, h, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
     BitBtn1 = simknop(balk, h, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogContentsView);
-    editorbutton = simknop(balk, h, "editorbutton", "Opdracht", QStyle::SP_FileDialogDetailedView);
-    infobutton = simknop(balk, h, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = simknop(balk, h, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    std::tie(editorbutton, infobutton, OKBtn) = generatorslotknoppen(balk, h, "OKBtn", "Verlaten");
     hoofd->addWidget(balk);
 }
 
