@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -36,6 +37,7 @@
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/documentdialogen.h"
 #include "modules/gedeeld/ui/simkader.h"
+#include "modules/generators/ui/generatorbalk.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
@@ -152,14 +154,9 @@ void Tballenform::maakbovenband(QBoxLayout* kolom)
     Button2->setObjectName(QStringLiteral("Button2"));
     titelbalk->addWidget(Button2);
     titelbalk->addStretch(1);
-    SpeedButton4 = simknop(this, titelbalk, "SpeedButton4", "Nieuw", QStyle::SP_FileIcon);
-    SpeedButton5 = simknop(this, titelbalk, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
-    SpeedButton1 = simknop(this, titelbalk, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
-    BitBtn1 = simknop(this, titelbalk, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(this, titelbalk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(this, titelbalk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = simknop(this, titelbalk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    std::tie(SpeedButton4, SpeedButton5, SpeedButton1) = generatorbestandknoppen(this, titelbalk);
+    std::tie(BitBtn1, editorbutton, infobutton, OKBtn) =
+        simslotknoppen(this, titelbalk, "BitBtn1", "infobutton", "OKBtn", "Verlaten");
     kolom->addLayout(titelbalk);
 
     auto* band = new QWidget(this);

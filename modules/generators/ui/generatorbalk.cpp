@@ -27,6 +27,14 @@ tgeneratorbalk maakgeneratorbalk(QWidget* ouder, const char* naam, const char* t
     return b;
 }
 
+std::tuple<QToolButton*, QToolButton*, QToolButton*> generatorbestandknoppen(QWidget* ouder, QLayout* rij)
+{
+    QToolButton* n = simknop(ouder, rij, "SpeedButton4", "Nieuw", QStyle::SP_FileIcon);
+    QToolButton* o = simknop(ouder, rij, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
+    QToolButton* b = simknop(ouder, rij, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
+    return {n, o, b};
+}
+
 std::tuple<QToolButton*, QToolButton*, QToolButton*> generatorslotknoppen(QWidget* ouder, QLayout* rij,
                                                                           const char* sluiten,
                                                                           const char* sluittekst)

@@ -194,9 +194,7 @@ void Tspinnerform::maakbovenbalk(QVBoxLayout* hoofd)
     Button2->setObjectName(QStringLiteral("Button2"));
     h->addWidget(Button2);
     h->addStretch(1);
-    SpeedButton4 = simknop(balk, h, "SpeedButton4", "Nieuw", QStyle::SP_FileIcon);
-    SpeedButton5 = simknop(balk, h, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
-    SpeedButton1 = simknop(balk, h, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
+    std::tie(SpeedButton4, SpeedButton5, SpeedButton1) = generatorbestandknoppen(balk, h);
     BitBtn1 = simknop(balk, h, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogContentsView);
     std::tie(editorbutton, infobutton, OKBtn) = generatorslotknoppen(balk, h, "OKBtn", "Verlaten");
     hoofd->addWidget(balk);
