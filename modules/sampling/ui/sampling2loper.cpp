@@ -119,20 +119,14 @@ void Tsampling2Form::Button3Click()
     if (loper.bezig()) {
         run.voorraadaantal = 1000;
     } else {
-        loper.startsimuleren();
-        if (!loper.bezig()) {
-            loper.zetsnelheid(snelheid);
-            loper.zetwachttellen();
-            QApplication::restoreOverrideCursor();
+        if (!samplingturbostart(loper, snelheid))
             return;
-        }
         run.voorraadaantal = 999;
     }
     run.wachtrij += run.voorraadaantal;
     toonuitvoer();
     run.voorraadaantal = 25;
-    loper.zetsnelheid(snelheid);
-    loper.zetwachttellen();
+    samplingturboterug(loper, snelheid);
     if (loper.onderbroken() != onderbroken && loper.bezig())
         loper.onderbreken(onderbroken);
     QApplication::restoreOverrideCursor();

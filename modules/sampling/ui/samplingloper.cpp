@@ -11,6 +11,7 @@
 #include "core/profile/instelobject.h"
 #include "core/vars.h"
 #include "modules/sampling/distsampling.h"
+#include "modules/sampling/ui/samplingbediening.h"
 #include "modules/sampling/ui/samplingform.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
@@ -150,20 +151,14 @@ void TsamplingForm::Button3Click()
             forceerhistogram();
     } else {
         loper.timer().zetaan(false);
-        loper.startsimuleren();
-        if (!loper.bezig()) {
-            loper.zetsnelheid(snelheid);
-            loper.zetwachttellen();
-            QApplication::restoreOverrideCursor();
+        if (!samplingturbostart(loper, snelheid))
             return;
-        }
         run.voorraadaantal = n - 1;
     }
     run.wachtrij += run.voorraadaantal;
     toonuitvoer();
     run.voorraadaantal = samplingvoorraadaantal;
-    loper.zetsnelheid(snelheid);
-    loper.zetwachttellen();
+    samplingturboterug(loper, snelheid);
     QApplication::restoreOverrideCursor();
 }
 

@@ -22,6 +22,7 @@
 #include "core/tekenhulp.h"
 #include "core/vars.h"
 #include "modules/gedeeld/schuifgreep.h"
+#include "modules/sampling/ui/samplingbediening.h"
 #include "modules/sampling/ui/samplingpropform.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -152,8 +153,7 @@ void TsamplingpropForm::Button3Click()
             volgendestap();
         }
     }
-    loper.zetsnelheid(snelheid);
-    loper.zetwachttellen();
+    samplingturboterug(loper, snelheid);
     QApplication::restoreOverrideCursor();
 }
 
