@@ -92,7 +92,6 @@ public:
     // with a Dutch message in `fout`; the caller keeps its document or takes
     // the default.
     static std::unique_ptr<tball> laad(const std::string& naam, std::string& fout);
-    static std::unique_ptr<tball> laadurl(const std::string& adres, std::string& fout);
     // A box read from a whole document in memory; `adres` tells where it came from.
     static std::unique_ptr<tball> leesdocument(MemoryStream& s, const std::string& naam, bool adres,
                                                std::string& fout);

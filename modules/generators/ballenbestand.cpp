@@ -5,7 +5,7 @@
 
 #include "core/documentlezer.h"
 #include "core/fileio.h"
-#include "core/mynet.h"
+#include "modules/gedeeld/documentladen.h"
 #include "modules/generators/spinner.h"
 
 namespace {
@@ -118,34 +118,9 @@ std::unique_ptr<T> ballenbestand_document(std::unique_ptr<T> d, MemoryStream& s,
 template <class T>
 std::unique_ptr<T> ballenbestand_laad(const std::string& naam, std::string& fout)
 {
-    fout.clear();
-    if (naam.empty())
-        return nullptr;
-    std::string adres = naam;
-    if (isurl(adres))
-        return T::laadurl(adres, fout);
-    MemoryStream s;
-    try {
-        s = leesbestand(naam);
-    } catch (const std::exception& e) {
-        fout = e.what();
-        return nullptr;
-    }
-    return T::leesdocument(s, naam, false, fout);
-}
-
-template <class T>
-std::unique_ptr<T> ballenbestand_laadurl(const std::string& adres, std::string& fout)
-{
-    fout.clear();
-    MemoryStream s;
-    if (!downloadurl(adres, s, &fout)) {
-        if (fout.empty())
-            fout = "Het adres " + adres + " kan niet gelezen worden";
-        return nullptr;
-    }
-    s.seek(0);
-    return T::leesdocument(s, adres, true, fout);
+    return laaddocument(naam, fout, [&fout](MemoryStream& s, const std::string& adres, bool isadres) {
+        return T::leesdocument(s, adres, isadres, fout);
+    });
 }
 
 void ballenbestand_schrijfkop(MemoryStream& s, const tball& d)
@@ -192,11 +167,6 @@ std::unique_ptr<tball> tball::laad(const std::string& naam, std::string& fout)
     return ballenbestand_laad<tball>(naam, fout);
 }
 
-std::unique_ptr<tball> tball::laadurl(const std::string& adres, std::string& fout)
-{
-    return ballenbestand_laadurl<tball>(adres, fout);
-}
-
 void tball::schrijfstream(MemoryStream& s) const
 {
     ballenbestand_schrijfkop(s, *this);
@@ -216,11 +186,6 @@ std::unique_ptr<tspinner> tspinner::leesdocument(MemoryStream& s, const std::str
 std::unique_ptr<tspinner> tspinner::laad(const std::string& naam, std::string& fout)
 {
     return ballenbestand_laad<tspinner>(naam, fout);
-}
-
-std::unique_ptr<tspinner> tspinner::laadurl(const std::string& adres, std::string& fout)
-{
-    return ballenbestand_laadurl<tspinner>(adres, fout);
 }
 
 void tspinner::schrijfstream(MemoryStream& s) const

@@ -44,6 +44,17 @@ std::vector<int32_t> trekwoorden(int32_t n)
     return w;
 }
 
+std::vector<QPoint> geheugenwoordplaatsen(int breedte, int hoogte, int regel, size_t aantal, int breedstewoord)
+{
+    const int rijen = std::max(hoogte / regel, 1);
+    const int kolommen = static_cast<int>(aantal + 1) / rijen + 1;
+    const int kolombreedte = std::min((breedte - 10) / kolommen, breedstewoord + 30);
+    std::vector<QPoint> r;
+    for (size_t i = 0; i < aantal; ++i)
+        r.emplace_back(static_cast<int>(i) / rijen * kolombreedte + 10, static_cast<int>(i) % rijen * regel);
+    return r;
+}
+
 const std::vector<tplay>& tgeheugen::spelen() const
 {
     return modus == geheugenindividueel ? enkelspellen : klasspellen;

@@ -2,6 +2,9 @@
 // The memory game without its window: the drawn words, the participants
 // and games of a series, the results grid's texts and edit rules, the
 // result data set and the inputs of the test of a mean.
+#include <QPoint>
+
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +30,12 @@ struct tplay {
 
 // n different indexes of the word table (n at most its size).
 std::vector<int32_t> trekwoorden(int32_t n);
+
+// Where the words of a game stand when it shows them all at its end, in a
+// picture `breedte` by `hoogte` with lines `regel` high: down the first
+// column, then the next, each as wide as the widest word and 30 pixels, or
+// narrower so the columns fit. The top left of each word's text.
+std::vector<QPoint> geheugenwoordplaatsen(int breedte, int hoogte, int regel, size_t aantal, int breedstewoord);
 
 // The inputs of the t-test: n, the mean and the sample standard deviation.
 struct tgeheugentoets {

@@ -305,23 +305,30 @@ void tekenslingerarm(TCanvas& c, const tmetronoommaten& m, int32_t bpm, ext hoek
     c.Brush.Color = clWhite;
 }
 
+QRect metronoomprompt(int w, int tekstbreedte, int teksthoogte, int wbreedte, int hhoogte, bool midden)
+{
+    const int breedte = tekstbreedte + 2 * wbreedte;
+    const int hoogte = teksthoogte + 20;
+    const int top = 5 * hhoogte - 10;
+    int links = w / 2;
+    if (links + breedte > w)
+        links = midden ? (w - breedte) / 2 : w - 5 - breedte;
+    return {links, top, breedte, hoogte};
+}
+
 void tekenprompt(TCanvas& c, int w, const std::string& tekst, bool midden)
 {
     const TFont oud = c.Font;
     c.Font.Size = 2 * metronoombasisfont;
     c.Font.Style = fsBold;
     c.Font.Color = clBlue;
-    const int breedte = c.TextWidth(tekst) + 2 * c.TextWidth("w");
-    const int hoogte = c.TextHeight(tekst) + 20;
-    const int top = 5 * c.TextHeight("h") - 10;
-    int links = w / 2;
-    if (links + breedte > w)
-        links = midden ? (w - breedte) / 2 : w - 5 - breedte;
+    const QRect r = metronoomprompt(w, c.TextWidth(tekst), c.TextHeight(tekst), c.TextWidth("w"), c.TextHeight("h"),
+                                    midden);
     c.Pen = TPen{clBlue, 1, psSolid};
     c.Brush.Color = clYellow;
-    c.RoundRect(links, top, links + breedte, top + hoogte, 20, 20);
+    c.RoundRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), 20, 20);
     c.Brush.Style = bsClear;
-    c.TextOut(links + 10, top + 10, tekst);
+    c.TextOut(r.left() + 10, r.top() + 10, tekst);
     c.Brush.Style = bsSolid;
     c.Brush.Color = clWhite;
     c.Pen = TPen{clBlack, 1, psSolid};

@@ -3,6 +3,7 @@
 // with their grouping and numbering, the result data set, and the drawing
 // of the metronome, its pendulum and the game view.
 #include <QPoint>
+#include <QRect>
 
 #include <cstdint>
 #include <deque>
@@ -94,5 +95,10 @@ void tekenslingerarm(TCanvas& c, const tmetronoommaten& m, int32_t bpm, ext hoek
 // The yellow prompt box; `midden` centres it when it would pass the right
 // edge, otherwise it keeps 5 pixels from that edge.
 void tekenprompt(TCanvas& c, int w, const std::string& tekst, bool midden);
+// That box in a picture `w` wide, for a text `tekstbreedte` by
+// `teksthoogte` in a font whose "w" is `wbreedte` wide and "h" `hhoogte`
+// high: two w's wider and 20 pixels higher than the text, 5 lines less 10
+// pixels from the top, from the middle unless it would pass the edge.
+QRect metronoomprompt(int w, int tekstbreedte, int teksthoogte, int wbreedte, int hhoogte, bool midden);
 // The game view: the dot diagram of the game's tempos and "Nummer n".
 void tekenmetronoomspel(TBitmap& beeld, t_as& as, const std::vector<tmetronoomscore*>& spel, ext referentie);

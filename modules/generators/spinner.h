@@ -31,7 +31,6 @@ public:
     explicit tspinner(leeg_t);
 
     static std::unique_ptr<tspinner> laad(const std::string& naam, std::string& fout);
-    static std::unique_ptr<tspinner> laadurl(const std::string& adres, std::string& fout);
     static std::unique_ptr<tspinner> leesdocument(MemoryStream& s, const std::string& naam, bool adres,
                                                   std::string& fout);
     bool bewaar(const std::string& naam, std::string& fout) const;

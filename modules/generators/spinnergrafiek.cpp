@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "charts/diagrammaat.h"
 #include "charts/histassen.h"
@@ -155,6 +156,34 @@ void tekenspinnerverdeling(TBitmap& beeld, t_as& as, tspinnerrun& run, tvariabel
         spghist(beeld, run, v);
 }
 
+tspinnertaart spinnertaart(int w, int h)
+{
+    tspinnertaart t;
+    t.straal = std::max(1, std::min((h - 80) / 2, (w - 40) / 2));
+    t.cx = w / 2;
+    t.cy = t.straal + 20;
+    return t;
+}
+
+std::vector<tspinnersector> spinnersectoren(const std::vector<int32_t>& aantallen, int32_t totaal)
+{
+    std::vector<tspinnersector> r;
+    int32_t o = 0;
+    for (size_t i = 0; totaal > 0 && i < aantallen.size(); ++i) {
+        const int32_t n = aantallen[i];
+        if (n == 0)
+            continue;
+        tspinnersector s;
+        s.klasse = i;
+        s.van = ext(o) / totaal;
+        s.tot = ext(o + n) / totaal;
+        s.labelhoek = (spinnerhoekvanfractie(s.van) + spinnerhoekvanfractie(s.tot)) / 2;
+        r.push_back(s);
+        o += n;
+    }
+    return r;
+}
+
 void tekenspinnertaart(TBitmap& beeld, tspinnerrun& run, tvariabele& v, int32_t spinner)
 {
     TCanvas& c = beeld.Canvas();
@@ -162,38 +191,27 @@ void tekenspinnertaart(TBitmap& beeld, tspinnerrun& run, tvariabele& v, int32_t 
     c.Pen = TPen{};
     c.Brush = TBrush{};
     c.FillRect({0, 0, w, h});
-    const int R = std::max(1, std::min((h - 80) / 2, (w - 40) / 2));
-    const int cx = w / 2, cy = R + 20;
+    const tspinnertaart t = spinnertaart(w, h);
+    const int R = t.straal, cx = t.cx, cy = t.cy;
     c.Ellipse(cx - R, cy - R, cx + R, cy + R);
     if (run.soort == spinnerkleursoort) {
         const int32_t s = std::clamp(spinner, 0, run.spinners - 1);
-        const int32_t T = run.tellingen[run.categorieen][s];
-        int32_t o = 0;
-        for (int32_t k = 0; T > 0 && k < run.categorieen; ++k) {
-            const int32_t n = run.tellingen[k][s];
-            if (n == 0)
-                continue;
-            c.Brush.Color = run.kleurtabel[k];
-            tekenspinnersector(c, cx, cy, R, ext(o) / T, ext(o + n) / T);
-            o += n;
+        std::vector<int32_t> aantallen;
+        for (int32_t k = 0; k < run.categorieen; ++k)
+            aantallen.push_back(run.tellingen[k][s]);
+        for (const tspinnersector& sector : spinnersectoren(aantallen, run.tellingen[run.categorieen][s])) {
+            c.Brush.Color = run.kleurtabel[sector.klasse];
+            tekenspinnersector(c, cx, cy, R, sector.van, sector.tot);
         }
     } else {
         const tspinnerklassen k = spinnerklassen(*run.resultaat, v);
-        const int32_t T = run.records();
-        int32_t o = 0;
-        for (size_t i = 0; T > 0 && i < k.aantallen.size(); ++i) {
-            const int32_t n = k.aantallen[i];
-            if (n == 0)
-                continue;
-            const ext f1 = ext(o) / T, f2 = ext(o + n) / T;
-            c.Brush.Color = spinnerpalet[i % 13];
-            tekenspinnersector(c, cx, cy, R, f1, f2);
-            if (!k.titels[i].empty()) {
+        for (const tspinnersector& sector : spinnersectoren(k.aantallen, run.records())) {
+            c.Brush.Color = spinnerpalet[sector.klasse % 13];
+            tekenspinnersector(c, cx, cy, R, sector.van, sector.tot);
+            if (!k.titels[sector.klasse].empty()) {
                 c.Brush.Color = clWhite;
-                tekenspinnermarkering(c, cx, cy, R, k.titels[i],
-                                      (spinnerhoekvanfractie(f1) + spinnerhoekvanfractie(f2)) / 2);
+                tekenspinnermarkering(c, cx, cy, R, k.titels[sector.klasse], sector.labelhoek);
             }
-            o += n;
         }
     }
     spgtitel(c, w, h, v, false);

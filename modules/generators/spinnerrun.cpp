@@ -46,6 +46,17 @@ int64_t spinnertotaalsectoren(const tspinner& d)
 
 } // namespace
 
+void neemverdeling(tspinner& d, const tspinnerverdeling& v)
+{
+    d.van = v.van;
+    d.tot = v.tot;
+    d.vanheel = v.vanheel;
+    d.totheel = v.totheel;
+    d.p = v.p;
+    d.mu = v.mu;
+    d.sigma = v.sigma;
+}
+
 bool spinnerkanstarten(tspinner& d, int32_t soort, const tspinnerverdeling& v, std::string& fout)
 {
     fout.clear();
@@ -163,13 +174,7 @@ tspinnerrun::tspinnerrun(tspinner& d, int32_t s, const tspinnerverdeling& v)
                 d.decimalen = spinnerdecimalen(v.sigma);
                 break;
             }
-            d.van = v.van;
-            d.tot = v.tot;
-            d.vanheel = v.vanheel;
-            d.totheel = v.totheel;
-            d.p = v.p;
-            d.mu = v.mu;
-            d.sigma = v.sigma;
+            neemverdeling(d, v);
             aantalwaarden_ = static_cast<int32_t>(std::min<int64_t>(int64_t(v.totheel) - v.vanheel + 1, INT32_MAX));
         }
         // A whole number beyond 32 bits makes the spinner variables real.

@@ -32,6 +32,9 @@ struct tspinnerverdeling {
     ext mu = 0, sigma = 1;
 };
 
+// The distribution's parameters into the document (its kind is the caller's).
+void neemverdeling(tspinner& d, const tspinnerverdeling& v);
+
 // A run whose result would take more than this is refused at the start.
 inline constexpr int64_t spinnermaxresultaatbytes = int64_t(256) << 20;
 

@@ -7,10 +7,9 @@
 
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
-#include "core/fileio.h"
-#include "core/mynet.h"
 #include "core/toeval.h"
 #include "modules/gedeeld/documentbytes.h"
+#include "modules/gedeeld/documentladen.h"
 #include "modules/sampling/samplinglezer.h"
 #include "platform/taal.h"
 
@@ -166,36 +165,13 @@ std::unique_ptr<tdistsampling> tdistsampling::leesdocument(MemoryStream& s, cons
 
 std::unique_ptr<tdistsampling> tdistsampling::laad(const std::string& naam, tsamplingsoort soort, std::string& fout)
 {
-    fout.clear();
-    if (naam.empty())
-        return nullptr;
-    std::string adres = naam;
-    if (isurl(adres))
-        return laadurl(adres, soort, fout);
-    MemoryStream s;
-    try {
-        s = leesbestand(naam);
-    } catch (const std::exception& e) {
-        fout = e.what();
-        return nullptr;
-    }
-    auto d = leesdocument(s, naam, soort, fout);
-    if (d)
-        d->bestandsnaam = naam;
-    return d;
-}
-
-std::unique_ptr<tdistsampling> tdistsampling::laadurl(const std::string& adres, tsamplingsoort soort,
-                                                      std::string& fout)
-{
-    fout.clear();
-    MemoryStream s;
-    if (!downloadurl(adres, s, &fout)) {
-        if (fout.empty())
-            fout = "Het adres " + adres + " kan niet gelezen worden";
-        return nullptr;
-    }
-    return leesdocument(s, adres, soort, fout);
+    return laaddocument(naam, fout, [&](MemoryStream& s, const std::string& adres, bool isadres) {
+        auto d = leesdocument(s, adres, soort, fout);
+        // A download keeps no file name.
+        if (d && !isadres)
+            d->bestandsnaam = adres;
+        return d;
+    });
 }
 
 void tdistsampling::schrijfstream(MemoryStream& s) const

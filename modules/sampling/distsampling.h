@@ -82,7 +82,6 @@ public:
     // cannot be read the reason is in `fout` and the result is null, so the
     // caller keeps the document it had.
     static std::unique_ptr<tdistsampling> laad(const std::string& naam, tsamplingsoort soort, std::string& fout);
-    static std::unique_ptr<tdistsampling> laadurl(const std::string& adres, tsamplingsoort soort, std::string& fout);
 
     // Reads a document from the stream's position. Null when it cannot: a
     // newer version (its warning shown here, `fout` empty), or a damaged

@@ -191,6 +191,29 @@ tpropvlak propvlak(int32_t breedte, int32_t hoogte, const tpropmaten& m)
 
 // ---- Sample panel ----
 
+int32_t propschaalx(const tpropsampleschaal& s, ext v)
+{
+    return static_cast<int32_t>(std::lrint(s.proportiebreedte * v + s.proportielinks));
+}
+
+std::string propintervaltekst(int kolom, int64_t nummer, const tpropwaarde& w)
+{
+    // "-0,125" as "- 0,125": the minus apart, as the grid writes it.
+    const auto drie = [](ext x) {
+        std::string t = vastetekst(3, x);
+        const size_t i = t.find('-');
+        if (i != std::string::npos)
+            t.insert(i + 1, " ");
+        return t;
+    };
+    switch (kolom) {
+    case 0: return std::to_string(nummer);
+    case 1: return drie(w.proportie);
+    case 2: return "(" + drie(w.ondergrens) + " ; " + drie(w.bovengrens) + " )";
+    default: return {};
+    }
+}
+
 std::string propkentaltekst(int32_t kental, int32_t groen, int32_t n)
 {
     if (kental == 1)

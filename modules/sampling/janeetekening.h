@@ -64,6 +64,16 @@ void tekenpropstaven(TCanvas& c, const tpropsampleschaal& schaal, const tpropsam
 // The statistic written under the bars: "Aantal Groen 12", "Percentage  Groen 6,0%", "Proportie Groen 0,060".
 std::string propkentaltekst(int32_t kental, int32_t groen, int32_t n);
 
+// ---- Interval grid ----
+
+// The x of proportion `v` on the sample panel's proportion scale, which the
+// interval grid's bars line up with.
+int32_t propschaalx(const tpropsampleschaal& s, ext v);
+// The text of column `kolom` of the interval grid's row for sample `nummer`
+// (from 1): the number, the proportion, the interval "(0,225 ; 0,475 )",
+// with three decimals and a minus set apart; empty for the bar column.
+std::string propintervaltekst(int kolom, int64_t nummer, const tpropwaarde& w);
+
 // ---- Sampling distribution ----
 
 struct tpropverdelingsbeeld {

@@ -265,6 +265,25 @@ int32_t snelstappen(int64_t vorigems, int64_t nums)
     return 1 + static_cast<int32_t>(std::clamp<int64_t>(tienden, 0, 10));
 }
 
+int32_t samplingstappen(bool snel, int64_t nums, int64_t& vorigems)
+{
+    if (!snel)
+        return 1;
+    const int32_t n = snelstappen(vorigems, nums);
+    vorigems = nums;
+    return n;
+}
+
+int32_t samplinganimatieinterval(int32_t omvang)
+{
+    const double n = std::max(omvang, 1);
+    if (n < 10)
+        return std::max(1, static_cast<int32_t>(std::nearbyint(1000.0 / (10 * n))));
+    if (n < 100)
+        return std::max(1, static_cast<int32_t>(std::nearbyint(2000.0 / (10 * n))));
+    return std::max(1, static_cast<int32_t>(std::nearbyint(3000.0 / (10 * n))));
+}
+
 void tvalanimatie::beginfase1(int32_t omvang, int64_t nu, tpositionarray& waarden)
 {
     n = omvang;

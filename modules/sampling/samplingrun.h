@@ -112,6 +112,13 @@ private:
 // The samples a fast tick shows: one, and one more for every tenth of a
 // second since the previous tick, at most 10 more.
 int32_t snelstappen(int64_t vorigems, int64_t nums);
+// The samples a runner step adds: at "Snel" those of snelstappen since the
+// previous fast tick at `vorigems`, which becomes `nums`; otherwise one.
+int32_t samplingstappen(bool snel, int64_t nums, int64_t& vorigems);
+// The animation timer's interval for samples of `omvang` at "Stap" and
+// "Normaal": a tenth of a second spread over the observations below 10, two
+// tenths below 100, three above; at least 1 ms.
+int32_t samplinganimatieinterval(int32_t omvang);
 
 // The two animation phases of a new sample: the observations fall one after
 // another, driven by elapsed time so a late tick catches up; then the

@@ -12,6 +12,7 @@
 #include "core/vars.h"
 #include "modules/gedeeld/stippen.h"
 #include "modules/sampling/distsampling.h"
+#include "modules/sampling/samplingrun.h"
 
 namespace {
 
@@ -680,15 +681,7 @@ void tweezetdots(tpositionarray& w1, tpositionarray& w2, bool janee, ext schaal,
 
 // ---- Animation ----
 
-int32_t tweeanimatieinterval(int32_t n1)
-{
-    const double n = std::max(n1, 1);
-    if (n < 10)
-        return std::max(1, static_cast<int32_t>(std::nearbyint(1000.0 / (10 * n))));
-    if (n < 100)
-        return std::max(1, static_cast<int32_t>(std::nearbyint(2000.0 / (10 * n))));
-    return std::max(1, static_cast<int32_t>(std::nearbyint(3000.0 / (10 * n))));
-}
+int32_t tweeanimatieinterval(int32_t n1) { return samplinganimatieinterval(n1); }
 
 void ttweeanimatie::begin(int64_t nu, double msperstap, tuitkomst2& paar)
 {

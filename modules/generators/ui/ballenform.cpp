@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -34,8 +35,9 @@
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/documentdialogen.h"
 #include "modules/gedeeld/ui/simkader.h"
-#include "output/ui/bestandskeuze.h"
+#include "modules/generators/ui/generatorbalk.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
@@ -152,14 +154,9 @@ void Tballenform::maakbovenband(QBoxLayout* kolom)
     Button2->setObjectName(QStringLiteral("Button2"));
     titelbalk->addWidget(Button2);
     titelbalk->addStretch(1);
-    SpeedButton4 = simknop(this, titelbalk, "SpeedButton4", "Nieuw", QStyle::SP_FileIcon);
-    SpeedButton5 = simknop(this, titelbalk, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
-    SpeedButton1 = simknop(this, titelbalk, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
-    BitBtn1 = simknop(this, titelbalk, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(this, titelbalk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(this, titelbalk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = simknop(this, titelbalk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    std::tie(SpeedButton4, SpeedButton5, SpeedButton1) = generatorbestandknoppen(this, titelbalk);
+    std::tie(BitBtn1, editorbutton, infobutton, OKBtn) =
+        simslotknoppen(this, titelbalk, "BitBtn1", "infobutton", "OKBtn", "Verlaten");
     kolom->addLayout(titelbalk);
 
     auto* band = new QWidget(this);
@@ -588,10 +585,7 @@ void Tballenform::SpeedButton4Click()
 
 void Tballenform::SpeedButton5Click()
 {
-    topenvraag v;
-    v.titel = QStringLiteral("Openen");
-    v.filters = {QStringLiteral("Ballenbak (*.ball)")};
-    const QString naam = vraagopennaam(this, v);
+    const QString naam = vraagopenbestand(this, "Ballenbak (*.ball)");
     if (naam.isEmpty())
         return;
     // Read before anything changes: a file that cannot be read keeps the
@@ -613,20 +607,8 @@ void Tballenform::SpeedButton5Click()
 
 void Tballenform::SpeedButton1Click()
 {
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren");
-    v.filters = {QStringLiteral("Ballenbak (*.ball)")};
-    v.extensies = {QStringLiteral("ball")};
-    v.naam = QString::fromStdString(doc().bestandsnaam);
-    const topslagkeuze k = vraagopslagnaam(this, v);
-    if (k.pad.isEmpty())
-        return;
-    getform();
-    std::string fout;
-    if (doc().bewaar(k.pad.toStdString(), fout))
-        doc().bestandsnaam = k.pad.toStdString();
-    else
-        TaalMessageDlg(fout, "", mtWarning, mbOK);
+    bewaarmoduledocument(this, doc().bestandsnaam, "Ballenbak (*.ball)", "ball", [this] { getform(); },
+                         [this](const std::string& pad, std::string& fout) { return doc().bewaar(pad, fout); });
 }
 
 void Tballenform::BitBtn1Click() { printclientplaatje(this); }

@@ -16,6 +16,7 @@
 #include "core/loper.h"
 #include "core/schuiven.h"
 #include "modules/generators/ballenbak.h"
+#include "modules/generators/ballengrafiek.h"
 #include "modules/generators/ballenrun.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
@@ -163,14 +164,13 @@ private:
     void vulkleurenlijst();
     int32_t balkolomvan(const tvariabele* v) const;
     int32_t aantalvaasballen();
-    void vaasgebied(int32_t breedte, int32_t hoogte);
 
     TBitmap vaas_, grafiek_;
     tsetup* vorigedata_ = nullptr;
     bool vorigebewaard_ = false;
     bool vullen_ = true;  // false while the memo is filled from the document
     std::vector<int32_t> plaatsing_;  // the identities of the last shuffle, to put the balls back
-    int32_t x0_ = 0, y0_ = 0, xspan_ = 1, yspan_ = 1;  // where ball centres may fall
+    tballenvaas vaasgebied_;  // where ball centres may fall
     std::vector<tstip> stippen_;
     t_as as_;
     tfreklist frek_;

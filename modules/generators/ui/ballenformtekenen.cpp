@@ -9,7 +9,6 @@
 #include <numeric>
 
 #include "charts/diagrammaat.h"
-#include "core/numbertext.h"
 #include "charts/histassen.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/indeling.h"
@@ -65,15 +64,6 @@ int32_t Tballenform::aantalvaasballen()
     return d.totaal;
 }
 
-void Tballenform::vaasgebied(int32_t breedte, int32_t hoogte)
-{
-    const int32_t r = balstraal;
-    x0_ = breedte / 20 + 5 + r;
-    y0_ = hoogte / 10 + 5 + r;
-    xspan_ = std::max(1, (19 * breedte / 20 - 5 - r) - x0_);
-    yspan_ = std::max(1, (9 * hoogte / 10 - 5 - r) - y0_);
-}
-
 void Tballenform::randomposities(bool schudden)
 {
     const size_t n = balidentiteit.size();
@@ -84,8 +74,8 @@ void Tballenform::randomposities(bool schudden)
         baly.resize(n);
         for (size_t i = 0; i < n; ++i) {
             std::swap(plaatsing_[i], plaatsing_[trekgeheel(static_cast<uint32_t>(n))]);
-            balx[i] = x0_ + static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(xspan_)));
-            baly[i] = y0_ + static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(yspan_)));
+            balx[i] = vaasgebied_.x0 + static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(vaasgebied_.xspan)));
+            baly[i] = vaasgebied_.y0 + static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(vaasgebied_.yspan)));
         }
     }
     // Every ball back in its place.
@@ -102,7 +92,8 @@ void Tballenform::tekenvaas(int32_t getoondnu)
     c.FillRect({0, 0, W, H});
     c.Pen = {clBlack, 10, psSolid};
     c.Brush.Style = bsClear;
-    c.Rectangle(W / 20, H / 10, 19 * W / 20, 9 * H / 10);
+    const tballenvaas rand = ballenvaas(W, H, balstraal);
+    c.Rectangle(rand.links, rand.boven, rand.rechts, rand.onder);
     c.Pen = {clBlack, 1, psSolid};
     c.Brush = {clWhite, bsSolid};
 
@@ -119,11 +110,11 @@ void Tballenform::tekenvaas(int32_t getoondnu)
         int breedst = 0;
         for (const std::string& t : d.getalteksten)
             breedst = std::max(breedst, c.TextWidth(t));
-        balstraal = std::max(10, breedst / 2 + 5);
+        balstraal = ballengetalstraal(breedst);
     } else {
-        balstraal = n < 30 ? 20 : n < 50 ? 10 : 5;
+        balstraal = ballenkleurstraal(n);
     }
-    vaasgebied(W, H);
+    vaasgebied_ = ballenvaas(W, H, balstraal);
     const bool opnieuw = !(loper.bezig() && (getoondnu != 0 || loper.snelheid() != 0));
     if (opnieuw || static_cast<int32_t>(balidentiteit.size()) != n) {
         balidentiteit.assign(static_cast<size_t>(n), 0);
@@ -297,9 +288,8 @@ void Tballenform::tekenhist()
     for (int i = 0; i < n; ++i) {
         const int32_t l = x.teksten[static_cast<size_t>(i)].links, r = x.teksten[static_cast<size_t>(i)].rechts;
         const int32_t f = kolom.frek[static_cast<size_t>(i)];
-        const ext waarde = procenten ? (totaal > 0 ? 100.0L * f / totaal : 0) : ext(f);
-        staafwaarden.push_back(procenten ? rondaf(waarde) : f);
-        const int32_t boven = x.ybegin - rondaf(waarde * x.hoogte / staaftop);
+        const tballenstaaf staaf = ballenstaaf(f, totaal, procenten, x.ybegin, x.hoogte, staaftop);
+        staafwaarden.push_back(staaf.bewaard);
         TColor kleur = ballenteken_getalkleur;
         if (kleurrun()) {
             if (d.vraagkleur == 0)
@@ -312,17 +302,12 @@ void Tballenform::tekenhist()
         if (kleur == clWhite)
             kleur = groepkleuren[static_cast<size_t>(i) % groepkleuren.size()];
         c.Brush = {kleur, bsSolid};
-        if (x.midden) {
-            const int32_t g = static_cast<int32_t>((l - r) / 10);
-            c.Rectangle(l - g, x.ybegin, r + g, boven);
-        } else {
-            c.Rectangle(l + 1, x.ybegin, r, boven);
-        }
-        const std::string t = procenten ? vastetekst(1, waarde) + "%" : std::to_string(f);
-        const int tw = c.TextWidth(t);
+        const auto [bl, br] = ballenstaafrand(l, r, x.midden);
+        c.Rectangle(bl, x.ybegin, br, staaf.boven);
+        const int tw = c.TextWidth(staaf.tekst);
         if (tw < r - l && f > 0) {
             c.Brush = {clWhite, bsSolid};
-            c.TextOut((l + r) / 2 - tw / 2, boven - lh, t);
+            c.TextOut((l + r) / 2 - tw / 2, staaf.boven - lh, staaf.tekst);
         }
     }
     c.Brush = {clWhite, bsSolid};

@@ -1,8 +1,10 @@
 #include "modules/generators/ui/experimentscherm.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QToolButton>
+#include <QWidget>
 
 #include <utility>
 
@@ -110,3 +112,16 @@ TCanvas& wisexperimentbeeld(TBitmap& beeld, int w, int h)
     c.FillRect({0, 0, w, h});
     return c;
 }
+
+QKeyEvent* experimentspatie(const QWidget* venster, QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        return nullptr;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != venster)
+        return nullptr;
+    auto* k = static_cast<QKeyEvent*>(e);
+    return k->key() == Qt::Key_Space ? k : nullptr;
+}
+
+bool experimentaanslag(const QKeyEvent* k) { return k->type() == QEvent::KeyPress && !k->isAutoRepeat(); }

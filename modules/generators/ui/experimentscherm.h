@@ -7,6 +7,8 @@
 #include <memory>
 #include <tuple>
 
+class QEvent;
+class QKeyEvent;
 class QLayout;
 class QObject;
 class TBitmap;
@@ -35,6 +37,14 @@ void openanalysemenu(QWidget* ouder, tsetup& d, int groep1, int groep2, const ta
 // the assignment (a toggle), help and close.
 std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*> experimentslotknoppen(QWidget* ouder,
                                                                                         QLayout* balk);
+
+// The space bar as the metronome's and the reaction window's key filter on
+// the application sees it: a press or release in `venster` (any of its
+// controls), else null.
+QKeyEvent* experimentspatie(const QWidget* venster, QObject* o, QEvent* e);
+// Whether the filter answers `k`: a first press, not one the key repeats
+// while held, nor the release.
+bool experimentaanslag(const QKeyEvent* k);
 
 // A window's results stop being the current data set before they are
 // dropped or replaced.

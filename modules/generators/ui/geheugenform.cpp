@@ -362,13 +362,10 @@ void Tgeheugenform::toonwoord()
         c.TextOut((w - c.TextWidth(t)) / 2, h / 2 - c.TextHeight("h"), t);
     } else if (getoond == -1 && !woorden.empty()) {
         c.Font.Size = 15;
-        const int regel = c.TextHeight("h") + 5;
-        const int rijen = std::max(h / regel, 1);
-        const int kolommen = static_cast<int>(woorden.size() + 1) / rijen + 1;
-        const int breedte = std::min((w - 10) / kolommen, breedstewoord + 30);
+        const std::vector<QPoint> plaatsen =
+            geheugenwoordplaatsen(w, h, c.TextHeight("h") + 5, woorden.size(), breedstewoord);
         for (size_t i = 0; i < woorden.size(); ++i)
-            c.TextOut(static_cast<int>(i) / rijen * breedte + 10, static_cast<int>(i) % rijen * regel,
-                      lijst[woorden[i]]);
+            c.TextOut(plaatsen[i].x(), plaatsen[i].y(), lijst[woorden[i]]);
     }
     PaintBox1->update();
 }

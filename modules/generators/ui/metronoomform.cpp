@@ -534,19 +534,15 @@ bool Tmetronoomform::eventFilter(QObject* o, QEvent* e)
         else if (e->type() == QEvent::KeyPress)
             openmetmuis_ = false;
     }
-    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
-        return false;
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != this)
-        return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() != Qt::Key_Space)
+    const QKeyEvent* k = experimentspatie(this, o, e);
+    if (!k)
         return false;
     // A name or tempo being typed keeps its blanks outside a game.
+    auto* w = static_cast<QWidget*>(o);
     if (!bezig && (w == Edit1 || w->parent() == ComboBox1 || w == ComboBox1))
         return false;
     // Seen before any control, so the space bar never presses a button.
-    if (e->type() == QEvent::KeyPress && !k->isAutoRepeat())
+    if (experimentaanslag(k))
         tik();
     return true;
 }

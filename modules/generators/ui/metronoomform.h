@@ -8,6 +8,7 @@
 
 #include "core/assen.h"
 #include "core/loper.h"
+#include "modules/gedeeld/ui/venstertimers.h"
 #include "modules/generators/metronoom.h"
 #include "modules/generators/stopwatch.h"
 #include "platform/canvas.h"
@@ -28,9 +29,7 @@ class tmediaspeler;
 inline constexpr int metronoomhelpcontext = 1130;
 
 // The timers, clock, counter and sounds a test replaces; null ones are real.
-struct tmetronoomtimers {
-    std::unique_ptr<ttikbron> timer1, timer2;
-    const tmsklok* klok = nullptr;
+struct tmetronoomtimers : ttweetimers {
     const tteller* teller = nullptr;
     std::function<void(int hz, int ms)> toon;
     std::function<void()> beep;

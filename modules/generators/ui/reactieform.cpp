@@ -454,16 +454,11 @@ bool TreactieForm::eventFilter(QObject* o, QEvent* e)
         Panel2Click(static_cast<QMouseEvent*>(e)->position().toPoint());
         return false;
     }
-    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
-        return false;
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != this)
-        return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() != Qt::Key_Space || !bezig)
+    const QKeyEvent* k = experimentspatie(this, o, e);
+    if (!k || !bezig)
         return false;
     // Seen before any control, so the space bar never presses a button.
-    if (e->type() == QEvent::KeyPress && !k->isAutoRepeat())
+    if (experimentaanslag(k))
         spatie();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/loper.h"
+#include "modules/gedeeld/ui/venstertimers.h"
 #include "modules/generators/reactie.h"
 #include "modules/generators/stopwatch.h"
 #include "shell/base/modulestart.h"
@@ -25,9 +26,7 @@ class tsetup;
 inline constexpr int reactiehelpcontext = 1400;
 
 // The timers, clock and counter a test moves by hand; null ones are real.
-struct treactietimers {
-    std::unique_ptr<ttikbron> timer1, timer2;
-    const tmsklok* klok = nullptr;
+struct treactietimers : ttweetimers {
     const tteller* teller = nullptr;
 };
 

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -39,8 +40,9 @@
 #include "core/vars.h"
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/documentdialogen.h"
 #include "modules/gedeeld/ui/simkader.h"
-#include "output/ui/bestandskeuze.h"
+#include "modules/generators/ui/generatorbalk.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
@@ -175,16 +177,10 @@ Tspinnerform::~Tspinnerform()
 
 void Tspinnerform::maakbovenbalk(QVBoxLayout* hoofd)
 {
-    auto* balk = new QWidget(this);
-    balk->setObjectName(QStringLiteral("Panel4"));
-    balk->setFixedHeight(41);
-    auto* h = new QHBoxLayout(balk);
-    h->setContentsMargins(6, 2, 6, 2);
-    titel = new QLabel(QStringLiteral("Spinner"), balk);
-    QFont f = titel->font();
-    f.setBold(true);
-    titel->setFont(f);
-    h->addWidget(titel);
+    const tgeneratorbalk b = maakgeneratorbalk(this, "Panel4", "Spinner", 0);
+    QWidget* balk = b.paneel;
+    QHBoxLayout* h = b.rij;
+    titel = b.titel;
     h->addStretch(1);
     ToolBar2 = new tloperbalk(balk);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
@@ -198,13 +194,9 @@ void Tspinnerform::maakbovenbalk(QVBoxLayout* hoofd)
     Button2->setObjectName(QStringLiteral("Button2"));
     h->addWidget(Button2);
     h->addStretch(1);
-    SpeedButton4 = simknop(balk, h, "SpeedButton4", "Nieuw", QStyle::SP_FileIcon);
-    SpeedButton5 = simknop(balk, h, "SpeedButton5", "Openen", QStyle::SP_DialogOpenButton);
-    SpeedButton1 = simknop(balk, h, "SpeedButton1", "Bewaren", QStyle::SP_DialogSaveButton);
+    std::tie(SpeedButton4, SpeedButton5, SpeedButton1) = generatorbestandknoppen(balk, h);
     BitBtn1 = simknop(balk, h, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogContentsView);
-    editorbutton = simknop(balk, h, "editorbutton", "Opdracht", QStyle::SP_FileDialogDetailedView);
-    infobutton = simknop(balk, h, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = simknop(balk, h, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    std::tie(editorbutton, infobutton, OKBtn) = generatorslotknoppen(balk, h, "OKBtn", "Verlaten");
     hoofd->addWidget(balk);
 }
 
@@ -551,13 +543,7 @@ void Tspinnerform::getform()
     d.aantalperkeer = LMDSpinEdit1->value();
     d.aantalkeer = LMDSpinEdit2->value();
     const tspinnerverdeling v = verdeling();
-    d.van = v.van;
-    d.tot = v.tot;
-    d.vanheel = v.vanheel;
-    d.totheel = v.totheel;
-    d.p = v.p;
-    d.mu = v.mu;
-    d.sigma = v.sigma;
+    neemverdeling(d, v);
     d.spinnersoort = soort();
     d.verdelingsoort = v.soort;
     d.kleurballen = soort() == spinnerkleursoort;
@@ -764,10 +750,7 @@ void Tspinnerform::NieuwClick()
 
 void Tspinnerform::OpenenClick()
 {
-    topenvraag v;
-    v.titel = QStringLiteral("Openen");
-    v.filters = {QStringLiteral("*.spin (*.spin)")};
-    const QString naam = vraagopennaam(this, v);
+    const QString naam = vraagopenbestand(this, "*.spin (*.spin)");
     if (!naam.isEmpty())
         openbestand(naam.toStdString());
 }
@@ -788,20 +771,10 @@ bool Tspinnerform::openbestand(const std::string& naam)
 
 void Tspinnerform::BewarenClick()
 {
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren");
-    v.filters = {QStringLiteral("*.spin (*.spin)")};
-    v.extensies = {QStringLiteral("spin")};
-    v.naam = sfq(doc().bestandsnaam);
-    const topslagkeuze k = vraagopslagnaam(this, v);
-    if (k.pad.isEmpty())
-        return;
-    getform();
-    std::string fout;
-    if (doc().bewaar(k.pad.toStdString(), fout))
-        doc().bestandsnaam = k.pad.toStdString();
-    else
-        TaalMessageDlg(fout.empty() ? "Het bestand kon niet bewaard worden" : fout, "", mtWarning, mbOK);
+    bewaarmoduledocument(
+        this, doc().bestandsnaam, "*.spin (*.spin)", "spin", [this] { getform(); },
+        [this](const std::string& pad, std::string& fout) { return doc().bewaar(pad, fout); },
+        "Het bestand kon niet bewaard worden");
 }
 
 // ---- Show and hide, output ----

@@ -12,6 +12,7 @@
 
 #include "core/assen.h"
 #include "core/loper.h"
+#include "modules/gedeeld/ui/venstertimers.h"
 #include "modules/generators/spinnerrun.h"
 #include "modules/generators/spinnertekening.h"
 #include "platform/canvas.h"
@@ -41,11 +42,7 @@ class tvariabele;
 
 inline constexpr int spinnerhelpcontext = 1520;
 
-// The timers and clock a test moves by hand; null members get real ones.
-struct tspinnertimers {
-    std::unique_ptr<ttikbron> timer1, timer2;
-    const tmsklok* klok = nullptr;
-};
+using tspinnertimers = ttweetimers;
 
 class Tspinnerform : public TshoweditForm {
 public:

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 
 #include "charts/ui/grafiekvlak.h"
@@ -42,6 +43,7 @@
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/toevalbestand.h"
+#include "modules/generators/ui/generatorbalk.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -246,17 +248,10 @@ Ttoevalform::~Ttoevalform()
 
 void Ttoevalform::maakbovenbalk(QVBoxLayout* hoofd)
 {
-    auto* b = new QWidget(this);
-    b->setObjectName(QStringLiteral("Panel1"));
-    b->setFixedHeight(41);
-    auto* h = new QHBoxLayout(b);
-    h->setContentsMargins(6, 2, 6, 2);
-    titel = new QLabel(QStringLiteral("Random Generator"), b);
-    QFont f = titel->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    titel->setFont(f);
-    h->addWidget(titel);
+    const tgeneratorbalk g = maakgeneratorbalk(this, "Panel1", "Random Generator", 2);
+    QWidget* b = g.paneel;
+    QHBoxLayout* h = g.rij;
+    titel = g.titel;
     h->addSpacing(20);
     balk = new tloperbalk(b);
     balk->setObjectName(QStringLiteral("ToolBar1"));
@@ -266,9 +261,7 @@ void Ttoevalform::maakbovenbalk(QVBoxLayout* hoofd)
     BitBtn9 = simknop(b, h, "BitBtn9", "Openen simulatie bestand", QStyle::SP_DialogOpenButton);
     BitBtn10 = simknop(b, h, "BitBtn10", "Opslaan simualtie bestand", QStyle::SP_DialogSaveButton);
     BitBtn4 = simknop(b, h, "BitBtn4", "Uitvoer naar printer, bestand of klembord", QStyle::SP_FileDialogContentsView);
-    editorbutton = simknop(b, h, "editorbutton", "Opdracht", QStyle::SP_FileDialogDetailedView);
-    infobutton = simknop(b, h, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = simknop(b, h, "okbtn", "Sluiten", QStyle::SP_DialogCloseButton);
+    std::tie(editorbutton, infobutton, okbtn) = generatorslotknoppen(b, h, "okbtn", "Sluiten");
     hoofd->addWidget(b);
 }
 

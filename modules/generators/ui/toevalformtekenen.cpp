@@ -26,6 +26,7 @@
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/variabele.h"
+#include "modules/gedeeld/schuifgreep.h"
 #include "modules/generators/toevalverdeling.h"
 #include "modules/generators/ui/toevalform.h"
 #include "platform/rvspinedit.h"
@@ -292,10 +293,7 @@ void Ttoevalform::PaintBox1MouseDown(int x)
     sleepschuif = nullptr;
     if (!CheckBox1->isChecked())
         return;
-    if (std::abs(x - linkerschuif->pixelpositie) < schuifvangst)
-        sleepschuif = linkerschuif;
-    else if (std::abs(x - rechterschuif->pixelpositie) < schuifvangst)
-        sleepschuif = rechterschuif;
+    sleepschuif = pakschuif(x, *linkerschuif, *rechterschuif);
 }
 
 void Ttoevalform::PaintBox1MouseMove(int x)
@@ -307,8 +305,7 @@ void Ttoevalform::PaintBox1MouseMove(int x)
         tekenresultaten(false);
         return;
     }
-    const bool dichtbij = CheckBox1->isChecked() && (std::abs(x - linkerschuif->pixelpositie) < schuifvangst ||
-                                                      std::abs(x - rechterschuif->pixelpositie) < schuifvangst);
+    const bool dichtbij = CheckBox1->isChecked() && bijschuif(x, *linkerschuif, *rechterschuif);
     PaintBox1->setCursor(dichtbij ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

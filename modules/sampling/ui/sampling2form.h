@@ -9,6 +9,7 @@
 #include "core/loper.h"
 #include "core/schuiven.h"
 #include "core/verdeling.h"
+#include "modules/gedeeld/ui/venstertimers.h"
 #include "modules/sampling/tweepopulaties.h"
 #include "modules/sampling/tweepopulatiestekening.h"
 #include "output/ui/bestandsdialogen.h"
@@ -30,11 +31,7 @@ class tdistsampling;
 
 inline constexpr int sampling2helpcontext = 1535;
 
-// The timers a test moves by hand; null members get real ones.
-struct tsampling2timers {
-    std::unique_ptr<ttikbron> timer1, timer2;
-    const tmsklok* klok = nullptr;
-};
+using tsampling2timers = ttweetimers;
 
 class Tsampling2Form : public TshoweditForm {
 public:

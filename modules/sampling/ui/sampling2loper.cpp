@@ -14,7 +14,9 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/vars.h"
+#include "modules/gedeeld/schuifgreep.h"
 #include "modules/sampling/distsampling.h"
+#include "modules/sampling/samplingrun.h"
 #include "modules/sampling/ui/sampling2form.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/plaatjes.h"
@@ -61,14 +63,9 @@ void Tsampling2Form::volgendestap()
     // A step waits for the pair that is still falling in.
     if (Timer2.aan() && loper.snelheid() <= 1)
         return;
-    if (loper.snelheid() == 2) {
-        const int64_t nu = loper.nu();
-        run.wachtrij += snelstappen(vorigetijd_, nu);
-        vorigetijd_ = nu;
-    } else {
-        run.wachtrij += 1;
+    run.wachtrij += samplingstappen(loper.snelheid() == 2, loper.nu(), vorigetijd_);
+    if (loper.snelheid() != 2)
         Timer2.zetinterval(tweeanimatieinterval(run.omvang1));
-    }
     toonuitvoer();
 }
 
@@ -122,20 +119,14 @@ void Tsampling2Form::Button3Click()
     if (loper.bezig()) {
         run.voorraadaantal = 1000;
     } else {
-        loper.startsimuleren();
-        if (!loper.bezig()) {
-            loper.zetsnelheid(snelheid);
-            loper.zetwachttellen();
-            QApplication::restoreOverrideCursor();
+        if (!samplingturbostart(loper, snelheid))
             return;
-        }
         run.voorraadaantal = 999;
     }
     run.wachtrij += run.voorraadaantal;
     toonuitvoer();
     run.voorraadaantal = 25;
-    loper.zetsnelheid(snelheid);
-    loper.zetwachttellen();
+    samplingturboterug(loper, snelheid);
     if (loper.onderbroken() != onderbroken && loper.bezig())
         loper.onderbreken(onderbroken);
     QApplication::restoreOverrideCursor();
@@ -418,9 +409,7 @@ void Tsampling2Form::sleepschuif(QMouseEvent* e, int soort)
         return;
     const int x = e->position().toPoint().x();
     if (soort == 0) {
-        sleep_ = std::abs(x - links_->pixelpositie) < schuifvangst    ? links_
-                 : std::abs(x - rechts_->pixelpositie) < schuifvangst ? rechts_
-                                                                       : nullptr;
+        sleep_ = pakschuif(x, *links_, *rechts_);
     } else if (soort == 2) {
         sleep_ = nullptr;
     } else if (sleep_) {
@@ -434,8 +423,7 @@ void Tsampling2Form::sleepschuif(QMouseEvent* e, int soort)
         if (l != links_)
             sleep_ = sleep_ == links_ ? rechts_ : links_;
     } else {
-        const bool dicht = std::abs(x - links_->pixelpositie) < schuifvangst ||
-                           std::abs(x - rechts_->pixelpositie) < schuifvangst;
+        const bool dicht = bijschuif(x, *links_, *rechts_);
         PaintBox3->setCursor(dicht ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 }

@@ -114,6 +114,22 @@ std::tuple<QToolButton*, QToolButton*, QToolButton*> samplingslotknoppen(QWidget
     return {e, h, s};
 }
 
+bool samplingturbostart(tloper& loper, int32_t snelheid)
+{
+    loper.startsimuleren();
+    if (loper.bezig())
+        return true;
+    samplingturboterug(loper, snelheid);
+    QApplication::restoreOverrideCursor();
+    return false;
+}
+
+void samplingturboterug(tloper& loper, int32_t snelheid)
+{
+    loper.zetsnelheid(snelheid);
+    loper.zetwachttellen();
+}
+
 tloperrij samplingloperrij(int32_t traag, int32_t snel)
 {
     tloperrij r;

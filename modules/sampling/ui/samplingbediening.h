@@ -50,6 +50,12 @@ QToolButton* samplinguitvoerknop(QWidget* ouder, QLayout* balk, QStyle::Standard
 std::tuple<QToolButton*, QToolButton*, QToolButton*> samplingslotknoppen(QWidget* ouder, QLayout* opdracht,
                                                                          QLayout* sluit, const char* opdrachthint = "",
                                                                          bool tekstnaast = true);
+// Turbo's start when no run is going: Start as clicked; when it refuses,
+// the runner's speed `snelheid` and its counts are put back, the wait cursor
+// goes, and false is returned.
+bool samplingturbostart(tloper& loper, int32_t snelheid);
+// After turbo: the runner back at `snelheid`, its counts from now on.
+void samplingturboterug(tloper& loper, int32_t snelheid);
 // The runner's row: steps one at a time from the first, the speed between
 // `traag` and `snel` milliseconds a step, no step or key settings.
 tloperrij samplingloperrij(int32_t traag, int32_t snel);

@@ -32,6 +32,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/schuifgreep.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/ui/samplingbediening.h"
@@ -79,9 +80,10 @@ QGroupBox* sfkentallen(QWidget* ouder, const char* titel, std::initializer_list<
 }
 
 // The nine figures of a set of values, in the order a group shows them,
-// each a value label made here and named as given.
-QGroupBox* sfnegenkentallen(QWidget* ouder, const char* titel, const std::array<QLabel**, 9>& labels,
-                            const std::array<const char*, 9>& namen)
+// each a value label made here and named as given, in a group `groepnaam`
+// as wide as the window's figure columns.
+QGroupBox* sfnegenkentallen(QWidget* ouder, const char* titel, const char* groepnaam,
+                            const std::array<QLabel**, 9>& labels, const std::array<const char*, 9>& namen)
 {
     static const char* const teksten[] = {"Aantal",     "Gemiddelde",      "Standaarddeviatie",
                                           "Variantie",  "Scheefheid",      "Kwartielafstand",
@@ -91,7 +93,10 @@ QGroupBox* sfnegenkentallen(QWidget* ouder, const char* titel, const std::array<
         *labels[i] = samplingwaarde(ouder, namen[i]);
         r.emplace_back(QString::fromUtf8(teksten[i]), *labels[i]);
     }
-    return sfrijen(ouder, QString::fromUtf8(titel), r);
+    QGroupBox* g = sfrijen(ouder, QString::fromUtf8(titel), r);
+    g->setObjectName(QString::fromLatin1(groepnaam));
+    g->setFixedWidth(sfgroepbreedte);
+    return g;
 }
 
 QString sfq(const std::string& s) { return QString::fromStdString(s); }
@@ -410,11 +415,9 @@ void TsamplingForm::maakverdeling(QWidget* venster, QGridLayout* buiten)
     rooster->addWidget(PaintBox3, 0, 1);
 
     LMDGroupBox7 = sfnegenkentallen(
-        ouder, "Kentallen gemiddelde",
+        ouder, "Kentallen gemiddelde", "LMDGroupBox7",
         {&Label66, &Label38, &Label39, &Label40, &Label41, &Label43, &Label60, &Label62, &Label48},
         {"Label66", "Label38", "Label39", "Label40", "Label41", "Label43", "Label60", "Label62", "Label48"});
-    LMDGroupBox7->setObjectName(QStringLiteral("LMDGroupBox7"));
-    LMDGroupBox7->setFixedWidth(sfgroepbreedte);
     rooster->addWidget(LMDGroupBox7, 0, 2, Qt::AlignTop);
 
     auto* toetsen = new QWidget(Notebook2);
@@ -468,11 +471,9 @@ void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
     rooster->addWidget(PaintBox11, 0, 1);
 
     LMDGroupBox9 = sfnegenkentallen(
-        ouder, "Kentallen z-test",
+        ouder, "Kentallen z-test", "LMDGroupBox9",
         {&Label71, &Label53, &Label54, &Label67, &Label68, &Label69, &Label73, &Label75, &Label77},
         {"Label71", "Label53", "Label54", "Label67", "Label68", "Label69", "Label73", "Label75", "Label77"});
-    LMDGroupBox9->setObjectName(QStringLiteral("LMDGroupBox9"));
-    LMDGroupBox9->setFixedWidth(sfgroepbreedte);
     Label78 = new QLabel(LMDGroupBox9);
     Label78->setObjectName(QStringLiteral("Label78"));
     Label78->setWordWrap(true);
@@ -586,9 +587,7 @@ void TsamplingForm::sleepschuif(QMouseEvent* e, int soort, bool toets)
     t_schuif* links = toets ? &schuif1_ : &schuif4_;
     t_schuif* rechts = toets ? &schuif2_ : &schuif3_;
     if (soort == 0) {
-        sleep_ = std::abs(x - links->pixelpositie) < schuifvangst   ? links
-                 : std::abs(x - rechts->pixelpositie) < schuifvangst ? rechts
-                                                                      : nullptr;
+        sleep_ = pakschuif(x, *links, *rechts);
     } else if (soort == 2) {
         sleep_ = nullptr;
     } else if (sleep_) {
@@ -597,8 +596,7 @@ void TsamplingForm::sleepschuif(QMouseEvent* e, int soort, bool toets)
         sleep_->waarde = (toets ? indtoets_ : indverd_).waardevan(x);
         tekenverdelingsbeeld();
     } else {
-        const bool dicht = std::abs(x - links->pixelpositie) < schuifvangst ||
-                           std::abs(x - rechts->pixelpositie) < schuifvangst;
+        const bool dicht = bijschuif(x, *links, *rechts);
         (toets ? PaintBox11 : PaintBox3)->setCursor(dicht ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 }
@@ -689,13 +687,7 @@ void TsamplingForm::getform()
     d.mu0ttoets = RVSpinEdit4->Value();
     d.sigma0chi = RVSpinEdit6->Value();
     d.p0bintoets = RVSpinEdit1->Value();
-    d.gemnormaal = gemnormaal->Value();
-    d.sprnormaal = sprnormaal->Value();
-    d.lambda = lambda->Value();
-    d.vangeheel = samplinggeheel(vangeheel);
-    d.totgeheel = samplinggeheel(totgeheel);
-    d.vanreal = vanreal->Value();
-    d.totreal = totreal->Value();
+    leespopulatievelden(d);
     d.toonhistsample = Histogramsample->isChecked();
     d.toonhistogram = histogram->isChecked();
     d.toongemiddelde = gemiddelde->isChecked();
@@ -710,6 +702,17 @@ void TsamplingForm::getform()
     d.nietinzoomen = !LMDCheckBox1->isChecked();
     d.toonpopulatie = !Notebook1->isHidden();
     wijzigingactief_ = true;
+}
+
+void TsamplingForm::leespopulatievelden(tdistsampling& d) const
+{
+    d.gemnormaal = gemnormaal->Value();
+    d.sprnormaal = sprnormaal->Value();
+    d.lambda = lambda->Value();
+    d.vangeheel = samplinggeheel(vangeheel);
+    d.totgeheel = samplinggeheel(totgeheel);
+    d.vanreal = vanreal->Value();
+    d.totreal = totreal->Value();
 }
 
 tpopulatieparameters TsamplingForm::parameters() const
@@ -857,13 +860,7 @@ void TsamplingForm::lambdaChange()
     if (!wijzigingactief_)
         return;
     tdistsampling& d = doc();
-    d.gemnormaal = gemnormaal->Value();
-    d.sprnormaal = sprnormaal->Value();
-    d.lambda = lambda->Value();
-    d.vangeheel = samplinggeheel(vangeheel);
-    d.totgeheel = samplinggeheel(totgeheel);
-    d.vanreal = vanreal->Value();
-    d.totreal = totreal->Value();
+    leespopulatievelden(d);
     tekenpopulatiebeeld();
     schoonmaken();
 }

@@ -9,6 +9,7 @@
 #include "core/loper.h"
 #include "core/schuiven.h"
 #include "core/verdeling.h"
+#include "modules/gedeeld/ui/venstertimers.h"
 #include "modules/sampling/populatie.h"
 #include "modules/sampling/samplingrun.h"
 #include "modules/sampling/samplingformules.h"
@@ -33,11 +34,7 @@ class tdistsampling;
 
 inline constexpr int samplinghelpcontext = 1555;
 
-// The timers a test moves by hand; null members get real ones.
-struct tsamplingtimers {
-    std::unique_ptr<ttikbron> timer1, timer2, timer3;
-    const tmsklok* klok = nullptr;
-};
+using tsamplingtimers = tdrietimers;
 
 class TsamplingForm : public TshoweditForm {
 public:
@@ -194,6 +191,8 @@ private:
     void forceerhistogram();
     void zetgroeptitel();
     tpopulatieparameters parameters() const;
+    // The population's parameter fields into the document.
+    void leespopulatievelden(tdistsampling& d) const;
     tmarkeringen markeringen() const;
     void tekenpopulatiebeeld();
     void tekensamplebeeld(bool extra, bool herbereken = true);

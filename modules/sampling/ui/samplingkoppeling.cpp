@@ -1,5 +1,9 @@
 #include "modules/sampling/ui/samplingkoppeling.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/janeedocument.h"
 #include "modules/sampling/ui/sampling2form.h"
@@ -11,16 +15,24 @@
 
 namespace {
 
-// A document that cannot be read leaves the one the window had.
-bool leessampling(tstartdocument& d, std::string& fout, tsamplingsoort soort, std::unique_ptr<tdistsampling>& doel)
+// The document `lees` makes of the start-up file goes to `doel`, named
+// after the file unless it came from an address; one that cannot be read
+// leaves the one the window had.
+template <class D, class Lezer>
+bool leesstartdocument(const tstartdocument& d, std::unique_ptr<D>& doel, Lezer lees)
 {
-    auto doc = tdistsampling::leesdocument(d.inhoud, d.naam, soort, fout);
+    auto doc = lees();
     if (!doc)
         return false;
     if (!d.adres)
         doc->bestandsnaam = d.naam;
     doel = std::move(doc);
     return true;
+}
+
+bool leessampling(tstartdocument& d, std::string& fout, tsamplingsoort soort, std::unique_ptr<tdistsampling>& doel)
+{
+    return leesstartdocument(d, doel, [&] { return tdistsampling::leesdocument(d.inhoud, d.naam, soort, fout); });
 }
 
 } // namespace
@@ -39,12 +51,6 @@ void koppelsampling()
     });
     // A ".prop" waits for the yes/no window, which takes it when it opens.
     registreerdocumentlezer(".prop", [](tstartdocument& d, std::string& fout) {
-        auto doc = tprop::leesdocument(d.inhoud, d.naam, fout);
-        if (!doc)
-            return false;
-        if (!d.adres)
-            doc->bestandsnaam = d.naam;
-        propwachtend = std::move(doc);
-        return true;
+        return leesstartdocument(d, propwachtend, [&] { return tprop::leesdocument(d.inhoud, d.naam, fout); });
     });
 }

@@ -11,6 +11,7 @@
 #include "core/profile/instelobject.h"
 #include "core/vars.h"
 #include "modules/sampling/distsampling.h"
+#include "modules/sampling/ui/samplingbediening.h"
 #include "modules/sampling/ui/samplingform.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
@@ -68,19 +69,10 @@ void TsamplingForm::zetinvoer(bool aan)
 void TsamplingForm::volgendestap()
 {
     Timer2.zetaan(false);
-    if (loper.snelheid() == 2) {
-        const int64_t nu = loper.nu();
-        run.wachtrij += snelstappen(vorigetijd_, nu);
-        vorigetijd_ = nu;
-    } else {
-        // With both histograms the run goes on at its speed all the same.
-        run.wachtrij += 1;
-        const int32_t n = std::max(run.omvang, 1);
-        const int32_t interval = n < 10    ? static_cast<int32_t>(std::nearbyint(1000.0 / (10 * n)))
-                                 : n < 100 ? static_cast<int32_t>(std::nearbyint(2000.0 / (10 * n)))
-                                           : std::max(1, static_cast<int32_t>(std::nearbyint(3000.0 / (10 * n))));
-        Timer2.zetinterval(std::max(interval, 1));
-    }
+    // With both histograms the run goes on at its speed all the same.
+    run.wachtrij += samplingstappen(loper.snelheid() == 2, loper.nu(), vorigetijd_);
+    if (loper.snelheid() != 2)
+        Timer2.zetinterval(samplinganimatieinterval(run.omvang));
     toonuitvoer();
     if (run.uitkomsten.Count() > samplinghistogramgetoond && !histogram->isChecked()) {
         const QSignalBlocker stil(histogram);
@@ -159,20 +151,14 @@ void TsamplingForm::Button3Click()
             forceerhistogram();
     } else {
         loper.timer().zetaan(false);
-        loper.startsimuleren();
-        if (!loper.bezig()) {
-            loper.zetsnelheid(snelheid);
-            loper.zetwachttellen();
-            QApplication::restoreOverrideCursor();
+        if (!samplingturbostart(loper, snelheid))
             return;
-        }
         run.voorraadaantal = n - 1;
     }
     run.wachtrij += run.voorraadaantal;
     toonuitvoer();
     run.voorraadaantal = samplingvoorraadaantal;
-    loper.zetsnelheid(snelheid);
-    loper.zetwachttellen();
+    samplingturboterug(loper, snelheid);
     QApplication::restoreOverrideCursor();
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/loper.h"
 #include "core/schuiven.h"
+#include "modules/gedeeld/ui/venstertimers.h"
 #include "modules/sampling/janeedocument.h"
 #include "modules/sampling/janeemodel.h"
 #include "modules/sampling/janeetekening.h"
@@ -35,11 +36,7 @@ class tloperbalk;
 
 inline constexpr int samplingprophelpcontext = 1590;
 
-// The timers a test moves by hand, and its clock; null members get real ones.
-struct tsamplingproptimers {
-    std::unique_ptr<ttikbron> timer1, timer2, timer3;
-    const tmsklok* klok = nullptr;
-};
+using tsamplingproptimers = tdrietimers;
 
 class TsamplingpropForm : public TshoweditForm {
 public:

@@ -21,6 +21,8 @@
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
 #include "core/vars.h"
+#include "modules/gedeeld/schuifgreep.h"
+#include "modules/sampling/ui/samplingbediening.h"
 #include "modules/sampling/ui/samplingpropform.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -32,15 +34,6 @@ namespace {
 constexpr int32_t proploperturbogrens = 1500;
 
 QString propvast(int n, ext x) { return QString::fromStdString(vastetekst(n, x)); }
-
-// "-0,125" as "- 0,125": the minus apart, as the grid writes it.
-std::string propminspatie(std::string t)
-{
-    const size_t i = t.find('-');
-    if (i != std::string::npos)
-        t.insert(i + 1, " ");
-    return t;
-}
 
 } // namespace
 
@@ -160,8 +153,7 @@ void TsamplingpropForm::Button3Click()
             volgendestap();
         }
     }
-    loper.zetsnelheid(snelheid);
-    loper.zetwachttellen();
+    samplingturboterug(loper, snelheid);
     QApplication::restoreOverrideCursor();
 }
 
@@ -434,8 +426,7 @@ void TsamplingpropForm::DrawGrid2DrawCell(int kolom, int rij, const QRect& r, QP
     c.Brush.Style = bsClear;
     const int verschuiving = balkverschuiving();
     auto kolomvan = [&](ext v) {
-        return verschuiving +
-               static_cast<int>(std::lrint(sampleschaal_.proportiebreedte * v + sampleschaal_.proportielinks));
+        return verschuiving + propschaalx(sampleschaal_, v);
     };
     const ext p0 = propdoc_->proportie;
     if (rij == 0) {
@@ -457,15 +448,8 @@ void TsamplingpropForm::DrawGrid2DrawCell(int kolom, int rij, const QRect& r, QP
     w.xondergrens = kolomvan(w.ondergrens) - cel.Left;
     w.xbovengrens = kolomvan(w.bovengrens) - cel.Left;
     w.xproportie = kolomvan(w.proportie) - cel.Left;
-    std::string tekst;
-    if (kolom == 0)
-        tekst = std::to_string(index + 1);
-    else if (kolom == 1)
-        tekst = propminspatie(vastetekst(3, w.proportie));
-    else if (kolom == 2)
-        tekst = "(" + propminspatie(vastetekst(3, w.ondergrens)) + " ; " + propminspatie(vastetekst(3, w.bovengrens)) +
-                " )";
     if (kolom < 3) {
+        const std::string tekst = propintervaltekst(kolom, index + 1, w);
         c.TextOut(cel.Right - c.TextWidth(tekst) - 5, cel.Top + 3, tekst);
         return;
     }
@@ -491,18 +475,14 @@ void TsamplingpropForm::PaintBox3MouseDown(QMouseEvent* e)
     if (!CheckBox5->isChecked())
         return;
     const int x = static_cast<int>(e->position().x());
-    if (std::abs(x - schuif1_->pixelpositie) < schuifvangst)
-        sleepschuif_ = schuif1_;
-    else if (std::abs(x - schuif2_->pixelpositie) < schuifvangst)
-        sleepschuif_ = schuif2_;
+    sleepschuif_ = pakschuif(x, *schuif1_, *schuif2_);
 }
 
 void TsamplingpropForm::PaintBox3MouseMove(QMouseEvent* e)
 {
     const int x = static_cast<int>(e->position().x());
     if (!sleepschuif_) {
-        const bool dichtbij = CheckBox5->isChecked() && (std::abs(x - schuif1_->pixelpositie) < schuifvangst ||
-                                                        std::abs(x - schuif2_->pixelpositie) < schuifvangst);
+        const bool dichtbij = CheckBox5->isChecked() && bijschuif(x, *schuif1_, *schuif2_);
         PaintBox3->setCursor(dichtbij ? Qt::PointingHandCursor : Qt::ArrowCursor);
         return;
     }

@@ -159,3 +159,29 @@ TEST(Geheugen, TTestInputsUseTheSampleStandardDeviation)
     EXPECT_NEAR(static_cast<double>(t.gemiddelde), 6.125, 1e-12);
     EXPECT_NEAR(static_cast<double>(t.sd), 3.181980515339464, 1e-12);
 }
+
+TEST(Geheugen, TheWordListFillsColumnsTopToBottom)
+{
+    const struct {
+        int breedte, hoogte, regel;
+        size_t aantal;
+        int breedstewoord;
+        size_t woord;
+        QPoint plaats;
+    } gevallen[] = {
+        // 4 lines of 25 in 100; 3 columns of 50 + 30 = 80 fit in 390.
+        {400, 100, 25, 9, 50, 0, {10, 0}},
+        {400, 100, 25, 9, 50, 3, {10, 75}},
+        {400, 100, 25, 9, 50, 4, {90, 0}},
+        {400, 100, 25, 9, 50, 8, {170, 0}},
+        // 2 lines; 4 columns of 130 do not fit in 190: each 190 / 4 = 47.
+        {200, 50, 25, 6, 100, 5, {104, 25}},
+        // Lower than one line: one line, 4 columns of 90 / 4 = 22.
+        {100, 10, 25, 2, 100, 1, {32, 0}},
+    };
+    for (const auto& g : gevallen) {
+        const std::vector<QPoint> p = geheugenwoordplaatsen(g.breedte, g.hoogte, g.regel, g.aantal, g.breedstewoord);
+        ASSERT_EQ(p.size(), g.aantal);
+        EXPECT_EQ(p[g.woord], g.plaats) << g.breedte << "x" << g.hoogte << " word " << g.woord;
+    }
+}

@@ -157,3 +157,23 @@ TEST(Metronoom, PendulumSwingsOncePerBeatToEitherSide)
     EXPECT_EQ(a, QPoint(140, 104));
     EXPECT_EQ(b, QPoint(60, 104));
 }
+
+TEST(Metronoom, ThePromptBoxStartsMidwayUnlessItPassesTheEdge)
+{
+    // A text 200 by 20 in a font whose "w" is 10 wide, "h" 20 high: the box
+    // is 220 by 40, 5 * 20 - 10 = 90 from the top.
+    const struct {
+        int w, hhoogte;
+        bool midden;
+        QRect box;
+    } gevallen[] = {
+        {800, 20, false, QRect(400, 90, 220, 40)},
+        {620, 20, true, QRect(310, 90, 220, 40)},   // just fits from the middle
+        {400, 20, true, QRect(90, 90, 220, 40)},    // centred
+        {400, 20, false, QRect(175, 90, 220, 40)},  // 5 from the right edge
+        {100, 10, true, QRect(-60, 40, 220, 40)},   // wider than the picture
+        {100, 10, false, QRect(-125, 40, 220, 40)},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(metronoomprompt(g.w, 200, 20, 10, g.hhoogte, g.midden), g.box) << g.w << " " << g.midden;
+}

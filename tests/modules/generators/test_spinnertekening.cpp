@@ -169,3 +169,39 @@ TEST(Spinnertekening, NieuweLijstKrijgtNieuweSectoren)
     const tspinnerschikking s = tekenspinnerschijven(b, d, beeld);
     EXPECT_EQ(stonderwijzer(b, s, 2 * stpi * 0.375L), spinnerpalet[0]);
 }
+
+TEST(Spinnertekening, TaartVanDeUitkomsten)
+{
+    // Radius the smaller of (h - 80) / 2 and (w - 40) / 2, at least 1; the
+    // centre in the middle, a radius and 20 pixels down.
+    const struct {
+        int w, h, straal, cx, cy;
+    } maten[] = {{400, 300, 110, 200, 130}, {100, 300, 30, 50, 50}, {30, 50, 1, 15, 21}};
+    for (const auto& m : maten) {
+        const tspinnertaart t = spinnertaart(m.w, m.h);
+        EXPECT_EQ(t.straal, m.straal) << m.w << "x" << m.h;
+        EXPECT_EQ(t.cx, m.cx) << m.w << "x" << m.h;
+        EXPECT_EQ(t.cy, m.cy) << m.w << "x" << m.h;
+    }
+    // Counts 2, 0, 3, 5 of 10: the empty class gets no slice. A label sits
+    // half way, at pi/2 - pi (van + tot) radians.
+    const struct {
+        size_t klasse;
+        ext van, tot, hoek;
+    } verwacht[] = {{0, 0, 0.2L, 0.3L * stpi}, {2, 0.2L, 0.5L, -0.2L * stpi}, {3, 0.5L, 1, -stpi}};
+    const std::vector<tspinnersector> s = spinnersectoren({2, 0, 3, 5}, 10);
+    ASSERT_EQ(s.size(), 3u);
+    for (size_t i = 0; i < s.size(); ++i) {
+        EXPECT_EQ(s[i].klasse, verwacht[i].klasse) << i;
+        EXPECT_NEAR(s[i].van, verwacht[i].van, 1e-15L) << i;
+        EXPECT_NEAR(s[i].tot, verwacht[i].tot, 1e-15L) << i;
+        EXPECT_NEAR(s[i].labelhoek, verwacht[i].hoek, 1e-15L) << i;
+    }
+    // A total above the counts leaves the rest of the pie open; no total, no slices.
+    const std::vector<tspinnersector> open = spinnersectoren({1, 1}, 8);
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_NEAR(open[1].van, 0.125L, 1e-15L);
+    EXPECT_NEAR(open[1].tot, 0.25L, 1e-15L);
+    EXPECT_TRUE(spinnersectoren({4}, 0).empty());
+    EXPECT_TRUE(spinnersectoren({0, 0}, 5).empty());
+}

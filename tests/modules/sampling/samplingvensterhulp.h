@@ -2,6 +2,11 @@
 // The sampling windows as the window tests show them.
 #include <QWidget>
 
+#include <memory>
+
+#include "modules/gedeeld/ui/venstertimers.h"
+#include "tests/core/testloper.h"
+
 // The window at the size the tests lay it out at, prepared and shown.
 template <class F>
 void samplingtoon(F& f)
@@ -11,3 +16,33 @@ void samplingtoon(F& f)
     f.prepareform();
     f.show();
 }
+
+// Ticks `t` while it runs, at most `hoogstens` times, the clock `stap` ms
+// on at each tick.
+inline void tikuit(ttestklok& klok, ttesttikbron& t, int stap, int hoogstens)
+{
+    for (int i = 0; i < hoogstens && t.loopt; ++i) {
+        klok.tijd += stap;
+        t.tik();
+    }
+}
+
+// A window on three hand-moved timers and a test clock, made by maak: the
+// runner's, the one that animates a sample and the one that lands its
+// statistic.
+template <class F>
+struct tdrietimervenster {
+    ttestklok klok;
+    ttesttikbron* t1 = new ttesttikbron;
+    ttesttikbron* t2 = new ttesttikbron;
+    ttesttikbron* t3 = new ttesttikbron;
+    std::unique_ptr<F> f;
+    void maak() { f = std::make_unique<F>(nullptr, handtimers<tdrietimers>(klok, t1, t2, t3)); }
+    // Lets the newest sample fall in, the clock `stap` ms on a tick, and its
+    // statistic land, `stap3` ms a tick.
+    void animeer(int stap, int stap3)
+    {
+        tikuit(klok, *t2, stap, 100000);
+        tikuit(klok, *t3, stap3, 100);
+    }
+};

@@ -6,11 +6,15 @@
 // class rules of the two charts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "core/toeval.h"
 #include "core/vars.h"
 #include "modules/sampling/janeemodel.h"
+#include "modules/sampling/janeetekening.h"
 
 namespace {
 
@@ -363,4 +367,27 @@ TEST(Janeemodel, ChartClassesFollowTheRangeRules)
     EXPECT_EQ(propklassekleur(8, 9, 3, 9, true), grens);
     EXPECT_EQ(propklassekleur(9, 10, 3, 9, true), kritiek);
     EXPECT_EQ(propklassekleur(9, 10, 3, 9, false), aanvaard);
+}
+
+TEST(Janeemodel, TheIntervalGridsTextsAndColumns)
+{
+    tpropwaarde w;
+    w.proportie = 0.35L;
+    w.ondergrens = -0.0625L;
+    w.bovengrens = 0.4875L;
+    // Three decimals (ties away from zero), a minus set apart.
+    const std::pair<int, const char*> teksten[] = {
+        {0, "12"}, {1, "0.350"}, {2, "(- 0.063 ; 0.488 )"}, {3, ""}};
+    for (auto [kolom, tekst] : teksten) {
+        std::string t = propintervaltekst(kolom, 12, w);
+        std::replace(t.begin(), t.end(), ',', '.');
+        EXPECT_EQ(t, tekst) << kolom;
+    }
+    // The scale puts proportion 0 at 40 and 1 at 240; halves round to even.
+    tpropsampleschaal s;
+    s.proportielinks = 40;
+    s.proportiebreedte = 200;
+    const std::pair<ext, int32_t> kolommen[] = {{0, 40}, {1, 240}, {0.35L, 110}, {0.0025L, 40}, {0.0075L, 42}};
+    for (auto [p, x] : kolommen)
+        EXPECT_EQ(propschaalx(s, p), x) << static_cast<double>(p);
 }

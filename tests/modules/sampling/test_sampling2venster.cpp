@@ -41,13 +41,7 @@ struct S2venster {
         samplingtoon(*f);
     }
     // Lets the newest pair fall in and its statistic land.
-    void animeer()
-    {
-        for (int i = 0; i < 100000 && t2->loopt; ++i) {
-            klok.tijd += 20;
-            t2->tik();
-        }
-    }
+    void animeer() { tikuit(klok, *t2, 20, 100000); }
     void muis(tgrafiekvlak* vlak, QEvent::Type soort, int x, int y)
     {
         QMouseEvent e(soort, QPointF(x, y), QPointF(x, y), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -38,15 +38,10 @@
 
 namespace {
 
-struct Propvenster {
-    ttestklok klok;
-    ttesttikbron* t1 = new ttesttikbron;
-    ttesttikbron* t2 = new ttesttikbron;
-    ttesttikbron* t3 = new ttesttikbron;
-    std::unique_ptr<TsamplingpropForm> f;
+struct Propvenster : tdrietimervenster<TsamplingpropForm> {
     explicit Propvenster(bool voorbereiden = true)
     {
-        f = std::make_unique<TsamplingpropForm>(nullptr, handtimers<tsamplingproptimers>(klok, t1, t2, t3));
+        maak();
         f->setWindowState(Qt::WindowNoState);
         f->resize(1300, 740);
         if (voorbereiden)
@@ -58,17 +53,7 @@ struct Propvenster {
         f->show();
     }
     // Lets the sample being drawn fall in unit by unit and its outcome land.
-    void animeer()
-    {
-        for (int i = 0; i < 100000 && t2->loopt; ++i) {
-            klok.tijd += 35;
-            t2->tik();
-        }
-        for (int i = 0; i < 100 && t3->loopt; ++i) {
-            klok.tijd += 35;
-            t3->tik();
-        }
-    }
+    void animeer() { tdrietimervenster::animeer(35, 35); }
 };
 
 QByteArray propalsbytes(const tprop& d)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "core/toeval.h"
 #include "core/vars.h"
@@ -203,6 +204,23 @@ TEST(samplingrun, snelleTikken)
     } gevallen[] = {{0, 1}, {40, 1}, {60, 2}, {250, 3}, {1000, 11}, {5000, 11}, {-20, 1}};
     for (const auto& g : gevallen)
         EXPECT_EQ(snelstappen(1000, 1000 + g.ms), g.stappen) << g.ms;
+}
+
+TEST(samplingrun, stappenEnAnimatieinterval)
+{
+    // Not fast: one sample, the previous tick kept.
+    int64_t vorig = 1000;
+    EXPECT_EQ(samplingstappen(false, 1250, vorig), 1);
+    EXPECT_EQ(vorig, 1000);
+    // Fast: 250 ms is 2.5 tenths, 2 by half to even, so 3; the tick is kept.
+    EXPECT_EQ(samplingstappen(true, 1250, vorig), 3);
+    EXPECT_EQ(vorig, 1250);
+    // 100 ms over the observations below 10, 200 below 100, 300 from 100,
+    // rounded, at least 1.
+    const std::pair<int32_t, int32_t> intervallen[] = {{0, 100}, {1, 100}, {3, 33}, {7, 14},  {9, 11},
+                                                       {10, 20}, {15, 13}, {99, 2}, {100, 3}, {1000, 1}};
+    for (auto [n, ms] : intervallen)
+        EXPECT_EQ(samplinganimatieinterval(n), ms) << n;
 }
 
 TEST(samplingrun, valanimatieFaseEen)

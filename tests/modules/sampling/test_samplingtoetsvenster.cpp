@@ -33,15 +33,11 @@
 
 namespace {
 
-struct Stvvenster {
-    ttestklok klok;
-    ttesttikbron* t1 = new ttesttikbron;
-    std::unique_ptr<TsamplingForm> f;
+struct Stvvenster : tdrietimervenster<TsamplingForm> {
     Stvvenster()
     {
         samplingdoc.reset();
-        f = std::make_unique<TsamplingForm>(
-            nullptr, handtimers<tsamplingtimers>(klok, t1, new ttesttikbron, new ttesttikbron));
+        maak();
         samplingtoon(*f);
     }
     ~Stvvenster() { zetbestandsantwoord({}); }

@@ -25,28 +25,14 @@
 
 namespace {
 
-struct Samplingvenster {
-    ttestklok klok;
-    ttesttikbron* t1 = new ttesttikbron;
-    ttesttikbron* t2 = new ttesttikbron;
-    ttesttikbron* t3 = new ttesttikbron;
-    std::unique_ptr<TsamplingForm> f;
+struct Samplingvenster : tdrietimervenster<TsamplingForm> {
     Samplingvenster()
     {
         samplingdoc.reset();
-        f = std::make_unique<TsamplingForm>(nullptr, handtimers<tsamplingtimers>(klok, t1, t2, t3));
+        maak();
         samplingtoon(*f);
     }
-    // Lets the newest sample fall in and its statistic land.
-    void animeer()
-    {
-        for (int i = 0; i < 100000 && t2->loopt; ++i) {
-            klok.tijd += 50;
-            t2->tik();
-        }
-        for (int i = 0; i < 100 && t3->loopt; ++i)
-            t3->tik();
-    }
+    void animeer() { tdrietimervenster::animeer(50, 0); }
 };
 
 } // namespace
