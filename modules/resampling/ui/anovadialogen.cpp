@@ -9,7 +9,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -183,6 +188,16 @@ void Tanovasetup2form::done(int r)
 
 namespace {
 
+// A piece of a formula line: plain text, or a sign drawn with the pen.
+struct formulestuk {
+    enum soort { tekst, som, onder, gem, totaalgem, kwadraat };
+    formulestuk(std::string s) : t(std::move(s)) {}
+    formulestuk(const char* s) : t(s) {}
+    formulestuk(soort k, std::string s = {}) : wat(k), t(std::move(s)) {}
+    soort wat = tekst;
+    std::string t;
+};
+
 // The writing position and tools of the formula drawing.
 class tanovaformulepen {
 public:
@@ -265,6 +280,32 @@ public:
         regels.back().push_back(".");
     }
 
+    // One piece of a formula line, drawn in its kind's way.
+    void schrijf(const formulestuk& s)
+    {
+        switch (s.wat) {
+        case formulestuk::tekst: tekst(s.t); break;
+        case formulestuk::som: som(s.t); break;
+        case formulestuk::onder: onder(s.t); break;
+        case formulestuk::totaalgem: streep("X", true); break;
+        case formulestuk::kwadraat: kwadraat(); break;
+        case formulestuk::gem:
+            // X-bar with its index: letters go below the line, a dot stands bold on it.
+            streep("X", false);
+            for (std::size_t i = 0; i < s.t.size();) {
+                if (s.t[i] == '.') {
+                    punt();
+                    ++i;
+                    continue;
+                }
+                const std::size_t eind = std::min(s.t.find('.', i), s.t.size());
+                onder(s.t.substr(i, eind - i));
+                i = eind;
+            }
+            break;
+        }
+    }
+
 private:
     TCanvas& c_;
 };
@@ -276,140 +317,37 @@ std::vector<std::vector<std::string>> tekenanovaformules(TCanvas& c, const tanov
     tanovaformulepen p(c);
     const tinstelobject& pr = *actiefprofiel;
     const auto getal = [](int i) { return std::to_string(i); };
-    if (f.formulemodus == 1) {
-        p.nieuweregel(true);
-        p.tekst(pr.anova_kort_SSR);
-        p.tekst(" = ");
-        p.tekst(getal(f.pergroep));
-        p.tekst(" * ");
-        p.som("i");
-        p.tekst("( ");
-        p.streep("X", false);
-        p.onder("i");
-        p.tekst(" - ");
-        p.streep("X", true);
-        p.tekst(" )");
-        p.kwadraat();
-        p.tekst(" =" + f.kwstussen);
-        p.nieuweregel(false);
-        p.tekst(pr.anova_kort_SSE);
-        p.tekst(" = ");
-        p.som("i");
-        p.som("j");
-        p.tekst("( X");
-        p.onder("i,j");
-        p.tekst(" - ");
-        p.streep("X", false);
-        p.onder("i");
-        p.tekst(" )");
-        p.kwadraat();
-        p.tekst(" = " + f.kwsbinnen);
-        p.nieuweregel(false);
-        p.tekst(pr.anova_kort_SST);
-        p.tekst(" = ");
-        p.som("i");
-        p.som("j");
-        p.tekst("( X");
-        p.onder("i,j");
-        p.tekst(" - ");
-        p.streep("X", true);
-        p.tekst(" )");
-        p.kwadraat();
-        p.tekst(" = " + f.kwstotaal);
-        return p.regels;
+    const auto som = [](const char* i) { return formulestuk(formulestuk::som, i); };
+    const auto onder = [](const char* i) { return formulestuk(formulestuk::onder, i); };
+    // An index "i..", ".j." or "ij." keeps its dots as the bold points of the means.
+    const auto gem = [](const char* i) { return formulestuk(formulestuk::gem, i); };
+    const formulestuk totaal(formulestuk::totaalgem), kw(formulestuk::kwadraat);
+    using regel = std::vector<formulestuk>;
+    const std::vector<regel> regels =
+        f.formulemodus == 1
+            ? std::vector<regel>{
+                  {pr.anova_kort_SSR, " = ", getal(f.pergroep), " * ", som("i"), "( ", gem("i"), " - ", totaal, " )", kw,
+                   " =" + f.kwstussen},
+                  {pr.anova_kort_SSE, " = ", som("i"), som("j"), "( X", onder("i,j"), " - ", gem("i"), " )", kw,
+                   " = " + f.kwsbinnen},
+                  {pr.anova_kort_SST, " = ", som("i"), som("j"), "( X", onder("i,j"), " - ", totaal, " )", kw,
+                   " = " + f.kwstotaal}}
+            : std::vector<regel>{
+                  {pr.anova_kort_SSA, " = ", getal(f.kolommen), " * ", getal(f.pergroep), " * ", som("i"), "( ",
+                   gem("i.."), " - ", totaal, " )", kw, " =" + f.kwsrijen},
+                  {pr.anova_kort_SSB, " = ", getal(f.rijen), " * ", getal(f.pergroep), " * ", som("j"), "( ",
+                   gem(".j."), " - ", totaal, " )", kw, " =" + f.kwskolommen},
+                  {pr.anova_kort_SSAB, " = ", getal(f.pergroep), " * ", som("i"), som("j"), "( ", gem("ij."), " - ",
+                   gem("i.."), " - ", gem(".j."), " + ", totaal, " )", kw, " = " + f.kwsinteractie},
+                  {pr.anova_kort_SSE, " = ", som("i"), som("j"), som("k"), "( X", onder("ijk"), " - ", gem("ij."),
+                   " )", kw, " = " + f.kwsbinnen},
+                  {pr.anova_kort_SST, " = ", som("i"), som("j"), som("k"), "( X", onder("ijk"), " - ", totaal, " )",
+                   kw, " = " + f.kwstotaal}};
+    for (std::size_t i = 0; i < regels.size(); ++i) {
+        p.nieuweregel(i == 0);
+        for (const formulestuk& s : regels[i])
+            p.schrijf(s);
     }
-    // X-bar with the index "i..", ".j." or "ij.".
-    const auto rijgem = [&p] {
-        p.streep("X", false);
-        p.onder("i");
-        p.punt();
-        p.punt();
-    };
-    const auto kolomgem = [&p] {
-        p.streep("X", false);
-        p.punt();
-        p.onder("j");
-        p.punt();
-    };
-    const auto celgem = [&p] {
-        p.streep("X", false);
-        p.onder("ij");
-        p.punt();
-    };
-    p.nieuweregel(true);
-    p.tekst(pr.anova_kort_SSA);
-    p.tekst(" = ");
-    p.tekst(getal(f.kolommen));
-    p.tekst(" * ");
-    p.tekst(getal(f.pergroep));
-    p.tekst(" * ");
-    p.som("i");
-    p.tekst("( ");
-    rijgem();
-    p.tekst(" - ");
-    p.streep("X", true);
-    p.tekst(" )");
-    p.kwadraat();
-    p.tekst(" =" + f.kwsrijen);
-    p.nieuweregel(false);
-    p.tekst(pr.anova_kort_SSB);
-    p.tekst(" = ");
-    p.tekst(getal(f.rijen));
-    p.tekst(" * ");
-    p.tekst(getal(f.pergroep));
-    p.tekst(" * ");
-    p.som("j");
-    p.tekst("( ");
-    kolomgem();
-    p.tekst(" - ");
-    p.streep("X", true);
-    p.tekst(" )");
-    p.kwadraat();
-    p.tekst(" =" + f.kwskolommen);
-    p.nieuweregel(false);
-    p.tekst(pr.anova_kort_SSAB);
-    p.tekst(" = ");
-    p.tekst(getal(f.pergroep));
-    p.tekst(" * ");
-    p.som("i");
-    p.som("j");
-    p.tekst("( ");
-    celgem();
-    p.tekst(" - ");
-    rijgem();
-    p.tekst(" - ");
-    kolomgem();
-    p.tekst(" + ");
-    p.streep("X", true);
-    p.tekst(" )");
-    p.kwadraat();
-    p.tekst(" = " + f.kwsinteractie);
-    p.nieuweregel(false);
-    p.tekst(pr.anova_kort_SSE);
-    p.tekst(" = ");
-    p.som("i");
-    p.som("j");
-    p.som("k");
-    p.tekst("( X");
-    p.onder("ijk");
-    p.tekst(" - ");
-    celgem();
-    p.tekst(" )");
-    p.kwadraat();
-    p.tekst(" = " + f.kwsbinnen);
-    p.nieuweregel(false);
-    p.tekst(pr.anova_kort_SST);
-    p.tekst(" = ");
-    p.som("i");
-    p.som("j");
-    p.som("k");
-    p.tekst("( X");
-    p.onder("ijk");
-    p.tekst(" - ");
-    p.streep("X", true);
-    p.tekst(" )");
-    p.kwadraat();
-    p.tekst(" = " + f.kwstotaal);
     return p.regels;
 }
 
