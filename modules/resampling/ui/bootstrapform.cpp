@@ -98,7 +98,8 @@ public:
 };
 
 Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
-    : Tresamplevenster(ouder, std::move(timers), bootcapaciteit, "bootstrapform", "Bootstrap ( Met terugleggen)")
+    : Tresamplevenster(ouder, std::move(timers), bootcapaciteit, bootstraal, "bootstrapform",
+                       "Bootstrap ( Met terugleggen)")
 {
     if (!bootdata)
         bootdata = std::make_unique<tboot>();

@@ -83,7 +83,7 @@ public:
 };
 
 TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
-    : Tresamplevenster(ouder, std::move(timers), maxshuffles, "randomTestform", "Randomisatie toets")
+    : Tresamplevenster(ouder, std::move(timers), maxshuffles, rollstraal, "randomTestform", "Randomisatie toets")
 {
     if (!rolldata)
         rolldata = std::make_unique<troll>();
