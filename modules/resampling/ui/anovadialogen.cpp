@@ -326,8 +326,8 @@ std::vector<std::vector<std::string>> tekenanovaformules(TCanvas& c, const tanov
     const std::vector<regel> regels =
         f.formulemodus == 1
             ? std::vector<regel>{
-                  {pr.anova_kort_SSR, " = ", getal(f.pergroep), " * ", som("i"), "( ", gem("i"), " - ", totaal, " )", kw,
-                   " =" + f.kwstussen},
+                  {pr.anova_kort_SSR, " = ", getal(f.pergroep), " * ", som("i"), "( ", gem("i"), " - ", totaal, " )",
+                   kw, " =" + f.kwstussen},
                   {pr.anova_kort_SSE, " = ", som("i"), som("j"), "( X", onder("i,j"), " - ", gem("i"), " )", kw,
                    " = " + f.kwsbinnen},
                   {pr.anova_kort_SST, " = ", som("i"), som("j"), "( X", onder("i,j"), " - ", totaal, " )", kw,

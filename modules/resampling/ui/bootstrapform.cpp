@@ -228,18 +228,9 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
         Labelttestwaarde = resamplelabel(g, "Labelttestwaarde");
         r->addWidget(RadioButton3, 0, 0);
         r->addWidget(RadioButton4, 0, 1, 1, 2);
-        r->addWidget(new QLabel(QStringLiteral("A"), g), 1, 1);
-        r->addWidget(new QLabel(QStringLiteral("B"), g), 1, 2);
-        r->addWidget(new QLabel(QStringLiteral("Aantal waarden"), g), 2, 0);
-        r->addWidget(LabelAantalA, 2, 1);
-        r->addWidget(LabelAantalB, 2, 2);
-        r->addWidget(LabelStatnaam2, 3, 0);
-        r->addWidget(LabelStatA, 3, 1);
-        r->addWidget(LabelStatB, 3, 2);
-        r->addWidget(LabelVerschilnaam, 4, 0);
-        r->addWidget(LabelVerschil, 4, 1, 1, 2);
-        r->addWidget(Labelttest, 5, 0);
-        r->addWidget(Labelttestwaarde, 5, 1, 1, 2);
+        resamplegroepen(r, g, 1, "A", "B",
+                        {{"Aantal waarden", LabelAantalA, LabelAantalB}, {LabelStatnaam2, LabelStatA, LabelStatB},
+                         {LabelVerschilnaam, LabelVerschil}, {Labelttest, Labelttestwaarde}});
         r->addWidget(CheckBox2, 6, 0);
         r->setRowStretch(7, 1);
     }
