@@ -4,19 +4,15 @@
 // bootstraptekenen.cpp.
 #include "modules/resampling/ui/bootstrapform.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,17 +22,13 @@
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
-#include "core/toeval.h"
 #include "core/ui/loperbalk.h"
-#include "core/ui/lopertimer.h"
 #include "core/vars.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/resamplepauze.h"
 #include "modules/resampling/ui/toelichtingform.h"
 #include "output/ui/bestandskeuze.h"
-#include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"

@@ -4,7 +4,6 @@
 // plots in randomtesttekenen.cpp.
 #include "modules/resampling/ui/randomtestform.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,9 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QSplitter>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,17 +21,13 @@
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
-#include "core/toeval.h"
 #include "core/ui/loperbalk.h"
-#include "core/ui/lopertimer.h"
 #include "core/vars.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/resamplepauze.h"
 #include "modules/resampling/ui/toelichtingform.h"
 #include "output/ui/bestandskeuze.h"
-#include "output/ui/plaatjes.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
