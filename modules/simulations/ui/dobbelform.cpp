@@ -53,9 +53,7 @@ Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, co
 void Tdobbelenform::maakschermen()
 {
     const auto [kolom, balk] = maakkop("Dobbelstenen gooien");
-    SpeedButton6 = simknop(ToolBar1, balk, "SpeedButton6", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
-    std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
+    maakbewaarslot(balk, SpeedButton6, "SpeedButton6", BitBtn4, infobutton, BitBtn1);
 
     auto* boven = new QHBoxLayout;
     kolom->addLayout(boven, 3);

@@ -73,18 +73,11 @@ void Tmuntenform::maakschermen()
     boxplotbutton = simknop(ToolBar1, balk, "boxplotbutton", "Boxplot;", QStyle::SP_FileDialogListView);
     boxplotbutton->setCheckable(true);
     boxplotbutton->setChecked(true);
-    SpeedButton6 = simknop(ToolBar1, balk, "SpeedButton6", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
-    std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
+    maakbewaarslot(balk, SpeedButton6, "SpeedButton6", BitBtn4, infobutton, BitBtn1);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);
-    auto* links = new QVBoxLayout;
-    auto* linkspaneel = new QWidget(this);
-    linkspaneel->setFixedWidth(340);
-    linkspaneel->setLayout(links);
-    links->setContentsMargins(0, 0, 0, 0);
-    midden->addWidget(linkspaneel);
+    QVBoxLayout* links = maaklinkspaneel(this, midden, 340);
     maakinstellingen(links);
     maakoverzicht(links);
     links->addStretch(1);

@@ -66,14 +66,8 @@ Tshownoshowform::Tshownoshowform(QWidget* ouder, std::unique_ptr<ttikbron> timer
 
 void Tshownoshowform::maakschermen()
 {
-    const auto [kolom, balk] = maakkop("Vliegtuigstoel reserveren");
-    std::tie(BitBtn4, editorbutton, BitBtn5, okbtn) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "BitBtn5", "okbtn", "Sluiten");
-
-    auto* midden = new QHBoxLayout;
-    kolom->addLayout(midden, 1);
-    auto* links = new QVBoxLayout;
-    midden->addLayout(links);
+    const auto [midden, links] =
+        maakslotkop("Vliegtuigstoel reserveren", BitBtn4, BitBtn5, "BitBtn5", okbtn, "okbtn", "Sluiten");
 
     GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -50,19 +50,12 @@ Tsigaretform::Tsigaretform(QWidget* ouder, std::unique_ptr<ttikbron> timer, cons
 void Tsigaretform::maakschermen()
 {
     const auto [kolom, balk] = maakkop("Roken");
-    SpeedButton4 = simknop(ToolBar1, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
+    maakbewaarslot(balk, SpeedButton4, "SpeedButton4", BitBtn4, infobutton, BitBtn1);
     SpeedButton4->setEnabled(false);
-    std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);
-    auto* links = new QVBoxLayout;
-    auto* linkspaneel = new QWidget(this);
-    linkspaneel->setFixedWidth(270);
-    linkspaneel->setLayout(links);
-    links->setContentsMargins(0, 0, 0, 0);
-    midden->addWidget(linkspaneel);
+    QVBoxLayout* links = maaklinkspaneel(this, midden, 270);
     maakinstellingen(links);
     links->addStretch(1);
 

@@ -37,6 +37,22 @@ protected:
         QHBoxLayout* balk;
     };
     tsimkop maakkop(const char* titel, int ruimte = 3);
+    // That column with the tool bar closed by its end buttons (output named
+    // "BitBtn4", the assignments' button, help and the close button
+    // `sluittekst`), and below it the row whose settings column is `links`.
+    struct tsimrij {
+        QHBoxLayout* midden;
+        QVBoxLayout* links;
+    };
+    tsimrij maakslotkop(const char* titel, QToolButton*& uitvoer, QToolButton*& help, const char* helpnaam,
+                        QToolButton*& sluiten, const char* sluitnaam, const char* sluittekst, int ruimte = 3);
+    // The experiment's save button `bewaren` on the tool bar, then its end
+    // buttons as the coin, dice, smoking and randomised-response windows
+    // name them.
+    void maakbewaarslot(QHBoxLayout* balk, QToolButton*& bewaren, const char* bewaarnaam, QToolButton*& uitvoer,
+                        QToolButton*& help, QToolButton*& sluiten);
+    // A settings column `breedte` wide at the left of `midden`.
+    QVBoxLayout* maaklinkspaneel(QWidget* ouder, QHBoxLayout* midden, int breedte);
     // The assignments' buttons on editorbutton, the first time only.
     void zeteditor();
 };
