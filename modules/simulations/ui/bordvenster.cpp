@@ -53,11 +53,7 @@ void Tbordvenster::verbindbord()
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        if (beeld.Width() != PaintBox3->width() || beeld.Height() != PaintBox3->height())
-            tekengalton();
-        p.drawImage(0, 0, beeld.Image());
-    };
+    simbeeldvlak(PaintBox3, beeld, [this] { tekengalton(); });
 }
 
 void Tbordvenster::toonbord()

@@ -156,16 +156,8 @@ void Tdobbelenform::verbind()
         else
             simceltekst(p, rect, model.geefsomtekst(c, r), tsimuitlijning::rechts, 5, 1);
     };
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (grafiek.Width() != PaintBox1->width() || grafiek.Height() != PaintBox1->height())
-            prepareform();
-        p.drawImage(0, 0, grafiek.Image());
-    };
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        if (totaalgrafiek.Width() != PaintBox2->width() || totaalgrafiek.Height() != PaintBox2->height())
-            prep2();
-        p.drawImage(0, 0, totaalgrafiek.Image());
-    };
+    simbeeldvlak(PaintBox1, grafiek, [this] { prepareform(); });
+    simbeeldvlak(PaintBox2, totaalgrafiek, [this] { prep2(); });
 }
 
 void Tdobbelenform::zetgrids()

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -282,16 +283,9 @@ void Tmuntenform::verbind()
         simceltekst(p, rect, model.geefceltekst(c, r), r == 0 ? tsimuitlijning::midden : tsimuitlijning::rechts, 5,
                     0);
     };
-    const auto teken = [this](tgrafiekvlak* vlak, TBitmap& b) {
-        vlak->OnPaint = [this, vlak, &b](QPainter& p) {
-            if (b.Width() != vlak->width() || b.Height() != vlak->height())
-                prepareform();
-            p.drawImage(0, 0, b.Image());
-        };
-    };
-    teken(PaintBox1, balken1);
-    teken(PaintBox2, plaatje);
-    teken(PaintBox3, balken3);
+    for (auto [vlak, beeld] :
+         {std::pair{PaintBox1, &balken1}, std::pair{PaintBox2, &plaatje}, std::pair{PaintBox3, &balken3}})
+        simbeeldvlak(vlak, *beeld, [this] { prepareform(); });
 }
 
 // ---- Settings ----

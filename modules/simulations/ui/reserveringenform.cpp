@@ -137,11 +137,7 @@ void Tshownoshowform::verbind()
             simceltekst(p, rect, tvluchten::kopregel(c, 1), tsimuitlijning::midden, 0, rect.height() / 2);
         }
     };
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (grafiek.Width() != PaintBox1->width() || grafiek.Height() != PaintBox1->height())
-            tekengrafiek();
-        p.drawImage(0, 0, grafiek.Image());
-    };
+    simbeeldvlak(PaintBox1, grafiek, [this] { tekengrafiek(); });
 }
 
 void Tshownoshowform::zetinstellingenaan(bool aan)

@@ -174,21 +174,9 @@ void Tsigaretform::verbind()
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
     // A picture whose box changed size is drawn anew; otherwise a repaint
     // only copies it, so it changes nothing of the run.
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (stengelblad.Width() != PaintBox1->width() || stengelblad.Height() != PaintBox1->height())
-            tekenstengelblad(gesloten_);
-        p.drawImage(0, 0, stengelblad.Image());
-    };
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        if (grafiek.Width() != PaintBox2->width() || grafiek.Height() != PaintBox2->height())
-            tekengrafiek();
-        p.drawImage(0, 0, grafiek.Image());
-    };
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        if (statistiek.Width() != PaintBox3->width() || statistiek.Height() != PaintBox3->height())
-            tekenstatistiek();
-        p.drawImage(0, 0, statistiek.Image());
-    };
+    simbeeldvlak(PaintBox1, stengelblad, [this] { tekenstengelblad(gesloten_); });
+    simbeeldvlak(PaintBox2, grafiek, [this] { tekengrafiek(); });
+    simbeeldvlak(PaintBox3, statistiek, [this] { tekenstatistiek(); });
 }
 
 void Tsigaretform::prepareform()

@@ -183,11 +183,7 @@ void Trrform::verbind()
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
     verbindgrids();
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (plaatje.Width() != PaintBox1->width() || plaatje.Height() != PaintBox1->height())
-            prepareform();
-        p.drawImage(0, 0, plaatje.Image());
-    };
+    simbeeldvlak(PaintBox1, plaatje, [this] { prepareform(); });
 }
 
 // ---- Settings ----

@@ -1,15 +1,29 @@
 #include "modules/simulations/ui/simvenster.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
 #include <QVBoxLayout>
 
 #include <tuple>
+#include <utility>
+
+#include "charts/ui/grafiekvlak.h"
+#include "platform/canvas.h"
 
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
+
+void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teken)
+{
+    vlak->OnPaint = [vlak, &beeld, teken = std::move(teken)](QPainter& p) {
+        if (beeld.Width() != vlak->width() || beeld.Height() != vlak->height())
+            teken();
+        p.drawImage(0, 0, beeld.Image());
+    };
+}
 
 Tsimvenster::Tsimvenster(QWidget* ouder, const char* naam, const char* titel) : TshoweditForm(ouder)
 {

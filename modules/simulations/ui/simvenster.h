@@ -4,6 +4,7 @@
 // simkader.h), and the assignments' editor button; and of those among them
 // that drive their steps on the runner themselves or animate experiments
 // on it.
+#include <functional>
 #include <memory>
 
 #include "core/loper.h"
@@ -16,7 +17,13 @@ class QLabel;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
+class TBitmap;
+class tgrafiekvlak;
 class tloperbalk;
+
+// The paint box shows `beeld`, drawn again by `teken` first when the box's
+// size is no longer the picture's.
+void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teken);
 
 class Tsimvenster : public TshoweditForm {
 public:
