@@ -120,7 +120,26 @@ bool anovadialooggoed(const std::string& melding)
 
 } // namespace
 
-Tanovasetupform::Tanovasetupform(tanovasimulatie& sim, QWidget* ouder) : QDialog(ouder), sim_(sim)
+Tanovasetupbasis::Tanovasetupbasis(tanovasimulatie& sim, QWidget* ouder) : QDialog(ouder), sim_(sim) {}
+
+void Tanovasetupbasis::zetnormaal(ext mu, ext sigma)
+{
+    RVSpinEdit2->setValue(mu);
+    RVSpinEdit1->setValue(sigma);
+}
+
+void Tanovasetupbasis::done(int r)
+{
+    if (r == QDialog::Accepted) {
+        const ext mu = RVSpinEdit2->Value(), sigma = RVSpinEdit1->Value();
+        if (!anovadialooggoed(controleer(sigma)))
+            return;
+        neemover(mu, sigma);
+    }
+    QDialog::done(r);
+}
+
+Tanovasetupform::Tanovasetupform(tanovasimulatie& sim, QWidget* ouder) : Tanovasetupbasis(sim, ouder)
 {
     anovadialoogbegin(this, "anovasetupform");
     anovadialoogvelden(this,
@@ -136,23 +155,20 @@ void Tanovasetupform::prepareform()
     const t_anova& a = *sim_anova;
     SpinEdit1->setValue(a.aantalgroepen);
     SpinEdit2->setValue(a.pergroep);
-    RVSpinEdit2->setValue(a.mu);
-    RVSpinEdit1->setValue(a.sigma);
+    zetnormaal(a.mu, a.sigma);
 }
 
-void Tanovasetupform::done(int r)
+std::string Tanovasetupform::controleer(ext sigma) const
 {
-    if (r == QDialog::Accepted) {
-        const int32_t k = SpinEdit1->value(), n = SpinEdit2->value();
-        const ext mu = RVSpinEdit2->Value(), sigma = RVSpinEdit1->Value();
-        if (!anovadialooggoed(controleeranova(k, n, sigma)))
-            return;
-        sim_.nieuweanova(k, mu, sigma, n);
-    }
-    QDialog::done(r);
+    return controleeranova(SpinEdit1->value(), SpinEdit2->value(), sigma);
 }
 
-Tanovasetup2form::Tanovasetup2form(tanovasimulatie& sim, QWidget* ouder) : QDialog(ouder), sim_(sim)
+void Tanovasetupform::neemover(ext mu, ext sigma)
+{
+    sim_.nieuweanova(SpinEdit1->value(), mu, sigma, SpinEdit2->value());
+}
+
+Tanovasetup2form::Tanovasetup2form(tanovasimulatie& sim, QWidget* ouder) : Tanovasetupbasis(sim, ouder)
 {
     anovadialoogbegin(this, "anovasetup2form");
     anovadialoogvelden(this,
@@ -170,20 +186,17 @@ void Tanovasetup2form::prepareform()
     SpinEdit3->setValue(a.aantalrijen);
     SpinEdit1->setValue(a.aantalkolommen);
     SpinEdit2->setValue(a.percel);
-    RVSpinEdit2->setValue(a.mu);
-    RVSpinEdit1->setValue(a.sigma);
+    zetnormaal(a.mu, a.sigma);
 }
 
-void Tanovasetup2form::done(int r)
+std::string Tanovasetup2form::controleer(ext sigma) const
 {
-    if (r == QDialog::Accepted) {
-        const int32_t R = SpinEdit3->value(), C = SpinEdit1->value(), n = SpinEdit2->value();
-        const ext mu = RVSpinEdit2->Value(), sigma = RVSpinEdit1->Value();
-        if (!anovadialooggoed(controleertwoanova(R, C, n, sigma)))
-            return;
-        sim_.nieuwetwoanova(R, mu, sigma, C, n);
-    }
-    QDialog::done(r);
+    return controleertwoanova(SpinEdit3->value(), SpinEdit1->value(), SpinEdit2->value(), sigma);
+}
+
+void Tanovasetup2form::neemover(ext mu, ext sigma)
+{
+    sim_.nieuwetwoanova(SpinEdit3->value(), mu, sigma, SpinEdit1->value(), SpinEdit2->value());
 }
 
 namespace {
