@@ -273,16 +273,8 @@ void Tmuntenform::verbind()
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
-    DrawGrid1->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
-        simcelgrond(p, rect, st & gdFixed, DrawGrid1);
-        simceltekst(p, rect, model.geefceltekst(c, r), r == 0 ? tsimuitlijning::midden : tsimuitlijning::rechts, 5,
-                    2);
-    };
-    DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
-        simcelgrond(p, rect, st & gdFixed, DrawGrid2);
-        simceltekst(p, rect, model.geefceltekst(c, r), r == 0 ? tsimuitlijning::midden : tsimuitlijning::rechts, 5,
-                    0);
-    };
+    verbindworpenrooster(DrawGrid1, 2);
+    verbindworpenrooster(DrawGrid2, 0);
     for (auto [vlak, beeld] :
          {std::pair{PaintBox1, &balken1}, std::pair{PaintBox2, &plaatje}, std::pair{PaintBox3, &balken3}})
         simbeeldvlak(vlak, *beeld, [this] { prepareform(); });

@@ -4,12 +4,17 @@
 // simkader.h), and the assignments' editor button; and of those among them
 // that drive their steps on the runner themselves or animate experiments
 // on it.
+#include <QPainter>
+#include <QRect>
+
 #include <functional>
 #include <memory>
 
 #include "core/loper.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/experimentloper.h"
+#include "modules/simulations/ui/simulatiescherm.h"
+#include "platform/drawgrid.h"
 #include "shell/base/showeditform.h"
 
 class QHBoxLayout;
@@ -95,6 +100,16 @@ public:
     texperimentloper<M> run;
 
 protected:
+    // The grid of throws in the model's texts: the header row centred, the
+    // rest to the right, `boven` pixels below the cell top.
+    void verbindworpenrooster(TDrawGrid* grid, int boven)
+    {
+        grid->OnDrawCell = [this, grid, boven](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
+            simcelgrond(p, rect, st & gdFixed, grid);
+            simceltekst(p, rect, model.geefceltekst(c, r), r == 0 ? tsimuitlijning::midden : tsimuitlijning::rechts,
+                        5, boven);
+        };
+    }
     // A test passes its own timer and clock; null gets the real ones.
     Texperimentvenster(QWidget* ouder, const char* naam, const tloperrij& rij, std::unique_ptr<ttikbron> timer,
                        const tmsklok* klok, texperimentgedrag gedrag)
