@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/assen.h"
@@ -206,26 +207,23 @@ void Tshownoshowform::tekengrafiek()
     t_assen assen;
     assen.canvas = &c;
     assen.bepaalregelhoogte();
-    const int regel = assen.regelhoogte;
     t_as& y = assen.yas;
-    y.horizontaal = false;
-    y.gelijkeverdeling = true;
-    y.minimum = schaal.ybegin;
-    y.maximum = schaal.ymax();
-    y.aantalstrepen = schaal.yaantal;
-    const int asx = 2 * y.geeflabelbreedte(c);
-    y.x1 = y.x2 = asx;
-    y.y1 = 10;
-    y.y2 = std::max(y.y1 + 1, h - 3 * regel);
     t_as& x = assen.xas;
-    x.horizontaal = true;
-    x.gelijkeverdeling = true;
-    x.minimum = schaal.xbegin;
-    x.maximum = schaal.xmax();
-    x.aantalstrepen = schaal.xaantal;
-    x.x1 = asx;
-    x.x2 = std::max(asx + 1, w - c.TextWidth("10000"));
-    x.y1 = x.y2 = y.y2;
+    for (auto [as, horizontaal, van, tot, strepen] :
+         {std::tuple{&y, false, schaal.ybegin, schaal.ymax(), schaal.yaantal},
+          std::tuple{&x, true, schaal.xbegin, schaal.xmax(), schaal.xaantal}}) {
+        as->horizontaal = horizontaal;
+        as->gelijkeverdeling = true;
+        as->minimum = van;
+        as->maximum = tot;
+        as->aantalstrepen = strepen;
+    }
+    const tvluchtasplaats plaats =
+        vluchtasplaats(w, h, assen.regelhoogte, y.geeflabelbreedte(c), c.TextWidth("10000"));
+    y.x1 = y.x2 = x.x1 = plaats.links;
+    y.y1 = plaats.boven;
+    x.y1 = x.y2 = y.y2 = plaats.onder;
+    x.x2 = plaats.rechts;
     c.Pen = TPen{};
     c.Brush = TBrush{clWhite, bsSolid};
     y.teken(c, true, true, "Verlies per vlucht");
