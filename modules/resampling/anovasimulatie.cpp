@@ -40,13 +40,18 @@ void tanovasimulatie::zetpwaarde()
     a.pwaarde = bruikbaar(a.fwaarde) && df1 > 0 && df2 > 0 ? fkans(df1, df2, a.fwaarde) : ontbrekend;
 }
 
+void trekanovawaarden(std::vector<ext>& waarden, ext mu, ext sigma)
+{
+    bool ok = true;
+    for (ext& w : waarden)
+        w = randomnormaal(mu, sigma, ok);
+}
+
 void tanovasimulatie::maakanova(int32_t aantal)
 {
     t_anova& a = *sim_anova;
-    bool ok = true;
     for (int32_t s = 0; s < aantal; ++s) {
-        for (ext& w : a.waarden)
-            w = randomnormaal(a.mu, a.sigma, ok);
+        trekanovawaarden(a.waarden, a.mu, a.sigma);
         a.bereken();
         uitkomstenanova.push_back(tuitkomstF::createanova(a));
         anovasimhoogmaxf(maxf, a.fwaarde);

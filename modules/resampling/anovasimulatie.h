@@ -13,6 +13,11 @@
 
 using tuitkomstenF = std::vector<std::unique_ptr<tuitkomstF>>;
 
+// A new sample: every observation of a design drawn from N(mu, sigma); the
+// design's figures are computed from them apart (bereken), so a test can
+// give the draws.
+void trekanovawaarden(std::vector<ext>& waarden, ext mu, ext sigma);
+
 // The outcomes the window keeps while it is open; the data sets themselves
 // are `sim_anova` and `sim_twoanova` and outlive it.
 class tanovasimulatie {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dichtheid.h"
 #include "core/numbertext.h"
 #include "core/vars.h"
 #include "modules/resampling/anovasimulatie.h"
@@ -58,10 +57,8 @@ void tanovasimulatie::preparetweeweg()
 void tanovasimulatie::maaktwoanova(int32_t aantal)
 {
     t_twoanova& a = *sim_twoanova;
-    bool ok = true;
     for (int32_t s = 0; s < aantal; ++s) {
-        for (ext& w : a.waarden)
-            w = randomnormaal(a.mu, a.sigma, ok);
+        trekanovawaarden(a.waarden, a.mu, a.sigma);
         a.bereken();
         uitkomstentwee.push_back(tuitkomstF::createtwoanova(a, getoetsteffect, modelmetinteractie));
         anovatweehoogmaxf(maxf, uitkomstentwee.back()->waarde);

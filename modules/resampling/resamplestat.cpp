@@ -214,6 +214,24 @@ void resampleverbreed(ext& min, ext& max)
     }
 }
 
+// A statistic of one sample (0), two groups (1) or pairs (2): the mean,
+// the median or the difference of either, or the line's intercept or slope.
+struct tbootkentallen {
+    ext gemiddelde, mediaan, verschilgem, verschilmed, constante, helling;
+};
+
+ext kiesstatistiek(int soort, int keuze, const tbootkentallen& k)
+{
+    switch (soort) {
+    case 0:
+        return keuze == 1 ? k.mediaan : k.gemiddelde;
+    case 1:
+        return keuze == 1 ? k.verschilmed : k.verschilgem;
+    default:
+        return keuze == 1 ? k.helling : k.constante;
+    }
+}
+
 } // namespace
 
 tboot::tboot()
@@ -414,26 +432,14 @@ void tboot::trekbootstrap(int soort)
 
 ext tboot::statistiek(int soort, int keuze) const
 {
-    switch (soort) {
-    case 0:
-        return keuze == 1 ? mediaan[0] : gemiddelde[0];
-    case 1:
-        return keuze == 1 ? verschilmed : verschilgem;
-    default:
-        return keuze == 1 ? helling : constante;
-    }
+    return kiesstatistiek(soort, keuze, {gemiddelde[0], mediaan[0], verschilgem, verschilmed, constante, helling});
 }
 
 ext tboot::bootstatistiek(int soort, int keuze) const
 {
-    switch (soort) {
-    case 0:
-        return keuze == 1 ? bootmediaan[0] : bootgemiddelde[0];
-    case 1:
-        return keuze == 1 ? bootverschilmed : bootverschilgem;
-    default:
-        return keuze == 1 ? boothelling : bootconstante;
-    }
+    return kiesstatistiek(soort, keuze,
+                          {bootgemiddelde[0], bootmediaan[0], bootverschilgem, bootverschilmed, bootconstante,
+                           boothelling});
 }
 
 void tboot::asbereik(int soort)

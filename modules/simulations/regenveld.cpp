@@ -7,6 +7,15 @@
 
 int32_t regendruppelmaat(int32_t rijen, int32_t kolommen) { return rijen < 21 && kolommen < 20 ? 7 : 5; }
 
+int32_t regenlijn(int32_t i, int32_t aantal, int32_t lengte, int32_t m) { return i * lengte / aantal + m; }
+
+TRect regendruppel(ext x, ext y, int32_t gw, int32_t gh, int32_t m, int32_t maat)
+{
+    const int32_t half = maat / 2;
+    const int32_t px = rondaf(x * gw + m), py = rondaf(y * gh + m);
+    return {px - half, py - half, px - half + maat, py - half + maat};
+}
+
 void tekenregenveld(TCanvas& c, int32_t breedte, int32_t hoogte, int32_t m, int32_t rijen, int32_t kolommen)
 {
     c.Brush = {regenveldkleur, bsSolid};
@@ -18,12 +27,12 @@ void tekenregenveld(TCanvas& c, int32_t breedte, int32_t hoogte, int32_t m, int3
     const int32_t gw = breedte - 2 * m, gh = hoogte - 2 * m;
     c.Pen = {clRed, 1, psSolid};
     for (int32_t i = 0; i <= kolommen; ++i) {
-        const int32_t x = i * gw / kolommen + m;
+        const int32_t x = regenlijn(i, kolommen, gw, m);
         c.MoveTo(x, m);
         c.LineTo(x, gh + m);
     }
     for (int32_t i = 0; i <= rijen; ++i) {
-        const int32_t y = i * gh / rijen + m;
+        const int32_t y = regenlijn(i, rijen, gh, m);
         c.MoveTo(m, y);
         c.LineTo(gw + m, y);
     }
@@ -44,14 +53,11 @@ void tekenregenbui(TCanvas& c, const tregen& regen, int32_t breedte, int32_t hoo
             if (!kleur)
                 continue;
             c.Brush = {n == 0 ? regenleegkleur : n == 1 ? regeneenkleur : regenmeerkleur, bsSolid};
-            c.Rectangle(j * gw / C + m, i * gh / R + m, (j + 1) * gw / C + m + 1, (i + 1) * gh / R + m + 1);
+            c.Rectangle(regenlijn(j, C, gw, m), regenlijn(i, R, gh, m), regenlijn(j + 1, C, gw, m) + 1,
+                        regenlijn(i + 1, R, gh, m) + 1);
         }
     const int32_t maat = regendruppelmaat(R, C);
-    const int32_t half = maat / 2;
     c.Brush = {clBlue, bsSolid};
-    for (const tdruppel& d : regen.druppels()) {
-        const int32_t x = rondaf(d.x * gw + m);
-        const int32_t y = rondaf(d.y * gh + m);
-        c.FillRect({x - half, y - half, x - half + maat, y - half + maat});
-    }
+    for (const tdruppel& d : regen.druppels())
+        c.FillRect(regendruppel(d.x, d.y, gw, gh, m, maat));
 }

@@ -168,3 +168,14 @@ std::string tvluchten::geefceltekst(int32_t kolom, int32_t rij) const
 }
 
 int32_t tvluchten::bovensterij() const { return std::clamp(aantal(), 1, vluchtgridrijen - 1); }
+
+tvluchtasplaats vluchtasplaats(int32_t breedte, int32_t hoogte, int32_t regelhoogte, int32_t labelbreedte,
+                               int32_t randbreedte)
+{
+    tvluchtasplaats p;
+    p.links = 2 * labelbreedte;
+    p.boven = 10;
+    p.onder = std::max(p.boven + 1, hoogte - 3 * regelhoogte);
+    p.rechts = std::max(p.links + 1, breedte - randbreedte);
+    return p;
+}

@@ -48,6 +48,16 @@ struct tvluchtschaal {
 };
 tvluchtschaal vluchtschaal(const tvluchtinstellingen& s);
 
+// Where the loss chart's axes go on a breedte x hoogte picture: the
+// vertical one at twice its labels' width, from 10 down to three text lines
+// above the bottom; the horizontal one up to room for "10000" at the right.
+// Each axis is at least one pixel long.
+struct tvluchtasplaats {
+    int32_t links, boven, onder, rechts;
+};
+tvluchtasplaats vluchtasplaats(int32_t breedte, int32_t hoogte, int32_t regelhoogte, int32_t labelbreedte,
+                               int32_t randbreedte);
+
 // The curve's 101 points: x from `links` over `lengte` pixels for 0..xmax,
 // y from `onder` (the vertical minimum) up to `boven` (its maximum); whole
 // pixels, halves to even.

@@ -193,3 +193,12 @@ std::string rouletteeindtekst(int32_t worpen)
 {
     return "Het spel is gespeeld na  " + std::to_string(worpen) + " " + " worpen.";
 }
+
+int32_t roulettecelnummer(int32_t kolom, int32_t rij) { return 3 * kolom + rij + 1; }
+
+troulettecel roulettecel(int32_t n, bool inspel, int32_t laatste, bool gedekt)
+{
+    if (inspel)
+        return n == laatste ? troulettecel::laatste : troulettecel::gewoon;
+    return gedekt ? troulettecel::gedekt : troulettecel::gewoon;
+}

@@ -73,6 +73,12 @@ int64_t roulettebalkschaal(int32_t breedte, int32_t links);
 // Width in pixels of a balance's bar; 0 when it is not shown. The bank's
 // loss shows as a bar too (red), its width not capped.
 int32_t roulettebalkbreedte(int64_t saldo, int64_t schaal, bool bank);
+// The number in column `kolom`, row `rij` of the table of 1..36 (three rows).
+int32_t roulettecelnummer(int32_t kolom, int32_t rij);
+// How a number's cell shows: in a game (or at its end message) only the
+// latest number is marked, otherwise the numbers the current player covers.
+enum class troulettecel { gewoon, laatste, gedekt };
+troulettecel roulettecel(int32_t n, bool inspel, int32_t laatste, bool gedekt);
 // "na 12  worpen." under a player who is out.
 std::string roulettenatekst(int32_t worpen);
 // The message when every player is out.

@@ -9,7 +9,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -115,7 +120,26 @@ bool anovadialooggoed(const std::string& melding)
 
 } // namespace
 
-Tanovasetupform::Tanovasetupform(tanovasimulatie& sim, QWidget* ouder) : QDialog(ouder), sim_(sim)
+Tanovasetupbasis::Tanovasetupbasis(tanovasimulatie& sim, QWidget* ouder) : QDialog(ouder), sim_(sim) {}
+
+void Tanovasetupbasis::zetnormaal(ext mu, ext sigma)
+{
+    RVSpinEdit2->setValue(mu);
+    RVSpinEdit1->setValue(sigma);
+}
+
+void Tanovasetupbasis::done(int r)
+{
+    if (r == QDialog::Accepted) {
+        const ext mu = RVSpinEdit2->Value(), sigma = RVSpinEdit1->Value();
+        if (!anovadialooggoed(controleer(sigma)))
+            return;
+        neemover(mu, sigma);
+    }
+    QDialog::done(r);
+}
+
+Tanovasetupform::Tanovasetupform(tanovasimulatie& sim, QWidget* ouder) : Tanovasetupbasis(sim, ouder)
 {
     anovadialoogbegin(this, "anovasetupform");
     anovadialoogvelden(this,
@@ -131,23 +155,20 @@ void Tanovasetupform::prepareform()
     const t_anova& a = *sim_anova;
     SpinEdit1->setValue(a.aantalgroepen);
     SpinEdit2->setValue(a.pergroep);
-    RVSpinEdit2->setValue(a.mu);
-    RVSpinEdit1->setValue(a.sigma);
+    zetnormaal(a.mu, a.sigma);
 }
 
-void Tanovasetupform::done(int r)
+std::string Tanovasetupform::controleer(ext sigma) const
 {
-    if (r == QDialog::Accepted) {
-        const int32_t k = SpinEdit1->value(), n = SpinEdit2->value();
-        const ext mu = RVSpinEdit2->Value(), sigma = RVSpinEdit1->Value();
-        if (!anovadialooggoed(controleeranova(k, n, sigma)))
-            return;
-        sim_.nieuweanova(k, mu, sigma, n);
-    }
-    QDialog::done(r);
+    return controleeranova(SpinEdit1->value(), SpinEdit2->value(), sigma);
 }
 
-Tanovasetup2form::Tanovasetup2form(tanovasimulatie& sim, QWidget* ouder) : QDialog(ouder), sim_(sim)
+void Tanovasetupform::neemover(ext mu, ext sigma)
+{
+    sim_.nieuweanova(SpinEdit1->value(), mu, sigma, SpinEdit2->value());
+}
+
+Tanovasetup2form::Tanovasetup2form(tanovasimulatie& sim, QWidget* ouder) : Tanovasetupbasis(sim, ouder)
 {
     anovadialoogbegin(this, "anovasetup2form");
     anovadialoogvelden(this,
@@ -165,23 +186,30 @@ void Tanovasetup2form::prepareform()
     SpinEdit3->setValue(a.aantalrijen);
     SpinEdit1->setValue(a.aantalkolommen);
     SpinEdit2->setValue(a.percel);
-    RVSpinEdit2->setValue(a.mu);
-    RVSpinEdit1->setValue(a.sigma);
+    zetnormaal(a.mu, a.sigma);
 }
 
-void Tanovasetup2form::done(int r)
+std::string Tanovasetup2form::controleer(ext sigma) const
 {
-    if (r == QDialog::Accepted) {
-        const int32_t R = SpinEdit3->value(), C = SpinEdit1->value(), n = SpinEdit2->value();
-        const ext mu = RVSpinEdit2->Value(), sigma = RVSpinEdit1->Value();
-        if (!anovadialooggoed(controleertwoanova(R, C, n, sigma)))
-            return;
-        sim_.nieuwetwoanova(R, mu, sigma, C, n);
-    }
-    QDialog::done(r);
+    return controleertwoanova(SpinEdit3->value(), SpinEdit1->value(), SpinEdit2->value(), sigma);
+}
+
+void Tanovasetup2form::neemover(ext mu, ext sigma)
+{
+    sim_.nieuwetwoanova(SpinEdit3->value(), mu, sigma, SpinEdit1->value(), SpinEdit2->value());
 }
 
 namespace {
+
+// A piece of a formula line: plain text, or a sign drawn with the pen.
+struct formulestuk {
+    enum soort { tekst, som, onder, gem, totaalgem, kwadraat };
+    formulestuk(std::string s) : t(std::move(s)) {}
+    formulestuk(const char* s) : t(s) {}
+    formulestuk(soort k, std::string s = {}) : wat(k), t(std::move(s)) {}
+    soort wat = tekst;
+    std::string t;
+};
 
 // The writing position and tools of the formula drawing.
 class tanovaformulepen {
@@ -265,6 +293,32 @@ public:
         regels.back().push_back(".");
     }
 
+    // One piece of a formula line, drawn in its kind's way.
+    void schrijf(const formulestuk& s)
+    {
+        switch (s.wat) {
+        case formulestuk::tekst: tekst(s.t); break;
+        case formulestuk::som: som(s.t); break;
+        case formulestuk::onder: onder(s.t); break;
+        case formulestuk::totaalgem: streep("X", true); break;
+        case formulestuk::kwadraat: kwadraat(); break;
+        case formulestuk::gem:
+            // X-bar with its index: letters go below the line, a dot stands bold on it.
+            streep("X", false);
+            for (std::size_t i = 0; i < s.t.size();) {
+                if (s.t[i] == '.') {
+                    punt();
+                    ++i;
+                    continue;
+                }
+                const std::size_t eind = std::min(s.t.find('.', i), s.t.size());
+                onder(s.t.substr(i, eind - i));
+                i = eind;
+            }
+            break;
+        }
+    }
+
 private:
     TCanvas& c_;
 };
@@ -276,140 +330,37 @@ std::vector<std::vector<std::string>> tekenanovaformules(TCanvas& c, const tanov
     tanovaformulepen p(c);
     const tinstelobject& pr = *actiefprofiel;
     const auto getal = [](int i) { return std::to_string(i); };
-    if (f.formulemodus == 1) {
-        p.nieuweregel(true);
-        p.tekst(pr.anova_kort_SSR);
-        p.tekst(" = ");
-        p.tekst(getal(f.pergroep));
-        p.tekst(" * ");
-        p.som("i");
-        p.tekst("( ");
-        p.streep("X", false);
-        p.onder("i");
-        p.tekst(" - ");
-        p.streep("X", true);
-        p.tekst(" )");
-        p.kwadraat();
-        p.tekst(" =" + f.kwstussen);
-        p.nieuweregel(false);
-        p.tekst(pr.anova_kort_SSE);
-        p.tekst(" = ");
-        p.som("i");
-        p.som("j");
-        p.tekst("( X");
-        p.onder("i,j");
-        p.tekst(" - ");
-        p.streep("X", false);
-        p.onder("i");
-        p.tekst(" )");
-        p.kwadraat();
-        p.tekst(" = " + f.kwsbinnen);
-        p.nieuweregel(false);
-        p.tekst(pr.anova_kort_SST);
-        p.tekst(" = ");
-        p.som("i");
-        p.som("j");
-        p.tekst("( X");
-        p.onder("i,j");
-        p.tekst(" - ");
-        p.streep("X", true);
-        p.tekst(" )");
-        p.kwadraat();
-        p.tekst(" = " + f.kwstotaal);
-        return p.regels;
+    const auto som = [](const char* i) { return formulestuk(formulestuk::som, i); };
+    const auto onder = [](const char* i) { return formulestuk(formulestuk::onder, i); };
+    // An index "i..", ".j." or "ij." keeps its dots as the bold points of the means.
+    const auto gem = [](const char* i) { return formulestuk(formulestuk::gem, i); };
+    const formulestuk totaal(formulestuk::totaalgem), kw(formulestuk::kwadraat);
+    using regel = std::vector<formulestuk>;
+    const std::vector<regel> regels =
+        f.formulemodus == 1
+            ? std::vector<regel>{
+                  {pr.anova_kort_SSR, " = ", getal(f.pergroep), " * ", som("i"), "( ", gem("i"), " - ", totaal, " )",
+                   kw, " =" + f.kwstussen},
+                  {pr.anova_kort_SSE, " = ", som("i"), som("j"), "( X", onder("i,j"), " - ", gem("i"), " )", kw,
+                   " = " + f.kwsbinnen},
+                  {pr.anova_kort_SST, " = ", som("i"), som("j"), "( X", onder("i,j"), " - ", totaal, " )", kw,
+                   " = " + f.kwstotaal}}
+            : std::vector<regel>{
+                  {pr.anova_kort_SSA, " = ", getal(f.kolommen), " * ", getal(f.pergroep), " * ", som("i"), "( ",
+                   gem("i.."), " - ", totaal, " )", kw, " =" + f.kwsrijen},
+                  {pr.anova_kort_SSB, " = ", getal(f.rijen), " * ", getal(f.pergroep), " * ", som("j"), "( ",
+                   gem(".j."), " - ", totaal, " )", kw, " =" + f.kwskolommen},
+                  {pr.anova_kort_SSAB, " = ", getal(f.pergroep), " * ", som("i"), som("j"), "( ", gem("ij."), " - ",
+                   gem("i.."), " - ", gem(".j."), " + ", totaal, " )", kw, " = " + f.kwsinteractie},
+                  {pr.anova_kort_SSE, " = ", som("i"), som("j"), som("k"), "( X", onder("ijk"), " - ", gem("ij."),
+                   " )", kw, " = " + f.kwsbinnen},
+                  {pr.anova_kort_SST, " = ", som("i"), som("j"), som("k"), "( X", onder("ijk"), " - ", totaal, " )",
+                   kw, " = " + f.kwstotaal}};
+    for (std::size_t i = 0; i < regels.size(); ++i) {
+        p.nieuweregel(i == 0);
+        for (const formulestuk& s : regels[i])
+            p.schrijf(s);
     }
-    // X-bar with the index "i..", ".j." or "ij.".
-    const auto rijgem = [&p] {
-        p.streep("X", false);
-        p.onder("i");
-        p.punt();
-        p.punt();
-    };
-    const auto kolomgem = [&p] {
-        p.streep("X", false);
-        p.punt();
-        p.onder("j");
-        p.punt();
-    };
-    const auto celgem = [&p] {
-        p.streep("X", false);
-        p.onder("ij");
-        p.punt();
-    };
-    p.nieuweregel(true);
-    p.tekst(pr.anova_kort_SSA);
-    p.tekst(" = ");
-    p.tekst(getal(f.kolommen));
-    p.tekst(" * ");
-    p.tekst(getal(f.pergroep));
-    p.tekst(" * ");
-    p.som("i");
-    p.tekst("( ");
-    rijgem();
-    p.tekst(" - ");
-    p.streep("X", true);
-    p.tekst(" )");
-    p.kwadraat();
-    p.tekst(" =" + f.kwsrijen);
-    p.nieuweregel(false);
-    p.tekst(pr.anova_kort_SSB);
-    p.tekst(" = ");
-    p.tekst(getal(f.rijen));
-    p.tekst(" * ");
-    p.tekst(getal(f.pergroep));
-    p.tekst(" * ");
-    p.som("j");
-    p.tekst("( ");
-    kolomgem();
-    p.tekst(" - ");
-    p.streep("X", true);
-    p.tekst(" )");
-    p.kwadraat();
-    p.tekst(" =" + f.kwskolommen);
-    p.nieuweregel(false);
-    p.tekst(pr.anova_kort_SSAB);
-    p.tekst(" = ");
-    p.tekst(getal(f.pergroep));
-    p.tekst(" * ");
-    p.som("i");
-    p.som("j");
-    p.tekst("( ");
-    celgem();
-    p.tekst(" - ");
-    rijgem();
-    p.tekst(" - ");
-    kolomgem();
-    p.tekst(" + ");
-    p.streep("X", true);
-    p.tekst(" )");
-    p.kwadraat();
-    p.tekst(" = " + f.kwsinteractie);
-    p.nieuweregel(false);
-    p.tekst(pr.anova_kort_SSE);
-    p.tekst(" = ");
-    p.som("i");
-    p.som("j");
-    p.som("k");
-    p.tekst("( X");
-    p.onder("ijk");
-    p.tekst(" - ");
-    celgem();
-    p.tekst(" )");
-    p.kwadraat();
-    p.tekst(" = " + f.kwsbinnen);
-    p.nieuweregel(false);
-    p.tekst(pr.anova_kort_SST);
-    p.tekst(" = ");
-    p.som("i");
-    p.som("j");
-    p.som("k");
-    p.tekst("( X");
-    p.onder("ijk");
-    p.tekst(" - ");
-    p.streep("X", true);
-    p.tekst(" )");
-    p.kwadraat();
-    p.tekst(" = " + f.kwstotaal);
     return p.regels;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/vars.h"
 #include "platform/canvas.h"
 
 class QSpinBox;
@@ -14,33 +15,47 @@ class TRVSpinEdit;
 class tgrafiekvlak;
 class tanovasimulatie;
 
-class Tanovasetupform : public QDialog {
+// What both set-up dialogs share: µ and σ, and OK taking the design over
+// only when its checks pass.
+class Tanovasetupbasis : public QDialog {
+public:
+    TRVSpinEdit* RVSpinEdit2 = nullptr;  // mu
+    TRVSpinEdit* RVSpinEdit1 = nullptr;  // sigma
+    void done(int r) override;  // FormCloseQuery
+
+protected:
+    Tanovasetupbasis(tanovasimulatie& sim, QWidget* ouder);
+    // The design's refusal for this σ, empty when it passes; then taking it over.
+    virtual std::string controleer(ext sigma) const = 0;
+    virtual void neemover(ext mu, ext sigma) = 0;
+    void zetnormaal(ext mu, ext sigma);
+
+    tanovasimulatie& sim_;
+};
+
+class Tanovasetupform : public Tanovasetupbasis {
 public:
     Tanovasetupform(tanovasimulatie& sim, QWidget* ouder = nullptr);
     void prepareform();
     QSpinBox* SpinEdit1 = nullptr;  // k
     QSpinBox* SpinEdit2 = nullptr;  // n
-    TRVSpinEdit* RVSpinEdit2 = nullptr;  // mu
-    TRVSpinEdit* RVSpinEdit1 = nullptr;  // sigma
-    void done(int r) override;  // FormCloseQuery
 
 private:
-    tanovasimulatie& sim_;
+    std::string controleer(ext sigma) const override;
+    void neemover(ext mu, ext sigma) override;
 };
 
-class Tanovasetup2form : public QDialog {
+class Tanovasetup2form : public Tanovasetupbasis {
 public:
     Tanovasetup2form(tanovasimulatie& sim, QWidget* ouder = nullptr);
     void prepareform();
     QSpinBox* SpinEdit3 = nullptr;  // R
     QSpinBox* SpinEdit1 = nullptr;  // C
     QSpinBox* SpinEdit2 = nullptr;  // n
-    TRVSpinEdit* RVSpinEdit2 = nullptr;
-    TRVSpinEdit* RVSpinEdit1 = nullptr;
-    void done(int r) override;
 
 private:
-    tanovasimulatie& sim_;
+    std::string controleer(ext sigma) const override;
+    void neemover(ext mu, ext sigma) override;
 };
 
 // What the formula window shows: the mode and the values as text.

@@ -4,19 +4,15 @@
 // bootstraptekenen.cpp.
 #include "modules/resampling/ui/bootstrapform.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,17 +22,13 @@
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
-#include "core/toeval.h"
 #include "core/ui/loperbalk.h"
-#include "core/ui/lopertimer.h"
 #include "core/vars.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/resamplepauze.h"
 #include "modules/resampling/ui/toelichtingform.h"
 #include "output/ui/bestandskeuze.h"
-#include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
@@ -98,7 +90,8 @@ public:
 };
 
 Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
-    : Tresamplevenster(ouder, std::move(timers), bootcapaciteit, "bootstrapform", "Bootstrap ( Met terugleggen)")
+    : Tresamplevenster(ouder, std::move(timers), bootcapaciteit, bootstraal, "bootstrapform",
+                       "Bootstrap ( Met terugleggen)")
 {
     if (!bootdata)
         bootdata = std::make_unique<tboot>();
@@ -227,18 +220,9 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
         Labelttestwaarde = resamplelabel(g, "Labelttestwaarde");
         r->addWidget(RadioButton3, 0, 0);
         r->addWidget(RadioButton4, 0, 1, 1, 2);
-        r->addWidget(new QLabel(QStringLiteral("A"), g), 1, 1);
-        r->addWidget(new QLabel(QStringLiteral("B"), g), 1, 2);
-        r->addWidget(new QLabel(QStringLiteral("Aantal waarden"), g), 2, 0);
-        r->addWidget(LabelAantalA, 2, 1);
-        r->addWidget(LabelAantalB, 2, 2);
-        r->addWidget(LabelStatnaam2, 3, 0);
-        r->addWidget(LabelStatA, 3, 1);
-        r->addWidget(LabelStatB, 3, 2);
-        r->addWidget(LabelVerschilnaam, 4, 0);
-        r->addWidget(LabelVerschil, 4, 1, 1, 2);
-        r->addWidget(Labelttest, 5, 0);
-        r->addWidget(Labelttestwaarde, 5, 1, 1, 2);
+        resamplegroepen(r, g, 1, "A", "B",
+                        {{"Aantal waarden", LabelAantalA, LabelAantalB}, {LabelStatnaam2, LabelStatA, LabelStatB},
+                         {LabelVerschilnaam, LabelVerschil}, {Labelttest, Labelttestwaarde}});
         r->addWidget(CheckBox2, 6, 0);
         r->setRowStretch(7, 1);
     }

@@ -102,10 +102,14 @@ private:
     void afsluiten() override;
     void zetroosters(bool run);
     void startgooien();
-    void gooien();
-    void ballvallen();
-    void eindval_();
-    void valstatistiek(int64_t t);
+    int32_t valaantal() const override;
+    const tresamplestip& valbal(int32_t i) const override;
+    TColor valkleur(int32_t i) const override;
+    void vestigbal(int32_t i) override;
+    void klaarvoorbal() override;
+    void toonbron() override;
+    void eindeval() override;
+    void valstatistiek(int64_t t) override;
     void vestig(int32_t slot);
     void labelsresample();
     void labelsverdeling();

@@ -5,25 +5,19 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include <cmath>
+#include <algorithm>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/numbertext.h"
 #include "core/vars.h"
+#include "modules/resampling/bootval.h"
 #include "modules/resampling/ui/bootstrapform.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
 
 namespace {
 
-constexpr int64_t blvaltijd = 2000;  // one ball, ball by ball
-
 QString blq(const std::string& s) { return QString::fromStdString(s); }
-
-int32_t blrond(ext x)
-{
-    return static_cast<int32_t>(std::nearbyint(x));
-}
 
 } // namespace
 
@@ -205,91 +199,40 @@ void Tbootstrapform::Timer2Timer()
     }
 }
 
-void Tbootstrapform::ballvallen()
+int32_t Tbootstrapform::valaantal() const
 {
-    tboot& d = doc();
-    if (balnummer < 0 || static_cast<size_t>(balnummer) >= d.trekking.size()) {
-        Timer2.zetaan(false);
-        return;
-    }
-    tresamplestip& s = *d.trekking[static_cast<size_t>(balnummer)];
-    const int64_t t = std::max<int64_t>(0, loper.nu() - starttijd);
-    if (t < blvaltijd) {
-        valx2 = s.xpos;
-        valy2 = blrond(static_cast<ext>(t) / blvaltijd * s.ypos);
-        valkleur2 = d.modus == 1 && balnummer >= d.aantalA ? clYellow : clLime;
-    } else {
-        Timer2.zetaan(false);
-        vestig(balnummer);
-        tekenbootbal(bitmap2_.Canvas(), s.xpos, s.ypos, valkleur2 = d.modus == 1 && balnummer >= d.aantalA ? clYellow : clLime);
-        valx2 = -1;
-        ++balnummer;
-    }
-    PaintBox2->update();
+    return static_cast<int32_t>(bootdata->trekking.size());
 }
 
-void Tbootstrapform::gooien()
+const tresamplestip& Tbootstrapform::valbal(int32_t i) const
 {
-    tboot& d = doc();
-    const int32_t n = static_cast<int32_t>(d.trekking.size());
-    const auto kleur = [&](int32_t i) { return d.modus == 1 && i >= d.aantalA ? clYellow : clLime; };
-    if (loper.snelheid() == 0) {
-        if (balnummer <= n - 1) {
-            for (int32_t i = 0; i < balnummer; ++i) {
-                if (!d.trekking[static_cast<size_t>(i)]->zichtbaar) {
-                    vestig(i);
-                    const tresamplestip& s = *d.trekking[static_cast<size_t>(i)];
-                    tekenbootbal(bitmap2_.Canvas(), s.xpos, s.ypos, kleur(i));
-                }
-            }
-            PaintBox2->update();
-            starttijd = loper.nu();
-            Timer2.zetaan(true);
-            ballvallen();
-            return;
-        }
-        if (balnummer == n) {
-            starttijd = loper.nu();
-            valduur = 0;
-            eindpauze = 1000;
-            eindval = 2000;
-            Timer2.zetaan(true);
-            eindval_();
-            valstatistiek(0);
-            return;
-        }
-        eindval_();
-        valstatistiek(std::max<int64_t>(0, loper.nu() - starttijd));
-        return;
-    }
-    const int64_t t = std::max<int64_t>(0, loper.nu() - starttijd);
-    if (t < valduur && n > 0) {
-        const int32_t k = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(t / balduur), n - 1));
-        if (k - 1 >= eerstebal) {
-            for (int32_t i = eerstebal; i <= k; ++i)
-                vestig(i);
-            for (int32_t i = eerstebal; i <= k - 1; ++i) {
-                const tresamplestip& s = *d.trekking[static_cast<size_t>(i)];
-                tekenbootbal(bitmap2_.Canvas(), s.xpos, s.ypos, kleur(i));
-            }
-            eerstebal = k - 1;
-        }
-        const tresamplestip& s = *d.trekking[static_cast<size_t>(k)];
-        const ext f = std::min<ext>(t / balduur - k, 1);
-        valx2 = s.xpos;
-        valy2 = blrond(f * s.ypos);
-        valkleur2 = kleur(k);
-        PaintBox1->update();
-        PaintBox2->update();
-        return;
-    }
-    eindval_();
-    valstatistiek(t);
+    return *bootdata->trekking[static_cast<size_t>(i)];
 }
+
+// Group B's balls are yellow.
+TColor Tbootstrapform::valkleur(int32_t i) const
+{
+    return bootdata->modus == 1 && i >= bootdata->aantalA ? clYellow : clLime;
+}
+
+void Tbootstrapform::vestigbal(int32_t i) { vestig(i); }
+
+// The balls that fell before stay in, as the speed may have changed.
+void Tbootstrapform::klaarvoorbal()
+{
+    for (int32_t i = 0; i < balnummer; ++i) {
+        if (!doc().trekking[static_cast<size_t>(i)]->zichtbaar) {
+            vestig(i);
+            tekenvalbal(i);
+        }
+    }
+}
+
+void Tbootstrapform::toonbron() { PaintBox1->update(); }
 
 // The balls are all in: the resample plot complete, and the landing point
 // of the statistic's ball.
-void Tbootstrapform::eindval_()
+void Tbootstrapform::eindeval()
 {
     if (!ballenvallen)
         return;
@@ -302,10 +245,7 @@ void Tbootstrapform::eindval_()
     ballenvallen = false;
     if (run.aantalresamples == 0)
         return;
-    const ext s = run.resultaten.back().keuze(keuze());
-    doelx = indverd_.as.pixel(s);
-    doely = run.aantalresamples < bootstippen ? run.stippen[static_cast<size_t>(run.aantalresamples - 1)]->ypos
-                                              : indverd_.as.lijn - bootstraal;
+    zetdoel(run.resultaten.back().keuze(keuze()));
 }
 
 void Tbootstrapform::valstatistiek(int64_t t)
@@ -314,9 +254,8 @@ void Tbootstrapform::valstatistiek(int64_t t)
     if (t <= eindpauze)
         return;
     if (t < eindval) {
-        const ext f = static_cast<ext>(t - eindpauze) / (eindval - eindpauze);
         valx3 = doelx;
-        valy3 = 2 * h + blrond(f * (doely - 2 * h));
+        valy3 = statistiekhoogte(t, eindpauze, eindval, h, doely);
         PaintBox3->update();
         return;
     }
@@ -346,13 +285,4 @@ void Tbootstrapform::labelsresample()
     Label17->setText(tekst(d.toondecimalen, gem ? d.bootverschilgem : d.bootverschilmed));
 }
 
-void Tbootstrapform::labelsverdeling()
-{
-    const tboot& d = *bootdata;
-    const int dec = d.toondecimalen + 2;
-    Label66->setText(QString::number(run.aantalresamples));
-    if (run.aantalresamples > 0)
-        Label38->setText(blq(vastetekst(dec, run.gemiddelde())));
-    if (run.aantalresamples > 1)
-        Label39->setText(blq(vastetekst(dec, run.standaarddeviatie())));
-}
+void Tbootstrapform::labelsverdeling() { toonverdelingskentallen(bootdata->toondecimalen + 2); }

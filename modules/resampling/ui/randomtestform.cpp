@@ -4,7 +4,6 @@
 // plots in randomtesttekenen.cpp.
 #include "modules/resampling/ui/randomtestform.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,9 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QSplitter>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,17 +21,13 @@
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
-#include "core/toeval.h"
 #include "core/ui/loperbalk.h"
-#include "core/ui/lopertimer.h"
 #include "core/vars.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/resamplepauze.h"
 #include "modules/resampling/ui/toelichtingform.h"
 #include "output/ui/bestandskeuze.h"
-#include "output/ui/plaatjes.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
@@ -83,7 +76,7 @@ public:
 };
 
 TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
-    : Tresamplevenster(ouder, std::move(timers), maxshuffles, "randomTestform", "Randomisatie toets")
+    : Tresamplevenster(ouder, std::move(timers), maxshuffles, rollstraal, "randomTestform", "Randomisatie toets")
 {
     if (!rolldata)
         rolldata = std::make_unique<troll>();
@@ -191,18 +184,9 @@ void TrandomTestform::maakbovenband(QGridLayout* rooster)
     Label23 = resamplelabel(g, "Label23");
     r->addWidget(RadioButton1, 0, 0);
     r->addWidget(RadioButton2, 0, 1, 1, 2);
-    r->addWidget(new QLabel(QStringLiteral("A"), g), 1, 1);
-    r->addWidget(new QLabel(QStringLiteral("B"), g), 1, 2);
-    r->addWidget(new QLabel(QStringLiteral("Aantal waarden"), g), 2, 0);
-    r->addWidget(Label15, 2, 1);
-    r->addWidget(Label16, 2, 2);
-    r->addWidget(Label19, 3, 0);
-    r->addWidget(Label20, 3, 1);
-    r->addWidget(Label21, 3, 2);
-    r->addWidget(Label58, 4, 0);
-    r->addWidget(Label81, 4, 1, 1, 2);
-    r->addWidget(Label18, 5, 0);
-    r->addWidget(Label23, 5, 1, 1, 2);
+    resamplegroepen(r, g, 1, "A", "B",
+                    {{"Aantal waarden", Label15, Label16}, {Label19, Label20, Label21}, {Label58, Label81},
+                     {Label18, Label23}});
     rv->addWidget(GroupBoxKentallen);
     auto* onder = new QHBoxLayout;
     CheckBox1 = new QCheckBox(QStringLiteral("Boxplot"), rechts);
@@ -258,16 +242,8 @@ void TrandomTestform::maakmiddenband(QGridLayout* rooster)
     Label6 = new QLabel(QStringLiteral("Verschil gemiddelden"), rechts);
     Label17 = resamplelabel(rechts, "Label17");
     Label17->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
-    k->addWidget(new QLabel(QStringLiteral("I"), rechts), 0, 1);
-    k->addWidget(new QLabel(QStringLiteral("II"), rechts), 0, 2);
-    k->addWidget(new QLabel(QStringLiteral("Aantal waarden"), rechts), 1, 0);
-    k->addWidget(Label64, 1, 1);
-    k->addWidget(Label3, 1, 2);
-    k->addWidget(Label4, 2, 0);
-    k->addWidget(Label7, 2, 1);
-    k->addWidget(Label11, 2, 2);
-    k->addWidget(Label6, 3, 0);
-    k->addWidget(Label17, 3, 1, 1, 2);
+    resamplegroepen(k, rechts, 0, "I", "II",
+                    {{"Aantal waarden", Label64, Label3}, {Label4, Label7, Label11}, {Label6, Label17}});
     k->setRowStretch(4, 1);
     rooster->addWidget(rechts, 1, 2);
 }

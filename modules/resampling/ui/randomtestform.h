@@ -82,10 +82,14 @@ private:
     bool voorbereiden() override;
     void afsluiten() override;
     void startgooien();
-    void gooien();
-    void ballvallen();
-    void eindevanval();
-    void valverschil(int64_t t);
+    int32_t valaantal() const override;
+    const tresamplestip& valbal(int32_t i) const override;
+    TColor valkleur(int32_t i) const override;
+    void vestigbal(int32_t i) override;
+    void klaarvoorbal() override;
+    void toonbron() override;
+    void eindeval() override;
+    void valstatistiek(int64_t t) override;
     void zetalleballen(bool genomen);
     void labelsverdeling();
     void labelsdata();

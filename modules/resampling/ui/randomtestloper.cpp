@@ -7,24 +7,17 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cmath>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/numbertext.h"
 #include "core/vars.h"
+#include "modules/resampling/bootval.h"
 #include "modules/resampling/ui/randomtestform.h"
 #include "platform/taal.h"
 
 namespace {
 
-constexpr int64_t rlvaltijd = 2000;  // one ball, ball by ball
-
 QString rlq(const std::string& s) { return QString::fromStdString(s); }
-
-int32_t rlrond(ext x)
-{
-    return static_cast<int32_t>(std::nearbyint(x));
-}
 
 } // namespace
 
@@ -194,86 +187,36 @@ void TrandomTestform::Timer2Timer()
     }
 }
 
-void TrandomTestform::ballvallen()
+int32_t TrandomTestform::valaantal() const
 {
-    troll& d = doc();
-    if (balnummer < 0 || static_cast<size_t>(balnummer) >= d.gehusseld.size()) {
-        Timer2.zetaan(false);
-        return;
-    }
-    const tresamplestip& s = *d.gehusseld[static_cast<size_t>(balnummer)];
-    valkleur2 = s.groep == 0 ? clLime : clYellow;
-    const int64_t t = std::max<int64_t>(0, loper.nu() - starttijd);
-    if (t < rlvaltijd) {
-        valx2 = s.xpos;
-        valy2 = rlrond(static_cast<ext>(t) / rlvaltijd * s.ypos);
-    } else {
-        Timer2.zetaan(false);
-        tekenresamplebal(bitmap2_.Canvas(), s.xpos, s.ypos, valkleur2, rollstraal);
-        valx2 = -1;
-        ++balnummer;
-    }
-    PaintBox2->update();
+    return std::min<int32_t>(rolldata->aantalA, static_cast<int32_t>(rolldata->gehusseld.size()));
 }
 
-void TrandomTestform::gooien()
+const tresamplestip& TrandomTestform::valbal(int32_t i) const
 {
-    troll& d = doc();
-    const int32_t na = std::min<int32_t>(d.aantalA, static_cast<int32_t>(d.gehusseld.size()));
-    if (loper.snelheid() == 0) {
-        if (balnummer < na) {
-            // The ball about to fall leaves the pot.
-            for (int32_t i = 0; i <= balnummer; ++i)
-                d.gehusseld[static_cast<size_t>(i)]->gemerkt = true;
-            tekenposities();
-            PaintBox2->update();
-            starttijd = loper.nu();
-            Timer2.zetaan(true);
-            ballvallen();
-            return;
-        }
-        if (balnummer == na) {
-            starttijd = loper.nu();
-            eindval = 2000;
-            eindpauze = 1000;
-            valduur = 0;
-            Timer2.zetaan(true);
-            eindevanval();
-            valverschil(0);
-            return;
-        }
-        eindevanval();
-        valverschil(std::max<int64_t>(0, loper.nu() - starttijd));
-        return;
-    }
-    const int64_t t = std::max<int64_t>(0, loper.nu() - starttijd);
-    if (t < valduur && na > 0) {
-        const int32_t k = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(t / balduur), na - 1));
-        if (k - 1 >= eerstebal) {
-            for (int32_t i = eerstebal; i <= k; ++i)
-                d.gehusseld[static_cast<size_t>(i)]->gemerkt = true;
-            for (int32_t i = eerstebal; i <= k - 1; ++i) {
-                const tresamplestip& s = *d.gehusseld[static_cast<size_t>(i)];
-                tekenresamplebal(bitmap2_.Canvas(), s.xpos, s.ypos, s.groep == 0 ? clLime : clYellow, rollstraal);
-            }
-            eerstebal = k - 1;
-        }
-        tekenposities();
-        const tresamplestip& s = *d.gehusseld[static_cast<size_t>(k)];
-        const ext f = std::min<ext>(t / balduur - k, 1);
-        valx2 = s.xpos;
-        valy2 = rlrond(f * s.ypos);
-        valkleur2 = s.groep == 0 ? clLime : clYellow;
-        PaintBox2->update();
-        return;
-    }
-    eindevanval();
-    valverschil(t);
+    return *rolldata->gehusseld[static_cast<size_t>(i)];
 }
+
+TColor TrandomTestform::valkleur(int32_t i) const
+{
+    return valbal(i).groep == 0 ? clLime : clYellow;
+}
+
+void TrandomTestform::vestigbal(int32_t i) { rolldata->gehusseld[static_cast<size_t>(i)]->gemerkt = true; }
+
+// The ball about to fall leaves the pot.
+void TrandomTestform::klaarvoorbal()
+{
+    for (int32_t i = 0; i <= balnummer; ++i)
+        vestigbal(i);
+    tekenposities();
+}
+
+void TrandomTestform::toonbron() { tekenposities(); }
 
 // Group I is in: group II follows at once, the shuffle plot is complete,
 // and the landing point of the difference is known.
-void TrandomTestform::eindevanval()
+void TrandomTestform::eindeval()
 {
     if (!ballenvallen)
         return;
@@ -289,12 +232,10 @@ void TrandomTestform::eindevanval()
     ballenvallen = false;
     if (run.aantalresamples == 0)
         return;
-    doelx = indverd_.as.pixel(run.resultaten.back().keuze(d.keuze));
-    doely = run.aantalresamples < bootstippen ? run.stippen[static_cast<size_t>(run.aantalresamples - 1)]->ypos
-                                              : indverd_.as.lijn - 6;
+    zetdoel(run.resultaten.back().keuze(d.keuze));
 }
 
-void TrandomTestform::valverschil(int64_t t)
+void TrandomTestform::valstatistiek(int64_t t)
 {
     const int32_t h = ind_.teksthoogte;
     if (t < eindpauze) {
@@ -305,9 +246,8 @@ void TrandomTestform::valverschil(int64_t t)
         return;
     }
     if (t < eindval) {
-        const ext f = static_cast<ext>(t - eindpauze) / std::max<int64_t>(1, eindval - eindpauze);
         valx3 = doelx;
-        valy3 = 2 * h + rlrond(f * (doely - 2 * h));
+        valy3 = statistiekhoogte(t, eindpauze, eindval, h, doely);
         PaintBox3->update();
         return;
     }
@@ -317,12 +257,4 @@ void TrandomTestform::valverschil(int64_t t)
     tekensample();
 }
 
-void TrandomTestform::labelsverdeling()
-{
-    const troll& d = *rolldata;
-    Label66->setText(QString::number(run.aantalresamples));
-    if (run.aantalresamples > 0)
-        Label38->setText(rlq(vastetekst(d.toondecimalen, run.gemiddelde())));
-    if (run.aantalresamples > 1)
-        Label39->setText(rlq(vastetekst(d.toondecimalen, run.standaarddeviatie())));
-}
+void TrandomTestform::labelsverdeling() { toonverdelingskentallen(rolldata->toondecimalen); }

@@ -1,6 +1,7 @@
 #include "modules/resampling/ui/resamplehulp.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -51,4 +52,21 @@ void resamplesleep(QWidget& vlak, QMouseEvent* e, bool slepen, tbootschuif& schu
         return;
     }
     vlak.setCursor(schuif.getoond && std::abs(x - schuif.x) < 5 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void resamplegroepen(QGridLayout* r, QWidget* ouder, int rij, const char* kopA, const char* kopB,
+                     std::initializer_list<tgroepenrij> rijen)
+{
+    r->addWidget(new QLabel(QString::fromUtf8(kopA), ouder), rij, 1);
+    r->addWidget(new QLabel(QString::fromUtf8(kopB), ouder), rij, 2);
+    for (const tgroepenrij& g : rijen) {
+        ++rij;
+        r->addWidget(g.naam ? g.naam : new QLabel(QString::fromUtf8(g.tekst), ouder), rij, 0);
+        if (g.b) {
+            r->addWidget(g.a, rij, 1);
+            r->addWidget(g.b, rij, 2);
+        } else {
+            r->addWidget(g.a, rij, 1, 1, 2);
+        }
+    }
 }

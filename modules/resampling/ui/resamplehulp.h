@@ -7,12 +7,14 @@
 #include <QStyle>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "core/loper.h"
 #include "modules/resampling/boottekening.h"
 #include "platform/canvas.h"
 
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QMouseEvent;
@@ -36,3 +38,17 @@ void resampleblit(QPainter& p, const QWidget& vlak, TBitmap& beeld, int32_t x, i
 // within reach.
 void resamplesleep(QWidget& vlak, QMouseEvent* e, bool slepen, tbootschuif& schuif,
                    const tbootverdelingsindeling& ind, const std::function<void()>& herteken);
+
+// A row of figures of two groups: its name (a label or a text), A's value
+// and B's; without B's value, A's spans both columns.
+struct tgroepenrij {
+    tgroepenrij(const char* tekst, QLabel* a, QLabel* b = nullptr) : tekst(tekst), a(a), b(b) {}
+    tgroepenrij(QLabel* naam, QLabel* a, QLabel* b = nullptr) : naam(naam), a(a), b(b) {}
+    QLabel* naam = nullptr;
+    const char* tekst = nullptr;
+    QLabel* a;
+    QLabel* b;
+};
+// The heads of the two groups in row `rij` of `r`, the rows under them.
+void resamplegroepen(QGridLayout* r, QWidget* ouder, int rij, const char* kopA, const char* kopB,
+                     std::initializer_list<tgroepenrij> rijen);

@@ -8,31 +8,36 @@
 #include <QLabel>
 #include <QLayoutItem>
 #include <QMouseEvent>
+#include <QString>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "charts/ui/grafiekvlak.h"
+#include "core/numbertext.h"
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
+#include "modules/resampling/bootval.h"
 #include "modules/resampling/ui/resamplepauze.h"
 #include "output/ui/plaatjes.h"
 
 namespace {
 
 constexpr int rvzijbreedte = 285;
+constexpr int64_t balvaltijd = 2000;  // one ball, ball by ball
 
 } // namespace
 
-Tresamplevenster::Tresamplevenster(QWidget* ouder, tboottimers timers, int32_t capaciteit, const char* naam,
-                                   const char* titel)
+Tresamplevenster::Tresamplevenster(QWidget* ouder, tboottimers timers, int32_t capaciteit, int32_t straal,
+                                   const char* naam, const char* titel)
     : TshoweditForm(ouder), loper(resampleloperrij(), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
-      Timer2(simlostimer(std::move(timers.timer2))), run(capaciteit)
+      Timer2(simlostimer(std::move(timers.timer2))), run(capaciteit), straal_(straal)
 {
     setObjectName(QString::fromLatin1(naam));
     setWindowTitle(QString::fromUtf8(titel));
@@ -158,6 +163,99 @@ void Tresamplevenster::statistiekgeland(bool uitgewacht)
     }
     balnummer = -1;
     run.getoond = run.aantalresamples;
+}
+
+void Tresamplevenster::tekenvalbal(int32_t i)
+{
+    const tresamplestip& s = valbal(i);
+    tekenresamplebal(bitmap2_.Canvas(), s.xpos, s.ypos, valkleur(i), straal_);
+}
+
+void Tresamplevenster::gooien()
+{
+    const int32_t n = valaantal();
+    if (loper.snelheid() == 0) {
+        if (balnummer < n) {
+            klaarvoorbal();
+            PaintBox2->update();
+            starttijd = loper.nu();
+            Timer2.zetaan(true);
+            ballvallen();
+            return;
+        }
+        if (balnummer == n) {
+            starttijd = loper.nu();
+            valduur = 0;
+            eindpauze = 1000;
+            eindval = 2000;
+            Timer2.zetaan(true);
+            eindeval();
+            valstatistiek(0);
+            return;
+        }
+        eindeval();
+        valstatistiek(std::max<int64_t>(0, loper.nu() - starttijd));
+        return;
+    }
+    const int64_t t = std::max<int64_t>(0, loper.nu() - starttijd);
+    if (t < valduur && n > 0) {
+        const int32_t k = valendebal(t, balduur, n);
+        if (k - 1 >= eerstebal) {
+            for (int32_t i = eerstebal; i <= k; ++i)
+                vestigbal(i);
+            for (int32_t i = eerstebal; i <= k - 1; ++i)
+                tekenvalbal(i);
+            eerstebal = k - 1;
+        }
+        const tresamplestip& s = valbal(k);
+        valx2 = s.xpos;
+        valy2 = valhoogte(valgedeelte(t, balduur, k), s.ypos);
+        valkleur2 = valkleur(k);
+        toonbron();
+        PaintBox2->update();
+        return;
+    }
+    eindeval();
+    valstatistiek(t);
+}
+
+void Tresamplevenster::ballvallen()
+{
+    if (balnummer < 0 || balnummer >= valaantal()) {
+        Timer2.zetaan(false);
+        return;
+    }
+    const tresamplestip& s = valbal(balnummer);
+    valkleur2 = valkleur(balnummer);
+    const int64_t t = std::max<int64_t>(0, loper.nu() - starttijd);
+    if (t < balvaltijd) {
+        valx2 = s.xpos;
+        valy2 = valhoogte(static_cast<ext>(t) / balvaltijd, s.ypos);
+    } else {
+        Timer2.zetaan(false);
+        vestigbal(balnummer);
+        tekenvalbal(balnummer);
+        valx2 = -1;
+        ++balnummer;
+    }
+    PaintBox2->update();
+}
+
+void Tresamplevenster::zetdoel(ext waarde)
+{
+    doelx = indverd_.as.pixel(waarde);
+    doely = run.aantalresamples < bootstippen ? run.stippen[static_cast<size_t>(run.aantalresamples - 1)]->ypos
+                                              : indverd_.as.lijn - straal_;
+}
+
+void Tresamplevenster::toonverdelingskentallen(int dec)
+{
+    const auto tekst = [dec](ext x) { return QString::fromStdString(vastetekst(dec, x)); };
+    Label66->setText(QString::number(run.aantalresamples));
+    if (run.aantalresamples > 0)
+        Label38->setText(tekst(run.gemiddelde()));
+    if (run.aantalresamples > 1)
+        Label39->setText(tekst(run.standaarddeviatie()));
 }
 
 void Tresamplevenster::UitvoerClick()

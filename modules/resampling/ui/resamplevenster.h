@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "core/loper.h"
+#include "core/vars.h"
 #include "modules/resampling/bootrun.h"
+#include "modules/resampling/resampledoc.h"
 #include "modules/resampling/boottekening.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "platform/canvas.h"
@@ -61,7 +63,9 @@ public:
     QLabel *Label66 = nullptr, *Label38 = nullptr, *Label39 = nullptr;
 
 protected:
-    Tresamplevenster(QWidget* ouder, tboottimers timers, int32_t capaciteit, const char* naam, const char* titel);
+    // `straal` is the radius of the falling balls and of the distribution's dots.
+    Tresamplevenster(QWidget* ouder, tboottimers timers, int32_t capaciteit, int32_t straal, const char* naam,
+                     const char* titel);
 
     // The window's grid of three bands, each a side column, a plot and a
     // side column; `vul` puts them in.
@@ -87,9 +91,36 @@ protected:
     // comes a full step interval later; the distribution shows it.
     void statistiekgeland(bool uitgewacht);
 
+    // One tick of the fall of a resample's balls into the middle plot:
+    // ball by ball the next ball's fall, set by set the balls due by now,
+    // then the statistic's ball.
+    void gooien();
+    // One tick of a single ball's fall, ball by ball.
+    void ballvallen();
+    // The statistic's ball will land on `waarde` in the distribution.
+    void zetdoel(ext waarde);
+    // Count, mean and standard deviation of the run with `dec` decimals.
+    void toonverdelingskentallen(int dec);
+
     virtual bool voorbereiden() = 0;
     virtual void afsluiten() = 0;
+    // The balls that fall in a step, their colours, and how one lands in
+    // the window's records and plots.
+    virtual int32_t valaantal() const = 0;
+    virtual const tresamplestip& valbal(int32_t i) const = 0;
+    virtual TColor valkleur(int32_t i) const = 0;
+    virtual void vestigbal(int32_t i) = 0;
+    // Ball by ball, before the next ball falls.
+    virtual void klaarvoorbal() = 0;
+    // Set by set, the top plot while the balls fall.
+    virtual void toonbron() = 0;
+    // All balls are in; then the statistic's ball at `t` ms.
+    virtual void eindeval() = 0;
+    virtual void valstatistiek(int64_t t) = 0;
+    // The landed ball `i` drawn into the middle plot's picture.
+    void tekenvalbal(int32_t i);
 
     TBitmap bitmap1_, bitmap2_, bitmap3_;
     tbootverdelingsindeling indverd_;
+    const int32_t straal_;
 };

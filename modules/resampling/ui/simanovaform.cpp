@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/numbertext.h"
@@ -191,29 +193,32 @@ QWidget* TsimanovaForm::maaktab(bool twee)
     QPushButton* instelknop = simanovaknop(instel, twee ? "BitBtn6" : "BitBtn3", "Instellingen");
     QPushButton* nulknop = simanovaknop(instel, twee ? "BitBtn7" : "BitBtn4", "Shifts 0");
     QPushButton* formuleknop = simanovaknop(instel, twee ? "Button2" : "Button3", "Formules");
+    // The design's settings, each value beside its caption.
+    struct tinstelling {
+        const char* kop;
+        const char* naam;
+        QLabel** waarde;
+        int rij, kolom;
+    };
+    const std::vector<tinstelling> instellingen =
+        twee ? std::vector<tinstelling>{{"Aantal rijen", "Label18", &Label18, 0, 0},
+                                        {"Aantal kolommen", "Label26", &Label26, 1, 0},
+                                        {"Aantal waarnemingen\nper cel", "Label19", &Label19, 2, 0},
+                                        {"µ =", "Label15", &Label15, 0, 2},
+                                        {"σ =", "Label16", &Label16, 1, 2}}
+             : std::vector<tinstelling>{{"Aantal Groepen", "Label9", &Label9, 0, 0},
+                                        {"Aantal waarnemingen\nper groep", "Label10", &Label10, 1, 0},
+                                        {"µ =", "Label6", &Label6, 0, 2},
+                                        {"σ =", "Label7", &Label7, 1, 2}};
+    for (const tinstelling& i : instellingen) {
+        ig->addWidget(kop(i.kop), i.rij, i.kolom);
+        ig->addWidget(*i.waarde = simanovawaarde(instel, i.naam), i.rij, i.kolom + 1);
+    }
     if (!twee) {
-        ig->addWidget(kop("Aantal Groepen"), 0, 0);
-        ig->addWidget(Label9 = simanovawaarde(instel, "Label9"), 0, 1);
-        ig->addWidget(kop("Aantal waarnemingen\nper groep"), 1, 0);
-        ig->addWidget(Label10 = simanovawaarde(instel, "Label10"), 1, 1);
-        ig->addWidget(kop("µ ="), 0, 2);
-        ig->addWidget(Label6 = simanovawaarde(instel, "Label6"), 0, 3);
-        ig->addWidget(kop("σ ="), 1, 2);
-        ig->addWidget(Label7 = simanovawaarde(instel, "Label7"), 1, 3);
         BitBtn3 = instelknop;
         BitBtn4 = nulknop;
         Button3 = formuleknop;
     } else {
-        ig->addWidget(kop("Aantal rijen"), 0, 0);
-        ig->addWidget(Label18 = simanovawaarde(instel, "Label18"), 0, 1);
-        ig->addWidget(kop("Aantal kolommen"), 1, 0);
-        ig->addWidget(Label26 = simanovawaarde(instel, "Label26"), 1, 1);
-        ig->addWidget(kop("Aantal waarnemingen\nper cel"), 2, 0);
-        ig->addWidget(Label19 = simanovawaarde(instel, "Label19"), 2, 1);
-        ig->addWidget(kop("µ ="), 0, 2);
-        ig->addWidget(Label15 = simanovawaarde(instel, "Label15"), 0, 3);
-        ig->addWidget(kop("σ ="), 1, 2);
-        ig->addWidget(Label16 = simanovawaarde(instel, "Label16"), 1, 3);
         BitBtn6 = instelknop;
         BitBtn7 = nulknop;
         Button2 = formuleknop;

@@ -32,25 +32,13 @@
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/steekproeven2form.h"
 #include "output/ui/plaatjes.h"
+#include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/populatie.h"
 
 namespace {
-
-tloperrij veelgrafrij()
-{
-    tloperrij r;
-    r.traag = 500;
-    r.snel = 150;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::geen;
-    r.eerstestap = true;
-    return r;
-}
-
-int32_t veelgrafgeheugen() { return actiefprofiel ? actiefprofiel->selbol_geheugen : 50; }
 
 QPushButton* veelgrafknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst)
 {
@@ -62,8 +50,8 @@ QPushButton* veelgrafknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst)
 } // namespace
 
 Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
-    : TshoweditForm(ouder), model(veelgrafgeheugen()),
-      loper(veelgrafrij(), simtimer(std::move(timers.timer1)),
+    : Tdansvenster(ouder), model(dansgeheugen()),
+      loper(dansloperrij(), simtimer(std::move(timers.timer1)),
             simklok(timers.klok)),
       Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer())), klok_(timers.klok ? *timers.klok
                                                                                               : systeemklok())
@@ -72,21 +60,7 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     setWindowTitle(QStringLiteral("Dansende steekproeven"));
     zaaitoeval();
     auto* hoofd = new QVBoxLayout(this);
-    auto* balk = new QHBoxLayout;
-    Panel7 = new tloperbalk(this);
-    balk->addStretch(1);
-    balk->addWidget(Panel7);
-    balk->addStretch(1);
-    SpeedButton2 = simknop(this, balk, "SpeedButton2", "Verwijder tot nog toe behaalde resultaten",
-                                QStyle::SP_TrashIcon);
-    SpeedButton2->setEnabled(false);
-    BitBtn4 = simknop(this, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    BitBtn2 = simknop(this, balk, "BitBtn2", "Word", QStyle::SP_FileIcon);
-    editorbutton = simknop(this, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    helpbtn = simknop(this, balk, "helpbtn", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = simknop(this, balk, "okbtn", "Verlaten", QStyle::SP_DialogCloseButton);
-    hoofd->addLayout(balk);
+    maakdansbalk(hoofd);
 
     Splitter1 = new QSplitter(Qt::Vertical, this);
     Splitter1->setStyleSheet(QStringLiteral("QSplitter::handle { background: yellow; }"));

@@ -13,7 +13,7 @@
 #include "modules/resampling/dansmodel.h"
 #include "modules/resampling/danstekening.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
+#include "modules/resampling/ui/dansvenster.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -23,7 +23,6 @@ class QSplitter;
 class QTimer;
 class QToolButton;
 class tgrafiekvlak;
-class tloperbalk;
 
 inline constexpr int veelgrafhelpcontext = 308;
 
@@ -33,7 +32,7 @@ struct tveelgraftimers {
     const tmsklok* klok = nullptr;
 };
 
-class Tveelgrafform : public TshoweditForm {
+class Tveelgrafform : public Tdansvenster {
 public:
     explicit Tveelgrafform(QWidget* ouder = nullptr, tveelgraftimers timers = {});
     ~Tveelgrafform() override;
@@ -69,9 +68,6 @@ public:
     std::vector<tvalstip> vallend;
     TBitmap beeld1, beeld2;
 
-    tloperbalk* Panel7 = nullptr;
-    QToolButton *SpeedButton2 = nullptr, *BitBtn4 = nullptr, *BitBtn2 = nullptr, *editorbutton = nullptr,
-                *helpbtn = nullptr, *okbtn = nullptr;
     QSplitter* Splitter1 = nullptr;
     tgrafiekvlak *PaintBox1 = nullptr, *PaintBox2 = nullptr;
     QPushButton *bestand = nullptr, *Button1 = nullptr, *Speedbutton1 = nullptr, *Button5 = nullptr,

@@ -37,17 +37,6 @@
 
 namespace {
 
-tloperrij veelplotsrij()
-{
-    tloperrij r;
-    r.traag = 500;
-    r.snel = 150;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::geen;
-    r.eerstestap = true;
-    return r;
-}
-
 QGroupBox* veelplotsgroep(QWidget* ouder, QVBoxLayout* kolom, const char* titel)
 {
     auto* g = new QGroupBox(QString::fromUtf8(titel), ouder);
@@ -55,33 +44,17 @@ QGroupBox* veelplotsgroep(QWidget* ouder, QVBoxLayout* kolom, const char* titel)
     return g;
 }
 
-int32_t veelplotsgeheugen() { return actiefprofiel ? actiefprofiel->selbol_geheugen : 50; }
-
 } // namespace
 
 Tveelplotsform::Tveelplotsform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
-    : TshoweditForm(ouder), model(veelplotsgeheugen()),
-      loper(veelplotsrij(), simtimer(std::move(timer)))
+    : Tdansvenster(ouder), model(dansgeheugen()), loper(dansloperrij(), simtimer(std::move(timer)))
 {
     setObjectName(QStringLiteral("veelplotsform"));
     setWindowTitle(QStringLiteral("Dansende puntenwolken"));
     auto* hoofd = new QVBoxLayout(this);
-    auto* balk = new QHBoxLayout;
-    Panel7 = new tloperbalk(this);
-    balk->addStretch(1);
-    balk->addWidget(Panel7);
-    balk->addStretch(1);
-    BitBtn9 = simknop(this, balk, "BitBtn9", "Kies bestand en selecteer variabelen", QStyle::SP_DialogOpenButton);
-    SpeedButton2 = simknop(this, balk, "SpeedButton2", "Verwijder tot nog toe behaalde resultaten",
-                                QStyle::SP_TrashIcon);
-    SpeedButton2->setEnabled(false);
-    BitBtn4 = simknop(this, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    BitBtn2 = simknop(this, balk, "BitBtn2", "Word", QStyle::SP_FileIcon);
-    editorbutton = simknop(this, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    helpbtn = simknop(this, balk, "helpbtn", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = simknop(this, balk, "okbtn", "Verlaten", QStyle::SP_DialogCloseButton);
-    hoofd->addLayout(balk);
+    maakdansbalk(hoofd, [this](QHBoxLayout* balk) {
+        BitBtn9 = simknop(this, balk, "BitBtn9", "Kies bestand en selecteer variabelen", QStyle::SP_DialogOpenButton);
+    });
 
     auto* midden = new QHBoxLayout;
     auto* kolomw = new QWidget(this);

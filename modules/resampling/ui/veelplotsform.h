@@ -8,7 +8,7 @@
 #include "core/loper.h"
 #include "modules/resampling/dansmodel.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
+#include "modules/resampling/ui/dansvenster.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,11 +17,10 @@ class QPushButton;
 class QSpinBox;
 class QToolButton;
 class tgrafiekvlak;
-class tloperbalk;
 
 inline constexpr int veelplotshelpcontext = 312;
 
-class Tveelplotsform : public TshoweditForm {
+class Tveelplotsform : public Tdansvenster {
 public:
     explicit Tveelplotsform(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr);
     ~Tveelplotsform() override;
@@ -46,9 +45,7 @@ public:
     tloper loper;
     TBitmap plaatje;
 
-    tloperbalk* Panel7 = nullptr;
-    QToolButton *BitBtn9 = nullptr, *SpeedButton2 = nullptr, *BitBtn4 = nullptr, *BitBtn2 = nullptr,
-                *editorbutton = nullptr, *helpbtn = nullptr, *okbtn = nullptr;
+    QToolButton* BitBtn9 = nullptr;
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
     QLabel *Label2 = nullptr, *Label25 = nullptr, *Label1 = nullptr;
     QCheckBox *CheckBox2 = nullptr, *CheckBox1 = nullptr;

@@ -26,18 +26,11 @@ Tbordvenster::~Tbordvenster()
     run.ontkoppel();
 }
 
-Tbordvenster::tbordrij Tbordvenster::maakbordkop(const char* titel, const char* sluittekst)
+Tsimvenster::tsimrij Tbordvenster::maakbordkop(const char* titel, const char* sluittekst)
 {
-    const auto [kolom, balk] = maakkop(titel);
-    std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", sluittekst);
+    const tsimrij rij = maakslotkop(titel, BitBtn4, infobutton, "infobutton", OKBtn, "OKBtn", sluittekst);
     editorbutton->hide();
-
-    auto* midden = new QHBoxLayout;
-    kolom->addLayout(midden, 1);
-    auto* links = new QVBoxLayout;
-    midden->addLayout(links);
-    return {midden, links};
+    return rij;
 }
 
 void Tbordvenster::maakbordvak(QHBoxLayout* midden)
@@ -60,11 +53,7 @@ void Tbordvenster::verbindbord()
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        if (beeld.Width() != PaintBox3->width() || beeld.Height() != PaintBox3->height())
-            tekengalton();
-        p.drawImage(0, 0, beeld.Image());
-    };
+    simbeeldvlak(PaintBox3, beeld, [this] { tekengalton(); });
 }
 
 void Tbordvenster::toonbord()

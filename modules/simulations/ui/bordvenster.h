@@ -50,11 +50,7 @@ protected:
 
     // The tool bar and the row below it; the window fills `links` with its
     // settings, then maakbordvak puts the board beside them.
-    struct tbordrij {
-        QHBoxLayout* midden;
-        QVBoxLayout* links;
-    };
-    tbordrij maakbordkop(const char* titel, const char* sluittekst);
+    tsimrij maakbordkop(const char* titel, const char* sluittekst);
     void maakbordvak(QHBoxLayout* midden);
     // The tool bar's buttons and the picture's paint handler.
     void verbindbord();

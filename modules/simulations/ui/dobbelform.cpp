@@ -53,9 +53,7 @@ Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, co
 void Tdobbelenform::maakschermen()
 {
     const auto [kolom, balk] = maakkop("Dobbelstenen gooien");
-    SpeedButton6 = simknop(ToolBar1, balk, "SpeedButton6", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
-    std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
+    maakbewaarslot(balk, SpeedButton6, "SpeedButton6", BitBtn4, infobutton, BitBtn1);
 
     auto* boven = new QHBoxLayout;
     kolom->addLayout(boven, 3);
@@ -146,11 +144,7 @@ void Tdobbelenform::verbind()
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
-    DrawGrid1->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
-        simcelgrond(p, rect, st & gdFixed, DrawGrid1);
-        simceltekst(p, rect, model.geefceltekst(c, r), r == 0 ? tsimuitlijning::midden : tsimuitlijning::rechts, 5,
-                    2);
-    };
+    verbindworpenrooster(DrawGrid1, 2);
     DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
         simcelgrond(p, rect, st & gdFixed, DrawGrid2);
         if (c == 0)
@@ -158,16 +152,8 @@ void Tdobbelenform::verbind()
         else
             simceltekst(p, rect, model.geefsomtekst(c, r), tsimuitlijning::rechts, 5, 1);
     };
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (grafiek.Width() != PaintBox1->width() || grafiek.Height() != PaintBox1->height())
-            prepareform();
-        p.drawImage(0, 0, grafiek.Image());
-    };
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        if (totaalgrafiek.Width() != PaintBox2->width() || totaalgrafiek.Height() != PaintBox2->height())
-            prep2();
-        p.drawImage(0, 0, totaalgrafiek.Image());
-    };
+    simbeeldvlak(PaintBox1, grafiek, [this] { prepareform(); });
+    simbeeldvlak(PaintBox2, totaalgrafiek, [this] { prep2(); });
 }
 
 void Tdobbelenform::zetgrids()

@@ -158,17 +158,24 @@ void tekengaltonpinnen(TCanvas& c, const tgalton& b)
         galtonbeeld_pin(c, b, g);
 }
 
-void tekengaltonbeeld(TCanvas& c, tgalton& b)
+bool begingaltonbeeld(TCanvas& c, const tgalton& b)
 {
     c.Brush.Color = clWhite;
     c.Brush.Style = bsSolid;
     c.FillRect(TRect{0, 0, b.bitmapbreedte, b.bitmaphoogte});
     if (b.knopen.empty())
+        return false;
+    c.Brush.Style = bsClear;
+    return true;
+}
+
+void tekengaltonbeeld(TCanvas& c, tgalton& b)
+{
+    if (!begingaltonbeeld(c, b))
         return;
     const int u = b.maten.u, w = b.maten.w;
     const tgat& start = b.knopen[0];
     const int midden = start.x + w / 2;
-    c.Brush.Style = bsClear;
     c.TextOut(midden - c.TextWidth("START") / 2, start.y - 3 * u - c.TextHeight("START"), "START");
     if (start.volgende >= 0) {
         c.Pen.Color = clBlack;

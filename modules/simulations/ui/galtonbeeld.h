@@ -13,6 +13,9 @@ tgaltonmaten galtonmaten(TCanvas& c);
 // Every pin with the lines to its children, the current path in blue; the
 // lattice draws its own the same way.
 void tekengaltonpinnen(TCanvas& c, const tgalton& bord);
+// The picture cleared to white and the brush left clear for text; false
+// when the board has no nodes to draw yet.
+bool begingaltonbeeld(TCanvas& c, const tgalton& bord);
 // The whole picture in the Galton orientation; the board must be laid out
 // (schikbord) for the canvas's size.
 void tekengaltonbeeld(TCanvas& c, tgalton& bord);

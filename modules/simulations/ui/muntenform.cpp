@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -73,18 +74,11 @@ void Tmuntenform::maakschermen()
     boxplotbutton = simknop(ToolBar1, balk, "boxplotbutton", "Boxplot;", QStyle::SP_FileDialogListView);
     boxplotbutton->setCheckable(true);
     boxplotbutton->setChecked(true);
-    SpeedButton6 = simknop(ToolBar1, balk, "SpeedButton6", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
-    std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
+    maakbewaarslot(balk, SpeedButton6, "SpeedButton6", BitBtn4, infobutton, BitBtn1);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);
-    auto* links = new QVBoxLayout;
-    auto* linkspaneel = new QWidget(this);
-    linkspaneel->setFixedWidth(340);
-    linkspaneel->setLayout(links);
-    links->setContentsMargins(0, 0, 0, 0);
-    midden->addWidget(linkspaneel);
+    QVBoxLayout* links = maaklinkspaneel(this, midden, 340);
     maakinstellingen(links);
     maakoverzicht(links);
     links->addStretch(1);
@@ -279,26 +273,11 @@ void Tmuntenform::verbind()
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
-    DrawGrid1->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
-        simcelgrond(p, rect, st & gdFixed, DrawGrid1);
-        simceltekst(p, rect, model.geefceltekst(c, r), r == 0 ? tsimuitlijning::midden : tsimuitlijning::rechts, 5,
-                    2);
-    };
-    DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
-        simcelgrond(p, rect, st & gdFixed, DrawGrid2);
-        simceltekst(p, rect, model.geefceltekst(c, r), r == 0 ? tsimuitlijning::midden : tsimuitlijning::rechts, 5,
-                    0);
-    };
-    const auto teken = [this](tgrafiekvlak* vlak, TBitmap& b) {
-        vlak->OnPaint = [this, vlak, &b](QPainter& p) {
-            if (b.Width() != vlak->width() || b.Height() != vlak->height())
-                prepareform();
-            p.drawImage(0, 0, b.Image());
-        };
-    };
-    teken(PaintBox1, balken1);
-    teken(PaintBox2, plaatje);
-    teken(PaintBox3, balken3);
+    verbindworpenrooster(DrawGrid1, 2);
+    verbindworpenrooster(DrawGrid2, 0);
+    for (auto [vlak, beeld] :
+         {std::pair{PaintBox1, &balken1}, std::pair{PaintBox2, &plaatje}, std::pair{PaintBox3, &balken3}})
+        simbeeldvlak(vlak, *beeld, [this] { prepareform(); });
 }
 
 // ---- Settings ----

@@ -198,11 +198,7 @@ void Tregenform::verbind()
         simceltekst(p, rect, model.gemiddeldetekst(c), tsimuitlijning::midden, 0, 2);
     };
     DrawGrid1->OnTopLeftChanged = [this] { DrawGrid2->setLeftCol(DrawGrid1->LeftCol()); };
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (beeld.Width() != PaintBox1->width() || beeld.Height() != PaintBox1->height())
-            tekenregen();
-        p.drawImage(0, 0, beeld.Image());
-    };
+    simbeeldvlak(PaintBox1, beeld, [this] { tekenregen(); });
 }
 
 void Tregenform::prepareform()

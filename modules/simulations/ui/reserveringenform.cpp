@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/assen.h"
@@ -66,14 +67,8 @@ Tshownoshowform::Tshownoshowform(QWidget* ouder, std::unique_ptr<ttikbron> timer
 
 void Tshownoshowform::maakschermen()
 {
-    const auto [kolom, balk] = maakkop("Vliegtuigstoel reserveren");
-    std::tie(BitBtn4, editorbutton, BitBtn5, okbtn) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "BitBtn5", "okbtn", "Sluiten");
-
-    auto* midden = new QHBoxLayout;
-    kolom->addLayout(midden, 1);
-    auto* links = new QVBoxLayout;
-    midden->addLayout(links);
+    const auto [midden, links] =
+        maakslotkop("Vliegtuigstoel reserveren", BitBtn4, BitBtn5, "BitBtn5", okbtn, "okbtn", "Sluiten");
 
     GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -143,11 +138,7 @@ void Tshownoshowform::verbind()
             simceltekst(p, rect, tvluchten::kopregel(c, 1), tsimuitlijning::midden, 0, rect.height() / 2);
         }
     };
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (grafiek.Width() != PaintBox1->width() || grafiek.Height() != PaintBox1->height())
-            tekengrafiek();
-        p.drawImage(0, 0, grafiek.Image());
-    };
+    simbeeldvlak(PaintBox1, grafiek, [this] { tekengrafiek(); });
 }
 
 void Tshownoshowform::zetinstellingenaan(bool aan)
@@ -216,26 +207,23 @@ void Tshownoshowform::tekengrafiek()
     t_assen assen;
     assen.canvas = &c;
     assen.bepaalregelhoogte();
-    const int regel = assen.regelhoogte;
     t_as& y = assen.yas;
-    y.horizontaal = false;
-    y.gelijkeverdeling = true;
-    y.minimum = schaal.ybegin;
-    y.maximum = schaal.ymax();
-    y.aantalstrepen = schaal.yaantal;
-    const int asx = 2 * y.geeflabelbreedte(c);
-    y.x1 = y.x2 = asx;
-    y.y1 = 10;
-    y.y2 = std::max(y.y1 + 1, h - 3 * regel);
     t_as& x = assen.xas;
-    x.horizontaal = true;
-    x.gelijkeverdeling = true;
-    x.minimum = schaal.xbegin;
-    x.maximum = schaal.xmax();
-    x.aantalstrepen = schaal.xaantal;
-    x.x1 = asx;
-    x.x2 = std::max(asx + 1, w - c.TextWidth("10000"));
-    x.y1 = x.y2 = y.y2;
+    for (auto [as, horizontaal, van, tot, strepen] :
+         {std::tuple{&y, false, schaal.ybegin, schaal.ymax(), schaal.yaantal},
+          std::tuple{&x, true, schaal.xbegin, schaal.xmax(), schaal.xaantal}}) {
+        as->horizontaal = horizontaal;
+        as->gelijkeverdeling = true;
+        as->minimum = van;
+        as->maximum = tot;
+        as->aantalstrepen = strepen;
+    }
+    const tvluchtasplaats plaats =
+        vluchtasplaats(w, h, assen.regelhoogte, y.geeflabelbreedte(c), c.TextWidth("10000"));
+    y.x1 = y.x2 = x.x1 = plaats.links;
+    y.y1 = plaats.boven;
+    x.y1 = x.y2 = y.y2 = plaats.onder;
+    x.x2 = plaats.rechts;
     c.Pen = TPen{};
     c.Brush = TBrush{clWhite, bsSolid};
     y.teken(c, true, true, "Verlies per vlucht");

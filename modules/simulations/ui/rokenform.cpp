@@ -50,19 +50,12 @@ Tsigaretform::Tsigaretform(QWidget* ouder, std::unique_ptr<ttikbron> timer, cons
 void Tsigaretform::maakschermen()
 {
     const auto [kolom, balk] = maakkop("Roken");
-    SpeedButton4 = simknop(ToolBar1, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
+    maakbewaarslot(balk, SpeedButton4, "SpeedButton4", BitBtn4, infobutton, BitBtn1);
     SpeedButton4->setEnabled(false);
-    std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);
-    auto* links = new QVBoxLayout;
-    auto* linkspaneel = new QWidget(this);
-    linkspaneel->setFixedWidth(270);
-    linkspaneel->setLayout(links);
-    links->setContentsMargins(0, 0, 0, 0);
-    midden->addWidget(linkspaneel);
+    QVBoxLayout* links = maaklinkspaneel(this, midden, 270);
     maakinstellingen(links);
     links->addStretch(1);
 
@@ -181,21 +174,9 @@ void Tsigaretform::verbind()
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
     // A picture whose box changed size is drawn anew; otherwise a repaint
     // only copies it, so it changes nothing of the run.
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (stengelblad.Width() != PaintBox1->width() || stengelblad.Height() != PaintBox1->height())
-            tekenstengelblad(gesloten_);
-        p.drawImage(0, 0, stengelblad.Image());
-    };
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        if (grafiek.Width() != PaintBox2->width() || grafiek.Height() != PaintBox2->height())
-            tekengrafiek();
-        p.drawImage(0, 0, grafiek.Image());
-    };
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        if (statistiek.Width() != PaintBox3->width() || statistiek.Height() != PaintBox3->height())
-            tekenstatistiek();
-        p.drawImage(0, 0, statistiek.Image());
-    };
+    simbeeldvlak(PaintBox1, stengelblad, [this] { tekenstengelblad(gesloten_); });
+    simbeeldvlak(PaintBox2, grafiek, [this] { tekengrafiek(); });
+    simbeeldvlak(PaintBox3, statistiek, [this] { tekenstatistiek(); });
 }
 
 void Tsigaretform::prepareform()

@@ -185,15 +185,11 @@ void roosterbeeld_grafiek(TCanvas& c, tgalton& b, int x, int y)
 
 void tekenroosterbeeld(TCanvas& c, tgalton& b)
 {
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.FillRect(TRect{0, 0, b.bitmapbreedte, b.bitmaphoogte});
-    if (b.knopen.empty())
+    if (!begingaltonbeeld(c, b))
         return;
     const int u = b.maten.u, w = b.maten.w;
     const tgat& start = b.knopen[0];
     const int midden = start.x + w / 2;
-    c.Brush.Style = bsClear;
     const TFontStyles stijl = c.Font.Style;
     c.Font.Style = stijl | fsBold;
     c.TextOut(midden - 2 * u - c.TextWidth("START"), start.y, "START");

@@ -193,14 +193,18 @@ void Tshowrouletteform::maakschermen()
     connect(wisbutton, &QToolButton::clicked, this, [this] { wisbuttonClick(); });
     DrawGrid2->OnClick = [this] { DrawGrid2Click(); };
     DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState, QPainter& p) {
-        const int32_t n = 3 * c + r + 1;
+        const int32_t n = roulettecelnummer(c, r);
         QColor grond = Qt::white, tekst = Qt::black;
-        if (loper.bezig() || eindmelding_) {
-            if (n == model.laatste)
-                grond = QColor(0x00, 0xFF, 0x00);
-        } else if (getoond[n]) {
+        switch (roulettecel(n, loper.bezig() || eindmelding_, model.laatste, getoond[n])) {
+        case troulettecel::laatste:
+            grond = QColor(0x00, 0xFF, 0x00);
+            break;
+        case troulettecel::gedekt:
             grond = QColor(0xFF, 0x00, 0xFF);
             tekst = Qt::white;
+            break;
+        case troulettecel::gewoon:
+            break;
         }
         p.fillRect(rect, grond);
         p.setPen(tekst);

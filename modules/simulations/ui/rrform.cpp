@@ -61,10 +61,8 @@ Trrform::Trrform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok*
 void Trrform::maakschermen()
 {
     const auto [kolom, balk] = maakkop("Randomized Response");
-    SpeedButton4 = simknop(ToolBar1, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
+    maakbewaarslot(balk, SpeedButton4, "SpeedButton4", BitBtn4, infobutton, BitBtn1);
     SpeedButton4->setEnabled(false);
-    std::tie(BitBtn4, editorbutton, infobutton, BitBtn1) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -72,12 +70,7 @@ void Trrform::maakschermen()
     auto* midden = new QHBoxLayout(Panel1);
     midden->setContentsMargins(0, 0, 0, 0);
     kolom->addWidget(Panel1, 1);
-    auto* links = new QVBoxLayout;
-    auto* linkspaneel = new QWidget(Panel1);
-    linkspaneel->setFixedWidth(330);
-    linkspaneel->setLayout(links);
-    links->setContentsMargins(0, 0, 0, 0);
-    midden->addWidget(linkspaneel);
+    QVBoxLayout* links = maaklinkspaneel(Panel1, midden, 330);
     maakinstellingen(links);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Experiment"), Panel1);
@@ -190,11 +183,7 @@ void Trrform::verbind()
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
     verbindgrids();
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (plaatje.Width() != PaintBox1->width() || plaatje.Height() != PaintBox1->height())
-            prepareform();
-        p.drawImage(0, 0, plaatje.Image());
-    };
+    simbeeldvlak(PaintBox1, plaatje, [this] { prepareform(); });
 }
 
 // ---- Settings ----

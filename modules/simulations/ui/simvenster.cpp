@@ -1,9 +1,29 @@
 #include "modules/simulations/ui/simvenster.h"
 
+#include <QHBoxLayout>
+#include <QPainter>
 #include <QString>
+#include <QStyle>
+#include <QWidget>
+#include <QVBoxLayout>
+
+#include <tuple>
+#include <utility>
+
+#include "charts/ui/grafiekvlak.h"
+#include "platform/canvas.h"
 
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
+
+void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teken)
+{
+    vlak->OnPaint = [vlak, &beeld, teken = std::move(teken)](QPainter& p) {
+        if (beeld.Width() != vlak->width() || beeld.Height() != vlak->height())
+            teken();
+        p.drawImage(0, 0, beeld.Image());
+    };
+}
 
 Tsimvenster::Tsimvenster(QWidget* ouder, const char* naam, const char* titel) : TshoweditForm(ouder)
 {
@@ -17,6 +37,39 @@ Tsimvenster::tsimkop Tsimvenster::maakkop(const char* titel, int ruimte)
     const tsimkader kader = maaksimkader(this, titel, Loperbalk, &titellabel, ruimte);
     ToolBar1 = kader.werkbalk;
     return {kader.kolom, kader.balk};
+}
+
+Tsimvenster::tsimrij Tsimvenster::maakslotkop(const char* titel, QToolButton*& uitvoer, QToolButton*& help,
+                                              const char* helpnaam, QToolButton*& sluiten, const char* sluitnaam,
+                                              const char* sluittekst, int ruimte)
+{
+    const auto [kolom, balk] = maakkop(titel, ruimte);
+    std::tie(uitvoer, editorbutton, help, sluiten) =
+        simslotknoppen(ToolBar1, balk, "BitBtn4", helpnaam, sluitnaam, sluittekst);
+    auto* midden = new QHBoxLayout;
+    kolom->addLayout(midden, 1);
+    auto* links = new QVBoxLayout;
+    midden->addLayout(links);
+    return {midden, links};
+}
+
+void Tsimvenster::maakbewaarslot(QHBoxLayout* balk, QToolButton*& bewaren, const char* bewaarnaam,
+                                 QToolButton*& uitvoer, QToolButton*& help, QToolButton*& sluiten)
+{
+    bewaren = simknop(ToolBar1, balk, bewaarnaam, "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
+    std::tie(uitvoer, editorbutton, help, sluiten) =
+        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "BitBtn1", "Sluiten");
+}
+
+QVBoxLayout* Tsimvenster::maaklinkspaneel(QWidget* ouder, QHBoxLayout* midden, int breedte)
+{
+    auto* links = new QVBoxLayout;
+    auto* linkspaneel = new QWidget(ouder);
+    linkspaneel->setFixedWidth(breedte);
+    linkspaneel->setLayout(links);
+    links->setContentsMargins(0, 0, 0, 0);
+    midden->addWidget(linkspaneel);
+    return links;
 }
 
 void Tsimvenster::zeteditor()

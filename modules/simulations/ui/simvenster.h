@@ -4,11 +4,17 @@
 // simkader.h), and the assignments' editor button; and of those among them
 // that drive their steps on the runner themselves or animate experiments
 // on it.
+#include <QPainter>
+#include <QRect>
+
+#include <functional>
 #include <memory>
 
 #include "core/loper.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/experimentloper.h"
+#include "modules/simulations/ui/simulatiescherm.h"
+#include "platform/drawgrid.h"
 #include "shell/base/showeditform.h"
 
 class QHBoxLayout;
@@ -16,7 +22,13 @@ class QLabel;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
+class TBitmap;
+class tgrafiekvlak;
 class tloperbalk;
+
+// The paint box shows `beeld`, drawn again by `teken` first when the box's
+// size is no longer the picture's.
+void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teken);
 
 class Tsimvenster : public TshoweditForm {
 public:
@@ -37,6 +49,22 @@ protected:
         QHBoxLayout* balk;
     };
     tsimkop maakkop(const char* titel, int ruimte = 3);
+    // That column with the tool bar closed by its end buttons (output named
+    // "BitBtn4", the assignments' button, help and the close button
+    // `sluittekst`), and below it the row whose settings column is `links`.
+    struct tsimrij {
+        QHBoxLayout* midden;
+        QVBoxLayout* links;
+    };
+    tsimrij maakslotkop(const char* titel, QToolButton*& uitvoer, QToolButton*& help, const char* helpnaam,
+                        QToolButton*& sluiten, const char* sluitnaam, const char* sluittekst, int ruimte = 3);
+    // The experiment's save button `bewaren` on the tool bar, then its end
+    // buttons as the coin, dice, smoking and randomised-response windows
+    // name them.
+    void maakbewaarslot(QHBoxLayout* balk, QToolButton*& bewaren, const char* bewaarnaam, QToolButton*& uitvoer,
+                        QToolButton*& help, QToolButton*& sluiten);
+    // A settings column `breedte` wide at the left of `midden`.
+    QVBoxLayout* maaklinkspaneel(QWidget* ouder, QHBoxLayout* midden, int breedte);
     // The assignments' buttons on editorbutton, the first time only.
     void zeteditor();
 };
@@ -72,6 +100,16 @@ public:
     texperimentloper<M> run;
 
 protected:
+    // The grid of throws in the model's texts: the header row centred, the
+    // rest to the right, `boven` pixels below the cell top.
+    void verbindworpenrooster(TDrawGrid* grid, int boven)
+    {
+        grid->OnDrawCell = [this, grid, boven](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
+            simcelgrond(p, rect, st & gdFixed, grid);
+            simceltekst(p, rect, model.geefceltekst(c, r), r == 0 ? tsimuitlijning::midden : tsimuitlijning::rechts,
+                        5, boven);
+        };
+    }
     // A test passes its own timer and clock; null gets the real ones.
     Texperimentvenster(QWidget* ouder, const char* naam, const tloperrij& rij, std::unique_ptr<ttikbron> timer,
                        const tmsklok* klok, texperimentgedrag gedrag)

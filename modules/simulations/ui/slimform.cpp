@@ -79,6 +79,41 @@ QScrollArea* slimform_boomvak(QWidget* pagina, const char* naam, tgrafiekvlak*& 
     return vak;
 }
 
+// A count under its label at the end of `l`.
+QSpinBox* slimform_telrij(QWidget* ouder, QLayout* l, const QString& tekst, const char* naam, int van, int tot,
+                          int waarde, QLabel** label = nullptr)
+{
+    QLabel* lab = slimform_label(ouder, l, tekst);
+    if (label)
+        *label = lab;
+    return slimform_spin(ouder, l, naam, van, tot, waarde);
+}
+
+// A tree page: its row, with the settings column on the left.
+struct tslimpagina {
+    QWidget* pagina;
+    QHBoxLayout* rij;
+    QVBoxLayout* links;
+};
+tslimpagina slimform_pagina()
+{
+    auto* pagina = new QWidget;
+    auto* rij = new QHBoxLayout(pagina);
+    auto* links = new QVBoxLayout;
+    rij->addLayout(links);
+    return {pagina, rij, links};
+}
+
+// Under the figures of a tree page: the red "too many" panel and the tree.
+void slimform_boomkolom(QWidget* pagina, QVBoxLayout* midden, QLabel*& rood, QScrollArea*& vak, const char* vaknaam,
+                        tgrafiekvlak*& vlak, const char* vlaknaam)
+{
+    rood = slimform_rodepaneel(pagina);
+    midden->addWidget(rood);
+    vak = slimform_boomvak(pagina, vaknaam, vlak, vlaknaam);
+    midden->addWidget(vak, 1);
+}
+
 // The colour or letter palette at the end of `l`.
 TDrawGrid* slimform_palet(QWidget* ouder, QLayout* l, const char* naam)
 {
@@ -215,9 +250,8 @@ void Tslimform::maakschermen()
     balk->addWidget(RadioButton4);
     balk->addSpacing(12);
     balk->addWidget(CheckBox1);
-    Label5 = new QLabel(QStringLiteral("Aantal objecten"), ToolBar1);
-    balk->addWidget(Label5);
-    LMDSpinEdit5 = slimform_spin(ToolBar1, balk, "LMDSpinEdit5", 0, tellenmaxobjecten, 3);
+    LMDSpinEdit5 = slimform_telrij(ToolBar1, balk, QStringLiteral("Aantal objecten"), "LMDSpinEdit5", 0,
+                                   tellenmaxobjecten, 3, &Label5);
     Label5->hide();
     LMDSpinEdit5->hide();
     balk->addStretch(1);
@@ -260,15 +294,12 @@ tslimknoppen Tslimform::maakknoppen(QWidget* ouder, QBoxLayout* kolom)
 
 QWidget* Tslimform::maakrijtjespagina()
 {
-    auto* pagina = new QWidget;
-    auto* rij = new QHBoxLayout(pagina);
-    auto* links = new QVBoxLayout;
-    rij->addLayout(links);
-    Label1 = slimform_label(pagina, links, QStringLiteral("Aantal kleuren"));
-    LMDSpinEdit1 = slimform_spin(pagina, links, "LMDSpinEdit1", 0, tellenmaxelementen, 3);
-    slimform_label(pagina, links, QStringLiteral("Lengte rijtje"));
+    const auto [pagina, rij, links] = slimform_pagina();
+    LMDSpinEdit1 = slimform_telrij(pagina, links, QStringLiteral("Aantal kleuren"), "LMDSpinEdit1", 0,
+                                   tellenmaxelementen, 3, &Label1);
     // 21 levels at most: the deepest tree stepping supports.
-    LMDSpinEdit2 = slimform_spin(pagina, links, "LMDSpinEdit2", 0, tellenmaxlengte, 3);
+    LMDSpinEdit2 =
+        slimform_telrij(pagina, links, QStringLiteral("Lengte rijtje"), "LMDSpinEdit2", 0, tellenmaxlengte, 3);
     RadioButton1 = new QRadioButton(QStringLiteral("Rijtjes met herhaling"), pagina);
     RadioButton2 = new QRadioButton(QStringLiteral("Rijtjes zonder herhaling"), pagina);
     RadioButton2->setChecked(true);
@@ -293,10 +324,7 @@ QWidget* Tslimform::maakrijtjespagina()
     regel->addStretch(1);
     g->addLayout(regel);
     midden->addWidget(GroupBox1);
-    rodepaneel1 = slimform_rodepaneel(pagina);
-    midden->addWidget(rodepaneel1);
-    ScrollBox1 = slimform_boomvak(pagina, "ScrollBox1", PaintBox1, "PaintBox1");
-    midden->addWidget(ScrollBox1, 1);
+    slimform_boomkolom(pagina, midden, rodepaneel1, ScrollBox1, "ScrollBox1", PaintBox1, "PaintBox1");
 
     DrawGrid2 = new TDrawGrid(pagina);
     DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
@@ -311,14 +339,11 @@ QWidget* Tslimform::maakrijtjespagina()
 
 QWidget* Tslimform::maakgroepjespagina()
 {
-    auto* pagina = new QWidget;
-    auto* rij = new QHBoxLayout(pagina);
-    auto* links = new QVBoxLayout;
-    rij->addLayout(links);
-    Label4 = slimform_label(pagina, links, QStringLiteral("Aantal kleuren"));
-    LMDSpinEdit4 = slimform_spin(pagina, links, "LMDSpinEdit4", 1, tellenmaxelementen, 4);
-    slimform_label(pagina, links, QStringLiteral("Grootte groep"));
-    LMDSpinEdit3 = slimform_spin(pagina, links, "LMDSpinEdit3", 0, tellenmaxgroep, 3);
+    const auto [pagina, rij, links] = slimform_pagina();
+    LMDSpinEdit4 = slimform_telrij(pagina, links, QStringLiteral("Aantal kleuren"), "LMDSpinEdit4", 1,
+                                   tellenmaxelementen, 4, &Label4);
+    LMDSpinEdit3 =
+        slimform_telrij(pagina, links, QStringLiteral("Grootte groep"), "LMDSpinEdit3", 0, tellenmaxgroep, 3);
     DrawGrid3 = slimform_palet(pagina, links, "DrawGrid3");
     knoppen1 = maakknoppen(pagina, links);
 
@@ -331,10 +356,7 @@ QWidget* Tslimform::maakgroepjespagina()
     groepformule = new tslimformule(GroupBox2);
     g->addWidget(groepformule);
     midden->addWidget(GroupBox2);
-    rodepaneel2 = slimform_rodepaneel(pagina);
-    midden->addWidget(rodepaneel2);
-    ScrollBox2 = slimform_boomvak(pagina, "ScrollBox2", PaintBox2, "PaintBox2");
-    midden->addWidget(ScrollBox2, 1);
+    slimform_boomkolom(pagina, midden, rodepaneel2, ScrollBox2, "ScrollBox2", PaintBox2, "PaintBox2");
 
     auto* rechts = new QVBoxLayout;
     rij->addLayout(rechts);

@@ -76,14 +76,8 @@ Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, 
 
 void Tshowsnackform::maakschermen()
 {
-    const auto [kolom, balk] = maakkop("Simulatie snackbar");
-    std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "okbutton", "Sluiten");
-
-    auto* midden = new QHBoxLayout;
-    kolom->addLayout(midden, 1);
-    auto* links = new QVBoxLayout;
-    midden->addLayout(links);
+    const auto [midden, links] =
+        maakslotkop("Simulatie snackbar", BitBtn4, infobutton, "infobutton", okbutton, "okbutton", "Sluiten");
 
     GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

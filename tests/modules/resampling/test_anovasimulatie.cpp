@@ -235,3 +235,24 @@ TEST(AnovaSimulatieFas, DotsStackOverTheirF)
     EXPECT_EQ(l[2]->ypos, 180);
     EXPECT_EQ(l[3]->ypos, 196);
 }
+
+// A sample's draws come apart from its figures: every observation gets a
+// new draw, and a seeded run draws the same values again.
+TEST(Anovasimulatie, DrawsComeApartFromTheFigures)
+{
+    std::vector<ext> eerste(12, ontbrekend), tweede(12, ontbrekend);
+    {
+        const tvastzaad vast(77);
+        trekanovawaarden(eerste, 5, 2);
+    }
+    {
+        const tvastzaad vast(77);
+        trekanovawaarden(tweede, 5, 2);
+    }
+    EXPECT_EQ(eerste, tweede);
+    for (const ext w : eerste)
+        EXPECT_TRUE(bruikbaar(w));
+    std::vector<ext> geen(3, 1);
+    trekanovawaarden(geen, 0, 0);  // no spread: no draw
+    EXPECT_EQ(geen, std::vector<ext>(3, ontbrekend));
+}

@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPainter>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/profile/instelobject.h"
 #include "core/toeval.h"
 #include "output/ui/bestandsdialogen.h"
+#include "platform/drawgrid.h"
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
@@ -43,12 +48,31 @@ protected:
     std::unique_ptr<F> f;
 
     void SetUp() override { f = simvenster<F>(timer, klok, breedte, hoogte); }
+    // A new window on a new timer in place of the first.
+    void maak()
+    {
+        timer = new ttesttikbron;
+        f = simvenster<F>(timer, klok, breedte, hoogte);
+    }
     void tik(int n)
     {
         for (int i = 0; i < n; ++i)
             timer->tik();
     }
 };
+
+// What `grid` last painted in each cell, as the screen shows it: the text
+// `model` gives the cell.
+using tgeschilderd = std::map<std::pair<int, int>, std::string>;
+template <class M>
+void volggeschilderd(TDrawGrid* grid, const M& model, tgeschilderd& geschilderd)
+{
+    auto oud = grid->OnDrawCell;
+    grid->OnDrawCell = [&geschilderd, &model, oud](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
+        geschilderd[{c, r}] = model.geefceltekst(c, r);
+        oud(c, r, rect, st, p);
+    };
+}
 
 // Numbered result files go to a scratch folder, which is also the working
 // folder, until `terug` (or the end of the test) puts both back. The file

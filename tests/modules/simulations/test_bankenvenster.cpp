@@ -13,21 +13,7 @@
 #include "tests/meldingvanger.h"
 #include "tests/modules/simulations/simvenster.h"
 
-class Bankenvenster : public ::testing::Test {
-protected:
-    const tvastzaad vast{5013};
-    tmeldingvanger meldingen;
-    ttestklok klok;
-    ttesttikbron* timer = nullptr;
-    std::unique_ptr<Tbankform> f;
-
-    void SetUp() override { maak(); }
-    void maak()
-    {
-        timer = new ttesttikbron;
-        f = simvenster<Tbankform>(timer, klok, 1200, 700);
-    }
-};
+using Bankenvenster = tsimvenstertest<Tbankform, 5013, 1200, 700>;
 
 TEST_F(Bankenvenster, BijHetMakenZaadVeldenEnStenen)
 {

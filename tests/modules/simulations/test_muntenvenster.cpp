@@ -35,61 +35,15 @@
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
 #include "tests/modules/simulations/simvenster.h"
+#include "tests/modules/simulations/venstervragen.h"
 
 namespace {
 
-struct mvgevraagd {
-    std::string klasse, caption, variabele;
-    int helpcontext = 0, tag = -1;
-    bool vastekeuze = false, huidigisvraag = false, indeling = false;
-};
-
-class Muntenvenster : public ::testing::Test {
+class Muntenvenster : public tsimvenstertest<Tmuntenform, 31415, 1200, 700>, protected tvenstervragen {
 protected:
-    const tvastzaad vast{31415};
-    tmeldingvanger meldingen;
-    ttestklok klok;
-    ttesttikbron* timer = new ttesttikbron;
-    std::unique_ptr<Tmuntenform> f;
-    tsetup eigen;
-    tsetup* oud = nullptr;
-    std::vector<mvgevraagd> gevraagd;
-    bool gooi = false;
+    Muntenvenster() : tvenstervragen({venster::histogram, venster::frequentietabel}) {}
 
-    void SetUp() override
-    {
-        oud = huidigesetup;
-        huidigesetup = &eigen;
-        for (const char* k : {venster::histogram, venster::frequentietabel})
-            registreervenster(k, [this, k](tvenstervraag& v) {
-                mvgevraagd g;
-                g.klasse = k;
-                g.caption = v.caption;
-                g.variabele = v.variabele ? v.variabele->naam : "";
-                g.helpcontext = v.helpcontext;
-                g.tag = v.tag;
-                g.vastekeuze = v.vastekeuze;
-                g.indeling = v.indeling != nullptr;
-                g.huidigisvraag = huidigesetup == v.setup;
-                gevraagd.push_back(g);
-                if (gooi)
-                    throw std::runtime_error("venster");
-                return 0;
-            });
-        f = simvenster<Tmuntenform>(timer, klok, 1200, 700);
-    }
-    void TearDown() override
-    {
-        f.reset();
-        for (const char* k : {venster::histogram, venster::frequentietabel})
-            registreervenster(k, nullptr);
-        huidigesetup = oud;
-    }
-    void tik(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            timer->tik();
-    }
+    void TearDown() override { f.reset(); }
     void toets(int k, const QString& t)
     {
         // As a key comes: to the focused control of the window.
@@ -261,7 +215,7 @@ TEST_F(Muntenvenster, GrafiekvenstersMetDeResultatenHuidig)
     EXPECT_EQ(gevraagd[0].tag, 1);
     EXPECT_EQ(gevraagd[1].klasse, venster::frequentietabel);
     EXPECT_EQ(gevraagd[1].caption, "Frequentie-tabel 12 experimenten");
-    for (const mvgevraagd& g : gevraagd) {
+    for (const tgevraagdvenster& g : gevraagd) {
         EXPECT_EQ(g.variabele, "Kop");
         EXPECT_TRUE(g.vastekeuze);  // no "Variabele", "Splitsen" or Zorovuze
         EXPECT_TRUE(g.indeling);
@@ -347,13 +301,8 @@ TEST_F(Muntenvenster, HelpOpentHetOnderwerp)
 
 TEST_F(Muntenvenster, RasterToontElkeWorpEnVolgtDeLaatsteRij)
 {
-    // What the grid last painted in each cell, as the screen shows it.
-    std::map<std::pair<int, int>, std::string> geschilderd;
-    auto oud = f->DrawGrid1->OnDrawCell;
-    f->DrawGrid1->OnDrawCell = [&, oud](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
-        geschilderd[{c, r}] = f->model.geefceltekst(c, r);
-        oud(c, r, rect, st, p);
-    };
+    tgeschilderd geschilderd;
+    volggeschilderd(f->DrawGrid1, f->model, geschilderd);
     f->SpinEdit1->setValue(6);
     f->startsimuleren();
     for (int i = 0; i < 10; ++i) {

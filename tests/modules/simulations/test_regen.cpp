@@ -9,6 +9,7 @@
 #include "core/numbertext.h"
 #include "core/variabele.h"
 #include "modules/simulations/regen.h"
+#include "modules/simulations/regenveld.h"
 
 TEST(Regen, EenBuiTeltAlleCellenEnDruppels)
 {
@@ -194,4 +195,27 @@ TEST(Regen, DatasetVanDeGrafieken)
         }
         EXPECT_EQ(som, 120);
     }
+}
+
+// The field's grid lines and the drops' squares, worked out by hand.
+TEST(Regenveld, GridLinesAndDropSquares)
+{
+    struct lijn {
+        int32_t i, aantal, lengte, m, plaats;
+    };
+    // 10 cells over 500 pixels are 50 wide; 3 over 100 are cut down to whole pixels.
+    for (const lijn& l : {lijn{0, 10, 500, 10, 10}, lijn{3, 10, 500, 10, 160}, lijn{10, 10, 500, 10, 510},
+                          lijn{1, 3, 100, 5, 38}, lijn{2, 3, 100, 5, 71}})
+        EXPECT_EQ(regenlijn(l.i, l.aantal, l.lengte, l.m), l.plaats) << l.i << " of " << l.aantal;
+    struct druppel {
+        ext x, y;
+        int32_t gw, gh, m, maat;
+        TRect vak;
+    };
+    // (0.5, 0.25) of 400 x 200 after a margin of 10 is (210, 60); a 7-pixel square reaches 3 before it.
+    // 12.5 and 37.5 round to the even neighbours 12 and 38.
+    for (const druppel& d : {druppel{0.5L, 0.25L, 400, 200, 10, 7, {207, 57, 214, 64}},
+                             druppel{0.1234L, 0.9L, 300, 100, 10, 5, {45, 98, 50, 103}},
+                             druppel{0.125L, 0.375L, 100, 100, 0, 7, {9, 35, 16, 42}}})
+        EXPECT_EQ(regendruppel(d.x, d.y, d.gw, d.gh, d.m, d.maat), d.vak) << static_cast<double>(d.x);
 }

@@ -19,46 +19,23 @@
 #include "platform/drawgrid.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/simulations/venstervragen.h"
 
 namespace {
 
-struct rvgevraagd {
-    std::string klasse, caption, variabele;
-    int helpcontext = 0, tag = -1;
-    size_t variabelen = 0;
-    bool staaf = false, huidigisvraag = false;
-};
-
-class Regenvenster : public ::testing::Test {
+class Regenvenster : public ::testing::Test, protected tvenstervragen {
 protected:
+    Regenvenster() : tvenstervragen({venster::histogram, venster::frequentietabel, venster::kentallen}) {}
+
     const tvastzaad vast{1640};
     tmeldingvanger meldingen;
     ttestklok klok;
     ttesttikbron* timer = new ttesttikbron;
     std::unique_ptr<Tregenform> f;
-    tsetup eigen;
-    tsetup* oud = nullptr;
-    std::vector<rvgevraagd> gevraagd;
 
     void SetUp() override
     {
-        oud = huidigesetup;
-        huidigesetup = &eigen;
         isstaafdiagram = false;
-        for (const char* k : {venster::histogram, venster::frequentietabel, venster::kentallen})
-            registreervenster(k, [this, k](tvenstervraag& v) {
-                rvgevraagd g;
-                g.klasse = k;
-                g.caption = v.caption;
-                g.variabele = v.variabele ? v.variabele->naam : "";
-                g.helpcontext = v.helpcontext;
-                g.tag = v.tag;
-                g.variabelen = v.variabelen.size();
-                g.staaf = isstaafdiagram;
-                g.huidigisvraag = huidigesetup == v.setup;
-                gevraagd.push_back(g);
-                return 0;
-            });
         f = std::make_unique<Tregenform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
         f->setAttribute(Qt::WA_DeleteOnClose, false);
         f->setWindowState(Qt::WindowNoState);
@@ -66,13 +43,7 @@ protected:
         f->show();
         QApplication::processEvents();
     }
-    void TearDown() override
-    {
-        f.reset();
-        for (const char* k : {venster::histogram, venster::frequentietabel, venster::kentallen})
-            registreervenster(k, nullptr);
-        huidigesetup = oud;
-    }
+    void TearDown() override { f.reset(); }
     void tik(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -184,7 +155,7 @@ TEST_F(Regenvenster, GrafiekenVanDeTellingen)
     EXPECT_EQ(gevraagd[1].caption, "Frequentie-tabel 12 experimenten");
     EXPECT_EQ(gevraagd[2].klasse, venster::kentallen);
     EXPECT_EQ(gevraagd[2].variabelen, 4u);
-    for (const rvgevraagd& g : gevraagd) {
+    for (const tgevraagdvenster& g : gevraagd) {
         EXPECT_TRUE(g.staaf);
         EXPECT_TRUE(g.huidigisvraag);
     }

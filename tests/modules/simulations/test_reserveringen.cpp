@@ -197,3 +197,23 @@ TEST(VluchtGrafiek, SchaalEnKromme)
         EXPECT_LE(k[i].second, 300);
     }
 }
+
+// The loss chart's axes on its picture, worked out by hand: labels 30 wide
+// put the vertical axis at 60; three lines of 15 leave 555 of 600; room for
+// "10000" (40) ends the horizontal axis at 760. A picture too small keeps
+// each axis one pixel long.
+TEST(Reserveringen, AxesOfTheLossChart)
+{
+    struct geval {
+        int32_t breedte, hoogte, regel, label, rand;
+        int32_t links, boven, onder, rechts;
+    };
+    for (const geval& g : {geval{800, 600, 15, 30, 40, 60, 10, 555, 760}, geval{50, 20, 15, 30, 40, 60, 10, 11, 61},
+                           geval{300, 200, 12, 25, 35, 50, 10, 164, 265}}) {
+        const tvluchtasplaats p = vluchtasplaats(g.breedte, g.hoogte, g.regel, g.label, g.rand);
+        EXPECT_EQ(p.links, g.links) << g.breedte;
+        EXPECT_EQ(p.boven, g.boven) << g.breedte;
+        EXPECT_EQ(p.onder, g.onder) << g.breedte;
+        EXPECT_EQ(p.rechts, g.rechts) << g.breedte;
+    }
+}

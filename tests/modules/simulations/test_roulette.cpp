@@ -199,3 +199,25 @@ TEST(RouletteBalk, BreedteEnTeksten)
     EXPECT_EQ(roulettenatekst(12), "na 12  worpen.");
     EXPECT_EQ(rouletteeindtekst(7), "Het spel is gespeeld na  7  worpen.");
 }
+
+// The table's cells: numbers run down the three rows, column by column; a
+// game marks only the latest number, out of a game the covered ones show.
+TEST(Roulette, TableCellsNumberAndMark)
+{
+    EXPECT_EQ(roulettecelnummer(0, 0), 1);
+    EXPECT_EQ(roulettecelnummer(0, 2), 3);
+    EXPECT_EQ(roulettecelnummer(1, 0), 4);
+    EXPECT_EQ(roulettecelnummer(11, 2), 36);
+    struct geval {
+        int32_t n;
+        bool inspel;
+        int32_t laatste;
+        bool gedekt;
+        troulettecel toon;
+    };
+    for (const geval& g :
+         {geval{7, true, 7, false, troulettecel::laatste}, geval{7, true, 8, true, troulettecel::gewoon},
+          geval{7, false, 7, false, troulettecel::gewoon}, geval{7, false, 7, true, troulettecel::gedekt},
+          geval{0, true, 0, true, troulettecel::laatste}})
+        EXPECT_EQ(roulettecel(g.n, g.inspel, g.laatste, g.gedekt), g.toon) << g.n << " " << g.inspel;
+}

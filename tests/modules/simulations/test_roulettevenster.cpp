@@ -21,25 +21,8 @@
 #include "tests/meldingvanger.h"
 #include "tests/modules/simulations/simvenster.h"
 
-class Roulettevenster : public ::testing::Test {
+class Roulettevenster : public tsimvenstertest<Tshowrouletteform, 5008, 1200, 700> {
 protected:
-    const tvastzaad vast{5008};
-    tmeldingvanger meldingen;
-    ttestklok klok;
-    ttesttikbron* timer = nullptr;
-    std::unique_ptr<Tshowrouletteform> f;
-
-    void SetUp() override { maak(); }
-    void maak()
-    {
-        timer = new ttesttikbron;
-        f = simvenster<Tshowrouletteform>(timer, klok, 1200, 700);
-    }
-    void tik(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            timer->tik();
-    }
     // Every player bets on one number with this capital and stake.
     void zetallen(int bezit, int inzet)
     {

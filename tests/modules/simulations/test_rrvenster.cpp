@@ -213,12 +213,8 @@ TEST_F(RRvenster, BalkenBovenDeSchaalEindigenAanHetKader)
 
 TEST_F(RRvenster, SnelVolgtDeLaatsteRij)
 {
-    std::map<std::pair<int, int>, std::string> geschilderd;
-    auto oud = f->DrawGrid1->OnDrawCell;
-    f->DrawGrid1->OnDrawCell = [&, oud](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
-        geschilderd[{c, r}] = f->model.geefceltekst(c, r);
-        oud(c, r, rect, st, p);
-    };
+    tgeschilderd geschilderd;
+    volggeschilderd(f->DrawGrid1, f->model, geschilderd);
     f->SpinEdit1->setValue(10);
     f->loper.SpeedButton0Click(2);
     f->startsimuleren();

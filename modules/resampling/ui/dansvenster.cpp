@@ -1,0 +1,44 @@
+#include "modules/resampling/ui/dansvenster.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/profile/instelobject.h"
+#include "core/ui/loperbalk.h"
+#include "modules/gedeeld/ui/simkader.h"
+
+tloperrij Tdansvenster::dansloperrij()
+{
+    tloperrij r;
+    r.traag = 500;
+    r.snel = 150;
+    r.stap = tstapsoort::uit;
+    r.toetsen = ttoetsen::geen;
+    r.eerstestap = true;
+    return r;
+}
+
+int32_t Tdansvenster::dansgeheugen() { return actiefprofiel ? actiefprofiel->selbol_geheugen : 50; }
+
+void Tdansvenster::maakdansbalk(QVBoxLayout* hoofd, const std::function<void(QHBoxLayout*)>& eerste)
+{
+    auto* balk = new QHBoxLayout;
+    Panel7 = new tloperbalk(this);
+    balk->addStretch(1);
+    balk->addWidget(Panel7);
+    balk->addStretch(1);
+    if (eerste)
+        eerste(balk);
+    SpeedButton2 = simknop(this, balk, "SpeedButton2", "Verwijder tot nog toe behaalde resultaten",
+                           QStyle::SP_TrashIcon);
+    SpeedButton2->setEnabled(false);
+    BitBtn4 = simknop(this, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
+    BitBtn2 = simknop(this, balk, "BitBtn2", "Word", QStyle::SP_FileIcon);
+    editorbutton = simknop(this, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    editorbutton->setCheckable(true);
+    helpbtn = simknop(this, balk, "helpbtn", "Help", QStyle::SP_DialogHelpButton);
+    okbtn = simknop(this, balk, "okbtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    hoofd->addLayout(balk);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the two windows of dancing samples share: the runner's row, the
+// memory's length from the profile and the tool bar with the runner's bar
+// in the middle and the window's buttons after it.
+#include <cstdint>
+#include <functional>
+
+#include "core/loper.h"
+#include "shell/base/showeditform.h"
+
+class QHBoxLayout;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+class tloperbalk;
+
+class Tdansvenster : public TshoweditForm {
+public:
+    tloperbalk* Panel7 = nullptr;
+    QToolButton *SpeedButton2 = nullptr, *BitBtn4 = nullptr, *BitBtn2 = nullptr, *editorbutton = nullptr,
+                *helpbtn = nullptr, *okbtn = nullptr;
+
+protected:
+    using TshoweditForm::TshoweditForm;
+
+    // 500 ms a step, 150 ms fast; no step button and no keys.
+    static tloperrij dansloperrij();
+    // How many earlier samples the memory shows.
+    static int32_t dansgeheugen();
+    // The tool bar on top of `hoofd`; `eerste`, when given, puts its own
+    // buttons in before the common ones.
+    void maakdansbalk(QVBoxLayout* hoofd, const std::function<void(QHBoxLayout*)>& eerste = {});
+};
