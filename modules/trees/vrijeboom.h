@@ -17,6 +17,7 @@
 #include "core/base/memorystream.h"
 #include "core/breuk.h"
 #include "core/tekenhulp.h"
+#include "modules/gedeeld/tekentak.h"
 #include "platform/canvas.h"
 
 class tfreeboom;
@@ -45,26 +46,17 @@ struct tvrijafbeelding {
 // A ".tree" deeper than this is damaged.
 inline constexpr int32_t vrijeboommaxdiepte = 100;
 
-class tfreetak {
+class tfreetak : public ttekentak {
 public:
-    tfreetak() = default;
+    // A free tree's branch starts as a fraction.
+    tfreetak() { isbreuk = true; }
     // Deep copy of the node and its subtree; marks cleared, owner not set.
     static std::unique_ptr<tfreetak> Createkopie(const tfreetak& bron);
 
-    std::string naam;
-    std::string kanstekst;
     std::string aantaltekst;
     std::string uitkomst;
-    int32_t x = 0, y = 0;
     int32_t xrechts = 0;
-    int32_t dx = 0, dy = 0;
-    int32_t bandboven = 0, bandonder = 0;
-    ext kans = 0.5L;
-    ext padkans = 0;
     ext aantal = 0;
-    int32_t teller = 1, noemer = 2;
-    bool isbreuk = true;
-    bool isprocent = false;
     bool vet = false;
     bool gemarkeerd = false;
     tbreuk breuk;

@@ -147,21 +147,10 @@ std::string beslistekst(const std::string& tekst)
 std::unique_ptr<tbeslistak> tbeslistak::kopie(const tbeslistak& b)
 {
     auto t = std::make_unique<tbeslistak>();
-    t->naam = b.naam;
-    t->kanstekst = b.kanstekst;
+    static_cast<ttekentak&>(*t) = b;
+    t->padkans = 0;  // computed: the copy starts without it
     t->kostentekst = b.kostentekst;
     t->emvtekst.clear();
-    t->x = b.x;
-    t->y = b.y;
-    t->dx = b.dx;
-    t->dy = b.dy;
-    t->bandboven = b.bandboven;
-    t->bandonder = b.bandonder;
-    t->kans = b.kans;
-    t->teller = b.teller;
-    t->noemer = b.noemer;
-    t->isbreuk = b.isbreuk;
-    t->isprocent = b.isprocent;
     t->naamrect = b.naamrect;
     t->symboolrect = b.symboolrect;
     t->kostenrect = b.kostenrect;
