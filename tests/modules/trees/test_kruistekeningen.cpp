@@ -387,3 +387,57 @@ TEST(Mozaiek, AnEmptyTableLeavesThePictureWhite)
         for (int x = 0; x < 300; x += 3)
             ASSERT_EQ(pixel(b, x, y), clWhite);
 }
+
+// The pieces of a 3 x 2 mosaic in an 80 x 80 square at (10, 20), worked out
+// by hand: counts {1, 3}, {0, 0}, {2, 2}, so the second first category has
+// no strip (and no name) and only zero-high tiles in the columns.
+TEST(Mozaiek, PiecesTheirPlacesAndOrder)
+{
+    tmozaiek m;
+    m.eerstenamen = {"e1", "e2", "e3"};
+    m.tweedenamen = {"t1", "t2"};
+    m.aantallen = {{1, 3}, {0, 0}, {2, 2}};
+    m.eerstetotalen = {4, 0, 4};
+    m.tweedetotalen = {3, 5};
+    m.totaal = 8;
+    using S = tmozaiekstuk;
+    const ext d = 20 + 80.0L / 3;  // where the first column's first tile ends
+    struct geval {
+        bool stroken, namen;
+        std::vector<S> stukken;
+    };
+    const std::vector<geval> gevallen = {
+        {true, true,
+         {{S::tegel, 10, 20, 30, 60, 0, 0}, {S::naamboven, 10, 0, 30, 0, 0, 0}, {S::tegel, 30, 20, 90, 60, 0, 1},
+          {S::naamboven, 30, 0, 90, 0, 0, 1}, {S::naamlinks, 20, 0, 60, 0, 0, 0}, {S::tegel, 10, 60, 50, 100, 2, 0},
+          {S::tegel, 50, 60, 90, 100, 2, 1}, {S::naamlinks, 60, 0, 100, 0, 2, 0}}},
+        {true, false,
+         {{S::tegel, 10, 20, 30, 60, 0, 0}, {S::tegel, 30, 20, 90, 60, 0, 1}, {S::tegel, 10, 60, 50, 100, 2, 0},
+          {S::tegel, 50, 60, 90, 100, 2, 1}}},
+        {false, true,
+         {{S::tegel, 10, 20, 40, d, 0, 0}, {S::naamlinks, 20, 0, d, 0, 0, 0}, {S::tegel, 10, d, 40, d, 1, 0},
+          {S::naamlinks, d, 0, d, 0, 1, 0}, {S::tegel, 10, d, 40, 100, 2, 0}, {S::naamlinks, d, 0, 100, 0, 2, 0},
+          {S::naamboven, 10, 0, 40, 0, 0, 0}, {S::tegel, 40, 20, 90, 68, 0, 1}, {S::tegel, 40, 68, 90, 68, 1, 1},
+          {S::tegel, 40, 68, 90, 100, 2, 1}, {S::naamboven, 40, 0, 90, 0, 0, 1}}},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.stroken ? "stroken" : "kolommen") + (g.namen ? " met namen" : ""));
+        const auto stukken = berekenmozaiekstukken({10, 20, 90, 100}, m, g.stroken, g.namen, g.namen);
+        ASSERT_EQ(stukken.size(), g.stukken.size());
+        for (size_t k = 0; k < stukken.size(); ++k) {
+            const S &a = stukken[k], &b = g.stukken[k];
+            SCOPED_TRACE(k);
+            EXPECT_EQ(a.soort, b.soort);
+            EXPECT_NEAR(double(a.x1), double(b.x1), 1e-9);
+            EXPECT_NEAR(double(a.x2), double(b.x2), 1e-9);
+            if (a.soort == S::tegel) {
+                EXPECT_NEAR(double(a.y1), double(b.y1), 1e-9);
+                EXPECT_NEAR(double(a.y2), double(b.y2), 1e-9);
+            }
+            EXPECT_EQ(a.eerste, b.eerste);
+            EXPECT_EQ(a.tweede, b.tweede);
+        }
+    }
+    tmozaiek leeg;
+    EXPECT_TRUE(berekenmozaiekstukken({0, 0, 80, 80}, leeg, true, true, true).empty());
+}
