@@ -186,6 +186,16 @@ private:
 std::vector<std::string> standaardstapnamen();
 // `x` with at most `n` decimals, in the system's decimal sign.
 std::string vrijeboomgetal(int n, ext x);
+
+// Where a drawing of extent `omvang` lands on a printer page of breedte x
+// hoogte: scaled to the page's width (the drawing's right plus left edge),
+// or to its height when that is too little, then a third of the room left
+// over to its left; centred top to bottom otherwise.
+struct tvrijpagina {
+    ext schaal = 1;
+    int32_t links = 0, boven = 0;
+};
+tvrijpagina berekenvrijpagina(const TRect& omvang, int32_t breedte, int32_t hoogte);
 // The count text of a node: at most 3 decimals up to 1, 2 up to 10, else 1.
 std::string vrijeboomaantaltekst(ext aantal);
 
