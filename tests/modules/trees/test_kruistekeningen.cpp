@@ -210,30 +210,24 @@ struct diagram_beeld {
     // The middle columns of whatever stands at row y, left to right.
     std::vector<int> kolommen(int y)
     {
-        std::vector<int> uit;
-        int begin = -1;
-        for (int x = plaats.asx + 1; x <= b.Width(); ++x) {
-            const bool in = x < b.Width() && pixel(b, x, y) != clWhite;
-            if (in && begin < 0)
-                begin = x;
-            if (!in && begin >= 0) {
-                uit.push_back((begin + x - 1) / 2);
-                begin = -1;
-            }
-        }
-        return uit;
+        return middens(plaats.asx + 1, y, [](TColor c) { return c != clWhite; });
     }
     // The middle columns of every bar of that colour below the legend.
     std::vector<int> staven(TColor kleur)
     {
+        return middens(0, b.Height() - 5 * d.regelhoogte - 2, [kleur](TColor c) { return c == kleur; });
+    }
+    // The middle columns of the runs of row y from x = van on whose pixels `in` takes.
+    template <class F>
+    std::vector<int> middens(int van, int y, F in)
+    {
         std::vector<int> uit;
         int begin = -1;
-        const int y = b.Height() - 5 * d.regelhoogte - 2;
-        for (int x = 0; x <= b.Width(); ++x) {
-            const bool in = x < b.Width() && pixel(b, x, y) == kleur;
-            if (in && begin < 0)
+        for (int x = van; x <= b.Width(); ++x) {
+            const bool binnen = x < b.Width() && in(pixel(b, x, y));
+            if (binnen && begin < 0)
                 begin = x;
-            if (!in && begin >= 0) {
+            if (!binnen && begin >= 0) {
                 uit.push_back((begin + x - 1) / 2);
                 begin = -1;
             }
