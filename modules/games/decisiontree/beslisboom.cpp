@@ -441,21 +441,26 @@ void tbeslisboom::voegtakvoor(tbeslistak& k, const std::string& naam)
     gewijzigd = true;
 }
 
-void tbeslisboom::verwijdertak(tbeslistak& k)
+std::unique_ptr<tbeslistak> tbeslisboom::neemweg(tbeslistak& k)
 {
+    std::unique_ptr<tbeslistak> weg;
     if (!k.iseind()) {
         k.takken.clear();
     } else {
         int32_t i = -1;
         tbeslistak* ouder = zoekouder(&k, &i);
         if (!ouder)
-            return;
+            return nullptr;
+        weg = std::move(ouder->takken[static_cast<size_t>(i)]);
         ouder->takken.erase(ouder->takken.begin() + i);
     }
     raakknoop = nullptr;
     huidige = eerste = nullptr;
     gewijzigd = true;
+    return weg;
 }
+
+void tbeslisboom::verwijdertak(tbeslistak& k) { neemweg(k); }
 
 void tbeslisboom::veranderin(tbeslistak& k, uint8_t soort)
 {
@@ -470,22 +475,14 @@ void tbeslisboom::kopieer(const tbeslistak& k) { beslis::klembord = tbeslistak::
 void tbeslisboom::knip(tbeslistak& k)
 {
     beslis::klembord.reset();
-    if (!k.iseind()) {
+    if (!k.iseind())
         beslis::klembord = tbeslistak::kopie(k);
-        k.takken.clear();
-    } else {
-        int32_t i = -1;
-        tbeslistak* ouder = zoekouder(&k, &i);
-        if (!ouder)
-            return;
-        beslis::klembord = std::move(ouder->takken[static_cast<size_t>(i)]);
-        ouder->takken.erase(ouder->takken.begin() + i);
-        beslis::klembord->ouder = nullptr;
-        beslis::klembord->boom = nullptr;
+    // An end node goes to the clipboard itself.
+    if (auto weg = neemweg(k)) {
+        weg->ouder = nullptr;
+        weg->boom = nullptr;
+        beslis::klembord = std::move(weg);
     }
-    raakknoop = nullptr;
-    huidige = eerste = nullptr;
-    gewijzigd = true;
 }
 
 bool tbeslisboom::plak(tbeslistak& k)

@@ -181,6 +181,11 @@ public:
     } tekstbreedtes;
 
 private:
+    // Takes away what deleting or cutting `k` takes: its branches, or, for
+    // an end node, the node itself from its parent, handed back (null
+    // otherwise, and for an end node without parent, which leaves all as it was).
+    std::unique_ptr<tbeslistak> neemweg(tbeslistak& k);
+
     std::unique_ptr<TCanvas> meetdoek_ = std::make_unique<TCanvas>();
     std::unique_ptr<TCanvas> vakdoek_ = std::make_unique<TCanvas>();
 };
