@@ -435,3 +435,29 @@ TEST(Mozaiek, PiecesTheirPlacesAndOrder)
     tmozaiek leeg;
     EXPECT_TRUE(berekenmozaiekstukken({0, 0, 80, 80}, leeg, true, true, true).empty());
 }
+
+// Where a transition percentage stands, by hand: a quarter of the way from
+// the child to the parent, less half its width, (3 kx + ox - 2 w) / 4
+// truncated; under the root 5L/4 below its top, else 3L/2 (L = 35: 43, 52).
+TEST(Kruisboom, TransitionPercentagePlaces)
+{
+    struct geval {
+        int ox, oy, kx, breedte, niveau;
+        int links, boven;
+    };
+    const geval gevallen[] = {
+        {300, 100, 140, 40, 0, 160, 143},
+        {300, 100, 140, 40, 1, 160, 152},
+        {1, 0, 10, 0, 2, 7, 52},      // 31 / 4
+        {0, 0, 0, 50, 0, -25, 43},    // left of the picture's edge as it stands
+    };
+    for (const geval& g : gevallen) {
+        tmybranch ouder, kind;
+        ouder.x = g.ox;
+        ouder.y = g.oy;
+        kind.x = g.kx;
+        const auto [links, boven] = overgangsplaats(ouder, kind, g.breedte, g.niveau, 35);
+        EXPECT_EQ(links, g.links) << g.ox << " " << g.kx;
+        EXPECT_EQ(boven, g.boven) << g.niveau;
+    }
+}
