@@ -143,6 +143,28 @@ private:
     std::unique_ptr<TCanvas> meetdoek_ = std::make_unique<TCanvas>();
 };
 
+// What the window's layout of the regular tree works from: the room the
+// window offers, the text height, the box and table widths (0 when not
+// shown), the steps, the widest first-level name and probability when the
+// texts are on, and the number of leaves.
+struct tkansboommaten {
+    int32_t breedte = 0, hoogte = 0;
+    int32_t regel = 0;
+    int32_t vak = 0, tabel = 0;
+    int32_t stappen = 0;
+    bool teksten = false, geenkansen = false;
+    int32_t naam = 0, kans = 0;
+    ext bladeren = 0;
+};
+// The layout: the paint area, the tree in it, its columns and margins.
+struct tkansboomindeling {
+    int32_t tekenvlakbreedte = 0, tekenvlakhoogte = 0;
+    int32_t boombreedte = 0, boomhoogte = 0;
+    int32_t kolombreedte = 0;
+    int32_t linkermarge = 0, bovenmarge = 0;
+};
+tkansboomindeling berekenkansboomindeling(const tkansboommaten& m);
+
 // base to the power exponent, 1 for an exponent below 1; saturates far above any limit.
 int64_t gehelemacht(int32_t exponent, int32_t basis);
 

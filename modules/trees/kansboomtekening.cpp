@@ -15,60 +15,81 @@ bool kansboom_dozen(const tboom& b) { return b.toonaantallen && !b.geenkansen; }
 
 } // namespace
 
-void tboom::schermindeling()
+tkansboomindeling berekenkansboomindeling(const tkansboommaten& m)
 {
-    TCanvas& c = tekendoek();
-    tekenhoogte = c.TextHeight("H");
-    const int32_t W = beschikbarebreedte, H = beschikbarehoogte, T = tekenhoogte;
-    const int32_t vak = toonaantallen ? vakbreedte : 0;
-    const int32_t tabel = toontabel ? 20 + c.TextWidth("Uitkomst") + c.TextWidth("stappen  uitkomst") : 0;
+    tkansboomindeling d;
+    const int32_t W = m.breedte, H = m.hoogte, T = m.regel, vak = m.vak, tabel = m.tabel, stappen = m.stappen;
     const int32_t minimum = stappen * (W / 15 + 10 + vak) + tabel;
     const int32_t voorkeur = stappen * (W / 10 + 10 + vak) + tabel;
     if (minimum <= W) {
-        tekenvlakbreedte = W;
-        kolombreedte = (W - 10 - tabel) / (stappen > 8 ? 10 : stappen + 2) - vak;
-        linkermarge = kolombreedte;
-        boombreedte = voorkeur;
+        d.tekenvlakbreedte = W;
+        d.kolombreedte = (W - 10 - tabel) / (stappen > 8 ? 10 : stappen + 2) - vak;
+        d.linkermarge = d.kolombreedte;
+        d.boombreedte = voorkeur;
     } else {
-        tekenvlakbreedte = minimum;
-        kolombreedte = W / 15 - vak;
-        linkermarge = 0;
-        boombreedte = minimum;
+        d.tekenvlakbreedte = minimum;
+        d.kolombreedte = W / 15 - vak;
+        d.linkermarge = 0;
+        d.boombreedte = minimum;
     }
     // A line carries its name at a third and its probability at two thirds
     // (its name half way without probabilities): a column narrower than that
     // puts them over each other, over the boxes and over the next column's,
     // so the paint area grows to the width they need.
-    if (wortel && toonteksten) {
-        int32_t naam = 0, kans = 0;
-        for (const auto& k : wortel->takken) {
-            naam = std::max(naam, c.TextWidth(k->naam));
-            kans = std::max(kans, c.TextWidth(k->kansweergave));
-        }
-        const int32_t nodig = geenkansen ? naam + 4 : 3 * naam + 3 * kans / 2 + 4;
-        if (kolombreedte < nodig) {
-            kolombreedte = nodig;
-            const int32_t breedte = linkermarge + (stappen + 1) * (kolombreedte + vak) + tabel + 10;
-            tekenvlakbreedte = std::max(tekenvlakbreedte, breedte);
-            boombreedte = std::max(boombreedte, breedte);
+    if (m.teksten) {
+        const int32_t nodig = m.geenkansen ? m.naam + 4 : 3 * m.naam + 3 * m.kans / 2 + 4;
+        if (d.kolombreedte < nodig) {
+            d.kolombreedte = nodig;
+            const int32_t breedte = d.linkermarge + (stappen + 1) * (d.kolombreedte + vak) + tabel + 10;
+            d.tekenvlakbreedte = std::max(d.tekenvlakbreedte, breedte);
+            d.boombreedte = std::max(d.boombreedte, breedte);
         }
     }
-    const ext bladeren = static_cast<ext>(gehelemacht(gebouwdestappen, gebouwdetakken));
-    const int32_t krap = kansboom_halfeven(bladeren * 1.2L * T) + 5 * T;
-    const int32_t ruim = kansboom_halfeven(bladeren * 3.0L * T) + 5 * T;
+    const int32_t krap = kansboom_halfeven(m.bladeren * 1.2L * T) + 5 * T;
+    const int32_t ruim = kansboom_halfeven(m.bladeren * 3.0L * T) + 5 * T;
     if (krap <= H) {
-        tekenvlakhoogte = H;
+        d.tekenvlakhoogte = H;
         if (ruim <= H) {
-            bovenmarge = (H - ruim) / 2;
-            boomhoogte = ruim;
+            d.bovenmarge = (H - ruim) / 2;
+            d.boomhoogte = ruim;
         } else {
-            bovenmarge = 0;
-            boomhoogte = H;
+            d.bovenmarge = 0;
+            d.boomhoogte = H;
         }
     } else {
-        tekenvlakhoogte = boomhoogte = krap;
-        bovenmarge = 0;
+        d.tekenvlakhoogte = d.boomhoogte = krap;
+        d.bovenmarge = 0;
     }
+    return d;
+}
+
+void tboom::schermindeling()
+{
+    TCanvas& c = tekendoek();
+    tekenhoogte = c.TextHeight("H");
+    tkansboommaten m;
+    m.breedte = beschikbarebreedte;
+    m.hoogte = beschikbarehoogte;
+    m.regel = tekenhoogte;
+    m.vak = toonaantallen ? vakbreedte : 0;
+    m.tabel = toontabel ? 20 + c.TextWidth("Uitkomst") + c.TextWidth("stappen  uitkomst") : 0;
+    m.stappen = stappen;
+    m.teksten = wortel && toonteksten;
+    m.geenkansen = geenkansen;
+    if (m.teksten)
+        for (const auto& k : wortel->takken) {
+            m.naam = std::max(m.naam, c.TextWidth(k->naam));
+            m.kans = std::max(m.kans, c.TextWidth(k->kansweergave));
+        }
+    m.bladeren = static_cast<ext>(gehelemacht(gebouwdestappen, gebouwdetakken));
+    const tkansboomindeling d = berekenkansboomindeling(m);
+    tekenvlakbreedte = d.tekenvlakbreedte;
+    tekenvlakhoogte = d.tekenvlakhoogte;
+    boombreedte = d.boombreedte;
+    boomhoogte = d.boomhoogte;
+    kolombreedte = d.kolombreedte;
+    linkermarge = d.linkermarge;
+    bovenmarge = d.bovenmarge;
 }
 
 void tboom::printindeling()

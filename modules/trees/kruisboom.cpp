@@ -100,6 +100,11 @@ QSize legboomuit(tmybranch& wortel, TCanvas& canvas, const tboomopmaak& opmaak, 
     return QSize(std::max(1, breedte), std::max(1, hoogte));
 }
 
+std::pair<int, int> overgangsplaats(const tmybranch& ouder, const tmybranch& kind, int breedte, int niveau, int L)
+{
+    return {(3 * kind.x + ouder.x - 2 * breedte) / 4, ouder.y + (niveau == 0 ? (5 * L) / 4 : (3 * L) / 2)};
+}
+
 void tekentak(const tmybranch& tak, TCanvas& canvas, const tboomopmaak& opmaak, int niveau, ext wortelwaarde)
 {
     const tboommaten m = boom_maten(canvas);
@@ -132,8 +137,7 @@ void tekentak(const tmybranch& tak, TCanvas& canvas, const tboomopmaak& opmaak, 
         const std::string t = opmaak.overgangspercentages ? overgangstekst(tak, *kind) : std::string();
         if (!t.empty()) {
             canvas.Brush = {clWhite, bsSolid};
-            const int links = (3 * kind->x + tak.x - 2 * canvas.TextWidth(t)) / 4;
-            const int boven = tak.y + (niveau == 0 ? (5 * m.L) / 4 : (3 * m.L) / 2);
+            const auto [links, boven] = overgangsplaats(tak, *kind, canvas.TextWidth(t), niveau, m.L);
             canvas.TextOut(links, boven, t);
         }
     }

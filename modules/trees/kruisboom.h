@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QSize>
@@ -65,6 +66,11 @@ QSize legboomuit(tmybranch& wortel, TCanvas& canvas, const tboomopmaak& opmaak, 
 // ("..." when there is none).
 std::string overgangstekst(const tmybranch& ouder, const tmybranch& kind);
 std::string resultaattekst(const tmybranch& eindknoop, ext wortelwaarde);
+// The top left of a transition percentage `breedte` wide on the line from
+// `ouder` (at level `niveau`) to `kind`: centred a quarter of the way from
+// the child to the parent, 5/4 of a level below the root's top, else 3/2
+// below the parent's; `L` the level height.
+std::pair<int, int> overgangsplaats(const tmybranch& ouder, const tmybranch& kind, int breedte, int niveau, int L);
 // Draws a laid-out node and everything below it; `niveau` 0 is the root.
 void tekentak(const tmybranch& tak, TCanvas& canvas, const tboomopmaak& opmaak, int niveau, ext wortelwaarde);
 // Sizes the bitmap for the container, makes it white and draws the tree on it.

@@ -62,53 +62,68 @@ void mozaiek_tegel(TCanvas& canvas, ext x1, ext y1, ext x2, ext y2, TColor kleur
 
 } // namespace
 
+std::vector<tmozaiekstuk> berekenmozaiekstukken(const TRect& vlak, const tmozaiek& m, bool stroken, bool tweedenamen,
+                                                bool eerstenamen)
+{
+    std::vector<tmozaiekstuk> stukken;
+    if (m.totaal <= 0)
+        return stukken;
+    // Strips lie across the first variable and columns across the second;
+    // both are cut the other way by the other variable.
+    const std::vector<int32_t>& buitentotalen = stroken ? m.eerstetotalen : m.tweedetotalen;
+    const size_t nbinnen = (stroken ? m.tweedetotalen : m.eerstetotalen).size();
+    const size_t nbuitennamen = (stroken ? m.eerstenamen : m.tweedenamen).size();
+    const size_t nbinnennamen = (stroken ? m.tweedenamen : m.eerstenamen).size();
+    const bool buitennamen = stroken ? eerstenamen : tweedenamen;
+    const bool binnennamen = stroken ? tweedenamen : eerstenamen;
+    const ext buitenlengte = stroken ? vlak.Height() : vlak.Width();
+    const ext binnenlengte = stroken ? vlak.Width() : vlak.Height();
+    // A name of the second variable lies above the square, of the first left of it.
+    const auto naam = [&](bool vantweede, ext van, ext tot, size_t index) {
+        stukken.push_back({vantweede ? tmozaiekstuk::naamboven : tmozaiekstuk::naamlinks, van, 0, tot, 0,
+                           vantweede ? 0 : index, vantweede ? index : 0});
+    };
+    bool eerste = true;  // the first strip or column that has tiles carries the names
+    ext buiten = stroken ? vlak.Top : vlak.Left;
+    for (size_t a = 0; a < buitentotalen.size(); ++a) {
+        const int32_t ta = buitentotalen[a];
+        if (ta <= 0)
+            continue;
+        const ext dikte = buitenlengte * ta / m.totaal;
+        ext binnen = stroken ? vlak.Left : vlak.Top;
+        for (size_t b = 0; b < nbinnen; ++b) {
+            const size_t i = stroken ? a : b, j = stroken ? b : a;
+            const ext lengte = binnenlengte * mozaiek_aantal(m, i, j) / ta;
+            if (stroken)
+                stukken.push_back({tmozaiekstuk::tegel, binnen, buiten, binnen + lengte, buiten + dikte, i, j});
+            else
+                stukken.push_back({tmozaiekstuk::tegel, buiten, binnen, buiten + dikte, binnen + lengte, i, j});
+            if (eerste && binnennamen && b < nbinnennamen)
+                naam(stroken, binnen, binnen + lengte, b);
+            binnen += lengte;
+        }
+        if (buitennamen && a < nbuitennamen)
+            naam(!stroken, buiten, buiten + dikte, a);
+        buiten += dikte;
+        eerste = false;
+    }
+    return stukken;
+}
+
 void tekenmozaiektegels(TCanvas& canvas, const TRect& vlak, const tmozaiek& m, bool stroken, bool tweedenamen,
                         bool eerstenamen)
 {
-    if (m.totaal <= 0)
-        return;
-    const ext breedte = vlak.Width(), hoogte = vlak.Height();
-    const size_t n1 = m.eerstetotalen.size(), n2 = m.tweedetotalen.size();
-    bool eerste = true;  // the first strip or column that has tiles carries the names
-    if (stroken) {
-        ext y = vlak.Top;
-        for (size_t i = 0; i < n1; ++i) {
-            const int32_t ti = m.eerstetotalen[i];
-            if (ti <= 0)
-                continue;
-            const ext hs = hoogte * ti / m.totaal;
-            ext x = vlak.Left;
-            for (size_t j = 0; j < n2; ++j) {
-                const ext wt = breedte * mozaiek_aantal(m, i, j) / ti;
-                mozaiek_tegel(canvas, x, y, x + wt, y + hs, mozaiek_kleur(m, i, j));
-                if (eerste && tweedenamen && j < m.tweedenamen.size())
-                    mozaiek_naamboven(canvas, x, x + wt, vlak.Top - mozaiek_naamafstand, m.tweedenamen[j]);
-                x += wt;
-            }
-            if (eerstenamen && i < m.eerstenamen.size())
-                mozaiek_naamlinks(canvas, y, y + hs, vlak.Left - mozaiek_naamafstand, m.eerstenamen[i]);
-            y += hs;
-            eerste = false;
-        }
-    } else {
-        ext x = vlak.Left;
-        for (size_t j = 0; j < n2; ++j) {
-            const int32_t tj = m.tweedetotalen[j];
-            if (tj <= 0)
-                continue;
-            const ext wc = breedte * tj / m.totaal;
-            ext y = vlak.Top;
-            for (size_t i = 0; i < n1; ++i) {
-                const ext ht = hoogte * mozaiek_aantal(m, i, j) / tj;
-                mozaiek_tegel(canvas, x, y, x + wc, y + ht, mozaiek_kleur(m, i, j));
-                if (eerste && eerstenamen && i < m.eerstenamen.size())
-                    mozaiek_naamlinks(canvas, y, y + ht, vlak.Left - mozaiek_naamafstand, m.eerstenamen[i]);
-                y += ht;
-            }
-            if (tweedenamen && j < m.tweedenamen.size())
-                mozaiek_naamboven(canvas, x, x + wc, vlak.Top - mozaiek_naamafstand, m.tweedenamen[j]);
-            x += wc;
-            eerste = false;
+    for (const tmozaiekstuk& k : berekenmozaiekstukken(vlak, m, stroken, tweedenamen, eerstenamen)) {
+        switch (k.soort) {
+        case tmozaiekstuk::tegel:
+            mozaiek_tegel(canvas, k.x1, k.y1, k.x2, k.y2, mozaiek_kleur(m, k.eerste, k.tweede));
+            break;
+        case tmozaiekstuk::naamboven:
+            mozaiek_naamboven(canvas, k.x1, k.x2, vlak.Top - mozaiek_naamafstand, m.tweedenamen[k.tweede]);
+            break;
+        case tmozaiekstuk::naamlinks:
+            mozaiek_naamlinks(canvas, k.x1, k.x2, vlak.Left - mozaiek_naamafstand, m.eerstenamen[k.eerste]);
+            break;
         }
     }
     canvas.Pen = TPen{};

@@ -6,10 +6,12 @@
 //
 // `tekenmozaiek` draws whatever counts, names and colours it is given; the
 // mosaic of a cross table (`maakkruismozaiek`) is one such input.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/base/ext80.h"
 #include "platform/canvas.h"
 
 class tvulmat;
@@ -26,6 +28,19 @@ struct tmozaiek {
     int32_t totaal = 0;
 };
 
+// One piece of the mosaic in the order it is drawn: a tile of categories
+// (eerste, tweede) from (x1, y1) to (x2, y2), or a name of the first or
+// second variable centred along [x1, x2), across for a name above the
+// square, downwards for one left of it (y1 and y2 unused).
+struct tmozaiekstuk {
+    enum tsoort { tegel, naamboven, naamlinks } soort = tegel;
+    ext x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    size_t eerste = 0, tweede = 0;
+};
+
+// The pieces of the mosaic in the rectangle, as `tekenmozaiektegels` draws them.
+std::vector<tmozaiekstuk> berekenmozaiekstukken(const TRect& vlak, const tmozaiek& m, bool stroken, bool tweedenamen,
+                                                bool eerstenamen);
 // The tiles of the mosaic in the rectangle, with the names of the second
 // variable 20 pixels above it and of the first 20 pixels left of it. With
 // `stroken` strips of the first variable from the top, else columns of the

@@ -120,6 +120,13 @@ tstaafdiagram maaksimpdiagram(const tsimpmat& p, const tsimpdiagramkeuze& k)
     return d;
 }
 
+int simpuitkomstmidden(const tstaafplaats& plaats, int g, int oc)
+{
+    // A group takes six bar widths, each outcome's pair with its gap three.
+    const int w = plaats.staafbreedte;
+    return plaats.begin + g * 6 * w + oc * 3 * w + w;
+}
+
 tstaafplaats tekensimpdiagram(TCanvas& canvas, int breedte, int hoogte, const tsimpmat& p,
                               const tsimpdiagramkeuze& k, const std::string& titel)
 {
@@ -131,10 +138,9 @@ tstaafplaats tekensimpdiagram(TCanvas& canvas, int breedte, int hoogte, const ts
         canvas.Brush = {clWhite, bsSolid};
         for (int g = 0; g < 2; ++g)
             for (int oc = 0; oc < 2; ++oc) {
-                const int links = plaats.begin + g * 6 * w + oc * 3 * w;
                 std::string naam;
                 tekstinpassen(p.kolomnamen[size_t(oc + 1)], canvas, std::max(0, 2 * w), naam);
-                canvas.TextOut(links + w - canvas.TextWidth(naam) / 2, plaats.onder + h, naam);
+                canvas.TextOut(simpuitkomstmidden(plaats, g, oc) - canvas.TextWidth(naam) / 2, plaats.onder + h, naam);
             }
     }
     simpd_titel(canvas, plaats.asx, 0, titel);

@@ -26,6 +26,10 @@ tstaafdiagram maaksimpdiagram(const tsimpmat& paar, const tsimpdiagramkeuze& k);
 tstaafplaats tekensimpdiagram(TCanvas& canvas, int breedte, int hoogte, const tsimpmat& paar,
                               const tsimpdiagramkeuze& k, const std::string& titel);
 
+// Side by side, the split-out view names each outcome under its two bars:
+// the centre of that pair for group g and outcome oc (both 0-based).
+int simpuitkomstmidden(const tstaafplaats& plaats, int g, int oc);
+
 // The mosaic of table t (1, 2 or the pooled 3): rows the row categories
 // (the groups in the pooled table), columns the outcomes.
 tmozaiek maaksimpmozaiek(const tsimpmat& paar, int32_t t);

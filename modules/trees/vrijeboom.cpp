@@ -27,24 +27,11 @@ std::string vrijeboomaantaltekst(ext aantal)
 std::unique_ptr<tfreetak> tfreetak::Createkopie(const tfreetak& b)
 {
     auto t = std::make_unique<tfreetak>();
-    t->naam = b.naam;
-    t->kanstekst = b.kanstekst;
+    static_cast<ttekentak&>(*t) = b;
     t->aantaltekst = b.aantaltekst;
     t->uitkomst = b.uitkomst;
-    t->x = b.x;
-    t->y = b.y;
     t->xrechts = b.xrechts;
-    t->dx = b.dx;
-    t->dy = b.dy;
-    t->bandboven = b.bandboven;
-    t->bandonder = b.bandonder;
-    t->kans = b.kans;
-    t->padkans = b.padkans;
     t->aantal = b.aantal;
-    t->teller = b.teller;
-    t->noemer = b.noemer;
-    t->isbreuk = b.isbreuk;
-    t->isprocent = b.isprocent;
     t->breuk = b.breuk;
     t->padbreuk = b.padbreuk;
     t->naamkader = b.naamkader;

@@ -17,6 +17,7 @@
 #include "core/base/memorystream.h"
 #include "core/breuk.h"
 #include "core/tekenhulp.h"
+#include "modules/gedeeld/tekentak.h"
 #include "platform/canvas.h"
 
 class tfreeboom;
@@ -45,26 +46,17 @@ struct tvrijafbeelding {
 // A ".tree" deeper than this is damaged.
 inline constexpr int32_t vrijeboommaxdiepte = 100;
 
-class tfreetak {
+class tfreetak : public ttekentak {
 public:
-    tfreetak() = default;
+    // A free tree's branch starts as a fraction.
+    tfreetak() { isbreuk = true; }
     // Deep copy of the node and its subtree; marks cleared, owner not set.
     static std::unique_ptr<tfreetak> Createkopie(const tfreetak& bron);
 
-    std::string naam;
-    std::string kanstekst;
     std::string aantaltekst;
     std::string uitkomst;
-    int32_t x = 0, y = 0;
     int32_t xrechts = 0;
-    int32_t dx = 0, dy = 0;
-    int32_t bandboven = 0, bandonder = 0;
-    ext kans = 0.5L;
-    ext padkans = 0;
     ext aantal = 0;
-    int32_t teller = 1, noemer = 2;
-    bool isbreuk = true;
-    bool isprocent = false;
     bool vet = false;
     bool gemarkeerd = false;
     tbreuk breuk;
@@ -194,6 +186,16 @@ private:
 std::vector<std::string> standaardstapnamen();
 // `x` with at most `n` decimals, in the system's decimal sign.
 std::string vrijeboomgetal(int n, ext x);
+
+// Where a drawing of extent `omvang` lands on a printer page of breedte x
+// hoogte: scaled to the page's width (the drawing's right plus left edge),
+// or to its height when that is too little, then a third of the room left
+// over to its left; centred top to bottom otherwise.
+struct tvrijpagina {
+    ext schaal = 1;
+    int32_t links = 0, boven = 0;
+};
+tvrijpagina berekenvrijpagina(const TRect& omvang, int32_t breedte, int32_t hoogte);
 // The count text of a node: at most 3 decimals up to 1, 2 up to 10, else 1.
 std::string vrijeboomaantaltekst(ext aantal);
 

@@ -12,6 +12,7 @@
 // children (i32) and the children's records.
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
+#include "modules/gedeeld/tekentak.h"
 #include "modules/gedeeld/tekeningbytes.h"
 #include "modules/trees/documentnaam.h"
 #include "core/streamtext.h"
@@ -29,21 +30,9 @@ std::unique_ptr<tfreetak> vrijbestand_leesknoop(MemoryStream& s, int32_t niveau)
         throw ReadError("boom te diep");
     auto t = std::make_unique<tfreetak>();
     t->niveau = niveau;
-    t->x = leestekeningpositie(s);
-    t->y = leestekeningpositie(s);
-    t->dx = leestekeningpositie(s);
-    t->dy = leestekeningpositie(s);
-    leesshortstring(s, t->naam);
-    leesshortstring(s, t->kanstekst);
+    leestakbegin(s, *t);
     leesshortstring(s, t->aantaltekst);
-    t->bandboven = s.readI32();
-    t->bandonder = s.readI32();
-    t->kans = leeseindiggetal(s);
-    t->padkans = leeseindiggetal(s);
-    t->teller = s.readI32();
-    t->noemer = s.readI32();
-    t->isbreuk = s.readU8() != 0;
-    t->isprocent = s.readU8() != 0;
+    leestakkans(s, *t);
     t->naamkader = leesrechthoek(s);
     t->knoopkader = leesrechthoek(s);
     const int32_t n = s.readI32();
@@ -56,21 +45,9 @@ std::unique_ptr<tfreetak> vrijbestand_leesknoop(MemoryStream& s, int32_t niveau)
 
 void vrijbestand_schrijfknoop(MemoryStream& s, const tfreetak& t)
 {
-    s.writeI32(t.x);
-    s.writeI32(t.y);
-    s.writeI32(t.dx);
-    s.writeI32(t.dy);
-    schrijfshortstring(s, t.naam);
-    schrijfshortstring(s, t.kanstekst);
+    schrijftakbegin(s, t);
     schrijfshortstring(s, t.aantaltekst);
-    s.writeI32(t.bandboven);
-    s.writeI32(t.bandonder);
-    schrijfeindiggetal(s, t.kans);
-    schrijfeindiggetal(s, t.padkans);
-    s.writeI32(t.teller);
-    s.writeI32(t.noemer);
-    s.writeU8(t.isbreuk ? 1 : 0);
-    s.writeU8(t.isprocent ? 1 : 0);
+    schrijftakkans(s, t);
     schrijfrechthoek(s, t.naamkader);
     schrijfrechthoek(s, t.knoopkader);
     s.writeI32(static_cast<int32_t>(t.kinderen.size()));

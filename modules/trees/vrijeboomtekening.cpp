@@ -472,25 +472,32 @@ void tfreeboom::teken(int32_t dx, int32_t dy)
         tekentabelkop(c, a);
 }
 
+tvrijpagina berekenvrijpagina(const TRect& omvang, int32_t paginabreedte, int32_t paginahoogte)
+{
+    tvrijpagina p;
+    const int64_t breedte = int64_t{omvang.Right} + omvang.Left;
+    if (breedte > 0 && paginabreedte > 0)
+        p.schaal = static_cast<ext>(paginabreedte) / breedte;
+    if (omvang.Bottom > 0 && paginahoogte < omvang.Bottom * p.schaal) {
+        p.schaal = static_cast<ext>(paginahoogte) / omvang.Bottom;
+        p.links = vrijteken_rond((paginabreedte - omvang.Right * p.schaal) / 3);
+    } else
+        p.boven = vrijteken_rond((paginahoogte - omvang.Bottom * p.schaal) / 2);
+    return p;
+}
+
 void tfreeboom::tekenopprinter()
 {
     if (!wortel)
         return;
     TCanvas& c = tekendoek();
-    ext s = 1;
-    printlinks = printboven = 0;
-    const int64_t breedte = int64_t{omvang.Right} + omvang.Left;
-    if (breedte > 0 && paginabreedte > 0)
-        s = static_cast<ext>(paginabreedte) / breedte;
-    if (omvang.Bottom > 0 && paginahoogte < omvang.Bottom * s) {
-        s = static_cast<ext>(paginahoogte) / omvang.Bottom;
-        printlinks = vrijteken_rond((paginabreedte - omvang.Right * s) / 3);
-    } else
-        printboven = vrijteken_rond((paginahoogte - omvang.Bottom * s) / 2);
-    printschaalx = printschaaly = s;
+    const tvrijpagina pagina = berekenvrijpagina(omvang, paginabreedte, paginahoogte);
+    printlinks = pagina.links;
+    printboven = pagina.boven;
+    printschaalx = printschaaly = pagina.schaal;
     tvrijafbeelding a;
     a.afdruk = true;
-    a.schaal = s;
+    a.schaal = pagina.schaal;
     a.ox = printlinks;
     a.oy = printboven;
     // Ten device pixels on a 600-dpi page, as thick on any other.

@@ -67,6 +67,27 @@ public:
     std::string melding() const;
     std::vector<std::string> uitwerking() const;
 
+    // The reaction diagram's plot area on a w x h picture whose text is th high.
+    void zetdiagramvlak(int32_t w, int32_t h, int32_t th);
+    // The diagram's values: the price, then firm 1's production and profit,
+    // then firm 2's.
+    struct tdiagramteksten {
+        std::string prijs;
+        std::string eerste[2], tweede[2];
+    };
+    tdiagramteksten diagramteksten() const;
+    // The equilibrium's dots on the axes of the plot area laid out last:
+    // firm 2's production at row `rij` on the y axis, firm 1's at column
+    // `kolom` on the x axis; each only where it lies on its axis (a negative
+    // production, or one past the axis's end, has no place there).
+    struct tevenwichtstippen {
+        bool opyas = false;
+        int32_t rij = 0;
+        bool opxas = false;
+        int32_t kolom = 0;
+    };
+    tevenwichtstippen evenwichtstippen() const;
+
     // Layout and drawing on a w x h picture; the canvas's font is the window's.
     void tekenen(TCanvas& c, int32_t w, int32_t h, bool evenwichtpunten);
     void tekenaanbod(TCanvas& c, int32_t w, int32_t h);

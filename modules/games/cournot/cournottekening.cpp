@@ -133,16 +133,34 @@ void tcournot::tekenpijllinks(TCanvas& c)
     ypijl = TRect{cx, cy - 15, cx + 25, cy + 15};
 }
 
+void tcournot::zetdiagramvlak(int32_t w, int32_t h, int32_t th)
+{
+    dlinks = 60;
+    drechts = std::max(w - 60, dlinks + 1);
+    dboven = 3 * th;
+    donder = std::max(h - 3 * th, dboven + 1);
+}
+
+tcournot::tdiagramteksten tcournot::diagramteksten() const
+{
+    return {"Prijs : " + vastetekst(3, p),
+            {"x = " + vastetekst(3, x), "Winst 1: " + vastetekst(3, winst1)},
+            {"y = " + vastetekst(3, y), "Winst 2 : " + vastetekst(3, winst2)}};
+}
+
+tcournot::tevenwichtstippen tcournot::evenwichtstippen() const
+{
+    const int32_t ey = rij(ynash), ex = kolom(xnash);
+    return {ey >= dboven && ey <= donder, ey, ex >= dlinks && ex <= drechts, ex};
+}
+
 void tcournot::tekenen(TCanvas& c, int32_t w, int32_t h, bool evenwichtpunten)
 {
     ct_wit(c, w, h);
     calculaties();
     const TFont basis = c.Font;
     const int32_t th = c.TextHeight("h"), r = asmaximum();
-    dlinks = 60;
-    drechts = std::max(w - 60, dlinks + 1);
-    dboven = 3 * th;
-    donder = std::max(h - 3 * th, dboven + 1);
+    zetdiagramvlak(w, h, th);
     ct_as(c, false, r, 5, dlinks, dboven, dlinks, donder, "y");
     ct_as(c, true, r, 5, dlinks, donder, drechts, donder, "x");
     c.Pen.Color = clBlack;
@@ -175,20 +193,18 @@ void tcournot::tekenen(TCanvas& c, int32_t w, int32_t h, bool evenwichtpunten)
             c.TextOut(tx, ty + static_cast<int32_t>(k) * rh, regels[k]);
         c.Font = basis;
     } else {
-        const std::string prijs = "Prijs : " + vastetekst(3, p);
-        const std::string eerste[2] = {"x = " + vastetekst(3, x), "Winst 1: " + vastetekst(3, winst1)};
-        const std::string tweede[2] = {"y = " + vastetekst(3, y), "Winst 2 : " + vastetekst(3, winst2)};
-        tx = ct_blokx(c, {prijs, eerste[0], eerste[1], tweede[0], tweede[1]}, tx, dlinks + marge, w - marge);
+        const tdiagramteksten t = diagramteksten();
+        tx = ct_blokx(c, {t.prijs, t.eerste[0], t.eerste[1], t.tweede[0], t.tweede[1]}, tx, dlinks + marge, w - marge);
         c.Font.Color = clBlack;
-        c.TextOut(tx, ty, prijs);
+        c.TextOut(tx, ty, t.prijs);
         ty += 2 * th;
         c.Font.Color = clBlue;
-        c.TextOut(tx, ty, eerste[0]);
-        c.TextOut(tx, ty + th, eerste[1]);
+        c.TextOut(tx, ty, t.eerste[0]);
+        c.TextOut(tx, ty + th, t.eerste[1]);
         ty = (dboven + donder) / 2 + th;
         c.Font.Color = clRed;
-        c.TextOut(tx, ty, tweede[0]);
-        c.TextOut(tx, ty + th, tweede[1]);
+        c.TextOut(tx, ty, t.tweede[0]);
+        c.TextOut(tx, ty + th, t.tweede[1]);
         c.Font = basis;
         c.SetClipRect(TRect{dlinks, dboven, drechts + 1, donder + 1});
         c.Pen.Color = clBlack;
@@ -200,16 +216,13 @@ void tcournot::tekenen(TCanvas& c, int32_t w, int32_t h, bool evenwichtpunten)
         c.Brush.Style = bsSolid;
         c.Pen.Color = clRed;
         c.Brush.Color = clRed;
-        // A dot only where its production lies on the axis: a negative
-        // equilibrium (costs above the price) or one past the axis's end
-        // has no place in the diagram.
-        const int32_t ey = rij(ynash), ex = kolom(xnash);
-        if (ey >= dboven && ey <= donder)
-            c.Ellipse(dlinks - 5, ey - 5, dlinks + 5, ey + 5);
+        const tevenwichtstippen e = evenwichtstippen();
+        if (e.opyas)
+            c.Ellipse(dlinks - 5, e.rij - 5, dlinks + 5, e.rij + 5);
         c.Pen.Color = clBlue;
         c.Brush.Color = clBlue;
-        if (ex >= dlinks && ex <= drechts)
-            c.Ellipse(ex - 5, donder - 5, ex + 5, donder + 5);
+        if (e.opxas)
+            c.Ellipse(e.kolom - 5, donder - 5, e.kolom + 5, donder + 5);
         c.Brush.Style = bsClear;
     }
     c.Font = basis;

@@ -16,6 +16,7 @@
 #include "core/streamtext.h"
 #include "modules/games/decisiontree/beslisboom.h"
 #include "modules/gedeeld/documentbytes.h"
+#include "modules/gedeeld/tekentak.h"
 
 namespace {
 
@@ -29,22 +30,10 @@ std::unique_ptr<tbeslistak> bb_leesknoop(MemoryStream& s, int32_t niveau)
         throw ReadError("boom te diep");
     auto t = std::make_unique<tbeslistak>();
     t->niveau = niveau;
-    t->x = leestekeningpositie(s);
-    t->y = leestekeningpositie(s);
-    t->dx = leestekeningpositie(s);
-    t->dy = leestekeningpositie(s);
-    leesshortstring(s, t->naam);
-    leesshortstring(s, t->kanstekst);
+    leestakbegin(s, *t);
     leesshortstring(s, t->kostentekst);
     leesshortstring(s, t->emvtekst);
-    t->bandboven = s.readI32();
-    t->bandonder = s.readI32();
-    t->kans = leeseindiggetal(s);
-    t->padkans = leeseindiggetal(s);
-    t->teller = s.readI32();
-    t->noemer = s.readI32();
-    t->isbreuk = s.readU8() != 0;
-    t->isprocent = s.readU8() != 0;
+    leestakkans(s, *t);
     t->naamrect = leesrechthoek(s);
     t->symboolrect = leesrechthoek(s);
     t->soort = s.readU8();
@@ -67,22 +56,10 @@ std::unique_ptr<tbeslistak> bb_leesknoop(MemoryStream& s, int32_t niveau)
 
 void bb_schrijfknoop(MemoryStream& s, const tbeslistak& t)
 {
-    s.writeI32(t.x);
-    s.writeI32(t.y);
-    s.writeI32(t.dx);
-    s.writeI32(t.dy);
-    schrijfshortstring(s, t.naam);
-    schrijfshortstring(s, t.kanstekst);
+    schrijftakbegin(s, t);
     schrijfshortstring(s, t.kostentekst);
     schrijfshortstring(s, t.emvtekst);
-    s.writeI32(t.bandboven);
-    s.writeI32(t.bandonder);
-    schrijfeindiggetal(s, t.kans);
-    schrijfeindiggetal(s, t.padkans);
-    s.writeI32(t.teller);
-    s.writeI32(t.noemer);
-    s.writeU8(t.isbreuk ? 1 : 0);
-    s.writeU8(t.isprocent ? 1 : 0);
+    schrijftakkans(s, t);
     schrijfrechthoek(s, t.naamrect);
     schrijfrechthoek(s, t.symboolrect);
     s.writeU8(t.soort);

@@ -147,21 +147,10 @@ std::string beslistekst(const std::string& tekst)
 std::unique_ptr<tbeslistak> tbeslistak::kopie(const tbeslistak& b)
 {
     auto t = std::make_unique<tbeslistak>();
-    t->naam = b.naam;
-    t->kanstekst = b.kanstekst;
+    static_cast<ttekentak&>(*t) = b;
+    t->padkans = 0;  // computed: the copy starts without it
     t->kostentekst = b.kostentekst;
     t->emvtekst.clear();
-    t->x = b.x;
-    t->y = b.y;
-    t->dx = b.dx;
-    t->dy = b.dy;
-    t->bandboven = b.bandboven;
-    t->bandonder = b.bandonder;
-    t->kans = b.kans;
-    t->teller = b.teller;
-    t->noemer = b.noemer;
-    t->isbreuk = b.isbreuk;
-    t->isprocent = b.isprocent;
     t->naamrect = b.naamrect;
     t->symboolrect = b.symboolrect;
     t->kostenrect = b.kostenrect;
@@ -452,21 +441,26 @@ void tbeslisboom::voegtakvoor(tbeslistak& k, const std::string& naam)
     gewijzigd = true;
 }
 
-void tbeslisboom::verwijdertak(tbeslistak& k)
+std::unique_ptr<tbeslistak> tbeslisboom::neemweg(tbeslistak& k)
 {
+    std::unique_ptr<tbeslistak> weg;
     if (!k.iseind()) {
         k.takken.clear();
     } else {
         int32_t i = -1;
         tbeslistak* ouder = zoekouder(&k, &i);
         if (!ouder)
-            return;
+            return nullptr;
+        weg = std::move(ouder->takken[static_cast<size_t>(i)]);
         ouder->takken.erase(ouder->takken.begin() + i);
     }
     raakknoop = nullptr;
     huidige = eerste = nullptr;
     gewijzigd = true;
+    return weg;
 }
+
+void tbeslisboom::verwijdertak(tbeslistak& k) { neemweg(k); }
 
 void tbeslisboom::veranderin(tbeslistak& k, uint8_t soort)
 {
@@ -481,22 +475,14 @@ void tbeslisboom::kopieer(const tbeslistak& k) { beslis::klembord = tbeslistak::
 void tbeslisboom::knip(tbeslistak& k)
 {
     beslis::klembord.reset();
-    if (!k.iseind()) {
+    if (!k.iseind())
         beslis::klembord = tbeslistak::kopie(k);
-        k.takken.clear();
-    } else {
-        int32_t i = -1;
-        tbeslistak* ouder = zoekouder(&k, &i);
-        if (!ouder)
-            return;
-        beslis::klembord = std::move(ouder->takken[static_cast<size_t>(i)]);
-        ouder->takken.erase(ouder->takken.begin() + i);
-        beslis::klembord->ouder = nullptr;
-        beslis::klembord->boom = nullptr;
+    // An end node goes to the clipboard itself.
+    if (auto weg = neemweg(k)) {
+        weg->ouder = nullptr;
+        weg->boom = nullptr;
+        beslis::klembord = std::move(weg);
     }
-    raakknoop = nullptr;
-    huidige = eerste = nullptr;
-    gewijzigd = true;
 }
 
 bool tbeslisboom::plak(tbeslistak& k)

@@ -12,6 +12,7 @@
 
 #include "core/base/ext80.h"
 #include "core/base/memorystream.h"
+#include "modules/gedeeld/tekentak.h"
 #include "platform/canvas.h"
 
 class tbeslisboom;
@@ -35,25 +36,16 @@ inline constexpr size_t beslismaxtekst = 249;
 inline constexpr int32_t beslismaxdiepte = 200;
 
 // One node together with the branch that leads into it.
-class tbeslistak {
+class tbeslistak : public ttekentak {
 public:
     tbeslistak() = default;
     // Deep copy of what a clipboard keeps; computed fields start empty.
     static std::unique_ptr<tbeslistak> kopie(const tbeslistak& bron);
 
-    std::string naam;
-    std::string kanstekst;
     std::string kostentekst = "0";
     std::string emvtekst = "emv";
-    int32_t x = 0, y = 0, x2 = 0;
-    int32_t dx = 0, dy = 0;
-    int32_t bandboven = 0, bandonder = 0;
-    ext kans = 0.5L;
-    ext padkans = 0;
+    int32_t x2 = 0;
     ext bereik = 0;
-    int32_t teller = 1, noemer = 2;
-    bool isbreuk = false;
-    bool isprocent = false;
     TRect naamrect, symboolrect, kansrect, emvrect, takrect, kostenrect, merkrect;
     uint8_t soort = eventnode;
     ext emv = 0;
@@ -189,6 +181,11 @@ public:
     } tekstbreedtes;
 
 private:
+    // Takes away what deleting or cutting `k` takes: its branches, or, for
+    // an end node, the node itself from its parent, handed back (null
+    // otherwise, and for an end node without parent, which leaves all as it was).
+    std::unique_ptr<tbeslistak> neemweg(tbeslistak& k);
+
     std::unique_ptr<TCanvas> meetdoek_ = std::make_unique<TCanvas>();
     std::unique_ptr<TCanvas> vakdoek_ = std::make_unique<TCanvas>();
 };

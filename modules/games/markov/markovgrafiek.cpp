@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/assen.h"
 #include "core/tekenhulp.h"
@@ -20,6 +21,46 @@ constexpr int32_t mgr_eigenlabels = 22;  // below this step the axis numbers eve
 ext grafiekxmaximum(int32_t stap)
 {
     return stap < 10 ? 10 : static_cast<ext>((stap / 5 + 1) * 5) + mgr_links;
+}
+
+int32_t tgrafiekschaal::kolom(ext v) const
+{
+    return begrensint(x1 + (v - xminimum) / (xmaximum - xminimum) * (x2 - x1));
+}
+
+int32_t tgrafiekschaal::rij(ext v) const
+{
+    const ext hoog = ymaximum > yminimum ? ymaximum - yminimum : 1;
+    return begrensint(y2 - (v - yminimum) / hoog * (y2 - y1));
+}
+
+std::vector<tgrafieklijn> grafieklijnen(const tgrafiekbeeld& b, int32_t n, int32_t stap, const tgrafiekschaal& s)
+{
+    std::vector<tgrafieklijn> lijnen;
+    const auto& t = *b.toestanden;
+    for (int32_t lijn = 1; lijn <= n + 1; ++lijn) {
+        const size_t li = static_cast<size_t>(lijn);
+        if (li >= b.lijnen.size() || !b.lijnen[li])
+            continue;
+        tgrafieklijn l{lijn, {{s.x1, s.rij(t[0].waarden[li])}}};
+        if (stap == 0)
+            l.punten.push_back({s.x1 + 20, s.rij(t[0].waarden[li])});
+        else
+            for (int32_t k = 0; k <= stap; ++k)
+                l.punten.push_back({s.kolom(k + 1), s.rij(t[static_cast<size_t>(k)].waarden[li])});
+        lijnen.push_back(std::move(l));
+    }
+    return lijnen;
+}
+
+std::vector<std::pair<int32_t, int32_t>> grafiekstreepjes(const tgrafiekschaal& s)
+{
+    std::vector<std::pair<int32_t, int32_t>> streepjes;
+    const auto eerste = static_cast<int32_t>(std::nearbyint(s.xminimum + 0.1L));
+    const auto laatste = static_cast<int32_t>(std::nearbyint(s.xmaximum));
+    for (int32_t k = eerste; k <= laatste; ++k)
+        streepjes.emplace_back(k, s.kolom(k));
+    return streepjes;
 }
 
 void tekengrafiek(TCanvas& c, int32_t w, int32_t h, const tmatrix* m, const tgrafiekbeeld& b)
@@ -60,19 +101,13 @@ void tekengrafiek(TCanvas& c, int32_t w, int32_t h, const tmatrix* m, const tgra
     c.Brush.Color = clWhite;
     assen.tekenkader();
 
-    const auto kolom = [&](ext v) { return begrensint(x.x1 + (v - x.minimum) / (x.maximum - x.minimum) * (x.x2 - x.x1)); };
-    const ext yhoog = y.maximum > y.minimum ? y.maximum - y.minimum : 1;
-    const auto rij = [&](ext v) { return begrensint(y.y2 - (v - y.minimum) / yhoog * (y.y2 - y.y1)); };
-
+    const tgrafiekschaal schaal{x.minimum, x.maximum, x.x1, x.x2, y.minimum, y.maximum, y.y1, y.y2};
     if (stap >= mgr_eigenlabels) {
         x.teken(c, false, true, "volgnummer");
     } else {
         c.Font = kleinfont();
         c.Brush.Style = bsClear;
-        const auto eerste = static_cast<int32_t>(std::nearbyint(x.minimum + 0.1L));
-        const auto laatste = static_cast<int32_t>(std::nearbyint(x.maximum));
-        for (int32_t k = eerste; k <= laatste; ++k) {
-            const int32_t px = kolom(k);
+        for (const auto& [k, px] : grafiekstreepjes(schaal)) {
             c.MoveTo(px, x.y1);
             c.LineTo(px, x.y1 + 2);
             const std::string t = std::to_string(k);
@@ -84,20 +119,11 @@ void tekengrafiek(TCanvas& c, int32_t w, int32_t h, const tmatrix* m, const tgra
     }
     y.teken(c, false, true, "");
 
-    const int32_t n = m->n;
-    const auto& t = *b.toestanden;
-    for (int32_t lijn = 1; lijn <= n + 1; ++lijn) {
-        if (static_cast<size_t>(lijn) >= b.lijnen.size() || !b.lijnen[static_cast<size_t>(lijn)])
-            continue;
-        c.Pen = {groepkleuren[static_cast<size_t>(kleurnummer(lijn))], 1, psSolid};
-        const size_t li = static_cast<size_t>(lijn);
-        c.MoveTo(x.x1, rij(t[0].waarden[li]));
-        if (stap == 0) {
-            c.LineTo(x.x1 + 20, rij(t[0].waarden[li]));
-        } else {
-            for (int32_t k = 0; k <= stap; ++k)
-                c.LineTo(kolom(k + 1), rij(t[static_cast<size_t>(k)].waarden[li]));
-        }
+    for (const tgrafieklijn& l : grafieklijnen(b, m->n, stap, schaal)) {
+        c.Pen = {groepkleuren[static_cast<size_t>(kleurnummer(l.lijn))], 1, psSolid};
+        c.MoveTo(l.punten[0].x, l.punten[0].y);
+        for (size_t k = 1; k < l.punten.size(); ++k)
+            c.LineTo(l.punten[k].x, l.punten[k].y);
     }
     c.Pen = {clBlack, 1, psSolid};
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/ext80.h"
 #include "core/base/memorystream.h"
 #include "core/breuk.h"
 #include "modules/games/blokpijl.h"
@@ -30,7 +31,23 @@ inline constexpr int mixedmaxtekst = 255;
 
 struct tmixedvierkant {
     int32_t links = 0, onder = 0, rechts = 0, boven = 0;
+    // Player 2's first column played with probability y lies at this
+    // column (y = 1 at the left side); player 1's first row with
+    // probability x at this row (x = 1 at the top).
+    int32_t kolom(ext y) const;
+    int32_t rij(ext x) const;
 };
+
+// Where the payoff table stands on a w x h picture: the rows' top and
+// bottom, the four payoff columns' left and right (player 1 and 2 of the
+// first column, then of the second), and the unit square between them, hh
+// inside the cells; `breedte` holds the columns' widths.
+struct tmixedtabelindeling {
+    int32_t rij[2][2] = {};
+    int32_t kol[4][2] = {};
+    tmixedvierkant vierkant;
+};
+tmixedtabelindeling mixedtabelindeling(const int32_t (&breedte)[4], int32_t w, int32_t h, int32_t hh);
 
 class tmixed {
 public:

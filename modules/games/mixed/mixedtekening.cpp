@@ -46,6 +46,21 @@ std::string mt_product(const tbreuk& p, int i, int j)
 
 } // namespace
 
+int32_t tmixedvierkant::kolom(ext y) const { return veiligpixel(links * y + rechts * (1 - y)); }
+
+int32_t tmixedvierkant::rij(ext x) const { return veiligpixel(boven * x + onder * (1 - x)); }
+
+tmixedtabelindeling mixedtabelindeling(const int32_t (&breedte)[4], int32_t w, int32_t h, int32_t hh)
+{
+    // The first column's cells from the x arrow on, the second's against the right edge.
+    return {{{hh, hh + 20}, {h - 35, h - 15}},
+            {{mt_links, mt_links + breedte[0]},
+             {mt_links + breedte[0], mt_links + breedte[0] + breedte[1]},
+             {w - breedte[3] - breedte[2], w - breedte[3]},
+             {w - breedte[3], w}},
+            {mt_links + breedte[0] + breedte[1] + hh, h - 35 - hh, w - breedte[3] - breedte[2] - hh, hh + 20 + hh}};
+}
+
 void tmixed::meetbreedtes(TCanvas& c)
 {
     for (tbreuk* p : {&x, &xcompl, &y, &ycompl})
@@ -73,7 +88,7 @@ void tmixed::meetalgebrabreedtes(TCanvas& c)
 void tmixed::tekenymarkering(TCanvas& c, int32_t t)
 {
     const tmixedvierkant& v = vierkant;
-    const int32_t px = veiligpixel(v.links * y.waarde + v.rechts * (1 - y.waarde));
+    const int32_t px = v.kolom(y.waarde);
     mt_pijl(c, blokpijl(QPoint(px, t), 0, 1, 10, 20, 15, 25), clBlue, false);
     c.Font.Color = clBlue;
     const int32_t th = c.TextHeight("h");
@@ -92,7 +107,7 @@ void tmixed::tekenymarkering(TCanvas& c, int32_t t)
 void tmixed::tekenxmarkering(TCanvas& c, int32_t l)
 {
     const tmixedvierkant& v = vierkant;
-    const int32_t py = veiligpixel(v.boven * x.waarde + v.onder * (1 - x.waarde));
+    const int32_t py = v.rij(x.waarde);
     mt_pijl(c, blokpijl(QPoint(l, py), 1, 0, 10, 20, 15, 25), clRed, false);
     c.Font.Color = clRed;
     const int32_t th = c.TextHeight("h");
@@ -112,8 +127,7 @@ void tmixed::tekenevenwicht(TCanvas& c)
     c.Pen.Color = clBlue;
     c.Brush.Style = bsSolid;
     c.Brush.Color = clBlue;
-    const int32_t ey = veiligpixel(v.boven * xstar.waarde + v.onder * (1 - xstar.waarde));
-    const int32_t ex = veiligpixel(v.links * ystar.waarde + v.rechts * (1 - ystar.waarde));
+    const int32_t ey = v.rij(xstar.waarde), ex = v.kolom(ystar.waarde);
     c.Rectangle(v.links - 5, ey - 5, v.links + 5, ey + 5);
     c.Rectangle(ex - 5, v.boven - 5, ex + 5, v.boven + 5);
     c.Brush.Style = bsClear;
@@ -148,13 +162,9 @@ void tmixed::tekentabel(TCanvas& c, int32_t w, int32_t h, bool evenwicht)
     c.Font = groot;
     meetbreedtes(c);
 
-    const int32_t rij[2][2] = {{hh, hh + 20}, {h - 35, h - 15}};
-    const int32_t kol[4][2] = {
-        {mt_links, mt_links + breedte[0]},
-        {mt_links + breedte[0], mt_links + breedte[0] + breedte[1]},
-        {w - breedte[3] - breedte[2], w - breedte[3]},
-        {w - breedte[3], w},
-    };
+    const tmixedtabelindeling indeling = mixedtabelindeling(breedte, w, h, hh);
+    const auto& rij = indeling.rij;
+    const auto& kol = indeling.kol;
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
             for (int k = 0; k < 2; ++k) {
@@ -169,10 +179,7 @@ void tmixed::tekentabel(TCanvas& c, int32_t w, int32_t h, bool evenwicht)
             }
 
     c.Font = basis;
-    vierkant.links = kol[1][1] + hh;
-    vierkant.rechts = kol[2][0] - hh;
-    vierkant.boven = rij[0][1] + hh;
-    vierkant.onder = rij[1][0] - hh;
+    vierkant = indeling.vierkant;
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;
     c.Rectangle(vierkant.links, vierkant.boven, vierkant.rechts + 1, vierkant.onder + 1);

@@ -48,6 +48,30 @@ void Tkruistabelvenster::maakwerkbalk(const char* titel, int hoogte, int helpcon
     connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
 }
 
+void Tkruistabelvenster::verbindvolgordeknoppen()
+{
+    for (bool links : {true, false}) {
+        connect(links ? boom1 : boom2, &QToolButton::clicked, this, [this, links] {
+            if (!draaiboom(links))
+                return;
+            tekenboom(links);
+            showbuttons();
+        });
+        connect(links ? diagram1 : diagram2, &QToolButton::clicked, this, [this, links] {
+            bool& v = diagramvolgorde(links);
+            v = !v;
+            tekendiagram(links);
+            showbuttons();
+        });
+        connect(links ? strook1 : strook2, &QToolButton::clicked, this, [this, links] {
+            bool& v = mozaiekvolgorde(links);
+            v = !v;
+            tekenmozaiek(links);
+            showbuttons();
+        });
+    }
+}
+
 void Tkruistabelvenster::maakpaneelpaginas(QTabWidget* pc, bool links, const char* strookhint)
 {
     const ttabelpaneel t = maaktabelpaginas(pc, links, strookhint, &beeld[links ? 0 : 3]);

@@ -91,6 +91,14 @@ protected:
     void plaatsvenster();
     // The pictures' order buttons over what was drawn last.
     void verhoogknoppen();
+    // Each pane's order buttons turn its tree, diagram or mosaic round and
+    // draw it again.
+    void verbindvolgordeknoppen();
+    // The tree of pane `links` rebuilt the other way round; false without a tree.
+    virtual bool draaiboom(bool links) = 0;
+    // The order switches of pane `links`'s diagram and mosaic.
+    virtual bool& diagramvolgorde(bool links) = 0;
+    virtual bool& mozaiekvolgorde(bool links) = 0;
     // The open dialog from the folder of `bestandsnaam`; the chosen name, or empty.
     QString vraagtabelopen(const std::string& bestandsnaam, const QStringList& filters);
     // The open dialog and the read into `doc`, which must hold a table: a

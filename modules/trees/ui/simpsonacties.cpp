@@ -73,31 +73,7 @@ void Tsimpsonform::verbind()
     connect(Image2, &QToolButton::clicked, this, [this] { stacked->setChecked(true); });
     connect(RadioGroup2, &QButtonGroup::idClicked, this, [this](int) { ViewClick(true); });
     connect(RadioGroup3, &QButtonGroup::idClicked, this, [this](int) { ViewClick(false); });
-    for (bool links : {true, false}) {
-        connect(links ? boom1 : boom2, &QToolButton::clicked, this, [this, links] {
-            tsimpboomtabel* b = (links ? boomlinks : boomrechts).get();
-            if (!b)
-                return;
-            b->orientatie = b->orientatie == 0 ? 1 : 0;
-            b->maakboom(simpa_paar(), view(links));
-            tekenboom(links);
-            showbuttons();
-        });
-        connect(links ? diagram1 : diagram2, &QToolButton::clicked, this, [this, links] {
-            tsimpmat& p = simpa_paar();
-            bool& v = links ? p.diagramvolgorde1 : p.diagramvolgorde2;
-            v = !v;
-            tekendiagram(links);
-            showbuttons();
-        });
-        connect(links ? strook1 : strook2, &QToolButton::clicked, this, [this, links] {
-            tsimpmat& p = simpa_paar();
-            bool& v = links ? p.mozaiekvolgorde1 : p.mozaiekvolgorde2;
-            v = !v;
-            tekenmozaiek(links);
-            showbuttons();
-        });
-    }
+    verbindvolgordeknoppen();
     connect(LMDButton1, &QToolButton::clicked, this, [this] {
         rechterpaneel->hide();
         LMDButton2->show();
@@ -117,6 +93,28 @@ void Tsimpsonform::verbind()
     verbindgrid(DrawGrid1, 1);
     verbindgrid(DrawGrid2, 2);
     verbindgrid(DrawGrid3, 3);
+}
+
+bool Tsimpsonform::draaiboom(bool links)
+{
+    tsimpboomtabel* b = (links ? boomlinks : boomrechts).get();
+    if (!b)
+        return false;
+    b->orientatie = b->orientatie == 0 ? 1 : 0;
+    b->maakboom(simpa_paar(), view(links));
+    return true;
+}
+
+bool& Tsimpsonform::diagramvolgorde(bool links)
+{
+    tsimpmat& p = simpa_paar();
+    return links ? p.diagramvolgorde1 : p.diagramvolgorde2;
+}
+
+bool& Tsimpsonform::mozaiekvolgorde(bool links)
+{
+    tsimpmat& p = simpa_paar();
+    return links ? p.mozaiekvolgorde1 : p.mozaiekvolgorde2;
 }
 
 void Tsimpsonform::verbindgrid(TDrawGrid* g, int t)

@@ -108,6 +108,9 @@ private:
     QWidget* maakpaneel(bool links);
     void verbind();
     void verbindgrid(TDrawGrid* g, int t);
+    bool draaiboom(bool links) override;
+    bool& diagramvolgorde(bool links) override;
+    bool& mozaiekvolgorde(bool links) override;
     void zetbewerken(TDrawGrid* g, int t);
     void tekencel(int t, int kolom, int rij, const QRect& r, unsigned toestand, QPainter& p);
     void bouwbomen();

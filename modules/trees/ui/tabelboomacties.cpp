@@ -71,31 +71,7 @@ void Ttabelboomform::verbind()
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
-    for (bool links : {true, false}) {
-        connect(links ? boom1 : boom2, &QToolButton::clicked, this, [this, links] {
-            tboomtabel* b = (links ? boomkolomeerst : boomrijeerst).get();
-            if (!b)
-                return;
-            b->orientatie = b->orientatie == 0 ? 1 : 0;
-            b->maakboom(tabelboom_tabel());
-            tekenboom(links);
-            showbuttons();
-        });
-        connect(links ? diagram1 : diagram2, &QToolButton::clicked, this, [this, links] {
-            tvulmat& t = tabelboom_tabel();
-            bool& v = links ? t.diagramvolgorde1 : t.diagramvolgorde2;
-            v = !v;
-            tekendiagram(links);
-            showbuttons();
-        });
-        connect(links ? strook1 : strook2, &QToolButton::clicked, this, [this, links] {
-            tvulmat& t = tabelboom_tabel();
-            bool& r = links ? t.mozaiekrichting1 : t.mozaiekrichting2;
-            r = !r;
-            tekenmozaiek(links);
-            showbuttons();
-        });
-    }
+    verbindvolgordeknoppen();
     auto diagrammen = [this] {
         tekendiagram(true);
         tekendiagram(false);
@@ -140,6 +116,28 @@ void Ttabelboomform::verbind()
     DrawGrid1->OnSetEditText = [this](int kolom, int rij, const QString& tekst) {
         getypt(kolom, rij, tekst.toStdString());
     };
+}
+
+bool Ttabelboomform::draaiboom(bool links)
+{
+    tboomtabel* b = (links ? boomkolomeerst : boomrijeerst).get();
+    if (!b)
+        return false;
+    b->orientatie = b->orientatie == 0 ? 1 : 0;
+    b->maakboom(tabelboom_tabel());
+    return true;
+}
+
+bool& Ttabelboomform::diagramvolgorde(bool links)
+{
+    tvulmat& t = tabelboom_tabel();
+    return links ? t.diagramvolgorde1 : t.diagramvolgorde2;
+}
+
+bool& Ttabelboomform::mozaiekvolgorde(bool links)
+{
+    tvulmat& t = tabelboom_tabel();
+    return links ? t.mozaiekrichting1 : t.mozaiekrichting2;
 }
 
 void Ttabelboomform::prepareform()

@@ -123,6 +123,9 @@ private:
     void maaktabelpaneel();
     void verbind();
     void zetbewerken(int kolom, int rij);
+    bool draaiboom(bool links) override;
+    bool& diagramvolgorde(bool links) override;
+    bool& mozaiekvolgorde(bool links) override;
 
     void tekencel(int kolom, int rij, const QRect& r, unsigned toestand, QPainter& p);
     void bouwbomen();

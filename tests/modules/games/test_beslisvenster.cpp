@@ -16,15 +16,9 @@
 #include "modules/games/ui/decisiontree/beslisform.h"
 #include "modules/gedeeld/ui/labelbewerker.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/games/muishulp.h"
 
 namespace {
-
-void beslisvenster_muis(QWidget& w, QEvent::Type soort, QPoint p, Qt::MouseButton knop = Qt::LeftButton)
-{
-    const Qt::MouseButtons knoppen = soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knop);
-    QMouseEvent e(soort, QPointF(p), w.mapToGlobal(QPointF(p)), knop, knoppen, Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
 
 QPoint beslisvenster_midden(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
@@ -59,8 +53,8 @@ protected:
     }
     void klik(QPoint p, Qt::MouseButton knop = Qt::LeftButton)
     {
-        beslisvenster_muis(*v->PaintBox1, QEvent::MouseButtonPress, p, knop);
-        beslisvenster_muis(*v->PaintBox1, QEvent::MouseButtonRelease, p, knop);
+        stuurmuis(*v->PaintBox1, QEvent::MouseButtonPress, p, knop);
+        stuurmuis(*v->PaintBox1, QEvent::MouseButtonRelease, p, knop);
     }
 
     tmeldingvanger meldingen;
@@ -202,11 +196,11 @@ TEST_F(Beslisvenster, SlepenOokTotBuitenHetVak)
     tbeslistak& klein = knoop({1});
     const int32_t dx = klein.dx, dy = klein.dy;
     const QPoint start = beslisvenster_midden(klein.symboolrect);
-    beslisvenster_muis(*v->PaintBox1, QEvent::MouseButtonPress, start);
+    stuurmuis(*v->PaintBox1, QEvent::MouseButtonPress, start);
     EXPECT_TRUE(v->sleeplijn.actief);
-    beslisvenster_muis(*v->PaintBox1, QEvent::MouseMove, start + QPoint(30, 12));
+    stuurmuis(*v->PaintBox1, QEvent::MouseMove, start + QPoint(30, 12));
     // Released far outside the paint box: the last point inside counts.
-    beslisvenster_muis(*v->PaintBox1, QEvent::MouseButtonRelease, QPoint(-5000, -5000));
+    stuurmuis(*v->PaintBox1, QEvent::MouseButtonRelease, QPoint(-5000, -5000));
     EXPECT_FALSE(v->sleeplijn.actief);
     EXPECT_EQ(klein.dx, dx + 30);
     EXPECT_EQ(klein.dy, dy + 12);

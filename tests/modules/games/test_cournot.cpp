@@ -224,4 +224,53 @@ TEST_F(Cournot, DragsOnBothPictures)
     EXPECT_EQ(m.breukxnash.tekst, "85/12"); // a = 20, b = 25: 17/(3·4/5)
 }
 
+// The reaction diagram's plot area, values and equilibrium dots, by hand: on
+// 600 x 400 with text 15 high the area is 60..540 by 45..355 and, for an
+// axis to 25, production v lies at column 60 + 480 v / 25 and row
+// 355 - 310 v / 25 (4: 136.8 and 305.4; 17/4: 141.6 and 302.3; 29/3: 245.6
+// and 235.13; -22/3: -80.8 and 445.93, off the axis). The values are those
+// of (5, 5): p = a - 10 a/b.
+TEST_F(Cournot, DiagramAreaValuesAndEquilibriumDots)
+{
+    struct geval {
+        int32_t a, b, c1, c2;
+        bool opyas;
+        int32_t rij;
+        bool opxas;
+        int32_t kolom;
+        const char *prijs, *winst1;
+    };
+    const geval gevallen[] = {
+        {15, 15, 3, 3, true, 305, true, 137, "Prijs : 5,000", "Winst 1: 10,000"},
+        {15, 15, 20, 3, true, 235, false, -81, "Prijs : 5,000", "Winst 1: -75,000"},
+        {15, 15, 3, 20, false, 446, true, 246, "Prijs : 5,000", "Winst 1: 10,000"},
+        {20, 15, 3, 3, true, 302, true, 142, "Prijs : 6,667", "Winst 1: 18,333"},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.a) + " " + std::to_string(g.b) + " " + std::to_string(g.c1) + " "
+                     + std::to_string(g.c2));
+        tcournot m = model(g.a, g.b, g.c1, g.c2);
+        m.zetdiagramvlak(600, 400, 15);
+        EXPECT_EQ(m.dlinks, 60);
+        EXPECT_EQ(m.drechts, 540);
+        EXPECT_EQ(m.dboven, 45);
+        EXPECT_EQ(m.donder, 355);
+        const tcournot::tevenwichtstippen e = m.evenwichtstippen();
+        EXPECT_EQ(e.opyas, g.opyas);
+        EXPECT_EQ(e.rij, g.rij);
+        EXPECT_EQ(e.opxas, g.opxas);
+        EXPECT_EQ(e.kolom, g.kolom);
+        const tcournot::tdiagramteksten t = m.diagramteksten();
+        EXPECT_EQ(t.prijs, g.prijs);
+        EXPECT_EQ(t.eerste[0], "x = 5,000");
+        EXPECT_EQ(t.eerste[1], g.winst1);
+        EXPECT_EQ(t.tweede[0], "y = 5,000");
+    }
+    // A picture too small for the margins keeps an area of one pixel.
+    tcournot m = model(15, 15, 3, 3);
+    m.zetdiagramvlak(100, 50, 15);
+    EXPECT_EQ(m.drechts, 61);
+    EXPECT_EQ(m.donder, 46);
+}
+
 } // namespace

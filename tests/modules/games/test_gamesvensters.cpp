@@ -26,21 +26,15 @@
 #include "shell/base/startdocument.h"
 #include "shell/settings/startstaat.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/games/muishulp.h"
 
 namespace {
 
-void gamesvenster_muis(QWidget& w, QEvent::Type soort, QPoint p)
-{
-    const Qt::MouseButtons knoppen = soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(soort, QPointF(p), w.mapToGlobal(QPointF(p)), Qt::LeftButton, knoppen, Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-
 void gamesvenster_sleep(QWidget& w, QPoint van, std::initializer_list<QPoint> langs)
 {
-    gamesvenster_muis(w, QEvent::MouseButtonPress, van);
+    stuurmuis(w, QEvent::MouseButtonPress, van);
     for (QPoint p : langs)
-        gamesvenster_muis(w, QEvent::MouseMove, p);
+        stuurmuis(w, QEvent::MouseMove, p);
 }
 
 QPoint gamesvenster_midden(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
@@ -72,8 +66,8 @@ protected:
     tmixed& m() { return *mixedspel; }
     void klik(QPoint p)
     {
-        gamesvenster_muis(*v->PaintBox1, QEvent::MouseButtonPress, p);
-        gamesvenster_muis(*v->PaintBox1, QEvent::MouseButtonRelease, p);
+        stuurmuis(*v->PaintBox1, QEvent::MouseButtonPress, p);
+        stuurmuis(*v->PaintBox1, QEvent::MouseButtonRelease, p);
     }
     std::string uitwerking() const { return v->RichView1->toPlainText().toStdString(); }
 
@@ -96,13 +90,13 @@ TEST_F(Mixedvenster, ArrowsDraggedInsideAndBeyondTheSquare)
     gamesvenster_sleep(vlak, xh, {QPoint(xh.x(), kwart)});
     EXPECT_NEAR(static_cast<double>(m().x.waarde), static_cast<double>(vk.onder - kwart) / (vk.onder - vk.boven),
                 1e-12);
-    gamesvenster_muis(vlak, QEvent::MouseMove, QPoint(xh.x(), vk.boven - 400));
+    stuurmuis(vlak, QEvent::MouseMove, QPoint(xh.x(), vk.boven - 400));
     EXPECT_EQ(m().x.waarde, 1);
     EXPECT_EQ(m().xcompl.waarde, 0);
     EXPECT_EQ(m().xcompl.tekst, "0");
-    gamesvenster_muis(vlak, QEvent::MouseMove, QPoint(xh.x(), vk.onder + 400));
+    stuurmuis(vlak, QEvent::MouseMove, QPoint(xh.x(), vk.onder + 400));
     EXPECT_EQ(m().x.waarde, 0);
-    gamesvenster_muis(vlak, QEvent::MouseButtonRelease, QPoint(xh.x(), vk.onder + 400));
+    stuurmuis(vlak, QEvent::MouseButtonRelease, QPoint(xh.x(), vk.onder + 400));
     EXPECT_EQ(m().modus, mixedmodus::niets);
     // The arrow was drawn at the bottom edge.
     EXPECT_EQ(gamesvenster_midden(m().xmarkering).y(), vk.onder);
@@ -110,10 +104,10 @@ TEST_F(Mixedvenster, ArrowsDraggedInsideAndBeyondTheSquare)
     const QPoint yh = gamesvenster_midden(m().ymarkering);
     gamesvenster_sleep(vlak, yh, {QPoint(vk.links - 300, yh.y())});
     EXPECT_EQ(m().y.waarde, 1); // y is 1 at the square's left edge
-    gamesvenster_muis(vlak, QEvent::MouseMove, QPoint(vk.rechts + 300, yh.y()));
+    stuurmuis(vlak, QEvent::MouseMove, QPoint(vk.rechts + 300, yh.y()));
     EXPECT_EQ(m().y.waarde, 0);
     EXPECT_EQ(m().ycompl.waarde, 1);
-    gamesvenster_muis(vlak, QEvent::MouseButtonRelease, QPoint(vk.rechts + 300, yh.y()));
+    stuurmuis(vlak, QEvent::MouseButtonRelease, QPoint(vk.rechts + 300, yh.y()));
     // At (0, 0) of the default game: EP1 = a22 = 6, EP2 = 4.
     EXPECT_NEAR(static_cast<double>(m().epnu[0]), 6, 1e-15);
     EXPECT_NEAR(static_cast<double>(m().epnu[1]), 4, 1e-15);
@@ -274,24 +268,24 @@ TEST_F(Cournotvenster, DragsOfXYAB)
     gamesvenster_sleep(diagram, xp, {QPoint(m().kolom(8), xp.y())});
     EXPECT_NEAR(static_cast<double>(m().x), 8, 25.0 / (m().drechts - m().dlinks));
     // Beyond the axis the value stays.
-    gamesvenster_muis(diagram, QEvent::MouseMove, QPoint(m().drechts + 200, xp.y()));
+    stuurmuis(diagram, QEvent::MouseMove, QPoint(m().drechts + 200, xp.y()));
     EXPECT_NEAR(static_cast<double>(m().x), 8, 25.0 / (m().drechts - m().dlinks));
-    gamesvenster_muis(diagram, QEvent::MouseButtonRelease, QPoint(m().drechts + 200, xp.y()));
+    stuurmuis(diagram, QEvent::MouseButtonRelease, QPoint(m().drechts + 200, xp.y()));
     // x + y = 13 <= 15: the arrow follows.
     EXPECT_EQ(gamesvenster_midden(m().xpijl).x(), m().kolom(m().x));
 
     const QPoint yp = gamesvenster_midden(m().ypijl);
     gamesvenster_sleep(diagram, yp, {QPoint(yp.x(), m().rij(2))});
-    gamesvenster_muis(diagram, QEvent::MouseButtonRelease, QPoint(yp.x(), m().rij(2)));
+    stuurmuis(diagram, QEvent::MouseButtonRelease, QPoint(yp.x(), m().rij(2)));
     EXPECT_NEAR(static_cast<double>(m().y), 2, 25.0 / (m().donder - m().dboven));
 
     QWidget& prijs = *v->PaintBox2;
     gamesvenster_sleep(prijs, m().hand_b, {QPoint(m().prijskolom(25), m().hand_b.y())});
-    gamesvenster_muis(prijs, QEvent::MouseButtonRelease, QPoint(m().prijskolom(25), m().hand_b.y()));
+    stuurmuis(prijs, QEvent::MouseButtonRelease, QPoint(m().prijskolom(25), m().hand_b.y()));
     EXPECT_EQ(m().qmax, 25);
     EXPECT_EQ(m().asmaximum(), 50);
     gamesvenster_sleep(prijs, m().hand_a, {QPoint(m().hand_a.x(), m().prijsrij(20))});
-    gamesvenster_muis(prijs, QEvent::MouseButtonRelease, QPoint(m().hand_a.x(), m().prijsrij(20)));
+    stuurmuis(prijs, QEvent::MouseButtonRelease, QPoint(m().hand_a.x(), m().prijsrij(20)));
     EXPECT_EQ(m().pmax, 20);
     // The worked solution follows a and b: s = 4/5, x* = 17/(3·4/5) = 85/12.
     EXPECT_NE(v->RichView1->toPlainText().toStdString().find("= 85/12"), std::string::npos);

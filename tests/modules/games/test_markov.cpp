@@ -9,6 +9,7 @@
 #include "core/numbertext.h"
 #include "core/toeval.h"
 #include "modules/games/markov/markov.h"
+#include "modules/games/markov/markovgrafiek.h"
 
 using namespace varsmarkov;
 
@@ -315,4 +316,42 @@ TEST(MarkovWandeling, EenStapVolgtDeKolom)
         opnieuw.stap(m);
     }
     EXPECT_EQ(opnieuw.posities, eerste);
+}
+
+// The chart's lines and step marks on a plot area from (40, 10) to (540,
+// 210) for steps 0.4999 .. 10 and shares 0 .. 1, by hand: step k lies at
+// 40 + (k - 0.4999) / 9.5001 * 500 (66.32, 118.95, 171.58 ... rounded) and
+// share v at 210 - 200 v.
+TEST(MarkovGrafiek, LinesAndStepMarksInPixels)
+{
+    const tgrafiekschaal s{0.4999L, 10, 40, 540, 0, 1, 10, 210};
+    std::vector<tvector> toestanden(3, tvector(2));
+    const ext waarden[3][3] = {{0.5L, 0.5L, 1}, {0.25L, 0.75L, 1}, {0.75L, 0.25L, 1}};
+    for (size_t k = 0; k < 3; ++k)
+        for (size_t i = 0; i < 3; ++i)
+            toestanden[k].waarden[i + 1] = waarden[k][i];
+    tgrafiekbeeld b;
+    b.lijnen = {false, true, false, true};  // the first category and the sum
+    b.toestanden = &toestanden;
+    using P = std::vector<std::pair<int32_t, int32_t>>;
+    struct geval {
+        int32_t stap;
+        P een, som;
+    };
+    for (const geval& g : {geval{2, {{40, 110}, {66, 110}, {119, 160}, {172, 60}}, {{40, 10}, {66, 10}, {119, 10}, {172, 10}}},
+                           geval{0, {{40, 110}, {60, 110}}, {{40, 10}, {60, 10}}}}) {
+        SCOPED_TRACE(g.stap);
+        const auto lijnen = grafieklijnen(b, 2, g.stap, s);
+        ASSERT_EQ(lijnen.size(), 2u);
+        EXPECT_EQ(lijnen[0].lijn, 1);
+        EXPECT_EQ(lijnen[1].lijn, 3);
+        for (size_t l = 0; l < 2; ++l) {
+            P punten;
+            for (const auto& p : lijnen[l].punten)
+                punten.emplace_back(p.x, p.y);
+            EXPECT_EQ(punten, l == 0 ? g.een : g.som);
+        }
+    }
+    EXPECT_EQ(grafiekstreepjes(s), (P{{1, 66}, {2, 119}, {3, 172}, {4, 224}, {5, 277}, {6, 329}, {7, 382}, {8, 435},
+                                      {9, 487}, {10, 540}}));
 }

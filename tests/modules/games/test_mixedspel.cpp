@@ -298,4 +298,38 @@ TEST_F(Mixedspel, DamagedFilesAreRefused)
     EXPECT_EQ(tmixed::lees(lang, fout), nullptr);
 }
 
+// The payoff table's layout on 500 x 300 with columns 30, 40, 50 and 60
+// wide and hh = 24, by hand: the first column's cells from 50, the second's
+// against the right edge (390..440..500), the square 24 inside them:
+// 144..366 across, 68..241 down. A probability p lies at 144 p + 366 (1 - p)
+// across and 68 p + 241 (1 - p) down, halves to even (310.5 -> 310,
+// 154.5 -> 154).
+TEST(Mixedtabel, LayoutAndPlacesInTheSquare)
+{
+    const int32_t breedte[4] = {30, 40, 50, 60};
+    const tmixedtabelindeling d = mixedtabelindeling(breedte, 500, 300, 24);
+    const int32_t rij[2][2] = {{24, 44}, {265, 285}};
+    const int32_t kol[4][2] = {{50, 80}, {80, 120}, {390, 440}, {440, 500}};
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(d.rij[i][k], rij[i][k]) << i << k;
+    for (int j = 0; j < 4; ++j)
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(d.kol[j][k], kol[j][k]) << j << k;
+    const tmixedvierkant& v = d.vierkant;
+    EXPECT_EQ(v.links, 144);
+    EXPECT_EQ(v.rechts, 366);
+    EXPECT_EQ(v.boven, 68);
+    EXPECT_EQ(v.onder, 241);
+    struct geval {
+        ext p;
+        int32_t kolom, rij;
+    };
+    for (const geval& g : {geval{1, 144, 68}, geval{0, 366, 241}, geval{1.0L / 3, 292, 183},
+                           geval{0.25L, 310, 198}, geval{0.5L, 255, 154}}) {
+        EXPECT_EQ(v.kolom(g.p), g.kolom) << static_cast<double>(g.p);
+        EXPECT_EQ(v.rij(g.p), g.rij) << static_cast<double>(g.p);
+    }
+}
+
 } // namespace

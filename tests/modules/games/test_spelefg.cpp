@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "modules/games/gametree/spelboom.h"
 
@@ -15,6 +17,21 @@ std::unique_ptr<tgamesboom> sef_lees(const std::vector<std::string>& regels)
     auto b = tgamesboom::leesefg(regels, fout);
     EXPECT_TRUE(b) << fout;
     return b;
+}
+
+// The tree's lines, read back and written again: the second writing must be the first.
+std::vector<std::string> sef_tweemaal(tgamesboom& b)
+{
+    std::vector<std::string> een, twee;
+    b.schrijfefg(een);
+    std::string fout;
+    auto terug = tgamesboom::leesefg(een, fout);
+    EXPECT_TRUE(terug) << fout;
+    if (terug) {
+        terug->schrijfefg(twee);
+        EXPECT_EQ(een, twee);
+    }
+    return een;
 }
 
 } // namespace
@@ -132,13 +149,7 @@ TEST(Spelefg, AfgekapteNaamLeestTerugAlsZichzelf)
     ASSERT_TRUE(b);
     EXPECT_EQ(b->spelers[1]->naam, std::string(249, 'b'));
     EXPECT_EQ(b->spelers[2]->naam, std::string(248, 'a'));
-    std::vector<std::string> een, twee;
-    b->schrijfefg(een);
-    std::string fout;
-    auto terug = tgamesboom::leesefg(een, fout);
-    ASSERT_TRUE(terug) << fout;
-    terug->schrijfefg(twee);
-    EXPECT_EQ(een, twee);
+    sef_tweemaal(*b);
 }
 
 TEST(Spelefg, KansAlsProcentSchrijftTweemaalHetzelfde)
@@ -147,13 +158,7 @@ TEST(Spelefg, KansAlsProcentSchrijftTweemaalHetzelfde)
     auto b = sef_lees({"EFG 2 R \"x\" { \"A\" \"B\" }", "\"\"", "c \"\" 1 \"\" { \"L\" 1/1 \"H\" 0/3% } 0",
                        "t \"\" 1 \"\" { 1 2 }", "t \"\" 2 \"\" { 3 4 }"});
     ASSERT_TRUE(b);
-    std::vector<std::string> een, twee;
-    b->schrijfefg(een);
-    std::string fout;
-    auto terug = tgamesboom::leesefg(een, fout);
-    ASSERT_TRUE(terug) << fout;
-    terug->schrijfefg(twee);
-    EXPECT_EQ(een, twee);
+    const std::vector<std::string> een = sef_tweemaal(*b);
     ASSERT_GE(een.size(), 2u);
     EXPECT_NE(een[1].find("\"L\"  1 \"H\"  0 }"), std::string::npos) << een[1];
 }

@@ -33,17 +33,11 @@
 #include "platform/vensterplaats.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/games/muishulp.h"
 #include "tests/modules/games/spelboomtest.h"
 #include "tests/output/uitvoerhulp.h"
 
 namespace {
-
-void spv_muis(QWidget& w, QEvent::Type soort, QPoint p, Qt::MouseButton knop = Qt::LeftButton)
-{
-    const Qt::MouseButtons knoppen = soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knop);
-    QMouseEvent e(soort, QPointF(p), w.mapToGlobal(QPointF(p)), knop, knoppen, Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
 
 QPoint spv_midden(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
@@ -85,23 +79,23 @@ protected:
     }
     void klik(QPoint p, Qt::MouseButton knop = Qt::LeftButton)
     {
-        spv_muis(*v->PaintBox1, QEvent::MouseButtonPress, p, knop);
-        spv_muis(*v->PaintBox1, QEvent::MouseButtonRelease, p, knop);
+        stuurmuis(*v->PaintBox1, QEvent::MouseButtonPress, p, knop);
+        stuurmuis(*v->PaintBox1, QEvent::MouseButtonRelease, p, knop);
     }
     void sleep(tgamestak& van, QPoint naar)
     {
-        spv_muis(*v->PaintBox1, QEvent::MouseButtonPress, spv_midden(van.knooprect));
-        spv_muis(*v->PaintBox1, QEvent::MouseMove, naar);
-        spv_muis(*v->PaintBox1, QEvent::MouseButtonRelease, naar);
+        stuurmuis(*v->PaintBox1, QEvent::MouseButtonPress, spv_midden(van.knooprect));
+        stuurmuis(*v->PaintBox1, QEvent::MouseMove, naar);
+        stuurmuis(*v->PaintBox1, QEvent::MouseButtonRelease, naar);
     }
     // A player dragged from its grip in the legend to a point of the tree.
     void speler(size_t nr, QPoint naar)
     {
         const int y = static_cast<int>(nr) * 50 + 25;
-        spv_muis(*v->PaintBox2, QEvent::MouseButtonPress, {20, y});
+        stuurmuis(*v->PaintBox2, QEvent::MouseButtonPress, {20, y});
         const QPoint g = v->PaintBox1->mapToGlobal(naar);
         const QPoint l = v->PaintBox2->mapFromGlobal(g);
-        spv_muis(*v->PaintBox2, QEvent::MouseButtonRelease, l);
+        stuurmuis(*v->PaintBox2, QEvent::MouseButtonRelease, l);
     }
     void toets(QWidget& w, int k)
     {

@@ -358,3 +358,46 @@ TEST(KansboomBestand, NaGeweigerdeBouwLeesbaar)
     EXPECT_EQ(terug->stappen, 2);
     EXPECT_EQ(terug->aantaltakken, 2);
 }
+
+// The window's layout of the regular tree, by hand. The columns: with room
+// for W/15 + 10 + box per step, (W - 10 - table) / (steps + 2, at most 10)
+// - box wide and as wide a left margin, else W/15 - box without margin; a
+// column narrower than 3 names + 1.5 probabilities + 4 (a name + 4 without
+// probabilities) grows to it. The height: 1.2 text lines a leaf + 5 lines
+// at least, 3 a leaf + 5 centred where there is room.
+TEST(Kansboom, LayoutOfTheWindow)
+{
+    struct geval {
+        const char* naam;
+        tkansboommaten m;
+        tkansboomindeling d;
+    };
+    // The fields in order: breedte, hoogte, regel, vak, tabel, stappen, teksten, geenkansen, naam, kans,
+    // bladeren; tekenvlakbreedte, tekenvlakhoogte, boombreedte, boomhoogte, kolombreedte, linkermarge,
+    // bovenmarge.
+    const geval gevallen[] = {
+        // 890 / 4 - 50 = 172; 2 (90 + 10 + 50) = 300; 72 + 75 = 147 and 180 + 75 = 255, (600 - 255) / 2.
+        {"ruim", {900, 600, 15, 50, 0, 2, false, false, 0, 0, 4}, {900, 600, 300, 255, 172, 172, 172}},
+        // The names ask 3 60 + 40 3/2 + 4 = 244: 172 + 3 (244 + 50) + 10 = 1064.
+        {"namen", {900, 600, 15, 50, 0, 2, true, false, 60, 40, 4}, {1064, 600, 1064, 255, 244, 172, 172}},
+        // Without probabilities 60 + 4 fits.
+        {"namen zonder kansen", {900, 600, 15, 50, 0, 2, true, true, 60, 40, 4}, {900, 600, 300, 255, 172, 172, 172}},
+        // 3 (20 + 10 + 50) + 100 = 340 > 300; 27 18 + 75 = 561 > 200.
+        {"krap", {300, 200, 15, 50, 100, 3, false, false, 0, 0, 27}, {340, 561, 340, 561, -30, 0, 0}},
+        // 147 fits in 200, 255 does not: the tree fills the height.
+        {"halfhoog", {900, 200, 15, 50, 0, 2, false, false, 0, 0, 4}, {900, 200, 300, 200, 172, 172, 0}},
+        // Nine steps share ten columns: 1990 / 10 = 199; 9 (200 + 10) = 1890; 512 18 + 75 = 9291.
+        {"negen stappen", {2000, 600, 15, 0, 0, 9, false, false, 0, 0, 512}, {2000, 9291, 1890, 9291, 199, 199, 0}},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const tkansboomindeling d = berekenkansboomindeling(g.m);
+        EXPECT_EQ(d.tekenvlakbreedte, g.d.tekenvlakbreedte);
+        EXPECT_EQ(d.tekenvlakhoogte, g.d.tekenvlakhoogte);
+        EXPECT_EQ(d.boombreedte, g.d.boombreedte);
+        EXPECT_EQ(d.boomhoogte, g.d.boomhoogte);
+        EXPECT_EQ(d.kolombreedte, g.d.kolombreedte);
+        EXPECT_EQ(d.linkermarge, g.d.linkermarge);
+        EXPECT_EQ(d.bovenmarge, g.d.bovenmarge);
+    }
+}

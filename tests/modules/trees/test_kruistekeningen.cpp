@@ -210,30 +210,24 @@ struct diagram_beeld {
     // The middle columns of whatever stands at row y, left to right.
     std::vector<int> kolommen(int y)
     {
-        std::vector<int> uit;
-        int begin = -1;
-        for (int x = plaats.asx + 1; x <= b.Width(); ++x) {
-            const bool in = x < b.Width() && pixel(b, x, y) != clWhite;
-            if (in && begin < 0)
-                begin = x;
-            if (!in && begin >= 0) {
-                uit.push_back((begin + x - 1) / 2);
-                begin = -1;
-            }
-        }
-        return uit;
+        return middens(plaats.asx + 1, y, [](TColor c) { return c != clWhite; });
     }
     // The middle columns of every bar of that colour below the legend.
     std::vector<int> staven(TColor kleur)
     {
+        return middens(0, b.Height() - 5 * d.regelhoogte - 2, [kleur](TColor c) { return c == kleur; });
+    }
+    // The middle columns of the runs of row y from x = van on whose pixels `in` takes.
+    template <class F>
+    std::vector<int> middens(int van, int y, F in)
+    {
         std::vector<int> uit;
         int begin = -1;
-        const int y = b.Height() - 5 * d.regelhoogte - 2;
-        for (int x = 0; x <= b.Width(); ++x) {
-            const bool in = x < b.Width() && pixel(b, x, y) == kleur;
-            if (in && begin < 0)
+        for (int x = van; x <= b.Width(); ++x) {
+            const bool binnen = x < b.Width() && in(pixel(b, x, y));
+            if (binnen && begin < 0)
                 begin = x;
-            if (!in && begin >= 0) {
+            if (!binnen && begin >= 0) {
                 uit.push_back((begin + x - 1) / 2);
                 begin = -1;
             }
@@ -386,4 +380,84 @@ TEST(Mozaiek, AnEmptyTableLeavesThePictureWhite)
     for (int y = 0; y < 300; y += 3)
         for (int x = 0; x < 300; x += 3)
             ASSERT_EQ(pixel(b, x, y), clWhite);
+}
+
+// The pieces of a 3 x 2 mosaic in an 80 x 80 square at (10, 20), worked out
+// by hand: counts {1, 3}, {0, 0}, {2, 2}, so the second first category has
+// no strip (and no name) and only zero-high tiles in the columns.
+TEST(Mozaiek, PiecesTheirPlacesAndOrder)
+{
+    tmozaiek m;
+    m.eerstenamen = {"e1", "e2", "e3"};
+    m.tweedenamen = {"t1", "t2"};
+    m.aantallen = {{1, 3}, {0, 0}, {2, 2}};
+    m.eerstetotalen = {4, 0, 4};
+    m.tweedetotalen = {3, 5};
+    m.totaal = 8;
+    using S = tmozaiekstuk;
+    const ext d = 20 + 80.0L / 3;  // where the first column's first tile ends
+    struct geval {
+        bool stroken, namen;
+        std::vector<S> stukken;
+    };
+    const std::vector<geval> gevallen = {
+        {true, true,
+         {{S::tegel, 10, 20, 30, 60, 0, 0}, {S::naamboven, 10, 0, 30, 0, 0, 0}, {S::tegel, 30, 20, 90, 60, 0, 1},
+          {S::naamboven, 30, 0, 90, 0, 0, 1}, {S::naamlinks, 20, 0, 60, 0, 0, 0}, {S::tegel, 10, 60, 50, 100, 2, 0},
+          {S::tegel, 50, 60, 90, 100, 2, 1}, {S::naamlinks, 60, 0, 100, 0, 2, 0}}},
+        {true, false,
+         {{S::tegel, 10, 20, 30, 60, 0, 0}, {S::tegel, 30, 20, 90, 60, 0, 1}, {S::tegel, 10, 60, 50, 100, 2, 0},
+          {S::tegel, 50, 60, 90, 100, 2, 1}}},
+        {false, true,
+         {{S::tegel, 10, 20, 40, d, 0, 0}, {S::naamlinks, 20, 0, d, 0, 0, 0}, {S::tegel, 10, d, 40, d, 1, 0},
+          {S::naamlinks, d, 0, d, 0, 1, 0}, {S::tegel, 10, d, 40, 100, 2, 0}, {S::naamlinks, d, 0, 100, 0, 2, 0},
+          {S::naamboven, 10, 0, 40, 0, 0, 0}, {S::tegel, 40, 20, 90, 68, 0, 1}, {S::tegel, 40, 68, 90, 68, 1, 1},
+          {S::tegel, 40, 68, 90, 100, 2, 1}, {S::naamboven, 40, 0, 90, 0, 0, 1}}},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.stroken ? "stroken" : "kolommen") + (g.namen ? " met namen" : ""));
+        const auto stukken = berekenmozaiekstukken({10, 20, 90, 100}, m, g.stroken, g.namen, g.namen);
+        ASSERT_EQ(stukken.size(), g.stukken.size());
+        for (size_t k = 0; k < stukken.size(); ++k) {
+            const S &a = stukken[k], &b = g.stukken[k];
+            SCOPED_TRACE(k);
+            EXPECT_EQ(a.soort, b.soort);
+            EXPECT_NEAR(double(a.x1), double(b.x1), 1e-9);
+            EXPECT_NEAR(double(a.x2), double(b.x2), 1e-9);
+            if (a.soort == S::tegel) {
+                EXPECT_NEAR(double(a.y1), double(b.y1), 1e-9);
+                EXPECT_NEAR(double(a.y2), double(b.y2), 1e-9);
+            }
+            EXPECT_EQ(a.eerste, b.eerste);
+            EXPECT_EQ(a.tweede, b.tweede);
+        }
+    }
+    tmozaiek leeg;
+    EXPECT_TRUE(berekenmozaiekstukken({0, 0, 80, 80}, leeg, true, true, true).empty());
+}
+
+// Where a transition percentage stands, by hand: a quarter of the way from
+// the child to the parent, less half its width, (3 kx + ox - 2 w) / 4
+// truncated; under the root 5L/4 below its top, else 3L/2 (L = 35: 43, 52).
+TEST(Kruisboom, TransitionPercentagePlaces)
+{
+    struct geval {
+        int ox, oy, kx, breedte, niveau;
+        int links, boven;
+    };
+    const geval gevallen[] = {
+        {300, 100, 140, 40, 0, 160, 143},
+        {300, 100, 140, 40, 1, 160, 152},
+        {1, 0, 10, 0, 2, 7, 52},      // 31 / 4
+        {0, 0, 0, 50, 0, -25, 43},    // left of the picture's edge as it stands
+    };
+    for (const geval& g : gevallen) {
+        tmybranch ouder, kind;
+        ouder.x = g.ox;
+        ouder.y = g.oy;
+        kind.x = g.kx;
+        const auto [links, boven] = overgangsplaats(ouder, kind, g.breedte, g.niveau, 35);
+        EXPECT_EQ(links, g.links) << g.ox << " " << g.kx;
+        EXPECT_EQ(boven, g.boven) << g.niveau;
+    }
 }

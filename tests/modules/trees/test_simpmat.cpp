@@ -512,6 +512,19 @@ TEST(Simpsondiagram, SplitOutBarsAndAnEmptyPair)
     }
 }
 
+// The split-out diagram's outcome names, by hand: from slot 100 with bars
+// 10 wide a group takes 60 and an outcome's pair 30, centred one bar in.
+TEST(Simpsondiagram, OutcomeNamesUnderTheirPairs)
+{
+    tstaafplaats plaats;
+    plaats.begin = 100;
+    plaats.staafbreedte = 10;
+    const int verwacht[2][2] = {{110, 140}, {170, 200}};
+    for (int g = 0; g < 2; ++g)
+        for (int oc = 0; oc < 2; ++oc)
+            EXPECT_EQ(simpuitkomstmidden(plaats, g, oc), verwacht[g][oc]) << g << oc;
+}
+
 TEST(Simpsonmozaiek, TilesColoursAndTheHatchingOfGroupOne)
 {
     auto p = tsimpmat::Createvoorbeeld();

@@ -7,20 +7,9 @@
 #include <map>
 
 #include "modules/trees/vaas.h"
+#include "tests/modules/trees/vaashulp.h"
 
 namespace {
-
-tvaas vaast_maak(int32_t a, int32_t b, int32_t d, bool terug, bool samen)
-{
-    tvaas v;
-    v.kleur1aantal = a;
-    v.kleur2aantal = b;
-    v.aantaltrekkingen = d;
-    v.terugleggen = terug;
-    v.takkensamen = samen;
-    v.bouw();
-    return v;
-}
 
 std::map<std::string, std::pair<int64_t, int64_t>> vaast_paden(const tvaas& v, int32_t d)
 {
@@ -68,7 +57,7 @@ TEST(Vaas, NodeCountsAndRefusals)
     for (const auto& g : gevallen) {
         SCOPED_TRACE(testing::Message() << g.a << "+" << g.b << " d " << g.d << " terug " << g.terug << " samen "
                                         << g.samen);
-        tvaas v = vaast_maak(3, 4, 2, true, false);
+        tvaas v = vaashulp::boom(3, 4, 2, true, false);
         v.kleur1aantal = g.a;
         v.kleur2aantal = g.b;
         v.aantaltrekkingen = g.d;
@@ -88,7 +77,7 @@ TEST(Vaas, NodeCountsAndRefusals)
 
 TEST(Vaas, SeparatePathsAreExactProducts)
 {
-    const tvaas met = vaast_maak(3, 4, 3, true, false);
+    const tvaas met = vaashulp::boom(3, 4, 3, true, false);
     for (const auto& [pad, breuk] : vaast_paden(met, 3)) {
         const int r = int(std::count(pad.begin(), pad.end(), 'R'));
         int64_t t = 1;
@@ -100,7 +89,7 @@ TEST(Vaas, SeparatePathsAreExactProducts)
     const std::map<std::string, std::pair<int64_t, int64_t>> zonder = {
         {"GGG", {4, 35}}, {"GGR", {6, 35}}, {"GRG", {6, 35}}, {"GRR", {4, 35}},
         {"RGG", {6, 35}}, {"RGR", {4, 35}}, {"RRG", {4, 35}}, {"RRR", {1, 35}}};
-    const tvaas v = vaast_maak(3, 4, 3, false, false);
+    const tvaas v = vaashulp::boom(3, 4, 3, false, false);
     EXPECT_EQ(vaast_paden(v, 3), zonder);
     // After two colour-1 draws one of the five balls left is colour 1.
     for (const tedge& k : v.knopen())
@@ -112,7 +101,7 @@ TEST(Vaas, SeparatePathsAreExactProducts)
 
 TEST(Vaas, MergedNodesAddTheirPaths)
 {
-    const tvaas met = vaast_maak(3, 4, 3, true, true);
+    const tvaas met = vaashulp::boom(3, 4, 3, true, true);
     ASSERT_EQ(met.knopen().size(), 10u);
     const int64_t verwacht[] = {64, 144, 108, 27};  // C(3,k) 3^k 4^(3-k) / 343
     for (int32_t k = 0; k <= 3; ++k) {
@@ -125,7 +114,7 @@ TEST(Vaas, MergedNodesAddTheirPaths)
     // The colour-1 branch goes up: the first node of a level has the most.
     EXPECT_EQ(met.knopen()[size_t(met.niveaus()[3][0])].kleur1getrokken, 3);
 
-    const tvaas zonder = vaast_maak(3, 4, 3, false, true);
+    const tvaas zonder = vaashulp::boom(3, 4, 3, false, true);
     const int64_t hyper[] = {4, 18, 12, 1};  // C(3,k) C(4,3-k) / C(7,3), over 35
     for (int32_t k = 0; k <= 3; ++k) {
         const tedge* b = vaast_blad(zonder, 3, k);
@@ -137,7 +126,7 @@ TEST(Vaas, MergedNodesAddTheirPaths)
 TEST(Vaas, AnEmptyColourGetsNoBranches)
 {
     for (bool samen : {false, true}) {
-        const tvaas v = vaast_maak(0, 4, 3, true, samen);
+        const tvaas v = vaashulp::boom(0, 4, 3, true, samen);
         ASSERT_TRUE(v.bouwbaar);
         EXPECT_EQ(v.knopen().size(), 4u);
         for (const tedge& k : v.knopen()) {
@@ -151,7 +140,7 @@ TEST(Vaas, AnEmptyColourGetsNoBranches)
 TEST(Vaas, LargeUrnsNeverOverflow)
 {
     // With replacement 5000 of 10000 reduces to 1/2 at every step.
-    const tvaas met = vaast_maak(5000, 5000, 6, true, false);
+    const tvaas met = vaashulp::boom(5000, 5000, 6, true, false);
     for (const int32_t i : met.niveaus()[6]) {
         EXPECT_TRUE(met.knopen()[size_t(i)].exact);
         EXPECT_EQ(met.knopen()[size_t(i)].noemer, 64);
@@ -159,7 +148,7 @@ TEST(Vaas, LargeUrnsNeverOverflow)
 
     // Without replacement the denominators pass 64 bits: the real value
     // stays right. Hypergeometric by math.comb.
-    const tvaas v = vaast_maak(5000, 5000, 18, false, true);
+    const tvaas v = vaashulp::boom(5000, 5000, 18, false, true);
     ASSERT_TRUE(v.bouwbaar);
     EXPECT_EQ(v.knopen().size(), 190u);
     const struct {
@@ -193,10 +182,7 @@ TEST(Vaas, MatchingLatticeGivesThePairingProbability)
     } const gevallen[] = {{4, 4, 2, 12, 35}, {3, 4, 3, 8, 35}, {5, 5, 5, 8, 63}};
     for (const auto& g : gevallen) {
         SCOPED_TRACE(testing::Message() << g.a << "+" << g.b << " paren " << g.paren);
-        tvaas v;
-        v.kleur1aantal = g.a;
-        v.kleur2aantal = g.b;
-        v.aantaltrekkingen = 2 * g.paren;
+        tvaas v = vaashulp::vaas(g.a, g.b, 2 * g.paren);
         v.bouwkoppels();
         ASSERT_TRUE(v.bouwbaar) << v.melding;
         const tedge* eind = vaast_blad(v, 2 * g.paren, g.paren);
@@ -221,10 +207,7 @@ TEST(Vaas, MatchingLatticeGivesThePairingProbability)
     } const tellingen[] = {{5, 5, 5, 26, 2}, {5, 3, 3, 16, 1}, {4, 4, 2, 11, 0}};
     for (const auto& g : tellingen) {
         SCOPED_TRACE(testing::Message() << g.a << "+" << g.b << " paren " << g.paren);
-        tvaas v;
-        v.kleur1aantal = g.a;
-        v.kleur2aantal = g.b;
-        v.aantaltrekkingen = 2 * g.paren;
+        tvaas v = vaashulp::vaas(g.a, g.b, 2 * g.paren);
         v.bouwkoppels();
         ASSERT_TRUE(v.bouwbaar) << v.melding;
         EXPECT_EQ(v.knopen().size(), g.knopen);
@@ -236,10 +219,7 @@ TEST(Vaas, MatchingLatticeGivesThePairingProbability)
         }
         EXPECT_EQ(leeg, g.leeg);
     }
-    tvaas v;
-    v.kleur1aantal = 2;
-    v.kleur2aantal = 2;
-    v.aantaltrekkingen = 6;
+    tvaas v = vaashulp::vaas(2, 2, 6);
     v.bouwkoppels();
     EXPECT_EQ(v.melding, "Te veel ballen uit de vaas");
     v.kleur1aantal = 5000;

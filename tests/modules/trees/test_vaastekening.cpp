@@ -8,6 +8,7 @@
 
 #include "core/vars.h"
 #include "modules/trees/vaas.h"
+#include "tests/modules/trees/vaashulp.h"
 
 namespace {
 
@@ -18,13 +19,7 @@ struct vaastt_beeld {
 
 tvaas vaastt_maak(int32_t a, int32_t b, int32_t d, bool terug, bool samen)
 {
-    tvaas v;
-    v.kleur1aantal = a;
-    v.kleur2aantal = b;
-    v.aantaltrekkingen = d;
-    v.terugleggen = terug;
-    v.takkensamen = samen;
-    v.bouw();
+    tvaas v = vaashulp::boom(a, b, d, terug, samen);
     v.vensterbreedte = 1000;
     v.vensterhoogte = 600;
     return v;

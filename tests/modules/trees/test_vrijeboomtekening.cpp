@@ -411,6 +411,33 @@ TEST(BoomTekening, AfdrukRondtHelftenNaarEven)
     EXPECT_EQ(a.y(1000), 16000);
 }
 
+// Where the drawing lands on the page, by hand: a drawing from 20 to 580
+// (600 with its left margin twice) on a page 1200 wide is scaled by 2; 300
+// high it fits 1800 and is centred, (1800 - 600) / 2; 1000 high it does
+// not: scale 1800 / 1000, and (1200 - 580 1.8) / 3 = 52 to its left.
+TEST(BoomTekening, PaginaSchaalEnMarges)
+{
+    struct geval {
+        TRect omvang;
+        int32_t breedte, hoogte;
+        double schaal;
+        int32_t links, boven;
+    };
+    const geval gevallen[] = {
+        {{20, 0, 580, 300}, 1200, 1800, 2, 0, 600},
+        {{20, 0, 580, 1000}, 1200, 1800, 1.8, 52, 0},
+        {{20, 0, 580, 300}, 1200, 1801, 2, 0, 600},  // 600.5, half to even
+        {{0, 0, 0, 0}, 1200, 1800, 1, 0, 900},       // nothing drawn: unscaled, centred
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.omvang.Bottom) + " op " + std::to_string(g.hoogte));
+        const tvrijpagina p = berekenvrijpagina(g.omvang, g.breedte, g.hoogte);
+        EXPECT_NEAR(static_cast<double>(p.schaal), g.schaal, 1e-15);
+        EXPECT_EQ(p.links, g.links);
+        EXPECT_EQ(p.boven, g.boven);
+    }
+}
+
 TEST(BoomTekening, OngeldigeTakkenRood)
 {
     for (const bool geldig : {true, false}) {

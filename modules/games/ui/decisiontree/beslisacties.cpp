@@ -10,7 +10,6 @@
 #include "core/profile/instelobject.h"
 #include "modules/games/decisiontree/beslisboom.h"
 #include "modules/games/ui/decisiontree/beslisform.h"
-#include "output/ui/bestandskeuze.h"
 #include "platform/taal.h"
 #include "shell/settings/startstaat.h"
 
@@ -199,30 +198,21 @@ void TbeslisForm::SpeedButton5Click()
 {
     sluitedit();
     afsluiten();
-    topenvraag v;
-    v.titel = QStringLiteral("Openen boom");
-    v.map = QString::fromStdString(werkmap);
-    v.filters = {QStringLiteral("*.dt (*.dt)")};
-    const QString naam = vraagopennaam(this, v);
-    if (naam.isEmpty())
-        return;
-    laadboom(naam.toStdString());
+    // Always from the working folder.
+    std::string naam;
+    if (vraagopenboom("Openen boom", {QStringLiteral("*.dt (*.dt)")}, naam))
+        laadboom(naam);
 }
 
 void TbeslisForm::SpeedButton1Click()
 {
     tbeslisboom& b = beslisdocument();
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren boom");
-    v.map = QString::fromStdString(werkmap);
-    v.naam = QString::fromStdString(b.bestandsnaam);
-    v.filters = {QStringLiteral("*.dt (*.dt)")};
-    v.extensies = {QStringLiteral("dt")};
-    const topslagkeuze k = vraagopslagnaam(this, v);
-    if (k.pad.isEmpty())
+    const QString pad = vraagbewaarboom("Bewaren boom", b.bestandsnaam, {QStringLiteral("*.dt (*.dt)")},
+                                        {QStringLiteral("dt")});
+    if (pad.isEmpty())
         return;
     // The caption keeps the name the tree was opened with.
-    b.bewaar(k.pad.toStdString());
+    b.bewaar(pad.toStdString());
 }
 
 void TbeslisForm::SpeedButton2Click()

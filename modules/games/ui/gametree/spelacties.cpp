@@ -577,15 +577,11 @@ void TgamesForm::SpeedButton5Click()
 
 void TgamesForm::SpeedButton1Click()
 {
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren boom");
-    v.map = QString::fromStdString(werkmap);
-    v.naam = QString::fromStdString(sa_laatstebestand);
-    v.filters = {QStringLiteral("*.games (*.games)"), QStringLiteral("*.efg (*.efg)")};
-    v.extensies = {QStringLiteral("games"), QStringLiteral("efg")};
-    const topslagkeuze k = vraagopslagnaam(this, v);
-    if (!k.pad.isEmpty())
-        bewaarbestand(k.pad.toStdString());
+    const QString pad = vraagbewaarboom("Bewaren boom", sa_laatstebestand,
+                                        {QStringLiteral("*.games (*.games)"), QStringLiteral("*.efg (*.efg)")},
+                                        {QStringLiteral("games"), QStringLiteral("efg")});
+    if (!pad.isEmpty())
+        bewaarbestand(pad.toStdString());
 }
 
 QImage TgamesForm::uitvoerbeeld()
