@@ -34,6 +34,13 @@ class tlichaam {
 public:
     virtual bool evalueer(int32_t van, int32_t tot, std::vector<ext>& waarden, bool& gelukt) = 0;
 
+    // The same values made in the same order, but only added up in that
+    // order (`som`) or counted where not 0 (`tel`) into `uitkomst`, with
+    // `ontbreekt` the answer `evalueer` gives. False when the body cannot,
+    // and nothing has run.
+    enum class tvouw { som, tel };
+    virtual bool vouw(tvouw, int32_t, int32_t, ext&, bool&, bool&) { return false; }
+
 protected:
     ~tlichaam() = default;
 };
@@ -43,6 +50,21 @@ enum class taggregaatuitkomst {
     mislukt,    // the formula is missing: success flag cleared
     rekenfout,  // an arithmetic fault: missing value, success flag kept
 };
+
+// The draws an aggregate with bounds lo..hi (from 1) runs over, by the
+// current `aantaltrekkingen` and `eerstetrekking`: none, the variables
+// van..tot, or a first draw that names no variable. `afgekapt`: the range
+// runs past the last variable a reference can name; the draws before it run.
+struct ttrekkinggrenzen {
+    enum { leeg, reeks, mislukt } soort = leeg;
+    int32_t van = 0, tot = -1;
+    bool afgekapt = false;
+};
+// Ops without bounds take every draw and ignore lo and hi.
+ttrekkinggrenzen bepaaltrekkinggrenzen(uint8_t op, ext lo, ext hi);
+// The aggregate over draws found before, its result in `r` when `goed`.
+taggregaatuitkomst voertrekkingaggregaatuit(uint8_t op, const ttrekkinggrenzen& grenzen, ext& r, bool& gelukt,
+                                            std::vector<ext>& waarden, tlichaam& lichaam);
 
 // Runs the draw aggregate `op` over the draws of the record with the stack
 // `stapel` (positions 1..25, `sp` the top), which holds the bounds of the
