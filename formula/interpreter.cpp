@@ -622,6 +622,58 @@ bool reeksstap(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
     return ontbreekt;
 }
 
+// The sum or the count of values other than 0 over whole cells, alone
+// (`op` 0) or in a condition with a constant, without a real per cell. The
+// values are whole and at most 2^31 each, a range at most 51 000 long: every
+// partial sum is exact in 64 bits as in the real, and a whole value and a
+// constant compare as the reals they are. A missing cell fails a condition,
+// as in `binair`.
+template <uint8_t op>
+bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, bool tel, int64_t& uit,
+               bool& gelukt)
+{
+    bool ontbreekt = false;
+    int64_t som = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const Cel& c = stappen[k].cel;
+        if (!record || c.grens > record->grootte) {
+            if (record || op != 0)
+                gelukt = false;
+            ontbreekt = true;
+            continue;
+        }
+        int32_t w;
+        std::memcpy(&w, record->waarden + c.offset, 4);
+        if (w == ontbrekendint) {
+            if (op != 0)
+                gelukt = false;
+            ontbreekt = true;
+            continue;
+        }
+        if constexpr (op == 0) {
+            som += tel ? (w != 0 ? 1 : 0) : w;
+        } else {
+            ext r = 0;
+            int32_t sep = 0;
+            bereken<op>(static_cast<ext>(w), o.constanten[stappen[k].rechts], r, sep);
+            som += r != 0 ? 1 : 0;
+        }
+    }
+    uit = som;
+    return ontbreekt;
+}
+
+using Heelkern = bool (*)(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, bool tel,
+                         int64_t& uit, bool& gelukt);
+// The whole kernel of a combined step at its place from `eerstereeksstap`:
+// the conditions only.
+template <size_t... i>
+constexpr std::array<Heelkern, sizeof...(i)> maakheelkernen(std::index_sequence<i...>)
+{
+    return {(isvoorwaarde(binairen[i]) ? &reeksheel<binairen[i]> : nullptr)...};
+}
+constexpr auto heelkernen = maakheelkernen(std::make_index_sequence<aantalbinairen>{});
+
 template <class Neem, size_t... i>
 constexpr std::array<Reekskern<Neem>, sizeof...(i)> maakreekskernen(std::index_sequence<i...>)
 {
@@ -728,7 +780,11 @@ struct Aggregaat final : tlichaam {
         if (kern == geenkern)
             return false;
         const size_t n = reeksstappen.size();
-        if (soort == tvouw::som) {
+        if (heelkern) {
+            int64_t a = 0;
+            ontbreekt = heelkern(reeksstappen.data(), n, omgeving, in->record, soort == tvouw::tel, a, gelukt);
+            uitkomst = static_cast<ext>(a);
+        } else if (soort == tvouw::som) {
             Sommeer s;
             ontbreekt = kernvoor<Sommeer>()(reeksstappen.data(), n, omgeving, in->record, s, gelukt);
             uitkomst = s.som;
@@ -771,6 +827,10 @@ struct Aggregaat final : tlichaam {
         if (kern != geenkern)
             for (const Programma* p : reeks)
                 reeksstappen.push_back(p->eerstestap());
+        heelkern = nullptr;
+        if (kern != geenkern && std::all_of(reeksstappen.begin(), reeksstappen.end(),
+                                            [](const Stap& t) { return t.cel.soort == Cel::geheel; }))
+            heelkern = kern == celkern ? &reeksheel<0> : heelkernen[static_cast<size_t>(kern)];
     }
 
     // A draw beyond the bodies decoded per variable.
@@ -833,6 +893,7 @@ struct Aggregaat final : tlichaam {
     // at this place from `eerstereeksstap`.
     static constexpr int geenkern = -2, celkern = -1;
     int kern = geenkern;
+    Heelkern heelkern = nullptr;  // the kernel for sums and counts when every cell is whole
     std::vector<Stap> reeksstappen;  // the first step of each body of `reeks`
     const Invoer* in = nullptr;
 };

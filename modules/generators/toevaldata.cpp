@@ -240,12 +240,10 @@ bool ttoevallab::beginrun()
     trekkingengedaan = 0;
     lopend = std::move(nieuw);
     programmas_.clear();
-    schrijver_ = std::make_unique<tcelschrijver>(*setup, [&] {
-        std::vector<tvariabele*> k;
-        for (const auto& v : setup->variabelen->items())
-            k.push_back(v.get());
-        return k;
-    }());
+    kolommen_.clear();
+    for (const auto& v : setup->variabelen->items())
+        kolommen_.push_back(v.get());
+    schrijver_ = std::make_unique<tcelschrijver>(*setup, kolommen_);
     // Room for the run's records up front, in one block, so the list does not
     // move as it grows and fresh memory is touched once.
     setup->personen->reserveerrecords(static_cast<size_t>(std::clamp(aantalkeer, 0, 1 << 20)));
@@ -296,6 +294,38 @@ ttoevallab::tstart ttoevallab::starten(const ttoevalinstellingen& in, const tstr
     v.extremengeldig = true;
 }
 
+// The draw loop of `volgendestap` for whole numbers of kind 1 of a small
+// range, which are never missing: the same cells and summaries, with each
+// variable's fields reached once per draw.
+void ttoevallab::trekheel(tpersoon& r, int64_t& som, int64_t& kwadraten)
+{
+    const tcelschrijver& cel = *schrijver_;
+    const int32_t gedaan = trekkingengedaan;
+    const int32_t n = toeval.simaantal;
+    int64_t s = 0, q = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        const auto i = static_cast<size_t>(simeerste + k);
+        const int32_t w = toeval.geefgeheel();
+        s += w;
+        q += int64_t(w) * w;
+        waarde_.intwaarde = w;
+        cel.zet(r, i, waarde_);
+        ttoevallopend& l = lopend[i];
+        l.minint = std::min(l.minint, w);
+        l.maxint = std::max(l.maxint, w);
+        const ext x = w;
+        ++l.n;
+        l.som += x;
+        l.kwadraten += x * x;
+        l.aantal = gedaan;
+        tvariabele& v = *kolommen_[i];
+        v.allesgeheel = l.allesgeheel;
+        zetsamenvatting(v, l);
+    }
+    som = s;
+    kwadraten = q;
+}
+
 void ttoevallab::volgendestap()
 {
     if (!setup)
@@ -336,20 +366,17 @@ void ttoevallab::volgendestap()
     const bool heelsommen = geheeltrekken && grootste <= (int64_t(1) << 20) && n <= toevalmaxpertrekking;
     int64_t heelsom = 0, heelkwadraten = 0;
     ext som = 0, kwadraten = 0;
-    for (int32_t k = 0; k < n; ++k) {
+    if (heelsommen)
+        trekheel(r, heelsom, heelkwadraten);
+    for (int32_t k = 0; k < n && !heelsommen; ++k) {
         const int i = simeerste + k;
         tvariabele& v = *lijst[i];
         ttoevallopend& l = lopend[static_cast<size_t>(i)];
         if (geheeltrekken) {
             const int32_t w = toeval.geefgeheel();
-            if (heelsommen) {
-                heelsom += w;
-                heelkwadraten += int64_t(w) * w;
-            } else {
-                const ext x = w;
-                som += x;
-                kwadraten += x * x;
-            }
+            const ext x = w;
+            som += x;
+            kwadraten += x * x;
             waarde_.intwaarde = w;
             toevalverbreedint(l, w);
             toevalsomopint(l, w);

@@ -96,5 +96,7 @@ private:
     std::string worpentekst_;
     // The run's cells by variable index, written straight into the records.
     std::unique_ptr<tcelschrijver> schrijver_;
+    std::vector<tvariabele*> kolommen_; // the run's variables by index
+    void trekheel(tpersoon& r, int64_t& som, int64_t& kwadraten);
     void zetsamenvatting(tvariabele& v, const ttoevallopend& l) const;
 };
