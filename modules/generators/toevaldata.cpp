@@ -239,6 +239,7 @@ bool ttoevallab::beginrun()
     huidigesetup = setup.get();
     trekkingengedaan = 0;
     lopend = std::move(nieuw);
+    bijgewerkt_ = true;
     programmas_.clear();
     kolommen_.clear();
     for (const auto& v : setup->variabelen->items())
@@ -295,43 +296,107 @@ ttoevallab::tstart ttoevallab::starten(const ttoevalinstellingen& in, const tstr
 }
 
 // The draw loop of `volgendestap` for whole numbers of kind 1 of a small
-// range, which are never missing: the same cells and summaries, with each
-// variable's fields reached once per draw.
+// range, which are never missing: the same cells, with each draw's summary
+// kept in integers until `bijwerken` writes it into `lopend`.
 void ttoevallab::trekheel(tpersoon& r, int64_t& som, int64_t& kwadraten)
 {
     const tcelschrijver& cel = *schrijver_;
-    const int32_t gedaan = trekkingengedaan;
     const int32_t n = toeval.simaantal;
     int64_t s = 0, q = 0;
     for (int32_t k = 0; k < n; ++k) {
-        const auto i = static_cast<size_t>(simeerste + k);
         const int32_t w = toeval.geefgeheel();
+        const int64_t w2 = int64_t(w) * w;
         s += w;
-        q += int64_t(w) * w;
+        q += w2;
         waarde_.intwaarde = w;
-        cel.zet(r, i, waarde_);
-        ttoevallopend& l = lopend[i];
-        l.minint = std::min(l.minint, w);
-        l.maxint = std::max(l.maxint, w);
-        const ext x = w;
-        ++l.n;
-        l.som += x;
-        l.kwadraten += x * x;
-        l.aantal = gedaan;
-        tvariabele& v = *kolommen_[i];
-        v.allesgeheel = l.allesgeheel;
-        zetsamenvatting(v, l);
+        cel.zet(r, static_cast<size_t>(simeerste + k), waarde_);
+        theelschaduw& h = schaduw_[static_cast<size_t>(k)];
+        h.minint = std::min(h.minint, w);
+        h.maxint = std::max(h.maxint, w);
+        h.som += w;
+        h.kwadraten += w2;
     }
     som = s;
     kwadraten = q;
 }
 
-void ttoevallab::volgendestap()
+// The draws' summaries as integers, from `lopend` as it stands: every
+// running sum of whole draws of a small range is a whole number below 2^63.
+void ttoevallab::laadschaduw()
+{
+    const auto n = static_cast<size_t>(toeval.simaantal);
+    schaduw_.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const ttoevallopend& l = lopend[static_cast<size_t>(simeerste) + k];
+        schaduw_[k] = {l.minint, l.maxint, static_cast<int64_t>(l.som), static_cast<int64_t>(l.kwadraten)};
+    }
+    schaduwvanaf_ = trekkingengedaan;
+}
+
+void ttoevallab::bijwerken()
+{
+    if (bijgewerkt_)
+        return;
+    bijgewerkt_ = true;
+    if (!setup)
+        return;
+    // What the steps since `laadschaduw` would have written, in their order.
+    const int32_t n = toeval.simaantal;
+    for (int32_t k = 0; k < n; ++k) {
+        const auto i = static_cast<size_t>(simeerste + k);
+        ttoevallopend& l = lopend[i];
+        const theelschaduw& h = schaduw_[static_cast<size_t>(k)];
+        l.minint = h.minint;
+        l.maxint = h.maxint;
+        l.n += trekkingengedaan - schaduwvanaf_;
+        l.som = static_cast<ext>(h.som);
+        l.kwadraten = static_cast<ext>(h.kwadraten);
+        l.aantal = trekkingengedaan;
+        tvariabele& v = *kolommen_[i];
+        v.allesgeheel = l.allesgeheel;
+        zetsamenvatting(v, l);
+    }
+    schaduwvanaf_ = trekkingengedaan;
+    if (n >= 2 && varsom) {
+        zetsamenvatting(*varsom, lopend[0]);
+        zetsamenvatting(*vargemiddelde, lopend[1]);
+        zetsamenvatting(*varspreiding, lopend[2]);
+        varsom->allesgeheel = lopend[0].allesgeheel;
+        vargemiddelde->allesgeheel = false;
+        varspreiding->allesgeheel = false;
+    }
+    for (size_t f = 0; f < formules.size(); ++f) {
+        tvariabele& v = *formules[f].variabele;
+        const ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
+        v.allesgeheel = l.allesgeheel;
+        zetsamenvatting(v, l);
+    }
+}
+
+void ttoevallab::volgendestap(bool bijwerkennu)
 {
     if (!setup)
         return;
     tsetup& s = *setup;
     tvarlist& lijst = *s.variabelen;
+    const int32_t n = toeval.simaantal;
+    const bool heel = toeval.geeftgehele();
+    // Whole numbers of kind 1 go to their cells without a trip through a real.
+    const bool geheeltrekken = heel && toeval.soort == 1;
+    // Whole draws of a small range add up exactly in 64 bits, as they do in
+    // the reals (every partial sum stays below 2^54): the sums then stay in
+    // registers across the draw calls instead of in memory as reals.
+    const int64_t grootste = std::max(std::abs(int64_t(toeval.geheelvan)), std::abs(int64_t(toeval.geheeltot)));
+    const bool heelsommen = geheeltrekken && grootste <= (int64_t(1) << 20) && n <= toevalmaxpertrekking;
+    // Steps that leave the summaries behind keep the draws' in integers,
+    // exact while the sums of squares stay below 2^62.
+    const bool schaduw = !bijwerkennu && heelsommen && trekkingengedaan < (1 << 22);
+    if (!schaduw) {
+        bijwerken();
+    } else if (bijgewerkt_) {
+        laadschaduw();
+        bijgewerkt_ = false;
+    }
     ++trekkingengedaan;
     tpersoon& r = *s.voegrecordtoe();
     // What writing the cells through the data set marks; each summary is
@@ -341,10 +406,6 @@ void ttoevallab::volgendestap()
     s.statgeldig2 = false;
     if (toeval.zonderteruglegging())
         toeval.vulpot();
-    const int32_t n = toeval.simaantal;
-    const bool heel = toeval.geeftgehele();
-    // Whole numbers of kind 1 go to their cells without a trip through a real.
-    const bool geheeltrekken = heel && toeval.soort == 1;
     const tcelschrijver& cel = *schrijver_;
     // A value into the holder, as a whole number or a real, and into its
     // variable's running summary.
@@ -359,24 +420,24 @@ void ttoevallab::volgendestap()
             toevalsomopreal(l, x);
         }
     };
-    // Whole draws of a small range add up exactly in 64 bits, as they do in
-    // the reals (every partial sum stays below 2^54): the sums then stay in
-    // registers across the draw calls instead of in memory as reals.
-    const int64_t grootste = std::max(std::abs(int64_t(toeval.geheelvan)), std::abs(int64_t(toeval.geheeltot)));
-    const bool heelsommen = geheeltrekken && grootste <= (int64_t(1) << 20) && n <= toevalmaxpertrekking;
     int64_t heelsom = 0, heelkwadraten = 0;
     ext som = 0, kwadraten = 0;
-    if (heelsommen)
+    if (schaduw)
         trekheel(r, heelsom, heelkwadraten);
-    for (int32_t k = 0; k < n && !heelsommen; ++k) {
+    for (int32_t k = 0; k < n && !schaduw; ++k) {
         const int i = simeerste + k;
         tvariabele& v = *lijst[i];
         ttoevallopend& l = lopend[static_cast<size_t>(i)];
         if (geheeltrekken) {
             const int32_t w = toeval.geefgeheel();
-            const ext x = w;
-            som += x;
-            kwadraten += x * x;
+            if (heelsommen) {
+                heelsom += w;
+                heelkwadraten += int64_t(w) * w;
+            } else {
+                const ext x = w;
+                som += x;
+                kwadraten += x * x;
+            }
             waarde_.intwaarde = w;
             toevalverbreedint(l, w);
             toevalsomopint(l, w);
@@ -407,14 +468,17 @@ void ttoevallab::volgendestap()
             neemop(l, v.soort == soortgeheel, x);
             cel.zet(r, static_cast<size_t>(index), waarde_);
             l.aantal = trekkingengedaan;
-            zetsamenvatting(v, l);
+            if (!schaduw)
+                zetsamenvatting(v, l);
         };
         zetstat(*varsom, 0, som);
         zetstat(*vargemiddelde, 1, som / n);
         zetstat(*varspreiding, 2, berekensdinst(n, som, kwadraten));
-        varsom->allesgeheel = lopend[0].allesgeheel;
-        vargemiddelde->allesgeheel = false;
-        varspreiding->allesgeheel = false;
+        if (!schaduw) {
+            varsom->allesgeheel = lopend[0].allesgeheel;
+            vargemiddelde->allesgeheel = false;
+            varspreiding->allesgeheel = false;
+        }
     }
     for (size_t f = 0; f < formules.size(); ++f) {
         tstatformule& sf = formules[f];
@@ -432,10 +496,14 @@ void ttoevallab::volgendestap()
                 v.decimalen = 3;
         }
         cel.zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
-        v.allesgeheel = l.allesgeheel;
-        zetsamenvatting(v, l);
+        if (!schaduw) {
+            v.allesgeheel = l.allesgeheel;
+            zetsamenvatting(v, l);
+        }
         // The real cell holds x's ten bytes, which read back as x: a failed
         // line gave the missing value, which does not count.
         toevalsomopreal(l, x);
     }
+    if (klaar())
+        bijwerken();
 }
