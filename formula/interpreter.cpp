@@ -1342,7 +1342,18 @@ ext Programma::voeruitaggregaat(bool& gelukt, const Invoer& in)
     }
     a->in = &in;
     ext r = ontbrekend;
-    switch (voertrekkingaggregaatuit(bytes()[2], grenzen_, r, gelukt, a->waarden, *a)) {
+    const uint8_t op = bytes()[2];
+    taggregaatuitkomst u;
+    ext gevouwen = 0;
+    bool ontbreekt = false;
+    // A range that runs past the last variable goes the long way, which says so.
+    if (grenzen_.soort == ttrekkinggrenzen::reeks && !grenzen_.afgekapt &&
+        a->vouw(op == opaggregaat ? tlichaam::tvouw::tel : tlichaam::tvouw::som, grenzen_.van, grenzen_.tot,
+                gevouwen, ontbreekt, gelukt))
+        u = gevouwenresultaat(op, gevouwen, int64_t(grenzen_.tot) - grenzen_.van + 1, ontbreekt, gelukt, r);
+    else
+        u = voertrekkingaggregaatuit(op, grenzen_, r, gelukt, a->waarden, *a);
+    switch (u) {
     case taggregaatuitkomst::goed:
         return r;
     case taggregaatuitkomst::mislukt:

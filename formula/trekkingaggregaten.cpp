@@ -220,12 +220,11 @@ taggregaatuitkomst voertrekkingaggregaatuit(uint8_t op, const ttrekkinggrenzen& 
             return taggregaatuitkomst::mislukt;
     }
 
+    if (gevouwen)
+        return gevouwenresultaat(op, gevouwenuitkomst, aantal, ontbreekt, gelukt, r);
     r = ontbrekend;
     if (gelukt && !ontbreekt && aantal > 0) {
-        if (!gevouwen)
-            r = berekenresultaat(op, waarden);
-        else
-            r = op == opgemdeel ? gevouwenuitkomst / static_cast<int32_t>(aantal) : gevouwenuitkomst;
+        r = berekenresultaat(op, waarden);
         if (!std::isfinite(r))
             return taggregaatuitkomst::rekenfout;
     }

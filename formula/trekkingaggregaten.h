@@ -2,11 +2,13 @@
 // Aggregates over the draws of one experiment of the random-number lab: every
 // record is an experiment, its draws stand in consecutive variables, and V in
 // an aggregate's body stands for the draw at hand.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "core/base/ext80.h"
+#include "core/vars.h"
 #include "formula/bytecode.h"
 
 // The number of draws of one experiment, and the variable index of the
@@ -50,6 +52,20 @@ enum class taggregaatuitkomst {
     mislukt,    // the formula is missing: success flag cleared
     rekenfout,  // an arithmetic fault: missing value, success flag kept
 };
+
+// The result of a sum, mean or count from `tlichaam::vouw` over `aantal`
+// draws, as the aggregate makes it from the kept values.
+inline taggregaatuitkomst gevouwenresultaat(uint8_t op, ext uitkomst, int64_t aantal, bool ontbreekt, bool gelukt,
+                                            ext& r)
+{
+    r = ontbrekend;
+    if (gelukt && !ontbreekt && aantal > 0) {
+        r = op == opgemdeel ? uitkomst / static_cast<int32_t>(aantal) : uitkomst;
+        if (!std::isfinite(r))
+            return taggregaatuitkomst::rekenfout;
+    }
+    return gelukt ? taggregaatuitkomst::goed : taggregaatuitkomst::mislukt;
+}
 
 // The draws an aggregate with bounds lo..hi (from 1) runs over, by the
 // current `aantaltrekkingen` and `eerstetrekking`: none, the variables

@@ -23,12 +23,15 @@ std::string toevalzondercommentaar(const std::string& regel)
     return toevaltrim(c == std::string::npos ? regel : regel.substr(0, c));
 }
 
-// truncl is a call into the maths library; below 2^63 the conversion to a
-// 64-bit integer truncates in one instruction and gives the same answer.
+// truncl is a call into the maths library, and a conversion to an integer
+// sets the FPU's control word twice. Below 2^62, adding and taking away
+// 1.5 * 2^63 rounds x to a whole number in the 64-bit mantissa (the FPU
+// rounds to nearest); x is whole when that gives x back.
 bool toevalgeheel(ext x)
 {
-    if (std::fabs(x) < 9223372036854775808.0L)
-        return static_cast<ext>(static_cast<int64_t>(x)) == x;
+    constexpr ext schuif = 13835058055282163712.0L;
+    if (std::fabs(x) < 4611686018427387904.0L)
+        return (x + schuif) - schuif == x;
     return std::truncl(x) == x;
 }
 
@@ -38,12 +41,18 @@ void toevalverbreedint(ttoevallopend& l, int32_t w)
     l.maxint = std::max(l.maxint, w);
 }
 
-void toevalverbreedreal(ttoevallopend& l, ext x)
+// `geheel`: toevalgeheel(x).
+void toevalverbreedreal(ttoevallopend& l, ext x, bool geheel)
 {
     l.minreal = std::min(l.minreal, x);
     l.maxreal = std::max(l.maxreal, x);
-    if (x > 2147483647.0L || x <= -2147483647.0L || !toevalgeheel(x))
+    if (x > 2147483647.0L || x <= -2147483647.0L || !geheel)
         l.allesgeheel = false;
+}
+
+void toevalverbreedreal(ttoevallopend& l, ext x)
+{
+    toevalverbreedreal(l, x, toevalgeheel(x));
 }
 
 // Most draws are whole already: truncation is cheaper than rounding.
@@ -490,9 +499,10 @@ void ttoevallab::volgendestap(bool bijwerkennu)
                                                                trekkingengedaan);
         waarde_.realwaarde = x;
         if (gelukt && x != ontbrekend && std::isfinite(x)) {
-            toevalverbreedreal(l, x);
+            const bool geheel = toevalgeheel(x);
+            toevalverbreedreal(l, x, geheel);
             ++l.aantal;
-            if (v.decimalen == 0 && !toevalgeheel(x))
+            if (v.decimalen == 0 && !geheel)
                 v.decimalen = 3;
         }
         cel.zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
