@@ -628,9 +628,44 @@ bool reeksstap(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
 // partial sum is exact in 64 bits as in the real, and a whole value and a
 // constant compare as the reals they are. A missing cell fails a condition,
 // as in `binair`.
+// A condition on two whole numbers, as `bereken` makes it on the reals
+// they are.
 template <uint8_t op>
-bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, bool tel, int64_t& uit,
-               bool& gelukt)
+[[gnu::always_inline]] inline bool heelvoorwaarde(int64_t x, int64_t y)
+{
+    switch (op) {
+    case opgelijk: return x == y;
+    case opkleiner: return x < y;
+    case opgroter: return x > y;
+    case opkleinergelijk: return x <= y;
+    case opgrotergelijk: return x >= y;
+    case opongelijk: return x != y;
+    case open_: return x != 0 && y != 0;
+    case opof: return x != 0 || y != 0;
+    default: return false;
+    }
+}
+
+// The whole constant every step of a condition kernel compares with, when
+// there is one: the condition is then made on the integers.
+bool heleconstante(const Stap* stappen, size_t n, const Omgeving& o, int64_t& c)
+{
+    if (n == 0)
+        return false;
+    const ext x = o.constanten[stappen[0].rechts];
+    if (!(std::fabs(x) <= 2147483647.0L) || std::trunc(x) != x)
+        return false;
+    for (size_t k = 1; k < n; ++k)
+        if (o.constanten[stappen[k].rechts] != x)
+            return false;
+    c = static_cast<int64_t>(x);
+    return true;
+}
+
+// `heel`: the steps' constant is the whole number `constante` (`heleconstante`).
+template <uint8_t op>
+bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, bool tel, bool heel,
+               int64_t constante, int64_t& uit, bool& gelukt)
 {
     bool ontbreekt = false;
     int64_t som = 0;
@@ -652,6 +687,8 @@ bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
         }
         if constexpr (op == 0) {
             som += tel ? (w != 0 ? 1 : 0) : w;
+        } else if (heel) {
+            som += heelvoorwaarde<op>(w, constante) ? 1 : 0;
         } else {
             ext r = 0;
             int32_t sep = 0;
@@ -664,7 +701,7 @@ bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
 }
 
 using Heelkern = bool (*)(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, bool tel,
-                         int64_t& uit, bool& gelukt);
+                         bool heel, int64_t c, int64_t& uit, bool& gelukt);
 // The whole kernel of a combined step at its place from `eerstereeksstap`:
 // the conditions only.
 template <size_t... i>
@@ -782,7 +819,8 @@ struct Aggregaat final : tlichaam {
         const size_t n = reeksstappen.size();
         if (heelkern) {
             int64_t a = 0;
-            ontbreekt = heelkern(reeksstappen.data(), n, omgeving, in->record, soort == tvouw::tel, a, gelukt);
+            ontbreekt = heelkern(reeksstappen.data(), n, omgeving, in->record, soort == tvouw::tel, heelc,
+                                 heleconstantewaarde, a, gelukt);
             uitkomst = static_cast<ext>(a);
         } else if (soort == tvouw::som) {
             Sommeer s;
@@ -831,6 +869,8 @@ struct Aggregaat final : tlichaam {
         if (kern != geenkern && std::all_of(reeksstappen.begin(), reeksstappen.end(),
                                             [](const Stap& t) { return t.cel.soort == Cel::geheel; }))
             heelkern = kern == celkern ? &reeksheel<0> : heelkernen[static_cast<size_t>(kern)];
+        heelc = heelkern && kern != celkern &&
+                heleconstante(reeksstappen.data(), reeksstappen.size(), omgeving, heleconstantewaarde);
     }
 
     // A draw beyond the bodies decoded per variable.
@@ -894,6 +934,8 @@ struct Aggregaat final : tlichaam {
     static constexpr int geenkern = -2, celkern = -1;
     int kern = geenkern;
     Heelkern heelkern = nullptr;  // the kernel for sums and counts when every cell is whole
+    bool heelc = false;
+    int64_t heleconstantewaarde = 0;
     std::vector<Stap> reeksstappen;  // the first step of each body of `reeks`
     const Invoer* in = nullptr;
 };

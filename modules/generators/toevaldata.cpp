@@ -309,17 +309,21 @@ ttoevallab::tstart ttoevallab::starten(const ttoevalinstellingen& in, const tstr
 // kept in integers until `bijwerken` writes it into `lopend`.
 void ttoevallab::trekheel(tpersoon& r, int64_t& som, int64_t& kwadraten)
 {
+    // Locals, which the generator's call leaves in registers.
     const tcelschrijver& cel = *schrijver_;
     const int32_t n = toeval.simaantal;
+    const auto eerste = static_cast<size_t>(simeerste);
+    theelschaduw* const schaduw = schaduw_.data();
+    tgegrecord& waarde = waarde_;
     int64_t s = 0, q = 0;
     for (int32_t k = 0; k < n; ++k) {
         const int32_t w = toeval.geefgeheel();
         const int64_t w2 = int64_t(w) * w;
         s += w;
         q += w2;
-        waarde_.intwaarde = w;
-        cel.zet(r, static_cast<size_t>(simeerste + k), waarde_);
-        theelschaduw& h = schaduw_[static_cast<size_t>(k)];
+        waarde.intwaarde = w;
+        cel.zet(r, eerste + static_cast<size_t>(k), waarde);
+        theelschaduw& h = schaduw[k];
         h.minint = std::min(h.minint, w);
         h.maxint = std::max(h.maxint, w);
         h.som += w;
@@ -418,9 +422,13 @@ void ttoevallab::volgendestap(bool bijwerkennu)
     const tcelschrijver& cel = *schrijver_;
     // A value into the holder, as a whole number or a real, and into its
     // variable's running summary.
+    // A whole sum of whole draws of a small range is its own whole number,
+    // as toevalheel gives it, without a conversion from the real.
+    bool somheel = false;
+    int64_t heelsom = 0, heelkwadraten = 0;
     const auto neemop = [&](ttoevallopend& l, bool geheel, ext x) {
         if (geheel) {
-            waarde_.intwaarde = toevalheel(x);
+            waarde_.intwaarde = somheel ? static_cast<int32_t>(heelsom) : toevalheel(x);
             toevalverbreedint(l, waarde_.intwaarde);
             toevalsomopint(l, waarde_.intwaarde);
         } else {
@@ -429,7 +437,6 @@ void ttoevallab::volgendestap(bool bijwerkennu)
             toevalsomopreal(l, x);
         }
     };
-    int64_t heelsom = 0, heelkwadraten = 0;
     ext som = 0, kwadraten = 0;
     if (schaduw)
         trekheel(r, heelsom, heelkwadraten);
@@ -480,7 +487,9 @@ void ttoevallab::volgendestap(bool bijwerkennu)
             if (!schaduw)
                 zetsamenvatting(v, l);
         };
+        somheel = heelsommen && heelsom > -2147483647 && heelsom < 2147483647;
         zetstat(*varsom, 0, som);
+        somheel = false;
         zetstat(*vargemiddelde, 1, som / n);
         zetstat(*varspreiding, 2, berekensdinst(n, som, kwadraten));
         if (!schaduw) {
