@@ -420,12 +420,12 @@ void ttoevallab::volgendestap(bool bijwerkennu)
     if (toeval.zonderteruglegging())
         toeval.vulpot();
     const tcelschrijver& cel = *schrijver_;
-    // A value into the holder, as a whole number or a real, and into its
-    // variable's running summary.
     // A whole sum of whole draws of a small range is its own whole number,
     // as toevalheel gives it, without a conversion from the real.
     bool somheel = false;
     int64_t heelsom = 0, heelkwadraten = 0;
+    // A value into the holder, as a whole number or a real, and into its
+    // variable's running summary.
     const auto neemop = [&](ttoevallopend& l, bool geheel, ext x) {
         if (geheel) {
             waarde_.intwaarde = somheel ? static_cast<int32_t>(heelsom) : toevalheel(x);
