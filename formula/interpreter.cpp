@@ -667,21 +667,24 @@ template <uint8_t op>
 bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, bool tel, bool heel,
                int64_t constante, int64_t& uit, bool& gelukt)
 {
-    bool ontbreekt = false;
+    bool ontbreekt = false, ok = gelukt;
     int64_t som = 0;
+    // Read once: the flag and the record do not change while the draws run.
+    const int32_t grootte = record ? record->grootte : -1;
+    const uint8_t* const waarden = record ? record->waarden : nullptr;
     for (size_t k = 0; k < n; ++k) {
         const Cel& c = stappen[k].cel;
-        if (!record || c.grens > record->grootte) {
+        if (c.grens > grootte) {
             if (record || op != 0)
-                gelukt = false;
+                ok = false;
             ontbreekt = true;
             continue;
         }
         int32_t w;
-        std::memcpy(&w, record->waarden + c.offset, 4);
+        std::memcpy(&w, waarden + c.offset, 4);
         if (w == ontbrekendint) {
             if (op != 0)
-                gelukt = false;
+                ok = false;
             ontbreekt = true;
             continue;
         }
@@ -697,6 +700,7 @@ bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
         }
     }
     uit = som;
+    gelukt = ok;
     return ontbreekt;
 }
 
