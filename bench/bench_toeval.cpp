@@ -35,8 +35,10 @@ void BM_LabSnel(benchmark::State& state)
         std::string melding;
         if (lab.starten(in, {"s = Som(V)", "z = Tel(V = 6)"}, melding) != ttoevallab::tstart::gestart)
             state.SkipWithError("start");
+        // Undrawn, as "1000 X" makes them: the run's last step brings the
+        // summaries up to date.
         while (!lab.klaar())
-            lab.volgendestap();
+            lab.volgendestap(false);
         benchmark::DoNotOptimize(lab.setup->personen->Count());
     }
 }

@@ -541,17 +541,37 @@ inline ext kleinste(ext r, ext w)
     return Stop::geen;
 }
 
+// What a body's kernel does with each draw's value in turn: keeps it for
+// the aggregate, or adds it up or counts it when it is not 0, as the
+// aggregate would over the kept values, when only that is needed.
+struct Bewaar {
+    std::vector<ext>* uit;
+    void neem(ext x) { uit->push_back(x); }
+};
+struct Sommeer {
+    ext som = 0;
+    void neem(ext x) { som += x; }
+};
+struct Telniet0 {
+    int64_t aantal = 0;
+    void neem(ext x) { aantal += x != 0 ? 1 : 0; }
+};
+
 // A body of one step run over the draws of an aggregate, a step per draw
 // with the draw's own cell: what `voeruit` and the loop make of each, in
-// order, without their set-up per draw. The values are appended to `uit`;
-// true when one is missing.
-using Reekskern = bool (*)(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record,
-                           std::vector<ext>& uit, bool& gelukt);
+// order, without their set-up per draw. Each value goes to `neem`; true
+// when one is missing.
+template <class Neem>
+using Reekskern = bool (*)(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, Neem& neem,
+                           bool& gelukt);
 
-bool reekscel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, std::vector<ext>& uit,
-              bool& gelukt)
+// The kernels work on a copy of `neem`, which the compiler keeps in
+// registers across the draws instead of storing it at every one.
+template <class Neem>
+bool reekscel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, Neem& uit, bool& gelukt)
 {
     bool ontbreekt = false;
+    Neem neem = uit;
     for (size_t k = 0; k < n; ++k) {
         // A cell reads as the missing value exactly when leescel says it is missing.
         ext x = 0;
@@ -566,16 +586,17 @@ bool reekscel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* 
             ontbreekt = true;
             break;
         }
-        uit.push_back(x);
+        neem.neem(x);
     }
+    uit = neem;
     return ontbreekt;
 }
 
-template <uint8_t op>
-bool reeksstap(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, std::vector<ext>& uit,
-               bool& gelukt)
+template <uint8_t op, class Neem>
+bool reeksstap(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, Neem& uit, bool& gelukt)
 {
     bool ontbreekt = false;
+    Neem neem = uit;
     for (size_t k = 0; k < n; ++k) {
         ext x = ontbrekend;
         try {
@@ -595,18 +616,113 @@ bool reeksstap(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
         }
         if (x == ontbrekend)
             ontbreekt = true;
-        uit.push_back(x);
+        neem.neem(x);
     }
+    uit = neem;
     return ontbreekt;
 }
 
-template <size_t... i>
-constexpr std::array<Reekskern, sizeof...(i)> maakreekskernen(std::index_sequence<i...>)
+// The sum or the count of values other than 0 over whole cells, alone
+// (`op` 0) or in a condition with a constant, without a real per cell. The
+// values are whole and at most 2^31 each, a range at most 51 000 long: every
+// partial sum is exact in 64 bits as in the real, and a whole value and a
+// constant compare as the reals they are. A missing cell fails a condition,
+// as in `binair`.
+// A condition on two whole numbers, as `bereken` makes it on the reals
+// they are.
+template <uint8_t op>
+[[gnu::always_inline]] inline bool heelvoorwaarde(int64_t x, int64_t y)
 {
-    return {&reeksstap<binairen[i]>...};
+    switch (op) {
+    case opgelijk: return x == y;
+    case opkleiner: return x < y;
+    case opgroter: return x > y;
+    case opkleinergelijk: return x <= y;
+    case opgrotergelijk: return x >= y;
+    case opongelijk: return x != y;
+    case open_: return x != 0 && y != 0;
+    case opof: return x != 0 || y != 0;
+    default: return false;
+    }
+}
+
+// The whole constant every step of a condition kernel compares with, when
+// there is one: the condition is then made on the integers.
+bool heleconstante(const Stap* stappen, size_t n, const Omgeving& o, int64_t& c)
+{
+    if (n == 0)
+        return false;
+    const ext x = o.constanten[stappen[0].rechts];
+    if (!(std::fabs(x) <= 2147483647.0L) || std::trunc(x) != x)
+        return false;
+    for (size_t k = 1; k < n; ++k)
+        if (o.constanten[stappen[k].rechts] != x)
+            return false;
+    c = static_cast<int64_t>(x);
+    return true;
+}
+
+// `heel`: the steps' constant is the whole number `constante` (`heleconstante`).
+template <uint8_t op>
+bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, bool tel, bool heel,
+               int64_t constante, int64_t& uit, bool& gelukt)
+{
+    bool ontbreekt = false, ok = gelukt;
+    int64_t som = 0;
+    // Read once: the flag and the record do not change while the draws run.
+    const int32_t grootte = record ? record->grootte : -1;
+    const uint8_t* const waarden = record ? record->waarden : nullptr;
+    for (size_t k = 0; k < n; ++k) {
+        const Cel& c = stappen[k].cel;
+        if (c.grens > grootte) {
+            if (record || op != 0)
+                ok = false;
+            ontbreekt = true;
+            continue;
+        }
+        int32_t w;
+        std::memcpy(&w, waarden + c.offset, 4);
+        if (w == ontbrekendint) {
+            if (op != 0)
+                ok = false;
+            ontbreekt = true;
+            continue;
+        }
+        if constexpr (op == 0) {
+            som += tel ? (w != 0 ? 1 : 0) : w;
+        } else if (heel) {
+            som += heelvoorwaarde<op>(w, constante) ? 1 : 0;
+        } else {
+            ext r = 0;
+            int32_t sep = 0;
+            bereken<op>(static_cast<ext>(w), o.constanten[stappen[k].rechts], r, sep);
+            som += r != 0 ? 1 : 0;
+        }
+    }
+    uit = som;
+    gelukt = ok;
+    return ontbreekt;
+}
+
+using Heelkern = bool (*)(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, bool tel,
+                         bool heel, int64_t c, int64_t& uit, bool& gelukt);
+// The whole kernel of a combined step at its place from `eerstereeksstap`:
+// the conditions only.
+template <size_t... i>
+constexpr std::array<Heelkern, sizeof...(i)> maakheelkernen(std::index_sequence<i...>)
+{
+    return {(isvoorwaarde(binairen[i]) ? &reeksheel<binairen[i]> : nullptr)...};
+}
+constexpr auto heelkernen = maakheelkernen(std::make_index_sequence<aantalbinairen>{});
+
+template <class Neem, size_t... i>
+constexpr std::array<Reekskern<Neem>, sizeof...(i)> maakreekskernen(std::index_sequence<i...>)
+{
+    return {&reeksstap<binairen[i], Neem>...};
 }
 // By combined step, from `eerstereeksstap` on.
-constexpr auto reekskernen = maakreekskernen(std::make_index_sequence<aantalbinairen>{});
+template <class Neem>
+constexpr auto reekskernen = maakreekskernen<Neem>(std::make_index_sequence<aantalbinairen>{});
 
 struct Aggregaat;
 
@@ -636,6 +752,7 @@ private:
     bool leestalleenvast(const std::vector<size_t>& trekkingen) const;
     void voegsamen();
     ext loop(const Invoer& in, bool& gelukt);
+    ext voeruitaggregaat(bool& gelukt, const Invoer& in);
     Stop aggregaat(size_t& p, int32_t slot, ext* st, int& sp, bool& gelukt, const Invoer& in);
 
     const Omgeving& o_;
@@ -647,6 +764,13 @@ private:
     // aggregate over the draws): its value without the loop.
     bool enkelecel_ = false;
     bool enkelestap_ = false;
+    // The formula is one sum, mean or count over the draws between two
+    // constants and nothing after it, as "Som(V)" and "Tel(V = 6)" are
+    // written: it runs without the loop, and its draws are found again only
+    // when the lab's number of draws or first draw changes.
+    bool enkelaggregaat_ = false;
+    ttrekkinggrenzen grenzen_;
+    int32_t grenzenvoor_[2] = {-1, -1};  // aantaltrekkingen, eerstetrekking
     // Prepared on first use: an aggregate the records never reach costs nothing.
     std::vector<std::unique_ptr<Aggregaat>> aggregaten_;
 };
@@ -672,8 +796,10 @@ struct Aggregaat final : tlichaam {
         // bodies of the range are looked up again only when they change.
         if (van != reeksvan || tot != reekstot)
             zoekreeks(van, tot);
-        if (kern)
-            return kern(reeksstappen.data(), reeksstappen.size(), omgeving, in->record, uit, gelukt);
+        if (kern != geenkern) {
+            Bewaar b{&uit};
+            return kernvoor<Bewaar>()(reeksstappen.data(), reeksstappen.size(), omgeving, in->record, b, gelukt);
+        }
         const Invoer invoer{in->record, in->recordnummer, -1};
         bool ontbreekt = false;
         for (size_t k = 0; k < reeks.size(); ++k) {
@@ -688,6 +814,37 @@ struct Aggregaat final : tlichaam {
         return ontbreekt;
     }
 
+    bool vouw(tvouw soort, int32_t van, int32_t tot, ext& uitkomst, bool& ontbreekt, bool& gelukt) override
+    {
+        if (van != reeksvan || tot != reekstot)
+            zoekreeks(van, tot);
+        if (kern == geenkern)
+            return false;
+        const size_t n = reeksstappen.size();
+        if (heelkern) {
+            int64_t a = 0;
+            ontbreekt = heelkern(reeksstappen.data(), n, omgeving, in->record, soort == tvouw::tel, heelc,
+                                 heleconstantewaarde, a, gelukt);
+            uitkomst = static_cast<ext>(a);
+        } else if (soort == tvouw::som) {
+            Sommeer s;
+            ontbreekt = kernvoor<Sommeer>()(reeksstappen.data(), n, omgeving, in->record, s, gelukt);
+            uitkomst = s.som;
+        } else {
+            Telniet0 t;
+            ontbreekt = kernvoor<Telniet0>()(reeksstappen.data(), n, omgeving, in->record, t, gelukt);
+            uitkomst = static_cast<ext>(t.aantal);
+        }
+        return true;
+    }
+
+    // The kernel of `kern` for what is made of the values.
+    template <class Neem>
+    Reekskern<Neem> kernvoor() const
+    {
+        return kern == celkern ? &reekscel<Neem> : reekskernen<Neem>[static_cast<size_t>(kern)];
+    }
+
     // The bodies of draw variables van..tot, and the kernel that runs them
     // when each is the same single step on its own cell.
     void zoekreeks(int32_t van, int32_t tot)
@@ -697,7 +854,7 @@ struct Aggregaat final : tlichaam {
             reeks.push_back(voorvariabele(v));
         reeksvan = van;
         reekstot = tot;
-        kern = nullptr;
+        kern = geenkern;
         reeksstappen.clear();
         const auto alle = [&](auto eis) {
             return std::all_of(reeks.begin(), reeks.end(), [&](const Programma* p) { return p && eis(*p); });
@@ -706,12 +863,18 @@ struct Aggregaat final : tlichaam {
             return;
         const uint8_t op = reeks[0] ? reeks[0]->eerstestap().op : static_cast<uint8_t>(deinde);
         if (alle([](const Programma& p) { return p.enkelecel(); }))
-            kern = reekscel;
+            kern = celkern;
         else if (alle([&](const Programma& p) { return p.enkelestap() && p.eerstestap().op == op; }))
-            kern = reekskernen[static_cast<size_t>(op - eerstereeksstap)];
-        if (kern)
+            kern = op - eerstereeksstap;
+        if (kern != geenkern)
             for (const Programma* p : reeks)
                 reeksstappen.push_back(p->eerstestap());
+        heelkern = nullptr;
+        if (kern != geenkern && std::all_of(reeksstappen.begin(), reeksstappen.end(),
+                                            [](const Stap& t) { return t.cel.soort == Cel::geheel; }))
+            heelkern = kern == celkern ? &reeksheel<0> : heelkernen[static_cast<size_t>(kern)];
+        heelc = heelkern && kern != celkern &&
+                heleconstante(reeksstappen.data(), reeksstappen.size(), omgeving, heleconstantewaarde);
     }
 
     // A draw beyond the bodies decoded per variable.
@@ -770,7 +933,13 @@ struct Aggregaat final : tlichaam {
     // The bodies of the last range of variables, null past the decoded ones.
     std::vector<Programma*> reeks;
     int32_t reeksvan = 0, reekstot = -1;
-    Reekskern kern = nullptr;
+    // The kernel of the range: none, the cell alone, or the combined step
+    // at this place from `eerstereeksstap`.
+    static constexpr int geenkern = -2, celkern = -1;
+    int kern = geenkern;
+    Heelkern heelkern = nullptr;  // the kernel for sums and counts when every cell is whole
+    bool heelc = false;
+    int64_t heleconstantewaarde = 0;
     std::vector<Stap> reeksstappen;  // the first step of each body of `reeks`
     const Invoer* in = nullptr;
 };
@@ -846,6 +1015,13 @@ Programma::Programma(const Omgeving& o, std::string code, int diepte, const std:
     voegsamen();
     enkelecel_ = n == 3 && stappen_[0].op == dvariabele;
     enkelestap_ = n == 5 && isreeksstap(stappen_[0].op);
+    const auto gewoneconstante = [&](size_t q) { return stappen_[q].op == dconstante && !stappen_[q].dansprong; };
+    if (n > 3 && gewoneconstante(0) && gewoneconstante(1) && stappen_[2].op == daggregaat &&
+        (b[2] == opsomdeel || b[2] == opgemdeel || b[2] == opaggregaat)) {
+        size_t einde = 0;
+        std::vector<size_t> binnen;
+        enkelaggregaat_ = zoeklichaam(b, n, 2, einde, binnen) && stappen_[einde + 1].op == deinde;
+    }
 }
 
 Programma::~Programma() = default;
@@ -1194,6 +1370,47 @@ klaar:
     return st[1];
 }
 
+ext Programma::voeruitaggregaat(bool& gelukt, const Invoer& in)
+{
+    // What the loop makes of the two pushes, the aggregate and the end.
+    auto& a = aggregaten_[static_cast<size_t>(stappen_[2].links)];
+    if (!a)
+        a = std::make_unique<Aggregaat>(o_, code_, 2, diepte_ + 1);
+    if (!a->gevonden) {
+        gelukt = false;
+        return ontbrekend;
+    }
+    if (grenzenvoor_[0] != aantaltrekkingen || grenzenvoor_[1] != eerstetrekking) {
+        grenzen_ = bepaaltrekkinggrenzen(bytes()[2], o_.constanten[stappen_[0].rechts],
+                                         o_.constanten[stappen_[1].rechts]);
+        grenzenvoor_[0] = aantaltrekkingen;
+        grenzenvoor_[1] = eerstetrekking;
+    }
+    a->in = &in;
+    ext r = ontbrekend;
+    const uint8_t op = bytes()[2];
+    taggregaatuitkomst u;
+    ext gevouwen = 0;
+    bool ontbreekt = false;
+    // A range that runs past the last variable goes the long way, which says so.
+    if (grenzen_.soort == ttrekkinggrenzen::reeks && !grenzen_.afgekapt &&
+        a->vouw(op == opaggregaat ? tlichaam::tvouw::tel : tlichaam::tvouw::som, grenzen_.van, grenzen_.tot,
+                gevouwen, ontbreekt, gelukt))
+        u = gevouwenresultaat(op, gevouwen, int64_t(grenzen_.tot) - grenzen_.van + 1, ontbreekt, gelukt, r);
+    else
+        u = voertrekkingaggregaatuit(op, grenzen_, r, gelukt, a->waarden, *a);
+    switch (u) {
+    case taggregaatuitkomst::goed:
+        return r;
+    case taggregaatuitkomst::mislukt:
+        gelukt = false;
+        break;
+    case taggregaatuitkomst::rekenfout:
+        break;
+    }
+    return ontbrekend;
+}
+
 ext Programma::voeruit(bool& gelukt, const Invoer& in)
 {
     gelukt = true;
@@ -1207,6 +1424,8 @@ ext Programma::voeruit(bool& gelukt, const Invoer& in)
         return x;
     }
     try {
+        if (enkelaggregaat_)
+            return voeruitaggregaat(gelukt, in);
         return loop(in, gelukt);
     } catch (const OverflowError&) {
         return ontbrekend;

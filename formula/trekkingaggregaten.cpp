@@ -166,49 +166,88 @@ bool zoeklichaam(const uint8_t* code, size_t lengte, size_t pos, size_t& einde, 
     return false;
 }
 
-taggregaatuitkomst voertrekkingaggregaatuit(uint8_t op, ext* stapel, int& sp, bool& gelukt, std::vector<ext>& waarden,
-                                            tlichaam& lichaam)
+ttrekkinggrenzen bepaaltrekkinggrenzen(uint8_t op, ext lo, ext hi)
 {
     const int64_t g = aantaltrekkingen;
     int64_t eerste = 0, laatste = g - 1;
-    if (heeftgrenzen(op)) {
-        if (sp < 2)
-            return taggregaatuitkomst::mislukt;
-        const ext hi = stapel[sp];
-        const ext lo = stapel[sp - 1];
-        sp -= 2;
-        if (op == opmeddeel || op == opq1deel || op == opq3deel) {
-            eerste = std::max<int64_t>(rond(lo - 1), 0);
-            laatste = std::min<int64_t>(rond(hi - 1), g - 1);
-        } else {
-            // As fmin, a NaN bound giving g, without its library call.
-            const ext gg = static_cast<ext>(g);
-            laatste = rond((hi < gg ? hi : gg) - 1);
-            eerste = lo > 0.5L ? rond(lo - 1) : 0;
-        }
-    } else if (sp >= 25) {
-        return taggregaatuitkomst::rekenfout;
+    if (op == opmeddeel || op == opq1deel || op == opq3deel) {
+        eerste = std::max<int64_t>(rond(lo - 1), 0);
+        laatste = std::min<int64_t>(rond(hi - 1), g - 1);
+    } else if (heeftgrenzen(op)) {
+        // As fmin, a NaN bound giving g, without its library call.
+        const ext gg = static_cast<ext>(g);
+        laatste = rond((hi < gg ? hi : gg) - 1);
+        eerste = lo > 0.5L ? rond(lo - 1) : 0;
     }
+    ttrekkinggrenzen t;
+    if (eerste > laatste)
+        return t;
+    // The draws run in order until one names no variable; those before it still run.
+    const int64_t van = eerste + eerstetrekking;
+    if (van < 0 || van > hoogstevariabele) {
+        t.soort = ttrekkinggrenzen::mislukt;
+        return t;
+    }
+    const int64_t tot = std::min<int64_t>(laatste + eerstetrekking, hoogstevariabele);
+    t.soort = ttrekkinggrenzen::reeks;
+    t.van = static_cast<int32_t>(van);
+    t.tot = static_cast<int32_t>(tot);
+    t.afgekapt = laatste + eerstetrekking > tot;
+    return t;
+}
 
+taggregaatuitkomst voertrekkingaggregaatuit(uint8_t op, const ttrekkinggrenzen& grenzen, ext& r, bool& gelukt,
+                                            std::vector<ext>& waarden, tlichaam& lichaam)
+{
+    if (grenzen.soort == ttrekkinggrenzen::mislukt)
+        return taggregaatuitkomst::mislukt;
     waarden.clear();
     bool ontbreekt = false;
-    if (eerste <= laatste) {
-        // The draws run in order until one names no variable; those before it still run.
-        const int64_t van = eerste + eerstetrekking;
-        if (van < 0 || van > hoogstevariabele)
-            return taggregaatuitkomst::mislukt;
-        const int64_t tot = std::min<int64_t>(laatste + eerstetrekking, hoogstevariabele);
-        ontbreekt = lichaam.evalueer(static_cast<int32_t>(van), static_cast<int32_t>(tot), waarden, gelukt);
-        if (laatste + eerstetrekking > tot)
+    // A sum or a count is made as the values come, when the body can.
+    bool gevouwen = false;
+    ext gevouwenuitkomst = 0;
+    int64_t aantal = 0;
+    if (grenzen.soort == ttrekkinggrenzen::reeks) {
+        const int32_t v = grenzen.van, t = grenzen.tot;
+        if (op == opsomdeel || op == opgemdeel || op == opaggregaat)
+            gevouwen = lichaam.vouw(op == opaggregaat ? tlichaam::tvouw::tel : tlichaam::tvouw::som, v, t,
+                                    gevouwenuitkomst, ontbreekt, gelukt);
+        if (!gevouwen)
+            ontbreekt = lichaam.evalueer(v, t, waarden, gelukt);
+        // Either way one value per draw.
+        aantal = gevouwen ? int64_t(t) - v + 1 : static_cast<int64_t>(waarden.size());
+        if (grenzen.afgekapt)
             return taggregaatuitkomst::mislukt;
     }
 
-    ext r = ontbrekend;
-    if (gelukt && !ontbreekt && !waarden.empty()) {
+    if (gevouwen)
+        return gevouwenresultaat(op, gevouwenuitkomst, aantal, ontbreekt, gelukt, r);
+    r = ontbrekend;
+    if (gelukt && !ontbreekt && aantal > 0) {
         r = berekenresultaat(op, waarden);
         if (!std::isfinite(r))
             return taggregaatuitkomst::rekenfout;
     }
-    stapel[++sp] = r;
     return gelukt ? taggregaatuitkomst::goed : taggregaatuitkomst::mislukt;
+}
+
+taggregaatuitkomst voertrekkingaggregaatuit(uint8_t op, ext* stapel, int& sp, bool& gelukt, std::vector<ext>& waarden,
+                                            tlichaam& lichaam)
+{
+    ext lo = 0, hi = 0;
+    if (heeftgrenzen(op)) {
+        if (sp < 2)
+            return taggregaatuitkomst::mislukt;
+        hi = stapel[sp];
+        lo = stapel[sp - 1];
+        sp -= 2;
+    } else if (sp >= 25) {
+        return taggregaatuitkomst::rekenfout;
+    }
+    ext r = ontbrekend;
+    const taggregaatuitkomst u = voertrekkingaggregaatuit(op, bepaaltrekkinggrenzen(op, lo, hi), r, gelukt, waarden,
+                                                          lichaam);
+    if (u == taggregaatuitkomst::goed)
+        stapel[++sp] = r;
+    return u;
 }

@@ -59,8 +59,6 @@ std::string toevalschoonregel(const std::string& regel)
     return uit;
 }
 
-// A whole number in 0..n-1 from the program's generator.
-int32_t toevalrandom(int64_t n) { return n <= 0 ? 0 : static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(n))); }
 } // namespace
 
 bool toevalheeftpertrekking(int32_t soort) { return soort != 8 && soort != 11; }
@@ -371,10 +369,6 @@ ext ttoeval::geefrandom()
     }
 }
 
-int32_t ttoeval::geefgeheel()
-{
-    return geheelvan + toevalrandom(int64_t(geheeltot) - geheelvan + 1);
-}
 
 int32_t ttoeval::gooitotgetal()
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/ext80.h"
+#include "core/toeval.h"
 #include "core/streamtext.h"
 
 inline constexpr int32_t toevalaantalsoorten = 15;
@@ -50,6 +51,12 @@ struct ttoevalinstellingen {
 
     bool operator==(const ttoevalinstellingen&) const = default;
 };
+
+// A whole number in 0..n-1 from the program's generator.
+inline int32_t toevalrandom(int64_t n)
+{
+    return n <= 0 ? 0 : static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(n)));
+}
 
 // Whether "Aantal getallen per trekking" applies: not to the throw-until
 // kinds, whose draws have one number.
@@ -96,8 +103,9 @@ public:
 
     // One number of the chosen kind (all kinds but 2 and 10).
     ext geefrandom();
-    // The number of kind 1 as the whole number it is.
-    int32_t geefgeheel();
+    // The number of kind 1 as the whole number it is; inline, as a lab step
+    // draws it for every number.
+    int32_t geefgeheel() { return geheelvan + toevalrandom(int64_t(geheeltot) - geheelvan + 1); }
     // Refills the urn and shuffles its first `simaantal` places: at the start
     // of every draw of kinds 2 and 10.
     void vulpot();

@@ -23,12 +23,15 @@ std::string toevalzondercommentaar(const std::string& regel)
     return toevaltrim(c == std::string::npos ? regel : regel.substr(0, c));
 }
 
-// truncl is a call into the maths library; below 2^63 the conversion to a
-// 64-bit integer truncates in one instruction and gives the same answer.
+// truncl is a call into the maths library, and a conversion to an integer
+// sets the FPU's control word twice. Below 2^62, adding and taking away
+// 1.5 * 2^63 rounds x to a whole number in the 64-bit mantissa (the FPU
+// rounds to nearest); x is whole when that gives x back.
 bool toevalgeheel(ext x)
 {
-    if (std::fabs(x) < 9223372036854775808.0L)
-        return static_cast<ext>(static_cast<int64_t>(x)) == x;
+    constexpr ext schuif = 13835058055282163712.0L;
+    if (std::fabs(x) < 4611686018427387904.0L)
+        return (x + schuif) - schuif == x;
     return std::truncl(x) == x;
 }
 
@@ -38,12 +41,18 @@ void toevalverbreedint(ttoevallopend& l, int32_t w)
     l.maxint = std::max(l.maxint, w);
 }
 
-void toevalverbreedreal(ttoevallopend& l, ext x)
+// `geheel`: toevalgeheel(x).
+void toevalverbreedreal(ttoevallopend& l, ext x, bool geheel)
 {
     l.minreal = std::min(l.minreal, x);
     l.maxreal = std::max(l.maxreal, x);
-    if (x > 2147483647.0L || x <= -2147483647.0L || !toevalgeheel(x))
+    if (x > 2147483647.0L || x <= -2147483647.0L || !geheel)
         l.allesgeheel = false;
+}
+
+void toevalverbreedreal(ttoevallopend& l, ext x)
+{
+    toevalverbreedreal(l, x, toevalgeheel(x));
 }
 
 // Most draws are whole already: truncation is cheaper than rounding.
@@ -239,13 +248,12 @@ bool ttoevallab::beginrun()
     huidigesetup = setup.get();
     trekkingengedaan = 0;
     lopend = std::move(nieuw);
+    bijgewerkt_ = true;
     programmas_.clear();
-    schrijver_ = std::make_unique<tcelschrijver>(*setup, [&] {
-        std::vector<tvariabele*> k;
-        for (const auto& v : setup->variabelen->items())
-            k.push_back(v.get());
-        return k;
-    }());
+    kolommen_.clear();
+    for (const auto& v : setup->variabelen->items())
+        kolommen_.push_back(v.get());
+    schrijver_ = std::make_unique<tcelschrijver>(*setup, kolommen_);
     // Room for the run's records up front, in one block, so the list does not
     // move as it grows and fresh memory is touched once.
     setup->personen->reserveerrecords(static_cast<size_t>(std::clamp(aantalkeer, 0, 1 << 20)));
@@ -296,12 +304,112 @@ ttoevallab::tstart ttoevallab::starten(const ttoevalinstellingen& in, const tstr
     v.extremengeldig = true;
 }
 
-void ttoevallab::volgendestap()
+// The draw loop of `volgendestap` for whole numbers of kind 1 of a small
+// range, which are never missing: the same cells, with each draw's summary
+// kept in integers until `bijwerken` writes it into `lopend`.
+void ttoevallab::trekheel(tpersoon& r, int64_t& som, int64_t& kwadraten)
+{
+    // Locals, which the generator's call leaves in registers.
+    const tcelschrijver& cel = *schrijver_;
+    const int32_t n = toeval.simaantal;
+    const auto eerste = static_cast<size_t>(simeerste);
+    theelschaduw* const schaduw = schaduw_.data();
+    tgegrecord& waarde = waarde_;
+    int64_t s = 0, q = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t w = toeval.geefgeheel();
+        const int64_t w2 = int64_t(w) * w;
+        s += w;
+        q += w2;
+        waarde.intwaarde = w;
+        cel.zet(r, eerste + static_cast<size_t>(k), waarde);
+        theelschaduw& h = schaduw[k];
+        h.minint = std::min(h.minint, w);
+        h.maxint = std::max(h.maxint, w);
+        h.som += w;
+        h.kwadraten += w2;
+    }
+    som = s;
+    kwadraten = q;
+}
+
+// The draws' summaries as integers, from `lopend` as it stands: every
+// running sum of whole draws of a small range is a whole number below 2^63.
+void ttoevallab::laadschaduw()
+{
+    const auto n = static_cast<size_t>(toeval.simaantal);
+    schaduw_.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const ttoevallopend& l = lopend[static_cast<size_t>(simeerste) + k];
+        schaduw_[k] = {l.minint, l.maxint, static_cast<int64_t>(l.som), static_cast<int64_t>(l.kwadraten)};
+    }
+    schaduwvanaf_ = trekkingengedaan;
+}
+
+void ttoevallab::bijwerken()
+{
+    if (bijgewerkt_)
+        return;
+    bijgewerkt_ = true;
+    if (!setup)
+        return;
+    // What the steps since `laadschaduw` would have written, in their order.
+    const int32_t n = toeval.simaantal;
+    for (int32_t k = 0; k < n; ++k) {
+        const auto i = static_cast<size_t>(simeerste + k);
+        ttoevallopend& l = lopend[i];
+        const theelschaduw& h = schaduw_[static_cast<size_t>(k)];
+        l.minint = h.minint;
+        l.maxint = h.maxint;
+        l.n += trekkingengedaan - schaduwvanaf_;
+        l.som = static_cast<ext>(h.som);
+        l.kwadraten = static_cast<ext>(h.kwadraten);
+        l.aantal = trekkingengedaan;
+        tvariabele& v = *kolommen_[i];
+        v.allesgeheel = l.allesgeheel;
+        zetsamenvatting(v, l);
+    }
+    schaduwvanaf_ = trekkingengedaan;
+    if (n >= 2 && varsom) {
+        zetsamenvatting(*varsom, lopend[0]);
+        zetsamenvatting(*vargemiddelde, lopend[1]);
+        zetsamenvatting(*varspreiding, lopend[2]);
+        varsom->allesgeheel = lopend[0].allesgeheel;
+        vargemiddelde->allesgeheel = false;
+        varspreiding->allesgeheel = false;
+    }
+    for (size_t f = 0; f < formules.size(); ++f) {
+        tvariabele& v = *formules[f].variabele;
+        const ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
+        v.allesgeheel = l.allesgeheel;
+        zetsamenvatting(v, l);
+    }
+}
+
+void ttoevallab::volgendestap(bool bijwerkennu)
 {
     if (!setup)
         return;
     tsetup& s = *setup;
     tvarlist& lijst = *s.variabelen;
+    const int32_t n = toeval.simaantal;
+    const bool heel = toeval.geeftgehele();
+    // Whole numbers of kind 1 go to their cells without a trip through a real.
+    const bool geheeltrekken = heel && toeval.soort == 1;
+    // Whole draws of a small range add up exactly in 64 bits, as they do in
+    // the reals (every partial sum stays below 2^54): the sums then stay in
+    // registers across the draw calls instead of in memory as reals.
+    const int64_t grootste = std::max(std::abs(int64_t(toeval.geheelvan)), std::abs(int64_t(toeval.geheeltot)));
+    const bool heelsommen = geheeltrekken && grootste <= (int64_t(1) << 20) && n <= toevalmaxpertrekking;
+    // Steps that leave the summaries behind keep the draws' in integers,
+    // exact while the sums of squares stay below 2^62.
+    const bool schaduw = !bijwerkennu && heelsommen && trekkingengedaan < (1 << 22);
+    if (!schaduw) {
+        bijwerken();
+    } else if (bijgewerkt_) {
+        laadschaduw();
+        bijgewerkt_ = false;
+    }
     ++trekkingengedaan;
     tpersoon& r = *s.voegrecordtoe();
     // What writing the cells through the data set marks; each summary is
@@ -311,16 +419,16 @@ void ttoevallab::volgendestap()
     s.statgeldig2 = false;
     if (toeval.zonderteruglegging())
         toeval.vulpot();
-    const int32_t n = toeval.simaantal;
-    const bool heel = toeval.geeftgehele();
-    // Whole numbers of kind 1 go to their cells without a trip through a real.
-    const bool geheeltrekken = heel && toeval.soort == 1;
     const tcelschrijver& cel = *schrijver_;
+    // A whole sum of whole draws of a small range is its own whole number,
+    // as toevalheel gives it, without a conversion from the real.
+    bool somheel = false;
+    int64_t heelsom = 0, heelkwadraten = 0;
     // A value into the holder, as a whole number or a real, and into its
     // variable's running summary.
     const auto neemop = [&](ttoevallopend& l, bool geheel, ext x) {
         if (geheel) {
-            waarde_.intwaarde = toevalheel(x);
+            waarde_.intwaarde = somheel ? static_cast<int32_t>(heelsom) : toevalheel(x);
             toevalverbreedint(l, waarde_.intwaarde);
             toevalsomopint(l, waarde_.intwaarde);
         } else {
@@ -329,14 +437,10 @@ void ttoevallab::volgendestap()
             toevalsomopreal(l, x);
         }
     };
-    // Whole draws of a small range add up exactly in 64 bits, as they do in
-    // the reals (every partial sum stays below 2^54): the sums then stay in
-    // registers across the draw calls instead of in memory as reals.
-    const int64_t grootste = std::max(std::abs(int64_t(toeval.geheelvan)), std::abs(int64_t(toeval.geheeltot)));
-    const bool heelsommen = geheeltrekken && grootste <= (int64_t(1) << 20) && n <= toevalmaxpertrekking;
-    int64_t heelsom = 0, heelkwadraten = 0;
     ext som = 0, kwadraten = 0;
-    for (int32_t k = 0; k < n; ++k) {
+    if (schaduw)
+        trekheel(r, heelsom, heelkwadraten);
+    for (int32_t k = 0; k < n && !schaduw; ++k) {
         const int i = simeerste + k;
         tvariabele& v = *lijst[i];
         ttoevallopend& l = lopend[static_cast<size_t>(i)];
@@ -380,14 +484,19 @@ void ttoevallab::volgendestap()
             neemop(l, v.soort == soortgeheel, x);
             cel.zet(r, static_cast<size_t>(index), waarde_);
             l.aantal = trekkingengedaan;
-            zetsamenvatting(v, l);
+            if (!schaduw)
+                zetsamenvatting(v, l);
         };
+        somheel = heelsommen && heelsom > -2147483647 && heelsom < 2147483647;
         zetstat(*varsom, 0, som);
+        somheel = false;
         zetstat(*vargemiddelde, 1, som / n);
         zetstat(*varspreiding, 2, berekensdinst(n, som, kwadraten));
-        varsom->allesgeheel = lopend[0].allesgeheel;
-        vargemiddelde->allesgeheel = false;
-        varspreiding->allesgeheel = false;
+        if (!schaduw) {
+            varsom->allesgeheel = lopend[0].allesgeheel;
+            vargemiddelde->allesgeheel = false;
+            varspreiding->allesgeheel = false;
+        }
     }
     for (size_t f = 0; f < formules.size(); ++f) {
         tstatformule& sf = formules[f];
@@ -399,16 +508,21 @@ void ttoevallab::volgendestap()
                                                                trekkingengedaan);
         waarde_.realwaarde = x;
         if (gelukt && x != ontbrekend && std::isfinite(x)) {
-            toevalverbreedreal(l, x);
+            const bool geheel = toevalgeheel(x);
+            toevalverbreedreal(l, x, geheel);
             ++l.aantal;
-            if (v.decimalen == 0 && !toevalgeheel(x))
+            if (v.decimalen == 0 && !geheel)
                 v.decimalen = 3;
         }
         cel.zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
-        v.allesgeheel = l.allesgeheel;
-        zetsamenvatting(v, l);
+        if (!schaduw) {
+            v.allesgeheel = l.allesgeheel;
+            zetsamenvatting(v, l);
+        }
         // The real cell holds x's ten bytes, which read back as x: a failed
         // line gave the missing value, which does not count.
         toevalsomopreal(l, x);
     }
+    if (klaar())
+        bijwerken();
 }

@@ -85,8 +85,13 @@ public:
     // be empty when a line's message was shown).
     enum class tstart { gestart, checkfout, teveel, fout };
     tstart starten(const ttoevalinstellingen& in, const tstrings& regels, std::string& melding);
-    // One draw appended to `setup`.
-    void volgendestap();
+    // One draw appended to `setup`. With `bijwerkennu` false the variables'
+    // summaries and `lopend` may be left behind until `bijwerken`, a step
+    // that brings them up to date, or the run's last step: for a series of
+    // steps that nothing looks at in between.
+    void volgendestap(bool bijwerkennu = true);
+    // Writes the summaries steps have left behind; nothing when none have.
+    void bijwerken();
     bool klaar() const { return trekkingengedaan >= aantalkeer; }
 
 private:
@@ -96,5 +101,16 @@ private:
     std::string worpentekst_;
     // The run's cells by variable index, written straight into the records.
     std::unique_ptr<tcelschrijver> schrijver_;
+    std::vector<tvariabele*> kolommen_; // the run's variables by index
+    // Per draw, its summary while steps leave them behind.
+    struct theelschaduw {
+        int32_t minint, maxint;
+        int64_t som, kwadraten;
+    };
+    std::vector<theelschaduw> schaduw_;
+    int32_t schaduwvanaf_ = 0; // draws made when the summaries were last written
+    bool bijgewerkt_ = true;
+    void trekheel(tpersoon& r, int64_t& som, int64_t& kwadraten);
+    void laadschaduw();
     void zetsamenvatting(tvariabele& v, const ttoevallopend& l) const;
 };

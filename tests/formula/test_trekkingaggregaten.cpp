@@ -12,12 +12,13 @@ constexpr ext Mtrek = ontbrekend;
 
 // id (index 0), then draws d1..d5 (indices 1..5). Experiments:
 //   1, 3, 3, 6, 2    2, 7, 1, 8, 2    4, missing, 4, 4, 4
-std::unique_ptr<tsetup> maaklab()
+// With `geheel` every draw column is whole, the second one too.
+std::unique_ptr<tsetup> maaklab(bool geheel = false)
 {
     auto d = std::make_unique<tsetup>();
     d->variabelen->voegtoe("id", soortgeheel);
     for (int i = 1; i <= 5; ++i)
-        d->variabelen->voegtoe("d" + std::to_string(i), i == 2 ? soortreal : soortgeheel);
+        d->variabelen->voegtoe("d" + std::to_string(i), i == 2 && !geheel ? soortreal : soortgeheel);
     d->maaklegerecord();
     const ext trekkingen[3][5] = {{1, 3, 3, 6, 2}, {2, 7, 1, 8, 2}, {4, Mtrek, 4, 4, 4}};
     for (const auto& rij : trekkingen) {
@@ -168,6 +169,44 @@ TEST_F(Lab, OneStepBodiesKeepTheirFlags)
     EXPECT_EQ(zonder.waarde, Mtrek);
     EXPECT_TRUE(zonder.gelukt);
     EXPECT_FALSE(formuletest::berekenzonderrecord("Tel(V = 4)", *d_).gelukt);
+}
+
+TEST_F(Lab, SumsAndCountsOverWholeDraws)
+{
+    // Every draw whole: sums and counts run on the integers. A condition
+    // with a constant that is not a whole number, or lies beyond 32 bits,
+    // compares as the reals do; a missing draw alone is missing, in a
+    // condition it fails.
+    d_ = maaklab(true);
+    struct Geval {
+        const char* tekst;
+        ext waarde[3];
+        bool gelukt3;
+    } gevallen[] = {
+        {"Som(V)", {15, 20, Mtrek}, true},
+        {"Tel(V)", {5, 5, Mtrek}, true},
+        {"gem(V)", {3, 4, Mtrek}, true},
+        {"Tel(V = 3)", {2, 0, Mtrek}, false},
+        {"Tel(V > 2.5)", {3, 2, Mtrek}, false},
+        {"Tel(V <> 2)", {4, 3, Mtrek}, false},
+        {"count(V >= -0.5)", {5, 5, Mtrek}, false},
+        {"Tel(V < 3000000000)", {5, 5, Mtrek}, false},
+        {"Tel(V = 2147483648)", {0, 0, Mtrek}, false},
+        {"Tel(V en 0)", {0, 0, Mtrek}, false},
+        {"Tel(V of 0)", {5, 5, Mtrek}, false},
+        {"TelDeel(V <= 3; 2; 5)", {3, 2, Mtrek}, false},
+    };
+    for (const auto& g : gevallen) {
+        const auto u = waarden(g.tekst);
+        ASSERT_EQ(u.size(), 3u) << g.tekst;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(u[i].waarde, g.waarde[i]) << g.tekst << " experiment " << i + 1;
+        EXPECT_TRUE(u[0].gelukt && u[1].gelukt) << g.tekst;
+        EXPECT_EQ(u[2].gelukt, g.gelukt3) << g.tekst;
+    }
+    EXPECT_EQ(formuletest::berekenzonderrecord("Som(V)", *d_).waarde, Mtrek);
+    EXPECT_TRUE(formuletest::berekenzonderrecord("Som(V)", *d_).gelukt);
+    EXPECT_FALSE(formuletest::berekenzonderrecord("Tel(V > 2.5)", *d_).gelukt);
 }
 
 TEST_F(Lab, NumberOfDrawsIsFixedAtCompileTime)

@@ -81,7 +81,8 @@ void Ttoevalform::volgendestap(bool teken)
 {
     if (!lab || !lab->setup || !loper.bezig())
         return;
-    lab->volgendestap();
+    // An undrawn step leaves the summaries to whoever draws next.
+    lab->volgendestap(teken);
     const int records = lab->setup->personen->Count();
     if (teken) {
         if (DrawGrid1->RowCount() <= records + 1)
@@ -126,6 +127,7 @@ void Ttoevalform::Button3Click()
     }
     for (int i = 0; i < stappen && loper.bezig(); ++i)
         volgendestap(false);
+    lab->bijwerken();
     loper.zetsnelheid(snelheid);
     loper.zetwachttellen();
     // The runner as it was found: a run that was going keeps its pause and

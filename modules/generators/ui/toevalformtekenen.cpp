@@ -64,6 +64,7 @@ void Ttoevalform::tekenresultaten(bool zetschuiven)
 {
     if (!lab || !lab->setup || !PaintBox1)
         return;
+    lab->bijwerken();
     tsetup& d = *lab->setup;
     tvariabele* v = toonvariabele();
     ttbitmapmaat(plaatje, PaintBox1);

@@ -343,3 +343,65 @@ TEST(ToevalData, SomEnSpreidingBijGroteEnKleineGetallen)
     }
     actiefprofiel->selboL_sdn = oud;
 }
+
+TEST(ToevalData, OngetekendeStappenGevenNaBijwerkenDezelfdeSamenvattingen)
+{
+    // Steps that leave the summaries behind, brought up to date mid-run, by
+    // a step that does, or by the run's last step, give every summary,
+    // running sum and cell the steps that keep them give, on the same seed.
+    const auto alles = [](const ttoevallab& lab) {
+        std::vector<std::string> a;
+        const tsetup& s = *lab.setup;
+        const auto bytes = [](const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); };
+        for (int i = 0; i < s.variabelen->Count(); ++i) {
+            const tvariabele& v = *(*s.variabelen)[i];
+            const ttoevallopend& l = lab.lopend[static_cast<size_t>(i)];
+            a.push_back(v.naam + bytes(&v.minint, 8) + bytes(&v.minreal, Ext80Size) + bytes(&v.maxreal, Ext80Size) +
+                        bytes(&v.aantalwaarden, 4) + bytes(&v.decimalen, 2) + char(v.allesgeheel) +
+                        char(v.extremengeldig) + bytes(&l.aantal, 12) + bytes(&l.minreal, Ext80Size) +
+                        bytes(&l.maxreal, Ext80Size) + char(l.allesgeheel) + bytes(&l.n, 8) +
+                        bytes(&l.som, Ext80Size) + bytes(&l.kwadraten, Ext80Size));
+        }
+        for (int r = 0; r < s.personen->Count(); ++r)
+            a.push_back(bytes((*s.personen)[r]->waarden, (*s.personen)[r]->grootte));
+        return a;
+    };
+    struct geval {
+        const char* naam;
+        int32_t van, tot, pertrekking;
+        tstrings regels;
+    };
+    const geval gevallen[] = {
+        {"dobbelsteen, tien getallen", 1, 6, 10, {"s = Som(V)", "z = Tel(V = 6)", "h = gem(V) / 2"}},
+        {"negatief, een getal", -5, 3, 1, {"k = [V1] * 0.5"}},
+        {"groot bereik", -3000000, 3000000, 3, {"m = max(V)"}},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        std::vector<std::string> verwacht[3], uitgesteld[3];
+        for (const bool bij : {true, false}) {
+            const tvastzaad vast(31);
+            tdlab t;
+            ttoevalinstellingen in;
+            in.geheelvan = g.van;
+            in.geheeltot = g.tot;
+            in.pertrekking = g.pertrekking;
+            t.lab.aantalkeer = 120;
+            std::string melding;
+            ASSERT_EQ(t.lab.starten(in, g.regels, melding), ttoevallab::tstart::gestart) << melding;
+            auto& uit = bij ? verwacht : uitgesteld;
+            for (int stap = 1; !t.lab.klaar(); ++stap) {
+                t.lab.volgendestap(bij || stap == 50);
+                if (stap == 30) {
+                    t.lab.bijwerken();
+                    uit[0] = alles(t.lab);
+                } else if (stap == 50) {
+                    uit[1] = alles(t.lab);
+                }
+            }
+            uit[2] = alles(t.lab);
+        }
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(verwacht[k], uitgesteld[k]) << k;
+    }
+}
