@@ -7,14 +7,12 @@
 uint32_t randseed = 0;
 
 namespace {
-constexpr uint32_t vermenigvuldiger = 134775813u;
-
 bool zaadisvast = false;
 uint32_t vastezaadwaarde = 0;
 // Counts the seedings, so that two in the same clock tick still differ.
 uint64_t zaaiingen = 0;
 
-void stap() { randseed = randseed * vermenigvuldiger + 1u; }
+void stap() { randseed = volgendzaad(randseed); }
 
 // The finaliser of SplitMix64 (Steele, Lea and Flood, "Fast splittable
 // pseudorandom number generators", OOPSLA 2014): every input bit reaches
@@ -42,7 +40,7 @@ ext trekuniform()
 uint32_t trekgeheel(uint32_t n)
 {
     stap();
-    return static_cast<uint32_t>((static_cast<uint64_t>(randseed) * n) >> 32);
+    return geheeluitzaad(randseed, n);
 }
 
 void zaaitoeval()

@@ -8,6 +8,21 @@
 
 extern uint32_t randseed;
 
+// The generator's step, for inner loops that draw several numbers between
+// two stores of randseed: trekgeheel(n) is geheeluitzaad(volgendzaad(randseed), n)
+// with randseed set to that seed.
+inline constexpr uint32_t toevalvermenigvuldiger = 134775813u;
+inline uint32_t volgendzaad(uint32_t zaad) { return zaad * toevalvermenigvuldiger + 1u; }
+// volgendzaad twice, as one multiplication that needs not wait for the first.
+inline uint32_t tweedezaad(uint32_t zaad)
+{
+    return zaad * (toevalvermenigvuldiger * toevalvermenigvuldiger) + (toevalvermenigvuldiger + 1u);
+}
+inline uint32_t geheeluitzaad(uint32_t zaad, uint32_t n)
+{
+    return static_cast<uint32_t>((static_cast<uint64_t>(zaad) * n) >> 32);
+}
+
 // seed / 2^32 after one step: a real in [0, 1).
 ext trekuniform();
 // The high 32 bits of seed * n after one step: an integer in 0..n-1 (0 for n = 0).

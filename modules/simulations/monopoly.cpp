@@ -131,6 +131,17 @@ constexpr std::array<uint8_t, monopolyvakken> monopoly_soort = [] {
     return a;
 }();
 
+// The sums of a square and a throw (0..51) that end on a square with a card
+// or "Naar de gevangenis": the test after a landing needs not wait for the
+// square's table look-up.
+constexpr uint64_t monopoly_bijzondersom = [] {
+    uint64_t m = 0;
+    for (int32_t s = 0; s < 64; ++s)
+        if (s < 2 * monopolyvakken && monopoly_soort[static_cast<size_t>(s % monopolyvakken)] != 0)
+            m |= uint64_t{1} << s;
+    return m;
+}();
+
 } // namespace
 
 // A move card as data, so a draw takes no branch on which card it is: the
@@ -223,9 +234,8 @@ template <bool teken>
     } while (herhaal);
 }
 
-// Kept out of line: volgendestap passes the dice on with a jump.
 template <bool teken>
-[[gnu::noinline]] tmonopoly::tworp tmonopoly::worpmet(int32_t d1, int32_t d2)
+tmonopoly::tworp tmonopoly::worpmet(int32_t d1, int32_t d2)
 {
     tworp w;
     w.d1 = d1;
@@ -252,9 +262,9 @@ template <bool teken>
         positie = monopolygevangenis;
         melding = "Drie keer dubbel. Naar de gevangenis";
         dubbel = 0;
-    }
-    if (monopoly_soort[positie] != 0)
+    } else if ((monopoly_bijzondersom >> som) & 1u) {
         bijzondervak<teken>();
+    }
     if constexpr (!teken)
         pad.clear();
     return w;
@@ -262,9 +272,19 @@ template <bool teken>
 
 tmonopoly::tworp tmonopoly::volgendestap(bool teken)
 {
-    const int32_t d1 = 1 + static_cast<int32_t>(trekgeheel(6));
-    const int32_t d2 = 1 + static_cast<int32_t>(trekgeheel(6));
-    return teken ? worpmet<true>(d1, d2) : worpmet<false>(d1, d2);
+    if (teken) {
+        const int32_t d1 = 1 + static_cast<int32_t>(trekgeheel(6));
+        const int32_t d2 = 1 + static_cast<int32_t>(trekgeheel(6));
+        return worpmet<true>(d1, d2);
+    }
+    // The dice of two calls of trekgeheel(6), both seeds from the one before,
+    // so that the test for a special square waits as little as it can: that
+    // branch goes wrong on every fifth throw of a fast run.
+    const uint32_t z1 = volgendzaad(randseed);
+    const uint32_t z2 = tweedezaad(randseed);
+    randseed = z2;
+    return worpmet<false>(1 + static_cast<int32_t>(geheeluitzaad(z1, 6)),
+                          1 + static_cast<int32_t>(geheeluitzaad(z2, 6)));
 }
 
 tmonopoly::tworp tmonopoly::worp(int32_t d1, int32_t d2, bool teken)

@@ -64,3 +64,26 @@ TEST(Zaaien, AFixedSeedRepeatsEverySeededRun)
     zaaitoeval();
     EXPECT_NE(randseed, 99u);
 }
+
+TEST(Zaaien, TheInlineStepsDrawAsTrekgeheel)
+{
+    // Seeds after one and two steps and the dice they give, computed in
+    // Python; the last seed steps to 0.
+    struct Geval {
+        uint32_t zaad, een, twee, d1, d2;
+    };
+    const Geval gevallen[] = {
+        {12345u, 1655067934u, 1242767767u, 2, 1},
+        {4294967295u, 4160191484u, 866343917u, 5, 1},
+        {649090867u, 0u, 1u, 0, 0},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(volgendzaad(g.zaad), g.een);
+        EXPECT_EQ(tweedezaad(g.zaad), g.twee);
+        EXPECT_EQ(geheeluitzaad(g.een, 6), g.d1);
+        randseed = g.zaad;
+        EXPECT_EQ(trekgeheel(6), g.d1);
+        EXPECT_EQ(trekgeheel(6), g.d2);
+        EXPECT_EQ(randseed, g.twee);
+    }
+}
