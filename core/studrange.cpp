@@ -90,8 +90,67 @@ constexpr ext srWortelHalf = 0.707106781186547524400844L;
 // power r - 1 would magnify.
 ext srBovenkans(ext x) { return 0.5L * static_cast<ext>(std::erfc(static_cast<double>(x * srWortelHalf))); }
 
-double srBovenkansd(double x) { return 0.5 * std::erfc(x * static_cast<double>(srWortelHalf)); }
-double srDichtheidd(double x) { return 0.398942280401432677939946 * std::exp(-x * x / 2); }
+// Near-minimax rational approximations of the normal tail, algorithm ANORM
+// (Cody, ACM TOMS 19, 1993, algorithm 715, after Math. Comp. 23, 1969):
+// srCodyA/B for |x| <= srCodyMidden, srCodyC/D times exp(-x^2/2) up to
+// srCodyVer, srCodyP/Q in 1/x^2 beyond.
+constexpr double srCodyA[5] = {2.2352520354606839287e00, 1.6102823106855587881e02, 1.0676894854603709582e03,
+                               1.8154981253343561249e04, 6.5682337918207449113e-2};
+constexpr double srCodyB[4] = {4.7202581904688241870e01, 9.7609855173777669322e02, 1.0260932208618978205e04,
+                               4.5507789335026729956e04};
+constexpr double srCodyC[9] = {3.9894151208813466764e-1, 8.8831497943883759412e00, 9.3506656132177855979e01,
+                               5.9727027639480026226e02, 2.4945375852903726711e03, 6.8481904505362823326e03,
+                               1.1602651437647350124e04, 9.8427148383839780218e03, 1.0765576773720192317e-8};
+constexpr double srCodyD[8] = {2.2266688044328115691e01, 2.3538790178262499861e02, 1.5193775994075548050e03,
+                               6.4855582982667607550e03, 1.8615571640885098091e04, 3.4900952721145977266e04,
+                               3.8912003286093271411e04, 1.9685429676859990727e04};
+constexpr double srCodyP[6] = {2.1589853405795699e-1, 1.274011611602473639e-1, 2.2235277870649807e-2,
+                               1.421619193227893466e-3, 2.9112874951168792e-5, 2.307344176494017303e-2};
+constexpr double srCodyQ[5] = {1.28426009614491121e00, 4.68238212480865118e-1, 6.59881378689285515e-2,
+                               3.78239633202758244e-3, 7.29751555083966205e-5};
+constexpr double srCodyMidden = 0.66291, srCodyVer = 5.656854248;
+constexpr double srWortel2PiInv = 0.398942280401432677939946;
+
+// P(Z > x) for x >= 0, and the density at x beside it, which the tail is
+// built on: the inner integrand needs both, and one exp(-x^2/2) serves the
+// two. That factor is taken from x*x as rounded, a relative error of x^2/2
+// units in the last place, below that of erfc(x / sqrt 2) with its rounded
+// argument.
+template <bool metdichtheid>
+double srNormaalStaart(double x, double* dichtheid)
+{
+    if (x <= srCodyMidden) {
+        const double xx = x * x;
+        double teller = srCodyA[4] * xx, noemer = xx;
+        for (int i = 0; i < 3; ++i) {
+            teller = (teller + srCodyA[i]) * xx;
+            noemer = (noemer + srCodyB[i]) * xx;
+        }
+        if constexpr (metdichtheid)
+            *dichtheid = srWortel2PiInv * std::exp(-xx / 2);
+        return 0.5 - x * (teller + srCodyA[3]) / (noemer + srCodyB[3]);
+    }
+    const double e = std::exp(-x * x / 2);
+    if constexpr (metdichtheid)
+        *dichtheid = srWortel2PiInv * e;
+    if (x <= srCodyVer) {
+        double teller = srCodyC[8] * x, noemer = x;
+        for (int i = 0; i < 7; ++i) {
+            teller = (teller + srCodyC[i]) * x;
+            noemer = (noemer + srCodyD[i]) * x;
+        }
+        return e * (teller + srCodyC[7]) / (noemer + srCodyD[7]);
+    }
+    const double xx = 1 / (x * x);
+    double teller = srCodyP[5] * xx, noemer = xx;
+    for (int i = 0; i < 4; ++i) {
+        teller = (teller + srCodyP[i]) * xx;
+        noemer = (noemer + srCodyQ[i]) * xx;
+    }
+    return e * (srWortel2PiInv - xx * (teller + srCodyP[4]) / (noemer + srCodyQ[4])) / x;
+}
+
+double srBovenkansd(double x) { return srNormaalStaart<false>(x, nullptr); }
 
 // Logarithm for the panels' shape tests, in double where the value allows it.
 ext srLog(ext x)
@@ -259,12 +318,13 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
     // The march too runs in double: its 16-point sums of a double integrand
     // lose nothing the 1e-15 of the integrand leaves.
     auto f = [&](double z) -> double {
-        const double qz = srBovenkansd(z), a = 1 - 2 * qz;
+        double dz;
+        const double qz = srNormaalStaart<true>(z, &dz), a = 1 - 2 * qz;
         double d = z <= wd ? srBovenkansd(wd - z) - qz : 1 - srBovenkansd(z - wd) - qz;
         d = std::max(d, 0.0);
         if (boven)
-            return a > 0 ? srDichtheidd(z) * m.macht(a) * m.eenmin(d / a) : 0;
-        return srDichtheidd(z) * m.macht(a - d);
+            return a > 0 ? dz * m.macht(a) * m.eenmin(d / a) : 0;
+        return dz * m.macht(a - d);
     };
     if (!boven) {
         // Falls from c like exp(-c y - kappa y^2 / 2).
