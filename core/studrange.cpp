@@ -220,10 +220,14 @@ struct srMacht {
 // fijn, over three quarter spans), times (width/2)^2: about the change of
 // slope the rule must follow. The inner integrands start at c like a power,
 // harmless for the rule but not for this test, so they use the coarse one.
+constexpr int srDrietal[4][3] = {{0, 7, 15}, {0, 4, 8}, {4, 8, 12}, {8, 12, 15}};
+// The nodes of the coarse test, which srMars evaluates first.
+constexpr const int (&srVoorafPunten)[3] = srDrietal[0];
+
 template <class T>
 T srKromming(const T* xs, const T* waarden, T breedte, bool fijn)
 {
-    constexpr int drietal[4][3] = {{0, 7, 15}, {0, 4, 8}, {4, 8, 12}, {8, 12, 15}};
+    const auto& drietal = srDrietal;
     T grootste = 0;
     for (int t = 0; t < (fijn ? 4 : 1); ++t) {
         const auto& d = drietal[t];
@@ -242,9 +246,10 @@ T srKromming(const T* xs, const T* waarden, T breedte, bool fijn)
 // follow is redone at half width; the next width follows from the log slope at
 // the end of the last one; the march ends once the tail beyond, bounded as an
 // exponential with that slope, is below srStaartTol of the sum (plus basis).
-// Sets klaar to false when srMaxPanelen did not suffice.
+// With vooraf a panel is first tested on three nodes (see below). Sets klaar
+// to false when srMaxPanelen did not suffice.
 template <class T, class F>
-T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool& klaar)
+T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool vooraf, bool& klaar)
 {
     T som = 0, pos = a;
     T waarden[srGLPunten], xs[srGLPunten];
@@ -263,12 +268,34 @@ T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool& klaar)
             }
             laag = dir > 0 ? pos : pos - breedte;
             const T midden = laag + breedte / 2;
+            for (int i = 0; i < srGLPunten; ++i)
+                xs[i] = midden + breedte / 2 * srGL<T>.x[i];
+            // With vooraf the end nodes and one in the middle first: a panel
+            // they alone show too steep or too curved fails the tests on all
+            // sixteen, and is halved without the other thirteen. Worth its
+            // logarithms where every value is a whole inner integral.
+            for (const int i : srVoorafPunten)
+                waarden[i] = f(xs[i]);
+            if (vooraf && breedte >= T(1e-9)) {
+                T v3max = 0, v3min = INFINITY;
+                for (const int i : srVoorafPunten) {
+                    v3max = std::max(v3max, waarden[i]);
+                    if (waarden[i] > 0)
+                        v3min = std::min(v3min, waarden[i]);
+                }
+                if (v3max > 0 && (srLog(v3max) - srLog(v3min) > T(srMaxVariatie) ||
+                                  srKromming(xs, waarden, breedte, false) > T(srMaxKromming))) {
+                    breedte /= 2;
+                    continue;
+                }
+            }
+            for (int i = 0; i < srGLPunten; ++i)
+                if (i != srVoorafPunten[0] && i != srVoorafPunten[1] && i != srVoorafPunten[2])
+                    waarden[i] = f(xs[i]);
             T vmin = INFINITY;
             deel = 0;
             vmax = 0;
             for (int i = 0; i < srGLPunten; ++i) {
-                xs[i] = midden + breedte / 2 * srGL<T>.x[i];
-                waarden[i] = f(xs[i]);
                 deel += srGL<T>.w[i] * waarden[i];
                 vmax = std::max(vmax, waarden[i]);
                 if (waarden[i] > 0)
@@ -334,14 +361,15 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
             schaal = 1 / c;
         return gr + 2 * r *
                         srMars<double>(f, static_cast<double>(c), static_cast<double>(schaal), +1,
-                                       static_cast<double>(gr / (2 * r)), INFINITY, false, klaar);
+                                       static_cast<double>(gr / (2 * r)), INFINITY, false, false, klaar);
     }
     // Rises from 0 at c and peaks near the larger of c and the mode of the
     // largest |Z| among r: march both ways from there.
     const ext modus = std::sqrt(2 * std::log(2 * r)) - 0.5L;
     const double z0 = static_cast<double>(std::max(modus, c + std::min<ext>(0.5L, 0.5L / std::max<ext>(c, 1e-3L))));
-    const ext op = srMars<double>(f, z0, 0.7, +1, 0, INFINITY, false, klaar);
-    const ext neer = srMars<double>(f, z0, 0.7, -1, static_cast<double>(op), static_cast<double>(c), false, klaar);
+    const ext op = srMars<double>(f, z0, 0.7, +1, 0, INFINITY, false, false, klaar);
+    const ext neer =
+        srMars<double>(f, z0, 0.7, -1, static_cast<double>(op), static_cast<double>(c), false, false, klaar);
     return 2 * r * (op + neer);
 }
 
@@ -407,8 +435,8 @@ ext srStaart(ext q, ext v, ext r, bool boven, bool& klaar)
         stap = breedte / 10;
     }
     auto f = [&](ext u) { return std::exp(logdichtheid(u)) * srBinnen(q * std::exp(u), r, m, boven, klaar); };
-    const ext op = srMars<ext>(f, top, breedte, +1, 0, INFINITY, true, klaar);
-    return op + srMars<ext>(f, top, breedte, -1, op, -60, true, klaar);
+    const ext op = srMars<ext>(f, top, breedte, +1, 0, INFINITY, true, true, klaar);
+    return op + srMars<ext>(f, top, breedte, -1, op, -60, true, true, klaar);
 }
 
 // Shared argument rules of prtrng and tukeykans: 1 when v or r is out of
