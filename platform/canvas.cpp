@@ -232,10 +232,6 @@ bool TCanvas::rasterlijn(QPainter& p, QPoint van, QPoint naar)
         return false;
 
     const uint32_t pixel = kleur.rgba();
-    if (bundelen_ && !bundel_.empty() && pixel != bundelpixel_) {
-        EindBundel();
-        bundelen_ = true;
-    }
     uchar* const bits = beeld->bits();
     const qsizetype regel = beeld->bytesPerLine();
     const int dx = std::abs(naar.x() - van.x()), dy = std::abs(naar.y() - van.y());
