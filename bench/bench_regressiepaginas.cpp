@@ -1,7 +1,8 @@
 // The regression-lines lesson's simulation pages while they run:
 // - 10 000 and 40 000 steps of the linear model as the window takes them (six normal
-//   draws, the fit, the table row kept as numbers, the grey line into the
-//   picture, the model line back on top once as a paint does) beside a
+//   draws, the fit, the table row kept as numbers, the grey line kept; the
+//   kept lines into the picture and the model line back on top once, as
+//   a paint does) beside a
 //   plain loop that draws the same 60 000 normal numbers, and the steps
 //   without the picture; the grid formats a row's texts only when it
 //   paints that row, which the on-screen step below includes;
@@ -46,12 +47,12 @@ tlijnensimulatie benchsimulatie()
     return sim;
 }
 
-void benchstap(tlijnensimulatie& sim, TBitmap* bitmap, tgrijzelijnen* getekend = nullptr)
+void benchstap(tlijnensimulatie& sim, tgrijzelijnen* getekend = nullptr)
 {
     const tlijn& l = sim.trekmonster();
     benchmark::DoNotOptimize(&l);
-    if (bitmap)
-        tekengrijzelijn(bitmap->Canvas(), sim, l, *getekend);
+    if (getekend)
+        getekend->bewaar(sim, l);
 }
 
 void BM_SimulatieStappen(benchmark::State& state)
@@ -64,7 +65,8 @@ void BM_SimulatieStappen(benchmark::State& state)
         sim.wis();
         getekend.wis();
         for (int i = 0; i < state.range(0); ++i)
-            benchstap(sim, &bitmap, &getekend);
+            benchstap(sim, &getekend);
+        getekend.tekenbewaarde(bitmap.Canvas(), sim);
         tekenmodellijn(bitmap.Canvas(), sim);
         benchmark::DoNotOptimize(bitmap.Image().constBits());
     }
@@ -77,7 +79,7 @@ void BM_SimulatieStappenZonderLijn(benchmark::State& state)
     for (auto _ : state) {
         sim.wis();
         for (int i = 0; i < state.range(0); ++i)
-            benchstap(sim, nullptr);
+            benchstap(sim);
     }
 }
 

@@ -90,8 +90,67 @@ constexpr ext srWortelHalf = 0.707106781186547524400844L;
 // power r - 1 would magnify.
 ext srBovenkans(ext x) { return 0.5L * static_cast<ext>(std::erfc(static_cast<double>(x * srWortelHalf))); }
 
-double srBovenkansd(double x) { return 0.5 * std::erfc(x * static_cast<double>(srWortelHalf)); }
-double srDichtheidd(double x) { return 0.398942280401432677939946 * std::exp(-x * x / 2); }
+// Near-minimax rational approximations of the normal tail, algorithm ANORM
+// (Cody, ACM TOMS 19, 1993, algorithm 715, after Math. Comp. 23, 1969):
+// srCodyA/B for |x| <= srCodyMidden, srCodyC/D times exp(-x^2/2) up to
+// srCodyVer, srCodyP/Q in 1/x^2 beyond.
+constexpr double srCodyA[5] = {2.2352520354606839287e00, 1.6102823106855587881e02, 1.0676894854603709582e03,
+                               1.8154981253343561249e04, 6.5682337918207449113e-2};
+constexpr double srCodyB[4] = {4.7202581904688241870e01, 9.7609855173777669322e02, 1.0260932208618978205e04,
+                               4.5507789335026729956e04};
+constexpr double srCodyC[9] = {3.9894151208813466764e-1, 8.8831497943883759412e00, 9.3506656132177855979e01,
+                               5.9727027639480026226e02, 2.4945375852903726711e03, 6.8481904505362823326e03,
+                               1.1602651437647350124e04, 9.8427148383839780218e03, 1.0765576773720192317e-8};
+constexpr double srCodyD[8] = {2.2266688044328115691e01, 2.3538790178262499861e02, 1.5193775994075548050e03,
+                               6.4855582982667607550e03, 1.8615571640885098091e04, 3.4900952721145977266e04,
+                               3.8912003286093271411e04, 1.9685429676859990727e04};
+constexpr double srCodyP[6] = {2.1589853405795699e-1, 1.274011611602473639e-1, 2.2235277870649807e-2,
+                               1.421619193227893466e-3, 2.9112874951168792e-5, 2.307344176494017303e-2};
+constexpr double srCodyQ[5] = {1.28426009614491121e00, 4.68238212480865118e-1, 6.59881378689285515e-2,
+                               3.78239633202758244e-3, 7.29751555083966205e-5};
+constexpr double srCodyMidden = 0.66291, srCodyVer = 5.656854248;
+constexpr double srWortel2PiInv = 0.398942280401432677939946;
+
+// P(Z > x) for x >= 0, and the density at x beside it, which the tail is
+// built on: the inner integrand needs both, and one exp(-x^2/2) serves the
+// two. That factor is taken from x*x as rounded, a relative error of x^2/2
+// units in the last place, below that of erfc(x / sqrt 2) with its rounded
+// argument.
+template <bool metdichtheid>
+double srNormaalStaart(double x, double* dichtheid)
+{
+    if (x <= srCodyMidden) {
+        const double xx = x * x;
+        double teller = srCodyA[4] * xx, noemer = xx;
+        for (int i = 0; i < 3; ++i) {
+            teller = (teller + srCodyA[i]) * xx;
+            noemer = (noemer + srCodyB[i]) * xx;
+        }
+        if constexpr (metdichtheid)
+            *dichtheid = srWortel2PiInv * std::exp(-xx / 2);
+        return 0.5 - x * (teller + srCodyA[3]) / (noemer + srCodyB[3]);
+    }
+    const double e = std::exp(-x * x / 2);
+    if constexpr (metdichtheid)
+        *dichtheid = srWortel2PiInv * e;
+    if (x <= srCodyVer) {
+        double teller = srCodyC[8] * x, noemer = x;
+        for (int i = 0; i < 7; ++i) {
+            teller = (teller + srCodyC[i]) * x;
+            noemer = (noemer + srCodyD[i]) * x;
+        }
+        return e * (teller + srCodyC[7]) / (noemer + srCodyD[7]);
+    }
+    const double xx = 1 / (x * x);
+    double teller = srCodyP[5] * xx, noemer = xx;
+    for (int i = 0; i < 4; ++i) {
+        teller = (teller + srCodyP[i]) * xx;
+        noemer = (noemer + srCodyQ[i]) * xx;
+    }
+    return e * (srWortel2PiInv - xx * (teller + srCodyP[4]) / (noemer + srCodyQ[4])) / x;
+}
+
+double srBovenkansd(double x) { return srNormaalStaart<false>(x, nullptr); }
 
 // Logarithm for the panels' shape tests, in double where the value allows it.
 ext srLog(ext x)
@@ -161,10 +220,14 @@ struct srMacht {
 // fijn, over three quarter spans), times (width/2)^2: about the change of
 // slope the rule must follow. The inner integrands start at c like a power,
 // harmless for the rule but not for this test, so they use the coarse one.
+constexpr int srDrietal[4][3] = {{0, 7, 15}, {0, 4, 8}, {4, 8, 12}, {8, 12, 15}};
+// The nodes of the coarse test, which srMars evaluates first.
+constexpr const int (&srVoorafPunten)[3] = srDrietal[0];
+
 template <class T>
 T srKromming(const T* xs, const T* waarden, T breedte, bool fijn)
 {
-    constexpr int drietal[4][3] = {{0, 7, 15}, {0, 4, 8}, {4, 8, 12}, {8, 12, 15}};
+    const auto& drietal = srDrietal;
     T grootste = 0;
     for (int t = 0; t < (fijn ? 4 : 1); ++t) {
         const auto& d = drietal[t];
@@ -183,9 +246,10 @@ T srKromming(const T* xs, const T* waarden, T breedte, bool fijn)
 // follow is redone at half width; the next width follows from the log slope at
 // the end of the last one; the march ends once the tail beyond, bounded as an
 // exponential with that slope, is below srStaartTol of the sum (plus basis).
-// Sets klaar to false when srMaxPanelen did not suffice.
+// With vooraf a panel is first tested on three nodes (see below). Sets klaar
+// to false when srMaxPanelen did not suffice.
 template <class T, class F>
-T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool& klaar)
+T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool vooraf, bool& klaar)
 {
     T som = 0, pos = a;
     T waarden[srGLPunten], xs[srGLPunten];
@@ -204,12 +268,34 @@ T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool& klaar)
             }
             laag = dir > 0 ? pos : pos - breedte;
             const T midden = laag + breedte / 2;
+            for (int i = 0; i < srGLPunten; ++i)
+                xs[i] = midden + breedte / 2 * srGL<T>.x[i];
+            // With vooraf the end nodes and one in the middle first: a panel
+            // they alone show too steep or too curved fails the tests on all
+            // sixteen, and is halved without the other thirteen. Worth its
+            // logarithms where every value is a whole inner integral.
+            for (const int i : srVoorafPunten)
+                waarden[i] = f(xs[i]);
+            if (vooraf && breedte >= T(1e-9)) {
+                T v3max = 0, v3min = INFINITY;
+                for (const int i : srVoorafPunten) {
+                    v3max = std::max(v3max, waarden[i]);
+                    if (waarden[i] > 0)
+                        v3min = std::min(v3min, waarden[i]);
+                }
+                if (v3max > 0 && (srLog(v3max) - srLog(v3min) > T(srMaxVariatie) ||
+                                  srKromming(xs, waarden, breedte, false) > T(srMaxKromming))) {
+                    breedte /= 2;
+                    continue;
+                }
+            }
+            for (int i = 0; i < srGLPunten; ++i)
+                if (i != srVoorafPunten[0] && i != srVoorafPunten[1] && i != srVoorafPunten[2])
+                    waarden[i] = f(xs[i]);
             T vmin = INFINITY;
             deel = 0;
             vmax = 0;
             for (int i = 0; i < srGLPunten; ++i) {
-                xs[i] = midden + breedte / 2 * srGL<T>.x[i];
-                waarden[i] = f(xs[i]);
                 deel += srGL<T>.w[i] * waarden[i];
                 vmax = std::max(vmax, waarden[i]);
                 if (waarden[i] > 0)
@@ -259,12 +345,13 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
     // The march too runs in double: its 16-point sums of a double integrand
     // lose nothing the 1e-15 of the integrand leaves.
     auto f = [&](double z) -> double {
-        const double qz = srBovenkansd(z), a = 1 - 2 * qz;
+        double dz;
+        const double qz = srNormaalStaart<true>(z, &dz), a = 1 - 2 * qz;
         double d = z <= wd ? srBovenkansd(wd - z) - qz : 1 - srBovenkansd(z - wd) - qz;
         d = std::max(d, 0.0);
         if (boven)
-            return a > 0 ? srDichtheidd(z) * m.macht(a) * m.eenmin(d / a) : 0;
-        return srDichtheidd(z) * m.macht(a - d);
+            return a > 0 ? dz * m.macht(a) * m.eenmin(d / a) : 0;
+        return dz * m.macht(a - d);
     };
     if (!boven) {
         // Falls from c like exp(-c y - kappa y^2 / 2).
@@ -274,14 +361,15 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
             schaal = 1 / c;
         return gr + 2 * r *
                         srMars<double>(f, static_cast<double>(c), static_cast<double>(schaal), +1,
-                                       static_cast<double>(gr / (2 * r)), INFINITY, false, klaar);
+                                       static_cast<double>(gr / (2 * r)), INFINITY, false, false, klaar);
     }
     // Rises from 0 at c and peaks near the larger of c and the mode of the
     // largest |Z| among r: march both ways from there.
     const ext modus = std::sqrt(2 * std::log(2 * r)) - 0.5L;
     const double z0 = static_cast<double>(std::max(modus, c + std::min<ext>(0.5L, 0.5L / std::max<ext>(c, 1e-3L))));
-    const ext op = srMars<double>(f, z0, 0.7, +1, 0, INFINITY, false, klaar);
-    const ext neer = srMars<double>(f, z0, 0.7, -1, static_cast<double>(op), static_cast<double>(c), false, klaar);
+    const ext op = srMars<double>(f, z0, 0.7, +1, 0, INFINITY, false, false, klaar);
+    const ext neer =
+        srMars<double>(f, z0, 0.7, -1, static_cast<double>(op), static_cast<double>(c), false, false, klaar);
     return 2 * r * (op + neer);
 }
 
@@ -347,8 +435,8 @@ ext srStaart(ext q, ext v, ext r, bool boven, bool& klaar)
         stap = breedte / 10;
     }
     auto f = [&](ext u) { return std::exp(logdichtheid(u)) * srBinnen(q * std::exp(u), r, m, boven, klaar); };
-    const ext op = srMars<ext>(f, top, breedte, +1, 0, INFINITY, true, klaar);
-    return op + srMars<ext>(f, top, breedte, -1, op, -60, true, klaar);
+    const ext op = srMars<ext>(f, top, breedte, +1, 0, INFINITY, true, true, klaar);
+    return op + srMars<ext>(f, top, breedte, -1, op, -60, true, true, klaar);
 }
 
 // Shared argument rules of prtrng and tukeykans: 1 when v or r is out of

@@ -159,6 +159,49 @@ void TCanvas::LineTo(int x, int y)
     PenPos = QPoint(x, y);
 }
 
+namespace {
+
+// One thin line along its long axis t from t0 to t1 (t1 left out), set only
+// at t in [tmin, tmax); across it the 16.16 position s0 at t0 and its step.
+// The steps before tmin are skipped, not taken one by one.
+void zetlijnstuk(uchar* bits, qsizetype regel, bool liggend, unsigned sgrens, uint32_t pixel, int t0, int t1,
+                 int64_t s0, int64_t stap, int tmin, int tmax)
+{
+    const int tvan = std::max(t0, tmin), tot = std::min(t1, tmax);
+    int64_t s = s0 + stap * (tvan - t0);
+    if (tvan >= tot)
+        return;
+    // The walk across is monotone: with both ends inside, every step is.
+    if (unsigned(int(s >> 16)) < sgrens && unsigned(int((s + stap * (tot - 1 - tvan)) >> 16)) < sgrens) {
+        if (liggend)
+            for (int t = tvan; t < tot; ++t, s += stap)
+                reinterpret_cast<uint32_t*>(bits + int(s >> 16) * regel)[t] = pixel;
+        else
+            for (int t = tvan; t < tot; ++t, s += stap)
+                reinterpret_cast<uint32_t*>(bits + t * regel)[int(s >> 16)] = pixel;
+        return;
+    }
+    if (liggend) {
+        for (int t = tvan; t < tot; ++t, s += stap) {
+            const int si = int(s >> 16);
+            if (unsigned(si) < sgrens)
+                reinterpret_cast<uint32_t*>(bits + si * regel)[t] = pixel;
+        }
+    } else {
+        for (int t = tvan; t < tot; ++t, s += stap) {
+            const int si = int(s >> 16);
+            if (unsigned(si) < sgrens)
+                reinterpret_cast<uint32_t*>(bits + t * regel)[si] = pixel;
+        }
+    }
+}
+
+// Columns a bundle sets at a time: 32 pixels are two cache lines of a row,
+// and the rows a strip of lines crosses then fit the first-level cache.
+constexpr int bundelstrook = 32;
+
+} // namespace
+
 // Qt's own stroker costs several nanoseconds a pixel; the simulations draw
 // thousands of thin lines across a picture. A thin solid line on a plain
 // picture is therefore set here, pixel for pixel as Qt sets it: the long
@@ -201,29 +244,44 @@ bool TCanvas::rasterlijn(QPainter& p, QPoint van, QPoint naar)
     QPoint a = van, b = naar;
     if (liggend ? a.x() > b.x() : a.y() > b.y())
         std::swap(a, b);
-    // Along the long axis `t`, across it `s`; the steps before the picture
-    // are skipped, not tested one by one.
+    // Along the long axis `t`, across it `s`, which starts half a step in
+    // when it grows.
     const int t0 = liggend ? a.x() : a.y(), t1 = liggend ? b.x() : b.y();
     const int s0 = liggend ? a.y() : a.x(), s1 = liggend ? b.y() : b.x();
     const int64_t stap = (int64_t(s1 - s0) * 65536) / (t1 - t0);
-    int64_t s = int64_t(s0) * 65536 + (stap > 0 ? stap / 2 : 0);
-    const int tvan = std::max(t0, 0), tlang = liggend ? w : h, tot = std::min(t1, tlang);
-    const unsigned sgrens = unsigned(liggend ? h : w);
-    s += stap * (tvan - t0);
-    if (liggend) {
-        for (int t = tvan; t < tot; ++t, s += stap) {
-            const int si = int(s >> 16);
-            if (unsigned(si) < sgrens)
-                reinterpret_cast<uint32_t*>(bits + si * regel)[t] = pixel;
-        }
-    } else {
-        for (int t = tvan; t < tot; ++t, s += stap) {
-            const int si = int(s >> 16);
-            if (unsigned(si) < sgrens)
-                reinterpret_cast<uint32_t*>(bits + t * regel)[si] = pixel;
-        }
+    const int64_t s = int64_t(s0) * 65536 + (stap > 0 ? stap / 2 : 0);
+    if (bundelen_ && liggend) {
+        bundelpixel_ = pixel;
+        bundel_.push_back({t0, t1, s, stap});
+        return true;
     }
+    zetlijnstuk(bits, regel, liggend, unsigned(liggend ? h : w), pixel, t0, t1, s, stap, 0, liggend ? w : h);
     return true;
+}
+
+void TCanvas::BeginBundel() { bundelen_ = true; }
+
+void TCanvas::EindBundel()
+{
+    bundelen_ = false;
+    if (bundel_.empty())
+        return;
+    // The lines were kept on this painter's picture, which nothing else
+    // drew on since.
+    QPainter* p = actief();
+    auto* beeld = p ? static_cast<QImage*>(p->device()) : nullptr;
+    if (beeld) {
+        uchar* const bits = beeld->bits();
+        const qsizetype regel = beeld->bytesPerLine();
+        const int w = beeld->width();
+        const unsigned h = unsigned(beeld->height());
+        for (int x = 0; x < w; x += bundelstrook)
+            for (const bundellijn& l : bundel_)
+                if (l.t0 < x + bundelstrook && l.t1 > x)
+                    zetlijnstuk(bits, regel, true, h, bundelpixel_, l.t0, l.t1, l.s0, l.stap, x,
+                                std::min(w, x + bundelstrook));
+    }
+    bundel_.clear();
 }
 
 void TCanvas::Polyline(const std::vector<QPoint>& punten)

@@ -143,6 +143,16 @@ public:
     void Draw(int x, int y, const QImage& beeld);
     void StretchDraw(const TRect& r, const QImage& beeld);
 
+    // Thin lines set in one go. While a bundle is open, LineTo keeps each
+    // line it would set pixel by pixel itself and sets them all when the
+    // bundle closes, a strip of columns at a time, so the rows the lines
+    // cross stay in the cache: thousands of lines across a large picture
+    // cost a fraction of the memory traffic. The picture is the one the
+    // lines drawn one by one give, which holds for one opaque pen on its
+    // own: between the two calls only MoveTo and LineTo with that pen.
+    void BeginBundel();
+    void EindBundel();
+
     // The painter in use, or nullptr when the canvas only measures.
     QPainter* Painter() { return actief(); }
     // Dots per inch of the surface; font points are converted with it.
@@ -156,10 +166,19 @@ protected:
 private:
     QPainter* tekenklaar(bool metpen, bool metpenseel);
     bool rasterlijn(QPainter& p, QPoint van, QPoint naar);
+    // A line a bundle keeps: along x from t0 to t1, the 16.16 row at t0 and
+    // its step.
+    struct bundellijn {
+        int t0, t1;
+        int64_t s0, stap;
+    };
     QFont geeffont();
 
     QPainter* painter_ = nullptr;
     std::optional<TRect> clip_;
+    bool bundelen_ = false;
+    uint32_t bundelpixel_ = 0;
+    std::vector<bundellijn> bundel_;
     struct fontcache {
         TFont font;
         int dpi = 0;

@@ -287,19 +287,44 @@ bool tgrijzelijnen::nieuw(const int32_t einden[4])
     return einden_.insert(sleutel).second;
 }
 
+namespace {
+
+// The rounded ends of a sample's grey line, cut to the plane's height; false
+// when it misses the plane.
+bool grijzeeinden(const tsimulatievlak& v, const tlijn& l, int32_t e[4])
+{
+    if (!v.bruikbaar())
+        return false;
+    const ext x1 = v.xmin, x2 = v.xmax;
+    return afgesnedeneinden(x1 * v.sx + v.ox, (l.b0 + l.b1 * x1) * v.sy + v.oy, x2 * v.sx + v.ox,
+                            (l.b0 + l.b1 * x2) * v.sy + v.oy, 0, v.h, e);
+}
+
+} // namespace
+
 void tekengrijzelijn(TCanvas& c, const tlijnensimulatie& sim, const tlijn& l, tgrijzelijnen& getekend)
 {
     c.Pen = {clGray, 1, psSolid};
-    const tsimulatievlak& v = sim.vlak;
-    if (!v.bruikbaar())
-        return;
-    const ext x1 = v.xmin, x2 = v.xmax;
     int32_t e[4];
-    if (!afgesnedeneinden(x1 * v.sx + v.ox, (l.b0 + l.b1 * x1) * v.sy + v.oy, x2 * v.sx + v.ox,
-                          (l.b0 + l.b1 * x2) * v.sy + v.oy, 0, v.h, e) ||
-        !getekend.nieuw(e))
-        return;
-    tekenlijnbinnen(e[0], e[1], e[2], e[3], 0, v.h, c);
+    if (grijzeeinden(sim.vlak, l, e) && getekend.nieuw(e))
+        tekenlijnbinnen(e[0], e[1], e[2], e[3], 0, sim.vlak.h, c);
+}
+
+void tgrijzelijnen::bewaar(const tlijnensimulatie& sim, const tlijn& l)
+{
+    std::array<int32_t, 4> e;
+    if (grijzeeinden(sim.vlak, l, e.data()) && nieuw(e.data()))
+        bewaard_.push_back(e);
+}
+
+void tgrijzelijnen::tekenbewaarde(TCanvas& c, const tlijnensimulatie& sim)
+{
+    c.Pen = {clGray, 1, psSolid};
+    c.BeginBundel();
+    for (const auto& e : bewaard_)
+        tekenlijnbinnen(e[0], e[1], e[2], e[3], 0, sim.vlak.h, c);
+    c.EindBundel();
+    bewaard_.clear();
 }
 
 void tekenmodellijn(TCanvas& c, const tlijnensimulatie& sim)

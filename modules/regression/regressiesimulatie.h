@@ -4,6 +4,7 @@
 // least-squares line of each sample, the table of their estimates and the
 // data set of all samples; and the drawing of the plane with the model
 // line, the grey fitted lines, the x markers and a new sample.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -114,12 +115,23 @@ void tekengrijzelijn(TCanvas& canvas, const tlijnensimulatie& sim, const tlijn& 
 // whenever the picture is drawn anew.
 class tgrijzelijnen {
 public:
-    void wis() { einden_.clear(); }
+    void wis()
+    {
+        einden_.clear();
+        bewaard_.clear();
+    }
     // False when a line between these ends is already in the picture.
     bool nieuw(const int32_t einden[4]);
+    // A new sample's line kept for `tekenbewaarde` instead of drawn now: a
+    // run draws many before its picture is shown, and together they are
+    // set in a fraction of the time.
+    void bewaar(const tlijnensimulatie& sim, const tlijn& lijn);
+    // The kept lines in grey, as `tekengrijzelijn` draws them one by one.
+    void tekenbewaarde(TCanvas& canvas, const tlijnensimulatie& sim);
 
 private:
     std::unordered_set<uint64_t> einden_;
+    std::vector<std::array<int32_t, 4>> bewaard_;
 };
 void tekengrijzelijn(TCanvas& canvas, const tlijnensimulatie& sim, const tlijn& lijn, tgrijzelijnen& getekend);
 // The model line in lime, 3 pixels wide.

@@ -105,6 +105,40 @@ TEST(Canvas, ThinLinesOnAPictureMatchQtPixelForPixel)
     }
 }
 
+// A bundle sets its lines a strip of columns at a time; the picture must be
+// the one the lines give drawn one by one: lines that cross strips or stop
+// inside one, steep ones, single points and ends just off the picture, over
+// lines drawn before in another colour.
+TEST(Canvas, BundledThinLinesGiveThePictureOfTheLinesOneByOne)
+{
+    constexpr int w = 150, h = 70;
+    std::vector<std::array<int, 4>> lijnen = {
+        {-1, 3, w + 1, 60}, {0, h, w, 0},   {31, 5, 32, 5}, {32, 9, 64, 40}, {40, 0, 45, h}, {70, 20, 70, 20},
+        {w, 10, 0, 11},     {10, -1, 10, h + 1}, {63, 1, 96, 1},
+    };
+    uint32_t zaad = 11;
+    for (int i = 0; i < 600; ++i) {
+        std::array<int, 4> l{};
+        for (int k = 0; k < 4; ++k) {
+            zaad = zaad * 1103515245u + 12345u;
+            l[k] = int((zaad >> 16) % ((k % 2 ? h : w) + 3)) - 1;
+        }
+        lijnen.push_back(l);
+    }
+    TBitmap los(w, h), bundel(w, h);
+    for (size_t i = 0; i < lijnen.size(); ++i) {
+        if (i == 300)
+            bundel.Canvas().BeginBundel();
+        for (TBitmap* b : {&los, &bundel}) {
+            b->Canvas().Pen.Color = i < 300 ? clRed : clGray;
+            b->Canvas().MoveTo(lijnen[i][0], lijnen[i][1]);
+            b->Canvas().LineTo(lijnen[i][2], lijnen[i][3]);
+        }
+    }
+    bundel.Canvas().EindBundel();
+    EXPECT_EQ(bundel.Image(), los.Image());
+}
+
 TEST(Canvas, ShapesCoverTheirPixelsLikeThePlatform)
 {
     TBitmap b(20, 20);

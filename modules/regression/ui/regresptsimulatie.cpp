@@ -287,9 +287,9 @@ void TregresptForm::volgendestap()
     regrlabeltekst(Label17, tlijnensimulatie::label17(l));
     regrlabeltekst(Label19, tlijnensimulatie::label19(l));
     regrlabeltekst(Label42, tlijnensimulatie::label42(l));
-    // The model line goes back on top when the picture is shown, not once
-    // per sample.
-    tekengrijzelijn(simulatiebitmap.Canvas(), simulatie, l, simulatiegrijs);
+    // The grey line goes into the picture, and the model line back on top,
+    // when the picture is shown, not once per sample.
+    simulatiegrijs.bewaar(simulatie, l);
     simulatiemodelbedekt = true;
     if (simulatie.groeitabel())
         DrawGrid1->setRowCount(simulatie.tabelrijen);
@@ -303,6 +303,7 @@ void TregresptForm::volgendestap()
 const QImage& TregresptForm::simulatiebeeld()
 {
     if (simulatiemodelbedekt) {
+        simulatiegrijs.tekenbewaarde(simulatiebitmap.Canvas(), simulatie);
         tekenmodellijn(simulatiebitmap.Canvas(), simulatie);
         simulatiemodelbedekt = false;
     }

@@ -276,6 +276,32 @@ TEST(Regressiesimulatiebeeld, RepeatedGreyLinesLeftOutSamePicture)
     EXPECT_TRUE(zonderherhaling.Image() == alle.Image());
 }
 
+// Kept grey lines drawn together give the picture of each drawn as its
+// sample came, here with a wide spread so that many are cut at the top and
+// bottom, and kept over two showings of the picture.
+TEST(Regressiesimulatiebeeld, KeptGreyLinesSamePicture)
+{
+    randseed = 1618;
+    tlijnensimulatie sim;
+    sim.sigma = 1.5L;
+    sim.vlak.zetafmeting(400, 150, 96, 96);
+    TBitmap elk(400, 150), bewaard(400, 150);
+    tekensimulatie(elk.Canvas(), sim);
+    tekensimulatie(bewaard.Canvas(), sim);
+    tgrijzelijnen getekend;
+    for (int i = 0; i < 1500; ++i) {
+        const tlijn& l = sim.trekmonster();
+        tekengrijzelijn(elk.Canvas(), sim, l);
+        tekenmodellijn(elk.Canvas(), sim);
+        getekend.bewaar(sim, l);
+        if (i == 700 || i == 1499) {
+            getekend.tekenbewaarde(bewaard.Canvas(), sim);
+            tekenmodellijn(bewaard.Canvas(), sim);
+            EXPECT_TRUE(bewaard.Image() == elk.Image()) << i;
+        }
+    }
+}
+
 TEST_F(Regresptsimulatie, ModelEditsAndSigmaAboveZero)
 {
     EXPECT_EQ(v->RVSpinEdit5->Value(), 0.6L);
