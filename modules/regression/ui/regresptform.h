@@ -140,7 +140,7 @@ public:
     TBitmap simulatiebitmap;
     // Grey lines drawn since the model line was last put on top.
     bool simulatiemodelbedekt = false;
-    tgrijzelijnen simulatiegrijs;  // the grey lines simulatiebitmap holds
+    tgrijzelijnen simulatiegrijs;  // the grey lines simulatiebitmap holds, and those kept to draw
     // The finished picture: the model line on top of every grey line.
     const QImage& simulatiebeeld();
     // What a step draws straight on the screen (markers, ticks, the new
