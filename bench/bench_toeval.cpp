@@ -17,6 +17,8 @@
 
 #include <vector>
 
+#include "bench/benchhulp.h"
+#include "bench/benchvenster.h"
 #include "core/toeval.h"
 #include "modules/generators/toevaldata.h"
 #include "modules/generators/ui/toevalform.h"
@@ -87,10 +89,7 @@ void BM_GetekendeStapBij100000(benchmark::State& state)
 {
     const tvastzaad vast(1);
     Ttoevalform f;
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(1366, 740);
-    f.prepareform();
-    f.show();
+    benchopen(f);
     f.Aantalkeertrekken->setValue(10);
     f.Memo1->setPlainText(QStringLiteral("s = Som(V)\nz = Tel(V = 6)"));
     f.LMDSpinEdit4->setValue(1000000);
@@ -111,10 +110,7 @@ struct bmresultaat {
     Ttoevalform f;
     explicit bmresultaat(int records)
     {
-        f.setWindowState(Qt::WindowNoState);
-        f.resize(1366, 740);
-        f.prepareform();
-        f.show();
+        benchopen(f);
         f.ComboBox1->setCurrentIndex(5);
         f.CheckBox3->setChecked(true);
         f.CheckBox1->setChecked(true);
@@ -150,10 +146,14 @@ void BM_SleepFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SleepFrame)->Unit(benchmark::kMillisecond);
 
-void BM_DuizendKeer(benchmark::State& state)
+// "1000 X" from a stopped window with 5000 asked for, each iteration;
+// `vooraf` readies the window untimed, `stap` is what is timed.
+template <class V, class S>
+void duizendvanaf(benchmark::State& state, V vooraf, S stap)
 {
     const tvastzaad vast(4);
     Ttoevalform f;
+    // Left maximised, as these two have always been measured.
     f.resize(1366, 740);
     f.prepareform();
     f.show();
@@ -161,44 +161,36 @@ void BM_DuizendKeer(benchmark::State& state)
         state.PauseTiming();
         f.stopsimuleren();
         f.LMDSpinEdit4->setValue(5000);
+        vooraf(f);
         state.ResumeTiming();
-        f.Button3Click();
+        stap(f);
         if (!f.lab->setup || f.lab->setup->personen->Count() != 1000)
             state.SkipWithError("not 1000 records");
     }
+}
+
+void BM_DuizendKeer(benchmark::State& state)
+{
+    duizendvanaf(state, [](Ttoevalform&) {}, [](Ttoevalform& f) { f.Button3Click(); });
 }
 BENCHMARK(BM_DuizendKeer)->Unit(benchmark::kMillisecond);
 
 void BM_DuizendOngetekendEnEenTekening(benchmark::State& state)
 {
-    const tvastzaad vast(4);
-    Ttoevalform f;
-    f.resize(1366, 740);
-    f.prepareform();
-    f.show();
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.stopsimuleren();
-        f.LMDSpinEdit4->setValue(5000);
-        f.loper.SpeedButton0Click(0);
-        state.ResumeTiming();
-        f.startsimuleren();
-        for (int i = 0; i < 999; ++i)
-            f.volgendestap(false);
-        f.tekenresultaten(false);
-        if (!f.lab->setup || f.lab->setup->personen->Count() != 1000)
-            state.SkipWithError("not 1000 records");
-    }
+    duizendvanaf(
+        state, [](Ttoevalform& f) { f.loper.SpeedButton0Click(0); },
+        [](Ttoevalform& f) {
+            f.startsimuleren();
+            for (int i = 0; i < 999; ++i)
+                f.volgendestap(false);
+            f.tekenresultaten(false);
+        });
 }
 BENCHMARK(BM_DuizendOngetekendEnEenTekening)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchoffscreen();
+    return benchmain<QApplication>(argc, argv);
 }

@@ -2,9 +2,11 @@
 #include "core/datums.h"
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "core/base/errors.h"
+#include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "core/vars.h"
@@ -24,16 +26,13 @@ struct Deel {
     int cijfers = 0;
 };
 
-bool leesdelen(const std::string& tekst, char scheiding, Deel (&delen)[3])
+bool leesdelen(const std::string& invoer, char scheiding, Deel (&delen)[3])
 {
-    size_t b = 0, e = tekst.size();
-    while (b < e && static_cast<unsigned char>(tekst[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(tekst[e - 1]) <= ' ')
-        --e;
+    const std::string tekst = trimmen(invoer);
+    const size_t e = tekst.size();
     int k = 0;
     Deel d;
-    for (size_t i = b; i <= e; ++i) {
+    for (size_t i = 0; i <= e; ++i) {
         if (i == e || tekst[i] == scheiding) {
             if (d.cijfers == 0 || k >= 3)
                 return false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/trimmen.h"
 #include "core/setup.h"
 #include "core/vars.h"
 
@@ -57,14 +58,8 @@ void schoonlabelsop(tindeling& d, bool multipunt)
         std::erase_if(d.opties->items(), [](const auto& o) { return o->code == ' ' || o->code == '\0'; });
         return;
     }
-    for (auto& l : d.labels->items()) {
-        size_t b = 0, e = l->tekst.size();
-        while (b < e && static_cast<unsigned char>(l->tekst[b]) <= ' ')
-            ++b;
-        while (e > b && static_cast<unsigned char>(l->tekst[e - 1]) <= ' ')
-            --e;
-        l->tekst = l->tekst.substr(b, e - b);
-    }
+    for (auto& l : d.labels->items())
+        l->tekst = trimmen(l->tekst);
     std::erase_if(d.labels->items(),
                   [](const auto& l) { return l->waarde == ontbrekendint || alleenspaties(l->tekst); });
 }

@@ -12,7 +12,9 @@
 #include <QStyleOptionButton>
 
 #include <cmath>
+#include <string>
 
+#include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "core/vars.h"
 #include "formula/engine2.h"
@@ -35,17 +37,13 @@ int scheidingspositie(const QString& t)
     return i + 1;
 }
 
+// Trimmed, and without the blanks inside.
 std::string zonderblanks(const std::string& tekst)
 {
     std::string t;
-    size_t b = 0, e = tekst.size();
-    while (b < e && static_cast<unsigned char>(tekst[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(tekst[e - 1]) <= ' ')
-        --e;
-    for (size_t i = b; i < e; ++i)
-        if (tekst[i] != ' ')
-            t += tekst[i];
+    for (char c : trimmen(tekst))
+        if (c != ' ')
+            t += c;
     return t;
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
+#include "modules/gedeeld/schuifgreep.h"
 
 namespace {
 
@@ -101,19 +101,9 @@ tbayesschuifbeeld tekenbayesschuiven(TCanvas& canvas, const tbayesschuifas& as, 
     return b;
 }
 
-t_schuif* pakbayesschuif(int x, t_schuif& links, t_schuif& rechts)
-{
-    if (std::abs(x - links.pixelpositie) < schuifvangst)
-        return &links;
-    if (std::abs(x - rechts.pixelpositie) < schuifvangst)
-        return &rechts;
-    return nullptr;
-}
+t_schuif* pakbayesschuif(int x, t_schuif& links, t_schuif& rechts) { return pakschuif(x, links, rechts); }
 
-bool bijbayesschuif(int x, const t_schuif& links, const t_schuif& rechts)
-{
-    return std::abs(x - links.pixelpositie) < schuifvangst || std::abs(x - rechts.pixelpositie) < schuifvangst;
-}
+bool bijbayesschuif(int x, const t_schuif& links, const t_schuif& rechts) { return bijschuif(x, links, rechts); }
 
 bool sleepbayesschuif(t_schuif& schuif, int x, const tbayesschuifas& as)
 {

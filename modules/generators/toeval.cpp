@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "core/dichtheid.h"
 #include "core/toeval.h"
@@ -46,7 +48,7 @@ int32_t toevaldecimalenvan(ext x) { return std::max(0, aantaldecimalen(x)); }
 // Tabs, quotes and ";" separate numbers as blanks do; runs of blanks are one.
 std::string toevalschoonregel(const std::string& regel)
 {
-    std::string s = toevaltrim(regel);
+    std::string s = trimmen(regel);
     std::string uit;
     uit.reserve(s.size());
     for (char c : s) {
@@ -62,16 +64,6 @@ std::string toevalschoonregel(const std::string& regel)
 } // namespace
 
 bool toevalheeftpertrekking(int32_t soort) { return soort != 8 && soort != 11; }
-
-std::string toevaltrim(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
 
 bool ttoeval::startparameters(const ttoevalinstellingen& in, std::string& melding)
 {

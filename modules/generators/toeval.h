@@ -61,8 +61,6 @@ inline int32_t toevalrandom(int64_t n)
 // Whether "Aantal getallen per trekking" applies: not to the throw-until
 // kinds, whose draws have one number.
 bool toevalheeftpertrekking(int32_t soort);
-// Blanks and control characters off both ends, as a typed line is read.
-std::string toevaltrim(const std::string& s);
 
 class ttoeval {
 public:

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "core/statistiek.h"
 #include "formula/functietabel.h"
@@ -20,7 +21,7 @@ namespace {
 std::string toevalzondercommentaar(const std::string& regel)
 {
     const size_t c = regel.find("//");
-    return toevaltrim(c == std::string::npos ? regel : regel.substr(0, c));
+    return trimmen(c == std::string::npos ? regel : regel.substr(0, c));
 }
 
 // truncl is a call into the maths library, and a conversion to an integer
@@ -151,7 +152,7 @@ bool ttoevallab::checkformules(const tstrings& regels)
         const size_t is = regel.find('=');
         if (is == std::string::npos)
             return mislukt("Geen = in regel " + regelnummer);
-        std::string naam = toevaltrim(regel.substr(0, is));
+        std::string naam = trimmen(regel.substr(0, is));
         const std::string formule = regel.substr(is + 1);
         if (!naam.empty() && naam[0] == '[') {
             if (naam.find(']') == std::string::npos)
@@ -182,7 +183,7 @@ bool ttoevallab::checkformules(const tstrings& regels)
         const size_t is = regel.find('=');
         if (regel.empty() || is == std::string::npos)
             continue;
-        const std::string formule = toevaltrim(regel.substr(is + 1));
+        const std::string formule = trimmen(regel.substr(is + 1));
         if (formule.empty())
             continue;
         ::eerstetrekking = aantalstatvars + static_cast<int32_t>(formules.size());

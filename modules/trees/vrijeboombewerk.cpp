@@ -2,20 +2,12 @@
 // typed probabilities with their complements, and a new tree from the
 // new-tree dialog's table.
 #include <algorithm>
+#include <string>
 
+#include "core/base/trimmen.h"
 #include "modules/trees/vrijeboom.h"
 
 namespace {
-
-std::string vrijbewerk_trim(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
 
 void vrijbewerk_zetkans(tfreetak& t, int32_t teller, int32_t noemer, bool breuk, ext kans, const std::string& tekst)
 {
@@ -145,7 +137,7 @@ bool tfreeboom::zetkans(tfreetak& knoop, const std::string& invoer)
         leesbreuk(s, geldig, t.teller, t.noemer, t.isbreuk, t.isprocent, schoon, t.kans);
         t.geldig = geldig;
         if (geldig)
-            t.kanstekst = procenten ? vrijbewerk_trim(schoon) + " %" : vrijbewerk_trim(schoon);
+            t.kanstekst = procenten ? trimmen(schoon) + " %" : trimmen(schoon);
         return geldig;
     };
     const bool gelukt = lees(knoop, tekst);
@@ -197,7 +189,7 @@ bool bouwnieuweboom(tfreeboom& boom, tnieuweboomcellen cellen, int32_t stappen, 
     for (auto& rij : cellen) {
         rij.resize(nieuweboomkolommen);
         for (auto& cel : rij)
-            cel = vrijbewerk_trim(cel);
+            cel = trimmen(cel);
     }
     if (std::all_of(cellen.begin(), cellen.end(), [](const auto& rij) { return rij[1].empty(); })) {
         melding = "Lege boom. Geen data. Vul de tabel.";

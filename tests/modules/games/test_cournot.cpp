@@ -6,18 +6,12 @@
 #include "core/vars.h"
 #include "modules/games/blokpijl.h"
 #include "modules/games/cournot/cournot.h"
+#include "tests/decimaalkomma.h"
 
 namespace {
 
-class Cournot : public ::testing::Test {
+class Cournot : public tkommatest {
 protected:
-    void SetUp() override
-    {
-        oud_ = systeemdecimaalteken;
-        systeemdecimaalteken = ',';
-    }
-    void TearDown() override { systeemdecimaalteken = oud_; }
-
     static tcournot model(int32_t a, int32_t b, int32_t c1, int32_t c2)
     {
         tcournot m;
@@ -37,9 +31,6 @@ protected:
         m.tekenen(diagram.Canvas(), 800, 500, true);
         m.tekenaanbod(prijs.Canvas(), 800, 300);
     }
-
-private:
-    char oud_ = '.';
 };
 
 TEST_F(Cournot, EquilibriaAgainstTheReactionLineSystem)

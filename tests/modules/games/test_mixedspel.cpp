@@ -10,18 +10,12 @@
 #include "core/streamtext.h"
 #include "core/vars.h"
 #include "modules/games/mixed/mixedspel.h"
+#include "tests/decimaalkomma.h"
 
 namespace {
 
-class Mixedspel : public ::testing::Test {
+class Mixedspel : public tkommatest {
 protected:
-    void SetUp() override
-    {
-        oud_ = systeemdecimaalteken;
-        systeemdecimaalteken = ',';
-    }
-    void TearDown() override { systeemdecimaalteken = oud_; }
-
     // Payoffs in the file's order: [1][1][1], [1][1][2], [1][2][1], ... [2][2][2].
     static tmixed spel(std::initializer_list<const char*> p)
     {
@@ -35,9 +29,6 @@ protected:
         m.bereken();
         return m;
     }
-
-private:
-    char oud_ = '.';
 };
 
 MemoryStream mixedspel_bestand(std::initializer_list<const char*> teksten)

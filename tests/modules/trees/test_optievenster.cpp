@@ -21,6 +21,7 @@
 #include "modules/trees/ui/coxform.h"
 #include "modules/trees/ui/optieform.h"
 #include "shell/base/modulestart.h"
+#include "tests/decimaalkomma.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 
@@ -30,14 +31,8 @@ using optv_teksten = std::vector<std::string>;
 
 }  // namespace
 
-class Optievenster : public ::testing::Test {
+class Optievenster : public tkommatest {
 protected:
-    void SetUp() override
-    {
-        teken_ = systeemdecimaalteken;
-        systeemdecimaalteken = ',';
-    }
-    void TearDown() override { systeemdecimaalteken = teken_; }
     std::unique_ptr<Toptieform> open()
     {
         auto f = std::make_unique<Toptieform>();
@@ -46,7 +41,6 @@ protected:
         f->show();
         return f;
     }
-    char teken_ = ',';
     tmeldingvanger meldingen;
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/vars.h"
 #include "modules/trees/vaas.h"
+#include "tests/decimaalkomma.h"
 #include "tests/modules/trees/vaashulp.h"
 
 namespace {
@@ -25,16 +26,7 @@ tvaas vaastt_maak(int32_t a, int32_t b, int32_t d, bool terug, bool samen)
     return v;
 }
 
-class Vaastekening : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        teken_ = systeemdecimaalteken;
-        systeemdecimaalteken = ',';
-    }
-    void TearDown() override { systeemdecimaalteken = teken_; }
-    char teken_ = ',';
-};
+class Vaastekening : public tkommatest {};
 
 TEST_F(Vaastekening, BranchAndNodeTexts)
 {
