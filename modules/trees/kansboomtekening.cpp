@@ -63,6 +63,22 @@ tkansboomindeling berekenkansboomindeling(const tkansboommaten& m)
     return d;
 }
 
+tkansboomindeling berekenkansboomprintindeling(const tkansboommaten& m)
+{
+    tkansboomindeling d;
+    d.boomhoogte = static_cast<int32_t>(int64_t{m.hoogte} * 9 / 10);
+    d.boombreedte = static_cast<int32_t>(int64_t{m.breedte} * 9 / 10);
+    d.kolombreedte = (d.boombreedte - m.stappen * m.vak - m.tabel) / m.stappen;
+    d.linkermarge = m.breedte / 20;
+    d.bovenmarge = m.hoogte / 20;
+    return d;
+}
+
+tboomprintpagina boomprintpagina(int32_t apparaatbreedte, int32_t apparaathoogte, int32_t dpi, bool halvepagina)
+{
+    return {apparaatbreedte / (halvepagina ? 2 : 1), apparaathoogte, std::max(1, dpi / 100)};
+}
+
 void tboom::schermindeling()
 {
     TCanvas& c = tekendoek();
@@ -96,15 +112,21 @@ void tboom::printindeling()
 {
     TCanvas& c = tekendoek();
     tekenhoogte = c.TextHeight("H");
-    boomhoogte = static_cast<int32_t>(int64_t{paginahoogte} * 9 / 10);
-    boombreedte = static_cast<int32_t>(int64_t{paginabreedte} * 9 / 10);
     vakbreedte = 0;
     wortel->bereken();
     vakbreedte += 10;
-    const int32_t st = std::max(gebouwdestappen, 1);
-    kolombreedte = (boombreedte - st * vakbreedte - c.TextWidth(" ") - (toontabel ? 3 * c.TextWidth("uitkomst") : 0)) / st;
-    linkermarge = paginabreedte / 20;
-    bovenmarge = paginahoogte / 20;
+    tkansboommaten m;
+    m.breedte = paginabreedte;
+    m.hoogte = paginahoogte;
+    m.vak = vakbreedte;
+    m.tabel = c.TextWidth(" ") + (toontabel ? 3 * c.TextWidth("uitkomst") : 0);
+    m.stappen = std::max(gebouwdestappen, 1);
+    const tkansboomindeling d = berekenkansboomprintindeling(m);
+    boomhoogte = d.boomhoogte;
+    boombreedte = d.boombreedte;
+    kolombreedte = d.kolombreedte;
+    linkermarge = d.linkermarge;
+    bovenmarge = d.bovenmarge;
 }
 
 void ttak::teken(TCanvas& c)
