@@ -13,6 +13,16 @@ int32_t kansboom_halfeven(ext x) { return begrensint(x); }
 
 bool kansboom_dozen(const tboom& b) { return b.toonaantallen && !b.geenkansen; }
 
+// The tree's frame from a layout; the paint area is the screen's own.
+void kansboom_neemindeling(tboom& b, const tkansboomindeling& d)
+{
+    b.boombreedte = d.boombreedte;
+    b.boomhoogte = d.boomhoogte;
+    b.kolombreedte = d.kolombreedte;
+    b.linkermarge = d.linkermarge;
+    b.bovenmarge = d.bovenmarge;
+}
+
 } // namespace
 
 tkansboomindeling berekenkansboomindeling(const tkansboommaten& m)
@@ -101,11 +111,7 @@ void tboom::schermindeling()
     const tkansboomindeling d = berekenkansboomindeling(m);
     tekenvlakbreedte = d.tekenvlakbreedte;
     tekenvlakhoogte = d.tekenvlakhoogte;
-    boombreedte = d.boombreedte;
-    boomhoogte = d.boomhoogte;
-    kolombreedte = d.kolombreedte;
-    linkermarge = d.linkermarge;
-    bovenmarge = d.bovenmarge;
+    kansboom_neemindeling(*this, d);
 }
 
 void tboom::printindeling()
@@ -121,12 +127,7 @@ void tboom::printindeling()
     m.vak = vakbreedte;
     m.tabel = c.TextWidth(" ") + (toontabel ? 3 * c.TextWidth("uitkomst") : 0);
     m.stappen = std::max(gebouwdestappen, 1);
-    const tkansboomindeling d = berekenkansboomprintindeling(m);
-    boomhoogte = d.boomhoogte;
-    boombreedte = d.boombreedte;
-    kolombreedte = d.kolombreedte;
-    linkermarge = d.linkermarge;
-    bovenmarge = d.bovenmarge;
+    kansboom_neemindeling(*this, berekenkansboomprintindeling(m));
 }
 
 void ttak::teken(TCanvas& c)

@@ -408,29 +408,23 @@ TEST(Kansboom, LayoutOfThePrintedPage)
 {
     struct geval {
         const char* naam;
-        int32_t breedte, hoogte, vak, tabel, stappen;
+        tkansboommaten m;  // breedte, hoogte, regel, vak, tabel, stappen
         int32_t boombreedte, boomhoogte, kolombreedte, linkermarge, bovenmarge;
     };
     // Nine tenths of the page, truncated; (boombreedte - stappen vak - tabel) / stappen; a twentieth.
     const geval gevallen[] = {
         // (2160 - 180 - 150) / 3 = 610.
-        {"A4 op 300 dpi", 2400, 3300, 60, 150, 3, 2160, 2970, 610, 120, 165},
+        {"A4 op 300 dpi", {2400, 3300, 0, 60, 150, 3}, 2160, 2970, 610, 120, 165},
         // 900.9 and 899.1 down; 741 / 4 = 185.25; 50.05 and 49.95 down.
-        {"oneven", 1001, 999, 37, 11, 4, 900, 899, 185, 50, 49},
+        {"oneven", {1001, 999, 0, 37, 11, 4}, 900, 899, 185, 50, 49},
         // Nine times the width passes 2^31 before the tenth is taken.
-        {"groot", 300000000, 250000000, 0, 0, 1, 270000000, 225000000, 270000000, 15000000, 12500000},
+        {"groot", {300000000, 250000000, 0, 0, 0, 1}, 270000000, 225000000, 270000000, 15000000, 12500000},
         // Boxes wider than the tree: (90 - 100 - 21) / 2 = -15.5, toward zero.
-        {"te smal", 100, 100, 50, 21, 2, 90, 90, -15, 5, 5},
+        {"te smal", {100, 100, 0, 50, 21, 2}, 90, 90, -15, 5, 5},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        tkansboommaten m;
-        m.breedte = g.breedte;
-        m.hoogte = g.hoogte;
-        m.vak = g.vak;
-        m.tabel = g.tabel;
-        m.stappen = g.stappen;
-        const tkansboomindeling d = berekenkansboomprintindeling(m);
+        const tkansboomindeling d = berekenkansboomprintindeling(g.m);
         EXPECT_EQ(std::make_tuple(d.boombreedte, d.boomhoogte, d.kolombreedte, d.linkermarge, d.bovenmarge),
                   std::make_tuple(g.boombreedte, g.boomhoogte, g.kolombreedte, g.linkermarge, g.bovenmarge));
         EXPECT_EQ(std::make_pair(d.tekenvlakbreedte, d.tekenvlakhoogte), std::make_pair(0, 0));
