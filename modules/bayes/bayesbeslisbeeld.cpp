@@ -165,38 +165,28 @@ ext beslisbeeld_ymax(ext v, const Tabel& post, int& stappen)
     return ymax;
 }
 
-// The cost chart's rows under the density chart: its top (no loss) and its
-// bottom (12 millions), and a loss's row.
-struct beslisbeeld_kostenrijen {
-    int top2 = 0, bodem2 = 0;
-    int operator()(ext w2) const { return beslisbeeld_rond(w2 * (top2 - bodem2) / 12 + top2); }
-};
-
-// The density chart's scale of the mean in b: `bereik` over the columns
-// links .. rechts, 0 at column `nul`. Then the x-bar marker and the losses;
-// with the costs shown, the cost chart's scale in b and its clip. Gives the
-// cumulative losses; `kosten` stays empty without the chart.
+// The x-bar marker and the losses; with the costs shown, the cost chart's
+// scale in b and its clip. Gives the cumulative losses; `kosten` stays empty
+// without the chart.
 template <class Model, class Beeld>
 std::array<ext, Model::tabel> beslisbeeld_verliesdeel(TCanvas& c, const Model& model, Beeld& b, bool toonkosten,
-                                                      ext bereik, int links, int rechts, int nul, int onder,
-                                                      int boven, int h, int W, int H,
-                                                      std::optional<beslisbeeld_kostenrijen>& kosten)
+                                                      const tbeslisindeling& d, int W,
+                                                      std::optional<tbeslisverliesrijen>& kosten)
 {
-    b.waardeperpixel = bereik / (rechts - links);
-    b.waardebijpixel0 = -nul * b.waardeperpixel;
-    beslisbeeld_xbarmarker(c, b.xbarpixel, onder, boven);
+    b.waardeperpixel = d.waardeperpixel;
+    b.waardebijpixel0 = d.waardebijpixel0;
+    beslisbeeld_xbarmarker(c, b.xbarpixel, d.onder, d.boven);
     const auto cum = beslisbeeld_verliezen(model, b);
     if (!toonkosten) {
         c.Brush = {clWhite, bsSolid};
         return cum;
     }
-    const beslisbeeld_kostenrijen k{onder + 4 * h, H - 2 * h};
-    b.verliesperpixel = 12.0L / (k.top2 - k.bodem2);
-    b.verliesbijpixel0 = -k.top2 * b.verliesperpixel;
+    b.verliesperpixel = d.verliesperpixel;
+    b.verliesbijpixel0 = d.verliesbijpixel0;
     // The curves keep to the chart's 12 millions: a steep loss or a large
     // expected loss ends at its bottom axis instead of below the picture.
-    c.SetClipRect({0, 0, W, k.bodem2 + 1});
-    kosten = k;
+    c.SetClipRect({0, 0, W, d.kosten.bodem2 + 1});
+    kosten = d.kosten;
     return cum;
 }
 
@@ -209,7 +199,7 @@ void beslisbeeld_handvat(TCanvas& c, int x, int y)
 
 // The cumulative loss curve in blue from the cost chart's top, point i at column x(i).
 template <class Tabel, class Kolom>
-void beslisbeeld_cumulatief(TCanvas& c, const Tabel& cum, int links, const Kolom& x, const beslisbeeld_kostenrijen& y2)
+void beslisbeeld_cumulatief(TCanvas& c, const Tabel& cum, int links, const Kolom& x, const tbeslisverliesrijen& y2)
 {
     c.Pen.Color = clBlue;
     c.MoveTo(links, y2.top2);
@@ -218,6 +208,44 @@ void beslisbeeld_cumulatief(TCanvas& c, const Tabel& cum, int links, const Kolom
 }
 
 }  // namespace
+
+int tbeslisverliesrijen::operator()(ext w2) const { return beslisbeeld_rond(w2 * (top2 - bodem2) / 12 + top2); }
+
+tbeslisindeling beslis_indeling(int W, int H, int h, int askolom, bool tweezijdig, ext xbar)
+{
+    tbeslisindeling d;
+    d.links = askolom + 2 * h;
+    d.rechts = W - 3 * h;
+    d.onder = H / 2 - 2 * h;
+    d.boven = 2 * h;
+    d.nul = tweezijdig ? (d.links + d.rechts) / 2 : d.links;
+    d.bereik = tweezijdig ? 0.6L : 0.3L;
+    d.xbarpixel = beslisbeeld_rond(xbar * (d.rechts - d.links) / d.bereik + d.nul);
+    d.waardeperpixel = d.bereik / (d.rechts - d.links);
+    d.waardebijpixel0 = -d.nul * d.waardeperpixel;
+    d.kosten = {d.onder + 4 * h, H - 2 * h};
+    d.verliesperpixel = 12.0L / (d.kosten.top2 - d.kosten.bodem2);
+    d.verliesbijpixel0 = -d.kosten.top2 * d.verliesperpixel;
+    return d;
+}
+
+QPoint beslis_handvat(const tbeslisindeling& d, const tbeslisenkel& model)
+{
+    constexpr int stap = 40;
+    const ext mu = stap * tbeslisenkel::delta;
+    return {beslisbeeld_rond(stap * ((d.rechts - d.links) / 200.0L) + d.links), d.kosten(-model.a * mu * mu)};
+}
+
+ttweezijdighandvatten tweezijdig_handvatten(const tbeslisindeling& d, const tbeslistweezijdig& model)
+{
+    constexpr int stap = 33;
+    const ext q = (d.rechts - d.nul) / 100.0L;
+    ttweezijdighandvatten t;
+    t.kwadratisch = {beslisbeeld_rond(d.nul + stap * q), d.kosten(model.verlies(stap * tbeslistweezijdig::delta))};
+    t.lineair = {(d.links + 2 * d.nul) / 3, d.kosten(-0.1L * model.a)};
+    t.kostenrij = d.kosten(-model.c);
+    return t;
+}
 
 int beslis_askolom(TCanvas& c, int h, ext ymax, int stappen)
 {
@@ -272,8 +300,9 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     int stappen = 0;
     b.ymax = beslisbeeld_ymax(std::max(lambda, 0.4L / s), post, stappen);
     const int askolom = beslis_askolom(c, h, b.ymax, stappen);
-    const int links = askolom + 2 * h, rechts = W - 3 * h, onder = H / 2 - 2 * h, boven = 2 * h;
-    b.xbarpixel = beslisbeeld_rond(b.xbar * (rechts - links) / 0.3L + links);
+    const tbeslisindeling d = beslis_indeling(W, H, h, askolom, false, b.xbar);
+    const int links = d.links, rechts = d.rechts, onder = d.onder, boven = d.boven;
+    b.xbarpixel = d.xbarpixel;
     bayes_legenda(c,
                         beslis_legendax(W, h, bayes_legendabreedte(c), beslisbeeld_markerlinks(c, b.xbarpixel),
                                         beslisbeeld_markerrechts(c, b.xbarpixel)),
@@ -307,14 +336,13 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
         c.Brush = {clWhite, bsSolid};
     }
 
-    std::optional<beslisbeeld_kostenrijen> kosten;
-    const auto cum =
-        beslisbeeld_verliesdeel(c, model, b, in.toonkosten, 0.3L, links, rechts, links, onder, boven, h, W, H, kosten);
+    std::optional<tbeslisverliesrijen> kosten;
+    const auto cum = beslisbeeld_verliesdeel(c, model, b, in.toonkosten, d, W, kosten);
     if (!kosten)
         return b;
 
     // ---- the cost chart ----
-    const beslisbeeld_kostenrijen y2 = *kosten;
+    const tbeslisverliesrijen y2 = *kosten;
     const int top2 = y2.top2, bodem2 = y2.bodem2;
     const ext a = model.a;
     const auto loss = [&](int i) { return -a * (i * delta) * (i * delta); };
@@ -322,8 +350,9 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     c.MoveTo(links, top2);
     for (int i = 1; i <= 200; ++i)
         c.LineTo(x(i), y2(loss(i)));
-    b.handvatx = x(40);
-    b.handvaty = y2(loss(40));
+    const QPoint handvat = beslis_handvat(d, model);
+    b.handvatx = handvat.x();
+    b.handvaty = handvat.y();
     beslisbeeld_handvat(c, b.handvatx, b.handvaty);
     c.Brush.Style = bsClear;
     c.TextOut(x(80) - c.TextWidth("Loss function"), y2(loss(80)) + 2, "Loss function");
@@ -410,10 +439,11 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     int stappen = 0;
     b.ymax = beslisbeeld_ymax(std::max(1 / (model.m1 + model.m2), 0.4L / s), model.post, stappen);
     const int askolom = beslis_askolom(c, h, b.ymax, stappen);
-    const int links = askolom + 2 * h, rechts = W - 3 * h, onder = H / 2 - 2 * h, boven = 2 * h;
-    const int c0 = (links + rechts) / 2;
+    const tbeslisindeling d = beslis_indeling(W, H, h, askolom, true, b.xbar);
+    const int links = d.links, rechts = d.rechts, onder = d.onder, boven = d.boven;
+    const int c0 = d.nul;
     b.rechts = rechts;
-    b.xbarpixel = beslisbeeld_rond(b.xbar * (rechts - links) / 0.6L + c0);
+    b.xbarpixel = d.xbarpixel;
     bayes_legenda(c,
                         beslis_legendax(W, h, bayes_legendabreedte(c), beslisbeeld_markerlinks(c, b.xbarpixel),
                                         beslisbeeld_markerrechts(c, b.xbarpixel)),
@@ -443,13 +473,12 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     for (int k = 1; k <= 200; ++k)
         c.LineTo(x(k), y(model.postbij(k)));
 
-    std::optional<beslisbeeld_kostenrijen> kosten;
-    const auto cum =
-        beslisbeeld_verliesdeel(c, model, b, in.toonkosten, 0.6L, links, rechts, c0, onder, boven, h, W, H, kosten);
+    std::optional<tbeslisverliesrijen> kosten;
+    const auto cum = beslisbeeld_verliesdeel(c, model, b, in.toonkosten, d, W, kosten);
     if (!kosten)
         return b;
 
-    const beslisbeeld_kostenrijen y2 = *kosten;
+    const tbeslisverliesrijen y2 = *kosten;
     const int top2 = y2.top2, bodem2 = y2.bodem2;
     const ext q = (rechts - c0) / 100.0L;
     const auto xq = [&](int i) { return beslisbeeld_rond(i * q + links); };
@@ -457,16 +486,17 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     c.MoveTo(c0, top2);
     for (int i = 1; i <= 100; ++i)
         c.LineTo(beslisbeeld_rond(c0 + i * q), y2(model.verlies(i * delta)));
-    b.handvatx = beslisbeeld_rond(c0 + 33 * q);
-    b.handvaty = y2(model.verlies(33 * delta));
+    const ttweezijdighandvatten handvatten = tweezijdig_handvatten(d, model);
+    b.handvatx = handvatten.kwadratisch.x();
+    b.handvaty = handvatten.kwadratisch.y();
     beslisbeeld_handvat(c, b.handvatx, b.handvaty);
     c.Brush.Style = bsClear;
     c.TextOut(beslisbeeld_rond(c0 + 50 * q) - c.TextWidth("Loss function"), y2(model.verlies(50 * delta)) + 2,
               "Loss function");
     c.MoveTo(c0, top2);
     c.LineTo(links, y2(-0.3L * model.a));
-    b.handvat2x = (links + 2 * c0) / 3;
-    b.handvat2y = y2(-0.1L * model.a);
+    b.handvat2x = handvatten.lineair.x();
+    b.handvat2y = handvatten.lineair.y();
     beslisbeeld_handvat(c, b.handvat2x, b.handvat2y);
 
     c.Pen.Color = clBlue;
@@ -494,7 +524,7 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     }
 
     beslisbeeld_cumulatief(c, cum, links, xq, y2);
-    b.kostenpixel = y2(-model.c);
+    b.kostenpixel = handvatten.kostenrij;
     c.MoveTo(rechts, b.kostenpixel);
     c.LineTo(W, b.kostenpixel);
     c.Brush = {clWhite, bsSolid};

@@ -4,6 +4,8 @@
 // loss as a function of the observed mean, the running loss and the value at
 // the present mean below. Gives back the pixel mappings and the handle the
 // mouse needs.
+#include <QPoint>
+
 #include <optional>
 #include <string>
 
@@ -42,6 +44,31 @@ int beslis_legendax(int W, int h, int legendabreedte, int markerlinks, int marke
 // `vast` the row just above it (below when above lies over `boven`).
 int beslis_labelrij(const TRect& label, const TRect& vast, int boven);
 
+// The cost chart's rows under the density chart: its top (no loss) and its
+// bottom (12 millions), and a loss's row.
+struct tbeslisverliesrijen {
+    int top2 = 0, bodem2 = 0;
+    int operator()(ext w2) const;
+};
+
+// Where both decision pictures put their charts on a picture of W x H with
+// line height h and the density axis at column `askolom`: the density
+// chart's frame, the column of no shortage (the left end, or the middle on
+// the two-sided page, whose axis spans 0.6 instead of 0.3), the x-bar
+// marker's column, the pixel mappings and the cost chart's rows.
+struct tbeslisindeling {
+    int links = 0, rechts = 0, onder = 0, boven = 0;
+    int nul = 0;
+    ext bereik = 0;
+    int xbarpixel = 0;
+    ext waardeperpixel = 0, waardebijpixel0 = 0;
+    ext verliesperpixel = 0, verliesbijpixel0 = 0;
+    tbeslisverliesrijen kosten;
+};
+tbeslisindeling beslis_indeling(int W, int H, int h, int askolom, bool tweezijdig, ext xbar);
+// The quadratic loss's handle, at step 40 of the 200 across.
+QPoint beslis_handvat(const tbeslisindeling& d, const tbeslisenkel& model);
+
 // Rebuilds the table first when the model asks for it.
 tbeslisbeeld tekenbeslisbeeld(TBitmap& bitmap, tbeslisenkel& model, const tbeslisinvoer& in);
 // The same on any canvas of W x H.
@@ -77,6 +104,15 @@ struct ttweezijdigbeeld {
     ext verliesbijxbar = 0;
     std::string verwachtverlies;
 };
+
+// The two-sided page's handles: the quadratic loss's 33 of the 100 steps
+// right of the middle, the linear loss's a third of the way from the middle
+// to the left end, and the row of the stopping cost.
+struct ttweezijdighandvatten {
+    QPoint kwadratisch, lineair;
+    int kostenrij = 0;
+};
+ttweezijdighandvatten tweezijdig_handvatten(const tbeslisindeling& d, const tbeslistweezijdig& model);
 
 ttweezijdigbeeld tekentweezijdigbeeld(TBitmap& bitmap, tbeslistweezijdig& model, const ttweezijdiginvoer& in);
 ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdig& model,

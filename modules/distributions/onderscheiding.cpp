@@ -1,7 +1,12 @@
 #include "modules/distributions/onderscheiding.h"
 
+#include <QPoint>
+
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
@@ -147,6 +152,50 @@ std::string tonderscheiding::vermogentekst(bool invers) const
     return t;
 }
 
+std::vector<tonderscheidingstaaf> onderscheidingstaven(const ttweebinindeling& d, const tonderscheiding& m)
+{
+    const tbinomiaal nul(m.n, m.p0), alt(m.n, m.p1);
+    std::vector<tonderscheidingstaaf> staven;
+    for (const tkvak& v : tweebinvakken(d, m.bereik)) {
+        const bool kritiek = v.k <= m.kritiek.onder || v.k >= m.kritiek.boven;
+        staven.push_back({v.k, v.links, (2 * v.rechts + v.links) / 3, nul.punt(v.k), kritiek ? clRed : clBlue});
+        staven.push_back({v.k, (2 * v.links + v.rechts) / 3, v.rechts - 1, alt.punt(v.k), kritiek ? clGreen : clLime});
+    }
+    return staven;
+}
+
+std::pair<ext, ext> onderscheidingpgrenzen(const tonderscheiding& m)
+{
+    return {(m.bereik.links - 0.5L) / m.n, (m.bereik.rechts + 0.5L) / m.n};
+}
+
+ttweebinindeling onderscheidingonderindeling(const ttweebinindeling& boven, int onder, const tonderscheiding& m)
+{
+    const auto [minimum, maximum] = onderscheidingpgrenzen(m);
+    ttweebinindeling d;
+    d.links = boven.links;
+    d.rechts = boven.rechts;
+    d.boven = boven.boven;
+    d.onder = onder;
+    d.sx = ext(d.rechts - d.links) / (maximum - minimum);
+    d.ox = d.links - d.sx * minimum;
+    d.sy = ext(d.boven - onder);
+    d.oy = onder;
+    return d;
+}
+
+tonderscheidingkromme onderscheidingkromme(const ttweebinindeling& d, const tonderscheiding& m, bool invers)
+{
+    const auto [minimum, maximum] = onderscheidingpgrenzen(m);
+    const std::vector<ext> p = krommepunten(m.p0, std::max(minimum, ext(0)), std::min(maximum, ext(1)));
+    tonderscheidingkromme k;
+    k.lijn.reserve(p.size());
+    for (const ext q : p)
+        k.lijn.emplace_back(d.x(q), d.y(m.getoond(q, invers)));
+    k.plek = d.x(m.p1);
+    return k;
+}
+
 namespace {
 
 void odbovenste(TCanvas& c, int breedte, int hoogte, t_assen& assen, const tonderscheiding& m, int links,
@@ -154,14 +203,8 @@ void odbovenste(TCanvas& c, int breedte, int hoogte, t_assen& assen, const tonde
 {
     const int regel = assen.yas.regelhoogte;
     d = tekentweebinassen(c, assen, breedte, hoogte - odlabelregels * regel, links, m.n, m.bereik, m.schaal);
-    const tbinomiaal nul(m.n, m.p0), alt(m.n, m.p1);
-    // Each slot's null bar over its first two thirds, the alternative's over its last two.
-    for (const tkvak& v : tweebinvakken(d, m.bereik)) {
-        const bool kritiek = v.k <= m.kritiek.onder || v.k >= m.kritiek.boven;
-        tekentweebinstaaf(c, d, v.links, (2 * v.rechts + v.links) / 3, d.onder, nul.punt(v.k), kritiek ? clRed : clBlue);
-        tekentweebinstaaf(c, d, (2 * v.links + v.rechts) / 3, v.rechts - 1, d.onder, alt.punt(v.k),
-                          kritiek ? clGreen : clLime);
-    }
+    for (const tonderscheidingstaaf& s : onderscheidingstaven(d, m))
+        tekentweebinstaaf(c, d, s.links, s.rechts, d.onder, s.kans, s.kleur);
     c.Pen = {clBlack, 1, psSolid};
     c.Brush = {clWhite, bsSolid};
     assen.tekenkader();
@@ -176,46 +219,33 @@ int odonderste(TCanvas& c, int hoogte, t_assen& assen, const tonderscheiding& m,
     c.Brush = {clWhite, bsSolid};
     const int regel = assen.yas.regelhoogte;
     const int onder = hoogte - odlabelregels * regel;
+    d = onderscheidingonderindeling(boven, onder, m);
     t_as& y = assen.yas;
     y.horizontaal = false;
     y.gelijkeverdeling = true;
     y.minimum = 0;
     y.maximum = 1;
     y.aantalstrepen = odasstrepen;
-    y.x1 = y.x2 = boven.links;
-    y.y1 = boven.boven;
-    y.y2 = onder;
+    y.x1 = y.x2 = d.links;
+    y.y1 = d.boven;
+    y.y2 = d.onder;
     y.teken(c, false, true, onderscheidingstitel);
 
     t_as& x = assen.xas;
     x.horizontaal = true;
     x.gelijkeverdeling = false;
-    x.x1 = boven.links;
-    x.x2 = boven.rechts;
-    x.y1 = x.y2 = onder;
-    x.minimum = (m.bereik.links - 0.5L) / m.n;
-    x.maximum = (m.bereik.rechts + 0.5L) / m.n;
+    x.x1 = d.links;
+    x.x2 = d.rechts;
+    x.y1 = x.y2 = d.onder;
+    std::tie(x.minimum, x.maximum) = onderscheidingpgrenzen(m);
     x.aantalstrepen = odasstrepen;
     x.bepaalschaal(c, false);
 
-    d.links = x.x1;
-    d.rechts = x.x2;
-    d.boven = y.y1;
-    d.onder = onder;
-    d.sx = ext(x.x2 - x.x1) / (x.maximum - x.minimum);
-    d.ox = x.x1 - d.sx * x.minimum;
-    d.sy = ext(y.y1 - onder);
-    d.oy = onder;
-
-    const std::vector<ext> p = krommepunten(m.p0, std::max(x.minimum, ext(0)), std::min(x.maximum, ext(1)));
-    std::vector<QPoint> lijn;
-    lijn.reserve(p.size());
-    for (const ext q : p)
-        lijn.emplace_back(d.x(q), d.y(m.getoond(q, invers)));
+    const tonderscheidingkromme kromme = onderscheidingkromme(d, m, invers);
     c.Pen = {clBlack, 1, psSolid};
-    c.Polyline(lijn);
+    c.Polyline(kromme.lijn);
 
-    const int plek = d.x(m.p1);
+    const int plek = kromme.plek;
     const int h = c.TextWidth("h");
     c.Pen = {clBlack, odmarkerpen, psSolid};
     c.MoveTo(plek, d.onder - 1);

@@ -5,8 +5,11 @@
 // beside those of Bin(n, p1), coloured inside the critical region, and the
 // lower chart draws the power as a function of the true proportion, with a
 // marker at p1 that the pupil drags.
+#include <QPoint>
+
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/assen.h"
@@ -65,6 +68,37 @@ public:
     // "Onderscheidingsvermogen 0.4621".
     std::string vermogentekst(bool invers) const;
 };
+
+// One bar of the upper chart: the rectangle from column `links` to `rechts`
+// (the canvas's end, not drawn) up to the height of `kans`.
+struct tonderscheidingstaaf {
+    int32_t k = 0;
+    int links = 0, rechts = 0;
+    ext kans = 0;
+    TColor kleur = clBlack;
+    bool operator==(const tonderscheidingstaaf&) const = default;
+};
+// The bars of the upper chart laid out in `d`, in drawing order: for each k
+// the null's over its slot's first two thirds, then the alternative's over
+// the last two, a pixel short; red and dark green inside the critical
+// region, blue and lime outside.
+std::vector<tonderscheidingstaaf> onderscheidingstaven(const ttweebinindeling& d, const tonderscheiding& m);
+
+// The lower chart's horizontal ends, as proportions: half a step beyond the
+// first and the last k shown.
+std::pair<ext, ext> onderscheidingpgrenzen(const tonderscheiding& m);
+// The lower chart's mapping: the upper chart's horizontal extent and top,
+// down to row `onder`; the proportions between the ends across, the power
+// from 0 to 1 up.
+ttweebinindeling onderscheidingonderindeling(const ttweebinindeling& boven, int onder, const tonderscheiding& m);
+
+// The power curve in the lower chart's pixels over the proportions of its
+// axis that lie within 0..1, and the column of the p1 marker.
+struct tonderscheidingkromme {
+    std::vector<QPoint> lijn;
+    int plek = 0;
+};
+tonderscheidingkromme onderscheidingkromme(const ttweebinindeling& d, const tonderscheiding& m, bool invers);
 
 // What a drawing of the two charts laid out, for dragging.
 struct tonderscheidingbeeld {

@@ -164,6 +164,20 @@ struct tkansboomindeling {
     int32_t linkermarge = 0, bovenmarge = 0;
 };
 tkansboomindeling berekenkansboomindeling(const tkansboommaten& m);
+// The same on a printed page of m.breedte x m.hoogte: nine tenths of it for
+// the tree, a twentieth as the left and top margins, and each of m.stappen
+// columns what the tree's width leaves beside a box (m.vak) per step and
+// m.tabel (a space, and the table's room) shared out. The paint area stays 0.
+tkansboomindeling berekenkansboomprintindeling(const tkansboommaten& m);
+
+// The page a tree prints on, from the printer's: its width, halved for a
+// half page, and its height; lines one pixel thick per 100 dpi, six device
+// pixels on a 600-dpi page and as thick on any other.
+struct tboomprintpagina {
+    int32_t breedte = 0, hoogte = 0, lijnschaal = 1;
+    bool operator==(const tboomprintpagina&) const = default;
+};
+tboomprintpagina boomprintpagina(int32_t apparaatbreedte, int32_t apparaathoogte, int32_t dpi, bool halvepagina);
 
 // base to the power exponent, 1 for an exponent below 1; saturates far above any limit.
 int64_t gehelemacht(int32_t exponent, int32_t basis);

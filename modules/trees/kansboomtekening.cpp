@@ -13,6 +13,16 @@ int32_t kansboom_halfeven(ext x) { return begrensint(x); }
 
 bool kansboom_dozen(const tboom& b) { return b.toonaantallen && !b.geenkansen; }
 
+// The tree's frame from a layout; the paint area is the screen's own.
+void kansboom_neemindeling(tboom& b, const tkansboomindeling& d)
+{
+    b.boombreedte = d.boombreedte;
+    b.boomhoogte = d.boomhoogte;
+    b.kolombreedte = d.kolombreedte;
+    b.linkermarge = d.linkermarge;
+    b.bovenmarge = d.bovenmarge;
+}
+
 } // namespace
 
 tkansboomindeling berekenkansboomindeling(const tkansboommaten& m)
@@ -63,6 +73,22 @@ tkansboomindeling berekenkansboomindeling(const tkansboommaten& m)
     return d;
 }
 
+tkansboomindeling berekenkansboomprintindeling(const tkansboommaten& m)
+{
+    tkansboomindeling d;
+    d.boomhoogte = static_cast<int32_t>(int64_t{m.hoogte} * 9 / 10);
+    d.boombreedte = static_cast<int32_t>(int64_t{m.breedte} * 9 / 10);
+    d.kolombreedte = (d.boombreedte - m.stappen * m.vak - m.tabel) / m.stappen;
+    d.linkermarge = m.breedte / 20;
+    d.bovenmarge = m.hoogte / 20;
+    return d;
+}
+
+tboomprintpagina boomprintpagina(int32_t apparaatbreedte, int32_t apparaathoogte, int32_t dpi, bool halvepagina)
+{
+    return {apparaatbreedte / (halvepagina ? 2 : 1), apparaathoogte, std::max(1, dpi / 100)};
+}
+
 void tboom::schermindeling()
 {
     TCanvas& c = tekendoek();
@@ -85,26 +111,23 @@ void tboom::schermindeling()
     const tkansboomindeling d = berekenkansboomindeling(m);
     tekenvlakbreedte = d.tekenvlakbreedte;
     tekenvlakhoogte = d.tekenvlakhoogte;
-    boombreedte = d.boombreedte;
-    boomhoogte = d.boomhoogte;
-    kolombreedte = d.kolombreedte;
-    linkermarge = d.linkermarge;
-    bovenmarge = d.bovenmarge;
+    kansboom_neemindeling(*this, d);
 }
 
 void tboom::printindeling()
 {
     TCanvas& c = tekendoek();
     tekenhoogte = c.TextHeight("H");
-    boomhoogte = static_cast<int32_t>(int64_t{paginahoogte} * 9 / 10);
-    boombreedte = static_cast<int32_t>(int64_t{paginabreedte} * 9 / 10);
     vakbreedte = 0;
     wortel->bereken();
     vakbreedte += 10;
-    const int32_t st = std::max(gebouwdestappen, 1);
-    kolombreedte = (boombreedte - st * vakbreedte - c.TextWidth(" ") - (toontabel ? 3 * c.TextWidth("uitkomst") : 0)) / st;
-    linkermarge = paginabreedte / 20;
-    bovenmarge = paginahoogte / 20;
+    tkansboommaten m;
+    m.breedte = paginabreedte;
+    m.hoogte = paginahoogte;
+    m.vak = vakbreedte;
+    m.tabel = c.TextWidth(" ") + (toontabel ? 3 * c.TextWidth("uitkomst") : 0);
+    m.stappen = std::max(gebouwdestappen, 1);
+    kansboom_neemindeling(*this, berekenkansboomprintindeling(m));
 }
 
 void ttak::teken(TCanvas& c)

@@ -152,8 +152,10 @@ public:
     void verschuif(int32_t dx, int32_t dy);
     void pasaan();
     bool zichtbaardeel(int32_t h, int32_t v, int32_t& originy, int32_t& originx);
-    // Extent of the picture for output: node positions and end symbols.
-    void uitvoergrenzen(int32_t& minx, int32_t& miny, int32_t& maxy, int32_t& maxx) const;
+    // The picture for output in the tree's coordinates: the node positions
+    // and end symbols, row 0 or higher at the top, widened by `marge` left,
+    // right and below; at least a pixel each way.
+    TRect uitvoervlak(int32_t marge) const;
     bool raak(int32_t x, int32_t y, bool dikkelijnen);
 
     // Drawing (beslistekening.cpp), shifted by (ox, oy), on the whole of a

@@ -235,10 +235,15 @@ bool tbeslisboom::zichtbaardeel(int32_t h, int32_t v, int32_t& originy, int32_t&
     return true;
 }
 
-void tbeslisboom::uitvoergrenzen(int32_t& minx, int32_t& miny, int32_t& maxy, int32_t& maxx) const
+TRect tbeslisboom::uitvoervlak(int32_t marge) const
 {
+    int32_t minx = 1000, miny = 0, maxx = 0, maxy = 0;
     if (wortel)
         bl_uitvoer(*wortel, minx, miny, maxy, maxx);
+    maxx += marge;
+    maxy += marge;
+    minx -= marge;
+    return {minx, miny, minx + std::max(1, maxx - minx), miny + std::max(1, maxy - miny)};
 }
 
 bool tbeslisboom::raak(int32_t x, int32_t y, bool dikkelijnen)

@@ -311,6 +311,10 @@ public:
     void metrieken();
     void plaatsknopen();
     void bepaalomhullende();
+    // The picture for output in the tree's coordinates: the nodes and the
+    // payoffs of the ends, widened by `wwbreedte` each way; at least a pixel
+    // each way.
+    TRect uitvoervlak() const;
     // Shifts the tree into the margins of a `vlakbreedte` x `vlakhoogte`
     // paint box and sets the scroll range.
     void inbeeld(int32_t vlakbreedte, int32_t vlakhoogte);

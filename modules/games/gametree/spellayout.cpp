@@ -236,6 +236,18 @@ void tgamestak::omvang(int32_t& links, int32_t& boven, int32_t& onder, int32_t& 
         k->omvang(links, boven, onder, rechts);
 }
 
+TRect tgamesboom::uitvoervlak() const
+{
+    int32_t minx = 1000, miny = 1000, maxx = 0, maxy = 0;
+    wortel->omvang(minx, miny, maxy, maxx);
+    const int32_t w = wwbreedte;
+    maxx += w;
+    maxy += w;
+    minx -= w;
+    miny -= w;
+    return {minx, miny, minx + std::max(1, maxx - minx), miny + std::max(1, maxy - miny)};
+}
+
 void tgamesboom::bepaalomhullende()
 {
     wortel->zetboom(this);

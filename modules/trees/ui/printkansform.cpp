@@ -73,8 +73,9 @@ bool Tprintkansform::printen()
         return false;
     TCanvas c(p);
     c.Font = printercanvasfont();
-    const int breedte = p.device()->width() / (halvepagina->isChecked() ? 2 : 1);
-    const int hoogte = p.device()->height();
+    const tboomprintpagina pagina =
+        boomprintpagina(p.device()->width(), p.device()->height(), c.Dpi(), halvepagina->isChecked());
+    const int breedte = pagina.breedte, hoogte = pagina.hoogte;
     const bool teksten = CheckBox2->isChecked(), getallen = CheckBox1->isChecked();
     if (kansboom) {
         tboom& b = *kansboom;
@@ -85,8 +86,7 @@ bool Tprintkansform::printen()
         b.paginahoogte = hoogte;
         b.toonteksten = teksten;
         b.getalleninvakken = getallen;
-        // Six device pixels on a 600-dpi page, as thick on any other.
-        b.lijnschaal = std::max(1, c.Dpi() / 100);
+        b.lijnschaal = pagina.lijnschaal;
         b.printen = true;
         b.bouw();
         b.print(huidigeboomvenster ? huidigeboomvenster : &b);

@@ -3,7 +3,10 @@
 // a mean above 0.3 set back to 0.3 with the square on the last table value.
 #include <gtest/gtest.h>
 
+#include <QPoint>
+
 #include <cmath>
+#include <tuple>
 
 #include "modules/bayes/bayesbeslisbeeld.h"
 
@@ -120,4 +123,56 @@ TEST_F(BayesBeslisBeeld, TweezijdigSlepenEnKlassiek)
     TBitmap paneel{300, 400};
     paneel.Canvas().Font = TFont{"Arial", 10};
     tekenklassiek(paneel, t, 0.05L);  // draws with every level missing
+}
+
+TEST(BayesBeslisIndeling, FramesMappingsAndHandlesByHand)
+{
+    // By hand: links = askolom + 2h, rechts = W - 3h, onder = H/2 - 2h,
+    // boven = 2h; the x-bar at round(xbar (rechts - links) / bereik + nul);
+    // the cost chart from onder + 4h (0) to H - 2h (-12 millions), a loss w
+    // at round(w (top2 - bodem2) / 12 + top2). One-sided handle at step 40:
+    // mu = 0.06, loss -a mu^2 = -1.8. Two-sided with a = 30, b = 500, c = 2:
+    // the quadratic handle at 33 steps of (rechts - nul) / 100, loss
+    // -500 0.099^2 = -4.9005; the linear one at (links + 2 nul) / 3, loss
+    // -0.1 a = -3; the stopping cost at -2.
+    struct geval {
+        int W, H, h, askolom;
+        bool tweezijdig;
+        ext xbar;
+        int links, rechts, onder, boven, nul, xbarpixel, top2, bodem2;
+        ext waardeperpixel, waardebijpixel0, verliesperpixel, verliesbijpixel0;
+        QPoint handvat, lineair;
+        int kostenrij;
+    };
+    const geval gevallen[] = {
+        {900, 600, 13, 60, false, 0.1L, 86, 861, 274, 26, 86, 344, 326, 574, 0.3L / 775, -86 * 0.3L / 775,
+         12.0L / -248, 326 * 12.0L / 248, {241, 363}, {}, 0},
+        // An odd height, the mean at the axis's right end; 298.55 rounds up.
+        {640, 481, 16, 70, false, 0.3L, 102, 592, 208, 32, 102, 592, 272, 449, 0.3L / 490, -102 * 0.3L / 490,
+         12.0L / -177, 272 * 12.0L / 177, {200, 299}, {}, 0},
+        // The middle at (86 + 861) / 2 = 473; -0.1 lies at 343.83.
+        {900, 600, 13, 60, true, -0.1L, 86, 861, 274, 26, 473, 344, 326, 574, 0.6L / 775, -473 * 0.6L / 775,
+         12.0L / -248, 326 * 12.0L / 248, {601, 427}, {344, 388}, 367},
+    };
+    for (const geval& g : gevallen) {
+        const tbeslisindeling d = beslis_indeling(g.W, g.H, g.h, g.askolom, g.tweezijdig, g.xbar);
+        EXPECT_EQ(std::make_tuple(d.links, d.rechts, d.onder, d.boven, d.nul, d.xbarpixel, d.kosten.top2, d.kosten.bodem2),
+                  std::make_tuple(g.links, g.rechts, g.onder, g.boven, g.nul, g.xbarpixel, g.top2, g.bodem2))
+            << g.W << " " << g.tweezijdig;
+        EXPECT_NEAR(double(d.waardeperpixel), double(g.waardeperpixel), 1e-15);
+        EXPECT_NEAR(double(d.waardebijpixel0), double(g.waardebijpixel0), 1e-13);
+        EXPECT_NEAR(double(d.verliesperpixel), double(g.verliesperpixel), 1e-13);
+        EXPECT_NEAR(double(d.verliesbijpixel0), double(g.verliesbijpixel0), 1e-12);
+        if (!g.tweezijdig) {
+            EXPECT_EQ(beslis_handvat(d, tbeslisenkel{}), g.handvat) << g.W;
+            continue;
+        }
+        tbeslistweezijdig m;
+        m.a = 30;
+        m.c = 2;
+        const ttweezijdighandvatten t = tweezijdig_handvatten(d, m);
+        EXPECT_EQ(t.kwadratisch, g.handvat);
+        EXPECT_EQ(t.lineair, g.lineair);
+        EXPECT_EQ(t.kostenrij, g.kostenrij);
+    }
 }

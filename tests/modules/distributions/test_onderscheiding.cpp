@@ -3,6 +3,8 @@
 // error table against scipy, the refusals, and what the charts colour.
 #include <gtest/gtest.h>
 
+#include <QPoint>
+
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -351,5 +353,81 @@ TEST(Onderscheiding, BarSlotsRunFromEdgeToEachHalfStep)
         d.sx = g.sx;
         d.ox = g.ox;
         EXPECT_EQ(tweebinvakken(d, g.bereik), g.vakken) << g.bereik.links;
+    }
+}
+
+TEST(Onderscheiding, PicturePlacesBarsCurveAndMarker)
+{
+    // Bars, by hand: slots of x(v) = round(7 v + 13.2) from column 10, so k
+    // ends at 7 k + 17; the null bar runs from L to (2 R + L) / 3, the
+    // alternative's from (2 L + R) / 3 to R - 1. Heights from Bin(10, 0.5)
+    // and Bin(10, 0.6); the two-sided 5% region of n = 10 is k <= 1 or k >= 9.
+    tonderscheiding m;
+    ASSERT_TRUE(m.zetn(10));
+    ttweebinindeling d;
+    d.links = 10;
+    d.sx = 7;
+    d.ox = 13.2L;
+    const std::vector<tonderscheidingstaaf> staven = onderscheidingstaven(d, m);
+    ASSERT_EQ(staven.size(), 22u);
+    const tonderscheidingstaaf verwacht[] = {
+        {0, 10, 14, 0.0009765625L, clRed},  {0, 12, 16, 0.0001048576L, clGreen},
+        {1, 17, 21, 0.009765625L, clRed},   {1, 19, 23, 0.001572864L, clGreen},
+        {2, 24, 28, 0.0439453125L, clBlue}, {2, 26, 30, 0.010616832L, clLime},
+        {9, 73, 77, 0.009765625L, clRed},   {9, 75, 79, 0.040310784L, clGreen},
+        {10, 80, 84, 0.0009765625L, clRed}, {10, 82, 86, 0.0060466176L, clGreen},
+    };
+    for (const tonderscheidingstaaf& v : verwacht) {
+        const tonderscheidingstaaf& s = staven[size_t(2 * v.k + (v.kleur == clGreen || v.kleur == clLime))];
+        EXPECT_EQ(std::tie(s.k, s.links, s.rechts, s.kleur), std::tie(v.k, v.links, v.rechts, v.kleur)) << v.k;
+        EXPECT_NEAR(double(s.kans), double(v.kans), 1e-12) << v.k;
+    }
+
+    // The lower chart under an upper one from column 60 to 961, top row 10,
+    // base at 250. Default n = 100: k 20..79, so the axis runs from 0.195 to
+    // 0.795. Curve point i lies at p0 + (end - p0) ((i - 50) / 50)^2; its
+    // power (or 1 - power) from the binomial sums of Python's exact fractions.
+    struct punt {
+        size_t i;
+        int x, y, yinvers;
+    };
+    struct geval {
+        int32_t n;
+        const char* p1;
+        ext sx, ox;
+        int plek;
+        std::vector<punt> punten;
+    };
+    const geval gevallen[] = {
+        // 901 / 0.6 and 60 - 0.195 sx; p = 0.195, 0.42375, 0.5, 0.57375, 0.795
+        // with power 0.999998, 0.281752, 0.035200, 0.264978, 0.999993.
+        {100, "0.6", 1501.666666667L, -232.825L, 668,
+         {{0, 60, 10, 250}, {25, 404, 182, 78}, {50, 518, 242, 18}, {75, 629, 186, 74}, {100, 961, 10, 250}}},
+        // n = 2: the axis from -0.25 to 1.25, the curve only over 0..1, and
+        // no critical region, so no power anywhere.
+        {2, "0.3", 600.666666667L, 210.166666667L, 390, {{0, 210, 250, 10}, {100, 811, 250, 10}}},
+    };
+    ttweebinindeling boven;
+    boven.links = 60;
+    boven.rechts = 961;
+    boven.boven = 10;
+    for (const geval& g : gevallen) {
+        tonderscheiding o;
+        ASSERT_TRUE(o.zetn(g.n));
+        ASSERT_TRUE(o.zetp1(g.p1));
+        const ttweebinindeling od = onderscheidingonderindeling(boven, 250, o);
+        EXPECT_EQ(std::make_tuple(od.links, od.rechts, od.boven, od.onder), std::make_tuple(60, 961, 10, 250));
+        EXPECT_NEAR(double(od.sx), double(g.sx), 1e-6);
+        EXPECT_NEAR(double(od.ox), double(g.ox), 1e-6);
+        EXPECT_EQ(od.sy, -240);
+        EXPECT_EQ(od.oy, 250);
+        const tonderscheidingkromme k = onderscheidingkromme(od, o, false), ki = onderscheidingkromme(od, o, true);
+        ASSERT_EQ(k.lijn.size(), 101u);
+        EXPECT_EQ(k.plek, g.plek);
+        EXPECT_EQ(ki.plek, g.plek);
+        for (const punt& p : g.punten) {
+            EXPECT_EQ(k.lijn[p.i], QPoint(p.x, p.y)) << g.n << " " << p.i;
+            EXPECT_EQ(ki.lijn[p.i], QPoint(p.x, p.yinvers)) << g.n << " " << p.i;
+        }
     }
 }

@@ -214,3 +214,37 @@ TEST(Beslistekening, RoodAlleenBijOngeldigeKansen)
     o.b.teken(o.beeld.Canvas(), 0, 0, 800, 600, 1);
     EXPECT_EQ(o.b.knipperrect, (TRect{-100, -100, -10, -10}));
 }
+
+TEST(Beslislayout, UitvoervlakOmKnopenEnEindsymbolen)
+{
+    // By hand: from the nodes' positions and the end symbols' right edges,
+    // the top at row 0 unless a node lies higher, 20 pixels of margin left,
+    // right and below.
+    struct geval {
+        int32_t wortelx, wortely, eind1y, eind2y, symbool1, symbool2;
+        TRect vlak;
+    };
+    const geval gevallen[] = {
+        {50, 120, 40, 200, 340, 360, {30, 0, 380, 220}},
+        // An end above row 0 raises the top; the lower end still bounds the bottom.
+        {50, 120, 40, -30, 340, 360, {30, -30, 380, 140}},
+        // The wider symbol is the upper end's.
+        {80, 60, 10, 90, 420, 360, {60, 0, 440, 110}},
+    };
+    for (const geval& g : gevallen) {
+        tbeslisopzet o(2, 1);
+        ASSERT_EQ(o.b.wortel->takken.size(), 2u);
+        tbeslistak& w = *o.b.wortel;
+        w.x = g.wortelx;
+        w.y = g.wortely;
+        tbeslistak& e1 = *w.takken[0];
+        tbeslistak& e2 = *w.takken[1];
+        ASSERT_TRUE(e1.iseind() && e2.iseind());
+        e1.x = e2.x = 300;
+        e1.y = g.eind1y;
+        e2.y = g.eind2y;
+        e1.symboolrect.Right = g.symbool1;
+        e2.symboolrect.Right = g.symbool2;
+        EXPECT_EQ(o.b.uitvoervlak(20), g.vlak) << g.eind2y;
+    }
+}

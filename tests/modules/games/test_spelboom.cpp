@@ -509,3 +509,40 @@ TEST(Spelteken, KnopenInSpelerkleurEnZilverNaTerugwaarts)
     // Subgame roots are filled in their player's colour.
     EXPECT_EQ(midden(a), clBlue);
 }
+
+TEST(Spelboom, UitvoervlakOmKnopenEnBetalingen)
+{
+    // By hand: the nodes' positions, their right ends and the last payoff
+    // label of each leaf, widened by wwbreedte = 25 all round.
+    struct geval {
+        int32_t blad1y, blad2y, betaling1, betaling2;
+        TRect vlak;
+    };
+    const geval gevallen[] = {
+        // Left 50 - 25, top 40 - 25, right 400 + 25, bottom 200 + 25.
+        {40, 200, 400, 380, {25, 15, 425, 225}},
+        // Leaves without payoff labels end at their own right end, 320.
+        {40, 200, 0, 0, {25, 15, 345, 225}},
+        // A leaf above the root sets the top.
+        {-60, 130, 360, 390, {25, -85, 415, 155}},
+    };
+    for (const geval& g : gevallen) {
+        auto b = sbt_boom(sbt_zet(1, {"L", "R"}, {sbt_blad({"1", "2"}), sbt_blad({"3", "4"})}), 2);
+        b->wwbreedte = 25;
+        tgamestak& w = *b->wortel;
+        w.x = 50;
+        w.y = 120;
+        w.xrechts = 90;
+        const int32_t rijen[] = {g.blad1y, g.blad2y}, betalingen[] = {g.betaling1, g.betaling2};
+        for (size_t i = 0; i < 2; ++i) {
+            tgamestak& blad = *w.kinderen[i];
+            blad.x = 300;
+            blad.y = rijen[i];
+            blad.xrechts = 320;
+            blad.uitbetalingrects.clear();
+            if (betalingen[i] > 0)
+                blad.uitbetalingrects = {{330, 0, 340, 10}, {350, 0, betalingen[i], 10}};
+        }
+        EXPECT_EQ(b->uitvoervlak(), g.vlak) << g.blad1y;
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "core/base/ext80.h"
 #include "modules/trees/kansboom.h"
@@ -400,4 +402,36 @@ TEST(Kansboom, LayoutOfTheWindow)
         EXPECT_EQ(d.linkermarge, g.d.linkermarge);
         EXPECT_EQ(d.bovenmarge, g.d.bovenmarge);
     }
+}
+
+TEST(Kansboom, LayoutOfThePrintedPage)
+{
+    struct geval {
+        const char* naam;
+        tkansboommaten m;  // breedte, hoogte, regel, vak, tabel, stappen
+        int32_t boombreedte, boomhoogte, kolombreedte, linkermarge, bovenmarge;
+    };
+    // Nine tenths of the page, truncated; (boombreedte - stappen vak - tabel) / stappen; a twentieth.
+    const geval gevallen[] = {
+        // (2160 - 180 - 150) / 3 = 610.
+        {"A4 op 300 dpi", {2400, 3300, 0, 60, 150, 3}, 2160, 2970, 610, 120, 165},
+        // 900.9 and 899.1 down; 741 / 4 = 185.25; 50.05 and 49.95 down.
+        {"oneven", {1001, 999, 0, 37, 11, 4}, 900, 899, 185, 50, 49},
+        // Nine times the width passes 2^31 before the tenth is taken.
+        {"groot", {300000000, 250000000, 0, 0, 0, 1}, 270000000, 225000000, 270000000, 15000000, 12500000},
+        // Boxes wider than the tree: (90 - 100 - 21) / 2 = -15.5, toward zero.
+        {"te smal", {100, 100, 0, 50, 21, 2}, 90, 90, -15, 5, 5},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const tkansboomindeling d = berekenkansboomprintindeling(g.m);
+        EXPECT_EQ(std::make_tuple(d.boombreedte, d.boomhoogte, d.kolombreedte, d.linkermarge, d.bovenmarge),
+                  std::make_tuple(g.boombreedte, g.boomhoogte, g.kolombreedte, g.linkermarge, g.bovenmarge));
+        EXPECT_EQ(std::make_pair(d.tekenvlakbreedte, d.tekenvlakhoogte), std::make_pair(0, 0));
+    }
+    // The page: a half page is the left half; 600 dpi gives lines of 6, under 200 dpi of 1.
+    EXPECT_EQ(boomprintpagina(4960, 7015, 600, false), (tboomprintpagina{4960, 7015, 6}));
+    EXPECT_EQ(boomprintpagina(4960, 7015, 600, true), (tboomprintpagina{2480, 7015, 6}));
+    EXPECT_EQ(boomprintpagina(4961, 100, 199, true), (tboomprintpagina{2480, 100, 1}));
+    EXPECT_EQ(boomprintpagina(2480, 3508, 300, false), (tboomprintpagina{2480, 3508, 3}));
 }

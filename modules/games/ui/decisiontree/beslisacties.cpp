@@ -230,18 +230,13 @@ QImage TbeslisForm::uitvoerbeeld()
     tbeslisboom& b = beslisdocument();
     if (b.gewijzigd)
         tekenen();
-    int32_t minx = 1000, miny = 0, maxx = 0, maxy = 0;
-    b.uitvoergrenzen(minx, miny, maxy, maxx);
     TCanvas& c = tekenbitmap.Canvas();
-    const int32_t w = c.TextWidth("WW");
-    maxx += w;
-    maxy += w;
-    minx -= w;
-    const int32_t breedte = std::max(1, maxx - minx), hoogte = std::max(1, maxy - miny);
+    const TRect vlak = b.uitvoervlak(c.TextWidth("WW"));
+    const int32_t breedte = vlak.Width(), hoogte = vlak.Height();
     TBitmap plaatje(breedte, hoogte);
     plaatje.Canvas().Font = c.Font;
     const bool stappen = b.stappen;
-    b.teken(plaatje.Canvas(), -minx, -miny, breedte, hoogte,
+    b.teken(plaatje.Canvas(), -vlak.Left, -vlak.Top, breedte, hoogte,
             actiefprofiel ? std::max(1, actiefprofiel->selbol_lijndikte) : 1);
     b.stappen = stappen;
     QImage beeld = plaatje.Image();

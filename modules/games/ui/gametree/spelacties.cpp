@@ -587,17 +587,11 @@ void TgamesForm::SpeedButton1Click()
 QImage TgamesForm::uitvoerbeeld()
 {
     tgamesboom& b = *boom();
-    int32_t minx = 1000, miny = 1000, maxx = 0, maxy = 0;
-    b.wortel->omvang(minx, miny, maxy, maxx);
-    const int32_t w = b.wwbreedte;
-    maxx += w;
-    maxy += w;
-    minx -= w;
-    miny -= w;
-    const int32_t breedte = std::max(1, maxx - minx), hoogte = std::max(1, maxy - miny);
+    const TRect vlak = b.uitvoervlak();
+    const int32_t breedte = vlak.Width(), hoogte = vlak.Height();
     TBitmap plaatje(breedte, hoogte);
     plaatje.Canvas().Font = tekenbitmap.Canvas().Font;
-    b.teken(plaatje.Canvas(), -minx, -miny, breedte, hoogte,
+    b.teken(plaatje.Canvas(), -vlak.Left, -vlak.Top, breedte, hoogte,
             actiefprofiel ? std::max(1, actiefprofiel->selbol_lijndikte) : 1);
     QImage beeld = plaatje.Image();
     tekenen();
