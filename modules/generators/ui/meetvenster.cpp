@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QString>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "core/setup.h"
+#include "modules/gedeeld/ui/modulevenster.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/experimentscherm.h"
 
@@ -22,9 +22,7 @@ Tmeetvenster::Tmeetvenster(QWidget* ouder, const char* naam, const char* titel, 
       klok(simklok(timers.klok)),
       stopwatch(false, teller ? *teller : systeemteller())
 {
-    setObjectName(QString::fromLatin1(naam));
-    setWindowTitle(QString::fromUtf8(titel));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    zetmodulevenster(this, naam, titel);
 }
 
 Tmeetvenster::~Tmeetvenster()

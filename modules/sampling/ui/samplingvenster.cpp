@@ -1,20 +1,18 @@
 #include "modules/sampling/ui/samplingvenster.h"
 
-#include <QString>
 #include <QWidget>
 
 #include <utility>
 
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/modulevenster.h"
 #include "modules/gedeeld/ui/simkader.h"
 
 Tsamplingvenster::Tsamplingvenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
                                    std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder), loper(rij, simtimer(std::move(timer)), simklok(klok))
 {
-    setObjectName(QString::fromLatin1(naam));
-    setWindowTitle(QString::fromUtf8(titel));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    zetmodulevenster(this, naam, titel);
 }
 
 Tsamplingvenster::~Tsamplingvenster()
