@@ -2,18 +2,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLayout>
-#include <QToolButton>
 #include <QWidget>
 
 #include <utility>
 
 #include "core/indeling.h"
-#include "core/loper.h"
 #include "core/setup.h"
 #include "core/variabele.h"
 #include "datasheet/ui/overdracht.h"
-#include "modules/gedeeld/ui/simkader.h"
 #include "platform/canvas.h"
 #include "shell/base/overdracht.h"
 
@@ -43,30 +39,10 @@ void openanalysemenu(QWidget* ouder, tsetup& d, int groep1, int groep2, const ta
     openoverdracht(overdracht::analysemenu, w, "Overzicht resultaten");
 }
 
-std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*> experimentslotknoppen(QWidget* ouder,
-                                                                                        QLayout* balk)
-{
-    QToolButton* u =
-        simknop(ouder, balk, "BitBtn7", "Uitvoer naar printer, bestand of klembord", QStyle::SP_FileDialogDetailedView);
-    QToolButton* o = simknop(ouder, balk, "editorbutton", "Opdracht", QStyle::SP_FileDialogContentsView);
-    o->setCheckable(true);
-    QToolButton* h = simknop(ouder, balk, "infobutton", "Help", QStyle::SP_MessageBoxQuestion);
-    QToolButton* s = simknop(ouder, balk, "BitBtn8", "Sluiten", QStyle::SP_DialogCloseButton);
-    return {u, o, h, s};
-}
-
 void losresultaat(const tsetup* resultaat)
 {
     if (huidigesetup == resultaat)
         huidigesetup = nullptr;
-}
-
-void sluitexperiment(QObject* venster, ttikbron& timer1, ttikbron& timer2, const tsetup* resultaat)
-{
-    qApp->removeEventFilter(venster);
-    timer1.zetaan(false);
-    timer2.zetaan(false);
-    losresultaat(resultaat);
 }
 
 tsetup& neemresultaat(std::unique_ptr<tsetup>& resultaat, std::unique_ptr<tsetup> nieuw)

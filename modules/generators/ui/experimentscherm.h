@@ -1,21 +1,15 @@
 #pragma once
 // What the experiment windows (reaction time, metronome, memory) share in
 // their set-up.
-#include <QStyle>
-
 #include <functional>
 #include <memory>
-#include <tuple>
 
 class QEvent;
 class QKeyEvent;
-class QLayout;
 class QObject;
 class TBitmap;
 class TCanvas;
 struct tsetup;
-class ttikbron;
-class QToolButton;
 class QWidget;
 
 // The captions of the analysis menu over a timing experiment's results.
@@ -33,11 +27,6 @@ struct tanalysemenuteksten {
 // the grouping variables `groep1` and `groep2` that has two classes or more.
 void openanalysemenu(QWidget* ouder, tsetup& d, int groep1, int groep2, const tanalysemenuteksten& t);
 
-// The end of the metronome's and the reaction window's tool bar: output,
-// the assignment (a toggle), help and close.
-std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*> experimentslotknoppen(QWidget* ouder,
-                                                                                        QLayout* balk);
-
 // The space bar as the metronome's and the reaction window's key filter on
 // the application sees it: a press or release in `venster` (any of its
 // controls), else null.
@@ -49,9 +38,6 @@ bool experimentaanslag(const QKeyEvent* k);
 // A window's results stop being the current data set before they are
 // dropped or replaced.
 void losresultaat(const tsetup* resultaat);
-// What the metronome and reaction windows undo as they close: their key
-// filter on the application, both timers and their current results.
-void sluitexperiment(QObject* venster, ttikbron& timer1, ttikbron& timer2, const tsetup* resultaat);
 // Replaces the window's results with `nieuw` and returns them.
 tsetup& neemresultaat(std::unique_ptr<tsetup>& resultaat, std::unique_ptr<tsetup> nieuw);
 

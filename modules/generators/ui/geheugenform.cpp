@@ -31,6 +31,7 @@
 #include "datasheet/ui/overdracht.h"
 #include "datasheet/ui/vensterregister.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/modulevenster.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/geheugenwoorden.h"
 #include "modules/generators/ui/experimentscherm.h"
@@ -51,9 +52,7 @@ void ghmelding(const std::string& t) { TaalMessageDlg(t, "", mtCustom, mbOK); }
 Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     : TshoweditForm(ouder), Timer1(simtimer(std::move(timer1)))
 {
-    setObjectName(QStringLiteral("geheugenform"));
-    setWindowTitle(QStringLiteral("Memory"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    zetmodulevenster(this, "geheugenform", "Memory");
 
     auto* hoofd = new QVBoxLayout(this);
     hoofd->setContentsMargins(4, 2, 4, 4);

@@ -20,7 +20,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -56,20 +55,11 @@ QButtonGroup* mtradiogroep(QGroupBox* groep, const std::vector<std::string>& ite
 } // namespace
 
 Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
-    : TshoweditForm(ouder),
-      Timer1(simtimer(std::move(t.timer1))),
-      Timer2(simtimer(std::move(t.timer2))),
-      klok(simklok(t.klok)),
-      stopwatch(false, t.teller ? *t.teller : systeemteller()),
+    : Tmeetvenster(ouder, "metronoomform", "Metronoom", t, t.teller),
       toon(t.toon ? std::move(t.toon) : std::function<void(int, int)>(speeltoon)),
       beep(t.beep ? std::move(t.beep) : std::function<void()>(systeembeep))
 {
-    setObjectName(QStringLiteral("metronoomform"));
-    setWindowTitle(QStringLiteral("Metronoom"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(4, 2, 4, 4);
+    QVBoxLayout* hoofd = maakkolom();
     auto* balk = new QHBoxLayout;
     volgend = new QPushButton(QStringLiteral("Volgend spel"), this);
     volgend->setObjectName(QStringLiteral("volgend"));
@@ -82,7 +72,7 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
     }
     SpeedButton1 = simknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten", QStyle::SP_TrashIcon);
     SpeedButton1->setEnabled(false);
-    std::tie(BitBtn7, editorbutton, infobutton, BitBtn8) = experimentslotknoppen(this, balk);
+    maakslot(balk);
     balk->addStretch();
     hoofd->addLayout(balk);
 
@@ -213,16 +203,7 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
     qApp->installEventFilter(this);
 }
 
-Tmetronoomform::~Tmetronoomform()
-{
-    sluitexperiment(this, *Timer1, *Timer2, resultaat.get());
-}
-
-void Tmetronoomform::prepareform()
-{
-    zeteditorknoppen(editorbutton);
-    setWindowState(Qt::WindowMaximized);
-}
+Tmetronoomform::~Tmetronoomform() = default;
 
 int Tmetronoomform::tempokeuze() const { return LMDRadioGroup1->checkedId(); }
 int Tmetronoomform::metronoomstand() const { return LMDRadioGroup2->checkedId(); }

@@ -7,13 +7,12 @@
 #include <memory>
 
 #include "core/assen.h"
-#include "core/loper.h"
 #include "modules/gedeeld/ui/venstertimers.h"
 #include "modules/generators/metronoom.h"
 #include "modules/generators/stopwatch.h"
+#include "modules/generators/ui/meetvenster.h"
 #include "platform/canvas.h"
 #include "shell/base/modulestart.h"
-#include "shell/base/showeditform.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -35,12 +34,10 @@ struct tmetronoomtimers : ttweetimers {
     std::function<void()> beep;
 };
 
-class Tmetronoomform : public TshoweditForm {
+class Tmetronoomform : public Tmeetvenster {
 public:
     explicit Tmetronoomform(QWidget* ouder = nullptr, tmetronoomtimers timers = {});
     ~Tmetronoomform() override;
-
-    void prepareform();
 
     // The space bar; false when the press is not taken.
     bool tik();
@@ -84,13 +81,9 @@ public:
     int32_t sleepy = 0, sleepbpm = 0;
     int64_t laatsteslag = 0;
     tmetronoomtikken tikken;
-    std::unique_ptr<tsetup> resultaat;
     TBitmap beeld, vastbeeld;
     t_as as;
 
-    std::unique_ptr<ttikbron> Timer1, Timer2;
-    const tmsklok& klok;
-    TStopWatch stopwatch;
     std::function<void(int, int)> toon;
     std::function<void()> beep;
 
@@ -103,8 +96,7 @@ public:
     QLabel* muziekbestand = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *Button3 = nullptr;
     QPushButton *volgend = nullptr, *Stopbutton = nullptr;
-    QToolButton *SpeedButton1 = nullptr, *BitBtn7 = nullptr, *editorbutton = nullptr, *infobutton = nullptr,
-                *BitBtn8 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
     QWidget* PaintBox1 = nullptr;
     QLineEdit* Edit1 = nullptr;
 

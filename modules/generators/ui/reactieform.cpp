@@ -18,7 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/bestandsnamen.h"
@@ -47,28 +46,20 @@ QString rfq(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
-    : TshoweditForm(ouder),
-      Timer1(simtimer(std::move(t.timer1))),
-      Timer2(simtimer(std::move(t.timer2))),
-      klok(simklok(t.klok)),
-      stopwatch(false, t.teller ? *t.teller : systeemteller())
+    : Tmeetvenster(ouder, "reactieForm", "Simulaties", t, t.teller)
 {
-    setObjectName(QStringLiteral("reactieForm"));
-    setWindowTitle(QStringLiteral("Simulaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, reactiegeel);
     setPalette(pal);
     zaaitoeval();
 
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(4, 2, 4, 4);
+    QVBoxLayout* hoofd = maakkolom();
     auto* balk = new QHBoxLayout;
     SpeedButton1 = simknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten",
                                QStyle::SP_TrashIcon);
     SpeedButton4 = simknop(this, balk, "SpeedButton4", "Bewaren resultaat experiment", QStyle::SP_DialogSaveButton);
-    std::tie(BitBtn7, editorbutton, infobutton, BitBtn8) = experimentslotknoppen(this, balk);
+    maakslot(balk);
     titel = new QLabel(QStringLiteral("Reactiesnelheid"), this);
     QFont tf = titel->font();
     tf.setPointSize(tf.pointSize() + 6);
@@ -207,23 +198,13 @@ TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
     });
     connect(BitBtn8, &QToolButton::clicked, this, [this] { close(); });
 
+    // Timer1 is the wait.
     Timer1->zetinterval(100);
     Timer1->bijtik = [this] { Timer1Timer(); };
     // In place of an idle loop: a short timer while the stimulus is shown.
     Timer2->zetinterval(15);
     Timer2->bijtik = [this] { toonstraal(); };
     qApp->installEventFilter(this);
-}
-
-TreactieForm::~TreactieForm()
-{
-    sluitexperiment(this, *Timer1, *Timer2, resultaat.get());
-}
-
-void TreactieForm::prepareform()
-{
-    zeteditorknoppen(editorbutton);
-    setWindowState(Qt::WindowMaximized);
 }
 
 void TreactieForm::schikstage()

@@ -6,12 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/loper.h"
 #include "modules/gedeeld/ui/venstertimers.h"
 #include "modules/generators/reactie.h"
 #include "modules/generators/stopwatch.h"
+#include "modules/generators/ui/meetvenster.h"
 #include "shell/base/modulestart.h"
-#include "shell/base/showeditform.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,12 +29,9 @@ struct treactietimers : ttweetimers {
     const tteller* teller = nullptr;
 };
 
-class TreactieForm : public TshoweditForm {
+class TreactieForm : public Tmeetvenster {
 public:
     explicit TreactieForm(QWidget* ouder = nullptr, treactietimers timers = {});
-    ~TreactieForm() override;
-
-    void prepareform();
 
     void startsimuleren();
     void startvolgendeworp();
@@ -62,7 +58,6 @@ public:
     // State the tests read.
     std::vector<treactiescore> scores;
     treactiestatistiek stat;
-    std::unique_ptr<tsetup> resultaat;
     bool muisproef = false;
     bool wachten = false;
     bool getoond = false;
@@ -70,12 +65,6 @@ public:
     int32_t tikken = 0, wachttikken = 0;
     int32_t straal = 8, middenx = 0, middeny = 0;
     int64_t moment = 0;
-
-    // Timer1 the wait (100 ms); Timer2 redraws the disc and the clock while
-    // the stimulus is shown.
-    std::unique_ptr<ttikbron> Timer1, Timer2;
-    const tmsklok& klok;
-    TStopWatch stopwatch;
 
     QLabel* titel = nullptr;
     QGroupBox* GroupBox1 = nullptr;
@@ -90,8 +79,7 @@ public:
     QWidget* Panel2 = nullptr;
     QWidget* PaintBox1 = nullptr;
     QToolButton* bitbtn1 = nullptr;
-    QToolButton *SpeedButton1 = nullptr, *SpeedButton4 = nullptr, *BitBtn7 = nullptr, *editorbutton = nullptr,
-                *infobutton = nullptr, *BitBtn8 = nullptr;
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton4 = nullptr;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -25,7 +25,6 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/ui/samplingbediening.h"
@@ -113,13 +112,10 @@ QStackedWidget* s2notebook(QWidget* ouder, const char* naam, TRVSpinEdit*& gem, 
 } // namespace
 
 Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
-    : TshoweditForm(ouder),
-      loper(samplingloperrij(500, 100), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
-      Timer2(simlostimer(std::move(timers.timer2)))
+    : Tsamplingvenster(ouder, "sampling2form", "Steekproeven uit twee populaties", samplingloperrij(500, 100),
+                       std::move(timers.timer1), timers.klok),
+      Timer2(lostimer(std::move(timers.timer2)))
 {
-    setObjectName(QStringLiteral("sampling2form"));
-    setWindowTitle(QStringLiteral("Steekproeven uit twee populaties"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     QGridLayout* rooster = samplingrooster(this, 4);
     maakpopulaties(rooster);
     maaksteekproef(rooster);
@@ -140,12 +136,7 @@ Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
     setWindowState(Qt::WindowMaximized);
 }
 
-Tsampling2Form::~Tsampling2Form()
-{
-    ontkoppelloper(loper);
-    Timer2.bijtik = nullptr;
-    delete &Timer2;
-}
+Tsampling2Form::~Tsampling2Form() = default;
 
 tdistsampling& Tsampling2Form::doc()
 {

@@ -12,9 +12,9 @@
 #include "modules/gedeeld/ui/venstertimers.h"
 #include "modules/sampling/tweepopulaties.h"
 #include "modules/sampling/tweepopulatiestekening.h"
+#include "modules/sampling/ui/samplingvenster.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QCheckBox;
 class QComboBox;
@@ -33,13 +33,12 @@ inline constexpr int sampling2helpcontext = 1535;
 
 using tsampling2timers = ttweetimers;
 
-class Tsampling2Form : public TshoweditForm {
+class Tsampling2Form : public Tsamplingvenster {
 public:
     explicit Tsampling2Form(QWidget* ouder = nullptr, tsampling2timers timers = {});
     ~Tsampling2Form() override;
 
     ttweerun run;
-    tloper loper;
     ttikbron& Timer2;
 
     void prepareform();

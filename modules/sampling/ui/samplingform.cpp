@@ -31,7 +31,6 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/schuifgreep.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/distsampling.h"
@@ -137,14 +136,11 @@ QString sfgetal(int decimalen, ext x, bool leegbijontbrekend = true)
 } // namespace
 
 TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
-    : TshoweditForm(ouder),
-      loper(samplingloperrij(500, 100), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
-      Timer2(simlostimer(std::move(timers.timer2))),
-      Timer3(simlostimer(std::move(timers.timer3)))
+    : Tsamplingvenster(ouder, "samplingform", "Steekproevenverdeling", samplingloperrij(500, 100),
+                       std::move(timers.timer1), timers.klok),
+      Timer2(lostimer(std::move(timers.timer2))),
+      Timer3(lostimer(std::move(timers.timer3)))
 {
-    setObjectName(QStringLiteral("samplingform"));
-    setWindowTitle(QStringLiteral("Steekproevenverdeling"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     QGridLayout* rooster = samplingrooster(this, 3);
     maakpopulatie(this, rooster);
     maaksteekproef(this, rooster);
@@ -173,14 +169,7 @@ TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
     setWindowState(Qt::WindowMaximized);
 }
 
-TsamplingForm::~TsamplingForm()
-{
-    ontkoppelloper(loper);
-    Timer2.bijtik = nullptr;
-    Timer3.bijtik = nullptr;
-    delete &Timer2;
-    delete &Timer3;
-}
+TsamplingForm::~TsamplingForm() = default;
 
 tdistsampling& TsamplingForm::doc()
 {

@@ -14,9 +14,9 @@
 #include "modules/sampling/samplingrun.h"
 #include "modules/sampling/samplingformules.h"
 #include "modules/sampling/samplingtekening.h"
+#include "modules/sampling/ui/samplingvenster.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,13 +36,12 @@ inline constexpr int samplinghelpcontext = 1555;
 
 using tsamplingtimers = tdrietimers;
 
-class TsamplingForm : public TshoweditForm {
+class TsamplingForm : public Tsamplingvenster {
 public:
     explicit TsamplingForm(QWidget* ouder = nullptr, tsamplingtimers timers = {});
     ~TsamplingForm() override;
 
     tsamplingrun run;
-    tloper loper;
     ttikbron& Timer2;
     ttikbron& Timer3;
 

@@ -33,7 +33,6 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/plaatjes.h"
@@ -83,14 +82,11 @@ QString propformniveau(const char* tekst)
 } // namespace
 
 TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
-    : TshoweditForm(ouder),
-      loper(samplingloperrij(5000, 30), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
-      Timer2(simlostimer(std::move(timers.timer2))),
-      Timer3(simlostimer(std::move(timers.timer3)))
+    : Tsamplingvenster(ouder, "samplingpropform", "Steekproeven uit ja-nee populatie", samplingloperrij(5000, 30),
+                       std::move(timers.timer1), timers.klok),
+      Timer2(lostimer(std::move(timers.timer2))),
+      Timer3(lostimer(std::move(timers.timer3)))
 {
-    setObjectName(QStringLiteral("samplingpropform"));
-    setWindowTitle(QStringLiteral("Steekproeven uit ja-nee populatie"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
     setFont(f);
@@ -125,14 +121,7 @@ TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
     setWindowState(Qt::WindowMaximized);
 }
 
-TsamplingpropForm::~TsamplingpropForm()
-{
-    ontkoppelloper(loper);
-    Timer2.bijtik = nullptr;
-    Timer3.bijtik = nullptr;
-    delete &Timer2;
-    delete &Timer3;
-}
+TsamplingpropForm::~TsamplingpropForm() = default;
 
 void TsamplingpropForm::maakboven()
 {

@@ -12,9 +12,9 @@
 #include "modules/sampling/janeedocument.h"
 #include "modules/sampling/janeemodel.h"
 #include "modules/sampling/janeetekening.h"
+#include "modules/sampling/ui/samplingvenster.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QCheckBox;
 class QComboBox;
@@ -38,13 +38,12 @@ inline constexpr int samplingprophelpcontext = 1590;
 
 using tsamplingproptimers = tdrietimers;
 
-class TsamplingpropForm : public TshoweditForm {
+class TsamplingpropForm : public Tsamplingvenster {
 public:
     explicit TsamplingpropForm(QWidget* ouder = nullptr, tsamplingproptimers timers = {});
     ~TsamplingpropForm() override;
 
     tpropmodel model;
-    tloper loper;
     ttikbron& Timer2;
     ttikbron& Timer3;
     tbestandsdialoog OpenDialog1, SaveDialog1;

@@ -29,7 +29,6 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/bestandsdialogen.h"
@@ -59,14 +58,12 @@ std::string tekstvan(const QString& s) { return s.toStdString(); }
 } // namespace
 
 TtrouwForm::TtrouwForm(QWidget* ouder, std::unique_ptr<ttikbron> timer)
-    : TshoweditForm(ouder), loper(samplingloperrij(2000, 200), simtimer(std::move(timer)))
+    : Tsamplingvenster(ouder, "trouwform", "Betrouwbaarheidsintervallen", samplingloperrij(2000, 200),
+                       std::move(timer))
 {
-    setObjectName(QStringLiteral("trouwform"));
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(vensterletter);
     setFont(f);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setWindowTitle(QStringLiteral("Betrouwbaarheidsintervallen"));
 
     auto* hoofd = new QVBoxLayout(this);
     hoofd->setContentsMargins(0, 0, 0, 0);
@@ -117,10 +114,7 @@ TtrouwForm::TtrouwForm(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     setWindowState(Qt::WindowMaximized);
 }
 
-TtrouwForm::~TtrouwForm()
-{
-    ontkoppelloper(loper);
-}
+TtrouwForm::~TtrouwForm() = default;
 
 void TtrouwForm::maakbalk(QWidget* paneel)
 {

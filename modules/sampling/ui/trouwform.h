@@ -8,8 +8,8 @@
 #include "core/loper.h"
 #include "modules/sampling/trouw.h"
 #include "modules/sampling/trouwtekening.h"
+#include "modules/sampling/ui/samplingvenster.h"
 #include "platform/canvas.h"
-#include "shell/base/showeditform.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,14 +28,13 @@ class tloperbalk;
 
 inline constexpr int trouwhelpcontext = 140;
 
-class TtrouwForm : public TshoweditForm {
+class TtrouwForm : public Tsamplingvenster {
 public:
     // A timer for the runner; without one, a QTimer.
     explicit TtrouwForm(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr);
     ~TtrouwForm() override;
 
     ttrouwmodel model;
-    tloper loper;
 
     void prepareform();
     bool normaalpagina() const;

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QString>
 #include <QStyle>
 #include <QWidget>
 #include <QVBoxLayout>
@@ -14,6 +13,7 @@
 #include "platform/canvas.h"
 
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/ui/modulevenster.h"
 #include "modules/gedeeld/ui/simkader.h"
 
 void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teken)
@@ -27,9 +27,7 @@ void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teke
 
 Tsimvenster::Tsimvenster(QWidget* ouder, const char* naam, const char* titel) : TshoweditForm(ouder)
 {
-    setObjectName(QString::fromLatin1(naam));
-    setWindowTitle(QString::fromUtf8(titel));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    zetmodulevenster(this, naam, titel);
 }
 
 Tsimvenster::tsimkop Tsimvenster::maakkop(const char* titel, int ruimte)
