@@ -11,27 +11,13 @@
 
 #include <array>
 
+#include "bench/benchvenster.h"
 #include "core/toeval.h"
 #include "modules/simulations/monopoly.h"
 #include "modules/simulations/monopolybord.h"
 #include "modules/simulations/ui/monopolyform.h"
 
 namespace {
-
-class benchtimer : public ttikbron {
-public:
-    int32_t ms = 0;
-    bool loopt = false;
-    void zetinterval(int32_t m) override { ms = m; }
-    int32_t interval() const override { return ms; }
-    void zetaan(bool a) override { loopt = a; }
-    bool aan() const override { return loopt; }
-    void tik()
-    {
-        if (loopt && bijtik)
-            bijtik();
-    }
-};
 
 void BM_MonopolyWorpen(benchmark::State& state)
 {
