@@ -192,7 +192,9 @@ void tmonopoly::landop(int32_t vak)
 template <bool teken>
 bool tmonopoly::trekkaart(int32_t& teller, const int8_t* op, const tmonopolykaart* kaarten)
 {
-    teller = teller % monopolykaarten + 1;
+    // Unsigned: the cycle never holds a negative place, and the remainder
+    // is then one mask.
+    teller = static_cast<int32_t>(static_cast<uint32_t>(teller) % monopolykaarten) + 1;
     const int32_t kaart = op[teller];
     const tmonopolykaart& k = kaarten[kaart];
     const int32_t oud = positie;
@@ -235,9 +237,9 @@ template <bool teken>
 }
 
 template <bool teken>
-tmonopoly::tworp tmonopoly::worpmet(int32_t d1, int32_t d2)
+void tmonopoly::worpmet(int32_t d1, int32_t d2)
 {
-    tworp w;
+    tworp& w = laatste_;
     w.d1 = d1;
     w.d2 = d2;
     w.van = positie;
@@ -248,6 +250,8 @@ tmonopoly::tworp tmonopoly::worpmet(int32_t d1, int32_t d2)
             pad.push_back(positie);
         }
         melding = "";
+    } else {
+        pad.clear();
     }
     beurten += w.nieuwebeurt;
     ++worpen;
@@ -265,31 +269,34 @@ tmonopoly::tworp tmonopoly::worpmet(int32_t d1, int32_t d2)
     } else if ((monopoly_bijzondersom >> som) & 1u) {
         bijzondervak<teken>();
     }
-    if constexpr (!teken)
-        pad.clear();
-    return w;
 }
 
-tmonopoly::tworp tmonopoly::volgendestap(bool teken)
+void tmonopoly::getekendeworp()
 {
-    if (teken) {
-        const int32_t d1 = 1 + static_cast<int32_t>(trekgeheel(6));
-        const int32_t d2 = 1 + static_cast<int32_t>(trekgeheel(6));
-        return worpmet<true>(d1, d2);
-    }
+    const int32_t d1 = 1 + static_cast<int32_t>(trekgeheel(6));
+    const int32_t d2 = 1 + static_cast<int32_t>(trekgeheel(6));
+    worpmet<true>(d1, d2);
+}
+
+void tmonopoly::snelleworp()
+{
     // The dice of two calls of trekgeheel(6), both seeds from the one before,
     // so that the test for a special square waits as little as it can: that
     // branch goes wrong on every fifth throw of a fast run.
     const uint32_t z1 = volgendzaad(randseed);
     const uint32_t z2 = tweedezaad(randseed);
     randseed = z2;
-    return worpmet<false>(1 + static_cast<int32_t>(geheeluitzaad(z1, 6)),
+    worpmet<false>(1 + static_cast<int32_t>(geheeluitzaad(z1, 6)),
                           1 + static_cast<int32_t>(geheeluitzaad(z2, 6)));
 }
 
 tmonopoly::tworp tmonopoly::worp(int32_t d1, int32_t d2, bool teken)
 {
-    return teken ? worpmet<true>(d1, d2) : worpmet<false>(d1, d2);
+    if (teken)
+        worpmet<true>(d1, d2);
+    else
+        worpmet<false>(d1, d2);
+    return laatste_;
 }
 
 std::string tmonopoly::tallytekst(int32_t vak, bool percentages) const

@@ -56,7 +56,14 @@ public:
         bool nieuwebeurt = false;   // the throw began a turn (its path restarted)
     };
     // One throw of two dice from the program's generator.
-    tworp volgendestap(bool teken);
+    tworp volgendestap(bool teken)
+    {
+        if (teken)
+            getekendeworp();
+        else
+            snelleworp();
+        return laatste_;
+    }
     // One throw with the given dice (tests set them).
     tworp worp(int32_t d1, int32_t d2, bool teken);
 
@@ -73,10 +80,16 @@ private:
     std::array<int8_t, monopolykaarten + 1> kansop_{0, 1, 2, 3, 4, 5, 6, 7};
     std::array<int8_t, monopolykaarten + 1> fondsop_{0, 1, 2, 3};
 
+    // The last throw, kept here rather than returned, so a fast run that
+    // drops it packs no registers and the throw can end in a jump.
+    tworp laatste_;
+
+    void getekendeworp();
+    void snelleworp();
     // One throw; the undrawn one is compiled without the path and the tests
     // of teken, as a fast run makes thousands a tick.
     template <bool teken>
-    tworp worpmet(int32_t d1, int32_t d2);
+    void worpmet(int32_t d1, int32_t d2);
     template <bool teken>
     bool trekkaart(int32_t& teller, const int8_t* op, const tmonopolykaart* kaarten);
     template <bool teken>
