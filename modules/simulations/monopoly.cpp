@@ -301,6 +301,9 @@ void tmonopoly::worpmet(int32_t d1, int32_t d2)
     w.d2 = d2;
     w.van = positie;
     w.nieuwebeurt = dubbel == 0;
+    // Counted before clear(), whose test keeps it apart from beurten: side
+    // by side the compiler adds the two as one vector, at a higher cost.
+    ++worpen;
     if constexpr (teken) {
         if (w.nieuwebeurt) {
             pad.clear();
@@ -311,7 +314,6 @@ void tmonopoly::worpmet(int32_t d1, int32_t d2)
         pad.clear();
     }
     beurten += w.nieuwebeurt;
-    ++worpen;
     const int32_t som = positie + d1 + d2;
     langsstart += som > monopolyvakken - 1;
     landop<teken>(som >= monopolyvakken ? som - monopolyvakken : som);
