@@ -1,6 +1,7 @@
 // The board-visit window at "Snel":
 // - 1000 undrawn throws of the model beside a plain loop of the same dice
-//   moving a token and counting visits (the aim is at most twice its time);
+//   moving a token and counting visits (the aim is at most twice its time),
+//   and 100 000 of each, to show how the cost grows;
 // - one full board redraw at the size of a maximised window on a 1366 x 768
 //   screen (the aim is at most 16 ms), and one tick of the window with its
 //   catch-up and redraw.
@@ -10,6 +11,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <cstdint>
 
 #include "bench/benchvenster.h"
 #include "core/toeval.h"
@@ -25,8 +27,9 @@ void BM_MonopolyWorpen(benchmark::State& state)
     tmonopoly m;
     m.init();
     m.start();
+    const int64_t n = state.range(0);
     for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i)
+        for (int64_t i = 0; i < n; ++i)
             m.volgendestap(false);
         benchmark::DoNotOptimize(m.posities);
     }
@@ -37,8 +40,9 @@ void BM_DobbelLus(benchmark::State& state)
     randseed = 12345;
     std::array<int32_t, 40> bezoeken{};
     int32_t positie = 0;
+    const int64_t n = state.range(0);
     for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) {
+        for (int64_t i = 0; i < n; ++i) {
             const int32_t d1 = 1 + static_cast<int32_t>(trekgeheel(6));
             const int32_t d2 = 1 + static_cast<int32_t>(trekgeheel(6));
             positie = (positie + d1 + d2) % 40;
@@ -85,8 +89,8 @@ void BM_MonopolySnelTik(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_MonopolyWorpen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DobbelLus)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonopolyWorpen)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DobbelLus)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonopolyBordTekenen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonopolySnelTik)->Unit(benchmark::kMillisecond);
 

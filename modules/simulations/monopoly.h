@@ -39,6 +39,8 @@ public:
     // undrawn one.
     std::vector<int32_t> pad;
 
+    // The move cards at the first places of each cycle.
+    tmonopoly();
     // Shuffles both decks and restarts their cycles.
     void init();
     // The places in the cycle of the decks' move cards, in the order of
@@ -56,7 +58,14 @@ public:
         bool nieuwebeurt = false;   // the throw began a turn (its path restarted)
     };
     // One throw of two dice from the program's generator.
-    tworp volgendestap(bool teken);
+    tworp volgendestap(bool teken)
+    {
+        if (teken)
+            getekendeworp();
+        else
+            snelleworp();
+        return laatste_;
+    }
     // One throw with the given dice (tests set them).
     tworp worp(int32_t d1, int32_t d2, bool teken);
 
@@ -69,18 +78,26 @@ public:
 private:
     std::array<int32_t, 7> kansplaatsen_{1, 2, 3, 4, 5, 6, 7};
     std::array<int32_t, 3> fondsplaatsen_{1, 2, 3};
-    // The card at each place of the cycle (0: none), so a draw is one look-up.
-    std::array<int8_t, monopolykaarten + 1> kansop_{0, 1, 2, 3, 4, 5, 6, 7};
-    std::array<int8_t, monopolykaarten + 1> fondsop_{0, 1, 2, 3};
+    // The card at each place of the Kans, the Fonds and the jail square's
+    // cycle, so a draw is one look-up (set by zetkaarten).
+    std::array<int8_t, 3 * (monopolykaarten + 1)> kaartop_{};
+    int32_t gevangenisteller_ = 0;  // the jail square's cycle, of one card
 
+    // The last throw, kept here rather than returned, so a fast run that
+    // drops it packs no registers and the throw can end in a jump.
+    tworp laatste_;
+
+    void getekendeworp();
+    void snelleworp();
     // One throw; the undrawn one is compiled without the path and the tests
     // of teken, as a fast run makes thousands a tick.
     template <bool teken>
-    tworp worpmet(int32_t d1, int32_t d2);
+    void worpmet(int32_t d1, int32_t d2);
     template <bool teken>
-    bool trekkaart(int32_t& teller, const int8_t* op, const tmonopolykaart* kaarten);
+    bool trekkaart(int32_t& teller, const int8_t* op);
     template <bool teken>
     void bijzondervak();
+    void snelbijzondervak();
     template <bool teken>
     void landop(int32_t vak);
 };

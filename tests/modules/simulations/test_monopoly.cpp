@@ -262,3 +262,49 @@ TEST(Monopoly, GetekendeEnOngetekendeWorpenTellenGelijk)
     EXPECT_GT(a.posities, a.worpen);  // cards and jail moved the token
     EXPECT_TRUE(b.pad.empty());
 }
+
+TEST(Monopoly, OngetekendeWorpSpeeltDezelfdeKetens)
+{
+    // The chains of one throw, drawn and undrawn alike: Kans "drie plaatsen
+    // terug" from 36 onto Fonds 33, with a Fonds card that stays (a second
+    // Fonds draw follows) or one that sends the token to AF.
+    struct geval {
+        std::array<int32_t, 3> fonds;
+        int32_t positie, fondsteller, posities, langsstart;
+        const char* melding;
+    };
+    const geval gevallen[] = {
+        {{0, 0, 0}, 33, 2, 2, 0, "Kans: Ga drie plaatsen terug"},
+        {{1, 0, 0}, 0, 1, 3, 1, "Fonds: Ga verder naar AF"},
+        {{2, 0, 0}, 0, 2, 3, 1, "Fonds: Ga verder naar AF"},
+    };
+    for (const bool teken : {false, true})
+        for (const geval& g : gevallen) {
+            tmonopoly m = monopoly_bord({0, 0, 0, 0, 1, 0, 0}, g.fonds);
+            m.positie = 31;
+            m.worp(2, 3, teken);
+            EXPECT_EQ(m.positie, g.positie) << teken << " " << g.fonds[0];
+            EXPECT_EQ(m.kansteller, 1);
+            EXPECT_EQ(m.fondsteller, g.fondsteller) << teken << " " << g.fonds[0];
+            EXPECT_EQ(m.posities, g.posities) << teken << " " << g.fonds[0];
+            EXPECT_EQ(m.bezoeken[33], 1);
+            EXPECT_EQ(m.langsstart, g.langsstart);
+            EXPECT_STREQ(m.melding, g.melding);
+        }
+
+    // A model as constructed holds the move cards at the first places, and
+    // an undrawn landing on "Naar de gevangenis" leaves the last message.
+    tmonopoly n;
+    n.positie = 4;
+    n.worp(1, 2, false);  // Kans 7, card 1
+    EXPECT_EQ(n.positie, 24);
+    n.positie = 25;
+    n.worp(2, 3, false);  // 30
+    EXPECT_EQ(n.positie, 10);
+    EXPECT_EQ(n.bezoeken[10], 1);
+    EXPECT_STREQ(n.melding, "Kans: Ga verder naar Heerestraat");
+    n.positie = 15;
+    n.worp(1, 1, false);  // Fonds 17, card 1
+    EXPECT_EQ(n.positie, 0);
+    EXPECT_EQ(n.posities, 6);
+}
