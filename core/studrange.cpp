@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/vars.h"
 
@@ -224,10 +225,28 @@ constexpr int srDrietal[4][3] = {{0, 7, 15}, {0, 4, 8}, {4, 8, 12}, {8, 12, 15}}
 // The nodes of the coarse test, which srMars evaluates first.
 constexpr const int (&srVoorafPunten)[3] = srDrietal[0];
 
+// The logarithms of a panel's values, each taken once: the shape tests and
+// the slope at the end share nodes.
 template <class T>
-T srKromming(const T* xs, const T* waarden, T breedte, bool fijn)
+struct srPanelLogs {
+    const T* waarden;
+    T lg[srGLPunten];
+    uint32_t bekend = 0;
+    T operator()(int i)
+    {
+        if (!(bekend >> i & 1u)) {
+            lg[i] = srLog(waarden[i]);
+            bekend |= 1u << i;
+        }
+        return lg[i];
+    }
+};
+
+template <class T>
+T srKromming(const T* xs, srPanelLogs<T>& logs, T breedte, bool fijn)
 {
     const auto& drietal = srDrietal;
+    const T* waarden = logs.waarden;
     T grootste = 0;
     for (int t = 0; t < (fijn ? 4 : 1); ++t) {
         const auto& d = drietal[t];
@@ -235,7 +254,8 @@ T srKromming(const T* xs, const T* waarden, T breedte, bool fijn)
         if (!(f0 > 0 && f1 > 0 && f2 > 0))
             continue;
         const T x0 = xs[d[0]], x1 = xs[d[1]], x2 = xs[d[2]];
-        const T dd = 2 * ((srLog(f2) - srLog(f1)) / (x2 - x1) - (srLog(f1) - srLog(f0)) / (x1 - x0)) / (x2 - x0);
+        const T l0 = logs(d[0]), l1 = logs(d[1]), l2 = logs(d[2]);
+        const T dd = 2 * ((l2 - l1) / (x2 - x1) - (l1 - l0) / (x1 - x0)) / (x2 - x0);
         grootste = std::max(grootste, std::fabs(dd));
     }
     return grootste * breedte * breedte / 4;
@@ -253,11 +273,13 @@ T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool vooraf, bool& 
 {
     T som = 0, pos = a;
     T waarden[srGLPunten], xs[srGLPunten];
+    srPanelLogs<T> logs{waarden, {}, 0};
     for (int k = 0; k < srMaxPanelen; ++k) {
         T breedte = h, laag = pos, deel = 0, vmax = 0;
         bool laatste = false;
         for (;;) {
             laatste = false;
+            logs.bekend = 0;
             if (dir > 0 && pos + breedte >= lim) {
                 breedte = lim - pos;
                 laatste = true;
@@ -278,13 +300,19 @@ T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool vooraf, bool& 
                 waarden[i] = f(xs[i]);
             if (vooraf && breedte >= T(1e-9)) {
                 T v3max = 0, v3min = INFINITY;
+                int i3max = 0, i3min = 0;
                 for (const int i : srVoorafPunten) {
-                    v3max = std::max(v3max, waarden[i]);
-                    if (waarden[i] > 0)
-                        v3min = std::min(v3min, waarden[i]);
+                    if (v3max < waarden[i]) {
+                        v3max = waarden[i];
+                        i3max = i;
+                    }
+                    if (waarden[i] > 0 && waarden[i] < v3min) {
+                        v3min = waarden[i];
+                        i3min = i;
+                    }
                 }
-                if (v3max > 0 && (srLog(v3max) - srLog(v3min) > T(srMaxVariatie) ||
-                                  srKromming(xs, waarden, breedte, false) > T(srMaxKromming))) {
+                if (v3max > 0 && (logs(i3max) - logs(i3min) > T(srMaxVariatie) ||
+                                  srKromming(xs, logs, breedte, false) > T(srMaxKromming))) {
                     breedte /= 2;
                     continue;
                 }
@@ -293,18 +321,24 @@ T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool vooraf, bool& 
                 if (i != srVoorafPunten[0] && i != srVoorafPunten[1] && i != srVoorafPunten[2])
                     waarden[i] = f(xs[i]);
             T vmin = INFINITY;
+            int imax = 0, imin = 0;
             deel = 0;
             vmax = 0;
             for (int i = 0; i < srGLPunten; ++i) {
                 deel += srGL<T>.w[i] * waarden[i];
-                vmax = std::max(vmax, waarden[i]);
-                if (waarden[i] > 0)
-                    vmin = std::min(vmin, waarden[i]);
+                if (vmax < waarden[i]) {
+                    vmax = waarden[i];
+                    imax = i;
+                }
+                if (waarden[i] > 0 && waarden[i] < vmin) {
+                    vmin = waarden[i];
+                    imin = i;
+                }
             }
             deel *= breedte / 2;
             if (!(vmax > 0) || breedte < T(1e-9))
                 break;
-            if (srLog(vmax) - srLog(vmin) <= T(srMaxVariatie) && srKromming(xs, waarden, breedte, fijn) <= T(srMaxKromming))
+            if (logs(imax) - logs(imin) <= T(srMaxVariatie) && srKromming(xs, logs, breedte, fijn) <= T(srMaxKromming))
                 break;
             breedte /= 2;
         }
@@ -316,7 +350,7 @@ T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool vooraf, bool& 
         const int i1 = dir > 0 ? 0 : srGLPunten - 1, i2 = dir > 0 ? 1 : srGLPunten - 2;
         T helling = -INFINITY; // of log f in the marching direction
         if (waarden[i1] > 0 && waarden[i2] > 0)
-            helling = (srLog(waarden[i1]) - srLog(waarden[i2])) / std::fabs(xs[i1] - xs[i2]);
+            helling = (logs(i1) - logs(i2)) / std::fabs(xs[i1] - xs[i2]);
         if (helling < 0 && waarden[i1] / -helling <= T(srStaartTol) * (som + basis))
             return som;
         h = 2 * breedte;
