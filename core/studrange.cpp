@@ -373,8 +373,6 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
     if (!(w > 0))
         return boven ? 1 : 0;
     const ext c = w / 2, n = r - 1;
-    const ext g = std::erf(c * srWortelHalf);
-    const ext gr = m.machtl(g) * g;
     const double wd = static_cast<double>(w);
     // The march too runs in double: its 16-point sums of a double integrand
     // lose nothing the 1e-15 of the integrand leaves.
@@ -388,6 +386,8 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
         return dz * m.macht(a - d);
     };
     if (!boven) {
+        const ext g = std::erf(c * srWortelHalf);
+        const ext gr = m.machtl(g) * g;
         // Falls from c like exp(-c y - kappa y^2 / 2).
         const ext kappa = g > 0 ? 1 + n * w * srDichtheid(c) / g : r;
         ext schaal = 1 / std::sqrt(kappa);
@@ -468,7 +468,13 @@ ext srStaart(ext q, ext v, ext r, bool boven, bool& klaar)
         breedte = d2 < 0 ? 1 / std::sqrt(-d2) : s0;
         stap = breedte / 10;
     }
-    auto f = [&](ext u) { return std::exp(logdichtheid(u)) * srBinnen(q * std::exp(u), r, m, boven, klaar); };
+    // Both exponentials in double: the inner integral runs in double, and
+    // the density's relative error of 1e-16 times its logarithm stays far
+    // below the 1e-13 the march aims at.
+    auto f = [&](ext u) {
+        const ext dichtheid = static_cast<ext>(std::exp(static_cast<double>(logdichtheid(u))));
+        return dichtheid * srBinnen(q * static_cast<ext>(std::exp(static_cast<double>(u))), r, m, boven, klaar);
+    };
     const ext op = srMars<ext>(f, top, breedte, +1, 0, INFINITY, true, true, klaar);
     return op + srMars<ext>(f, top, breedte, -1, op, -60, true, true, klaar);
 }
