@@ -242,6 +242,24 @@ struct srPanelLogs {
     }
 };
 
+// The largest of a panel's values and the smallest positive one, with their nodes.
+template <class T>
+struct srUitersten {
+    T vmax = 0, vmin = INFINITY;
+    int imax = 0, imin = 0;
+    void neem(T v, int i)
+    {
+        if (vmax < v) {
+            vmax = v;
+            imax = i;
+        }
+        if (v > 0 && v < vmin) {
+            vmin = v;
+            imin = i;
+        }
+    }
+};
+
 template <class T>
 T srKromming(const T* xs, srPanelLogs<T>& logs, T breedte, bool fijn)
 {
@@ -299,20 +317,11 @@ T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool vooraf, bool& 
             for (const int i : srVoorafPunten)
                 waarden[i] = f(xs[i]);
             if (vooraf && breedte >= T(1e-9)) {
-                T v3max = 0, v3min = INFINITY;
-                int i3max = 0, i3min = 0;
-                for (const int i : srVoorafPunten) {
-                    if (v3max < waarden[i]) {
-                        v3max = waarden[i];
-                        i3max = i;
-                    }
-                    if (waarden[i] > 0 && waarden[i] < v3min) {
-                        v3min = waarden[i];
-                        i3min = i;
-                    }
-                }
-                if (v3max > 0 && (logs(i3max) - logs(i3min) > T(srMaxVariatie) ||
-                                  srKromming(xs, logs, breedte, false) > T(srMaxKromming))) {
+                srUitersten<T> drie;
+                for (const int i : srVoorafPunten)
+                    drie.neem(waarden[i], i);
+                if (drie.vmax > 0 && (logs(drie.imax) - logs(drie.imin) > T(srMaxVariatie) ||
+                                      srKromming(xs, logs, breedte, false) > T(srMaxKromming))) {
                     breedte /= 2;
                     continue;
                 }
@@ -320,25 +329,18 @@ T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool vooraf, bool& 
             for (int i = 0; i < srGLPunten; ++i)
                 if (i != srVoorafPunten[0] && i != srVoorafPunten[1] && i != srVoorafPunten[2])
                     waarden[i] = f(xs[i]);
-            T vmin = INFINITY;
-            int imax = 0, imin = 0;
+            srUitersten<T> alle;
             deel = 0;
-            vmax = 0;
             for (int i = 0; i < srGLPunten; ++i) {
                 deel += srGL<T>.w[i] * waarden[i];
-                if (vmax < waarden[i]) {
-                    vmax = waarden[i];
-                    imax = i;
-                }
-                if (waarden[i] > 0 && waarden[i] < vmin) {
-                    vmin = waarden[i];
-                    imin = i;
-                }
+                alle.neem(waarden[i], i);
             }
+            vmax = alle.vmax;
             deel *= breedte / 2;
             if (!(vmax > 0) || breedte < T(1e-9))
                 break;
-            if (logs(imax) - logs(imin) <= T(srMaxVariatie) && srKromming(xs, logs, breedte, fijn) <= T(srMaxKromming))
+            if (logs(alle.imax) - logs(alle.imin) <= T(srMaxVariatie) &&
+                srKromming(xs, logs, breedte, fijn) <= T(srMaxKromming))
                 break;
             breedte /= 2;
         }
