@@ -12,7 +12,6 @@
 
 #include "core/celschrijver.h"
 #include "core/setup.h"
-#include "core/toeval.h"
 #include "modules/generators/spinner.h"
 
 // The kinds of spinner (pages of the window) and the distributions.
