@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/vars.h"
 
@@ -224,10 +225,46 @@ constexpr int srDrietal[4][3] = {{0, 7, 15}, {0, 4, 8}, {4, 8, 12}, {8, 12, 15}}
 // The nodes of the coarse test, which srMars evaluates first.
 constexpr const int (&srVoorafPunten)[3] = srDrietal[0];
 
+// The logarithms of a panel's values, each taken once: the shape tests and
+// the slope at the end share nodes.
 template <class T>
-T srKromming(const T* xs, const T* waarden, T breedte, bool fijn)
+struct srPanelLogs {
+    const T* waarden;
+    T lg[srGLPunten];
+    uint32_t bekend = 0;
+    T operator()(int i)
+    {
+        if (!(bekend >> i & 1u)) {
+            lg[i] = srLog(waarden[i]);
+            bekend |= 1u << i;
+        }
+        return lg[i];
+    }
+};
+
+// The largest of a panel's values and the smallest positive one, with their nodes.
+template <class T>
+struct srUitersten {
+    T vmax = 0, vmin = INFINITY;
+    int imax = 0, imin = 0;
+    void neem(T v, int i)
+    {
+        if (vmax < v) {
+            vmax = v;
+            imax = i;
+        }
+        if (v > 0 && v < vmin) {
+            vmin = v;
+            imin = i;
+        }
+    }
+};
+
+template <class T>
+T srKromming(const T* xs, srPanelLogs<T>& logs, T breedte, bool fijn)
 {
     const auto& drietal = srDrietal;
+    const T* waarden = logs.waarden;
     T grootste = 0;
     for (int t = 0; t < (fijn ? 4 : 1); ++t) {
         const auto& d = drietal[t];
@@ -235,7 +272,8 @@ T srKromming(const T* xs, const T* waarden, T breedte, bool fijn)
         if (!(f0 > 0 && f1 > 0 && f2 > 0))
             continue;
         const T x0 = xs[d[0]], x1 = xs[d[1]], x2 = xs[d[2]];
-        const T dd = 2 * ((srLog(f2) - srLog(f1)) / (x2 - x1) - (srLog(f1) - srLog(f0)) / (x1 - x0)) / (x2 - x0);
+        const T l0 = logs(d[0]), l1 = logs(d[1]), l2 = logs(d[2]);
+        const T dd = 2 * ((l2 - l1) / (x2 - x1) - (l1 - l0) / (x1 - x0)) / (x2 - x0);
         grootste = std::max(grootste, std::fabs(dd));
     }
     return grootste * breedte * breedte / 4;
@@ -253,11 +291,13 @@ T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool vooraf, bool& 
 {
     T som = 0, pos = a;
     T waarden[srGLPunten], xs[srGLPunten];
+    srPanelLogs<T> logs{waarden, {}, 0};
     for (int k = 0; k < srMaxPanelen; ++k) {
         T breedte = h, laag = pos, deel = 0, vmax = 0;
         bool laatste = false;
         for (;;) {
             laatste = false;
+            logs.bekend = 0;
             if (dir > 0 && pos + breedte >= lim) {
                 breedte = lim - pos;
                 laatste = true;
@@ -277,14 +317,11 @@ T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool vooraf, bool& 
             for (const int i : srVoorafPunten)
                 waarden[i] = f(xs[i]);
             if (vooraf && breedte >= T(1e-9)) {
-                T v3max = 0, v3min = INFINITY;
-                for (const int i : srVoorafPunten) {
-                    v3max = std::max(v3max, waarden[i]);
-                    if (waarden[i] > 0)
-                        v3min = std::min(v3min, waarden[i]);
-                }
-                if (v3max > 0 && (srLog(v3max) - srLog(v3min) > T(srMaxVariatie) ||
-                                  srKromming(xs, waarden, breedte, false) > T(srMaxKromming))) {
+                srUitersten<T> drie;
+                for (const int i : srVoorafPunten)
+                    drie.neem(waarden[i], i);
+                if (drie.vmax > 0 && (logs(drie.imax) - logs(drie.imin) > T(srMaxVariatie) ||
+                                      srKromming(xs, logs, breedte, false) > T(srMaxKromming))) {
                     breedte /= 2;
                     continue;
                 }
@@ -292,19 +329,18 @@ T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool vooraf, bool& 
             for (int i = 0; i < srGLPunten; ++i)
                 if (i != srVoorafPunten[0] && i != srVoorafPunten[1] && i != srVoorafPunten[2])
                     waarden[i] = f(xs[i]);
-            T vmin = INFINITY;
+            srUitersten<T> alle;
             deel = 0;
-            vmax = 0;
             for (int i = 0; i < srGLPunten; ++i) {
                 deel += srGL<T>.w[i] * waarden[i];
-                vmax = std::max(vmax, waarden[i]);
-                if (waarden[i] > 0)
-                    vmin = std::min(vmin, waarden[i]);
+                alle.neem(waarden[i], i);
             }
+            vmax = alle.vmax;
             deel *= breedte / 2;
             if (!(vmax > 0) || breedte < T(1e-9))
                 break;
-            if (srLog(vmax) - srLog(vmin) <= T(srMaxVariatie) && srKromming(xs, waarden, breedte, fijn) <= T(srMaxKromming))
+            if (logs(alle.imax) - logs(alle.imin) <= T(srMaxVariatie) &&
+                srKromming(xs, logs, breedte, fijn) <= T(srMaxKromming))
                 break;
             breedte /= 2;
         }
@@ -316,7 +352,7 @@ T srMars(F& f, T a, T h, int dir, T basis, T lim, bool fijn, bool vooraf, bool& 
         const int i1 = dir > 0 ? 0 : srGLPunten - 1, i2 = dir > 0 ? 1 : srGLPunten - 2;
         T helling = -INFINITY; // of log f in the marching direction
         if (waarden[i1] > 0 && waarden[i2] > 0)
-            helling = (srLog(waarden[i1]) - srLog(waarden[i2])) / std::fabs(xs[i1] - xs[i2]);
+            helling = (logs(i1) - logs(i2)) / std::fabs(xs[i1] - xs[i2]);
         if (helling < 0 && waarden[i1] / -helling <= T(srStaartTol) * (som + basis))
             return som;
         h = 2 * breedte;
@@ -339,8 +375,6 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
     if (!(w > 0))
         return boven ? 1 : 0;
     const ext c = w / 2, n = r - 1;
-    const ext g = std::erf(c * srWortelHalf);
-    const ext gr = m.machtl(g) * g;
     const double wd = static_cast<double>(w);
     // The march too runs in double: its 16-point sums of a double integrand
     // lose nothing the 1e-15 of the integrand leaves.
@@ -354,6 +388,8 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
         return dz * m.macht(a - d);
     };
     if (!boven) {
+        const ext g = std::erf(c * srWortelHalf);
+        const ext gr = m.machtl(g) * g;
         // Falls from c like exp(-c y - kappa y^2 / 2).
         const ext kappa = g > 0 ? 1 + n * w * srDichtheid(c) / g : r;
         ext schaal = 1 / std::sqrt(kappa);
@@ -434,7 +470,13 @@ ext srStaart(ext q, ext v, ext r, bool boven, bool& klaar)
         breedte = d2 < 0 ? 1 / std::sqrt(-d2) : s0;
         stap = breedte / 10;
     }
-    auto f = [&](ext u) { return std::exp(logdichtheid(u)) * srBinnen(q * std::exp(u), r, m, boven, klaar); };
+    // Both exponentials in double: the inner integral runs in double, and
+    // the density's relative error of 1e-16 times its logarithm stays far
+    // below the 1e-13 the march aims at.
+    auto f = [&](ext u) {
+        const ext dichtheid = static_cast<ext>(std::exp(static_cast<double>(logdichtheid(u))));
+        return dichtheid * srBinnen(q * static_cast<ext>(std::exp(static_cast<double>(u))), r, m, boven, klaar);
+    };
     const ext op = srMars<ext>(f, top, breedte, +1, 0, INFINITY, true, true, klaar);
     return op + srMars<ext>(f, top, breedte, -1, op, -60, true, true, klaar);
 }

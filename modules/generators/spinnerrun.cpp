@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/celschrijver.h"
 #include "core/numbertext.h"
@@ -35,6 +36,29 @@ std::string spinnerkleurnaam(int32_t kleur)
 }
 
 namespace {
+
+// doel := a * 2^macht, negated when negatief, built from its bits: exact
+// for every a below 2^64 whose value is a normal real, and without the x87
+// store of 80 bits, which costs several integer stores. The padding beyond
+// the 10 bytes is left as it was.
+void zetextuitbits(ext& doel, uint64_t a, bool negatief, int macht)
+{
+    uint64_t mantisse = 0;
+    uint16_t exponent = 0;
+    if (a != 0) {
+        const int nullen = __builtin_clzll(a);
+        mantisse = a << nullen;
+        exponent = static_cast<uint16_t>((16383 + 63 - nullen + macht) | (negatief ? 0x8000 : 0));
+    }
+    auto* bytes = reinterpret_cast<unsigned char*>(&doel);
+    std::memcpy(bytes, &mantisse, 8);
+    std::memcpy(bytes + 8, &exponent, 2);
+}
+
+void zetextuitheel(ext& doel, int64_t k)
+{
+    zetextuitbits(doel, k < 0 ? 0 - static_cast<uint64_t>(k) : static_cast<uint64_t>(k), k < 0, 0);
+}
 
 int64_t spinnertotaalsectoren(const tspinner& d)
 {
@@ -213,6 +237,11 @@ tspinnerrun::tspinnerrun(tspinner& d, int32_t s, const tspinnerverdeling& v)
                       0x1p62;
     heelwaarden_.assign(static_cast<size_t>(spinners), 0);
     zaden_.assign(static_cast<size_t>(spinners), 0);
+    heelcellen_.assign(static_cast<size_t>(spinners), 0);
+    if (v.p >= 1)
+        bernoulligrens_ = uint64_t(1) << 32;
+    else if (v.p > 0)
+        bernoulligrens_ = static_cast<uint64_t>(std::ceil(v.p * 0x1p32L));
     heelsom_.assign(heelsommen_ ? static_cast<size_t>(spinners) : 0, theelsom{});
     tellingen.assign(static_cast<size_t>(categorieen + 1), std::vector<int32_t>(static_cast<size_t>(spinners + 1), 0));
     statistieken.assign(static_cast<size_t>(spinners), tspinnerstatistiek{});
@@ -274,7 +303,34 @@ void tspinnerrun::maakcellen()
         kolommen.push_back(v);
     }
     allecellenheel_ = std::all_of(cellen_.begin(), cellen_.end(), [](const tspinnercel& c) { return c.soort == 0; });
+    heelblok_ = -1;
+    if (allecellenheel_ && spinners > 0) {
+        const int32_t begin = cellen_[0].variabele->positie - 1;
+        bool aaneen = begin >= 0;
+        for (int32_t i = 0; aaneen && i < spinners; ++i) {
+            const int32_t plek = cellen_[static_cast<size_t>(i)].variabele->positie - 1;
+            // A place outside every record is the writer's to report.
+            aaneen = plek == begin + 4 * i && plek < maxwaardepositie;
+        }
+        if (aaneen) {
+            heelblok_ = begin;
+            heelbloklengte_ = begin + 4 * spinners;
+        }
+    }
     leidend_ = soort == spinnerkleursoort ? eerstespinnervar : 4;
+    leidendgrens_ = -1;
+    if (soort != spinnerkleursoort) {
+        leidendgrens_ = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const tvariabele* v = variabele(static_cast<int32_t>(k));
+            leidendplekken_[k] = v->positie - 1;
+            if (v->soort != soortreal || leidendplekken_[k] < 0 || leidendplekken_[k] >= maxwaardepositie) {
+                leidendgrens_ = -1;
+                break;
+            }
+            leidendgrens_ = std::max(leidendgrens_, leidendplekken_[k] + Ext80Size);
+        }
+    }
     for (int32_t k = 0; k < leidend_; ++k)
         kolommen.push_back(variabele(k));
     schrijver_ = std::make_unique<tcelschrijver>(*resultaat, std::move(kolommen));
@@ -295,7 +351,6 @@ void tspinnerrun::ronde()
     // The round's extremes and sum in locals, so they stay in registers;
     // the document gets them after the round.
     ext minimum = balontbreekt, maximum = -balontbreekt, som = 0;
-    int64_t heelminimum = INT64_MAX, heelmaximum = INT64_MIN, heelsom = 0;
     tgegrecord& w = *resultaat->waarde;
     tpersoon& rec = *werkrecord;
     const tcelschrijver& cel = *schrijver_;
@@ -309,36 +364,11 @@ void tspinnerrun::ronde()
     // Every cell whole and 32 bits: the round's extremes and sum in whole
     // numbers, which hold what the 80-bit ones would (the sum of at most
     // 12 500 values of 32 bits is exact either way).
-    const bool alleheel = heel != 0 && allecellenheel_;
-    // The draws first, apart: across the generator's call nothing stays in a
-    // register. A fraction is the state after its draw / 2^32, so the whole
-    // outcome follows from the state in double precision, exactly as from
-    // the 80-bit fraction, without a round trip through memory.
-    for (int32_t i = 0; alleheel && i < spinners; ++i) {
-        fracties[i] = trekuniform();
-        zaden_[static_cast<size_t>(i)] = randseed;
+    if (heel != 0 && allecellenheel_ && spinners > 0) {
+        heelronde(rec);
+        return;
     }
-    for (int32_t i = 0; alleheel && i < spinners; ++i) {
-        const int64_t k = heel == 1 ? discreetwaarde(static_cast<double>(zaden_[static_cast<size_t>(i)]) * 0x1p-32)
-                          : fracties[i] < verdeling.p ? 1
-                                                      : 0;
-        heelminimum = std::min(heelminimum, k);
-        heelmaximum = std::max(heelmaximum, k);
-        heelsom += k;
-        heelwaarden_[static_cast<size_t>(i)] = k;
-        w.intwaarde = static_cast<int32_t>(k);
-        cel.zet(rec, static_cast<size_t>(i), w);
-    }
-    // Converted apart, once the outcomes are in memory: an 80-bit real is
-    // only made from memory, and in the loop each waited for its outcome.
-    for (int32_t i = 0; alleheel && i < spinners; ++i)
-        laatstewaarden[i] = static_cast<ext>(heelwaarden_[static_cast<size_t>(i)]);
-    if (alleheel && spinners > 0) {
-        minimum = static_cast<ext>(heelminimum);
-        maximum = static_cast<ext>(heelmaximum);
-        som = static_cast<ext>(heelsom);
-    }
-    for (int32_t i = 0; !alleheel && i < spinners; ++i) {
+    for (int32_t i = 0; i < spinners; ++i) {
         ext r = trekuniform();
         // The normal quantile is not defined at 0.
         while (normaal && r <= 0)
@@ -407,6 +437,80 @@ void tspinnerrun::ronde()
         for (size_t k = 0; k < 4; ++k) {
             w.realwaarde = stats[k];
             cel.zet(rec, eerste + k, w);
+        }
+    }
+}
+
+void tspinnerrun::heelronde(tpersoon& rec)
+{
+    tspinner& d = doc_;
+    tgegrecord& w = *resultaat->waarde;
+    // Locals and plain pointers: stores through the vectors could otherwise
+    // change every member the loops read, as far as the compiler knows.
+    const size_t n = static_cast<size_t>(spinners);
+    uint32_t* zaden = zaden_.data();
+    int64_t* heel = heelwaarden_.data();
+    int32_t* cellen = heelcellen_.data();
+    // The draws first, apart, with the generator's steps inline. A fraction
+    // is the state after its draw / 2^32, so the whole outcome follows from
+    // the state itself, exactly as from the 80-bit fraction.
+    uint32_t zaad = randseed;
+    for (size_t i = 0; i < n; ++i) {
+        zaad = volgendzaad(zaad);
+        zaden[i] = zaad;
+    }
+    randseed = zaad;
+    // What trekuniform gives: state / 2^32.
+    ext* fractie = fracties.data();
+    for (size_t i = 0; i < n; ++i)
+        zetextuitbits(fractie[i], zaden[i], false, -32);
+    int64_t kleinste = INT64_MAX, grootste = INT64_MIN, som = 0;
+    const bool bernoulli = verdeling.soort == spinnerbernoulli, smal = aantalwaarden_ <= (1 << 21);
+    const uint64_t succesgrens = bernoulligrens_;
+    const uint32_t aantal = static_cast<uint32_t>(aantalwaarden_);
+    const int64_t van = verdeling.vanheel;
+    // With at most 2^21 values u * aantal is exact in double, so its floor
+    // is the high word of state * aantal.
+    for (size_t i = 0; i < n; ++i) {
+        const int64_t k = bernoulli ? (zaden[i] < succesgrens ? 1 : 0)
+                          : smal    ? static_cast<int64_t>(geheeluitzaad(zaden[i], aantal)) + van
+                                    : discreetwaarde(static_cast<double>(zaden[i]) * 0x1p-32);
+        kleinste = std::min(kleinste, k);
+        grootste = std::max(grootste, k);
+        som += k;
+        heel[i] = k;
+        cellen[i] = static_cast<int32_t>(k);
+    }
+    // Side by side in a record that holds them: one copy for the round.
+    if (heelblok_ >= 0 && heelbloklengte_ <= rec.grootte) {
+        std::memcpy(rec.waarden + heelblok_, cellen, 4 * n);
+        w.intwaarde = cellen[n - 1];
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+            w.intwaarde = cellen[i];
+            schrijver_->zet(rec, i, w);
+        }
+    }
+    ext* laatste = laatstewaarden.data();
+    for (size_t i = 0; i < n; ++i)
+        zetextuitheel(laatste[i], heel[i]);
+    resultaat->gewijzigd = true;
+    resultaat->statgeldig1 = false;
+    resultaat->statgeldig2 = false;
+    zetextuitheel(d.minimum, kleinste);
+    zetextuitheel(d.maximum, grootste);
+    zetextuitheel(d.som, som);
+    d.gemiddelde = d.som / spinners;
+    // The leading cells as the writer would put them: the 10 bytes of each.
+    const ext* stats[] = {&d.minimum, &d.maximum, &d.som, &d.gemiddelde};
+    if (leidendgrens_ >= 0 && leidendgrens_ <= rec.grootte) {
+        for (size_t k = 0; k < 4; ++k)
+            std::memcpy(rec.waarden + leidendplekken_[k], stats[k], Ext80Size);
+        w.realwaarde = d.gemiddelde;
+    } else {
+        for (size_t k = 0; k < 4; ++k) {
+            w.realwaarde = *stats[k];
+            schrijver_->zet(rec, n + k, w);
         }
     }
 }

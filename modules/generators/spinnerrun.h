@@ -130,8 +130,18 @@ private:
     int32_t leidend_ = 0;
     // Every spinner cell a 32-bit whole number.
     bool allecellenheel_ = false;
+    // Where the spinner cells lie side by side, 4 bytes each, in a record
+    // of at least `heelbloklengte_` bytes: their place in the record, else -1.
+    int32_t heelblok_ = -1;
+    int32_t heelbloklengte_ = 0;
+    // The same for the four leading real cells: their places, and the record
+    // size they need (-1 when one is not a real cell inside a record).
+    int32_t leidendplekken_[4] = {};
+    int32_t leidendgrens_ = -1;
     const tpersoon* cellensjabloon_ = nullptr;
     void maakcellen();
+    // `ronde` when every outcome is whole and every spinner cell 32 bits.
+    void heelronde(tpersoon& rec);
     // `voegtoe`'s statistics and counts from the whole outcomes.
     void voegheeltoe();
     // The whole outcome of a fraction on the uniform discrete distribution.
@@ -146,6 +156,8 @@ private:
         return k + verdeling.vanheel;
     }
     int32_t aantalwaarden_ = 1;
+    // Every state below this gives a Bernoulli success: u < p with u = state / 2^32.
+    uint64_t bernoulligrens_ = 0;
     // The spinner variables hold whole numbers: every outcome is whole and
     // fits a 32-bit cell.
     bool geheel_ = true;
@@ -158,6 +170,7 @@ private:
     bool heelsommen_ = false;
     std::vector<int64_t> heelwaarden_;
     std::vector<uint32_t> zaden_;  // the generator's state after each draw of the round
+    std::vector<int32_t> heelcellen_;  // the round's whole outcomes as the cells hold them
     std::vector<theelsom> heelsom_;
     std::vector<int64_t> getalheel_;  // the numbers of the list as whole numbers
 };

@@ -90,19 +90,20 @@ void tpuntenwolk::calculate()
         g->wissommen();
     const bool split = gesplitst();
     const int32_t aantal = aantalgroepen();
-    // The whole data set takes its pairs in blocks, which keeps its sums in registers.
+    // The whole data set takes its pairs in blocks, which keeps its sums in
+    // registers; the values are read into the block itself.
     constexpr size_t blok = 512;
     ext xs[blok], ys[blok];
     size_t k = 0;
-    voorelkpaar([&](const tpuntenpaar& q) {
-        xs[k] = q.x;
-        ys[k] = q.y;
+    voorelkrecord([&](size_t, int32_t g, const tpersoon& p, const tgetallezer& lx, const tgetallezer& ly) {
+        if (!lx.lees(p, xs[k]) || !ly.lees(p, ys[k]))
+            return;
+        if (split && g < aantal)
+            groepen[size_t(g)]->voegtoe(xs[k], ys[k]);
         if (++k == blok) {
             geheel.voegtoe(xs, ys, k);
             k = 0;
         }
-        if (split && q.groep < aantal)
-            groepen[size_t(q.groep)]->voegtoe(q.x, q.y);
     });
     geheel.voegtoe(xs, ys, k);
 }

@@ -10,6 +10,7 @@
 // indexed by record, so the records' own work fields stay free for other
 // windows; the data set is only read.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "core/assen.h"
 #include "core/setup.h"
 #include "core/base/ext80.h"
+#include "core/variabele.h"
+#include "core/vars.h"
 #include "modules/regression/regressie.h"
 #include "platform/canvas.h"
 
@@ -37,6 +40,52 @@ struct tpuntenpaar {
     int32_t record = 0;
     int32_t groep = 0;
     ext x = 0, y = 0;
+};
+
+// Reads the cells of one variable as tsetup::geefgetal does: a real cell
+// that lies in the record's block straight from its bits, every other cell
+// through geefgetal. The checks of the variable are made once, not per cell.
+class tgetallezer {
+public:
+    tgetallezer(const tsetup& setup, const tvariabele& v)
+        : setup_(setup), v_(v), plek_(v.positie - 1),
+          reeel_(v.soort == soortreal && plek_ >= 0 && plek_ < maxwaardepositie)
+    {
+        const ext o = ontbrekend;
+        std::memcpy(&ontbrekendmantisse_, &o, 8);
+        std::memcpy(&ontbrekendexponent_, reinterpret_cast<const unsigned char*>(&o) + 8, 2);
+    }
+    bool lees(const tpersoon& p, ext& x) const
+    {
+        if (reeel_ && plek_ + Ext80Size <= p.grootte) {
+            uint64_t mantisse;
+            uint16_t exponent;
+            std::memcpy(&mantisse, p.waarden + plek_, 8);
+            std::memcpy(&exponent, p.waarden + plek_ + 8, 2);
+            // No finite number counts as missing: infinities and NaNs, and
+            // the unnormals that getExt80 reads as NaN. A normal real has one
+            // encoding, so equal bits are the one test of the missing value.
+            const unsigned e = exponent & 0x7fffu;
+            if (e == 0x7fffu || (e != 0 && !(mantisse >> 63)) ||
+                (mantisse == ontbrekendmantisse_ && exponent == ontbrekendexponent_)) {
+                x = ontbrekend;
+                return false;
+            }
+            auto* doel = reinterpret_cast<unsigned char*>(&x);
+            std::memcpy(doel, &mantisse, 8);
+            std::memcpy(doel + 8, &exponent, 2);
+            return true;
+        }
+        return setup_.geefgetal(v_, &p, x);
+    }
+
+private:
+    const tsetup& setup_;
+    const tvariabele& v_;
+    int plek_;
+    bool reeel_;
+    uint64_t ontbrekendmantisse_ = 0;
+    uint16_t ontbrekendexponent_ = 0;
 };
 
 // What the window's controls say about the chart.
@@ -104,6 +153,11 @@ public:
     // and Y both read as numbers and, when split, with both group numbers.
     template <class F>
     void voorelkpaar(F&& f) const;
+    // The records that count apart from their values: f(index, subgroup,
+    // record, reader of X, reader of Y) for every included record, when
+    // split with both group numbers.
+    template <class F>
+    void voorelkrecord(F&& f) const;
     std::vector<tpuntenpaar> paren() const;
 
     // One model per subgroup when split (anew), none otherwise.
@@ -148,13 +202,14 @@ private:
 };
 
 template <class F>
-void tpuntenwolk::voorelkpaar(F&& f) const
+void tpuntenwolk::voorelkrecord(F&& f) const
 {
     if (!setup || !X || !Y)
         return;
     const bool split = gesplitst();
     const auto& items = setup->personen->items();
     const size_t records = items.size();
+    const tgetallezer lx(*setup, *X), ly(*setup, *Y);
     for (size_t i = 0; i < records; ++i) {
         const tpersoon& p = *items[i];
         if (!p.meetellen)
@@ -162,8 +217,16 @@ void tpuntenwolk::voorelkpaar(F&& f) const
         int32_t g = 0;
         if (split && (g = groepvan(p)) < 0)
             continue;
-        tpuntenpaar q{int32_t(i), g, 0, 0};
-        if (setup->geefgetal(*X, &p, q.x) && setup->geefgetal(*Y, &p, q.y))
-            f(q);
+        f(i, g, p, lx, ly);
     }
+}
+
+template <class F>
+void tpuntenwolk::voorelkpaar(F&& f) const
+{
+    voorelkrecord([&](size_t i, int32_t g, const tpersoon& p, const tgetallezer& lx, const tgetallezer& ly) {
+        tpuntenpaar q{int32_t(i), g, 0, 0};
+        if (lx.lees(p, q.x) && ly.lees(p, q.y))
+            f(q);
+    });
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <vector>
 
 #include "core/indeling.h"
 #include "core/numbertext.h"
@@ -597,5 +599,77 @@ TEST(Spinnerrun, HeleUitkomstenPerCelUitDeGenerator)
         }
         EXPECT_FALSE(run.spinnervariabele(1)->extremengeldig);
         EXPECT_TRUE(run.resultaat->gewijzigd);
+    }
+}
+
+// Whole-number rounds against the generator's own draws: the same seed
+// through trekuniform gives every fraction, and each outcome is computed
+// here exactly (floor(u n) + van in 80 bits, u < p), at the edges of the
+// integer path: one value, 2^21 values and one more, a negative lower
+// bound, p at 0, 1, a power of two and a value that is no multiple of 2^-32.
+TEST(Spinnerrun, HeleRondesVolgenDeTrekkingen)
+{
+    struct geval {
+        int32_t soort;
+        int32_t van, tot;
+        ext p;
+    };
+    const geval gevallen[] = {
+        {spinneruniformdiscreet, 1, 6, 0},
+        {spinneruniformdiscreet, 7, 7, 0},
+        {spinneruniformdiscreet, -3, 9, 0},
+        {spinneruniformdiscreet, 0, (1 << 21) - 1, 0},
+        {spinneruniformdiscreet, 0, 1 << 21, 0},
+        {spinnerbernoulli, 0, 0, 0},
+        {spinnerbernoulli, 0, 0, 1},
+        {spinnerbernoulli, 0, 0, 0.5L},
+        {spinnerbernoulli, 0, 0, 0.3L},
+        {spinnerbernoulli, 0, 0, 0x1p-33L},
+    };
+    constexpr int32_t spinners = 7, rondes = 40;
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.soort << " " << g.van << ".." << g.tot << " p " << double(g.p));
+        tspinnerverdeling v = srverdeling(g.soort);
+        v.vanheel = g.van;
+        v.totheel = g.tot;
+        v.p = g.p;
+        std::vector<ext> u;
+        {
+            const tvastzaad vast(99);
+            for (int32_t i = 0; i < spinners * rondes; ++i)
+                u.push_back(trekuniform());
+        }
+        tspinner d;
+        d.aantalperkeer = spinners;
+        d.aantalkeer = rondes;
+        std::string fout;
+        ASSERT_TRUE(spinnerkanstarten(d, spinnerverdelingssoort, v, fout)) << fout;
+        tspinnerrun run(d, spinnerverdelingssoort, v);
+        // Seeded once the document and run are made: the default wheel draws its sectors.
+        const tvastzaad vast(99);
+        const ext n = ext(int64_t(g.tot) - g.van + 1);
+        for (int32_t r = 0; r < rondes; ++r) {
+            run.ronde();
+            run.voegtoe();
+            ext kleinste = INFINITY, grootste = -INFINITY, som = 0;
+            for (int32_t i = 0; i < spinners; ++i) {
+                const ext f = u[size_t(r * spinners + i)];
+                const ext k = g.soort == spinnerbernoulli ? (f < g.p ? 1 : 0) : std::floor(f * n) + g.van;
+                EXPECT_EQ(std::memcmp(&run.fracties[i], &f, 10), 0) << r << " " << i;
+                EXPECT_EQ(run.laatstewaarden[i], k);
+                EXPECT_EQ(std::memcmp(&run.laatstewaarden[i], &k, 10), 0);
+                EXPECT_EQ(srwaarde(*run.resultaat, r, run.eerstespinnervar + i), k) << r << " " << i;
+                kleinste = std::min(kleinste, k);
+                grootste = std::max(grootste, k);
+                som += k;
+            }
+            // The leading cells: minimum, maximum, sum and mean of the round.
+            EXPECT_EQ(srwaarde(*run.resultaat, r, 0), kleinste);
+            EXPECT_EQ(srwaarde(*run.resultaat, r, 1), grootste);
+            EXPECT_EQ(srwaarde(*run.resultaat, r, 2), som);
+            EXPECT_EQ(srwaarde(*run.resultaat, r, 3), som / spinners);
+            EXPECT_EQ(d.minimum, kleinste);
+            EXPECT_EQ(d.som, som);
+        }
     }
 }

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "modules/regression/puntenwolk.h"
 #include "modules/regression/regressie.h"
@@ -310,4 +314,62 @@ TEST(Regressie, ValuesBeyondDoubleTermsFitTheSame)
     vul(w, lang.d, lang.x, lang.y);
     for (const LmRef& ref : hoofd)
         verwachtBijna(velden(w.geheel, ref.soort).b[1], ref.b[1], 1e-11);
+}
+
+// The pairs' reader against geefgetal on the bit patterns a real cell can
+// hold: normal values and zeros of both signs, the missing value and its
+// negative, infinities, NaN, an unnormal, a pseudo-denormal, a denormal
+// and a pseudo-infinity; and a whole-number column, which goes through
+// geefgetal itself.
+TEST(Regressie, ReaderReadsCellsAsGeefgetal)
+{
+    struct bits {
+        uint64_t mantisse;
+        uint16_t exponent;
+    };
+    const bits patronen[] = {
+        {0xc000000000000000ull, 0x3fff},  // 1.5
+        {0xc000000000000000ull, 0xbfff},  // -1.5
+        {0, 0},                           // +0
+        {0, 0x8000},                      // -0
+        {0x8000000000000000ull, 0x7fff},  // +inf
+        {0x8000000000000000ull, 0xffff},  // -inf
+        {0xc000000000000000ull, 0x7fff},  // quiet NaN
+        {0x4000000000000000ull, 0x4000},  // unnormal: no integer bit
+        {0x8000000000000000ull, 0},       // pseudo-denormal
+        {1, 0},                           // smallest denormal
+        {0, 0x7fff},                      // pseudo-infinity
+        {0xffffffffffffffffull, 0x7ffe},  // largest finite
+    };
+    tsetup d;
+    tvariabele* x = d.variabelen->voegtoe("x", soortreal);
+    tvariabele* k = d.variabelen->voegtoe("k", soortgeheel);
+    d.maaklegerecord();
+    std::vector<std::pair<uint64_t, uint16_t>> cellen;
+    for (const bits& b : patronen)
+        cellen.emplace_back(b.mantisse, b.exponent);
+    for (ext w : {ontbrekend, -ontbrekend}) {
+        uint64_t m;
+        uint16_t e;
+        std::memcpy(&m, &w, 8);
+        std::memcpy(&e, reinterpret_cast<const unsigned char*>(&w) + 8, 2);
+        cellen.emplace_back(m, e);
+    }
+    for (size_t i = 0; i < cellen.size(); ++i) {
+        tpersoon* p = d.voegrecordtoe();
+        std::memcpy(p->waarden + x->positie - 1, &cellen[i].first, 8);
+        std::memcpy(p->waarden + x->positie - 1 + 8, &cellen[i].second, 2);
+        p->zetint(k->positie - 1, i % 2 ? ontbrekendint : int32_t(i) - 3);
+    }
+    for (tvariabele* v : {x, k}) {
+        const tgetallezer lezer(d, *v);
+        for (size_t i = 0; i < cellen.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << v->naam << " " << i);
+            const tpersoon& p = *(*d.personen)[int32_t(i)];
+            ext a = 7, b = 7;
+            const bool la = lezer.lees(p, a), lb = d.geefgetal(*v, &p, b);
+            EXPECT_EQ(la, lb);
+            EXPECT_EQ(std::memcmp(&a, &b, 10), 0);
+        }
+    }
 }
