@@ -34,13 +34,7 @@ struct tcorrelatieset {
             {3, 5, 4, 6, 6, 4, 4, 7, 7, 5},
             {5, 4, 4, 6, 7, 5, 3, 6, 7, 6},
             {1e7L + 2, 1e7L + 3, 1e7L + 3, 1e7L + 4, 1e7L + 5, 1e7L + 3, 1e7L + 2, 1e7L + 4, 1e7L + 4, 1e7L + 3}};
-        for (const char* naam : {"a", "b", "c", "d"})
-            v.push_back(voegtoe(d, naam, soortreal));
-        for (size_t r = 0; r < 10; ++r) {
-            tpersoon* p = d.voegrecordtoe();
-            for (size_t i = 0; i < 4; ++i)
-                p->zetreal(o(v[i]), kolommen[i][r]);
-        }
+        v = realkolommen(d, {"a", "b", "c", "d"}, kolommen);
         tpersoon* mist = d.voegrecordtoe();
         for (size_t i : {0, 1, 3})
             mist->zetreal(o(v[i]), 20);

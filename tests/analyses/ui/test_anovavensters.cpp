@@ -297,11 +297,7 @@ TEST(AnovaVenster, TooManyGroupsAreRefusedWithAMessage)
 {
     tmeldingvanger vanger;
     tsetup d;
-    std::vector<std::string> labels;
-    for (int i = 0; i <= maxanovagroepen; ++i)
-        labels.push_back("L" + std::to_string(i));
-    tvariabele* g = bouwer::categorie(d, "g", labels);
-    tvariabele* y = bouwer::voegtoe(d, "y", soortreal);
+    const auto [g, y] = tteveelgroepen(d);
     for (int i = 1; i <= 3; ++i) {
         tpersoon* p = d.voegrecordtoe();
         p->zetint(bouwer::o(g), i);

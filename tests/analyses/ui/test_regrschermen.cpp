@@ -46,11 +46,7 @@ TEST_F(Regrschermen, PickerAndRegression)
     k.hide();
 
     Tmultregresform w;
-    w.setup = &f.d;
-    w.afhankelijke = f.y;
-    w.onafhankelijken = {f.x1, f.x2};
-    ASSERT_TRUE(w.maakuitvoer());
-    w.prepareform();
+    ASSERT_TRUE(f.toonregressie(w));
     schermtoonbewaar(w, "regressie-variantie.png");
     w.PageControl1->setCurrentIndex(1);
     schermtoonbewaar(w, "regressie-residu.png");

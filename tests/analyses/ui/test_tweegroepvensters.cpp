@@ -421,14 +421,7 @@ std::vector<tvariabele*> tg_maakcorrelaties(tsetup& d)
                                                     {3, 5, 4, 6, 6, 4, 4, 7, 7, 5},
                                                     {5, 4, 4, 6, 7, 5, 3, 6, 7, 6},
                                                     {2, 3, 3, 4, 5, 3, 2, 4, 4, 3}};
-    std::vector<tvariabele*> v;
-    for (const char* naam : {"a", "b", "c", "d"})
-        v.push_back(voegtoe(d, naam, soortreal));
-    for (size_t r = 0; r < 10; ++r) {
-        tpersoon* p = d.voegrecordtoe();
-        for (size_t i = 0; i < 4; ++i)
-            p->zetreal(o(v[i]), kolommen[i][r]);
-    }
+    std::vector<tvariabele*> v = realkolommen(d, {"a", "b", "c", "d"}, kolommen);
     tpersoon* uit = d.voegrecordtoe();
     for (size_t i = 0; i < 4; ++i)
         uit->zetreal(o(v[i]), i % 2 ? -40 : 90);
