@@ -155,10 +155,7 @@ TEST(AnovaVenster, OneWayShowsItsResultsAndLeavesTheSplit)
         v.setup = &ds.d;
         v.kandidaten = ds.kandidaten();
         bool gezien = false;
-        bijdialoog([&](QDialog* d) {
-            auto* f = dynamic_cast<TANOVAform*>(d);
-            ASSERT_NE(f, nullptr);
-            gezien = true;
+        bijvenster<TANOVAform>(gezien, [&](TANOVAform* f) {
             EXPECT_EQ(f->windowTitle(), "Variantieanalyse");
             // It starts from the user's split; without a dependent variable the result pages stay closed.
             EXPECT_EQ(f->ComboBox2->currentText(), "s");
@@ -234,7 +231,7 @@ TEST(AnovaVenster, OneWayShowsItsResultsAndLeavesTheSplit)
             anovavensterGroepeer(f->ComboBox2, [f] { f->ComboBox2Change(); }, "h", {}, false);
             EXPECT_EQ(f->ComboBox2->currentText(), "g");
             EXPECT_EQ(anovavensterTekst(f->DrawGrid3, 1, 1), "eerste");
-            anovavensterSluit(d, wijze);
+            anovavensterSluit(f, wijze);
         });
         const int r = openvenster(venster::anova, v);
         EXPECT_TRUE(gezien);
@@ -364,10 +361,7 @@ TEST(AnovaVenster, TwoWayShowsItsTablesAndLeavesTheSplit)
         v.setup = &ds.d;
         ds.d.vulvariabelenlijst(v.kandidaten, true, 2, typenumeriek);
         bool gezien = false;
-        bijdialoog([&](QDialog* d) {
-            auto* f = dynamic_cast<Tanova2form*>(d);
-            ASSERT_NE(f, nullptr);
-            gezien = true;
+        bijvenster<Tanova2form>(gezien, [&](Tanova2form* f) {
             EXPECT_EQ(f->windowTitle(), "ANOVA (Twee factoren)");
             // No factor chosen at first, whatever the data set's split.
             EXPECT_EQ(f->ComboBox2->currentIndex(), -1);
@@ -436,7 +430,7 @@ TEST(AnovaVenster, TwoWayShowsItsTablesAndLeavesTheSplit)
             EXPECT_EQ(anovavensterTekst(f->DrawGrid6, 1, 0), "");
             EXPECT_EQ(anovavensterTekst(f->DrawGrid4, 1, 2), "");
             EXPECT_EQ(f->DrawGrid1->rowCount(), 0);
-            anovavensterSluit(d, wijze);
+            anovavensterSluit(f, wijze);
         });
         openvenster(venster::anova2, v);
         EXPECT_TRUE(gezien);

@@ -143,10 +143,7 @@ TEST_F(Tweegroepvensterproef, ParenVensterToontDeToetsen)
     v.variabele = x1;
     v.variabele2 = x2;
     bool gezien = false;
-    bijdialoog([&](QDialog* w) {
-        auto* f = dynamic_cast<Twilctekform*>(w);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Twilctekform>(gezien, [&](Twilctekform* f) {
         EXPECT_EQ(f->windowTitle(), "Paarsgewijze verschillen");
         EXPECT_EQ(f->Label1->text(), "Het aantal paren is 10");
         EXPECT_EQ(f->GroupBox5->title(), "voor");
@@ -296,10 +293,7 @@ TEST_F(Tweegroepvensterproef, OnafhankelijkVensterMetLabelsEnGrenzen)
     tvenstervraag v = vraag();
     v.kandidaten = kandidaten();
     bool gezien = false;
-    bijdialoog([&](QDialog* w) {
-        auto* f = dynamic_cast<Twilcrangform*>(w);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Twilcrangform>(gezien, [&](Twilcrangform* f) {
         EXPECT_FALSE(f->TabSet1->isTabEnabled(1)) << "nothing chosen yet";
         // An integer variable with two labels gives its groups without a dialog.
         emit f->ComboBox2->activated(tg_index(f->ComboBox2, "klas"));
@@ -392,10 +386,7 @@ TEST_F(Tweegroepvensterproef, RangcorrelatieVensterToontRhoEnTau)
     v.variabele = x;
     v.variabele2 = y;
     bool gezien = false;
-    bijdialoog([&](QDialog* w) {
-        auto* f = dynamic_cast<Trhotauform*>(w);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Trhotauform>(gezien, [&](Trhotauform* f) {
         EXPECT_EQ(f->windowTitle(), "Kendall'tau en Sperman's rho");
         EXPECT_EQ(f->uitslag.aantal, 10);
         verwachtBijna(f->uitslag.rho, 0.92727272727272725, tg_rel);
@@ -436,10 +427,7 @@ TEST_F(Tweegroepvensterproef, CorrelatieVensterMatrixEnAlfa)
     v.variabelen = tg_maakcorrelaties(d);
     v.caption = "Correlatiematrix";
     bool gezien = false;
-    bijdialoog([&](QDialog* w) {
-        auto* f = dynamic_cast<Tcorrelatform*>(w);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Tcorrelatform>(gezien, [&](Tcorrelatform* f) {
         EXPECT_EQ(f->windowTitle(), "Correlatiematrix");
         ASSERT_FALSE(f->DrawGrid1->isHidden());
         ASSERT_EQ(f->DrawGrid1->rowCount(), 4);
@@ -552,10 +540,7 @@ TEST_F(Tweegroepvensterproef, DiscriminantVensterGewichtenEnScores)
     kiezer.vulbron(alle);
     kiezer.DstList->clear();
     bool gezien = false;
-    bijdialoog([&](QDialog* w) {
-        auto* f = dynamic_cast<Tdiscform*>(w);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Tdiscform>(gezien, [&](Tdiscform* f) {
         EXPECT_FALSE(f->TabSet1->isTabEnabled(1));
         // A categorical variable with two labels: no bounds dialog.
         emit f->ComboBox2->activated(tg_index(f->ComboBox2, "soort"));

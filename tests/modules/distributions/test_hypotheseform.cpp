@@ -391,10 +391,7 @@ TEST_F(Hypotheseform, HandOverOpensTheTTestWithTheCallersValues)
     w.teksten = {{"mu0", "7"}, {"gemiddelde", "8.25"}, {"sd", "1.9"}};
     w.getallen["n"] = 12;
     bool gezien = false;
-    bijdialoog([&](QDialog* d) {
-        auto* f = dynamic_cast<Thypotheseform1*>(d);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Thypotheseform1>(gezien, [&](Thypotheseform1* f) {
         EXPECT_EQ(f->huidigepagina(), ttoetspagina);
         EXPECT_EQ(hftekst(f->titellabel), "t-toets: normale verdeling, SD onbekend");
         EXPECT_EQ(hftekst(f->Edit6), "7");

@@ -430,14 +430,11 @@ TEST(Randomtestvenster, ModuleStarter)
     ASSERT_NE(starter, nullptr);
     rolldata.reset();
     bool gezien = false;
-    bijdialoog([&](QDialog* w) {
-        auto* f = dynamic_cast<TrandomTestform*>(w);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<TrandomTestform>(gezien, [&](TrandomTestform* f) {
         EXPECT_EQ(f->windowTitle(), "Randomisatie toets");
         EXPECT_EQ(f->LMDSpinEdit2->Value(), 500);
         EXPECT_EQ(f->Memo1->toPlainText(), "40 39,5 41 41 40 39 40,5\n39 40 40 41 41,5");
-        w->reject();
+        f->reject();
     });
     tmodulestart m;
     m.code = 2011;
