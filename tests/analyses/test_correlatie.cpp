@@ -11,6 +11,7 @@
 #include "analyses/alfa.h"
 #include "analyses/correlatie.h"
 #include "core/setup.h"
+#include "tests/analyses/uitslagcellen.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/numeriekhulp.h"
 #include "tests/meldingvanger.h"
@@ -85,12 +86,8 @@ TEST(Correlatie, RasterEnUitvoer)
     // R: cor(c(a, 20), c(b, 20)) = 0.987063361028652
     const tcorrelatiematrix m = berekencorrelaties(s.d, {s.v[0], s.v[1]});
     EXPECT_EQ(m.aantal, 11);
-    EXPECT_EQ(correlatiecel(m, 0, 0), "");
-    EXPECT_EQ(correlatiecel(m, 2, 0), "b");
-    EXPECT_EQ(correlatiecel(m, 0, 1), "a");
-    EXPECT_EQ(correlatiecel(m, 1, 1), "1");
-    EXPECT_EQ(correlatiecel(m, 2, 1), "0.9871");
-    EXPECT_EQ(correlatiecel(m, 3, 1), "");
+    verwachtcellen([&](int kolom, int rij) { return correlatiecel(m, kolom, rij); },
+                   {{0, 0, ""}, {2, 0, "b"}, {0, 1, "a"}, {1, 1, "1"}, {2, 1, "0.9871"}, {3, 1, ""}});
     EXPECT_EQ(correlatieregels(m), (std::vector<std::string>{"\ta\tb", "a\t1\t0.9871", "b\t0.9871\t1"}));
 }
 

@@ -124,15 +124,10 @@ private:
 TEST_F(Tweegroepvensterproef, ParenVensterToontDeToetsen)
 {
     Punt punt;
-    tvariabele* x1 = voegtoe(d, "voor", soortreal);
-    tvariabele* x2 = voegtoe(d, "na", soortreal);
-    const ext a[] = {10, 12, 15, 14, 14, 18, 13, 16, 9, 17};
-    const ext b[] = {8, 13, 12, 11, 12, 14, 11, 13, 10, 12};
-    for (int i = 0; i < 10; ++i) {
-        tpersoon* p = d.voegrecordtoe();
-        p->zetreal(o(x1), a[i]);
-        p->zetreal(o(x2), b[i]);
-    }
+    const std::vector<tvariabele*> paar = realkolommen(
+        d, {"voor", "na"}, {{10, 12, 15, 14, 14, 18, 13, 16, 9, 17}, {8, 13, 12, 11, 12, 14, 11, 13, 10, 12}});
+    tvariabele* x1 = paar[0];
+    tvariabele* x2 = paar[1];
     tpersoon* uit = d.voegrecordtoe();
     uit->zetreal(o(x1), 100);
     uit->zetreal(o(x2), 0);
@@ -368,15 +363,11 @@ TEST_F(Tweegroepvensterproef, OnafhankelijkLegeGroepSluitDeUitslagAf)
 TEST_F(Tweegroepvensterproef, RangcorrelatieVensterToontRhoEnTau)
 {
     Punt punt;
-    tvariabele* x = voegtoe(d, "x", soortreal);
-    tvariabele* y = voegtoe(d, "y", soortreal);
-    const ext xs[] = {1.2L, 3.4L, 2.2L, 5.6L, 4.1L, 6.3L, 7.7L, 0.9L, 8.8L, 5.0L};
-    const ext ys[] = {2.0L, 3.1L, 1.5L, 6.2L, 3.9L, 5.5L, 8.1L, 1.1L, 7.4L, 6.6L};
-    for (int i = 0; i < 10; ++i) {
-        tpersoon* p = d.voegrecordtoe();
-        p->zetreal(o(x), xs[i]);
-        p->zetreal(o(y), ys[i]);
-    }
+    const std::vector<tvariabele*> paar = realkolommen(d, {"x", "y"},
+                                                       {{1.2L, 3.4L, 2.2L, 5.6L, 4.1L, 6.3L, 7.7L, 0.9L, 8.8L, 5.0L},
+                                                        {2.0L, 3.1L, 1.5L, 6.2L, 3.9L, 5.5L, 8.1L, 1.1L, 7.4L, 6.6L}});
+    tvariabele* x = paar[0];
+    tvariabele* y = paar[1];
     tpersoon* uit = d.voegrecordtoe();
     uit->zetreal(o(x), 50);
     uit->zetreal(o(y), -50);
