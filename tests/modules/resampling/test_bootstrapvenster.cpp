@@ -48,6 +48,13 @@ struct Bootvenster : tresamplevenster<Tbootstrapform, tboot> {
     {
         f->ComboBox2->setCurrentIndex(modus);
     }
+    // A fast run of `n` resamples, to its end.
+    void snelklaar(int32_t n)
+    {
+        f->RVSpinEdit1->setValue(n);
+        gestart(2);
+        snel(1000);
+    }
     int32_t geland() const
     {
         int32_t n = 0;
@@ -218,9 +225,7 @@ TEST(Bootstrapvenster, DotsThenHistogram)
     const tvastzaad vast(14);
     for (const int32_t n : {249, 250}) {
         Bootvenster b;
-        b.f->RVSpinEdit1->setValue(n);
-        b.gestart(2);
-        b.snel(1000);
+        b.snelklaar(n);
         EXPECT_EQ(b.f->run.aantalresamples, n);
         EXPECT_EQ(b.f->verdelingsindeling().histogram, n >= 250);
         if (n < 250)
@@ -284,9 +289,7 @@ TEST(Bootstrapvenster, SwitchingTheStatisticReusesTheRecords)
     const tvastzaad vast(16);
     Bootvenster b;
     Tbootstrapform& f = *b.f;
-    f.RVSpinEdit1->setValue(300);
-    b.gestart(2);
-    b.snel(1000);
+    b.snelklaar(300);
     ASSERT_EQ(f.run.aantalresamples, 300);
     const std::vector<tbootresultaat> voor = f.run.resultaten;
     f.RadioButton2->setChecked(true);
@@ -321,9 +324,7 @@ TEST(Bootstrapvenster, Marker)
     const tvastzaad vast(17);
     Bootvenster b;
     Tbootstrapform& f = *b.f;
-    f.RVSpinEdit1->setValue(200);
-    b.gestart(2);
-    b.snel(1000);
+    b.snelklaar(200);
     const tbootverdelingsindeling& ind = f.verdelingsindeling();
     f.CheckBox6->setChecked(true);
     f.SchuifClick();
