@@ -35,3 +35,18 @@ inline void bijdialoog(std::function<void(QDialog*)> actie, bool moetsluiten = f
     });
     klok->start(5);
 }
+
+// The same for a dialog that must be an F: `actie` gets it as one, and
+// `gezien` says it came.
+template <class F>
+void bijvenster(bool& gezien, std::function<void(F*)> actie, bool moetsluiten = false)
+{
+    bijdialoog(
+        [&gezien, actie](QDialog* d) {
+            auto* f = dynamic_cast<F*>(d);
+            ASSERT_NE(f, nullptr);
+            gezien = true;
+            actie(f);
+        },
+        moetsluiten);
+}

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "analyses/anovagroepen.h"
 #include "core/setup.h"
 #include "tests/core/datasetbouwer.h"
 
@@ -27,6 +28,20 @@ inline void anovagebalanceerd(tsetup& d, tvariabele* g, tvariabele* h, tvariabel
             ++t;
         }
 }
+
+// A grouping `g` with one class more than an analysis of variance compares
+// and a real `y`, no records yet.
+struct tteveelgroepen {
+    tvariabele *g, *y;
+    explicit tteveelgroepen(tsetup& d)
+    {
+        std::vector<std::string> labels;
+        for (int i = 0; i <= maxanovagroepen; ++i)
+            labels.push_back("L" + std::to_string(i));
+        g = bouwer::categorie(d, "g", labels);
+        y = bouwer::voegtoe(d, "y", soortreal);
+    }
+};
 
 // The fixture on its own data set: a categorical grouping g (A, B, C, D; D
 // never used), a second factor h (x, y), a real dependent y and a split

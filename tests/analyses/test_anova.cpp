@@ -16,6 +16,7 @@
 #include "analyses/anova.h"
 #include "analyses/anovatekst.h"
 #include "analyses/tukey.h"
+#include "tests/analyses/uitslagcellen.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/numeriekhulp.h"
 
@@ -411,29 +412,16 @@ TEST(EenwegAnovaTekst, GridsAndOutput)
     const tanovauitslag u = berekenanova(anovaInvoer(g), false);
 
     const tuitslagtabel anova = anovatabel(u);
-    EXPECT_EQ(anova.tekst(0, 3), "Gem.kwad.som");
-    EXPECT_EQ(anova.tekst(1, 0), "Tussen groepen");
-    EXPECT_EQ(anova.tekst(1, 1), "2");
-    EXPECT_EQ(anova.tekst(1, 2), "60.4");
-    EXPECT_EQ(anova.tekst(1, 3), "30.2");
-    EXPECT_EQ(anova.tekst(2, 1), "12");
-    EXPECT_EQ(anova.tekst(3, 0), "Totaal");
-    EXPECT_EQ(anova.tekst(3, 1), "14");
-    EXPECT_EQ(anova.tekst(3, 2), "98");
-    EXPECT_EQ(anova.tekst(2, 4), "");
+    verwachtcellen(anova, {{0, 3, "Gem.kwad.som"}, {1, 0, "Tussen groepen"}, {1, 1, "2"}, {1, 2, "60.4"},
+                           {1, 3, "30.2"}, {2, 1, "12"}, {3, 0, "Totaal"}, {3, 1, "14"}, {3, 2, "98"}, {2, 4, ""}});
 
     const tuitslagtabel levene = levenetabel(u.levene);
-    EXPECT_EQ(levene.tekst(1, 0), "0.1192");
-    EXPECT_EQ(levene.tekst(1, 1), "0.8887");
-    EXPECT_EQ(levene.tekst(1, 3), "12");
+    verwachtcellen(levene, {{1, 0, "0.1192"}, {1, 1, "0.8887"}, {1, 3, "12"}});
 
     // The empty group keeps its row: count 0, no mean rank, "*" as mean.
     const tuitslagtabel kw = kruskaltabel(u);
     EXPECT_EQ(kw.rijen(), 5);
-    EXPECT_EQ(kw.tekst(3, 0), "C");
-    EXPECT_EQ(kw.tekst(3, 1), "");
-    EXPECT_EQ(kw.tekst(3, 2), "0");
-    EXPECT_EQ(kw.tekst(2, 1), "12.5");
+    verwachtcellen(kw, {{3, 0, "C"}, {3, 1, ""}, {3, 2, "0"}, {2, 1, "12.5"}});
     const tuitslagtabel groepen = anovagroepentabel(u, 1);
     EXPECT_EQ(groepen.tekst(3, 3), "*");
     EXPECT_EQ(groepen.tekst(1, 3), "13.200");
@@ -444,22 +432,12 @@ TEST(EenwegAnovaTekst, GridsAndOutput)
     EXPECT_EQ(paren.tekst(1, 0), "A - B");
     EXPECT_EQ(paren.tekst(1, 1), "-4.600");
     // R: TukeyHSD p adj 0.0038.
-    EXPECT_EQ(paren.tekst(1, 2), "0.0038");
-    EXPECT_EQ(paren.tekst(2, 0), "A - C");
-    EXPECT_EQ(paren.tekst(2, 1), "");
-    EXPECT_EQ(paren.tekst(2, 2), "");
+    verwachtcellen(paren, {{1, 2, "0.0038"}, {2, 0, "A - C"}, {2, 1, ""}, {2, 2, ""}});
 
     const tuitslagtabel sub = deelverzamelingtabel(u);
     ASSERT_EQ(sub.kolommen(), 3);
-    EXPECT_EQ(sub.tekst(0, 0), "Locate");
-    EXPECT_EQ(sub.tekst(0, 2), "2");
-    EXPECT_EQ(sub.tekst(1, 0), "A");
-    EXPECT_EQ(sub.tekst(1, 1), "13.200");
-    EXPECT_EQ(sub.tekst(2, 1), "14.000");
-    EXPECT_EQ(sub.tekst(3, 0), "B");
-    EXPECT_EQ(sub.tekst(3, 2), "17.800");
-    EXPECT_EQ(sub.tekst(3, 1), "");
-    EXPECT_EQ(sub.tekst(4, 0), "C");
+    verwachtcellen(sub, {{0, 0, "Locate"}, {0, 2, "2"}, {1, 0, "A"}, {1, 1, "13.200"}, {2, 1, "14.000"}, {3, 0, "B"},
+                         {3, 2, "17.800"}, {3, 1, ""}, {4, 0, "C"}});
 
     EXPECT_EQ(kruskaltekst(u), "De toetsvariabele K is 8.05.\r"
                                "De toetsvariabele K is bij benadering chikwadraat verdeeld met  2 vrijheidsgraden.\r"

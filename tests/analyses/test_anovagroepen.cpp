@@ -104,11 +104,7 @@ TEST(AnovaGroepindeling, ObservationsFromTheDataSet)
 TEST(AnovaGroepindeling, TooManyGroupsAreRefused)
 {
     tsetup d;
-    std::vector<std::string> labels;
-    for (int i = 0; i <= maxanovagroepen; ++i)
-        labels.push_back("L" + std::to_string(i));
-    tvariabele* g = bouwer::categorie(d, "g", labels);
-    tvariabele* y = bouwer::voegtoe(d, "y", soortreal);
+    const auto [g, y] = tteveelgroepen(d);
     d.voegrecordtoe()->zetint(bouwer::o(g), 1);
     std::unique_ptr<tindeling> slot;
     kiesgroepvariabele(d, *g, slot);

@@ -11,6 +11,7 @@
 #include "analyses/alfa.h"
 #include "analyses/correlatie.h"
 #include "core/setup.h"
+#include "tests/analyses/uitslagcellen.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/numeriekhulp.h"
 #include "tests/meldingvanger.h"
@@ -34,13 +35,7 @@ struct tcorrelatieset {
             {3, 5, 4, 6, 6, 4, 4, 7, 7, 5},
             {5, 4, 4, 6, 7, 5, 3, 6, 7, 6},
             {1e7L + 2, 1e7L + 3, 1e7L + 3, 1e7L + 4, 1e7L + 5, 1e7L + 3, 1e7L + 2, 1e7L + 4, 1e7L + 4, 1e7L + 3}};
-        for (const char* naam : {"a", "b", "c", "d"})
-            v.push_back(voegtoe(d, naam, soortreal));
-        for (size_t r = 0; r < 10; ++r) {
-            tpersoon* p = d.voegrecordtoe();
-            for (size_t i = 0; i < 4; ++i)
-                p->zetreal(o(v[i]), kolommen[i][r]);
-        }
+        v = realkolommen(d, {"a", "b", "c", "d"}, kolommen);
         tpersoon* mist = d.voegrecordtoe();
         for (size_t i : {0, 1, 3})
             mist->zetreal(o(v[i]), 20);
@@ -91,12 +86,8 @@ TEST(Correlatie, RasterEnUitvoer)
     // R: cor(c(a, 20), c(b, 20)) = 0.987063361028652
     const tcorrelatiematrix m = berekencorrelaties(s.d, {s.v[0], s.v[1]});
     EXPECT_EQ(m.aantal, 11);
-    EXPECT_EQ(correlatiecel(m, 0, 0), "");
-    EXPECT_EQ(correlatiecel(m, 2, 0), "b");
-    EXPECT_EQ(correlatiecel(m, 0, 1), "a");
-    EXPECT_EQ(correlatiecel(m, 1, 1), "1");
-    EXPECT_EQ(correlatiecel(m, 2, 1), "0.9871");
-    EXPECT_EQ(correlatiecel(m, 3, 1), "");
+    verwachtcellen([&](int kolom, int rij) { return correlatiecel(m, kolom, rij); },
+                   {{0, 0, ""}, {2, 0, "b"}, {0, 1, "a"}, {1, 1, "1"}, {2, 1, "0.9871"}, {3, 1, ""}});
     EXPECT_EQ(correlatieregels(m), (std::vector<std::string>{"\ta\tb", "a\t1\t0.9871", "b\t0.9871\t1"}));
 }
 

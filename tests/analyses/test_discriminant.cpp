@@ -11,6 +11,7 @@
 #include "analyses/discriminant.h"
 #include "analyses/grenzen.h"
 #include "core/setup.h"
+#include "tests/analyses/uitslagcellen.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/numeriekhulp.h"
 
@@ -136,13 +137,9 @@ TEST(Discriminant, Teksten)
     const std::vector<std::string> gewichten = {"x1" + tussen + "0.86026", "x2" + tussen + "0.0975728",
                                                 "x3" + tussen + "0.0421706"};
     EXPECT_EQ(gewichtregels(u, namen), gewichten);
-    EXPECT_EQ(scorecel(u, 0, 0), "record");
-    EXPECT_EQ(scorecel(u, 3, 0), "Groep 2");
-    EXPECT_EQ(scorecel(u, 0, 8), "8");
-    EXPECT_EQ(scorecel(u, 1, 8), "3.30865");
-    EXPECT_EQ(scorecel(u, 2, 8), "7");
-    EXPECT_EQ(scorecel(u, 3, 8), "1");
-    EXPECT_EQ(scorecel(u, 0, 18), "");
+    verwachtcellen([&](int kolom, int rij) { return scorecel(u, kolom, rij); },
+                   {{0, 0, "record"}, {3, 0, "Groep 2"}, {0, 8, "8"}, {1, 8, "3.30865"}, {2, 8, "7"}, {3, 8, "1"},
+                    {0, 18, ""}});
     const auto zonder = discriminantuitvoer(u, "soort", namen, false);
     EXPECT_EQ(zonder, (std::vector<std::string>{"De groep is gesplitst op variabele  soort", "", gewichten[0],
                                                 gewichten[1], gewichten[2]}));

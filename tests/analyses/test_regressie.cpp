@@ -6,6 +6,7 @@
 
 #include "analyses/regressie.h"
 #include "core/setup.h"
+#include "tests/analyses/uitslagcellen.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/numeriekhulp.h"
 #include "tests/meldingvanger.h"
@@ -234,14 +235,10 @@ TEST(Regressie, PerfectFitShowsNoTests)
     EXPECT_EQ(r.R, 1);
     EXPECT_EQ(regressievergelijking(r), "y = 3.2 + -0.5 x");
     EXPECT_EQ(correlatietekst(r), "Multipele Correlatie coëfficient  1");
-    EXPECT_EQ(geefcel(r, 2, 0), "x");
-    EXPECT_EQ(geefcel(r, 2, 2), "0");
-    EXPECT_EQ(geefcel(r, 1, 3), "...");
-    EXPECT_EQ(geefcel(r, 2, 3), "...");
-    EXPECT_EQ(geefcel(r, 2, 4), "");
-    EXPECT_EQ(geefcelvar(r, 1, 4), "");
-    EXPECT_EQ(geefcelvar(r, 1, 5), "");
-    EXPECT_EQ(geefcelvar(r, 2, 2), "0.000");
+    verwachtcellen([&](int rij, int kolom) { return geefcel(r, rij, kolom); },
+                   {{2, 0, "x"}, {2, 2, "0"}, {1, 3, "..."}, {2, 3, "..."}, {2, 4, ""}});
+    verwachtcellen([&](int rij, int kolom) { return geefcelvar(r, rij, kolom); },
+                   {{1, 4, ""}, {1, 5, ""}, {2, 2, "0.000"}});
     EXPECT_EQ(scheefheidtekst(r), "Scheefheid -");
     EXPECT_EQ(kurtosistekst(r), "Kurtosis -");
 }
@@ -262,13 +259,11 @@ TEST(Regressie, TablesAndOutputLines)
     for (int32_t i = 0; i < 4; ++i)
         for (int32_t j = 0; j < 6; ++j)
             EXPECT_EQ(geefcelvar(r, i, j), variantie[i][j]) << i << "," << j;
-    EXPECT_EQ(geefcel(r, 0, 1), "Coëfficient");
-    EXPECT_EQ(geefcel(r, 1, 0), "CONSTANTE");
-    EXPECT_EQ(geefcel(r, 3, 0), "x2");
+    verwachtcellen([&](int rij, int kolom) { return geefcel(r, rij, kolom); },
+                   {{0, 1, "Coëfficient"}, {1, 0, "CONSTANTE"}, {3, 0, "x2"}});
     // 2 * pt(-16.84037784746635, 9) = 4.11325851836048e-08 to six decimals.
-    EXPECT_EQ(geefcel(r, 3, 4), "0");
-    EXPECT_EQ(geefcel(r, 1, 4), "0.496486");
-    EXPECT_EQ(geefcel(r, 4, 0), "");
+    verwachtcellen([&](int rij, int kolom) { return geefcel(r, rij, kolom); },
+                   {{3, 4, "0"}, {1, 4, "0.496486"}, {4, 0, ""}});
 
     const ttabelopmaak c = coefficiententabel(r);
     EXPECT_EQ(c.aantalrijen, 4);
@@ -291,10 +286,8 @@ TEST(Regressie, TablesAndOutputLines)
 
     // The residual grid: record number, the cells' own texts, fitted value
     // and residual with the stored decimals + 2, standardized with 4.
-    EXPECT_EQ(residukop(r, 1, 0), "Observed");
-    EXPECT_EQ(residukop(r, 3, 1), "y");
-    EXPECT_EQ(residukop(r, 4, 1), "Gestandaardiseerde");
-    EXPECT_EQ(residukop(r, 6, 0), "x2");
+    verwachtcellen([&](int kolom, int regel) { return residukop(r, kolom, regel); },
+                   {{1, 0, "Observed"}, {3, 1, "y"}, {4, 1, "Gestandaardiseerde"}, {6, 0, "x2"}});
     const std::vector<tvariabele*> onafh = {f.x1, f.x2};
     EXPECT_EQ(residucel(f.d, *f.y, onafh, r, 1, 0), "13");
     EXPECT_EQ(residucel(f.d, *f.y, onafh, r, 1, 1), "14.30");

@@ -27,6 +27,22 @@ namespace {
 
 constexpr double tweegroeprel = 1e-12;
 
+// Both groups' means and spreads, and the rank sum with its normal
+// approximation, against a case's values.
+template <class U, class G>
+void verwachtgroepenenrangsom(const U& u, const G& g)
+{
+    verwachtBijna(u.gemiddelde1, g.gem1, tweegroeprel);
+    verwachtBijna(u.spreiding1, g.sd1, tweegroeprel);
+    verwachtBijna(u.gemiddelde2, g.gem2, tweegroeprel);
+    verwachtBijna(u.spreiding2, g.sd2, tweegroeprel);
+    verwachtBijna(u.rangsom, g.w, tweegroeprel);
+    verwachtBijna(u.verwachting, g.e, tweegroeprel);
+    verwachtBijna(u.variantie, g.var, tweegroeprel);
+    verwachtBijna(u.z, g.z, tweegroeprel);
+    verwachtBijna(u.pz, g.pz, 1e-9);  // the normal tail is good to about 1e-10
+}
+
 struct tparengeval {
     const char* naam;
     std::vector<ext> x1, x2;
@@ -60,16 +76,8 @@ TEST(Paren, TegenR)
         SCOPED_TRACE(g.naam);
         const tparenuitslag u = berekenparen(g.x1, g.x2);
         EXPECT_EQ(u.aantalparen, static_cast<int32_t>(g.x1.size()));
-        verwachtBijna(u.gemiddelde1, g.gem1, tweegroeprel);
-        verwachtBijna(u.spreiding1, g.sd1, tweegroeprel);
-        verwachtBijna(u.gemiddelde2, g.gem2, tweegroeprel);
-        verwachtBijna(u.spreiding2, g.sd2, tweegroeprel);
         EXPECT_EQ(u.nullen, g.nullen);
-        verwachtBijna(u.rangsom, g.w, tweegroeprel);
-        verwachtBijna(u.verwachting, g.e, tweegroeprel);
-        verwachtBijna(u.variantie, g.var, tweegroeprel);
-        verwachtBijna(u.z, g.z, tweegroeprel);
-        verwachtBijna(u.pz, g.pz, 1e-9);  // the normal tail is good to about 1e-10
+        verwachtgroepenenrangsom(u, g);
         verwachtBijna(u.t, g.t, tweegroeprel);
         verwachtBijna(u.pt, g.pt, 1e-10);
         verwachtBijna(u.spreidingverschil, g.sdd, tweegroeprel);
@@ -204,15 +212,7 @@ void verwachtonafhankelijk(const tonafhankelijkuitslag& u, const tonafhankelijkg
     EXPECT_TRUE(u.berekend);
     EXPECT_EQ(u.aantal1, static_cast<int32_t>(g.g1.size()));
     EXPECT_EQ(u.aantal2, static_cast<int32_t>(g.g2.size()));
-    verwachtBijna(u.gemiddelde1, g.gem1, tweegroeprel);
-    verwachtBijna(u.spreiding1, g.sd1, tweegroeprel);
-    verwachtBijna(u.gemiddelde2, g.gem2, tweegroeprel);
-    verwachtBijna(u.spreiding2, g.sd2, tweegroeprel);
-    verwachtBijna(u.rangsom, g.w, tweegroeprel);
-    verwachtBijna(u.verwachting, g.e, tweegroeprel);
-    verwachtBijna(u.variantie, g.var, tweegroeprel);
-    verwachtBijna(u.z, g.z, tweegroeprel);
-    verwachtBijna(u.pz, g.pz, 1e-9);  // the normal tail is good to about 1e-10
+    verwachtgroepenenrangsom(u, g);
     verwachtBijna(u.tgepoold, g.tp, tweegroeprel);
     verwachtBijna(u.ptgepoold, g.ptp, 1e-10);
     verwachtBijna(u.gepooldevariantie, g.sp2, tweegroeprel);

@@ -19,6 +19,7 @@
 #include "analyses/tweeweg.h"
 #include "analyses/tweeweggrafiek.h"
 #include "analyses/tweewegtekst.h"
+#include "tests/analyses/uitslagcellen.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/numeriekhulp.h"
 
@@ -337,27 +338,14 @@ TEST(TweewegAnovaTekst, GridsAndOutput)
     const tuitslagtabel m = tweewegmiddeltabel(u, in);
     ASSERT_EQ(m.rijen(), 5);
     ASSERT_EQ(m.kolommen(), 5);
-    EXPECT_EQ(m.tekst(0, 0), "B\nA");
-    EXPECT_EQ(m.tekst(0, 1), "k1");
-    EXPECT_EQ(m.tekst(0, 4), "Totaal");
-    EXPECT_EQ(m.tekst(4, 0), "Totaal");
-    EXPECT_EQ(m.tekst(1, 1), "4.950\n(2)");
-    EXPECT_EQ(m.tekst(2, 3), "*\n(0)");
+    verwachtcellen(m, {{0, 0, "B\nA"}, {0, 1, "k1"}, {0, 4, "Totaal"}, {4, 0, "Totaal"}, {1, 1, "4.950\n(2)"},
+                       {2, 3, "*\n(0)"}});
     EXPECT_EQ(m.tekst(4, 4), "5.985\n(20)");  // R: mean(y)
 
     const tuitslagtabel t = tweewegtabel(u, in, true);
-    EXPECT_EQ(t.tekst(0, 3), "Kwadraten Som\nGemiddelde");
-    EXPECT_EQ(t.tekst(1, 0), "A");
-    EXPECT_EQ(t.tekst(2, 0), "B");
-    EXPECT_EQ(t.tekst(3, 0), "Interactie");
-    EXPECT_EQ(t.tekst(3, 1), "3");
-    EXPECT_EQ(t.tekst(3, 2), "3.5546");
-    EXPECT_EQ(t.tekst(4, 0), "Error");
-    EXPECT_EQ(t.tekst(4, 1), "12");
-    EXPECT_EQ(t.tekst(4, 4), "");
-    EXPECT_EQ(t.tekst(5, 0), "Totaal");
-    EXPECT_EQ(t.tekst(5, 1), "19");
-    EXPECT_EQ(t.tekst(5, 2), "63.9455");
+    verwachtcellen(t, {{0, 3, "Kwadraten Som\nGemiddelde"}, {1, 0, "A"}, {2, 0, "B"}, {3, 0, "Interactie"},
+                       {3, 1, "3"}, {3, 2, "3.5546"}, {4, 0, "Error"}, {4, 1, "12"}, {4, 4, ""}, {5, 0, "Totaal"},
+                       {5, 1, "19"}, {5, 2, "63.9455"}});
     const tuitslagtabel z = tweewegtabel(u, in, false);
     EXPECT_EQ(z.rijen(), 5);
     EXPECT_EQ(z.tekst(3, 0), "Error");

@@ -152,10 +152,7 @@ TEST_F(Frekstatvensters, FrequentietabelViaVenstertabel)
     v.indeling = tindeling::Createkopie(*k.geslacht->indeling);
     v.indeling->variabele = k.geslacht;
     bool gezien = false;
-    bijdialoog([&](QDialog* d) {
-        auto* f = dynamic_cast<Tshowfrekform*>(d);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Tshowfrekform>(gezien, [&](Tshowfrekform* f) {
         EXPECT_EQ(f->windowTitle().toStdString(), "Frequentie-tabel | " + k.d.geefcaption());
         EXPECT_EQ(f->tabel.sets(), 4);
         EXPECT_TRUE(f->Button1->isHidden());  // a category variable
@@ -164,7 +161,7 @@ TEST_F(Frekstatvensters, FrequentietabelViaVenstertabel)
         EXPECT_TRUE(f->Percentages1->isChecked());
         EXPECT_GT(f->PaintBox1->width(), smal);
         EXPECT_EQ(f->maten.aantalkolommen, 2);
-        d->close();
+        f->close();
     }, true);
     EXPECT_EQ(openvenster(venster::frequentietabel, v), 0);
     EXPECT_TRUE(gezien);

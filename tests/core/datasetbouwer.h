@@ -1,5 +1,6 @@
 #pragma once
 // Small data sets for the tests of cells, counting, statistics and sorting.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +28,22 @@ inline tvariabele* categorie(tsetup& d, const std::string& naam, const std::vect
 }
 
 inline int o(const tvariabele* v) { return v->positie - 1; }
+
+// Real variables named `namen` and a record for each row of `kolommen`, a
+// column a variable.
+inline std::vector<tvariabele*> realkolommen(tsetup& d, const std::vector<std::string>& namen,
+                                             const std::vector<std::vector<ext>>& kolommen)
+{
+    std::vector<tvariabele*> v;
+    for (const std::string& naam : namen)
+        v.push_back(voegtoe(d, naam, soortreal));
+    for (size_t r = 0; r < kolommen[0].size(); ++r) {
+        tpersoon* p = d.voegrecordtoe();
+        for (size_t i = 0; i < v.size(); ++i)
+            p->zetreal(o(v[i]), kolommen[i][r]);
+    }
+    return v;
+}
 
 // Splits the data set on one or two category variables, as the split dialog
 // does: divisions with titles, group numbers of every record.

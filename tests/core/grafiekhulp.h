@@ -2,9 +2,11 @@
 // Axes for the picture tests: a standard-normal range below a title, laid
 // out the way chart windows do it (labels measured, panels divided again).
 #include <cstdint>
+#include <string>
 
 #include "core/assen.h"
 #include "core/profile/instelobject.h"
+#include "core/tekenhulp.h"
 #include "platform/canvas.h"
 
 // The profile's axis options as a new profile has them, for as long as the
@@ -42,6 +44,18 @@ inline t_as horizontaleas(ext lo, ext hi, int x1, int x2, int y)
     return as;
 }
 
+// A vertical axis from `lo` at y2 up to `hi` at y1, at x.
+inline t_as verticaleas(ext lo, ext hi, int x, int y1, int y2)
+{
+    t_as as;
+    as.minimum = lo;
+    as.maximum = hi;
+    as.x1 = as.x2 = x;
+    as.y1 = y1;
+    as.y2 = y2;
+    return as;
+}
+
 inline void richtnormaleassenin(t_assen& a, TCanvas& c, int breedte, int hoogte, int titelhoogte)
 {
     a.canvas = &c;
@@ -65,3 +79,18 @@ inline void richtnormaleassenin(t_assen& a, TCanvas& c, int breedte, int hoogte,
     a.labelbreedte = a.yas.geeflabelbreedte(c) + c.TextWidth("hh") + 6;
     a.verdeelpanelen();
 }
+
+// A 640 x 420 picture with `titel` on top and the standard-normal axes
+// fitted below it.
+struct tnormaalbeeld {
+    TBitmap b{640, 420};
+    t_assen a;
+    explicit tnormaalbeeld(const std::string& titel)
+    {
+        int titelhoogte = 0;
+        tekentitel(b, titel, titelhoogte);
+        richtnormaleassenin(a, b.Canvas(), 640, 420, titelhoogte);
+    }
+    tnormaalbeeld(const tnormaalbeeld&) = delete;
+    tnormaalbeeld& operator=(const tnormaalbeeld&) = delete;
+};

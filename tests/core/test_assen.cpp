@@ -231,13 +231,8 @@ TEST_F(Assen, LabelsThatWouldTouchAreLeftOut)
 
 TEST_F(Assen, LabelPlacementAndZeroLabel)
 {
-    t_as v;
-    v.minimum = 1e-12L;  // a tick this close to zero reads "0"
-    v.maximum = 1;
+    t_as v = verticaleas(1e-12L, 1, 60, 20, 220);  // a tick this close to zero reads "0"
     v.aantalstrepen = 4;
-    v.x1 = v.x2 = 60;
-    v.y1 = 20;
-    v.y2 = 220;
     tasindeling d = v.berekenindeling(meten, true);
     ASSERT_EQ(d.strepen.size(), 5u);
     EXPECT_EQ(d.strepen[0].tekst, "0");
@@ -316,12 +311,7 @@ TEST_F(Assen, PixelMappingBothWays)
     EXPECT_EQ(h.geefpixel(6), 500);
     EXPECT_EQ(h.geefpixel(ontbrekend), 16000);
     EXPECT_EQ(h.geefwaarde(300), 2);
-    t_as v;
-    v.minimum = 0;
-    v.maximum = 50;
-    v.x1 = v.x2 = 40;
-    v.y1 = 10;
-    v.y2 = 210;
+    t_as v = verticaleas(0, 50, 40, 10, 210);
     EXPECT_EQ(v.geefpixel(0), 210);
     EXPECT_EQ(v.geefpixel(25), 110);
     EXPECT_EQ(v.geefpixel(50), 10);
@@ -433,13 +423,8 @@ TEST_F(Assen, DrawnAxisShowsTicksLabelsArrowAndTitles)
     EXPECT_EQ(c.Brush.Color, clWhite);
 
     TBitmap vb(300, 300);
-    t_as v;
-    v.minimum = 0;
-    v.maximum = 100;
+    t_as v = verticaleas(0, 100, 150, 40, 240);
     v.aantalstrepen = 4;
-    v.x1 = v.x2 = 150;
-    v.y1 = 40;
-    v.y2 = 240;
     v.pijl = true;
     v.teken(vb.Canvas(), true, true, "Frequentie");
     const QImage vbeeld = vb.Image();
@@ -641,14 +626,10 @@ TEST_F(Assen, CurveIsDrawnInsideThePlotAndFilledOnRequest)
 
 TEST_F(Assen, PictureOfAxesWithACurve)
 {
-    const int breedte = 640, hoogte = 420;
-    TBitmap b(breedte, hoogte);
+    tnormaalbeeld beeldmetassen("Normale verdeling en t-verdeling");
+    TBitmap& b = beeldmetassen.b;
     TCanvas& c = b.Canvas();
-    int titelhoogte = 0;
-    tekentitel(b, "Normale verdeling en t-verdeling", titelhoogte);
-
-    t_assen a;
-    richtnormaleassenin(a, c, breedte, hoogte, titelhoogte);
+    t_assen& a = beeldmetassen.a;
     a.plaatsassen(-1);
 
     a.tekendichtheid(false, 0xF5DCC8, 0, 1, true);

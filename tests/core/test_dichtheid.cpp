@@ -12,19 +12,9 @@
 #include "core/toeval.h"
 #include "core/vars.h"
 #include "core/verdeling.h"
+#include "tests/core/verdelingbouwer.h"
 
 namespace {
-
-tverdeling maakverdeling(int32_t soort, int32_t g1, int32_t g2, ext r1, ext r2)
-{
-    tverdeling v;
-    v.soort = soort;
-    v.geheel1 = g1;
-    v.geheel2 = g2;
-    v.reeel1 = r1;
-    v.reeel2 = r2;
-    return v;
-}
 
 // A plot from (50, 100) to (450, 300): base line at row 300, 200 rows high.
 t_assen maakassen(ext xmin, ext xmax, ext ymax)
@@ -57,7 +47,7 @@ bool binnenpixelbereik(const tkrommepunten& k)
 TEST(Dichtheidskromme, StandardNormalFitsTheVerticalAxis)
 {
     const t_assen a = maakassen(-4, 4, 0.4L);
-    const tkrommepunten k = berekenkromme(a, maakverdeling(verdelingNormaal, 0, 0, 0, 1));
+    const tkrommepunten k = berekenkromme(a, maakverdeling(verdelingNormaal, 0, 0, 0, 0, 1));
     ASSERT_EQ(k.size(), 1u);
     ASSERT_EQ(k[0].size(), 201u);
     // Row = round(300 - 500 dnorm(x)); dnorm from R: dnorm(c(-4, -2, -1, 0, 1)).
@@ -74,7 +64,7 @@ TEST(Dichtheidskromme, StandardNormalFitsTheVerticalAxis)
 TEST(Dichtheidskromme, ChiSquareStartsAtZeroOnTheBase)
 {
     t_assen a = maakassen(-2, 10, 1);
-    const tkrommepunten k = berekenverdelingskromme(a, maakverdeling(verdelingChikwadraat, 3, 0, 0, 0));
+    const tkrommepunten k = berekenverdelingskromme(a, maakverdeling(verdelingChikwadraat, 3, 0, 0, 0, 0));
     // The peak at the mode 1: dchisq(1, 3) in R.
     EXPECT_NEAR(double(a.yas.maximum), 0.241970724519143365, 1e-12);
     ASSERT_EQ(k.size(), 1u);
@@ -91,10 +81,10 @@ TEST(Dichtheidskromme, PeakScaleCarriesOverToALaterCurve)
 {
     t_assen a = maakassen(-4, 4, 1);
     // Normal(0, 2) peaks at 1 / (2 sqrt(2 pi)) = 0.19947114020071635.
-    berekenverdelingskromme(a, maakverdeling(verdelingNormaal, 0, 0, 0, 2));
+    berekenverdelingskromme(a, maakverdeling(verdelingNormaal, 0, 0, 0, 0, 2));
     EXPECT_NEAR(double(a.yas.maximum), 0.19947114020071635, 1e-12);
     // The standard normal is twice as high: its top lies 400 rows above the base.
-    const tkrommepunten k = berekenkromme(a, maakverdeling(verdelingNormaal, 0, 0, 0, 1));
+    const tkrommepunten k = berekenkromme(a, maakverdeling(verdelingNormaal, 0, 0, 0, 0, 1));
     ASSERT_EQ(k.size(), 1u);
     EXPECT_EQ(k[0][100], QPoint(250, -100));
 }
@@ -102,7 +92,7 @@ TEST(Dichtheidskromme, PeakScaleCarriesOverToALaterCurve)
 TEST(Dichtheidskromme, KindsWithoutAPeakTakeTheHighestValueInRange)
 {
     t_assen a = maakassen(0, 10, 1);
-    berekenverdelingskromme(a, maakverdeling(verdelingBinomiaal, 10, 0, 0.5L, 0));
+    berekenverdelingskromme(a, maakverdeling(verdelingBinomiaal, 10, 0, 0, 0.5L, 0));
     // dbinom(5, 10, 0.5) in R.
     EXPECT_NEAR(double(a.yas.maximum), 0.24609375, 1e-12);
 }
@@ -111,7 +101,7 @@ TEST(Dichtheidskromme, NoScaleOrNoDensityDrawsNothing)
 {
     const ext nan = std::numeric_limits<ext>::quiet_NaN();
     const ext inf = std::numeric_limits<ext>::infinity();
-    const tverdeling normaal = maakverdeling(verdelingNormaal, 0, 0, 0, 1);
+    const tverdeling normaal = maakverdeling(verdelingNormaal, 0, 0, 0, 0, 1);
     struct geval {
         const char* naam;
         ext xmin, xmax, ymax;
@@ -125,7 +115,7 @@ TEST(Dichtheidskromme, NoScaleOrNoDensityDrawsNothing)
     }
     // A normal without spread has no density and no peak: the axis stays.
     t_assen a = maakassen(-4, 4, 0.7L);
-    EXPECT_TRUE(berekenverdelingskromme(a, maakverdeling(verdelingNormaal, 0, 0, 0, 0)).empty());
+    EXPECT_TRUE(berekenverdelingskromme(a, maakverdeling(verdelingNormaal, 0, 0, 0, 0, 0)).empty());
     EXPECT_EQ(a.yas.maximum, 0.7L);
 }
 
@@ -133,7 +123,7 @@ TEST(Dichtheidskromme, SteepCurvesStayInsideThePlot)
 {
     // Chi-square(1) and F(1, 5) rise without bound at 0.
     for (const tverdeling& v :
-         {maakverdeling(verdelingChikwadraat, 1, 0, 0, 0), maakverdeling(verdelingF, 1, 5, 0, 0)}) {
+         {maakverdeling(verdelingChikwadraat, 1, 0, 0, 0, 0), maakverdeling(verdelingF, 1, 5, 0, 0, 0)}) {
         SCOPED_TRACE(v.soort);
         TBitmap b(500, 400);
         t_assen a = maakassen(-1, 6, 1);
@@ -163,7 +153,7 @@ TEST(Dichtheidskromme, DrawingRestoresThePenColour)
     t_assen a = maakassen(-4, 4, 0.4L);
     a.canvas = &b.Canvas();
     b.Canvas().Pen.Color = clGreen;
-    tekenkromme(a, maakverdeling(verdelingNormaal, 0, 0, 0, 1), clBlue);
+    tekenkromme(a, maakverdeling(verdelingNormaal, 0, 0, 0, 0, 1), clBlue);
     EXPECT_EQ(b.Canvas().Pen.Color, clGreen);
     EXPECT_EQ(b.Image().pixelColor(250, 101), kleurvanbgr(clBlue));
 }

@@ -209,12 +209,7 @@ TEST(Schuif, PositionFollowsValueFractionOrPixelWithinTheAxis)
     }
 
     // A vertical axis counts from its bottom.
-    t_as v;
-    v.minimum = 0;
-    v.maximum = 100;
-    v.x1 = v.x2 = 40;
-    v.y1 = 50;
-    v.y2 = 250;
+    t_as v = verticaleas(0, 100, 40, 50, 250);
     t_schuif s;
     s.sleep(v, 200);
     EXPECT_NEAR(double(s.waarde), 25, 1e-15);
@@ -598,14 +593,10 @@ TEST_F(Grafiek, SmallPictureAndWideRadiusDoNotBreak)
 
 TEST_F(Grafiek, PictureOfACurveWithGridAndSliders)
 {
-    const int breedte = 640, hoogte = 420;
-    TBitmap b(breedte, hoogte);
+    tnormaalbeeld beeldmetassen("Normale verdeling met twee schuiven");
+    TBitmap& b = beeldmetassen.b;
     TCanvas& c = b.Canvas();
-    int titelhoogte = 0;
-    tekentitel(b, "Normale verdeling met twee schuiven", titelhoogte);
-
-    t_assen a;
-    richtnormaleassenin(a, c, breedte, hoogte, titelhoogte);
+    t_assen& a = beeldmetassen.a;
     a.teken(-1, false, false, true, true, "z", "dichtheid", {});
     tekenraster(a);
 

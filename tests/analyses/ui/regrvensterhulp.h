@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analyses/ui/multivarform.h"
+#include "analyses/ui/multregresform.h"
 #include "core/setup.h"
 #include "core/variabele.h"
 #include "tests/core/datasetbouwer.h"
@@ -85,6 +86,18 @@ struct RegrData {
         p->zetreal(bouwer::o(y), c);
         p->zetreal(bouwer::o(x3), a + b);
         return p;
+    }
+    // The regression window on y by x1 and x2, its output made and the
+    // window prepared; false when the output fails.
+    bool toonregressie(Tmultregresform& w)
+    {
+        w.setup = &d;
+        w.afhankelijke = y;
+        w.onafhankelijken = {x1, x2};
+        if (!w.maakuitvoer())
+            return false;
+        w.prepareform();
+        return true;
     }
 };
 

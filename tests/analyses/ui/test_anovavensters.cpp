@@ -15,6 +15,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <initializer_list>
 
 #include "analyses/anovagroepen.h"
 #include "analyses/ui/anova2form.h"
@@ -32,6 +33,7 @@
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 #include "tests/analyses/anovadata.h"
+#include "tests/analyses/uitslagcellen.h"
 
 namespace {
 
@@ -66,6 +68,24 @@ QString anovavensterTekst(const QTableWidget* t, int r, int c)
 {
     const QTableWidgetItem* i = t->item(r, c);
     return i ? i->text() : QString();
+}
+
+// The texts the named cells of a grid show; a failure names the cell.
+void anovavensterCellen(const QTableWidget* t, std::initializer_list<tverwachtecel> cellen)
+{
+    for (const tverwachtecel& c : cellen)
+        EXPECT_EQ(anovavensterTekst(t, c.rij, c.kolom), c.tekst) << "cel " << c.rij << ", " << c.kolom;
+}
+
+// The numbers the named cells of a grid show, each within its margin.
+struct tverwachtgetal {
+    int rij, kolom;
+    double waarde, marge;
+};
+void anovavensterGetallen(const QTableWidget* t, std::initializer_list<tverwachtgetal> getallen)
+{
+    for (const tverwachtgetal& g : getallen)
+        EXPECT_NEAR(anovavensterGetal(t, g.rij, g.kolom), g.waarde, g.marge) << "cel " << g.rij << ", " << g.kolom;
 }
 
 using anovavensterSplitsing = tanovasplitsing;
@@ -155,10 +175,7 @@ TEST(AnovaVenster, OneWayShowsItsResultsAndLeavesTheSplit)
         v.setup = &ds.d;
         v.kandidaten = ds.kandidaten();
         bool gezien = false;
-        bijdialoog([&](QDialog* d) {
-            auto* f = dynamic_cast<TANOVAform*>(d);
-            ASSERT_NE(f, nullptr);
-            gezien = true;
+        bijvenster<TANOVAform>(gezien, [&](TANOVAform* f) {
             EXPECT_EQ(f->windowTitle(), "Variantieanalyse");
             // It starts from the user's split; without a dependent variable the result pages stay closed.
             EXPECT_EQ(f->ComboBox2->currentText(), "s");
@@ -172,35 +189,22 @@ TEST(AnovaVenster, OneWayShowsItsResultsAndLeavesTheSplit)
             EXPECT_TRUE(f->PageControl1->isTabEnabled(4));
 
             // The groups: the typed name, the counts, "*" for the empty group.
-            EXPECT_EQ(anovavensterTekst(f->DrawGrid3, 1, 1), "eerste");
-            EXPECT_EQ(anovavensterTekst(f->DrawGrid3, 2, 2), "5");
-            EXPECT_EQ(anovavensterTekst(f->DrawGrid3, 4, 3), "*");
+            anovavensterCellen(f->DrawGrid3, {{1, 1, "eerste"}, {2, 2, "5"}, {4, 3, "*"}});
             EXPECT_NEAR(anovavensterGetal(f->DrawGrid3, 2, 3), 17.8, 1e-9);
 
             // Analysis of variance: the empty group D takes no degree of freedom.
             const QTableWidget* a = f->DrawGrid1;
-            EXPECT_EQ(anovavensterTekst(a, 1, 0), "Tussen groepen");
-            EXPECT_EQ(anovavensterTekst(a, 1, 1), "2");
-            EXPECT_EQ(anovavensterTekst(a, 2, 1), "12");
-            EXPECT_EQ(anovavensterTekst(a, 3, 1), "14");
-            EXPECT_NEAR(anovavensterGetal(a, 1, 2), 60.4, 1e-6);
-            EXPECT_NEAR(anovavensterGetal(a, 2, 2), 37.6, 1e-6);
-            EXPECT_NEAR(anovavensterGetal(a, 3, 2), 98.0, 1e-6);
-            EXPECT_NEAR(anovavensterGetal(a, 1, 4), 9.63829787234042, 1e-4);
-            EXPECT_NEAR(anovavensterGetal(a, 1, 5), 0.00318985260159866, 1e-5);
+            anovavensterCellen(a, {{1, 0, "Tussen groepen"}, {1, 1, "2"}, {2, 1, "12"}, {3, 1, "14"}});
+            anovavensterGetallen(a, {{1, 2, 60.4, 1e-6}, {2, 2, 37.6, 1e-6}, {3, 2, 98.0, 1e-6},
+                                     {1, 4, 9.63829787234042, 1e-4}, {1, 5, 0.00318985260159866, 1e-5}});
             EXPECT_EQ(f->Label1->text(), "ANOVA tabel voor variabele  y");
 
             const QTableWidget* l = f->DrawGrid5;
-            EXPECT_EQ(anovavensterTekst(l, 1, 0), "0.1192");
-            EXPECT_EQ(anovavensterTekst(l, 1, 1), "0.8887");
-            EXPECT_EQ(anovavensterTekst(l, 1, 2), "2");
-            EXPECT_EQ(anovavensterTekst(l, 1, 3), "12");
+            anovavensterCellen(l, {{1, 0, "0.1192"}, {1, 1, "0.8887"}, {1, 2, "2"}, {1, 3, "12"}});
 
             // Kruskal-Wallis: mean ranks, none for the empty group.
             const QTableWidget* k = f->DrawGrid2;
-            EXPECT_NEAR(anovavensterGetal(k, 1, 1), 5.0, 1e-9);
-            EXPECT_NEAR(anovavensterGetal(k, 2, 1), 12.5, 1e-9);
-            EXPECT_NEAR(anovavensterGetal(k, 3, 1), 6.5, 1e-9);
+            anovavensterGetallen(k, {{1, 1, 5.0, 1e-9}, {2, 1, 12.5, 1e-9}, {3, 1, 6.5, 1e-9}});
             EXPECT_EQ(anovavensterTekst(k, 4, 1), "");
             EXPECT_EQ(anovavensterTekst(k, 4, 2), "0");
             EXPECT_TRUE(f->Label3->text().startsWith("De toetsvariabele K is 8.05.\n")) << f->Label3->text().toStdString();
@@ -210,21 +214,14 @@ TEST(AnovaVenster, OneWayShowsItsResultsAndLeavesTheSplit)
             // Tukey-Kramer in class order (ours is mean_i - mean_j), then the subsets by ascending mean.
             const QTableWidget* p = f->DrawGrid4;
             EXPECT_EQ(anovavensterTekst(p, 1, 0), "eerste - B");
-            EXPECT_NEAR(anovavensterGetal(p, 1, 1), -4.6, 1e-9);
-            EXPECT_NEAR(anovavensterGetal(p, 1, 2), 0.00382543, 4e-4);
-            EXPECT_NEAR(anovavensterGetal(p, 2, 2), 0.75972137, 4e-4);
+            anovavensterGetallen(p, {{1, 1, -4.6, 1e-9}, {1, 2, 0.00382543, 4e-4}, {2, 2, 0.75972137, 4e-4}});
             EXPECT_NEAR(anovavensterGetal(p, 4, 1), 3.8, 1e-9);  // B - C
             EXPECT_NEAR(anovavensterGetal(p, 4, 2), 0.01365848, 4e-4);
             EXPECT_EQ(anovavensterTekst(p, 3, 1), "");            // eerste - D: D is empty
             const QTableWidget* sub = f->DrawGrid6;
             ASSERT_EQ(sub->columnCount(), 3);
-            EXPECT_EQ(anovavensterTekst(sub, 1, 0), "eerste");
-            EXPECT_EQ(anovavensterTekst(sub, 2, 0), "C");
-            EXPECT_EQ(anovavensterTekst(sub, 3, 0), "B");
-            EXPECT_EQ(anovavensterTekst(sub, 1, 1), "13.200");
-            EXPECT_EQ(anovavensterTekst(sub, 2, 1), "14.000");
-            EXPECT_EQ(anovavensterTekst(sub, 3, 2), "17.800");
-            EXPECT_EQ(anovavensterTekst(sub, 3, 1), "");
+            anovavensterCellen(sub, {{1, 0, "eerste"}, {2, 0, "C"}, {3, 0, "B"}, {1, 1, "13.200"}, {2, 1, "14.000"},
+                                     {3, 2, "17.800"}, {3, 1, ""}});
 
             // The means plot is drawn.
             const QImage beeld = f->anovaplaatje();
@@ -234,7 +231,7 @@ TEST(AnovaVenster, OneWayShowsItsResultsAndLeavesTheSplit)
             anovavensterGroepeer(f->ComboBox2, [f] { f->ComboBox2Change(); }, "h", {}, false);
             EXPECT_EQ(f->ComboBox2->currentText(), "g");
             EXPECT_EQ(anovavensterTekst(f->DrawGrid3, 1, 1), "eerste");
-            anovavensterSluit(d, wijze);
+            anovavensterSluit(f, wijze);
         });
         const int r = openvenster(venster::anova, v);
         EXPECT_TRUE(gezien);
@@ -297,11 +294,7 @@ TEST(AnovaVenster, TooManyGroupsAreRefusedWithAMessage)
 {
     tmeldingvanger vanger;
     tsetup d;
-    std::vector<std::string> labels;
-    for (int i = 0; i <= maxanovagroepen; ++i)
-        labels.push_back("L" + std::to_string(i));
-    tvariabele* g = bouwer::categorie(d, "g", labels);
-    tvariabele* y = bouwer::voegtoe(d, "y", soortreal);
+    const auto [g, y] = tteveelgroepen(d);
     for (int i = 1; i <= 3; ++i) {
         tpersoon* p = d.voegrecordtoe();
         p->zetint(bouwer::o(g), i);
@@ -368,10 +361,7 @@ TEST(AnovaVenster, TwoWayShowsItsTablesAndLeavesTheSplit)
         v.setup = &ds.d;
         ds.d.vulvariabelenlijst(v.kandidaten, true, 2, typenumeriek);
         bool gezien = false;
-        bijdialoog([&](QDialog* d) {
-            auto* f = dynamic_cast<Tanova2form*>(d);
-            ASSERT_NE(f, nullptr);
-            gezien = true;
+        bijvenster<Tanova2form>(gezien, [&](Tanova2form* f) {
             EXPECT_EQ(f->windowTitle(), "ANOVA (Twee factoren)");
             // No factor chosen at first, whatever the data set's split.
             EXPECT_EQ(f->ComboBox2->currentIndex(), -1);
@@ -396,22 +386,13 @@ TEST(AnovaVenster, TwoWayShowsItsTablesAndLeavesTheSplit)
             const QTableWidget* m = f->DrawGrid1;
             ASSERT_EQ(m->rowCount(), 4);
             ASSERT_EQ(m->columnCount(), 5);
-            EXPECT_EQ(anovavensterTekst(m, 1, 1), "11.000\n(3)");
-            EXPECT_EQ(anovavensterTekst(m, 0, 4), "Totaal");
-            EXPECT_EQ(anovavensterTekst(m, 3, 4), "13.333\n(18)");
+            anovavensterCellen(m, {{1, 1, "11.000\n(3)"}, {0, 4, "Totaal"}, {3, 4, "13.333\n(18)"}});
 
             const QTableWidget* t = f->DrawGrid4;
-            EXPECT_EQ(anovavensterTekst(t, 1, 0), "A");
-            EXPECT_EQ(anovavensterTekst(t, 3, 0), "Interactie");
-            EXPECT_EQ(anovavensterTekst(t, 1, 1), "1");
-            EXPECT_NEAR(anovavensterGetal(t, 1, 2), 72, 1e-4);
-            EXPECT_NEAR(anovavensterGetal(t, 1, 4), 72, 1e-4);
-            EXPECT_NEAR(anovavensterGetal(t, 2, 2), 43, 1e-4);
-            EXPECT_NEAR(anovavensterGetal(t, 2, 4), 21.5, 1e-4);
-            EXPECT_NEAR(anovavensterGetal(t, 2, 5), 0.000107872647907692, 1e-4);
-            EXPECT_NEAR(anovavensterGetal(t, 3, 2), 9, 1e-4);
-            EXPECT_NEAR(anovavensterGetal(t, 3, 4), 4.5, 1e-4);
-            EXPECT_NEAR(anovavensterGetal(t, 3, 5), 0.0348154255454783, 1e-4);
+            anovavensterCellen(t, {{1, 0, "A"}, {3, 0, "Interactie"}, {1, 1, "1"}});
+            anovavensterGetallen(t, {{1, 2, 72, 1e-4}, {1, 4, 72, 1e-4}, {2, 2, 43, 1e-4}, {2, 4, 21.5, 1e-4},
+                                     {2, 5, 0.000107872647907692, 1e-4}, {3, 2, 9, 1e-4}, {3, 4, 4.5, 1e-4},
+                                     {3, 5, 0.0348154255454783, 1e-4}});
             EXPECT_EQ(anovavensterTekst(t, 4, 1), "12");
             EXPECT_NEAR(anovavensterGetal(t, 4, 2), 12, 1e-4);
             EXPECT_NEAR(anovavensterGetal(t, 5, 2), 136, 1e-4);
@@ -421,10 +402,7 @@ TEST(AnovaVenster, TwoWayShowsItsTablesAndLeavesTheSplit)
             EXPECT_NEAR(anovavensterGetal(z, 2, 4), 14.3333333333333, 1e-4);
             EXPECT_EQ(anovavensterTekst(z, 3, 1), "14");
             EXPECT_NEAR(anovavensterGetal(z, 3, 2), 21, 1e-4);
-            EXPECT_EQ(anovavensterTekst(f->DrawGrid7, 1, 0), "0.0400");
-            EXPECT_EQ(anovavensterTekst(f->DrawGrid7, 1, 1), "0.9989");
-            EXPECT_EQ(anovavensterTekst(f->DrawGrid7, 1, 2), "5");
-            EXPECT_EQ(anovavensterTekst(f->DrawGrid7, 1, 3), "12");
+            anovavensterCellen(f->DrawGrid7, {{1, 0, "0.0400"}, {1, 1, "0.9989"}, {1, 2, "5"}, {1, 3, "12"}});
 
             // Both plots draw in either orientation.
             EXPECT_FALSE(f->plaatje(true).isNull());
@@ -440,7 +418,7 @@ TEST(AnovaVenster, TwoWayShowsItsTablesAndLeavesTheSplit)
             EXPECT_EQ(anovavensterTekst(f->DrawGrid6, 1, 0), "");
             EXPECT_EQ(anovavensterTekst(f->DrawGrid4, 1, 2), "");
             EXPECT_EQ(f->DrawGrid1->rowCount(), 0);
-            anovavensterSluit(d, wijze);
+            anovavensterSluit(f, wijze);
         });
         openvenster(venster::anova2, v);
         EXPECT_TRUE(gezien);

@@ -238,11 +238,7 @@ TEST(Regressievensters, ResidualPlotDrawsEveryRecord)
 {
     RegrData f;
     Tmultregresform w;
-    w.setup = &f.d;
-    w.afhankelijke = f.y;
-    w.onafhankelijken = {f.x1, f.x2};
-    ASSERT_TRUE(w.maakuitvoer());
-    w.prepareform();
+    ASSERT_TRUE(f.toonregressie(w));
     int keuzes = 0;
     size_t punten = 0;
     bijdialoog([&](QDialog* d) {

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <string>
+
 #include "analyses/ui/multregresform.h"
 #include "analyses/ui/regelkaartform.h"
 #include "analyses/ui/tijdform.h"
@@ -31,6 +33,19 @@ protected:
     }
 };
 
+// A control-chart window at 1000 x 620, its first chart and then its second
+// saved under the names given.
+template <class K>
+void bewaarkaarten(K& k, const std::string& eerste, const std::string& tweede)
+{
+    k.setWindowState(Qt::WindowNoState);
+    k.resize(1000, 620);
+    ASSERT_TRUE(k.prepareform());
+    schermtoonbewaar(k, eerste);
+    k.Kaart2->setChecked(true);
+    schermtoonbewaar(k, tweede);
+}
+
 TEST_F(Regrschermen, PickerAndRegression)
 {
     RegrData f;
@@ -46,11 +61,7 @@ TEST_F(Regrschermen, PickerAndRegression)
     k.hide();
 
     Tmultregresform w;
-    w.setup = &f.d;
-    w.afhankelijke = f.y;
-    w.onafhankelijken = {f.x1, f.x2};
-    ASSERT_TRUE(w.maakuitvoer());
-    w.prepareform();
+    ASSERT_TRUE(f.toonregressie(w));
     schermtoonbewaar(w, "regressie-variantie.png");
     w.PageControl1->setCurrentIndex(1);
     schermtoonbewaar(w, "regressie-residu.png");
@@ -73,12 +84,7 @@ TEST_F(Regrschermen, ControlCharts)
     x.setup = &f.d;
     x.variabelen = f.vars;
     x.volgordevariabele = f.dag;
-    x.setWindowState(Qt::WindowNoState);
-    x.resize(1000, 620);
-    ASSERT_TRUE(x.prepareform());
-    schermtoonbewaar(x, "regelkaart-x.png");
-    x.Kaart2->setChecked(true);
-    schermtoonbewaar(x, "regelkaart-r.png");
+    bewaarkaarten(x, "regelkaart-x.png", "regelkaart-r.png");
 
     tsetup d;
     tvariabele* fouten = bouwer::voegtoe(d, "fouten", soortgeheel);
@@ -88,12 +94,7 @@ TEST_F(Regrschermen, ControlCharts)
     p.setup = &d;
     p.variabele = fouten;
     p.aantalgeinspecteerd = 50;
-    p.setWindowState(Qt::WindowNoState);
-    p.resize(1000, 620);
-    ASSERT_TRUE(p.prepareform());
-    schermtoonbewaar(p, "regelkaart-p.png");
-    p.Kaart2->setChecked(true);
-    schermtoonbewaar(p, "regelkaart-c.png");
+    bewaarkaarten(p, "regelkaart-p.png", "regelkaart-c.png");
 
     Tselpkaartform s;
     s.setup = &d;

@@ -124,15 +124,10 @@ private:
 TEST_F(Tweegroepvensterproef, ParenVensterToontDeToetsen)
 {
     Punt punt;
-    tvariabele* x1 = voegtoe(d, "voor", soortreal);
-    tvariabele* x2 = voegtoe(d, "na", soortreal);
-    const ext a[] = {10, 12, 15, 14, 14, 18, 13, 16, 9, 17};
-    const ext b[] = {8, 13, 12, 11, 12, 14, 11, 13, 10, 12};
-    for (int i = 0; i < 10; ++i) {
-        tpersoon* p = d.voegrecordtoe();
-        p->zetreal(o(x1), a[i]);
-        p->zetreal(o(x2), b[i]);
-    }
+    const std::vector<tvariabele*> paar = realkolommen(
+        d, {"voor", "na"}, {{10, 12, 15, 14, 14, 18, 13, 16, 9, 17}, {8, 13, 12, 11, 12, 14, 11, 13, 10, 12}});
+    tvariabele* x1 = paar[0];
+    tvariabele* x2 = paar[1];
     tpersoon* uit = d.voegrecordtoe();
     uit->zetreal(o(x1), 100);
     uit->zetreal(o(x2), 0);
@@ -143,10 +138,7 @@ TEST_F(Tweegroepvensterproef, ParenVensterToontDeToetsen)
     v.variabele = x1;
     v.variabele2 = x2;
     bool gezien = false;
-    bijdialoog([&](QDialog* w) {
-        auto* f = dynamic_cast<Twilctekform*>(w);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Twilctekform>(gezien, [&](Twilctekform* f) {
         EXPECT_EQ(f->windowTitle(), "Paarsgewijze verschillen");
         EXPECT_EQ(f->Label1->text(), "Het aantal paren is 10");
         EXPECT_EQ(f->GroupBox5->title(), "voor");
@@ -296,10 +288,7 @@ TEST_F(Tweegroepvensterproef, OnafhankelijkVensterMetLabelsEnGrenzen)
     tvenstervraag v = vraag();
     v.kandidaten = kandidaten();
     bool gezien = false;
-    bijdialoog([&](QDialog* w) {
-        auto* f = dynamic_cast<Twilcrangform*>(w);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Twilcrangform>(gezien, [&](Twilcrangform* f) {
         EXPECT_FALSE(f->TabSet1->isTabEnabled(1)) << "nothing chosen yet";
         // An integer variable with two labels gives its groups without a dialog.
         emit f->ComboBox2->activated(tg_index(f->ComboBox2, "klas"));
@@ -374,15 +363,11 @@ TEST_F(Tweegroepvensterproef, OnafhankelijkLegeGroepSluitDeUitslagAf)
 TEST_F(Tweegroepvensterproef, RangcorrelatieVensterToontRhoEnTau)
 {
     Punt punt;
-    tvariabele* x = voegtoe(d, "x", soortreal);
-    tvariabele* y = voegtoe(d, "y", soortreal);
-    const ext xs[] = {1.2L, 3.4L, 2.2L, 5.6L, 4.1L, 6.3L, 7.7L, 0.9L, 8.8L, 5.0L};
-    const ext ys[] = {2.0L, 3.1L, 1.5L, 6.2L, 3.9L, 5.5L, 8.1L, 1.1L, 7.4L, 6.6L};
-    for (int i = 0; i < 10; ++i) {
-        tpersoon* p = d.voegrecordtoe();
-        p->zetreal(o(x), xs[i]);
-        p->zetreal(o(y), ys[i]);
-    }
+    const std::vector<tvariabele*> paar = realkolommen(d, {"x", "y"},
+                                                       {{1.2L, 3.4L, 2.2L, 5.6L, 4.1L, 6.3L, 7.7L, 0.9L, 8.8L, 5.0L},
+                                                        {2.0L, 3.1L, 1.5L, 6.2L, 3.9L, 5.5L, 8.1L, 1.1L, 7.4L, 6.6L}});
+    tvariabele* x = paar[0];
+    tvariabele* y = paar[1];
     tpersoon* uit = d.voegrecordtoe();
     uit->zetreal(o(x), 50);
     uit->zetreal(o(y), -50);
@@ -392,10 +377,7 @@ TEST_F(Tweegroepvensterproef, RangcorrelatieVensterToontRhoEnTau)
     v.variabele = x;
     v.variabele2 = y;
     bool gezien = false;
-    bijdialoog([&](QDialog* w) {
-        auto* f = dynamic_cast<Trhotauform*>(w);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Trhotauform>(gezien, [&](Trhotauform* f) {
         EXPECT_EQ(f->windowTitle(), "Kendall'tau en Sperman's rho");
         EXPECT_EQ(f->uitslag.aantal, 10);
         verwachtBijna(f->uitslag.rho, 0.92727272727272725, tg_rel);
@@ -421,14 +403,7 @@ std::vector<tvariabele*> tg_maakcorrelaties(tsetup& d)
                                                     {3, 5, 4, 6, 6, 4, 4, 7, 7, 5},
                                                     {5, 4, 4, 6, 7, 5, 3, 6, 7, 6},
                                                     {2, 3, 3, 4, 5, 3, 2, 4, 4, 3}};
-    std::vector<tvariabele*> v;
-    for (const char* naam : {"a", "b", "c", "d"})
-        v.push_back(voegtoe(d, naam, soortreal));
-    for (size_t r = 0; r < 10; ++r) {
-        tpersoon* p = d.voegrecordtoe();
-        for (size_t i = 0; i < 4; ++i)
-            p->zetreal(o(v[i]), kolommen[i][r]);
-    }
+    std::vector<tvariabele*> v = realkolommen(d, {"a", "b", "c", "d"}, kolommen);
     tpersoon* uit = d.voegrecordtoe();
     for (size_t i = 0; i < 4; ++i)
         uit->zetreal(o(v[i]), i % 2 ? -40 : 90);
@@ -443,10 +418,7 @@ TEST_F(Tweegroepvensterproef, CorrelatieVensterMatrixEnAlfa)
     v.variabelen = tg_maakcorrelaties(d);
     v.caption = "Correlatiematrix";
     bool gezien = false;
-    bijdialoog([&](QDialog* w) {
-        auto* f = dynamic_cast<Tcorrelatform*>(w);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Tcorrelatform>(gezien, [&](Tcorrelatform* f) {
         EXPECT_EQ(f->windowTitle(), "Correlatiematrix");
         ASSERT_FALSE(f->DrawGrid1->isHidden());
         ASSERT_EQ(f->DrawGrid1->rowCount(), 4);
@@ -559,10 +531,7 @@ TEST_F(Tweegroepvensterproef, DiscriminantVensterGewichtenEnScores)
     kiezer.vulbron(alle);
     kiezer.DstList->clear();
     bool gezien = false;
-    bijdialoog([&](QDialog* w) {
-        auto* f = dynamic_cast<Tdiscform*>(w);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Tdiscform>(gezien, [&](Tdiscform* f) {
         EXPECT_FALSE(f->TabSet1->isTabEnabled(1));
         // A categorical variable with two labels: no bounds dialog.
         emit f->ComboBox2->activated(tg_index(f->ComboBox2, "soort"));

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <functional>
+
 #include "datasheet/ui/overdracht.h"
 #include "tests/datasheet/ui/bladhulp.h"
 #include "tests/dialooghulp.h"
@@ -20,6 +22,18 @@ std::unique_ptr<tsetup> eenvariabele(int records)
 
 Tppnform* actiefblad() { return dynamic_cast<Tppnform*>(QApplication::activeModalWidget()); }
 
+// The sheet, handed to `doe` when it shows as the modal window; `gezien`
+// says it did.
+void bijblad(bool& gezien, std::function<void(Tppnform*)> doe)
+{
+    bijdialoog([&gezien, doe](QDialog*) {
+        Tppnform* b = actiefblad();
+        ASSERT_NE(b, nullptr);
+        gezien = true;
+        doe(b);
+    });
+}
+
 } // namespace
 
 using Overdracht = Bladproef;
@@ -30,10 +44,7 @@ TEST_F(Overdracht, ALentDataSetCanNeitherBeReplacedNorFreed)
     huidigesetup = new tsetup();
     tsetup* vorige = huidigesetup;
     bool gezien = false;
-    bijdialoog([&](QDialog*) {
-        Tppnform* b = actiefblad();
-        ASSERT_NE(b, nullptr);
-        gezien = true;
+    bijblad(gezien, [&](Tppnform* b) {
         EXPECT_EQ(huidigesetup, eigen.get());
         for (const char* naam : {"Nieuwbestand1", "Openenbestand1", "Sluiten1", "Importeren1", "ImportExcelbestand1"})
             EXPECT_FALSE(b->menuitem(naam)->isEnabled()) << naam;
@@ -59,10 +70,7 @@ TEST_F(Overdracht, AHandedOverDataSetIsFreedAndTheOldOneComesBack)
     huidigesetup = new tsetup();
     tsetup* vorige = huidigesetup;
     bool gezien = false;
-    bijdialoog([&](QDialog*) {
-        Tppnform* b = actiefblad();
-        ASSERT_NE(b, nullptr);
-        gezien = true;
+    bijblad(gezien, [&](Tppnform* b) {
         EXPECT_EQ(huidigesetup->personen->Count(), 4);
         EXPECT_TRUE(b->menuitem("Openenbestand1")->isEnabled());
         EXPECT_EQ(b->menuitem("Hoofdmenu2")->text().toStdString(), "Hoofdmenu");

@@ -9,6 +9,7 @@
 #include "core/profile/instelobject.h"
 #include "core/vars.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
+#include "tests/modules/distributions/profielproef.h"
 
 // The window on `pagina`, kept when it is closed, prepared and shown.
 inline std::unique_ptr<Tverdelingsform> verdelingvenster(int pagina)
@@ -24,17 +25,13 @@ inline std::unique_ptr<Tverdelingsform> verdelingvenster(int pagina)
 
 // A point as the decimal sign during the test; the profile and the sign
 // are put back after it, when the test's window `v` is gone.
-class tverdelingvenstertest : public ::testing::Test {
+class tverdelingvenstertest : public tprofielproef {
 protected:
-    tinstelobject bewaard = *actiefprofiel;
-    char teken = systeemdecimaalteken;
     std::unique_ptr<Tverdelingsform> v;
-    void SetUp() override { systeemdecimaalteken = '.'; }
     void TearDown() override
     {
         v.reset();
-        *actiefprofiel = bewaard;
-        systeemdecimaalteken = teken;
+        tprofielproef::TearDown();
     }
 };
 

@@ -67,6 +67,16 @@ const std::vector<tgeval>& gevallen()
     return g;
 }
 
+// The box-plot positions a tracker finds over the whole range of `b`, as the
+// bars are drawn.
+tboxplotposities boxplotover(const tbinomiaal& b, int32_t n)
+{
+    tboxplotvolger v(0, n);
+    for (int32_t k = 0; k <= n; ++k)
+        v.volgende(k, b.boven(k + 1));
+    return v.posities();
+}
+
 } // namespace
 
 TEST(Binomiaal, TailsPointsPeakAndKeyFiguresAgreeWithScipy)
@@ -100,11 +110,7 @@ TEST(Binomiaal, BoxplotPositionsAndZoomRange)
         binomiaalbereik(b, false, 1.2L * b.top() / 400, lo, hi);
         EXPECT_EQ(lo, 0);
         EXPECT_EQ(hi, g.n);
-        // The tracker over the whole range, as the bars are drawn.
-        tboxplotvolger v(0, g.n);
-        for (int32_t k = 0; k <= g.n; ++k)
-            v.volgende(k, b.boven(k + 1));
-        EXPECT_EQ(v.posities(), g.box);
+        EXPECT_EQ(boxplotover(b, g.n), g.box);
     }
 }
 
@@ -119,11 +125,7 @@ TEST(Binomiaal, BoxplotPositionsAtTailsEqualToTheirLevel)
     };
     for (const tgeval& g : {tgeval{2, {0, 1, 1, 2, 2}}, tgeval{3, {0, 1, 2, 2, 3}}}) {
         SCOPED_TRACE(g.n);
-        const tbinomiaal b(g.n, 0.5L);
-        tboxplotvolger v(0, g.n);
-        for (int32_t k = 0; k <= g.n; ++k)
-            v.volgende(k, b.boven(k + 1));
-        EXPECT_EQ(v.posities(), g.box);
+        EXPECT_EQ(boxplotover(tbinomiaal(g.n, 0.5L), g.n), g.box);
     }
 }
 

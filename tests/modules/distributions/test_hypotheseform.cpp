@@ -36,6 +36,7 @@
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 #include "tests/modules/distributions/invoerhulp.h"
+#include "tests/modules/distributions/profielproef.h"
 
 namespace {
 
@@ -45,23 +46,20 @@ std::string hftekst(const QLineEdit* e) { return e->text().toStdString(); }
 } // namespace
 
 // A window on the default profile with a point as the decimal sign.
-class Hypotheseform : public ::testing::Test {
+class Hypotheseform : public tprofielproef {
 protected:
-    tinstelobject bewaard = *actiefprofiel;
-    char teken = systeemdecimaalteken;
     std::unique_ptr<Thypotheseform1> v;
 
     void SetUp() override
     {
-        systeemdecimaalteken = '.';
+        tprofielproef::SetUp();
         actiefprofiel->selbol_conclusiehypothese = true;
         actiefprofiel->selbol_twosidedcolors = true;
     }
     void TearDown() override
     {
         v.reset();
-        *actiefprofiel = bewaard;
-        systeemdecimaalteken = teken;
+        tprofielproef::TearDown();
         zetopenurlafhandelaar(nullptr);
         registreeroverdracht(overdracht::ttoets, nullptr);
     }
@@ -391,10 +389,7 @@ TEST_F(Hypotheseform, HandOverOpensTheTTestWithTheCallersValues)
     w.teksten = {{"mu0", "7"}, {"gemiddelde", "8.25"}, {"sd", "1.9"}};
     w.getallen["n"] = 12;
     bool gezien = false;
-    bijdialoog([&](QDialog* d) {
-        auto* f = dynamic_cast<Thypotheseform1*>(d);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Thypotheseform1>(gezien, [&](Thypotheseform1* f) {
         EXPECT_EQ(f->huidigepagina(), ttoetspagina);
         EXPECT_EQ(hftekst(f->titellabel), "t-toets: normale verdeling, SD onbekend");
         EXPECT_EQ(hftekst(f->Edit6), "7");

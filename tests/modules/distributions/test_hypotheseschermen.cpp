@@ -25,6 +25,7 @@
 #include "modules/distributions/ui/niveaukeuze.h"
 #include "platform/rvspinedit.h"
 #include "tests/dialooghulp.h"
+#include "tests/modules/distributions/profielproef.h"
 #include "tests/schermhulp.h"
 
 namespace {
@@ -51,22 +52,16 @@ void hs_zijde(QButtonGroup* g, int zijde) { g->button(zijde)->setChecked(true); 
 
 } // namespace
 
-class Hypotheseschermen : public ::testing::Test {
+class Hypotheseschermen : public tprofielproef {
 protected:
-    tinstelobject bewaard = *actiefprofiel;
-    char teken = systeemdecimaalteken;
+    Hypotheseschermen() : tprofielproef(',') {}
     void SetUp() override
     {
         if (schermmap().empty())
             GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-        systeemdecimaalteken = ',';
+        tprofielproef::SetUp();
         actiefprofiel->selbol_conclusiehypothese = true;
         actiefprofiel->selbol_twosidedcolors = true;
-    }
-    void TearDown() override
-    {
-        *actiefprofiel = bewaard;
-        systeemdecimaalteken = teken;
     }
 };
 

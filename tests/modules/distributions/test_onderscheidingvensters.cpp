@@ -33,6 +33,7 @@
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 #include "tests/modules/distributions/invoerhulp.h"
+#include "tests/modules/distributions/profielproef.h"
 
 namespace {
 
@@ -40,16 +41,11 @@ std::string ovtekst(const QLabel* l) { return l->text().toStdString(); }
 
 } // namespace
 
-class Onderscheidingvensters : public ::testing::Test {
+class Onderscheidingvensters : public tprofielproef {
 protected:
-    tinstelobject bewaard = *actiefprofiel;
-    char teken = systeemdecimaalteken;
-
-    void SetUp() override { systeemdecimaalteken = '.'; }
     void TearDown() override
     {
-        *actiefprofiel = bewaard;
-        systeemdecimaalteken = teken;
+        tprofielproef::TearDown();
         zetopenurlafhandelaar(nullptr);
     }
     template <class T>

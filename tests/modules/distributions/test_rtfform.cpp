@@ -21,21 +21,14 @@
 #include "modules/distributions/ui/rtfform.h"
 #include "output/ui/printer.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/distributions/conclusiehulp.h"
+#include "tests/modules/distributions/profielproef.h"
 
 namespace {
 
 QByteArray rfrtf(const std::string& onderwerp)
 {
-    tbinomiaalconclusie c;
-    c.titel = "Binomiale toets";
-    c.onderwerp = onderwerp;
-    c.p0 = "0.5";
-    c.statistiek = "aantal";
-    c.niveau = "0.05";
-    c.n = 20;
-    c.k = 5;
-    c.kritiek = {5, 21};
-    std::vector<std::string> r = binomiaalconclusie(c);
+    std::vector<std::string> r = binomiaalconclusie(muntconclusie(onderwerp));
     tekstnaarrtf(r);
     QByteArray b;
     for (const auto& l : r)
@@ -45,21 +38,18 @@ QByteArray rfrtf(const std::string& onderwerp)
 
 } // namespace
 
-class Rtfform : public ::testing::Test {
+class Rtfform : public tprofielproef {
 protected:
-    tinstelobject bewaard = *actiefprofiel;
-    char teken = systeemdecimaalteken;
     QTemporaryDir map;
     Trtfform v;
     void SetUp() override
     {
-        systeemdecimaalteken = '.';
+        tprofielproef::SetUp();
         v.laad(rfrtf("{munt} caf\xc3\xa9 \xe2\x82\xac"));
     }
     void TearDown() override
     {
-        *actiefprofiel = bewaard;
-        systeemdecimaalteken = teken;
+        tprofielproef::TearDown();
         zetpdfbestand(QString());
     }
 };

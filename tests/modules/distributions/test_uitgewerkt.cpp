@@ -17,6 +17,7 @@
 #include "core/vars.h"
 #include "modules/distributions/uitgewerkt.h"
 #include "platform/richtext/rtf.h"
+#include "tests/modules/distributions/conclusiehulp.h"
 
 namespace {
 
@@ -42,16 +43,8 @@ QStringList uwparagrafen(const std::vector<std::string>& regels)
 
 tbinomiaalconclusie uwbinomiaal()
 {
-    tbinomiaalconclusie c;
-    c.titel = "Binomiale toets";
-    c.onderwerp = "munt";
-    c.p0 = "0.5";
-    c.statistiek = "aantal";
+    tbinomiaalconclusie c = muntconclusie("munt");
     c.overschrijding = "De overschrijdingskans is P(X <= 5) = 0.0207";
-    c.niveau = "0.05";
-    c.n = 20;
-    c.k = 5;
-    c.kritiek = {5, 21};
     return c;
 }
 

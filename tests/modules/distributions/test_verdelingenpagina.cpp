@@ -31,6 +31,7 @@
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 #include "tests/modules/distributions/invoerhulp.h"
+#include "tests/modules/distributions/paginavenster.h"
 #include "tests/platform/proefserver.h"
 
 namespace {
@@ -50,16 +51,13 @@ void vpschrijf(const std::string& pad, const std::vector<uint8_t>& b)
 
 } // namespace
 
-class Verdelingenpagina : public ::testing::Test {
+class Verdelingenpagina : public tverdelingvenstertest {
 protected:
-    tinstelobject bewaard = *actiefprofiel;
-    char teken = systeemdecimaalteken;
-    std::unique_ptr<Tverdelingsform> v;
     QTemporaryDir map;
 
     void SetUp() override
     {
-        systeemdecimaalteken = '.';
+        tverdelingvenstertest::SetUp();
         actiefprofiel->selbol_balken = true;
     }
     void open()
@@ -78,8 +76,7 @@ protected:
         zetbestandsantwoord(nullptr);
         registreerdocumentlezer(".dst", nullptr);
         startverdelingenset().reset();
-        *actiefprofiel = bewaard;
-        systeemdecimaalteken = teken;
+        tverdelingvenstertest::TearDown();
     }
     void voegtoe(int soort)
     {

@@ -9,20 +9,9 @@
 #include "core/vars.h"
 #include "modules/distributions/verdelingenset.h"
 #include "platform/canvas.h"
+#include "tests/core/verdelingbouwer.h"
 
 namespace {
-
-tverdeling maak(int32_t soort, int32_t g1 = 0, int32_t g2 = 0, int32_t g3 = 0, ext r1 = 0, ext r2 = 0)
-{
-    tverdeling v;
-    v.soort = soort;
-    v.geheel1 = g1;
-    v.geheel2 = g2;
-    v.geheel3 = g3;
-    v.reeel1 = r1;
-    v.reeel2 = r2;
-    return v;
-}
 
 void voegtoe(tfunctielijst& set, const tverdeling& v) { set.Add(std::make_unique<tverdeling>(v)); }
 
@@ -40,25 +29,25 @@ TEST(Verdelingenset, TableRowsOfEveryKind)
         const char *cdf, *gem, *sd;
     };
     const geval gevallen[] = {
-        {maak(verdelingNormaal, 0, 0, 0, 0, 1), 1, "0.841345", "0.000000", "1.000000"},
-        {maak(verdelingNormaal, 0, 0, 0, 2, 3), 1, "0.369441", "2.000000", "3.000000"},
-        {maak(verdelingBinomiaal, 10, 0, 0, 0.5L), 1, "0.010742", "5.000000", "1.581139"},
-        {maak(verdelingBinomiaal, 20, 0, 0, 0.3L), 5.7L, "0.416371", "6.000000", "2.049390"},
-        {maak(verdelingHypergeometrisch, 30, 10, 15), 1, "0.002599", "5.000000", "1.313064"},
-        {maak(verdelingHypergeometrisch, 30, 10, 15), 5, "0.650075", "5.000000", "1.313064"},
-        {maak(verdelingGeometrisch, 0, 0, 0, 0.5L), 1, "0.500000", "2.000000", "1.414214"},
-        {maak(verdelingGeometrisch, 0, 0, 0, 0.2L), 3.5L, "0.488000", "5.000000", "4.472136"},
-        {maak(verdelingGeometrisch, 0, 0, 0, 0.2L), 0.5L, "0.000000", "5.000000", "4.472136"},
-        {maak(verdelingPoisson, 0, 0, 0, 1), 1, "0.735759", "1.000000", "1.000000"},
-        {maak(verdelingPoisson, 0, 0, 0, 4.5L), 3, "0.342296", "4.500000", "2.121320"},
-        {maak(verdelingExponentieel, 0, 0, 0, 1), 1, "0.632121", "1.000000", "1.000000"},
-        {maak(verdelingExponentieel, 0, 0, 0, 2.5L), 1, "0.329680", "2.500000", "2.500000"},
-        {maak(verdelingT, 2), 1, "0.788675", "0.000000", "--"},
-        {maak(verdelingT, 5), 1, "0.818391", "0.000000", "1.290994"},
-        {maak(verdelingChikwadraat, 2), 1, "0.393469", "2.000000", "2.000000"},
-        {maak(verdelingChikwadraat, 7), 5, "0.340037", "7.000000", "3.741657"},
-        {maak(verdelingF, 5, 2), 1, "0.431201", "--", "--"},
-        {maak(verdelingF, 5, 10), 1, "0.534881", "1.250000", "1.163687"},
+        {maakverdeling(verdelingNormaal, 0, 0, 0, 0, 1), 1, "0.841345", "0.000000", "1.000000"},
+        {maakverdeling(verdelingNormaal, 0, 0, 0, 2, 3), 1, "0.369441", "2.000000", "3.000000"},
+        {maakverdeling(verdelingBinomiaal, 10, 0, 0, 0.5L), 1, "0.010742", "5.000000", "1.581139"},
+        {maakverdeling(verdelingBinomiaal, 20, 0, 0, 0.3L), 5.7L, "0.416371", "6.000000", "2.049390"},
+        {maakverdeling(verdelingHypergeometrisch, 30, 10, 15), 1, "0.002599", "5.000000", "1.313064"},
+        {maakverdeling(verdelingHypergeometrisch, 30, 10, 15), 5, "0.650075", "5.000000", "1.313064"},
+        {maakverdeling(verdelingGeometrisch, 0, 0, 0, 0.5L), 1, "0.500000", "2.000000", "1.414214"},
+        {maakverdeling(verdelingGeometrisch, 0, 0, 0, 0.2L), 3.5L, "0.488000", "5.000000", "4.472136"},
+        {maakverdeling(verdelingGeometrisch, 0, 0, 0, 0.2L), 0.5L, "0.000000", "5.000000", "4.472136"},
+        {maakverdeling(verdelingPoisson, 0, 0, 0, 1), 1, "0.735759", "1.000000", "1.000000"},
+        {maakverdeling(verdelingPoisson, 0, 0, 0, 4.5L), 3, "0.342296", "4.500000", "2.121320"},
+        {maakverdeling(verdelingExponentieel, 0, 0, 0, 1), 1, "0.632121", "1.000000", "1.000000"},
+        {maakverdeling(verdelingExponentieel, 0, 0, 0, 2.5L), 1, "0.329680", "2.500000", "2.500000"},
+        {maakverdeling(verdelingT, 2), 1, "0.788675", "0.000000", "--"},
+        {maakverdeling(verdelingT, 5), 1, "0.818391", "0.000000", "1.290994"},
+        {maakverdeling(verdelingChikwadraat, 2), 1, "0.393469", "2.000000", "2.000000"},
+        {maakverdeling(verdelingChikwadraat, 7), 5, "0.340037", "7.000000", "3.741657"},
+        {maakverdeling(verdelingF, 5, 2), 1, "0.431201", "--", "--"},
+        {maakverdeling(verdelingF, 5, 10), 1, "0.534881", "1.250000", "1.163687"},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.v.formuletekst() + " x=" + std::to_string(double(g.x)));
@@ -68,8 +57,8 @@ TEST(Verdelingenset, TableRowsOfEveryKind)
         // No number in "x waarde": no probability, the moments stay.
         EXPECT_EQ(verdelingencel(g.v, 1, false, 0, 6), "--");
     }
-    EXPECT_EQ(verdelingencel(maak(verdelingBinomiaal, 10, 0, 0, 0.5L), 0, true, 1, 4), "Binomiaal(n=10 , p=0.50)");
-    EXPECT_EQ(verdelingencel(maak(verdelingNormaal, 0, 0, 0, 0, 1), 1, true, 1, 0), "1");
+    EXPECT_EQ(verdelingencel(maakverdeling(verdelingBinomiaal, 10, 0, 0, 0.5L), 0, true, 1, 4), "Binomiaal(n=10 , p=0.50)");
+    EXPECT_EQ(verdelingencel(maakverdeling(verdelingNormaal, 0, 0, 0, 0, 1), 1, true, 1, 0), "1");
     EXPECT_EQ(verdelingenkop(1, "2,5"), "P( X <= 2,5)");
     systeemdecimaalteken = teken;
 }
@@ -80,7 +69,7 @@ TEST(Verdelingenset, ColourOfferedOverFourteenAdditions)
     TColor kleur = clRed;
     std::vector<TColor> aangeboden;
     for (int i = 0; i < 14; ++i) {
-        tverdeling v = maak(verdelingNormaal, 0, 0, 0, 0, 1);
+        tverdeling v = maakverdeling(verdelingNormaal, 0, 0, 0, 0, 1);
         v.kleur = int32_t(kleur);
         voegtoe(set, v);
         kleur = verdelingvolgendekleur(set, kleur);
@@ -114,16 +103,16 @@ TEST(Verdelingenset, CheckRefusesWhatTheEntryPagesCannotMake)
         const char* reden;
     };
     const geval gevallen[] = {
-        {maak(9), "verdeling 1: onbekende soort 9"},
-        {maak(-1), "verdeling 1: onbekende soort -1"},
-        {maak(verdelingBinomiaal, 0, 0, 0, 0.5L), "verdeling 1: het aantal n moet tussen 1 en 100 liggen"},
-        {maak(verdelingBinomiaal, 2000000000, 0, 0, 0.5L), "verdeling 1: het aantal n moet tussen 1 en 100 liggen"},
-        {maak(verdelingHypergeometrisch, 1001, 10, 15), "verdeling 1: de populatie N moet tussen 0 en 1000 liggen"},
-        {maak(verdelingHypergeometrisch, 30, 0, 15), "verdeling 1: de deelgroep D moet tussen 1 en 1000 liggen"},
-        {maak(verdelingHypergeometrisch, 30, 10, -1), "verdeling 1: de steekproef n moet tussen 0 en 1000 liggen"},
-        {maak(verdelingT, 1001), "verdeling 1: het aantal vrijheidsgraden moet tussen 1 en 1000 liggen"},
-        {maak(verdelingChikwadraat, 0), "verdeling 1: het aantal vrijheidsgraden moet tussen 1 en 1000 liggen"},
-        {maak(verdelingF, 5, 501), "verdeling 1: de vrijheidsgraden moeten tussen 1 en 500 liggen"},
+        {maakverdeling(9), "verdeling 1: onbekende soort 9"},
+        {maakverdeling(-1), "verdeling 1: onbekende soort -1"},
+        {maakverdeling(verdelingBinomiaal, 0, 0, 0, 0.5L), "verdeling 1: het aantal n moet tussen 1 en 100 liggen"},
+        {maakverdeling(verdelingBinomiaal, 2000000000, 0, 0, 0.5L), "verdeling 1: het aantal n moet tussen 1 en 100 liggen"},
+        {maakverdeling(verdelingHypergeometrisch, 1001, 10, 15), "verdeling 1: de populatie N moet tussen 0 en 1000 liggen"},
+        {maakverdeling(verdelingHypergeometrisch, 30, 0, 15), "verdeling 1: de deelgroep D moet tussen 1 en 1000 liggen"},
+        {maakverdeling(verdelingHypergeometrisch, 30, 10, -1), "verdeling 1: de steekproef n moet tussen 0 en 1000 liggen"},
+        {maakverdeling(verdelingT, 1001), "verdeling 1: het aantal vrijheidsgraden moet tussen 1 en 1000 liggen"},
+        {maakverdeling(verdelingChikwadraat, 0), "verdeling 1: het aantal vrijheidsgraden moet tussen 1 en 1000 liggen"},
+        {maakverdeling(verdelingF, 5, 501), "verdeling 1: de vrijheidsgraden moeten tussen 1 en 500 liggen"},
     };
     for (const geval& g : gevallen) {
         tfunctielijst set;
@@ -131,8 +120,8 @@ TEST(Verdelingenset, CheckRefusesWhatTheEntryPagesCannotMake)
         EXPECT_EQ(verdelingensetweigering(set), g.reden);
     }
     tfunctielijst goed;
-    for (const tverdeling& v : {maak(verdelingBinomiaal, 100, 0, 0, 0.5L), maak(verdelingHypergeometrisch, 1000, 1000, 0),
-                                maak(verdelingF, 500, 1), maak(verdelingPoisson, 0, 0, 0, 1e6L)})
+    for (const tverdeling& v : {maakverdeling(verdelingBinomiaal, 100, 0, 0, 0.5L), maakverdeling(verdelingHypergeometrisch, 1000, 1000, 0),
+                                maakverdeling(verdelingF, 500, 1), maakverdeling(verdelingPoisson, 0, 0, 0, 1e6L)})
         voegtoe(goed, v);
     EXPECT_EQ(verdelingensetweigering(goed), "");
     goed.xmax = goed.xmin;
@@ -155,7 +144,7 @@ TEST(Verdelingenset, CheckRefusesWhatTheEntryPagesCannotMake)
 TEST(Verdelingenset, ReadingChecksBeforeItGivesASet)
 {
     tfunctielijst set;
-    voegtoe(set, maak(verdelingBinomiaal, 10, 0, 0, 0.5L));
+    voegtoe(set, maakverdeling(verdelingBinomiaal, 10, 0, 0, 0.5L));
     MemoryStream goed;
     set.schrijfstream(goed);
     std::string fout;
@@ -257,14 +246,14 @@ TEST_F(Verdelingentekening, RangeAndHeight)
     // N(0, 1) peaks at 1/sqrt(2 pi) = 0.3989; the height uses 0.4 / sigma.
     set.xmin = -3;
     set.xmax = 3;
-    voegtoe(set, maak(verdelingNormaal, 0, 0, 0, 0, 1));
+    voegtoe(set, maakverdeling(verdelingNormaal, 0, 0, 0, 0, 1));
     u = teken(set);
     EXPECT_NEAR(double(u.ymax), 1.1 * 0.4, 1e-12);
     // Poisson(1) on [-3, 3]: P(0) = P(1) = e^-1 = 0.36788 is higher still.
-    voegtoe(set, maak(verdelingPoisson, 0, 0, 0, 1));
+    voegtoe(set, maakverdeling(verdelingPoisson, 0, 0, 0, 1));
     u = teken(set);
     EXPECT_NEAR(double(u.ymax), 1.1 * 0.4, 1e-12);
-    voegtoe(set, maak(verdelingGeometrisch, 0, 0, 0, 0.6L));
+    voegtoe(set, maakverdeling(verdelingGeometrisch, 0, 0, 0, 0.6L));
     u = teken(set);
     EXPECT_NEAR(double(u.ymax), 1.1 * 0.6, 1e-12);
     set.ymax = 2;
@@ -306,7 +295,7 @@ TEST_F(Verdelingentekening, BarsStayInsideTheRange)
     set.xmin = -3;
     set.xmax = 3;
     teken(set);
-    tverdeling bin = maak(verdelingBinomiaal, 10, 0, 0, 0.5L);
+    tverdeling bin = maakverdeling(verdelingBinomiaal, 10, 0, 0, 0.5L);
     bin.kleur = int32_t(clBlue);
     bin.gevuld = 1;
     voegtoe(set, bin);
@@ -321,9 +310,9 @@ TEST_F(Verdelingentekening, BarsStayInsideTheRange)
     tfunctielijst wijd;
     wijd.xmin = -1;
     wijd.xmax = 1e12L;
-    voegtoe(wijd, maak(verdelingGeometrisch, 0, 0, 0, 0.5L));
-    voegtoe(wijd, maak(verdelingPoisson, 0, 0, 0, 1e6L));
-    voegtoe(wijd, maak(verdelingHypergeometrisch, 1000, 999, 999));
+    voegtoe(wijd, maakverdeling(verdelingGeometrisch, 0, 0, 0, 0.5L));
+    voegtoe(wijd, maakverdeling(verdelingPoisson, 0, 0, 0, 1e6L));
+    voegtoe(wijd, maakverdeling(verdelingHypergeometrisch, 1000, 999, 999));
     wijd.ymax = 1;
     u = teken(wijd);
     // At most one bar per pixel column for each of the three.
@@ -332,7 +321,7 @@ TEST_F(Verdelingentekening, BarsStayInsideTheRange)
     tfunctielijst heelwijd;
     heelwijd.xmin = -1e30L;
     heelwijd.xmax = 1e30L;
-    voegtoe(heelwijd, maak(verdelingGeometrisch, 0, 0, 0, 1e-300L));
+    voegtoe(heelwijd, maakverdeling(verdelingGeometrisch, 0, 0, 0, 1e-300L));
     u = teken(heelwijd);
     EXPECT_LE(u.staven, u.rechts - u.links + 2);
 

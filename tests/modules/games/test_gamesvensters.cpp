@@ -26,6 +26,7 @@
 #include "shell/base/startdocument.h"
 #include "shell/settings/startstaat.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/games/getalveldhulp.h"
 #include "tests/modules/games/muishulp.h"
 
 namespace {
@@ -162,20 +163,14 @@ TEST_F(Mixedvenster, EditsInPlace)
 // with a Dutch message, and the equilibrium stays that of the values shown.
 TEST_F(Mixedvenster, ElkGetalveldWerktOfMeldt)
 {
-    struct geval {
-        bool kans;
-        const char* tekst;
-        bool goed;
-        ext waarde;
-    };
-    const geval gevallen[] = {
+    const tgetalveldgeval gevallen[] = {
         {false, "abc", false, 0}, {false, "", false, 0},   {false, "2,5", true, 2.5L}, {false, "2.5", true, 2.5L},
         {false, "0", true, 0},    {false, "-4", true, -4}, {false, "1e20", false, 0},  {false, "1000000", true, 1e6L},
         {true, "abc", false, 0},  {true, "", false, 0},    {true, "0,5", true, 0.5L},  {true, "0.5", true, 0.5L},
         {true, "0", true, 0},     {true, "-0.5", false, 0}, {true, "99", false, 0},
     };
-    for (const geval& g : gevallen) {
-        SCOPED_TRACE(testing::Message() << (g.kans ? "kans " : "payoff ") << "\"" << g.tekst << "\"");
+    for (const tgetalveldgeval& g : gevallen) {
+        SCOPED_TRACE(getalveldnaam(g));
         const tbreuk voor = g.kans ? m().x : m().payoff[0][0][0];
         const std::string ster = m().xstar.tekst;
         klik(gamesvenster_midden(g.kans ? m().xrect : m().payoffrect[0][0][0]));
@@ -183,12 +178,8 @@ TEST_F(Mixedvenster, ElkGetalveldWerktOfMeldt)
         meldingen.teksten.clear();
         gamesvenster_typ(*v->Edit1, g.tekst);
         const tbreuk& na = g.kans ? m().x : m().payoff[0][0][0];
-        if (g.goed) {
-            EXPECT_TRUE(meldingen.teksten.empty());
-            EXPECT_EQ(na.waarde, g.waarde);
-        } else {
-            ASSERT_EQ(meldingen.teksten.size(), 1u);
-            EXPECT_NE(meldingen.teksten[0].find("blijft zoals ze was"), std::string::npos);
+        verwachtgetalveld(g, meldingen, na.waarde);
+        if (!g.goed) {
             EXPECT_EQ(na.tekst, voor.tekst);
             EXPECT_EQ(m().xstar.tekst, ster);
         }

@@ -33,6 +33,7 @@
 #include "platform/vensterplaats.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/games/getalveldhulp.h"
 #include "tests/modules/games/muishulp.h"
 #include "tests/modules/games/spelboomtest.h"
 #include "tests/output/uitvoerhulp.h"
@@ -267,13 +268,7 @@ TEST_F(Spelvenster, UitbetalingenEnKansenIntypen)
 // taken, what does not keeps the old value with a Dutch message.
 TEST_F(Spelvenster, ElkGetalveldWerktOfMeldt)
 {
-    struct geval {
-        bool kans;
-        const char* tekst;
-        bool goed;
-        ext waarde;
-    };
-    const geval gevallen[] = {
+    const tgetalveldgeval gevallen[] = {
         {false, "abc", false, 0}, {false, "2,5", true, 2.5L}, {false, "2.5", true, 2.5L}, {false, "0", true, 0},
         {false, "-4", true, -4},  {false, "1e300", false, 0}, {false, "99999", true, 99999},
         {true, "abc", false, 0},  {true, "", false, 0},       {true, "0,25", true, 0.25L}, {true, "0.25", true, 0.25L},
@@ -282,8 +277,8 @@ TEST_F(Spelvenster, ElkGetalveldWerktOfMeldt)
     open();
     v->SpeedButton4Click();
     speler(0, spv_midden(b().wortel->knooprect));
-    for (const geval& g : gevallen) {
-        SCOPED_TRACE(testing::Message() << (g.kans ? "kans " : "payoff ") << "\"" << g.tekst << "\"");
+    for (const tgetalveldgeval& g : gevallen) {
+        SCOPED_TRACE(getalveldnaam(g));
         tgamestak& blad = knoop({0});
         if (blad.uitbetaling.size() < 3) {
             klik(spv_midden(blad.spelerrect));
@@ -305,12 +300,8 @@ TEST_F(Spelvenster, ElkGetalveldWerktOfMeldt)
         toets(*v->Edit2, Qt::Key_Return);
         v->Edit2->sluit();
         const ext na = g.kans ? knoop({0}).kans.waarde : knoop({0}).uitbetaling[1].waarde;
-        if (g.goed) {
-            EXPECT_TRUE(meldingen.teksten.empty());
-            EXPECT_EQ(na, g.waarde);
-        } else {
-            ASSERT_EQ(meldingen.teksten.size(), 1u);
-            EXPECT_NE(meldingen.teksten[0].find("blijft zoals ze was"), std::string::npos);
+        verwachtgetalveld(g, meldingen, na);
+        if (!g.goed) {
             EXPECT_EQ(na, g.kans ? 0.5L : 7);
         }
     }

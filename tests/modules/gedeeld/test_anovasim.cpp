@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/base/errors.h"
 #include "core/toeval.h"
 #include "core/vars.h"
@@ -7,22 +9,30 @@
 
 namespace {
 
-// Three groups of four and two rows by three columns of two values, as in
+// The twelve values into an analysis, then its sums; the values of three
+// groups of four and of two rows by three columns of two, as in
 // tests/data/gedeeld/referentie.py.
-void vuleenweg(t_anova& a)
+const double eenwegwaarden[] = {5.1, 4.9, 6.2, 5.8, 6.5, 7.1, 6.8, 7.4, 4.2, 5.0, 4.6, 5.3};
+const double tweewegwaarden[] = {3.1, 3.9, 4.4, 5.2, 6.0, 5.1, 2.2, 2.9, 5.9, 6.6, 4.1, 4.8};
+
+template <class A>
+void vul(A& a, const double (&w)[12])
 {
-    const double g[] = {5.1, 4.9, 6.2, 5.8, 6.5, 7.1, 6.8, 7.4, 4.2, 5.0, 4.6, 5.3};
     for (int i = 0; i < 12; ++i)
-        a.waarden[i] = g[i];
+        a.waarden[i] = w[i];
     a.bereken();
 }
 
-void vultweeweg(t_twoanova& a)
+// The degrees of freedom of a two-way analysis: rows, columns, interaction,
+// error and the rest of the additive model.
+void verwachtvrijheidsgraden(const t_twoanova& t, int32_t rijen, int32_t kolommen, int32_t interactie, int32_t fout,
+                             int32_t rest)
 {
-    const double v[] = {3.1, 3.9, 4.4, 5.2, 6.0, 5.1, 2.2, 2.9, 5.9, 6.6, 4.1, 4.8};
-    for (int i = 0; i < 12; ++i)
-        a.waarden[i] = v[i];
-    a.bereken();
+    EXPECT_EQ(t.dfrijen, rijen);
+    EXPECT_EQ(t.dfkolommen, kolommen);
+    EXPECT_EQ(t.dfinteractie, interactie);
+    EXPECT_EQ(t.dffout, fout);
+    EXPECT_EQ(t.dfrest, rest);
 }
 
 } // namespace
@@ -33,12 +43,12 @@ TEST(Anovasim, OneAndTwoWayAnalysesAgreeWithScipy)
 {
     const tvastzaad vast(12345);
     t_anova een(3, 0, 1, 4);
-    vuleenweg(een);
+    vul(een, eenwegwaarden);
     EXPECT_NEAR(een.fwaarde, 19.7329608938548, 1e-10);
     EXPECT_NEAR(een.kwsomtussen + een.kwsombinnen, een.kwsomtotaal, 1e-12);
 
     t_twoanova twee(2, 0, 1, 3, 2);
-    vultweeweg(twee);
+    vul(twee, tweewegwaarden);
     EXPECT_NEAR(twee.frijen, 0.404494382022473, 1e-10);
     EXPECT_NEAR(twee.prijen, 0.548253877176001, 1e-9);
     EXPECT_NEAR(twee.fkolommen, 23.4297752808989, 1e-10);
@@ -51,11 +61,7 @@ TEST(Anovasim, OneAndTwoWayAnalysesAgreeWithScipy)
     EXPECT_NEAR(twee.pkolommenadditief, 0.00778787745821166, 1e-9);
     EXPECT_NEAR(twee.kwsomrijen + twee.kwsomkolommen + twee.kwsominteractie + twee.kwsomfout, twee.kwsomtotaal,
                 1e-12);
-    EXPECT_EQ(twee.dfrijen, 1);
-    EXPECT_EQ(twee.dfkolommen, 2);
-    EXPECT_EQ(twee.dfinteractie, 2);
-    EXPECT_EQ(twee.dffout, 6);
-    EXPECT_EQ(twee.dfrest, 8);
+    verwachtvrijheidsgraden(twee, 1, 2, 2, 6, 8);
     EXPECT_DOUBLE_EQ(twee.kleinstecelgemiddelde, 2.55);
     EXPECT_DOUBLE_EQ(twee.grootstecelgemiddelde, 6.25);
 }
@@ -78,11 +84,7 @@ TEST(Anovasim, EffectsShiftMeansButNotTheSumsOfSquares)
     EXPECT_NEAR(a.groepsgemiddelden[1], a.ruwegemiddelden[1] + 3, 1e-12);
 
     t_twoanova t(2, 0, 1, 2, 3);
-    EXPECT_EQ(t.dfrijen, 1);
-    EXPECT_EQ(t.dfkolommen, 1);
-    EXPECT_EQ(t.dfinteractie, 1);
-    EXPECT_EQ(t.dffout, 8);
-    EXPECT_EQ(t.dfrest, 9);
+    verwachtvrijheidsgraden(t, 1, 1, 1, 8, 9);
     EXPECT_EQ(t.assenwissel, 1);
 }
 

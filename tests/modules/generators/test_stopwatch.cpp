@@ -1,34 +1,42 @@
 // The stopwatch on a counter the test moves by hand.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "modules/generators/stopwatch.h"
 
 namespace {
 
 struct tswteller : tteller {
     int64_t stand = 0, freq = 0;
+    explicit tswteller(int64_t frequentie, int64_t begin = 0) : stand(begin), freq(frequentie) {}
     int64_t lees() const override { return stand; }
     int64_t frequentie() const override { return freq; }
 };
+
+// What a watch on a counter of `freq` ticks a second reads after a start
+// at `begin` and a stop at `eind`.
+auto verstreken(int64_t freq, int64_t begin, int64_t eind)
+{
+    tswteller t(freq, begin);
+    TStopWatch s(false, t);
+    s.Start();
+    t.stand = eind;
+    s.Stop();
+    return s.verstrekenms();
+}
 
 } // namespace
 
 TEST(StopWatch, VerstrekenTruncatesToWholeMilliseconds)
 {
-    tswteller t;
-    t.freq = 10'000; // 10 ticks a millisecond
-    t.stand = 5;
-    TStopWatch s(false, t);
-    s.Start();
-    t.stand += 19; // 1.9 ms
-    s.Stop();
-    EXPECT_EQ(s.verstrekenms(), 1);
+    // 10 ticks a millisecond, 19 ticks: 1.9 ms.
+    EXPECT_EQ(verstreken(10'000, 5, 5 + 19), 1);
 }
 
 TEST(StopWatch, LopendIsMinusOneWhileStopped)
 {
-    tswteller t;
-    t.freq = 1000;
+    tswteller t(1000);
     TStopWatch s(false, t);
     EXPECT_EQ(s.lopendms(), -1.0L);
     s.Start();
@@ -41,28 +49,18 @@ TEST(StopWatch, LopendIsMinusOneWhileStopped)
 
 TEST(StopWatch, LopendKeepsFractionsAndCrossesSeconds)
 {
-    tswteller t;
-    t.freq = 3;
-    t.stand = 2;
+    tswteller t(3, 2);
     TStopWatch s(false, t);
     s.Start();
     t.stand = 3;
     EXPECT_NEAR(static_cast<double>(s.lopendms()), 1000.0 / 3, 1e-9);
     // A millisecond counter whose interval crosses a minute boundary.
-    tswteller ms;
-    ms.freq = 1000;
-    ms.stand = 59'250;
-    TStopWatch m(false, ms);
-    m.Start();
-    ms.stand = 60'750;
-    m.Stop();
-    EXPECT_EQ(m.verstrekenms(), 1500);
+    EXPECT_EQ(verstreken(1000, 59'250, 60'750), 1500);
 }
 
 TEST(StopWatch, StartAgainRestartsAndKeepsTheOldStop)
 {
-    tswteller t;
-    t.freq = 1000;
+    tswteller t(1000);
     TStopWatch s(false, t);
     s.Start();
     t.stand = 100;
@@ -79,8 +77,7 @@ TEST(StopWatch, StartAgainRestartsAndKeepsTheOldStop)
 
 TEST(StopWatch, OverflowRaisesAndZeroFrequencyFallsBack)
 {
-    tswteller t;
-    t.freq = 0;
+    tswteller t(0);
     TStopWatch s(true, t);
     EXPECT_EQ(s.frequentie(), 1000);
     t.stand = INT64_MAX / 10;

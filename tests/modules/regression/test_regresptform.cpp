@@ -80,10 +80,7 @@ TEST(Regresptstart, Code5010OpensOnThePointsPage)
 {
     const tvastzaad vast(1);
     bool gezien = false;
-    bijdialoog([&](QDialog* d) {
-        auto* v = dynamic_cast<TregresptForm*>(d);
-        ASSERT_NE(v, nullptr);
-        gezien = true;
+    bijvenster<TregresptForm>(gezien, [&](TregresptForm* v) {
         EXPECT_EQ(v->windowTitle(), QStringLiteral(" Regressielijnen"));
         EXPECT_TRUE(v->windowState() & Qt::WindowMaximized);
         EXPECT_EQ(v->huidigepagina(), paginapunten);

@@ -9,6 +9,7 @@
 #include "core/toeval.h"
 #include "core/vars.h"
 #include "modules/resampling/anovasimulatie.h"
+#include "tests/modules/resampling/anovatabelhulp.h"
 
 namespace {
 
@@ -87,15 +88,12 @@ TEST_F(AnovaSimulatie, ReplaySkipsOutcomesOfAnotherDesignAndNewDesignClearsThem)
 // scipy.stats.f.sf(19.7330, 2, 9).
 TEST_F(AnovaSimulatie, TableTexts)
 {
-    const char* const verwacht[4][6] = {
-        {"Bron", "df", "Kwadratensom", "Gemiddelde Kwadraten Som", "F", "p-waarde"},
+    const char* const verwacht[3][6] = {
         {"Tussen groepen", "2", "9.8117", "4.9058", "19.7330", "0.0005"},
         {"Binnen groepen", "9", "2.2375", "0.2486", "", ""},
         {"Totaal", "11", "12.0492", "", "", ""},
     };
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 6; ++c)
-            EXPECT_EQ(geefcel1(*sim_anova, c, r), verwacht[r][c]) << r << "," << c;
+    verwachtanovatabel([](int kolom, int rij) { return geefcel1(*sim_anova, kolom, rij); }, verwacht);
 }
 
 // All values equal: no spread within groups, so F and p are missing, shown

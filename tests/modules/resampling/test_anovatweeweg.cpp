@@ -9,6 +9,7 @@
 #include "core/toeval.h"
 #include "core/vars.h"
 #include "modules/resampling/anovasimulatie.h"
+#include "tests/modules/resampling/anovatabelhulp.h"
 
 namespace {
 
@@ -98,27 +99,21 @@ protected:
 // (1, 8) and, pooled, (1, 9) degrees of freedom.
 TEST_F(AnovaTweeweg, TablesOfBothModels)
 {
-    const char* const met[6][6] = {
-        {"Bron", "df", "Kwadratensom", "Gemiddelde Kwadraten Som", "F", "p-waarde"},
+    const char* const met[5][6] = {
         {"Rijen", "1", "5.0700", "5.0700", "13.7336", "0.0060"},
         {"Kolommen", "1", "21.8700", "21.8700", "59.2415", "0.0001"},
         {"Interactie", "1", "3.2033", "3.2033", "8.6772", "0.0185"},
         {"Error", "8", "2.9533", "0.3692", "", ""},
         {"Totaal", "11", "33.0967", "", "", ""},
     };
-    const char* const zonder[5][6] = {
-        {"Bron", "df", "Kwadratensom", "Gemiddelde Kwadraten Som", "F", "p-waarde"},
+    const char* const zonder[4][6] = {
         {"Rijen", "1", "5.0700", "5.0700", "7.4115", "0.0235"},
         {"Kolommen", "1", "21.8700", "21.8700", "31.9702", "0.0003"},
         {"Error", "9", "6.1567", "0.6841", "", ""},
         {"Totaal", "11", "33.0967", "", "", ""},
     };
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c)
-            EXPECT_EQ(geefcel2(*sim_twoanova, true, c, r), met[r][c]) << r << "," << c;
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 6; ++c)
-            EXPECT_EQ(geefcel2(*sim_twoanova, false, c, r), zonder[r][c]) << r << "," << c;
+    verwachtanovatabel([](int kolom, int rij) { return geefcel2(*sim_twoanova, true, kolom, rij); }, met);
+    verwachtanovatabel([](int kolom, int rij) { return geefcel2(*sim_twoanova, false, kolom, rij); }, zonder);
     EXPECT_EQ(geefcel2(*sim_twoanova, false, 0, 5), "");
 }
 

@@ -48,6 +48,13 @@ struct Bootvenster : tresamplevenster<Tbootstrapform, tboot> {
     {
         f->ComboBox2->setCurrentIndex(modus);
     }
+    // A fast run of `n` resamples, to its end.
+    void snelklaar(int32_t n)
+    {
+        f->RVSpinEdit1->setValue(n);
+        gestart(2);
+        snel(1000);
+    }
     int32_t geland() const
     {
         int32_t n = 0;
@@ -146,8 +153,7 @@ TEST(Bootstrapvenster, SetBySetAndSpeedChange)
     for (const geval g : {geval{0, 8000}, geval{1, 10000}}) {
         Bootvenster b(nullptr, g.modus);
         Tbootstrapform& f = *b.f;
-        f.loper.SpeedButton0Click(1);
-        f.loper.startsimuleren();
+        b.gestart(1);
         EXPECT_EQ(f.valduur, g.valduur) << g.modus;
         EXPECT_FALSE(b.t1->loopt);
         b.tik(g.valduur / 2);
@@ -192,8 +198,7 @@ TEST(Bootstrapvenster, MaximumAndKeys)
         b.f->loper.startsimuleren();
         EXPECT_FALSE(b.f->loper.bezig());
         EXPECT_EQ(b.f->run.aantalresamples, 0);
-        b.f->loper.SpeedButton0Click(2);
-        b.f->loper.startsimuleren();
+        b.gestart(2);
         b.snel(600);
         EXPECT_TRUE(b.f->loper.bezig());
         EXPECT_EQ(b.f->run.aantalresamples, 601);
@@ -203,18 +208,9 @@ TEST(Bootstrapvenster, MaximumAndKeys)
     Bootvenster b;
     Tbootstrapform& f = *b.f;
     f.RVSpinEdit1->setValue(100);
-    f.loper.SpeedButton0Click(2);
-    f.loper.startsimuleren();
-    struct toets {
-        int toets;
-        int32_t snelheid, onderbroken;
-    };
-    for (const toets t : {toets{' ', 2, 2}, toets{' ', 2, 0}, toets{'2', 1, 0}, toets{'.', 2, 0},
-                          toets{'>', 2, 0}, toets{',', 1, 0}, toets{'<', 0, 1}, toets{'3', 2, 0}}) {
-        EXPECT_TRUE(f.loper.FormKeyPress(t.toets)) << char(t.toets);
-        EXPECT_EQ(f.loper.snelheid(), t.snelheid) << char(t.toets);
-        EXPECT_EQ(f.loper.onderbroken(), t.onderbroken) << char(t.toets);
-    }
+    b.gestart(2);
+    b.druktoetsen({{' ', 2, 2}, {' ', 2, 0}, {'2', 1, 0}, {'.', 2, 0}, {'>', 2, 0}, {',', 1, 0}, {'<', 0, 1},
+                   {'3', 2, 0}});
     b.snel(1000);
     EXPECT_FALSE(f.loper.bezig());
     EXPECT_EQ(f.run.aantalresamples, 100);
@@ -229,10 +225,7 @@ TEST(Bootstrapvenster, DotsThenHistogram)
     const tvastzaad vast(14);
     for (const int32_t n : {249, 250}) {
         Bootvenster b;
-        b.f->RVSpinEdit1->setValue(n);
-        b.f->loper.SpeedButton0Click(2);
-        b.f->loper.startsimuleren();
-        b.snel(1000);
+        b.snelklaar(n);
         EXPECT_EQ(b.f->run.aantalresamples, n);
         EXPECT_EQ(b.f->verdelingsindeling().histogram, n >= 250);
         if (n < 250)
@@ -254,8 +247,7 @@ TEST(Bootstrapvenster, TiesCountOnBothSides)
     const tvastzaad vast(15);
     Bootvenster b(bvdocument({"5", "5", "5"}));
     b.f->RVSpinEdit1->setValue(50);
-    b.f->loper.SpeedButton0Click(2);
-    b.f->loper.startsimuleren();
+    b.gestart(2);
     b.snel(100);
     EXPECT_EQ(b.f->run.aantalresamples, 50);
     EXPECT_EQ(b.f->run.aantalkleinergelijk, 50);
@@ -297,10 +289,7 @@ TEST(Bootstrapvenster, SwitchingTheStatisticReusesTheRecords)
     const tvastzaad vast(16);
     Bootvenster b;
     Tbootstrapform& f = *b.f;
-    f.RVSpinEdit1->setValue(300);
-    f.loper.SpeedButton0Click(2);
-    f.loper.startsimuleren();
-    b.snel(1000);
+    b.snelklaar(300);
     ASSERT_EQ(f.run.aantalresamples, 300);
     const std::vector<tbootresultaat> voor = f.run.resultaten;
     f.RadioButton2->setChecked(true);
@@ -335,10 +324,7 @@ TEST(Bootstrapvenster, Marker)
     const tvastzaad vast(17);
     Bootvenster b;
     Tbootstrapform& f = *b.f;
-    f.RVSpinEdit1->setValue(200);
-    f.loper.SpeedButton0Click(2);
-    f.loper.startsimuleren();
-    b.snel(1000);
+    b.snelklaar(200);
     const tbootverdelingsindeling& ind = f.verdelingsindeling();
     f.CheckBox6->setChecked(true);
     f.SchuifClick();
@@ -394,8 +380,7 @@ TEST(Bootstrapvenster, GridsAndPadding)
     EXPECT_EQ(bootdata->groepB, b0);
 
     // No edits while a run lasts.
-    f.loper.SpeedButton0Click(2);
-    f.loper.startsimuleren();
+    b.gestart(2);
     f.DrawGrid2->OnSetEditText(1, 1, QStringLiteral("8"));
     EXPECT_EQ(bootdata->groepA[0], "7");
     bool mag = true;
@@ -413,33 +398,10 @@ TEST(Bootstrapvenster, GridsAndPadding)
 TEST(Bootstrapvenster, OpenAndSave)
 {
     QTemporaryDir map;
-    const QString bewaard = map.filePath(QStringLiteral("data.boot"));
-    const QString kapot = map.filePath(QStringLiteral("kapot.boot"));
-    {
-        QFile k(kapot);
-        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
-        k.write("\x02\x00\x00\x00\xff\xff\xff\x7f", 8);
-    }
     Bootvenster b(nullptr, 1);
     Tbootstrapform& f = *b.f;
     f.RVSpinEdit1->setValue(3000);
-    zetopslagkiezer([&](const topslagvraag&) { return topslagkeuze{bewaard, 0}; });
-    f.BewarenClick();
-    zetopslagkiezer(nullptr);
-    ASSERT_TRUE(QFile::exists(bewaard));
-
-    tboot* voor = bootdata.get();
-    {
-        tmeldingvanger m;
-        zetopenkiezer([&](const topenvraag&) { return kapot; });
-        f.OpenenClick();
-        EXPECT_EQ(bootdata.get(), voor);
-        EXPECT_EQ(m.meldingen.size(), 1u);
-    }
-    zetopenkiezer([&](const topenvraag&) { return bewaard; });
-    f.OpenenClick();
-    zetopenkiezer(nullptr);
-    EXPECT_NE(bootdata.get(), voor);
+    bewaarenopen(f, bootdata, map, "boot");
     EXPECT_EQ(f.ComboBox2->currentIndex(), 0);
     EXPECT_EQ(bootdata->maxherhalingen, 3000);
     EXPECT_EQ(f.maxaantal, 3000);
@@ -549,12 +511,8 @@ TEST(Bootstrapvenster, BallsShareTheFallingTimeExactly)
         waarden.push_back(std::to_string(i));
     Bootvenster b(bvdocument(waarden));
     Tbootstrapform& f = *b.f;
-    f.loper.SpeedButton0Click(1);
-    f.loper.startsimuleren();
+    b.gestart(1);
     ASSERT_EQ(bootdata->aantal, 29);
     ASSERT_EQ(f.valduur, 8000);
-    const tresamplestip& laatste = *bootdata->trekking[28];
-    b.tik(7990);
-    EXPECT_EQ(f.valx2, laatste.xpos);
-    EXPECT_EQ(f.valy2, static_cast<int>(std::nearbyint((7990.0 * 29 / 8000 - 28) * laatste.ypos)));
+    b.verwachtlaatstebal(*bootdata->trekking[28], 29);
 }

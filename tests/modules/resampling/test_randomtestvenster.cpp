@@ -144,8 +144,7 @@ TEST(Randomtestvenster, SetBySetWithOneValue)
     const tvastzaad vast(3);
     Rollvenster b(rvdocument({"4"}, {"1 2 3"}));
     TrandomTestform& f = *b.f;
-    f.loper.SpeedButton0Click(1);
-    f.loper.startsimuleren();
+    b.gestart(1);
     ASSERT_EQ(f.run.aantalresamples, 1);
     EXPECT_EQ(f.valduur, 8000);
     EXPECT_TRUE(b.t2->loopt);
@@ -177,19 +176,9 @@ TEST(Randomtestvenster, KeysAndTheMaximum)
 {
     Rollvenster b;
     TrandomTestform& f = *b.f;
-    f.loper.SpeedButton0Click(2);
-    f.loper.startsimuleren();
-    struct toets {
-        int toets;
-        int32_t snelheid, onderbroken;
-    };
-    for (const toets t : {toets{' ', 2, 2}, toets{' ', 2, 0}, toets{'3', 2, 2}, toets{'3', 2, 0},
-                          toets{'2', 1, 0}, toets{'.', 2, 0}, toets{'.', 2, 0}, toets{',', 1, 0},
-                          toets{'<', 0, 1}, toets{',', 0, 1}, toets{'>', 1, 0}, toets{'3', 2, 0}}) {
-        EXPECT_TRUE(f.loper.FormKeyPress(t.toets)) << char(t.toets);
-        EXPECT_EQ(f.loper.snelheid(), t.snelheid) << char(t.toets);
-        EXPECT_EQ(f.loper.onderbroken(), t.onderbroken) << char(t.toets);
-    }
+    b.gestart(2);
+    b.druktoetsen({{' ', 2, 2}, {' ', 2, 0}, {'3', 2, 2}, {'3', 2, 0}, {'2', 1, 0}, {'.', 2, 0}, {'.', 2, 0},
+                   {',', 1, 0}, {'<', 0, 1}, {',', 0, 1}, {'>', 1, 0}, {'3', 2, 0}});
     EXPECT_FALSE(f.loper.FormKeyPress('a'));
     b.snel(20);
     const int32_t gedaan = f.run.aantalresamples;
@@ -228,8 +217,7 @@ TEST(Randomtestvenster, FullRecordsStopTheRun)
     Rollvenster b;
     TrandomTestform& f = *b.f;
     f.LMDSpinEdit2->setValue(0);
-    f.loper.SpeedButton0Click(2);
-    f.loper.startsimuleren();
+    b.gestart(2);
     troll& d = *rolldata;
     while (f.run.aantalresamples < maxshuffles - 1)
         f.run.neemop(0, 0, 0, 0, d.asmin, d.asmax);
@@ -265,8 +253,7 @@ TEST(Randomtestvenster, StatisticSwitchAndMarker)
         Rollvenster b;
         TrandomTestform& f = *b.f;
         f.LMDSpinEdit2->setValue(aantal);
-        f.loper.SpeedButton0Click(2);
-        f.loper.startsimuleren();
+        b.gestart(2);
         b.snel(aantal + 1);
         ASSERT_FALSE(f.loper.bezig());
         ASSERT_EQ(f.run.aantalresamples, aantal);
@@ -316,8 +303,7 @@ TEST(Randomtestvenster, EditsAndFiles)
     EXPECT_EQ(rolldata->groepA, (tstrings{"1 2", "", "3"}));
     EXPECT_EQ(f.Memo1->toPlainText(), "1 2\n\n3");
     EXPECT_EQ(f.LMDSpinEdit2->Value(), 500);
-    f.loper.SpeedButton0Click(2);
-    f.loper.startsimuleren();
+    b.gestart(2);
     b.snel(3);
     f.loper.stopsimuleren();
     f.Memo2->setPlainText(QStringLiteral("4 5\n\n6,5"));
@@ -327,30 +313,8 @@ TEST(Randomtestvenster, EditsAndFiles)
     EXPECT_EQ(f.Label66->text(), "....");
 
     QTemporaryDir map;
-    const QString bewaard = map.filePath(QStringLiteral("data.roll"));
-    const QString kapot = map.filePath(QStringLiteral("kapot.roll"));
-    {
-        QFile k(kapot);
-        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
-        k.write("\x02\x00\x00\x00\xff\xff\xff\x7f", 8);
-    }
     f.LMDSpinEdit2->setValue(100000);
-    zetopslagkiezer([&](const topslagvraag&) { return topslagkeuze{bewaard, 0}; });
-    f.BewarenClick();
-    zetopslagkiezer(nullptr);
-    troll* voor = rolldata.get();
-    {
-        tmeldingvanger m;
-        zetopenkiezer([&](const topenvraag&) { return kapot; });
-        f.OpenenClick();
-        EXPECT_EQ(rolldata.get(), voor);
-        EXPECT_EQ(m.meldingen.size(), 1u);
-    }
-    rolldata->groepA = {"9"};
-    zetopenkiezer([&](const topenvraag&) { return bewaard; });
-    f.OpenenClick();
-    zetopenkiezer(nullptr);
-    EXPECT_NE(rolldata.get(), voor);
+    bewaarenopen(f, rolldata, map, "roll", [] { rolldata->groepA = {"9"}; });
     EXPECT_EQ(rolldata->groepA, (tstrings{"1 2", "", "3"}));
     EXPECT_EQ(rolldata->groepB, (tstrings{"4 5", "", "6,5"}));
     EXPECT_EQ(f.Memo2->toPlainText(), "4 5\n\n6,5");
@@ -430,14 +394,11 @@ TEST(Randomtestvenster, ModuleStarter)
     ASSERT_NE(starter, nullptr);
     rolldata.reset();
     bool gezien = false;
-    bijdialoog([&](QDialog* w) {
-        auto* f = dynamic_cast<TrandomTestform*>(w);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<TrandomTestform>(gezien, [&](TrandomTestform* f) {
         EXPECT_EQ(f->windowTitle(), "Randomisatie toets");
         EXPECT_EQ(f->LMDSpinEdit2->Value(), 500);
         EXPECT_EQ(f->Memo1->toPlainText(), "40 39,5 41 41 40 39 40,5\n39 40 40 41 41,5");
-        w->reject();
+        f->reject();
     });
     tmodulestart m;
     m.code = 2011;
@@ -460,14 +421,10 @@ TEST(Randomtestvenster, BallsShareTheFallingTimeExactly)
         a += std::to_string(i) + " ";
     Rollvenster b(rvdocument({a}, {"1 2 3"}));
     TrandomTestform& f = *b.f;
-    f.loper.SpeedButton0Click(1);
-    f.loper.startsimuleren();
+    b.gestart(1);
     ASSERT_EQ(rolldata->aantalA, 29);
     ASSERT_EQ(f.valduur, 10000);
-    const tresamplestip& laatste = *rolldata->gehusseld[28];
-    b.tik(9990);
-    EXPECT_EQ(f.valx2, laatste.xpos);
-    EXPECT_EQ(f.valy2, static_cast<int>(std::nearbyint((9990.0 * 29 / 10000 - 28) * laatste.ypos)));
+    b.verwachtlaatstebal(*rolldata->gehusseld[28], 29);
 }
 
 // A line of values that ends in a word does not read: Start says so and does

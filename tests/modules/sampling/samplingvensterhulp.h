@@ -1,9 +1,14 @@
 #pragma once
 // The sampling windows as the window tests show them.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
+#include "core/profile/instelobject.h"
 #include "modules/gedeeld/ui/venstertimers.h"
 #include "tests/core/testloper.h"
 
@@ -15,6 +20,35 @@ void samplingtoon(F& f)
     f.resize(1300, 740);
     f.prepareform();
     f.show();
+}
+
+// The settings profile while the test lives, with its own turbo number
+// and whether "1000" samples are offered; the previous profile back after.
+struct tturboprofiel : tinstelobject {
+    tinstelobject* oud = actiefprofiel;
+    explicit tturboprofiel(int32_t turbo, bool sampling1000 = false)
+    {
+        selbol_turbo_sampling = turbo;
+        selbol_sampling1000 = sampling1000;
+        actiefprofiel = this;
+    }
+    ~tturboprofiel() { actiefprofiel = oud; }
+    tturboprofiel(const tturboprofiel&) = delete;
+    tturboprofiel& operator=(const tturboprofiel&) = delete;
+};
+
+// The histogram that a long turbo switched on stays locked on; Stop and
+// `wis` (the window's clear) give the pupil the choice back.
+template <class F, class Wis>
+void toetsgeforceerdhistogram(F& f, Wis wis)
+{
+    EXPECT_TRUE(f.histogram->isChecked());
+    EXPECT_FALSE(f.histogram->isEnabled());
+    EXPECT_TRUE(f.histogramgeforceerd());
+    f.loper.stopsimuleren();
+    wis();
+    EXPECT_FALSE(f.histogram->isChecked());
+    EXPECT_TRUE(f.histogram->isEnabled());
 }
 
 // Ticks `t` while it runs, at most `hoogstens` times, the clock `stap` ms

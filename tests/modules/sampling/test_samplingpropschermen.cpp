@@ -19,6 +19,7 @@
 #include "modules/sampling/ui/samplingpropform.h"
 #include "platform/drawgrid.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/sampling/samplingvensterhulp.h"
 #include "tests/schermhulp.h"
 
 TEST(Samplingpropschermen, TheThreeTabsAHiddenPopulationAndAMillionUnits)
@@ -26,11 +27,7 @@ TEST(Samplingpropschermen, TheThreeTabsAHiddenPopulationAndAMillionUnits)
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20240611);
-    tinstelobject profiel;
-    profiel.selbol_turbo_sampling = 60;
-    profiel.selbol_sampling1000 = true;
-    tinstelobject* oud = actiefprofiel;
-    actiefprofiel = &profiel;
+    const tturboprofiel profiel(60, true);
     tsamplingproptimers t;
     t.timer1 = std::make_unique<ttesttikbron>();
     t.timer2 = std::make_unique<ttesttikbron>();
@@ -68,5 +65,4 @@ TEST(Samplingpropschermen, TheThreeTabsAHiddenPopulationAndAMillionUnits)
     f.DrawGrid1->setTopRow(f.DrawGrid1->RowCount() / 2);
     f.Button3Click();
     schermbewaar(f, "janee-miljoen.png");
-    actiefprofiel = oud;
 }

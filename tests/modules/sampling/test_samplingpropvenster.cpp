@@ -172,11 +172,7 @@ TEST(Samplingpropvenster, AStepDrawsTheUnitsOneByOneThenRecordsTheSample)
 TEST(Samplingpropvenster, TurboAddsTheProfilesNumberPlusOneAndForcesTheHistogram)
 {
     const tvastzaad vast(8);
-    tinstelobject profiel;
-    profiel.selbol_turbo_sampling = 120;
-    profiel.selbol_sampling1000 = true;
-    tinstelobject* oud = actiefprofiel;
-    actiefprofiel = &profiel;
+    tturboprofiel profiel(120, true);
     {
         Propvenster v;
         TsamplingpropForm& f = *v.f;
@@ -191,14 +187,7 @@ TEST(Samplingpropvenster, TurboAddsTheProfilesNumberPlusOneAndForcesTheHistogram
         // The step after the 250th switches to the histogram and locks it.
         f.Button3Click();
         EXPECT_EQ(f.model.aantalsamples, 363);
-        EXPECT_TRUE(f.histogram->isChecked());
-        EXPECT_FALSE(f.histogram->isEnabled());
-        EXPECT_TRUE(f.histogramgeforceerd());
-        // Clearing gives the pupil's choice back.
-        f.loper.stopsimuleren();
-        f.maakschoon();
-        EXPECT_FALSE(f.histogram->isChecked());
-        EXPECT_TRUE(f.histogram->isEnabled());
+        toetsgeforceerdhistogram(f, [&] { f.maakschoon(); });
     }
     {
         // A press that would pass 1500 samples switches at once.
@@ -210,16 +199,12 @@ TEST(Samplingpropvenster, TurboAddsTheProfilesNumberPlusOneAndForcesTheHistogram
         EXPECT_TRUE(v.f->histogram->isChecked());
         EXPECT_TRUE(v.f->Checknormaal->isChecked());
     }
-    actiefprofiel = oud;
 }
 
 TEST(Samplingpropvenster, TheIntervalGridShowsTheNewestSampleOnTop)
 {
     const tvastzaad vast(21);
-    tinstelobject profiel;
-    profiel.selbol_turbo_sampling = 299;
-    tinstelobject* oud = actiefprofiel;
-    actiefprofiel = &profiel;
+    const tturboprofiel profiel(299);
     Propvenster v;
     TsamplingpropForm& f = *v.f;
     f.LMDSpinEdit5->setValue(40);
@@ -235,7 +220,6 @@ TEST(Samplingpropvenster, TheIntervalGridShowsTheNewestSampleOnTop)
     const tpropsampleschaal& s = f.sampleschaal();
     EXPECT_NEAR(nieuwste.xproportie - nieuwste.xondergrens,
                 s.proportiebreedte * (nieuwste.proportie - nieuwste.ondergrens), 1.5);
-    actiefprofiel = oud;
 }
 
 TEST(Samplingpropvenster, LevelBoxesReadPercentagesAndKeepTheOldLevelOnBadText)
@@ -318,10 +302,7 @@ void propmuis(QWidget* w, QEvent::Type soort, int x)
 TEST(Samplingpropvenster, SlidersSwapWhenDraggedPastEachOtherAndStayOnTheAxis)
 {
     const tvastzaad vast(44);
-    tinstelobject profiel;
-    profiel.selbol_turbo_sampling = 99;
-    tinstelobject* oud = actiefprofiel;
-    actiefprofiel = &profiel;
+    const tturboprofiel profiel(99);
     Propvenster v;
     TsamplingpropForm& f = *v.f;
     f.Button3Click();
@@ -361,7 +342,6 @@ TEST(Samplingpropvenster, SlidersSwapWhenDraggedPastEachOtherAndStayOnTheAxis)
     f.ComboBox5->setCurrentIndex(0);
     EXPECT_NEAR(f.schuiflinks().waarde, a, 1e-9);
     EXPECT_NEAR(f.schuifrechts().waarde, b, 1e-9);
-    actiefprofiel = oud;
 }
 
 TEST(Samplingpropvenster, SummaryLabelsFollowTheStatisticShown)

@@ -12,16 +12,13 @@
 #include "core/vars.h"
 #include "modules/sampling/samplingrun.h"
 #include "modules/sampling/samplingtoets.h"
+#include "tests/modules/sampling/sortlijsthulp.h"
 
 namespace {
 
 tuitkomst stt_uitkomst(const std::vector<ext>& x)
 {
-    tsortlist s;
-    for (ext v : x)
-        s.Add(v);
-    s.sorteer();
-    s.berekenkentallen();
+    const tsortlist s = gesorteerdelijst(x);
     tuitkomst u;
     kopieerkentallen(s.kentallen, u);
     return u;
@@ -36,6 +33,16 @@ tsamplingrun stt_run(int32_t n)
     r.keuze.vorm = vormnormaal;
     r.keuze.toetspagina = true;
     r.begin(n);
+    return r;
+}
+
+// A run of samples of `n` whose `aantal` statistics of `toets` are shown.
+tsamplingrun stt_getoond(int32_t toets, int32_t n, int32_t aantal)
+{
+    tsamplingrun r = stt_run(n);
+    r.keuze.toets = toets;
+    r.wachtrij = aantal;
+    r.toonuitvoer(true, true);
     return r;
 }
 
@@ -167,10 +174,7 @@ TEST(samplingtoets, nulhypotheseT)
     // Samples of 10 from N(0, 1), mu0 = 0: 5 % of the t values lie beyond
     // the default sliders, within three standard errors sqrt(.05 .95 / 1000).
     const tvastzaad vast(20261216);
-    tsamplingrun r = stt_run(10);
-    r.keuze.toets = toetst;
-    r.wachtrij = 1000;
-    r.toonuitvoer(true, true);
+    tsamplingrun r = stt_getoond(toetst, 10, 1000);
     ASSERT_EQ(r.uitkomsten.Count(), 1000);
     ext l = 0, rr = 0;
     standaardschuiven(toetst, false, 10, l, rr);
@@ -186,10 +190,7 @@ TEST(samplingtoets, nulhypotheseChiKwadraat)
     // Kolmogorov-Smirnov, D below the 1 % point 1.628 / sqrt(1000)
     // (scipy stats.kstwo.ppf(0.99, 1000) = 0.0513).
     const tvastzaad vast(7);
-    tsamplingrun r = stt_run(10);
-    r.keuze.toets = toetschi;
-    r.wachtrij = 1000;
-    r.toonuitvoer(true, true);
+    tsamplingrun r = stt_getoond(toetschi, 10, 1000);
     ASSERT_EQ(r.uitkomsten.Count(), 1000);
     const tverdeling chi = toetsverdelingvan(toetschi, false, 10);
     ext d = 0;
@@ -203,10 +204,7 @@ TEST(samplingtoets, nulhypotheseChiKwadraat)
 TEST(samplingtoets, nieuweHypotheseHerberekentElkeWaarde)
 {
     const tvastzaad vast(3);
-    tsamplingrun r = stt_run(8);
-    r.keuze.toets = toetst;
-    r.wachtrij = 40;
-    r.toonuitvoer(true, true);
+    tsamplingrun r = stt_getoond(toetst, 8, 40);
     r.toets.mu0t = 0.7L;
     r.toets.sigma0chi = 0;
     r.herbereken();

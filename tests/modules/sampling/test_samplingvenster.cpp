@@ -170,14 +170,7 @@ TEST(Samplingvenster, TurboEnGeforceerdHistogram)
     // A second turbo passes 1500 drawn samples: the histogram is switched on.
     f.Button3Click();
     EXPECT_EQ(f.run.volgnummer, 2000);
-    EXPECT_TRUE(f.histogram->isChecked());
-    EXPECT_FALSE(f.histogram->isEnabled());
-    EXPECT_TRUE(f.histogramgeforceerd());
-    // Clearing gives the choice back.
-    f.loper.stopsimuleren();
-    f.SpeedButton4Click();
-    EXPECT_FALSE(f.histogram->isChecked());
-    EXPECT_TRUE(f.histogram->isEnabled());
+    toetsgeforceerdhistogram(f, [&] { f.SpeedButton4Click(); });
     EXPECT_EQ(f.run.volgnummer, 0);
     EXPECT_EQ(f.Label38->text(), "..");
 }

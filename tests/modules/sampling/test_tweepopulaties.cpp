@@ -13,22 +13,13 @@
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/tweepopulaties.h"
 #include "modules/sampling/tweepopulatiestekening.h"
+#include "tests/modules/sampling/sortlijsthulp.h"
 
 namespace {
 
-tsortlist tp_lijst(const std::vector<double>& v)
-{
-    tsortlist s;
-    for (double x : v)
-        s.Add(x);
-    s.sorteer();
-    s.berekenkentallen();
-    return s;
-}
-
 tuitkomst2 tp_paar(const std::vector<double>& a, const std::vector<double>& b)
 {
-    tsortlist s1 = tp_lijst(a), s2 = tp_lijst(b);
+    tsortlist s1 = gesorteerdelijst(a), s2 = gesorteerdelijst(b);
     tuitkomst2 u;
     tweestatistieken(u, s1, s2);
     return u;

@@ -12,22 +12,32 @@
 #include "modules/sampling/ui/samplingpropform.h"
 #include "output/ui/bestandsdialogen.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/sampling/samplingvensterhulp.h"
 #include "tests/vensterleesgevallen.h"
 
 namespace {
 
-// The open button, answered with `pad`: true when another document came.
+// The reader cases `k` at window `f`, laid out as the window tests show it;
+// `huidig` gives the document the window has open.
 template <class F, class D>
-bool svopen(F& f, const D* (*huidig)(F&), const std::string& pad)
+void toetssamplinglezing(F& f, const tleessoort& k, const D* (*huidig)(F&))
 {
-    const D* voor = huidig(f);
-    zetbestandsantwoord([&](tbestandsdialoog& d) {
-        d.FileName = pad;
-        return true;
-    });
-    f.BitBtn9Click();
-    zetbestandsantwoord(nullptr);
-    return huidig(f) != voor;
+    samplingtoon(f);
+    toetsvensterleesgevallen(k, {.venster = &f,
+                                 .open =
+                                     [&](const std::string& pad) {
+                                         // The open button, answered with `pad`.
+                                         const D* voor = huidig(f);
+                                         zetbestandsantwoord([&](tbestandsdialoog& d) {
+                                             d.FileName = pad;
+                                             return true;
+                                         });
+                                         f.BitBtn9Click();
+                                         zetbestandsantwoord(nullptr);
+                                         return huidig(f) != voor;
+                                     },
+                                 .document = [&] { return geschrevenbytes(*huidig(f)); },
+                                 .rest = [&] { return huidig(f)->bestandsnaam + "|" + f.SaveDialog1.FileName; }});
 }
 
 } // namespace
@@ -37,18 +47,12 @@ TEST(Vensterlezing, TwoPopulations)
     std::unique_ptr<tdistsampling> oud = std::move(sampling2doc);
     {
         ttestklok klok;
-        tsampling2timers t;
-        t.timer1 = std::make_unique<ttesttikbron>();
-        t.timer2 = std::make_unique<ttesttikbron>();
-        t.klok = &klok;
-        Tsampling2Form f(nullptr, std::move(t));
-        f.resize(1300, 740);
-        f.prepareform();
-        f.show();
+        Tsampling2Form f(nullptr, handtimers<tsampling2timers>(klok, new ttesttikbron, new ttesttikbron));
         tdistsampling goed;
         goed.omvang1 = 9;
         goed.proportie1 = 0.45L;
-        toetsvensterleesgevallen(
+        toetssamplinglezing<Tsampling2Form, tdistsampling>(
+            f,
             {.naam = "proef.sample2",
              .goed = geschrevenbytes(goed),
              .lees = {},
@@ -57,13 +61,7 @@ TEST(Vensterlezing, TwoPopulations)
              .beschadigd = "Het bestand proef.sample2 is beschadigd of is geen steekproevenbestand; het is niet gelezen",
              .beschadig = [](auto& b) { zeti32op(b, 4, 10); },
              .anderesoort = geschrevenbytes(tprop())},
-            {.venster = &f,
-             .open = [&](const std::string& p) {
-                 return svopen<Tsampling2Form, tdistsampling>(
-                     f, [](Tsampling2Form&) -> const tdistsampling* { return sampling2doc.get(); }, p);
-             },
-             .document = [] { return geschrevenbytes(*sampling2doc); },
-             .rest = [&] { return sampling2doc->bestandsnaam + "|" + f.SaveDialog1.FileName; }});
+            [](Tsampling2Form&) -> const tdistsampling* { return sampling2doc.get(); });
     }
     sampling2doc = std::move(oud);
 }
@@ -71,19 +69,13 @@ TEST(Vensterlezing, TwoPopulations)
 TEST(Vensterlezing, YesNoProportion)
 {
     ttestklok klok;
-    tsamplingproptimers t;
-    t.timer1 = std::make_unique<ttesttikbron>();
-    t.timer2 = std::make_unique<ttesttikbron>();
-    t.timer3 = std::make_unique<ttesttikbron>();
-    t.klok = &klok;
-    TsamplingpropForm f(nullptr, std::move(t));
-    f.resize(1300, 740);
-    f.prepareform();
-    f.show();
+    TsamplingpropForm f(nullptr,
+                        handtimers<tsamplingproptimers>(klok, new ttesttikbron, new ttesttikbron, new ttesttikbron));
     tprop goed;
     goed.steekproefomvang = 50;
     goed.nulhypothese = 0.4L;
-    toetsvensterleesgevallen(
+    toetssamplinglezing<TsamplingpropForm, tprop>(
+        f,
         {.naam = "proef.prop",
          .goed = geschrevenbytes(goed),
          .lees = {},
@@ -93,11 +85,5 @@ TEST(Vensterlezing, YesNoProportion)
          .beschadig = [](auto& b) { zeti32op(b, 21, 0); },
          .anderesoort = geschrevenbytes(tdistsampling()),
          .anderesoortnieuwer = true},
-        {.venster = &f,
-         .open = [&](const std::string& p) {
-             return svopen<TsamplingpropForm, tprop>(
-                 f, [](TsamplingpropForm& g) -> const tprop* { return &g.propdoc(); }, p);
-         },
-         .document = [&] { return geschrevenbytes(f.propdoc()); },
-         .rest = [&] { return f.propdoc().bestandsnaam + "|" + f.SaveDialog1.FileName; }});
+        [](TsamplingpropForm& g) -> const tprop* { return &g.propdoc(); });
 }

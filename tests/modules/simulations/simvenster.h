@@ -22,12 +22,10 @@
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
 
-// The window with the test's tick source and clock, kept when it is closed,
-// prepared at the size given and shown.
+// The window kept when it is closed, prepared at the size given and shown.
 template <class F>
-std::unique_ptr<F> simvenster(ttesttikbron* timer, const ttestklok& klok, int breedte, int hoogte)
+std::unique_ptr<F> toonvenster(std::unique_ptr<F> f, int breedte, int hoogte)
 {
-    auto f = std::make_unique<F>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
     f->setAttribute(Qt::WA_DeleteOnClose, false);
     f->setWindowState(Qt::WindowNoState);
     f->resize(breedte, hoogte);
@@ -35,6 +33,13 @@ std::unique_ptr<F> simvenster(ttesttikbron* timer, const ttestklok& klok, int br
     f->show();
     QApplication::processEvents();
     return f;
+}
+
+// The same with the test's tick source and clock.
+template <class F>
+std::unique_ptr<F> simvenster(ttesttikbron* timer, const ttestklok& klok, int breedte, int hoogte)
+{
+    return toonvenster(std::make_unique<F>(nullptr, std::unique_ptr<ttikbron>(timer), &klok), breedte, hoogte);
 }
 
 // A test of such a window with its draws seeded and its messages caught.
@@ -58,6 +63,22 @@ protected:
     {
         for (int i = 0; i < n; ++i)
             timer->tik();
+    }
+    // `n` ticks, each with the events it posts handled, as on screen.
+    void tiktoon(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            timer->tik();
+            QApplication::processEvents();
+        }
+    }
+    // `n` experiments made, the grid's current row the last one and in view.
+    void verwachtlaatsterij(int n)
+    {
+        ASSERT_EQ(f->model.aantal(), n);
+        EXPECT_EQ(f->DrawGrid1->Row(), n);
+        EXPECT_LE(f->DrawGrid1->TopRow(), n);
+        EXPECT_GT(f->DrawGrid1->TopRow() + f->DrawGrid1->VisibleRowCount(), n);
     }
 };
 

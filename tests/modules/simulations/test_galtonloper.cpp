@@ -23,6 +23,27 @@ struct galtonlopertest_opstelling {
     ttesttikbron* timer = new ttesttikbron;
     tbordloper run{bord, rooster, std::unique_ptr<ttikbron>(timer), klok};
     int tekeningen = 0;
+
+    // "Snel", started.
+    void snelgestart()
+    {
+        run.loper.SpeedButton0Click(2);
+        run.loper.startsimuleren();
+    }
+    // `ms` on the clock, then a tick.
+    void tik(int ms)
+    {
+        klok.tijd += ms;
+        timer->tik();
+    }
+    // The balls that passed the nodes of row `r`.
+    int oprij(int r) const
+    {
+        int som = 0;
+        for (int k = 0; k <= r; ++k)
+            som += bord.knoop(r, k).aantal;
+        return som;
+    }
 };
 
 }  // namespace
@@ -31,8 +52,7 @@ TEST(Galtonloper, CatchUpInFastModeFollowsTheClock)
 {
     const tvastzaad vast(7);
     galtonlopertest_opstelling p(false, 4, 1000);
-    p.run.loper.SpeedButton0Click(2);
-    p.run.loper.startsimuleren();
+    p.snelgestart();
     EXPECT_EQ(p.bord.gedaan, 1);  // the first ball at the start
     // 50 ms at 5 ms a ball: due 10 - 1 = 9, then due + 1 undrawn balls and
     // one drawn.
@@ -44,8 +64,7 @@ TEST(Galtonloper, CatchUpInFastModeFollowsTheClock)
 
     // A long pause makes no burst: the first tick counts from the resume.
     p.run.loper.onderbrbuttonClick();
-    p.klok.tijd += 10000;
-    p.timer->tik();
+    p.tik(10000);
     EXPECT_EQ(p.bord.gedaan, 12);
     p.run.loper.onderbrbuttonClick();
     p.timer->tik();
@@ -53,12 +72,10 @@ TEST(Galtonloper, CatchUpInFastModeFollowsTheClock)
 
     // From "Normaal" back to "Snel": counted from the switch.
     p.run.loper.SpeedButton0Click(1);
-    p.klok.tijd += 3000;
-    p.timer->tik();
+    p.tik(3000);
     EXPECT_EQ(p.bord.gedaan, 15);
     p.run.loper.SpeedButton0Click(2);
-    p.klok.tijd += 20;
-    p.timer->tik();
+    p.tik(20);
     EXPECT_EQ(p.bord.gedaan, 15 + 5 + 1);
 }
 
@@ -68,17 +85,11 @@ TEST(Galtonloper, CatchUpBallsAreInTheBinsAfterTheTick)
     // nodes once the tick is over, as if each had been counted at once.
     const tvastzaad vast(11);
     galtonlopertest_opstelling p(false, 6, 100000);
-    p.run.loper.SpeedButton0Click(2);
-    p.run.loper.startsimuleren();
-    p.klok.tijd += 200;
-    p.timer->tik();
+    p.snelgestart();
+    p.tik(200);
     ASSERT_EQ(p.bord.gedaan, 42);  // the first, 40 undrawn and the drawn one
-    for (int r = 0; r <= 6; ++r) {
-        int som = 0;
-        for (int k = 0; k <= r; ++k)
-            som += p.bord.knoop(r, k).aantal;
-        EXPECT_EQ(som, 42) << r;
-    }
+    for (int r = 0; r <= 6; ++r)
+        EXPECT_EQ(p.oprij(r), 42) << r;
     EXPECT_GE(p.bord.knopen[0].volgende, 1);
 }
 
@@ -86,18 +97,13 @@ TEST(Galtonloper, LastBallEndsTheRun)
 {
     const tvastzaad vast(7);
     galtonlopertest_opstelling p(false, 3, 20);
-    p.run.loper.SpeedButton0Click(2);
-    p.run.loper.startsimuleren();
-    p.klok.tijd += 1000;
-    p.timer->tik();
+    p.snelgestart();
+    p.tik(1000);
     EXPECT_EQ(p.bord.gedaan, 20);
     EXPECT_FALSE(p.run.loper.bezig());
     EXPECT_FALSE(p.bord.bezig);
     EXPECT_FALSE(p.timer->aan());
-    int som = 0;
-    for (int k = 0; k <= 3; ++k)
-        som += p.bord.knoop(3, k).aantal;
-    EXPECT_EQ(som, 20);
+    EXPECT_EQ(p.oprij(3), 20);
     // A step after the end only redraws.
     const int voor = p.tekeningen;
     p.run.loper.volgendestap(true);
@@ -125,12 +131,10 @@ TEST(Galtonloper, DeactivationHaltsTheRun)
 TEST(Galtonloper, LatticeWalksEveryRouteAndDrawsEveryStep)
 {
     galtonlopertest_opstelling p(true, 4, 0);
-    p.run.loper.SpeedButton0Click(2);
-    p.run.loper.startsimuleren();
+    p.snelgestart();
     EXPECT_EQ(p.bord.gedaan, 1);  // the first route stands before any step
     const int voor = p.tekeningen;
-    p.klok.tijd += 1000;
-    p.timer->tik();
+    p.tik(1000);
     EXPECT_EQ(p.bord.gedaan, 16);
     EXPECT_FALSE(p.run.loper.bezig());
     EXPECT_EQ(p.tekeningen - voor, 15);  // the catch-up's steps draw too

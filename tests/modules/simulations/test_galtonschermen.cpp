@@ -22,24 +22,22 @@
 #include "modules/simulations/ui/slimform.h"
 #include "platform/drawgrid.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/simulations/simscherm.h"
 #include "tests/schermhulp.h"
 
 TEST(Galtonschermen, GaltonBinsAndBarChart)
 {
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-    const tvastzaad vast(20261216);
-    ttestklok klok;
-    auto* timer = new ttesttikbron;
-    Tgaltonform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    schermopen(f);
+    tschermsim<Tgaltonform> s;
+    Tgaltonform& f = s.f;
     f.LMDSpinEdit2->setValue(6);
     f.LMDSpinEdit1->setValue(500);
     f.CheckBox1->setChecked(true);
     f.run.loper.SpeedButton0Click(2);
     f.run.loper.startsimuleren();
-    klok.tijd += 3000;
-    timer->tik();
+    s.klok.tijd += 3000;
+    s.timer->tik();
     schermbewaar(f, "galton-bakken-theorie.png");
     f.run.loper.stopsimuleren();
     f.LMDSpinEdit2->setValue(12);
@@ -47,8 +45,8 @@ TEST(Galtonschermen, GaltonBinsAndBarChart)
     f.RadioButton2->setChecked(true);
     f.run.loper.startsimuleren();
     for (int i = 0; i < 20; ++i) {
-        klok.tijd += 250;
-        timer->tik();
+        s.klok.tijd += 250;
+        s.timer->tik();
     }
     schermbewaar(f, "galton-staafdiagram-12.png");
     f.run.loper.stopsimuleren();

@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "modules/simulations/ui/lerenform.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/simulations/simvenster.h"
 
 namespace {
 
@@ -40,13 +41,7 @@ protected:
     void SetUp() override
     {
         systeemdecimaalteken = ',';
-        f = std::make_unique<Tlerenform>();
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1200, 700);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
+        f = toonvenster(std::make_unique<Tlerenform>(), 1200, 700);
     }
     void TearDown() override
     {

@@ -305,10 +305,7 @@ TEST_F(Muntenvenster, RasterToontElkeWorpEnVolgtDeLaatsteRij)
     volggeschilderd(f->DrawGrid1, f->model, geschilderd);
     f->SpinEdit1->setValue(6);
     f->startsimuleren();
-    for (int i = 0; i < 10; ++i) {
-        tik(1);
-        QApplication::processEvents();
-    }
+    tiktoon(10);
     ASSERT_EQ(f->model.klaar(), 1);
     for (int c = 1; c <= 2; ++c)
         EXPECT_EQ(geschilderd[std::make_pair(c, 1)], f->model.geefceltekst(c, 1)) << c;
@@ -318,14 +315,8 @@ TEST_F(Muntenvenster, RasterToontElkeWorpEnVolgtDeLaatsteRij)
     // "Snel": the grid goes with the last experiment and shows it.
     f->run.loper.SpeedButton0Click(2);
     f->startsimuleren();
-    for (int i = 0; i < 59; ++i) {
-        tik(1);
-        QApplication::processEvents();
-    }
-    ASSERT_EQ(f->model.aantal(), 60);
-    EXPECT_EQ(f->DrawGrid1->Row(), 60);
-    EXPECT_LE(f->DrawGrid1->TopRow(), 60);
-    EXPECT_GT(f->DrawGrid1->TopRow() + f->DrawGrid1->VisibleRowCount(), 60);
+    tiktoon(59);
+    verwachtlaatsterij(60);
     EXPECT_EQ(geschilderd[std::make_pair(0, 60)], "60");
     EXPECT_EQ(geschilderd[std::make_pair(1, 60)], f->model.geefceltekst(1, 60));
 }

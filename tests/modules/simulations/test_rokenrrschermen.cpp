@@ -15,29 +15,24 @@
 #include "modules/simulations/ui/rokenform.h"
 #include "modules/simulations/ui/rrform.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/simulations/simscherm.h"
 #include "tests/schermhulp.h"
 
 TEST(RokenRRschermen, RokenMiddenInEenExperiment)
 {
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-    const tvastzaad vast(20261216);
-    ttestklok klok;
-    auto* timer = new ttesttikbron;
-    Tsigaretform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    schermopen(f);
+    tschermsim<Tsigaretform> s;
+    Tsigaretform& f = s.f;
     f.LMDSpinEdit1->setValue(5);
     f.LMDSpinEdit2->setValue(40);
     f.loper.SpeedButton0Click(2);
     f.startsimuleren();
-    for (int i = 0; i < 11; ++i)
-        timer->tik();
+    s.tik(11);
     f.loper.SpeedButton0Click(0);
-    for (int i = 0; i < 70; ++i)
-        timer->tik();
+    s.tik(70);
     schermbewaar(f, "roken-stap.png");
-    for (int i = 0; i < 40; ++i)
-        timer->tik();
+    s.tik(40);
     f.stopsimuleren();
     schermbewaar(f, "roken-gesloten.png");
 }
@@ -46,18 +41,13 @@ TEST(RokenRRschermen, RandomizedResponseMetVerwachting)
 {
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-    const tvastzaad vast(20261216);
-    ttestklok klok;
-    auto* timer = new ttesttikbron;
-    Trrform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    schermopen(f);
+    tschermsim<Trrform> s;
+    Trrform& f = s.f;
     f.loper.SpeedButton0Click(2);
     f.startsimuleren();
-    for (int i = 0; i < 24; ++i)
-        timer->tik();
+    s.tik(24);
     f.loper.SpeedButton0Click(0);
-    for (int i = 0; i < 60; ++i)
-        timer->tik();
+    s.tik(60);
     schermbewaar(f, "randomizedresponse-stap.png");
     f.stopsimuleren();
 }

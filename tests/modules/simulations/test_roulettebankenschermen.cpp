@@ -14,6 +14,7 @@
 #include "modules/simulations/ui/bankenform.h"
 #include "modules/simulations/ui/rouletteform.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/simulations/simscherm.h"
 #include "tests/schermhulp.h"
 
 namespace {
@@ -53,16 +54,12 @@ TEST(RouletteBankenSchermen, BankenGedeeldeVeldenDrieStenen)
 {
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-    const tvastzaad vast(20261216);
-    ttestklok klok;
-    auto* timer = new ttesttikbron;
-    Tbankform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    schermopen(f);
+    tschermsim<Tbankform> s;
+    Tbankform& f = s.f;
     f.model.velden = {0, 0, 2, 2, 2, 4};
     f.loper.SpeedButton0Click(1);
     f.startsimuleren();
-    for (int i = 0; i < 24; ++i)
-        timer->tik();
+    s.tik(24);
     f.StopbuttonClick();
     schermbewaar(f, "banken-gedeelde-velden.png");
 }

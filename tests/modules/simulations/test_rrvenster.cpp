@@ -218,21 +218,12 @@ TEST_F(RRvenster, SnelVolgtDeLaatsteRij)
     f->SpinEdit1->setValue(10);
     f->loper.SpeedButton0Click(2);
     f->startsimuleren();
-    for (int i = 0; i < 59; ++i) {
-        tik(1);
-        QApplication::processEvents();
-    }
-    ASSERT_EQ(f->model.aantal(), 60);
-    EXPECT_EQ(f->DrawGrid1->Row(), 60);
-    EXPECT_LE(f->DrawGrid1->TopRow(), 60);
-    EXPECT_GT(f->DrawGrid1->TopRow() + f->DrawGrid1->VisibleRowCount(), 60);
+    tiktoon(59);
+    verwachtlaatsterij(60);
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(geschilderd[std::make_pair(c, 60)], f->model.geefceltekst(c, 60)) << c;
     // From 200 experiments on the last row shows the newest.
-    for (int i = 0; i < 190; ++i) {
-        tik(1);
-        QApplication::processEvents();
-    }
+    tiktoon(190);
     ASSERT_EQ(f->model.aantal(), 250);
     EXPECT_EQ(f->DrawGrid1->Row(), 199);
     EXPECT_GT(f->DrawGrid1->TopRow() + f->DrawGrid1->VisibleRowCount(), 199);

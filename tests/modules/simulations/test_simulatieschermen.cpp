@@ -21,24 +21,21 @@
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/regenform.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/simulations/simscherm.h"
 #include "tests/schermhulp.h"
 
 TEST(Simulatieschermen, ThreeDiceWithTotals)
 {
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-    const tvastzaad vast(20261216);
-    ttestklok klok;
-    auto* timer = new ttesttikbron;
-    Tdobbelenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    schermopen(f);
+    tschermsim<Tdobbelenform> s;
+    Tdobbelenform& f = s.f;
     f.RadioGroup1->button(2)->click();
     f.LMDSpinEdit1->setValue(200);
     f.CheckBox1->click();
     f.run.loper.SpeedButton0Click(2);
     f.startsimuleren();
-    for (int i = 0; i < 11; ++i)
-        timer->tik();
+    s.tik(11);
     f.stopsimuleren();
     schermbewaar(f, "dobbelstenen-drie-totaal.png");
 }
@@ -89,17 +86,13 @@ TEST(Simulatieschermen, TwoCoins)
 {
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-    const tvastzaad vast(20261216);
-    ttestklok klok;
-    auto* timer = new ttesttikbron;
-    Tmuntenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    schermopen(f);
+    tschermsim<Tmuntenform> s;
+    Tmuntenform& f = s.f;
     f.RadioButton2->click();
     f.Edit1->setText("0.3");
     f.run.loper.SpeedButton0Click(2);
     f.startsimuleren();
-    for (int i = 0; i < 14; ++i)
-        timer->tik();
+    s.tik(14);
     f.stopsimuleren();
     schermbewaar(f, "munten-twee.png");
 }
@@ -108,11 +101,8 @@ TEST(Simulatieschermen, RainColouredWithGrids)
 {
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-    const tvastzaad vast(20261216);
-    ttestklok klok;
-    auto* timer = new ttesttikbron;
-    Tregenform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    schermopen(f);
+    tschermsim<Tregenform> s;
+    Tregenform& f = s.f;
     f.CheckBox2->click();
     f.CheckBox3->click();
     f.SpeedButton4Click();
@@ -120,8 +110,7 @@ TEST(Simulatieschermen, RainColouredWithGrids)
     f.LMDSpinEdit4->setValue(40);
     f.loper.SpeedButton0Click(2);
     f.loper.StartbuttonClick();
-    for (int i = 0; i < 45; ++i)
-        timer->tik();
+    s.tik(45);
     schermbewaar(f, "toevalsregen.png");
 }
 
@@ -129,18 +118,15 @@ TEST(Simulatieschermen, BoardMidRunWithDice)
 {
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-    const tvastzaad vast(20261216);
-    ttestklok klok;
-    auto* timer = new ttesttikbron;
-    Tmonopolyform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    schermopen(f);
+    tschermsim<Tmonopolyform> s;
+    Tmonopolyform& f = s.f;
     f.FormActivate();
     f.SpeedButton3->click();
     f.loper.SpeedButton0Click(2);
     f.loper.StartbuttonClick();
     for (int i = 0; i < 300; ++i) {
-        klok.tijd += 240;
-        timer->tik();
+        s.klok.tijd += 240;
+        s.timer->tik();
     }
     // Step by step until a throw moves the token by a card or to jail, so
     // the path has frames of all three colours.

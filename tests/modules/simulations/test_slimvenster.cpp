@@ -20,6 +20,7 @@
 #include "core/profile/instelobject.h"
 #include "modules/simulations/ui/slimform.h"
 #include "platform/drawgrid.h"
+#include "tests/modules/simulations/simvenster.h"
 
 class Slimvenster : public ::testing::Test {
 protected:
@@ -28,13 +29,7 @@ protected:
     void SetUp() override
     {
         actiefprofiel->selbol_toonperm = true;
-        f = std::make_unique<Tslimform>();
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1200, 700);
-        f->prepareform();
-        f->show();
-        QApplication::processEvents();
+        f = toonvenster(std::make_unique<Tslimform>(), 1200, 700);
     }
     int32_t bladeren() const { return f->getekendebladeren; }
 };

@@ -14,22 +14,19 @@
 #include "modules/simulations/ui/reserveringenform.h"
 #include "modules/simulations/ui/snackbarform.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/simulations/simscherm.h"
 #include "tests/schermhulp.h"
 
 TEST(Vluchtsnackschermen, AirlineMidRun)
 {
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-    const tvastzaad vast(20261216);
-    ttestklok klok;
-    auto* timer = new ttesttikbron;
-    Tshownoshowform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    schermopen(f);
+    tschermsim<Tshownoshowform> s;
+    Tshownoshowform& f = s.f;
     f.LMDSpinEdit1->setValue(15);
     f.loper.SpeedButton0Click(2);
     f.startsimuleren();
-    for (int i = 0; i < 119; ++i)
-        timer->tik();
+    s.tik(119);
     schermbewaar(f, "reserveringen.png");
     f.afsluitensimuleren();
 }
@@ -38,14 +35,10 @@ TEST(Vluchtsnackschermen, SnackBarMidRun)
 {
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
-    const tvastzaad vast(20261216);
-    ttestklok klok;
-    auto* timer = new ttesttikbron;
-    Tshowsnackform f(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
-    schermopen(f);
+    tschermsim<Tshowsnackform> s;
+    Tshowsnackform& f = s.f;
     f.startsimuleren();
-    for (int i = 0; i < 136; ++i)
-        timer->tik();
+    s.tik(136);
     schermbewaar(f, "snackbar.png");
     f.stopsimuleren();
 }

@@ -43,6 +43,11 @@ inline const std::vector<std::vector<ext>> drievier = {{12, 5, 0, 8}, {3, 9, 14,
 inline const std::vector<std::vector<ext>> vijfvijf = {
     {4, 1, 0, 2, 3}, {0, 5, 5, 1, 2}, {0, 0, 0, 0, 0}, {7, 2, 1, 1, 9}, {1, 1, 6, 0, 3}};
 
+// The example table and the two above, as the percentage cases use them.
+struct tdrietabellen {
+    std::unique_ptr<tvulmat> voorbeeld = tvulmat::Createvoorbeeld(), dv = tabel(drievier), vv = tabel(vijfvijf);
+};
+
 // Number texts with a point for the test, the program's own sign afterwards.
 struct tpuntteken {
     char oud = systeemdecimaalteken;

@@ -136,17 +136,14 @@ TEST_F(Kansboomvenster, ModuleOpensOnTheTreeNamedAtStartUpAndFreesIt)
     b->bestandsnaam = "/tmp/les.TRE";
     huidigeboom = std::move(b);
     bool gezien = false;
-    bijdialoog([&gezien](QDialog* d) {
-        auto* f = dynamic_cast<Tkansboomform*>(d);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Tkansboomform>(gezien, [](Tkansboomform* f) {
         EXPECT_EQ(f->SpinEdit1->value(), 3);
         EXPECT_EQ(f->SpinEdit2->value(), 2);
         EXPECT_EQ(f->boom().bladeren().size(), 8u);
         EXPECT_EQ(f->LMDRadioGroup1->checkedId(), 0);
         EXPECT_FALSE(f->CheckBox2->isEnabled());
         EXPECT_TRUE(f->editorbutton->isHidden());
-        d->close();
+        f->close();
     });
     startkansboom(tmodulestart{6001, "Regelmatig boomdiagram", "", -1});
     EXPECT_TRUE(gezien);
@@ -360,16 +357,13 @@ TEST_F(Kansboomvenster, HandoutOffersNumbersOnlyWithCounts)
             f->CheckBox2->setChecked(true);
         }
         bool gezien = false;
-        bijdialoog([&](QDialog* d) {
-            auto* p = dynamic_cast<Tprintkansform*>(d);
-            ASSERT_NE(p, nullptr);
-            gezien = true;
+        bijvenster<Tprintkansform>(gezien, [&](Tprintkansform* p) {
             EXPECT_EQ(p->CheckBox1->isEnabled(), aantallen);
             EXPECT_EQ(p->CheckBox1->isChecked(), aantallen);
             ASSERT_NE(p->kansboom, nullptr);
             EXPECT_NE(p->kansboom, &f->boom());
             EXPECT_EQ(p->huidigeboomvenster, &f->boom());
-            d->reject();
+            p->reject();
         });
         f->BitBtn3Click();
         EXPECT_TRUE(gezien);
@@ -380,16 +374,13 @@ TEST_F(Vrijeboomvenster, ModuleOpensOnTheDefaultTreeWhichOutlivesIt)
 {
     bool gezien = false;
     meldingen.antwoorden = {mrNo};  // not saved: the tree stays in memory
-    bijdialoog([&gezien](QDialog* d) {
-        auto* f = dynamic_cast<TfreediagramForm*>(d);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<TfreediagramForm>(gezien, [](TfreediagramForm* f) {
         EXPECT_EQ(f->windowTitle().toStdString(), "Vrij boomdiagram");
         EXPECT_EQ(f->LMDRadioGroup1->checkedId(), 0);
         EXPECT_FALSE(f->CheckBox2->isEnabled());
         EXPECT_TRUE(vrijeboom->netteboom);
         vrijeboom->wortel->kinderen[0]->naam = "Els";
-        d->close();
+        f->close();
     });
     startvrijeboom(tmodulestart{6005, "Vrij boomdiagram", "", -1});
     EXPECT_TRUE(gezien);
@@ -575,10 +566,7 @@ TEST_F(Vrijeboomvenster, NewTreeDialogBuildsFromItsTable)
 {
     auto f = open();
     bool gezien = false;
-    bijdialoog([&gezien](QDialog* d) {
-        auto* n = dynamic_cast<TFreetreenieuwform*>(d);
-        ASSERT_NE(n, nullptr);
-        gezien = true;
+    bijvenster<TFreetreenieuwform>(gezien, [](TFreetreenieuwform* n) {
         // An empty table: the warning, and the dialog stays.
         n->OKBtn->click();
         EXPECT_TRUE(n->isVisible());

@@ -163,9 +163,7 @@ TEST(Kruistabeldoc, MarginChecksAllowOneHundredThousandth)
 TEST(Kruistabeldoc, CellTextsInTheFourModes)
 {
     const tpuntteken punt;
-    auto voorbeeld = tvulmat::Createvoorbeeld();
-    auto dv = tabel(drievier);
-    auto vv = tabel(vijfvijf);
+    const auto& [voorbeeld, dv, vv] = tdrietabellen();
     struct geval {
         const tvulmat* t;
         int32_t rij, kolom;

@@ -32,9 +32,7 @@ TColor pixel(TBitmap& b, int x, int y) { return b.Canvas().Pixel(x, y) & 0xFFFFF
 TEST(Kruisboom, PercentagesOfBothTreesOfThreeTables)
 {
     const tpuntteken punt;
-    auto voorbeeld = tvulmat::Createvoorbeeld();
-    auto dv = tabel(drievier);
-    auto vv = tabel(vijfvijf);
+    const auto& [voorbeeld, dv, vv] = tdrietabellen();
     struct geval {
         const tvulmat* t;
         uint8_t orientatie;

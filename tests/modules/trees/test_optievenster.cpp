@@ -23,6 +23,7 @@
 #include "shell/base/modulestart.h"
 #include "tests/decimaalkomma.h"
 #include "tests/dialooghulp.h"
+#include "tests/modules/trees/boomstarthulp.h"
 #include "tests/meldingvanger.h"
 
 namespace {
@@ -46,13 +47,7 @@ protected:
 
 TEST_F(Optievenster, OpensAsModuleWithTheDefaultTree)
 {
-    koppelbomen();
-    ASSERT_EQ(geregistreerdestarter(6008), &startoptie);
-    bool gezien = false;
-    bijdialoog([&](QDialog* d) {
-        auto* f = dynamic_cast<Toptieform*>(d);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    toetsboomstart<Toptieform>(6008, "Call and put option", &startoptie, [&](Toptieform* f) {
         EXPECT_EQ(f->windowTitle().toStdString(), "Call and put option");
         EXPECT_EQ(f->LMDSpinEdit1->value(), 3);
         EXPECT_EQ(f->RadioGroup2->checkedId(), 1);  // recombinant
@@ -65,10 +60,7 @@ TEST_F(Optievenster, OpensAsModuleWithTheDefaultTree)
         EXPECT_EQ(f->optie().knoopteksten(0), optv_teksten{"100,00"});
         EXPECT_TRUE(f->faltbutton->isHidden());
         EXPECT_TRUE(f->editorbutton->isHidden());
-        d->close();
     });
-    startoptie(tmodulestart{6008, "Call and put option", "", -1});
-    EXPECT_TRUE(gezien);
 }
 
 TEST_F(Optievenster, AllFiveViewsAndTheOptionKind)

@@ -27,6 +27,7 @@
 #include "shell/base/startdocument.h"
 #include "tests/bestandsbytes.h"
 #include "tests/dialooghulp.h"
+#include "tests/modules/trees/boomstarthulp.h"
 #include "tests/meldingvanger.h"
 #include "tests/platform/proefserver.h"
 
@@ -77,13 +78,7 @@ protected:
 
 TEST_F(Rastervenster, OpensAsModuleWithTheFishExample)
 {
-    koppelbomen();
-    ASSERT_EQ(geregistreerdestarter(6007), &startraster);
-    bool gezien = false;
-    bijdialoog([&](QDialog* d) {
-        auto* f = dynamic_cast<TRasterform*>(d);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    toetsboomstart<TRasterform>(6007, "Frequentie-raster", &startraster, [&](TRasterform* f) {
         const tfrektabel& t = f->raster();
         EXPECT_EQ(f->titellabel->text().toStdString(), "Frequentie-raster");
         EXPECT_EQ(f->windowTitle().toStdString(), "Frequentie-raster :  ");
@@ -104,10 +99,7 @@ TEST_F(Rastervenster, OpensAsModuleWithTheFishExample)
             for (int32_t r = 0; r < 17; ++r)
                 kruisenlinks += (t.cel(c, r) & celkruis) != 0;
         EXPECT_GT(kruisenlinks, 0);
-        d->close();
     });
-    startraster(tmodulestart{6007, "Frequentie-raster", "", -1});
-    EXPECT_TRUE(gezien);
     EXPECT_FALSE(huidigraster);  // freed with its window
 }
 
@@ -306,16 +298,13 @@ TEST_F(Rastervenster, FrequencyTreeFromTheGrid)
     auto f = open();
     // The example splits by circle, then cross: 4 leaves.
     bool gezien = false;
-    bijdialoog([&](QDialog* d) {
-        auto* b = dynamic_cast<Tfrekboomform*>(d);
-        ASSERT_NE(b, nullptr);
-        gezien = true;
+    bijvenster<Tfrekboomform>(gezien, [&](Tfrekboomform* b) {
         EXPECT_EQ(b->windowTitle().toStdString(), " Frequentieboom");
         EXPECT_EQ(b->document.aantalbladeren, 4);
         EXPECT_EQ(b->document.wortel->aantal, 170);
         EXPECT_EQ(b->document.wortel->kind1->naam, "Gevangen");
         EXPECT_EQ(b->document.wortel->kind1->kind1->aantal, 6);  // caught twice
-        d->close();
+        b->close();
     });
     f->BitBtn6->click();
     EXPECT_TRUE(gezien);

@@ -82,10 +82,7 @@ protected:
 TEST_F(Simpsonvenster, ModuleOpensOnTheExample)
 {
     bool gezien = false;
-    bijdialoog([&](QDialog* d) {
-        auto* f = dynamic_cast<Tsimpsonform*>(d);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    bijvenster<Tsimpsonform>(gezien, [&](Tsimpsonform* f) {
         EXPECT_EQ(f->windowTitle().toStdString(), "Kruistabel analyse");
         EXPECT_EQ(f->titellabel->text().toStdString(), "Kruistabellen vergelijken");
         EXPECT_EQ(f->RadioGroup1->checkedId(), simpaantallen);
@@ -101,7 +98,7 @@ TEST_F(Simpsonvenster, ModuleOpensOnTheExample)
         EXPECT_EQ(f->Label1->text().toStdString(), "Behandeling A");
         EXPECT_EQ(f->LMDLabel3->text().toStdString(), "Resultaat");
         EXPECT_TRUE(f->editorbutton->isHidden());
-        d->close();
+        f->close();
     });
     startsimpson(tmodulestart{6014, "Kruistabellen vergelijken", "", -1});
     EXPECT_TRUE(gezien);

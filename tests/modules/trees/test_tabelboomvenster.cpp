@@ -51,12 +51,9 @@ std::vector<std::string> venster_namen(const tmybranch& wortel)
 // Runs `actie` on the window as soon as it is up, then closes it.
 void venster_bij(const std::function<void(Ttabelboomform&)>& actie, bool* gezien)
 {
-    bijdialoog([actie, gezien](QDialog* d) {
-        auto* f = dynamic_cast<Ttabelboomform*>(d);
-        ASSERT_NE(f, nullptr);
-        *gezien = true;
+    bijvenster<Ttabelboomform>(*gezien, [actie](Ttabelboomform* f) {
         actie(*f);
-        d->close();
+        f->close();
     });
 }
 
@@ -388,14 +385,11 @@ TEST_F(Tabelboomvenster, ExplanationIsEditedClearedAndPrintedThroughTheGate)
 {
     auto f = open();
     bool gezien = false;
-    bijdialoog([&](QDialog* d) {
-        auto* t = dynamic_cast<Tlptoelichtingsform*>(d);
-        ASSERT_NE(t, nullptr);
-        gezien = true;
+    bijvenster<Tlptoelichtingsform>(gezien, [&](Tlptoelichtingsform* t) {
         EXPECT_EQ(t->windowTitle().toStdString(), "Toelichting op tabel");
         EXPECT_EQ(t->RichEdit1->toPlainText().toStdString(), "Toelichting tabel");
         t->RichEdit1->setPlainText(QStringLiteral("Regel een\nRegel twee"));
-        d->reject();  // the title bar's close button keeps the edits too
+        t->reject();  // the title bar's close button keeps the edits too
     });
     f->SpeedButton2Click();
     EXPECT_TRUE(gezien);

@@ -24,6 +24,7 @@
 #include "modules/trees/ui/vaasform.h"
 #include "shell/base/modulestart.h"
 #include "tests/dialooghulp.h"
+#include "tests/modules/trees/boomstarthulp.h"
 #include "tests/meldingvanger.h"
 
 namespace {
@@ -53,13 +54,7 @@ void vaasv_getoond(tvaasvenster& f, const char* melding)
 
 TEST(Vaasvenster, OpensAsModuleWithFourDraws)
 {
-    koppelbomen();
-    ASSERT_EQ(geregistreerdestarter(6006), &startvaas);
-    bool gezien = false;
-    bijdialoog([&](QDialog* d) {
-        auto* f = dynamic_cast<Tvaasform*>(d);
-        ASSERT_NE(f, nullptr);
-        gezien = true;
+    toetsboomstart<Tvaasform>(6006, "Vaasmodel", &startvaas, [&](Tvaasform* f) {
         EXPECT_EQ(f->windowTitle().toStdString(), "Kansrekening");
         EXPECT_EQ(f->titellabel->text().toStdString(), "Vaasmodel: Met terugleggen");
         EXPECT_EQ(f->SpinEdit3->value(), 3);
@@ -74,10 +69,7 @@ TEST(Vaasvenster, OpensAsModuleWithFourDraws)
         EXPECT_EQ(f->vaas().aantaltrekkingen, 4);
         EXPECT_EQ(f->vaas().knopen().size(), 31u);
         vaasv_getoond(*f, nullptr);
-        d->close();
     });
-    startvaas(tmodulestart{6006, "Vaasmodel", "", -1});
-    EXPECT_TRUE(gezien);
 }
 
 TEST(Vaasvenster, SettingsRebuildAndRefusalsComeBack)
@@ -135,10 +127,7 @@ TEST(Vaasvenster, DroomlotingOpensTheMatchingWindow)
 {
     auto f = vaasv_open();
     bool gezien = false;
-    bijdialoog([&](QDialog* d) {
-        auto* m = dynamic_cast<Tmatchform*>(d);
-        ASSERT_NE(m, nullptr);
-        gezien = true;
+    bijvenster<Tmatchform>(gezien, [&](Tmatchform* m) {
         EXPECT_EQ(m->windowTitle().toStdString(), "Kansrekening");
         EXPECT_EQ(m->titellabel->text().toStdString(), "Droomloting");
         EXPECT_EQ(m->SpinEdit3->value(), 4);
@@ -171,7 +160,7 @@ TEST(Vaasvenster, DroomlotingOpensTheMatchingWindow)
         QApplication::sendEvent(m->uitleg, &klik);
         EXPECT_FALSE(m->uitleg->getoond());
         EXPECT_FALSE(m->kansuitleg->getoond());
-        d->close();
+        m->close();
     });
     f->Droomloting->click();
     EXPECT_TRUE(gezien);

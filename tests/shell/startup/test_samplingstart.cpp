@@ -92,10 +92,7 @@ TEST_F(Samplingstart, Module3003OpensTheConfidenceWindow)
 {
     ASSERT_TRUE(modulebeschikbaar(3003));
     bool gezien = false;
-    bijdialoog([&](QDialog* d) {
-        auto* v = dynamic_cast<TtrouwForm*>(d);
-        ASSERT_NE(v, nullptr);
-        gezien = true;
+    bijvenster<TtrouwForm>(gezien, [&](TtrouwForm* v) {
         EXPECT_EQ(v->titellabel->text().toStdString(), "Betrouwbaarheidsintervallen");
         v->close();
     });

@@ -28,10 +28,7 @@ TEST_F(Verdelingkoppeling, TilesOpenTheirPageWithTheirTitle)
                           geval{2006, "Poissonverdeling", 2}, geval{2007, "Centrale Limietstelling", 6}}) {
         ASSERT_TRUE(modulebeschikbaar(g.code));
         bool gezien = false;
-        bijdialoog([&](QDialog* d) {
-            auto* v = dynamic_cast<Tverdelingsform*>(d);
-            ASSERT_NE(v, nullptr);
-            gezien = true;
+        bijvenster<Tverdelingsform>(gezien, [&](Tverdelingsform* v) {
             EXPECT_EQ(v->titellabel->text().toStdString(), g.titel);
             EXPECT_EQ(v->huidigepagina(), g.pagina);
             EXPECT_EQ(v->SpeedButton1->isVisible(), g.code == 2003);

@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include "core/fileio.h"
 #include "core/numbertext.h"
 #include "core/vars.h"
@@ -500,16 +502,21 @@ TEST(Enqvensters, EenGeweigerdBestandLaatDeOpenEnqueteStaan)
             EXPECT_FALSE(huidigeenquete->gewijzigd);
             EXPECT_TRUE(bytes() == voor);
         };
+        // The window's open answered with the file: its message, the `n`th,
+        // of the case's kind.
+        auto weigert = [&](const char* wat, size_t n, const std::function<void()>& open) {
+            const tbytes voor = bytes();
+            tvensterbestand kies(g.pad);
+            open();
+            SCOPED_TRACE(wat);
+            ASSERT_EQ(vanger.meldingen.size(), n);
+            EXPECT_EQ(vanger.meldingen[n - 1].type, g.type) << vanger.teksten[n - 1];
+            blijft(voor);
+        };
         {
             Ttoonenqueteform f;
             f.prepareform();
-            const tbytes voor = bytes();
-            tvensterbestand kies(g.pad);
-            f.Openen1Click();
-            SCOPED_TRACE("afnemen");
-            ASSERT_EQ(vanger.meldingen.size(), 1u);
-            EXPECT_EQ(vanger.meldingen[0].type, g.type) << vanger.teksten[0];
-            blijft(voor);
+            weigert("afnemen", 1, [&] { f.Openen1Click(); });
         }
         {
             Tenqmaakform f;
@@ -518,13 +525,7 @@ TEST(Enqvensters, EenGeweigerdBestandLaatDeOpenEnqueteStaan)
             // open that is cancelled shows what that gives.
             zetbestandsantwoord([](tbestandsdialoog&) { return false; });
             f.openen();
-            const tbytes voor = bytes();
-            tvensterbestand kies(g.pad);
-            f.openen();
-            SCOPED_TRACE("ontwerpen");
-            ASSERT_EQ(vanger.meldingen.size(), 2u);
-            EXPECT_EQ(vanger.meldingen[1].type, g.type) << vanger.teksten[1];
-            blijft(voor);
+            weigert("ontwerpen", 2, [&] { f.openen(); });
         }
         const tbytes voor = bytes();
         EXPECT_TRUE(leesstartdocument(".poll", g.pad, false));
