@@ -704,6 +704,28 @@ bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
     return ontbreekt;
 }
 
+// What `reeksheel` makes of the cells of a whole record, from the values
+// they hold.
+template <uint8_t op>
+int64_t vouwwaarden(const int32_t* w, size_t n, int64_t constante, bool tel, bool& ontbreekt, bool& gelukt)
+{
+    int64_t som = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const int32_t x = w[k];
+        if (x == ontbrekendint) {
+            if (op != 0)
+                gelukt = false;
+            ontbreekt = true;
+            continue;
+        }
+        if constexpr (op == 0)
+            som += tel ? (x != 0 ? 1 : 0) : x;
+        else
+            som += heelvoorwaarde<op>(x, constante) ? 1 : 0;
+    }
+    return som;
+}
+
 using Heelkern = bool (*)(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, bool tel,
                          bool heel, int64_t c, int64_t& uit, bool& gelukt);
 // The whole kernel of a combined step at its place from `eerstereeksstap`:
@@ -734,6 +756,7 @@ public:
     ~Programma();
 
     ext voeruit(bool& gelukt, const Invoer& in);
+    bool trekkingvouw(ttrekkingvouw& vouw);
 
     // Whether a body can be run as decoded while V stands for each draw in
     // turn: every position it can reach reads only bytes that writing the
@@ -753,6 +776,7 @@ private:
     void voegsamen();
     ext loop(const Invoer& in, bool& gelukt);
     ext voeruitaggregaat(bool& gelukt, const Invoer& in);
+    Aggregaat& enkelaggregaat();
     Stop aggregaat(size_t& p, int32_t slot, ext* st, int& sp, bool& gelukt, const Invoer& in);
 
     const Omgeving& o_;
@@ -1370,21 +1394,52 @@ klaar:
     return st[1];
 }
 
-ext Programma::voeruitaggregaat(bool& gelukt, const Invoer& in)
+// The one aggregate of an `enkelaggregaat_` formula, its draws found for
+// the lab's draws as they stand.
+Aggregaat& Programma::enkelaggregaat()
 {
-    // What the loop makes of the two pushes, the aggregate and the end.
     auto& a = aggregaten_[static_cast<size_t>(stappen_[2].links)];
     if (!a)
         a = std::make_unique<Aggregaat>(o_, code_, 2, diepte_ + 1);
-    if (!a->gevonden) {
-        gelukt = false;
-        return ontbrekend;
-    }
     if (grenzenvoor_[0] != aantaltrekkingen || grenzenvoor_[1] != eerstetrekking) {
         grenzen_ = bepaaltrekkinggrenzen(bytes()[2], o_.constanten[stappen_[0].rechts],
                                          o_.constanten[stappen_[1].rechts]);
         grenzenvoor_[0] = aantaltrekkingen;
         grenzenvoor_[1] = eerstetrekking;
+    }
+    return *a;
+}
+
+// Only the whole kernels qualify: they make the sum in 64 bits, which the
+// values reproduce exactly.
+bool Programma::trekkingvouw(ttrekkingvouw& vouw)
+{
+    if (!enkelaggregaat_)
+        return false;
+    Aggregaat& a = enkelaggregaat();
+    if (!a.gevonden || grenzen_.soort != ttrekkinggrenzen::reeks || grenzen_.afgekapt)
+        return false;
+    if (grenzen_.van != a.reeksvan || grenzen_.tot != a.reekstot)
+        a.zoekreeks(grenzen_.van, grenzen_.tot);
+    if (!a.heelkern || !(a.kern == Aggregaat::celkern || a.heelc))
+        return false;
+    const uint8_t op = bytes()[2];
+    vouw.van = grenzen_.van;
+    vouw.tot = grenzen_.tot;
+    vouw.gemiddelde = op == opgemdeel;
+    vouw.tel = op == opaggregaat;
+    vouw.voorwaarde = a.kern == Aggregaat::celkern ? uint8_t(0) : binairen[static_cast<size_t>(a.kern)];
+    vouw.constante = a.heleconstantewaarde;
+    return true;
+}
+
+ext Programma::voeruitaggregaat(bool& gelukt, const Invoer& in)
+{
+    // What the loop makes of the two pushes, the aggregate and the end.
+    Aggregaat* const a = &enkelaggregaat();
+    if (!a->gevonden) {
+        gelukt = false;
+        return ontbrekend;
     }
     a->in = &in;
     ext r = ontbrekend;
@@ -1481,6 +1536,44 @@ tformuleprogramma::~tformuleprogramma() = default;
 ext tformuleprogramma::evalueer(bool& gelukt, const tpersoon* record, ext recordnummer)
 {
     return d_->programma.voeruit(gelukt, uitvoering::Invoer{record, recordnummer, -1});
+}
+
+bool tformuleprogramma::trekkingvouw(ttrekkingvouw& vouw)
+{
+    return d_->programma.trekkingvouw(vouw);
+}
+
+int64_t ttrekkingvouw::vouw(const int32_t* w, bool& ontbreekt, bool& gelukt) const
+{
+    using namespace uitvoering;
+    const auto n = static_cast<size_t>(int64_t(tot) - van + 1);
+    switch (voorwaarde) {
+    case opgelijk: return vouwwaarden<opgelijk>(w, n, constante, tel, ontbreekt, gelukt);
+    case opkleiner: return vouwwaarden<opkleiner>(w, n, constante, tel, ontbreekt, gelukt);
+    case opgroter: return vouwwaarden<opgroter>(w, n, constante, tel, ontbreekt, gelukt);
+    case opkleinergelijk: return vouwwaarden<opkleinergelijk>(w, n, constante, tel, ontbreekt, gelukt);
+    case opgrotergelijk: return vouwwaarden<opgrotergelijk>(w, n, constante, tel, ontbreekt, gelukt);
+    case opongelijk: return vouwwaarden<opongelijk>(w, n, constante, tel, ontbreekt, gelukt);
+    case open_: return vouwwaarden<open_>(w, n, constante, tel, ontbreekt, gelukt);
+    case opof: return vouwwaarden<opof>(w, n, constante, tel, ontbreekt, gelukt);
+    default: return vouwwaarden<0>(w, n, constante, tel, ontbreekt, gelukt);
+    }
+}
+
+ext ttrekkingvouw::waarde(int64_t a, bool ontbreekt, bool& gelukt) const
+{
+    ext r = ontbrekend;
+    switch (gevouwenresultaat(gemiddelde ? opgemdeel : opsomdeel, static_cast<ext>(a), int64_t(tot) - van + 1,
+                              ontbreekt, gelukt, r)) {
+    case taggregaatuitkomst::goed:
+        return r;
+    case taggregaatuitkomst::mislukt:
+        gelukt = false;
+        break;
+    case taggregaatuitkomst::rekenfout:
+        break;
+    }
+    return ontbrekend;
 }
 
 ext machtsverheffen(ext a, ext b)

@@ -10,6 +10,7 @@
 #include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "core/statistiek.h"
+#include "core/toeval.h"
 #include "formula/functietabel.h"
 #include "formula/interpreter.h"
 #include "formula/parser.h"
@@ -262,6 +263,7 @@ bool ttoevallab::beginrun()
         programmas_.push_back(std::make_unique<tformuleprogramma>(f.code, f.constanten, *setup));
     ::aantaltrekkingen = toeval.simaantal;
     ::eerstetrekking = simeerste;
+    maakvouwregels();
     return true;
 }
 
@@ -305,44 +307,58 @@ ttoevallab::tstart ttoevallab::starten(const ttoevalinstellingen& in, const tstr
     v.extremengeldig = true;
 }
 
-// The draw loop of `volgendestap` for whole numbers of kind 1 of a small
-// range, which are never missing: the same cells, with each draw's summary
-// kept in integers until `bijwerken` writes it into `lopend`.
-void ttoevallab::trekheel(tpersoon& r, int64_t& som, int64_t& kwadraten)
+// The formula lines that fold the draws, and where the draws' cells lie.
+void ttoevallab::maakvouwregels()
 {
-    // Locals, which the generator's call leaves in registers.
-    const tcelschrijver& cel = *schrijver_;
     const int32_t n = toeval.simaantal;
-    const auto eerste = static_cast<size_t>(simeerste);
-    theelschaduw* const schaduw = schaduw_.data();
-    tgegrecord& waarde = waarde_;
-    int64_t s = 0, q = 0;
-    for (int32_t k = 0; k < n; ++k) {
-        const int32_t w = toeval.geefgeheel();
-        const int64_t w2 = int64_t(w) * w;
-        s += w;
-        q += w2;
-        waarde.intwaarde = w;
-        cel.zet(r, eerste + static_cast<size_t>(k), waarde);
-        theelschaduw& h = schaduw[k];
-        h.minint = std::min(h.minint, w);
-        h.maxint = std::max(h.maxint, w);
-        h.som += w;
-        h.kwadraten += w2;
+    const int64_t grootste = std::max(std::abs(int64_t(toeval.geheelvan)), std::abs(int64_t(toeval.geheeltot)));
+    vouwregels_.assign(formules.size(), {});
+    for (size_t f = 0; f < formules.size() && f < programmas_.size(); ++f) {
+        tvouwregel& vr = vouwregels_[f];
+        ttrekkingvouw& v = vr.vouw;
+        vr.vouwt = programmas_[f]->trekkingvouw(v) && v.van >= simeerste && v.tot < simeerste + n && v.van <= v.tot;
+        // A count is at most the number of draws; a sum at most that times the largest draw.
+        vr.heel = vr.vouwt && !v.gemiddelde && (v.tel || v.voorwaarde != 0 || grootste * (int64_t(v.tot) - v.van + 1) <= (int64_t(1) << 20));
     }
-    som = s;
-    kwadraten = q;
+    somheel_ = varsom && grootste * n <= (int64_t(1) << 20);
+    trekplek_ = -1;
+    const auto eerste = static_cast<size_t>(simeerste);
+    if (n < 1 || eerste + static_cast<size_t>(n) > kolommen_.size())
+        return;
+    const int32_t plek = kolommen_[eerste]->positie - 1;
+    for (int32_t k = 0; k < n; ++k) {
+        const tvariabele& v = *kolommen_[eerste + static_cast<size_t>(k)];
+        if (v.soort != soortgeheel || v.positie - 1 != plek + 4 * k)
+            return;
+    }
+    if (plek >= 0 && int64_t(plek) + 4 * int64_t(n) <= maxwaardepositie)
+        trekplek_ = plek;
 }
 
 // The draws' summaries as integers, from `lopend` as it stands: every
 // running sum of whole draws of a small range is a whole number below 2^63.
+// So are "Som"'s and those of the whole lines.
 void ttoevallab::laadschaduw()
 {
+    const auto heel = [](const ttoevallopend& l) {
+        return theelschaduw{l.minint, l.maxint, static_cast<int64_t>(l.som), static_cast<int64_t>(l.kwadraten)};
+    };
     const auto n = static_cast<size_t>(toeval.simaantal);
     schaduw_.resize(n);
-    for (size_t k = 0; k < n; ++k) {
-        const ttoevallopend& l = lopend[static_cast<size_t>(simeerste) + k];
-        schaduw_[k] = {l.minint, l.maxint, static_cast<int64_t>(l.som), static_cast<int64_t>(l.kwadraten)};
+    trekking_.resize(n);
+    for (size_t k = 0; k < n; ++k)
+        schaduw_[k] = heel(lopend[static_cast<size_t>(simeerste) + k]);
+    if (somheel_)
+        somschaduw_ = heel(lopend[0]);
+    for (size_t f = 0; f < vouwregels_.size(); ++f) {
+        tvouwregel& vr = vouwregels_[f];
+        if (!vr.heel)
+            continue;
+        const ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
+        vr.schaduw = heel(l);
+        vr.schaduw.minint = l.aantal > 0 ? static_cast<int32_t>(l.minreal) : INT32_MAX;
+        vr.schaduw.maxint = l.aantal > 0 ? static_cast<int32_t>(l.maxreal) : INT32_MIN;
+        vr.nieuw = 0;
     }
     schaduwvanaf_ = trekkingengedaan;
 }
@@ -356,22 +372,27 @@ void ttoevallab::bijwerken()
         return;
     // What the steps since `laadschaduw` would have written, in their order.
     const int32_t n = toeval.simaantal;
-    for (int32_t k = 0; k < n; ++k) {
-        const auto i = static_cast<size_t>(simeerste + k);
-        ttoevallopend& l = lopend[i];
-        const theelschaduw& h = schaduw_[static_cast<size_t>(k)];
+    const int32_t stappen = trekkingengedaan - schaduwvanaf_;
+    const auto neemheel = [&](ttoevallopend& l, const theelschaduw& h) {
         l.minint = h.minint;
         l.maxint = h.maxint;
-        l.n += trekkingengedaan - schaduwvanaf_;
+        l.n += stappen;
         l.som = static_cast<ext>(h.som);
         l.kwadraten = static_cast<ext>(h.kwadraten);
         l.aantal = trekkingengedaan;
+    };
+    for (int32_t k = 0; k < n; ++k) {
+        const auto i = static_cast<size_t>(simeerste + k);
+        ttoevallopend& l = lopend[i];
+        neemheel(l, schaduw_[static_cast<size_t>(k)]);
         tvariabele& v = *kolommen_[i];
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
     }
     schaduwvanaf_ = trekkingengedaan;
     if (n >= 2 && varsom) {
+        if (somheel_)
+            neemheel(lopend[0], somschaduw_);
         zetsamenvatting(*varsom, lopend[0]);
         zetsamenvatting(*vargemiddelde, lopend[1]);
         zetsamenvatting(*varspreiding, lopend[2]);
@@ -381,9 +402,143 @@ void ttoevallab::bijwerken()
     }
     for (size_t f = 0; f < formules.size(); ++f) {
         tvariabele& v = *formules[f].variabele;
-        const ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
+        ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
+        if (f < vouwregels_.size() && vouwregels_[f].heel) {
+            // Whole values of at most 2^20: the minimum and maximum are those
+            // of the reals they are, and nothing else of the line changes.
+            tvouwregel& vr = vouwregels_[f];
+            if (vr.nieuw > 0) {
+                l.minreal = static_cast<ext>(vr.schaduw.minint);
+                l.maxreal = static_cast<ext>(vr.schaduw.maxint);
+            }
+            l.aantal += vr.nieuw;
+            l.n += vr.nieuw;
+            l.som = static_cast<ext>(vr.schaduw.som);
+            l.kwadraten = static_cast<ext>(vr.schaduw.kwadraten);
+            vr.nieuw = 0;
+        }
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
+    }
+}
+
+// A formula line's value into its cell and its running summary.
+void ttoevallab::neemformule(size_t f, tpersoon& r, ext x, bool gelukt, bool samenvatten)
+{
+    tvariabele& v = *formules[f].variabele;
+    ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
+    waarde_.realwaarde = x;
+    if (gelukt && x != ontbrekend && std::isfinite(x)) {
+        const bool geheel = toevalgeheel(x);
+        toevalverbreedreal(l, x, geheel);
+        ++l.aantal;
+        if (v.decimalen == 0 && !geheel)
+            v.decimalen = 3;
+    }
+    schrijver_->zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
+    if (samenvatten) {
+        v.allesgeheel = l.allesgeheel;
+        zetsamenvatting(v, l);
+    }
+    // The real cell holds x's ten bytes, which read back as x: a failed
+    // line gave the missing value, which does not count.
+    toevalsomopreal(l, x);
+}
+
+// A step of whole draws of kind 1 of a small range, which are never
+// missing, that leaves the summaries behind: the same cells, with the
+// draws', "Som"'s and the whole lines' summaries kept in integers until
+// `bijwerken` writes them into `lopend`.
+void ttoevallab::stapuitgesteld(tpersoon& r)
+{
+    // Locals, which stay in registers across the draws.
+    const tcelschrijver& cel = *schrijver_;
+    const int32_t n = toeval.simaantal;
+    const auto eerste = static_cast<size_t>(simeerste);
+    theelschaduw* const schaduw = schaduw_.data();
+    int32_t* const trekking = trekking_.data();
+    const int32_t van = toeval.geheelvan;
+    const auto bereik = static_cast<uint32_t>(int64_t(toeval.geheeltot) - van + 1);
+    // The generator's steps as trekgeheel makes them, its seed in a register.
+    uint32_t zaad = randseed;
+    int64_t s = 0, q = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        zaad = volgendzaad(zaad);
+        const int32_t w = van + static_cast<int32_t>(geheeluitzaad(zaad, bereik));
+        const int64_t w2 = int64_t(w) * w;
+        trekking[k] = w;
+        s += w;
+        q += w2;
+        theelschaduw& h = schaduw[k];
+        h.minint = std::min(h.minint, w);
+        h.maxint = std::max(h.maxint, w);
+        h.som += w;
+        h.kwadraten += w2;
+    }
+    randseed = zaad;
+    if (trekplek_ >= 0 && int64_t(trekplek_) + 4 * int64_t(n) <= r.grootte) {
+        std::memcpy(r.waarden + trekplek_, trekking, 4 * static_cast<size_t>(n));
+    } else {
+        for (int32_t k = 0; k < n; ++k) {
+            waarde_.intwaarde = trekking[k];
+            cel.zet(r, eerste + static_cast<size_t>(k), waarde_);
+        }
+    }
+    if (n >= 2 && varsom) {
+        if (somheel_) {
+            const auto w = static_cast<int32_t>(s);
+            theelschaduw& h = somschaduw_;
+            h.minint = std::min(h.minint, w);
+            h.maxint = std::max(h.maxint, w);
+            h.som += s;
+            h.kwadraten += s * s;
+            waarde_.intwaarde = w;
+        } else {
+            // As the step that writes the summaries makes it.
+            ttoevallopend& l = lopend[0];
+            waarde_.intwaarde = s > -2147483647 && s < 2147483647 ? static_cast<int32_t>(s)
+                                                                   : toevalheel(static_cast<ext>(s));
+            toevalverbreedint(l, waarde_.intwaarde);
+            toevalsomopint(l, waarde_.intwaarde);
+            l.aantal = trekkingengedaan;
+        }
+        cel.zet(r, 0, waarde_);
+        const ext som = static_cast<ext>(s);
+        const auto zetreal = [&](int index, ext x) {
+            ttoevallopend& l = lopend[static_cast<size_t>(index)];
+            waarde_.realwaarde = x;
+            toevalverbreedreal(l, x);
+            toevalsomopreal(l, x);
+            cel.zet(r, static_cast<size_t>(index), waarde_);
+            l.aantal = trekkingengedaan;
+        };
+        zetreal(1, som / n);
+        zetreal(2, berekensdinst(n, som, static_cast<ext>(q)));
+    }
+    for (size_t f = 0; f < formules.size(); ++f) {
+        tvouwregel& vr = vouwregels_[f];
+        bool gelukt = true;
+        ext x = ontbrekend;
+        if (vr.vouwt) {
+            bool ontbreekt = false;
+            const int64_t a = vr.vouw.vouw(trekking + (vr.vouw.van - simeerste), ontbreekt, gelukt);
+            if (vr.heel && !ontbreekt && gelukt) {
+                const auto w = static_cast<int32_t>(a);
+                waarde_.realwaarde = static_cast<ext>(a);
+                cel.zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
+                theelschaduw& h = vr.schaduw;
+                h.minint = std::min(h.minint, w);
+                h.maxint = std::max(h.maxint, w);
+                h.som += a;
+                h.kwadraten += a * a;
+                ++vr.nieuw;
+                continue;
+            }
+            x = vr.vouw.waarde(a, ontbreekt, gelukt);
+        } else {
+            x = programmas_[f]->evalueer(gelukt, &r, trekkingengedaan);
+        }
+        neemformule(f, r, x, gelukt, false);
     }
 }
 
@@ -402,9 +557,10 @@ void ttoevallab::volgendestap(bool bijwerkennu)
     // registers across the draw calls instead of in memory as reals.
     const int64_t grootste = std::max(std::abs(int64_t(toeval.geheelvan)), std::abs(int64_t(toeval.geheeltot)));
     const bool heelsommen = geheeltrekken && grootste <= (int64_t(1) << 20) && n <= toevalmaxpertrekking;
-    // Steps that leave the summaries behind keep the draws' in integers,
-    // exact while the sums of squares stay below 2^62.
-    const bool schaduw = !bijwerkennu && heelsommen && trekkingengedaan < (1 << 22);
+    // Steps that leave the summaries behind keep the draws' and "Som"'s in
+    // integers, exact while the sums of squares stay below 2^62.
+    const bool schaduw = !bijwerkennu && heelsommen && trekkingengedaan < (1 << 22) &&
+                         vouwregels_.size() == formules.size() && programmas_.size() == formules.size();
     if (!schaduw) {
         bijwerken();
     } else if (bijgewerkt_) {
@@ -418,6 +574,12 @@ void ttoevallab::volgendestap(bool bijwerkennu)
     s.gewijzigd = true;
     s.statgeldig1 = false;
     s.statgeldig2 = false;
+    if (schaduw) {
+        stapuitgesteld(r);
+        if (klaar())
+            bijwerken();
+        return;
+    }
     if (toeval.zonderteruglegging())
         toeval.vulpot();
     const tcelschrijver& cel = *schrijver_;
@@ -439,9 +601,7 @@ void ttoevallab::volgendestap(bool bijwerkennu)
         }
     };
     ext som = 0, kwadraten = 0;
-    if (schaduw)
-        trekheel(r, heelsom, heelkwadraten);
-    for (int32_t k = 0; k < n && !schaduw; ++k) {
+    for (int32_t k = 0; k < n; ++k) {
         const int i = simeerste + k;
         tvariabele& v = *lijst[i];
         ttoevallopend& l = lopend[static_cast<size_t>(i)];
@@ -485,44 +645,24 @@ void ttoevallab::volgendestap(bool bijwerkennu)
             neemop(l, v.soort == soortgeheel, x);
             cel.zet(r, static_cast<size_t>(index), waarde_);
             l.aantal = trekkingengedaan;
-            if (!schaduw)
-                zetsamenvatting(v, l);
+            zetsamenvatting(v, l);
         };
         somheel = heelsommen && heelsom > -2147483647 && heelsom < 2147483647;
         zetstat(*varsom, 0, som);
         somheel = false;
         zetstat(*vargemiddelde, 1, som / n);
         zetstat(*varspreiding, 2, berekensdinst(n, som, kwadraten));
-        if (!schaduw) {
-            varsom->allesgeheel = lopend[0].allesgeheel;
-            vargemiddelde->allesgeheel = false;
-            varspreiding->allesgeheel = false;
-        }
+        varsom->allesgeheel = lopend[0].allesgeheel;
+        vargemiddelde->allesgeheel = false;
+        varspreiding->allesgeheel = false;
     }
     for (size_t f = 0; f < formules.size(); ++f) {
         tstatformule& sf = formules[f];
-        tvariabele& v = *sf.variabele;
-        ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
         bool gelukt = true;
         const ext x = f < programmas_.size() ? programmas_[f]->evalueer(gelukt, &r, trekkingengedaan)
                                              : evalueerformule(sf.code, sf.constanten, gelukt, s, waarde_, &r,
                                                                trekkingengedaan);
-        waarde_.realwaarde = x;
-        if (gelukt && x != ontbrekend && std::isfinite(x)) {
-            const bool geheel = toevalgeheel(x);
-            toevalverbreedreal(l, x, geheel);
-            ++l.aantal;
-            if (v.decimalen == 0 && !geheel)
-                v.decimalen = 3;
-        }
-        cel.zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
-        if (!schaduw) {
-            v.allesgeheel = l.allesgeheel;
-            zetsamenvatting(v, l);
-        }
-        // The real cell holds x's ten bytes, which read back as x: a failed
-        // line gave the missing value, which does not count.
-        toevalsomopreal(l, x);
+        neemformule(f, r, x, gelukt, true);
     }
     if (klaar())
         bijwerken();

@@ -11,6 +11,7 @@
 #include "core/celschrijver.h"
 #include "core/setup.h"
 #include "formula/bytecode.h"
+#include "formula/interpreter.h"
 #include "modules/generators/toeval.h"
 
 class tformuleprogramma;
@@ -108,9 +109,26 @@ private:
         int64_t som, kwadraten;
     };
     std::vector<theelschaduw> schaduw_;
+    theelschaduw somschaduw_{};
+    bool somheel_ = false; // "Som" is a whole number of at most 2^20
+    // A formula line that folds the draws, made from the step's draws while
+    // steps leave the summaries behind. `heel`: its values are whole numbers
+    // of at most 2^20, whose summary waits in `schaduw` as the draws' does;
+    // `nieuw` counts the values it has taken since.
+    struct tvouwregel {
+        bool vouwt = false, heel = false;
+        ttrekkingvouw vouw;
+        theelschaduw schaduw{};
+        int32_t nieuw = 0;
+    };
+    std::vector<tvouwregel> vouwregels_; // by line
+    std::vector<int32_t> trekking_;      // the draws of the step at hand
+    int32_t trekplek_ = -1; // the offset of "V1" when the draws' cells lie side by side
     int32_t schaduwvanaf_ = 0; // draws made when the summaries were last written
     bool bijgewerkt_ = true;
-    void trekheel(tpersoon& r, int64_t& som, int64_t& kwadraten);
+    void stapuitgesteld(tpersoon& r);
+    void neemformule(size_t f, tpersoon& r, ext x, bool gelukt, bool samenvatten);
+    void maakvouwregels();
     void laadschaduw();
     void zetsamenvatting(tvariabele& v, const ttoevallopend& l) const;
 };
