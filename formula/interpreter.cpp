@@ -630,8 +630,8 @@ bool reeksstap(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
 // as in `binair`.
 // A condition on two whole numbers, as `bereken` makes it on the reals
 // they are.
-template <uint8_t op>
-[[gnu::always_inline]] inline bool heelvoorwaarde(int64_t x, int64_t y)
+template <uint8_t op, class T>
+[[gnu::always_inline]] inline bool heelvoorwaarde(T x, T y)
 {
     switch (op) {
     case opgelijk: return x == y;
@@ -691,7 +691,7 @@ bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
         if constexpr (op == 0) {
             som += tel ? (w != 0 ? 1 : 0) : w;
         } else if (heel) {
-            som += heelvoorwaarde<op>(w, constante) ? 1 : 0;
+            som += heelvoorwaarde<op, int64_t>(w, constante) ? 1 : 0;
         } else {
             ext r = 0;
             int32_t sep = 0;
@@ -704,8 +704,30 @@ bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
     return ontbreekt;
 }
 
-// What `reeksheel` makes of the cells of a whole record, from the values
-// they hold.
+// What `reeksheel` makes of the cells of a whole record from the values
+// they hold, none of them missing. A count (at most the number of draws)
+// and a whole constant fit in 32 bits.
+template <uint8_t op>
+int64_t vouwvolledig(const int32_t* w, size_t n, int64_t constante, bool tel)
+{
+    int32_t aantal = 0;
+    if constexpr (op != 0) {
+        const auto c = static_cast<int32_t>(constante);
+        for (size_t k = 0; k < n; ++k)
+            aantal += heelvoorwaarde<op, int32_t>(w[k], c) ? 1 : 0;
+    } else if (tel) {
+        for (size_t k = 0; k < n; ++k)
+            aantal += w[k] != 0 ? 1 : 0;
+    } else {
+        int64_t som = 0;
+        for (size_t k = 0; k < n; ++k)
+            som += w[k];
+        return som;
+    }
+    return aantal;
+}
+
+// The same with missing values among them.
 template <uint8_t op>
 int64_t vouwwaarden(const int32_t* w, size_t n, int64_t constante, bool tel, bool& ontbreekt, bool& gelukt)
 {
@@ -721,7 +743,7 @@ int64_t vouwwaarden(const int32_t* w, size_t n, int64_t constante, bool tel, boo
         if constexpr (op == 0)
             som += tel ? (x != 0 ? 1 : 0) : x;
         else
-            som += heelvoorwaarde<op>(x, constante) ? 1 : 0;
+            som += heelvoorwaarde<op, int64_t>(x, constante) ? 1 : 0;
     }
     return som;
 }
@@ -1545,8 +1567,10 @@ bool tformuleprogramma::trekkingvouw(ttrekkingvouw& vouw)
 
 int64_t ttrekkingvouw::vouw(const int32_t* w, bool& ontbreekt, bool& gelukt) const
 {
-    using namespace uitvoering;
     const auto n = static_cast<size_t>(int64_t(tot) - van + 1);
+    if (std::find(w, w + n, ontbrekendint) == w + n)
+        return vouwvolledig(w);
+    using namespace uitvoering;
     switch (voorwaarde) {
     case opgelijk: return vouwwaarden<opgelijk>(w, n, constante, tel, ontbreekt, gelukt);
     case opkleiner: return vouwwaarden<opkleiner>(w, n, constante, tel, ontbreekt, gelukt);
@@ -1557,6 +1581,23 @@ int64_t ttrekkingvouw::vouw(const int32_t* w, bool& ontbreekt, bool& gelukt) con
     case open_: return vouwwaarden<open_>(w, n, constante, tel, ontbreekt, gelukt);
     case opof: return vouwwaarden<opof>(w, n, constante, tel, ontbreekt, gelukt);
     default: return vouwwaarden<0>(w, n, constante, tel, ontbreekt, gelukt);
+    }
+}
+
+int64_t ttrekkingvouw::vouwvolledig(const int32_t* w) const
+{
+    using namespace uitvoering;
+    const auto n = static_cast<size_t>(int64_t(tot) - van + 1);
+    switch (voorwaarde) {
+    case opgelijk: return uitvoering::vouwvolledig<opgelijk>(w, n, constante, tel);
+    case opkleiner: return uitvoering::vouwvolledig<opkleiner>(w, n, constante, tel);
+    case opgroter: return uitvoering::vouwvolledig<opgroter>(w, n, constante, tel);
+    case opkleinergelijk: return uitvoering::vouwvolledig<opkleinergelijk>(w, n, constante, tel);
+    case opgrotergelijk: return uitvoering::vouwvolledig<opgrotergelijk>(w, n, constante, tel);
+    case opongelijk: return uitvoering::vouwvolledig<opongelijk>(w, n, constante, tel);
+    case open_: return uitvoering::vouwvolledig<open_>(w, n, constante, tel);
+    case opof: return uitvoering::vouwvolledig<opof>(w, n, constante, tel);
+    default: return uitvoering::vouwvolledig<0>(w, n, constante, tel);
     }
 }
 

@@ -26,6 +26,8 @@ struct ttrekkingvouw {
     // whole record hold. A missing value sets `ontbreekt` and, in a
     // condition, clears `gelukt`.
     int64_t vouw(const int32_t* w, bool& ontbreekt, bool& gelukt) const;
+    // The same for values none of which is missing.
+    int64_t vouwvolledig(const int32_t* w) const;
     // What the formula gives from that; `gelukt` as `evalueer` leaves it.
     ext waarde(int64_t a, bool ontbreekt, bool& gelukt) const;
 };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/base/ext80.h"
 #include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "core/statistiek.h"
@@ -52,9 +53,10 @@ void toevalverbreedreal(ttoevallopend& l, ext x, bool geheel)
         l.allesgeheel = false;
 }
 
+// Whether x is whole matters only while every value has been.
 void toevalverbreedreal(ttoevallopend& l, ext x)
 {
-    toevalverbreedreal(l, x, toevalgeheel(x));
+    toevalverbreedreal(l, x, !l.allesgeheel || toevalgeheel(x));
 }
 
 // Most draws are whole already: truncation is cheaper than rounding.
@@ -318,9 +320,23 @@ void ttoevallab::maakvouwregels()
         ttrekkingvouw& v = vr.vouw;
         vr.vouwt = programmas_[f]->trekkingvouw(v) && v.van >= simeerste && v.tot < simeerste + n && v.van <= v.tot;
         // A count is at most the number of draws; a sum at most that times the largest draw.
+        vr.allesom = vr.vouwt && !v.tel && v.voorwaarde == 0 && v.van == simeerste && v.tot == simeerste + n - 1;
         vr.heel = vr.vouwt && !v.gemiddelde && (v.tel || v.voorwaarde != 0 || grootste * (int64_t(v.tot) - v.van + 1) <= (int64_t(1) << 20));
     }
     somheel_ = varsom && grootste * n <= (int64_t(1) << 20);
+    plekken_.assign(kolommen_.size(), -1);
+    directgrootte_ = 0;
+    for (size_t i = 0; i < kolommen_.size(); ++i) {
+        const tvariabele& v = *kolommen_[i];
+        const int32_t plek = v.positie - 1;
+        const int32_t grootte = v.soort == soortgeheel ? 4 : v.soort == soortreal ? Ext80Size : 0;
+        if (grootte == 0 || plek < 0 || plek + grootte > maxwaardepositie) {
+            directgrootte_ = -1;
+            break;
+        }
+        plekken_[i] = plek;
+        directgrootte_ = std::max(directgrootte_, plek + grootte);
+    }
     trekplek_ = -1;
     const auto eerste = static_cast<size_t>(simeerste);
     if (n < 1 || eerste + static_cast<size_t>(n) > kolommen_.size())
@@ -346,8 +362,11 @@ void ttoevallab::laadschaduw()
     const auto n = static_cast<size_t>(toeval.simaantal);
     schaduw_.resize(n);
     trekking_.resize(n);
-    for (size_t k = 0; k < n; ++k)
+    extremenvol_ = true;
+    for (size_t k = 0; k < n; ++k) {
         schaduw_[k] = heel(lopend[static_cast<size_t>(simeerste) + k]);
+        extremenvol_ = extremenvol_ && schaduw_[k].minint == toeval.geheelvan && schaduw_[k].maxint == toeval.geheeltot;
+    }
     if (somheel_)
         somschaduw_ = heel(lopend[0]);
     for (size_t f = 0; f < vouwregels_.size(); ++f) {
@@ -452,9 +471,7 @@ void ttoevallab::neemformule(size_t f, tpersoon& r, ext x, bool gelukt, bool sam
 void ttoevallab::stapuitgesteld(tpersoon& r)
 {
     // Locals, which stay in registers across the draws.
-    const tcelschrijver& cel = *schrijver_;
     const int32_t n = toeval.simaantal;
-    const auto eerste = static_cast<size_t>(simeerste);
     theelschaduw* const schaduw = schaduw_.data();
     int32_t* const trekking = trekking_.data();
     const int32_t van = toeval.geheelvan;
@@ -462,28 +479,61 @@ void ttoevallab::stapuitgesteld(tpersoon& r)
     // The generator's steps as trekgeheel makes them, its seed in a register.
     uint32_t zaad = randseed;
     int64_t s = 0, q = 0;
-    for (int32_t k = 0; k < n; ++k) {
-        zaad = volgendzaad(zaad);
-        const int32_t w = van + static_cast<int32_t>(geheeluitzaad(zaad, bereik));
-        const int64_t w2 = int64_t(w) * w;
-        trekking[k] = w;
-        s += w;
-        q += w2;
-        theelschaduw& h = schaduw[k];
-        h.minint = std::min(h.minint, w);
-        h.maxint = std::max(h.maxint, w);
-        h.som += w;
-        h.kwadraten += w2;
+    if (extremenvol_) {
+        for (int32_t k = 0; k < n; ++k) {
+            zaad = volgendzaad(zaad);
+            const int32_t w = van + static_cast<int32_t>(geheeluitzaad(zaad, bereik));
+            const int64_t w2 = int64_t(w) * w;
+            trekking[k] = w;
+            s += w;
+            q += w2;
+            schaduw[k].som += w;
+            schaduw[k].kwadraten += w2;
+        }
+    } else {
+        bool vol = true;
+        for (int32_t k = 0; k < n; ++k) {
+            zaad = volgendzaad(zaad);
+            const int32_t w = van + static_cast<int32_t>(geheeluitzaad(zaad, bereik));
+            const int64_t w2 = int64_t(w) * w;
+            trekking[k] = w;
+            s += w;
+            q += w2;
+            theelschaduw& h = schaduw[k];
+            h.minint = std::min(h.minint, w);
+            h.maxint = std::max(h.maxint, w);
+            h.som += w;
+            h.kwadraten += w2;
+            vol = vol && h.minint == van && h.maxint == toeval.geheeltot;
+        }
+        extremenvol_ = vol;
     }
     randseed = zaad;
-    if (trekplek_ >= 0 && int64_t(trekplek_) + 4 * int64_t(n) <= r.grootte) {
-        std::memcpy(r.waarden + trekplek_, trekking, 4 * static_cast<size_t>(n));
-    } else {
-        for (int32_t k = 0; k < n; ++k) {
-            waarde_.intwaarde = trekking[k];
-            cel.zet(r, eerste + static_cast<size_t>(k), waarde_);
+    // The cells straight into the block of a whole record, else as the
+    // data set writes them.
+    const bool direct = directgrootte_ >= 0 && r.grootte >= directgrootte_;
+    const auto zetheel = [&](size_t i, int32_t w) {
+        if (direct) {
+            std::memcpy(r.waarden + plekken_[i], &w, 4);
+        } else {
+            waarde_.intwaarde = w;
+            schrijver_->zet(r, i, waarde_);
         }
-    }
+    };
+    const auto zetreeel = [&](size_t i, ext x) {
+        if (direct) {
+            putExt80(r.waarden + plekken_[i], x);
+        } else {
+            waarde_.realwaarde = x;
+            schrijver_->zet(r, i, waarde_);
+        }
+    };
+    const auto eerste = static_cast<size_t>(simeerste);
+    if (direct && trekplek_ >= 0)
+        std::memcpy(r.waarden + trekplek_, trekking, 4 * static_cast<size_t>(n));
+    else
+        for (int32_t k = 0; k < n; ++k)
+            zetheel(eerste + static_cast<size_t>(k), trekking[k]);
     if (n >= 2 && varsom) {
         if (somheel_) {
             const auto w = static_cast<int32_t>(s);
@@ -492,40 +542,39 @@ void ttoevallab::stapuitgesteld(tpersoon& r)
             h.maxint = std::max(h.maxint, w);
             h.som += s;
             h.kwadraten += s * s;
-            waarde_.intwaarde = w;
+            zetheel(0, w);
         } else {
             // As the step that writes the summaries makes it.
             ttoevallopend& l = lopend[0];
-            waarde_.intwaarde = s > -2147483647 && s < 2147483647 ? static_cast<int32_t>(s)
-                                                                   : toevalheel(static_cast<ext>(s));
-            toevalverbreedint(l, waarde_.intwaarde);
-            toevalsomopint(l, waarde_.intwaarde);
+            const int32_t w = s > -2147483647 && s < 2147483647 ? static_cast<int32_t>(s)
+                                                                : toevalheel(static_cast<ext>(s));
+            toevalverbreedint(l, w);
+            toevalsomopint(l, w);
             l.aantal = trekkingengedaan;
+            zetheel(0, w);
         }
-        cel.zet(r, 0, waarde_);
         const ext som = static_cast<ext>(s);
-        const auto zetreal = [&](int index, ext x) {
+        const auto zetstat = [&](int index, ext x) {
             ttoevallopend& l = lopend[static_cast<size_t>(index)];
-            waarde_.realwaarde = x;
             toevalverbreedreal(l, x);
             toevalsomopreal(l, x);
-            cel.zet(r, static_cast<size_t>(index), waarde_);
+            zetreeel(static_cast<size_t>(index), x);
             l.aantal = trekkingengedaan;
         };
-        zetreal(1, som / n);
-        zetreal(2, berekensdinst(n, som, static_cast<ext>(q)));
+        zetstat(1, som / n);
+        zetstat(2, berekensdinst(n, som, static_cast<ext>(q)));
     }
     for (size_t f = 0; f < formules.size(); ++f) {
         tvouwregel& vr = vouwregels_[f];
         bool gelukt = true;
         ext x = ontbrekend;
         if (vr.vouwt) {
-            bool ontbreekt = false;
-            const int64_t a = vr.vouw.vouw(trekking + (vr.vouw.van - simeerste), ontbreekt, gelukt);
-            if (vr.heel && !ontbreekt && gelukt) {
+            // No draw of this range is missing; a sum of all of them is the step's.
+            const bool ontbreekt = false;
+            const int64_t a = vr.allesom ? s : vr.vouw.vouwvolledig(trekking + (vr.vouw.van - simeerste));
+            if (vr.heel) {
                 const auto w = static_cast<int32_t>(a);
-                waarde_.realwaarde = static_cast<ext>(a);
-                cel.zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
+                zetreeel(static_cast<size_t>(aantalstatvars) + f, static_cast<ext>(a));
                 theelschaduw& h = vr.schaduw;
                 h.minint = std::min(h.minint, w);
                 h.maxint = std::max(h.maxint, w);

@@ -114,9 +114,10 @@ private:
     // A formula line that folds the draws, made from the step's draws while
     // steps leave the summaries behind. `heel`: its values are whole numbers
     // of at most 2^20, whose summary waits in `schaduw` as the draws' does;
-    // `nieuw` counts the values it has taken since.
+    // `nieuw` counts the values it has taken since; `allesom`: the sum of
+    // all the draws.
     struct tvouwregel {
-        bool vouwt = false, heel = false;
+        bool vouwt = false, heel = false, allesom = false;
         ttrekkingvouw vouw;
         theelschaduw schaduw{};
         int32_t nieuw = 0;
@@ -124,6 +125,13 @@ private:
     std::vector<tvouwregel> vouwregels_; // by line
     std::vector<int32_t> trekking_;      // the draws of the step at hand
     int32_t trekplek_ = -1; // the offset of "V1" when the draws' cells lie side by side
+    // The cells' offsets by variable index, and the record size that holds
+    // them all (-1 when one is not a whole or real cell inside the block).
+    std::vector<int32_t> plekken_;
+    int32_t directgrootte_ = -1;
+    // Every draw's summary has reached both ends of the range: the extremes
+    // can grow no further.
+    bool extremenvol_ = false;
     int32_t schaduwvanaf_ = 0; // draws made when the summaries were last written
     bool bijgewerkt_ = true;
     void stapuitgesteld(tpersoon& r);
