@@ -59,6 +59,33 @@ void toevalverbreedreal(ttoevallopend& l, ext x)
     toevalverbreedreal(l, x, !l.allesgeheel || toevalgeheel(x));
 }
 
+// toevalverbreedreal and toevalsomopreal for x[0], x[stap], ... in turn,
+// with the running values in registers.
+void toevalneemreals(ttoevallopend& l, const ext* x, size_t aantal, size_t stap)
+{
+    ext kleinste = l.minreal, grootste = l.maxreal, som = l.som, kwadraten = l.kwadraten;
+    bool allesgeheel = l.allesgeheel;
+    int64_t n = l.n;
+    for (size_t i = 0; i < aantal; ++i) {
+        const ext w = x[i * stap];
+        kleinste = std::min(kleinste, w);
+        grootste = std::max(grootste, w);
+        if (allesgeheel && (w > 2147483647.0L || w <= -2147483647.0L || !toevalgeheel(w)))
+            allesgeheel = false;
+        if (w != ontbrekend && std::isfinite(w)) {
+            ++n;
+            som += w;
+            kwadraten += w * w;
+        }
+    }
+    l.minreal = kleinste;
+    l.maxreal = grootste;
+    l.allesgeheel = allesgeheel;
+    l.n = n;
+    l.som = som;
+    l.kwadraten = kwadraten;
+}
+
 // Most draws are whole already: truncation is cheaper than rounding.
 int32_t toevalheel(ext x)
 {
@@ -357,7 +384,7 @@ void ttoevallab::maakvouwregels()
 void ttoevallab::laadschaduw()
 {
     const auto heel = [](const ttoevallopend& l) {
-        return theelschaduw{l.minint, l.maxint, static_cast<int64_t>(l.som), static_cast<int64_t>(l.kwadraten)};
+        return theelschaduw{static_cast<int64_t>(l.som), l.minint, l.maxint, static_cast<int64_t>(l.kwadraten)};
     };
     const auto n = static_cast<size_t>(toeval.simaantal);
     schaduw_.resize(n);
@@ -379,7 +406,22 @@ void ttoevallab::laadschaduw()
         vr.schaduw.maxint = l.aantal > 0 ? static_cast<int32_t>(l.maxreal) : INT32_MIN;
         vr.nieuw = 0;
     }
+    statwaarden_.clear();
+    statwaarden_.reserve(2 * statbuffer);
     schaduwvanaf_ = trekkingengedaan;
+}
+
+void ttoevallab::neemstatwaarden()
+{
+    if (statwaarden_.empty())
+        return;
+    const size_t stappen = statwaarden_.size() / 2;
+    for (size_t i = 1; i <= 2; ++i) {
+        ttoevallopend& l = lopend[i];
+        toevalneemreals(l, statwaarden_.data() + (i - 1), stappen, 2);
+        l.aantal = trekkingengedaan;
+    }
+    statwaarden_.clear();
 }
 
 void ttoevallab::bijwerken()
@@ -412,6 +454,7 @@ void ttoevallab::bijwerken()
     if (n >= 2 && varsom) {
         if (somheel_)
             neemheel(lopend[0], somschaduw_);
+        neemstatwaarden();
         zetsamenvatting(*varsom, lopend[0]);
         zetsamenvatting(*vargemiddelde, lopend[1]);
         zetsamenvatting(*varspreiding, lopend[2]);
@@ -554,15 +597,14 @@ void ttoevallab::stapuitgesteld(tpersoon& r)
             zetheel(0, w);
         }
         const ext som = static_cast<ext>(s);
-        const auto zetstat = [&](int index, ext x) {
-            ttoevallopend& l = lopend[static_cast<size_t>(index)];
-            toevalverbreedreal(l, x);
-            toevalsomopreal(l, x);
-            zetreeel(static_cast<size_t>(index), x);
-            l.aantal = trekkingengedaan;
-        };
-        zetstat(1, som / n);
-        zetstat(2, berekensdinst(n, som, static_cast<ext>(q)));
+        const ext gemiddelde = som / n;
+        const ext spreiding = berekensdinst(n, som, static_cast<ext>(q));
+        zetreeel(1, gemiddelde);
+        zetreeel(2, spreiding);
+        statwaarden_.push_back(gemiddelde);
+        statwaarden_.push_back(spreiding);
+        if (statwaarden_.size() >= 2 * statbuffer)
+            neemstatwaarden();
     }
     for (size_t f = 0; f < formules.size(); ++f) {
         tvouwregel& vr = vouwregels_[f];

@@ -104,9 +104,12 @@ private:
     std::unique_ptr<tcelschrijver> schrijver_;
     std::vector<tvariabele*> kolommen_; // the run's variables by index
     // Per draw, its summary while steps leave them behind.
+    // The two sums apart, which the compiler then adds as two integers
+    // instead of packing them into one vector per draw.
     struct theelschaduw {
+        int64_t som;
         int32_t minint, maxint;
-        int64_t som, kwadraten;
+        int64_t kwadraten;
     };
     std::vector<theelschaduw> schaduw_;
     theelschaduw somschaduw_{};
@@ -123,6 +126,11 @@ private:
         int32_t nieuw = 0;
     };
     std::vector<tvouwregel> vouwregels_; // by line
+    // "Gemiddelde" and "Spreiding" of the steps whose values their running
+    // summaries have not taken yet, a pair by step in order; taken by
+    // `neemstatwaarden` in the same order, at most every `statbuffer` steps.
+    std::vector<ext> statwaarden_;
+    static constexpr size_t statbuffer = 4096;
     std::vector<int32_t> trekking_;      // the draws of the step at hand
     int32_t trekplek_ = -1; // the offset of "V1" when the draws' cells lie side by side
     // The cells' offsets by variable index, and the record size that holds
@@ -138,5 +146,6 @@ private:
     void neemformule(size_t f, tpersoon& r, ext x, bool gelukt, bool samenvatten);
     void maakvouwregels();
     void laadschaduw();
+    void neemstatwaarden();
     void zetsamenvatting(tvariabele& v, const ttoevallopend& l) const;
 };
