@@ -371,6 +371,7 @@ TEST(ToevalData, OngetekendeStappenGevenNaBijwerkenDezelfdeSamenvattingen)
         const char* naam;
         int32_t van, tot, pertrekking;
         tstrings regels;
+        int32_t keer = 120;
     };
     const geval gevallen[] = {
         {"dobbelsteen, tien getallen", 1, 6, 10, {"s = Som(V)", "z = Tel(V = 6)", "h = gem(V) / 2"}},
@@ -383,6 +384,8 @@ TEST(ToevalData, OngetekendeStappenGevenNaBijwerkenDezelfdeSamenvattingen)
           "d = 1 / ([V1] - [V1])", "w = sqrt([V1] - 4)", "y = Som(V) / 0"}},
         // "Som" and a line's sum past 2^20.
         {"grote sommen", 1, 1000, 1100, {"s = Som(V)", "z = Tel(V = 6)"}},
+        // Past the steps whose means and spreads wait for their running sums.
+        {"lange run", -3, 11, 7, {"g = gem(V)"}, 9000},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -394,7 +397,7 @@ TEST(ToevalData, OngetekendeStappenGevenNaBijwerkenDezelfdeSamenvattingen)
             in.geheelvan = g.van;
             in.geheeltot = g.tot;
             in.pertrekking = g.pertrekking;
-            t.lab.aantalkeer = 120;
+            t.lab.aantalkeer = g.keer;
             std::string melding;
             ASSERT_EQ(t.lab.starten(in, g.regels, melding), ttoevallab::tstart::gestart)
                 << melding << (t.meldingen.empty() ? "" : t.meldingen.back());
