@@ -1455,6 +1455,21 @@ bool Programma::trekkingvouw(ttrekkingvouw& vouw)
     return true;
 }
 
+// A formula's value from what its aggregate came to.
+ext uitaggregaat(taggregaatuitkomst u, ext r, bool& gelukt)
+{
+    switch (u) {
+    case taggregaatuitkomst::goed:
+        return r;
+    case taggregaatuitkomst::mislukt:
+        gelukt = false;
+        break;
+    case taggregaatuitkomst::rekenfout:
+        break;
+    }
+    return ontbrekend;
+}
+
 ext Programma::voeruitaggregaat(bool& gelukt, const Invoer& in)
 {
     // What the loop makes of the two pushes, the aggregate and the end.
@@ -1476,16 +1491,7 @@ ext Programma::voeruitaggregaat(bool& gelukt, const Invoer& in)
         u = gevouwenresultaat(op, gevouwen, int64_t(grenzen_.tot) - grenzen_.van + 1, ontbreekt, gelukt, r);
     else
         u = voertrekkingaggregaatuit(op, grenzen_, r, gelukt, a->waarden, *a);
-    switch (u) {
-    case taggregaatuitkomst::goed:
-        return r;
-    case taggregaatuitkomst::mislukt:
-        gelukt = false;
-        break;
-    case taggregaatuitkomst::rekenfout:
-        break;
-    }
-    return ontbrekend;
+    return uitaggregaat(u, r, gelukt);
 }
 
 ext Programma::voeruit(bool& gelukt, const Invoer& in)
@@ -1604,17 +1610,9 @@ int64_t ttrekkingvouw::vouwvolledig(const int32_t* w) const
 ext ttrekkingvouw::waarde(int64_t a, bool ontbreekt, bool& gelukt) const
 {
     ext r = ontbrekend;
-    switch (gevouwenresultaat(gemiddelde ? opgemdeel : opsomdeel, static_cast<ext>(a), int64_t(tot) - van + 1,
-                              ontbreekt, gelukt, r)) {
-    case taggregaatuitkomst::goed:
-        return r;
-    case taggregaatuitkomst::mislukt:
-        gelukt = false;
-        break;
-    case taggregaatuitkomst::rekenfout:
-        break;
-    }
-    return ontbrekend;
+    const taggregaatuitkomst u = gevouwenresultaat(gemiddelde ? opgemdeel : opsomdeel, static_cast<ext>(a),
+                                                   int64_t(tot) - van + 1, ontbreekt, gelukt, r);
+    return uitvoering::uitaggregaat(u, r, gelukt);
 }
 
 ext machtsverheffen(ext a, ext b)

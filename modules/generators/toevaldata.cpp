@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "core/base/ext80.h"
 #include "core/base/trimmen.h"
@@ -522,18 +523,8 @@ void ttoevallab::stapuitgesteld(tpersoon& r)
     // The generator's steps as trekgeheel makes them, its seed in a register.
     uint32_t zaad = randseed;
     int64_t s = 0, q = 0;
-    if (extremenvol_) {
-        for (int32_t k = 0; k < n; ++k) {
-            zaad = volgendzaad(zaad);
-            const int32_t w = van + static_cast<int32_t>(geheeluitzaad(zaad, bereik));
-            const int64_t w2 = int64_t(w) * w;
-            trekking[k] = w;
-            s += w;
-            q += w2;
-            schaduw[k].som += w;
-            schaduw[k].kwadraten += w2;
-        }
-    } else {
+    // One loop without the extremes once they are full, one with them.
+    const auto trek = [&](auto metextremen) {
         bool vol = true;
         for (int32_t k = 0; k < n; ++k) {
             zaad = volgendzaad(zaad);
@@ -543,14 +534,20 @@ void ttoevallab::stapuitgesteld(tpersoon& r)
             s += w;
             q += w2;
             theelschaduw& h = schaduw[k];
-            h.minint = std::min(h.minint, w);
-            h.maxint = std::max(h.maxint, w);
             h.som += w;
             h.kwadraten += w2;
-            vol = vol && h.minint == van && h.maxint == toeval.geheeltot;
+            if constexpr (decltype(metextremen)::value) {
+                h.minint = std::min(h.minint, w);
+                h.maxint = std::max(h.maxint, w);
+                vol = vol && h.minint == van && h.maxint == toeval.geheeltot;
+            }
         }
-        extremenvol_ = vol;
-    }
+        return vol;
+    };
+    if (extremenvol_)
+        trek(std::false_type{});
+    else
+        extremenvol_ = trek(std::true_type{});
     randseed = zaad;
     // The cells straight into the block of a whole record, else as the
     // data set writes them.
