@@ -347,9 +347,11 @@ void ttoevallab::maakvouwregels()
         tvouwregel& vr = vouwregels_[f];
         ttrekkingvouw& v = vr.vouw;
         vr.vouwt = programmas_[f]->trekkingvouw(v) && v.van >= simeerste && v.tot < simeerste + n && v.van <= v.tot;
-        // A count is at most the number of draws; a sum at most that times the largest draw.
         vr.allesom = vr.vouwt && !v.tel && v.voorwaarde == 0 && v.van == simeerste && v.tot == simeerste + n - 1;
-        vr.heel = vr.vouwt && !v.gemiddelde && (v.tel || v.voorwaarde != 0 || grootste * (int64_t(v.tot) - v.van + 1) <= (int64_t(1) << 20));
+        // A count is at most the number of draws; a sum at most that times the largest draw.
+        const bool telt = v.tel || v.voorwaarde != 0;
+        vr.heel = vr.vouwt && !v.gemiddelde &&
+                  (telt || grootste * (int64_t(v.tot) - v.van + 1) <= (int64_t(1) << 20));
     }
     somheel_ = varsom && grootste * n <= (int64_t(1) << 20);
     plekken_.assign(kolommen_.size(), -1);

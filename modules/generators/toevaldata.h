@@ -103,9 +103,9 @@ private:
     // The run's cells by variable index, written straight into the records.
     std::unique_ptr<tcelschrijver> schrijver_;
     std::vector<tvariabele*> kolommen_; // the run's variables by index
-    // Per draw, its summary while steps leave them behind.
-    // The two sums apart, which the compiler then adds as two integers
-    // instead of packing them into one vector per draw.
+    // Per draw, its summary while steps leave them behind. The two sums lie
+    // apart, which the compiler then adds as two integers instead of
+    // packing them into one vector per draw.
     struct theelschaduw {
         int64_t som;
         int32_t minint, maxint;
