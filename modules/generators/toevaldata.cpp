@@ -410,7 +410,6 @@ void ttoevallab::laadschaduw()
         vr.nieuw = 0;
     }
     statwaarden_.clear();
-    statwaarden_.reserve(2 * statbuffer);
     schaduwvanaf_ = trekkingengedaan;
 }
 
