@@ -630,8 +630,8 @@ bool reeksstap(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
 // as in `binair`.
 // A condition on two whole numbers, as `bereken` makes it on the reals
 // they are.
-template <uint8_t op>
-[[gnu::always_inline]] inline bool heelvoorwaarde(int64_t x, int64_t y)
+template <uint8_t op, class T>
+[[gnu::always_inline]] inline bool heelvoorwaarde(T x, T y)
 {
     switch (op) {
     case opgelijk: return x == y;
@@ -691,7 +691,7 @@ bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
         if constexpr (op == 0) {
             som += tel ? (w != 0 ? 1 : 0) : w;
         } else if (heel) {
-            som += heelvoorwaarde<op>(w, constante) ? 1 : 0;
+            som += heelvoorwaarde<op, int64_t>(w, constante) ? 1 : 0;
         } else {
             ext r = 0;
             int32_t sep = 0;
@@ -702,6 +702,50 @@ bool reeksheel(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon*
     uit = som;
     gelukt = ok;
     return ontbreekt;
+}
+
+// What `reeksheel` makes of the cells of a whole record from the values
+// they hold, none of them missing. A count (at most the number of draws)
+// and a whole constant fit in 32 bits.
+template <uint8_t op>
+int64_t vouwvolledig(const int32_t* w, size_t n, int64_t constante, bool tel)
+{
+    int32_t aantal = 0;
+    if constexpr (op != 0) {
+        const auto c = static_cast<int32_t>(constante);
+        for (size_t k = 0; k < n; ++k)
+            aantal += heelvoorwaarde<op, int32_t>(w[k], c) ? 1 : 0;
+    } else if (tel) {
+        for (size_t k = 0; k < n; ++k)
+            aantal += w[k] != 0 ? 1 : 0;
+    } else {
+        int64_t som = 0;
+        for (size_t k = 0; k < n; ++k)
+            som += w[k];
+        return som;
+    }
+    return aantal;
+}
+
+// The same with missing values among them.
+template <uint8_t op>
+int64_t vouwwaarden(const int32_t* w, size_t n, int64_t constante, bool tel, bool& ontbreekt, bool& gelukt)
+{
+    int64_t som = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const int32_t x = w[k];
+        if (x == ontbrekendint) {
+            if (op != 0)
+                gelukt = false;
+            ontbreekt = true;
+            continue;
+        }
+        if constexpr (op == 0)
+            som += tel ? (x != 0 ? 1 : 0) : x;
+        else
+            som += heelvoorwaarde<op, int64_t>(x, constante) ? 1 : 0;
+    }
+    return som;
 }
 
 using Heelkern = bool (*)(const Stap* stappen, size_t n, const Omgeving& o, const tpersoon* record, bool tel,
@@ -734,6 +778,7 @@ public:
     ~Programma();
 
     ext voeruit(bool& gelukt, const Invoer& in);
+    bool trekkingvouw(ttrekkingvouw& vouw);
 
     // Whether a body can be run as decoded while V stands for each draw in
     // turn: every position it can reach reads only bytes that writing the
@@ -753,6 +798,7 @@ private:
     void voegsamen();
     ext loop(const Invoer& in, bool& gelukt);
     ext voeruitaggregaat(bool& gelukt, const Invoer& in);
+    Aggregaat& enkelaggregaat();
     Stop aggregaat(size_t& p, int32_t slot, ext* st, int& sp, bool& gelukt, const Invoer& in);
 
     const Omgeving& o_;
@@ -1370,21 +1416,67 @@ klaar:
     return st[1];
 }
 
-ext Programma::voeruitaggregaat(bool& gelukt, const Invoer& in)
+// The one aggregate of an `enkelaggregaat_` formula, its draws found for
+// the lab's draws as they stand.
+Aggregaat& Programma::enkelaggregaat()
 {
-    // What the loop makes of the two pushes, the aggregate and the end.
     auto& a = aggregaten_[static_cast<size_t>(stappen_[2].links)];
     if (!a)
         a = std::make_unique<Aggregaat>(o_, code_, 2, diepte_ + 1);
-    if (!a->gevonden) {
-        gelukt = false;
-        return ontbrekend;
-    }
     if (grenzenvoor_[0] != aantaltrekkingen || grenzenvoor_[1] != eerstetrekking) {
         grenzen_ = bepaaltrekkinggrenzen(bytes()[2], o_.constanten[stappen_[0].rechts],
                                          o_.constanten[stappen_[1].rechts]);
         grenzenvoor_[0] = aantaltrekkingen;
         grenzenvoor_[1] = eerstetrekking;
+    }
+    return *a;
+}
+
+// Only the whole kernels qualify: they make the sum in 64 bits, which the
+// values reproduce exactly.
+bool Programma::trekkingvouw(ttrekkingvouw& vouw)
+{
+    if (!enkelaggregaat_)
+        return false;
+    Aggregaat& a = enkelaggregaat();
+    if (!a.gevonden || grenzen_.soort != ttrekkinggrenzen::reeks || grenzen_.afgekapt)
+        return false;
+    if (grenzen_.van != a.reeksvan || grenzen_.tot != a.reekstot)
+        a.zoekreeks(grenzen_.van, grenzen_.tot);
+    if (!a.heelkern || !(a.kern == Aggregaat::celkern || a.heelc))
+        return false;
+    const uint8_t op = bytes()[2];
+    vouw.van = grenzen_.van;
+    vouw.tot = grenzen_.tot;
+    vouw.gemiddelde = op == opgemdeel;
+    vouw.tel = op == opaggregaat;
+    vouw.voorwaarde = a.kern == Aggregaat::celkern ? uint8_t(0) : binairen[static_cast<size_t>(a.kern)];
+    vouw.constante = a.heleconstantewaarde;
+    return true;
+}
+
+// A formula's value from what its aggregate came to.
+ext uitaggregaat(taggregaatuitkomst u, ext r, bool& gelukt)
+{
+    switch (u) {
+    case taggregaatuitkomst::goed:
+        return r;
+    case taggregaatuitkomst::mislukt:
+        gelukt = false;
+        break;
+    case taggregaatuitkomst::rekenfout:
+        break;
+    }
+    return ontbrekend;
+}
+
+ext Programma::voeruitaggregaat(bool& gelukt, const Invoer& in)
+{
+    // What the loop makes of the two pushes, the aggregate and the end.
+    Aggregaat* const a = &enkelaggregaat();
+    if (!a->gevonden) {
+        gelukt = false;
+        return ontbrekend;
     }
     a->in = &in;
     ext r = ontbrekend;
@@ -1399,16 +1491,7 @@ ext Programma::voeruitaggregaat(bool& gelukt, const Invoer& in)
         u = gevouwenresultaat(op, gevouwen, int64_t(grenzen_.tot) - grenzen_.van + 1, ontbreekt, gelukt, r);
     else
         u = voertrekkingaggregaatuit(op, grenzen_, r, gelukt, a->waarden, *a);
-    switch (u) {
-    case taggregaatuitkomst::goed:
-        return r;
-    case taggregaatuitkomst::mislukt:
-        gelukt = false;
-        break;
-    case taggregaatuitkomst::rekenfout:
-        break;
-    }
-    return ontbrekend;
+    return uitaggregaat(u, r, gelukt);
 }
 
 ext Programma::voeruit(bool& gelukt, const Invoer& in)
@@ -1481,6 +1564,55 @@ tformuleprogramma::~tformuleprogramma() = default;
 ext tformuleprogramma::evalueer(bool& gelukt, const tpersoon* record, ext recordnummer)
 {
     return d_->programma.voeruit(gelukt, uitvoering::Invoer{record, recordnummer, -1});
+}
+
+bool tformuleprogramma::trekkingvouw(ttrekkingvouw& vouw)
+{
+    return d_->programma.trekkingvouw(vouw);
+}
+
+int64_t ttrekkingvouw::vouw(const int32_t* w, bool& ontbreekt, bool& gelukt) const
+{
+    const auto n = static_cast<size_t>(int64_t(tot) - van + 1);
+    if (std::find(w, w + n, ontbrekendint) == w + n)
+        return vouwvolledig(w);
+    using namespace uitvoering;
+    switch (voorwaarde) {
+    case opgelijk: return vouwwaarden<opgelijk>(w, n, constante, tel, ontbreekt, gelukt);
+    case opkleiner: return vouwwaarden<opkleiner>(w, n, constante, tel, ontbreekt, gelukt);
+    case opgroter: return vouwwaarden<opgroter>(w, n, constante, tel, ontbreekt, gelukt);
+    case opkleinergelijk: return vouwwaarden<opkleinergelijk>(w, n, constante, tel, ontbreekt, gelukt);
+    case opgrotergelijk: return vouwwaarden<opgrotergelijk>(w, n, constante, tel, ontbreekt, gelukt);
+    case opongelijk: return vouwwaarden<opongelijk>(w, n, constante, tel, ontbreekt, gelukt);
+    case open_: return vouwwaarden<open_>(w, n, constante, tel, ontbreekt, gelukt);
+    case opof: return vouwwaarden<opof>(w, n, constante, tel, ontbreekt, gelukt);
+    default: return vouwwaarden<0>(w, n, constante, tel, ontbreekt, gelukt);
+    }
+}
+
+int64_t ttrekkingvouw::vouwvolledig(const int32_t* w) const
+{
+    using namespace uitvoering;
+    const auto n = static_cast<size_t>(int64_t(tot) - van + 1);
+    switch (voorwaarde) {
+    case opgelijk: return uitvoering::vouwvolledig<opgelijk>(w, n, constante, tel);
+    case opkleiner: return uitvoering::vouwvolledig<opkleiner>(w, n, constante, tel);
+    case opgroter: return uitvoering::vouwvolledig<opgroter>(w, n, constante, tel);
+    case opkleinergelijk: return uitvoering::vouwvolledig<opkleinergelijk>(w, n, constante, tel);
+    case opgrotergelijk: return uitvoering::vouwvolledig<opgrotergelijk>(w, n, constante, tel);
+    case opongelijk: return uitvoering::vouwvolledig<opongelijk>(w, n, constante, tel);
+    case open_: return uitvoering::vouwvolledig<open_>(w, n, constante, tel);
+    case opof: return uitvoering::vouwvolledig<opof>(w, n, constante, tel);
+    default: return uitvoering::vouwvolledig<0>(w, n, constante, tel);
+    }
+}
+
+ext ttrekkingvouw::waarde(int64_t a, bool ontbreekt, bool& gelukt) const
+{
+    ext r = ontbrekend;
+    const taggregaatuitkomst u = gevouwenresultaat(gemiddelde ? opgemdeel : opsomdeel, static_cast<ext>(a),
+                                                   int64_t(tot) - van + 1, ontbreekt, gelukt, r);
+    return uitvoering::uitaggregaat(u, r, gelukt);
 }
 
 ext machtsverheffen(ext a, ext b)

@@ -1,5 +1,6 @@
 #pragma once
 // Runs compiled formula code for one record, or prepared once for many.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,27 @@
 class tsetup;
 class tpersoon;
 class tgegrecord;
+
+// A formula that is one sum, mean or count over the draws of the lab's
+// experiment ("Som(V)", "Tel(V = 6)") whose draws are whole cells, each
+// alone or compared with a whole constant: made from the cells' values
+// themselves, as the prepared formula makes it from the record.
+struct ttrekkingvouw {
+    int32_t van = 0, tot = -1;  // the variables of the first and the last draw
+    bool gemiddelde = false;    // the sum divided by the number of draws
+    bool tel = false;           // a count of the values (or conditions) other than 0
+    uint8_t voorwaarde = 0;     // the condition's opcode, 0 for the value alone
+    int64_t constante = 0;
+
+    // The sum or count over w[0] .. w[tot - van], the values the cells of a
+    // whole record hold. A missing value sets `ontbreekt` and, in a
+    // condition, clears `gelukt`.
+    int64_t vouw(const int32_t* w, bool& ontbreekt, bool& gelukt) const;
+    // The same for values none of which is missing.
+    int64_t vouwvolledig(const int32_t* w) const;
+    // What the formula gives from that; `gelukt` as `evalueer` leaves it.
+    ext waarde(int64_t a, bool ontbreekt, bool& gelukt) const;
+};
 
 // The code of a formula (from `vertaalformule`, after `berekenaggregaten`
 // when it holds "@" aggregates) prepared for evaluation over the records of
@@ -31,6 +53,9 @@ public:
     // an overflow, more than 25 values at once) also gives the missing value,
     // but leaves `gelukt` true. No NaN or infinity is ever returned.
     ext evalueer(bool& gelukt, const tpersoon* record, ext recordnummer);
+    // Whether the formula is such a fold over the draws, as the lab's number
+    // of draws and first draw now stand; it is then described in `vouw`.
+    bool trekkingvouw(ttrekkingvouw& vouw);
 
     struct Data;
 

@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
+#include "core/base/ext80.h"
 #include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "core/statistiek.h"
+#include "core/toeval.h"
 #include "formula/functietabel.h"
 #include "formula/interpreter.h"
 #include "formula/parser.h"
@@ -51,9 +54,37 @@ void toevalverbreedreal(ttoevallopend& l, ext x, bool geheel)
         l.allesgeheel = false;
 }
 
+// Whether x is whole matters only while every value has been.
 void toevalverbreedreal(ttoevallopend& l, ext x)
 {
-    toevalverbreedreal(l, x, toevalgeheel(x));
+    toevalverbreedreal(l, x, !l.allesgeheel || toevalgeheel(x));
+}
+
+// toevalverbreedreal and toevalsomopreal for x[0], x[stap], ... in turn,
+// with the running values in registers.
+void toevalneemreals(ttoevallopend& l, const ext* x, size_t aantal, size_t stap)
+{
+    ext kleinste = l.minreal, grootste = l.maxreal, som = l.som, kwadraten = l.kwadraten;
+    bool allesgeheel = l.allesgeheel;
+    int64_t n = l.n;
+    for (size_t i = 0; i < aantal; ++i) {
+        const ext w = x[i * stap];
+        kleinste = std::min(kleinste, w);
+        grootste = std::max(grootste, w);
+        if (allesgeheel && (w > 2147483647.0L || w <= -2147483647.0L || !toevalgeheel(w)))
+            allesgeheel = false;
+        if (w != ontbrekend && std::isfinite(w)) {
+            ++n;
+            som += w;
+            kwadraten += w * w;
+        }
+    }
+    l.minreal = kleinste;
+    l.maxreal = grootste;
+    l.allesgeheel = allesgeheel;
+    l.n = n;
+    l.som = som;
+    l.kwadraten = kwadraten;
 }
 
 // Most draws are whole already: truncation is cheaper than rounding.
@@ -262,6 +293,7 @@ bool ttoevallab::beginrun()
         programmas_.push_back(std::make_unique<tformuleprogramma>(f.code, f.constanten, *setup));
     ::aantaltrekkingen = toeval.simaantal;
     ::eerstetrekking = simeerste;
+    maakvouwregels();
     return true;
 }
 
@@ -305,46 +337,93 @@ ttoevallab::tstart ttoevallab::starten(const ttoevalinstellingen& in, const tstr
     v.extremengeldig = true;
 }
 
-// The draw loop of `volgendestap` for whole numbers of kind 1 of a small
-// range, which are never missing: the same cells, with each draw's summary
-// kept in integers until `bijwerken` writes it into `lopend`.
-void ttoevallab::trekheel(tpersoon& r, int64_t& som, int64_t& kwadraten)
+// The formula lines that fold the draws, and where the draws' cells lie.
+void ttoevallab::maakvouwregels()
 {
-    // Locals, which the generator's call leaves in registers.
-    const tcelschrijver& cel = *schrijver_;
     const int32_t n = toeval.simaantal;
-    const auto eerste = static_cast<size_t>(simeerste);
-    theelschaduw* const schaduw = schaduw_.data();
-    tgegrecord& waarde = waarde_;
-    int64_t s = 0, q = 0;
-    for (int32_t k = 0; k < n; ++k) {
-        const int32_t w = toeval.geefgeheel();
-        const int64_t w2 = int64_t(w) * w;
-        s += w;
-        q += w2;
-        waarde.intwaarde = w;
-        cel.zet(r, eerste + static_cast<size_t>(k), waarde);
-        theelschaduw& h = schaduw[k];
-        h.minint = std::min(h.minint, w);
-        h.maxint = std::max(h.maxint, w);
-        h.som += w;
-        h.kwadraten += w2;
+    const int64_t grootste = std::max(std::abs(int64_t(toeval.geheelvan)), std::abs(int64_t(toeval.geheeltot)));
+    vouwregels_.assign(formules.size(), {});
+    for (size_t f = 0; f < formules.size() && f < programmas_.size(); ++f) {
+        tvouwregel& vr = vouwregels_[f];
+        ttrekkingvouw& v = vr.vouw;
+        vr.vouwt = programmas_[f]->trekkingvouw(v) && v.van >= simeerste && v.tot < simeerste + n && v.van <= v.tot;
+        vr.allesom = vr.vouwt && !v.tel && v.voorwaarde == 0 && v.van == simeerste && v.tot == simeerste + n - 1;
+        // A count is at most the number of draws; a sum at most that times the largest draw.
+        const bool telt = v.tel || v.voorwaarde != 0;
+        vr.heel = vr.vouwt && !v.gemiddelde &&
+                  (telt || grootste * (int64_t(v.tot) - v.van + 1) <= (int64_t(1) << 20));
     }
-    som = s;
-    kwadraten = q;
+    somheel_ = varsom && grootste * n <= (int64_t(1) << 20);
+    plekken_.assign(kolommen_.size(), -1);
+    directgrootte_ = 0;
+    for (size_t i = 0; i < kolommen_.size(); ++i) {
+        const tvariabele& v = *kolommen_[i];
+        const int32_t plek = v.positie - 1;
+        const int32_t grootte = v.soort == soortgeheel ? 4 : v.soort == soortreal ? Ext80Size : 0;
+        if (grootte == 0 || plek < 0 || plek + grootte > maxwaardepositie) {
+            directgrootte_ = -1;
+            break;
+        }
+        plekken_[i] = plek;
+        directgrootte_ = std::max(directgrootte_, plek + grootte);
+    }
+    trekplek_ = -1;
+    const auto eerste = static_cast<size_t>(simeerste);
+    if (n < 1 || eerste + static_cast<size_t>(n) > kolommen_.size())
+        return;
+    const int32_t plek = kolommen_[eerste]->positie - 1;
+    for (int32_t k = 0; k < n; ++k) {
+        const tvariabele& v = *kolommen_[eerste + static_cast<size_t>(k)];
+        if (v.soort != soortgeheel || v.positie - 1 != plek + 4 * k)
+            return;
+    }
+    if (plek >= 0 && int64_t(plek) + 4 * int64_t(n) <= maxwaardepositie)
+        trekplek_ = plek;
 }
 
 // The draws' summaries as integers, from `lopend` as it stands: every
 // running sum of whole draws of a small range is a whole number below 2^63.
+// So are "Som"'s and those of the whole lines.
 void ttoevallab::laadschaduw()
 {
+    const auto heel = [](const ttoevallopend& l) {
+        return theelschaduw{static_cast<int64_t>(l.som), l.minint, l.maxint, static_cast<int64_t>(l.kwadraten)};
+    };
     const auto n = static_cast<size_t>(toeval.simaantal);
     schaduw_.resize(n);
+    trekking_.resize(n);
+    extremenvol_ = true;
     for (size_t k = 0; k < n; ++k) {
-        const ttoevallopend& l = lopend[static_cast<size_t>(simeerste) + k];
-        schaduw_[k] = {l.minint, l.maxint, static_cast<int64_t>(l.som), static_cast<int64_t>(l.kwadraten)};
+        schaduw_[k] = heel(lopend[static_cast<size_t>(simeerste) + k]);
+        extremenvol_ = extremenvol_ && schaduw_[k].minint == toeval.geheelvan && schaduw_[k].maxint == toeval.geheeltot;
     }
+    if (somheel_)
+        somschaduw_ = heel(lopend[0]);
+    for (size_t f = 0; f < vouwregels_.size(); ++f) {
+        tvouwregel& vr = vouwregels_[f];
+        if (!vr.heel)
+            continue;
+        const ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
+        vr.schaduw = heel(l);
+        vr.schaduw.minint = l.aantal > 0 ? static_cast<int32_t>(l.minreal) : INT32_MAX;
+        vr.schaduw.maxint = l.aantal > 0 ? static_cast<int32_t>(l.maxreal) : INT32_MIN;
+        vr.nieuw = 0;
+    }
+    statwaarden_.clear();
     schaduwvanaf_ = trekkingengedaan;
+}
+
+void ttoevallab::neemstatwaarden()
+{
+    if (statwaarden_.empty())
+        return;
+    const size_t stappen = statwaarden_.size() / 2;
+    for (size_t i = 1; i <= 2; ++i) {
+        ttoevallopend& l = lopend[i];
+        toevalneemreals(l, statwaarden_.data() + (i - 1), stappen, 2);
+        l.aantal = trekkingengedaan;
+    }
+    statwaarden_.clear();
 }
 
 void ttoevallab::bijwerken()
@@ -356,22 +435,28 @@ void ttoevallab::bijwerken()
         return;
     // What the steps since `laadschaduw` would have written, in their order.
     const int32_t n = toeval.simaantal;
-    for (int32_t k = 0; k < n; ++k) {
-        const auto i = static_cast<size_t>(simeerste + k);
-        ttoevallopend& l = lopend[i];
-        const theelschaduw& h = schaduw_[static_cast<size_t>(k)];
+    const int32_t stappen = trekkingengedaan - schaduwvanaf_;
+    const auto neemheel = [&](ttoevallopend& l, const theelschaduw& h) {
         l.minint = h.minint;
         l.maxint = h.maxint;
-        l.n += trekkingengedaan - schaduwvanaf_;
+        l.n += stappen;
         l.som = static_cast<ext>(h.som);
         l.kwadraten = static_cast<ext>(h.kwadraten);
         l.aantal = trekkingengedaan;
+    };
+    for (int32_t k = 0; k < n; ++k) {
+        const auto i = static_cast<size_t>(simeerste + k);
+        ttoevallopend& l = lopend[i];
+        neemheel(l, schaduw_[static_cast<size_t>(k)]);
         tvariabele& v = *kolommen_[i];
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
     }
     schaduwvanaf_ = trekkingengedaan;
     if (n >= 2 && varsom) {
+        if (somheel_)
+            neemheel(lopend[0], somschaduw_);
+        neemstatwaarden();
         zetsamenvatting(*varsom, lopend[0]);
         zetsamenvatting(*vargemiddelde, lopend[1]);
         zetsamenvatting(*varspreiding, lopend[2]);
@@ -381,9 +466,168 @@ void ttoevallab::bijwerken()
     }
     for (size_t f = 0; f < formules.size(); ++f) {
         tvariabele& v = *formules[f].variabele;
-        const ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
+        ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
+        if (f < vouwregels_.size() && vouwregels_[f].heel) {
+            // Whole values of at most 2^20: the minimum and maximum are those
+            // of the reals they are, and nothing else of the line changes.
+            tvouwregel& vr = vouwregels_[f];
+            if (vr.nieuw > 0) {
+                l.minreal = static_cast<ext>(vr.schaduw.minint);
+                l.maxreal = static_cast<ext>(vr.schaduw.maxint);
+            }
+            l.aantal += vr.nieuw;
+            l.n += vr.nieuw;
+            l.som = static_cast<ext>(vr.schaduw.som);
+            l.kwadraten = static_cast<ext>(vr.schaduw.kwadraten);
+            vr.nieuw = 0;
+        }
         v.allesgeheel = l.allesgeheel;
         zetsamenvatting(v, l);
+    }
+}
+
+// A formula line's value into its cell and its running summary.
+void ttoevallab::neemformule(size_t f, tpersoon& r, ext x, bool gelukt, bool samenvatten)
+{
+    tvariabele& v = *formules[f].variabele;
+    ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
+    waarde_.realwaarde = x;
+    if (gelukt && x != ontbrekend && std::isfinite(x)) {
+        const bool geheel = toevalgeheel(x);
+        toevalverbreedreal(l, x, geheel);
+        ++l.aantal;
+        if (v.decimalen == 0 && !geheel)
+            v.decimalen = 3;
+    }
+    schrijver_->zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
+    if (samenvatten) {
+        v.allesgeheel = l.allesgeheel;
+        zetsamenvatting(v, l);
+    }
+    // The real cell holds x's ten bytes, which read back as x: a failed
+    // line gave the missing value, which does not count.
+    toevalsomopreal(l, x);
+}
+
+// A step of whole draws of kind 1 of a small range, which are never
+// missing, that leaves the summaries behind: the same cells, with the
+// draws', "Som"'s and the whole lines' summaries kept in integers until
+// `bijwerken` writes them into `lopend`.
+void ttoevallab::stapuitgesteld(tpersoon& r)
+{
+    // Locals, which stay in registers across the draws.
+    const int32_t n = toeval.simaantal;
+    theelschaduw* const schaduw = schaduw_.data();
+    int32_t* const trekking = trekking_.data();
+    const int32_t van = toeval.geheelvan;
+    const auto bereik = static_cast<uint32_t>(int64_t(toeval.geheeltot) - van + 1);
+    // The generator's steps as trekgeheel makes them, its seed in a register.
+    uint32_t zaad = randseed;
+    int64_t s = 0, q = 0;
+    // One loop without the extremes once they are full, one with them.
+    const auto trek = [&](auto metextremen) {
+        bool vol = true;
+        for (int32_t k = 0; k < n; ++k) {
+            zaad = volgendzaad(zaad);
+            const int32_t w = van + static_cast<int32_t>(geheeluitzaad(zaad, bereik));
+            const int64_t w2 = int64_t(w) * w;
+            trekking[k] = w;
+            s += w;
+            q += w2;
+            theelschaduw& h = schaduw[k];
+            h.som += w;
+            h.kwadraten += w2;
+            if constexpr (decltype(metextremen)::value) {
+                h.minint = std::min(h.minint, w);
+                h.maxint = std::max(h.maxint, w);
+                vol = vol && h.minint == van && h.maxint == toeval.geheeltot;
+            }
+        }
+        return vol;
+    };
+    if (extremenvol_)
+        trek(std::false_type{});
+    else
+        extremenvol_ = trek(std::true_type{});
+    randseed = zaad;
+    // The cells straight into the block of a whole record, else as the
+    // data set writes them.
+    const bool direct = directgrootte_ >= 0 && r.grootte >= directgrootte_;
+    const auto zetheel = [&](size_t i, int32_t w) {
+        if (direct) {
+            std::memcpy(r.waarden + plekken_[i], &w, 4);
+        } else {
+            waarde_.intwaarde = w;
+            schrijver_->zet(r, i, waarde_);
+        }
+    };
+    const auto zetreeel = [&](size_t i, ext x) {
+        if (direct) {
+            putExt80(r.waarden + plekken_[i], x);
+        } else {
+            waarde_.realwaarde = x;
+            schrijver_->zet(r, i, waarde_);
+        }
+    };
+    const auto eerste = static_cast<size_t>(simeerste);
+    if (direct && trekplek_ >= 0)
+        std::memcpy(r.waarden + trekplek_, trekking, 4 * static_cast<size_t>(n));
+    else
+        for (int32_t k = 0; k < n; ++k)
+            zetheel(eerste + static_cast<size_t>(k), trekking[k]);
+    if (n >= 2 && varsom) {
+        if (somheel_) {
+            const auto w = static_cast<int32_t>(s);
+            theelschaduw& h = somschaduw_;
+            h.minint = std::min(h.minint, w);
+            h.maxint = std::max(h.maxint, w);
+            h.som += s;
+            h.kwadraten += s * s;
+            zetheel(0, w);
+        } else {
+            // As the step that writes the summaries makes it.
+            ttoevallopend& l = lopend[0];
+            const int32_t w = s > -2147483647 && s < 2147483647 ? static_cast<int32_t>(s)
+                                                                : toevalheel(static_cast<ext>(s));
+            toevalverbreedint(l, w);
+            toevalsomopint(l, w);
+            l.aantal = trekkingengedaan;
+            zetheel(0, w);
+        }
+        const ext som = static_cast<ext>(s);
+        const ext gemiddelde = som / n;
+        const ext spreiding = berekensdinst(n, som, static_cast<ext>(q));
+        zetreeel(1, gemiddelde);
+        zetreeel(2, spreiding);
+        statwaarden_.push_back(gemiddelde);
+        statwaarden_.push_back(spreiding);
+        if (statwaarden_.size() >= 2 * statbuffer)
+            neemstatwaarden();
+    }
+    for (size_t f = 0; f < formules.size(); ++f) {
+        tvouwregel& vr = vouwregels_[f];
+        bool gelukt = true;
+        ext x = ontbrekend;
+        if (vr.vouwt) {
+            // No draw of this range is missing; a sum of all of them is the step's.
+            const bool ontbreekt = false;
+            const int64_t a = vr.allesom ? s : vr.vouw.vouwvolledig(trekking + (vr.vouw.van - simeerste));
+            if (vr.heel) {
+                const auto w = static_cast<int32_t>(a);
+                zetreeel(static_cast<size_t>(aantalstatvars) + f, static_cast<ext>(a));
+                theelschaduw& h = vr.schaduw;
+                h.minint = std::min(h.minint, w);
+                h.maxint = std::max(h.maxint, w);
+                h.som += a;
+                h.kwadraten += a * a;
+                ++vr.nieuw;
+                continue;
+            }
+            x = vr.vouw.waarde(a, ontbreekt, gelukt);
+        } else {
+            x = programmas_[f]->evalueer(gelukt, &r, trekkingengedaan);
+        }
+        neemformule(f, r, x, gelukt, false);
     }
 }
 
@@ -402,9 +646,10 @@ void ttoevallab::volgendestap(bool bijwerkennu)
     // registers across the draw calls instead of in memory as reals.
     const int64_t grootste = std::max(std::abs(int64_t(toeval.geheelvan)), std::abs(int64_t(toeval.geheeltot)));
     const bool heelsommen = geheeltrekken && grootste <= (int64_t(1) << 20) && n <= toevalmaxpertrekking;
-    // Steps that leave the summaries behind keep the draws' in integers,
-    // exact while the sums of squares stay below 2^62.
-    const bool schaduw = !bijwerkennu && heelsommen && trekkingengedaan < (1 << 22);
+    // Steps that leave the summaries behind keep the draws' and "Som"'s in
+    // integers, exact while the sums of squares stay below 2^62.
+    const bool schaduw = !bijwerkennu && heelsommen && trekkingengedaan < (1 << 22) &&
+                         vouwregels_.size() == formules.size() && programmas_.size() == formules.size();
     if (!schaduw) {
         bijwerken();
     } else if (bijgewerkt_) {
@@ -418,6 +663,12 @@ void ttoevallab::volgendestap(bool bijwerkennu)
     s.gewijzigd = true;
     s.statgeldig1 = false;
     s.statgeldig2 = false;
+    if (schaduw) {
+        stapuitgesteld(r);
+        if (klaar())
+            bijwerken();
+        return;
+    }
     if (toeval.zonderteruglegging())
         toeval.vulpot();
     const tcelschrijver& cel = *schrijver_;
@@ -439,9 +690,7 @@ void ttoevallab::volgendestap(bool bijwerkennu)
         }
     };
     ext som = 0, kwadraten = 0;
-    if (schaduw)
-        trekheel(r, heelsom, heelkwadraten);
-    for (int32_t k = 0; k < n && !schaduw; ++k) {
+    for (int32_t k = 0; k < n; ++k) {
         const int i = simeerste + k;
         tvariabele& v = *lijst[i];
         ttoevallopend& l = lopend[static_cast<size_t>(i)];
@@ -485,44 +734,24 @@ void ttoevallab::volgendestap(bool bijwerkennu)
             neemop(l, v.soort == soortgeheel, x);
             cel.zet(r, static_cast<size_t>(index), waarde_);
             l.aantal = trekkingengedaan;
-            if (!schaduw)
-                zetsamenvatting(v, l);
+            zetsamenvatting(v, l);
         };
         somheel = heelsommen && heelsom > -2147483647 && heelsom < 2147483647;
         zetstat(*varsom, 0, som);
         somheel = false;
         zetstat(*vargemiddelde, 1, som / n);
         zetstat(*varspreiding, 2, berekensdinst(n, som, kwadraten));
-        if (!schaduw) {
-            varsom->allesgeheel = lopend[0].allesgeheel;
-            vargemiddelde->allesgeheel = false;
-            varspreiding->allesgeheel = false;
-        }
+        varsom->allesgeheel = lopend[0].allesgeheel;
+        vargemiddelde->allesgeheel = false;
+        varspreiding->allesgeheel = false;
     }
     for (size_t f = 0; f < formules.size(); ++f) {
         tstatformule& sf = formules[f];
-        tvariabele& v = *sf.variabele;
-        ttoevallopend& l = lopend[static_cast<size_t>(aantalstatvars) + f];
         bool gelukt = true;
         const ext x = f < programmas_.size() ? programmas_[f]->evalueer(gelukt, &r, trekkingengedaan)
                                              : evalueerformule(sf.code, sf.constanten, gelukt, s, waarde_, &r,
                                                                trekkingengedaan);
-        waarde_.realwaarde = x;
-        if (gelukt && x != ontbrekend && std::isfinite(x)) {
-            const bool geheel = toevalgeheel(x);
-            toevalverbreedreal(l, x, geheel);
-            ++l.aantal;
-            if (v.decimalen == 0 && !geheel)
-                v.decimalen = 3;
-        }
-        cel.zet(r, static_cast<size_t>(aantalstatvars) + f, waarde_);
-        if (!schaduw) {
-            v.allesgeheel = l.allesgeheel;
-            zetsamenvatting(v, l);
-        }
-        // The real cell holds x's ten bytes, which read back as x: a failed
-        // line gave the missing value, which does not count.
-        toevalsomopreal(l, x);
+        neemformule(f, r, x, gelukt, true);
     }
     if (klaar())
         bijwerken();

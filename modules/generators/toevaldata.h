@@ -11,6 +11,7 @@
 #include "core/celschrijver.h"
 #include "core/setup.h"
 #include "formula/bytecode.h"
+#include "formula/interpreter.h"
 #include "modules/generators/toeval.h"
 
 class tformuleprogramma;
@@ -102,15 +103,49 @@ private:
     // The run's cells by variable index, written straight into the records.
     std::unique_ptr<tcelschrijver> schrijver_;
     std::vector<tvariabele*> kolommen_; // the run's variables by index
-    // Per draw, its summary while steps leave them behind.
+    // Per draw, its summary while steps leave them behind. The two sums lie
+    // apart, which the compiler then adds as two integers instead of
+    // packing them into one vector per draw.
     struct theelschaduw {
+        int64_t som;
         int32_t minint, maxint;
-        int64_t som, kwadraten;
+        int64_t kwadraten;
     };
     std::vector<theelschaduw> schaduw_;
+    theelschaduw somschaduw_{};
+    bool somheel_ = false; // "Som" is a whole number of at most 2^20
+    // A formula line that folds the draws, made from the step's draws while
+    // steps leave the summaries behind. `heel`: its values are whole numbers
+    // of at most 2^20, whose summary waits in `schaduw` as the draws' does;
+    // `nieuw` counts the values it has taken since; `allesom`: the sum of
+    // all the draws.
+    struct tvouwregel {
+        bool vouwt = false, heel = false, allesom = false;
+        ttrekkingvouw vouw;
+        theelschaduw schaduw{};
+        int32_t nieuw = 0;
+    };
+    std::vector<tvouwregel> vouwregels_; // by line
+    // "Gemiddelde" and "Spreiding" of the steps whose values their running
+    // summaries have not taken yet, a pair by step in order; taken by
+    // `neemstatwaarden` in the same order, at most every `statbuffer` steps.
+    std::vector<ext> statwaarden_;
+    static constexpr size_t statbuffer = 4096;
+    std::vector<int32_t> trekking_;      // the draws of the step at hand
+    int32_t trekplek_ = -1; // the offset of "V1" when the draws' cells lie side by side
+    // The cells' offsets by variable index, and the record size that holds
+    // them all (-1 when one is not a whole or real cell inside the block).
+    std::vector<int32_t> plekken_;
+    int32_t directgrootte_ = -1;
+    // Every draw's summary has reached both ends of the range: the extremes
+    // can grow no further.
+    bool extremenvol_ = false;
     int32_t schaduwvanaf_ = 0; // draws made when the summaries were last written
     bool bijgewerkt_ = true;
-    void trekheel(tpersoon& r, int64_t& som, int64_t& kwadraten);
+    void stapuitgesteld(tpersoon& r);
+    void neemformule(size_t f, tpersoon& r, ext x, bool gelukt, bool samenvatten);
+    void maakvouwregels();
     void laadschaduw();
+    void neemstatwaarden();
     void zetsamenvatting(tvariabele& v, const ttoevallopend& l) const;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "formulebouwer.h"
 #include "core/profile/instelobject.h"
@@ -247,6 +249,49 @@ TEST_F(Lab, PreparedFormulaServesTheRecordsInAnyOrder)
             EXPECT_EQ(ok1, ok2) << tekst << " record " << i + 1;
         }
     }
+}
+
+TEST_F(Lab, FoldOfWholeDrawsGivesWhatThePreparedFormulaGives)
+{
+    // A sum, mean or count over whole draws, alone or against a whole
+    // constant, made from the cells' values: the value and the success flag
+    // of the prepared formula, for every experiment, the one with a missing
+    // draw too. Other formulas are no fold.
+    const auto d = maaklab(true);
+    for (const char* tekst : {"Som(V)", "gem(V)", "Tel(V)", "Tel(V = 3)", "count(V > 1)", "Tel(V <> 4)",
+                              "Tel(V <= 2)", "SomDeel(V; 2; 4)", "gemdeel(V; 1; 3)", "TelDeel(V >= 4; 2; 5)"}) {
+        auto v = formuletest::vertaal(tekst, *d);
+        ASSERT_TRUE(v.gelukt) << tekst;
+        tformuleprogramma programma(v.code, v.constanten, *d);
+        ttrekkingvouw vouw;
+        ASSERT_TRUE(programma.trekkingvouw(vouw)) << tekst;
+        for (int i = 0; i < 3; ++i) {
+            const tpersoon* r = d->personen->Items(i);
+            std::vector<int32_t> w;
+            for (int32_t k = vouw.van; k <= vouw.tot; ++k)
+                w.push_back(r->geefint(d->variabelen->Items(k)->positie - 1));
+            bool ok = false, gelukt = true, ontbreekt = false;
+            const ext verwacht = programma.evalueer(ok, r, i + 1);
+            const int64_t a = vouw.vouw(w.data(), ontbreekt, gelukt);
+            EXPECT_EQ(vouw.waarde(a, ontbreekt, gelukt), verwacht) << tekst << " experiment " << i + 1;
+            EXPECT_EQ(gelukt, ok) << tekst << " experiment " << i + 1;
+            if (!ontbreekt) {
+                EXPECT_EQ(vouw.vouwvolledig(w.data()), a) << tekst;
+            }
+        }
+    }
+    for (const char* tekst : {"Sum(V*V)", "max(V)", "Tel(V > 2.5)", "Som(V) + 1", "[d1]", "SD(V)"}) {
+        auto v = formuletest::vertaal(tekst, *d);
+        ASSERT_TRUE(v.gelukt) << tekst;
+        tformuleprogramma programma(v.code, v.constanten, *d);
+        ttrekkingvouw vouw;
+        EXPECT_FALSE(programma.trekkingvouw(vouw)) << tekst;
+    }
+    // A real draw column makes the sum a real one: no fold either.
+    auto v = formuletest::vertaal("Som(V)", *d_);
+    tformuleprogramma programma(v.code, v.constanten, *d_);
+    ttrekkingvouw vouw;
+    EXPECT_FALSE(programma.trekkingvouw(vouw));
 }
 
 TEST_F(Lab, DamagedBodyThatReadsItsOwnDrawBytes)

@@ -348,7 +348,8 @@ TEST(ToevalData, OngetekendeStappenGevenNaBijwerkenDezelfdeSamenvattingen)
 {
     // Steps that leave the summaries behind, brought up to date mid-run, by
     // a step that does, or by the run's last step, give every summary,
-    // running sum and cell the steps that keep them give, on the same seed.
+    // running sum and cell the steps that keep them give, on the same seed:
+    // the draws', the statistics' and the formula lines'.
     const auto alles = [](const ttoevallab& lab) {
         std::vector<std::string> a;
         const tsetup& s = *lab.setup;
@@ -370,11 +371,21 @@ TEST(ToevalData, OngetekendeStappenGevenNaBijwerkenDezelfdeSamenvattingen)
         const char* naam;
         int32_t van, tot, pertrekking;
         tstrings regels;
+        int32_t keer = 120;
     };
     const geval gevallen[] = {
         {"dobbelsteen, tien getallen", 1, 6, 10, {"s = Som(V)", "z = Tel(V = 6)", "h = gem(V) / 2"}},
         {"negatief, een getal", -5, 3, 1, {"k = [V1] * 0.5"}},
         {"groot bereik", -3000000, 3000000, 3, {"m = max(V)"}},
+        // Lines that fold the draws in every form, a line that draws from
+        // the generator between them, and lines that fail or divide by zero.
+        {"tellingen en sommen", -2, 4, 6,
+         {"a = Tel(V > 0)", "b = Tel(V <> 1)", "p = Tel(V <= 2)", "r = Random(6)", "c = Tel(V)", "g = gem(V)",
+          "d = 1 / ([V1] - [V1])", "w = sqrt([V1] - 4)", "y = Som(V) / 0"}},
+        // "Som" and a line's sum past 2^20.
+        {"grote sommen", 1, 1000, 1100, {"s = Som(V)", "z = Tel(V = 6)"}},
+        // Past the steps whose means and spreads wait for their running sums.
+        {"lange run", -3, 11, 7, {"g = gem(V)"}, 9000},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -386,9 +397,10 @@ TEST(ToevalData, OngetekendeStappenGevenNaBijwerkenDezelfdeSamenvattingen)
             in.geheelvan = g.van;
             in.geheeltot = g.tot;
             in.pertrekking = g.pertrekking;
-            t.lab.aantalkeer = 120;
+            t.lab.aantalkeer = g.keer;
             std::string melding;
-            ASSERT_EQ(t.lab.starten(in, g.regels, melding), ttoevallab::tstart::gestart) << melding;
+            ASSERT_EQ(t.lab.starten(in, g.regels, melding), ttoevallab::tstart::gestart)
+                << melding << (t.meldingen.empty() ? "" : t.meldingen.back());
             auto& uit = bij ? verwacht : uitgesteld;
             for (int stap = 1; !t.lab.klaar(); ++stap) {
                 t.lab.volgendestap(bij || stap == 50);
