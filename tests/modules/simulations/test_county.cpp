@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <map>
 #include <set>
 
 #include "core/base/codepage.h"
+#include "core/base/ext80.h"
 #include "core/toeval.h"
 #include "core/vars.h"
 #include "modules/simulations/county.h"
@@ -347,4 +351,53 @@ TEST(Counties, PercentagesSortAsRealsWhateverTheirSign)
     std::sort(verwacht.begin(), verwacht.end());
     for (size_t i = 0; i < t.size(); ++i)
         EXPECT_EQ(t[i].percentage, verwacht[i]) << i;
+}
+
+// Writes every seeded result of the summary and the table's order after it to
+// the file named in QUIBEX_COUNTYDUMP, to compare two builds byte for byte.
+TEST(Counties, DISABLED_DumpSeededRuns)
+{
+    const char* pad = std::getenv("QUIBEX_COUNTYDUMP");
+    ASSERT_NE(pad, nullptr);
+    std::FILE* uit = std::fopen(pad, "w");
+    ASSERT_NE(uit, nullptr);
+    const std::vector<tcounty> bron = leescountyresource();
+    std::map<std::pair<std::string, std::string>, int> nummer;
+    for (size_t i = 0; i < bron.size(); ++i)
+        nummer[{bron[i].state, bron[i].county}] = static_cast<int>(i);
+    const auto schrijf = [&](const std::vector<tcounty>& t, const tcounties& m) {
+        for (const tcountygroep& g : m.mat)
+            for (const ext x : {g.laagste, g.hoogste, g.gemiddeldepopulatie}) {
+                uint8_t b[10] = {};
+                putExt80(b, x);
+                for (const uint8_t c : b)
+                    std::fprintf(uit, "%02x", c);
+                std::fprintf(uit, " ");
+            }
+        std::fprintf(uit, "\n");
+        for (const tcounty& r : t)
+            std::fprintf(uit, "%d:%d ", nummer[{r.state, r.county}], r.cases);
+        std::fprintf(uit, "\n");
+    };
+    for (const ext kans : {0.0L, 0.014L, 0.3L, 2.0L, 10.0L, 100.0L})
+        for (int32_t c = 0; c < 5; ++c)
+            for (const int32_t k : {1, 100, 1571}) {
+                std::vector<tcounty> t = bron;
+                tcounties m(t);
+                const tvastzaad vast(20261217u + static_cast<uint32_t>(c * 7 + k));
+                std::fprintf(uit, "kans %g kolom %d k %d\n", static_cast<double>(kans), c, k);
+                m.prepareer(kans, k);
+                schrijf(t, m);
+                m.klikkolom(c);
+                for (int run = 0; run < 3; ++run) {
+                    m.vul(kans);
+                    m.bepaalmat(k);
+                    schrijf(t, m);
+                }
+                for (int32_t d = 0; d < 5; ++d) {
+                    m.klikkolom((c + d + 1) % 5);
+                    schrijf(t, m);
+                }
+            }
+    std::fclose(uit);
 }
