@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -112,16 +114,16 @@ int32_t countyk(int32_t k) { return std::clamp(k, 1, countymaxk); }
 
 namespace {
 
-// Hoare's quicksort on a copy of the middle key; the order of equal keys
-// that it leaves decides which ties fall into a summary group. It sorts
-// each record's key beside its place, so the comparisons read adjacent
-// memory; the order is the records' own, since the procedure looks at
-// nothing but the keys.
+// One partition of Hoare's quicksort on a copy of the middle key: after it
+// a[lo..j] holds no key above the pivot and a[i..hi] none below. The order
+// of equal keys that the sort leaves decides which ties fall into a summary
+// group, so every way of sorting here makes the same swaps as this one.
 template <class Element, class Kleiner>
-void countyhoare(std::vector<Element>& a, int32_t lo, int32_t hi, Kleiner kleiner)
+void countydeel(std::vector<Element>& a, int32_t lo, int32_t hi, Kleiner kleiner, int32_t& i, int32_t& j)
 {
     const Element pivot = a[static_cast<size_t>((lo + hi) / 2)];
-    int32_t i = lo, j = hi;
+    i = lo;
+    j = hi;
     do {
         while (kleiner(a[static_cast<size_t>(i)], pivot))
             ++i;
@@ -133,6 +135,16 @@ void countyhoare(std::vector<Element>& a, int32_t lo, int32_t hi, Kleiner kleine
             --j;
         }
     } while (i <= j);
+}
+
+// The quicksort itself. It sorts each record's key beside its place, so
+// the comparisons read adjacent memory; the order is the records' own,
+// since the procedure looks at nothing but the keys.
+template <class Element, class Kleiner>
+void countyhoare(std::vector<Element>& a, int32_t lo, int32_t hi, Kleiner kleiner)
+{
+    int32_t i = 0, j = 0;
+    countydeel(a, lo, hi, kleiner, i, j);
     if (lo < j)
         countyhoare(a, lo, j, kleiner);
     if (i < hi)
@@ -191,23 +203,131 @@ countyreeel countyreeelsleutel(ext x, int32_t plek)
     return {uint64_t{exponent} << 48 | mantisse >> 16, static_cast<uint32_t>(mantisse & 0xFFFFu), plek};
 }
 
-void countyordenreeel(const std::vector<tcounty>& t, std::vector<int32_t>& plek)
+// A record's key as its rank among the keys being sorted (equal keys one
+// rank), beside the record's place.
+struct countyelement {
+    int32_t rang;
+    int32_t plek;
+};
+
+// Dense ranks of the two-word keys k (their plek the place in a), by a
+// radix sort on bytes from the lowest; a byte that all keys share is
+// skipped. Returns the number of ranks.
+int32_t countyrangen(std::vector<countyreeel>& k, std::vector<countyelement>& a)
 {
-    if (plek.size() < 2)
-        return;
-    std::vector<countyreeel> a(plek.size());
-    for (size_t i = 0; i < plek.size(); ++i) {
-        const ext x = t[static_cast<size_t>(plek[i])].percentage;
-        // A NaN compares as neither less nor more: only the reals sort it so.
-        if (std::isnan(x)) {
-            countyorden(t, plek, [](const tcounty& r) { return r.percentage; });
-            return;
-        }
-        a[i] = countyreeelsleutel(x, plek[i]);
+    constexpr int cijfers = 10;  // two bytes of the low word, eight of the high one
+    const auto cijfer = [](const countyreeel& x, int d) {
+        return static_cast<size_t>(d < 2 ? x.laag >> (8 * d) & 0xFFu : x.hoog >> (8 * (d - 2)) & 0xFFu);
+    };
+    std::array<std::array<uint32_t, 256>, cijfers> tel{};
+    for (const countyreeel& x : k)
+        for (int d = 0; d < cijfers; ++d)
+            ++tel[static_cast<size_t>(d)][cijfer(x, d)];
+    std::vector<countyreeel> hulp(k.size());
+    for (int d = 0; d < cijfers; ++d) {
+        std::array<uint32_t, 256>& t = tel[static_cast<size_t>(d)];
+        if (t[cijfer(k.front(), d)] == k.size())
+            continue;
+        uint32_t som = 0;
+        for (uint32_t& c : t)
+            som += std::exchange(c, som);
+        for (const countyreeel& x : k)
+            hulp[t[cijfer(x, d)]++] = x;
+        k.swap(hulp);
     }
-    countyhoare(a, 0, static_cast<int32_t>(a.size()) - 1, [](const countyreeel& x, const countyreeel& y) {
-        return x.hoog < y.hoog || (x.hoog == y.hoog && x.laag < y.laag);
-    });
+    int32_t rang = -1;
+    for (size_t p = 0; p < k.size(); ++p) {
+        if (p == 0 || k[p].hoog != k[p - 1].hoog || k[p].laag != k[p - 1].laag)
+            ++rang;
+        a[static_cast<size_t>(k[p].plek)].rang = rang;
+    }
+    return rang + 1;
+}
+
+// Where the keys stand once sorted: per place the rank there, per rank its
+// first place, and per place the number of earlier neighbouring places
+// with one key. A range of the quicksort holds the keys of those places.
+struct countyblokken {
+    std::vector<int32_t> rang, begin, paren;
+};
+
+countyblokken countymaakblokken(const std::vector<countyelement>& a, int32_t rangen)
+{
+    countyblokken b;
+    b.begin.assign(static_cast<size_t>(rangen) + 1, 0);
+    for (const countyelement& e : a)
+        ++b.begin[static_cast<size_t>(e.rang) + 1];
+    for (size_t r = 1; r < b.begin.size(); ++r)
+        b.begin[r] += b.begin[r - 1];
+    b.rang.resize(a.size());
+    b.paren.resize(a.size());
+    int32_t eerder = 0;
+    for (int32_t r = 0; r < rangen; ++r) {
+        const int32_t van = b.begin[static_cast<size_t>(r)], tot = b.begin[static_cast<size_t>(r) + 1];
+        for (int32_t p = van; p < tot; ++p) {
+            b.rang[static_cast<size_t>(p)] = r;
+            b.paren[static_cast<size_t>(p)] = eerder + p - van;
+        }
+        eerder += std::max(tot - van - 1, 0);
+    }
+    return b;
+}
+
+// The order in which the quicksort leaves m equal keys (the place each
+// comes from), made once per m: every partition turns its range round.
+const std::vector<int32_t>& countygelijkvolgorde(countygelijkvolgorden& gelijk, int32_t m)
+{
+    const size_t n = static_cast<size_t>(m);
+    if (gelijk.size() <= n)
+        gelijk.resize(n + 1);
+    std::vector<int32_t>& p = gelijk[n];
+    if (p.empty()) {
+        p.resize(n);
+        for (size_t d = 0; d < n; ++d)
+            p[d] = static_cast<int32_t>(d);
+        if (m > 1)
+            countyhoare(p, 0, m - 1, [](int32_t, int32_t) { return false; });
+    }
+    return p;
+}
+
+// The quicksort on ranks, with the ranges whose outcome is known without
+// comparing left out: m equal keys always end in one order, which depends
+// on m alone, and a range without two equal keys ends sorted, each key in
+// its one place.
+void countysnelhoare(std::vector<countyelement>& a, std::vector<countyelement>& hulp, int32_t lo, int32_t hi,
+                     const countyblokken& b, countygelijkvolgorden& gelijk)
+{
+    const size_t l = static_cast<size_t>(lo), h = static_cast<size_t>(hi);
+    if (b.rang[l] == b.rang[h]) {
+        const std::vector<int32_t>& p = countygelijkvolgorde(gelijk, hi - lo + 1);
+        for (size_t d = 0; d < p.size(); ++d)
+            hulp[l + d] = a[l + static_cast<size_t>(p[d])];
+        std::copy(hulp.begin() + lo, hulp.begin() + hi + 1, a.begin() + lo);
+        return;
+    }
+    if (b.paren[l] == b.paren[h]) {
+        for (size_t k = l; k <= h; ++k)
+            hulp[static_cast<size_t>(std::max(b.begin[static_cast<size_t>(a[k].rang)], lo))] = a[k];
+        std::copy(hulp.begin() + lo, hulp.begin() + hi + 1, a.begin() + lo);
+        return;
+    }
+    int32_t i = 0, j = 0;
+    countydeel(a, lo, hi, [](const countyelement& x, const countyelement& y) { return x.rang < y.rang; }, i, j);
+    if (lo < j)
+        countysnelhoare(a, hulp, lo, j, b, gelijk);
+    if (i < hi)
+        countysnelhoare(a, hulp, i, hi, b, gelijk);
+}
+
+// Sorts a on its ranks (all below rangen) as the quicksort does, and puts
+// the records' places in that order into plek.
+void countysnelorden(std::vector<countyelement>& a, int32_t rangen, std::vector<int32_t>& plek,
+                     countygelijkvolgorden& gelijk)
+{
+    const countyblokken b = countymaakblokken(a, rangen);
+    std::vector<countyelement> hulp(a.size());
+    countysnelhoare(a, hulp, 0, static_cast<int32_t>(a.size()) - 1, b, gelijk);
     for (size_t i = 0; i < plek.size(); ++i)
         plek[i] = a[i].plek;
 }
@@ -263,31 +383,45 @@ void countyverplaats(std::vector<tcounty>& t, int32_t lo, std::vector<int32_t>& 
 }
 
 // The order of a sort on column c, applied to plek.
-void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c)
+void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c, countygelijkvolgorden& gelijk)
 {
+    if (plek.size() < 2)
+        return;
     if (c == 0)
         countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.statecp; },
                         [](tcounty& r) -> int32_t& { return r.staterang; });
     if (c == 1)
         countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.countycp; },
                         [](tcounty& r) -> int32_t& { return r.countyrang; });
-    switch (c) {
-    case 0:
-        countyorden(t, plek, [](const tcounty& r) { return r.staterang; });
-        break;
-    case 1:
-        countyorden(t, plek, [](const tcounty& r) { return r.countyrang; });
-        break;
-    case 2:
-        countyorden(t, plek, [](const tcounty& r) { return r.population; });
-        break;
-    case 3:
-        countyorden(t, plek, [](const tcounty& r) { return r.cases; });
-        break;
-    default:
-        countyordenreeel(t, plek);
-        break;
+    std::vector<countyelement> a(plek.size());
+    int32_t rangen = 0;
+    if (c == 0 || c == 1) {
+        for (size_t i = 0; i < plek.size(); ++i) {
+            const tcounty& r = t[static_cast<size_t>(plek[i])];
+            a[i] = {c == 0 ? r.staterang : r.countyrang, plek[i]};
+            rangen = std::max(rangen, a[i].rang + 1);
+        }
+    } else {
+        std::vector<countyreeel> k(plek.size());
+        for (size_t i = 0; i < plek.size(); ++i) {
+            const tcounty& r = t[static_cast<size_t>(plek[i])];
+            if (c == 4) {
+                // A NaN compares as neither less nor more: only the reals sort it so.
+                if (std::isnan(r.percentage)) {
+                    countyorden(t, plek, [](const tcounty& x) { return x.percentage; });
+                    return;
+                }
+                k[i] = countyreeelsleutel(r.percentage, static_cast<int32_t>(i));
+            } else {
+                // The sign bit turned round, so the words order as the integers.
+                const uint32_t w = static_cast<uint32_t>(c == 2 ? r.population : r.cases) ^ 0x80000000u;
+                k[i] = {w, 0, static_cast<int32_t>(i)};
+            }
+            a[i].plek = plek[i];
+        }
+        rangen = countyrangen(k, a);
     }
+    countysnelorden(a, rangen, plek, gelijk);
 }
 
 } // namespace
@@ -306,7 +440,7 @@ void tcounties::sorteer(int32_t c, int32_t lo, int32_t hi)
     if (lo < 0 || hi >= static_cast<int32_t>(tabel_.size()) || lo >= hi)
         return;
     std::vector<int32_t> plek = countyplekken(lo, hi);
-    countyordenkolom(tabel_, plek, c);
+    countyordenkolom(tabel_, plek, c, gelijk_);
     countyverplaats(tabel_, lo, plek);
 }
 
@@ -320,7 +454,7 @@ void tcounties::bepaalmat(int32_t k)
     k = std::min(countyk(k), n / 2);
     // Both sorts order the record numbers; the records move once, at the end.
     std::vector<int32_t> plek = countyplekken(0, n - 1);
-    countyordenkolom(tabel_, plek, 4);
+    countyordenkolom(tabel_, plek, 4, gelijk_);
     auto rij = [&](int32_t i) -> const tcounty& { return tabel_[static_cast<size_t>(plek[static_cast<size_t>(i)])]; };
     auto groep = [&](int32_t van, int32_t tot) {
         ext som = 0;
@@ -332,7 +466,7 @@ void tcounties::bepaalmat(int32_t k)
     mat[1] = groep(k, n - 1 - k);
     mat[2] = groep(n - k, n - 1);
     // Ascending whatever the flag says: the grid shows it so after a simulation.
-    countyordenkolom(tabel_, plek, sortkolom);
+    countyordenkolom(tabel_, plek, sortkolom, gelijk_);
     countyverplaats(tabel_, 0, plek);
 }
 

@@ -44,6 +44,9 @@ struct tcountygroep {
     ext gemiddeldepopulatie = 0;
 };
 
+// Per number of equal keys, the order the quicksort leaves them in.
+using countygelijkvolgorden = std::vector<std::vector<int32_t>>;
+
 class tcounties {
 public:
     explicit tcounties(std::vector<tcounty>& tabel) : tabel_(tabel) {}
@@ -75,6 +78,7 @@ public:
 
 private:
     std::vector<tcounty>& tabel_;
+    countygelijkvolgorden gelijk_;
 };
 
 // UTF-8 texts compare by their code-page bytes, so the n with tilde (241)
