@@ -59,7 +59,7 @@ bool leescountytabel(const std::string& bytes, std::vector<tcounty>& tabel)
         const auto [eind, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), p);
         if (fout != std::errc{} || eind != getal.data() + getal.size() || p <= 0)
             return false;
-        uit.push_back(tcounty{cpnaarutf8(staat), cpnaarutf8(naam), p, 0, 0, std::string(staat), std::string(naam)});
+        uit.push_back(tcounty{cpnaarutf8(staat), cpnaarutf8(naam), p, 0, 0});
     }
     if (static_cast<int32_t>(uit.size()) != countyaantal)
         return false;
@@ -104,10 +104,7 @@ int countytekstvergelijk(const std::string& a, const std::string& b)
 
 tcounty maakcounty(std::string state, std::string county, int32_t population)
 {
-    tcounty r{std::move(state), std::move(county), population, 0, 0, {}, {}};
-    r.statecp = utf8naarcp(r.state);
-    r.countycp = utf8naarcp(r.county);
-    return r;
+    return tcounty{std::move(state), std::move(county), population, 0, 0};
 }
 
 int32_t countyk(int32_t k) { return std::clamp(k, 1, countymaxk); }
@@ -215,24 +212,33 @@ struct countyelement {
 // skipped. Returns the number of ranks.
 int32_t countyrangen(std::vector<countyreeel>& k, std::vector<countyelement>& a)
 {
-    constexpr int cijfers = 10;  // two bytes of the low word, eight of the high one
-    const auto cijfer = [](const countyreeel& x, int d) {
-        return static_cast<size_t>(d < 2 ? x.laag >> (8 * d) & 0xFFu : x.hoog >> (8 * (d - 2)) & 0xFFu);
-    };
+    constexpr size_t cijfers = 10;  // two bytes of the low word, eight of the high one
     std::array<std::array<uint32_t, 256>, cijfers> tel{};
-    for (const countyreeel& x : k)
-        for (int d = 0; d < cijfers; ++d)
-            ++tel[static_cast<size_t>(d)][cijfer(x, d)];
+    for (const countyreeel& x : k) {
+        ++tel[0][x.laag & 0xFFu];
+        ++tel[1][x.laag >> 8 & 0xFFu];
+        for (size_t b = 0; b < 8; ++b)
+            ++tel[2 + b][x.hoog >> (8 * b) & 0xFFu];
+    }
     std::vector<countyreeel> hulp(k.size());
-    for (int d = 0; d < cijfers; ++d) {
-        std::array<uint32_t, 256>& t = tel[static_cast<size_t>(d)];
-        if (t[cijfer(k.front(), d)] == k.size())
+    for (size_t d = 0; d < cijfers; ++d) {
+        std::array<uint32_t, 256>& t = tel[d];
+        const bool laag = d < 2;
+        const unsigned schuif = static_cast<unsigned>(8 * (laag ? d : d - 2));
+        const auto cijfer = [&](const countyreeel& x) {
+            return static_cast<size_t>((laag ? uint64_t{x.laag} : x.hoog) >> schuif & 0xFFu);
+        };
+        if (t[cijfer(k.front())] == k.size())
             continue;
         uint32_t som = 0;
         for (uint32_t& c : t)
             som += std::exchange(c, som);
-        for (const countyreeel& x : k)
-            hulp[t[cijfer(x, d)]++] = x;
+        if (laag)
+            for (const countyreeel& x : k)
+                hulp[t[x.laag >> schuif & 0xFFu]++] = x;
+        else
+            for (const countyreeel& x : k)
+                hulp[t[x.hoog >> schuif & 0xFFu]++] = x;
         k.swap(hulp);
     }
     int32_t rang = -1;
@@ -332,8 +338,8 @@ void countysnelorden(std::vector<countyelement>& a, int32_t rangen, std::vector<
         plek[i] = a[i].plek;
 }
 
-// Gives every record the place of its name among the table's names, when
-// some record has none yet.
+// Gives every record the place of its name among the table's names (by
+// their code-page bytes), when some record has none yet.
 template <class Naam, class Rang>
 void countyzetrangen(std::vector<tcounty>& t, Naam naam, Rang rang)
 {
@@ -342,8 +348,11 @@ void countyzetrangen(std::vector<tcounty>& t, Naam naam, Rang rang)
     std::vector<int32_t> volgorde(t.size());
     for (size_t i = 0; i < volgorde.size(); ++i)
         volgorde[i] = static_cast<int32_t>(i);
+    std::vector<std::string> cp(t.size());
+    for (size_t i = 0; i < cp.size(); ++i)
+        cp[i] = utf8naarcp(naam(t[i]));
     const auto kleiner = [&](int32_t x, int32_t y) {
-        return countybytevergelijk(naam(t[static_cast<size_t>(x)]), naam(t[static_cast<size_t>(y)])) < 0;
+        return countybytevergelijk(cp[static_cast<size_t>(x)], cp[static_cast<size_t>(y)]) < 0;
     };
     std::sort(volgorde.begin(), volgorde.end(), kleiner);
     int32_t plaats = 0;
@@ -388,10 +397,10 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
     if (plek.size() < 2)
         return;
     if (c == 0)
-        countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.statecp; },
+        countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.state; },
                         [](tcounty& r) -> int32_t& { return r.staterang; });
     if (c == 1)
-        countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.countycp; },
+        countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.county; },
                         [](tcounty& r) -> int32_t& { return r.countyrang; });
     std::vector<countyelement> a(plek.size());
     int32_t rangen = 0;
