@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <cstdio>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/base/codepage.h"
 #include "core/numbertext.h"
@@ -181,23 +186,43 @@ struct countyreeel {
     int32_t plek = 0;
 };
 
-countyreeel countyreeelsleutel(ext x, int32_t plek)
+// The two words of an 80-bit real as they lie in memory.
+struct countyreeelwoorden {
+    uint64_t mantisse = 0;
+    uint16_t exponent = 0;  // with the sign bit
+};
+
+countyreeelwoorden countywoorden(const ext& x)
 {
-    if (x == 0)
-        x = 0;
+    countyreeelwoorden w;
     uint8_t b[sizeof(ext)] = {};
     std::memcpy(b, &x, sizeof(ext));
-    uint64_t mantisse = 0;
-    uint16_t exponent = 0;
-    std::memcpy(&mantisse, b, 8);
-    std::memcpy(&exponent, b + 8, 2);
-    if (exponent & 0x8000u) {
-        exponent = static_cast<uint16_t>(~exponent);
-        mantisse = ~mantisse;
+    std::memcpy(&w.mantisse, b, 8);
+    std::memcpy(&w.exponent, b + 8, 2);
+    return w;
+}
+
+// A number, an infinity or zero whose integer bit is what its exponent
+// says: never a NaN, read without the floating-point unit.
+bool countygewoon(const countyreeelwoorden& w)
+{
+    const unsigned e = w.exponent & 0x7FFFu;
+    return e != 0x7FFFu && (w.mantisse >> 63) == (e != 0 ? 1u : 0u);
+}
+
+countyreeel countyreeelsleutel(const ext& x, int32_t plek)
+{
+    countyreeelwoorden w = countywoorden(x);
+    // Zero of either sign is one key, as the reals compare.
+    if ((w.exponent & 0x7FFFu) == 0 && w.mantisse == 0)
+        w.exponent = 0;
+    if (w.exponent & 0x8000u) {
+        w.exponent = static_cast<uint16_t>(~w.exponent);
+        w.mantisse = ~w.mantisse;
     } else {
-        exponent = static_cast<uint16_t>(exponent | 0x8000u);
+        w.exponent = static_cast<uint16_t>(w.exponent | 0x8000u);
     }
-    return {uint64_t{exponent} << 48 | mantisse >> 16, static_cast<uint32_t>(mantisse & 0xFFFFu), plek};
+    return {uint64_t{w.exponent} << 48 | w.mantisse >> 16, static_cast<uint32_t>(w.mantisse & 0xFFFFu), plek};
 }
 
 // A record's key as its rank among the keys being sorted (equal keys one
@@ -206,6 +231,72 @@ struct countyelement {
     int32_t rang;
     int32_t plek;
 };
+
+// Below some size the masks cost more than the branches they save.
+constexpr int32_t countymaskergrens = 16;
+
+// Bit x - basis set for each place x in [van, tot] whose rank is not below
+// (Onder false) or not above (Onder true) the pivot p; tot - basis < 64.
+template <bool Onder>
+uint64_t countymasker(const countyelement* a, int32_t basis, int32_t van, int32_t tot, int32_t p)
+{
+    uint64_t m = 0;
+    int32_t x = van;
+#if defined(__SSE2__)
+    const __m128i pv = _mm_set1_epi32(p);
+    for (; x + 3 <= tot; x += 4) {
+        // The ranks of four places: the even words of two pairs of elements.
+        const __m128 twee = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x)));
+        const __m128 nog = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x + 2)));
+        const __m128i r = _mm_castps_si128(_mm_shuffle_ps(twee, nog, _MM_SHUFFLE(2, 0, 2, 0)));
+        // Places beyond the pivot's side: below it, or above it.
+        const __m128i buiten = Onder ? _mm_cmpgt_epi32(r, pv) : _mm_cmplt_epi32(r, pv);
+        const uint64_t bits = static_cast<uint64_t>(~_mm_movemask_ps(_mm_castsi128_ps(buiten)) & 0xF);
+        m |= bits << (x - basis);
+    }
+#endif
+    for (; x <= tot; ++x)
+        m |= static_cast<uint64_t>(Onder ? a[x].rang <= p : a[x].rang >= p) << (x - basis);
+    return m;
+}
+
+// One partition on ranks with the same stops and swaps as countydeel: the
+// places where i and j stop come from bit masks of 64 places, read once
+// each, so that no branch depends on a single key.
+void countydeelrang(std::vector<countyelement>& v, int32_t lo, int32_t hi, int32_t& i, int32_t& j)
+{
+    countyelement* a = v.data();
+    const int32_t p = a[(lo + hi) / 2].rang;
+    // i's masks cover places vb..vb + 63, j's places nb - 63..nb. The places
+    // between i and j still hold their keys from before the partition, and
+    // past j (before i) the keys swapped there stop i (j) at the latest.
+    int32_t vb = lo, nb = hi;
+    uint64_t vm = countymasker<false>(a, vb, lo, std::min(lo + 63, hi), p);
+    uint64_t nm = countymasker<true>(a, nb - 63, std::max(hi - 63, lo), hi, p);
+    i = lo;
+    j = hi;
+    do {
+        while (vm == 0 && vb + 64 <= j) {
+            vb += 64;
+            vm = countymasker<false>(a, vb, vb, std::min(vb + 63, j), p);
+        }
+        const int32_t vi = vm == 0 ? j + 1 : vb + std::countr_zero(vm);
+        i = std::min(vi, j + 1);
+        vm &= vm - 1;
+        while (nm == 0 && nb - 64 >= i) {
+            nb -= 64;
+            nm = countymasker<true>(a, nb - 63, std::max(nb - 63, i), nb, p);
+        }
+        const int32_t nj = nm == 0 ? i - 1 : nb - 63 + (63 - std::countl_zero(nm));
+        j = std::max(nj, i - 1);
+        nm ^= nm == 0 ? 0 : uint64_t{1} << (63 - std::countl_zero(nm));
+        if (i <= j) {
+            std::swap(a[i], a[j]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+}
 
 // Dense ranks of the two-word keys k (their plek the place in a), by a
 // radix sort on bytes from the lowest; a byte that all keys share is
@@ -319,7 +410,10 @@ void countysnelhoare(std::vector<countyelement>& a, std::vector<countyelement>& 
         return;
     }
     int32_t i = 0, j = 0;
-    countydeel(a, lo, hi, [](const countyelement& x, const countyelement& y) { return x.rang < y.rang; }, i, j);
+    if (hi - lo >= countymaskergrens)
+        countydeelrang(a, lo, hi, i, j);
+    else
+        countydeel(a, lo, hi, [](const countyelement& x, const countyelement& y) { return x.rang < y.rang; }, i, j);
     if (lo < j)
         countysnelhoare(a, hulp, lo, j, b, gelijk);
     if (i < hi)
@@ -416,7 +510,7 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
             const tcounty& r = t[static_cast<size_t>(plek[i])];
             if (c == 4) {
                 // A NaN compares as neither less nor more: only the reals sort it so.
-                if (std::isnan(r.percentage)) {
+                if (!countygewoon(countywoorden(r.percentage)) && std::isnan(r.percentage)) {
                     countyorden(t, plek, [](const tcounty& x) { return x.percentage; });
                     return;
                 }
