@@ -298,45 +298,44 @@ void countydeelrang(std::vector<countyelement>& v, int32_t lo, int32_t hi, int32
     } while (i <= j);
 }
 
-// Dense ranks of the two-word keys k (their plek the place in a), by a
-// radix sort on bytes from the lowest; a byte that all keys share is
-// skipped. Returns the number of ranks.
-int32_t countyrangen(std::vector<countyreeel>& k, std::vector<countyelement>& a)
+// Dense ranks of the two-word keys k (their plek the place in a; opplek
+// gets the ranks in sorted order), by a
+// radix sort on the high word's bytes from the lowest, a byte that all
+// keys share skipped; keys alike in the high word are rare, and sorted on
+// the low one afterwards. Returns the number of ranks.
+int32_t countyrangen(std::vector<countyreeel>& k, std::vector<countyelement>& a, std::vector<int32_t>& opplek)
 {
-    constexpr size_t cijfers = 10;  // two bytes of the low word, eight of the high one
-    std::array<std::array<uint32_t, 256>, cijfers> tel{};
-    for (const countyreeel& x : k) {
-        ++tel[0][x.laag & 0xFFu];
-        ++tel[1][x.laag >> 8 & 0xFFu];
+    std::array<std::array<uint32_t, 256>, 8> tel{};
+    for (const countyreeel& x : k)
         for (size_t b = 0; b < 8; ++b)
-            ++tel[2 + b][x.hoog >> (8 * b) & 0xFFu];
-    }
+            ++tel[b][x.hoog >> (8 * b) & 0xFFu];
     std::vector<countyreeel> hulp(k.size());
-    for (size_t d = 0; d < cijfers; ++d) {
-        std::array<uint32_t, 256>& t = tel[d];
-        const bool laag = d < 2;
-        const unsigned schuif = static_cast<unsigned>(8 * (laag ? d : d - 2));
-        const auto cijfer = [&](const countyreeel& x) {
-            return static_cast<size_t>((laag ? uint64_t{x.laag} : x.hoog) >> schuif & 0xFFu);
-        };
-        if (t[cijfer(k.front())] == k.size())
+    for (size_t b = 0; b < 8; ++b) {
+        std::array<uint32_t, 256>& t = tel[b];
+        const unsigned schuif = static_cast<unsigned>(8 * b);
+        if (t[k.front().hoog >> schuif & 0xFFu] == k.size())
             continue;
         uint32_t som = 0;
         for (uint32_t& c : t)
             som += std::exchange(c, som);
-        if (laag)
-            for (const countyreeel& x : k)
-                hulp[t[x.laag >> schuif & 0xFFu]++] = x;
-        else
-            for (const countyreeel& x : k)
-                hulp[t[x.hoog >> schuif & 0xFFu]++] = x;
+        for (const countyreeel& x : k)
+            hulp[t[x.hoog >> schuif & 0xFFu]++] = x;
         k.swap(hulp);
+    }
+    for (size_t van = 0, tot = 0; van < k.size(); van = tot) {
+        bool gelijk = true;
+        for (tot = van + 1; tot < k.size() && k[tot].hoog == k[van].hoog; ++tot)
+            gelijk = gelijk && k[tot].laag == k[van].laag;
+        if (!gelijk)
+            std::sort(k.begin() + static_cast<std::ptrdiff_t>(van), k.begin() + static_cast<std::ptrdiff_t>(tot),
+                      [](const countyreeel& x, const countyreeel& y) { return x.laag < y.laag; });
     }
     int32_t rang = -1;
     for (size_t p = 0; p < k.size(); ++p) {
         if (p == 0 || k[p].hoog != k[p - 1].hoog || k[p].laag != k[p - 1].laag)
             ++rang;
         a[static_cast<size_t>(k[p].plek)].rang = rang;
+        opplek[p] = rang;
     }
     return rang + 1;
 }
@@ -348,25 +347,21 @@ struct countyblokken {
     std::vector<int32_t> rang, begin, paren;
 };
 
-countyblokken countymaakblokken(const std::vector<countyelement>& a, int32_t rangen)
+// The blocks of the ranks in sorted order.
+countyblokken countymaakblokken(std::vector<int32_t> opplek, int32_t rangen)
 {
     countyblokken b;
-    b.begin.assign(static_cast<size_t>(rangen) + 1, 0);
-    for (const countyelement& e : a)
-        ++b.begin[static_cast<size_t>(e.rang) + 1];
-    for (size_t r = 1; r < b.begin.size(); ++r)
-        b.begin[r] += b.begin[r - 1];
-    b.rang.resize(a.size());
-    b.paren.resize(a.size());
-    int32_t eerder = 0;
-    for (int32_t r = 0; r < rangen; ++r) {
-        const int32_t van = b.begin[static_cast<size_t>(r)], tot = b.begin[static_cast<size_t>(r) + 1];
-        for (int32_t p = van; p < tot; ++p) {
-            b.rang[static_cast<size_t>(p)] = r;
-            b.paren[static_cast<size_t>(p)] = eerder + p - van;
-        }
-        eerder += std::max(tot - van - 1, 0);
+    b.begin.assign(static_cast<size_t>(rangen), 0);
+    b.paren.resize(opplek.size());
+    int32_t paren = 0;
+    for (size_t p = 0; p < opplek.size(); ++p) {
+        const bool zelfde = p > 0 && opplek[p] == opplek[p - 1];
+        paren += zelfde ? 1 : 0;
+        b.paren[p] = paren;
+        if (!zelfde)
+            b.begin[static_cast<size_t>(opplek[p])] = static_cast<int32_t>(p);
     }
+    b.rang = std::move(opplek);
     return b;
 }
 
@@ -420,12 +415,13 @@ void countysnelhoare(std::vector<countyelement>& a, std::vector<countyelement>& 
         countysnelhoare(a, hulp, i, hi, b, gelijk);
 }
 
-// Sorts a on its ranks (all below rangen) as the quicksort does, and puts
+// Sorts a on its ranks (all below rangen, opplek the same ranks sorted)
+// as the quicksort does, and puts
 // the records' places in that order into plek.
-void countysnelorden(std::vector<countyelement>& a, int32_t rangen, std::vector<int32_t>& plek,
-                     countygelijkvolgorden& gelijk)
+void countysnelorden(std::vector<countyelement>& a, std::vector<int32_t> opplek, int32_t rangen,
+                     std::vector<int32_t>& plek, countygelijkvolgorden& gelijk)
 {
-    const countyblokken b = countymaakblokken(a, rangen);
+    const countyblokken b = countymaakblokken(std::move(opplek), rangen);
     std::vector<countyelement> hulp(a.size());
     countysnelhoare(a, hulp, 0, static_cast<int32_t>(a.size()) - 1, b, gelijk);
     for (size_t i = 0; i < plek.size(); ++i)
@@ -497,6 +493,7 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
         countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.county; },
                         [](tcounty& r) -> int32_t& { return r.countyrang; });
     std::vector<countyelement> a(plek.size());
+    std::vector<int32_t> opplek(plek.size());
     int32_t rangen = 0;
     if (c == 0 || c == 1) {
         for (size_t i = 0; i < plek.size(); ++i) {
@@ -504,6 +501,13 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
             a[i] = {c == 0 ? r.staterang : r.countyrang, plek[i]};
             rangen = std::max(rangen, a[i].rang + 1);
         }
+        // The names' ranks are dense already: counting sorts them.
+        std::vector<int32_t> aantal(static_cast<size_t>(rangen), 0);
+        for (const countyelement& e : a)
+            ++aantal[static_cast<size_t>(e.rang)];
+        auto p = opplek.begin();
+        for (int32_t r = 0; r < rangen; ++r)
+            p = std::fill_n(p, aantal[static_cast<size_t>(r)], r);
     } else {
         std::vector<countyreeel> k(plek.size());
         for (size_t i = 0; i < plek.size(); ++i) {
@@ -522,9 +526,9 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
             }
             a[i].plek = plek[i];
         }
-        rangen = countyrangen(k, a);
+        rangen = countyrangen(k, a, opplek);
     }
-    countysnelorden(a, rangen, plek, gelijk);
+    countysnelorden(a, std::move(opplek), rangen, plek, gelijk);
 }
 
 } // namespace
