@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -351,6 +352,71 @@ TEST(Counties, PercentagesSortAsRealsWhateverTheirSign)
     std::sort(verwacht.begin(), verwacht.end());
     for (size_t i = 0; i < t.size(); ++i)
         EXPECT_EQ(t[i].percentage, verwacht[i]) << i;
+}
+
+// A plain transcription of Hoare's quicksort on the middle key, record by
+// record, as the reference for the sorts on ranks.
+template <class Kleiner>
+void countyreferentie(std::vector<tcounty>& a, int32_t lo, int32_t hi, Kleiner kleiner)
+{
+    const tcounty pivot = a[static_cast<size_t>((lo + hi) / 2)];
+    int32_t i = lo, j = hi;
+    do {
+        while (kleiner(a[static_cast<size_t>(i)], pivot))
+            ++i;
+        while (kleiner(pivot, a[static_cast<size_t>(j)]))
+            --j;
+        if (i <= j) {
+            std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (lo < j)
+        countyreferentie(a, lo, j, kleiner);
+    if (i < hi)
+        countyreferentie(a, i, hi, kleiner);
+}
+
+TEST(Counties, WholeTableSortsAsAPlainQuicksort)
+{
+    // The built-in table at chances with no ties, a few, many (zero cases)
+    // and all keys equal, on every column and after the summary.
+    const std::vector<std::function<bool(const tcounty&, const tcounty&)>> kleiner = {
+        [](const tcounty& x, const tcounty& y) { return countytekstvergelijk(x.state, y.state) < 0; },
+        [](const tcounty& x, const tcounty& y) { return countytekstvergelijk(x.county, y.county) < 0; },
+        [](const tcounty& x, const tcounty& y) { return x.population < y.population; },
+        [](const tcounty& x, const tcounty& y) { return x.cases < y.cases; },
+        [](const tcounty& x, const tcounty& y) { return x.percentage < y.percentage; }};
+    const auto zelfde = [](const std::vector<tcounty>& x, const std::vector<tcounty>& y) {
+        for (size_t i = 0; i < x.size(); ++i)
+            if (x[i].state != y[i].state || x[i].county != y[i].county)
+                return false;
+        return true;
+    };
+    const int32_t n = countyaantal;
+    for (const ext kans : {0.0L, 0.014L, 10.0L, 100.0L}) {
+        std::vector<tcounty> t = leescountyresource();
+        tcounties m(t);
+        const tvastzaad vast(99);
+        m.vul(kans);
+        for (int32_t c = 0; c < 5; ++c) {
+            std::vector<tcounty> ref = t;
+            countyreferentie(ref, 0, n - 1, kleiner[static_cast<size_t>(c)]);
+            m.sorteer(c, 0, n - 1);
+            EXPECT_TRUE(zelfde(t, ref)) << static_cast<double>(kans) << " " << c;
+        }
+        std::vector<tcounty> ref = t;
+        countyreferentie(ref, 0, n - 1, kleiner[4]);
+        ext som = 0;
+        for (int32_t i = 0; i < 100; ++i)
+            som += ref[static_cast<size_t>(i)].population;
+        countyreferentie(ref, 0, n - 1, kleiner[1]);
+        m.sortkolom = 1;
+        m.bepaalmat(100);
+        EXPECT_TRUE(zelfde(t, ref)) << static_cast<double>(kans);
+        EXPECT_EQ(m.mat[0].gemiddeldepopulatie, som / 100) << static_cast<double>(kans);
+    }
 }
 
 // Writes every seeded result of the summary and the table's order after it to
