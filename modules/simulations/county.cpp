@@ -299,10 +299,10 @@ void countydeelrang(std::vector<countyelement>& v, int32_t lo, int32_t hi, int32
 }
 
 // Dense ranks of the two-word keys k (their plek the place in a; opplek
-// gets the ranks in sorted order), by a
-// radix sort on the high word's bytes from the lowest, a byte that all
-// keys share skipped; keys alike in the high word are rare, and sorted on
-// the low one afterwards. Returns the number of ranks.
+// gets the ranks in sorted order), by a radix sort on the high word's bytes
+// from the lowest, a byte that all keys share skipped; keys alike in the
+// high word are rare, and sorted on the low one afterwards. Returns the
+// number of ranks.
 int32_t countyrangen(std::vector<countyreeel>& k, std::vector<countyelement>& a, std::vector<int32_t>& opplek)
 {
     std::array<std::array<uint32_t, 256>, 8> tel{};
