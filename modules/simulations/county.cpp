@@ -3,11 +3,18 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <utility>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <cstdio>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/base/codepage.h"
 #include "core/numbertext.h"
@@ -57,7 +64,7 @@ bool leescountytabel(const std::string& bytes, std::vector<tcounty>& tabel)
         const auto [eind, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), p);
         if (fout != std::errc{} || eind != getal.data() + getal.size() || p <= 0)
             return false;
-        uit.push_back(tcounty{cpnaarutf8(staat), cpnaarutf8(naam), p, 0, 0, std::string(staat), std::string(naam)});
+        uit.push_back(tcounty{cpnaarutf8(staat), cpnaarutf8(naam), p, 0, 0});
     }
     if (static_cast<int32_t>(uit.size()) != countyaantal)
         return false;
@@ -102,26 +109,23 @@ int countytekstvergelijk(const std::string& a, const std::string& b)
 
 tcounty maakcounty(std::string state, std::string county, int32_t population)
 {
-    tcounty r{std::move(state), std::move(county), population, 0, 0, {}, {}};
-    r.statecp = utf8naarcp(r.state);
-    r.countycp = utf8naarcp(r.county);
-    return r;
+    return tcounty{std::move(state), std::move(county), population, 0, 0};
 }
 
 int32_t countyk(int32_t k) { return std::clamp(k, 1, countymaxk); }
 
 namespace {
 
-// Hoare's quicksort on a copy of the middle key; the order of equal keys
-// that it leaves decides which ties fall into a summary group. It sorts
-// each record's key beside its place, so the comparisons read adjacent
-// memory; the order is the records' own, since the procedure looks at
-// nothing but the keys.
+// One partition of Hoare's quicksort on a copy of the middle key: after it
+// a[lo..j] holds no key above the pivot and a[i..hi] none below. The order
+// of equal keys that the sort leaves decides which ties fall into a summary
+// group, so every way of sorting here makes the same swaps as this one.
 template <class Element, class Kleiner>
-void countyhoare(std::vector<Element>& a, int32_t lo, int32_t hi, Kleiner kleiner)
+void countydeel(std::vector<Element>& a, int32_t lo, int32_t hi, Kleiner kleiner, int32_t& i, int32_t& j)
 {
     const Element pivot = a[static_cast<size_t>((lo + hi) / 2)];
-    int32_t i = lo, j = hi;
+    i = lo;
+    j = hi;
     do {
         while (kleiner(a[static_cast<size_t>(i)], pivot))
             ++i;
@@ -133,6 +137,16 @@ void countyhoare(std::vector<Element>& a, int32_t lo, int32_t hi, Kleiner kleine
             --j;
         }
     } while (i <= j);
+}
+
+// The quicksort itself. It sorts each record's key beside its place, so
+// the comparisons read adjacent memory; the order is the records' own,
+// since the procedure looks at nothing but the keys.
+template <class Element, class Kleiner>
+void countyhoare(std::vector<Element>& a, int32_t lo, int32_t hi, Kleiner kleiner)
+{
+    int32_t i = 0, j = 0;
+    countydeel(a, lo, hi, kleiner, i, j);
     if (lo < j)
         countyhoare(a, lo, j, kleiner);
     if (i < hi)
@@ -172,48 +186,250 @@ struct countyreeel {
     int32_t plek = 0;
 };
 
-countyreeel countyreeelsleutel(ext x, int32_t plek)
+// The two words of an 80-bit real as they lie in memory.
+struct countyreeelwoorden {
+    uint64_t mantisse = 0;
+    uint16_t exponent = 0;  // with the sign bit
+};
+
+countyreeelwoorden countywoorden(const ext& x)
 {
-    if (x == 0)
-        x = 0;
+    countyreeelwoorden w;
     uint8_t b[sizeof(ext)] = {};
     std::memcpy(b, &x, sizeof(ext));
-    uint64_t mantisse = 0;
-    uint16_t exponent = 0;
-    std::memcpy(&mantisse, b, 8);
-    std::memcpy(&exponent, b + 8, 2);
-    if (exponent & 0x8000u) {
-        exponent = static_cast<uint16_t>(~exponent);
-        mantisse = ~mantisse;
-    } else {
-        exponent = static_cast<uint16_t>(exponent | 0x8000u);
-    }
-    return {uint64_t{exponent} << 48 | mantisse >> 16, static_cast<uint32_t>(mantisse & 0xFFFFu), plek};
+    std::memcpy(&w.mantisse, b, 8);
+    std::memcpy(&w.exponent, b + 8, 2);
+    return w;
 }
 
-void countyordenreeel(const std::vector<tcounty>& t, std::vector<int32_t>& plek)
+// A number, an infinity or zero whose integer bit is what its exponent
+// says: never a NaN, read without the floating-point unit.
+bool countygewoon(const countyreeelwoorden& w)
 {
-    if (plek.size() < 2)
-        return;
-    std::vector<countyreeel> a(plek.size());
-    for (size_t i = 0; i < plek.size(); ++i) {
-        const ext x = t[static_cast<size_t>(plek[i])].percentage;
-        // A NaN compares as neither less nor more: only the reals sort it so.
-        if (std::isnan(x)) {
-            countyorden(t, plek, [](const tcounty& r) { return r.percentage; });
-            return;
-        }
-        a[i] = countyreeelsleutel(x, plek[i]);
+    const unsigned e = w.exponent & 0x7FFFu;
+    return e != 0x7FFFu && (w.mantisse >> 63) == (e != 0 ? 1u : 0u);
+}
+
+countyreeel countyreeelsleutel(const ext& x, int32_t plek)
+{
+    countyreeelwoorden w = countywoorden(x);
+    // Zero of either sign is one key, as the reals compare.
+    if ((w.exponent & 0x7FFFu) == 0 && w.mantisse == 0)
+        w.exponent = 0;
+    if (w.exponent & 0x8000u) {
+        w.exponent = static_cast<uint16_t>(~w.exponent);
+        w.mantisse = ~w.mantisse;
+    } else {
+        w.exponent = static_cast<uint16_t>(w.exponent | 0x8000u);
     }
-    countyhoare(a, 0, static_cast<int32_t>(a.size()) - 1, [](const countyreeel& x, const countyreeel& y) {
-        return x.hoog < y.hoog || (x.hoog == y.hoog && x.laag < y.laag);
-    });
+    return {uint64_t{w.exponent} << 48 | w.mantisse >> 16, static_cast<uint32_t>(w.mantisse & 0xFFFFu), plek};
+}
+
+// A record's key as its rank among the keys being sorted (equal keys one
+// rank), beside the record's place.
+struct countyelement {
+    int32_t rang;
+    int32_t plek;
+};
+
+// Below some size the masks cost more than the branches they save.
+constexpr int32_t countymaskergrens = 16;
+
+// Bit x - basis set for each place x in [van, tot] whose rank is not below
+// (Onder false) or not above (Onder true) the pivot p; tot - basis < 64.
+template <bool Onder>
+uint64_t countymasker(const countyelement* a, int32_t basis, int32_t van, int32_t tot, int32_t p)
+{
+    uint64_t m = 0;
+    int32_t x = van;
+#if defined(__SSE2__)
+    const __m128i pv = _mm_set1_epi32(p);
+    for (; x + 3 <= tot; x += 4) {
+        // The ranks of four places: the even words of two pairs of elements.
+        const __m128 twee = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x)));
+        const __m128 nog = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x + 2)));
+        const __m128i r = _mm_castps_si128(_mm_shuffle_ps(twee, nog, _MM_SHUFFLE(2, 0, 2, 0)));
+        // Places beyond the pivot's side: below it, or above it.
+        const __m128i buiten = Onder ? _mm_cmpgt_epi32(r, pv) : _mm_cmplt_epi32(r, pv);
+        const uint64_t bits = static_cast<uint64_t>(~_mm_movemask_ps(_mm_castsi128_ps(buiten)) & 0xF);
+        m |= bits << (x - basis);
+    }
+#endif
+    for (; x <= tot; ++x)
+        m |= static_cast<uint64_t>(Onder ? a[x].rang <= p : a[x].rang >= p) << (x - basis);
+    return m;
+}
+
+// One partition on ranks with the same stops and swaps as countydeel: the
+// places where i and j stop come from bit masks of 64 places, read once
+// each, so that no branch depends on a single key.
+void countydeelrang(std::vector<countyelement>& v, int32_t lo, int32_t hi, int32_t& i, int32_t& j)
+{
+    countyelement* a = v.data();
+    const int32_t p = a[(lo + hi) / 2].rang;
+    // i's masks cover places vb..vb + 63, j's places nb - 63..nb. The places
+    // between i and j still hold their keys from before the partition, and
+    // past j (before i) the keys swapped there stop i (j) at the latest.
+    int32_t vb = lo, nb = hi;
+    uint64_t vm = countymasker<false>(a, vb, lo, std::min(lo + 63, hi), p);
+    uint64_t nm = countymasker<true>(a, nb - 63, std::max(hi - 63, lo), hi, p);
+    i = lo;
+    j = hi;
+    do {
+        while (vm == 0 && vb + 64 <= j) {
+            vb += 64;
+            vm = countymasker<false>(a, vb, vb, std::min(vb + 63, j), p);
+        }
+        const int32_t vi = vm == 0 ? j + 1 : vb + std::countr_zero(vm);
+        i = std::min(vi, j + 1);
+        vm &= vm - 1;
+        while (nm == 0 && nb - 64 >= i) {
+            nb -= 64;
+            nm = countymasker<true>(a, nb - 63, std::max(nb - 63, i), nb, p);
+        }
+        const int32_t nj = nm == 0 ? i - 1 : nb - 63 + (63 - std::countl_zero(nm));
+        j = std::max(nj, i - 1);
+        nm ^= nm == 0 ? 0 : uint64_t{1} << (63 - std::countl_zero(nm));
+        if (i <= j) {
+            std::swap(a[i], a[j]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+}
+
+// Dense ranks of the two-word keys k (their plek the place in a; opplek
+// gets the ranks in sorted order), by a radix sort on the high word's bytes
+// from the lowest, a byte that all keys share skipped; keys alike in the
+// high word are rare, and sorted on the low one afterwards. Returns the
+// number of ranks.
+int32_t countyrangen(std::vector<countyreeel>& k, std::vector<countyelement>& a, std::vector<int32_t>& opplek)
+{
+    std::array<std::array<uint32_t, 256>, 8> tel{};
+    for (const countyreeel& x : k)
+        for (size_t b = 0; b < 8; ++b)
+            ++tel[b][x.hoog >> (8 * b) & 0xFFu];
+    std::vector<countyreeel> hulp(k.size());
+    for (size_t b = 0; b < 8; ++b) {
+        std::array<uint32_t, 256>& t = tel[b];
+        const unsigned schuif = static_cast<unsigned>(8 * b);
+        if (t[k.front().hoog >> schuif & 0xFFu] == k.size())
+            continue;
+        uint32_t som = 0;
+        for (uint32_t& c : t)
+            som += std::exchange(c, som);
+        for (const countyreeel& x : k)
+            hulp[t[x.hoog >> schuif & 0xFFu]++] = x;
+        k.swap(hulp);
+    }
+    for (size_t van = 0, tot = 0; van < k.size(); van = tot) {
+        bool gelijk = true;
+        for (tot = van + 1; tot < k.size() && k[tot].hoog == k[van].hoog; ++tot)
+            gelijk = gelijk && k[tot].laag == k[van].laag;
+        if (!gelijk)
+            std::sort(k.begin() + static_cast<std::ptrdiff_t>(van), k.begin() + static_cast<std::ptrdiff_t>(tot),
+                      [](const countyreeel& x, const countyreeel& y) { return x.laag < y.laag; });
+    }
+    int32_t rang = -1;
+    for (size_t p = 0; p < k.size(); ++p) {
+        if (p == 0 || k[p].hoog != k[p - 1].hoog || k[p].laag != k[p - 1].laag)
+            ++rang;
+        a[static_cast<size_t>(k[p].plek)].rang = rang;
+        opplek[p] = rang;
+    }
+    return rang + 1;
+}
+
+// Where the keys stand once sorted: per place the rank there, per rank its
+// first place, and per place the number of earlier neighbouring places
+// with one key. A range of the quicksort holds the keys of those places.
+struct countyblokken {
+    std::vector<int32_t> rang, begin, paren;
+};
+
+// The blocks of the ranks in sorted order.
+countyblokken countymaakblokken(std::vector<int32_t> opplek, int32_t rangen)
+{
+    countyblokken b;
+    b.begin.assign(static_cast<size_t>(rangen), 0);
+    b.paren.resize(opplek.size());
+    int32_t paren = 0;
+    for (size_t p = 0; p < opplek.size(); ++p) {
+        const bool zelfde = p > 0 && opplek[p] == opplek[p - 1];
+        paren += zelfde ? 1 : 0;
+        b.paren[p] = paren;
+        if (!zelfde)
+            b.begin[static_cast<size_t>(opplek[p])] = static_cast<int32_t>(p);
+    }
+    b.rang = std::move(opplek);
+    return b;
+}
+
+// The order in which the quicksort leaves m equal keys (the place each
+// comes from), made once per m: every partition turns its range round.
+const std::vector<int32_t>& countygelijkvolgorde(countygelijkvolgorden& gelijk, int32_t m)
+{
+    const size_t n = static_cast<size_t>(m);
+    if (gelijk.size() <= n)
+        gelijk.resize(n + 1);
+    std::vector<int32_t>& p = gelijk[n];
+    if (p.empty()) {
+        p.resize(n);
+        for (size_t d = 0; d < n; ++d)
+            p[d] = static_cast<int32_t>(d);
+        if (m > 1)
+            countyhoare(p, 0, m - 1, [](int32_t, int32_t) { return false; });
+    }
+    return p;
+}
+
+// The quicksort on ranks, with the ranges whose outcome is known without
+// comparing left out: m equal keys always end in one order, which depends
+// on m alone, and a range without two equal keys ends sorted, each key in
+// its one place.
+void countysnelhoare(std::vector<countyelement>& a, std::vector<countyelement>& hulp, int32_t lo, int32_t hi,
+                     const countyblokken& b, countygelijkvolgorden& gelijk)
+{
+    const size_t l = static_cast<size_t>(lo), h = static_cast<size_t>(hi);
+    if (b.rang[l] == b.rang[h]) {
+        const std::vector<int32_t>& p = countygelijkvolgorde(gelijk, hi - lo + 1);
+        for (size_t d = 0; d < p.size(); ++d)
+            hulp[l + d] = a[l + static_cast<size_t>(p[d])];
+        std::copy(hulp.begin() + lo, hulp.begin() + hi + 1, a.begin() + lo);
+        return;
+    }
+    if (b.paren[l] == b.paren[h]) {
+        for (size_t k = l; k <= h; ++k)
+            hulp[static_cast<size_t>(std::max(b.begin[static_cast<size_t>(a[k].rang)], lo))] = a[k];
+        std::copy(hulp.begin() + lo, hulp.begin() + hi + 1, a.begin() + lo);
+        return;
+    }
+    int32_t i = 0, j = 0;
+    if (hi - lo >= countymaskergrens)
+        countydeelrang(a, lo, hi, i, j);
+    else
+        countydeel(a, lo, hi, [](const countyelement& x, const countyelement& y) { return x.rang < y.rang; }, i, j);
+    if (lo < j)
+        countysnelhoare(a, hulp, lo, j, b, gelijk);
+    if (i < hi)
+        countysnelhoare(a, hulp, i, hi, b, gelijk);
+}
+
+// Sorts a on its ranks (all below rangen, opplek the same ranks sorted)
+// as the quicksort does, and puts
+// the records' places in that order into plek.
+void countysnelorden(std::vector<countyelement>& a, std::vector<int32_t> opplek, int32_t rangen,
+                     std::vector<int32_t>& plek, countygelijkvolgorden& gelijk)
+{
+    const countyblokken b = countymaakblokken(std::move(opplek), rangen);
+    std::vector<countyelement> hulp(a.size());
+    countysnelhoare(a, hulp, 0, static_cast<int32_t>(a.size()) - 1, b, gelijk);
     for (size_t i = 0; i < plek.size(); ++i)
         plek[i] = a[i].plek;
 }
 
-// Gives every record the place of its name among the table's names, when
-// some record has none yet.
+// Gives every record the place of its name among the table's names (by
+// their code-page bytes), when some record has none yet.
 template <class Naam, class Rang>
 void countyzetrangen(std::vector<tcounty>& t, Naam naam, Rang rang)
 {
@@ -222,8 +438,11 @@ void countyzetrangen(std::vector<tcounty>& t, Naam naam, Rang rang)
     std::vector<int32_t> volgorde(t.size());
     for (size_t i = 0; i < volgorde.size(); ++i)
         volgorde[i] = static_cast<int32_t>(i);
+    std::vector<std::string> cp(t.size());
+    for (size_t i = 0; i < cp.size(); ++i)
+        cp[i] = utf8naarcp(naam(t[i]));
     const auto kleiner = [&](int32_t x, int32_t y) {
-        return countybytevergelijk(naam(t[static_cast<size_t>(x)]), naam(t[static_cast<size_t>(y)])) < 0;
+        return countybytevergelijk(cp[static_cast<size_t>(x)], cp[static_cast<size_t>(y)]) < 0;
     };
     std::sort(volgorde.begin(), volgorde.end(), kleiner);
     int32_t plaats = 0;
@@ -263,31 +482,53 @@ void countyverplaats(std::vector<tcounty>& t, int32_t lo, std::vector<int32_t>& 
 }
 
 // The order of a sort on column c, applied to plek.
-void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c)
+void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c, countygelijkvolgorden& gelijk)
 {
+    if (plek.size() < 2)
+        return;
     if (c == 0)
-        countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.statecp; },
+        countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.state; },
                         [](tcounty& r) -> int32_t& { return r.staterang; });
     if (c == 1)
-        countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.countycp; },
+        countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.county; },
                         [](tcounty& r) -> int32_t& { return r.countyrang; });
-    switch (c) {
-    case 0:
-        countyorden(t, plek, [](const tcounty& r) { return r.staterang; });
-        break;
-    case 1:
-        countyorden(t, plek, [](const tcounty& r) { return r.countyrang; });
-        break;
-    case 2:
-        countyorden(t, plek, [](const tcounty& r) { return r.population; });
-        break;
-    case 3:
-        countyorden(t, plek, [](const tcounty& r) { return r.cases; });
-        break;
-    default:
-        countyordenreeel(t, plek);
-        break;
+    std::vector<countyelement> a(plek.size());
+    std::vector<int32_t> opplek(plek.size());
+    int32_t rangen = 0;
+    if (c == 0 || c == 1) {
+        for (size_t i = 0; i < plek.size(); ++i) {
+            const tcounty& r = t[static_cast<size_t>(plek[i])];
+            a[i] = {c == 0 ? r.staterang : r.countyrang, plek[i]};
+            rangen = std::max(rangen, a[i].rang + 1);
+        }
+        // The names' ranks are dense already: counting sorts them.
+        std::vector<int32_t> aantal(static_cast<size_t>(rangen), 0);
+        for (const countyelement& e : a)
+            ++aantal[static_cast<size_t>(e.rang)];
+        auto p = opplek.begin();
+        for (int32_t r = 0; r < rangen; ++r)
+            p = std::fill_n(p, aantal[static_cast<size_t>(r)], r);
+    } else {
+        std::vector<countyreeel> k(plek.size());
+        for (size_t i = 0; i < plek.size(); ++i) {
+            const tcounty& r = t[static_cast<size_t>(plek[i])];
+            if (c == 4) {
+                // A NaN compares as neither less nor more: only the reals sort it so.
+                if (!countygewoon(countywoorden(r.percentage)) && std::isnan(r.percentage)) {
+                    countyorden(t, plek, [](const tcounty& x) { return x.percentage; });
+                    return;
+                }
+                k[i] = countyreeelsleutel(r.percentage, static_cast<int32_t>(i));
+            } else {
+                // The sign bit turned round, so the words order as the integers.
+                const uint32_t w = static_cast<uint32_t>(c == 2 ? r.population : r.cases) ^ 0x80000000u;
+                k[i] = {w, 0, static_cast<int32_t>(i)};
+            }
+            a[i].plek = plek[i];
+        }
+        rangen = countyrangen(k, a, opplek);
     }
+    countysnelorden(a, std::move(opplek), rangen, plek, gelijk);
 }
 
 } // namespace
@@ -306,7 +547,7 @@ void tcounties::sorteer(int32_t c, int32_t lo, int32_t hi)
     if (lo < 0 || hi >= static_cast<int32_t>(tabel_.size()) || lo >= hi)
         return;
     std::vector<int32_t> plek = countyplekken(lo, hi);
-    countyordenkolom(tabel_, plek, c);
+    countyordenkolom(tabel_, plek, c, gelijk_);
     countyverplaats(tabel_, lo, plek);
 }
 
@@ -320,7 +561,7 @@ void tcounties::bepaalmat(int32_t k)
     k = std::min(countyk(k), n / 2);
     // Both sorts order the record numbers; the records move once, at the end.
     std::vector<int32_t> plek = countyplekken(0, n - 1);
-    countyordenkolom(tabel_, plek, 4);
+    countyordenkolom(tabel_, plek, 4, gelijk_);
     auto rij = [&](int32_t i) -> const tcounty& { return tabel_[static_cast<size_t>(plek[static_cast<size_t>(i)])]; };
     auto groep = [&](int32_t van, int32_t tot) {
         ext som = 0;
@@ -332,7 +573,7 @@ void tcounties::bepaalmat(int32_t k)
     mat[1] = groep(k, n - 1 - k);
     mat[2] = groep(n - k, n - 1);
     // Ascending whatever the flag says: the grid shows it so after a simulation.
-    countyordenkolom(tabel_, plek, sortkolom);
+    countyordenkolom(tabel_, plek, sortkolom, gelijk_);
     countyverplaats(tabel_, 0, plek);
 }
 

@@ -19,11 +19,10 @@ struct tcounty {
     int32_t population = 0;
     int32_t cases = 0;
     ext percentage = 0;  // a fraction: cases / population
-    // The two names in code-page bytes, the keys they sort on.
-    std::string statecp = {}, countycp = {};
-    // The places of those names among the table's names (equal names share
-    // one), set by the first sort that needs them; -1 until then. Names never
-    // change once read, and an integer compares faster than bytes.
+    // The places of the two names among the table's names by their
+    // code-page bytes (equal names share one), set by the first sort that
+    // needs them; -1 until then. Names never change once read, an integer
+    // compares faster than bytes, and a record without the bytes moves faster.
     int32_t staterang = -1, countyrang = -1;
 };
 
@@ -43,6 +42,9 @@ struct tcountygroep {
     ext laagste = 0, hoogste = 0;  // percentages as fractions
     ext gemiddeldepopulatie = 0;
 };
+
+// Per number of equal keys, the order the quicksort leaves them in.
+using countygelijkvolgorden = std::vector<std::vector<int32_t>>;
 
 class tcounties {
 public:
@@ -75,11 +77,12 @@ public:
 
 private:
     std::vector<tcounty>& tabel_;
+    countygelijkvolgorden gelijk_;
 };
 
 // UTF-8 texts compare by their code-page bytes, so the n with tilde (241)
 // sorts after z.
 int countytekstvergelijk(const std::string& a, const std::string& b);
-// A record with its sort keys filled in.
+// A record of the table with no cases yet.
 tcounty maakcounty(std::string state, std::string county, int32_t population);
 int32_t countyk(int32_t k);

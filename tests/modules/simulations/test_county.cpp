@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <limits>
+#include <map>
 #include <set>
 
 #include "core/base/codepage.h"
+#include "core/base/ext80.h"
 #include "core/toeval.h"
 #include "core/vars.h"
 #include "modules/simulations/county.h"
@@ -347,4 +352,118 @@ TEST(Counties, PercentagesSortAsRealsWhateverTheirSign)
     std::sort(verwacht.begin(), verwacht.end());
     for (size_t i = 0; i < t.size(); ++i)
         EXPECT_EQ(t[i].percentage, verwacht[i]) << i;
+}
+
+// A plain transcription of Hoare's quicksort on the middle key, record by
+// record, as the reference for the sorts on ranks.
+template <class Kleiner>
+void countyreferentie(std::vector<tcounty>& a, int32_t lo, int32_t hi, Kleiner kleiner)
+{
+    const tcounty pivot = a[static_cast<size_t>((lo + hi) / 2)];
+    int32_t i = lo, j = hi;
+    do {
+        while (kleiner(a[static_cast<size_t>(i)], pivot))
+            ++i;
+        while (kleiner(pivot, a[static_cast<size_t>(j)]))
+            --j;
+        if (i <= j) {
+            std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (lo < j)
+        countyreferentie(a, lo, j, kleiner);
+    if (i < hi)
+        countyreferentie(a, i, hi, kleiner);
+}
+
+TEST(Counties, WholeTableSortsAsAPlainQuicksort)
+{
+    // The built-in table at chances with no ties, a few, many (zero cases)
+    // and all keys equal, on every column and after the summary.
+    const std::vector<std::function<bool(const tcounty&, const tcounty&)>> kleiner = {
+        [](const tcounty& x, const tcounty& y) { return countytekstvergelijk(x.state, y.state) < 0; },
+        [](const tcounty& x, const tcounty& y) { return countytekstvergelijk(x.county, y.county) < 0; },
+        [](const tcounty& x, const tcounty& y) { return x.population < y.population; },
+        [](const tcounty& x, const tcounty& y) { return x.cases < y.cases; },
+        [](const tcounty& x, const tcounty& y) { return x.percentage < y.percentage; }};
+    const auto zelfde = [](const std::vector<tcounty>& x, const std::vector<tcounty>& y) {
+        for (size_t i = 0; i < x.size(); ++i)
+            if (x[i].state != y[i].state || x[i].county != y[i].county)
+                return false;
+        return true;
+    };
+    const int32_t n = countyaantal;
+    for (const ext kans : {0.0L, 0.014L, 10.0L, 100.0L}) {
+        std::vector<tcounty> t = leescountyresource();
+        tcounties m(t);
+        const tvastzaad vast(99);
+        m.vul(kans);
+        for (int32_t c = 0; c < 5; ++c) {
+            std::vector<tcounty> ref = t;
+            countyreferentie(ref, 0, n - 1, kleiner[static_cast<size_t>(c)]);
+            m.sorteer(c, 0, n - 1);
+            EXPECT_TRUE(zelfde(t, ref)) << static_cast<double>(kans) << " " << c;
+        }
+        std::vector<tcounty> ref = t;
+        countyreferentie(ref, 0, n - 1, kleiner[4]);
+        ext som = 0;
+        for (int32_t i = 0; i < 100; ++i)
+            som += ref[static_cast<size_t>(i)].population;
+        countyreferentie(ref, 0, n - 1, kleiner[1]);
+        m.sortkolom = 1;
+        m.bepaalmat(100);
+        EXPECT_TRUE(zelfde(t, ref)) << static_cast<double>(kans);
+        EXPECT_EQ(m.mat[0].gemiddeldepopulatie, som / 100) << static_cast<double>(kans);
+    }
+}
+
+// Writes every seeded result of the summary and the table's order after it to
+// the file named in QUIBEX_COUNTYDUMP, to compare two builds byte for byte.
+TEST(Counties, DISABLED_DumpSeededRuns)
+{
+    const char* pad = std::getenv("QUIBEX_COUNTYDUMP");
+    ASSERT_NE(pad, nullptr);
+    std::FILE* uit = std::fopen(pad, "w");
+    ASSERT_NE(uit, nullptr);
+    const std::vector<tcounty> bron = leescountyresource();
+    std::map<std::pair<std::string, std::string>, int> nummer;
+    for (size_t i = 0; i < bron.size(); ++i)
+        nummer[{bron[i].state, bron[i].county}] = static_cast<int>(i);
+    const auto schrijf = [&](const std::vector<tcounty>& t, const tcounties& m) {
+        for (const tcountygroep& g : m.mat)
+            for (const ext x : {g.laagste, g.hoogste, g.gemiddeldepopulatie}) {
+                uint8_t b[10] = {};
+                putExt80(b, x);
+                for (const uint8_t c : b)
+                    std::fprintf(uit, "%02x", c);
+                std::fprintf(uit, " ");
+            }
+        std::fprintf(uit, "\n");
+        for (const tcounty& r : t)
+            std::fprintf(uit, "%d:%d ", nummer[{r.state, r.county}], r.cases);
+        std::fprintf(uit, "\n");
+    };
+    for (const ext kans : {0.0L, 0.014L, 0.3L, 2.0L, 10.0L, 100.0L})
+        for (int32_t c = 0; c < 5; ++c)
+            for (const int32_t k : {1, 100, 1571}) {
+                std::vector<tcounty> t = bron;
+                tcounties m(t);
+                const tvastzaad vast(20261217u + static_cast<uint32_t>(c * 7 + k));
+                std::fprintf(uit, "kans %g kolom %d k %d\n", static_cast<double>(kans), c, k);
+                m.prepareer(kans, k);
+                schrijf(t, m);
+                m.klikkolom(c);
+                for (int run = 0; run < 3; ++run) {
+                    m.vul(kans);
+                    m.bepaalmat(k);
+                    schrijf(t, m);
+                }
+                for (int32_t d = 0; d < 5; ++d) {
+                    m.klikkolom((c + d + 1) % 5);
+                    schrijf(t, m);
+                }
+            }
+    std::fclose(uit);
 }
