@@ -146,6 +146,22 @@ void leesvelden(const QTextFormat& f, T& o, const tformaatveld<T> (&velden)[N])
     }
 }
 
+// A cell carries a list's data when it has the list's first property.
+template <class T, std::size_t N>
+bool heeftvelden(const QTextTableCell& cel, const tformaatveld<T> (&velden)[N])
+{
+    return cel.isValid() && cel.format().hasProperty(velden[0].id);
+}
+
+template <class T, std::size_t N>
+T celvelden(const QTextTableCell& cel, const tformaatveld<T> (&velden)[N])
+{
+    T uit;
+    if (heeftvelden(cel, velden))
+        leesvelden(cel.format(), uit, velden);
+    return uit;
+}
+
 struct tklasse {
     tobjectsoort soort;
     const char* naam;
@@ -291,19 +307,9 @@ bool zetobject(QTextDocument& doc, int positie, const tdocumentobject& o)
     return true;
 }
 
-bool heeftcelantwoord(const QTextTableCell& cel)
-{
-    return cel.isValid() && cel.format().hasProperty(pcelsoort);
-}
+bool heeftcelantwoord(const QTextTableCell& cel) { return heeftvelden(cel, celantwoordvelden); }
 
-tcelantwoord celantwoordvan(const QTextTableCell& cel)
-{
-    tcelantwoord a;
-    if (!heeftcelantwoord(cel))
-        return a;
-    leesvelden(cel.format(), a, celantwoordvelden);
-    return a;
-}
+tcelantwoord celantwoordvan(const QTextTableCell& cel) { return celvelden(cel, celantwoordvelden); }
 
 void zetcelantwoord(QTextTableCell& cel, const tcelantwoord& a)
 {
@@ -381,19 +387,9 @@ void toonverwachtetabel(QTextTable& tabel)
     });
 }
 
-bool heeftenqcel(const QTextTableCell& cel)
-{
-    return cel.isValid() && cel.format().hasProperty(penqsoort);
-}
+bool heeftenqcel(const QTextTableCell& cel) { return heeftvelden(cel, enqcelvelden); }
 
-tenqcel enqcelvan(const QTextTableCell& cel)
-{
-    tenqcel c;
-    if (!heeftenqcel(cel))
-        return c;
-    leesvelden(cel.format(), c, enqcelvelden);
-    return c;
-}
+tenqcel enqcelvan(const QTextTableCell& cel) { return celvelden(cel, enqcelvelden); }
 
 void zetenqcel(QTextTableCell& cel, const tenqcel& c)
 {
