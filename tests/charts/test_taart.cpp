@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QImage>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "charts/taart.h"
 #include "charts/taarttekenen.h"
 #include "charts/ui/taartform.h"
@@ -140,5 +144,63 @@ TEST_F(Taartvenster, OnePiePerGroupInTheGrid)
             beeld.save(QDir(QString::fromStdString(taartschermmap()))
                            .filePath(QStringLiteral("taart-%1-groepen.png").arg(n)));
         huidigesetup->gesplitst = false;
+    }
+}
+
+// The marks beside the slices, for texts 7 pixels a character and 12 high.
+// Hand-worked: a slice's middle angle gives the rim point (mx + rx cos,
+// my - ry sin) and the arrow's end 10 pixels further out; the box is the
+// text plus 6 by 4 and lies left of the end when the cosine is negative.
+TEST(Taartmerken, TextsArrowsAndBoxesOfTheSlices)
+{
+    struct tverwacht {
+        int punt;
+        std::string tekst;
+        int x1, y1, x2, y2;
+        TRect vak;
+    };
+    struct tgeval {
+        std::vector<std::pair<double, std::string>> punten;
+        tmerkstijl stijl;
+        int mx, my, rx, ry;
+        std::vector<tverwacht> merken;
+    };
+    const tgeval gevallen[] = {
+        // 1 : 3, round: middles at 45 and -135 degrees (cos 45 = 0.70711).
+        {{{1, "a"}, {3, "b"}},
+         tmerkstijl::procent,
+         200, 200, 100, 100,
+         {{0, "25.00 %", 271, 129, 278, 122, {278, 114, 333, 130}},
+          {1, "75.00 %", 129, 271, 122, 278, {67, 270, 122, 286}}}},
+        // 1 : 1 : 2 on an ellipse, middles at 45, -45 and -180 degrees; an
+        // empty label has no mark.
+        {{{1, "a"}, {1, ""}, {2, "ccc"}},
+         tmerkstijl::label,
+         150, 100, 100, 50,
+         {{0, "a", 221, 65, 228, 58, {228, 50, 241, 66}}, {2, "ccc", 50, 100, 40, 100, {13, 92, 40, 108}}}},
+    };
+    const ttekstmaat maat = [](const std::string& t) { return std::pair{7 * static_cast<int>(t.size()), 12}; };
+    for (const tgeval& geval : gevallen) {
+        tgrafiek g;
+        tgrafiekreeks& r = g.voegreekstoe("r", tgrafieksoort::taart, clBlue);
+        for (const auto& [waarde, label] : geval.punten)
+            r.voegtoe(waarde, label);
+        r.merkstijl = geval.stijl;
+        r.merkenzichtbaar = true;
+        const std::vector<ttaartmerk> m =
+            taartmerken(g, 0, taartsectoren(r), geval.mx, geval.my, geval.rx, geval.ry, maat);
+        ASSERT_EQ(m.size(), geval.merken.size());
+        for (size_t i = 0; i < m.size(); ++i) {
+            const tverwacht& v = geval.merken[i];
+            EXPECT_EQ(m[i].tekst, v.tekst);
+            EXPECT_EQ(m[i].punt, v.punt);
+            EXPECT_EQ((std::vector{m[i].x1, m[i].y1, m[i].x2, m[i].y2}), (std::vector{v.x1, v.y1, v.x2, v.y2})) << v.tekst;
+            EXPECT_EQ((std::vector{m[i].vak.Left, m[i].vak.Top, m[i].vak.Right, m[i].vak.Bottom}),
+                      (std::vector{v.vak.Left, v.vak.Top, v.vak.Right, v.vak.Bottom}))
+                << v.tekst;
+        }
+        // Hidden marks give none.
+        r.merkenzichtbaar = false;
+        EXPECT_TRUE(taartmerken(g, 0, taartsectoren(r), geval.mx, geval.my, geval.rx, geval.ry, maat).empty());
     }
 }
