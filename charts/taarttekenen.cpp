@@ -49,21 +49,10 @@ int taartregelhoogte(TCanvas& canvas) { return canvas.TextHeight("Hg") + 3; }
 
 TRect plantaartlegenda(TCanvas& canvas, const tgrafiek& g, int reeks, const TRect& cel)
 {
-    const tgrafiekreeks& r = g.reeksen[static_cast<size_t>(reeks)];
-    const std::vector<int> punten = taartlegendapunten(r);
-    if (punten.empty())
+    if (taartlegendapunten(g.reeksen[static_cast<size_t>(reeks)]).empty())
         return {};
     canvas.Font = g.legenda.font;
-    const int regel = taartregelhoogte(canvas);
-    int breed = 0;
-    for (int p : punten)
-        breed = std::max(breed, canvas.TextWidth(g.legendatekst(reeks, p)));
-    const int blok = regel - 3;
-    const int w = std::min(breed + blok + 16, std::max(0, cel.Width() / 2));
-    const int h = std::min(static_cast<int>(punten.size()) * regel + 8, std::max(0, cel.Height() - 2 * taartmarge));
-    const int x = cel.Right - taartmarge - w;
-    const int y = cel.Top + std::max(0, (cel.Height() - h) / 2);
-    return {x, y, x + w, y + h};
+    return taartlegendavak(g, reeks, cel, taartregelhoogte(canvas), canvasmaat(canvas));
 }
 
 void tekentaartlegendakader(TCanvas& canvas, const tgrafiek& g, int reeks, const TRect& vak)
@@ -183,6 +172,22 @@ std::vector<ttaartmerk> taartmerken(const tgrafiek& g, int reeks, const std::vec
         uit.push_back(std::move(m));
     }
     return uit;
+}
+
+TRect taartlegendavak(const tgrafiek& g, int reeks, const TRect& cel, int regel, const ttekstmaat& maat)
+{
+    const std::vector<int> punten = taartlegendapunten(g.reeksen[static_cast<size_t>(reeks)]);
+    if (punten.empty())
+        return {};
+    int breed = 0;
+    for (int p : punten)
+        breed = std::max(breed, maat(g.legendatekst(reeks, p)).first);
+    const int blok = regel - 3;
+    const int w = std::min(breed + blok + 16, std::max(0, cel.Width() / 2));
+    const int h = std::min(static_cast<int>(punten.size()) * regel + 8, std::max(0, cel.Height() - 2 * taartmarge));
+    const int x = cel.Right - taartmarge - w;
+    const int y = cel.Top + std::max(0, (cel.Height() - h) / 2);
+    return {x, y, x + w, y + h};
 }
 
 ttaartplan plantaart(TCanvas& canvas, const tgrafiek& g, int reeks, const TRect& cel, bool mettitel, bool metlegenda)

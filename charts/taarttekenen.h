@@ -36,6 +36,11 @@ using ttekstmaat = std::function<std::pair<int, int>(const std::string&)>;
 std::vector<ttaartmerk> taartmerken(const tgrafiek& g, int reeks, const std::vector<ttaartsector>& sectoren, int mx,
                                     int my, int rx, int ry, const ttekstmaat& maat);
 
+// The legend box of a pie at the right of its cell, for lines `regel` high:
+// a square and the text of each point that is not empty, at most half the
+// cell wide; empty when there are no such points.
+TRect taartlegendavak(const tgrafiek& g, int reeks, const TRect& cel, int regel, const ttekstmaat& maat);
+
 // Where a pie goes in its cell and the largest radius the cell allows.
 struct ttaartplan {
     TRect titel;    // empty when there is none

@@ -204,3 +204,39 @@ TEST(Taartmerken, TextsArrowsAndBoxesOfTheSlices)
         EXPECT_TRUE(taartmerken(g, 0, taartsectoren(r), geval.mx, geval.my, geval.rx, geval.ry, maat).empty());
     }
 }
+
+// The legend box at the right of a pie's cell, for lines 15 high and texts 7
+// pixels a character. Hand-worked: width = widest text + square (15 - 3) +
+// 16, at most half the cell; height = lines x 15 + 8, at most the cell less
+// two margins of 5; right edge 5 in from the cell's, centred up and down.
+TEST(Taartlegenda, BoxBesideThePie)
+{
+    struct tgeval {
+        TRect cel;
+        TRect vak;
+    };
+    const tgeval gevallen[] = {
+        // Widest "bb": 14 + 12 + 16 = 42 wide, 2 x 15 + 8 = 38 high.
+        {{0, 0, 400, 300}, {353, 131, 395, 169}},
+        // A small cell: half its 80 wide, its 40 high less 10.
+        {{100, 50, 180, 90}, {135, 55, 175, 85}},
+    };
+    const ttekstmaat maat = [](const std::string& t) { return std::pair{7 * static_cast<int>(t.size()), 12}; };
+    tgrafiek g;
+    g.legenda.alleenlabel = true;
+    tgrafiekreeks& r = g.voegreekstoe("r", tgrafieksoort::taart, clBlue);
+    r.voegtoe(2, "a");
+    r.voegleegtoe("leeg punt");
+    r.voegtoe(5, "bb");
+    for (const tgeval& geval : gevallen) {
+        const TRect v = taartlegendavak(g, 0, geval.cel, 15, maat);
+        EXPECT_EQ((std::vector{v.Left, v.Top, v.Right, v.Bottom}),
+                  (std::vector{geval.vak.Left, geval.vak.Top, geval.vak.Right, geval.vak.Bottom}));
+    }
+    // Without points that are not empty there is no legend.
+    tgrafiek leeg;
+    leeg.voegreekstoe("r", tgrafieksoort::taart, clBlue).voegleegtoe("x");
+    const TRect v = taartlegendavak(leeg, 0, {0, 0, 400, 300}, 15, maat);
+    EXPECT_EQ(v.Width(), 0);
+    EXPECT_EQ(v.Height(), 0);
+}
