@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/celmaten.h"
+
 tuitslagtabel::tuitslagtabel(int rijen, int kolommen)
     : cellen(static_cast<size_t>(std::max(0, rijen)), std::vector<tuitslagcel>(static_cast<size_t>(std::max(0, kolommen))))
 {
@@ -34,15 +36,8 @@ std::vector<std::string> tuitslagtabel::maaklijst() const
 {
     std::vector<std::string> lijst;
     lijst.push_back(titel);
-    for (const auto& rij : cellen) {
-        std::string regel;
-        for (size_t k = 0; k < rij.size(); ++k) {
-            if (k > 0)
-                regel += '\t';
-            regel += rij[k].tekst;
-        }
-        lijst.push_back(std::move(regel));
-    }
+    for (const auto& rij : cellen)
+        lijst.push_back(celtekstenmettabs(rij));
     return lijst;
 }
 

@@ -14,75 +14,18 @@ void tsteelbladtabel::berekenmaten(TCanvas& canvas)
     regelhoogte = tm.Height + tm.ExternalLeading;
     marge = canvas.TextWidth("W") / 2;
     halvemarge = marge / 2;
-    const int32_t m = marge, h = halvemarge, t = dikkepen;
     const size_t R = size_t(aantalrijen), K = size_t(aantalkolommen);
 
-    rijhoogte.assign(R, regelhoogte);
-    tekstboven.assign(R, h);
-    std::vector<int32_t> links(K, m), rechts(K, m);
-    kolombreedte.assign(K, 4 * m);
+    tcelruimte ruimte = beginmaten(R, K);
     for (size_t k = 0; k < K; ++k) {
         for (size_t r = 0; r < R; ++r)
             kolombreedte[k] = std::max(kolombreedte[k], canvas.TextWidth(cellen[r][k].tekst));
-        kolombreedte[k] += 2 * m;
+        kolombreedte[k] += 2 * marge;
     }
-    if (K > 0) {
-        kolombreedte.front() += m;
-        links.front() += m;
-        kolombreedte.back() += m;
-        rechts.back() += m;
-    }
-    if (R > 0) {
-        rijhoogte.front() += h;
-        tekstboven.front() += h;
-        rijhoogte.back() += h;
-    }
-    for (int32_t& r : rijhoogte)
-        r += 2 * h;
-    // A line widens the columns or rows on both sides of its edge.
-    for (const tsteelbladlijn& l : lijnen) {
-        const size_t k = size_t(l.kolom1), r = size_t(l.rij1);
-        switch (l.soort) {
-        case 0:
-        case 1: {
-            const size_t a = l.soort == 0 ? k : k - 1, b = a + 1;
-            if (a >= K || b >= K)
-                break;
-            kolombreedte[a] += m;
-            kolombreedte[b] += m;
-            rechts[a] += m;
-            links[b] += m;
-            break;
-        }
-        case 2:
-        case 3: {
-            const size_t a = l.soort == 2 ? r : r - 1, b = a + 1;
-            if (a >= R || b >= R)
-                break;
-            rijhoogte[a] += h;
-            rijhoogte[b] += h;
-            tekstboven[b] += h;
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    kolomx.assign(K + 1, t);
-    tekstlinks.assign(K, 0);
-    tekstrechts.assign(K, 0);
-    for (size_t k = 0; k < K; ++k) {
-        kolomx[k + 1] = kolomx[k] + kolombreedte[k];
-        tekstlinks[k] = kolomx[k] + links[k];
-        tekstrechts[k] = kolomx[k + 1] - rechts[k];
-    }
-    rijy.assign(R + 1, titel.empty() ? t : (regelhoogte * 4) / 3 + t);
-    for (size_t r = 0; r < R; ++r) {
-        rijy[r + 1] = rijy[r] + rijhoogte[r];
-        tekstboven[r] += rijy[r];
-    }
-    totalebreedte = kolomx[K] + t;
-    totalehoogte = rijy[R] + t;
+    randruimte(ruimte);
+    for (const tsteelbladlijn& l : lijnen)
+        lijnruimte(ruimte, l.soort, size_t(l.kolom1), size_t(l.rij1));
+    plaatscellen(ruimte, dikkepen, !titel.empty());
 }
 
 void tsteelbladtabel::teken(int x, int y, TCanvas& canvas) const
@@ -100,12 +43,7 @@ void tsteelbladtabel::teken(int x, int y, TCanvas& canvas) const
             const tsteelbladcel& c = cellen[r][k];
             if (c.tekst.empty())
                 continue;
-            int tx = tekstlinks[k];
-            if (c.uitlijning == 1)
-                tx = tekstrechts[k] - canvas.TextWidth(c.tekst);
-            else if (c.uitlijning == 2)
-                tx = (tekstlinks[k] + tekstrechts[k] - canvas.TextWidth(c.tekst)) / 2;
-            canvas.TextOut(x + tx, y + tekstboven[r], c.tekst);
+            canvas.TextOut(x + tekstx(k, c.uitlijning, canvas.TextWidth(c.tekst)), y + tekstboven[r], c.tekst);
         }
     for (const tsteelbladlijn& l : lijnen) {
         const size_t k1 = size_t(l.kolom1), r1 = size_t(l.rij1);
@@ -131,14 +69,7 @@ void tsteelbladtabel::teken(int x, int y, TCanvas& canvas) const
 std::vector<std::string> tsteelbladtabel::maaklijst() const
 {
     std::vector<std::string> lijst{titel};
-    for (const auto& rij : cellen) {
-        std::string regel;
-        for (size_t k = 0; k < rij.size(); ++k) {
-            if (k > 0)
-                regel += '\t';
-            regel += rij[k].tekst;
-        }
-        lijst.push_back(std::move(regel));
-    }
+    for (const auto& rij : cellen)
+        lijst.push_back(celtekstenmettabs(rij));
     return lijst;
 }

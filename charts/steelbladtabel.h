@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/celmaten.h"
 #include "platform/canvas.h"
 
 struct tsteelbladcel {
@@ -24,7 +25,7 @@ struct tsteelbladlijn {
     uint8_t soort = 0;
 };
 
-class tsteelbladtabel {
+class tsteelbladtabel : public tcelmaten {
 public:
     tsteelbladtabel(int32_t rijen, int32_t kolommen);
 
@@ -35,12 +36,7 @@ public:
     std::vector<tsteelbladlijn> lijnen;
     int32_t dikkepen = 0;       // width of the lines; 0 draws one pixel
 
-    // Measured by `berekenmaten` for a canvas and its font.
-    int32_t regelhoogte = 0, marge = 0, halvemarge = 0;
-    std::vector<int32_t> rijhoogte, rijy, tekstboven;
-    std::vector<int32_t> kolombreedte, kolomx, tekstlinks, tekstrechts;
-    int32_t totalebreedte = 0, totalehoogte = 0;
-
+    // Fills the measures for a canvas and its font.
     void berekenmaten(TCanvas& canvas);
     // Draws the measured table with its top-left corner at (x, y).
     void teken(int x, int y, TCanvas& canvas) const;

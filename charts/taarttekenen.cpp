@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "charts/taart.h"
 #include "core/tekenhulp.h"
@@ -16,6 +17,11 @@ struct taartmerkmaat {
     int breedte = 0, hoogte = 0;
 };
 
+ttekstmaat canvasmaat(TCanvas& canvas)
+{
+    return [&canvas](const std::string& t) { return std::pair{canvas.TextWidth(t), canvas.TextHeight(t)}; };
+}
+
 taartmerkmaat meettaartmerken(TCanvas& canvas, const tgrafiek& g, int reeks)
 {
     taartmerkmaat m;
@@ -23,12 +29,9 @@ taartmerkmaat meettaartmerken(TCanvas& canvas, const tgrafiek& g, int reeks)
     if (!r.merkenzichtbaar)
         return m;
     canvas.Font = g.legenda.font;
-    for (const ttaartsector& s : taartsectoren(r)) {
-        const std::string t = g.merktekst(reeks, s.punt);
-        if (t.empty())
-            continue;
-        m.breedte = std::max(m.breedte, canvas.TextWidth(t) + 6);
-        m.hoogte = std::max(m.hoogte, canvas.TextHeight(t) + 4);
+    for (const ttaartmerk& k : taartmerken(g, reeks, taartsectoren(r), 0, 0, 0, 0, canvasmaat(canvas))) {
+        m.breedte = std::max(m.breedte, k.vak.Width());
+        m.hoogte = std::max(m.hoogte, k.vak.Height());
     }
     return m;
 }
@@ -46,21 +49,10 @@ int taartregelhoogte(TCanvas& canvas) { return canvas.TextHeight("Hg") + 3; }
 
 TRect plantaartlegenda(TCanvas& canvas, const tgrafiek& g, int reeks, const TRect& cel)
 {
-    const tgrafiekreeks& r = g.reeksen[static_cast<size_t>(reeks)];
-    const std::vector<int> punten = taartlegendapunten(r);
-    if (punten.empty())
+    if (taartlegendapunten(g.reeksen[static_cast<size_t>(reeks)]).empty())
         return {};
     canvas.Font = g.legenda.font;
-    const int regel = taartregelhoogte(canvas);
-    int breed = 0;
-    for (int p : punten)
-        breed = std::max(breed, canvas.TextWidth(g.legendatekst(reeks, p)));
-    const int blok = regel - 3;
-    const int w = std::min(breed + blok + 16, std::max(0, cel.Width() / 2));
-    const int h = std::min(static_cast<int>(punten.size()) * regel + 8, std::max(0, cel.Height() - 2 * taartmarge));
-    const int x = cel.Right - taartmarge - w;
-    const int y = cel.Top + std::max(0, (cel.Height() - h) / 2);
-    return {x, y, x + w, y + h};
+    return taartlegendavak(g, reeks, cel, taartregelhoogte(canvas), canvasmaat(canvas));
 }
 
 void tekentaartlegendakader(TCanvas& canvas, const tgrafiek& g, int reeks, const TRect& vak)
@@ -120,28 +112,15 @@ void tekentaartmerken(TCanvas& canvas, const tgrafiek& g, int reeks, int mx, int
     if (!r.merkenzichtbaar)
         return;
     canvas.Font = g.legenda.font;
-    for (const ttaartsector& s : sectoren) {
-        const std::string t = g.merktekst(reeks, s.punt);
-        if (t.empty())
-            continue;
-        const double m = (s.start + s.hoek / 2) * taartgraad;
-        const double c = std::cos(m), sn = std::sin(m);
-        const int x1 = mx + static_cast<int>(std::lround(rx * c));
-        const int y1 = my - static_cast<int>(std::lround(ry * sn));
-        const int x2 = mx + static_cast<int>(std::lround((rx + 10) * c));
-        const int y2 = my - static_cast<int>(std::lround((ry + 10) * sn));
+    for (const ttaartmerk& m : taartmerken(g, reeks, sectoren, mx, my, rx, ry, canvasmaat(canvas))) {
         canvas.Pen = TPen{r.pijlkleur, 1, psSolid};
-        canvas.MoveTo(x1, y1);
-        canvas.LineTo(x2, y2);
-        const int w = canvas.TextWidth(t) + 6;
-        const int h = canvas.TextHeight(t) + 4;
-        const int lx = c >= 0 ? x2 : x2 - w;
-        const int ly = y2 - h / 2;
+        canvas.MoveTo(m.x1, m.y1);
+        canvas.LineTo(m.x2, m.y2);
         canvas.Pen = TPen{clBlack, 1, psSolid};
         canvas.Brush = TBrush{taartmerkkleur, bsSolid};
-        canvas.Rectangle(lx, ly, lx + w, ly + h);
+        canvas.Rectangle(m.vak);
         canvas.Brush.Style = bsClear;
-        canvas.TextOut(lx + 3, ly + 2, t);
+        canvas.TextOut(m.vak.Left + 3, m.vak.Top + 2, m.tekst);
     }
 }
 
@@ -164,6 +143,51 @@ std::vector<ttaartsector> taartsectoren(const tgrafiekreeks& r)
         hoek -= deel;
     }
     return uit;
+}
+
+std::vector<ttaartmerk> taartmerken(const tgrafiek& g, int reeks, const std::vector<ttaartsector>& sectoren, int mx,
+                                    int my, int rx, int ry, const ttekstmaat& maat)
+{
+    std::vector<ttaartmerk> uit;
+    if (!g.reeksen[static_cast<size_t>(reeks)].merkenzichtbaar)
+        return uit;
+    for (const ttaartsector& s : sectoren) {
+        ttaartmerk m;
+        m.punt = s.punt;
+        m.tekst = g.merktekst(reeks, s.punt);
+        if (m.tekst.empty())
+            continue;
+        const double midden = (s.start + s.hoek / 2) * taartgraad;
+        const double c = std::cos(midden), sn = std::sin(midden);
+        m.x1 = mx + static_cast<int>(std::lround(rx * c));
+        m.y1 = my - static_cast<int>(std::lround(ry * sn));
+        m.x2 = mx + static_cast<int>(std::lround((rx + 10) * c));
+        m.y2 = my - static_cast<int>(std::lround((ry + 10) * sn));
+        const auto [tw, th] = maat(m.tekst);
+        const int w = tw + 6;
+        const int h = th + 4;
+        const int lx = c >= 0 ? m.x2 : m.x2 - w;
+        const int ly = m.y2 - h / 2;
+        m.vak = {lx, ly, lx + w, ly + h};
+        uit.push_back(std::move(m));
+    }
+    return uit;
+}
+
+TRect taartlegendavak(const tgrafiek& g, int reeks, const TRect& cel, int regel, const ttekstmaat& maat)
+{
+    const std::vector<int> punten = taartlegendapunten(g.reeksen[static_cast<size_t>(reeks)]);
+    if (punten.empty())
+        return {};
+    int breed = 0;
+    for (int p : punten)
+        breed = std::max(breed, maat(g.legendatekst(reeks, p)).first);
+    const int blok = regel - 3;
+    const int w = std::min(breed + blok + 16, std::max(0, cel.Width() / 2));
+    const int h = std::min(static_cast<int>(punten.size()) * regel + 8, std::max(0, cel.Height() - 2 * taartmarge));
+    const int x = cel.Right - taartmarge - w;
+    const int y = cel.Top + std::max(0, (cel.Height() - h) / 2);
+    return {x, y, x + w, y + h};
 }
 
 ttaartplan plantaart(TCanvas& canvas, const tgrafiek& g, int reeks, const TRect& cel, bool mettitel, bool metlegenda)

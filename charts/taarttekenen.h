@@ -4,7 +4,9 @@
 // pies of one chart in a grid with one radius; the legend of a split pie
 // window. Slices with a value of 0 or less are not drawn, and a pie with
 // nothing to draw says so in its cell.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/grafiekmodel.h"
@@ -17,6 +19,27 @@ struct ttaartsector {
 // The slices of a pie: clockwise from 12 o'clock, one per point with a
 // value above 0, sized by its share of their sum; none when the sum is 0.
 std::vector<ttaartsector> taartsectoren(const tgrafiekreeks& r);
+
+// A slice's mark: an arrow 10 pixels out from the rim at the middle of the
+// slice, and the text in a box at its end, on the side away from the pie.
+struct ttaartmerk {
+    int punt = 0;
+    std::string tekst;
+    int x1 = 0, y1 = 0;  // on the rim
+    int x2 = 0, y2 = 0;  // the arrow's end
+    TRect vak;           // the text stands 3 pixels right and 2 below its corner
+};
+// A text's width and height in the font of the marks.
+using ttekstmaat = std::function<std::pair<int, int>(const std::string&)>;
+// The marks of the slices of a pie centred at (mx, my) with radii rx and ry;
+// none when the series hides them, and none for a slice without a text.
+std::vector<ttaartmerk> taartmerken(const tgrafiek& g, int reeks, const std::vector<ttaartsector>& sectoren, int mx,
+                                    int my, int rx, int ry, const ttekstmaat& maat);
+
+// The legend box of a pie at the right of its cell, for lines `regel` high:
+// a square and the text of each point that is not empty, at most half the
+// cell wide; empty when there are no such points.
+TRect taartlegendavak(const tgrafiek& g, int reeks, const TRect& cel, int regel, const ttekstmaat& maat);
 
 // Where a pie goes in its cell and the largest radius the cell allows.
 struct ttaartplan {

@@ -65,9 +65,7 @@ void ttabel::berekenmaten(TCanvas& canvas)
                 for (int32_t k = b.kolom1; k <= b.kolom2; ++k)
                     cellen[size_t(r)][size_t(k)].uitlijning = uitlijninginblok;
 
-    rijhoogte.assign(rijen, regelhoogte);
-    std::vector<int32_t> links(kolommen, m), rechts(kolommen, m), boven(rijen, h);
-    kolombreedte.assign(kolommen, 4 * m);
+    tcelruimte ruimte = beginmaten(rijen, kolommen);
     for (size_t k = 0; k < kolommen; ++k) {
         for (size_t r = 0; r < rijen; ++r) {
             const tinfo& c = cellen[r][k];
@@ -84,73 +82,17 @@ void ttabel::berekenmaten(TCanvas& canvas)
                 kolombreedte[size_t(b.kolom1)] = std::max(kolombreedte[size_t(b.kolom1)], canvas.TextWidth(c.tekst) + 2 * m);
         }
     canvas.Font.Style = stijl;
-    if (kolommen > 0) {
-        kolombreedte.front() += m;
-        links.front() += m;
-        kolombreedte.back() += m;
-        rechts.back() += m;
-    }
-    if (rijen > 0) {
-        rijhoogte.front() += h;
-        boven.front() += h;
-        rijhoogte.back() += h;
-    }
-    for (int32_t& r : rijhoogte)
-        r += 2 * h;
-
-    for (const ttabellijn& l : lijnen) {
-        if (!isgeldig(l))
-            continue;
-        const size_t k = size_t(l.kolom1), r = size_t(l.rij1);
-        switch (l.soort) {
-        case lijnrechts:
-            kolombreedte[k] += m;
-            kolombreedte[k + 1] += m;
-            rechts[k] += m;
-            links[k + 1] += m;
-            break;
-        case lijnlinks:
-            kolombreedte[k - 1] += m;
-            kolombreedte[k] += m;
-            rechts[k - 1] += m;
-            links[k] += m;
-            break;
-        case lijnonder:
-            rijhoogte[r] += h;
-            rijhoogte[r + 1] += h;
-            boven[r + 1] += h;
-            break;
-        default:
-            rijhoogte[r - 1] += h;
-            rijhoogte[r] += h;
-            boven[r] += h;
-            break;
-        }
-    }
+    randruimte(ruimte);
+    for (const ttabellijn& l : lijnen)
+        if (isgeldig(l))
+            lijnruimte(ruimte, l.soort, size_t(l.kolom1), size_t(l.rij1));
 
     if (gelijkvan >= 0 && gelijkvan <= gelijktot && gelijktot < aantalkolommen) {
         const auto van = kolombreedte.begin() + gelijkvan, tot = kolombreedte.begin() + gelijktot + 1;
         const int32_t breedste = *std::max_element(van, tot);
         std::fill(van, tot, breedste);
     }
-
-    const int32_t t = dikkepen;
-    kolomx.assign(kolommen + 1, t);
-    tekstlinks.assign(kolommen, 0);
-    tekstrechts.assign(kolommen, 0);
-    for (size_t k = 0; k < kolommen; ++k) {
-        kolomx[k + 1] = kolomx[k] + kolombreedte[k];
-        tekstlinks[k] = kolomx[k] + links[k];
-        tekstrechts[k] = kolomx[k + 1] - rechts[k];
-    }
-    rijy.assign(rijen + 1, titel.empty() ? t : regelhoogte * 4 / 3 + t);
-    tekstboven.assign(rijen, 0);
-    for (size_t r = 0; r < rijen; ++r) {
-        rijy[r + 1] = rijy[r] + rijhoogte[r];
-        tekstboven[r] = rijy[r] + boven[r];
-    }
-    totalebreedte = kolomx.back() + t;
-    totalehoogte = rijy.back() + t;
+    plaatscellen(ruimte, dikkepen, !titel.empty());
 }
 
 void ttabel::teken(int32_t x, int32_t y, TCanvas& canvas) const
@@ -177,12 +119,7 @@ void ttabel::teken(int32_t x, int32_t y, TCanvas& canvas) const
             }
             if (!c.tekst.empty() && c.uitlijning != uitlijninginblok) {
                 canvas.Font.Style = c.vet ? (stijl | fsBold) : (stijl & ~fsBold);
-                int32_t tx = x + tekstlinks[k];
-                if (c.uitlijning == uitlijningrechts)
-                    tx = x + tekstrechts[k] - canvas.TextWidth(c.tekst);
-                else if (c.uitlijning == uitlijningmidden)
-                    tx = x + (tekstlinks[k] + tekstrechts[k] - canvas.TextWidth(c.tekst)) / 2;
-                canvas.TextOut(tx, y + tekstboven[r], c.tekst);
+                canvas.TextOut(x + tekstx(k, c.uitlijning, canvas.TextWidth(c.tekst)), y + tekstboven[r], c.tekst);
             }
             // Text of a coloured cell stands on its colour, any other on white.
             canvas.Brush = {clWhite, bsSolid};
@@ -242,15 +179,8 @@ void ttabel::maaklijst()
 {
     lijst.clear();
     lijst.push_back(titel);
-    for (const std::vector<tinfo>& rij : cellen) {
-        std::string regel;
-        for (size_t k = 0; k < rij.size(); ++k) {
-            if (k > 0)
-                regel += '\t';
-            regel += rij[k].tekst;
-        }
-        lijst.push_back(std::move(regel));
-    }
+    for (const std::vector<tinfo>& rij : cellen)
+        lijst.push_back(celtekstenmettabs(rij));
 }
 
 std::string ttabel::clipboardtekst() const
@@ -258,14 +188,8 @@ std::string ttabel::clipboardtekst() const
     std::string uit;
     if (!titel.empty())
         uit += titel + "\r\n";
-    for (const std::vector<tinfo>& rij : cellen) {
-        for (size_t k = 0; k < rij.size(); ++k) {
-            if (k > 0)
-                uit += '\t';
-            uit += rij[k].tekst;
-        }
-        uit += "\r\n";
-    }
+    for (const std::vector<tinfo>& rij : cellen)
+        uit += celtekstenmettabs(rij) + "\r\n";
     return uit;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/celmaten.h"
 #include "platform/canvas.h"
 
 // One cell.
@@ -41,7 +42,7 @@ inline constexpr uint8_t lijnrechts = 0, lijnlinks = 1, lijnonder = 2, lijnboven
 inline constexpr uint8_t lijndik = 0, lijngestippeld = 1, lijngeen = 2, lijndun = 3;
 inline constexpr uint8_t uitlijninglinks = 0, uitlijningrechts = 1, uitlijningmidden = 2, uitlijninginblok = 3;
 
-class ttabel {
+class ttabel : public tcelmaten {
 public:
     // Every cell empty, left-aligned and white; no title, blocks or lines;
     // a frame in the document outputs, no frame on a canvas, no grid.
@@ -59,12 +60,6 @@ public:
     std::vector<std::string> lijst; // made by maaklijst
     int32_t gelijkvan = -1, gelijktot = -1; // columns made equally wide; -1: none
     int32_t dunnepen = 0, dikkepen = 0;     // pen widths; 0 draws one-pixel lines
-
-    // Measured by berekenmaten, in the dots of its canvas.
-    int32_t regelhoogte = 0, marge = 0, halvemarge = 0;
-    std::vector<int32_t> rijhoogte, rijy, tekstboven;
-    std::vector<int32_t> kolombreedte, kolomx, tekstlinks, tekstrechts;
-    int32_t totalebreedte = 0, totalehoogte = 0;
 
     // The cell, or a range error for a row or column outside the table.
     tinfo& cel(int32_t rij, int32_t kolom);

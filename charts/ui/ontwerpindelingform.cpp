@@ -23,6 +23,7 @@
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "datasheet/ui/ontwerpvarform.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "platform/taal.h"
 
 Tontwerpindelingsform::Tontwerpindelingsform(QWidget* ouder) : QDialog(ouder)
@@ -81,16 +82,7 @@ Tontwerpindelingsform::Tontwerpindelingsform(QWidget* ouder) : QDialog(ouder)
     g3->addWidget(Label7);
     g3->addWidget(Label17);
     l->addWidget(GroupBox3);
-    auto* onder = new QHBoxLayout;
-    HelpBtn = new QPushButton(QStringLiteral("Help"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
-    onder->addWidget(HelpBtn);
-    onder->addStretch();
-    onder->addWidget(OKBtn);
-    onder->addWidget(CancelBtn);
-    l->addLayout(onder);
+    voegokannuleertoe(l, OKBtn, CancelBtn, &HelpBtn);
 
     ListGrid3->setlijst(&grenzen);
     ListGrid3->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState, QPainter& p) {

@@ -299,6 +299,25 @@ void Tshowallbasis::Indeling1Click()
         werkkinderenbij();
 }
 
+void Tshowallbasis::richtin(const char* objectnaam, const QString& sluitentekst, const QString& variabeletekst,
+                            bool metlijnentaart)
+{
+    setObjectName(QString::fromUtf8(objectnaam));
+    maakalgemeenmenu(sluitentekst, variabeletekst);
+    maakkindmenus(metlijnentaart);
+}
+
+bool Tshowallbasis::neemvariabele(tvariabele* v)
+{
+    if (!v || !huidigesetup)
+        return false;
+    variabele = v;
+    huidigesetup->bepaalextremen(*v);
+    indeling = tindeling::Createkopie(*v->indeling);
+    indeling->variabele = v;
+    return true;
+}
+
 void Tshowallbasis::maakalgemeenmenu(const QString& sluitentekst, const QString& variabeletekst)
 {
     QMenu* m = menubalk->addMenu(QStringLiteral("&Algemeen"));
@@ -337,10 +356,8 @@ void Tshowallbasis::maakkindmenus(bool metlijnentaart)
 
 Tshowallform::Tshowallform(tvariabele* v, QWidget* ouder) : Tshowallbasis(tshowallsoort::showall, ouder)
 {
-    setObjectName(QStringLiteral("showallform"));
     variabele = v;
-    maakalgemeenmenu(QStringLiteral("Datatabel"), QStringLiteral("&Variabele"));
-    maakkindmenus(true);
+    richtin("showallform", QStringLiteral("Datatabel"), QStringLiteral("&Variabele"), true);
 }
 
 std::vector<Tshowallbasis::tkindplek> Tshowallform::startvolgorde() const
@@ -355,22 +372,15 @@ std::vector<Tshowallbasis::tkindplek> Tshowallform::startvolgorde() const
 
 void Tshowallform::preparevariabele(tvariabele* v)
 {
-    if (!v || !huidigesetup)
-        return;
-    variabele = v;
-    huidigesetup->bepaalextremen(*v);
-    indeling = tindeling::Createkopie(*v->indeling);
-    indeling->variabele = v;
-    werkkinderenbij();
+    if (neemvariabele(v))
+        werkkinderenbij();
 }
 
 // ---- Tnormaalplotform ----
 
 Tnormaalplotform::Tnormaalplotform(QWidget* ouder) : Tshowallbasis(tshowallsoort::normaalplot, ouder)
 {
-    setObjectName(QStringLiteral("normaalplotform"));
-    maakalgemeenmenu(QStringLiteral("Hoofdmenu"), QStringLiteral("Variabele"));
-    maakkindmenus(false);
+    richtin("normaalplotform", QStringLiteral("Hoofdmenu"), QStringLiteral("Variabele"), false);
 }
 
 std::vector<Tshowallbasis::tkindplek> Tnormaalplotform::startvolgorde() const
@@ -394,12 +404,8 @@ tshowallinhoud Tnormaalplotform::inhoud() const
 
 void Tnormaalplotform::preparevariabele(tvariabele* v)
 {
-    if (!v || !huidigesetup)
+    if (!neemvariabele(v))
         return;
-    variabele = v;
-    huidigesetup->bepaalextremen(*v);
-    indeling = tindeling::Createkopie(*v->indeling);
-    indeling->variabele = v;
     if (indeling->vast->breedte == ontbrekend)
         indeling->vast->klassen =
             static_cast<int16_t>(v->aantalwaarden > 20 ? 10 : std::max(2, v->aantalwaarden / 3));

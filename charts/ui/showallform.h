@@ -77,6 +77,12 @@ protected:
     };
     virtual std::vector<tkindplek> startvolgorde() const = 0;
     QMenu* kindmenu(int code, const char* titel);
+    // The window's name and its menus, as below.
+    void richtin(const char* objectnaam, const QString& sluitentekst, const QString& variabeletekst,
+                 bool metlijnentaart);
+    // Takes `v` with its extremes and a copy of its division; false without
+    // a variable or a data set.
+    bool neemvariabele(tvariabele* v);
     // The "&Algemeen" menu (its third item closes the window) and the
     // variable menu.
     void maakalgemeenmenu(const QString& sluitentekst, const QString& variabeletekst);

@@ -1,6 +1,5 @@
 #include "datasheet/ui/eenvarform.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +8,7 @@
 
 #include "core/help.h"
 #include "datasheet/ui/gedeeldvenster.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/lijstverplaatsen.h"
 
 Teenvarform::Teenvarform(QWidget* ouder) : QDialog(ouder)
@@ -29,16 +29,7 @@ Teenvarform::Teenvarform(QWidget* ouder) : QDialog(ouder)
     Label1->setFixedHeight(2 * Label1->fontMetrics().lineSpacing() + 4);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->addWidget(Label1);
-    auto* knoppen = new QHBoxLayout;
-    HelpBtn = new QPushButton(QStringLiteral("Help"));
-    CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    OKBtn->setDefault(true);
-    knoppen->addWidget(HelpBtn);
-    knoppen->addStretch();
-    knoppen->addWidget(OKBtn);
-    knoppen->addWidget(CancelBtn);
-    l->addLayout(knoppen);
+    voegokannuleertoe(l, OKBtn, CancelBtn, &HelpBtn);
 
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });

@@ -12,6 +12,7 @@
 #include "core/setup.h"
 #include "core/ui/listgrid.h"
 #include "datasheet/ontwerplabels.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "platform/beep.h"
 
 namespace {
@@ -51,16 +52,11 @@ Tontwerplabelsform::Tontwerplabelsform(QWidget* ouder) : QDialog(ouder)
     ListGrid3->setDefaultRowHeight(20);
     ListGrid3->setOptions(ListGrid3->Options() | goEditing | goTabs);
     l->addWidget(ListGrid3, 1);
-    auto* onder = new QHBoxLayout;
     HelpBtn = new QPushButton(QStringLiteral("Help"));
     OKBtn = new QPushButton(QStringLiteral("OK"));
     OKBtn->setDefault(false);
     CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
-    onder->addWidget(HelpBtn);
-    onder->addStretch();
-    onder->addWidget(OKBtn);
-    onder->addWidget(CancelBtn);
-    l->addLayout(onder);
+    l->addLayout(okannuleerrij(OKBtn, CancelBtn, HelpBtn));
 
     ListGrid3->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState, QPainter& p) {
         tekencel(c, r, rect, p);

@@ -6,6 +6,10 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <cstddef>
+#include <type_traits>
+#include <variant>
+
 namespace {
 
 // Property ids of the object fields in a character format, and of the answer
@@ -44,6 +48,119 @@ enum : int {
     ptabelmarkering = QTextFormat::UserProperty + 160,
     ptabelvast,
 };
+
+// One field of a struct kept as one property of a text format: writing,
+// reading and clearing a format all walk the same list.
+template <class T>
+struct tformaatveld {
+    int id;
+    std::variant<int T::*, bool T::*, QString T::*, QStringList T::*, QColor T::*, QByteArray T::*> lid;
+};
+
+const tformaatveld<tdocumentobject> objectvelden[] = {
+    {pnaam, &tdocumentobject::naam},
+    {ptekst, &tdocumentobject::tekst},
+    {phint, &tdocumentobject::hint},
+    {pitems, &tdocumentobject::items},
+    {pitemindex, &tdocumentobject::itemindex},
+    {paangevinkt, &tdocumentobject::aangevinkt},
+    {pingeschakeld, &tdocumentobject::ingeschakeld},
+    {pbreedte, &tdocumentobject::breedte},
+    {phoogte, &tdocumentobject::hoogte},
+    {pkleur, &tdocumentobject::kleur},
+    {pbestandsnaam, &tdocumentobject::bestandsnaam},
+    {pmuziek, &tdocumentobject::muziek},
+    {ptag, &tdocumentobject::tag},
+    {pfilled, &tdocumentobject::filled},
+    {pautomaticnaming, &tdocumentobject::automaticnaming},
+    {ptipe, &tdocumentobject::tipe},
+    {ptest, &tdocumentobject::test},
+    {pminimum, &tdocumentobject::minimum},
+    {pmaximum, &tdocumentobject::maximum},
+    {pstand, &tdocumentobject::stand},
+};
+
+const tformaatveld<tcelantwoord> celantwoordvelden[] = {
+    {pcelsoort, &tcelantwoord::soort},
+    {pcelverwacht, &tcelantwoord::verwacht},
+    {pceltoestand, &tcelantwoord::toestand},
+    {pcelnagekeken, &tcelantwoord::nagekeken},
+};
+
+const tformaatveld<tenqcel> enqcelvelden[] = {
+    {penqsoort, &tenqcel::celsoort},
+    {penqaangevinkt, &tenqcel::aangevinkt},
+    {penqvoorinstelling, &tenqcel::voorinstelling},
+    {penqvergrendeld, &tenqcel::vergrendeld},
+    {penqinvoer, &tenqcel::invoer},
+};
+
+// Sets the properties in the list's order (format equality depends on it).
+// Cell data keep their numbers as bytes; a colour or a sound is stored only
+// when there is one.
+template <class T, std::size_t N>
+void schrijfvelden(QTextFormat& f, const T& o, const tformaatveld<T> (&velden)[N], bool alsbyte)
+{
+    for (const tformaatveld<T>& v : velden)
+        std::visit(
+            [&](auto lid) {
+                const auto& w = o.*lid;
+                using W = std::decay_t<decltype(w)>;
+                if constexpr (std::is_same_v<W, int>)
+                    f.setProperty(v.id, alsbyte ? w & 0xFF : w);
+                else if constexpr (std::is_same_v<W, QColor>) {
+                    if (w.isValid())
+                        f.setProperty(v.id, w);
+                } else if constexpr (std::is_same_v<W, QByteArray>) {
+                    if (!w.isEmpty())
+                        f.setProperty(v.id, w);
+                } else
+                    f.setProperty(v.id, w);
+            },
+            v.lid);
+}
+
+// A field whose property is missing keeps its default.
+template <class T, std::size_t N>
+void leesvelden(const QTextFormat& f, T& o, const tformaatveld<T> (&velden)[N])
+{
+    for (const tformaatveld<T>& v : velden) {
+        if (!f.hasProperty(v.id))
+            continue;
+        std::visit(
+            [&](auto lid) {
+                auto& w = o.*lid;
+                using W = std::decay_t<decltype(w)>;
+                if constexpr (std::is_same_v<W, int>)
+                    w = f.intProperty(v.id);
+                else if constexpr (std::is_same_v<W, bool>)
+                    w = f.boolProperty(v.id);
+                else if constexpr (std::is_same_v<W, QString>)
+                    w = f.stringProperty(v.id);
+                else if constexpr (std::is_same_v<W, QColor>)
+                    w = f.colorProperty(v.id);
+                else
+                    w = qvariant_cast<W>(f.property(v.id));
+            },
+            v.lid);
+    }
+}
+
+// A cell carries a list's data when it has the list's first property.
+template <class T, std::size_t N>
+bool heeftvelden(const QTextTableCell& cel, const tformaatveld<T> (&velden)[N])
+{
+    return cel.isValid() && cel.format().hasProperty(velden[0].id);
+}
+
+template <class T, std::size_t N>
+T celvelden(const QTextTableCell& cel, const tformaatveld<T> (&velden)[N])
+{
+    T uit;
+    if (heeftvelden(cel, velden))
+        leesvelden(cel.format(), uit, velden);
+    return uit;
+}
 
 struct tklasse {
     tobjectsoort soort;
@@ -125,28 +242,7 @@ QTextCharFormat maakobjectformaat(const tdocumentobject& o)
     QTextCharFormat f;
     f.setObjectType(documentobjecttype);
     f.setProperty(psoort, static_cast<int>(o.soort));
-    f.setProperty(pnaam, o.naam);
-    f.setProperty(ptekst, o.tekst);
-    f.setProperty(phint, o.hint);
-    f.setProperty(pitems, o.items);
-    f.setProperty(pitemindex, o.itemindex);
-    f.setProperty(paangevinkt, o.aangevinkt);
-    f.setProperty(pingeschakeld, o.ingeschakeld);
-    f.setProperty(pbreedte, o.breedte);
-    f.setProperty(phoogte, o.hoogte);
-    if (o.kleur.isValid())
-        f.setProperty(pkleur, o.kleur);
-    f.setProperty(pbestandsnaam, o.bestandsnaam);
-    if (!o.muziek.isEmpty())
-        f.setProperty(pmuziek, o.muziek);
-    f.setProperty(ptag, o.tag);
-    f.setProperty(pfilled, o.filled);
-    f.setProperty(pautomaticnaming, o.automaticnaming);
-    f.setProperty(ptipe, o.tipe);
-    f.setProperty(ptest, o.test);
-    f.setProperty(pminimum, o.minimum);
-    f.setProperty(pmaximum, o.maximum);
-    f.setProperty(pstand, o.stand);
+    schrijfvelden(f, o, objectvelden, false);
     return f;
 }
 
@@ -159,27 +255,7 @@ tdocumentobject leesobjectformaat(const QTextFormat& f)
     if (soortvanklasse(QLatin1String(klassenaamvan(static_cast<tobjectsoort>(s)))) == tobjectsoort::geen)
         return o;
     o.soort = static_cast<tobjectsoort>(s);
-    o.naam = f.stringProperty(pnaam);
-    o.tekst = f.stringProperty(ptekst);
-    o.hint = f.stringProperty(phint);
-    o.items = f.property(pitems).toStringList();
-    o.itemindex = f.hasProperty(pitemindex) ? f.intProperty(pitemindex) : -1;
-    o.aangevinkt = f.boolProperty(paangevinkt);
-    o.ingeschakeld = !f.hasProperty(pingeschakeld) || f.boolProperty(pingeschakeld);
-    o.breedte = f.hasProperty(pbreedte) ? f.intProperty(pbreedte) : 100;
-    o.hoogte = f.hasProperty(phoogte) ? f.intProperty(phoogte) : 24;
-    if (f.hasProperty(pkleur))
-        o.kleur = f.colorProperty(pkleur);
-    o.bestandsnaam = f.stringProperty(pbestandsnaam);
-    o.muziek = f.property(pmuziek).toByteArray();
-    o.tag = f.stringProperty(ptag);
-    o.filled = f.boolProperty(pfilled);
-    o.automaticnaming = f.boolProperty(pautomaticnaming);
-    o.tipe = f.intProperty(ptipe);
-    o.test = f.intProperty(ptest);
-    o.minimum = f.intProperty(pminimum);
-    o.maximum = f.hasProperty(pmaximum) ? f.intProperty(pmaximum) : 10;
-    o.stand = f.intProperty(pstand);
+    leesvelden(f, o, objectvelden);
     return o;
 }
 
@@ -231,33 +307,16 @@ bool zetobject(QTextDocument& doc, int positie, const tdocumentobject& o)
     return true;
 }
 
-bool heeftcelantwoord(const QTextTableCell& cel)
-{
-    return cel.isValid() && cel.format().hasProperty(pcelsoort);
-}
+bool heeftcelantwoord(const QTextTableCell& cel) { return heeftvelden(cel, celantwoordvelden); }
 
-tcelantwoord celantwoordvan(const QTextTableCell& cel)
-{
-    tcelantwoord a;
-    if (!heeftcelantwoord(cel))
-        return a;
-    const QTextCharFormat f = cel.format();
-    a.soort = f.intProperty(pcelsoort);
-    a.verwacht = f.intProperty(pcelverwacht);
-    a.toestand = f.intProperty(pceltoestand);
-    a.nagekeken = f.boolProperty(pcelnagekeken);
-    return a;
-}
+tcelantwoord celantwoordvan(const QTextTableCell& cel) { return celvelden(cel, celantwoordvelden); }
 
 void zetcelantwoord(QTextTableCell& cel, const tcelantwoord& a)
 {
     if (!cel.isValid())
         return;
     QTextCharFormat f = cel.format();
-    f.setProperty(pcelsoort, a.soort & 0xFF);
-    f.setProperty(pcelverwacht, a.verwacht & 0xFF);
-    f.setProperty(pceltoestand, a.toestand & 0xFF);
-    f.setProperty(pcelnagekeken, a.nagekeken);
+    schrijfvelden(f, a, celantwoordvelden, true);
     cel.setFormat(f);
 }
 
@@ -266,8 +325,8 @@ void wiscelantwoord(QTextTableCell& cel)
     if (!cel.isValid())
         return;
     QTextCharFormat f = cel.format();
-    for (int p : {pcelsoort, pcelverwacht, pceltoestand, pcelnagekeken})
-        f.clearProperty(p);
+    for (const auto& v : celantwoordvelden)
+        f.clearProperty(v.id);
     cel.setFormat(f);
 }
 
@@ -328,24 +387,9 @@ void toonverwachtetabel(QTextTable& tabel)
     });
 }
 
-bool heeftenqcel(const QTextTableCell& cel)
-{
-    return cel.isValid() && cel.format().hasProperty(penqsoort);
-}
+bool heeftenqcel(const QTextTableCell& cel) { return heeftvelden(cel, enqcelvelden); }
 
-tenqcel enqcelvan(const QTextTableCell& cel)
-{
-    tenqcel c;
-    if (!heeftenqcel(cel))
-        return c;
-    const QTextCharFormat f = cel.format();
-    c.celsoort = f.intProperty(penqsoort);
-    c.aangevinkt = f.boolProperty(penqaangevinkt);
-    c.voorinstelling = f.boolProperty(penqvoorinstelling);
-    c.vergrendeld = f.boolProperty(penqvergrendeld);
-    c.invoer = f.stringProperty(penqinvoer);
-    return c;
-}
+tenqcel enqcelvan(const QTextTableCell& cel) { return celvelden(cel, enqcelvelden); }
 
 void zetenqcel(QTextTableCell& cel, const tenqcel& c)
 {
@@ -358,11 +402,7 @@ void zetenqcel(const QTextTable& tabel, QTextTableCell& cel, const tenqcel& c)
     if (!cel.isValid())
         return;
     QTextCharFormat f = cel.format();
-    f.setProperty(penqsoort, c.celsoort & 0xFF);
-    f.setProperty(penqaangevinkt, c.aangevinkt);
-    f.setProperty(penqvoorinstelling, c.voorinstelling);
-    f.setProperty(penqvergrendeld, c.vergrendeld);
-    f.setProperty(penqinvoer, c.invoer);
+    schrijfvelden(f, c, enqcelvelden, true);
     // The picture area: the table's padding and 25 pixels more on the left.
     if (c.celsoort != celnormaal)
         f.setProperty(QTextFormat::TableCellLeftPadding, tabel.format().cellPadding() + enqcelbeeldbreedte);

@@ -13,6 +13,7 @@
 #include "output/ui/bestandsdialogen.h"
 #include "platform/taal.h"
 #include "survey/document/enquete.h"
+#include "survey/ui/dialoogknoppen.h"
 #include "survey/ui/enqbestand.h"
 #include "survey/web/enqkoppelen.h"
 #include "survey/web/webantwoorden.h"
@@ -62,17 +63,11 @@ Tenqwebfileform::Tenqwebfileform(QWidget* ouder) : QDialog(ouder)
     hoofd->addLayout(ewf_bestandsveld(this, FilenameEdit1, bladerButton));
     CheckBox1 = new QCheckBox(QStringLiteral("Verwijder oude gegevens"), this);
     hoofd->addWidget(CheckBox1);
-    auto* knoppen = new QHBoxLayout;
-    annuleerButton = new QPushButton(QStringLiteral("&Annuleren"), this);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setDefault(true);
-    knoppen->addStretch();
-    knoppen->addWidget(annuleerButton);
-    knoppen->addWidget(OKButton);
-    hoofd->addLayout(knoppen);
+    const tdialoogknoppen knoppen = voegdialoogknoppentoe(this, hoofd, QStringLiteral("&Annuleren"));
+    annuleerButton = knoppen.annuleer;
+    OKButton = knoppen.ok;
 
     connect(RadioButton1, &QRadioButton::toggled, this, [this] { zetbronnen(); });
-    connect(annuleerButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(OKButton, &QPushButton::clicked, this, &Tenqwebfileform::OKButtonClick);
     connect(bladerButton, &QPushButton::clicked, this, [this] {
         static tbestandsdialoog d = [] {

@@ -22,6 +22,7 @@
 #include "core/help.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
+#include "survey/ui/dialoogknoppen.h"
 #include "survey/ui/getalveld.h"
 
 namespace enq {
@@ -94,15 +95,9 @@ Tinsertmc::Tinsertmc(QWidget* ouder) : QDialog(ouder)
     fn->addRow(QStringLiteral("Toelichting"), Toelichting);
     hoofd->addWidget(groep);
 
-    auto* rij = new QHBoxLayout;
-    CancelBtn = new QPushButton(QStringLiteral("Annuleer"), this);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setDefault(true);
-    rij->addStretch();
-    rij->addWidget(CancelBtn);
-    rij->addWidget(OKBtn);
-    hoofd->addLayout(rij);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    const tdialoogknoppen knoppen = voegdialoogknoppentoe(this, hoofd, QStringLiteral("Annuleer"));
+    CancelBtn = knoppen.annuleer;
+    OKBtn = knoppen.ok;
     connect(OKBtn, &QPushButton::clicked, this, [this] {
         if (bevestig())
             accept();
@@ -171,15 +166,9 @@ Tinsertmultimc::Tinsertmultimc(QWidget* ouder) : QDialog(ouder)
     schuifvlak->setMinimumSize(320, 160);
     hoofd->addWidget(schuifvlak, 1);
 
-    auto* rij = new QHBoxLayout;
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"), this);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setDefault(true);
-    rij->addStretch();
-    rij->addWidget(CancelBtn);
-    rij->addWidget(OKBtn);
-    hoofd->addLayout(rij);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    const tdialoogknoppen knoppen = voegdialoogknoppentoe(this, hoofd, QStringLiteral("Annuleren"));
+    CancelBtn = knoppen.annuleer;
+    OKBtn = knoppen.ok;
     connect(OKBtn, &QPushButton::clicked, this, [this, f] {
         for (TRVSpinEdit* s : {aantalkeuzes, aantalvragen, breedte1, breedte2}) {
             auto* label = qobject_cast<QLabel*>(f->labelForField(s));
@@ -259,18 +248,10 @@ Tenqwebform::Tenqwebform(QWidget* ouder) : QDialog(ouder)
     rij1->addStretch();
     hoofd->addLayout(rij1);
 
-    auto* rij = new QHBoxLayout;
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"), this);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setDefault(true);
-    rij->addStretch();
-    rij->addWidget(CancelBtn);
-    rij->addWidget(HelpBtn);
-    rij->addWidget(OKBtn);
-    hoofd->addLayout(rij);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { toonhelp(knophelp); });
+    const tdialoogknoppen knoppen = voegdialoogknoppentoe(this, hoofd, QStringLiteral("Annuleren"), knophelp);
+    CancelBtn = knoppen.annuleer;
+    HelpBtn = knoppen.help;
+    OKBtn = knoppen.ok;
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(maakknop, &QPushButton::clicked, this, &Tenqwebform::maakdirectory);
     connect(mapveld, &QLineEdit::textChanged, this, [this](const QString& t) { OKBtn->setEnabled(!t.isEmpty()); });

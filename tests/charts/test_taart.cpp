@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QImage>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "charts/taart.h"
 #include "charts/taarttekenen.h"
 #include "charts/ui/taartform.h"
@@ -141,4 +145,98 @@ TEST_F(Taartvenster, OnePiePerGroupInTheGrid)
                            .filePath(QStringLiteral("taart-%1-groepen.png").arg(n)));
         huidigesetup->gesplitst = false;
     }
+}
+
+// The marks beside the slices, for texts 7 pixels a character and 12 high.
+// Hand-worked: a slice's middle angle gives the rim point (mx + rx cos,
+// my - ry sin) and the arrow's end 10 pixels further out; the box is the
+// text plus 6 by 4 and lies left of the end when the cosine is negative.
+TEST(Taartmerken, TextsArrowsAndBoxesOfTheSlices)
+{
+    struct tverwacht {
+        int punt;
+        std::string tekst;
+        int x1, y1, x2, y2;
+        TRect vak;
+    };
+    struct tgeval {
+        std::vector<std::pair<double, std::string>> punten;
+        tmerkstijl stijl;
+        int mx, my, rx, ry;
+        std::vector<tverwacht> merken;
+    };
+    const tgeval gevallen[] = {
+        // 1 : 3, round: middles at 45 and -135 degrees (cos 45 = 0.70711).
+        {{{1, "a"}, {3, "b"}},
+         tmerkstijl::procent,
+         200, 200, 100, 100,
+         {{0, "25.00 %", 271, 129, 278, 122, {278, 114, 333, 130}},
+          {1, "75.00 %", 129, 271, 122, 278, {67, 270, 122, 286}}}},
+        // 1 : 1 : 2 on an ellipse, middles at 45, -45 and -180 degrees; an
+        // empty label has no mark.
+        {{{1, "a"}, {1, ""}, {2, "ccc"}},
+         tmerkstijl::label,
+         150, 100, 100, 50,
+         {{0, "a", 221, 65, 228, 58, {228, 50, 241, 66}}, {2, "ccc", 50, 100, 40, 100, {13, 92, 40, 108}}}},
+    };
+    const ttekstmaat maat = [](const std::string& t) { return std::pair{7 * static_cast<int>(t.size()), 12}; };
+    for (const tgeval& geval : gevallen) {
+        tgrafiek g;
+        tgrafiekreeks& r = g.voegreekstoe("r", tgrafieksoort::taart, clBlue);
+        for (const auto& [waarde, label] : geval.punten)
+            r.voegtoe(waarde, label);
+        r.merkstijl = geval.stijl;
+        r.merkenzichtbaar = true;
+        const std::vector<ttaartmerk> m =
+            taartmerken(g, 0, taartsectoren(r), geval.mx, geval.my, geval.rx, geval.ry, maat);
+        ASSERT_EQ(m.size(), geval.merken.size());
+        for (size_t i = 0; i < m.size(); ++i) {
+            const tverwacht& v = geval.merken[i];
+            EXPECT_EQ(m[i].tekst, v.tekst);
+            EXPECT_EQ(m[i].punt, v.punt);
+            EXPECT_EQ((std::vector{m[i].x1, m[i].y1, m[i].x2, m[i].y2}), (std::vector{v.x1, v.y1, v.x2, v.y2})) << v.tekst;
+            EXPECT_EQ((std::vector{m[i].vak.Left, m[i].vak.Top, m[i].vak.Right, m[i].vak.Bottom}),
+                      (std::vector{v.vak.Left, v.vak.Top, v.vak.Right, v.vak.Bottom}))
+                << v.tekst;
+        }
+        // Hidden marks give none.
+        r.merkenzichtbaar = false;
+        EXPECT_TRUE(taartmerken(g, 0, taartsectoren(r), geval.mx, geval.my, geval.rx, geval.ry, maat).empty());
+    }
+}
+
+// The legend box at the right of a pie's cell, for lines 15 high and texts 7
+// pixels a character. Hand-worked: width = widest text + square (15 - 3) +
+// 16, at most half the cell; height = lines x 15 + 8, at most the cell less
+// two margins of 5; right edge 5 in from the cell's, centred up and down.
+TEST(Taartlegenda, BoxBesideThePie)
+{
+    struct tgeval {
+        TRect cel;
+        TRect vak;
+    };
+    const tgeval gevallen[] = {
+        // Widest "bb": 14 + 12 + 16 = 42 wide, 2 x 15 + 8 = 38 high.
+        {{0, 0, 400, 300}, {353, 131, 395, 169}},
+        // A small cell: half its 80 wide, its 40 high less 10.
+        {{100, 50, 180, 90}, {135, 55, 175, 85}},
+    };
+    const ttekstmaat maat = [](const std::string& t) { return std::pair{7 * static_cast<int>(t.size()), 12}; };
+    tgrafiek g;
+    g.legenda.alleenlabel = true;
+    tgrafiekreeks& r = g.voegreekstoe("r", tgrafieksoort::taart, clBlue);
+    r.voegtoe(2, "a");
+    r.voegleegtoe("leeg punt");
+    r.voegtoe(5, "bb");
+    for (const tgeval& geval : gevallen) {
+        const TRect v = taartlegendavak(g, 0, geval.cel, 15, maat);
+        EXPECT_EQ((std::vector{v.Left, v.Top, v.Right, v.Bottom}),
+                  (std::vector{geval.vak.Left, geval.vak.Top, geval.vak.Right, geval.vak.Bottom}));
+    }
+    // Without points that are not empty there is no legend.
+    tgrafiek leeg;
+    leeg.voegreekstoe("r", tgrafieksoort::taart, clBlue).voegleegtoe("x");
+    const TRect v = taartlegendavak(leeg, 0, {0, 0, 400, 300}, 15, maat);
+    EXPECT_EQ(v.Width(), 0);
+    EXPECT_EQ(v.Height(), 0);
 }

@@ -48,6 +48,17 @@ void glans(QPainter& p, QPointF m, double rx, double ry)
     p.drawEllipse(m, rx, ry);
 }
 
+// A leaf from its stalk end over its tip and back, one curve each side.
+void tekenblad(QPainter& p, const QColor& kleur, QPointF steel, QPointF boven, QPointF punt, QPointF onder)
+{
+    spelvorm(p, kleur, 1.2);
+    QPainterPath blad;
+    blad.moveTo(steel);
+    blad.quadTo(boven, punt);
+    blad.quadTo(onder, steel);
+    p.drawPath(blad);
+}
+
 // Every symbol draws on a 55 x 64 canvas with a white ground.
 
 void tekenananas(QPainter& p)
@@ -112,12 +123,7 @@ void tekensinas(QPainter& p)
     glans(p, QPointF(20, 28), 5, 3.5);
     spelvorm(p, QColor(0x6B, 0x44, 0x1E), 1.2);
     p.drawRect(QRectF(26.5, 10, 2.5, 5));
-    spelvorm(p, QColor(0x3C, 0x9A, 0x3F), 1.2);
-    QPainterPath blad;
-    blad.moveTo(29, 12);
-    blad.quadTo(36, 3, 45, 7);
-    blad.quadTo(38, 15, 29, 12);
-    p.drawPath(blad);
+    tekenblad(p, QColor(0x3C, 0x9A, 0x3F), {29, 12}, {36, 3}, {45, 7}, {38, 15});
 }
 
 void tekenkers(QPainter& p)
@@ -130,12 +136,7 @@ void tekenkers(QPainter& p)
     steel.moveTo(39, 46);
     steel.quadTo(36, 24, 32, 8);
     p.drawPath(steel);
-    spelvorm(p, QColor(0x43, 0xA0, 0x47), 1.2);
-    QPainterPath blad;
-    blad.moveTo(32, 8);
-    blad.quadTo(40, 0, 50, 6);
-    blad.quadTo(42, 14, 32, 8);
-    p.drawPath(blad);
+    tekenblad(p, QColor(0x43, 0xA0, 0x47), {32, 8}, {40, 0}, {50, 6}, {42, 14});
     for (const QPointF m : {QPointF(15, 50), QPointF(39, 51)}) {
         spelvorm(p, QColor(0xD3, 0x1B, 0x2C));
         p.drawEllipse(m, 11, 10.5);
@@ -175,38 +176,29 @@ void tekenpruim(QPainter& p)
     naad.quadTo(20, 36, 26, 58);
     p.drawPath(naad);
     glans(p, QPointF(37, 28), 3.5, 6);
-    spelvorm(p, QColor(0x3C, 0x9A, 0x3F), 1.2);
-    QPainterPath blad;
-    blad.moveTo(29, 11);
-    blad.quadTo(35, 2, 46, 5);
-    blad.quadTo(39, 14, 29, 11);
-    p.drawPath(blad);
+    tekenblad(p, QColor(0x3C, 0x9A, 0x3F), {29, 11}, {35, 2}, {46, 5}, {39, 14});
 }
 
 void tekenmeloen(QPainter& p)
 {
-    // A wedge of water melon, rind down.
+    // A wedge of water melon, rind down: rind, white and flesh are each the
+    // lower half of an ellipse inside the last, closed through the middle.
+    auto wig = [](const QRectF& cirkel) {
+        QPainterPath pad;
+        pad.moveTo(27.5, 21);
+        pad.arcTo(cirkel, 180, 180);
+        pad.closeSubpath();
+        return pad;
+    };
     const QRectF cirkel(1, -12, 53, 66);
-    QPainterPath schil;
-    schil.moveTo(27.5, 21);
-    schil.arcTo(cirkel, 180, 180);
-    schil.closeSubpath();
+    const QPainterPath schil = wig(cirkel);
     spelvorm(p, QColor(0x2E, 0x8B, 0x3A));
     p.drawPath(schil);
     const QRectF binnen = cirkel.adjusted(4, 4, -4, -4);
-    QPainterPath wit;
-    wit.moveTo(27.5, 21);
-    wit.arcTo(binnen, 180, 180);
-    wit.closeSubpath();
     spelvorm(p, QColor(0xE8, 0xF5, 0xC8), 0);
-    p.drawPath(wit);
-    const QRectF vlees = binnen.adjusted(2.5, 2.5, -2.5, -2.5);
-    QPainterPath rood;
-    rood.moveTo(27.5, 21);
-    rood.arcTo(vlees, 180, 180);
-    rood.closeSubpath();
+    p.drawPath(wig(binnen));
     spelvorm(p, QColor(0xEF, 0x3B, 0x4A), 0);
-    p.drawPath(rood);
+    p.drawPath(wig(binnen.adjusted(2.5, 2.5, -2.5, -2.5)));
     p.setBrush(QColor(0x20, 0x12, 0x10));
     for (const QPointF m : {QPointF(16, 30), QPointF(27.5, 34), QPointF(39, 30), QPointF(21, 42), QPointF(34, 42),
                             QPointF(27.5, 25)})

@@ -57,6 +57,27 @@ QRadioButton* keuze(QButtonGroup* groep, int id, const char* tekst, QLayout* in,
     return r;
 }
 
+// A titled group of rows in the page's column.
+QFormLayout* rijengroep(const QString& titel, QWidget* pagina, QBoxLayout* in)
+{
+    auto* g = new QGroupBox(titel, pagina);
+    in->addWidget(g);
+    return new QFormLayout(g);
+}
+
+// "Verticale uitlijning": a group of three choices, the first named by its page.
+QButtonGroup* uitlijnkeuze(QDialog* d, QWidget* pagina, QBoxLayout* in, bool staand, const char* eerste)
+{
+    auto* g = new QGroupBox(QStringLiteral("Verticale uitlijning"), pagina);
+    QBoxLayout* l = staand ? static_cast<QBoxLayout*>(new QVBoxLayout(g)) : new QHBoxLayout(g);
+    auto* groep = new QButtonGroup(d);
+    keuze(groep, 0, eerste, l, g);
+    keuze(groep, 1, "Centreer", l, g);
+    keuze(groep, 2, "Onder", l, g);
+    in->addWidget(g);
+    return groep;
+}
+
 } // namespace
 
 tkleurknop::tkleurknop(bool leegmag, QWidget* ouder) : QToolButton(ouder), leegmag_(leegmag)
@@ -103,37 +124,40 @@ TfrmRVItemProp::TfrmRVItemProp(QWidget* ouder) : QDialog(ouder)
     paginas = new QTabWidget(this);
     lay->addWidget(paginas);
 
+    // Each page in the order of the tabs, its contents top to bottom.
+    auto maakpagina = [this](tpagina p, const QString& titel) {
+        auto* w = new QWidget(paginas);
+        auto* l = new QVBoxLayout(w);
+        eigenpaginas_[p] = w;
+        paginas->addTab(w, titel);
+        return l;
+    };
+
     // "Illustratie": what the picture looks like.
-    auto* ill = new QWidget(paginas);
-    auto* il = new QVBoxLayout(ill);
+    QVBoxLayout* il = maakpagina(illustratie, QStringLiteral("Illustratie"));
+    QWidget* ill = pagina(illustratie);
     il->addWidget(new QLabel(QStringLiteral("Voorbeeld:"), ill));
     voorbeeld = new QLabel(ill);
     voorbeeld->setMinimumSize(200, 150);
     voorbeeld->setAlignment(Qt::AlignCenter);
     voorbeeld->setFrameShape(QFrame::StyledPanel);
     il->addWidget(voorbeeld, 1);
-    eigenpaginas_[illustratie] = ill;
-    paginas->addTab(ill, QStringLiteral("Illustratie"));
 
     // "Layout": the picture's size.
-    auto* lw = new QWidget(paginas);
-    auto* ll = new QVBoxLayout(lw);
-    auto* rek = new QGroupBox(QStringLiteral("Uitrekken"), lw);
-    auto* rf = new QFormLayout(rek);
-    beeldbreedte = maatveld(rek, 1, grootstemaat);
-    beeldhoogte = maatveld(rek, 1, grootstemaat);
+    QVBoxLayout* ll = maakpagina(layout, QStringLiteral("Layout"));
+    QWidget* lw = pagina(layout);
+    QFormLayout* rf = rijengroep(QStringLiteral("Uitrekken"), lw, ll);
+    beeldbreedte = maatveld(rf->parentWidget(), 1, grootstemaat);
+    beeldhoogte = maatveld(rf->parentWidget(), 1, grootstemaat);
     rf->addRow(QStringLiteral("Breedte:"), beeldbreedte);
     rf->addRow(QStringLiteral("Hoogte:"), beeldhoogte);
-    ll->addWidget(rek);
     standaardgrootte = new QLabel(lw);
     ll->addWidget(standaardgrootte);
     ll->addStretch();
-    eigenpaginas_[layout] = lw;
-    paginas->addTab(lw, QStringLiteral("Layout"));
 
     // "Tabel".
-    auto* tw = new QWidget(paginas);
-    auto* tl = new QVBoxLayout(tw);
+    QVBoxLayout* tl = maakpagina(tabel, QStringLiteral("Tabel"));
+    QWidget* tw = pagina(tabel);
     auto* bg = new QGroupBox(QStringLiteral("Breedte"), tw);
     auto* bl = new QHBoxLayout(bg);
     tabelbreedte = maatveld(bg, 1, grootstemaat);
@@ -141,11 +165,9 @@ TfrmRVItemProp::TfrmRVItemProp(QWidget* ouder) : QDialog(ouder)
     bl->addWidget(new QLabel(QStringLiteral("pixels"), bg));
     bl->addStretch();
     tl->addWidget(bg);
-    auto* cg = new QGroupBox(QStringLiteral("Cellen"), tw);
-    auto* cf = new QFormLayout(cg);
-    celvulling = maatveld(cg, 0, 100);
+    QFormLayout* cf = rijengroep(QStringLiteral("Cellen"), tw, tl);
+    celvulling = maatveld(cf->parentWidget(), 0, 100);
     cf->addRow(QStringLiteral("Cel vulling:"), celvulling);
-    tl->addWidget(cg);
     auto* rr = new QHBoxLayout;
     tabelranden = new QPushButton(QStringLiteral("Tabel Randen..."), tw);
     celranden = new QPushButton(QStringLiteral("Cel Randen..."), tw);
@@ -155,40 +177,21 @@ TfrmRVItemProp::TfrmRVItemProp(QWidget* ouder) : QDialog(ouder)
     tl->addLayout(rr);
     tl->addStretch();
     connect(tabelranden, &QPushButton::clicked, this, &TfrmRVItemProp::vraagtabelranden);
-    eigenpaginas_[tabel] = tw;
-    paginas->addTab(tw, QStringLiteral("Tabel"));
 
     // "Rijen".
-    auto* rw = new QWidget(paginas);
-    auto* rl = new QVBoxLayout(rw);
-    auto* rv = new QGroupBox(QStringLiteral("Verticale uitlijning"), rw);
-    auto* rvl = new QVBoxLayout(rv);
-    rijuitlijning = new QButtonGroup(this);
-    keuze(rijuitlijning, 0, "Boven", rvl, rv);
-    keuze(rijuitlijning, 1, "Centreer", rvl, rv);
-    keuze(rijuitlijning, 2, "Onder", rvl, rv);
-    rl->addWidget(rv);
+    QVBoxLayout* rl = maakpagina(rijen, QStringLiteral("Rijen"));
+    rijuitlijning = uitlijnkeuze(this, pagina(rijen), rl, true, "Boven");
     rl->addStretch();
-    eigenpaginas_[rijen] = rw;
-    paginas->addTab(rw, QStringLiteral("Rijen"));
 
     // "Cellen".
-    auto* cw = new QWidget(paginas);
-    auto* cl = new QVBoxLayout(cw);
-    auto* inst = new QGroupBox(QStringLiteral("Instellingen"), cw);
-    auto* inf = new QFormLayout(inst);
-    voorkeurbreedte = maatveld(inst, 1, grootstemaat);
-    celvulkleur = new tkleurknop(true, inst);
+    QVBoxLayout* cl = maakpagina(cellen, QStringLiteral("Cellen"));
+    QWidget* cw = pagina(cellen);
+    QFormLayout* inf = rijengroep(QStringLiteral("Instellingen"), cw, cl);
+    voorkeurbreedte = maatveld(inf->parentWidget(), 1, grootstemaat);
+    celvulkleur = new tkleurknop(true, inf->parentWidget());
     inf->addRow(QStringLiteral("Voorkeurbreedte:"), voorkeurbreedte);
     inf->addRow(QStringLiteral("Vulkleur:"), celvulkleur);
-    cl->addWidget(inst);
-    auto* cv = new QGroupBox(QStringLiteral("Verticale uitlijning"), cw);
-    auto* cvl = new QHBoxLayout(cv);
-    celuitlijning = new QButtonGroup(this);
-    keuze(celuitlijning, 0, "Standaard", cvl, cv);
-    keuze(celuitlijning, 1, "Centreer", cvl, cv);
-    keuze(celuitlijning, 2, "Onder", cvl, cv);
-    cl->addWidget(cv);
+    celuitlijning = uitlijnkeuze(this, cw, cl, false, "Standaard");
     auto* rand = new QGroupBox(QStringLiteral("Rand"), cw);
     auto* rdl = new QFormLayout(rand);
     auto* knoppen = new QHBoxLayout;
@@ -219,8 +222,6 @@ TfrmRVItemProp::TfrmRVItemProp(QWidget* ouder) : QDialog(ouder)
     rdl->addRow(QStringLiteral("Kleur:"), randkleur);
     cl->addWidget(rand);
     cl->addStretch();
-    eigenpaginas_[cellen] = cw;
-    paginas->addTab(cw, QStringLiteral("Cellen"));
     connect(celranden, &QPushButton::clicked, this, [this] { paginas->setCurrentWidget(pagina(cellen)); });
 
     auto* bb = new QDialogButtonBox(this);
