@@ -39,6 +39,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/stapwachtrij.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/documentdialogen.h"
 #include "modules/gedeeld/ui/simkader.h"
@@ -53,13 +54,7 @@ namespace {
 
 tloperrij spinnerrij()
 {
-    tloperrij r;
-    r.traag = 5000;
-    r.snel = 5;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::volledig;
-    r.eerstestap = true;
-    return r;
+    return stapwachtrij(5000, 5, ttoetsen::volledig);
 }
 
 QSpinBox* sfgeheel(QWidget* ouder, const char* naam, int lo, int hi, int waarde)

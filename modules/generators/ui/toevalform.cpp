@@ -41,6 +41,7 @@
 #include "core/vars.h"
 #include "formula/simulatie.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/stapwachtrij.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/toevalbestand.h"
 #include "modules/generators/ui/generatorbalk.h"
@@ -54,16 +55,7 @@ namespace {
 
 tloperrij toevalrij()
 {
-    tloperrij r;
-    r.traag = 500;
-    r.snel = 10;
-    r.stap = tstapsoort::uit;
-    r.inhalen = false;
-    r.toetsen = ttoetsen::volledig;
-    r.knopvolgtsnelheid = false;
-    r.timeruitbijstop = true;
-    r.eerstestap = true;
-    return r;
+    return stapwachtrij(500, 10, ttoetsen::volledig);
 }
 
 // The class count of the histogram: below 2 it is automatic and the field

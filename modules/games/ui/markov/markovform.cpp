@@ -30,6 +30,7 @@
 #include "modules/games/markov/markovgraaf.h"
 #include "modules/games/ui/markov/markovdialogen.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/stapwachtrij.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/gedeeld/ui/labelbewerker.h"
 #include "modules/gedeeld/ui/simkader.h"
@@ -44,13 +45,7 @@ namespace {
 
 tloperrij mf_rij()
 {
-    tloperrij r;
-    r.traag = 1000;
-    r.snel = 10;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::geen;
-    r.eerstestap = true;
-    return r;
+    return stapwachtrij(1000, 10, ttoetsen::geen);
 }
 
 QString mf_q(const std::string& s) { return QString::fromStdString(s); }
