@@ -15,15 +15,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/bayes/bayescat.h"
 #include "modules/bayes/bayesdist.h"
+#include "modules/bayes/ui/resultaatknoppen.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
-#include "modules/gedeeld/ui/slotknoppen.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
@@ -140,14 +142,9 @@ void Tbayesform::maakbovenbalk(QWidget* boven)
     titellabel->setFont(tf);
     rij->addWidget(titellabel);
     rij->addStretch();
-    SpeedButton13 = boomknop(boven, QStyle::SP_TrashIcon, "Verwijder tot nog toe behaalde resultaten");
-    openButton11 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen");
-    SpeedButton4 = boomknop(boven, QStyle::SP_DialogSaveButton, "Bewaren resultaat experiment");
-    BitBtn4 = boomknop(boven, QStyle::SP_DesktopIcon, "Uitvoer naar printer, bestand of klembord");
-    const tslotknoppen slot = maakslotknoppen(boven, rij, {SpeedButton13, openButton11, SpeedButton4, BitBtn4}, "Sluiten");
-    editorbutton = slot.opdracht;
-    infobutton = slot.help;
-    okbtn = slot.sluit;
+    std::tie(SpeedButton13, openButton11, SpeedButton4, BitBtn4, editorbutton, infobutton, okbtn) =
+        maakresultaatknoppen(boven, rij, "Bewaren resultaat experiment", "Uitvoer naar printer, bestand of klembord",
+                             "Sluiten");
 }
 
 void Tbayesform::prepareform()
