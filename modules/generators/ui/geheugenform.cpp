@@ -35,6 +35,7 @@
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/geheugenwoorden.h"
 #include "modules/generators/ui/experimentscherm.h"
+#include "modules/generators/ui/geheelveld.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -156,10 +157,7 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     auto* anoniem = new QWidget(notebook);
     auto* al = new QVBoxLayout(anoniem);
     al->addWidget(new QLabel(QStringLiteral("Aantal deelnemers"), anoniem));
-    SpinEdit1 = new QSpinBox(anoniem);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(1, 10000);
-    SpinEdit1->setValue(30);
+    SpinEdit1 = generatorgeheel(anoniem, "SpinEdit1", 1, 10000, 30);
     al->addWidget(SpinEdit1);
     al->addStretch();
     notebook->addWidget(anoniem);

@@ -29,6 +29,7 @@
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/experimentscherm.h"
+#include "modules/generators/ui/geheelveld.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/canvas.h"
 #include "platform/drawgrid.h"
@@ -75,10 +76,7 @@ TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
     GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
     auto* il = new QVBoxLayout(GroupBox1);
     il->addWidget(new QLabel(QStringLiteral("Aantal keren"), GroupBox1));
-    SpinEdit1 = new QSpinBox(GroupBox1);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(1, 10000);
-    SpinEdit1->setValue(10);
+    SpinEdit1 = generatorgeheel(GroupBox1, "SpinEdit1", 1, 10000, 10);
     il->addWidget(SpinEdit1);
     CheckBox1 = new QCheckBox(QStringLiteral("Spatiebalk"), GroupBox1);
     CheckBox1->setChecked(true);
