@@ -32,6 +32,7 @@
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/stapwachtrij.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/slotknoppen.h"
 #include "modules/gedeeld/ui/labelbewerker.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/bestandskeuze.h"
@@ -123,12 +124,10 @@ void Tmarkovform::maakbediening()
     BitBtn3 = boomknop(boven, QStyle::SP_TrashIcon, "Verwijderen matrix");
     BitBtn9 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen bestand");
     BitBtn10 = boomknop(boven, QStyle::SP_DialogSaveButton, "Opslaan bestand");
-    editorbutton = boomtekstknop(boven, "Opdracht", "Opdracht");
-    editorbutton->setCheckable(true);
-    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
-    okbtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Sluiten");
-    for (QToolButton* k : {BitBtn3, BitBtn9, BitBtn10, editorbutton, infobutton, okbtn})
-        rij->addWidget(k);
+    const tslotknoppen slot = maakslotknoppen(boven, rij, {BitBtn3, BitBtn9, BitBtn10}, "Sluiten");
+    editorbutton = slot.opdracht;
+    infobutton = slot.help;
+    okbtn = slot.sluit;
 
     auto* tweede = new QWidget(this);
     auto* tr = new QHBoxLayout(tweede);
