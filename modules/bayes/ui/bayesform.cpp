@@ -23,7 +23,7 @@
 #include "core/ui/lopertimer.h"
 #include "modules/bayes/bayescat.h"
 #include "modules/bayes/bayesdist.h"
-#include "modules/bayes/ui/resultaatknoppen.h"
+#include "modules/bayes/ui/bayeskader.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/gedeeld/ui/simkader.h"
@@ -87,11 +87,7 @@ Tbayesform::Tbayesform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     PageControl1->addTab(maakbeslispagina(), QStringLiteral("Beslissen onder onzekerheid"));
     PageControl1->addTab(maaktweezijdigpagina(), QStringLiteral("Tweezijdig"));
     PageControl1->addTab(maaknormaalpagina(), QStringLiteral("Normale verdeling"));
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(boven);
-    kolom->addWidget(PageControl1, 1);
+    maakbayeskolom(this, boven, PageControl1, 1);
 
     shintalgemeen = new tballon(this);
     shintalgemeen->zetrodekader(false);

@@ -26,7 +26,7 @@
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/tekenhulp.h"
-#include "modules/bayes/ui/resultaatknoppen.h"
+#include "modules/bayes/ui/bayeskader.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
@@ -106,11 +106,7 @@ Tkiezenform::Tkiezenform(QWidget* ouder)
     PageControl1->addTab(maakbakpagina(), QStringLiteral("  Getallenbak  "));
     PageControl1->addTab(maakproportiepagina(), QStringLiteral("  Proporties  "));
     PageControl1->addTab(maaknormaalpagina(), QStringLiteral("  Normale verdeling  "));
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(maakbovenbalk());
-    kolom->addWidget(PageControl1, 5);
+    QVBoxLayout* kolom = maakbayeskolom(this, maakbovenbalk(), PageControl1, 5);
     kolom->addWidget(maakspelpaneel(), 6);
 
     Timer1 = new QTimer(this);

@@ -1,7 +1,8 @@
-#include "modules/bayes/ui/resultaatknoppen.h"
+#include "modules/bayes/ui/bayeskader.h"
 
 #include <QBoxLayout>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "modules/gedeeld/ui/boomknoppen.h"
@@ -17,4 +18,14 @@ maakresultaatknoppen(QWidget* boven, QBoxLayout* rij, const char* bewaarhint, co
     QToolButton* uitvoer = boomknop(boven, QStyle::SP_DesktopIcon, uitvoerhint);
     const tslotknoppen slot = maakslotknoppen(boven, rij, {wis, open, bewaar, uitvoer}, sluithint);
     return {wis, open, bewaar, uitvoer, slot.opdracht, slot.help, slot.sluit};
+}
+
+QVBoxLayout* maakbayeskolom(QWidget* venster, QWidget* boven, QTabWidget* paginas, int rek)
+{
+    auto* kolom = new QVBoxLayout(venster);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    kolom->addWidget(boven);
+    kolom->addWidget(paginas, rek);
+    return kolom;
 }
