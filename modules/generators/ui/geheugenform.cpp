@@ -32,6 +32,7 @@
 #include "datasheet/ui/vensterregister.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/modulevenster.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/geheugenwoorden.h"
 #include "modules/generators/ui/experimentscherm.h"
@@ -122,12 +123,7 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
 
     GroupBox1 = new QGroupBox(QStringLiteral("Deelnemers"), this);
     auto* dl = new QVBoxLayout(GroupBox1);
-    DrawGrid2 = new TDrawGrid(GroupBox1);
-    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
-    DrawGrid2->setColCount(3);
-    DrawGrid2->setRowCount(2);
-    DrawGrid2->setFixedRows(1);
-    DrawGrid2->setFixedCols(0);
+    DrawGrid2 = maakraster(GroupBox1, "DrawGrid2", 3, 2, 1, 0);
     DrawGrid2->setColWidths(0, 40);
     DrawGrid2->setColWidths(1, 110);
     DrawGrid2->setColWidths(2, 60);

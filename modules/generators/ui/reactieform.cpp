@@ -27,6 +27,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/variabele.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/experimentscherm.h"
 #include "modules/generators/ui/geheelveld.h"
@@ -119,12 +120,7 @@ TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
 
     auto* st = new QGroupBox(QStringLiteral("Statistieken"), this);
     auto* sl = new QVBoxLayout(st);
-    DrawGrid1 = new TDrawGrid(st);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setColCount(3);
-    DrawGrid1->setRowCount(4);
-    DrawGrid1->setFixedCols(1);
-    DrawGrid1->setFixedRows(1);
+    DrawGrid1 = maakraster(st, "DrawGrid1", 3, 4, 1, 1);
     DrawGrid1->setColWidths(0, 100);
     DrawGrid1->setColWidths(1, 80);
     DrawGrid1->setColWidths(2, 80);

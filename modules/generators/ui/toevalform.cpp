@@ -42,6 +42,7 @@
 #include "formula/simulatie.h"
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/stapwachtrij.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/toevalbestand.h"
 #include "modules/generators/ui/geheelveld.h"
@@ -528,12 +529,7 @@ void Ttoevalform::maakpaginas()
 
 void Ttoevalform::maakpanelen()
 {
-    DrawGrid1 = new TDrawGrid(panelen);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setColCount(11);
-    DrawGrid1->setRowCount(200);
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(1);
+    DrawGrid1 = maakraster(panelen, "DrawGrid1", 11, 200, 1, 1);
     DrawGrid1->setDefaultRowHeight(20);
     DrawGrid1->setDefaultColWidth(80);
     DrawGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
