@@ -1,15 +1,12 @@
 #include "modules/bayes/bayesloper.h"
 
+#include "modules/gedeeld/stapwachtrij.h"
+
 namespace {
 tloperrij bayes_loperrij()
 {
-    tloperrij r;
+    tloperrij r = stapwachtrij(2000, 100, ttoetsen::geen);
     r.beginsnelheid = 2;
-    r.traag = 2000;
-    r.snel = 100;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::geen;
-    r.eerstestap = true;
     return r;
 }
 }  // namespace

@@ -7,7 +7,7 @@
 #include "core/tekenhulp.h"
 #include "core/vectorstaat.h"
 #include "modules/distributions/discretepagina.h"
-#include "platform/fonts.h"
+#include "modules/distributions/tekenbegin.h"
 
 namespace {
 
@@ -162,10 +162,7 @@ tsomuitslag tekensomverdeling(TCanvas& c, int breedte, int hoogte, t_assen& asse
     const std::vector<double> kans = somverdeling(n, p, u.grootste);
     const ext mu = dobbelgemiddelde(p), sigma = dobbelsd(p);
     const int h = beeld.regelhoogte;
-    assen.canvas = &c;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {beeld.achtergrond, bsSolid};
+    begintekening(c, assen, beeld.achtergrond);
     t_as& x = assen.xas;
     t_as& y = assen.yas;
 
@@ -330,10 +327,7 @@ tdobbelgrafiek tekendobbelgrafiek(TCanvas& c, int breedte, int hoogte, t_assen& 
     tdobbelgrafiek g;
     n = std::clamp(n, int32_t(1), clmaxworpen);
     g.N = std::max(int32_t(5), n);
-    assen.canvas = &c;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {clWhite, bsSolid};
+    begintekening(c, assen, clWhite);
     t_as& y = assen.yas;
     const int h = std::max(1, c.TextHeight("h"));
     const int links = c.TextWidth(cldobbellabelbreedte);

@@ -4,7 +4,7 @@
 
 #include "core/schuiven.h"
 #include "core/tekenhulp.h"
-#include "platform/fonts.h"
+#include "modules/distributions/tekenbegin.h"
 
 namespace {
 
@@ -48,10 +48,7 @@ tbinomiaaluitslag tekendiscreet(TCanvas& c, int breedte, int hoogte, t_assen& as
     const int h = beeld.regelhoogte;
     const bool cum = beeld.cumulatief;
     const tlabelregel& labels = m.labels ? *m.labels : verdelinglabels();
-    assen.canvas = &c;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {beeld.achtergrond, bsSolid};
+    begintekening(c, assen, beeld.achtergrond);
     t_as& y = assen.yas;
     t_as& x = assen.xas;
 

@@ -8,7 +8,7 @@
 #include "core/tekenhulp.h"
 #include "modules/distributions/discretegrafiek.h"
 #include "modules/distributions/discretepagina.h"
-#include "platform/fonts.h"
+#include "modules/distributions/tekenbegin.h"
 
 namespace {
 
@@ -39,10 +39,7 @@ texponentuitslag tekenexponentgrafiek(TCanvas& c, int breedte, int hoogte, t_ass
 {
     texponentuitslag u;
     const int h = regelhoogte;
-    assen.canvas = &c;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {clWhite, bsSolid};
+    begintekening(c, assen, clWhite);
     t_as& x = assen.xas;
     t_as& y = assen.yas;
     discreteyas(y, exophoging * lambda, exophoging * lambda);

@@ -10,7 +10,7 @@
 #include "core/vars.h"
 #include "modules/distributions/asstrepen.h"
 #include "modules/distributions/normaal.h"
-#include "platform/fonts.h"
+#include "modules/distributions/tekenbegin.h"
 
 namespace {
 
@@ -168,10 +168,7 @@ void kleurstaart(TCanvas& c, const std::vector<QPoint>& vlak, int a, int b, int 
 
 int begintoetsbeeld(TCanvas& c, t_assen& assen, TColor achtergrond)
 {
-    assen.canvas = &c;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {achtergrond, bsSolid};
+    begintekening(c, assen, achtergrond);
     const TTextMetric m = c.TextMetrics();
     return m.Height + m.ExternalLeading;
 }

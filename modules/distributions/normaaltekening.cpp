@@ -13,6 +13,7 @@
 #include "modules/distributions/asstrepen.h"
 #include "modules/distributions/discretegrafiek.h"
 #include "modules/distributions/normaal.h"
+#include "modules/distributions/tekenbegin.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -95,10 +96,7 @@ tnormaalhandvatten tekennormaalgrafiek(TCanvas& c, int breedte, int hoogte, t_as
 {
     tnormaalhandvatten h;
     const int rh = b.regelhoogte;
-    assen.canvas = &c;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {b.achtergrond, bsSolid};
+    begintekening(c, assen, b.achtergrond);
     t_as& x = assen.xas;
     t_as& y = assen.yas;
     x.horizontaal = true;

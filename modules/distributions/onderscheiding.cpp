@@ -11,6 +11,7 @@
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
 #include "modules/distributions/binomiaal.h"
+#include "modules/distributions/tekenbegin.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -213,10 +214,7 @@ void odbovenste(TCanvas& c, int breedte, int hoogte, t_assen& assen, const tonde
 int odonderste(TCanvas& c, int hoogte, t_assen& assen, const tonderscheiding& m, bool invers,
                const ttweebinindeling& boven, ttweebinindeling& d)
 {
-    assen.canvas = &c;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {clWhite, bsSolid};
+    begintekening(c, assen, clWhite);
     const int regel = assen.yas.regelhoogte;
     const int onder = hoogte - odlabelregels * regel;
     d = onderscheidingonderindeling(boven, onder, m);

@@ -10,8 +10,8 @@
 #include "core/tekenhulp.h"
 #include "core/vars.h"
 #include "modules/distributions/binomiaal.h"
+#include "modules/distributions/tekenbegin.h"
 #include "core/specfun.h"
-#include "platform/fonts.h"
 
 namespace {
 
@@ -250,10 +250,7 @@ tverdelingenuitslag tekenverdelingenset(TCanvas& c, int breedte, int hoogte, t_a
                                         const tverdelingenbeeld& beeld)
 {
     tverdelingenuitslag u;
-    assen.canvas = &c;
-    c.Font = kleinfont();
-    c.Pen = {clBlack, 1, psSolid};
-    c.Brush = {beeld.achtergrond, bsSolid};
+    begintekening(c, assen, beeld.achtergrond);
     t_as& x = assen.xas;
     t_as& y = assen.yas;
 

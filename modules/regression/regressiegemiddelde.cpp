@@ -1,4 +1,5 @@
 #include "modules/regression/regressiegemiddelde.h"
+#include "modules/regression/kwadratensommen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,23 +121,18 @@ void tregressiegemiddelde::regressiegemiddelde(const tklasmodel& m)
 
 void tregressiegemiddelde::berekenklas()
 {
-    ext sx = 0, sy = 0, sxy = 0, sxx = 0, syy = 0;
-    for (const tsuccesscore& p : personen) {
-        sx += p.score1;
-        sy += p.score2;
-        sxy += p.score1 * p.score2;
-        sxx += p.score1 * p.score1;
-        syy += p.score2 * p.score2;
-    }
-    const ext kxy = n * sxy - sx * sy, kxx = n * sxx - sx * sx, kyy = n * syy - sy * sy;
+    tkwadratensommen s;
+    for (const tsuccesscore& p : personen)
+        s.tel(p.score1, p.score2);
+    const ext kxy = s.kxy(n), kxx = s.kxx(n), kyy = s.kyy(n);
     // Scores all alike on an attempt have no spread to divide by.
     regressieok = kxx > 0 && kyy > 0 && std::isfinite(kxx * kyy);
     if (regressieok) {
         rsteekproef = kxy / std::sqrt(kxx * kyy);
         b21 = kxy / kxx;
-        a21 = sy / n - b21 * sx / n;
+        a21 = s.sy / n - b21 * s.sx / n;
         b12 = kxy / kyy;
-        a12 = sx / n - b12 * sy / n;
+        a12 = s.sx / n - b12 * s.sy / n;
         tekstr = gemr(rsteekproef);
         tekst21 = tekstr + "    " + gemvergelijking("score2", "score1", b21, a21);
         tekst12 = tekstr + "    " + gemvergelijking("score1", "score2", b12, a12);

@@ -1,4 +1,5 @@
 #include "modules/regression/regressielijnen.h"
+#include "modules/regression/kwadratensommen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,24 +26,18 @@ tregressielijnen calculatelijn(std::span<const tpunt> punten)
     tregressielijnen l;
     const int32_t n = static_cast<int32_t>(punten.size());
     l.n = n;
-    ext sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    tkwadratensommen s;
     bool spreidingx = false, spreidingy = false;
     for (const tpunt& p : punten) {
-        sx += p.x;
-        sy += p.y;
-        sxx += p.x * p.x;
-        syy += p.y * p.y;
-        sxy += p.x * p.y;
+        s.tel(p.x, p.y);
         spreidingx = spreidingx || p.x != punten.front().x;
         spreidingy = spreidingy || p.y != punten.front().y;
     }
-    l.somx = sx;
-    l.somy = sy;
+    l.somx = s.sx;
+    l.somy = s.sy;
     if (n < 2 || !spreidingx || !spreidingy)
         return l;
-    const ext kx = n * sxx - sx * sx;
-    const ext ky = n * syy - sy * sy;
-    const ext kxy = n * sxy - sx * sy;
+    const ext kx = s.kxx(n), ky = s.kyy(n), kxy = s.kxy(n);
     const ext noemer = kx * ky;
     // Each divisor is tested itself: two spreads that rounding made
     // negative would give a positive product.
@@ -50,13 +45,13 @@ tregressielijnen calculatelijn(std::span<const tpunt> punten)
         return l;
     l.r = kxy / std::sqrt(noemer);
     l.b = kxy / kx;
-    l.a = sy / n - l.b * sx / n;
+    l.a = s.sy / n - l.b * s.sx / n;
     l.d = ky / kxy;
-    l.c = sy / n - l.d * sx / n;
+    l.c = s.sy / n - l.d * s.sx / n;
     l.bc = std::sqrt(ky / kx);
     if (l.b < 0)
         l.bc = -l.bc;
-    l.ac = sy / n - l.bc * sx / n;
+    l.ac = s.sy / n - l.bc * s.sx / n;
     l.ok = eindig(l.r) && eindig(l.a) && eindig(l.b) && eindig(l.c) && eindig(l.d) && eindig(l.ac) &&
            eindig(l.bc) && l.d != 0;
     return l;

@@ -1,4 +1,5 @@
 #include "modules/regression/regressiesimulatie.h"
+#include "modules/regression/kwadratensommen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,29 +32,25 @@ const char* const simvariabelen[] = {"b0", "b1", "sb0", "sb1", "r", "r^2", "s"};
 void berekenregressie(tlijn& l, std::span<const ext> x)
 {
     const size_t n = std::min(x.size(), l.y.size());
-    ext sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    tkwadratensommen s;
     bool spreiding = false;
     for (size_t i = 0; i < n; ++i) {
-        sx += x[i];
-        sy += l.y[i];
-        sxx += x[i] * x[i];
-        syy += l.y[i] * l.y[i];
-        sxy += x[i] * l.y[i];
+        s.tel(x[i], l.y[i]);
         spreiding = spreiding || x[i] != x[0];
     }
     // Equal x values leave a rounding rest in the spread, which would give
     // a line of any slope; they have no line at all.
     if (n < 2 || !spreiding)
         return;
-    const ext kxx = n * sxx - sx * sx;
-    const ext d = kxx * (n * syy - sy * sy);
+    const ext kxx = s.kxx(n);
+    const ext d = kxx * s.kyy(n);
     if (!(kxx > 0) || !(d > simkleinstespreiding) || !std::isfinite(d))
         return;
-    const ext kxy = n * sxy - sx * sy;
+    const ext kxy = s.kxy(n);
     l.r = kxy / std::sqrt(d);
     l.rkopie = l.r;
     l.b1 = kxy / kxx;
-    l.b0 = sy / n - l.b1 * sx / n;
+    l.b0 = s.sy / n - l.b1 * s.sx / n;
     ext sse = 0;
     for (size_t i = 0; i < n; ++i) {
         const ext e = l.y[i] - l.b0 - l.b1 * x[i];
@@ -63,9 +60,9 @@ void berekenregressie(tlijn& l, std::span<const ext> x)
     if (n < 3)
         return;
     l.s = sse > 0 ? std::sqrt(sse / (n - 2)) : 0;
-    const ext q = sxx - sx * sx / n;
+    const ext q = s.sxx - s.sx * s.sx / n;
     if (q > 0) {
-        l.sb0 = l.s * std::sqrt(sxx / (n * q));
+        l.sb0 = l.s * std::sqrt(s.sxx / (n * q));
         l.sb1 = l.s / std::sqrt(q);
     }
 }

@@ -291,17 +291,18 @@ void tfrektabel::splits(tbranch& knoop, int32_t niveau, int32_t& teller)
         break;
     }
     case volgordekruis:
-        knoop.kind1 = maakkind(knoop, naamkruis, naamcodekruis, frek_waardenmet(celkruis), teller);
+    case volgordecirkel: {
+        // The cells with the symbol, then those without it.
+        const bool kruis = volgorde[size_t(niveau)] == volgordekruis;
+        const std::bitset<256> met = frek_waardenmet(kruis ? celkruis : celcirkel);
+        knoop.kind1 = maakkind(knoop, kruis ? naamkruis : naamcirkel, kruis ? naamcodekruis : naamcodecirkel, met,
+                               teller);
         splits(*knoop.kind1, niveau + 1, teller);
-        knoop.kind2 = maakkind(knoop, naamgeenkruis, naamcodegeenkruis, ~frek_waardenmet(celkruis), teller);
+        knoop.kind2 = maakkind(knoop, kruis ? naamgeenkruis : naamgeencirkel,
+                               kruis ? naamcodegeenkruis : naamcodegeencirkel, ~met, teller);
         splits(*knoop.kind2, niveau + 1, teller);
         break;
-    case volgordecirkel:
-        knoop.kind1 = maakkind(knoop, naamcirkel, naamcodecirkel, frek_waardenmet(celcirkel), teller);
-        splits(*knoop.kind1, niveau + 1, teller);
-        knoop.kind2 = maakkind(knoop, naamgeencirkel, naamcodegeencirkel, ~frek_waardenmet(celcirkel), teller);
-        splits(*knoop.kind2, niveau + 1, teller);
-        break;
+    }
     default:
         break;
     }

@@ -5,8 +5,10 @@
 // level copies them. The tree computes cumulative probabilities and expected
 // counts out of a population N and is stored as a ".TRE" document.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/ext80.h"
@@ -178,6 +180,80 @@ struct tboomprintpagina {
     bool operator==(const tboomprintpagina&) const = default;
 };
 tboomprintpagina boomprintpagina(int32_t apparaatbreedte, int32_t apparaathoogte, int32_t dpi, bool halvepagina);
+
+// What the regular tree's drawing shows, on screen and on paper alike,
+// computed from its frame and a text measure; the drawing only puts it on
+// the canvas.
+using tkansboommaat = std::function<int32_t(const std::string&)>;
+
+// One step column: its grey line (none at the last when the table stands
+// there) and, with the texts on, the step's head centred over the column.
+struct tkansboomkolom {
+    int32_t x = 0;
+    bool lijn = true;
+    bool metkop = false;
+    std::string kop;
+    int32_t kopx = 0, kopy = 0;
+};
+struct tkansboomkoppen {
+    std::vector<tkansboomkolom> kolommen;
+    // The box round the first head, clicked to rename the steps; only
+    // where the heads are shown.
+    bool metstapvak = false;
+    TRect stapvak;
+};
+// The columns start at the root's right edge `rechts`, one every
+// kolombreedte plus the root's width `vak`; y0 is the top of the frame and
+// T the text height.
+tkansboomkoppen berekenkansboomkoppen(int32_t rechts, int32_t vak, int32_t kolombreedte, int32_t stappen,
+                                      bool tabel, bool teksten, const std::string& stapwoord, int32_t y0,
+                                      int32_t T, const tkansboommaat& maat);
+
+// The children of a node spanning boven..onder whose right edge is at
+// `rechts` and middle at `midden`: each child's band and box, and where the
+// name and probability on its line stand. h is half the text height.
+struct tkansboomkind {
+    int32_t links = 0, rechts = 0, boven = 0, onder = 0, midden = 0;
+    int32_t naamx = 0, naamy = 0, kansx = 0, kansy = 0;
+    TRect naamvak, kansvak;
+};
+struct tkansboomtakken {
+    // Whether the names and probabilities fit the children's bands.
+    bool naampast = false, kanspast = false;
+    std::vector<tkansboomkind> kinderen;
+};
+// `teksten` holds each child's name and probability text; `breed` is a
+// child's box width.
+tkansboomtakken berekenkansboomtakken(int32_t rechts, int32_t midden, int32_t boven, int32_t onder,
+                                      int32_t kolombreedte, int32_t breed, int32_t h, bool geenkansen,
+                                      const std::vector<std::pair<std::string, std::string>>& teksten,
+                                      const tkansboommaat& maat);
+
+// The outcome table right of the tree: its columns from `tabellinks` with
+// a first column kolombreedte1 wide (a second as wide holds the
+// probabilities), and where its heads "Uitkomst" and "Kansen" stand.
+struct tkansboomtabel {
+    int32_t kolom1 = 0, kolomgrens = 0, rechts = 0;
+    int32_t uitkomstx = 0, kansenx = 0;
+};
+tkansboomtabel berekenkansboomtabel(int32_t tabellinks, int32_t kolombreedte1, bool geenkansen,
+                                    const tkansboommaat& maat);
+// The first column's width before the outcomes widen it: its widest head
+// and a margin.
+int32_t kansboomeerstekolom(int32_t lijnschaal, const tkansboommaat& maat);
+
+// A leaf's row in the table at height `midden`: the outcome centred in the
+// first column and its cumulative probability, in percent with three
+// decimals or as a fraction with five (with the counts, six for N below
+// 11 and seven for N below 2).
+struct tkansboomuitkomst {
+    int32_t uitkomstx = 0, y = 0;
+    std::string kans;
+    int32_t kansx = 0;
+};
+tkansboomuitkomst berekenkansboomuitkomst(const tkansboomtabel& t, int32_t midden, int32_t T,
+                                          int32_t uitkomstbreedte, ext cumkans, bool procenten,
+                                          bool toonaantallen, int32_t populatiegrootte);
 
 // base to the power exponent, 1 for an exponent below 1; saturates far above any limit.
 int64_t gehelemacht(int32_t exponent, int32_t basis);

@@ -13,6 +13,11 @@ int32_t kansboom_halfeven(ext x) { return begrensint(x); }
 
 bool kansboom_dozen(const tboom& b) { return b.toonaantallen && !b.geenkansen; }
 
+tkansboommaat kansboom_maat(TCanvas& c)
+{
+    return [&c](const std::string& s) { return c.TextWidth(s); };
+}
+
 // The tree's frame from a layout; the paint area is the screen's own.
 void kansboom_neemindeling(tboom& b, const tkansboomindeling& d)
 {
@@ -89,6 +94,106 @@ tboomprintpagina boomprintpagina(int32_t apparaatbreedte, int32_t apparaathoogte
     return {apparaatbreedte / (halvepagina ? 2 : 1), apparaathoogte, std::max(1, dpi / 100)};
 }
 
+tkansboomkoppen berekenkansboomkoppen(int32_t rechts, int32_t vak, int32_t kolombreedte, int32_t stappen,
+                                      bool tabel, bool teksten, const std::string& stapwoord, int32_t y0,
+                                      int32_t T, const tkansboommaat& maat)
+{
+    tkansboomkoppen k;
+    for (int32_t i = 0; i <= stappen; ++i) {
+        tkansboomkolom kolom;
+        kolom.x = rechts + i * (kolombreedte + vak);
+        kolom.lijn = !(tabel && i == stappen);
+        if (i < stappen && teksten) {
+            kolom.metkop = true;
+            kolom.kop = stapwoord + " " + std::to_string(i + 1);
+            const int32_t midx = kolom.x + kolombreedte / 2, half = maat(kolom.kop) / 2;
+            kolom.kopx = midx - half;
+            kolom.kopy = y0 + T;
+            if (i == 0) {
+                k.metstapvak = true;
+                k.stapvak = TRect{midx - half - 4, y0 + T - 4, midx + half + 6, y0 + 2 * T + 5};
+            }
+        }
+        k.kolommen.push_back(std::move(kolom));
+    }
+    return k;
+}
+
+tkansboomtakken berekenkansboomtakken(int32_t rechts, int32_t midden, int32_t boven, int32_t onder,
+                                      int32_t kolombreedte, int32_t breed, int32_t h, bool geenkansen,
+                                      const std::vector<std::pair<std::string, std::string>>& teksten,
+                                      const tkansboommaat& maat)
+{
+    tkansboomtakken t;
+    const int32_t n = static_cast<int32_t>(teksten.size());
+    if (n < 2)
+        return t;
+    // Without probabilities the names stand half way along the lines, so
+    // two neighbours' names are half a child's band apart.
+    t.naampast = geenkansen ? (onder - boven) / (2 * n) > 2 * h : (onder - boven) / (3 * n) > 2 * h;
+    t.kanspast = (onder - boven) / (3 * n) > h;
+    for (int32_t i = 0; i < n; ++i) {
+        tkansboomkind k;
+        k.links = rechts + kolombreedte;
+        k.rechts = k.links + breed;
+        k.boven = static_cast<int32_t>((int64_t{n - i} * boven + int64_t{i} * onder) / n);
+        k.onder = static_cast<int32_t>((int64_t{n - 1 - i} * boven + int64_t{i + 1} * onder) / n);
+        k.midden = (k.boven + k.onder) / 2;
+        const auto& [naam, kans] = teksten[static_cast<size_t>(i)];
+        const int32_t nw = maat(naam);
+        if (geenkansen) {
+            k.naamx = (k.links + rechts - nw) / 2;
+            k.naamy = (k.midden + midden) / 2 - 2 * h;
+        } else {
+            k.naamx = (k.links + 2 * rechts - nw) / 3;
+            k.naamy = (k.midden + 2 * midden) / 3 - 2 * h;
+        }
+        k.naamvak = TRect{k.naamx - 5, k.naamy - 2, k.naamx + nw + 5, k.naamy + 2 * h + 2};
+        const int32_t kw = maat(kans);
+        // Placed from the name's width, as the probability always stood.
+        k.kansx = (2 * k.links + rechts - nw) / 3 - kw / 2;
+        k.kansy = (2 * k.midden + midden) / 3 - 2 * h;
+        k.kansvak = TRect{k.kansx - 5, k.kansy - 2, k.kansx + kw + 5, k.kansy + 2 * h + 2};
+        t.kinderen.push_back(k);
+    }
+    return t;
+}
+
+tkansboomtabel berekenkansboomtabel(int32_t tabellinks, int32_t kolombreedte1, bool geenkansen,
+                                    const tkansboommaat& maat)
+{
+    tkansboomtabel t;
+    t.kolom1 = tabellinks + 5;
+    t.kolomgrens = t.kolom1 + kolombreedte1;
+    t.rechts = geenkansen ? t.kolomgrens : 2 * t.kolomgrens - t.kolom1;
+    t.uitkomstx = t.kolom1 + (t.kolomgrens - t.kolom1 - maat("Uitkomst")) / 2;
+    t.kansenx = t.kolomgrens + (t.rechts - t.kolomgrens - maat("Kansen")) / 2;
+    return t;
+}
+
+int32_t kansboomeerstekolom(int32_t lijnschaal, const tkansboommaat& maat)
+{
+    return std::max(maat("Kansen"), maat("Uitkomst")) + 20 * lijnschaal;
+}
+
+tkansboomuitkomst berekenkansboomuitkomst(const tkansboomtabel& t, int32_t midden, int32_t T,
+                                          int32_t uitkomstbreedte, ext cumkans, bool procenten,
+                                          bool toonaantallen, int32_t populatiegrootte)
+{
+    tkansboomuitkomst u;
+    u.uitkomstx = t.kolom1 + (t.kolomgrens - t.kolom1 - uitkomstbreedte) / 2;
+    u.y = midden - T / 2;
+    u.kansx = t.kolomgrens + T;
+    if (procenten)
+        u.kans = getalmetdecimalen(3, cumkans * 100) + " %";
+    else {
+        const int32_t N = populatiegrootte;
+        const int d = !toonaantallen ? 3 : N < 2 ? 5 : N < 11 ? 4 : 3;
+        u.kans = getalmetdecimalen(d + 2, cumkans);
+    }
+    return u;
+}
+
 void tboom::schermindeling()
 {
     TCanvas& c = tekendoek();
@@ -161,46 +266,33 @@ void ttak::teken(TCanvas& c)
         boom->tabellinks = links + 12 * lijn;
         boom->kolombreedte1 = std::max(boom->kolombreedte1, c.TextWidth(uitkomst));
     }
-    const int32_t n = static_cast<int32_t>(takken.size());
-    if (n < 2)
-        return;
-    // Without probabilities the names stand half way along the lines, so
-    // two neighbours' names are half a child's band apart.
-    const bool naampast = boom->geenkansen ? (onder - boven) / (2 * n) > 2 * h : (onder - boven) / (3 * n) > 2 * h;
-    const bool kanspast = (onder - boven) / (3 * n) > h;
     const int32_t breed = kansboom_dozen(*boom) ? boom->vakbreedte : 10 * lijn;
-    for (int32_t i = 0; i < n; ++i) {
-        ttak& k = *takken[static_cast<size_t>(i)];
-        k.links = rechts + boom->kolombreedte;
-        k.rechts = k.links + breed;
-        k.boven = static_cast<int32_t>((int64_t{n - i} * boven + int64_t{i} * onder) / n);
-        k.onder = static_cast<int32_t>((int64_t{n - 1 - i} * boven + int64_t{i + 1} * onder) / n);
+    std::vector<std::pair<std::string, std::string>> teksten;
+    for (const auto& k : takken)
+        teksten.emplace_back(k->naam, k->kansweergave);
+    const tkansboomtakken plaats = berekenkansboomtakken(rechts, midden, boven, onder, boom->kolombreedte, breed, h,
+                                                         boom->geenkansen, teksten, kansboom_maat(c));
+    for (size_t i = 0; i < plaats.kinderen.size(); ++i) {
+        ttak& k = *takken[i];
+        const tkansboomkind& p = plaats.kinderen[i];
+        k.links = p.links;
+        k.rechts = p.rechts;
+        k.boven = p.boven;
+        k.onder = p.onder;
         k.teken(c);
-        c.Pen.Color = takkleur(i);
+        c.Pen.Color = takkleur(static_cast<int32_t>(i));
         c.Pen.Width = lijn;
         c.MoveTo(rechts, midden);
         c.LineTo(k.links, k.midden);
 
         c.Brush.Style = bsClear;
         c.Font.Color = clBlack;
-        const int32_t nw = c.TextWidth(k.naam);
-        int32_t x, y;
-        if (boom->geenkansen) {
-            x = (k.links + rechts - nw) / 2;
-            y = (k.midden + midden) / 2 - 2 * h;
-        } else {
-            x = (k.links + 2 * rechts - nw) / 3;
-            y = (k.midden + 2 * midden) / 3 - 2 * h;
-        }
-        if (naampast && boom->toonteksten)
-            c.TextOut(x, y, k.naam);
-        k.naamvak = TRect{x - 5, y - 2, x + nw + 5, y + 2 * h + 2};
-        const int32_t kw = c.TextWidth(k.kansweergave);
-        x = (2 * k.links + rechts - nw) / 3 - kw / 2;
-        y = (2 * k.midden + midden) / 3 - 2 * h;
-        k.kansvak = TRect{x - 5, y - 2, x + kw + 5, y + 2 * h + 2};
-        if (kanspast && !boom->geenkansen && boom->toonteksten)
-            c.TextOut(x, y, k.kansweergave);
+        if (plaats.naampast && boom->toonteksten)
+            c.TextOut(p.naamx, p.naamy, k.naam);
+        k.naamvak = p.naamvak;
+        k.kansvak = p.kansvak;
+        if (plaats.kanspast && !boom->geenkansen && boom->toonteksten)
+            c.TextOut(p.kansx, p.kansy, k.kansweergave);
     }
 }
 
@@ -210,21 +302,13 @@ void ttak::tekenuitkomst(TCanvas& c) const
     c.Pen.Color = clBlack;
     c.Pen.Width = boom->lijnschaal;
     c.Brush.Style = bsClear;
-    if (boom->toonteksten) {
-        const int32_t w = c.TextWidth(uitkomst);
-        c.TextOut(boom->kolom1 + (boom->kolomgrens - boom->kolom1 - w) / 2, midden - T / 2, uitkomst);
-    }
-    if (!boom->geenkansen && boom->toonteksten) {
-        std::string tekst;
-        if (boom->procenten)
-            tekst = getalmetdecimalen(3, cumkans * 100) + " %";
-        else {
-            const int32_t N = boom->populatiegrootte;
-            const int d = !boom->toonaantallen ? 3 : N < 2 ? 5 : N < 11 ? 4 : 3;
-            tekst = getalmetdecimalen(d + 2, cumkans);
-        }
-        c.TextOut(boom->kolomgrens + T, midden - T / 2, tekst);
-    }
+    const tkansboomtabel tabel{boom->kolom1, boom->kolomgrens, boom->tabelrechts};
+    const tkansboomuitkomst u = berekenkansboomuitkomst(tabel, midden, T, c.TextWidth(uitkomst), cumkans,
+                                                        boom->procenten, boom->toonaantallen, boom->populatiegrootte);
+    if (boom->toonteksten)
+        c.TextOut(u.uitkomstx, u.y, uitkomst);
+    if (!boom->geenkansen && boom->toonteksten)
+        c.TextOut(u.kansx, u.y, u.kans);
     c.MoveTo(boom->tabellinks, boven);
     c.LineTo(boom->tabelrechts, boven);
 }
@@ -250,30 +334,31 @@ void tboom::teken(int32_t dx, int32_t dy, const tboom* huidig)
     w.onder = bovenmarge + boomhoogte - dy - 2 * T;
     w.midden = (w.boven + w.onder) / 2;
     // Wide enough for its own head too, on a printer page as on screen.
-    kolombreedte1 = std::max(c.TextWidth("Kansen"), c.TextWidth("Uitkomst")) + 20 * lijnschaal;
+    kolombreedte1 = kansboomeerstekolom(lijnschaal, kansboom_maat(c));
     const int32_t y0 = w.boven - 3 * T;
 
     const int32_t vak = w.rechts - w.links;
     const int32_t st = gebouwdestappen;
+    const tkansboomkoppen koppen = berekenkansboomkoppen(w.rechts, vak, kolombreedte, st, toontabel,
+                                                         huidig->toonteksten, huidig->stapwoord, y0, T,
+                                                         kansboom_maat(c));
+    if (koppen.metstapvak)
+        stapvak = koppen.stapvak;
     c.Pen.Width = lijnschaal;
-    for (int32_t i = 0; i <= st; ++i) {
-        const int32_t xi = w.rechts + i * (kolombreedte + vak);
-        if (i < st && huidig->toonteksten) {
-            const std::string kop = huidig->stapwoord + " " + std::to_string(i + 1);
-            const int32_t midx = xi + kolombreedte / 2, half = c.TextWidth(kop) / 2;
+    for (const tkansboomkolom& k : koppen.kolommen) {
+        if (k.metkop) {
             c.Brush.Style = bsClear;
             c.Font.Color = clBlack;
-            c.TextOut(midx - half, y0 + T, kop);
-            if (i == 0) {
-                stapvak = TRect{midx - half - 4, y0 + T - 4, midx + half + 6, y0 + 2 * T + 5};
+            c.TextOut(k.kopx, k.kopy, k.kop);
+            if (&k == &koppen.kolommen.front()) {
                 c.Pen.Color = clBlack;
                 c.Rectangle(stapvak);
             }
         }
         c.Pen.Color = clGray;
-        if (!(toontabel && i == st)) {
-            c.MoveTo(xi, y0);
-            c.LineTo(xi, w.onder);
+        if (k.lijn) {
+            c.MoveTo(k.x, y0);
+            c.LineTo(k.x, w.onder);
         }
     }
     c.Pen.Color = clGray;
@@ -283,9 +368,10 @@ void tboom::teken(int32_t dx, int32_t dy, const tboom* huidig)
     c.Pen.Color = clBlack;
     w.teken(c);
     if (toontabel) {
-        kolom1 = tabellinks + 5;
-        kolomgrens = kolom1 + kolombreedte1;
-        tabelrechts = geenkansen ? kolomgrens : 2 * kolomgrens - kolom1;
+        const tkansboomtabel t = berekenkansboomtabel(tabellinks, kolombreedte1, geenkansen, kansboom_maat(c));
+        kolom1 = t.kolom1;
+        kolomgrens = t.kolomgrens;
+        tabelrechts = t.rechts;
         c.Pen.Color = clBlack;
         c.Pen.Width = lijnschaal;
         c.Brush.Style = bsClear;
@@ -294,9 +380,9 @@ void tboom::teken(int32_t dx, int32_t dy, const tboom* huidig)
             c.MoveTo(kolomgrens, w.boven - 3 * T);
             c.LineTo(kolomgrens, w.onder);
         }
-        c.TextOut(kolom1 + (kolomgrens - kolom1 - c.TextWidth("Uitkomst")) / 2, w.boven - 2 * T, "Uitkomst");
+        c.TextOut(t.uitkomstx, w.boven - 2 * T, "Uitkomst");
         if (!geenkansen)
-            c.TextOut(kolomgrens + (tabelrechts - kolomgrens - c.TextWidth("Kansen")) / 2, w.boven - 2 * T, "Kansen");
+            c.TextOut(t.kansenx, w.boven - 2 * T, "Kansen");
         for (const ttak* b : bladeren())
             b->tekenuitkomst(c);
     }

@@ -19,6 +19,7 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/ui/loperbalk.h"
+#include "modules/bayes/ui/bayesblad.h"
 #include "modules/bayes/ui/bayesform.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "platform/rvspinedit.h"
@@ -75,17 +76,7 @@ QWidget* bayesgemiddeldelabel(QWidget* ouder)
 
 QWidget* Tbayesform::maakbeslispagina()
 {
-    auto* pagina = new QWidget;
-    auto* rij = new QHBoxLayout(pagina);
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->setSpacing(0);
-    PaintBox1 = new tgrafiekvlak(pagina);
-    PaintBox1->setMouseTracking(true);
-    rij->addWidget(PaintBox1, 1);
-
-    auto* Panel6 = new QWidget(pagina);
-    auto* kolom = new QVBoxLayout(Panel6);
-    kolom->setContentsMargins(6, 6, 6, 6);
+    const auto [pagina, Panel6, kolom] = maakbayesblad(PaintBox1, 0, QMargins(6, 6, 6, 6));
     const QFont gewoon = beslispagina_gewoon(this);
     Button1 = beslispagina_infoknop(Panel6, kolom);
 
@@ -132,7 +123,6 @@ QWidget* Tbayesform::maakbeslispagina()
     kolom->addWidget(GroupBox7);
     kolom->addStretch();
     Panel6->setFixedWidth(beslispagina_paneelbreedte(beslisbalk));
-    rij->addWidget(Panel6);
     return pagina;
 }
 

@@ -14,6 +14,7 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "modules/bayes/bayesdist.h"
+#include "modules/bayes/ui/bayesblad.h"
 #include "modules/bayes/ui/bayesform.h"
 
 namespace {
@@ -56,18 +57,7 @@ QGroupBox* discreetpagina_groep(QWidget* ouder, const char* titel, QComboBox*& k
 
 QWidget* Tbayesform::maakdiscreetpagina()
 {
-    auto* pagina = new QWidget;
-    auto* rij = new QHBoxLayout(pagina);
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->setSpacing(0);
-    PaintBox3 = new tgrafiekvlak(pagina);
-    PaintBox3->setMouseTracking(true);
-    rij->addWidget(PaintBox3, 1);
-
-    auto* Panel1 = new QWidget(pagina);
-    Panel1->setFixedWidth(185);
-    auto* kolom = new QVBoxLayout(Panel1);
-    kolom->setContentsMargins(6, 6, 6, 6);
+    const auto [pagina, Panel1, kolom] = maakbayesblad(PaintBox3, 185, QMargins(6, 6, 6, 6));
     kolom->addWidget(discreetpagina_groep(Panel1, "Prior", ComboBox1, UpDown1, UpDown3));
     kolom->addWidget(discreetpagina_groep(Panel1, "Likelihood", ComboBox2, UpDown2, UpDown4));
     auto* groep = new QGroupBox(QStringLiteral("Aanpassen met muis"), Panel1);
@@ -84,7 +74,6 @@ QWidget* Tbayesform::maakdiscreetpagina()
     gk->addWidget(CheckBox4);
     kolom->addWidget(groep);
     kolom->addStretch();
-    rij->addWidget(Panel1);
     return pagina;
 }
 

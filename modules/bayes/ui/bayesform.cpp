@@ -15,15 +15,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/bayes/bayescat.h"
 #include "modules/bayes/bayesdist.h"
+#include "modules/bayes/ui/bayeskader.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
-#include "modules/gedeeld/ui/slotknoppen.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
@@ -85,11 +87,7 @@ Tbayesform::Tbayesform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     PageControl1->addTab(maakbeslispagina(), QStringLiteral("Beslissen onder onzekerheid"));
     PageControl1->addTab(maaktweezijdigpagina(), QStringLiteral("Tweezijdig"));
     PageControl1->addTab(maaknormaalpagina(), QStringLiteral("Normale verdeling"));
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(boven);
-    kolom->addWidget(PageControl1, 1);
+    maakbayeskolom(this, boven, PageControl1, 1);
 
     shintalgemeen = new tballon(this);
     shintalgemeen->zetrodekader(false);
@@ -140,14 +138,9 @@ void Tbayesform::maakbovenbalk(QWidget* boven)
     titellabel->setFont(tf);
     rij->addWidget(titellabel);
     rij->addStretch();
-    SpeedButton13 = boomknop(boven, QStyle::SP_TrashIcon, "Verwijder tot nog toe behaalde resultaten");
-    openButton11 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen");
-    SpeedButton4 = boomknop(boven, QStyle::SP_DialogSaveButton, "Bewaren resultaat experiment");
-    BitBtn4 = boomknop(boven, QStyle::SP_DesktopIcon, "Uitvoer naar printer, bestand of klembord");
-    const tslotknoppen slot = maakslotknoppen(boven, rij, {SpeedButton13, openButton11, SpeedButton4, BitBtn4}, "Sluiten");
-    editorbutton = slot.opdracht;
-    infobutton = slot.help;
-    okbtn = slot.sluit;
+    std::tie(SpeedButton13, openButton11, SpeedButton4, BitBtn4, editorbutton, infobutton, okbtn) =
+        maakresultaatknoppen(boven, rij, "Bewaren resultaat experiment", "Uitvoer naar printer, bestand of klembord",
+                             "Sluiten");
 }
 
 void Tbayesform::prepareform()

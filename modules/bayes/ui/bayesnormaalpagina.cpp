@@ -15,6 +15,7 @@
 #include "charts/ui/grafiekvlak.h"
 #include "core/tekenhulp.h"
 #include "core/ui/loperbalk.h"
+#include "modules/bayes/ui/bayesblad.h"
 #include "modules/bayes/ui/bayesform.h"
 #include "platform/rvspinedit.h"
 
@@ -72,17 +73,7 @@ bool normaalpagina_bij(int x, int y, int mx, int my) { return std::abs(x - mx) <
 
 QWidget* Tbayesform::maaknormaalpagina()
 {
-    auto* pagina = new QWidget;
-    auto* rij = new QHBoxLayout(pagina);
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->setSpacing(0);
-    PaintBox9 = new tgrafiekvlak(pagina);
-    PaintBox9->setMouseTracking(true);
-    rij->addWidget(PaintBox9, 1);
-
-    auto* Panel10 = new QWidget(pagina);
-    auto* kolom = new QVBoxLayout(Panel10);
-    kolom->setContentsMargins(6, 2, 6, 2);
+    const auto [pagina, Panel10, kolom] = maakbayesblad(PaintBox9, 0, QMargins(6, 2, 6, 2));
     kolom->setSpacing(2);
     QFont gewoon = font();
     gewoon.setBold(false);
@@ -136,7 +127,6 @@ QWidget* Tbayesform::maaknormaalpagina()
     kolom->addWidget(GroupBox17);
     kolom->addStretch();
     Panel10->setFixedWidth(std::max(185, ontstaanbalk->sizeHint().width() + 40));
-    rij->addWidget(Panel10);
     return pagina;
 }
 

@@ -8,24 +8,14 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
+#include "modules/bayes/ui/bayesblad.h"
 #include "modules/bayes/ui/bayesform.h"
 #include "platform/rvspinedit.h"
 
 
 QWidget* Tbayesform::maakproportiepagina()
 {
-    auto* pagina = new QWidget;
-    auto* rij = new QHBoxLayout(pagina);
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->setSpacing(0);
-    PaintBox2 = new tgrafiekvlak(pagina);
-    PaintBox2->setMouseTracking(true);
-    rij->addWidget(PaintBox2, 1);
-
-    auto* Panel4 = new QWidget(pagina);
-    Panel4->setFixedWidth(185);
-    auto* kolom = new QVBoxLayout(Panel4);
-    kolom->setContentsMargins(6, 6, 6, 6);
+    const auto [pagina, Panel4, kolom] = maakbayesblad(PaintBox2, 185, QMargins(6, 6, 6, 6));
     QFont gewoon = font();
     gewoon.setBold(false);  // set, not inherited from the bold group box
 
@@ -61,7 +51,6 @@ QWidget* Tbayesform::maakproportiepagina()
     v20->addRow(CheckBox6);
     kolom->addWidget(GroupBox20);
     kolom->addStretch();
-    rij->addWidget(Panel4);
     return pagina;
 }
 

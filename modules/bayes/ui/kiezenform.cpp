@@ -19,15 +19,16 @@
 
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/tekenhulp.h"
+#include "modules/bayes/ui/bayeskader.h"
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
-#include "modules/gedeeld/ui/slotknoppen.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/bestandskeuze.h"
@@ -105,11 +106,7 @@ Tkiezenform::Tkiezenform(QWidget* ouder)
     PageControl1->addTab(maakbakpagina(), QStringLiteral("  Getallenbak  "));
     PageControl1->addTab(maakproportiepagina(), QStringLiteral("  Proporties  "));
     PageControl1->addTab(maaknormaalpagina(), QStringLiteral("  Normale verdeling  "));
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(maakbovenbalk());
-    kolom->addWidget(PageControl1, 5);
+    QVBoxLayout* kolom = maakbayeskolom(this, maakbovenbalk(), PageControl1, 5);
     kolom->addWidget(maakspelpaneel(), 6);
 
     Timer1 = new QTimer(this);
@@ -151,15 +148,9 @@ QWidget* Tkiezenform::maakbovenbalk()
     Button6->setFont(bf);
     rij->addWidget(Button6);
     rij->addStretch();
-    SpeedButton2 = boomknop(boven, QStyle::SP_TrashIcon, "Verwijder tot nog toe behaalde resultaten");
+    std::tie(SpeedButton2, SpeedButton5, SpeedButton1, BitBtn1, editorbutton, infobutton, OKBtn) =
+        maakresultaatknoppen(boven, rij, "Bewaren", "Uitvoer", "Verlaten");
     SpeedButton2->setEnabled(false);
-    SpeedButton5 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen");
-    SpeedButton1 = boomknop(boven, QStyle::SP_DialogSaveButton, "Bewaren");
-    BitBtn1 = boomknop(boven, QStyle::SP_DesktopIcon, "Uitvoer");
-    const tslotknoppen slot = maakslotknoppen(boven, rij, {SpeedButton2, SpeedButton5, SpeedButton1, BitBtn1}, "Verlaten");
-    editorbutton = slot.opdracht;
-    infobutton = slot.help;
-    OKBtn = slot.sluit;
     return boven;
 }
 

@@ -20,6 +20,7 @@
 #include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 
@@ -39,12 +40,7 @@ void Tverdelingsform::maakbinomiaalpagina()
     auto* boven = new QHBoxLayout;
     blad->addLayout(boven, 1);
     PaintBox0 = maakverdelingsgrafiek(TabSheet1, boven, "PaintBox0");
-    DrawGrid0 = new TDrawGrid(TabSheet1);
-    DrawGrid0->setObjectName(QStringLiteral("DrawGrid0"));
-    DrawGrid0->setColCount(4);
-    DrawGrid0->setRowCount(12);
-    DrawGrid0->setFixedCols(1);
-    DrawGrid0->setFixedRows(1);
+    DrawGrid0 = maakraster(TabSheet1, "DrawGrid0", 4, 12, 1, 1);
     DrawGrid0->setDefaultRowHeight(tabelrijhoogte);
     int tabelbreedte = 0;
     for (int k = 0; k < 4; ++k) {

@@ -24,6 +24,7 @@
 #include "modules/distributions/ui/grafdobbelform.h"
 #include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
@@ -97,12 +98,7 @@ void Tverdelingsform::maakcentralelimietpagina()
     PaintBox5 = new tgrafiekvlak(TabSheet6);
     PaintBox5->setObjectName(QStringLiteral("PaintBox5"));
     blad->addWidget(PaintBox5, 1);
-    DrawGrid5 = new TDrawGrid(TabSheet6);
-    DrawGrid5->setObjectName(QStringLiteral("DrawGrid5"));
-    DrawGrid5->setColCount(7);
-    DrawGrid5->setRowCount(2);
-    DrawGrid5->setFixedRows(1);
-    DrawGrid5->setFixedCols(1);
+    DrawGrid5 = maakraster(TabSheet6, "DrawGrid5", 7, 2, 1, 1);
     DrawGrid5->setDefaultRowHeight(clprijhoogte);
     DrawGrid5->setRowHeights(0, clpkophoogte);
     int breedte = clpeerstekolom + DrawGrid5->GridLineWidth();

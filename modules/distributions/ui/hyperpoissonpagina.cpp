@@ -21,6 +21,7 @@
 #include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 
@@ -35,12 +36,7 @@ constexpr int hppoissonrijen = 12;
 
 TDrawGrid* hptabel(QWidget* ouder, const char* naam, const int (&breedtes)[4], int rijen)
 {
-    auto* g = new TDrawGrid(ouder);
-    g->setObjectName(QString::fromLatin1(naam));
-    g->setColCount(4);
-    g->setRowCount(rijen);
-    g->setFixedCols(1);
-    g->setFixedRows(1);
+    auto* g = maakraster(ouder, naam, 4, rijen, 1, 1);
     g->setDefaultRowHeight(hprijhoogte);
     int breedte = 0;
     for (int k = 0; k < 4; ++k) {

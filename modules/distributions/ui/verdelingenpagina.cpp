@@ -27,6 +27,7 @@
 #include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -235,12 +236,7 @@ void Tverdelingsform::maakverdelingenpagina()
     xgroep->addWidget(SpinEdit14, 1, 1);
     xgroep->setRowStretch(2, 1);
     tabelrij->addLayout(xgroep);
-    DrawGrid1 = new TDrawGrid(TabSheet8);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setColCount(4);
-    DrawGrid1->setRowCount(2);
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(0);
+    DrawGrid1 = maakraster(TabSheet8, "DrawGrid1", 4, 2, 1, 0);
     DrawGrid1->setDefaultRowHeight(vprijhoogte);
     for (int k = 0; k < 4; ++k)
         DrawGrid1->setColWidths(k, vptabelkolommen[k]);

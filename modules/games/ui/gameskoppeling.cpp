@@ -9,28 +9,17 @@
 #include "modules/games/markov/markov.h"
 #include "modules/games/ui/markov/markovform.h"
 #include "modules/games/ui/mixedform.h"
+#include "modules/gedeeld/startlezen.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
 
+// A tree being edited stays.
 bool leesbeslisdocument(tstartdocument& d, std::string& fout)
 {
-    auto b = tbeslisboom::leesdocument(d.inhoud, d.naam, fout);
-    if (!b)
-        return false;
-    // Held for the window's first opening; a tree being edited stays.
-    if (!beslis::huidigeboom)
-        beslis::huidigeboom = std::move(b);
-    return true;
+    return neemstartdocument(d, fout, beslis::huidigeboom, true);
 }
 
-bool leesmixeddocument(tstartdocument& d, std::string& fout)
-{
-    auto m = tmixed::leesdocument(d.inhoud, d.naam, fout);
-    if (!m)
-        return false;
-    mixedspel = std::move(m);
-    return true;
-}
+bool leesmixeddocument(tstartdocument& d, std::string& fout) { return neemstartdocument(d, fout, mixedspel); }
 
 void startbeslis(const tmodulestart& m) { startvenster<TbeslisForm>(m); }
 void startmixed(const tmodulestart& m) { startvenster<Tmixedform>(m); }

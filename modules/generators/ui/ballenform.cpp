@@ -34,6 +34,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/stapwachtrij.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/documentdialogen.h"
 #include "modules/gedeeld/ui/simkader.h"
@@ -54,13 +55,7 @@ constexpr int ballenform_rijhoogte = 22;
 // its own interval), "Snel" every 5 ms; Start draws the first sample.
 tloperrij ballenform_rij()
 {
-    tloperrij r;
-    r.traag = 500;
-    r.snel = 5;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::volledig;
-    r.eerstestap = true;
-    return r;
+    return stapwachtrij(500, 5, ttoetsen::volledig);
 }
 
 // A whole-number spin edit that takes at most six typed characters.

@@ -32,9 +32,11 @@
 #include "datasheet/ui/vensterregister.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/modulevenster.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/geheugenwoorden.h"
 #include "modules/generators/ui/experimentscherm.h"
+#include "modules/generators/ui/geheelveld.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -121,12 +123,7 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
 
     GroupBox1 = new QGroupBox(QStringLiteral("Deelnemers"), this);
     auto* dl = new QVBoxLayout(GroupBox1);
-    DrawGrid2 = new TDrawGrid(GroupBox1);
-    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
-    DrawGrid2->setColCount(3);
-    DrawGrid2->setRowCount(2);
-    DrawGrid2->setFixedRows(1);
-    DrawGrid2->setFixedCols(0);
+    DrawGrid2 = maakraster(GroupBox1, "DrawGrid2", 3, 2, 1, 0);
     DrawGrid2->setColWidths(0, 40);
     DrawGrid2->setColWidths(1, 110);
     DrawGrid2->setColWidths(2, 60);
@@ -156,10 +153,7 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     auto* anoniem = new QWidget(notebook);
     auto* al = new QVBoxLayout(anoniem);
     al->addWidget(new QLabel(QStringLiteral("Aantal deelnemers"), anoniem));
-    SpinEdit1 = new QSpinBox(anoniem);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(1, 10000);
-    SpinEdit1->setValue(30);
+    SpinEdit1 = generatorgeheel(anoniem, "SpinEdit1", 1, 10000, 30);
     al->addWidget(SpinEdit1);
     al->addStretch();
     notebook->addWidget(anoniem);

@@ -29,6 +29,7 @@
 #include "core/variabele.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/experimentscherm.h"
+#include "modules/generators/ui/geheelveld.h"
 #include "output/ui/bestandsdialogen.h"
 #include "output/ui/plaatjes.h"
 #include "platform/beep.h"
@@ -96,10 +97,7 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
     ComboBox1->setEditable(true);
     sl->addWidget(ComboBox1);
     sl->addWidget(new QLabel(QStringLiteral("Aantal tikken"), spel));
-    SpinEdit1 = new QSpinBox(spel);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(1, 10000);
-    SpinEdit1->setValue(100);
+    SpinEdit1 = generatorgeheel(spel, "SpinEdit1", 1, 10000, 100);
     sl->addWidget(SpinEdit1);
     links->addWidget(spel);
 

@@ -27,8 +27,10 @@
 #include "core/ui/lopertimer.h"
 #include "core/variabele.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/experimentscherm.h"
+#include "modules/generators/ui/geheelveld.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/canvas.h"
 #include "platform/drawgrid.h"
@@ -75,10 +77,7 @@ TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
     GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
     auto* il = new QVBoxLayout(GroupBox1);
     il->addWidget(new QLabel(QStringLiteral("Aantal keren"), GroupBox1));
-    SpinEdit1 = new QSpinBox(GroupBox1);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(1, 10000);
-    SpinEdit1->setValue(10);
+    SpinEdit1 = generatorgeheel(GroupBox1, "SpinEdit1", 1, 10000, 10);
     il->addWidget(SpinEdit1);
     CheckBox1 = new QCheckBox(QStringLiteral("Spatiebalk"), GroupBox1);
     CheckBox1->setChecked(true);
@@ -121,12 +120,7 @@ TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
 
     auto* st = new QGroupBox(QStringLiteral("Statistieken"), this);
     auto* sl = new QVBoxLayout(st);
-    DrawGrid1 = new TDrawGrid(st);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setColCount(3);
-    DrawGrid1->setRowCount(4);
-    DrawGrid1->setFixedCols(1);
-    DrawGrid1->setFixedRows(1);
+    DrawGrid1 = maakraster(st, "DrawGrid1", 3, 4, 1, 1);
     DrawGrid1->setColWidths(0, 100);
     DrawGrid1->setColWidths(1, 80);
     DrawGrid1->setColWidths(2, 80);

@@ -39,9 +39,11 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/stapwachtrij.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/documentdialogen.h"
 #include "modules/gedeeld/ui/simkader.h"
+#include "modules/generators/ui/geheelveld.h"
 #include "modules/generators/ui/generatorbalk.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
@@ -53,22 +55,7 @@ namespace {
 
 tloperrij spinnerrij()
 {
-    tloperrij r;
-    r.traag = 5000;
-    r.snel = 5;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::volledig;
-    r.eerstestap = true;
-    return r;
-}
-
-QSpinBox* sfgeheel(QWidget* ouder, const char* naam, int lo, int hi, int waarde)
-{
-    auto* s = new QSpinBox(ouder);
-    s->setObjectName(QString::fromLatin1(naam));
-    s->setRange(lo, hi);
-    s->setValue(waarde);
-    return s;
+    return stapwachtrij(5000, 5, ttoetsen::volledig);
 }
 
 TRVSpinEdit* sfreeel(QWidget* ouder, const char* naam, ext waarde)
@@ -229,8 +216,8 @@ void Tspinnerform::maakbovendeel()
     auto* draaien = new QGroupBox(QStringLiteral("Spinner draaien"), links);
     auto* dv = new QFormLayout(draaien);
     dv->setContentsMargins(6, 2, 6, 4);
-    LMDSpinEdit1 = sfgeheel(draaien, "LMDSpinEdit1", 0, balmaxperkeer, 1);
-    LMDSpinEdit2 = sfgeheel(draaien, "LMDSpinEdit2", 0, balmaxkeer, 10);
+    LMDSpinEdit1 = generatorgeheel(draaien, "LMDSpinEdit1", 0, balmaxperkeer, 1);
+    LMDSpinEdit2 = generatorgeheel(draaien, "LMDSpinEdit2", 0, balmaxkeer, 10);
     dv->addRow(QStringLiteral("Aantal spinners"), LMDSpinEdit1);
     dv->addRow(QStringLiteral("Aantal keer draaien"), LMDSpinEdit2);
     lv->addWidget(draaien);
@@ -296,7 +283,7 @@ QWidget* Tspinnerform::maakkleurpagina()
         ComboBox1->addItem(sfkleuricoon(k.kleur), QString::fromUtf8(k.naam));
     ComboBox1->setIconSize(QSize(28, 14));
     ComboBox1->setVisible(false);
-    LMDSpinEdit3 = sfgeheel(DrawGrid1->viewport(), "LMDSpinEdit3", 0, balmaxaantal, 0);
+    LMDSpinEdit3 = generatorgeheel(DrawGrid1->viewport(), "LMDSpinEdit3", 0, balmaxaantal, 0);
     LMDSpinEdit3->setVisible(false);
     return pagina;
 }
@@ -339,8 +326,8 @@ QWidget* Tspinnerform::maakverdelingspagina()
         f->addRow(QStringLiteral("Tot"), RVSpinEdittot);
     });
     paginamet([this](QWidget* p, QFormLayout* f) {
-        vangeheel = sfgeheel(p, "vangeheel", -100000, 1000000, 1);
-        totgeheel = sfgeheel(p, "totgeheel", -100000, 1000000, 6);
+        vangeheel = generatorgeheel(p, "vangeheel", -100000, 1000000, 1);
+        totgeheel = generatorgeheel(p, "totgeheel", -100000, 1000000, 6);
         f->addRow(QStringLiteral("Van"), vangeheel);
         f->addRow(QStringLiteral("Tot"), totgeheel);
     });

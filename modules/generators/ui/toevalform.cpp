@@ -41,8 +41,11 @@
 #include "core/vars.h"
 #include "formula/simulatie.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/stapwachtrij.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/toevalbestand.h"
+#include "modules/generators/ui/geheelveld.h"
 #include "modules/generators/ui/generatorbalk.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
@@ -54,16 +57,7 @@ namespace {
 
 tloperrij toevalrij()
 {
-    tloperrij r;
-    r.traag = 500;
-    r.snel = 10;
-    r.stap = tstapsoort::uit;
-    r.inhalen = false;
-    r.toetsen = ttoetsen::volledig;
-    r.knopvolgtsnelheid = false;
-    r.timeruitbijstop = true;
-    r.eerstestap = true;
-    return r;
+    return stapwachtrij(500, 10, ttoetsen::volledig);
 }
 
 // The class count of the histogram: below 2 it is automatic and the field
@@ -100,15 +94,6 @@ protected:
         return x <= maximum() + 0.5L ? QValidator::Acceptable : QValidator::Intermediate;
     }
 };
-
-QSpinBox* tfgeheel(QWidget* ouder, const char* naam, int lo, int hi, int waarde)
-{
-    auto* s = new QSpinBox(ouder);
-    s->setObjectName(QString::fromLatin1(naam));
-    s->setRange(lo, hi);
-    s->setValue(waarde);
-    return s;
-}
 
 TRVSpinEdit* tfreeel(QWidget* ouder, const char* naam, ext lo, ext hi, ext stap, int cijfers, ext waarde)
 {
@@ -299,11 +284,11 @@ QWidget* Ttoevalform::maaklinkerkant()
     auto* sv = new QGridLayout(sim);
     sv->setContentsMargins(6, 2, 6, 4);
     Label2 = new QLabel(QStringLiteral("Aantal getallen per trekking"), sim);
-    Aantalkeertrekken = tfgeheel(sim, "Aantalkeertrekken", 1, toevalmaxpertrekking, 1);
+    Aantalkeertrekken = generatorgeheel(sim, "Aantalkeertrekken", 1, toevalmaxpertrekking, 1);
     sv->addWidget(Label2, 0, 0);
     sv->addWidget(Aantalkeertrekken, 0, 1);
     sv->addWidget(new QLabel(QStringLiteral("Aantal keer"), sim), 1, 0);
-    LMDSpinEdit4 = tfgeheel(sim, "LMDSpinEdit4", 0, 1000000000, 10000);
+    LMDSpinEdit4 = generatorgeheel(sim, "LMDSpinEdit4", 0, 1000000000, 10000);
     LMDSpinEdit4->setSingleStep(1000);
     sv->addWidget(LMDSpinEdit4, 1, 1);
     Button3 = new QPushButton(QStringLiteral("1000 X"), sim);
@@ -421,14 +406,14 @@ void Ttoevalform::maakpaginas()
     f->addRow(QStringLiteral("Tot"), RVSpinEdittot);
 
     f = tfpagina(notebook1); // 1 whole numbers with replacement
-    vangeheel = tfgeheel(f->parentWidget(), "vangeheel", -100000, 1000000, 1);
-    totgeheel = tfgeheel(f->parentWidget(), "totgeheel", -100000, 1000000, 6);
+    vangeheel = generatorgeheel(f->parentWidget(), "vangeheel", -100000, 1000000, 1);
+    totgeheel = generatorgeheel(f->parentWidget(), "totgeheel", -100000, 1000000, 6);
     f->addRow(QStringLiteral("Van"), vangeheel);
     f->addRow(QStringLiteral("Tot"), totgeheel);
 
     f = tfpagina(notebook1); // 2 without replacement
-    minirandom = tfgeheel(f->parentWidget(), "minirandom", -10000, 10000, 1);
-    maxirandom = tfgeheel(f->parentWidget(), "maxirandom", -10000, 10000, 10);
+    minirandom = generatorgeheel(f->parentWidget(), "minirandom", -10000, 10000, 1);
+    maxirandom = generatorgeheel(f->parentWidget(), "maxirandom", -10000, 10000, 10);
     f->addRow(QStringLiteral("Van"), minirandom);
     f->addRow(QStringLiteral("Tot"), maxirandom);
 
@@ -437,7 +422,7 @@ void Ttoevalform::maakpaginas()
     f->addRow(QStringLiteral("Kans op succes"), Edit1);
 
     f = tfpagina(notebook1); // 4 binomial
-    binaantal = tfgeheel(f->parentWidget(), "binaantal", 1, 1000, 10);
+    binaantal = generatorgeheel(f->parentWidget(), "binaantal", 1, 1000, 10);
     Editkansp = tftekst(f->parentWidget(), "Editkansp", "0.5");
     f->addRow(QStringLiteral("Aantal n"), binaantal);
     f->addRow(QStringLiteral("Kans p"), Editkansp);
@@ -459,10 +444,10 @@ void Ttoevalform::maakpaginas()
     f = tfpagina(notebook1); // 8 throw until a face has come up a number of times
     {
         QWidget* p = f->parentWidget();
-        LMDSpinEdit3 = tfgeheel(p, "LMDSpinEdit3", -10000, 10000, 1);
-        LMDSpinEdit5 = tfgeheel(p, "LMDSpinEdit5", -10000, 10000, 6);
-        keereen = tfgeheel(p, "keereen", 1, 10000, 4);
-        totdespinedit = tfgeheel(p, "totdespinedit", 1, 1000, 1);
+        LMDSpinEdit3 = generatorgeheel(p, "LMDSpinEdit3", -10000, 10000, 1);
+        LMDSpinEdit5 = generatorgeheel(p, "LMDSpinEdit5", -10000, 10000, 6);
+        keereen = generatorgeheel(p, "keereen", 1, 10000, 4);
+        totdespinedit = generatorgeheel(p, "totdespinedit", 1, 1000, 1);
         f->addRow(QStringLiteral("Van"), LMDSpinEdit3);
         f->addRow(QStringLiteral("tot"), LMDSpinEdit5);
         // Read as one sentence: throw until the face ... has come ... times.
@@ -490,9 +475,9 @@ void Ttoevalform::maakpaginas()
     f = tfpagina(notebook1); // 10 throw until a number of different faces
     {
         QWidget* p = f->parentWidget();
-        LMDSpinEdit2 = tfgeheel(p, "LMDSpinEdit2", -10000, 10000, 1);
-        LMDSpinEdit6 = tfgeheel(p, "LMDSpinEdit6", -10000, 10000, 6);
-        LMDSpinEdit7 = tfgeheel(p, "LMDSpinEdit7", 1, 10000, 3);
+        LMDSpinEdit2 = generatorgeheel(p, "LMDSpinEdit2", -10000, 10000, 1);
+        LMDSpinEdit6 = generatorgeheel(p, "LMDSpinEdit6", -10000, 10000, 6);
+        LMDSpinEdit7 = generatorgeheel(p, "LMDSpinEdit7", 1, 10000, 3);
         f->addRow(QStringLiteral("Van"), LMDSpinEdit2);
         f->addRow(QStringLiteral("Tot"), LMDSpinEdit6);
         auto* zin = new QHBoxLayout;
@@ -544,12 +529,7 @@ void Ttoevalform::maakpaginas()
 
 void Ttoevalform::maakpanelen()
 {
-    DrawGrid1 = new TDrawGrid(panelen);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setColCount(11);
-    DrawGrid1->setRowCount(200);
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(1);
+    DrawGrid1 = maakraster(panelen, "DrawGrid1", 11, 200, 1, 1);
     DrawGrid1->setDefaultRowHeight(20);
     DrawGrid1->setDefaultColWidth(80);
     DrawGrid1->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -20,6 +20,7 @@
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/overdracht.h"
 #include "datasheet/ui/vensterregister.h"
+#include "modules/gedeeld/stapwachtrij.h"
 #include "modules/regression/ui/regresptform.h"
 #include "modules/regression/ui/regresptgedeeld.h"
 #include "output/ui/plaatjes.h"
@@ -41,15 +42,8 @@ constexpr int simklassen = 25;
 // Snel every 10 ms; no catch-up and no keys; Start makes the first sample.
 tloperrij simulatierij()
 {
-    tloperrij r;
-    r.beginsnelheid = 0;
-    r.traag = 1000;
-    r.snel = 10;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::geen;
-    r.eerstestap = true;
+    tloperrij r = stapwachtrij(1000, 10, ttoetsen::geen);
     r.alleentijdensrun = true;
-    r.timeruitbijstop = true;
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "modules/trees/ui/boomkoppeling.h"
 
+#include "modules/gedeeld/startlezen.h"
 #include "modules/trees/kansboom.h"
 #include "modules/trees/simpmat.h"
 #include "modules/trees/vrijeboom.h"
@@ -13,42 +14,16 @@
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
 
-bool leeskansboomdocument(tstartdocument& d, std::string& fout)
-{
-    auto b = tboom::leesdocument(d.inhoud, d.naam, fout);
-    if (!b)
-        return false;
-    huidigeboom = std::move(b);
-    return true;
-}
+bool leeskansboomdocument(tstartdocument& d, std::string& fout) { return neemstartdocument(d, fout, huidigeboom); }
 
 bool leesvrijeboomdocument(tstartdocument& d, std::string& fout)
 {
-    auto b = tfreeboom::leesdocument(d.inhoud, d.naam, fout);
-    if (!b)
-        return false;
-    if (!vrijeboom)
-        vrijeboom = std::move(b);
-    return true;
+    return neemstartdocument(d, fout, vrijeboom, true);
 }
 
-bool leessimpsondocument(tstartdocument& d, std::string& fout)
-{
-    auto p = tsimpmat::leesdocument(d.inhoud, d.naam, fout);
-    if (!p)
-        return false;
-    huidigesimpmat = std::move(p);
-    return true;
-}
+bool leessimpsondocument(tstartdocument& d, std::string& fout) { return neemstartdocument(d, fout, huidigesimpmat); }
 
-bool leesrasterdocument(tstartdocument& d, std::string& fout)
-{
-    auto t = tfrektabel::leesdocument(d.inhoud, d.naam, fout);
-    if (!t)
-        return false;
-    huidigraster = std::move(t);
-    return true;
-}
+bool leesrasterdocument(tstartdocument& d, std::string& fout) { return neemstartdocument(d, fout, huidigraster); }
 
 void startkansboom(const tmodulestart& m) { startvenster<Tkansboomform>(m); }
 

@@ -15,6 +15,30 @@
 #include "modules/trees/vrijeboom.h"
 #include "output/ui/printer.h"
 
+namespace {
+
+// Draws tree `b` on the printer's canvas with the dialog's switches (its
+// numbers switch is `getallenvlag`), then gives it back its own canvas and
+// switches.
+template <class Boom, class Teken>
+void printboom(Boom& b, bool Boom::*getallenvlag, TCanvas& c, const tboomprintpagina& pagina, bool teksten,
+               bool getallen, Teken teken)
+{
+    TCanvas* oud = b.canvas;
+    const bool oudteksten = b.toonteksten, oudgetallen = b.*getallenvlag;
+    b.canvas = &c;
+    b.paginabreedte = pagina.breedte;
+    b.paginahoogte = pagina.hoogte;
+    b.toonteksten = teksten;
+    b.*getallenvlag = getallen;
+    teken();
+    b.canvas = oud;
+    b.toonteksten = oudteksten;
+    b.*getallenvlag = oudgetallen;
+}
+
+} // namespace
+
 Tprintkansform::Tprintkansform(QWidget* ouder) : QDialog(ouder)
 {
     setWindowTitle(QStringLiteral("Printen Kansboom"));
@@ -75,38 +99,19 @@ bool Tprintkansform::printen()
     c.Font = printercanvasfont();
     const tboomprintpagina pagina =
         boomprintpagina(p.device()->width(), p.device()->height(), c.Dpi(), halvepagina->isChecked());
-    const int breedte = pagina.breedte, hoogte = pagina.hoogte;
     const bool teksten = CheckBox2->isChecked(), getallen = CheckBox1->isChecked();
     if (kansboom) {
         tboom& b = *kansboom;
-        TCanvas* oud = b.canvas;
-        const bool oudteksten = b.toonteksten, oudgetallen = b.getalleninvakken;
-        b.canvas = &c;
-        b.paginabreedte = breedte;
-        b.paginahoogte = hoogte;
-        b.toonteksten = teksten;
-        b.getalleninvakken = getallen;
-        b.lijnschaal = pagina.lijnschaal;
-        b.printen = true;
-        b.bouw();
-        b.print(huidigeboomvenster ? huidigeboomvenster : &b);
-        b.canvas = oud;
-        b.toonteksten = oudteksten;
-        b.getalleninvakken = oudgetallen;
+        printboom(b, &tboom::getalleninvakken, c, pagina, teksten, getallen, [&] {
+            b.lijnschaal = pagina.lijnschaal;
+            b.printen = true;
+            b.bouw();
+            b.print(huidigeboomvenster ? huidigeboomvenster : &b);
+        });
         b.lijnschaal = 1;
     } else {
         tfreeboom& b = *vrijeboomdoc;
-        TCanvas* oud = b.canvas;
-        const bool oudteksten = b.toonteksten, oudkansen = b.toonkansen;
-        b.canvas = &c;
-        b.paginabreedte = breedte;
-        b.paginahoogte = hoogte;
-        b.toonteksten = teksten;
-        b.toonkansen = getallen;
-        b.tekenopprinter();
-        b.canvas = oud;
-        b.toonteksten = oudteksten;
-        b.toonkansen = oudkansen;
+        printboom(b, &tfreeboom::toonkansen, c, pagina, teksten, getallen, [&] { b.tekenopprinter(); });
     }
     p.end();
     return true;

@@ -28,6 +28,7 @@
 #include "core/help.h"
 #include "core/numbertext.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/slotknoppen.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/frektabel.h"
 #include "modules/trees/ui/frekboomform.h"
@@ -137,12 +138,10 @@ void TRasterform::maakbediening()
     SpeedButton5 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen frequentieraster");
     SpeedButton1 = boomknop(boven, QStyle::SP_DialogSaveButton, "Bewaren frequentieraster");
     BitBtn1 = boomknop(boven, QStyle::SP_DesktopIcon, "Uitvoer");
-    editorbutton = boomtekstknop(boven, "Opdracht", "Opdracht");
-    editorbutton->setCheckable(true);
-    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
-    OKBtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Verlaten");
-    for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton1, BitBtn1, editorbutton, infobutton, OKBtn})
-        rij->addWidget(k);
+    const tslotknoppen slot = maakslotknoppen(boven, rij, {SpeedButton4, SpeedButton5, SpeedButton1, BitBtn1}, "Verlaten");
+    editorbutton = slot.opdracht;
+    infobutton = slot.help;
+    OKBtn = slot.sluit;
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setWidgetResizable(false);

@@ -3,12 +3,17 @@
 // codes and the ".TRE" document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/base/ext80.h"
+#include "core/vars.h"
 #include "modules/trees/kansboom.h"
 #include "tests/modules/trees/kruistabelhulp.h"
 
@@ -434,4 +439,119 @@ TEST(Kansboom, LayoutOfThePrintedPage)
     EXPECT_EQ(boomprintpagina(4960, 7015, 600, true), (tboomprintpagina{2480, 7015, 6}));
     EXPECT_EQ(boomprintpagina(4961, 100, 199, true), (tboomprintpagina{2480, 100, 1}));
     EXPECT_EQ(boomprintpagina(2480, 3508, 300, false), (tboomprintpagina{2480, 3508, 3}));
+}
+
+TEST(Kansboom, TextsAndPlacesOfTheDrawing)
+{
+    // Every character 7 wide, so each place can be worked out by hand.
+    const tkansboommaat maat = [](const std::string& s) { return static_cast<int32_t>(7 * s.size()); };
+
+    // Columns from x 100 every 80 + 30; "Stap 1" is 42 wide, centred at 140.
+    const tkansboomkoppen k = berekenkansboomkoppen(100, 30, 80, 2, true, true, "Stap", 10, 12, maat);
+    ASSERT_EQ(k.kolommen.size(), 3u);
+    struct kolomgeval {
+        int32_t x;
+        bool lijn, metkop;
+        const char* kop;
+        int32_t kopx;
+    };
+    const kolomgeval kolommen[] = {{100, true, true, "Stap 1", 119}, {210, true, true, "Stap 2", 229},
+                                   {320, false, false, "", 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        const tkansboomkolom& c = k.kolommen[i];
+        const kolomgeval& g = kolommen[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::make_tuple(c.x, c.lijn, c.metkop, c.kop, c.kopx),
+                  std::make_tuple(g.x, g.lijn, g.metkop, std::string(g.kop), g.kopx));
+        if (c.metkop) {
+            EXPECT_EQ(c.kopy, 22);
+        }
+    }
+    ASSERT_TRUE(k.metstapvak);
+    EXPECT_EQ(k.stapvak, (TRect{115, 18, 167, 39}));
+    // Without texts and table: every line, no heads and no box.
+    const tkansboomkoppen kaal = berekenkansboomkoppen(100, 30, 80, 2, false, false, "Stap", 10, 12, maat);
+    EXPECT_FALSE(kaal.metstapvak);
+    for (const tkansboomkolom& c : kaal.kolommen)
+        EXPECT_TRUE(c.lijn && !c.metkop);
+
+    struct takgeval {
+        const char* naam;
+        int32_t rechts, midden, boven, onder, kolombreedte, breed, h;
+        bool geenkansen;
+        std::vector<std::pair<std::string, std::string>> teksten;
+        bool naampast, kanspast;
+        // Per child: links, rechts, boven, onder, midden, naamx, naamy, kansx, kansy.
+        std::vector<std::array<int32_t, 9>> kinderen;
+        std::vector<TRect> naamvakken, kansvakken;
+    };
+    const takgeval takken[] = {
+        // Name at a third of the line: (110 + 100 - 7) / 3 = 67, (150 + 400) / 3 - 12 = 171;
+        // probability at two thirds from the name's width: (220 + 50 - 7) / 3 - 10 = 77.
+        {"met kansen", 50, 200, 100, 300, 60, 20, 6, false, {{"A", "1/2"}, {"B", "1/2"}}, true, true,
+         {{110, 130, 100, 200, 150, 67, 171, 77, 154}, {110, 130, 200, 300, 250, 67, 204, 77, 221}},
+         {{62, 169, 79, 185}, {62, 202, 79, 218}},
+         {{72, 152, 103, 168}, {72, 219, 103, 235}}},
+        // Names half way: (50 + 10 - 14) / 2 = 23 and (15 + 45) / 2 - 12 = 18.
+        {"zonder kansen", 10, 45, 0, 90, 40, 10, 6, true, {{"AB", "x"}, {"AB", "x"}, {"AB", "x"}}, true, true,
+         {{50, 60, 0, 30, 15, 23, 18, 29, 13}, {50, 60, 30, 60, 45, 23, 33, 29, 33}, {50, 60, 60, 90, 75, 23, 48, 29, 53}},
+         {{18, 16, 42, 32}, {18, 31, 42, 47}, {18, 46, 42, 62}},
+         {{24, 11, 41, 27}, {24, 31, 41, 47}, {24, 51, 41, 67}}},
+        // A band of 40 holds neither: 40 / 6 = 6 is not above 12, nor above 6.
+        {"te smal", 0, 20, 0, 40, 10, 10, 6, false, {{"A", "p"}, {"B", "q"}}, false, false,
+         {{10, 20, 0, 20, 10, 1, 4, 1, 1}, {10, 20, 20, 40, 30, 1, 11, 1, 14}},
+         {{-4, 2, 13, 18}, {-4, 9, 13, 25}},
+         {{-4, -1, 13, 15}, {-4, 12, 13, 28}}},
+        // One child has no lines of its own to label.
+        {"een kind", 0, 20, 0, 40, 10, 10, 6, false, {{"A", "1"}}, false, false, {}, {}, {}},
+    };
+    for (const takgeval& g : takken) {
+        SCOPED_TRACE(g.naam);
+        const tkansboomtakken t = berekenkansboomtakken(g.rechts, g.midden, g.boven, g.onder, g.kolombreedte, g.breed,
+                                                        g.h, g.geenkansen, g.teksten, maat);
+        EXPECT_EQ(std::make_pair(t.naampast, t.kanspast), std::make_pair(g.naampast, g.kanspast));
+        ASSERT_EQ(t.kinderen.size(), g.kinderen.size());
+        for (size_t i = 0; i < t.kinderen.size(); ++i) {
+            const tkansboomkind& c = t.kinderen[i];
+            const std::array<int32_t, 9> plaats{c.links, c.rechts, c.boven, c.onder, c.midden,
+                                                c.naamx, c.naamy, c.kansx, c.kansy};
+            EXPECT_EQ(plaats, g.kinderen[i]) << i;
+            EXPECT_EQ(c.naamvak, g.naamvakken[i]) << i;
+            EXPECT_EQ(c.kansvak, g.kansvakken[i]) << i;
+        }
+    }
+
+    // The table from x 400 with a first column of 90: the heads centred, "Uitkomst" 56 wide
+    // and "Kansen" 42; without probabilities the second column is gone.
+    const tkansboomtabel t = berekenkansboomtabel(400, 90, false, maat);
+    EXPECT_EQ(std::make_tuple(t.kolom1, t.kolomgrens, t.rechts, t.uitkomstx, t.kansenx),
+              std::make_tuple(405, 495, 585, 422, 519));
+    const tkansboomtabel smal = berekenkansboomtabel(400, 90, true, maat);
+    EXPECT_EQ(std::make_tuple(smal.kolom1, smal.kolomgrens, smal.rechts), std::make_tuple(405, 495, 495));
+    EXPECT_EQ(kansboomeerstekolom(2, maat), 56 + 40);
+
+    struct uitkomstgeval {
+        ext cumkans;
+        bool procenten, aantallen;
+        int32_t N;
+        const char* kans;
+    };
+    // Trailing zeros are dropped; five decimals, six for N below 11 and seven for N below 2 with counts.
+    const uitkomstgeval uitkomsten[] = {
+        {0.25L, true, true, 1000, "25 %"},
+        {1.0L / 3, true, false, 1, "33,333 %"},
+        {1.0L / 3, false, false, 1, "0,33333"},
+        {1.0L / 3, false, true, 1, "0,3333333"},
+        {1.0L / 3, false, true, 10, "0,333333"},
+        {1.0L / 3, false, true, 11, "0,33333"},
+    };
+    for (const uitkomstgeval& g : uitkomsten) {
+        const tkansboomuitkomst u = berekenkansboomuitkomst(t, 300, 13, 14, g.cumkans, g.procenten, g.aantallen, g.N);
+        // Written with a comma; the text has the system's separator.
+        std::string kans = g.kans;
+        std::replace(kans.begin(), kans.end(), ',', systeemdecimaalteken);
+        EXPECT_EQ(u.kans, kans);
+        // (90 - 14) / 2 past the first column's start; half a line up; a line past the border.
+        EXPECT_EQ(std::make_tuple(u.uitkomstx, u.y, u.kansx), std::make_tuple(443, 294, 508));
+    }
 }

@@ -30,7 +30,9 @@
 #include "modules/games/markov/markovgraaf.h"
 #include "modules/games/ui/markov/markovdialogen.h"
 #include "modules/gedeeld/loperontkoppeling.h"
+#include "modules/gedeeld/stapwachtrij.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/slotknoppen.h"
 #include "modules/gedeeld/ui/labelbewerker.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/bestandskeuze.h"
@@ -44,13 +46,7 @@ namespace {
 
 tloperrij mf_rij()
 {
-    tloperrij r;
-    r.traag = 1000;
-    r.snel = 10;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::geen;
-    r.eerstestap = true;
-    return r;
+    return stapwachtrij(1000, 10, ttoetsen::geen);
 }
 
 QString mf_q(const std::string& s) { return QString::fromStdString(s); }
@@ -128,12 +124,10 @@ void Tmarkovform::maakbediening()
     BitBtn3 = boomknop(boven, QStyle::SP_TrashIcon, "Verwijderen matrix");
     BitBtn9 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen bestand");
     BitBtn10 = boomknop(boven, QStyle::SP_DialogSaveButton, "Opslaan bestand");
-    editorbutton = boomtekstknop(boven, "Opdracht", "Opdracht");
-    editorbutton->setCheckable(true);
-    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
-    okbtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Sluiten");
-    for (QToolButton* k : {BitBtn3, BitBtn9, BitBtn10, editorbutton, infobutton, okbtn})
-        rij->addWidget(k);
+    const tslotknoppen slot = maakslotknoppen(boven, rij, {BitBtn3, BitBtn9, BitBtn10}, "Sluiten");
+    editorbutton = slot.opdracht;
+    infobutton = slot.help;
+    okbtn = slot.sluit;
 
     auto* tweede = new QWidget(this);
     auto* tr = new QHBoxLayout(tweede);

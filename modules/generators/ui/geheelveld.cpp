@@ -1,0 +1,13 @@
+#include "modules/generators/ui/geheelveld.h"
+
+#include <QSpinBox>
+#include <QString>
+
+QSpinBox* generatorgeheel(QWidget* ouder, const char* naam, int laagste, int hoogste, int waarde)
+{
+    auto* s = new QSpinBox(ouder);
+    s->setObjectName(QString::fromLatin1(naam));
+    s->setRange(laagste, hoogste);
+    s->setValue(waarde);
+    return s;
+}
