@@ -21,7 +21,6 @@
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/bootval.h"
 #include "modules/resampling/ui/resamplepauze.h"
@@ -36,20 +35,13 @@ constexpr int64_t balvaltijd = 2000;  // one ball, ball by ball
 
 Tresamplevenster::Tresamplevenster(QWidget* ouder, tboottimers timers, int32_t capaciteit, int32_t straal,
                                    const char* naam, const char* titel)
-    : TshoweditForm(ouder), loper(resampleloperrij(), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
-      Timer2(simlostimer(std::move(timers.timer2))), run(capaciteit), straal_(straal)
+    : TshoweditForm(ouder), tvensterloper(resampleloperrij(), std::move(timers.timer1), timers.klok),
+      Timer2(lostimer(std::move(timers.timer2))), run(capaciteit), straal_(straal)
 {
     setObjectName(QString::fromLatin1(naam));
     setWindowTitle(QString::fromUtf8(titel));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     zaaitoeval();
-}
-
-Tresamplevenster::~Tresamplevenster()
-{
-    ontkoppelloper(loper);
-    Timer2.bijtik = nullptr;
-    delete &Timer2;
 }
 
 void Tresamplevenster::maakbanden(const std::function<void(QGridLayout*)>& vul)

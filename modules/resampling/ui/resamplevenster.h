@@ -11,6 +11,7 @@
 #include "modules/resampling/bootrun.h"
 #include "modules/resampling/resampledoc.h"
 #include "modules/resampling/boottekening.h"
+#include "modules/gedeeld/ui/vensterloper.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
@@ -25,19 +26,14 @@ class QVBoxLayout;
 class tgrafiekvlak;
 class tloperbalk;
 
-class Tresamplevenster : public TshoweditForm {
+class Tresamplevenster : public TshoweditForm, public tvensterloper {
 public:
-    ~Tresamplevenster() override;
-
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
     virtual void Timer2Timer() = 0;
     virtual void tekensample() = 0;
     void UitvoerClick();
     void SchuifClick();
 
     // Fields the tests and the plots read.
-    tloper loper;
     ttikbron& Timer2;
     tbootrun run;
     tbootschuif schuif;

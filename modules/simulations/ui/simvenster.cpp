@@ -12,7 +12,6 @@
 #include "charts/ui/grafiekvlak.h"
 #include "platform/canvas.h"
 
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/modulevenster.h"
 #include "modules/gedeeld/ui/simkader.h"
 
@@ -78,8 +77,6 @@ void Tsimvenster::zeteditor()
 
 Tlopervenster::Tlopervenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
                              std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, naam, titel), loper(rij, simtimer(std::move(timer)), simklok(klok))
+    : Tsimvenster(ouder, naam, titel), tvensterloper(rij, std::move(timer), klok)
 {
 }
-
-Tlopervenster::~Tlopervenster() { ontkoppelloper(loper); }

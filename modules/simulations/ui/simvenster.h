@@ -12,6 +12,7 @@
 
 #include "core/loper.h"
 #include "modules/gedeeld/ui/simkader.h"
+#include "modules/gedeeld/ui/vensterloper.h"
 #include "modules/simulations/experimentloper.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
@@ -69,16 +70,7 @@ protected:
     void zeteditor();
 };
 
-class Tlopervenster : public Tsimvenster {
-public:
-    // The runner goes with the window; its callbacks are taken back first.
-    ~Tlopervenster() override;
-
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
-
-    tloper loper;
-
+class Tlopervenster : public Tsimvenster, public tvensterloper {
 protected:
     // The runner on `rij`; a test passes its own timer and clock, null gets
     // the real ones.
