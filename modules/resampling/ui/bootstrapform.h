@@ -37,23 +37,22 @@ public:
 
     // Set-up and data entry.
     void haaldata(tsetup& setup, int soort, const tvariabele* v1, const tvariabele* v2);
-    void prepareform();
-    void setform();
+    void setform() override;
     void getform() {}
     void ComboBox2Change();
     void RadioButton1Click();
     void RadioButton3Click();
     void RadioButton5Click();
-    void OpenenClick();
-    void BewarenClick();
-    void ToelichtingClick();
+    void OpenenClick() override;
+    void BewarenClick() override;
+    void ToelichtingClick() override;
     void berekenmodus();
     void tekenalles();
 
     // The run.
     void volgendestap();
     void afrondenstap();
-    void maakschoon();
+    void maakschoon() override;
     void Timer2Timer() override;
 
     // The plots.
@@ -118,9 +117,6 @@ private:
     void keuzegewijzigd();
     void herteken(TDrawGrid* rooster);
     TDrawGrid* roostervanslot(int32_t slot) const;
-    // Stops the timers while a modal child is open; the animation resumes
-    // where it was.
-    class tbootpauze;
 
     std::unique_ptr<tboot> vorigedata_;
     tbootindeling ind_;

@@ -34,15 +34,14 @@ public:
 
     // Set-up and data entry.
     void haaldata(tsetup& setup, const tvariabele& v);
-    void prepareform();
-    void setform();
+    void setform() override;
     void getform() {}
-    void maakschoon();
+    void maakschoon() override;
     void Memo1Change();
     void RadioButton1Click();
-    void OpenenClick();
-    void BewarenClick();
-    void ToelichtingClick();
+    void OpenenClick() override;
+    void BewarenClick() override;
+    void ToelichtingClick() override;
     bool heeftvorigedata() const { return vorigedata_ != nullptr; }
 
     // The run.
@@ -97,9 +96,6 @@ private:
     void bijmaximum(ext waarde);
     void landbal(int32_t slot);
     trollpot potstand() const;
-    // Stops the timers while a modal child is open; an animation resumes
-    // where it was.
-    class trollpauze;
 
     std::unique_ptr<troll> vorigedata_;
     trollindeling ind_;

@@ -17,6 +17,7 @@
 #include <cstddef>
 
 #include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
 #include "core/numbertext.h"
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
@@ -79,6 +80,45 @@ QVBoxLayout* Tresamplevenster::maakknoppenkolom(QWidget*& kolom, QToolButton*& o
     balk->addStretch(1);
     rv->addLayout(balk);
     return rv;
+}
+
+tgrafiekvlak* Tresamplevenster::maakvlak(QGridLayout* rooster, const char* naam, int rij, int kolommen)
+{
+    auto* vlak = new tgrafiekvlak(this);
+    vlak->setObjectName(QString::fromLatin1(naam));
+    rooster->addWidget(vlak, rij, 1, 1, kolommen);
+    return vlak;
+}
+
+void Tresamplevenster::verbindknoppen(QToolButton* openen, QToolButton* bewaren, QToolButton* uitvoer,
+                                      QToolButton* sluiten, QToolButton* toelichting, int helpcontext)
+{
+    connect(openen, &QToolButton::clicked, this, [this] { OpenenClick(); });
+    connect(bewaren, &QToolButton::clicked, this, [this] { BewarenClick(); });
+    connect(uitvoer, &QToolButton::clicked, this, [this] { UitvoerClick(); });
+    connect(infobutton, &QToolButton::clicked, this, [helpcontext] { toonhelp(helpcontext); });
+    connect(sluiten, &QToolButton::clicked, this, [this] { close(); });
+    connect(toelichting, &QToolButton::clicked, this, [this] { ToelichtingClick(); });
+}
+
+void Tresamplevenster::verbindvlakken(int32_t straal3)
+{
+    PaintBox1->OnPaint = [this](QPainter& p) { resampleblit(p, *PaintBox1, bitmap1_, -1, 0, clLime, straal_); };
+    PaintBox2->OnPaint = [this](QPainter& p) {
+        resampleblit(p, *PaintBox2, bitmap2_, valx2, valy2, valkleur2, straal_);
+    };
+    PaintBox3->OnPaint = [this, straal3](QPainter& p) {
+        resampleblit(p, *PaintBox3, bitmap3_, valx3, valy3, clBlue, straal3);
+    };
+    PaintBox3->OnResize = [this] { tekensample(); };
+    verbindschuif();
+}
+
+void Tresamplevenster::prepareform()
+{
+    zeteditorknoppen(editorbutton);
+    setform();
+    maakschoon();
 }
 
 QGridLayout* Tresamplevenster::maakverdelingskentallen(QGroupBox* groep)
