@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QString>
 #include <QStyle>
 #include <QWidget>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "platform/canvas.h"
+#include "platform/drawgrid.h"
 
 #include "modules/gedeeld/ui/modulevenster.h"
 #include "modules/gedeeld/ui/simkader.h"
@@ -22,6 +24,26 @@ void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teke
             teken();
         p.drawImage(0, 0, beeld.Image());
     };
+}
+
+TDrawGrid* simrooster(QWidget* ouder, const char* naam, const tsimroostermaat& maat)
+{
+    auto* g = new TDrawGrid(ouder);
+    g->setObjectName(QString::fromLatin1(naam));
+    g->setColCount(maat.kolommen);
+    g->setRowCount(maat.rijen);
+    g->setFixedRows(maat.vasterijen);
+    g->setFixedCols(maat.vastekolommen);
+    g->setDefaultColWidth(maat.breedte);
+    g->setDefaultRowHeight(maat.hoogte);
+    return g;
+}
+
+void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte)
+{
+    grid->setFixedSize(breedte, hoogte);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 Tsimvenster::Tsimvenster(QWidget* ouder, const char* naam, const char* titel) : TshoweditForm(ouder)

@@ -31,6 +31,16 @@ class tloperbalk;
 // size is no longer the picture's.
 void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teken);
 
+// The size of a window's grid: its columns and rows, how many of the first
+// of them are fixed, and a cell's width and height.
+struct tsimroostermaat {
+    int kolommen, rijen, vastekolommen, vasterijen, breedte, hoogte;
+};
+// A grid named `naam` of that size.
+TDrawGrid* simrooster(QWidget* ouder, const char* naam, const tsimroostermaat& maat);
+// A grid `breedte` by `hoogte` that shows all its cells, with no scroll bars.
+void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte);
+
 class Tsimvenster : public TshoweditForm {
 public:
     QWidget* ToolBar1 = nullptr;  // title and tool buttons

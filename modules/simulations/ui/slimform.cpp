@@ -117,18 +117,9 @@ void slimform_boomkolom(QWidget* pagina, QVBoxLayout* midden, QLabel*& rood, QSc
 // The colour or letter palette at the end of `l`.
 TDrawGrid* slimform_palet(QWidget* ouder, QLayout* l, const char* naam)
 {
-    auto* g = new TDrawGrid(ouder);
-    g->setObjectName(QString::fromLatin1(naam));
-    g->setFixedRows(0);
-    g->setFixedCols(0);
-    g->setColCount(4);
-    g->setRowCount(4);
-    g->setDefaultColWidth(32);
-    g->setDefaultRowHeight(32);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Room for the 16 cells and their lines, so no scroll bar shows.
-    g->setFixedSize(4 * 33 + 12, 4 * 33 + 12);
+    TDrawGrid* g = simrooster(ouder, naam, {4, 4, 0, 0, 32, 32});
+    // Room for the 16 cells and their lines.
+    simroosterinbeeld(g, 4 * 33 + 12, 4 * 33 + 12);
     l->addWidget(g);
     return g;
 }
