@@ -74,9 +74,8 @@ Tbankform::Tbankform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsk
 
 void Tbankform::maakschermen()
 {
-    const auto [kolom, tb] = maakkop("Dobbelsteenspel Banken", 4);
-    std::tie(BitBtn4, editorbutton, BitBtn1, OKBtn) =
-        simslotknoppen(ToolBar1, tb, "BitBtn4", "BitBtn1", "OKBtn", "Verlaten");
+    QVBoxLayout* kolom =
+        maakslotkolom("Dobbelsteenspel Banken", BitBtn4, "BitBtn4", BitBtn1, "BitBtn1", OKBtn, "OKBtn", "Verlaten", 4);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

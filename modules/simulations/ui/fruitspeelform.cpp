@@ -103,9 +103,8 @@ Tspeelfruitform::~Tspeelfruitform()
 
 void Tspeelfruitform::maakschermen()
 {
-    const auto [kolom, balk] = maakkop("Fruitautomaat");
-    std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "okbutton", "Sluiten");
+    QVBoxLayout* kolom =
+        maakslotkolom("Fruitautomaat", BitBtn4, "BitBtn4", infobutton, "infobutton", okbutton, "okbutton", "Sluiten");
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

@@ -73,9 +73,8 @@ QToolButton* regenform_knop(QWidget* ouder, const char* naam, const char* tekst)
 
 void Tregenform::maakschermen()
 {
-    const auto [kolom, balk] = maakkop("Toevalsregen");
-    std::tie(BitBtn1, editorbutton, infobutton, OKBtn) =
-        simslotknoppen(ToolBar1, balk, "BitBtn1", "infobutton", "OKBtn", "Verlaten");
+    QVBoxLayout* kolom =
+        maakslotkolom("Toevalsregen", BitBtn1, "BitBtn1", infobutton, "infobutton", OKBtn, "OKBtn", "Verlaten");
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

@@ -97,9 +97,8 @@ Tshowrouletteform::Tshowrouletteform(QWidget* ouder, std::unique_ptr<ttikbron> t
 
 void Tshowrouletteform::maakschermen()
 {
-    const auto [kolom, tb] = maakkop("Roulette", 4);
-    std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
-        simslotknoppen(ToolBar1, tb, "BitBtn4", "infobutton", "okbutton", "Sluiten");
+    QVBoxLayout* kolom =
+        maakslotkolom("Roulette", BitBtn4, "BitBtn4", infobutton, "infobutton", okbutton, "okbutton", "Sluiten", 4);
 
     auto* boven = new QHBoxLayout;
     kolom->addLayout(boven);

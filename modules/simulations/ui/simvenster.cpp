@@ -58,13 +58,22 @@ Tsimvenster::tsimkop Tsimvenster::maakkop(const char* titel, int ruimte)
     return {kader.kolom, kader.balk};
 }
 
+QVBoxLayout* Tsimvenster::maakslotkolom(const char* titel, QToolButton*& uitvoer, const char* uitvoernaam,
+                                        QToolButton*& help, const char* helpnaam, QToolButton*& sluiten,
+                                        const char* sluitnaam, const char* sluittekst, int ruimte)
+{
+    const auto [kolom, balk] = maakkop(titel, ruimte);
+    std::tie(uitvoer, editorbutton, help, sluiten) =
+        simslotknoppen(ToolBar1, balk, uitvoernaam, helpnaam, sluitnaam, sluittekst);
+    return kolom;
+}
+
 Tsimvenster::tsimrij Tsimvenster::maakslotkop(const char* titel, QToolButton*& uitvoer, QToolButton*& help,
                                               const char* helpnaam, QToolButton*& sluiten, const char* sluitnaam,
                                               const char* sluittekst, int ruimte)
 {
-    const auto [kolom, balk] = maakkop(titel, ruimte);
-    std::tie(uitvoer, editorbutton, help, sluiten) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", helpnaam, sluitnaam, sluittekst);
+    QVBoxLayout* kolom =
+        maakslotkolom(titel, uitvoer, "BitBtn4", help, helpnaam, sluiten, sluitnaam, sluittekst, ruimte);
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);
     auto* links = new QVBoxLayout;

@@ -60,9 +60,14 @@ protected:
         QHBoxLayout* balk;
     };
     tsimkop maakkop(const char* titel, int ruimte = 3);
-    // That column with the tool bar closed by its end buttons (output named
-    // "BitBtn4", the assignments' button, help and the close button
-    // `sluittekst`), and below it the row whose settings column is `links`.
+    // That column with the tool bar closed by its end buttons: output
+    // `uitvoer` named `uitvoernaam`, the assignments' button, help and the
+    // close button `sluittekst`.
+    QVBoxLayout* maakslotkolom(const char* titel, QToolButton*& uitvoer, const char* uitvoernaam, QToolButton*& help,
+                               const char* helpnaam, QToolButton*& sluiten, const char* sluitnaam,
+                               const char* sluittekst, int ruimte = 3);
+    // That column with output named "BitBtn4", and below the tool bar the
+    // row whose settings column is `links`.
     struct tsimrij {
         QHBoxLayout* midden;
         QVBoxLayout* links;
