@@ -120,13 +120,6 @@ Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
     toonsimvenster(this, 1280, 740);
 }
 
-Tbootstrapform::~Tbootstrapform()
-{
-    // A hand-over from the data sheet lasts one opening.
-    if (vorigedata_)
-        bootdata = std::move(vorigedata_);
-}
-
 // ---- Controls ----
 
 void Tbootstrapform::maakdataband(QGridLayout* rooster)
@@ -517,7 +510,7 @@ void Tbootstrapform::haaldata(tsetup& setup, int soort, const tvariabele* v1, co
 {
     if (soort < 1 || soort > 3 || !v1 || (soort == 3 && !v2))
         return;
-    vorigedata_ = std::move(bootdata);
+    vorigedata_.zetopzij();
     bootdata = std::make_unique<tboot>();
     tboot& d = *bootdata;
     d.modus = soort - 1;

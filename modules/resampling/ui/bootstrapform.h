@@ -31,14 +31,12 @@ inline constexpr int bootstraphelpcontext = 155;
 class Tbootstrapform : public Tresamplevenster {
 public:
     explicit Tbootstrapform(QWidget* ouder = nullptr, tboottimers timers = {});
-    ~Tbootstrapform() override;
 
     tboot& doc() { return *bootdata; }
 
     // Set-up and data entry.
     void haaldata(tsetup& setup, int soort, const tvariabele* v1, const tvariabele* v2);
     void setform() override;
-    void getform() {}
     void ComboBox2Change();
     void RadioButton1Click();
     void RadioButton3Click();
@@ -61,7 +59,7 @@ public:
     void tekensample() override;
 
     const tbootindeling& dataindeling() const { return ind_; }
-    bool heeftvorigedata() const { return vorigedata_ != nullptr; }
+    bool heeftvorigedata() const { return vorigedata_.opzij(); }
 
     // Controls.
     QComboBox* ComboBox2 = nullptr;
@@ -118,7 +116,7 @@ private:
     void herteken(TDrawGrid* rooster);
     TDrawGrid* roostervanslot(int32_t slot) const;
 
-    std::unique_ptr<tboot> vorigedata_;
+    toverdracht<tboot> vorigedata_{bootdata};
     tbootindeling ind_;
     std::vector<std::pair<ext, ext>> lijnen_;  // latest resample lines (x-y mode)
     bool bezigmetsetform_ = false;

@@ -111,13 +111,6 @@ TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
     toonsimvenster(this, 1280, 740);
 }
 
-TrandomTestform::~TrandomTestform()
-{
-    // A hand-over from the data sheet lasts one opening.
-    if (vorigedata_)
-        rolldata = std::move(vorigedata_);
-}
-
 // ---- Controls ----
 
 void TrandomTestform::maakbovenband(QGridLayout* rooster)
@@ -281,8 +274,8 @@ void TrandomTestform::verbind()
 void TrandomTestform::haaldata(tsetup& setup, const tvariabele& v)
 {
     // A second hand-over in one opening keeps the module's own document.
-    if (!vorigedata_)
-        vorigedata_ = std::move(rolldata);
+    if (!vorigedata_.opzij())
+        vorigedata_.zetopzij();
     rolldata = std::make_unique<troll>();
     troll& d = *rolldata;
     d.groepA.clear();

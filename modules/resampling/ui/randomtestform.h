@@ -28,21 +28,19 @@ class TrandomTestform : public Tresamplevenster {
 public:
     // Null timers and clock get real ones.
     explicit TrandomTestform(QWidget* ouder = nullptr, tboottimers timers = {});
-    ~TrandomTestform() override;
 
     troll& doc() { return *rolldata; }
 
     // Set-up and data entry.
     void haaldata(tsetup& setup, const tvariabele& v);
     void setform() override;
-    void getform() {}
     void maakschoon() override;
     void Memo1Change();
     void RadioButton1Click();
     void OpenenClick() override;
     void BewarenClick() override;
     void ToelichtingClick() override;
-    bool heeftvorigedata() const { return vorigedata_ != nullptr; }
+    bool heeftvorigedata() const { return vorigedata_.opzij(); }
 
     // The run.
     void volgendestap();
@@ -97,7 +95,7 @@ private:
     void landbal(int32_t slot);
     trollpot potstand() const;
 
-    std::unique_ptr<troll> vorigedata_;
+    toverdracht<troll> vorigedata_{rolldata};
     trollindeling ind_;
     bool startstap_ = false;
 };

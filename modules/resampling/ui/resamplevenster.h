@@ -42,6 +42,7 @@ public:
     // Set-up: the window's controls from the document, its run cleared.
     void prepareform();
     virtual void setform() = 0;
+    void getform() {}
     virtual void maakschoon() = 0;
     virtual void OpenenClick() = 0;
     virtual void BewarenClick() = 0;
