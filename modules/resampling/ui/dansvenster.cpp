@@ -5,9 +5,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "core/profile/instelobject.h"
 #include "core/ui/loperbalk.h"
 #include "modules/gedeeld/ui/simkader.h"
+
+Tdansvenster::Tdansvenster(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
+    : TshoweditForm(ouder), tvensterloper(dansloperrij(), std::move(timer), klok)
+{
+}
 
 tloperrij Tdansvenster::dansloperrij()
 {

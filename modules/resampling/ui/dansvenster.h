@@ -1,11 +1,13 @@
 #pragma once
-// What the two windows of dancing samples share: the runner's row, the
-// memory's length from the profile and the tool bar with the runner's bar
-// in the middle and the window's buttons after it.
+// What the two windows of dancing samples share: the runner on its row,
+// the memory's length from the profile and the tool bar with the runner's
+// bar in the middle and the window's buttons after it.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/loper.h"
+#include "modules/gedeeld/ui/vensterloper.h"
 #include "shell/base/showeditform.h"
 
 class QHBoxLayout;
@@ -14,14 +16,15 @@ class QVBoxLayout;
 class QWidget;
 class tloperbalk;
 
-class Tdansvenster : public TshoweditForm {
+class Tdansvenster : public TshoweditForm, public tvensterloper {
 public:
     tloperbalk* Panel7 = nullptr;
     QToolButton *SpeedButton2 = nullptr, *BitBtn4 = nullptr, *BitBtn2 = nullptr, *editorbutton = nullptr,
                 *helpbtn = nullptr, *okbtn = nullptr;
 
 protected:
-    using TshoweditForm::TshoweditForm;
+    // A test passes its own timer and clock, null gets the real ones.
+    Tdansvenster(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok);
 
     // 500 ms a step, 150 ms fast; no step button and no keys.
     static tloperrij dansloperrij();

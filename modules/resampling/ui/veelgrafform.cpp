@@ -50,10 +50,8 @@ QPushButton* veelgrafknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst)
 } // namespace
 
 Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
-    : Tdansvenster(ouder), model(dansgeheugen()),
-      loper(dansloperrij(), simtimer(std::move(timers.timer1)),
-            simklok(timers.klok)),
-      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer())), klok_(timers.klok ? *timers.klok
+    : Tdansvenster(ouder, std::move(timers.timer1), timers.klok), model(dansgeheugen()),
+      Timer2(lostimer(std::move(timers.timer2))), klok_(timers.klok ? *timers.klok
                                                                                               : systeemklok())
 {
     setObjectName(QStringLiteral("veelgrafform"));
@@ -191,12 +189,7 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     resize(1200, 760);
 }
 
-Tveelgrafform::~Tveelgrafform()
-{
-    Timer2.zetaan(false);
-    model.selectie.herstel();
-    delete &Timer2;
-}
+Tveelgrafform::~Tveelgrafform() { model.selectie.herstel(); }
 
 void Tveelgrafform::haalvariabele(tvariabele* v, std::unique_ptr<tindeling> indeling)
 {

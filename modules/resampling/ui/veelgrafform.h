@@ -54,7 +54,6 @@ public:
     void tekensample();
 
     tdanssteekproeven model;
-    tloper loper;
     ttikbron& Timer2;
     tdansval val;
     bool dotsoud = true;

@@ -47,7 +47,7 @@ QGroupBox* veelplotsgroep(QWidget* ouder, QVBoxLayout* kolom, const char* titel)
 } // namespace
 
 Tveelplotsform::Tveelplotsform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
-    : Tdansvenster(ouder), model(dansgeheugen()), loper(dansloperrij(), simtimer(std::move(timer)))
+    : Tdansvenster(ouder, std::move(timer), nullptr), model(dansgeheugen())
 {
     setObjectName(QStringLiteral("veelplotsform"));
     setWindowTitle(QStringLiteral("Dansende puntenwolken"));

@@ -42,7 +42,6 @@ public:
     std::string maakvergelijking(ext b1, ext b0) const;
 
     tdansplots model;
-    tloper loper;
     TBitmap plaatje;
 
     QToolButton* BitBtn9 = nullptr;
