@@ -1,5 +1,6 @@
 #include "modules/resampling/ui/dansvenster.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -25,6 +26,16 @@ tloperrij Tdansvenster::dansloperrij()
     r.toetsen = ttoetsen::geen;
     r.eerstestap = true;
     return r;
+}
+
+void Tdansvenster::closeEvent(QCloseEvent* e)
+{
+    gesloten_ = true;
+    if (loper.bezig())
+        loper.stopsimuleren();
+    loper.timer().zetaan(false);
+    stoptimers();
+    TshoweditForm::closeEvent(e);
 }
 
 int32_t Tdansvenster::dansgeheugen() { return actiefprofiel ? actiefprofiel->selbol_geheugen : 50; }

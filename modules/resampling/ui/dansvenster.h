@@ -10,6 +10,7 @@
 #include "modules/gedeeld/ui/vensterloper.h"
 #include "shell/base/showeditform.h"
 
+class QCloseEvent;
 class QHBoxLayout;
 class QToolButton;
 class QVBoxLayout;
@@ -33,4 +34,10 @@ protected:
     // The tool bar on top of `hoofd`; `eerste`, when given, puts its own
     // buttons in before the common ones.
     void maakdansbalk(QVBoxLayout* hoofd, const std::function<void(QHBoxLayout*)>& eerste = {});
+
+    // Closing ends a run and stops the runner's timer, then the window's
+    // own timers (`stoptimers`); a step that comes late sees `gesloten_`.
+    void closeEvent(QCloseEvent* e) override;
+    virtual void stoptimers() {}
+    bool gesloten_ = false;
 };

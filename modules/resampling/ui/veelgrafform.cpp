@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -515,15 +514,10 @@ void Tveelgrafform::tekensample()
     PaintBox2->update();
 }
 
-void Tveelgrafform::closeEvent(QCloseEvent* e)
+void Tveelgrafform::stoptimers()
 {
-    gesloten_ = true;
-    if (loper.bezig())
-        loper.stopsimuleren();
-    loper.timer().zetaan(false);
     Timer2.zetaan(false);
     wachttimer->stop();
-    TshoweditForm::closeEvent(e);
 }
 
 void startveelgraf(const tmodulestart& m)

@@ -77,7 +77,7 @@ public:
     QTimer* wachttimer = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void stoptimers() override;
 
 private:
     bool voorbereiden();
@@ -88,7 +88,6 @@ private:
     const tmsklok& klok_;
     tvariabele* uitdeblad_ = nullptr;
     std::unique_ptr<tindeling> bladindeling_;
-    bool gesloten_ = false;
 };
 
 struct tmodulestart;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -373,15 +372,6 @@ void Tveelplotsform::tekensample()
         }
     }
     PaintBox2->update();
-}
-
-void Tveelplotsform::closeEvent(QCloseEvent* e)
-{
-    gesloten_ = true;
-    if (loper.bezig())
-        loper.stopsimuleren();
-    loper.timer().zetaan(false);
-    TshoweditForm::closeEvent(e);
 }
 
 void startveelplots(const tmodulestart& m)
