@@ -11,6 +11,7 @@
 #include "shell/base/showeditform.h"
 
 class QCloseEvent;
+class tdansselectie;
 class QHBoxLayout;
 class QToolButton;
 class QVBoxLayout;
@@ -39,5 +40,8 @@ protected:
     // own timers (`stoptimers`); a step that comes late sees `gesloten_`.
     void closeEvent(QCloseEvent* e) override;
     virtual void stoptimers() {}
+    // "Toon": the population's data set on the data sheet, as a copy with
+    // its own marks back (`selectie`), then `daarna`; nothing without one.
+    void toonpopulatie(tdansselectie& selectie, const std::function<void()>& daarna);
     bool gesloten_ = false;
 };

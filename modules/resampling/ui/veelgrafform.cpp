@@ -387,17 +387,10 @@ void Tveelgrafform::Button5Click()
 
 void Tveelgrafform::toonButtonClick()
 {
-    if (!huidigesetup)
-        return;
-    verdwijneditor();
-    model.selectie.herstel();
-    tdatabladknoppen k;
-    k.openenmogelijk = true;
-    k.sluit = false;
-    toonindatablad(this, kopievansetup(*huidigesetup), k);
-    if (model.variabele)
-        berekenpopulatie();
-    showeditor();
+    toonpopulatie(model.selectie, [this] {
+        if (model.variabele)
+            berekenpopulatie();
+    });
 }
 
 bool Tveelgrafform::voorbereiden()

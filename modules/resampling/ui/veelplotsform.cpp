@@ -299,20 +299,7 @@ void Tveelplotsform::BitBtn5Click()
     showeditor();
 }
 
-void Tveelplotsform::toonButtonClick()
-{
-    if (!huidigesetup)
-        return;
-    verdwijneditor();
-    // The sheet works on a copy: the population's marks stay as they are.
-    model.selectie.herstel();
-    tdatabladknoppen knoppen;
-    knoppen.openenmogelijk = true;
-    knoppen.sluit = false;
-    toonindatablad(this, kopievansetup(*huidigesetup), knoppen);
-    berekenpopulatie();
-    showeditor();
-}
+void Tveelplotsform::toonButtonClick() { toonpopulatie(model.selectie, [this] { berekenpopulatie(); }); }
 
 bool Tveelplotsform::voorbereiden()
 {
