@@ -2,6 +2,9 @@
 // What the two windows of dancing samples share: the runner on its row,
 // the memory's length from the profile and the tool bar with the runner's
 // bar in the middle and the window's buttons after it.
+#include <QString>
+#include <QVBoxLayout>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,9 +17,17 @@ class QCloseEvent;
 class tdansselectie;
 class QHBoxLayout;
 class QToolButton;
-class QVBoxLayout;
 class QWidget;
 class tloperbalk;
+
+// A button or group box with its text, at the end of `kolom`.
+template <class W>
+W* dansonder(QWidget* ouder, QVBoxLayout* kolom, const char* tekst)
+{
+    auto* w = new W(QString::fromUtf8(tekst), ouder);
+    kolom->addWidget(w);
+    return w;
+}
 
 class Tdansvenster : public TshoweditForm, public tvensterloper {
 public:

@@ -37,17 +37,6 @@
 #include "shell/base/modulestart.h"
 #include "shell/base/populatie.h"
 
-namespace {
-
-QPushButton* veelgrafknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst)
-{
-    auto* b = new QPushButton(QString::fromUtf8(tekst), ouder);
-    kolom->addWidget(b);
-    return b;
-}
-
-} // namespace
-
 Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     : Tdansvenster(ouder, std::move(timers.timer1), timers.klok), model(dansgeheugen()),
       Timer2(lostimer(std::move(timers.timer2))), klok_(timers.klok ? *timers.klok
@@ -73,11 +62,11 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     rk->setFixedWidth(170);
     auto* rechts = new QVBoxLayout(rk);
     rechts->setContentsMargins(0, 0, 0, 0);
-    bestand = veelgrafknop(rk, rechts, "Bestand openen");
+    bestand = dansonder<QPushButton>(rk, rechts, "Bestand openen");
     bestand->setToolTip(QStringLiteral("Kies bestand en selecteer variabele"));
-    Button1 = veelgrafknop(rk, rechts, "Variabele");
-    Speedbutton1 = veelgrafknop(rk, rechts, "Indeling");
-    Button5 = veelgrafknop(rk, rechts, "Splitsen");
+    Button1 = dansonder<QPushButton>(rk, rechts, "Variabele");
+    Speedbutton1 = dansonder<QPushButton>(rk, rechts, "Indeling");
+    Button5 = dansonder<QPushButton>(rk, rechts, "Splitsen");
     auto* g1 = new QGroupBox(QStringLiteral("Populatie"), rk);
     auto* g1v = new QVBoxLayout(g1);
     CheckBox2 = new QCheckBox(QStringLiteral("Histogram"), g1);
@@ -87,7 +76,7 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     g1v->addWidget(CheckBox2);
     g1v->addWidget(CheckBox3);
     rechts->addWidget(g1);
-    toonButton = veelgrafknop(rk, rechts, "Toon bestand");
+    toonButton = dansonder<QPushButton>(rk, rechts, "Toon bestand");
     rechts->addStretch(1);
     bh->addWidget(rk);
 
