@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <string>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -26,6 +28,7 @@
 #include "modules/resampling/bootval.h"
 #include "modules/resampling/ui/resamplepauze.h"
 #include "output/ui/plaatjes.h"
+#include "platform/taal.h"
 
 namespace {
 
@@ -249,6 +252,36 @@ void Tresamplevenster::gooien()
     }
     eindeval();
     valstatistiek(t);
+}
+
+bool Tresamplevenster::stapvoorafgaand(int32_t ballen, const std::function<void(int32_t)>& land)
+{
+    const int32_t snelheid = loper.snelheid();
+    if (run.aantalresamples >= maxaantal && maxaantal > 0 && snelheid > 0) {
+        stopsimuleren();
+        return true;
+    }
+    if (snelheid == 0 && balnummer >= 0) {
+        if (Timer2.aan() && balnummer < ballen) {
+            Timer2.zetaan(false);
+            land(balnummer);
+            ++balnummer;
+        }
+        gooien();
+        return true;
+    }
+    return false;
+}
+
+bool Tresamplevenster::stopbijvolle(const std::string& stappen, const std::string& stopt)
+{
+    if (!run.vol())
+        return false;
+    stopsimuleren();
+    TaalMessageDlg("Er kunnen niet meer dan " + std::to_string(run.capaciteit()) + " " + stappen +
+                       " bewaard worden: " + stopt + " stopt.",
+                   "", mtCustom, mbOK);
+    return true;
 }
 
 void Tresamplevenster::ballvallen()

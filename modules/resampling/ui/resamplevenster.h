@@ -132,6 +132,14 @@ protected:
     void gooien();
     // One tick of a single ball's fall, ball by ball.
     void ballvallen();
+    // The start of a step. At speed 1 or 2 a run that has its maximum
+    // stops; ball by ball, while the step's first `ballen` balls fall, the
+    // step lands the falling one at once (`land`) and throws the next.
+    // True when that was the step.
+    bool stapvoorafgaand(int32_t ballen, const std::function<void(int32_t)>& land);
+    // A run whose records are full stops, with a message that names its
+    // `stappen` and what `stopt`; true then.
+    bool stopbijvolle(const std::string& stappen, const std::string& stopt);
     // The statistic's ball will land on `waarde` in the distribution.
     void zetdoel(ext waarde);
     // Count, mean and standard deviation of the run with `dec` decimals.
