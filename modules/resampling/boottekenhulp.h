@@ -28,6 +28,23 @@ void btdriehoek(TCanvas& c, int32_t x, int32_t lijn, int32_t h, TColor kleur);
 void btbeugel(TCanvas& c, int32_t xa, int32_t ya, int32_t xb, int32_t yb, int32_t onder, TColor kleur);
 void btletter(TCanvas& c, int32_t x, int32_t lijn, int32_t h, const std::string& letter);
 
+// The start of both windows' data-plot layouts, `breedte` by `hoogte`: the
+// plain font's text height and digit width, and the value axis over 80
+// equal columns centred in the width, three text lines above the bottom.
+template <class I>
+void btbeginindeling(I& ind, TCanvas& c, int32_t breedte, int32_t hoogte)
+{
+    ind.breedte = breedte;
+    ind.hoogte = hoogte;
+    btgewonefont(c);
+    ind.teksthoogte = std::max(1, c.TextHeight("h"));
+    ind.cijferbreedte = std::max(1, c.TextWidth("123456") / 6);
+    const int32_t kolom = std::max(1, (breedte - 10 * ind.cijferbreedte) / 81);
+    ind.as.van = (breedte - 80 * kolom) / 2;
+    ind.as.tot = ind.as.van + 80 * kolom;
+    ind.as.lijn = hoogte - 3 * ind.teksthoogte;
+}
+
 // Stacks records `van..tot` of a list above the base line.
 template <class L>
 void btstapel(L& lijst, int32_t van, int32_t tot, int32_t basis, int32_t hoogte, int32_t straal = bootstraal)

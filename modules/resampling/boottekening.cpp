@@ -163,15 +163,7 @@ void btbereik(tbootas& as, ext mn, ext mx, ext marge)
 tbootindeling btindeling(TCanvas& c, int32_t breedte, int32_t hoogte, const tboot& d)
 {
     tbootindeling ind;
-    ind.breedte = breedte;
-    ind.hoogte = hoogte;
-    btgewonefont(c);
-    ind.teksthoogte = std::max(1, c.TextHeight("h"));
-    ind.cijferbreedte = std::max(1, c.TextWidth("123456") / 6);
-    const int32_t cw = std::max(1, (breedte - 10 * ind.cijferbreedte) / 81);
-    ind.as.van = (breedte - 80 * cw) / 2;
-    ind.as.tot = ind.as.van + 80 * cw;
-    ind.as.lijn = hoogte - 3 * ind.teksthoogte;
+    btbeginindeling(ind, c, breedte, hoogte);
     if (d.modus == 2) {
         btbereik(ind.as, d.minx, d.maxx, 0.05L);
         // Pixels run upward: `van` is the bottom row.

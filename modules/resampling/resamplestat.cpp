@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
@@ -128,6 +130,20 @@ struct tgroepenlezing {
     int32_t aantalA = 0, aantalB = 0, maxdecimalen = 0;
     ext minwaarde = ontbrekend, maxwaarde = -ontbrekend;
     bool goed = true;
+
+    // What the document keeps of the reading: the words and values, the
+    // group sizes, the range and the decimals. The groups stay here.
+    template <class D>
+    void geefaan(D& d)
+    {
+        d.woorden = std::move(woorden);
+        d.werkwaarden = std::move(waarden);
+        d.aantalA = aantalA;
+        d.aantalB = aantalB;
+        d.minwaarde = minwaarde;
+        d.maxwaarde = maxwaarde;
+        d.maxdecimalen = maxdecimalen;
+    }
 
     tgroepenlezing(const tstrings& a, const tstrings& b)
     {
@@ -297,13 +313,7 @@ bool tboot::berekentweegroepen(std::string& melding)
             regelindex[i + 1] = gelezen++;
     }
     tgroepenlezing l(groepA, groepB);
-    woorden = std::move(l.woorden);
-    werkwaarden = std::move(l.waarden);
-    aantalA = l.aantalA;
-    aantalB = l.aantalB;
-    minwaarde = l.minwaarde;
-    maxwaarde = l.maxwaarde;
-    maxdecimalen = l.maxdecimalen;
+    l.geefaan(*this);
     origineel = resamplestippen(werkwaarden.size());
     for (size_t i = 0; i < werkwaarden.size(); ++i) {
         origineel[i]->waarde = werkwaarden[i];
@@ -477,13 +487,7 @@ troll::troll()
 bool troll::berekentweegroepen(std::string& melding)
 {
     tgroepenlezing l(groepA, groepB);
-    woorden = std::move(l.woorden);
-    werkwaarden = std::move(l.waarden);
-    aantalA = l.aantalA;
-    aantalB = l.aantalB;
-    minwaarde = l.minwaarde;
-    maxwaarde = l.maxwaarde;
-    maxdecimalen = l.maxdecimalen;
+    l.geefaan(*this);
     const size_t n = werkwaarden.size();
     origineel = resamplestippen(n);
     gehusseld.resize(n);

@@ -54,15 +54,7 @@ void rtbeideassen(TCanvas& c, const trollindeling& ind)
 trollindeling rollindeling(TCanvas& c, int32_t breedte, int32_t hoogte, troll& d)
 {
     trollindeling ind;
-    ind.breedte = breedte;
-    ind.hoogte = hoogte;
-    btgewonefont(c);
-    ind.teksthoogte = std::max(1, c.TextHeight("h"));
-    ind.cijferbreedte = std::max(1, c.TextWidth("123456") / 6);
-    const int32_t s = std::max(1, (breedte - 10 * ind.cijferbreedte) / 81);
-    ind.as.van = (breedte - 80 * s) / 2;
-    ind.as.tot = ind.as.van + 80 * s;
-    ind.as.lijn = hoogte - 3 * ind.teksthoogte;
+    btbeginindeling(ind, c, breedte, hoogte);
     if (d.minwaarde == d.maxwaarde) {
         d.maxwaarde += 1;
         d.minwaarde -= 1;

@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
@@ -28,10 +27,8 @@
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/resamplepauze.h"
 #include "modules/resampling/ui/toelichtingform.h"
-#include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
-#include "platform/taal.h"
 #include "shell/base/modulestart.h"
 
 namespace {
@@ -84,11 +81,6 @@ QString bfq(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-class Tbootstrapform::tbootpauze : public tresamplepauze<Tbootstrapform> {
-public:
-    using tresamplepauze::tresamplepauze;
-};
-
 Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
     : Tresamplevenster(ouder, std::move(timers), bootcapaciteit, bootstraal, "bootstrapform",
                        "Bootstrap ( Met terugleggen)")
@@ -128,13 +120,6 @@ Tbootstrapform::Tbootstrapform(QWidget* ouder, tboottimers timers)
     toonsimvenster(this, 1280, 740);
 }
 
-Tbootstrapform::~Tbootstrapform()
-{
-    // A hand-over from the data sheet lasts one opening.
-    if (vorigedata_)
-        bootdata = std::move(vorigedata_);
-}
-
 // ---- Controls ----
 
 void Tbootstrapform::maakdataband(QGridLayout* rooster)
@@ -167,9 +152,7 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
     Notebook1->addWidget(DrawGrid4);
     rooster->addWidget(links, 0, 0);
 
-    PaintBox1 = new tgrafiekvlak(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    rooster->addWidget(PaintBox1, 0, 1);
+    PaintBox1 = maakvlak(rooster, "PaintBox1", 0);
 
     QWidget* rechts = nullptr;
     QVBoxLayout* rv = maakknoppenkolom(rechts, openbutton, "openbutton", savebutton, "savebutton", printbutton,
@@ -282,9 +265,7 @@ void Tbootstrapform::maakresampleband(QGridLayout* rooster)
     r->setRowStretch(3, 1);
     rooster->addWidget(groep, 1, 0);
 
-    PaintBox2 = new tgrafiekvlak(this);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    rooster->addWidget(PaintBox2, 1, 1);
+    PaintBox2 = maakvlak(rooster, "PaintBox2", 1);
 
     Notebook3 = new QStackedWidget(this);
     Notebook3->setObjectName(QStringLiteral("Notebook3"));
@@ -357,10 +338,8 @@ void Tbootstrapform::maakverdelingsband(QGridLayout* rooster)
     lv->addWidget(GroupBoxVerdeling);
     lv->addStretch(1);
     rooster->addWidget(links, 2, 0);
-    PaintBox3 = new tgrafiekvlak(this);
-    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
+    PaintBox3 = maakvlak(rooster, "PaintBox3", 2, 2);
     PaintBox3->setMouseTracking(true);
-    rooster->addWidget(PaintBox3, 2, 1, 1, 2);
 }
 
 // ---- Input grids ----
@@ -520,21 +499,9 @@ void Tbootstrapform::verbind()
     connect(CheckBox6, &QCheckBox::clicked, this, [this] { SchuifClick(); });
     connect(RVSpinEdit1, &TRVSpinEdit::valueChanged, this,
             [this](ext w) { maxaantal = static_cast<int32_t>(std::clamp<ext>(w, 0, maxresamples)); });
-    connect(openbutton, &QToolButton::clicked, this, [this] { OpenenClick(); });
-    connect(savebutton, &QToolButton::clicked, this, [this] { BewarenClick(); });
-    connect(printbutton, &QToolButton::clicked, this, [this] { UitvoerClick(); });
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(bootstraphelpcontext); });
-    connect(okbutton, &QToolButton::clicked, this, [this] { close(); });
-    connect(Toelichting, &QToolButton::clicked, this, [this] { ToelichtingClick(); });
-
-    PaintBox1->OnPaint = [this](QPainter& p) { resampleblit(p, *PaintBox1, bitmap1_, -1, 0, clLime, bootstraal); };
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        resampleblit(p, *PaintBox2, bitmap2_, valx2, valy2, valkleur2, bootstraal);
-    };
-    PaintBox3->OnPaint = [this](QPainter& p) { resampleblit(p, *PaintBox3, bitmap3_, valx3, valy3, clBlue, bootstraal); };
+    verbindknoppen(openbutton, savebutton, printbutton, okbutton, Toelichting, bootstraphelpcontext);
+    verbindvlakken(bootstraal);
     PaintBox1->OnResize = [this] { tekenalles(); };
-    PaintBox3->OnResize = [this] { tekensample(); };
-    verbindschuif();
 }
 
 // ---- Set-up ----
@@ -543,7 +510,7 @@ void Tbootstrapform::haaldata(tsetup& setup, int soort, const tvariabele* v1, co
 {
     if (soort < 1 || soort > 3 || !v1 || (soort == 3 && !v2))
         return;
-    vorigedata_ = std::move(bootdata);
+    vorigedata_.zetopzij();
     bootdata = std::make_unique<tboot>();
     tboot& d = *bootdata;
     d.modus = soort - 1;
@@ -581,13 +548,6 @@ void Tbootstrapform::haaldata(tsetup& setup, int soort, const tvariabele* v1, co
     }
     berekenmodus();
     tekenalles();
-}
-
-void Tbootstrapform::prepareform()
-{
-    zeteditorknoppen(editorbutton);
-    setform();
-    maakschoon();
 }
 
 void Tbootstrapform::setform()
@@ -716,54 +676,22 @@ void Tbootstrapform::RadioButton5Click()
 
 void Tbootstrapform::OpenenClick()
 {
-    QString naam;
-    {
-        const tbootpauze pauze(*this);
-        topenvraag v;
-        v.titel = QStringLiteral("Openen");
-        v.filters = {QStringLiteral("Bootstrapbestanden (*.boot)")};
-        naam = vraagopennaam(this, v);
-        if (naam.isEmpty())
-            return;
-    }
-    // A file that cannot be read keeps the current document; its reason is shown.
-    std::unique_ptr<tboot> nieuw;
-    {
-        const tbootpauze pauze(*this);
-        std::string fout;
-        nieuw = tboot::laad(naam.toStdString(), fout);
-        if (!nieuw && !fout.empty())
-            TaalMessageDlg(fout, "", mtError, mbOK);
-    }
+    // The run's records stay; its balls belonged to the old data.
+    std::unique_ptr<tboot> nieuw = opendocument<tboot>("Bootstrapbestanden (*.boot)");
     if (!nieuw)
         return;
-    // The run's records stay; its balls belonged to the old data.
-    if (loper.bezig())
-        loper.stopsimuleren();
     bootdata = std::move(nieuw);
     setform();
 }
 
 void Tbootstrapform::BewarenClick()
 {
-    const tbootpauze pauze(*this);
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren");
-    v.filters = {QStringLiteral("Bootstrapbestanden (*.boot)")};
-    v.extensies = {QStringLiteral("boot")};
-    v.naam = bfq(doc().bestandsnaam);
-    const topslagkeuze k = vraagopslagnaam(this, v);
-    if (k.pad.isEmpty())
-        return;
-    tboot& d = doc();
-    d.maxherhalingen = static_cast<int32_t>(std::clamp<ext>(RVSpinEdit1->Value(), 0, maxresamples));
-    if (d.bewaren(k.pad.toStdString()))
-        d.bestandsnaam = k.pad.toStdString();
+    bewaardocument(doc(), "Bootstrapbestanden (*.boot)", "boot", *RVSpinEdit1, maxresamples);
 }
 
 void Tbootstrapform::ToelichtingClick()
 {
-    const tbootpauze pauze(*this);
+    const tpauze pauze(*this);
     tboot& d = doc();
     tstrings& t = d.modus == 0 ? d.toelichting1 : d.modus == 1 ? d.toelichting2 : d.toelichting3;
     Trolltoelichtingsform::bewerk(this, t);

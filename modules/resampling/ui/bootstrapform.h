@@ -31,29 +31,26 @@ inline constexpr int bootstraphelpcontext = 155;
 class Tbootstrapform : public Tresamplevenster {
 public:
     explicit Tbootstrapform(QWidget* ouder = nullptr, tboottimers timers = {});
-    ~Tbootstrapform() override;
 
     tboot& doc() { return *bootdata; }
 
     // Set-up and data entry.
     void haaldata(tsetup& setup, int soort, const tvariabele* v1, const tvariabele* v2);
-    void prepareform();
-    void setform();
-    void getform() {}
+    void setform() override;
     void ComboBox2Change();
     void RadioButton1Click();
     void RadioButton3Click();
     void RadioButton5Click();
-    void OpenenClick();
-    void BewarenClick();
-    void ToelichtingClick();
+    void OpenenClick() override;
+    void BewarenClick() override;
+    void ToelichtingClick() override;
     void berekenmodus();
     void tekenalles();
 
     // The run.
     void volgendestap();
     void afrondenstap();
-    void maakschoon();
+    void maakschoon() override;
     void Timer2Timer() override;
 
     // The plots.
@@ -62,7 +59,7 @@ public:
     void tekensample() override;
 
     const tbootindeling& dataindeling() const { return ind_; }
-    bool heeftvorigedata() const { return vorigedata_ != nullptr; }
+    bool heeftvorigedata() const { return vorigedata_.opzij(); }
 
     // Controls.
     QComboBox* ComboBox2 = nullptr;
@@ -118,11 +115,8 @@ private:
     void keuzegewijzigd();
     void herteken(TDrawGrid* rooster);
     TDrawGrid* roostervanslot(int32_t slot) const;
-    // Stops the timers while a modal child is open; the animation resumes
-    // where it was.
-    class tbootpauze;
 
-    std::unique_ptr<tboot> vorigedata_;
+    toverdracht<tboot> vorigedata_{bootdata};
     tbootindeling ind_;
     std::vector<std::pair<ext, ext>> lijnen_;  // latest resample lines (x-y mode)
     bool bezigmetsetform_ = false;

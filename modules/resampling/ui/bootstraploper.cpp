@@ -123,31 +123,17 @@ void Tbootstrapform::volgendestap()
 {
     tboot& d = doc();
     const int32_t snelheid = loper.snelheid();
-    if (run.aantalresamples >= maxaantal && maxaantal > 0 && snelheid > 0) {
-        stopsimuleren();
-        return;
-    }
-    if (snelheid == 0 && balnummer >= 0) {
-        if (Timer2.aan() && balnummer < d.aantal) {
-            Timer2.zetaan(false);
-            vestig(balnummer);
+    if (stapvoorafgaand(d.aantal, [this](int32_t bal) {
+            vestig(bal);
             tekenshuffle();
-            ++balnummer;
-        }
-        gooien();
+        }))
         return;
-    }
     if (snelheid == 0 && run.aantalresamples >= maxaantal) {
         stopsimuleren();
         return;
     }
-    if (run.vol()) {
-        stopsimuleren();
-        TaalMessageDlg("Er kunnen niet meer dan " + std::to_string(bootcapaciteit) +
-                           " resamples bewaard worden: de resampling stopt.",
-                       "", mtCustom, mbOK);
+    if (stopbijvolle("resamples", "de resampling"))
         return;
-    }
     d.trekbootstrap(d.modus);
     for (TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4})
         g->Invalidate();

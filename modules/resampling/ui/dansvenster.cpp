@@ -1,13 +1,24 @@
 #include "modules/resampling/ui/dansvenster.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "core/profile/instelobject.h"
+#include "core/setup.h"
 #include "core/ui/loperbalk.h"
+#include "datasheet/ui/overdracht.h"
+#include "modules/resampling/dansmodel.h"
 #include "modules/gedeeld/ui/simkader.h"
+
+Tdansvenster::Tdansvenster(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
+    : TshoweditForm(ouder), tvensterloper(dansloperrij(), std::move(timer), klok)
+{
+}
 
 tloperrij Tdansvenster::dansloperrij()
 {
@@ -18,6 +29,31 @@ tloperrij Tdansvenster::dansloperrij()
     r.toetsen = ttoetsen::geen;
     r.eerstestap = true;
     return r;
+}
+
+void Tdansvenster::closeEvent(QCloseEvent* e)
+{
+    gesloten_ = true;
+    if (loper.bezig())
+        loper.stopsimuleren();
+    loper.timer().zetaan(false);
+    stoptimers();
+    TshoweditForm::closeEvent(e);
+}
+
+void Tdansvenster::toonpopulatie(tdansselectie& selectie, const std::function<void()>& daarna)
+{
+    if (!huidigesetup)
+        return;
+    verdwijneditor();
+    // The sheet works on a copy: the population's marks stay as they are.
+    selectie.herstel();
+    tdatabladknoppen knoppen;
+    knoppen.openenmogelijk = true;
+    knoppen.sluit = false;
+    toonindatablad(this, kopievansetup(*huidigesetup), knoppen);
+    daarna();
+    showeditor();
 }
 
 int32_t Tdansvenster::dansgeheugen() { return actiefprofiel ? actiefprofiel->selbol_geheugen : 50; }

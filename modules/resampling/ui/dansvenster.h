@@ -1,27 +1,43 @@
 #pragma once
-// What the two windows of dancing samples share: the runner's row, the
-// memory's length from the profile and the tool bar with the runner's bar
-// in the middle and the window's buttons after it.
+// What the two windows of dancing samples share: the runner on its row,
+// the memory's length from the profile and the tool bar with the runner's
+// bar in the middle and the window's buttons after it.
+#include <QString>
+#include <QVBoxLayout>
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/loper.h"
+#include "modules/gedeeld/ui/vensterloper.h"
 #include "shell/base/showeditform.h"
 
+class QCloseEvent;
+class tdansselectie;
 class QHBoxLayout;
 class QToolButton;
-class QVBoxLayout;
 class QWidget;
 class tloperbalk;
 
-class Tdansvenster : public TshoweditForm {
+// A button or group box with its text, at the end of `kolom`.
+template <class W>
+W* dansonder(QWidget* ouder, QVBoxLayout* kolom, const char* tekst)
+{
+    auto* w = new W(QString::fromUtf8(tekst), ouder);
+    kolom->addWidget(w);
+    return w;
+}
+
+class Tdansvenster : public TshoweditForm, public tvensterloper {
 public:
     tloperbalk* Panel7 = nullptr;
     QToolButton *SpeedButton2 = nullptr, *BitBtn4 = nullptr, *BitBtn2 = nullptr, *editorbutton = nullptr,
                 *helpbtn = nullptr, *okbtn = nullptr;
 
 protected:
-    using TshoweditForm::TshoweditForm;
+    // A test passes its own timer and clock, null gets the real ones.
+    Tdansvenster(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok);
 
     // 500 ms a step, 150 ms fast; no step button and no keys.
     static tloperrij dansloperrij();
@@ -30,4 +46,13 @@ protected:
     // The tool bar on top of `hoofd`; `eerste`, when given, puts its own
     // buttons in before the common ones.
     void maakdansbalk(QVBoxLayout* hoofd, const std::function<void(QHBoxLayout*)>& eerste = {});
+
+    // Closing ends a run and stops the runner's timer, then the window's
+    // own timers (`stoptimers`); a step that comes late sees `gesloten_`.
+    void closeEvent(QCloseEvent* e) override;
+    virtual void stoptimers() {}
+    // "Toon": the population's data set on the data sheet, as a copy with
+    // its own marks back (`selectie`), then `daarna`; nothing without one.
+    void toonpopulatie(tdansselectie& selectie, const std::function<void()>& daarna);
+    bool gesloten_ = false;
 };

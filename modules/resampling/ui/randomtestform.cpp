@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
@@ -27,9 +26,7 @@
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/resamplepauze.h"
 #include "modules/resampling/ui/toelichtingform.h"
-#include "output/ui/bestandskeuze.h"
 #include "platform/rvspinedit.h"
-#include "platform/taal.h"
 #include "shell/base/modulestart.h"
 
 namespace {
@@ -69,11 +66,6 @@ void rfvulmemo(QPlainTextEdit* memo, const tstrings& regels)
 }
 
 } // namespace
-
-class TrandomTestform::trollpauze : public tresamplepauze<TrandomTestform> {
-public:
-    using tresamplepauze::tresamplepauze;
-};
 
 TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
     : Tresamplevenster(ouder, std::move(timers), maxshuffles, rollstraal, "randomTestform", "Randomisatie toets")
@@ -119,13 +111,6 @@ TrandomTestform::TrandomTestform(QWidget* ouder, tboottimers timers)
     toonsimvenster(this, 1280, 740);
 }
 
-TrandomTestform::~TrandomTestform()
-{
-    // A hand-over from the data sheet lasts one opening.
-    if (vorigedata_)
-        rolldata = std::move(vorigedata_);
-}
-
 // ---- Controls ----
 
 void TrandomTestform::maakbovenband(QGridLayout* rooster)
@@ -151,9 +136,7 @@ void TrandomTestform::maakbovenband(QGridLayout* rooster)
     Memo2 = memo("Groep B", "#ffff00", "Memo2");
     rooster->addWidget(splitter, 0, 0);
 
-    PaintBox1 = new tgrafiekvlak(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    rooster->addWidget(PaintBox1, 0, 1);
+    PaintBox1 = maakvlak(rooster, "PaintBox1", 0);
 
     QWidget* rechts = nullptr;
     QVBoxLayout* rv = maakknoppenkolom(rechts, SpeedButton5, "SpeedButton5", SpeedButton1, "SpeedButton1", BitBtn1,
@@ -227,9 +210,7 @@ void TrandomTestform::maakmiddenband(QGridLayout* rooster)
     r->setRowStretch(3, 1);
     rooster->addWidget(groep, 1, 0);
 
-    PaintBox2 = new tgrafiekvlak(this);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    rooster->addWidget(PaintBox2, 1, 1);
+    PaintBox2 = maakvlak(rooster, "PaintBox2", 1);
 
     QGroupBox* rechts = rfgroep(this, "Kentallen shuffle", rfzijbreedte);
     auto* k = new QGridLayout(rechts);
@@ -263,9 +244,7 @@ void TrandomTestform::maakonderband(QGridLayout* rooster)
     lv->addStretch(1);
     rooster->addWidget(links, 2, 0);
 
-    PaintBox3 = new tgrafiekvlak(this);
-    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
-    rooster->addWidget(PaintBox3, 2, 1);
+    PaintBox3 = maakvlak(rooster, "PaintBox3", 2);
 
     QGroupBox* rechts = rfgroep(this, "Kentallen verschillen", rfzijbreedte);
     maakverdelingskentallen(rechts)->setRowStretch(3, 1);
@@ -281,27 +260,13 @@ void TrandomTestform::verbind()
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { tekendotplot(); });
     connect(CheckBox6, &QCheckBox::clicked, this, [this] { SchuifClick(); });
     connect(LMDSpinEdit2, &TRVSpinEdit::valueChanged, this, [this](ext w) { bijmaximum(w); });
-    connect(SpeedButton5, &QToolButton::clicked, this, [this] { OpenenClick(); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { BewarenClick(); });
-    connect(BitBtn1, &QToolButton::clicked, this, [this] { UitvoerClick(); });
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(randomtesthelpcontext); });
-    connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
-    connect(Button1, &QToolButton::clicked, this, [this] { ToelichtingClick(); });
-
-    PaintBox1->OnPaint = [this](QPainter& p) { resampleblit(p, *PaintBox1, bitmap1_, -1, 0, clLime, rollstraal); };
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        resampleblit(p, *PaintBox2, bitmap2_, valx2, valy2, valkleur2, rollstraal);
-    };
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        resampleblit(p, *PaintBox3, bitmap3_, valx3, valy3, clBlue, rollverschilstraal);
-    };
+    verbindknoppen(SpeedButton5, SpeedButton1, BitBtn1, OKBtn, Button1, randomtesthelpcontext);
+    verbindvlakken(rollverschilstraal);
     PaintBox1->OnResize = [this] {
         tekendotplot();
         tekenshuffle();
     };
     PaintBox2->OnResize = [this] { tekenshuffle(); };
-    PaintBox3->OnResize = [this] { tekensample(); };
-    verbindschuif();
 }
 
 // ---- Set-up ----
@@ -309,8 +274,8 @@ void TrandomTestform::verbind()
 void TrandomTestform::haaldata(tsetup& setup, const tvariabele& v)
 {
     // A second hand-over in one opening keeps the module's own document.
-    if (!vorigedata_)
-        vorigedata_ = std::move(rolldata);
+    if (!vorigedata_.opzij())
+        vorigedata_.zetopzij();
     rolldata = std::make_unique<troll>();
     troll& d = *rolldata;
     d.groepA.clear();
@@ -336,13 +301,6 @@ void TrandomTestform::haaldata(tsetup& setup, const tvariabele& v)
     memoactief = true;
     maakschoon();
     berekenen();
-}
-
-void TrandomTestform::prepareform()
-{
-    zeteditorknoppen(editorbutton);
-    setform();
-    maakschoon();
 }
 
 void TrandomTestform::setform()
@@ -428,25 +386,9 @@ void TrandomTestform::RadioButton1Click()
 
 void TrandomTestform::OpenenClick()
 {
-    std::unique_ptr<troll> nieuw;
-    {
-        const trollpauze pauze(*this);
-        topenvraag v;
-        v.titel = QStringLiteral("Openen");
-        v.filters = {QStringLiteral("Randomisatiebestanden (*.roll)")};
-        const QString naam = vraagopennaam(this, v);
-        if (naam.isEmpty())
-            return;
-        // A file that cannot be read keeps the current document; its reason is shown.
-        std::string fout;
-        nieuw = troll::laad(naam.toStdString(), fout);
-        if (!nieuw && !fout.empty())
-            TaalMessageDlg(fout, "", mtError, mbOK);
-    }
+    std::unique_ptr<troll> nieuw = opendocument<troll>("Randomisatiebestanden (*.roll)");
     if (!nieuw)
         return;
-    if (loper.bezig())
-        loper.stopsimuleren();
     nieuw->keuze = RadioButton1->isChecked() ? 0 : 1;
     rolldata = std::move(nieuw);
     setform();
@@ -455,24 +397,12 @@ void TrandomTestform::OpenenClick()
 
 void TrandomTestform::BewarenClick()
 {
-    const trollpauze pauze(*this);
-    topslagvraag v;
-    v.titel = QStringLiteral("Bewaren");
-    v.filters = {QStringLiteral("Randomisatiebestanden (*.roll)")};
-    v.extensies = {QStringLiteral("roll")};
-    v.naam = QString::fromStdString(doc().bestandsnaam);
-    const topslagkeuze k = vraagopslagnaam(this, v);
-    if (k.pad.isEmpty())
-        return;
-    troll& d = doc();
-    d.maxherhalingen = static_cast<int32_t>(std::clamp<ext>(LMDSpinEdit2->Value(), 0, maxshuffles));
-    if (d.bewaren(k.pad.toStdString()))
-        d.bestandsnaam = k.pad.toStdString();
+    bewaardocument(doc(), "Randomisatiebestanden (*.roll)", "roll", *LMDSpinEdit2, maxshuffles);
 }
 
 void TrandomTestform::ToelichtingClick()
 {
-    const trollpauze pauze(*this);
+    const tpauze pauze(*this);
     Trolltoelichtingsform::bewerk(this, doc().toelichting);
 }
 

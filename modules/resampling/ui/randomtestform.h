@@ -28,22 +28,19 @@ class TrandomTestform : public Tresamplevenster {
 public:
     // Null timers and clock get real ones.
     explicit TrandomTestform(QWidget* ouder = nullptr, tboottimers timers = {});
-    ~TrandomTestform() override;
 
     troll& doc() { return *rolldata; }
 
     // Set-up and data entry.
     void haaldata(tsetup& setup, const tvariabele& v);
-    void prepareform();
-    void setform();
-    void getform() {}
-    void maakschoon();
+    void setform() override;
+    void maakschoon() override;
     void Memo1Change();
     void RadioButton1Click();
-    void OpenenClick();
-    void BewarenClick();
-    void ToelichtingClick();
-    bool heeftvorigedata() const { return vorigedata_ != nullptr; }
+    void OpenenClick() override;
+    void BewarenClick() override;
+    void ToelichtingClick() override;
+    bool heeftvorigedata() const { return vorigedata_.opzij(); }
 
     // The run.
     void volgendestap();
@@ -97,11 +94,8 @@ private:
     void bijmaximum(ext waarde);
     void landbal(int32_t slot);
     trollpot potstand() const;
-    // Stops the timers while a modal child is open; an animation resumes
-    // where it was.
-    class trollpauze;
 
-    std::unique_ptr<troll> vorigedata_;
+    toverdracht<troll> vorigedata_{rolldata};
     trollindeling ind_;
     bool startstap_ = false;
 };

@@ -104,32 +104,18 @@ void TrandomTestform::volgendestap()
 {
     troll& d = doc();
     const int32_t snelheid = loper.snelheid();
-    if (run.aantalresamples >= maxaantal && maxaantal > 0 && snelheid > 0) {
-        stopsimuleren();
-        return;
-    }
-    if (snelheid == 0 && balnummer >= 0) {
-        if (Timer2.aan() && balnummer < d.aantalA) {
-            Timer2.zetaan(false);
+    if (stapvoorafgaand(d.aantalA, [this](int32_t bal) {
             valx2 = -1;
-            landbal(balnummer);
-            ++balnummer;
-        }
-        gooien();
+            landbal(bal);
+        }))
         return;
-    }
     // Without a maximum a run has no set end at any speed.
     if (snelheid == 0 && maxaantal > 0 && run.aantalresamples >= maxaantal) {
         stopsimuleren();
         return;
     }
-    if (run.vol()) {
-        stopsimuleren();
-        TaalMessageDlg("Er kunnen niet meer dan " + std::to_string(run.capaciteit()) +
-                           " shuffles bewaard worden: de randomisatie stopt.",
-                       "", mtCustom, mbOK);
+    if (stopbijvolle("shuffles", "de randomisatie"))
         return;
-    }
     d.hussel();
     if (!run.neemop(d.husselverschilgem, d.husselverschilmed, d.keuze, rollwaargenomen(d), d.asmin, d.asmax))
         return;

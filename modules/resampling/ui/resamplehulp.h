@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "core/loper.h"
 #include "modules/resampling/boottekening.h"
@@ -21,6 +22,30 @@ class QMouseEvent;
 class QPainter;
 class QToolButton;
 class QWidget;
+
+// A hand-over from the data sheet lasts one opening: the module's own
+// document, set aside while the window shows the handed-over one, comes
+// back as the window closes.
+template <class D>
+class toverdracht {
+public:
+    explicit toverdracht(std::unique_ptr<D>& data) : data_(data) {}
+    ~toverdracht()
+    {
+        if (vorig_)
+            data_ = std::move(vorig_);
+    }
+    toverdracht(const toverdracht&) = delete;
+    toverdracht& operator=(const toverdracht&) = delete;
+
+    // The module's document as it is now is what comes back.
+    void zetopzij() { vorig_ = std::move(data_); }
+    bool opzij() const { return vorig_ != nullptr; }
+
+private:
+    std::unique_ptr<D>& data_;
+    std::unique_ptr<D> vorig_;
+};
 
 // The timers and clock a test moves by hand; null members get real ones.
 struct tboottimers {

@@ -15,17 +15,20 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <string>
 
 #include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
 #include "core/numbertext.h"
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/bootval.h"
 #include "modules/resampling/ui/resamplepauze.h"
 #include "output/ui/plaatjes.h"
+#include "platform/taal.h"
 
 namespace {
 
@@ -36,20 +39,13 @@ constexpr int64_t balvaltijd = 2000;  // one ball, ball by ball
 
 Tresamplevenster::Tresamplevenster(QWidget* ouder, tboottimers timers, int32_t capaciteit, int32_t straal,
                                    const char* naam, const char* titel)
-    : TshoweditForm(ouder), loper(resampleloperrij(), simtimer(std::move(timers.timer1)), simklok(timers.klok)),
-      Timer2(simlostimer(std::move(timers.timer2))), run(capaciteit), straal_(straal)
+    : TshoweditForm(ouder), tvensterloper(resampleloperrij(), std::move(timers.timer1), timers.klok),
+      Timer2(lostimer(std::move(timers.timer2))), run(capaciteit), straal_(straal)
 {
     setObjectName(QString::fromLatin1(naam));
     setWindowTitle(QString::fromUtf8(titel));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     zaaitoeval();
-}
-
-Tresamplevenster::~Tresamplevenster()
-{
-    ontkoppelloper(loper);
-    Timer2.bijtik = nullptr;
-    delete &Timer2;
 }
 
 void Tresamplevenster::maakbanden(const std::function<void(QGridLayout*)>& vul)
@@ -87,6 +83,45 @@ QVBoxLayout* Tresamplevenster::maakknoppenkolom(QWidget*& kolom, QToolButton*& o
     balk->addStretch(1);
     rv->addLayout(balk);
     return rv;
+}
+
+tgrafiekvlak* Tresamplevenster::maakvlak(QGridLayout* rooster, const char* naam, int rij, int kolommen)
+{
+    auto* vlak = new tgrafiekvlak(this);
+    vlak->setObjectName(QString::fromLatin1(naam));
+    rooster->addWidget(vlak, rij, 1, 1, kolommen);
+    return vlak;
+}
+
+void Tresamplevenster::verbindknoppen(QToolButton* openen, QToolButton* bewaren, QToolButton* uitvoer,
+                                      QToolButton* sluiten, QToolButton* toelichting, int helpcontext)
+{
+    connect(openen, &QToolButton::clicked, this, [this] { OpenenClick(); });
+    connect(bewaren, &QToolButton::clicked, this, [this] { BewarenClick(); });
+    connect(uitvoer, &QToolButton::clicked, this, [this] { UitvoerClick(); });
+    connect(infobutton, &QToolButton::clicked, this, [helpcontext] { toonhelp(helpcontext); });
+    connect(sluiten, &QToolButton::clicked, this, [this] { close(); });
+    connect(toelichting, &QToolButton::clicked, this, [this] { ToelichtingClick(); });
+}
+
+void Tresamplevenster::verbindvlakken(int32_t straal3)
+{
+    PaintBox1->OnPaint = [this](QPainter& p) { resampleblit(p, *PaintBox1, bitmap1_, -1, 0, clLime, straal_); };
+    PaintBox2->OnPaint = [this](QPainter& p) {
+        resampleblit(p, *PaintBox2, bitmap2_, valx2, valy2, valkleur2, straal_);
+    };
+    PaintBox3->OnPaint = [this, straal3](QPainter& p) {
+        resampleblit(p, *PaintBox3, bitmap3_, valx3, valy3, clBlue, straal3);
+    };
+    PaintBox3->OnResize = [this] { tekensample(); };
+    verbindschuif();
+}
+
+void Tresamplevenster::prepareform()
+{
+    zeteditorknoppen(editorbutton);
+    setform();
+    maakschoon();
 }
 
 QGridLayout* Tresamplevenster::maakverdelingskentallen(QGroupBox* groep)
@@ -217,6 +252,36 @@ void Tresamplevenster::gooien()
     }
     eindeval();
     valstatistiek(t);
+}
+
+bool Tresamplevenster::stapvoorafgaand(int32_t ballen, const std::function<void(int32_t)>& land)
+{
+    const int32_t snelheid = loper.snelheid();
+    if (run.aantalresamples >= maxaantal && maxaantal > 0 && snelheid > 0) {
+        stopsimuleren();
+        return true;
+    }
+    if (snelheid == 0 && balnummer >= 0) {
+        if (Timer2.aan() && balnummer < ballen) {
+            Timer2.zetaan(false);
+            land(balnummer);
+            ++balnummer;
+        }
+        gooien();
+        return true;
+    }
+    return false;
+}
+
+bool Tresamplevenster::stopbijvolle(const std::string& stappen, const std::string& stopt)
+{
+    if (!run.vol())
+        return false;
+    stopsimuleren();
+    TaalMessageDlg("Er kunnen niet meer dan " + std::to_string(run.capaciteit()) + " " + stappen +
+                       " bewaard worden: " + stopt + " stopt.",
+                   "", mtCustom, mbOK);
+    return true;
 }
 
 void Tresamplevenster::ballvallen()

@@ -3,16 +3,26 @@
 // the second timer that animates the falling balls, the state of that
 // animation, the three bands of plots beside their side columns, the tool
 // buttons, the distribution's figures and its dragged marker.
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/loper.h"
 #include "core/vars.h"
+#include "modules/gedeeld/ui/vensterloper.h"
 #include "modules/resampling/bootrun.h"
-#include "modules/resampling/resampledoc.h"
 #include "modules/resampling/boottekening.h"
+#include "modules/resampling/resampledoc.h"
 #include "modules/resampling/ui/resamplehulp.h"
+#include "modules/resampling/ui/resamplepauze.h"
+#include "output/ui/bestandskeuze.h"
 #include "platform/canvas.h"
+#include "platform/rvspinedit.h"
+#include "platform/taal.h"
 #include "shell/base/showeditform.h"
 
 class QCheckBox;
@@ -25,19 +35,22 @@ class QVBoxLayout;
 class tgrafiekvlak;
 class tloperbalk;
 
-class Tresamplevenster : public TshoweditForm {
+class Tresamplevenster : public TshoweditForm, public tvensterloper {
 public:
-    ~Tresamplevenster() override;
-
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
     virtual void Timer2Timer() = 0;
     virtual void tekensample() = 0;
+    // Set-up: the window's controls from the document, its run cleared.
+    void prepareform();
+    virtual void setform() = 0;
+    void getform() {}
+    virtual void maakschoon() = 0;
+    virtual void OpenenClick() = 0;
+    virtual void BewarenClick() = 0;
+    virtual void ToelichtingClick() = 0;
     void UitvoerClick();
     void SchuifClick();
 
     // Fields the tests and the plots read.
-    tloper loper;
     ttikbron& Timer2;
     tbootrun run;
     tbootschuif schuif;
@@ -75,6 +88,28 @@ protected:
     QVBoxLayout* maakknoppenkolom(QWidget*& kolom, QToolButton*& openen, const char* opennaam, QToolButton*& bewaren,
                                   const char* bewaarnaam, QToolButton*& uitvoer, const char* uitvoernaam,
                                   QToolButton*& sluiten, const char* sluitnaam);
+    // The plot `naam` in the middle column of the band `rij`, over
+    // `kolommen` columns.
+    tgrafiekvlak* maakvlak(QGridLayout* rooster, const char* naam, int rij, int kolommen = 1);
+    // The tool buttons on the window's handlers, help on `helpcontext`.
+    void verbindknoppen(QToolButton* openen, QToolButton* bewaren, QToolButton* uitvoer, QToolButton* sluiten,
+                        QToolButton* toelichting, int helpcontext);
+    // The three plots drawn from their pictures with the falling balls over
+    // them, the distribution's dots `straal3` wide; the distribution drawn
+    // again at a new size, and its marker dragged.
+    void verbindvlakken(int32_t straal3);
+    // Holds the timers while a modal child is open; the animation resumes
+    // where it was.
+    using tpauze = tresamplepauze<Tresamplevenster>;
+    // The document of a file the user picks (`filter`), and a run under
+    // way stopped for it; null when none is picked or it does not read,
+    // which keeps the current document and shows the reason.
+    template <class D>
+    std::unique_ptr<D> opendocument(const char* filter);
+    // The document `d` saved under a name the user picks (`filter`,
+    // `extensie`), with the run's maximum from `maximum` up to `grens`.
+    template <class D>
+    void bewaardocument(D& d, const char* filter, const char* extensie, const TRVSpinEdit& maximum, int32_t grens);
     // The count, mean and standard deviation of the distribution in `groep`.
     QGridLayout* maakverdelingskentallen(QGroupBox* groep);
     // The animation timer and the runner's shared callbacks, then the
@@ -97,6 +132,14 @@ protected:
     void gooien();
     // One tick of a single ball's fall, ball by ball.
     void ballvallen();
+    // The start of a step. At speed 1 or 2 a run that has its maximum
+    // stops; ball by ball, while the step's first `ballen` balls fall, the
+    // step lands the falling one at once (`land`) and throws the next.
+    // True when that was the step.
+    bool stapvoorafgaand(int32_t ballen, const std::function<void(int32_t)>& land);
+    // A run whose records are full stops, with a message that names its
+    // `stappen` and what `stopt`; true then.
+    bool stopbijvolle(const std::string& stappen, const std::string& stopt);
     // The statistic's ball will land on `waarde` in the distribution.
     void zetdoel(ext waarde);
     // Count, mean and standard deviation of the run with `dec` decimals.
@@ -124,3 +167,43 @@ protected:
     tbootverdelingsindeling indverd_;
     const int32_t straal_;
 };
+
+template <class D>
+std::unique_ptr<D> Tresamplevenster::opendocument(const char* filter)
+{
+    std::unique_ptr<D> nieuw;
+    {
+        const tpauze pauze(*this);
+        topenvraag v;
+        v.titel = QStringLiteral("Openen");
+        v.filters = {QString::fromUtf8(filter)};
+        const QString naam = vraagopennaam(this, v);
+        if (naam.isEmpty())
+            return nullptr;
+        std::string fout;
+        nieuw = D::laad(naam.toStdString(), fout);
+        if (!nieuw && !fout.empty())
+            TaalMessageDlg(fout, "", mtError, mbOK);
+    }
+    if (nieuw && loper.bezig())
+        loper.stopsimuleren();
+    return nieuw;
+}
+
+template <class D>
+void Tresamplevenster::bewaardocument(D& d, const char* filter, const char* extensie, const TRVSpinEdit& maximum,
+                                      int32_t grens)
+{
+    const tpauze pauze(*this);
+    topslagvraag v;
+    v.titel = QStringLiteral("Bewaren");
+    v.filters = {QString::fromUtf8(filter)};
+    v.extensies = {QString::fromUtf8(extensie)};
+    v.naam = QString::fromStdString(d.bestandsnaam);
+    const topslagkeuze k = vraagopslagnaam(this, v);
+    if (k.pad.isEmpty())
+        return;
+    d.maxherhalingen = static_cast<int32_t>(std::clamp<ext>(maximum.Value(), 0, grens));
+    if (d.bewaren(k.pad.toStdString()))
+        d.bestandsnaam = k.pad.toStdString();
+}

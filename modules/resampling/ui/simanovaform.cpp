@@ -109,7 +109,7 @@ tanovapijlen::tanovapijlen(QWidget* ouder, int t) : QWidget(ouder), tag(t)
 }
 
 TsimanovaForm::TsimanovaForm(QWidget* ouder, std::unique_ptr<ttikbron> timer)
-    : TshoweditForm(ouder), loper(simanovarij(), timer ? std::move(timer) : std::make_unique<tlopertimer>())
+    : TshoweditForm(ouder), tvensterloper(simanovarij(), std::move(timer), nullptr)
 {
     setObjectName(QStringLiteral("simanovaform"));
     QFont f(QStringLiteral("Arial"));
@@ -166,12 +166,6 @@ TsimanovaForm::TsimanovaForm(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     loper.volgendestap = [this](bool) { volgendestap(); };
     loper.afsluiten = [this] { afsluiten(); };
     setWindowState(Qt::WindowMaximized);
-}
-
-TsimanovaForm::~TsimanovaForm()
-{
-    loper.volgendestap = nullptr;
-    loper.afsluiten = nullptr;
 }
 
 QWidget* TsimanovaForm::maaktab(bool twee)

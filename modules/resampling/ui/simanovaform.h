@@ -13,6 +13,7 @@
 #include "core/loper.h"
 #include "core/schuiven.h"
 #include "core/verdeling.h"
+#include "modules/gedeeld/ui/vensterloper.h"
 #include "modules/resampling/anovasimulatie.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
@@ -56,14 +57,12 @@ struct tfweergave {
     bool gepakt = false;
 };
 
-class TsimanovaForm : public TshoweditForm {
+class TsimanovaForm : public TshoweditForm, public tvensterloper {
 public:
     // A timer for the runner; without one, a QTimer.
     explicit TsimanovaForm(QWidget* ouder = nullptr, std::unique_ptr<ttikbron> timer = nullptr);
-    ~TsimanovaForm() override;
 
     tanovasimulatie sim;
-    tloper loper;
 
     void prepareform();
     void zetpagina(int pagina);

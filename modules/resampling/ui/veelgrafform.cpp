@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,22 +37,9 @@
 #include "shell/base/modulestart.h"
 #include "shell/base/populatie.h"
 
-namespace {
-
-QPushButton* veelgrafknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst)
-{
-    auto* b = new QPushButton(QString::fromUtf8(tekst), ouder);
-    kolom->addWidget(b);
-    return b;
-}
-
-} // namespace
-
 Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
-    : Tdansvenster(ouder), model(dansgeheugen()),
-      loper(dansloperrij(), simtimer(std::move(timers.timer1)),
-            simklok(timers.klok)),
-      Timer2(*(timers.timer2 ? timers.timer2.release() : new tlopertimer())), klok_(timers.klok ? *timers.klok
+    : Tdansvenster(ouder, std::move(timers.timer1), timers.klok), model(dansgeheugen()),
+      Timer2(lostimer(std::move(timers.timer2))), klok_(timers.klok ? *timers.klok
                                                                                               : systeemklok())
 {
     setObjectName(QStringLiteral("veelgrafform"));
@@ -76,11 +62,11 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     rk->setFixedWidth(170);
     auto* rechts = new QVBoxLayout(rk);
     rechts->setContentsMargins(0, 0, 0, 0);
-    bestand = veelgrafknop(rk, rechts, "Bestand openen");
+    bestand = dansonder<QPushButton>(rk, rechts, "Bestand openen");
     bestand->setToolTip(QStringLiteral("Kies bestand en selecteer variabele"));
-    Button1 = veelgrafknop(rk, rechts, "Variabele");
-    Speedbutton1 = veelgrafknop(rk, rechts, "Indeling");
-    Button5 = veelgrafknop(rk, rechts, "Splitsen");
+    Button1 = dansonder<QPushButton>(rk, rechts, "Variabele");
+    Speedbutton1 = dansonder<QPushButton>(rk, rechts, "Indeling");
+    Button5 = dansonder<QPushButton>(rk, rechts, "Splitsen");
     auto* g1 = new QGroupBox(QStringLiteral("Populatie"), rk);
     auto* g1v = new QVBoxLayout(g1);
     CheckBox2 = new QCheckBox(QStringLiteral("Histogram"), g1);
@@ -90,7 +76,7 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     g1v->addWidget(CheckBox2);
     g1v->addWidget(CheckBox3);
     rechts->addWidget(g1);
-    toonButton = veelgrafknop(rk, rechts, "Toon bestand");
+    toonButton = dansonder<QPushButton>(rk, rechts, "Toon bestand");
     rechts->addStretch(1);
     bh->addWidget(rk);
 
@@ -191,12 +177,7 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     resize(1200, 760);
 }
 
-Tveelgrafform::~Tveelgrafform()
-{
-    Timer2.zetaan(false);
-    model.selectie.herstel();
-    delete &Timer2;
-}
+Tveelgrafform::~Tveelgrafform() { model.selectie.herstel(); }
 
 void Tveelgrafform::haalvariabele(tvariabele* v, std::unique_ptr<tindeling> indeling)
 {
@@ -395,17 +376,10 @@ void Tveelgrafform::Button5Click()
 
 void Tveelgrafform::toonButtonClick()
 {
-    if (!huidigesetup)
-        return;
-    verdwijneditor();
-    model.selectie.herstel();
-    tdatabladknoppen k;
-    k.openenmogelijk = true;
-    k.sluit = false;
-    toonindatablad(this, kopievansetup(*huidigesetup), k);
-    if (model.variabele)
-        berekenpopulatie();
-    showeditor();
+    toonpopulatie(model.selectie, [this] {
+        if (model.variabele)
+            berekenpopulatie();
+    });
 }
 
 bool Tveelgrafform::voorbereiden()
@@ -522,15 +496,10 @@ void Tveelgrafform::tekensample()
     PaintBox2->update();
 }
 
-void Tveelgrafform::closeEvent(QCloseEvent* e)
+void Tveelgrafform::stoptimers()
 {
-    gesloten_ = true;
-    if (loper.bezig())
-        loper.stopsimuleren();
-    loper.timer().zetaan(false);
     Timer2.zetaan(false);
     wachttimer->stop();
-    TshoweditForm::closeEvent(e);
 }
 
 void startveelgraf(const tmodulestart& m)

@@ -54,7 +54,6 @@ public:
     void tekensample();
 
     tdanssteekproeven model;
-    tloper loper;
     ttikbron& Timer2;
     tdansval val;
     bool dotsoud = true;
@@ -78,7 +77,7 @@ public:
     QTimer* wachttimer = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void stoptimers() override;
 
 private:
     bool voorbereiden();
@@ -89,7 +88,6 @@ private:
     const tmsklok& klok_;
     tvariabele* uitdeblad_ = nullptr;
     std::unique_ptr<tindeling> bladindeling_;
-    bool gesloten_ = false;
 };
 
 struct tmodulestart;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,19 +34,8 @@
 #include "shell/base/modulestart.h"
 #include "shell/base/populatie.h"
 
-namespace {
-
-QGroupBox* veelplotsgroep(QWidget* ouder, QVBoxLayout* kolom, const char* titel)
-{
-    auto* g = new QGroupBox(QString::fromUtf8(titel), ouder);
-    kolom->addWidget(g);
-    return g;
-}
-
-} // namespace
-
 Tveelplotsform::Tveelplotsform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
-    : Tdansvenster(ouder), model(dansgeheugen()), loper(dansloperrij(), simtimer(std::move(timer)))
+    : Tdansvenster(ouder, std::move(timer), nullptr), model(dansgeheugen())
 {
     setObjectName(QStringLiteral("veelplotsform"));
     setWindowTitle(QStringLiteral("Dansende puntenwolken"));
@@ -61,13 +49,13 @@ Tveelplotsform::Tveelplotsform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     kolomw->setFixedWidth(260);
     auto* kolom = new QVBoxLayout(kolomw);
     kolom->setContentsMargins(0, 0, 0, 0);
-    auto* g1 = veelplotsgroep(kolomw, kolom, "Verticale variabele");
+    auto* g1 = dansonder<QGroupBox>(kolomw, kolom, "Verticale variabele");
     ComboBox2 = new QComboBox(g1);
     (new QVBoxLayout(g1))->addWidget(ComboBox2);
-    auto* g4 = veelplotsgroep(kolomw, kolom, "Horizonale variabele");
+    auto* g4 = dansonder<QGroupBox>(kolomw, kolom, "Horizonale variabele");
     ComboBox1 = new QComboBox(g4);
     (new QVBoxLayout(g4))->addWidget(ComboBox1);
-    auto* g2 = veelplotsgroep(kolomw, kolom, "POPULATIE: Lineaire regressie");
+    auto* g2 = dansonder<QGroupBox>(kolomw, kolom, "POPULATIE: Lineaire regressie");
     auto* v2 = new QVBoxLayout(g2);
     Label2 = new QLabel(g2);
     Label2->setWordWrap(true);
@@ -80,7 +68,7 @@ Tveelplotsform::Tveelplotsform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     v2->addLayout(paren);
     CheckBox2 = new QCheckBox(QStringLiteral("Regressielijn populatie"), g2);
     v2->addWidget(CheckBox2);
-    auto* g5 = veelplotsgroep(kolomw, kolom, "Simulatie");
+    auto* g5 = dansonder<QGroupBox>(kolomw, kolom, "Simulatie");
     auto* v5 = new QVBoxLayout(g5);
     Label1 = new QLabel(g5);
     Label1->setWordWrap(true);
@@ -94,7 +82,7 @@ Tveelplotsform::Tveelplotsform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     v5->addLayout(omvang);
     CheckBox1 = new QCheckBox(QStringLiteral("Toon memory"), g5);
     v5->addWidget(CheckBox1);
-    auto* g3 = veelplotsgroep(kolomw, kolom, "Analyse");
+    auto* g3 = dansonder<QGroupBox>(kolomw, kolom, "Analyse");
     auto* v3 = new QVBoxLayout(g3);
     BitBtn5 = new QPushButton(QStringLiteral("Data analyse"), g3);
     BitBtn5->setEnabled(false);
@@ -300,20 +288,7 @@ void Tveelplotsform::BitBtn5Click()
     showeditor();
 }
 
-void Tveelplotsform::toonButtonClick()
-{
-    if (!huidigesetup)
-        return;
-    verdwijneditor();
-    // The sheet works on a copy: the population's marks stay as they are.
-    model.selectie.herstel();
-    tdatabladknoppen knoppen;
-    knoppen.openenmogelijk = true;
-    knoppen.sluit = false;
-    toonindatablad(this, kopievansetup(*huidigesetup), knoppen);
-    berekenpopulatie();
-    showeditor();
-}
+void Tveelplotsform::toonButtonClick() { toonpopulatie(model.selectie, [this] { berekenpopulatie(); }); }
 
 bool Tveelplotsform::voorbereiden()
 {
@@ -373,15 +348,6 @@ void Tveelplotsform::tekensample()
         }
     }
     PaintBox2->update();
-}
-
-void Tveelplotsform::closeEvent(QCloseEvent* e)
-{
-    gesloten_ = true;
-    if (loper.bezig())
-        loper.stopsimuleren();
-    loper.timer().zetaan(false);
-    TshoweditForm::closeEvent(e);
 }
 
 void startveelplots(const tmodulestart& m)

@@ -42,7 +42,6 @@ public:
     std::string maakvergelijking(ext b1, ext b0) const;
 
     tdansplots model;
-    tloper loper;
     TBitmap plaatje;
 
     QToolButton* BitBtn9 = nullptr;
@@ -53,16 +52,12 @@ public:
     QPushButton *BitBtn5 = nullptr, *toonButton = nullptr;
     tgrafiekvlak* PaintBox2 = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     bool voorbereiden();
     void afsluiten();
     void vulcombo(QComboBox* box, tvariabele* keuze);
     tvariabele* uitdeblad_x = nullptr;
     tvariabele* uitdeblad_y = nullptr;
-    bool gesloten_ = false;
 };
 
 struct tmodulestart;

@@ -3,30 +3,18 @@
 // runner, and the timers that animate a sample beside the runner's; as it
 // closes the runner's callbacks are taken back and those timers go.
 #include <memory>
-#include <vector>
 
 #include "core/loper.h"
+#include "modules/gedeeld/ui/vensterloper.h"
 #include "shell/base/showeditform.h"
 
 class QWidget;
 
-class Tsamplingvenster : public TshoweditForm {
-public:
-    ~Tsamplingvenster() override;
-
-    tloper loper;
-
+class Tsamplingvenster : public TshoweditForm, public tvensterloper {
 protected:
     // `naam` is the window's object name, `titel` its caption; it can be
     // minimised and maximised. A test passes its own timer and clock, null
     // gets the real ones.
     Tsamplingvenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
                      std::unique_ptr<ttikbron> timer, const tmsklok* klok = nullptr);
-
-    // An animation timer of the window's own, freed with the window; a test
-    // passes its own, null gets a real one.
-    ttikbron& lostimer(std::unique_ptr<ttikbron> timer);
-
-private:
-    std::vector<ttikbron*> lostimers_;
 };

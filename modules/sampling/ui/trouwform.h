@@ -40,8 +40,6 @@ public:
     bool normaalpagina() const;
 
     // Handlers, as the form names them.
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
     void ComboBox1Change();
     void ComboBox3Change();
     void CheckBox1Click();

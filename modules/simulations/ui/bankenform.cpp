@@ -74,9 +74,8 @@ Tbankform::Tbankform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsk
 
 void Tbankform::maakschermen()
 {
-    const auto [kolom, tb] = maakkop("Dobbelsteenspel Banken", 4);
-    std::tie(BitBtn4, editorbutton, BitBtn1, OKBtn) =
-        simslotknoppen(ToolBar1, tb, "BitBtn4", "BitBtn1", "OKBtn", "Verlaten");
+    QVBoxLayout* kolom =
+        maakslotkolom("Dobbelsteenspel Banken", BitBtn4, "BitBtn4", BitBtn1, "BitBtn1", OKBtn, "OKBtn", "Verlaten", 4);
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);
@@ -121,34 +120,16 @@ void Tbankform::maakschermen()
     PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
     tafelkolom->addWidget(PaintBox3, 1);
 
-    DrawGrid2 = new TDrawGrid(this);
-    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
-    DrawGrid2->setFixedRows(1);
-    DrawGrid2->setFixedCols(1);
-    DrawGrid2->setColCount(3);
-    DrawGrid2->setRowCount(8);
-    DrawGrid2->setDefaultRowHeight(24);
-    DrawGrid2->setDefaultColWidth(64);
-    DrawGrid2->setFixedSize(3 * 65 + 5, 8 * 25 + 5);
-    DrawGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    DrawGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DrawGrid2 = simrooster(this, "DrawGrid2", {3, 8, 1, 1, 64, 24});
+    simroosterinbeeld(DrawGrid2, 3 * 65 + 5, 8 * 25 + 5);
     midden->addWidget(DrawGrid2, 0, Qt::AlignTop);
 
     auto* statistiek = new QGroupBox(QStringLiteral("Statistiek"), this);
     auto* sk = new QHBoxLayout(statistiek);
-    DrawGrid1 = new TDrawGrid(statistiek);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(1);
-    DrawGrid1->setColCount(8);
-    DrawGrid1->setRowCount(3);
-    DrawGrid1->setDefaultColWidth(70);
-    DrawGrid1->setDefaultRowHeight(30);
+    DrawGrid1 = simrooster(statistiek, "DrawGrid1", {8, 3, 1, 1, 70, 30});
     for (int k = 1; k <= 6; ++k)
         DrawGrid1->setColWidths(k, 55);
-    DrawGrid1->setFixedSize(2 * 71 + 6 * 56 + 5, 3 * 31 + 5);
-    DrawGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    DrawGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    simroosterinbeeld(DrawGrid1, 2 * 71 + 6 * 56 + 5, 3 * 31 + 5);
     sk->addWidget(DrawGrid1);
     sk->addStretch(1);
     kolom->addWidget(statistiek);

@@ -12,6 +12,7 @@
 #include "core/help.h"
 #include "core/numbertext.h"
 #include "modules/simulations/ui/simulatiescherm.h"
+#include "modules/simulations/ui/simvenster.h"
 #include "platform/drawgrid.h"
 
 namespace {
@@ -77,14 +78,7 @@ void Tfruitform::maakschermen()
     auto* kolom = new QVBoxLayout(this);
     auto* rollen = new QGroupBox(QStringLiteral("De rollen"), this);
     auto* rk = new QVBoxLayout(rollen);
-    DrawGrid1 = new TDrawGrid(rollen);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setColCount(5);
-    DrawGrid1->setRowCount(fruitform_totaalrij + 1);
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(1);
-    DrawGrid1->setDefaultRowHeight(20);
-    DrawGrid1->setDefaultColWidth(60);
+    DrawGrid1 = simrooster(rollen, "DrawGrid1", {5, fruitform_totaalrij + 1, 1, 1, 60, 20});
     DrawGrid1->setColWidths(0, 90);
     DrawGrid1->setColWidths(4, 40);
     fruitform_heelinbeeld(DrawGrid1);
@@ -94,14 +88,7 @@ void Tfruitform::maakschermen()
 
     auto* prijzen = new QGroupBox(QStringLiteral("De prijzen"), this);
     auto* pk = new QVBoxLayout(prijzen);
-    DrawGrid2 = new TDrawGrid(prijzen);
-    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
-    DrawGrid2->setColCount(4);
-    DrawGrid2->setRowCount(20);
-    DrawGrid2->setFixedRows(1);
-    DrawGrid2->setFixedCols(3);
-    DrawGrid2->setDefaultRowHeight(20);
-    DrawGrid2->setDefaultColWidth(70);
+    DrawGrid2 = simrooster(prijzen, "DrawGrid2", {4, 20, 3, 1, 70, 20});
     fruitform_heelinbeeld(DrawGrid2);
     DrawGrid2->setOptions(DrawGrid2->Options() | goEditing);
     pk->addWidget(DrawGrid2);

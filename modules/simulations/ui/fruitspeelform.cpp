@@ -103,9 +103,8 @@ Tspeelfruitform::~Tspeelfruitform()
 
 void Tspeelfruitform::maakschermen()
 {
-    const auto [kolom, balk] = maakkop("Fruitautomaat");
-    std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "okbutton", "Sluiten");
+    QVBoxLayout* kolom =
+        maakslotkolom("Fruitautomaat", BitBtn4, "BitBtn4", infobutton, "infobutton", okbutton, "okbutton", "Sluiten");
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);
@@ -136,14 +135,7 @@ void Tspeelfruitform::maakschermen()
 
     auto* tabellen = new QHBoxLayout;
     rechts->addLayout(tabellen);
-    DrawGrid2 = new TDrawGrid(this);
-    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
-    DrawGrid2->setColCount(5);
-    DrawGrid2->setRowCount(20);
-    DrawGrid2->setFixedRows(1);
-    DrawGrid2->setFixedCols(0);
-    DrawGrid2->setDefaultRowHeight(20);
-    DrawGrid2->setDefaultColWidth(62);
+    DrawGrid2 = simrooster(this, "DrawGrid2", {5, 20, 0, 1, 62, 20});
     DrawGrid2->setColWidths(0, 72);
     DrawGrid2->setOptions(DrawGrid2->Options() | goRowSelect);
     {
@@ -164,14 +156,7 @@ void Tspeelfruitform::maakschermen()
     klokkolom->addWidget(PaintBox4, 0, Qt::AlignHCenter);
     GroupBox1 = new QGroupBox(QStringLiteral("Kosten per uur"), this);
     auto* g1 = new QVBoxLayout(GroupBox1);
-    DrawGrid1 = new TDrawGrid(GroupBox1);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setColCount(2);
-    DrawGrid1->setRowCount(6);
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(0);
-    DrawGrid1->setDefaultRowHeight(20);
-    DrawGrid1->setDefaultColWidth(60);
+    DrawGrid1 = simrooster(GroupBox1, "DrawGrid1", {2, 6, 0, 1, 60, 20});
     DrawGrid1->setColWidths(1, 80);
     DrawGrid1->setOptions(DrawGrid1->Options() | goRowSelect);
     DrawGrid1->setFixedWidth(60 + 80 + 24);

@@ -73,9 +73,8 @@ QToolButton* regenform_knop(QWidget* ouder, const char* naam, const char* tekst)
 
 void Tregenform::maakschermen()
 {
-    const auto [kolom, balk] = maakkop("Toevalsregen");
-    std::tie(BitBtn1, editorbutton, infobutton, OKBtn) =
-        simslotknoppen(ToolBar1, balk, "BitBtn1", "infobutton", "OKBtn", "Verlaten");
+    QVBoxLayout* kolom =
+        maakslotkolom("Toevalsregen", BitBtn1, "BitBtn1", infobutton, "infobutton", OKBtn, "OKBtn", "Verlaten");
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);
@@ -140,23 +139,9 @@ void Tregenform::maakschermen()
     auto* rechts = new QWidget(Splitter1);
     auto* rk = new QVBoxLayout(rechts);
     rk->setContentsMargins(0, 0, 0, 0);
-    DrawGrid1 = new TDrawGrid(rechts);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(1);
-    DrawGrid1->setDefaultColWidth(40);
-    DrawGrid1->setDefaultRowHeight(20);
-    DrawGrid1->setColCount(model.gridkolommen());
-    DrawGrid1->setRowCount(5);
+    DrawGrid1 = simrooster(rechts, "DrawGrid1", {model.gridkolommen(), 5, 1, 1, 40, 20});
     rk->addWidget(DrawGrid1, 1);
-    DrawGrid2 = new TDrawGrid(rechts);
-    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
-    DrawGrid2->setFixedRows(0);
-    DrawGrid2->setFixedCols(1);
-    DrawGrid2->setDefaultColWidth(40);
-    DrawGrid2->setDefaultRowHeight(20);
-    DrawGrid2->setRowCount(1);
-    DrawGrid2->setColCount(model.gridkolommen());
+    DrawGrid2 = simrooster(rechts, "DrawGrid2", {model.gridkolommen(), 1, 1, 0, 40, 20});
     DrawGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid2->setFixedHeight(24);

@@ -97,14 +97,7 @@ void Tshownoshowform::maakschermen()
     links->addWidget(GroupBox2);
     links->addStretch(1);
 
-    DrawGrid1 = new TDrawGrid(this);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(0);
-    DrawGrid1->setColCount(5);
-    DrawGrid1->setDefaultColWidth(105);
-    DrawGrid1->setDefaultRowHeight(22);
-    DrawGrid1->setRowCount(vluchtgridrijen);
+    DrawGrid1 = simrooster(this, "DrawGrid1", {5, vluchtgridrijen, 0, 1, 105, 22});
     DrawGrid1->setRowHeights(0, 2 * DrawGrid1->DefaultRowHeight());
     DrawGrid1->setColWidths(0, DrawGrid1->DefaultColWidth() / 2);
     DrawGrid1->setColWidths(1, DrawGrid1->DefaultColWidth() + 40);

@@ -97,9 +97,8 @@ Tshowrouletteform::Tshowrouletteform(QWidget* ouder, std::unique_ptr<ttikbron> t
 
 void Tshowrouletteform::maakschermen()
 {
-    const auto [kolom, tb] = maakkop("Roulette", 4);
-    std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
-        simslotknoppen(ToolBar1, tb, "BitBtn4", "infobutton", "okbutton", "Sluiten");
+    QVBoxLayout* kolom =
+        maakslotkolom("Roulette", BitBtn4, "BitBtn4", infobutton, "infobutton", okbutton, "okbutton", "Sluiten", 4);
 
     auto* boven = new QHBoxLayout;
     kolom->addLayout(boven);
@@ -133,17 +132,8 @@ void Tshowrouletteform::maakschermen()
     wg->addWidget(Label14, 2, 1);
     boven->addWidget(worp);
 
-    DrawGrid2 = new TDrawGrid(this);
-    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
-    DrawGrid2->setFixedRows(0);
-    DrawGrid2->setFixedCols(0);
-    DrawGrid2->setColCount(12);
-    DrawGrid2->setRowCount(3);
-    DrawGrid2->setDefaultColWidth(roulettevorm_cel);
-    DrawGrid2->setDefaultRowHeight(30);
-    DrawGrid2->setFixedSize(12 * (roulettevorm_cel + 1) + 5, 3 * 31 + 5);
-    DrawGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    DrawGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DrawGrid2 = simrooster(this, "DrawGrid2", {12, 3, 0, 0, roulettevorm_cel, 30});
+    simroosterinbeeld(DrawGrid2, 12 * (roulettevorm_cel + 1) + 5, 3 * 31 + 5);
     boven->addWidget(DrawGrid2, 0, Qt::AlignVCenter);
 
     auto* bedragen = new QGroupBox(QStringLiteral("Bedragen"), this);

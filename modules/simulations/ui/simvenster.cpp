@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QString>
 #include <QStyle>
 #include <QWidget>
 #include <QVBoxLayout>
@@ -11,8 +12,8 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "platform/canvas.h"
+#include "platform/drawgrid.h"
 
-#include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/ui/modulevenster.h"
 #include "modules/gedeeld/ui/simkader.h"
 
@@ -23,6 +24,26 @@ void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teke
             teken();
         p.drawImage(0, 0, beeld.Image());
     };
+}
+
+TDrawGrid* simrooster(QWidget* ouder, const char* naam, const tsimroostermaat& maat)
+{
+    auto* g = new TDrawGrid(ouder);
+    g->setObjectName(QString::fromLatin1(naam));
+    g->setColCount(maat.kolommen);
+    g->setRowCount(maat.rijen);
+    g->setFixedRows(maat.vasterijen);
+    g->setFixedCols(maat.vastekolommen);
+    g->setDefaultColWidth(maat.breedte);
+    g->setDefaultRowHeight(maat.hoogte);
+    return g;
+}
+
+void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte)
+{
+    grid->setFixedSize(breedte, hoogte);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 Tsimvenster::Tsimvenster(QWidget* ouder, const char* naam, const char* titel) : TshoweditForm(ouder)
@@ -37,13 +58,22 @@ Tsimvenster::tsimkop Tsimvenster::maakkop(const char* titel, int ruimte)
     return {kader.kolom, kader.balk};
 }
 
+QVBoxLayout* Tsimvenster::maakslotkolom(const char* titel, QToolButton*& uitvoer, const char* uitvoernaam,
+                                        QToolButton*& help, const char* helpnaam, QToolButton*& sluiten,
+                                        const char* sluitnaam, const char* sluittekst, int ruimte)
+{
+    const auto [kolom, balk] = maakkop(titel, ruimte);
+    std::tie(uitvoer, editorbutton, help, sluiten) =
+        simslotknoppen(ToolBar1, balk, uitvoernaam, helpnaam, sluitnaam, sluittekst);
+    return kolom;
+}
+
 Tsimvenster::tsimrij Tsimvenster::maakslotkop(const char* titel, QToolButton*& uitvoer, QToolButton*& help,
                                               const char* helpnaam, QToolButton*& sluiten, const char* sluitnaam,
                                               const char* sluittekst, int ruimte)
 {
-    const auto [kolom, balk] = maakkop(titel, ruimte);
-    std::tie(uitvoer, editorbutton, help, sluiten) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", helpnaam, sluitnaam, sluittekst);
+    QVBoxLayout* kolom =
+        maakslotkolom(titel, uitvoer, "BitBtn4", help, helpnaam, sluiten, sluitnaam, sluittekst, ruimte);
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);
     auto* links = new QVBoxLayout;
@@ -78,8 +108,6 @@ void Tsimvenster::zeteditor()
 
 Tlopervenster::Tlopervenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
                              std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : Tsimvenster(ouder, naam, titel), loper(rij, simtimer(std::move(timer)), simklok(klok))
+    : Tsimvenster(ouder, naam, titel), tvensterloper(rij, std::move(timer), klok)
 {
 }
-
-Tlopervenster::~Tlopervenster() { ontkoppelloper(loper); }

@@ -12,6 +12,7 @@
 
 #include "core/loper.h"
 #include "modules/gedeeld/ui/simkader.h"
+#include "modules/gedeeld/ui/vensterloper.h"
 #include "modules/simulations/experimentloper.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
@@ -29,6 +30,16 @@ class tloperbalk;
 // The paint box shows `beeld`, drawn again by `teken` first when the box's
 // size is no longer the picture's.
 void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teken);
+
+// The size of a window's grid: its columns and rows, how many of the first
+// of them are fixed, and a cell's width and height.
+struct tsimroostermaat {
+    int kolommen, rijen, vastekolommen, vasterijen, breedte, hoogte;
+};
+// A grid named `naam` of that size.
+TDrawGrid* simrooster(QWidget* ouder, const char* naam, const tsimroostermaat& maat);
+// A grid `breedte` by `hoogte` that shows all its cells, with no scroll bars.
+void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte);
 
 class Tsimvenster : public TshoweditForm {
 public:
@@ -49,9 +60,14 @@ protected:
         QHBoxLayout* balk;
     };
     tsimkop maakkop(const char* titel, int ruimte = 3);
-    // That column with the tool bar closed by its end buttons (output named
-    // "BitBtn4", the assignments' button, help and the close button
-    // `sluittekst`), and below it the row whose settings column is `links`.
+    // That column with the tool bar closed by its end buttons: output
+    // `uitvoer` named `uitvoernaam`, the assignments' button, help and the
+    // close button `sluittekst`.
+    QVBoxLayout* maakslotkolom(const char* titel, QToolButton*& uitvoer, const char* uitvoernaam, QToolButton*& help,
+                               const char* helpnaam, QToolButton*& sluiten, const char* sluitnaam,
+                               const char* sluittekst, int ruimte = 3);
+    // That column with output named "BitBtn4", and below the tool bar the
+    // row whose settings column is `links`.
     struct tsimrij {
         QHBoxLayout* midden;
         QVBoxLayout* links;
@@ -69,16 +85,7 @@ protected:
     void zeteditor();
 };
 
-class Tlopervenster : public Tsimvenster {
-public:
-    // The runner goes with the window; its callbacks are taken back first.
-    ~Tlopervenster() override;
-
-    void startsimuleren() { loper.startsimuleren(); }
-    void stopsimuleren() { loper.stopsimuleren(); }
-
-    tloper loper;
-
+class Tlopervenster : public Tsimvenster, public tvensterloper {
 protected:
     // The runner on `rij`; a test passes its own timer and clock, null gets
     // the real ones.

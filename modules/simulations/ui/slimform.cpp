@@ -104,6 +104,22 @@ tslimpagina slimform_pagina()
     return {pagina, rij, links};
 }
 
+// The middle column of a tree page, its figures on top in the box `groep`
+// titled `titel`: the choice and the count; the caller adds the rest of
+// them to the returned layout.
+QVBoxLayout* slimform_cijfers(QWidget* pagina, QHBoxLayout* rij, QVBoxLayout*& midden, QGroupBox*& groep,
+                              const QString& titel, QLabel*& keuze, QLabel*& aantal)
+{
+    midden = new QVBoxLayout;
+    rij->addLayout(midden, 1);
+    groep = new QGroupBox(titel, pagina);
+    auto* g = new QVBoxLayout(groep);
+    keuze = slimform_label(groep, g);
+    aantal = slimform_label(groep, g);
+    midden->addWidget(groep);
+    return g;
+}
+
 // Under the figures of a tree page: the red "too many" panel and the tree.
 void slimform_boomkolom(QWidget* pagina, QVBoxLayout* midden, QLabel*& rood, QScrollArea*& vak, const char* vaknaam,
                         tgrafiekvlak*& vlak, const char* vlaknaam)
@@ -117,18 +133,9 @@ void slimform_boomkolom(QWidget* pagina, QVBoxLayout* midden, QLabel*& rood, QSc
 // The colour or letter palette at the end of `l`.
 TDrawGrid* slimform_palet(QWidget* ouder, QLayout* l, const char* naam)
 {
-    auto* g = new TDrawGrid(ouder);
-    g->setObjectName(QString::fromLatin1(naam));
-    g->setFixedRows(0);
-    g->setFixedCols(0);
-    g->setColCount(4);
-    g->setRowCount(4);
-    g->setDefaultColWidth(32);
-    g->setDefaultRowHeight(32);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Room for the 16 cells and their lines, so no scroll bar shows.
-    g->setFixedSize(4 * 33 + 12, 4 * 33 + 12);
+    TDrawGrid* g = simrooster(ouder, naam, {4, 4, 0, 0, 32, 32});
+    // Room for the 16 cells and their lines.
+    simroosterinbeeld(g, 4 * 33 + 12, 4 * 33 + 12);
     l->addWidget(g);
     return g;
 }
@@ -308,12 +315,8 @@ QWidget* Tslimform::maakrijtjespagina()
     DrawGrid1 = slimform_palet(pagina, links, "DrawGrid1");
     knoppen0 = maakknoppen(pagina, links);
 
-    auto* midden = new QVBoxLayout;
-    rij->addLayout(midden, 1);
-    GroupBox1 = new QGroupBox(pagina);
-    auto* g = new QVBoxLayout(GroupBox1);
-    keuzelabel = slimform_label(GroupBox1, g);
-    aantallabel = slimform_label(GroupBox1, g);
+    QVBoxLayout* midden = nullptr;
+    QVBoxLayout* g = slimform_cijfers(pagina, rij, midden, GroupBox1, QString(), keuzelabel, aantallabel);
     auto* regel = new QHBoxLayout;
     berekeninglabel = new QLabel(GroupBox1);
     notatielabel = new QLabel(GroupBox1);
@@ -323,7 +326,6 @@ QWidget* Tslimform::maakrijtjespagina()
     regel->addWidget(notatielabel);
     regel->addStretch(1);
     g->addLayout(regel);
-    midden->addWidget(GroupBox1);
     slimform_boomkolom(pagina, midden, rodepaneel1, ScrollBox1, "ScrollBox1", PaintBox1, "PaintBox1");
 
     DrawGrid2 = new TDrawGrid(pagina);
@@ -347,15 +349,11 @@ QWidget* Tslimform::maakgroepjespagina()
     DrawGrid3 = slimform_palet(pagina, links, "DrawGrid3");
     knoppen1 = maakknoppen(pagina, links);
 
-    auto* midden = new QVBoxLayout;
-    rij->addLayout(midden, 1);
-    GroupBox2 = new QGroupBox(QStringLiteral("Aantal groepjes"), pagina);
-    auto* g = new QVBoxLayout(GroupBox2);
-    groepkeuzelabel = slimform_label(GroupBox2, g);
-    groepaantallabel = slimform_label(GroupBox2, g);
+    QVBoxLayout* midden = nullptr;
+    QVBoxLayout* g = slimform_cijfers(pagina, rij, midden, GroupBox2, QStringLiteral("Aantal groepjes"),
+                                      groepkeuzelabel, groepaantallabel);
     groepformule = new tslimformule(GroupBox2);
     g->addWidget(groepformule);
-    midden->addWidget(GroupBox2);
     slimform_boomkolom(pagina, midden, rodepaneel2, ScrollBox2, "ScrollBox2", PaintBox2, "PaintBox2");
 
     auto* rechts = new QVBoxLayout;

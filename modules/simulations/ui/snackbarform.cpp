@@ -93,17 +93,8 @@ void Tshowsnackform::maakschermen()
     auto* kansen = new QGroupBox(QStringLiteral("Kans op doorlopen"), this);
     auto* gk = new QHBoxLayout(kansen);
     for (TDrawGrid** g : {&DrawGrid1, &DrawGrid2}) {
-        auto* grid = new TDrawGrid(kansen);
-        grid->setObjectName(g == &DrawGrid1 ? QStringLiteral("DrawGrid1") : QStringLiteral("DrawGrid2"));
-        grid->setColCount(2);
-        grid->setRowCount(11);
-        grid->setFixedRows(1);
-        grid->setFixedCols(1);
-        grid->setDefaultColWidth(90);
-        grid->setDefaultRowHeight(22);
-        grid->setFixedSize(2 * 91 + 4, 11 * 23 + 4);
-        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* grid = simrooster(kansen, g == &DrawGrid1 ? "DrawGrid1" : "DrawGrid2", {2, 11, 1, 1, 90, 22});
+        simroosterinbeeld(grid, 2 * 91 + 4, 11 * 23 + 4);
         gk->addWidget(grid);
         *g = grid;
     }

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "modules/resampling/resampledoc.h"
 #include "modules/resampling/ui/resamplehulp.h"
@@ -87,6 +88,23 @@ struct tresamplevenster {
     {
         for (int i = 0; i < stappen && f->loper.bezig(); ++i)
             t1->tik();
+    }
+    // A fast run whose records are filled to one short of `capaciteit`: the
+    // next step takes the last place, the one after stops the run. The
+    // messages of that last step.
+    std::vector<std::string> vulrecords(int32_t capaciteit)
+    {
+        gestart(2);
+        EXPECT_TRUE(f->loper.bezig());
+        while (f->run.aantalresamples < capaciteit - 1)
+            f->run.neemop(0, 0, 0, 0, data->asmin, data->asmax);
+        t1->tik();
+        EXPECT_EQ(f->run.aantalresamples, capaciteit);
+        tmeldingvanger m;
+        t1->tik();
+        EXPECT_FALSE(f->loper.bezig());
+        EXPECT_EQ(f->run.aantalresamples, capaciteit);
+        return m.teksten;
     }
 };
 

@@ -189,6 +189,17 @@ TEST(Bootstrapvenster, SetBySetAndSpeedChange)
 
 // The maximum: ball by ball a maximum of 0 stops on the first step; the
 // timed speeds run on until stopped. A maximum stops the fast speed on it.
+// Without a maximum a run stops when the records are full, and says so.
+TEST(Bootstrapvenster, FullRecordsStopTheRun)
+{
+    const tvastzaad vast(17);
+    Bootvenster b;
+    b.f->RVSpinEdit1->setValue(0);
+    const std::vector<std::string> meldingen = b.vulrecords(maxresamples);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0], "Er kunnen niet meer dan 20000 resamples bewaard worden: de resampling stopt.");
+}
+
 TEST(Bootstrapvenster, MaximumAndKeys)
 {
     const tvastzaad vast(13);

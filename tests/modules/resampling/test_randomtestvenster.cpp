@@ -215,20 +215,10 @@ TEST(Randomtestvenster, KeysAndTheMaximum)
 TEST(Randomtestvenster, FullRecordsStopTheRun)
 {
     Rollvenster b;
-    TrandomTestform& f = *b.f;
-    f.LMDSpinEdit2->setValue(0);
-    b.gestart(2);
-    troll& d = *rolldata;
-    while (f.run.aantalresamples < maxshuffles - 1)
-        f.run.neemop(0, 0, 0, 0, d.asmin, d.asmax);
-    b.t1->tik();
-    EXPECT_EQ(f.run.aantalresamples, maxshuffles);
-    tmeldingvanger m;
-    b.t1->tik();
-    EXPECT_FALSE(f.loper.bezig());
-    EXPECT_EQ(f.run.aantalresamples, maxshuffles);
-    ASSERT_EQ(m.teksten.size(), 1u);
-    EXPECT_EQ(m.teksten[0], "Er kunnen niet meer dan 100000 shuffles bewaard worden: de randomisatie stopt.");
+    b.f->LMDSpinEdit2->setValue(0);
+    const std::vector<std::string> meldingen = b.vulrecords(maxshuffles);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0], "Er kunnen niet meer dan 100000 shuffles bewaard worden: de randomisatie stopt.");
 }
 
 // A start with an empty group is refused.
