@@ -16,6 +16,7 @@
 #include "core/indeling.h"
 #include "core/setup.h"
 #include "bench/benchhulp.h"
+#include "bench/benchreeks.h"
 
 namespace {
 constexpr int anovarecords = 1000000;
@@ -39,19 +40,16 @@ struct AnovaGegevens {
             g->indeling->labels->voegtoe(k, "g" + std::to_string(k));
         for (int k = 1; k <= anovakolommen; ++k)
             h->indeling->labels->voegtoe(k, "h" + std::to_string(k));
-        uint32_t s = 2718281;
+        benchreeks reeks{2718281};
         d.personen->reserve(anovarecords);
         for (int r = 0; r < anovarecords; ++r) {
             tpersoon* p = d.voegrecordtoe();
-            s = s * 134775813u + 1;
-            const int32_t k = static_cast<int32_t>((static_cast<uint64_t>(s) * anovagroepen) >> 32) + 1;
-            s = s * 134775813u + 1;
-            // Values on a grid of 0.001 around a large offset: many ties, different group means.
-            const ext w = 1e6L + k + std::round(static_cast<ext>(s) / 4294967296.0L * 100000) / 1000;
-            s = s * 134775813u + 1;
+            const int32_t k = reeks.code(anovagroepen);
+            // Values around a large offset: different group means.
+            const ext w = 1e6L + k + reeks.duizendsten();
             p->zetreal(y->positie - 1, w);
             p->zetint(g->positie - 1, k);
-            p->zetint(h->positie - 1, static_cast<int32_t>((static_cast<uint64_t>(s) * anovakolommen) >> 32) + 1);
+            p->zetint(h->positie - 1, reeks.code(anovakolommen));
             reals.push_back(w);
         }
         groepering = tindeling::Createkopie(*g->indeling);

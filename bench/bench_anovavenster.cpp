@@ -15,6 +15,7 @@
 #include "core/indeling.h"
 #include "core/setup.h"
 #include "bench/benchhulp.h"
+#include "bench/benchreeks.h"
 
 namespace {
 constexpr int anovavensterrecords = 1000000;
@@ -32,14 +33,12 @@ struct AnovaVensterGegevens {
         d.maaklegerecord();
         for (int k = 1; k <= anovavenstergroepen; ++k)
             g->indeling->labels->voegtoe(k, "g" + std::to_string(k));
-        uint32_t s = 31415;
+        benchreeks reeks{31415};
         d.personen->reserve(anovavensterrecords);
         for (int r = 0; r < anovavensterrecords; ++r) {
             tpersoon* p = d.voegrecordtoe();
-            s = s * 134775813u + 1;
-            const int32_t k = static_cast<int32_t>((static_cast<uint64_t>(s) * anovavenstergroepen) >> 32) + 1;
-            s = s * 134775813u + 1;
-            const ext w = 50 + k + std::round(static_cast<ext>(s) / 4294967296.0L * 100000) / 1000;
+            const int32_t k = reeks.code(anovavenstergroepen);
+            const ext w = 50 + k + reeks.duizendsten();
             p->zetreal(y->positie - 1, w);
             p->zetint(g->positie - 1, k);
             reals.push_back(w);

@@ -12,6 +12,7 @@
 #include "core/frequenties.h"
 #include "core/indeling.h"
 #include "core/setup.h"
+#include "bench/benchreeks.h"
 
 namespace {
 constexpr int frekbench_records = 1000000;
@@ -36,18 +37,13 @@ struct frekbench_gegevens {
             groep->indeling->labels->voegtoe(k, "g" + std::to_string(k));
         for (int k = 1; k <= frekbench_klassen; ++k)
             c->indeling->labels->voegtoe(k, "c" + std::to_string(k));
-        uint32_t s = 2718281u;
-        auto volgende = [&](int n) {
-            s = s * 134775813u + 1;
-            return static_cast<int32_t>((static_cast<uint64_t>(s) * static_cast<uint64_t>(n)) >> 32) + 1;
-        };
+        benchreeks reeks{2718281u};
         d.personen->reserve(frekbench_records);
         for (int r = 0; r < frekbench_records; ++r) {
             tpersoon* p = d.voegrecordtoe();
-            s = s * 134775813u + 1;
-            p->zetreal(x->positie - 1, std::round(static_cast<ext>(s) / 4294967296.0L * 100000) / 1000);
-            p->zetint(groep->positie - 1, volgende(frekbench_groepen));
-            p->zetint(c->positie - 1, volgende(frekbench_klassen));
+            p->zetreal(x->positie - 1, reeks.duizendsten());
+            p->zetint(groep->positie - 1, reeks.code(frekbench_groepen));
+            p->zetint(c->positie - 1, reeks.code(frekbench_klassen));
         }
         installeersplitsing(d, nieuwesplitsindeling(d, *groep), nullptr);
         d.bepaalextremen(*c);

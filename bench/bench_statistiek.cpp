@@ -12,6 +12,7 @@
 #include "core/setup.h"
 #include "core/statistiek.h"
 #include "bench/benchhulp.h"
+#include "bench/benchreeks.h"
 
 namespace {
 constexpr int aantalrecords = 1000000;
@@ -33,14 +34,12 @@ struct Gegevens {
         d.maaklegerecord();
         for (int k = 1; k <= aantalklassen; ++k)
             c->indeling->labels->voegtoe(k, "k" + std::to_string(k));
-        uint32_t s = 12345;
+        benchreeks reeks{12345};
         d.personen->reserve(aantalrecords);
         for (int r = 0; r < aantalrecords; ++r) {
             tpersoon* p = d.voegrecordtoe();
-            s = s * 134775813u + 1;
-            const ext w = std::round(static_cast<ext>(s) / 4294967296.0L * 100000) / 1000;
-            s = s * 134775813u + 1;
-            const int32_t k = static_cast<int32_t>((static_cast<uint64_t>(s) * aantalklassen) >> 32) + 1;
+            const ext w = reeks.duizendsten();
+            const int32_t k = reeks.code(aantalklassen);
             p->zetreal(x->positie - 1, w);
             p->zetint(c->positie - 1, k);
             reals.push_back(w);
