@@ -109,20 +109,35 @@ void BM_DotplotSchuifSlepen(benchmark::State& state)
     }
 }
 
-void BM_SteelbladMakenEnTekenen(benchmark::State& state)
-{
+// A stem-and-leaf display of 100 000 whole values around 100.
+struct steelbladbench {
     tvariabele* v = nullptr;
-    auto d = benchdataset(benchsteelwaarden, soortgeheel, 100, 100, v);
+    std::unique_ptr<tsetup> d = benchdataset(benchsteelwaarden, soortgeheel, 100, 100, v);
     tsteelbladmodel m;
-    m.setup = d.get();
-    m.variabele = v;
-    int breedte = 0, hoogte = 0;
-    for (auto _ : state) {
+
+    steelbladbench()
+    {
+        m.setup = d.get();
+        m.variabele = v;
+    }
+
+    // Built afresh and measured for a window of the benchmark's size.
+    tsteelbladplaatsing maakenmeet()
+    {
         m.maakuitvoer();
         TCanvas meten;
-        const tsteelbladplaatsing plaats = m.naarcanvas(meten, benchbreedte, benchhoogte, benchbreedte, benchhoogte);
+        return m.naarcanvas(meten, benchbreedte, benchhoogte, benchbreedte, benchhoogte);
+    }
+};
+
+void BM_SteelbladMakenEnTekenen(benchmark::State& state)
+{
+    steelbladbench s;
+    int breedte = 0, hoogte = 0;
+    for (auto _ : state) {
+        const tsteelbladplaatsing plaats = s.maakenmeet();
         QImage beeld(plaats.breedte, plaats.hoogte, QImage::Format_RGB32);
-        benchteken(beeld, [&](TCanvas& c) { m.teken(c, plaats); });
+        benchteken(beeld, [&](TCanvas& c) { s.m.teken(c, plaats); });
         breedte = beeld.width();
         hoogte = beeld.height();
     }
@@ -135,17 +150,11 @@ void BM_SteelbladMakenEnTekenen(benchmark::State& state)
 // than 90 000 pixels, one leaf per value on the middle stems).
 void BM_SteelbladZichtbaarTekenen(benchmark::State& state)
 {
-    tvariabele* v = nullptr;
-    auto d = benchdataset(benchsteelwaarden, soortgeheel, 100, 100, v);
-    tsteelbladmodel m;
-    m.setup = d.get();
-    m.variabele = v;
+    steelbladbench s;
     QImage beeld(benchbreedte, benchhoogte, QImage::Format_RGB32);
     for (auto _ : state) {
-        m.maakuitvoer();
-        TCanvas meten;
-        const tsteelbladplaatsing plaats = m.naarcanvas(meten, benchbreedte, benchhoogte, benchbreedte, benchhoogte);
-        benchteken(beeld, [&](TCanvas& c) { m.teken(c, {benchbreedte, benchhoogte, plaats.x, plaats.y, false, false}); });
+        const tsteelbladplaatsing plaats = s.maakenmeet();
+        benchteken(beeld, [&](TCanvas& c) { s.m.teken(c, {benchbreedte, benchhoogte, plaats.x, plaats.y, false, false}); });
     }
 }
 

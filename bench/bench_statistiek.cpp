@@ -88,29 +88,30 @@ void BM_KaleSort(benchmark::State& st)
     }
 }
 
+// One frequency table of the data over `deling`, as the program counts it;
+// returns its total.
+int32_t telfrequentietabel(Gegevens& g, const tindeling& deling)
+{
+    tfreklist kolommen;
+    kolommen.Add(std::make_unique<tfrekcolumn>(aantalklassen + 1));
+    g.d.telfrequenties(kolommen, deling);
+    kolommen[0]->teltotaal();
+    return kolommen[0]->totaal;
+}
+
 void BM_FrequentieCategorie(benchmark::State& st)
 {
     Gegevens& g = gegevens();
-    for (auto _ : st) {
-        tfreklist kolommen;
-        kolommen.Add(std::make_unique<tfrekcolumn>(aantalklassen + 1));
-        g.d.telfrequenties(kolommen, *g.categorie);
-        kolommen[0]->teltotaal();
-        if (kolommen[0]->totaal != aantalrecords)
+    for (auto _ : st)
+        if (telfrequentietabel(g, *g.categorie) != aantalrecords)
             st.SkipWithError("onvolledig");
-    }
 }
 
 void BM_FrequentieKlassen(benchmark::State& st)
 {
     Gegevens& g = gegevens();
-    for (auto _ : st) {
-        tfreklist kolommen;
-        kolommen.Add(std::make_unique<tfrekcolumn>(aantalklassen + 1));
-        g.d.telfrequenties(kolommen, *g.klassen);
-        kolommen[0]->teltotaal();
-        benchmark::DoNotOptimize(kolommen[0]->totaal);
-    }
+    for (auto _ : st)
+        benchmark::DoNotOptimize(telfrequentietabel(g, *g.klassen));
 }
 
 // The plain loops count the codes, and the reals by their class, from a
