@@ -16,7 +16,7 @@
 #include "core/indeling.h"
 #include "core/setup.h"
 #include "bench/benchhulp.h"
-#include "bench/benchreeks.h"
+#include "bench/benchdata.h"
 
 namespace {
 constexpr int anovarecords = 1000000;
@@ -36,10 +36,8 @@ struct AnovaGegevens {
         g = d.variabelen->voegtoe("g", soortcategorie);
         h = d.variabelen->voegtoe("h", soortcategorie);
         d.maaklegerecord();
-        for (int k = 1; k <= anovagroepen; ++k)
-            g->indeling->labels->voegtoe(k, "g" + std::to_string(k));
-        for (int k = 1; k <= anovakolommen; ++k)
-            h->indeling->labels->voegtoe(k, "h" + std::to_string(k));
+        benchlabels(*g, anovagroepen, "g");
+        benchlabels(*h, anovakolommen, "h");
         benchreeks reeks{2718281};
         d.personen->reserve(anovarecords);
         for (int r = 0; r < anovarecords; ++r) {
@@ -52,12 +50,8 @@ struct AnovaGegevens {
             p->zetint(h->positie - 1, reeks.code(anovakolommen));
             reals.push_back(w);
         }
-        groepering = tindeling::Createkopie(*g->indeling);
-        groepering->variabele = g;
-        groepering->maaktitels();
-        kolommen = tindeling::Createkopie(*h->indeling);
-        kolommen->variabele = h;
-        kolommen->maaktitels();
+        groepering = benchindeling(*g);
+        kolommen = benchindeling(*h);
         std::string melding;
         verzamelanova(d, *groepering, *y, invoer, melding);
     }
@@ -96,12 +90,7 @@ void BM_AnovaUitDataset(benchmark::State& st)
 
 void BM_AnovaKaleSort(benchmark::State& st)
 {
-    const std::vector<ext>& bron = anovagegevens().reals;
-    for (auto _ : st) {
-        std::vector<ext> w(bron);
-        std::sort(w.begin(), w.end());
-        benchmark::DoNotOptimize(w.data());
-    }
+    benchkalesort(st, anovagegevens().reals);
 }
 
 void BM_TweewegUitDataset(benchmark::State& st)

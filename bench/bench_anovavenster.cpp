@@ -15,7 +15,7 @@
 #include "core/indeling.h"
 #include "core/setup.h"
 #include "bench/benchhulp.h"
-#include "bench/benchreeks.h"
+#include "bench/benchdata.h"
 
 namespace {
 constexpr int anovavensterrecords = 1000000;
@@ -31,8 +31,7 @@ struct AnovaVensterGegevens {
         y = d.variabelen->voegtoe("y", soortreal);
         g = d.variabelen->voegtoe("g", soortcategorie);
         d.maaklegerecord();
-        for (int k = 1; k <= anovavenstergroepen; ++k)
-            g->indeling->labels->voegtoe(k, "g" + std::to_string(k));
+        benchlabels(*g, anovavenstergroepen, "g");
         benchreeks reeks{31415};
         d.personen->reserve(anovavensterrecords);
         for (int r = 0; r < anovavensterrecords; ++r) {
@@ -72,12 +71,7 @@ void BM_AnovaVensterPrepareform(benchmark::State& st)
 
 void BM_AnovaVensterKaleSort(benchmark::State& st)
 {
-    const std::vector<ext>& bron = anovavenstergegevens().reals;
-    for (auto _ : st) {
-        std::vector<ext> w(bron);
-        std::sort(w.begin(), w.end());
-        benchmark::DoNotOptimize(w.data());
-    }
+    benchkalesort(st, anovavenstergegevens().reals);
 }
 } // namespace
 

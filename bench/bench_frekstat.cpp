@@ -12,7 +12,7 @@
 #include "core/frequenties.h"
 #include "core/indeling.h"
 #include "core/setup.h"
-#include "bench/benchreeks.h"
+#include "bench/benchdata.h"
 
 namespace {
 constexpr int frekbench_records = 1000000;
@@ -33,10 +33,8 @@ struct frekbench_gegevens {
         groep = d.variabelen->voegtoe("groep", soortcategorie);
         c = d.variabelen->voegtoe("c", soortcategorie);
         d.maaklegerecord();
-        for (int k = 1; k <= frekbench_groepen; ++k)
-            groep->indeling->labels->voegtoe(k, "g" + std::to_string(k));
-        for (int k = 1; k <= frekbench_klassen; ++k)
-            c->indeling->labels->voegtoe(k, "c" + std::to_string(k));
+        benchlabels(*groep, frekbench_groepen, "g");
+        benchlabels(*c, frekbench_klassen, "c");
         benchreeks reeks{2718281u};
         d.personen->reserve(frekbench_records);
         for (int r = 0; r < frekbench_records; ++r) {
@@ -47,9 +45,7 @@ struct frekbench_gegevens {
         }
         installeersplitsing(d, nieuwesplitsindeling(d, *groep), nullptr);
         d.bepaalextremen(*c);
-        deling = tindeling::Createkopie(*c->indeling);
-        deling->variabele = c;
-        deling->maaktitels();
+        deling = benchindeling(*c);
     }
 };
 

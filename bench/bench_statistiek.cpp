@@ -12,7 +12,7 @@
 #include "core/setup.h"
 #include "core/statistiek.h"
 #include "bench/benchhulp.h"
-#include "bench/benchreeks.h"
+#include "bench/benchdata.h"
 
 namespace {
 constexpr int aantalrecords = 1000000;
@@ -32,8 +32,7 @@ struct Gegevens {
         x = d.variabelen->voegtoe("x", soortreal);
         c = d.variabelen->voegtoe("c", soortcategorie);
         d.maaklegerecord();
-        for (int k = 1; k <= aantalklassen; ++k)
-            c->indeling->labels->voegtoe(k, "k" + std::to_string(k));
+        benchlabels(*c, aantalklassen, "k");
         benchreeks reeks{12345};
         d.personen->reserve(aantalrecords);
         for (int r = 0; r < aantalrecords; ++r) {
@@ -45,9 +44,7 @@ struct Gegevens {
             reals.push_back(w);
             codes.push_back(k);
         }
-        categorie = tindeling::Createkopie(*c->indeling);
-        categorie->variabele = c;
-        categorie->maaktitels();
+        categorie = benchindeling(*c);
         d.bepaalextremen(*x);
         klassen = tindeling::Createkopie(*x->indeling);
         klassen->variabele = x;
@@ -80,12 +77,7 @@ void BM_Beschrijvend(benchmark::State& st)
 
 void BM_KaleSort(benchmark::State& st)
 {
-    const std::vector<ext>& bron = gegevens().reals;
-    for (auto _ : st) {
-        std::vector<ext> w(bron);
-        std::sort(w.begin(), w.end());
-        benchmark::DoNotOptimize(w.data());
-    }
+    benchkalesort(st, gegevens().reals);
 }
 
 // One frequency table of the data over `deling`, as the program counts it;
