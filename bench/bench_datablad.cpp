@@ -19,6 +19,7 @@
 #include "datasheet/ui/bladraster.h"
 #include "datasheet/ui/ppnform.h"
 #include "platform/fonts.h"
+#include "bench/benchdata.h"
 #include "bench/benchhulp.h"
 
 namespace {
@@ -30,31 +31,16 @@ struct Bladbestand {
     Bladbestand()
     {
         tsetup d;
-        const uint16_t soorten[10] = {soortgeheel, soortreal, soortcategorie, soortgeheel, soortreal,
-                                      soortcategorie, soortgeheel, soortreal, soortcategorie, soortreal};
         for (int i = 0; i < 10; ++i) {
-            tvariabele* v = d.variabelen->voegtoe("v" + std::to_string(i), soorten[i]);
+            tvariabele* v = d.variabelen->voegtoe("v" + std::to_string(i), benchsoorten[i]);
             if (v->soort == soortcategorie)
                 for (int k = 0; k < 7; ++k)
                     v->indeling->labels->voegtoe(k, "klasse " + std::to_string(k));
         }
         d.maaklegerecord();
-        uint32_t x = 12345;
-        d.personen->reserve(bladrecords);
-        for (int r = 0; r < bladrecords; ++r) {
-            tpersoon* p = d.voegrecordtoe();
-            for (const auto& v : d.variabelen->items()) {
-                x = x * 134775813u + 1;
-                if (v->soort == soortreal)
-                    p->zetreal(v->positie - 1, static_cast<ext>(x) / 4294967296.0L * 100);
-                else
-                    p->zetint(v->positie - 1, static_cast<int32_t>(x % 7));
-            }
-        }
+        benchvulrecords(d, bladrecords);
         naam = dir.filePath("groot.qbx").toStdString();
-        MemoryStream s;
-        d.schrijf(s);
-        schrijfbestand(naam, s);
+        benchbewaar(d, naam);
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include "core/fileio.h"
 #include "core/setup.h"
+#include "bench/benchdata.h"
 #include "bench/benchhulp.h"
 
 namespace {
@@ -20,23 +21,10 @@ constexpr int aantalrecords = 1000000;
 std::unique_ptr<tsetup> maakset()
 {
     auto d = std::make_unique<tsetup>();
-    const uint16_t soorten[10] = {soortgeheel, soortreal, soortcategorie, soortgeheel, soortreal,
-                                  soortcategorie, soortgeheel, soortreal, soortcategorie, soortreal};
     for (int i = 0; i < 10; ++i)
-        d->variabelen->voegtoe("v" + std::to_string(i), soorten[i]);
+        d->variabelen->voegtoe("v" + std::to_string(i), benchsoorten[i]);
     d->maaklegerecord();
-    uint32_t x = 12345;
-    d->personen->reserve(aantalrecords);
-    for (int r = 0; r < aantalrecords; ++r) {
-        tpersoon* p = d->voegrecordtoe();
-        for (const auto& v : d->variabelen->items()) {
-            x = x * 134775813u + 1;
-            if (v->soort == soortreal)
-                p->zetreal(v->positie - 1, static_cast<ext>(x) / 4294967296.0L * 100);
-            else
-                p->zetint(v->positie - 1, static_cast<int32_t>(x % 7));
-        }
-    }
+    benchvulrecords(*d, aantalrecords);
     return d;
 }
 
@@ -48,10 +36,7 @@ struct Bestand {
     {
         auto d = maakset();
         naam = dir.filePath("groot.qbx").toStdString();
-        MemoryStream s;
-        d->schrijf(s);
-        schrijfbestand(naam, s);
-        grootte = s.size();
+        grootte = benchbewaar(*d, naam);
     }
 };
 
@@ -90,13 +75,7 @@ void BM_Schrijven(benchmark::State& st)
 
 void BM_Lezen(benchmark::State& st)
 {
-    const std::string& naam = bestand().naam;
-    for (auto _ : st) {
-        auto d = tsetup::Createuitbestand(naam);
-        if (d->personen->Count() != aantalrecords)
-            st.SkipWithError("onvolledig gelezen");
-        benchmark::DoNotOptimize(d.get());
-    }
+    benchleesdatabestand(st, bestand().naam, aantalrecords);
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
 }
 
