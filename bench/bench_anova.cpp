@@ -57,15 +57,9 @@ struct AnovaGegevens {
     }
 };
 
-AnovaGegevens& anovagegevens()
-{
-    static AnovaGegevens g;
-    return g;
-}
-
 void BM_AnovaUitGroepen(benchmark::State& st)
 {
-    AnovaGegevens& g = anovagegevens();
+    AnovaGegevens& g = benchgedeeld<AnovaGegevens>();
     for (auto _ : st) {
         const tanovauitslag u = berekenanova(g.invoer, false);
         if (!u.anovageldig || !u.levene.geldig || !u.kruskal.geldig || u.aantalwaarnemingen != anovarecords)
@@ -76,7 +70,7 @@ void BM_AnovaUitGroepen(benchmark::State& st)
 
 void BM_AnovaUitDataset(benchmark::State& st)
 {
-    AnovaGegevens& g = anovagegevens();
+    AnovaGegevens& g = benchgedeeld<AnovaGegevens>();
     for (auto _ : st) {
         tanovainvoer in;
         std::string melding;
@@ -90,12 +84,12 @@ void BM_AnovaUitDataset(benchmark::State& st)
 
 void BM_AnovaKaleSort(benchmark::State& st)
 {
-    benchkalesort(st, anovagegevens().reals);
+    benchkalesort(st, benchgedeeld<AnovaGegevens>().reals);
 }
 
 void BM_TweewegUitDataset(benchmark::State& st)
 {
-    AnovaGegevens& g = anovagegevens();
+    AnovaGegevens& g = benchgedeeld<AnovaGegevens>();
     for (auto _ : st) {
         ttweeweginvoer in;
         verzameltweeweg(g.d, *g.groepering, *g.kolommen, *g.y, in);

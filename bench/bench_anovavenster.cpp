@@ -45,15 +45,9 @@ struct AnovaVensterGegevens {
     }
 };
 
-AnovaVensterGegevens& anovavenstergegevens()
-{
-    static AnovaVensterGegevens g;
-    return g;
-}
-
 void BM_AnovaVensterPrepareform(benchmark::State& st)
 {
-    AnovaVensterGegevens& g = anovavenstergegevens();
+    AnovaVensterGegevens& g = benchgedeeld<AnovaVensterGegevens>();
     TANOVAform f(nullptr, &g.d);
     std::unique_ptr<tindeling> groepering;
     kiesgroepvariabele(g.d, *g.g, groepering);
@@ -71,7 +65,7 @@ void BM_AnovaVensterPrepareform(benchmark::State& st)
 
 void BM_AnovaVensterKaleSort(benchmark::State& st)
 {
-    benchkalesort(st, anovavenstergegevens().reals);
+    benchkalesort(st, benchgedeeld<AnovaVensterGegevens>().reals);
 }
 } // namespace
 

@@ -44,12 +44,6 @@ struct Bladbestand {
     }
 };
 
-Bladbestand& bladbestand()
-{
-    static Bladbestand b;
-    return b;
-}
-
 Tppnform& blad()
 {
     static Tppnform* b = [] {
@@ -77,7 +71,7 @@ double msvan(klok::time_point a, klok::time_point b)
 Tppnform& geopendblad()
 {
     Tppnform& b = blad();
-    b.openbestand(bladbestand().naam);
+    b.openbestand(benchgedeeld<Bladbestand>().naam);
     return b;
 }
 
@@ -86,7 +80,7 @@ Tppnform& geopendblad()
 // fresh memory is not counted against either.
 void BM_LezenAlleen(benchmark::State& st)
 {
-    const std::string& naam = bladbestand().naam;
+    const std::string& naam = benchgedeeld<Bladbestand>().naam;
     auto vorige = tsetup::Createuitbestand(naam);
     for (auto _ : st) {
         auto d = tsetup::Createuitbestand(naam);
@@ -99,7 +93,7 @@ void BM_LezenAlleen(benchmark::State& st)
 // Open (which frees the previous data set) and paint the whole window once.
 void BM_OpenenEnEersteScherm(benchmark::State& st)
 {
-    const std::string& naam = bladbestand().naam;
+    const std::string& naam = benchgedeeld<Bladbestand>().naam;
     Tppnform& b = geopendblad();
     for (auto _ : st) {
         if (!b.openbestand(naam) || huidigesetup->personen->Count() != bladrecords)
@@ -113,7 +107,7 @@ void BM_ScrollenPerStap(benchmark::State& st)
 {
     Tppnform& b = blad();
     if (!huidigesetup || huidigesetup->personen->Count() != bladrecords)
-        b.openbestand(bladbestand().naam);
+        b.openbestand(benchgedeeld<Bladbestand>().naam);
     TDrawGrid* g = b.DrawGrid1;
     QApplication::processEvents();
     const int eerste = g->FixedRows();
@@ -131,7 +125,7 @@ void BM_ScrollenPerStap(benchmark::State& st)
 // the previous data set, preparing the sheet and the card, painting.
 void BM_OpenenInDelen(benchmark::State& st)
 {
-    const std::string& naam = bladbestand().naam;
+    const std::string& naam = benchgedeeld<Bladbestand>().naam;
     Tppnform& b = geopendblad();
     double lezen = 0, vrijgeven = 0, voorbereiden = 0, tekenen = 0;
     for (auto _ : st) {
@@ -169,7 +163,7 @@ void BM_OpenenInDelen(benchmark::State& st)
 // done before the read is timed, as it is before a user opens the next file.
 void BM_OpenenTegenLezen(benchmark::State& st)
 {
-    const std::string& naam = bladbestand().naam;
+    const std::string& naam = benchgedeeld<Bladbestand>().naam;
     Tppnform& b = geopendblad();
     auto vorige = tsetup::Createuitbestand(naam);
     std::vector<double> verhoudingen, openen, lezen;
@@ -212,6 +206,6 @@ int main(int argc, char** argv)
     benchoffscreen();
     return benchmain<QApplication>(argc, argv, [] {
         installeerlettertypen();
-        bladbestand();
+        benchgedeeld<Bladbestand>();
     });
 }

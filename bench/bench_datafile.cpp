@@ -40,12 +40,6 @@ struct Bestand {
     }
 };
 
-Bestand& bestand()
-{
-    static Bestand b;
-    return b;
-}
-
 // The file read whole with read() into the buffer.
 void kaalinlezen(const std::string& naam, void* buf, size_t grootte)
 {
@@ -63,31 +57,31 @@ void kaalinlezen(const std::string& naam, void* buf, size_t grootte)
 void BM_Schrijven(benchmark::State& st)
 {
     auto d = maakset();
-    const std::string naam = bestand().dir.filePath("schrijf.qbx").toStdString();
+    const std::string naam = benchgedeeld<Bestand>().dir.filePath("schrijf.qbx").toStdString();
     for (auto _ : st) {
         MemoryStream s;
         d->schrijf(s);
         schrijfbestand(naam, s);
         benchmark::DoNotOptimize(s.size());
     }
-    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(benchgedeeld<Bestand>().grootte));
 }
 
 void BM_Lezen(benchmark::State& st)
 {
-    benchleesdatabestand(st, bestand().naam, aantalrecords);
-    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
+    benchleesdatabestand(st, benchgedeeld<Bestand>().naam, aantalrecords);
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(benchgedeeld<Bestand>().grootte));
 }
 
 void BM_KaleRead(benchmark::State& st)
 {
-    const std::string& naam = bestand().naam;
+    const std::string& naam = benchgedeeld<Bestand>().naam;
     for (auto _ : st) {
-        std::vector<char> buf(bestand().grootte);
+        std::vector<char> buf(benchgedeeld<Bestand>().grootte);
         kaalinlezen(naam, buf.data(), buf.size());
         benchmark::DoNotOptimize(buf.data());
     }
-    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(benchgedeeld<Bestand>().grootte));
 }
 
 // The same read into a fresh buffer from the program's big-block allocator
@@ -95,13 +89,13 @@ void BM_KaleRead(benchmark::State& st)
 // the reader's time that is the bytes themselves.
 void BM_KaleReadGrootgeheugen(benchmark::State& st)
 {
-    const std::string& naam = bestand().naam;
+    const std::string& naam = benchgedeeld<Bestand>().naam;
     for (auto _ : st) {
-        tbytes buf(bestand().grootte);
+        tbytes buf(benchgedeeld<Bestand>().grootte);
         kaalinlezen(naam, buf.data(), buf.size());
         benchmark::DoNotOptimize(buf.data());
     }
-    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(benchgedeeld<Bestand>().grootte));
 }
 } // namespace
 

@@ -68,15 +68,9 @@ struct Bestanden {
     }
 };
 
-Bestanden& bestanden()
-{
-    static Bestanden b;
-    return b;
-}
-
 void BM_EnqueteLezen(benchmark::State& st)
 {
-    const std::string& naam = bestanden().enquete;
+    const std::string& naam = benchgedeeld<Bestanden>().enquete;
     for (auto _ : st) {
         std::string fout;
         auto e = enq::tenquete::laad(naam, fout);
@@ -88,7 +82,7 @@ void BM_EnqueteLezen(benchmark::State& st)
 
 void BM_AlleenDeAntwoorden(benchmark::State& st)
 {
-    benchleesdatabestand(st, bestanden().data, aantalrecords);
+    benchleesdatabestand(st, benchgedeeld<Bestanden>().data, aantalrecords);
 }
 } // namespace
 

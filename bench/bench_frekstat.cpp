@@ -13,6 +13,7 @@
 #include "core/indeling.h"
 #include "core/setup.h"
 #include "bench/benchdata.h"
+#include "bench/benchhulp.h"
 
 namespace {
 constexpr int frekbench_records = 1000000;
@@ -49,15 +50,9 @@ struct frekbench_gegevens {
     }
 };
 
-frekbench_gegevens& frekbench_data()
-{
-    static frekbench_gegevens g;
-    return g;
-}
-
 void BM_FrekwentietabelVenster(benchmark::State& st)
 {
-    frekbench_gegevens& g = frekbench_data();
+    frekbench_gegevens& g = benchgedeeld<frekbench_gegevens>();
     const tfrekkeuze k{true, true};
     for (auto _ : st) {
         tfrektabel t;
@@ -73,7 +68,7 @@ void BM_FrekwentietabelVenster(benchmark::State& st)
 
 void BM_TelfrequentiesAlleen(benchmark::State& st)
 {
-    frekbench_gegevens& g = frekbench_data();
+    frekbench_gegevens& g = benchgedeeld<frekbench_gegevens>();
     for (auto _ : st) {
         tfreklist lijst;
         for (int j = 0; j < frekbench_groepen; ++j)
@@ -87,7 +82,7 @@ void BM_TelfrequentiesAlleen(benchmark::State& st)
 
 void BM_KentallenVenster(benchmark::State& st)
 {
-    frekbench_gegevens& g = frekbench_data();
+    frekbench_gegevens& g = benchgedeeld<frekbench_gegevens>();
     for (auto _ : st) {
         tkentallenrooster k;
         k.variabele = g.x;
@@ -104,7 +99,7 @@ void BM_KentallenVenster(benchmark::State& st)
 
 void BM_MaakbesstatlijstAlleen(benchmark::State& st)
 {
-    frekbench_gegevens& g = frekbench_data();
+    frekbench_gegevens& g = benchgedeeld<frekbench_gegevens>();
     for (auto _ : st) {
         tbesstatlijst blokken;
         std::vector<tsort> lijst;

@@ -55,15 +55,9 @@ struct Gegevens {
     }
 };
 
-Gegevens& gegevens()
-{
-    static Gegevens g;
-    return g;
-}
-
 void BM_Beschrijvend(benchmark::State& st)
 {
-    Gegevens& g = gegevens();
+    Gegevens& g = benchgedeeld<Gegevens>();
     tbesstatlijst blokken;
     std::vector<tsort> lijst;
     for (auto _ : st) {
@@ -77,7 +71,7 @@ void BM_Beschrijvend(benchmark::State& st)
 
 void BM_KaleSort(benchmark::State& st)
 {
-    benchkalesort(st, gegevens().reals);
+    benchkalesort(st, benchgedeeld<Gegevens>().reals);
 }
 
 // One frequency table of the data over `deling`, as the program counts it;
@@ -93,7 +87,7 @@ int32_t telfrequentietabel(Gegevens& g, const tindeling& deling)
 
 void BM_FrequentieCategorie(benchmark::State& st)
 {
-    Gegevens& g = gegevens();
+    Gegevens& g = benchgedeeld<Gegevens>();
     for (auto _ : st)
         if (telfrequentietabel(g, *g.categorie) != aantalrecords)
             st.SkipWithError("onvolledig");
@@ -101,7 +95,7 @@ void BM_FrequentieCategorie(benchmark::State& st)
 
 void BM_FrequentieKlassen(benchmark::State& st)
 {
-    Gegevens& g = gegevens();
+    Gegevens& g = benchgedeeld<Gegevens>();
     for (auto _ : st)
         benchmark::DoNotOptimize(telfrequentietabel(g, *g.klassen));
 }
@@ -110,7 +104,7 @@ void BM_FrequentieKlassen(benchmark::State& st)
 // vector holding the same values.
 void BM_KaleTellusCodes(benchmark::State& st)
 {
-    const std::vector<int32_t>& codes = gegevens().codes;
+    const std::vector<int32_t>& codes = benchgedeeld<Gegevens>().codes;
     for (auto _ : st) {
         std::vector<int32_t> frek(aantalklassen + 1, 0);
         for (const int32_t k : codes)
@@ -121,7 +115,7 @@ void BM_KaleTellusCodes(benchmark::State& st)
 
 void BM_KaleTellusReals(benchmark::State& st)
 {
-    const std::vector<ext>& reals = gegevens().reals;
+    const std::vector<ext>& reals = benchgedeeld<Gegevens>().reals;
     for (auto _ : st) {
         std::vector<int32_t> frek(aantalklassen + 1, 0);
         for (const ext w : reals)
@@ -133,7 +127,7 @@ void BM_KaleTellusReals(benchmark::State& st)
 // The same plain loop reading the codes from the records where they live.
 void BM_KaleTellusRecords(benchmark::State& st)
 {
-    Gegevens& g = gegevens();
+    Gegevens& g = benchgedeeld<Gegevens>();
     const int o = g.c->positie - 1;
     for (auto _ : st) {
         std::vector<int32_t> frek(aantalklassen + 1, 0);
