@@ -59,6 +59,20 @@ void benchteken(QImage& beeld, F&& teken)
     benchmark::DoNotOptimize(beeld.constBits());
 }
 
+// Each iteration builds chart `m` afresh and paints it whole into `beeld`:
+// laid out for the picture's size, then drawn by `teken`.
+template <class M, class T>
+void benchmaakenteken(benchmark::State& state, QImage& beeld, M& m, T teken)
+{
+    for (auto _ : state) {
+        m.maakuitvoer();
+        benchteken(beeld, [&](TCanvas& c) {
+            m.prepareform(c, benchbreedte, benchhoogte);
+            teken(c);
+        });
+    }
+}
+
 // A dot plot of the limit's number of lengths, with its sliders shown.
 struct benchdotplot {
     tvariabele* v = nullptr;
@@ -79,13 +93,7 @@ void BM_DotplotLayoutEnTekenen(benchmark::State& state)
     tdotplot& p = b.p;
     QImage& beeld = b.beeld;
     p.boxplotzichtbaar = true;
-    for (auto _ : state) {
-        p.maakuitvoer();
-        benchteken(beeld, [&](TCanvas& c) {
-            p.prepareform(c, benchbreedte, benchhoogte);
-            p.drawdotplot(c, clWhite);
-        });
-    }
+    benchmaakenteken(state, beeld, p, [&](TCanvas& c) { p.drawdotplot(c, clWhite); });
 }
 
 // Dragging a slider redraws without placing the dots again.
@@ -166,13 +174,7 @@ void BM_LorenzTekenen(benchmark::State& state)
     tlorenz l;
     l.setup = d.get();
     l.variabele = v;
-    for (auto _ : state) {
-        l.maakuitvoer();
-        benchteken(beeld, [&](TCanvas& c) {
-            l.prepareform(c, benchbreedte, benchhoogte);
-            l.tekenlorentz(c, clWhite);
-        });
-    }
+    benchmaakenteken(state, beeld, l, [&](TCanvas& c) { l.tekenlorentz(c, clWhite); });
 }
 
 } // namespace
