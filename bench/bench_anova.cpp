@@ -16,6 +16,7 @@
 #include "core/indeling.h"
 #include "core/setup.h"
 #include "bench/benchhulp.h"
+#include "bench/benchdata.h"
 
 namespace {
 constexpr int anovarecords = 1000000;
@@ -35,45 +36,30 @@ struct AnovaGegevens {
         g = d.variabelen->voegtoe("g", soortcategorie);
         h = d.variabelen->voegtoe("h", soortcategorie);
         d.maaklegerecord();
-        for (int k = 1; k <= anovagroepen; ++k)
-            g->indeling->labels->voegtoe(k, "g" + std::to_string(k));
-        for (int k = 1; k <= anovakolommen; ++k)
-            h->indeling->labels->voegtoe(k, "h" + std::to_string(k));
-        uint32_t s = 2718281;
+        benchlabels(*g, anovagroepen, "g");
+        benchlabels(*h, anovakolommen, "h");
+        benchreeks reeks{2718281};
         d.personen->reserve(anovarecords);
         for (int r = 0; r < anovarecords; ++r) {
             tpersoon* p = d.voegrecordtoe();
-            s = s * 134775813u + 1;
-            const int32_t k = static_cast<int32_t>((static_cast<uint64_t>(s) * anovagroepen) >> 32) + 1;
-            s = s * 134775813u + 1;
-            // Values on a grid of 0.001 around a large offset: many ties, different group means.
-            const ext w = 1e6L + k + std::round(static_cast<ext>(s) / 4294967296.0L * 100000) / 1000;
-            s = s * 134775813u + 1;
+            const int32_t k = reeks.code(anovagroepen);
+            // Values around a large offset: different group means.
+            const ext w = 1e6L + k + reeks.duizendsten();
             p->zetreal(y->positie - 1, w);
             p->zetint(g->positie - 1, k);
-            p->zetint(h->positie - 1, static_cast<int32_t>((static_cast<uint64_t>(s) * anovakolommen) >> 32) + 1);
+            p->zetint(h->positie - 1, reeks.code(anovakolommen));
             reals.push_back(w);
         }
-        groepering = tindeling::Createkopie(*g->indeling);
-        groepering->variabele = g;
-        groepering->maaktitels();
-        kolommen = tindeling::Createkopie(*h->indeling);
-        kolommen->variabele = h;
-        kolommen->maaktitels();
+        groepering = benchindeling(*g);
+        kolommen = benchindeling(*h);
         std::string melding;
         verzamelanova(d, *groepering, *y, invoer, melding);
     }
 };
 
-AnovaGegevens& anovagegevens()
-{
-    static AnovaGegevens g;
-    return g;
-}
-
 void BM_AnovaUitGroepen(benchmark::State& st)
 {
-    AnovaGegevens& g = anovagegevens();
+    AnovaGegevens& g = benchgedeeld<AnovaGegevens>();
     for (auto _ : st) {
         const tanovauitslag u = berekenanova(g.invoer, false);
         if (!u.anovageldig || !u.levene.geldig || !u.kruskal.geldig || u.aantalwaarnemingen != anovarecords)
@@ -84,7 +70,7 @@ void BM_AnovaUitGroepen(benchmark::State& st)
 
 void BM_AnovaUitDataset(benchmark::State& st)
 {
-    AnovaGegevens& g = anovagegevens();
+    AnovaGegevens& g = benchgedeeld<AnovaGegevens>();
     for (auto _ : st) {
         tanovainvoer in;
         std::string melding;
@@ -98,17 +84,12 @@ void BM_AnovaUitDataset(benchmark::State& st)
 
 void BM_AnovaKaleSort(benchmark::State& st)
 {
-    const std::vector<ext>& bron = anovagegevens().reals;
-    for (auto _ : st) {
-        std::vector<ext> w(bron);
-        std::sort(w.begin(), w.end());
-        benchmark::DoNotOptimize(w.data());
-    }
+    benchkalesort(st, benchgedeeld<AnovaGegevens>().reals);
 }
 
 void BM_TweewegUitDataset(benchmark::State& st)
 {
-    AnovaGegevens& g = anovagegevens();
+    AnovaGegevens& g = benchgedeeld<AnovaGegevens>();
     for (auto _ : st) {
         ttweeweginvoer in;
         verzameltweeweg(g.d, *g.groepering, *g.kolommen, *g.y, in);

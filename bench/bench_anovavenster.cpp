@@ -15,6 +15,7 @@
 #include "core/indeling.h"
 #include "core/setup.h"
 #include "bench/benchhulp.h"
+#include "bench/benchdata.h"
 
 namespace {
 constexpr int anovavensterrecords = 1000000;
@@ -30,16 +31,13 @@ struct AnovaVensterGegevens {
         y = d.variabelen->voegtoe("y", soortreal);
         g = d.variabelen->voegtoe("g", soortcategorie);
         d.maaklegerecord();
-        for (int k = 1; k <= anovavenstergroepen; ++k)
-            g->indeling->labels->voegtoe(k, "g" + std::to_string(k));
-        uint32_t s = 31415;
+        benchlabels(*g, anovavenstergroepen, "g");
+        benchreeks reeks{31415};
         d.personen->reserve(anovavensterrecords);
         for (int r = 0; r < anovavensterrecords; ++r) {
             tpersoon* p = d.voegrecordtoe();
-            s = s * 134775813u + 1;
-            const int32_t k = static_cast<int32_t>((static_cast<uint64_t>(s) * anovavenstergroepen) >> 32) + 1;
-            s = s * 134775813u + 1;
-            const ext w = 50 + k + std::round(static_cast<ext>(s) / 4294967296.0L * 100000) / 1000;
+            const int32_t k = reeks.code(anovavenstergroepen);
+            const ext w = 50 + k + reeks.duizendsten();
             p->zetreal(y->positie - 1, w);
             p->zetint(g->positie - 1, k);
             reals.push_back(w);
@@ -47,15 +45,9 @@ struct AnovaVensterGegevens {
     }
 };
 
-AnovaVensterGegevens& anovavenstergegevens()
-{
-    static AnovaVensterGegevens g;
-    return g;
-}
-
 void BM_AnovaVensterPrepareform(benchmark::State& st)
 {
-    AnovaVensterGegevens& g = anovavenstergegevens();
+    AnovaVensterGegevens& g = benchgedeeld<AnovaVensterGegevens>();
     TANOVAform f(nullptr, &g.d);
     std::unique_ptr<tindeling> groepering;
     kiesgroepvariabele(g.d, *g.g, groepering);
@@ -73,12 +65,7 @@ void BM_AnovaVensterPrepareform(benchmark::State& st)
 
 void BM_AnovaVensterKaleSort(benchmark::State& st)
 {
-    const std::vector<ext>& bron = anovavenstergegevens().reals;
-    for (auto _ : st) {
-        std::vector<ext> w(bron);
-        std::sort(w.begin(), w.end());
-        benchmark::DoNotOptimize(w.data());
-    }
+    benchkalesort(st, benchgedeeld<AnovaVensterGegevens>().reals);
 }
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "modules/generators/ballenrun.h"
 #include "modules/generators/ui/ballenform.h"
 #include "bench/benchhulp.h"
+#include "bench/benchvenster.h"
 
 namespace {
 
@@ -72,11 +73,7 @@ void BM_GrafiekVan100000(benchmark::State& state)
 {
     baldata = benchbak();
     Tballenform f;
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(1366, 740);
-    f.prepareform();
-    f.show();
-    QApplication::processEvents();
+    benchopen(f);
     randseed = 12345;
     f.loper.SpeedButton0Click(2);
     f.startsimuleren();

@@ -17,6 +17,7 @@
 #include "modules/resampling/boottekening.h"
 #include "modules/resampling/resampledoc.h"
 #include "bench/benchhulp.h"
+#include "bench/benchresampling.h"
 
 namespace {
 
@@ -72,26 +73,17 @@ void BM_VerdelingTwintigduizend(benchmark::State& state)
 {
     auto d = bench_document(100);
     tbootrun run;
-    {
-        const tvastzaad vast(2);
-        for (int i = 0; i < 20000; ++i) {
-            d->trekbootstrap(0);
-            run.neemop(d->bootstatistiek(0, 0), d->bootstatistiek(0, 1), 0, d->gemiddelde[0], d->asmin, d->asmax);
-        }
-        run.getoond = run.aantalresamples;
-    }
-    TBitmap beeld;
-    tbootschuif schuif;
-    schuif.getoond = true;
-    tbootverdelingsindeling ind;
+    benchvulrun(run, 20000, [&] {
+        d->trekbootstrap(0);
+        run.neemop(d->bootstatistiek(0, 0), d->bootstatistiek(0, 1), 0, d->gemiddelde[0], d->asmin, d->asmax);
+    });
     tbootverdeling v;
     v.run = &run;
     v.metwaarden = true;
     v.titel = "Verdeling van Gemiddelden";
-    for (auto _ : state) {
+    benchverdelingtekenen(state, [&](TBitmap& beeld, tbootschuif& schuif, tbootverdelingsindeling& ind) {
         tekenbootverdeling(beeld, 1070, 250, *d, v, schuif, ind);
-        benchmark::DoNotOptimize(beeld.Image().constBits());
-    }
+    });
 }
 BENCHMARK(BM_VerdelingTwintigduizend)->Unit(benchmark::kMillisecond);
 

@@ -59,6 +59,20 @@ void benchteken(QImage& beeld, F&& teken)
     benchmark::DoNotOptimize(beeld.constBits());
 }
 
+// Each iteration builds chart `m` afresh and paints it whole into `beeld`:
+// laid out for the picture's size, then drawn by `teken`.
+template <class M, class T>
+void benchmaakenteken(benchmark::State& state, QImage& beeld, M& m, T teken)
+{
+    for (auto _ : state) {
+        m.maakuitvoer();
+        benchteken(beeld, [&](TCanvas& c) {
+            m.prepareform(c, benchbreedte, benchhoogte);
+            teken(c);
+        });
+    }
+}
+
 // A dot plot of the limit's number of lengths, with its sliders shown.
 struct benchdotplot {
     tvariabele* v = nullptr;
@@ -79,13 +93,7 @@ void BM_DotplotLayoutEnTekenen(benchmark::State& state)
     tdotplot& p = b.p;
     QImage& beeld = b.beeld;
     p.boxplotzichtbaar = true;
-    for (auto _ : state) {
-        p.maakuitvoer();
-        benchteken(beeld, [&](TCanvas& c) {
-            p.prepareform(c, benchbreedte, benchhoogte);
-            p.drawdotplot(c, clWhite);
-        });
-    }
+    benchmaakenteken(state, beeld, p, [&](TCanvas& c) { p.drawdotplot(c, clWhite); });
 }
 
 // Dragging a slider redraws without placing the dots again.
@@ -109,20 +117,35 @@ void BM_DotplotSchuifSlepen(benchmark::State& state)
     }
 }
 
-void BM_SteelbladMakenEnTekenen(benchmark::State& state)
-{
+// A stem-and-leaf display of 100 000 whole values around 100.
+struct steelbladbench {
     tvariabele* v = nullptr;
-    auto d = benchdataset(benchsteelwaarden, soortgeheel, 100, 100, v);
+    std::unique_ptr<tsetup> d = benchdataset(benchsteelwaarden, soortgeheel, 100, 100, v);
     tsteelbladmodel m;
-    m.setup = d.get();
-    m.variabele = v;
-    int breedte = 0, hoogte = 0;
-    for (auto _ : state) {
+
+    steelbladbench()
+    {
+        m.setup = d.get();
+        m.variabele = v;
+    }
+
+    // Built afresh and measured for a window of the benchmark's size.
+    tsteelbladplaatsing maakenmeet()
+    {
         m.maakuitvoer();
         TCanvas meten;
-        const tsteelbladplaatsing plaats = m.naarcanvas(meten, benchbreedte, benchhoogte, benchbreedte, benchhoogte);
+        return m.naarcanvas(meten, benchbreedte, benchhoogte, benchbreedte, benchhoogte);
+    }
+};
+
+void BM_SteelbladMakenEnTekenen(benchmark::State& state)
+{
+    steelbladbench s;
+    int breedte = 0, hoogte = 0;
+    for (auto _ : state) {
+        const tsteelbladplaatsing plaats = s.maakenmeet();
         QImage beeld(plaats.breedte, plaats.hoogte, QImage::Format_RGB32);
-        benchteken(beeld, [&](TCanvas& c) { m.teken(c, plaats); });
+        benchteken(beeld, [&](TCanvas& c) { s.m.teken(c, plaats); });
         breedte = beeld.width();
         hoogte = beeld.height();
     }
@@ -135,17 +158,11 @@ void BM_SteelbladMakenEnTekenen(benchmark::State& state)
 // than 90 000 pixels, one leaf per value on the middle stems).
 void BM_SteelbladZichtbaarTekenen(benchmark::State& state)
 {
-    tvariabele* v = nullptr;
-    auto d = benchdataset(benchsteelwaarden, soortgeheel, 100, 100, v);
-    tsteelbladmodel m;
-    m.setup = d.get();
-    m.variabele = v;
+    steelbladbench s;
     QImage beeld(benchbreedte, benchhoogte, QImage::Format_RGB32);
     for (auto _ : state) {
-        m.maakuitvoer();
-        TCanvas meten;
-        const tsteelbladplaatsing plaats = m.naarcanvas(meten, benchbreedte, benchhoogte, benchbreedte, benchhoogte);
-        benchteken(beeld, [&](TCanvas& c) { m.teken(c, {benchbreedte, benchhoogte, plaats.x, plaats.y, false, false}); });
+        const tsteelbladplaatsing plaats = s.maakenmeet();
+        benchteken(beeld, [&](TCanvas& c) { s.m.teken(c, {benchbreedte, benchhoogte, plaats.x, plaats.y, false, false}); });
     }
 }
 
@@ -157,13 +174,7 @@ void BM_LorenzTekenen(benchmark::State& state)
     tlorenz l;
     l.setup = d.get();
     l.variabele = v;
-    for (auto _ : state) {
-        l.maakuitvoer();
-        benchteken(beeld, [&](TCanvas& c) {
-            l.prepareform(c, benchbreedte, benchhoogte);
-            l.tekenlorentz(c, clWhite);
-        });
-    }
+    benchmaakenteken(state, beeld, l, [&](TCanvas& c) { l.tekenlorentz(c, clWhite); });
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "datasheet/ui/bladraster.h"
 #include "datasheet/ui/ppnform.h"
 #include "platform/fonts.h"
+#include "bench/benchdata.h"
 #include "bench/benchhulp.h"
 
 namespace {
@@ -30,39 +31,18 @@ struct Bladbestand {
     Bladbestand()
     {
         tsetup d;
-        const uint16_t soorten[10] = {soortgeheel, soortreal, soortcategorie, soortgeheel, soortreal,
-                                      soortcategorie, soortgeheel, soortreal, soortcategorie, soortreal};
         for (int i = 0; i < 10; ++i) {
-            tvariabele* v = d.variabelen->voegtoe("v" + std::to_string(i), soorten[i]);
+            tvariabele* v = d.variabelen->voegtoe("v" + std::to_string(i), benchsoorten[i]);
             if (v->soort == soortcategorie)
                 for (int k = 0; k < 7; ++k)
                     v->indeling->labels->voegtoe(k, "klasse " + std::to_string(k));
         }
         d.maaklegerecord();
-        uint32_t x = 12345;
-        d.personen->reserve(bladrecords);
-        for (int r = 0; r < bladrecords; ++r) {
-            tpersoon* p = d.voegrecordtoe();
-            for (const auto& v : d.variabelen->items()) {
-                x = x * 134775813u + 1;
-                if (v->soort == soortreal)
-                    p->zetreal(v->positie - 1, static_cast<ext>(x) / 4294967296.0L * 100);
-                else
-                    p->zetint(v->positie - 1, static_cast<int32_t>(x % 7));
-            }
-        }
+        benchvulrecords(d, bladrecords);
         naam = dir.filePath("groot.qbx").toStdString();
-        MemoryStream s;
-        d.schrijf(s);
-        schrijfbestand(naam, s);
+        benchbewaar(d, naam);
     }
 };
-
-Bladbestand& bladbestand()
-{
-    static Bladbestand b;
-    return b;
-}
 
 Tppnform& blad()
 {
@@ -91,7 +71,7 @@ double msvan(klok::time_point a, klok::time_point b)
 Tppnform& geopendblad()
 {
     Tppnform& b = blad();
-    b.openbestand(bladbestand().naam);
+    b.openbestand(benchgedeeld<Bladbestand>().naam);
     return b;
 }
 
@@ -100,7 +80,7 @@ Tppnform& geopendblad()
 // fresh memory is not counted against either.
 void BM_LezenAlleen(benchmark::State& st)
 {
-    const std::string& naam = bladbestand().naam;
+    const std::string& naam = benchgedeeld<Bladbestand>().naam;
     auto vorige = tsetup::Createuitbestand(naam);
     for (auto _ : st) {
         auto d = tsetup::Createuitbestand(naam);
@@ -113,7 +93,7 @@ void BM_LezenAlleen(benchmark::State& st)
 // Open (which frees the previous data set) and paint the whole window once.
 void BM_OpenenEnEersteScherm(benchmark::State& st)
 {
-    const std::string& naam = bladbestand().naam;
+    const std::string& naam = benchgedeeld<Bladbestand>().naam;
     Tppnform& b = geopendblad();
     for (auto _ : st) {
         if (!b.openbestand(naam) || huidigesetup->personen->Count() != bladrecords)
@@ -127,7 +107,7 @@ void BM_ScrollenPerStap(benchmark::State& st)
 {
     Tppnform& b = blad();
     if (!huidigesetup || huidigesetup->personen->Count() != bladrecords)
-        b.openbestand(bladbestand().naam);
+        b.openbestand(benchgedeeld<Bladbestand>().naam);
     TDrawGrid* g = b.DrawGrid1;
     QApplication::processEvents();
     const int eerste = g->FixedRows();
@@ -145,7 +125,7 @@ void BM_ScrollenPerStap(benchmark::State& st)
 // the previous data set, preparing the sheet and the card, painting.
 void BM_OpenenInDelen(benchmark::State& st)
 {
-    const std::string& naam = bladbestand().naam;
+    const std::string& naam = benchgedeeld<Bladbestand>().naam;
     Tppnform& b = geopendblad();
     double lezen = 0, vrijgeven = 0, voorbereiden = 0, tekenen = 0;
     for (auto _ : st) {
@@ -183,7 +163,7 @@ void BM_OpenenInDelen(benchmark::State& st)
 // done before the read is timed, as it is before a user opens the next file.
 void BM_OpenenTegenLezen(benchmark::State& st)
 {
-    const std::string& naam = bladbestand().naam;
+    const std::string& naam = benchgedeeld<Bladbestand>().naam;
     Tppnform& b = geopendblad();
     auto vorige = tsetup::Createuitbestand(naam);
     std::vector<double> verhoudingen, openen, lezen;
@@ -226,6 +206,6 @@ int main(int argc, char** argv)
     benchoffscreen();
     return benchmain<QApplication>(argc, argv, [] {
         installeerlettertypen();
-        bladbestand();
+        benchgedeeld<Bladbestand>();
     });
 }

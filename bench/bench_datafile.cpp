@@ -12,6 +12,7 @@
 
 #include "core/fileio.h"
 #include "core/setup.h"
+#include "bench/benchdata.h"
 #include "bench/benchhulp.h"
 
 namespace {
@@ -20,23 +21,10 @@ constexpr int aantalrecords = 1000000;
 std::unique_ptr<tsetup> maakset()
 {
     auto d = std::make_unique<tsetup>();
-    const uint16_t soorten[10] = {soortgeheel, soortreal, soortcategorie, soortgeheel, soortreal,
-                                  soortcategorie, soortgeheel, soortreal, soortcategorie, soortreal};
     for (int i = 0; i < 10; ++i)
-        d->variabelen->voegtoe("v" + std::to_string(i), soorten[i]);
+        d->variabelen->voegtoe("v" + std::to_string(i), benchsoorten[i]);
     d->maaklegerecord();
-    uint32_t x = 12345;
-    d->personen->reserve(aantalrecords);
-    for (int r = 0; r < aantalrecords; ++r) {
-        tpersoon* p = d->voegrecordtoe();
-        for (const auto& v : d->variabelen->items()) {
-            x = x * 134775813u + 1;
-            if (v->soort == soortreal)
-                p->zetreal(v->positie - 1, static_cast<ext>(x) / 4294967296.0L * 100);
-            else
-                p->zetint(v->positie - 1, static_cast<int32_t>(x % 7));
-        }
-    }
+    benchvulrecords(*d, aantalrecords);
     return d;
 }
 
@@ -48,18 +36,9 @@ struct Bestand {
     {
         auto d = maakset();
         naam = dir.filePath("groot.qbx").toStdString();
-        MemoryStream s;
-        d->schrijf(s);
-        schrijfbestand(naam, s);
-        grootte = s.size();
+        grootte = benchbewaar(*d, naam);
     }
 };
-
-Bestand& bestand()
-{
-    static Bestand b;
-    return b;
-}
 
 // The file read whole with read() into the buffer.
 void kaalinlezen(const std::string& naam, void* buf, size_t grootte)
@@ -78,37 +57,31 @@ void kaalinlezen(const std::string& naam, void* buf, size_t grootte)
 void BM_Schrijven(benchmark::State& st)
 {
     auto d = maakset();
-    const std::string naam = bestand().dir.filePath("schrijf.qbx").toStdString();
+    const std::string naam = benchgedeeld<Bestand>().dir.filePath("schrijf.qbx").toStdString();
     for (auto _ : st) {
         MemoryStream s;
         d->schrijf(s);
         schrijfbestand(naam, s);
         benchmark::DoNotOptimize(s.size());
     }
-    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(benchgedeeld<Bestand>().grootte));
 }
 
 void BM_Lezen(benchmark::State& st)
 {
-    const std::string& naam = bestand().naam;
-    for (auto _ : st) {
-        auto d = tsetup::Createuitbestand(naam);
-        if (d->personen->Count() != aantalrecords)
-            st.SkipWithError("onvolledig gelezen");
-        benchmark::DoNotOptimize(d.get());
-    }
-    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
+    benchleesdatabestand(st, benchgedeeld<Bestand>().naam, aantalrecords);
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(benchgedeeld<Bestand>().grootte));
 }
 
 void BM_KaleRead(benchmark::State& st)
 {
-    const std::string& naam = bestand().naam;
+    const std::string& naam = benchgedeeld<Bestand>().naam;
     for (auto _ : st) {
-        std::vector<char> buf(bestand().grootte);
+        std::vector<char> buf(benchgedeeld<Bestand>().grootte);
         kaalinlezen(naam, buf.data(), buf.size());
         benchmark::DoNotOptimize(buf.data());
     }
-    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(benchgedeeld<Bestand>().grootte));
 }
 
 // The same read into a fresh buffer from the program's big-block allocator
@@ -116,13 +89,13 @@ void BM_KaleRead(benchmark::State& st)
 // the reader's time that is the bytes themselves.
 void BM_KaleReadGrootgeheugen(benchmark::State& st)
 {
-    const std::string& naam = bestand().naam;
+    const std::string& naam = benchgedeeld<Bestand>().naam;
     for (auto _ : st) {
-        tbytes buf(bestand().grootte);
+        tbytes buf(benchgedeeld<Bestand>().grootte);
         kaalinlezen(naam, buf.data(), buf.size());
         benchmark::DoNotOptimize(buf.data());
     }
-    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bestand().grootte));
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(benchgedeeld<Bestand>().grootte));
 }
 } // namespace
 

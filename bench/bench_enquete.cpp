@@ -13,6 +13,7 @@
 #include "platform/richtext/eigenformaat.h"
 #include "survey/designer/maakenquete.h"
 #include "survey/document/enquete.h"
+#include "bench/benchdata.h"
 #include "bench/benchhulp.h"
 
 namespace {
@@ -52,34 +53,24 @@ struct Bestanden {
         enq::maakenquete(e);
         tsetup& d = *e.data;
         d.personen->reserve(aantalrecords);
-        uint32_t x = 12345;
+        benchreeks reeks{12345};
         for (int r = 0; r < aantalrecords; ++r) {
             tpersoon* p = d.voegrecordtoe();
-            for (const auto& v : d.variabelen->items()) {
-                x = x * 134775813u + 1;
-                p->zetint(v->positie - 1, static_cast<int32_t>(x % 3 + 1));
-            }
+            for (const auto& v : d.variabelen->items())
+                p->zetint(v->positie - 1, static_cast<int32_t>(reeks.volgende() % 3 + 1));
         }
         enquete = dir.filePath("groot.poll").toStdString();
         std::string fout;
         if (!e.bewaar(enquete, fout))
             std::abort();
         data = dir.filePath("groot.qbx").toStdString();
-        MemoryStream s;
-        d.schrijf(s);
-        schrijfbestand(data, s);
+        benchbewaar(d, data);
     }
 };
 
-Bestanden& bestanden()
-{
-    static Bestanden b;
-    return b;
-}
-
 void BM_EnqueteLezen(benchmark::State& st)
 {
-    const std::string& naam = bestanden().enquete;
+    const std::string& naam = benchgedeeld<Bestanden>().enquete;
     for (auto _ : st) {
         std::string fout;
         auto e = enq::tenquete::laad(naam, fout);
@@ -91,13 +82,7 @@ void BM_EnqueteLezen(benchmark::State& st)
 
 void BM_AlleenDeAntwoorden(benchmark::State& st)
 {
-    const std::string& naam = bestanden().data;
-    for (auto _ : st) {
-        auto d = tsetup::Createuitbestand(naam);
-        if (d->personen->Count() != aantalrecords)
-            st.SkipWithError("onvolledig gelezen");
-        benchmark::DoNotOptimize(d.get());
-    }
+    benchleesdatabestand(st, benchgedeeld<Bestanden>().data, aantalrecords);
 }
 } // namespace
 

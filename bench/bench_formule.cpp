@@ -12,6 +12,7 @@
 #include "core/setup.h"
 #include "formula/interpreter.h"
 #include "formula/parser.h"
+#include "bench/benchdata.h"
 #include "bench/benchhulp.h"
 
 namespace {
@@ -33,13 +34,12 @@ struct Gegevens {
         oy = set.variabelen->Items(1)->positie - 1;
         oz = set.variabelen->Items(2)->positie - 1;
         set.personen->reserve(aantalrecords);
-        uint32_t s = 12345;
-        auto volgende = [&] { return s = s * 134775813u + 1; };
+        benchreeks reeks{12345};
         for (int r = 0; r < aantalrecords; ++r) {
             tpersoon* p = set.voegrecordtoe();
-            const long double a = static_cast<long double>(volgende()) / 4294967296.0L * 100;
-            const long double b = static_cast<long double>(volgende()) / 4294967296.0L * 100;
-            const int32_t c = static_cast<int32_t>(volgende() % 7);
+            const long double a = reeks.fractie() * 100;
+            const long double b = reeks.fractie() * 100;
+            const int32_t c = static_cast<int32_t>(reeks.volgende() % 7);
             p->zetreal(ox, a);
             p->zetreal(oy, b);
             p->zetint(oz, c);
@@ -50,15 +50,9 @@ struct Gegevens {
     }
 };
 
-Gegevens& gegevens()
-{
-    static Gegevens g;
-    return g;
-}
-
 void BM_Formule(benchmark::State& st)
 {
-    Gegevens& g = gegevens();
+    Gegevens& g = benchgedeeld<Gegevens>();
     std::string code, fout;
     int aantal = 0;
     tconstanten c{};
@@ -83,7 +77,7 @@ void BM_Formule(benchmark::State& st)
 // the formula makes.
 void BM_HandRecords(benchmark::State& st)
 {
-    Gegevens& g = gegevens();
+    Gegevens& g = benchgedeeld<Gegevens>();
     for (auto _ : st) {
         long double som = 0;
         for (const auto& p : g.set.personen->items()) {
@@ -100,7 +94,7 @@ void BM_HandRecords(benchmark::State& st)
 
 void BM_HandArrays(benchmark::State& st)
 {
-    Gegevens& g = gegevens();
+    Gegevens& g = benchgedeeld<Gegevens>();
     for (auto _ : st) {
         long double som = 0;
         for (size_t i = 0; i < g.x.size(); ++i)

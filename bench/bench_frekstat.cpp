@@ -12,6 +12,8 @@
 #include "core/frequenties.h"
 #include "core/indeling.h"
 #include "core/setup.h"
+#include "bench/benchdata.h"
+#include "bench/benchhulp.h"
 
 namespace {
 constexpr int frekbench_records = 1000000;
@@ -32,40 +34,25 @@ struct frekbench_gegevens {
         groep = d.variabelen->voegtoe("groep", soortcategorie);
         c = d.variabelen->voegtoe("c", soortcategorie);
         d.maaklegerecord();
-        for (int k = 1; k <= frekbench_groepen; ++k)
-            groep->indeling->labels->voegtoe(k, "g" + std::to_string(k));
-        for (int k = 1; k <= frekbench_klassen; ++k)
-            c->indeling->labels->voegtoe(k, "c" + std::to_string(k));
-        uint32_t s = 2718281u;
-        auto volgende = [&](int n) {
-            s = s * 134775813u + 1;
-            return static_cast<int32_t>((static_cast<uint64_t>(s) * static_cast<uint64_t>(n)) >> 32) + 1;
-        };
+        benchlabels(*groep, frekbench_groepen, "g");
+        benchlabels(*c, frekbench_klassen, "c");
+        benchreeks reeks{2718281u};
         d.personen->reserve(frekbench_records);
         for (int r = 0; r < frekbench_records; ++r) {
             tpersoon* p = d.voegrecordtoe();
-            s = s * 134775813u + 1;
-            p->zetreal(x->positie - 1, std::round(static_cast<ext>(s) / 4294967296.0L * 100000) / 1000);
-            p->zetint(groep->positie - 1, volgende(frekbench_groepen));
-            p->zetint(c->positie - 1, volgende(frekbench_klassen));
+            p->zetreal(x->positie - 1, reeks.duizendsten());
+            p->zetint(groep->positie - 1, reeks.code(frekbench_groepen));
+            p->zetint(c->positie - 1, reeks.code(frekbench_klassen));
         }
         installeersplitsing(d, nieuwesplitsindeling(d, *groep), nullptr);
         d.bepaalextremen(*c);
-        deling = tindeling::Createkopie(*c->indeling);
-        deling->variabele = c;
-        deling->maaktitels();
+        deling = benchindeling(*c);
     }
 };
 
-frekbench_gegevens& frekbench_data()
-{
-    static frekbench_gegevens g;
-    return g;
-}
-
 void BM_FrekwentietabelVenster(benchmark::State& st)
 {
-    frekbench_gegevens& g = frekbench_data();
+    frekbench_gegevens& g = benchgedeeld<frekbench_gegevens>();
     const tfrekkeuze k{true, true};
     for (auto _ : st) {
         tfrektabel t;
@@ -81,7 +68,7 @@ void BM_FrekwentietabelVenster(benchmark::State& st)
 
 void BM_TelfrequentiesAlleen(benchmark::State& st)
 {
-    frekbench_gegevens& g = frekbench_data();
+    frekbench_gegevens& g = benchgedeeld<frekbench_gegevens>();
     for (auto _ : st) {
         tfreklist lijst;
         for (int j = 0; j < frekbench_groepen; ++j)
@@ -95,7 +82,7 @@ void BM_TelfrequentiesAlleen(benchmark::State& st)
 
 void BM_KentallenVenster(benchmark::State& st)
 {
-    frekbench_gegevens& g = frekbench_data();
+    frekbench_gegevens& g = benchgedeeld<frekbench_gegevens>();
     for (auto _ : st) {
         tkentallenrooster k;
         k.variabele = g.x;
@@ -112,7 +99,7 @@ void BM_KentallenVenster(benchmark::State& st)
 
 void BM_MaakbesstatlijstAlleen(benchmark::State& st)
 {
-    frekbench_gegevens& g = frekbench_data();
+    frekbench_gegevens& g = benchgedeeld<frekbench_gegevens>();
     for (auto _ : st) {
         tbesstatlijst blokken;
         std::vector<tsort> lijst;

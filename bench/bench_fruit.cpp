@@ -10,29 +10,20 @@
 #include "core/toeval.h"
 #include "modules/simulations/fruitautomaat.h"
 #include "modules/simulations/ui/fruitspeelform.h"
-#include "tests/core/testloper.h"
 #include "bench/benchhulp.h"
+#include "bench/benchvenster.h"
 
 namespace {
 
 void BM_FruitSpelMetTekenen(benchmark::State& state)
 {
-    auto* timer = new ttesttikbron;
-    Tspeelfruitform f(nullptr, std::unique_ptr<ttikbron>(timer));
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(1366, 740);
-    f.prepareform();
-    f.show();
-    QApplication::processEvents();
-    f.loper.SpeedButton0Click(2);
-    f.startsimuleren();
-    for (auto _ : state) {
-        timer->tik();
-        f.repaint();
-        benchmark::DoNotOptimize(f.model.spellen());
-    }
-    state.counters["spellen"] = f.model.spellen();
-    f.stopsimuleren();
+    tbenchvenster<Tspeelfruitform> v;
+    tikbijsnel(state, v, v.f.loper, [&] {
+        v.f.repaint();
+        benchmark::DoNotOptimize(v.f.model.spellen());
+    });
+    state.counters["spellen"] = v.f.model.spellen();
+    v.f.stopsimuleren();
 }
 
 void BM_FruitModelSpel(benchmark::State& state)

@@ -22,6 +22,7 @@
 #include "modules/simulations/ui/slimform.h"
 #include "platform/canvas.h"
 #include "bench/benchhulp.h"
+#include "bench/benchvenster.h"
 
 namespace {
 
@@ -112,11 +113,7 @@ void BM_GaltonBeeld12Rijen(benchmark::State& state)
 void BM_SlimStapBoom990(benchmark::State& state)
 {
     Tslimform f;
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(1366, 740);
-    f.prepareform();
-    f.show();
-    QApplication::processEvents();
+    benchopen(f);
     f.RadioButton2->setChecked(true);
     f.LMDSpinEdit1->setValue(11);
     f.LMDSpinEdit2->setValue(3);

@@ -69,22 +69,16 @@ void BM_MonopolyBordTekenen(benchmark::State& state)
 
 void BM_MonopolySnelTik(benchmark::State& state)
 {
-    auto* timer = new benchtimer;
-    Tmonopolyform f(nullptr, std::unique_ptr<ttikbron>(timer));
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(1366, 740);
-    f.prepareform();
-    f.show();
-    QApplication::processEvents();
-    f.SpeedButton3->click();
-    f.loper.SpeedButton0Click(2);
-    f.loper.StartbuttonClick();
+    tbenchvenster<Tmonopolyform> v;
+    v.f.SpeedButton3->click();
+    v.f.loper.SpeedButton0Click(2);
+    v.f.loper.StartbuttonClick();
     for (auto _ : state) {
-        timer->tik();
+        v.timer->tik();
         QApplication::processEvents();
     }
-    state.counters["worpen"] = f.model.worpen;
-    f.loper.StopbuttonClick();
+    state.counters["worpen"] = v.f.model.worpen;
+    v.f.loper.StopbuttonClick();
 }
 
 } // namespace

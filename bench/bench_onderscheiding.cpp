@@ -27,6 +27,21 @@ void bosmuis(QWidget* w, QEvent::Type type, QPoint p)
     QCoreApplication::sendEvent(w, &e);
 }
 
+// A drag on `vlak` at height `y`, grabbed at `x0`: each iteration moves to
+// `a` or `b` in turn and redraws through `herteken`; let go at `a`.
+template <class R>
+void bossleep(benchmark::State& st, QWidget* vlak, int x0, int a, int b, int y, R herteken)
+{
+    bosmuis(vlak, QEvent::MouseButtonPress, {x0, y});
+    bool heen = true;
+    for (auto _ : st) {
+        bosmuis(vlak, QEvent::MouseMove, {heen ? a : b, y});
+        herteken();
+        heen = !heen;
+    }
+    bosmuis(vlak, QEvent::MouseButtonRelease, {a, y});
+}
+
 template <class T>
 void bosopen(T& v)
 {
@@ -46,15 +61,10 @@ void BM_OnderscheidingSleepP1(benchmark::State& st)
     QApplication::processEvents();
     const int y = (v.beeld().onder.boven + v.beeld().onder.onder) / 2;
     const int a = v.beeld().onder.x(0.51L), b = v.beeld().onder.x(0.53L);
-    bosmuis(v.PaintBox2, QEvent::MouseButtonPress, {v.beeld().sleeppositie, y});
-    bool heen = true;
-    for (auto _ : st) {
-        bosmuis(v.PaintBox2, QEvent::MouseMove, {heen ? a : b, y});
+    bossleep(st, v.PaintBox2, v.beeld().sleeppositie, a, b, y, [&] {
         v.PaintBox1->repaint();
         v.PaintBox2->repaint();
-        heen = !heen;
-    }
-    bosmuis(v.PaintBox2, QEvent::MouseButtonRelease, {a, y});
+    });
     if (v.model().p1 == 0.52L)
         st.SkipWithError("p1 did not move");
 }
@@ -70,15 +80,10 @@ void BM_AlternatievenSleepGrens(benchmark::State& st)
     const ttweebinindeling& d = v.beeld().indeling;
     const int y = (d.boven + d.onder) / 2;
     const int a = d.x(510), b = d.x(530);
-    bosmuis(v.PaintBox1, QEvent::MouseButtonPress, {v.beeld().grenspositie, y});
-    bool heen = true;
-    for (auto _ : st) {
-        bosmuis(v.PaintBox1, QEvent::MouseMove, {heen ? a : b, y});
+    bossleep(st, v.PaintBox1, v.beeld().grenspositie, a, b, y, [&] {
         v.PaintBox1->repaint();
         v.DrawGrid1->repaint();
-        heen = !heen;
-    }
-    bosmuis(v.PaintBox1, QEvent::MouseButtonRelease, {a, y});
+    });
     if (v.model().grens == 520)
         st.SkipWithError("the boundary did not move");
 }

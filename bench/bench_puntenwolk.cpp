@@ -12,6 +12,7 @@
 #include "core/toeval.h"
 #include "modules/regression/puntenwolk.h"
 #include "platform/fonts.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -146,12 +147,6 @@ BENCHMARK(BM_DichtstePunt)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    installeerlettertypen();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchoffscreen();
+    return benchmain<QGuiApplication>(argc, argv, installeerlettertypen);
 }

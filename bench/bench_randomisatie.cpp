@@ -15,6 +15,7 @@
 #include "modules/resampling/resampledoc.h"
 #include "modules/resampling/rolltekening.h"
 #include "bench/benchhulp.h"
+#include "bench/benchresampling.h"
 
 namespace {
 
@@ -76,18 +77,10 @@ void BM_VerdelingHonderdduizend(benchmark::State& state)
 {
     auto d = bench_rolldocument();
     tbootrun run(maxshuffles);
-    {
-        const tvastzaad vast(2);
-        for (int i = 0; i < 100000; ++i) {
-            d->hussel();
-            run.neemop(d->husselverschilgem, d->husselverschilmed, 0, d->verschilgem, d->asmin, d->asmax);
-        }
-        run.getoond = run.aantalresamples;
-    }
-    TBitmap beeld;
-    tbootschuif schuif;
-    schuif.getoond = true;
-    tbootverdelingsindeling ind;
+    benchvulrun(run, 100000, [&] {
+        d->hussel();
+        run.neemop(d->husselverschilgem, d->husselverschilmed, 0, d->verschilgem, d->asmin, d->asmax);
+    });
     tverdelingsplot v;
     v.run = &run;
     v.metwaarden = true;
@@ -98,10 +91,9 @@ void BM_VerdelingHonderdduizend(benchmark::State& state)
     v.waargenomen = d->verschilgem;
     v.waargenomentekst = rollwaargenomentekst(*d);
     v.stipstraal = rollverschilstraal;
-    for (auto _ : state) {
+    benchverdelingtekenen(state, [&](TBitmap& beeld, tbootschuif& schuif, tbootverdelingsindeling& ind) {
         tekenverdeling(beeld, 1070, 250, v, schuif, ind);
-        benchmark::DoNotOptimize(beeld.Image().constBits());
-    }
+    });
 }
 BENCHMARK(BM_VerdelingHonderdduizend)->Unit(benchmark::kMillisecond);
 

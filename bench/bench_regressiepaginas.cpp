@@ -25,6 +25,7 @@
 #include "modules/regression/ui/regresptform.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "bench/benchhulp.h"
 
 namespace {
 
@@ -170,12 +171,6 @@ BENCHMARK(BM_ResiduSchuifStap)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    installeerlettertypen();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchoffscreen();
+    return benchmain<QApplication>(argc, argv, installeerlettertypen);
 }

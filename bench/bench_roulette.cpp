@@ -7,8 +7,8 @@
 
 #include "core/toeval.h"
 #include "modules/simulations/ui/rouletteform.h"
-#include "tests/core/testloper.h"
 #include "bench/benchhulp.h"
+#include "bench/benchvenster.h"
 
 namespace {
 
@@ -24,22 +24,13 @@ void roulettebench_rijk(troulette& r)
 void BM_RouletteSpinMetTekenen(benchmark::State& state)
 {
     zetvastzaad(5008);
-    auto* timer = new ttesttikbron;  // ticks only when the benchmark says so
-    Tshowrouletteform f(nullptr, std::unique_ptr<ttikbron>(timer));
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(1366, 740);
-    f.prepareform();
-    f.show();
-    QApplication::processEvents();
-    roulettebench_rijk(f.model);
-    f.loper.SpeedButton0Click(2);
-    f.startsimuleren();
-    for (auto _ : state) {
-        timer->tik();
-        f.repaint();
-        benchmark::DoNotOptimize(f.model.worpen);
-    }
-    f.afsluitensimulatie();
+    tbenchvenster<Tshowrouletteform> v;
+    roulettebench_rijk(v.f.model);
+    tikbijsnel(state, v, v.f.loper, [&] {
+        v.f.repaint();
+        benchmark::DoNotOptimize(v.f.model.worpen);
+    });
+    v.f.afsluitensimulatie();
     wisvastzaad();
 }
 

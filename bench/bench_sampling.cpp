@@ -19,15 +19,21 @@
 
 namespace {
 
+// The interval model started on samples of `omvang`.
+void trouwstart(ttrouwmodel& m, int32_t omvang)
+{
+    ttrouwinvoer in;
+    in.omvang = omvang;
+    std::string fout;
+    m.start(in, fout);
+}
+
 void BM_Intervallen(benchmark::State& st)
 {
     for (auto _ : st) {
         randseed = 271828;
         ttrouwmodel m;
-        ttrouwinvoer in;
-        in.omvang = 100;
-        std::string fout;
-        m.start(in, fout);
+        trouwstart(m, 100);
         for (int i = 0; i < 10000; ++i)
             m.volgendesimulatie();
         benchmark::DoNotOptimize(m.aantalcorrect);
@@ -82,10 +88,7 @@ void BM_Bovenbeeld(benchmark::State& st)
 {
     randseed = 99;
     ttrouwmodel m;
-    ttrouwinvoer in;
-    in.omvang = 1000;
-    std::string fout;
-    m.start(in, fout);
+    trouwstart(m, 1000);
     m.volgendesimulatie();
     TBitmap b;
     for (auto _ : st) {

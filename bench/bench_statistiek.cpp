@@ -12,6 +12,7 @@
 #include "core/setup.h"
 #include "core/statistiek.h"
 #include "bench/benchhulp.h"
+#include "bench/benchdata.h"
 
 namespace {
 constexpr int aantalrecords = 1000000;
@@ -31,24 +32,19 @@ struct Gegevens {
         x = d.variabelen->voegtoe("x", soortreal);
         c = d.variabelen->voegtoe("c", soortcategorie);
         d.maaklegerecord();
-        for (int k = 1; k <= aantalklassen; ++k)
-            c->indeling->labels->voegtoe(k, "k" + std::to_string(k));
-        uint32_t s = 12345;
+        benchlabels(*c, aantalklassen, "k");
+        benchreeks reeks{12345};
         d.personen->reserve(aantalrecords);
         for (int r = 0; r < aantalrecords; ++r) {
             tpersoon* p = d.voegrecordtoe();
-            s = s * 134775813u + 1;
-            const ext w = std::round(static_cast<ext>(s) / 4294967296.0L * 100000) / 1000;
-            s = s * 134775813u + 1;
-            const int32_t k = static_cast<int32_t>((static_cast<uint64_t>(s) * aantalklassen) >> 32) + 1;
+            const ext w = reeks.duizendsten();
+            const int32_t k = reeks.code(aantalklassen);
             p->zetreal(x->positie - 1, w);
             p->zetint(c->positie - 1, k);
             reals.push_back(w);
             codes.push_back(k);
         }
-        categorie = tindeling::Createkopie(*c->indeling);
-        categorie->variabele = c;
-        categorie->maaktitels();
+        categorie = benchindeling(*c);
         d.bepaalextremen(*x);
         klassen = tindeling::Createkopie(*x->indeling);
         klassen->variabele = x;
@@ -59,15 +55,9 @@ struct Gegevens {
     }
 };
 
-Gegevens& gegevens()
-{
-    static Gegevens g;
-    return g;
-}
-
 void BM_Beschrijvend(benchmark::State& st)
 {
-    Gegevens& g = gegevens();
+    Gegevens& g = benchgedeeld<Gegevens>();
     tbesstatlijst blokken;
     std::vector<tsort> lijst;
     for (auto _ : st) {
@@ -81,44 +71,40 @@ void BM_Beschrijvend(benchmark::State& st)
 
 void BM_KaleSort(benchmark::State& st)
 {
-    const std::vector<ext>& bron = gegevens().reals;
-    for (auto _ : st) {
-        std::vector<ext> w(bron);
-        std::sort(w.begin(), w.end());
-        benchmark::DoNotOptimize(w.data());
-    }
+    benchkalesort(st, benchgedeeld<Gegevens>().reals);
+}
+
+// One frequency table of the data over `deling`, as the program counts it;
+// returns its total.
+int32_t telfrequentietabel(Gegevens& g, const tindeling& deling)
+{
+    tfreklist kolommen;
+    kolommen.Add(std::make_unique<tfrekcolumn>(aantalklassen + 1));
+    g.d.telfrequenties(kolommen, deling);
+    kolommen[0]->teltotaal();
+    return kolommen[0]->totaal;
 }
 
 void BM_FrequentieCategorie(benchmark::State& st)
 {
-    Gegevens& g = gegevens();
-    for (auto _ : st) {
-        tfreklist kolommen;
-        kolommen.Add(std::make_unique<tfrekcolumn>(aantalklassen + 1));
-        g.d.telfrequenties(kolommen, *g.categorie);
-        kolommen[0]->teltotaal();
-        if (kolommen[0]->totaal != aantalrecords)
+    Gegevens& g = benchgedeeld<Gegevens>();
+    for (auto _ : st)
+        if (telfrequentietabel(g, *g.categorie) != aantalrecords)
             st.SkipWithError("onvolledig");
-    }
 }
 
 void BM_FrequentieKlassen(benchmark::State& st)
 {
-    Gegevens& g = gegevens();
-    for (auto _ : st) {
-        tfreklist kolommen;
-        kolommen.Add(std::make_unique<tfrekcolumn>(aantalklassen + 1));
-        g.d.telfrequenties(kolommen, *g.klassen);
-        kolommen[0]->teltotaal();
-        benchmark::DoNotOptimize(kolommen[0]->totaal);
-    }
+    Gegevens& g = benchgedeeld<Gegevens>();
+    for (auto _ : st)
+        benchmark::DoNotOptimize(telfrequentietabel(g, *g.klassen));
 }
 
 // The plain loops count the codes, and the reals by their class, from a
 // vector holding the same values.
 void BM_KaleTellusCodes(benchmark::State& st)
 {
-    const std::vector<int32_t>& codes = gegevens().codes;
+    const std::vector<int32_t>& codes = benchgedeeld<Gegevens>().codes;
     for (auto _ : st) {
         std::vector<int32_t> frek(aantalklassen + 1, 0);
         for (const int32_t k : codes)
@@ -129,7 +115,7 @@ void BM_KaleTellusCodes(benchmark::State& st)
 
 void BM_KaleTellusReals(benchmark::State& st)
 {
-    const std::vector<ext>& reals = gegevens().reals;
+    const std::vector<ext>& reals = benchgedeeld<Gegevens>().reals;
     for (auto _ : st) {
         std::vector<int32_t> frek(aantalklassen + 1, 0);
         for (const ext w : reals)
@@ -141,7 +127,7 @@ void BM_KaleTellusReals(benchmark::State& st)
 // The same plain loop reading the codes from the records where they live.
 void BM_KaleTellusRecords(benchmark::State& st)
 {
-    Gegevens& g = gegevens();
+    Gegevens& g = benchgedeeld<Gegevens>();
     const int o = g.c->positie - 1;
     for (auto _ : st) {
         std::vector<int32_t> frek(aantalklassen + 1, 0);

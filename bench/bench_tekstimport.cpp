@@ -49,18 +49,12 @@ struct Tekstbestand {
     }
 };
 
-Tekstbestand& tekstbestand()
-{
-    static Tekstbestand b;
-    return b;
-}
-
 void BM_Tekstimport(benchmark::State& st)
 {
     ttekstimportopties o;
     o.scheidingstekens = ";";
     for (auto _ : st) {
-        ttekstimportuitkomst u = importeertekstbestand(tekstbestand().naam, o);
+        ttekstimportuitkomst u = importeertekstbestand(benchgedeeld<Tekstbestand>().naam, o);
         if (!u.setup || u.setup->personen->Count() != tekstregels)
             st.SkipWithError("onvolledig ingelezen");
         benchmark::DoNotOptimize(u.setup.get());
@@ -69,7 +63,7 @@ void BM_Tekstimport(benchmark::State& st)
         u.setup.reset();
         st.ResumeTiming();
     }
-    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(tekstbestand().grootte));
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(benchgedeeld<Tekstbestand>().grootte));
 }
 
 // Per line the fields as views, as any splitter must; gives the field count.
@@ -100,15 +94,15 @@ size_t splitsopscheiding(std::string_view bytes)
 void BM_LezenEnSplitsen(benchmark::State& st)
 {
     for (auto _ : st) {
-        std::ifstream f(tekstbestand().naam, std::ios::binary);
-        std::string bytes(tekstbestand().grootte, '\0');
+        std::ifstream f(benchgedeeld<Tekstbestand>().naam, std::ios::binary);
+        std::string bytes(benchgedeeld<Tekstbestand>().grootte, '\0');
         f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         const size_t aantal = splitsopscheiding(bytes);
         if (aantal != static_cast<size_t>(tekstregels + 1) * 10)
             st.SkipWithError("verkeerd gesplitst");
         benchmark::DoNotOptimize(aantal);
     }
-    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(tekstbestand().grootte));
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(benchgedeeld<Tekstbestand>().grootte));
 }
 
 // The same into fresh memory on huge pages, as the importer reads: whether a
@@ -116,10 +110,10 @@ void BM_LezenEnSplitsen(benchmark::State& st)
 // 4 KB page fault at a time can cost more than the splitting.
 void BM_LezenEnSplitsenGrootgeheugen(benchmark::State& st)
 {
-    const size_t n = tekstbestand().grootte;
+    const size_t n = benchgedeeld<Tekstbestand>().grootte;
     for (auto _ : st) {
         char* bytes = static_cast<char*>(neemgrootgeheugen(n));
-        std::ifstream f(tekstbestand().naam, std::ios::binary);
+        std::ifstream f(benchgedeeld<Tekstbestand>().naam, std::ios::binary);
         f.read(bytes, static_cast<std::streamsize>(n));
         const size_t aantal = splitsopscheiding(std::string_view(bytes, n));
         geefgrootgeheugenterug(bytes, n);

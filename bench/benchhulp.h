@@ -15,6 +15,15 @@ inline void benchoffscreen()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// The one `G` of a run, built on first use, so a large data set or file is
+// made once for all the benchmarks that read it.
+template <class G>
+G& benchgedeeld()
+{
+    static G g;
+    return g;
+}
+
 // The benchmarks named on the command line, in an application of kind `App`
 // (text is measured with a QGuiApplication's fonts; windows need a
 // QApplication); `vooraf` runs once the application is there.
