@@ -134,7 +134,9 @@ tballenrun::tballenrun(tball& d) : doc_(d)
     }
     schrijver_ = std::make_unique<tcelschrijver>(*resultaat, std::move(kolommen));
     ballen = ballenindebak(d);
-    if (d.kleurballen && ballen <= ballenkleurtabelhoogstens) {
+    // The table takes a step per ball at the start: it pays once the run
+    // draws at least as many balls.
+    if (d.kleurballen && ballen <= std::min<int64_t>(ballenkleurtabelhoogstens, int64_t(keer) * trekkingen)) {
         // zoekindex's upper bound over the running totals, walked once:
         // they never fall, as every count is taken as at least 0, and the
         // last is the number of balls, so every ball has its entry.

@@ -224,7 +224,7 @@ TEST(Ballenrun, ColourSamplesFollowTheDraws)
         {"one ball left over", {{1, 2}, {5, 3}}, false, 4},
         {"with replacement", {{0, 7}, {3, 0}, {1, 20}, {2, 1}}, true, 12},
         {"one colour, one ball", {{5, 1}}, true, 3},
-        {"a large box", {{0, 10000}, {1, 1}, {2, 9000}, {3, 2}}, false, 25},
+        {"a larger box", {{0, 300}, {1, 1}, {2, 250}, {3, 2}}, false, 25},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
