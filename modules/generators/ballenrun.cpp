@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 #include "core/celschrijver.h"
@@ -9,19 +10,35 @@
 #include "core/toeval.h"
 #include "core/variabele.h"
 
+namespace {
+// Balls up to this many get a table of their colour entries (4 bytes each).
+constexpr int32_t ballenkleurtabelhoogstens = 1 << 22;
+} // namespace
+
 void trekballen(std::vector<int32_t>& rij, int32_t n, int32_t trekkingen, bool terugleggen)
 {
+    // The generator's steps inline, its state in a local: trekgeheel's
+    // store of randseed after every draw would hold up the next.
+    uint32_t zaad = randseed;
     if (terugleggen) {
         rij.resize(static_cast<size_t>(std::max(trekkingen, 0)));
-        for (int32_t i = 0; i < trekkingen; ++i)
-            rij[i] = static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(n)));
+        int32_t* p = rij.data();
+        for (int32_t i = 0; i < trekkingen; ++i) {
+            zaad = volgendzaad(zaad);
+            p[i] = static_cast<int32_t>(geheeluitzaad(zaad, static_cast<uint32_t>(n)));
+        }
+        randseed = zaad;
         return;
     }
     rij.resize(static_cast<size_t>(n));
-    std::iota(rij.begin(), rij.end(), 0);
+    int32_t* p = rij.data();
+    std::iota(p, p + n, 0);
     for (int32_t i = 0; i < trekkingen && i < n; ++i)
-        if (n - i > 1)
-            std::swap(rij[i], rij[i + static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(n - i)))]);
+        if (n - i > 1) {
+            zaad = volgendzaad(zaad);
+            std::swap(p[i], p[i + static_cast<int32_t>(geheeluitzaad(zaad, static_cast<uint32_t>(n - i)))]);
+        }
+    randseed = zaad;
 }
 
 int32_t ballenindebak(const tball& d)
@@ -105,8 +122,36 @@ tballenrun::tballenrun(tball& d) : doc_(d)
     else
         kolommen.insert(kolommen.end(), {minimumkolom, maximumkolom, somkolom, gemiddeldekolom});
     kolommen.push_back(uniekkolom);
+    for (const tvariabele* v : kolommen) {
+        const int32_t plek = v->positie - 1;
+        // The writer's own path for anything else: it reports what zetwaarde reports.
+        if ((v->soort != soortgeheel && v->soort != soortcategorie) || plek < 0 || plek >= maxwaardepositie) {
+            celplekken_.clear();
+            break;
+        }
+        celplekken_.push_back(plek);
+        celgrens_ = std::max(celgrens_, plek + 4);
+    }
     schrijver_ = std::make_unique<tcelschrijver>(*resultaat, std::move(kolommen));
     ballen = ballenindebak(d);
+    // The table takes a step per ball at the start: it pays once the run
+    // draws at least as many balls.
+    if (d.kleurballen && ballen <= std::min<int64_t>(ballenkleurtabelhoogstens, int64_t(keer) * trekkingen)) {
+        // zoekindex's upper bound over the running totals, walked once:
+        // they never fall, as every count is taken as at least 0, and the
+        // last is the number of balls, so every ball has its entry.
+        const size_t m = std::min(d.ballen.size(), d.cumulatief.size());
+        kleurvan_.resize(static_cast<size_t>(ballen));
+        size_t j = 0;
+        for (int32_t k = 0; k < ballen; ++k) {
+            while (j < m && d.cumulatief[j] <= k)
+                ++j;
+            kleurvan_[static_cast<size_t>(k)] = static_cast<int32_t>(j);
+        }
+        for (size_t e = 0; e < d.ballen.size(); ++e)
+            if (d.ballen[e].aantal > 0 && telbron_.size() < kleurkolommen.size())
+                telbron_.push_back(static_cast<int32_t>(e));
+    }
     getrokken.assign(static_cast<size_t>(trekkingen), 0);
     d.uitkomsten.assign(static_cast<size_t>(trekkingen), 0);
     d.uitkomstwaarden.assign(static_cast<size_t>(trekkingen), 0);
@@ -128,6 +173,10 @@ bool tballenrun::steekproef()
     if (klaar())
         return false;
     tpersoon* r = resultaat->voegrecordtoe();
+    if (doc_.kleurballen && !kleurvan_.empty() && doc_.uitkomsten.size() == static_cast<size_t>(trekkingen)) {
+        kleursteekproef(*r);
+        return true;
+    }
     for (tbal& b : doc_.ballen)
         b.getrokken = 0;
     trekballen(rij_, ballen, trekkingen, doc_.metterugleggen);
@@ -162,6 +211,57 @@ bool tballenrun::steekproef()
     cel.zet(*r, k, w);
     cel.gewijzigd();
     return true;
+}
+
+void tballenrun::kleursteekproef(tpersoon& r)
+{
+    tball& d = doc_;
+    trekballen(rij_, ballen, trekkingen, d.metterugleggen);
+    // Counted as berekensteekproef counts them; every ball's entry is one of
+    // the box's, so none counts apart.
+    for (tbal& b : d.ballen)
+        b.getrokken = 0;
+    const size_t t = static_cast<size_t>(trekkingen);
+    const int32_t* rij = rij_.data();
+    const int32_t* kleurvan = kleurvan_.data();
+    int32_t* uit = d.uitkomsten.data();
+    int32_t* id = getrokken.data();
+    tbal* bal = d.ballen.data();
+    for (size_t i = 0; i < t; ++i) {
+        const int32_t k = rij[i];
+        id[i] = k;
+        const int32_t e = kleurvan[k];
+        uit[i] = e;
+        ++bal[e].getrokken;
+    }
+    d.uniek = static_cast<int32_t>(
+        std::count_if(d.ballen.begin(), d.ballen.end(), [](const tbal& b) { return b.getrokken > 0; }));
+    tgegrecord& w = *resultaat->waarde;
+    const size_t tellers = telbron_.size();
+    if (!celplekken_.empty() && celgrens_ <= r.grootte) {
+        uint8_t* blok = r.waarden;
+        const int32_t* plek = celplekken_.data();
+        for (size_t i = 0; i < t; ++i)
+            std::memcpy(blok + plek[i], uit + i, 4);
+        for (size_t q = 0; q < tellers; ++q)
+            std::memcpy(blok + plek[t + q], &bal[telbron_[q]].getrokken, 4);
+        std::memcpy(blok + plek[t + tellers], &d.uniek, 4);
+    } else {
+        const tcelschrijver& cel = *schrijver_;
+        for (size_t i = 0; i < t; ++i) {
+            w.intwaarde = uit[i];
+            cel.zet(r, i, w);
+        }
+        for (size_t q = 0; q < tellers; ++q) {
+            w.intwaarde = bal[telbron_[q]].getrokken;
+            cel.zet(r, t + q, w);
+        }
+        w.intwaarde = d.uniek;
+        cel.zet(r, t + tellers, w);
+    }
+    // The holder is left with the last cell written, as before.
+    w.intwaarde = d.uniek;
+    schrijver_->gewijzigd();
 }
 
 std::unique_ptr<tsetup> tballenrun::zonderballen() const

@@ -65,4 +65,15 @@ private:
     // The record's columns in the order a sample writes them: the balls, then
     // the colour counts or the four statistics, then "Uniek".
     std::unique_ptr<tcelschrijver> schrijver_;
+    // A colour sample as `steekproef` makes it, with each ball's entry from
+    // `kleurvan_` instead of a search and the cells written at their places.
+    void kleursteekproef(tpersoon& r);
+    // The colour entry of each ball, as `zoekindex` gives it, fixed at the
+    // start with the box; empty when the box is too large for a table.
+    std::vector<int32_t> kleurvan_;
+    std::vector<int32_t> telbron_;     // the entry of each colour-count column
+    // Each written cell's place in the writer's order, when every cell is a
+    // whole 4-byte one; `celgrens_` the record size they need.
+    std::vector<int32_t> celplekken_;
+    int32_t celgrens_ = 0;
 };

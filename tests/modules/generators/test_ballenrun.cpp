@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 #include "core/toeval.h"
@@ -203,6 +204,82 @@ TEST(Ballenrun, OneColourWithReplacement)
         EXPECT_EQ(geheelin(*r.resultaat, i, 1), 1); // Uniek
         for (int32_t k = 2; k < 6; ++k)
             EXPECT_EQ(geheelin(*r.resultaat, i, k), 0);
+    }
+}
+
+TEST(Ballenrun, ColourSamplesFollowTheDraws)
+{
+    // Each sample replayed on the generator: a partial shuffle of the balls
+    // (or a ball per draw with replacement), and each ball's colour read off
+    // the entries lined up after the empty ones moved behind.
+    struct Geval {
+        const char* naam;
+        std::vector<tbal> ballen;
+        bool terug;
+        int32_t perkeer;
+    };
+    const Geval gevallen[] = {
+        {"five colours, ten of fifty", {{0, 10}, {1, 10}, {2, 10}, {3, 10}, {4, 10}}, false, 10},
+        {"an empty entry between, the whole box", {{2, 3}, {4, 0}, {0, 1}, {6, 4}}, false, 8},
+        {"one ball left over", {{1, 2}, {5, 3}}, false, 4},
+        {"with replacement", {{0, 7}, {3, 0}, {1, 20}, {2, 1}}, true, 12},
+        {"one colour, one ball", {{5, 1}}, true, 3},
+        {"a larger box", {{0, 300}, {1, 1}, {2, 250}, {3, 2}}, false, 25},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        tball b;
+        b.ballen = g.ballen;
+        b.metterugleggen = g.terug;
+        b.aantalperkeer = g.perkeer;
+        b.aantalkeer = 30;
+        std::string fout;
+        ASSERT_TRUE(ballenkanstarten(b, fout)) << fout;
+        tballenrun r(b);
+        std::vector<int32_t> kleur;  // the entry of each ball
+        for (size_t e = 0; e < b.ballen.size(); ++e)
+            kleur.insert(kleur.end(), static_cast<size_t>(b.ballen[e].aantal), static_cast<int32_t>(e));
+        const auto n = static_cast<int32_t>(kleur.size());
+        const auto kleuren = static_cast<int32_t>(r.kleurkolommen.size());
+        uint32_t zaad = 4242;
+        for (int32_t s = 0; s < b.aantalkeer; ++s) {
+            std::vector<int32_t> rij(static_cast<size_t>(n));
+            randseed = zaad;
+            if (g.terug) {
+                rij.resize(static_cast<size_t>(g.perkeer));
+                for (int32_t& k : rij)
+                    k = static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(n)));
+            } else {
+                std::iota(rij.begin(), rij.end(), 0);
+                for (int32_t i = 0; i < g.perkeer; ++i)
+                    if (n - i > 1)
+                        std::swap(rij[i], rij[i + static_cast<int32_t>(trekgeheel(static_cast<uint32_t>(n - i)))]);
+            }
+            const uint32_t volgend = randseed;
+            randseed = zaad;
+            ASSERT_TRUE(r.steekproef());
+            EXPECT_EQ(randseed, volgend);
+            zaad = randseed;
+            std::vector<int32_t> tel(b.ballen.size());
+            for (int32_t i = 0; i < g.perkeer; ++i) {
+                const int32_t e = kleur[static_cast<size_t>(rij[i])];
+                EXPECT_EQ(r.getrokken[i], rij[i]) << s << " " << i;
+                EXPECT_EQ(b.uitkomsten[i], e);
+                EXPECT_EQ(geheelin(*r.resultaat, s, r.eerstebalkolom + i), e);
+                ++tel[static_cast<size_t>(e)];
+            }
+            int32_t uniek = 0;
+            for (size_t e = 0; e < b.ballen.size(); ++e) {
+                EXPECT_EQ(b.ballen[e].getrokken, tel[e]);
+                if (static_cast<int32_t>(e) < kleuren) {
+                    EXPECT_EQ(geheelin(*r.resultaat, s, static_cast<int32_t>(e)), tel[e]);
+                }
+                uniek += tel[e] > 0;
+            }
+            EXPECT_EQ(b.uniek, uniek);
+            EXPECT_EQ(geheelin(*r.resultaat, s, kleuren), uniek);
+        }
+        EXPECT_FALSE(r.steekproef());
     }
 }
 
