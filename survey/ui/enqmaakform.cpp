@@ -1006,13 +1006,21 @@ bool Tenqmaakform::opslaanals()
     return bewaaronder(*e, naam);
 }
 
-void Tenqmaakform::kopieervanaf()
+tenquete* Tenqmaakform::neemboomover(const QTreeWidget& t)
 {
     tenquete* e = huidigeenquete.get();
     if (!e)
-        return;
+        return nullptr;
     bewaarpagina();
-    leesboom(*e, *boom);
+    leesboom(*e, t);
+    return e;
+}
+
+void Tenqmaakform::kopieervanaf()
+{
+    tenquete* e = neemboomover(*boom);
+    if (!e)
+        return;
     bron_ = openenquetebestand(this);
     if (!bron_) {
         notebook->setCurrentIndex(0);
@@ -1050,11 +1058,9 @@ void Tenqmaakform::voegsamen(QTreeWidgetItem* bron, QTreeWidgetItem* doel)
 
 void Tenqmaakform::sluitsamenvoegen()
 {
-    tenquete* e = huidigeenquete.get();
+    tenquete* e = neemboomover(*doelboom);
     if (!e)
         return;
-    bewaarpagina();
-    leesboom(*e, *doelboom);
     bron_.reset();
     bezig_ = true;
     bronboom->clear();

@@ -72,6 +72,9 @@ public:
 
     void bewaarpagina();
     void laadpagina();
+    // The open survey with the current page and the tree `t` shows taken
+    // back into it; null without one.
+    tenquete* neemboomover(const QTreeWidget& t);
 
     QTreeWidget* boom = nullptr;      // the item tree
     QTreeWidget* doelboom = nullptr;  // the merge's target and source
