@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/numbertext.h"
 #include "core/quantiles.h"
@@ -257,15 +258,14 @@ bool telling(ext x, int32_t& w)
 }
 } // namespace
 
-tpkaart maakpkaart(const tsetup& d, const tvariabele& v, int32_t aantalgeinspecteerd)
+namespace {
+// The chart of the values chosen, each of which must be a count.
+tpkaart pkaartvantellingen(const std::vector<ext>& tellingen, int32_t aantalgeinspecteerd, int32_t xmax)
 {
     tpkaart k;
     k.aantalgeinspecteerd = aantalgeinspecteerd;
-    k.xmax = d.personen->Count();
-    for (const auto& p : d.personen->items()) {
-        ext x = 0;
-        if (!p->meetellen || !d.geefgetal(v, p.get(), x))
-            continue;
+    k.xmax = xmax;
+    for (const ext x : tellingen) {
         int32_t w = 0;
         if (!telling(x, w))
             return kaartmelding(k, pkaartvariabeletekst);
@@ -273,21 +273,27 @@ tpkaart maakpkaart(const tsetup& d, const tvariabele& v, int32_t aantalgeinspect
     }
     return rondpkaartaf(k);
 }
+} // namespace
+
+tpkaart maakpkaart(const tsetup& d, const tvariabele& v, int32_t aantalgeinspecteerd)
+{
+    std::vector<ext> tellingen;
+    for (const auto& p : d.personen->items()) {
+        ext x = 0;
+        if (p->meetellen && d.geefgetal(v, p.get(), x))
+            tellingen.push_back(x);
+    }
+    return pkaartvantellingen(tellingen, aantalgeinspecteerd, d.personen->Count());
+}
 
 tpkaart maakpkaart(const std::vector<ext>& waarden, int32_t aantalgeinspecteerd, int32_t aantalrecords)
 {
-    tpkaart k;
-    k.aantalgeinspecteerd = aantalgeinspecteerd;
-    k.xmax = aantalrecords >= 0 ? aantalrecords : static_cast<int32_t>(waarden.size());
-    for (const ext x : waarden) {
-        if (!bruikbaar(x))
-            continue;
-        int32_t w = 0;
-        if (!telling(x, w))
-            return kaartmelding(k, pkaartvariabeletekst);
-        k.waarden.push_back(w);
-    }
-    return rondpkaartaf(k);
+    std::vector<ext> tellingen;
+    for (const ext x : waarden)
+        if (bruikbaar(x))
+            tellingen.push_back(x);
+    return pkaartvantellingen(tellingen, aantalgeinspecteerd,
+                              aantalrecords >= 0 ? aantalrecords : static_cast<int32_t>(waarden.size()));
 }
 
 std::optional<tkaartgrenzen> tpkaart::grenzen(bool ckaart, ext standaard, ext alfa, bool tonen) const

@@ -5,6 +5,7 @@
 
 #include "core/bestandsnamen.h"
 #include "core/base/codepage.h"
+#include "core/documentbewaren.h"
 #include "core/fileio.h"
 #include "core/leesversie.h"
 #include "core/mynet.h"
@@ -529,18 +530,7 @@ namespace {
 bool bewaarblok(tsetup& d, const std::string& naam, void (tsetup::*schrijver)(MemoryStream&),
                 const char* misluktmelding = nullptr)
 {
-    try {
-        MemoryStream s;
-        (d.*schrijver)(s);
-        schrijfbestand(naam, s);
-        return true;
-    } catch (const std::exception& e) {
-        if (misluktmelding)
-            TaalMessageDlg(misluktmelding, "", mtWarning, mbOK);
-        else
-            TaalMessageDlg(std::string("Het bestand ") + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
-        return false;
-    }
+    return bewaardocument(naam, [&](MemoryStream& s) { (d.*schrijver)(s); }, misluktmelding);
 }
 } // namespace
 

@@ -10,6 +10,17 @@
 namespace {
 constexpr const char* soortnamen[7] = {"", "Kommagetal", "Categorie", "Tekst", "Multipunt", "Geheel getal", "Memo"};
 constexpr int soortgroottes[7] = {0, 10, 4, 4, 8, 4, 4};
+
+// The bound that belongs to the kind: the whole-number one for whole numbers
+// and categories, the real one for reals, none for the other kinds.
+ext grensvansoort(unsigned soort, int32_t geheel, ext reeel)
+{
+    if (soort == soortgeheel || soort == soortcategorie)
+        return geheel;
+    if (soort == soortreal)
+        return reeel;
+    return ontbrekend;
+}
 } // namespace
 
 int soortindex(unsigned soort)
@@ -120,23 +131,9 @@ std::string tvariabele::geefnaammetcommentaar() const
     return commentaar.empty() ? naam : naam + " (" + commentaar + ")";
 }
 
-ext tvariabele::geefmin() const
-{
-    if (soort == soortgeheel || soort == soortcategorie)
-        return minint;
-    if (soort == soortreal)
-        return minreal;
-    return ontbrekend;
-}
+ext tvariabele::geefmin() const { return grensvansoort(soort, minint, minreal); }
 
-ext tvariabele::geefmax() const
-{
-    if (soort == soortgeheel || soort == soortcategorie)
-        return maxint;
-    if (soort == soortreal)
-        return maxreal;
-    return ontbrekend;
-}
+ext tvariabele::geefmax() const { return grensvansoort(soort, maxint, maxreal); }
 
 std::string tvariabele::geefmintekst() const
 {

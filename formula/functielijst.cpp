@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/documentbewaren.h"
 #include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
@@ -107,13 +108,5 @@ std::string tfunctielijst::beschadigdmelding(const std::string& naam)
 
 bool tfunctielijst::bewaar(const std::string& naam) const
 {
-    try {
-        MemoryStream s;
-        schrijfstream(s);
-        schrijfbestand(naam, s);
-        return true;
-    } catch (const std::exception& e) {
-        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
-        return false;
-    }
+    return bewaardocument(naam, [this](MemoryStream& s) { schrijfstream(s); });
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/documentbewaren.h"
 #include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
@@ -41,108 +42,120 @@ void schrijfeerstevier(MemoryStream& s, ext veld)
     s.write(b, 4);
 }
 
-void zetdriehoekenhyper(tsimulatie& d)
+// Reads the fields in file order. A field lies behind its group's version
+// gate; a file of an older version gets the field's default instead.
+class tveldlezer {
+public:
+    explicit tveldlezer(MemoryStream& s) : s_(s), versie_(s.readI32()) {}
+
+    void vanaf(int32_t versie) { aanwezig_ = versie_ >= versie; }
+    // Early version-5 files end before the fields that follow.
+    void staart() { aanwezig_ = aanwezig_ && s_.remaining() > 0; }
+
+    void i32(int32_t& x, int32_t standaard = 0) { x = aanwezig_ ? s_.readI32() : standaard; }
+    void u8(uint8_t& x, uint8_t standaard = 0) { x = aanwezig_ ? s_.readU8() : standaard; }
+    void reeel(ext& x, ext standaard = 0) { x = aanwezig_ ? leesreeel(s_) : standaard; }
+    void eerstevier(ext& x) { leeseerstevier(s_, x); }
+    void formules(tstrings& l) { l = leesstringlist(s_); }
+    // Version 6 stores the number lists with long lengths.
+    void lijsten(tstrings& l, const tstrings& standaard)
+    {
+        l.clear();
+        if (!aanwezig_)
+            l = standaard;
+        else if (versie_ >= 6)
+            leesstrings(s_, l);
+        else
+            leesstringsshort(s_, l);
+    }
+
+private:
+    MemoryStream& s_;
+    const int32_t versie_;
+    bool aanwezig_ = true;
+};
+
+// Writes every field in the current version.
+class tveldschrijver {
+public:
+    explicit tveldschrijver(MemoryStream& s) : s_(s) { s_.writeI32(simulatieversie); }
+
+    void vanaf(int32_t) {}
+    void staart() {}
+
+    void i32(int32_t x, int32_t = 0) { s_.writeI32(x); }
+    void u8(uint8_t x, uint8_t = 0) { s_.writeU8(x); }
+    void reeel(ext x, ext = 0) { s_.writeExt(x); }
+    void eerstevier(ext x) { schrijfeerstevier(s_, x); }
+    void formules(const tstrings& l) { schrijfstringlist(s_, l); }
+    void lijsten(const tstrings& l, const tstrings&) { schrijfstrings(l, s_); }
+
+private:
+    MemoryStream& s_;
+};
+
+// The one list of the fields, in file order with the versions that added
+// them and the defaults an older file gets: reading and writing both follow it.
+template <class V, class S>
+void simulatievelden(V& v, S& d)
 {
-    d.driehoekmin = 1;
-    d.driehoektop = 3;
-    d.driehoekmax = 4;
-    d.hyperpopulatie = 40;
-    d.hyperdeelgroep = 10;
-    d.hypersteekproef = 15;
+    v.i32(d.model);
+    v.formules(d.formules);
+    v.reeel(d.kansbernoulli);
+    v.i32(d.vangeheel);
+    v.i32(d.totgeheel);
+    v.reeel(d.vanreeel);
+    v.reeel(d.totreeel);
+    v.reeel(d.mu);
+    v.reeel(d.sigma);
+    v.reeel(d.kansbinomiaal);
+    v.eerstevier(d.aantalbinomiaal);
+    v.reeel(d.gemexponentieel);
+    v.reeel(d.lambda);
+    v.i32(d.pertrekking);
+    v.u8(d.toonsom);
+    v.u8(d.toongemiddelde);
+    v.u8(d.toonspreiding);
+    v.i32(d.weergave);
+    v.i32(d.aantalkeer);
+    v.vanaf(2);
+    v.i32(d.getoondevariabele);
+    v.i32(d.intervallen);
+    v.u8(d.normalebenadering);
+    v.u8(d.reservebyte1);
+    v.u8(d.reservebyte2);
+    v.vanaf(3);
+    v.i32(d.gooivan, 1);
+    v.i32(d.gooitot, 1);
+    v.i32(d.gooikeer, 6);
+    v.i32(d.lootjesmax, 10);
+    v.i32(d.lootjesmin, 1);
+    v.lijsten(d.lijst, {"73;85;89.2"});
+    v.vanaf(5);
+    v.i32(d.uniekvan, 1);
+    v.i32(d.uniektot, 6);
+    v.i32(d.uniekaantal, 6);
+    v.i32(d.gooigetal, 1);
+    v.reeel(d.reserve1);
+    v.reeel(d.reserve3, 1);
+    v.reeel(d.reserve2);
+    v.reeel(d.reserve4, 10);
+    v.reeel(d.kanswild, 0.9L);
+    v.staart();
+    v.reeel(d.driehoekmin, 1);
+    v.reeel(d.driehoektop, 3);
+    v.reeel(d.driehoekmax, 4);
+    v.i32(d.hyperpopulatie, 40);
+    v.i32(d.hyperdeelgroep, 10);
+    v.i32(d.hypersteekproef, 15);
 }
 
 // Reads every field into `d`. The stream's bounded reads turn a short or
 // inconsistent file into an exception; the caller then drops `d`.
 void leesvelden(MemoryStream& s, tsimulatie& d)
 {
-    const int32_t versie = s.readI32();
-    d.model = s.readI32();
-    d.formules = leesstringlist(s);
-    d.kansbernoulli = leesreeel(s);
-    d.vangeheel = s.readI32();
-    d.totgeheel = s.readI32();
-    d.vanreeel = leesreeel(s);
-    d.totreeel = leesreeel(s);
-    d.mu = leesreeel(s);
-    d.sigma = leesreeel(s);
-    d.kansbinomiaal = leesreeel(s);
-    leeseerstevier(s, d.aantalbinomiaal);
-    d.gemexponentieel = leesreeel(s);
-    d.lambda = leesreeel(s);
-    d.pertrekking = s.readI32();
-    d.toonsom = s.readU8();
-    d.toongemiddelde = s.readU8();
-    d.toonspreiding = s.readU8();
-    d.weergave = s.readI32();
-    d.aantalkeer = s.readI32();
-    if (versie >= 2) {
-        d.getoondevariabele = s.readI32();
-        d.intervallen = s.readI32();
-        d.normalebenadering = s.readU8();
-        d.reservebyte1 = s.readU8();
-        d.reservebyte2 = s.readU8();
-    } else {
-        d.getoondevariabele = 0;
-        d.intervallen = 0;
-        d.normalebenadering = 0;
-        d.reservebyte1 = 0;
-        d.reservebyte2 = 0;
-    }
-    if (versie >= 3) {
-        d.gooivan = s.readI32();
-        d.gooitot = s.readI32();
-        d.gooikeer = s.readI32();
-    } else {
-        d.gooivan = 1;
-        d.gooitot = 1;
-        d.gooikeer = 6;
-    }
-    d.lijst.clear();
-    if (versie >= 3) {
-        d.lootjesmax = s.readI32();
-        d.lootjesmin = s.readI32();
-        if (versie >= 6)
-            leesstrings(s, d.lijst);
-        else
-            leesstringsshort(s, d.lijst);
-    } else {
-        d.lootjesmax = 10;
-        d.lootjesmin = 1;
-        d.lijst = {"73;85;89.2"};
-    }
-    if (versie >= 5) {
-        d.uniekvan = s.readI32();
-        d.uniektot = s.readI32();
-        d.uniekaantal = s.readI32();
-        d.gooigetal = s.readI32();
-        d.reserve1 = leesreeel(s);
-        d.reserve3 = leesreeel(s);
-        d.reserve2 = leesreeel(s);
-        d.reserve4 = leesreeel(s);
-        d.kanswild = leesreeel(s);
-        // Early version-5 files end here.
-        if (s.remaining() > 0) {
-            d.driehoekmin = leesreeel(s);
-            d.driehoektop = leesreeel(s);
-            d.driehoekmax = leesreeel(s);
-            d.hyperpopulatie = s.readI32();
-            d.hyperdeelgroep = s.readI32();
-            d.hypersteekproef = s.readI32();
-        } else {
-            zetdriehoekenhyper(d);
-        }
-    } else {
-        d.uniekvan = 1;
-        d.uniektot = 6;
-        d.uniekaantal = 6;
-        d.gooigetal = 1;
-        d.reserve1 = 0;
-        d.reserve3 = 1;
-        d.reserve2 = 0;
-        d.reserve4 = 10;
-        d.kanswild = 0.9L;
-        zetdriehoekenhyper(d);
-    }
+    tveldlezer lezer(s);
+    simulatievelden(lezer, d);
 }
 
 // Reads `s` into a zeroed definition; on failure shows why and gives null.
@@ -240,63 +253,11 @@ bool tsimulatie::leesstream(MemoryStream& s)
 
 void tsimulatie::schrijfstream(MemoryStream& s) const
 {
-    s.writeI32(simulatieversie);
-    s.writeI32(model);
-    schrijfstringlist(s, formules);
-    s.writeExt(kansbernoulli);
-    s.writeI32(vangeheel);
-    s.writeI32(totgeheel);
-    s.writeExt(vanreeel);
-    s.writeExt(totreeel);
-    s.writeExt(mu);
-    s.writeExt(sigma);
-    s.writeExt(kansbinomiaal);
-    schrijfeerstevier(s, aantalbinomiaal);
-    s.writeExt(gemexponentieel);
-    s.writeExt(lambda);
-    s.writeI32(pertrekking);
-    s.writeU8(toonsom);
-    s.writeU8(toongemiddelde);
-    s.writeU8(toonspreiding);
-    s.writeI32(weergave);
-    s.writeI32(aantalkeer);
-    s.writeI32(getoondevariabele);
-    s.writeI32(intervallen);
-    s.writeU8(normalebenadering);
-    s.writeU8(reservebyte1);
-    s.writeU8(reservebyte2);
-    s.writeI32(gooivan);
-    s.writeI32(gooitot);
-    s.writeI32(gooikeer);
-    s.writeI32(lootjesmax);
-    s.writeI32(lootjesmin);
-    schrijfstrings(lijst, s);
-    s.writeI32(uniekvan);
-    s.writeI32(uniektot);
-    s.writeI32(uniekaantal);
-    s.writeI32(gooigetal);
-    s.writeExt(reserve1);
-    s.writeExt(reserve3);
-    s.writeExt(reserve2);
-    s.writeExt(reserve4);
-    s.writeExt(kanswild);
-    s.writeExt(driehoekmin);
-    s.writeExt(driehoektop);
-    s.writeExt(driehoekmax);
-    s.writeI32(hyperpopulatie);
-    s.writeI32(hyperdeelgroep);
-    s.writeI32(hypersteekproef);
+    tveldschrijver schrijver(s);
+    simulatievelden(schrijver, *this);
 }
 
 bool tsimulatie::bewaar(const std::string& naam) const
 {
-    try {
-        MemoryStream s;
-        schrijfstream(s);
-        schrijfbestand(naam, s);
-        return true;
-    } catch (const std::exception& e) {
-        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
-        return false;
-    }
+    return bewaardocument(naam, [this](MemoryStream& s) { schrijfstream(s); });
 }

@@ -41,6 +41,24 @@ int32_t poissontellen(ext m)
     return k - 1;
 }
 
+// The pair both transformed-rejection methods start from: u uniform on
+// (-1/2, 1/2), v uniform on (0, 1) and us = 1/2 - |u|; a pair with us = 0 is
+// drawn again.
+struct tptrspaar {
+    ext u, v, us;
+};
+
+tptrspaar trekptrspaar()
+{
+    for (;;) {
+        const ext u = trekuniform() - 0.5L;
+        const ext v = trekuniform();
+        const ext us = 0.5L - std::fabs(u);
+        if (us > 0)
+            return {u, v, us};
+    }
+}
+
 // Poisson draw for m >= 10 by transformed rejection with squeeze, PTRS:
 // W. Hörmann, "The transformed rejection method for generating Poisson random
 // variables", Insurance: Mathematics and Economics 12 (1993) 39-45.
@@ -53,11 +71,7 @@ int32_t poissonptrs(ext m)
     const ext invalfa = 1.1239L + 1.1328L / (b - 3.4L);
     const ext vr = 0.9277L - 3.6224L / (b - 2);
     for (;;) {
-        const ext u = trekuniform() - 0.5L;
-        const ext v = trekuniform();
-        const ext us = 0.5L - std::fabs(u);
-        if (us <= 0)
-            continue;
+        const auto [u, v, us] = trekptrspaar();
         const ext k = std::floor((2 * a / us + b) * u + m + 0.43L);
         if (us >= 0.07L && v <= vr)
             return naarint32(k);
@@ -85,11 +99,7 @@ int32_t binomiaalbtrs(ext n, ext p)
     const ext m = std::floor((n + 1) * p);
     const ext h = gammln(m + 1) + gammln(n - m + 1);
     for (;;) {
-        const ext u = trekuniform() - 0.5L;
-        const ext v = trekuniform();
-        const ext us = 0.5L - std::fabs(u);
-        if (us <= 0)
-            continue;
+        const auto [u, v, us] = trekptrspaar();
         const ext k = std::floor((2 * a / us + b) * u + c);
         if (k < 0 || k > n)
             continue;

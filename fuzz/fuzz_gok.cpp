@@ -66,11 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         return 0;
     }
-    const MemoryStream een = g->alsstream();
-    MemoryStream kopie(een.bytes());
-    auto terug = tgok::leesdocument(kopie, "fuzz.gok", fout);
-    if (!terug || terug->alsstream().bytes() != een.bytes())
-        std::abort();
+    fuzzstreamterug(*g, [&fout](MemoryStream& s) { return tgok::leesdocument(s, "fuzz.gok", fout); });
     gokfuzz_speel(*g);
     return 0;
 }

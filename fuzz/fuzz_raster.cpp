@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "modules/trees/frektabel.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -16,11 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto t = tfrektabel::leesdocument(in, "fuzz.qxf", fout);
     if (!t)
         return 0;
-    MemoryStream een = t->alsstream();
-    een.seek(0);
-    auto terug = tfrektabel::leesdocument(een, "fuzz.qxf", fout);
-    if (!terug || terug->alsstream().bytes() != een.bytes())
-        std::abort();
+    fuzzstreamterug(*t, [&fout](MemoryStream& s) { return tfrektabel::leesdocument(s, "fuzz.qxf", fout); });
     std::array<uint8_t, 3> orde{volgordekleur, volgordekruis, volgordecirkel};
     do {
         std::copy(orde.begin(), orde.end(), t->volgorde.begin());

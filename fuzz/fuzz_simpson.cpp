@@ -46,13 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto p = tsimpmat::leesdocument(in, "fuzz.par", fout);
     if (!p)
         return 0;
-    MemoryStream een = p->alsstream();
-    een.seek(0);
-    auto terug = tsimpmat::leesdocument(een, "fuzz.par", fout);
-    if (!terug)
-        std::abort();
-    if (terug->alsstream().bytes() != een.bytes())
-        std::abort();
+    fuzzstreamterug(*p, [&fout](MemoryStream& s) { return tsimpmat::leesdocument(s, "fuzz.par", fout); });
     fuzzsimp_teken(*p);
     return 0;
 }

@@ -86,3 +86,10 @@ auto fuzzschrijfterug(const Doc& doc, Lees leesterug)
 {
     return fuzzschrijfterug(doc, leesterug, [](const Doc& d, MemoryStream& s) { d.schrijfstream(s); });
 }
+
+// The same for a document that gives its bytes as a whole stream.
+template <class Doc, class Lees>
+auto fuzzstreamterug(const Doc& doc, Lees leesterug)
+{
+    return fuzzschrijfterug(doc, leesterug, [](const Doc& d, MemoryStream& s) { s = d.alsstream(); });
+}

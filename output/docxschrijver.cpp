@@ -23,6 +23,14 @@ QString twipstekst(double pixels) { return QString::number(std::lround(pixels * 
 QString emu(double pixels) { return QString::number(std::llround(pixels * 9525.0)); }
 QString hexkleur(const QColor& c) { return c.name(QColor::HexRgb).mid(1).toUpper(); }
 
+// A part's root element in the main name space, after the declaration.
+void beginwdeel(QXmlStreamWriter& w, const char* wortel)
+{
+    w.writeStartDocument("1.0", true);
+    w.writeStartElement(wortel);
+    w.writeAttribute("xmlns:w", wns);
+}
+
 class tdocxschrijver {
 public:
     explicit tdocxschrijver(const tdocmodel& m) : m_(m) {}
@@ -360,9 +368,7 @@ QByteArray tdocxschrijver::nummering() const
 {
     QByteArray uit;
     QXmlStreamWriter w(&uit);
-    w.writeStartDocument("1.0", true);
-    w.writeStartElement("w:numbering");
-    w.writeAttribute("xmlns:w", wns);
+    beginwdeel(w, "w:numbering");
     for (size_t i = 0; i < m_.lijsten.size(); ++i) {
         w.writeStartElement("w:abstractNum");
         w.writeAttribute("w:abstractNumId", QString::number(i));
@@ -415,9 +421,7 @@ QByteArray tdocxschrijver::stijlen() const
 {
     QByteArray uit;
     QXmlStreamWriter w(&uit);
-    w.writeStartDocument("1.0", true);
-    w.writeStartElement("w:styles");
-    w.writeAttribute("xmlns:w", wns);
+    beginwdeel(w, "w:styles");
     w.writeStartElement("w:docDefaults");
     w.writeStartElement("w:rPrDefault");
     w.writeStartElement("w:rPr");
@@ -455,9 +459,7 @@ std::vector<tpakketdeel> tdocxschrijver::pakket()
     QByteArray document;
     {
         QXmlStreamWriter w(&document);
-        w.writeStartDocument("1.0", true);
-        w.writeStartElement("w:document");
-        w.writeAttribute("xmlns:w", wns);
+        beginwdeel(w, "w:document");
         w.writeAttribute("xmlns:r", rns);
         w.writeAttribute("xmlns:wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
         w.writeStartElement("w:body");

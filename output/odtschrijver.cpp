@@ -443,6 +443,14 @@ std::vector<tpakketdeel> todtschrijver::pakket()
         {"xmlns:xlink", "http://www.w3.org/1999/xlink"},
         {"xmlns:svg", "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"},
     };
+    // The root of the content and of the styles, with every name space.
+    const auto begin = [&namen](QXmlStreamWriter& w, const char* wortel) {
+        w.writeStartDocument("1.0");
+        w.writeStartElement(wortel);
+        for (const auto& n : namen)
+            w.writeAttribute(n[0], n[1]);
+        w.writeAttribute("office:version", "1.2");
+    };
     // A first pass over the body names every style the content needs.
     {
         QByteArray proef;
@@ -452,11 +460,7 @@ std::vector<tpakketdeel> todtschrijver::pakket()
     QByteArray inhoud;
     {
         QXmlStreamWriter w(&inhoud);
-        w.writeStartDocument("1.0");
-        w.writeStartElement("office:document-content");
-        for (const auto& n : namen)
-            w.writeAttribute(n[0], n[1]);
-        w.writeAttribute("office:version", "1.2");
+        begin(w, "office:document-content");
         w.writeStartElement("office:automatic-styles");
         schrijfstijlen(w);
         lijststijlen(w);
@@ -469,11 +473,7 @@ std::vector<tpakketdeel> todtschrijver::pakket()
     QByteArray stijlen;
     {
         QXmlStreamWriter w(&stijlen);
-        w.writeStartDocument("1.0");
-        w.writeStartElement("office:document-styles");
-        for (const auto& n : namen)
-            w.writeAttribute(n[0], n[1]);
-        w.writeAttribute("office:version", "1.2");
+        begin(w, "office:document-styles");
         w.writeStartElement("office:styles");
         w.writeStartElement("style:default-style");
         w.writeAttribute("style:family", "paragraph");

@@ -278,3 +278,13 @@ void TRVSpinEdit::verlaten()
     if (!tip.isEmpty() && isVisible())
         QToolTip::showText(lineEdit()->mapToGlobal(QPoint(0, lineEdit()->height())), tip, lineEdit());
 }
+
+TRVSpinEdit* maakgeheelveld(QWidget* ouder, int van, int tot, int waarde)
+{
+    auto* s = new TRVSpinEdit(ouder);
+    s->setIntegerValue(true);
+    s->setMinValue(van);
+    s->setMaxValue(tot);
+    s->setValue(waarde);
+    return s;
+}

@@ -88,3 +88,6 @@ private:
     char teken_ = '.';
     bool getypt_ = false;
 };
+
+// A whole-number field from `van` to `tot` holding `waarde`.
+TRVSpinEdit* maakgeheelveld(QWidget* ouder, int van, int tot, int waarde);

@@ -110,21 +110,17 @@ Tanova2form::Tanova2form(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(s ? 
             p.fillRect(PaintBox2->rect(), Qt::white);
     };
 
-    UitvoerBtn = new QPushButton(QStringLiteral("&Uitvoer"), this);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    OKBtn = new QPushButton(QStringLiteral("&Sluiten"), this);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(PageControl1, 1);
-    l->addLayout(anovaknoppenrij({UitvoerBtn, HelpBtn, OKBtn}));
+    const tanovaknoppen knoppen =
+        maakanovaonderkant(this, PageControl1, [this] { UitvoerClick(); }, [this] { HelpBtnClick(); });
+    UitvoerBtn = knoppen.uitvoer;
+    HelpBtn = knoppen.help;
+    OKBtn = knoppen.sluiten;
 
     connect(ComboBox2, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox2Change(); });
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox1Change(); });
     connect(ComboBox3, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox3Change(); });
     connect(Button1, &QPushButton::clicked, this, [this] { SwitchClick(); });
     connect(Button2, &QPushButton::clicked, this, [this] { SwitchClick(); });
-    connect(UitvoerBtn, &QPushButton::clicked, this, [this] { UitvoerClick(); });
-    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     prepareform();
 }
 

@@ -105,18 +105,14 @@ TANOVAform::TANOVAform(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(nullpt
     l5->addLayout(rij5, 1);
     PageControl1->addTab(p5, QString::fromUtf8(kruskalkop));
 
-    BitBtn4 = new QPushButton(QStringLiteral("&Uitvoer"), this);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    OKBtn = new QPushButton(QStringLiteral("&Sluiten"), this);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(PageControl1, 1);
-    l->addLayout(anovaknoppenrij({BitBtn4, HelpBtn, OKBtn}));
+    const tanovaknoppen knoppen =
+        maakanovaonderkant(this, PageControl1, [this] { BitBtn4Click(); }, [this] { HelpBtnClick(); });
+    BitBtn4 = knoppen.uitvoer;
+    HelpBtn = knoppen.help;
+    OKBtn = knoppen.sluiten;
 
     connect(ComboBox2, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox2Change(); });
     connect(ComboBox3, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox3Change(); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
     zetsetup(s ? s : huidigesetup);
 }

@@ -1,10 +1,13 @@
 #include "analyses/ui/anovarooster.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <QTableWidget>
@@ -68,6 +71,21 @@ QBoxLayout* anovaknoppenrij(std::initializer_list<QPushButton*> knoppen)
     }
     rij->addStretch();
     return rij;
+}
+
+tanovaknoppen maakanovaonderkant(QDialog* venster, QTabWidget* paginas, const std::function<void()>& uitvoer,
+                                 const std::function<void()>& help)
+{
+    const tanovaknoppen k{new QPushButton(QStringLiteral("&Uitvoer"), venster),
+                          new QPushButton(QStringLiteral("Help"), venster),
+                          new QPushButton(QStringLiteral("&Sluiten"), venster)};
+    auto* l = new QVBoxLayout(venster);
+    l->addWidget(paginas, 1);
+    l->addLayout(anovaknoppenrij({k.uitvoer, k.help, k.sluiten}));
+    QObject::connect(k.uitvoer, &QPushButton::clicked, venster, uitvoer);
+    QObject::connect(k.help, &QPushButton::clicked, venster, help);
+    QObject::connect(k.sluiten, &QPushButton::clicked, venster, &QDialog::accept);
+    return k;
 }
 
 QTableWidget* anovamaakrooster(QWidget* ouder)

@@ -10,8 +10,10 @@
 
 class QBoxLayout;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 class QWidget;
 class ttabel;
@@ -28,6 +30,15 @@ tvariabele* anovagekozen(const QComboBox* lijst);
 void anovaselecteer(QComboBox* lijst, const tvariabele* v);
 // The bottom row of buttons, 90 x 27 each, centred.
 QBoxLayout* anovaknoppenrij(std::initializer_list<QPushButton*> knoppen);
+// The window's layout: the pages above the row of "&Uitvoer", "Help" and
+// "&Sluiten"; the first two do `uitvoer` and `help`, the last accepts.
+struct tanovaknoppen {
+    QPushButton* uitvoer;
+    QPushButton* help;
+    QPushButton* sluiten;
+};
+tanovaknoppen maakanovaonderkant(QDialog* venster, QTabWidget* paginas, const std::function<void()>& uitvoer,
+                                 const std::function<void()>& help);
 
 // A read-only grid with the table's cells; row 0 is the header row (bold on
 // the button face), and with `kopkolom` column 0 too. Column widths in

@@ -44,11 +44,6 @@ Tboxplotform::Tboxplotform(tsetup& setup, QWidget* parent) : Tshowallkind(parent
     paneel->setFixedWidth(boxvensterpaneel);
     auto* kolom = new QVBoxLayout(paneel);
     const tbeeldknoppen beeldknoppen = maakbeeldknoppen(paneel, kolom);
-    QToolButton* editorknop = beeldknoppen.editor;
-    QToolButton* helpknop = beeldknoppen.help;
-    QToolButton* okknop = beeldknoppen.ok;
-    QToolButton* uitvoerknop = beeldknoppen.uitvoer;
-    QToolButton* wordknop = beeldknoppen.word;
     knopvariabele = new QPushButton(QStringLiteral("Variabele"), paneel);
     knopsplitsen = new QPushButton(QStringLiteral("Splitsen"), paneel);
     auto* knoptitel = new QPushButton(QStringLiteral("Titel"), paneel);
@@ -78,7 +73,7 @@ Tboxplotform::Tboxplotform(tsetup& setup, QWidget* parent) : Tshowallkind(parent
 
     zetvensterindeling(this, menubalk, schuifvak, paneel);
 
-    zeteditorknoppen(editorknop);
+    zeteditorknoppen(beeldknoppen.editor);
     connect(uitschieters, &QCheckBox::toggled, this, [this](bool aan) {
         menuuitschieters_->setChecked(aan);
         prepareform();
@@ -105,17 +100,9 @@ Tboxplotform::Tboxplotform(tsetup& setup, QWidget* parent) : Tshowallkind(parent
     connect(knopsplitsen, &QPushButton::clicked, this, roephaak(bijsplitsen));
     connect(menusplitsen, &QAction::triggered, this, roephaak(bijsplitsen));
     connect(knoppenzichtbaar, &QAction::triggered, this, [this] { prepareform(); });
-    connect(helpknop, &QToolButton::clicked, this, [] { toonhelp(boxvenstertopic); });
-    connect(okknop, &QToolButton::clicked, this, &QDialog::close);
+    koppelbeeldknoppen(
+        this, beeldknoppen, [] { toonhelp(boxvenstertopic); }, [this] { return plaatje(); }, bijuitvoer, bijword);
     connect(menusluiten, &QAction::triggered, this, &QDialog::close);
-    connect(uitvoerknop, &QToolButton::clicked, this, [this] {
-        if (bijuitvoer)
-            bijuitvoer(plaatje());
-    });
-    connect(wordknop, &QToolButton::clicked, this, [this] {
-        if (bijword)
-            bijword(plaatje());
-    });
     resize(900, 600);
 }
 

@@ -93,6 +93,22 @@ tbeeldknoppen maakbeeldknoppen(QWidget* paneel, QVBoxLayout* kolom)
     return k;
 }
 
+void koppelbeeldknoppen(QWidget* venster, const tbeeldknoppen& k, const std::function<void()>& help,
+                        const std::function<QImage()>& plaatje, const std::function<void(const QImage&)>& bijuitvoer,
+                        const std::function<void(const QImage&)>& bijword)
+{
+    QObject::connect(k.help, &QToolButton::clicked, venster, help);
+    QObject::connect(k.ok, &QToolButton::clicked, venster, &QWidget::close);
+    const auto geef = [plaatje](const std::function<void(const QImage&)>& haak) {
+        return [plaatje, &haak] {
+            if (haak)
+                haak(plaatje());
+        };
+    };
+    QObject::connect(k.uitvoer, &QToolButton::clicked, venster, geef(bijuitvoer));
+    QObject::connect(k.word, &QToolButton::clicked, venster, geef(bijword));
+}
+
 QAction* voegpaneelitemstoe(QMenu* menu, const QString& knoppentekst, QAction*& knoppenzichtbaar)
 {
     knoppenzichtbaar = menu->addAction(knoppentekst);

@@ -54,6 +54,11 @@ struct tbeeldknoppen {
     QToolButton* word = nullptr;
 };
 tbeeldknoppen maakbeeldknoppen(QWidget* paneel, QVBoxLayout* kolom);
+// "Help" does `help`, "Verlaten" closes `venster`, "Uitvoer" and "Word" hand
+// the picture `plaatje` makes to their hook when one is set at the time.
+void koppelbeeldknoppen(QWidget* venster, const tbeeldknoppen& k, const std::function<void()>& help,
+                        const std::function<QImage()>& plaatje, const std::function<void(const QImage&)>& bijuitvoer,
+                        const std::function<void(const QImage&)>& bijword);
 
 // The picture left, the button panel right, the menu bar above.
 void zetvensterindeling(QWidget* venster, QMenuBar* menu, QWidget* beeld, QWidget* paneel);

@@ -328,10 +328,8 @@ void Tdotplotform::Button1Click()
 {
     if (!model.setup)
         return;
-    if (!grafiekhaken().kiesvariabele) {
-        grafieknietbeschikbaar("Variabele");
+    if (!grafiekhaakklaar(grafiekhaken().kiesvariabele, "Variabele"))
         return;
-    }
     tvariabele* v = grafiekhaken().kiesvariabele(this, dotplotkandidaten(*model.setup), dotplothelpcontext);
     if (!v)
         return;
@@ -345,10 +343,8 @@ void Tdotplotform::Button1Click()
 
 void Tdotplotform::Button5Click()
 {
-    if (!grafiekhaken().splitsen) {
-        grafieknietbeschikbaar("Splitsen");
+    if (!grafiekhaakklaar(grafiekhaken().splitsen, "Splitsen"))
         return;
-    }
     if (!grafiekhaken().splitsen(this))
         return;
     if (!model.setup || !model.setup->gesplitst)

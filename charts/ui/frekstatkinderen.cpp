@@ -4,6 +4,10 @@
 #include <QCheckBox>
 #include <QPointer>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "charts/ui/besstaform.h"
 #include "charts/ui/showallkinderen.h"
 #include "charts/ui/showfrekform.h"
@@ -12,14 +16,21 @@
 
 namespace {
 
-// The frequency table docked: buttons off, the container ticks the columns.
-class tfrekkind_tabel : public tshowallvensterkind<Tshowfrekform> {
+// A window whose check boxes the container ticks: its own buttons are off.
+template <class W>
+class tfrekvakkenkind : public tshowallvensterkind<W> {
 public:
-    explicit tfrekkind_tabel(const tshowallinhoud& inhoud) : tshowallvensterkind(new Tshowfrekform)
-    {
-        w_->Buttons1->setChecked(false);
-        werkbij(inhoud);
-    }
+    bool heeftopdracht(const std::string& sleutel) const override { return this->toontvak(sleutel); }
+    void gedokt(QWidget* paneel, std::function<void()> gesloten) override { this->dok(paneel, std::move(gesloten)); }
+
+protected:
+    explicit tfrekvakkenkind(W* w) : tshowallvensterkind<W>(w) { w->Buttons1->setChecked(false); }
+};
+
+// The frequency table docked: buttons off, the container ticks the columns.
+class tfrekkind_tabel : public tfrekvakkenkind<Tshowfrekform> {
+public:
+    explicit tfrekkind_tabel(const tshowallinhoud& inhoud) : tfrekvakkenkind(new Tshowfrekform) { werkbij(inhoud); }
     void werkbij(const tshowallinhoud& inhoud) override
     {
         if (!w_)
@@ -39,8 +50,6 @@ public:
         zetvak(sleutel, aan);
         w_->prepareform();
     }
-    bool heeftopdracht(const std::string& sleutel) const override { return toontvak(sleutel); }
-    void gedokt(QWidget* paneel, std::function<void()> gesloten) override { dok(paneel, std::move(gesloten)); }
 
 protected:
     QAbstractButton* vak(const std::string& sleutel) const override
@@ -53,13 +62,9 @@ protected:
 };
 
 // The statistics window docked.
-class tfrekkind_kentallen : public tshowallvensterkind<Tbesstaform> {
+class tfrekkind_kentallen : public tfrekvakkenkind<Tbesstaform> {
 public:
-    explicit tfrekkind_kentallen(const tshowallinhoud& inhoud) : tshowallvensterkind(new Tbesstaform)
-    {
-        w_->Buttons1->setChecked(false);
-        werkbij(inhoud);
-    }
+    explicit tfrekkind_kentallen(const tshowallinhoud& inhoud) : tfrekvakkenkind(new Tbesstaform) { werkbij(inhoud); }
     void werkbij(const tshowallinhoud& inhoud) override
     {
         if (!w_)
@@ -72,8 +77,6 @@ public:
         w_->prepareform();
     }
     void opdracht(const std::string& sleutel, bool aan) override { zetvak(sleutel, aan); }
-    bool heeftopdracht(const std::string& sleutel) const override { return toontvak(sleutel); }
-    void gedokt(QWidget* paneel, std::function<void()> gesloten) override { dok(paneel, std::move(gesloten)); }
 
 protected:
     QAbstractButton* vak(const std::string& sleutel) const override

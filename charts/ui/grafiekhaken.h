@@ -36,5 +36,15 @@ tgrafiekhaken& grafiekhaken();
 
 // The message of a command whose subsystem is not in this version.
 void grafieknietbeschikbaar(const std::string& wat);
+// True when the hook is set; else, after the not-in-this-version message for
+// `wat`, false.
+template <class F>
+bool grafiekhaakklaar(const std::function<F>& haak, const std::string& wat)
+{
+    if (haak)
+        return true;
+    grafieknietbeschikbaar(wat);
+    return false;
+}
 // A chart's picture to the picture output ("Uitvoer") or to Word.
 void grafiekplaatjeuitvoer(QWidget* venster, const QImage& plaatje, bool naarword);

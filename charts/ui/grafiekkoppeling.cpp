@@ -64,10 +64,8 @@ void grafiek_word(QWidget* w, const QImage& plaatje) { grafiekplaatjeuitvoer(w, 
 // The split dialog through the hook; true when the split changed.
 bool grafiek_splits(QWidget* w)
 {
-    if (!grafiekhaken().splitsen) {
-        grafieknietbeschikbaar("Splitsen");
+    if (!grafiekhaakklaar(grafiekhaken().splitsen, "Splitsen"))
         return false;
-    }
     return grafiekhaken().splitsen(w);
 }
 

@@ -99,11 +99,6 @@ Tshowhistform::Tshowhistform(tsetup& setup, bool staaf, QWidget* parent) : Tshow
     kolom->setContentsMargins(4, 4, 4, 4);
     kolom->setSpacing(4);
     const tbeeldknoppen beeldknoppen = maakbeeldknoppen(paneel, kolom);
-    QToolButton* editorknop = beeldknoppen.editor;
-    QToolButton* helpknop = beeldknoppen.help;
-    QToolButton* okknop = beeldknoppen.ok;
-    QToolButton* uitvoerknop = beeldknoppen.uitvoer;
-    QToolButton* wordknop = beeldknoppen.word;
     auto plaats = [&](auto* w) {
         kolom->addWidget(w);
         return w;
@@ -158,7 +153,7 @@ Tshowhistform::Tshowhistform(tsetup& setup, bool staaf, QWidget* parent) : Tshow
 
     zetvensterindeling(this, menubalk_, vlak, paneel);
 
-    zeteditorknoppen(editorknop);
+    zeteditorknoppen(beeldknoppen.editor);
     const auto opnieuw = [this] {
         neemvinkjesover();
         werkbedieningbij();
@@ -184,17 +179,10 @@ Tshowhistform::Tshowhistform(tsetup& setup, bool staaf, QWidget* parent) : Tshow
         prepareform();
     });
     connect(knoppenzichtbaar, &QAction::triggered, this, [this] { prepareform(); });
-    connect(helpknop, &QToolButton::clicked, this, [this] { toonhelp(model.staaf ? histstaafhelp : histlijnhelp); });
-    connect(okknop, &QToolButton::clicked, this, &QDialog::close);
+    koppelbeeldknoppen(
+        this, beeldknoppen, [this] { toonhelp(model.staaf ? histstaafhelp : histlijnhelp); },
+        [this] { return tekenhist(clWhite); }, bijuitvoer, bijword);
     connect(menusluiten, &QAction::triggered, this, &QDialog::close);
-    connect(uitvoerknop, &QToolButton::clicked, this, [this] {
-        if (bijuitvoer)
-            bijuitvoer(tekenhist(clWhite));
-    });
-    connect(wordknop, &QToolButton::clicked, this, [this] {
-        if (bijword)
-            bijword(tekenhist(clWhite));
-    });
     connect(knopzorovuze, &QPushButton::clicked, this, [this] { zorovuze(); });
     connect(knopvariabele, &QPushButton::clicked, this, roephaak(bijvariabele));
     connect(menuvariabele, &QAction::triggered, this, roephaak(bijvariabele));

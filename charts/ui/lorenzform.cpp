@@ -116,10 +116,8 @@ void TLorentzform::Button1Click()
 {
     if (!model.setup)
         return;
-    if (!grafiekhaken().kiesvariabele) {
-        grafieknietbeschikbaar("Variabele");
+    if (!grafiekhaakklaar(grafiekhaken().kiesvariabele, "Variabele"))
         return;
-    }
     verdwijneditor();
     if (tvariabele* v = grafiekhaken().kiesvariabele(this, lorenzkandidaten(*model.setup), lorenzhelpcontext)) {
         model.variabele = v;
@@ -140,10 +138,8 @@ void TLorentzform::Button4Click()
 
 void TLorentzform::Button2Click()
 {
-    if (!grafiekhaken().splitsen) {
-        grafieknietbeschikbaar("Splitsen");
+    if (!grafiekhaakklaar(grafiekhaken().splitsen, "Splitsen"))
         return;
-    }
     verdwijneditor();
     if (grafiekhaken().splitsen(this)) {
         refreshcalculations();

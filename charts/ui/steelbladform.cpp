@@ -140,10 +140,8 @@ void Tsteelbladform::Button1Click()
 {
     if (!model.setup)
         return;
-    if (!grafiekhaken().kiesvariabele) {
-        grafieknietbeschikbaar("Variabele");
+    if (!grafiekhaakklaar(grafiekhaken().kiesvariabele, "Variabele"))
         return;
-    }
     verdwijneditor();
     if (tvariabele* v =
             grafiekhaken().kiesvariabele(this, steelbladkandidaten(*model.setup), steelbladhelpcontext)) {
@@ -155,10 +153,8 @@ void Tsteelbladform::Button1Click()
 
 void Tsteelbladform::Button5Click()
 {
-    if (!grafiekhaken().splitsen) {
-        grafieknietbeschikbaar("Splitsen");
+    if (!grafiekhaakklaar(grafiekhaken().splitsen, "Splitsen"))
         return;
-    }
     verdwijneditor();
     if (grafiekhaken().splitsen(this))
         maakuitvoer();
@@ -167,10 +163,8 @@ void Tsteelbladform::Button5Click()
 
 void Tsteelbladform::BitBtn4Click()
 {
-    if (!grafiekhaken().kiestekstbestemming) {
-        grafieknietbeschikbaar("Uitvoer");
+    if (!grafiekhaakklaar(grafiekhaken().kiestekstbestemming, "Uitvoer"))
         return;
-    }
     const int bestemming = grafiekhaken().kiestekstbestemming(this);
     switch (bestemming) {
     case 0:
@@ -193,10 +187,8 @@ void Tsteelbladform::BitBtn4Click()
 
 void Tsteelbladform::naarword()
 {
-    if (!grafiekhaken().tabelnaarword) {
-        grafieknietbeschikbaar("Word");
+    if (!grafiekhaakklaar(grafiekhaken().tabelnaarword, "Word"))
         return;
-    }
     for (const tsteelbladtabel& t : model.tabellen())
         grafiekhaken().tabelnaarword(t);
 }

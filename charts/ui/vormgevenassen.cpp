@@ -33,34 +33,25 @@ TFormTeeAxis::TFormTeeAxis(tgrafiek& g, std::function<void()> bijwijziging, QWid
     TabControl->addTab(QStringLiteral("Onderste As"));
     l->addWidget(TabControl);
     auto* groepen = new QHBoxLayout;
-    auto hoek = [] {
-        auto* s = new QSpinBox;
-        s->setRange(0, 360);
-        s->setSingleStep(90);
-        return s;
+    // A group of the line `bovenaan`, the angle "Stand(graden)" in quarter
+    // turns and "Lettertype".
+    auto hoekgroep = [groepen](const QString& titel, QWidget* bovenaan, QSpinBox*& stand, QPushButton*& lettertype) {
+        auto* g = new QGroupBox(titel);
+        auto* gl = new QGridLayout(g);
+        gl->addWidget(bovenaan, 0, 0, 1, 2);
+        gl->addWidget(new QLabel(QStringLiteral("Stand(graden)")), 1, 0);
+        stand = new QSpinBox;
+        stand->setRange(0, 360);
+        stand->setSingleStep(90);
+        gl->addWidget(stand, 1, 1);
+        lettertype = new QPushButton(QStringLiteral("Lettertype"));
+        gl->addWidget(lettertype, 2, 0, 1, 2);
+        groepen->addWidget(g);
     };
-
-    auto* tekst = new QGroupBox(QStringLiteral("Tekst/getallen"));
-    auto* tl = new QGridLayout(tekst);
     CBVisible = new QCheckBox(QStringLiteral("Zichtbaar"));
-    tl->addWidget(CBVisible, 0, 0, 1, 2);
-    tl->addWidget(new QLabel(QStringLiteral("Stand(graden)")), 1, 0);
-    setitleaxis = hoek();
-    tl->addWidget(setitleaxis, 1, 1);
-    blabelsfont = new QPushButton(QStringLiteral("Lettertype"));
-    tl->addWidget(blabelsfont, 2, 0, 1, 2);
-    groepen->addWidget(tekst);
-
-    auto* naam = new QGroupBox(QStringLiteral("Naam"));
-    auto* nl = new QGridLayout(naam);
+    hoekgroep(QStringLiteral("Tekst/getallen"), CBVisible, setitleaxis, blabelsfont);
     Etitle = new QLineEdit;
-    nl->addWidget(Etitle, 0, 0, 1, 2);
-    nl->addWidget(new QLabel(QStringLiteral("Stand(graden)")), 1, 0);
-    udtitleangle = hoek();
-    nl->addWidget(udtitleangle, 1, 1);
-    LMDButton2 = new QPushButton(QStringLiteral("Lettertype"));
-    nl->addWidget(LMDButton2, 2, 0, 1, 2);
-    groepen->addWidget(naam);
+    hoekgroep(QStringLiteral("Naam"), Etitle, udtitleangle, LMDButton2);
 
     Schaal = new QGroupBox(QStringLiteral("Schaal"));
     auto* sl = new QGridLayout(Schaal);

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <type_traits>
+
 #include "charts/ui/vormgevenassen.h"
 #include "charts/ui/vormgevenpaginas.h"
 #include "core/help.h"
@@ -266,13 +268,17 @@ void TChartEditForm::openpagina(int pagina)
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(w);
     };
+    // A page is made and placed the first time it is shown.
+    auto maak = [&](auto*& p) {
+        if (!p) {
+            p = new std::remove_reference_t<decltype(*p)>(g_, opnieuw);
+            plaats(p);
+        }
+        return p;
+    };
     switch (pagina) {
     case TabSeries:
-        if (!opmaak) {
-            opmaak = new TFormTeeSeries(g_, opnieuw);
-            plaats(opmaak);
-        }
-        opmaak->toonreeks(gekozenreeks());
+        maak(opmaak)->toonreeks(gekozenreeks());
         break;
     case TabAxis:
         if (!assen) {
@@ -282,39 +288,19 @@ void TChartEditForm::openpagina(int pagina)
         }
         break;
     case TabTitle:
-        if (!titels) {
-            titels = new TFormTeeTitle(g_, opnieuw);
-            plaats(titels);
-        }
-        titels->vul();
+        maak(titels)->vul();
         break;
     case TabLegend:
-        if (!legenda) {
-            legenda = new TFormTeeLegend(g_, opnieuw);
-            plaats(legenda);
-        }
-        legenda->vul();
+        maak(legenda)->vul();
         break;
     case TabPanel:
-        if (!paneel) {
-            paneel = new TFormTeePanel(g_, opnieuw);
-            plaats(paneel);
-        }
-        paneel->vul();
+        maak(paneel)->vul();
         break;
     case TabWalls:
-        if (!wanden) {
-            wanden = new TFormTeeWall(g_, opnieuw);
-            plaats(wanden);
-        }
-        wanden->vul();
+        maak(wanden)->vul();
         break;
     case Tab3D:
-        if (!driedee) {
-            driedee = new TFormTee3D(g_, opnieuw);
-            plaats(driedee);
-        }
-        driedee->vul();
+        maak(driedee)->vul();
         break;
     default:
         break;

@@ -328,7 +328,7 @@ void tnumberedit::stapkans(bool omhoog)
     zettekststil(formatteer(-1, value));
 }
 
-void tnumberedit::UpClick()
+void tnumberedit::stap(bool omhoog)
 {
     if (isReadOnly()) {
         systeembeep();
@@ -337,27 +337,21 @@ void tnumberedit::UpClick()
     if (!correct)
         return;
     if (kans)
-        stapkans(true);
+        stapkans(omhoog);
     else
-        stapgewoon(true);
+        stapgewoon(omhoog);
     if (OnChange)
         OnChange();
 }
 
+void tnumberedit::UpClick()
+{
+    stap(true);
+}
+
 void tnumberedit::DownClick()
 {
-    if (isReadOnly()) {
-        systeembeep();
-        return;
-    }
-    if (!correct)
-        return;
-    if (kans)
-        stapkans(false);
-    else
-        stapgewoon(false);
-    if (OnChange)
-        OnChange();
+    stap(false);
 }
 
 // Digits, signs, the decimal separator and what a formula needs: letters for

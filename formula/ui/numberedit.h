@@ -77,6 +77,8 @@ protected:
 
 private:
     void wijzig();
+    // One step of the spin buttons, as both arrows and keys take it.
+    void stap(bool omhoog);
     void stapkans(bool omhoog);
     void stapgewoon(bool omhoog);
     ext geefstap();

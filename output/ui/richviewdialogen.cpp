@@ -52,16 +52,6 @@ TRVSpinEdit* maatveld(QWidget* ouder, double waarde, double max)
     return s;
 }
 
-TRVSpinEdit* aantalveld(QWidget* ouder, int van, int tot, int waarde)
-{
-    auto* s = new TRVSpinEdit(ouder);
-    s->setIntegerValue(true);
-    s->setMinValue(van);
-    s->setMaxValue(tot);
-    s->setValue(waarde);
-    return s;
-}
-
 double maat(const TRVSpinEdit* s) { return double(s->Value()); }
 int aantal(const TRVSpinEdit* s) { return int(s->Value()); }
 
@@ -70,8 +60,8 @@ int aantal(const TRVSpinEdit* s) { return int(s->Value()); }
 bool vraagrijenkolommen(QWidget* ouder, const QString& titel, int& rijen, int& kolommen, int maxrijen, int maxkolommen)
 {
     tvraagdialoog d(ouder, titel);
-    auto* r = aantalveld(&d, 1, std::max(1, maxrijen), std::clamp(rijen, 1, std::max(1, maxrijen)));
-    auto* k = aantalveld(&d, 1, std::max(1, maxkolommen), std::clamp(kolommen, 1, std::max(1, maxkolommen)));
+    auto* r = maakgeheelveld(&d, 1, std::max(1, maxrijen), std::clamp(rijen, 1, std::max(1, maxrijen)));
+    auto* k = maakgeheelveld(&d, 1, std::max(1, maxkolommen), std::clamp(kolommen, 1, std::max(1, maxkolommen)));
     d.vorm->addRow(QStringLiteral("Aantal rijen:"), r);
     d.vorm->addRow(QStringLiteral("Aantal kolommen:"), k);
     if (d.exec() != QDialog::Accepted)
@@ -163,7 +153,7 @@ bool vraagalinea(QWidget* ouder, talineamaten& m)
     auto* eerste = maatveld(&d, m.eerste, 2000);
     auto* voor = maatveld(&d, m.voor, 2000);
     auto* na = maatveld(&d, m.na, 2000);
-    auto* regel = aantalveld(&d, 50, 500, std::clamp(m.regelafstand, 50, 500));
+    auto* regel = maakgeheelveld(&d, 50, 500, std::clamp(m.regelafstand, 50, 500));
     d.vorm->addRow(QStringLiteral("Uitlijning:"), uitlijning);
     d.vorm->addRow(QStringLiteral("Inspringen links (pixels):"), links);
     d.vorm->addRow(QStringLiteral("Inspringen rechts (pixels):"), rechts);

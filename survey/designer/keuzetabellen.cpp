@@ -8,6 +8,27 @@
 
 namespace enq {
 
+namespace {
+
+// An answer cell of `celsoort` that nobody has filled in yet.
+void zetlegecel(QTextTable& t, QTextTableCell& cel, int celsoort)
+{
+    tenqcel e;
+    e.celsoort = celsoort;
+    zetenqcel(t, cel, e);
+}
+
+// The table marked, and the cursor on the block after it.
+QTextTable* sluittabelaf(QTextCursor& c, QTextTable* t, const QString& mark)
+{
+    zettabelmarkering(*t, mark);
+    c = t->lastCursorPosition();
+    c.movePosition(QTextCursor::NextBlock);
+    return t;
+}
+
+} // namespace
+
 QTextTable* voegkeuzetabelin(QTextCursor& c, int aantal, bool onderelkaar, int celsoort, const QString& mark,
                              int paginabreedte)
 {
@@ -19,14 +40,9 @@ QTextTable* voegkeuzetabelin(QTextCursor& c, int aantal, bool onderelkaar, int c
     for (int r = 0; r < t->rows(); ++r)
         for (int k = 0; k < t->columns(); ++k) {
             QTextTableCell cel = t->cellAt(r, k);
-            tenqcel e;
-            e.celsoort = celsoort;
-            zetenqcel(*t, cel, e);
+            zetlegecel(*t, cel, celsoort);
         }
-    zettabelmarkering(*t, mark);
-    c = t->lastCursorPosition();
-    c.movePosition(QTextCursor::NextBlock);
-    return t;
+    return sluittabelaf(c, t, mark);
 }
 
 QTextTable* voegrastertabelin(QTextCursor& c, int keuzes, int vragen, int breedte1, int breedte2, const QString& mark)
@@ -53,15 +69,10 @@ QTextTable* voegrastertabelin(QTextCursor& c, int keuzes, int vragen, int breedt
                 cel.firstCursorPosition().insertText(QStringLiteral("Item %1").arg(r));
                 continue;
             }
-            tenqcel e;
-            e.celsoort = celrang;
-            zetenqcel(*t, cel, e);
+            zetlegecel(*t, cel, celrang);
         }
     }
-    zettabelmarkering(*t, mark);
-    c = t->lastCursorPosition();
-    c.movePosition(QTextCursor::NextBlock);
-    return t;
+    return sluittabelaf(c, t, mark);
 }
 
 } // namespace enq

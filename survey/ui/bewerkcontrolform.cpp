@@ -64,7 +64,7 @@ Tafmetingenform::Tafmetingenform(QWidget* ouder) : QDialog(ouder)
     uitlijnen->addItems({QStringLiteral("onderkant"), QStringLiteral("midden")});
     fv->addRow(QStringLiteral("Uitlijnen:"), uitlijnen);
     auto* schuif = new QHBoxLayout;
-    verschuiven = maakgetalveld(vert, -500, 500, 0);
+    verschuiven = maakgeheelveld(vert, -500, 500, 0);
     eenheid = new QComboBox(vert);
     eenheid->addItems({QStringLiteral("procenten"), QStringLiteral("pixels")});
     schuif->addWidget(verschuiven);
@@ -74,8 +74,8 @@ Tafmetingenform::Tafmetingenform(QWidget* ouder) : QDialog(ouder)
 
     auto* rek = new QGroupBox(QStringLiteral("Uitrekken"), this);
     auto* fr = new QFormLayout(rek);
-    breedte = maakgetalveld(rek, 1, 500, 1);
-    hoogte = maakgetalveld(rek, 1, 500, 1);
+    breedte = maakgeheelveld(rek, 1, 500, 1);
+    hoogte = maakgeheelveld(rek, 1, 500, 1);
     fr->addRow(QStringLiteral("Breedte:"), breedte);
     fr->addRow(QStringLiteral("Hoogte:"), hoogte);
     hoofd->addWidget(rek);
@@ -166,8 +166,8 @@ Tbewerkcontrolform::Tbewerkcontrolform(QWidget* ouder) : QDialog(ouder)
     // 1: sliders
     auto* p1 = new QWidget;
     auto* l1 = new QFormLayout(p1);
-    Minimum = maakgetalveld(p1, -1000000, 1000000, 0);
-    Maximum = maakgetalveld(p1, -1000000, 1000000, 0);
+    Minimum = maakgeheelveld(p1, -1000000, 1000000, 0);
+    Maximum = maakgeheelveld(p1, -1000000, 1000000, 0);
     voorbeeld = new QSlider(Qt::Horizontal, p1);
     l1->addRow(QStringLiteral("Minimum"), Minimum);
     l1->addRow(QStringLiteral("Maximum"), Maximum);

@@ -10,26 +10,24 @@ namespace enq {
 
 namespace {
 
+// The survey file dialog: opening asks for an existing file, saving asks
+// before it overwrites one.
+tbestandsdialoog maakenqdialoog(tbestandsdialoog::tsoort soort, const char* naam)
+{
+    tbestandsdialoog d;
+    d.soort = soort;
+    d.naam = naam;
+    d.filter = "*.poll|*.poll";
+    d.standaardextensie = "poll";
+    d.bestandmoetbestaan = soort == tbestandsdialoog::openen;
+    d.vraagoverschrijven = soort == tbestandsdialoog::opslaan;
+    return d;
+}
+
 tbestandsdialoog& enqbestanddialoog(tbestandsdialoog::tsoort soort)
 {
-    static tbestandsdialoog open = [] {
-        tbestandsdialoog d;
-        d.soort = tbestandsdialoog::openen;
-        d.naam = "enqOpenDialog";
-        d.filter = "*.poll|*.poll";
-        d.standaardextensie = "poll";
-        d.bestandmoetbestaan = true;
-        return d;
-    }();
-    static tbestandsdialoog bewaar = [] {
-        tbestandsdialoog d;
-        d.soort = tbestandsdialoog::opslaan;
-        d.naam = "enqSaveDialog";
-        d.filter = "*.poll|*.poll";
-        d.standaardextensie = "poll";
-        d.vraagoverschrijven = true;
-        return d;
-    }();
+    static tbestandsdialoog open = maakenqdialoog(tbestandsdialoog::openen, "enqOpenDialog");
+    static tbestandsdialoog bewaar = maakenqdialoog(tbestandsdialoog::opslaan, "enqSaveDialog");
     return soort == tbestandsdialoog::openen ? open : bewaar;
 }
 

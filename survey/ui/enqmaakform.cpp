@@ -666,14 +666,23 @@ void Tenqmaakform::toongewijzigdeboom(QTreeWidget& t, const tboompad& pad, bool 
     huidigeenquete->gewijzigd = true;
 }
 
+QTreeWidgetItem* Tenqmaakform::gekozenknoop(QTreeWidget*& t)
+{
+    t = actieveboom_ ? actieveboom_ : boom;
+    QTreeWidgetItem* k = t->currentItem();
+    if (!huidigeenquete || !k)
+        return nullptr;
+    bewaarpagina();
+    return k;
+}
+
 void Tenqmaakform::verplaats(int welke)
 {
-    tenquete* e = huidigeenquete.get();
-    QTreeWidget* t = actieveboom_ ? actieveboom_ : boom;
-    QTreeWidgetItem* k = t->currentItem();
-    if (!e || !k)
+    QTreeWidget* t = nullptr;
+    QTreeWidgetItem* k = gekozenknoop(t);
+    if (!k)
         return;
-    bewaarpagina();
+    tenquete* e = huidigeenquete.get();
     const tboompad pad = padvan(k);
     const tkindertelling tel = kindertellingvan(*t);
     std::optional<tboomdoel> doel;
@@ -699,12 +708,11 @@ void Tenqmaakform::naarrechts() { verplaats(3); }
 
 void Tenqmaakform::verwijderactieve()
 {
-    tenquete* e = huidigeenquete.get();
-    QTreeWidget* t = actieveboom_ ? actieveboom_ : boom;
-    QTreeWidgetItem* k = t->currentItem();
-    if (!e || !k)
+    QTreeWidget* t = nullptr;
+    QTreeWidgetItem* k = gekozenknoop(t);
+    if (!k)
         return;
-    bewaarpagina();
+    tenquete* e = huidigeenquete.get();
     const std::string vraag = "Opdracht " + k->text(0).toStdString() + " verwijderen ?";
     if (TaalMessageDlg(vraag, "", mtConfirmation, mbYes | mbNo) != mrYes)
         return;
@@ -1006,13 +1014,21 @@ bool Tenqmaakform::opslaanals()
     return bewaaronder(*e, naam);
 }
 
-void Tenqmaakform::kopieervanaf()
+tenquete* Tenqmaakform::neemboomover(const QTreeWidget& t)
 {
     tenquete* e = huidigeenquete.get();
     if (!e)
-        return;
+        return nullptr;
     bewaarpagina();
-    leesboom(*e, *boom);
+    leesboom(*e, t);
+    return e;
+}
+
+void Tenqmaakform::kopieervanaf()
+{
+    tenquete* e = neemboomover(*boom);
+    if (!e)
+        return;
     bron_ = openenquetebestand(this);
     if (!bron_) {
         notebook->setCurrentIndex(0);
@@ -1050,11 +1066,9 @@ void Tenqmaakform::voegsamen(QTreeWidgetItem* bron, QTreeWidgetItem* doel)
 
 void Tenqmaakform::sluitsamenvoegen()
 {
-    tenquete* e = huidigeenquete.get();
+    tenquete* e = neemboomover(*doelboom);
     if (!e)
         return;
-    bewaarpagina();
-    leesboom(*e, *doelboom);
     bron_.reset();
     bezig_ = true;
     bronboom->clear();

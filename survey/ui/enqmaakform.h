@@ -72,6 +72,12 @@ public:
 
     void bewaarpagina();
     void laadpagina();
+    // The open survey with the current page and the tree `t` shows taken
+    // back into it; null without one.
+    tenquete* neemboomover(const QTreeWidget& t);
+    // The selected node of the active tree `t`, its page taken back into its
+    // item; null without a survey or a selection.
+    QTreeWidgetItem* gekozenknoop(QTreeWidget*& t);
 
     QTreeWidget* boom = nullptr;      // the item tree
     QTreeWidget* doelboom = nullptr;  // the merge's target and source

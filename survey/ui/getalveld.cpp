@@ -10,16 +10,6 @@
 
 namespace enq {
 
-TRVSpinEdit* maakgetalveld(QWidget* ouder, int van, int tot, int waarde)
-{
-    auto* s = new TRVSpinEdit(ouder);
-    s->setIntegerValue(true);
-    s->setMinValue(van);
-    s->setMaxValue(tot);
-    s->setValue(waarde);
-    return s;
-}
-
 int getalveldwaarde(const TRVSpinEdit& veld) { return int(std::lround(veld.Value())); }
 
 bool getalveldleest(TRVSpinEdit& veld, const QString& naam)

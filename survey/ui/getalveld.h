@@ -1,16 +1,14 @@
 #pragma once
 // The number fields of the survey's dialogs: the program's own spin edit in
-// whole-number mode, which says at once what it takes (a letter gives a tip)
-// and is used as it reads: a text that is no whole number of the field's
-// range is refused with a message when the dialog would use it.
+// whole-number mode (maakgeheelveld), which says at once what it takes (a
+// letter gives a tip) and is used as it reads: a text that is no whole
+// number of the field's range is refused with a message when the dialog
+// would use it.
 class QString;
 class QWidget;
 class TRVSpinEdit;
 
 namespace enq {
-
-// A whole-number field from `van` to `tot` holding `waarde`.
-TRVSpinEdit* maakgetalveld(QWidget* ouder, int van, int tot, int waarde);
 
 // The field's value as a whole number.
 int getalveldwaarde(const TRVSpinEdit& veld);

@@ -68,7 +68,7 @@ Tinsertmc::Tinsertmc(QWidget* ouder) : QDialog(ouder)
     auto* hoofd = new QVBoxLayout(this);
     auto* telrij = new QHBoxLayout;
     aantallabel = new QLabel(this);
-    SpinEdit1 = maakgetalveld(this, 1, 100, 1);
+    SpinEdit1 = maakgeheelveld(this, 1, 100, 1);
     telrij->addWidget(aantallabel);
     telrij->addSpacing(15);
     telrij->addWidget(SpinEdit1);
@@ -148,10 +148,10 @@ Tinsertmultimc::Tinsertmultimc(QWidget* ouder) : QDialog(ouder)
     // The question count lines up with the choice count, 15 pixels right of
     // the longest label.
     f->setHorizontalSpacing(15);
-    aantalkeuzes = maakgetalveld(this, 1, 100, 2);
-    aantalvragen = maakgetalveld(this, 1, 100, 3);
-    breedte1 = maakgetalveld(this, 1, 1000, 150);
-    breedte2 = maakgetalveld(this, 10, 300, 50);
+    aantalkeuzes = maakgeheelveld(this, 1, 100, 2);
+    aantalvragen = maakgeheelveld(this, 1, 100, 3);
+    breedte1 = maakgeheelveld(this, 1, 1000, 150);
+    breedte2 = maakgeheelveld(this, 10, 300, 50);
     f->addRow(QStringLiteral("Aantal  keuzerondjes"), aantalkeuzes);
     f->addRow(QStringLiteral("Aantal  vragen"), aantalvragen);
     f->addRow(QStringLiteral("Breedte eerste kolom"), breedte1);

@@ -7,7 +7,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTextCursor>
+#include <QTextFormat>
 #include <QTextList>
 #include <QTimer>
 
@@ -101,6 +103,20 @@ std::unique_ptr<tsetup> proefdata()
     return d;
 }
 
+// A list of `stijl` at `inspringing` from the cursor on, one item a block.
+void voeglijsttoe(QTextCursor& c, QTextListFormat::Style stijl, int inspringing, const QStringList& items)
+{
+    QTextListFormat lijst;
+    lijst.setStyle(stijl);
+    lijst.setIndent(inspringing);
+    c.createList(lijst);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            c.insertBlock();
+        c.insertText(items[i]);
+    }
+}
+
 void vulrichview(Trichviewform& f)
 {
     f.zendlijst({"Variantie-analyse van lengte", "Bestand klas3b.qbx"});
@@ -115,21 +131,9 @@ void vulrichview(Trichviewform& f)
     c.insertBlock(QTextBlockFormat());
     c.insertText(QStringLiteral("Conclusies:"));
     c.insertBlock();
-    QTextListFormat punten;
-    punten.setStyle(QTextListFormat::ListDisc);
-    punten.setIndent(1);
-    c.createList(punten);
-    c.insertText(QStringLiteral("de groepen verschillen"));
+    voeglijsttoe(c, QTextListFormat::ListDisc, 1, {"de groepen verschillen", "de spreiding is gelijk"});
     c.insertBlock();
-    c.insertText(QStringLiteral("de spreiding is gelijk"));
-    c.insertBlock();
-    QTextListFormat nummers;
-    nummers.setStyle(QTextListFormat::ListDecimal);
-    nummers.setIndent(2);
-    c.createList(nummers);
-    c.insertText(QStringLiteral("Levene: p = 0,41"));
-    c.insertBlock();
-    c.insertText(QStringLiteral("Kruskal-Wallis: p = 0,003"));
+    voeglijsttoe(c, QTextListFormat::ListDecimal, 2, {"Levene: p = 0,41", "Kruskal-Wallis: p = 0,003"});
     QTextBlockFormat tabs;
     tabs.setTabPositions({QTextOption::Tab(200, QTextOption::RightTab), QTextOption::Tab(320, QTextOption::LeftTab)});
     c.insertBlock(tabs);

@@ -32,15 +32,25 @@ void tekentekst(QPainter& p, const QRect& r, const QString& tekst, int marge)
                QString(tekst).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
+// What the controls' style options share: the place, the application's
+// palette with the object's own colour in `kleurrol` when it has one, and
+// whether it is enabled.
+void vulstijloptie(QStyleOption& opt, const QRect& r, const tdocumentobject& o,
+                   QPalette::ColorRole kleurrol = QPalette::Base)
+{
+    opt.rect = r;
+    opt.palette = QApplication::palette();
+    if (kleurrol != QPalette::NoRole && o.kleur.isValid())
+        opt.palette.setColor(kleurrol, o.kleur);
+    opt.state = o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None;
+}
+
 void tekenknop(QPainter& p, const QRect& r, const tdocumentobject& o, bool metluidspreker)
 {
     QStyleOptionButton opt;
-    opt.rect = r;
-    opt.palette = QApplication::palette();
-    if (o.kleur.isValid())
-        opt.palette.setColor(QPalette::Button, o.kleur);
+    vulstijloptie(opt, r, o, QPalette::Button);
     opt.fontMetrics = p.fontMetrics();
-    opt.state = QStyle::State_Raised | (o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None);
+    opt.state |= QStyle::State_Raised;
     opt.text = o.tekst;
     if (metluidspreker) {
         opt.icon = stijl()->standardIcon(QStyle::SP_MediaVolume);
@@ -52,11 +62,9 @@ void tekenknop(QPainter& p, const QRect& r, const tdocumentobject& o, bool metlu
 void tekenkeuze(QPainter& p, const QRect& r, const tdocumentobject& o, QStyle::ControlElement soort)
 {
     QStyleOptionButton opt;
-    opt.rect = r;
-    opt.palette = QApplication::palette();
+    vulstijloptie(opt, r, o, QPalette::NoRole);
     opt.fontMetrics = p.fontMetrics();
-    opt.state = (o.aangevinkt ? QStyle::State_On : QStyle::State_Off) |
-                (o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None);
+    opt.state |= o.aangevinkt ? QStyle::State_On : QStyle::State_Off;
     opt.text = o.tekst;
     stijl()->drawControl(soort, &opt, &p);
 }
@@ -139,12 +147,9 @@ void tekenobject(QPainter& p, const QRect& r, const tdocumentobject& o, const QF
     case tobjectsoort::enqmemo:
     case tobjectsoort::memo: {
         QStyleOptionFrame opt;
-        opt.rect = r;
-        opt.palette = QApplication::palette();
-        if (eigenkleur)
-            opt.palette.setColor(QPalette::Base, o.kleur);
+        vulstijloptie(opt, r, o);
         opt.lineWidth = 1;
-        opt.state = QStyle::State_Sunken | (o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None);
+        opt.state |= QStyle::State_Sunken;
         p.fillRect(r, opt.palette.color(QPalette::Base));
         stijl()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p);
         if (o.soort == tobjectsoort::enqmemo || o.soort == tobjectsoort::memo) {
@@ -157,8 +162,7 @@ void tekenobject(QPainter& p, const QRect& r, const tdocumentobject& o, const QF
     }
     case tobjectsoort::enqtrackbar: {
         QStyleOptionSlider opt;
-        opt.rect = r;
-        opt.palette = QApplication::palette();
+        vulstijloptie(opt, r, o, QPalette::NoRole);
         opt.orientation = Qt::Horizontal;
         opt.minimum = qMin(o.minimum, o.maximum);
         opt.maximum = qMax(o.minimum, o.maximum);
@@ -166,21 +170,16 @@ void tekenobject(QPainter& p, const QRect& r, const tdocumentobject& o, const QF
         opt.tickPosition = QSlider::TicksBelow;
         opt.tickInterval = tikafstand(o);
         opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle | QStyle::SC_SliderTickmarks;
-        opt.state = o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None;
         stijl()->drawComplexControl(QStyle::CC_Slider, &opt, &p);
         break;
     }
     case tobjectsoort::enqspinedit: {
         QStyleOptionSpinBox opt;
-        opt.rect = r;
-        opt.palette = QApplication::palette();
-        if (eigenkleur)
-            opt.palette.setColor(QPalette::Base, o.kleur);
+        vulstijloptie(opt, r, o);
         opt.frame = true;
         opt.buttonSymbols = QAbstractSpinBox::UpDownArrows;
         opt.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
         opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-        opt.state = o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None;
         stijl()->drawComplexControl(QStyle::CC_SpinBox, &opt, &p);
         const QRect veld = stijl()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField);
         tekentekst(p, veld, QString::number(o.stand), 2);
@@ -189,12 +188,8 @@ void tekenobject(QPainter& p, const QRect& r, const tdocumentobject& o, const QF
     case tobjectsoort::combobox:
     case tobjectsoort::enqcombobox: {
         QStyleOptionComboBox opt;
-        opt.rect = r;
-        opt.palette = QApplication::palette();
-        if (eigenkleur)
-            opt.palette.setColor(QPalette::Base, o.kleur);
+        vulstijloptie(opt, r, o);
         opt.fontMetrics = p.fontMetrics();
-        opt.state = o.ingeschakeld ? QStyle::State_Enabled : QStyle::State_None;
         opt.frame = true;
         if (o.itemindex >= 0 && o.itemindex < o.items.size())
             opt.currentText = o.items[o.itemindex];
