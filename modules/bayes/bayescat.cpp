@@ -7,6 +7,7 @@
 #include "core/documentlezer.h"
 #include "core/streamtext.h"
 #include "modules/gedeeld/documentbytes.h"
+#include "modules/gedeeld/documentopenen.h"
 
 namespace bayes {
 std::unique_ptr<tbayescatlist> bayescategorien;
@@ -170,11 +171,7 @@ std::unique_ptr<tbayescatlist> tbayescatlist::Createuitbestand(const std::string
 {
     if (naam.empty())
         return nullptr;
-    std::string adres = naam;
-    MemoryStream s;
-    if (!haaldocumentbytes(adres, s, fout))
-        return nullptr;
-    return leesdocument(s, adres, fout);
+    return haaldocument<tbayescatlist>(naam, fout);
 }
 
 bool tbayescatlist::bewaren(const std::string& naam)

@@ -11,6 +11,7 @@
 // the children's records.
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
+#include "modules/gedeeld/documentopenen.h"
 #include "modules/gedeeld/tekeningbytes.h"
 #include "core/numbertext.h"
 #include "core/streamtext.h"
@@ -139,9 +140,5 @@ std::unique_ptr<tbeslisboom> tbeslisboom::leesdocument(MemoryStream& s, const st
 
 std::unique_ptr<tbeslisboom> tbeslisboom::laad(const std::string& naam, std::string& fout)
 {
-    std::string adres = naam;
-    MemoryStream s;
-    if (!haaldocumentbytes(adres, s, fout))
-        return nullptr;
-    return leesdocument(s, adres, fout);
+    return haaldocument<tbeslisboom>(naam, fout);
 }
