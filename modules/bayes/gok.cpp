@@ -8,7 +8,7 @@
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "modules/gedeeld/documentbytes.h"
-#include "modules/gedeeld/documentopenen.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "platform/taal.h"
 
 std::unique_ptr<tgok> huidigegok;

@@ -6,7 +6,7 @@
 // the file is trusted before it is checked against the bytes left.
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
-#include "modules/gedeeld/documentopenen.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/frektabel.h"
 #include "modules/trees/regellijst.h"
@@ -103,10 +103,7 @@ MemoryStream tfrektabel::alsstream() const
 
 bool tfrektabel::bewaar(const std::string& naam)
 {
-    if (!bewaardocumentbytes(naam, alsstream()))
-        return false;
-    bestandsnaam = naam;
-    return true;
+    return bewaarbenoemd(*this, naam);
 }
 
 std::unique_ptr<tfrektabel> tfrektabel::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)

@@ -9,7 +9,7 @@
 
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
-#include "modules/gedeeld/documentopenen.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/trees/documentnaam.h"
 #include "core/streamtext.h"
 #include "modules/trees/kansboom.h"
@@ -105,9 +105,8 @@ MemoryStream tboom::alsstream() const
 
 bool tboom::bewaar(const std::string& naam)
 {
-    if (!bewaardocumentbytes(naam, alsstream()))
+    if (!bewaarbenoemd(*this, naam))
         return false;
-    bestandsnaam = naam;
     herbereken();
     return true;
 }

@@ -11,7 +11,7 @@
 
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
-#include "modules/gedeeld/documentopenen.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/trees/documentnaam.h"
 #include "datasheet/jsonexport.h"
 #include "modules/trees/kruistabeldoc.h"

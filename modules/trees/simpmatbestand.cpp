@@ -8,7 +8,7 @@
 #include "core/base/codepage.h"
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
-#include "modules/gedeeld/documentopenen.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/regellijst.h"
 #include "modules/trees/simpmat.h"

@@ -12,7 +12,7 @@
 // children (i32) and the children's records.
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
-#include "modules/gedeeld/documentopenen.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/gedeeld/tekentak.h"
 #include "modules/gedeeld/tekeningbytes.h"
 #include "modules/trees/documentnaam.h"
@@ -121,10 +121,7 @@ MemoryStream tfreeboom::alsstream() const
 
 bool tfreeboom::bewaar(const std::string& naam)
 {
-    if (!bewaardocumentbytes(naam, alsstream()))
-        return false;
-    bestandsnaam = naam;
-    return true;
+    return bewaarbenoemd(*this, naam);
 }
 
 std::unique_ptr<tfreeboom> tfreeboom::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)

@@ -21,7 +21,7 @@
 #include "core/streamtext.h"
 #include "modules/games/gametree/spelboom.h"
 #include "modules/gedeeld/documentbytes.h"
-#include "modules/gedeeld/documentopenen.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/gedeeld/tekeningbytes.h"
 
 namespace {
@@ -245,10 +245,7 @@ MemoryStream tgamesarray::alsstream()
 
 bool tgamesarray::bewaar(const std::string& naam)
 {
-    if (!bewaardocumentbytes(naam, alsstream()))
-        return false;
-    bestandsnaam = naam;
-    return true;
+    return bewaarbenoemd(*this, naam);
 }
 
 std::unique_ptr<tgamesarray> tgamesarray::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)

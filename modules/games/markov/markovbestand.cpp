@@ -23,7 +23,7 @@
 #include "core/streamtext.h"
 #include "modules/games/markov/markov.h"
 #include "modules/gedeeld/documentbytes.h"
-#include "modules/gedeeld/documentopenen.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/gedeeld/tekeningbytes.h"
 #include "platform/taal.h"
 

@@ -1,7 +1,8 @@
 #pragma once
-// The two steps every module document's own reader shares: the bytes
-// fetched from a file or web address, and a fresh document that carries its
-// name while its kind's skeleton reads the body into it.
+// What module documents share around their own readers and writers: the
+// bytes fetched from a file or web address, a fresh document that carries
+// its name while its kind's skeleton reads the body into it, and the save
+// after which the document goes by the name it was saved under.
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,4 +30,14 @@ std::unique_ptr<D> leesbenoemddocument(const tdocumentsoort& soort, MemoryStream
 {
     d->bestandsnaam = naam;
     return leesdocumentvolgens(soort, s, naam, fout, std::move(d), std::forward<Romp>(romp));
+}
+
+// `d`'s bytes written to `naam`; only a written document takes that name.
+template <class Doc>
+bool bewaarbenoemd(Doc& d, const std::string& naam)
+{
+    if (!bewaardocumentbytes(naam, d.alsstream()))
+        return false;
+    d.bestandsnaam = naam;
+    return true;
 }
