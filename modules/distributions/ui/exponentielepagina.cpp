@@ -72,17 +72,7 @@ void Tverdelingsform::maakexponentielepagina()
     kansrij->addWidget(RVSpinEdit6);
     invoer->addWidget(Shape3, 0, 4);
     onder->addLayout(invoer);
-    auto* LMDGroupBox1 = new QGroupBox(QStringLiteral("Kentallen"), TabSheet5);
-    auto* k = new QGridLayout(LMDGroupBox1);
-    Label53 = new QLabel(LMDGroupBox1);
-    Label44 = new QLabel(LMDGroupBox1);
-    k->addWidget(new QLabel(QStringLiteral("Verwachtingswaarde"), LMDGroupBox1), 0, 0);
-    k->addWidget(Label53, 0, 1);
-    k->addWidget(new QLabel(QStringLiteral("Standaarddeviatie"), LMDGroupBox1), 1, 0);
-    k->addWidget(Label44, 1, 1);
-    k->setColumnMinimumWidth(1, 60);
-    onder->addWidget(LMDGroupBox1);
-    onder->addStretch(1);
+    maakkentallen(TabSheet5, onder, "Kentallen", Label53, Label44);
 
     toonpaginaplaatje(PaintBox6, exponentielepagina, [this] { tekenexponentieel(clWhite); }, &exponentgetekend_);
     connect(RVSpinEdit2, &TRVSpinEdit::valueChanged, this, [this] { berekenexponentieel(1); });
