@@ -92,14 +92,15 @@ ttabelpagina maaktabelpagina(QWidget*& blad, const char* bladnaam, tgrafiekvlak*
     return p;
 }
 
-TRVSpinEdit* maakparameterveld(QWidget* ouder, const char* naam, ext van, ext tot, ext stap, ext begin, bool geheel)
+TRVSpinEdit* maakparameterveld(QWidget* ouder, const char* naam, ext van, ext tot, ext stap, ext begin, bool geheel,
+                               int cijfers)
 {
     auto* e = new TRVSpinEdit(ouder);
     e->setObjectName(QString::fromLatin1(naam));
     e->setDecimalSeparator(systeemdecimaalteken);
     e->setIntegerValue(geheel);
     if (!geheel)
-        e->setDigits(2);
+        e->setDigits(cijfers);
     e->setMinValue(van);
     e->setMaxValue(tot);
     e->setIncrement(stap);

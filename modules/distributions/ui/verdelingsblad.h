@@ -45,8 +45,9 @@ ttabelpagina maaktabelpagina(QWidget*& blad, const char* bladnaam, tgrafiekvlak*
                              TDrawGrid*& tabel, const char* tabelnaam, const int (&breedtes)[4], int rijen);
 
 // A parameter's spin field from `van` to `tot` in steps of `stap`, showing
-// two decimals unless it holds whole numbers.
-TRVSpinEdit* maakparameterveld(QWidget* ouder, const char* naam, ext van, ext tot, ext stap, ext begin, bool geheel);
+// `cijfers` decimals unless it holds whole numbers.
+TRVSpinEdit* maakparameterveld(QWidget* ouder, const char* naam, ext van, ext tot, ext stap, ext begin, bool geheel,
+                               int cijfers = 2);
 
 // A check box of the group "Instellingen" at its place in the group's grid.
 struct tinstelkeuze {
