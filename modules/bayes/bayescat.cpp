@@ -7,6 +7,7 @@
 #include "core/documentlezer.h"
 #include "core/streamtext.h"
 #include "modules/gedeeld/documentbytes.h"
+#include "modules/gedeeld/benoemddocument.h"
 
 namespace bayes {
 std::unique_ptr<tbayescatlist> bayescategorien;
@@ -159,22 +160,15 @@ std::unique_ptr<tbayescatlist> tbayescatlist::leesdocument(MemoryStream& s, cons
     // Every version has one layout, so any version word reads.
     static constexpr tdocumentsoort soort{"lijst met categorieën", tnieuwereversie::alshuidig, bayescatversie,
                                           INT32_MIN, nieuwereversiemelding, "."};
-    auto l = leesdocumentvolgens(soort, s, naam, fout, std::make_unique<tbayescatlist>(),
-                                 [](MemoryStream& s, tbayescatlist& l) { l.leesuitstream(s); });
-    if (l)
-        l->bestandsnaam = naam;
-    return l;
+    return leesbenoemddocument(soort, s, naam, fout, std::make_unique<tbayescatlist>(),
+                               [](MemoryStream& s, tbayescatlist& l) { l.leesuitstream(s); });
 }
 
 std::unique_ptr<tbayescatlist> tbayescatlist::Createuitbestand(const std::string& naam, std::string& fout)
 {
     if (naam.empty())
         return nullptr;
-    std::string adres = naam;
-    MemoryStream s;
-    if (!haaldocumentbytes(adres, s, fout))
-        return nullptr;
-    return leesdocument(s, adres, fout);
+    return haaldocument<tbayescatlist>(naam, fout);
 }
 
 bool tbayescatlist::bewaren(const std::string& naam)

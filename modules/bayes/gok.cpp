@@ -8,6 +8,7 @@
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "modules/gedeeld/documentbytes.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "platform/taal.h"
 
 std::unique_ptr<tgok> huidigegok;
@@ -272,9 +273,7 @@ std::unique_ptr<tgok> tgok::leesdocument(MemoryStream& s, const std::string& naa
 {
     static constexpr tdocumentsoort soort{"spel \"Kies de verdeling\"", tnieuwereversie::waarschuwing, gokversie,
                                           INT32_MIN, goknieuwermelding};
-    auto d = std::make_unique<tgok>();
-    d->bestandsnaam = naam;
-    return leesdocumentvolgens(soort, s, naam, fout, std::move(d),
+    return leesbenoemddocument(soort, s, naam, fout, std::make_unique<tgok>(),
                                [](MemoryStream& s, tgok& d) { return d.leesstream(s); });
 }
 
@@ -282,9 +281,5 @@ std::unique_ptr<tgok> tgok::laad(const std::string& naam, std::string& fout)
 {
     if (naam.empty())
         return std::make_unique<tgok>();
-    std::string adres = naam;
-    MemoryStream s;
-    if (!haaldocumentbytes(adres, s, fout))
-        return nullptr;
-    return leesdocument(s, adres, fout);
+    return haaldocument<tgok>(naam, fout);
 }

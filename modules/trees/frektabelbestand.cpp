@@ -6,6 +6,7 @@
 // the file is trusted before it is checked against the bytes left.
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/frektabel.h"
 #include "modules/trees/regellijst.h"
@@ -102,26 +103,17 @@ MemoryStream tfrektabel::alsstream() const
 
 bool tfrektabel::bewaar(const std::string& naam)
 {
-    if (!bewaardocumentbytes(naam, alsstream()))
-        return false;
-    bestandsnaam = naam;
-    return true;
+    return bewaarbenoemd(*this, naam);
 }
 
 std::unique_ptr<tfrektabel> tfrektabel::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
     static constexpr tdocumentsoort soort{"frequentieraster"};
-    auto t = std::make_unique<tfrektabel>();
-    t->bestandsnaam = naam;
-    return leesdocumentvolgens(soort, s, naam, fout, std::move(t),
+    return leesbenoemddocument(soort, s, naam, fout, std::make_unique<tfrektabel>(),
                                [](MemoryStream& s, tfrektabel& d) { d.lees(s); });
 }
 
 std::unique_ptr<tfrektabel> tfrektabel::laad(const std::string& naam, std::string& fout)
 {
-    std::string adres = naam;
-    MemoryStream s;
-    if (!haaldocumentbytes(adres, s, fout))
-        return nullptr;
-    return leesdocument(s, adres, fout);
+    return haaldocument<tfrektabel>(naam, fout);
 }

@@ -9,6 +9,7 @@
 
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/trees/documentnaam.h"
 #include "core/streamtext.h"
 #include "modules/trees/kansboom.h"
@@ -104,9 +105,8 @@ MemoryStream tboom::alsstream() const
 
 bool tboom::bewaar(const std::string& naam)
 {
-    if (!bewaardocumentbytes(naam, alsstream()))
+    if (!bewaarbenoemd(*this, naam))
         return false;
-    bestandsnaam = naam;
     herbereken();
     return true;
 }
@@ -114,9 +114,8 @@ bool tboom::bewaar(const std::string& naam)
 std::unique_ptr<tboom> tboom::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
     static constexpr tdocumentsoort soort{"boomdiagram"};
-    auto t = std::make_unique<tboom>();
-    t->bestandsnaam = naam;
-    t = leesdocumentvolgens(soort, s, naam, fout, std::move(t), [](MemoryStream& s, tboom& d) { d.lees(s); });
+    auto t = leesbenoemddocument(soort, s, naam, fout, std::make_unique<tboom>(),
+                                 [](MemoryStream& s, tboom& d) { d.lees(s); });
     if (t)
         t->printen = false;
     return t;
@@ -124,9 +123,5 @@ std::unique_ptr<tboom> tboom::leesdocument(MemoryStream& s, const std::string& n
 
 std::unique_ptr<tboom> tboom::laad(const std::string& naam, std::string& fout)
 {
-    std::string adres = naam;
-    MemoryStream s;
-    if (!haaldocumentbytes(adres, s, fout))
-        return nullptr;
-    return leesdocument(s, adres, fout);
+    return haaldocument<tboom>(naam, fout);
 }

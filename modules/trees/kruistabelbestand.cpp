@@ -11,6 +11,7 @@
 
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/trees/documentnaam.h"
 #include "datasheet/jsonexport.h"
 #include "modules/trees/kruistabeldoc.h"
@@ -163,17 +164,11 @@ bool tvulmat::naarjson(const std::string& naam) const
 std::unique_ptr<tvulmat> tvulmat::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
     static constexpr tdocumentsoort soort{"kruistabel"};
-    auto t = std::make_unique<tvulmat>(2, 2);
-    t->bestandsnaam = naam;
-    return leesdocumentvolgens(soort, s, naam, fout, std::move(t),
+    return leesbenoemddocument(soort, s, naam, fout, std::make_unique<tvulmat>(2, 2),
                                [](MemoryStream& s, tvulmat& d) { d.leesstream(s); });
 }
 
 std::unique_ptr<tvulmat> tvulmat::laad(const std::string& naam, std::string& fout)
 {
-    std::string adres = naam;
-    MemoryStream s;
-    if (!haaldocumentbytes(adres, s, fout))
-        return nullptr;
-    return leesdocument(s, adres, fout);
+    return haaldocument<tvulmat>(naam, fout);
 }

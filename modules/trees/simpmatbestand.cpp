@@ -8,6 +8,7 @@
 #include "core/base/codepage.h"
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/regellijst.h"
 #include "modules/trees/simpmat.h"
@@ -74,17 +75,11 @@ bool tsimpmat::bewaar(const std::string& naam) const
 std::unique_ptr<tsimpmat> tsimpmat::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
     static constexpr tdocumentsoort soort{"tabelpaar"};
-    auto p = std::make_unique<tsimpmat>();
-    p->bestandsnaam = naam;
-    return leesdocumentvolgens(soort, s, naam, fout, std::move(p),
+    return leesbenoemddocument(soort, s, naam, fout, std::make_unique<tsimpmat>(),
                                [](MemoryStream& s, tsimpmat& d) { d.leesstream(s); });
 }
 
 std::unique_ptr<tsimpmat> tsimpmat::laad(const std::string& naam, std::string& fout)
 {
-    std::string adres = naam;
-    MemoryStream s;
-    if (!haaldocumentbytes(adres, s, fout))
-        return nullptr;
-    return leesdocument(s, adres, fout);
+    return haaldocument<tsimpmat>(naam, fout);
 }

@@ -12,6 +12,7 @@
 // children (i32) and the children's records.
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/gedeeld/tekentak.h"
 #include "modules/gedeeld/tekeningbytes.h"
 #include "modules/trees/documentnaam.h"
@@ -120,10 +121,7 @@ MemoryStream tfreeboom::alsstream() const
 
 bool tfreeboom::bewaar(const std::string& naam)
 {
-    if (!bewaardocumentbytes(naam, alsstream()))
-        return false;
-    bestandsnaam = naam;
-    return true;
+    return bewaarbenoemd(*this, naam);
 }
 
 std::unique_ptr<tfreeboom> tfreeboom::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
@@ -131,17 +129,11 @@ std::unique_ptr<tfreeboom> tfreeboom::leesdocument(MemoryStream& s, const std::s
     // A newer version reads as the current one.
     static constexpr tdocumentsoort soort{"vrij boomdiagram", tnieuwereversie::alshuidig, vrijbestand_versie,
                                           INT32_MIN};
-    auto t = std::make_unique<tfreeboom>();
-    t->bestandsnaam = naam;
-    return leesdocumentvolgens(soort, s, naam, fout, std::move(t),
+    return leesbenoemddocument(soort, s, naam, fout, std::make_unique<tfreeboom>(),
                                [](MemoryStream& s, tfreeboom& d) { d.lees(s); });
 }
 
 std::unique_ptr<tfreeboom> tfreeboom::laad(const std::string& naam, std::string& fout)
 {
-    std::string adres = naam;
-    MemoryStream s;
-    if (!haaldocumentbytes(adres, s, fout))
-        return nullptr;
-    return leesdocument(s, adres, fout);
+    return haaldocument<tfreeboom>(naam, fout);
 }

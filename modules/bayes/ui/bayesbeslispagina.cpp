@@ -138,11 +138,8 @@ void Tbayesform::verbindbeslis()
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     verbindbalk(beslisbalk, tbayesrunpagina::beslis);
     toonloperknoppen();
-    PaintBox1->OnPaint = [this](QPainter& p) { kopieer(p, paginabeslis); };
-    PaintBox1->OnResize = [this] { tekenbeslis(); };
-    PaintBox1->OnMouseDown = [this](QMouseEvent* e) { PaintBox1MouseDown(e->pos()); };
-    PaintBox1->OnMouseMove = [this](QMouseEvent* e) { PaintBox1MouseMove(e->pos()); };
-    PaintBox1->OnMouseUp = [this](QMouseEvent*) { PaintBox1MouseUp(); };
+    verbindbeeld(PaintBox1, paginabeslis, [this] { tekenbeslis(); }, &Tbayesform::PaintBox1MouseDown,
+                 &Tbayesform::PaintBox1MouseMove, &Tbayesform::PaintBox1MouseUp);
 }
 
 void Tbayesform::RVSpinEditpriorChange()
@@ -345,11 +342,8 @@ void Tbayesform::verbindtweezijdig()
     });
     connect(CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    PaintBox6->OnPaint = [this](QPainter& p) { kopieer(p, paginatweezijdig); };
-    PaintBox6->OnResize = [this] { tekenbeslis2(); };
-    PaintBox6->OnMouseDown = [this](QMouseEvent* e) { PaintBox6MouseDown(e->pos()); };
-    PaintBox6->OnMouseMove = [this](QMouseEvent* e) { PaintBox6MouseMove(e->pos()); };
-    PaintBox6->OnMouseUp = [this](QMouseEvent*) { PaintBox6MouseUp(); };
+    verbindbeeld(PaintBox6, paginatweezijdig, [this] { tekenbeslis2(); }, &Tbayesform::PaintBox6MouseDown,
+                 &Tbayesform::PaintBox6MouseMove, &Tbayesform::PaintBox6MouseUp);
     PaintBox7->OnPaint = [this](QPainter& p) {
         if (klassiekbitmap.Width() != std::max(1, PaintBox7->width()) ||
             klassiekbitmap.Height() != std::max(1, PaintBox7->height()))

@@ -97,11 +97,8 @@ void Tbayesform::verbinddiscreet()
     }
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { tekenen(); });
     connect(CheckBox4, &QCheckBox::toggled, this, [this] { tekenen(); });
-    PaintBox3->OnPaint = [this](QPainter& p) { kopieer(p, paginadiscreet); };
-    PaintBox3->OnResize = [this] { tekenen(); };
-    PaintBox3->OnMouseDown = [this](QMouseEvent* e) { PaintBox3MouseDown(e->pos()); };
-    PaintBox3->OnMouseMove = [this](QMouseEvent* e) { PaintBox3MouseMove(e->pos()); };
-    PaintBox3->OnMouseUp = [this](QMouseEvent*) { PaintBox3MouseUp(); };
+    verbindbeeld(PaintBox3, paginadiscreet, [this] { tekenen(); }, &Tbayesform::PaintBox3MouseDown,
+                 &Tbayesform::PaintBox3MouseMove, &Tbayesform::PaintBox3MouseUp);
 }
 
 void Tbayesform::toondiscreetkeuzes()

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <tuple>
+#include <utility>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -248,6 +250,17 @@ bool Tbayesform::pasbitmapaan(const QWidget* vlak)
     if (tekenbitmap.Width() != b || tekenbitmap.Height() != h)
         tekenbitmap.SetSize(b, h);
     return vlak->width() > 0 && vlak->height() > 0;
+}
+
+void Tbayesform::verbindbeeld(tgrafiekvlak* vlak, int pagina, std::function<void()> teken,
+                              void (Tbayesform::*neer)(QPoint), void (Tbayesform::*beweeg)(QPoint),
+                              void (Tbayesform::*op)())
+{
+    vlak->OnPaint = [this, pagina](QPainter& p) { kopieer(p, pagina); };
+    vlak->OnResize = std::move(teken);
+    vlak->OnMouseDown = [this, neer](QMouseEvent* e) { (this->*neer)(e->pos()); };
+    vlak->OnMouseMove = [this, beweeg](QMouseEvent* e) { (this->*beweeg)(e->pos()); };
+    vlak->OnMouseUp = [this, op](QMouseEvent*) { (this->*op)(); };
 }
 
 void Tbayesform::kopieer(QPainter& p, int pagina)

@@ -6,7 +6,9 @@
 // ("Discreet"). The grid and the category list live in `bayes::bayesdist`
 // and `bayes::bayescategorien` and outlive the window.
 #include <QImage>
+#include <QPoint>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -270,6 +272,10 @@ private:
     // Sizes tekenbitmap to a paint box; false when it has no room.
     bool pasbitmapaan(const QWidget* vlak);
     void kopieer(QPainter& p, int pagina);
+    // A page's paint box: it shows the page's picture, draws it again at a
+    // new size and hands the mouse to the page's three handlers.
+    void verbindbeeld(tgrafiekvlak* vlak, int pagina, std::function<void()> teken, void (Tbayesform::*neer)(QPoint),
+                      void (Tbayesform::*beweeg)(QPoint), void (Tbayesform::*op)());
     // The pictures into tekenbitmap, without asking for a repaint.
     bool tekenproportiebeeld();
     bool tekendiscreetbeeld();

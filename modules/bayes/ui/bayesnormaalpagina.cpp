@@ -144,11 +144,8 @@ void Tbayesform::verbindnormaal()
         connect(r, &QRadioButton::clicked, this, teken);
     verbindbalk(ontstaanbalk, tbayesrunpagina::normaal);
     toonloperknoppen();
-    PaintBox9->OnPaint = [this](QPainter& p) { kopieer(p, paginanormaal); };
-    PaintBox9->OnResize = [this] { tekennormaal(); };
-    PaintBox9->OnMouseDown = [this](QMouseEvent* e) { PaintBox9MouseDown(e->pos()); };
-    PaintBox9->OnMouseMove = [this](QMouseEvent* e) { PaintBox9MouseMove(e->pos()); };
-    PaintBox9->OnMouseUp = [this](QMouseEvent*) { PaintBox9MouseUp(); };
+    verbindbeeld(PaintBox9, paginanormaal, [this] { tekennormaal(); }, &Tbayesform::PaintBox9MouseDown,
+                 &Tbayesform::PaintBox9MouseMove, &Tbayesform::PaintBox9MouseUp);
 }
 
 tnormaalinvoer Tbayesform::normaalinvoer()

@@ -63,11 +63,8 @@ void Tbayesform::verbindproportie()
         });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { tekenproportie(); });
     connect(CheckBox6, &QCheckBox::toggled, this, [this] { tekenproportie(); });
-    PaintBox2->OnPaint = [this](QPainter& p) { kopieer(p, paginaproportie); };
-    PaintBox2->OnResize = [this] { tekenproportie(); };
-    PaintBox2->OnMouseDown = [this](QMouseEvent* e) { PaintBox2MouseDown(e->pos()); };
-    PaintBox2->OnMouseMove = [this](QMouseEvent* e) { PaintBox2MouseMove(e->pos()); };
-    PaintBox2->OnMouseUp = [this](QMouseEvent*) { PaintBox2MouseUp(); };
+    verbindbeeld(PaintBox2, paginaproportie, [this] { tekenproportie(); }, &Tbayesform::PaintBox2MouseDown,
+                 &Tbayesform::PaintBox2MouseMove, &Tbayesform::PaintBox2MouseUp);
 }
 
 void Tbayesform::tekenproportie()

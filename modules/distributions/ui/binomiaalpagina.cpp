@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <exception>
+#include <string>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/numbertext.h"
@@ -20,95 +21,38 @@
 #include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
-#include "modules/gedeeld/ui/rasterbouw.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 
 namespace {
 
 constexpr int tabelkolommen[] = {40, 73, 71, 67};
-constexpr int tabelrijhoogte = 20;
-constexpr int tekstrand = 5;
-constexpr int tekstboven = 2;
 
 } // namespace
 
 void Tverdelingsform::maakbinomiaalpagina()
 {
-    auto* blad = maakverdelingsblad(TabSheet1, "TabSheet1");
-
-    auto* boven = new QHBoxLayout;
-    blad->addLayout(boven, 1);
-    PaintBox0 = maakverdelingsgrafiek(TabSheet1, boven, "PaintBox0");
-    DrawGrid0 = maakraster(TabSheet1, "DrawGrid0", 4, 12, 1, 1);
-    DrawGrid0->setDefaultRowHeight(tabelrijhoogte);
-    int tabelbreedte = 0;
-    for (int k = 0; k < 4; ++k) {
-        DrawGrid0->setColWidths(k, tabelkolommen[k]);
-        tabelbreedte += tabelkolommen[k] + DrawGrid0->GridLineWidth();
-    }
-    DrawGrid0->setOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine);
-    DrawGrid0->setFixedWidth(tabelbreedte + 2 * DrawGrid0->frameWidth() + 20);
-    DrawGrid0->setCol(1);
-    DrawGrid0->setRow(1);
-    boven->addWidget(DrawGrid0);
-
-    auto* onder = new QHBoxLayout;
-    blad->addLayout(onder);
-    auto* GroupBox5 = new QGroupBox(QStringLiteral("Instellingen"), TabSheet1);
-    auto* instellingen = new QGridLayout(GroupBox5);
-    aantalbin = new TRVSpinEdit(GroupBox5);
-    aantalbin->setObjectName(QStringLiteral("aantalbin"));
-    aantalbin->setDecimalSeparator(systeemdecimaalteken);
-    aantalbin->setIntegerValue(true);
-    aantalbin->setMinValue(1);
-    aantalbin->setMaxValue(binomiaalmaxn);
-    aantalbin->setIncrement(1);
-    aantalbin->setValue(10);
-    kansbin = new TRVSpinEdit(GroupBox5);
-    kansbin->setObjectName(QStringLiteral("kansbin"));
-    kansbin->setDecimalSeparator(systeemdecimaalteken);
-    kansbin->setIntegerValue(false);
-    kansbin->setDigits(2);
-    kansbin->setMinValue(0);
-    kansbin->setMaxValue(1);
-    kansbin->setIncrement(0.1L);
-    kansbin->setValue(0.5L);
-    auto* Label2 = new QLabel(QStringLiteral("Kans"), GroupBox5);
-    Label3 = new QLabel(QStringLiteral("\u03C0"), GroupBox5);  // p in the symbol font
+    const ttabelpagina pagina =
+        maaktabelpagina(TabSheet1, "TabSheet1", PaintBox0, "PaintBox0", DrawGrid0, "DrawGrid0", tabelkolommen, 12);
+    aantalbin = maakparameterveld(pagina.instellingen, "aantalbin", 1, binomiaalmaxn, 1, 10, true);
+    kansbin = maakparameterveld(pagina.instellingen, "kansbin", 0, 1, 0.1L, 0.5L, false);
+    auto* Label2 = new QLabel(QStringLiteral("Kans"), pagina.instellingen);
+    Label3 = new QLabel(QStringLiteral("\u03C0"), pagina.instellingen);  // p in the symbol font
     auto* kanskop = new QHBoxLayout;
     kanskop->setSpacing(3);
     kanskop->addWidget(Label2);
     kanskop->addWidget(Label3);
     kanskop->addStretch(1);
-    instellingen->addWidget(new QLabel(QStringLiteral("Aantal n"), GroupBox5), 0, 0);
-    instellingen->addWidget(aantalbin, 0, 1);
-    instellingen->addLayout(kanskop, 1, 0);
-    instellingen->addWidget(kansbin, 1, 1);
-    CheckBox4 = new QCheckBox(QStringLiteral("Cumulatief"), GroupBox5);
-    CheckBox15 = new QCheckBox(QStringLiteral("Boxplot"), GroupBox5);
-    CheckBox1 = new QCheckBox(QStringLiteral("Normale benadering"), GroupBox5);
-    LMDCheckBox5 = new QCheckBox(QStringLiteral("Poisson benadering"), GroupBox5);
-    LMDCheckBox6 = new QCheckBox(QStringLiteral("Inzoomen"), GroupBox5);
-    instellingen->addWidget(CheckBox4, 0, 2);
-    instellingen->addWidget(CheckBox15, 1, 2);
-    instellingen->addWidget(CheckBox1, 0, 3);
-    instellingen->addWidget(LMDCheckBox5, 1, 3);
-    instellingen->addWidget(LMDCheckBox6, 0, 4);
-    instellingen->setColumnMinimumWidth(1, 90);
-    onder->addWidget(GroupBox5);
-
-    auto* GroupBox4 = new QGroupBox(QStringLiteral("Kentallen"), TabSheet1);
-    auto* kentallen = new QGridLayout(GroupBox4);
-    Label12 = new QLabel(GroupBox4);
-    Label40 = new QLabel(GroupBox4);
-    kentallen->addWidget(new QLabel(QStringLiteral("Verwachtingswaarde"), GroupBox4), 0, 0);
-    kentallen->addWidget(Label12, 0, 1);
-    kentallen->addWidget(new QLabel(QStringLiteral("Standaarddeviatie"), GroupBox4), 1, 0);
-    kentallen->addWidget(Label40, 1, 1);
-    kentallen->setColumnMinimumWidth(1, 60);
-    onder->addWidget(GroupBox4);
-    onder->addStretch(1);
+    pagina.rooster->addWidget(new QLabel(QStringLiteral("Aantal n"), pagina.instellingen), 0, 0);
+    pagina.rooster->addWidget(aantalbin, 0, 1);
+    pagina.rooster->addLayout(kanskop, 1, 0);
+    pagina.rooster->addWidget(kansbin, 1, 1);
+    sluitinstellingen(pagina, {{&CheckBox4, "Cumulatief", 0, 2},
+                               {&CheckBox15, "Boxplot", 1, 2},
+                               {&CheckBox1, "Normale benadering", 0, 3},
+                               {&LMDCheckBox5, "Poisson benadering", 1, 3},
+                               {&LMDCheckBox6, "Inzoomen", 0, 4}});
+    maakkentallen(TabSheet1, pagina.onder, "Kentallen", Label12, Label40);
 
     toonpaginaplaatje(PaintBox0, binomiaalpagina, [this] { tekenbinhuidig(); });
     DrawGrid0->OnDrawCell = [this](int kolom, int rij, const QRect& r, TGridDrawState staat, QPainter& p) {
@@ -160,17 +104,10 @@ bool Tverdelingsform::tekenbin(TColor kleur, int kolom, int rij)
                 binp_ = p;
                 if (binomiaal_.leeg() || binomiaal_.n() != n || binomiaal_.p() != p)
                     binomiaal_ = tbinomiaal(n, p);
-                tbinomiaalbeeld beeld;
-                beeld.cumulatief = getekendcumulatief_;
-                beeld.boxplot = CheckBox15->isChecked();
-                beeld.normaal = getekendnormaal_;
+                tbinomiaalbeeld beeld =
+                    staafbeeld(getekendcumulatief_, CheckBox15->isChecked(), getekendnormaal_, kolom, rij - 1, kleur);
                 beeld.poisson = LMDCheckBox5->isVisible() && LMDCheckBox5->isChecked();
                 beeld.inzoomen = LMDCheckBox6->isChecked();
-                beeld.balken = actiefprofiel->selbol_balken;
-                beeld.kolom = kolom;
-                beeld.gekozen = rij - 1;
-                beeld.regelhoogte = regelhoogte_;
-                beeld.achtergrond = kleur;
                 binuitslag_ = tekenbinomiaal(c, plaatje_.Width(), plaatje_.Height(), assen_, binomiaal_, beeld);
                 assenklaar_ = true;
                 Label12->setText(QString::fromStdString(vastetekst(2, binomiaal_.verwachting())));
@@ -200,24 +137,33 @@ bool Tverdelingsform::tekenbin(TColor kleur, int kolom, int rij)
     return gelukt;
 }
 
+tbinomiaalbeeld Tverdelingsform::staafbeeld(bool cumulatief, bool boxplot, bool normaal, int kolom, int32_t gekozen,
+                                            TColor kleur) const
+{
+    tbinomiaalbeeld beeld;
+    beeld.cumulatief = cumulatief;
+    beeld.boxplot = boxplot;
+    beeld.normaal = normaal;
+    beeld.balken = actiefprofiel->selbol_balken;
+    beeld.kolom = kolom;
+    beeld.gekozen = gekozen;
+    beeld.regelhoogte = regelhoogte_;
+    beeld.achtergrond = kleur;
+    return beeld;
+}
+
 void Tverdelingsform::DrawGrid0DrawCell(int kolom, int rij, const QRect& r, unsigned staat, QPainter& p)
 {
-    if (rij == 0) {
-        p.drawText(r.adjusted(0, tekstboven, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::fromUtf8(binomiaalkop(kolom)));
-        return;
-    }
-    const bool gekozen = staat & gdSelected;
-    p.fillRect(r, gekozen ? Qt::blue : Qt::white);
-    p.setPen(gekozen ? Qt::white : Qt::black);
     const int32_t n = getekendn_, k = rij - 1;
     const ext kans = getekendp_;
-    if (!(kans > 0 && kans < 1))
-        return;
+    // A probability the page refuses leaves the value cells empty.
+    const bool geldig = kans > 0 && kans < 1;
     std::string tekst;
-    if (kolom == 0) {
+    if (rij == 0) {
+        tekst = binomiaalkop(kolom);
+    } else if (geldig && kolom == 0) {
         tekst = std::to_string(k);
-    } else if (n > 1 && n <= binomiaalmaxn && k <= n) {
+    } else if (geldig && n > 1 && n <= binomiaalmaxn && k <= n) {
         try {
             const bool getekend = !binomiaal_.leeg() && binomiaal_.n() == n && binomiaal_.p() == kans;
             tekst = getekend ? binomiaalcel(binomiaal_, kolom, k) : binomiaalcel(n, kans, kolom, k);
@@ -225,5 +171,5 @@ void Tverdelingsform::DrawGrid0DrawCell(int kolom, int rij, const QRect& r, unsi
             tekst.clear();
         }
     }
-    p.drawText(r.adjusted(0, tekstboven, -tekstrand, 0), Qt::AlignRight | Qt::AlignTop, QString::fromStdString(tekst));
+    tekenkanstabelcel(p, r, rij, staat, QString::fromStdString(tekst));
 }

@@ -26,20 +26,6 @@ namespace {
 
 constexpr int exvelddecimalen = 5;
 
-TRVSpinEdit* exveld(QWidget* ouder, const char* naam, ext van, ext tot, ext stap, ext begin, int cijfers)
-{
-    auto* e = new TRVSpinEdit(ouder);
-    e->setObjectName(QString::fromLatin1(naam));
-    e->setDecimalSeparator(systeemdecimaalteken);
-    e->setIntegerValue(false);
-    e->setDigits(cijfers);
-    e->setMinValue(van);
-    e->setMaxValue(tot);
-    e->setIncrement(stap);
-    e->setValue(begin);
-    return e;
-}
-
 } // namespace
 
 void Tverdelingsform::maakexponentielepagina()
@@ -50,10 +36,10 @@ void Tverdelingsform::maakexponentielepagina()
     auto* onder = new QHBoxLayout;
     blad->addLayout(onder);
     auto* invoer = new QGridLayout;
-    RVSpinEdit2 = exveld(TabSheet5, "RVSpinEdit2", 0, 1000, 0.5L, 1, 2);
-    RVSpinEdit3 = exveld(TabSheet5, "RVSpinEdit3", 0, 1000, 1, 1, exvelddecimalen);
-    // Up to 1, which a bound of 0 gives.
-    RVSpinEdit6 = exveld(TabSheet5, "RVSpinEdit6", 0.00001L, 1, 0.001L, 0.36788L, exvelddecimalen);  // e^-1
+    RVSpinEdit2 = maakparameterveld(TabSheet5, "RVSpinEdit2", 0, 1000, 0.5L, 1, false);
+    RVSpinEdit3 = maakparameterveld(TabSheet5, "RVSpinEdit3", 0, 1000, 1, 1, false, exvelddecimalen);
+    // Up to 1, which a bound of 0 gives; it starts at e^-1.
+    RVSpinEdit6 = maakparameterveld(TabSheet5, "RVSpinEdit6", 0.00001L, 1, 0.001L, 0.36788L, false, exvelddecimalen);
     for (TRVSpinEdit* e : {RVSpinEdit2, RVSpinEdit3})
         e->setToolTip(QStringLiteral("Kies getal >0"));
     invoer->addWidget(new QLabel(QStringLiteral("\u03bb"), TabSheet5), 0, 0);
@@ -72,17 +58,7 @@ void Tverdelingsform::maakexponentielepagina()
     kansrij->addWidget(RVSpinEdit6);
     invoer->addWidget(Shape3, 0, 4);
     onder->addLayout(invoer);
-    auto* LMDGroupBox1 = new QGroupBox(QStringLiteral("Kentallen"), TabSheet5);
-    auto* k = new QGridLayout(LMDGroupBox1);
-    Label53 = new QLabel(LMDGroupBox1);
-    Label44 = new QLabel(LMDGroupBox1);
-    k->addWidget(new QLabel(QStringLiteral("Verwachtingswaarde"), LMDGroupBox1), 0, 0);
-    k->addWidget(Label53, 0, 1);
-    k->addWidget(new QLabel(QStringLiteral("Standaarddeviatie"), LMDGroupBox1), 1, 0);
-    k->addWidget(Label44, 1, 1);
-    k->setColumnMinimumWidth(1, 60);
-    onder->addWidget(LMDGroupBox1);
-    onder->addStretch(1);
+    maakkentallen(TabSheet5, onder, "Kentallen", Label53, Label44);
 
     toonpaginaplaatje(PaintBox6, exponentielepagina, [this] { tekenexponentieel(clWhite); }, &exponentgetekend_);
     connect(RVSpinEdit2, &TRVSpinEdit::valueChanged, this, [this] { berekenexponentieel(1); });

@@ -21,7 +21,6 @@
 #include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
-#include "modules/gedeeld/ui/rasterbouw.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 
@@ -29,76 +28,7 @@ namespace {
 
 constexpr int hphyperkolommen[] = {40, 70, 75, 79};
 constexpr int hppoissonkolommen[] = {40, 67, 71, 71};
-constexpr int hprijhoogte = 20;
-constexpr int hprand = 5;
-constexpr int hpboven = 2;
 constexpr int hppoissonrijen = 12;
-
-TDrawGrid* hptabel(QWidget* ouder, const char* naam, const int (&breedtes)[4], int rijen)
-{
-    auto* g = maakraster(ouder, naam, 4, rijen, 1, 1);
-    g->setDefaultRowHeight(hprijhoogte);
-    int breedte = 0;
-    for (int k = 0; k < 4; ++k) {
-        g->setColWidths(k, breedtes[k]);
-        breedte += breedtes[k] + g->GridLineWidth();
-    }
-    g->setOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine);
-    g->setFixedWidth(breedte + 2 * g->frameWidth() + 20);
-    g->setCol(1);
-    g->setRow(1);
-    return g;
-}
-
-TRVSpinEdit* hpveld(QWidget* ouder, const char* naam, ext van, ext tot, ext stap, ext begin, bool geheel)
-{
-    auto* e = new TRVSpinEdit(ouder);
-    e->setObjectName(QString::fromLatin1(naam));
-    e->setDecimalSeparator(systeemdecimaalteken);
-    e->setIntegerValue(geheel);
-    if (!geheel)
-        e->setDigits(2);
-    e->setMinValue(van);
-    e->setMaxValue(tot);
-    e->setIncrement(stap);
-    e->setValue(begin);
-    return e;
-}
-
-// A cell as on the binomial page: the header centred, values right-aligned,
-// the selected cell white on blue.
-void hpcel(QPainter& p, const QRect& r, int rij, unsigned staat, const QString& tekst)
-{
-    if (rij == 0) {
-        p.drawText(r.adjusted(0, hpboven, 0, 0), Qt::AlignHCenter | Qt::AlignTop, tekst);
-        return;
-    }
-    const bool gekozen = staat & gdSelected;
-    p.fillRect(r, gekozen ? Qt::blue : Qt::white);
-    p.setPen(gekozen ? Qt::white : Qt::black);
-    p.drawText(r.adjusted(0, hpboven, -hprand, 0), Qt::AlignRight | Qt::AlignTop, tekst);
-}
-
-// The settings group and the key figures of a page, under its chart.
-QLabel* hpkental(QGroupBox* groep, QGridLayout* r, int rij, const char* tekst)
-{
-    auto* waarde = new QLabel(groep);
-    r->addWidget(new QLabel(QString::fromUtf8(tekst), groep), rij, 0);
-    r->addWidget(waarde, rij, 1);
-    return waarde;
-}
-
-// The key figures beside the settings, closing the page's bottom row.
-void hpkentallen(QWidget* blad, QHBoxLayout* onder, const char* titel, QLabel*& verwachting, QLabel*& sd)
-{
-    auto* groep = new QGroupBox(QString::fromUtf8(titel), blad);
-    auto* k = new QGridLayout(groep);
-    verwachting = hpkental(groep, k, 0, "Verwachtingswaarde");
-    sd = hpkental(groep, k, 1, "Standaarddeviatie");
-    k->setColumnMinimumWidth(1, 60);
-    onder->addWidget(groep);
-    onder->addStretch(1);
-}
 
 } // namespace
 
@@ -106,37 +36,22 @@ void hpkentallen(QWidget* blad, QHBoxLayout* onder, const char* titel, QLabel*& 
 
 void Tverdelingsform::maakhyperpagina()
 {
-    auto* blad = maakverdelingsblad(TabSheet2, "TabSheet2");
-    auto* boven = new QHBoxLayout;
-    blad->addLayout(boven, 1);
-    PaintBox2 = maakverdelingsgrafiek(TabSheet2, boven, "PaintBox2");
-    DrawGrid2 = hptabel(TabSheet2, "DrawGrid2", hphyperkolommen, 12);
-    boven->addWidget(DrawGrid2);
-
-    auto* onder = new QHBoxLayout;
-    blad->addLayout(onder);
-    auto* GroupBox8 = new QGroupBox(QStringLiteral("Instellingen"), TabSheet2);
-    auto* r = new QGridLayout(GroupBox8);
-    spinedit2 = hpveld(GroupBox8, "spinedit2", 2, hypermax, 1, 30, true);
-    spinedit3 = hpveld(GroupBox8, "spinedit3", 1, hypermax, 1, 10, true);
-    spinedit4 = hpveld(GroupBox8, "spinedit4", 1, hypermax, 1, 15, true);
-    r->addWidget(new QLabel(QStringLiteral("Omvang populatie N"), GroupBox8), 0, 0);
-    r->addWidget(spinedit2, 0, 1);
-    r->addWidget(new QLabel(QStringLiteral("Omvang deelgroep D"), GroupBox8), 1, 0);
-    r->addWidget(spinedit3, 1, 1);
-    r->addWidget(new QLabel(QStringLiteral("Omvang steekproef n"), GroupBox8), 2, 0);
-    r->addWidget(spinedit4, 2, 1);
-    CheckBox3 = new QCheckBox(QStringLiteral("Normale benadering"), GroupBox8);
-    CheckBox6 = new QCheckBox(QStringLiteral("Cumulatief"), GroupBox8);
-    LMDCheckBox2 = new QCheckBox(QStringLiteral("Boxplot"), GroupBox8);
-    LMDCheckBox4 = new QCheckBox(QStringLiteral("Binomiale benadering"), GroupBox8);
-    r->addWidget(CheckBox6, 0, 2);
-    r->addWidget(LMDCheckBox2, 1, 2);
-    r->addWidget(CheckBox3, 0, 3);
-    r->addWidget(LMDCheckBox4, 1, 3);
-    r->setColumnMinimumWidth(1, 90);
-    onder->addWidget(GroupBox8);
-    hpkentallen(TabSheet2, onder, "Kentallen verdeling", Label30, Label38);
+    const ttabelpagina pagina =
+        maaktabelpagina(TabSheet2, "TabSheet2", PaintBox2, "PaintBox2", DrawGrid2, "DrawGrid2", hphyperkolommen, 12);
+    spinedit2 = maakparameterveld(pagina.instellingen, "spinedit2", 2, hypermax, 1, 30, true);
+    spinedit3 = maakparameterveld(pagina.instellingen, "spinedit3", 1, hypermax, 1, 10, true);
+    spinedit4 = maakparameterveld(pagina.instellingen, "spinedit4", 1, hypermax, 1, 15, true);
+    pagina.rooster->addWidget(new QLabel(QStringLiteral("Omvang populatie N"), pagina.instellingen), 0, 0);
+    pagina.rooster->addWidget(spinedit2, 0, 1);
+    pagina.rooster->addWidget(new QLabel(QStringLiteral("Omvang deelgroep D"), pagina.instellingen), 1, 0);
+    pagina.rooster->addWidget(spinedit3, 1, 1);
+    pagina.rooster->addWidget(new QLabel(QStringLiteral("Omvang steekproef n"), pagina.instellingen), 2, 0);
+    pagina.rooster->addWidget(spinedit4, 2, 1);
+    sluitinstellingen(pagina, {{&CheckBox3, "Normale benadering", 0, 3},
+                               {&CheckBox6, "Cumulatief", 0, 2},
+                               {&LMDCheckBox2, "Boxplot", 1, 2},
+                               {&LMDCheckBox4, "Binomiale benadering", 1, 3}});
+    maakkentallen(TabSheet2, pagina.onder, "Kentallen verdeling", Label30, Label38);
 
     toonpaginaplaatje(PaintBox2, hypergeometrischepagina, [this] { tekenhyperhuidig(); }, &hypergetekend_);
     DrawGrid2->OnDrawCell = [this](int kolom, int rij, const QRect& cel, TGridDrawState staat, QPainter& p) {
@@ -149,7 +64,7 @@ void Tverdelingsform::maakhyperpagina()
             } catch (const std::exception&) {
                 t.clear();
             }
-        hpcel(p, cel, rij, staat, t);
+        tekenkanstabelcel(p, cel, rij, staat, t);
     };
     DrawGrid2->OnSelectCell = [this](int kolom, int rij, bool&) {
         if (!hyperbezig_)
@@ -210,15 +125,8 @@ bool Tverdelingsform::tekenhyper(TColor kleur, int kolom, int rij)
         } else if (hyper_.kmax() > 0) {
             faltbutton->verberg();
             try {
-                tbinomiaalbeeld beeld;
-                beeld.cumulatief = CheckBox6->isChecked();
-                beeld.boxplot = LMDCheckBox2->isChecked();
-                beeld.normaal = CheckBox3->isChecked();
-                beeld.balken = actiefprofiel->selbol_balken;
-                beeld.kolom = kolom;
-                beeld.gekozen = rij - 1;
-                beeld.regelhoogte = regelhoogte_;
-                beeld.achtergrond = kleur;
+                const tbinomiaalbeeld beeld = staafbeeld(CheckBox6->isChecked(), LMDCheckBox2->isChecked(),
+                                                         CheckBox3->isChecked(), kolom, rij - 1, kleur);
                 const bool binomiaal = LMDCheckBox4->isVisible() && LMDCheckBox4->isChecked();
                 hyperuitslag_ = tekenhypergrafiek(c, plaatje_.Width(), plaatje_.Height(), assen_, hyper_, binomiaal, beeld);
                 Label30->setText(QString::fromStdString(vastetekst(2, hyper_.verwachting())));
@@ -243,31 +151,17 @@ bool Tverdelingsform::tekenhyper(TColor kleur, int kolom, int rij)
 
 void Tverdelingsform::maakpoissonpagina()
 {
-    auto* blad = maakverdelingsblad(TabSheet3, "TabSheet3");
-    auto* boven = new QHBoxLayout;
-    blad->addLayout(boven, 1);
-    PaintBox3 = maakverdelingsgrafiek(TabSheet3, boven, "PaintBox3");
-    DrawGrid3 = hptabel(TabSheet3, "DrawGrid3", hppoissonkolommen, hppoissonrijen);
-    boven->addWidget(DrawGrid3);
-
-    auto* onder = new QHBoxLayout;
-    blad->addLayout(onder);
-    auto* GroupBox9 = new QGroupBox(QStringLiteral("Instellingen"), TabSheet3);
-    auto* r = new QGridLayout(GroupBox9);
-    RVSpinEdit1 = hpveld(GroupBox9, "RVSpinEdit1", 0, poissonmaxlambda, 0.5L, 1, false);
+    const ttabelpagina pagina = maaktabelpagina(TabSheet3, "TabSheet3", PaintBox3, "PaintBox3", DrawGrid3, "DrawGrid3",
+                                                hppoissonkolommen, hppoissonrijen);
+    RVSpinEdit1 = maakparameterveld(pagina.instellingen, "RVSpinEdit1", 0, poissonmaxlambda, 0.5L, 1, false);
     RVSpinEdit1->setToolTip(QStringLiteral("Kies getal >0"));
-    r->addWidget(new QLabel(QStringLiteral("Lambda"), GroupBox9), 0, 0);
-    r->addWidget(RVSpinEdit1, 0, 1);
-    r->addWidget(new QLabel(QStringLiteral("(Gemiddelde)"), GroupBox9), 1, 0);
-    CheckBox2 = new QCheckBox(QStringLiteral("Normale benadering"), GroupBox9);
-    CheckBox7 = new QCheckBox(QStringLiteral("Cumulatief"), GroupBox9);
-    LMDCheckBox3 = new QCheckBox(QStringLiteral("Boxplot"), GroupBox9);
-    r->addWidget(CheckBox7, 0, 2);
-    r->addWidget(LMDCheckBox3, 1, 2);
-    r->addWidget(CheckBox2, 0, 3);
-    r->setColumnMinimumWidth(1, 90);
-    onder->addWidget(GroupBox9);
-    hpkentallen(TabSheet3, onder, "Kentallen", Label64, Label66);
+    pagina.rooster->addWidget(new QLabel(QStringLiteral("Lambda"), pagina.instellingen), 0, 0);
+    pagina.rooster->addWidget(RVSpinEdit1, 0, 1);
+    pagina.rooster->addWidget(new QLabel(QStringLiteral("(Gemiddelde)"), pagina.instellingen), 1, 0);
+    sluitinstellingen(pagina, {{&CheckBox2, "Normale benadering", 0, 3},
+                               {&CheckBox7, "Cumulatief", 0, 2},
+                               {&LMDCheckBox3, "Boxplot", 1, 2}});
+    maakkentallen(TabSheet3, pagina.onder, "Kentallen", Label64, Label66);
 
     toonpaginaplaatje(PaintBox3, poissonpagina, [this] { tekenpoisson(clWhite); }, &poissongetekend_);
     DrawGrid3->OnDrawCell = [this](int kolom, int rij, const QRect& cel, TGridDrawState staat, QPainter& p) {
@@ -280,7 +174,7 @@ void Tverdelingsform::maakpoissonpagina()
             } catch (const std::exception&) {
                 t.clear();
             }
-        hpcel(p, cel, rij, staat, t);
+        tekenkanstabelcel(p, cel, rij, staat, t);
     };
     DrawGrid3->OnSelectCell = [this](int kolom, int rij, bool&) {
         if (!poissonbezig_)
@@ -325,15 +219,8 @@ bool Tverdelingsform::tekenpoisson(TColor kleur, int kolom, int rij)
         faltbutton->toon(weigering, PaintBox3);
     } else {
         try {
-            tbinomiaalbeeld beeld;
-            beeld.cumulatief = CheckBox7->isChecked();
-            beeld.boxplot = LMDCheckBox3->isChecked();
-            beeld.normaal = CheckBox2->isChecked();
-            beeld.balken = actiefprofiel->selbol_balken;
-            beeld.kolom = kolom;
-            beeld.gekozen = poissoneerste_ + rij - 1;
-            beeld.regelhoogte = regelhoogte_;
-            beeld.achtergrond = kleur;
+            const tbinomiaalbeeld beeld = staafbeeld(CheckBox7->isChecked(), LMDCheckBox3->isChecked(),
+                                                     CheckBox2->isChecked(), kolom, poissoneerste_ + rij - 1, kleur);
             const tpoissonbereik bereik = poissonbereik(lambda, beeld.cumulatief);
             DrawGrid3->setRowCount(bereik.tabelrijen);
             poissonuitslag_ = tekenpoissongrafiek(c, plaatje_.Width(), plaatje_.Height(), assen_, lambda, bereik, beeld);

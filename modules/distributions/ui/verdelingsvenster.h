@@ -293,6 +293,11 @@ private:
     // page's; a page with a getekend flag shows white until it drew.
     void toonpaginaplaatje(tgrafiekvlak* grafiek, int pagina, std::function<void()> tekenen,
                            const bool* getekend = nullptr);
+    // The bars of a table page as the binomial page draws them: its three
+    // common options, the table's chosen column and value, the profile's
+    // bars and the text height.
+    tbinomiaalbeeld staafbeeld(bool cumulatief, bool boxplot, bool normaal, int kolom, int32_t gekozen,
+                               TColor kleur) const;
 
     // Binomial page.
     void maakbinomiaalpagina();

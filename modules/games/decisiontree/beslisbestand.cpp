@@ -11,6 +11,7 @@
 // the children's records.
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/gedeeld/tekeningbytes.h"
 #include "core/numbertext.h"
 #include "core/streamtext.h"
@@ -120,28 +121,18 @@ MemoryStream tbeslisboom::alsstream() const
 
 bool tbeslisboom::bewaar(const std::string& naam)
 {
-    if (!wortel || !bewaardocumentbytes(naam, alsstream()))
-        return false;
-    bestandsnaam = naam;
-    return true;
+    return wortel && bewaarbenoemd(*this, naam);
 }
 
 std::unique_ptr<tbeslisboom> tbeslisboom::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
     // The body reads the version word and does not check it.
     static constexpr tdocumentsoort soort{"beslisboom"};
-    auto t = leesdocumentvolgens(soort, s, naam, fout, std::make_unique<tbeslisboom>(),
-                                 [](MemoryStream& s, tbeslisboom& d) { d.lees(s); });
-    if (t)
-        t->bestandsnaam = naam;
-    return t;
+    return leesbenoemddocument(soort, s, naam, fout, std::make_unique<tbeslisboom>(),
+                               [](MemoryStream& s, tbeslisboom& d) { d.lees(s); });
 }
 
 std::unique_ptr<tbeslisboom> tbeslisboom::laad(const std::string& naam, std::string& fout)
 {
-    std::string adres = naam;
-    MemoryStream s;
-    if (!haaldocumentbytes(adres, s, fout))
-        return nullptr;
-    return leesdocument(s, adres, fout);
+    return haaldocument<tbeslisboom>(naam, fout);
 }

@@ -21,6 +21,7 @@
 #include "core/streamtext.h"
 #include "modules/games/gametree/spelboom.h"
 #include "modules/gedeeld/documentbytes.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/gedeeld/tekeningbytes.h"
 
 namespace {
@@ -244,27 +245,18 @@ MemoryStream tgamesarray::alsstream()
 
 bool tgamesarray::bewaar(const std::string& naam)
 {
-    if (!bewaardocumentbytes(naam, alsstream()))
-        return false;
-    bestandsnaam = naam;
-    return true;
+    return bewaarbenoemd(*this, naam);
 }
 
 std::unique_ptr<tgamesarray> tgamesarray::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
 {
     // A newer version reads as the current one; below 3 a file holds one tree.
     static constexpr tdocumentsoort soort{"spelboom", tnieuwereversie::alshuidig, sf_versie, INT32_MIN};
-    auto a = std::make_unique<tgamesarray>();
-    a->bestandsnaam = naam;
-    return leesdocumentvolgens(soort, s, naam, fout, std::move(a),
+    return leesbenoemddocument(soort, s, naam, fout, std::make_unique<tgamesarray>(),
                                [](MemoryStream& s, tgamesarray& d) { d.leesstream(s); });
 }
 
 std::unique_ptr<tgamesarray> tgamesarray::laad(const std::string& naam, std::string& fout)
 {
-    std::string adres = naam;
-    MemoryStream s;
-    if (!haaldocumentbytes(adres, s, fout))
-        return nullptr;
-    return leesdocument(s, adres, fout);
+    return haaldocument<tgamesarray>(naam, fout);
 }

@@ -23,6 +23,7 @@
 #include "core/streamtext.h"
 #include "modules/games/markov/markov.h"
 #include "modules/gedeeld/documentbytes.h"
+#include "modules/gedeeld/benoemddocument.h"
 #include "modules/gedeeld/tekeningbytes.h"
 #include "platform/taal.h"
 
@@ -270,11 +271,7 @@ std::unique_ptr<tmatricen> tmatricen::leesdocument(MemoryStream& s, const std::s
 
 std::unique_ptr<tmatricen> laad(const std::string& naam, std::string& fout)
 {
-    std::string adres = naam;
-    MemoryStream s;
-    if (!haaldocumentbytes(adres, s, fout))
-        return nullptr;
-    return tmatricen::leesdocument(s, adres, fout);
+    return haaldocument<tmatricen>(naam, fout);
 }
 
 } // namespace varsmarkov

@@ -46,7 +46,7 @@ QGroupBox* cf_firma(QWidget* ouder, const char* titel, const char* productie, QS
 
 } // namespace
 
-TcournotForm::TcournotForm(QWidget* ouder) : QDialog(ouder)
+TcournotForm::TcournotForm(QWidget* ouder) : Thertekenvenster<QDialog>(ouder)
 {
     spelvensteropzet(*this, "Cournot-duopolie");
     const TFont vet{"Arial", 10, fsBold};
@@ -222,16 +222,8 @@ void TcournotForm::muisbeweeg(int vlak, QPoint p)
 
 void TcournotForm::muisop() { sleepdiagram_ = sleepprijs_ = cournotsleep::niets; }
 
-void TcournotForm::resizeEvent(QResizeEvent* e)
+void TcournotForm::hertekenen()
 {
-    QDialog::resizeEvent(e);
-    tekenaanbod();
-    tekenen();
-}
-
-void TcournotForm::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
     tekenaanbod();
     tekenen();
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "modules/games/cournot/cournot.h"
+#include "modules/gedeeld/ui/hertekenvenster.h"
 #include "platform/canvas.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ class QToolButton;
 class tgrafiekvlak;
 class tuitwerkingview;
 
-class TcournotForm : public QDialog {
+class TcournotForm : public Thertekenvenster<QDialog> {
 public:
     explicit TcournotForm(QWidget* ouder = nullptr);
 
@@ -49,8 +50,7 @@ public:
     tuitwerkingview* RichView1 = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    void hertekenen() override;
 
 private:
     void maakbediening();

@@ -31,7 +31,7 @@ constexpr int mf_editbreedte = 73;
 
 } // namespace
 
-Tmixedform::Tmixedform(QWidget* ouder) : QDialog(ouder)
+Tmixedform::Tmixedform(QWidget* ouder) : Thertekenvenster<QDialog>(ouder)
 {
     spelvensteropzet(*this, "Mixed games");
     maakbediening();
@@ -400,16 +400,8 @@ void Tmixedform::BitBtn10Click()
         opslagnaam_ = k.pad.toStdString();
 }
 
-void Tmixedform::resizeEvent(QResizeEvent* e)
+void Tmixedform::hertekenen()
 {
-    QDialog::resizeEvent(e);
-    tekenen();
-    tekenenalgebra();
-}
-
-void Tmixedform::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
     tekenen();
     tekenenalgebra();
 }

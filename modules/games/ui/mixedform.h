@@ -5,6 +5,7 @@
 // edited in place.
 #include <QDialog>
 
+#include "modules/gedeeld/ui/hertekenvenster.h"
 #include "platform/canvas.h"
 
 class QSplitter;
@@ -14,7 +15,7 @@ class tlabelbewerker;
 class tuitwerkingview;
 class tbreuk;
 
-class Tmixedform : public QDialog {
+class Tmixedform : public Thertekenvenster<QDialog> {
 public:
     explicit Tmixedform(QWidget* ouder = nullptr);
     ~Tmixedform() override;
@@ -57,8 +58,7 @@ public:
     tlabelbewerker* Edit1 = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    void hertekenen() override;
 
 private:
     void maakbediening();

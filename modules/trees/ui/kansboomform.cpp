@@ -60,7 +60,7 @@ tboom* Tkansboomform::huidigeboom_()
     return huidigeboom.get();
 }
 
-Tkansboomform::Tkansboomform(QWidget* ouder) : Tboomvenster(ouder)
+Tkansboomform::Tkansboomform(QWidget* ouder) : Thertekenvenster<Tboomvenster>(ouder)
 {
     bezig_ = true;
     setWindowTitle(QStringLiteral("Regelmatig boomdiagram"));
@@ -483,14 +483,7 @@ void Tkansboomform::BitBtn3Click()
     tekenboom();
 }
 
-void Tkansboomform::resizeEvent(QResizeEvent* e)
+void Tkansboomform::hertekenen()
 {
-    Tboomvenster::resizeEvent(e);
-    tekenboom();
-}
-
-void Tkansboomform::showEvent(QShowEvent* e)
-{
-    Tboomvenster::showEvent(e);
     tekenboom();
 }

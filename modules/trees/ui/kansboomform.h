@@ -7,6 +7,7 @@
 #include <string>
 
 #include "modules/gedeeld/ui/boomvenster.h"
+#include "modules/gedeeld/ui/hertekenvenster.h"
 #include "platform/canvas.h"
 
 class QButtonGroup;
@@ -18,7 +19,7 @@ class tboom;
 
 inline constexpr int kansboomhelpcontext = 1025;
 
-class Tkansboomform : public Tboomvenster {
+class Tkansboomform : public Thertekenvenster<Tboomvenster> {
 public:
     explicit Tkansboomform(QWidget* ouder = nullptr);
     ~Tkansboomform() override;
@@ -68,8 +69,7 @@ public:
     QPushButton* faltbutton = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    void hertekenen() override;
 
 private:
     enum class tbewerk { niets, naam, kans, stapwoord, N };

@@ -68,7 +68,7 @@ QButtonGroup* optf_keuze(QObject* eigenaar, QGroupBox* groep, const char* een, c
 
 }  // namespace
 
-Toptieform::Toptieform(QWidget* ouder) : TshoweditForm(ouder), optie_(std::make_unique<toption>())
+Toptieform::Toptieform(QWidget* ouder) : Thertekenvenster<TshoweditForm>(ouder), optie_(std::make_unique<toption>())
 {
     bezig_ = true;
     beeld.Canvas().Font = TFont{"Arial", 10};
@@ -317,14 +317,7 @@ void Toptieform::Button1Click()
     toonboom();
 }
 
-void Toptieform::resizeEvent(QResizeEvent* e)
+void Toptieform::hertekenen()
 {
-    TshoweditForm::resizeEvent(e);
-    toonboom();
-}
-
-void Toptieform::showEvent(QShowEvent* e)
-{
-    TshoweditForm::showEvent(e);
     toonboom();
 }

@@ -6,6 +6,7 @@
 // of this window are English, as in the finance lessons it goes with.
 #include <memory>
 
+#include "modules/gedeeld/ui/hertekenvenster.h"
 #include "modules/trees/optieboom.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
@@ -22,7 +23,7 @@ class tgrafiekvlak;
 
 inline constexpr int optiehelpcontext = 240;
 
-class Toptieform : public TshoweditForm {
+class Toptieform : public Thertekenvenster<TshoweditForm> {
 public:
     explicit Toptieform(QWidget* ouder = nullptr);
     ~Toptieform() override;
@@ -62,8 +63,7 @@ public:
     QPushButton* faltbutton = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    void hertekenen() override;
 
 private:
     void maakbediening();

@@ -99,7 +99,7 @@ tfrektabel* TRasterform::huidigraster_()
     return huidigraster.get();
 }
 
-TRasterform::TRasterform(QWidget* ouder) : TshoweditForm(ouder)
+TRasterform::TRasterform(QWidget* ouder) : Thertekenvenster<TshoweditForm>(ouder)
 {
     setWindowTitle(QStringLiteral("Kansrekenen"));
     maakbediening();
@@ -552,14 +552,7 @@ void TRasterform::SpeedButton1Click()
     }
 }
 
-void TRasterform::resizeEvent(QResizeEvent* e)
+void TRasterform::hertekenen()
 {
-    TshoweditForm::resizeEvent(e);
-    prepfrek();
-}
-
-void TRasterform::showEvent(QShowEvent* e)
-{
-    TshoweditForm::showEvent(e);
     prepfrek();
 }

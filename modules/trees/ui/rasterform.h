@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "modules/gedeeld/ui/hertekenvenster.h"
 #include "modules/trees/rastertekening.h"
 #include "modules/trees/ui/boomtoelichting.h"
 #include "platform/canvas.h"
@@ -43,7 +44,7 @@ public:
     void uitvoer();
 };
 
-class TRasterform : public TshoweditForm {
+class TRasterform : public Thertekenvenster<TshoweditForm> {
 public:
     explicit TRasterform(QWidget* ouder = nullptr);
     ~TRasterform() override;
@@ -116,8 +117,7 @@ public:
     QWidget* boven = nullptr;  // the tool bar
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    void hertekenen() override;
 
 private:
     static tfrektabel* huidigraster_();

@@ -315,17 +315,8 @@ void Tsimpsonform::showbuttons()
     verhoogknoppen();
 }
 
-void Tsimpsonform::resizeEvent(QResizeEvent* e)
+void Tsimpsonform::hertekenen()
 {
-    Tkruistabelvenster::resizeEvent(e);
-    setgrids();
-    tekenall();
-    toonvars();
-}
-
-void Tsimpsonform::showEvent(QShowEvent* e)
-{
-    Tkruistabelvenster::showEvent(e);
     setgrids();
     tekenall();
     toonvars();

@@ -60,7 +60,7 @@ QLabel* simpf_vetlabel(QWidget* ouder)
 
 } // namespace
 
-Tsimpsonform::Tsimpsonform(QWidget* ouder) : Tkruistabelvenster(ouder)
+Tsimpsonform::Tsimpsonform(QWidget* ouder) : Thertekenvenster<Tkruistabelvenster>(ouder)
 {
     bezig_ = true;
     setWindowTitle(QStringLiteral("Kruistabel analyse"));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "modules/gedeeld/ui/hertekenvenster.h"
 #include "modules/trees/simpsonboom.h"
 #include "modules/trees/ui/kruistabelvenster.h"
 #include "platform/canvas.h"
@@ -28,7 +29,7 @@ class tsimpmat;
 
 inline constexpr int simpsonhelpcontext = 1670;
 
-class Tsimpsonform : public Tkruistabelvenster {
+class Tsimpsonform : public Thertekenvenster<Tkruistabelvenster> {
 public:
     explicit Tsimpsonform(QWidget* ouder = nullptr);
     ~Tsimpsonform() override;
@@ -98,8 +99,7 @@ public:
     QWidget* rechterpaneel = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    void hertekenen() override;
 
 private:
     void maakbovenpaneel();

@@ -60,7 +60,7 @@ QSpinBox* vaasv_spin(QWidget* ouder, int van, int tot)
 
 tvaasvenster::tvaasvenster(QWidget* ouder, const char* titel, const char* aantallen, const char* trekkingen,
                            const char* trekkingtekst)
-    : TshoweditForm(ouder)
+    : Thertekenvenster<TshoweditForm>(ouder)
 {
     setWindowTitle(QStringLiteral("Kansrekening"));
     beeld.Canvas().Font = TFont{"Arial", 10, fsBold};
@@ -238,14 +238,7 @@ void tvaasvenster::tekenvaas()
     PaintBox2->update();
 }
 
-void tvaasvenster::resizeEvent(QResizeEvent* e)
+void tvaasvenster::hertekenen()
 {
-    TshoweditForm::resizeEvent(e);
-    tekenvaas();
-}
-
-void tvaasvenster::showEvent(QShowEvent* e)
-{
-    TshoweditForm::showEvent(e);
     tekenvaas();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "modules/gedeeld/ui/hertekenvenster.h"
 #include "modules/trees/vaas.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
@@ -36,7 +37,7 @@ private:
     TColor kleur_;
 };
 
-class tvaasvenster : public TshoweditForm {
+class tvaasvenster : public Thertekenvenster<TshoweditForm> {
 public:
     ~tvaasvenster() override;
 
@@ -79,8 +80,7 @@ protected:
     virtual int32_t trekkingenvan(int waarde) const { return waarde; }
     // Shows the urn's settings in the controls.
     void toonvaas(int trekkingwaarde);
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    void hertekenen() override;
 
     QHBoxLayout* knoppenrij = nullptr;  // the tool buttons, for more
     QHBoxLayout* trekrij = nullptr;     // the draws group, for more
