@@ -1,6 +1,7 @@
 #include "core/studrange.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -78,8 +79,19 @@ constexpr ext srMaxVariatie = 20, srMaxKromming = 4;
 constexpr ext srStaartTol = 1e-13L;
 constexpr int srMaxPanelen = 400;
 // The upper tail is taken as 1 less the lower one where the limiting
-// distribution's lower tail lies below this.
-constexpr ext srOnderGrens = 0.3L;
+// distribution's lower tail lies below this: the lower integral is the
+// cheaper one, and an upper tail of at least 1e-3 keeps 1e-13 absolute that
+// way.
+constexpr ext srOnderGrens = 0.999L;
+// From this many degrees of freedom on, the outer integrand is close enough
+// to a Gaussian in log s that the peak's width tells the panels: one panel
+// of twice that width centred on the peak, the marches on at that width.
+// Below it the density has an exponential left tail that panels of the
+// width alone would follow too coarsely.
+constexpr ext srSmalV = 2;
+// First panel of the inner marches from near the peak: the integrand falls
+// like the normal density, whose curvature allows this much.
+constexpr double srBinnenStap = 1.4;
 // Beyond this many degrees of freedom the limiting distribution differs by
 // less than 1e-12 (the difference falls as 1/v).
 constexpr ext srVOneindig = 1e12L;
@@ -112,6 +124,37 @@ constexpr double srCodyQ[5] = {1.28426009614491121e00, 4.68238212480865118e-1, 6
 constexpr double srCodyMidden = 0.66291, srCodyVer = 5.656854248;
 constexpr double srWortel2PiInv = 0.398942280401432677939946;
 
+// exp(x) for -700 <= x <= 0 by Tang's table method (ACM TOMS 15, 1989):
+// 2^(j/64) from a table and a Taylor polynomial of degree 5 on
+// |r| <= ln 2 / 128, whose truncation error is below 4e-17 relative. Inline,
+// where the library's exp costs a call and its error handling; off that
+// range it defers to std::exp.
+struct srExpTabel {
+    double t[64];
+    srExpTabel()
+    {
+        for (int j = 0; j < 64; ++j)
+            t[j] = std::exp2(j / 64.0);
+    }
+};
+const srExpTabel srExpWaarden;
+double srExp(double x)
+{
+    if (!(x >= -700 && x <= 0))
+        return std::exp(x);
+    // 64 / ln 2, and ln 2 / 64 in two parts, the first exact times any k here
+    // (Cody and Waite); adding schuif rounds to the nearest whole number.
+    constexpr double n64log2e = 92.332482616893656, schuif = 0x1.8p52;
+    constexpr double ln2hi64 = 6.93147180369123816490e-01 / 64, ln2lo64 = 1.90821492927058770002e-10 / 64;
+    const double kd = (x * n64log2e + schuif) - schuif;
+    const double r = (x - kd * ln2hi64) - kd * ln2lo64;
+    const auto k = static_cast<int64_t>(kd);
+    const int64_t j = k & 63, e = (k - j) / 64;
+    const double p = 1 + r * (1 + r * (0.5 + r * (1.0 / 6 + r * (1.0 / 24 + r * (1.0 / 120)))));
+    const double schaal = std::bit_cast<double>(static_cast<uint64_t>(e + 1023) << 52);
+    return srExpWaarden.t[j] * schaal * p;
+}
+
 // P(Z > x) for x >= 0, and the density at x beside it, which the tail is
 // built on: the inner integrand needs both, and one exp(-x^2/2) serves the
 // two. That factor is taken from x*x as rounded, a relative error of x^2/2
@@ -128,10 +171,10 @@ double srNormaalStaart(double x, double* dichtheid)
             noemer = (noemer + srCodyB[i]) * xx;
         }
         if constexpr (metdichtheid)
-            *dichtheid = srWortel2PiInv * std::exp(-xx / 2);
+            *dichtheid = srWortel2PiInv * srExp(-xx / 2);
         return 0.5 - x * (teller + srCodyA[3]) / (noemer + srCodyB[3]);
     }
-    const double e = std::exp(-x * x / 2);
+    const double e = srExp(-x * x / 2);
     if constexpr (metdichtheid)
         *dichtheid = srWortel2PiInv * e;
     if (x <= srCodyVer) {
@@ -403,9 +446,9 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
     // largest |Z| among r: march both ways from there.
     const ext modus = std::sqrt(2 * std::log(2 * r)) - 0.5L;
     const double z0 = static_cast<double>(std::max(modus, c + std::min<ext>(0.5L, 0.5L / std::max<ext>(c, 1e-3L))));
-    const ext op = srMars<double>(f, z0, 0.7, +1, 0, INFINITY, false, false, klaar);
+    const ext op = srMars<double>(f, z0, srBinnenStap, +1, 0, INFINITY, false, false, klaar);
     const ext neer =
-        srMars<double>(f, z0, 0.7, -1, static_cast<double>(op), static_cast<double>(c), false, false, klaar);
+        srMars<double>(f, z0, srBinnenStap, -1, static_cast<double>(op), static_cast<double>(c), false, false, klaar);
     return 2 * r * (op + neer);
 }
 
@@ -477,8 +520,13 @@ ext srStaart(ext q, ext v, ext r, bool boven, bool& klaar)
         const ext dichtheid = static_cast<ext>(std::exp(static_cast<double>(logdichtheid(u))));
         return dichtheid * srBinnen(q * static_cast<ext>(std::exp(static_cast<double>(u))), r, m, boven, klaar);
     };
-    const ext op = srMars<ext>(f, top, breedte, +1, 0, INFINITY, true, true, klaar);
-    return op + srMars<ext>(f, top, breedte, -1, op, -60, true, true, klaar);
+    if (v < srSmalV) {
+        const ext op = srMars<ext>(f, top, breedte, +1, 0, INFINITY, true, true, klaar);
+        return op + srMars<ext>(f, top, breedte, -1, op, -60, true, true, klaar);
+    }
+    const ext midden = srMars<ext>(f, top - breedte, 2 * breedte, +1, 0, top + breedte, true, true, klaar);
+    const ext op = srMars<ext>(f, top + breedte, 2 * breedte, +1, midden, INFINITY, true, true, klaar);
+    return midden + op + srMars<ext>(f, top - breedte, 2 * breedte, -1, midden + op, -60, true, true, klaar);
 }
 
 // Shared argument rules of prtrng and tukeykans: 1 when v or r is out of
