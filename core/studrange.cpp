@@ -149,7 +149,7 @@ double srExp(double x)
     const double kd = (x * n64log2e + schuif) - schuif;
     const double r = (x - kd * ln2hi64) - kd * ln2lo64;
     const auto k = static_cast<int64_t>(kd);
-    const int64_t j = k & 63, e = (k - j) / 64;
+    const int64_t j = k & 63, e = k >> 6;
     const double p = 1 + r * (1 + r * (0.5 + r * (1.0 / 6 + r * (1.0 / 24 + r * (1.0 / 120)))));
     const double schaal = std::bit_cast<double>(static_cast<uint64_t>(e + 1023) << 52);
     return srExpWaarden.t[j] * schaal * p;
