@@ -90,7 +90,8 @@ constexpr ext srOnderGrens = 0.999L;
 // width alone would follow too coarsely.
 constexpr ext srSmalV = 2;
 // First panel of the inner marches from near the peak: the integrand falls
-// like the normal density, whose curvature allows this much.
+// like the normal density, whose curvature allows this much, and far out
+// (z0 large) its slope z0 allows less, as srMars bounds every later panel.
 constexpr double srBinnenStap = 1.4;
 // Beyond this many degrees of freedom the limiting distribution differs by
 // less than 1e-12 (the difference falls as 1/v).
@@ -446,9 +447,10 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
     // largest |Z| among r: march both ways from there.
     const ext modus = std::sqrt(2 * std::log(2 * r)) - 0.5L;
     const double z0 = static_cast<double>(std::max(modus, c + std::min<ext>(0.5L, 0.5L / std::max<ext>(c, 1e-3L))));
-    const ext op = srMars<double>(f, z0, srBinnenStap, +1, 0, INFINITY, false, false, klaar);
+    const double stap = std::min(srBinnenStap, 0.6 * static_cast<double>(srMaxVariatie) / z0);
+    const ext op = srMars<double>(f, z0, stap, +1, 0, INFINITY, false, false, klaar);
     const ext neer =
-        srMars<double>(f, z0, srBinnenStap, -1, static_cast<double>(op), static_cast<double>(c), false, false, klaar);
+        srMars<double>(f, z0, stap, -1, static_cast<double>(op), static_cast<double>(c), false, false, klaar);
     return 2 * r * (op + neer);
 }
 
