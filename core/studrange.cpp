@@ -146,9 +146,9 @@ constexpr double srExpTabel[64] = {
 };
 // exp(x) for -700 <= x <= 0 by Tang's table method (ACM TOMS 15, 1989):
 // 2^(j/64) from a table and a Taylor polynomial of degree 5 on
-// |r| <= ln 2 / 128, whose truncation error is below 4e-17 relative. Inline,
-// where the library's exp costs a call and its error handling; off that
-// range it defers to std::exp.
+// |r| <= ln 2 / 128, whose truncation error is below 4e-17 relative. Half
+// the instructions of the library's exp with its wrapper and error
+// handling; off that range it defers to std::exp.
 double srExp(double x)
 {
     if (!(x >= -700 && x <= 0))
@@ -591,9 +591,9 @@ ext tukeykans(ext q, ext v, ext r)
     if (klaar)
         return 1 - rand;
     klaar = true;
-    // Below the middle of the distribution the lower tail is the cheaper
-    // integral (a third to a half of the work where q is small), and 1 less
-    // it keeps every digit an upper tail above a half has. The limit for
+    // Short of the far upper tail the lower tail is the cheaper integral
+    // (a third to a half of the work), and 1 less it keeps the upper tail
+    // to 1e-13 absolute, 1e-10 relative at worst. The limit for
     // infinite v has the shorter range, so where its lower tail is below
     // srOnderGrens that of finite v is too.
     if (std::isfinite(v)) {
