@@ -1,6 +1,7 @@
 #include "core/studrange.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -78,8 +79,20 @@ constexpr ext srMaxVariatie = 20, srMaxKromming = 4;
 constexpr ext srStaartTol = 1e-13L;
 constexpr int srMaxPanelen = 400;
 // The upper tail is taken as 1 less the lower one where the limiting
-// distribution's lower tail lies below this.
-constexpr ext srOnderGrens = 0.3L;
+// distribution's lower tail lies below this: the lower integral is the
+// cheaper one, and an upper tail of at least 1e-3 keeps 1e-13 absolute that
+// way.
+constexpr ext srOnderGrens = 0.999L;
+// From this many degrees of freedom on, the outer integrand is close enough
+// to a Gaussian in log s that the peak's width tells the panels: one panel
+// of twice that width centred on the peak, the marches on at that width.
+// Below it the density has an exponential left tail that panels of the
+// width alone would follow too coarsely.
+constexpr ext srSmalV = 2;
+// First panel of the inner marches from near the peak: the integrand falls
+// like the normal density, whose curvature allows this much, and far out
+// (z0 large) its slope z0 allows less, as srMars bounds every later panel.
+constexpr double srBinnenStap = 1.4;
 // Beyond this many degrees of freedom the limiting distribution differs by
 // less than 1e-12 (the difference falls as 1/v).
 constexpr ext srVOneindig = 1e12L;
@@ -112,6 +125,47 @@ constexpr double srCodyQ[5] = {1.28426009614491121e00, 4.68238212480865118e-1, 6
 constexpr double srCodyMidden = 0.66291, srCodyVer = 5.656854248;
 constexpr double srWortel2PiInv = 0.398942280401432677939946;
 
+// 2^(j/64), j = 0 .. 63, rounded to nearest (mpmath at 50 digits).
+constexpr double srExpTabel[64] = {
+    0x1.0000000000000p+0, 0x1.02c9a3e778061p+0, 0x1.059b0d3158574p+0, 0x1.0874518759bc8p+0,
+    0x1.0b5586cf9890fp+0, 0x1.0e3ec32d3d1a2p+0, 0x1.11301d0125b51p+0, 0x1.1429aaea92de0p+0,
+    0x1.172b83c7d517bp+0, 0x1.1a35beb6fcb75p+0, 0x1.1d4873168b9aap+0, 0x1.2063b88628cd6p+0,
+    0x1.2387a6e756238p+0, 0x1.26b4565e27cddp+0, 0x1.29e9df51fdee1p+0, 0x1.2d285a6e4030bp+0,
+    0x1.306fe0a31b715p+0, 0x1.33c08b26416ffp+0, 0x1.371a7373aa9cbp+0, 0x1.3a7db34e59ff7p+0,
+    0x1.3dea64c123422p+0, 0x1.4160a21f72e2ap+0, 0x1.44e086061892dp+0, 0x1.486a2b5c13cd0p+0,
+    0x1.4bfdad5362a27p+0, 0x1.4f9b2769d2ca7p+0, 0x1.5342b569d4f82p+0, 0x1.56f4736b527dap+0,
+    0x1.5ab07dd485429p+0, 0x1.5e76f15ad2148p+0, 0x1.6247eb03a5585p+0, 0x1.6623882552225p+0,
+    0x1.6a09e667f3bcdp+0, 0x1.6dfb23c651a2fp+0, 0x1.71f75e8ec5f74p+0, 0x1.75feb564267c9p+0,
+    0x1.7a11473eb0187p+0, 0x1.7e2f336cf4e62p+0, 0x1.82589994cce13p+0, 0x1.868d99b4492edp+0,
+    0x1.8ace5422aa0dbp+0, 0x1.8f1ae99157736p+0, 0x1.93737b0cdc5e5p+0, 0x1.97d829fde4e50p+0,
+    0x1.9c49182a3f090p+0, 0x1.a0c667b5de565p+0, 0x1.a5503b23e255dp+0, 0x1.a9e6b5579fdbfp+0,
+    0x1.ae89f995ad3adp+0, 0x1.b33a2b84f15fbp+0, 0x1.b7f76f2fb5e47p+0, 0x1.bcc1e904bc1d2p+0,
+    0x1.c199bdd85529cp+0, 0x1.c67f12e57d14bp+0, 0x1.cb720dcef9069p+0, 0x1.d072d4a07897cp+0,
+    0x1.d5818dcfba487p+0, 0x1.da9e603db3285p+0, 0x1.dfc97337b9b5fp+0, 0x1.e502ee78b3ff6p+0,
+    0x1.ea4afa2a490dap+0, 0x1.efa1bee615a27p+0, 0x1.f50765b6e4540p+0, 0x1.fa7c1819e90d8p+0
+};
+// exp(x) for -700 <= x <= 0 by Tang's table method (ACM TOMS 15, 1989):
+// 2^(j/64) from a table and a Taylor polynomial of degree 5 on
+// |r| <= ln 2 / 128, whose truncation error is below 4e-17 relative. Half
+// the instructions of the library's exp with its wrapper and error
+// handling; off that range it defers to std::exp.
+double srExp(double x)
+{
+    if (!(x >= -700 && x <= 0))
+        return std::exp(x);
+    // 64 / ln 2, and ln 2 / 64 in two parts, the first exact times any k here
+    // (Cody and Waite); adding schuif rounds to the nearest whole number.
+    constexpr double n64log2e = 92.332482616893656, schuif = 0x1.8p52;
+    constexpr double ln2hi64 = 6.93147180369123816490e-01 / 64, ln2lo64 = 1.90821492927058770002e-10 / 64;
+    const double kd = (x * n64log2e + schuif) - schuif;
+    const double r = (x - kd * ln2hi64) - kd * ln2lo64;
+    const auto k = static_cast<int64_t>(kd);
+    const int64_t j = k & 63, e = k >> 6;
+    const double p = 1 + r * (1 + r * (0.5 + r * (1.0 / 6 + r * (1.0 / 24 + r * (1.0 / 120)))));
+    const double schaal = std::bit_cast<double>(static_cast<uint64_t>(e + 1023) << 52);
+    return srExpTabel[j] * schaal * p;
+}
+
 // P(Z > x) for x >= 0, and the density at x beside it, which the tail is
 // built on: the inner integrand needs both, and one exp(-x^2/2) serves the
 // two. That factor is taken from x*x as rounded, a relative error of x^2/2
@@ -128,10 +182,10 @@ double srNormaalStaart(double x, double* dichtheid)
             noemer = (noemer + srCodyB[i]) * xx;
         }
         if constexpr (metdichtheid)
-            *dichtheid = srWortel2PiInv * std::exp(-xx / 2);
+            *dichtheid = srWortel2PiInv * srExp(-xx / 2);
         return 0.5 - x * (teller + srCodyA[3]) / (noemer + srCodyB[3]);
     }
-    const double e = std::exp(-x * x / 2);
+    const double e = srExp(-x * x / 2);
     if constexpr (metdichtheid)
         *dichtheid = srWortel2PiInv * e;
     if (x <= srCodyVer) {
@@ -403,9 +457,10 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
     // largest |Z| among r: march both ways from there.
     const ext modus = std::sqrt(2 * std::log(2 * r)) - 0.5L;
     const double z0 = static_cast<double>(std::max(modus, c + std::min<ext>(0.5L, 0.5L / std::max<ext>(c, 1e-3L))));
-    const ext op = srMars<double>(f, z0, 0.7, +1, 0, INFINITY, false, false, klaar);
+    const double stap = std::min(srBinnenStap, 0.6 * static_cast<double>(srMaxVariatie) / z0);
+    const ext op = srMars<double>(f, z0, stap, +1, 0, INFINITY, false, false, klaar);
     const ext neer =
-        srMars<double>(f, z0, 0.7, -1, static_cast<double>(op), static_cast<double>(c), false, false, klaar);
+        srMars<double>(f, z0, stap, -1, static_cast<double>(op), static_cast<double>(c), false, false, klaar);
     return 2 * r * (op + neer);
 }
 
@@ -477,8 +532,13 @@ ext srStaart(ext q, ext v, ext r, bool boven, bool& klaar)
         const ext dichtheid = static_cast<ext>(std::exp(static_cast<double>(logdichtheid(u))));
         return dichtheid * srBinnen(q * static_cast<ext>(std::exp(static_cast<double>(u))), r, m, boven, klaar);
     };
-    const ext op = srMars<ext>(f, top, breedte, +1, 0, INFINITY, true, true, klaar);
-    return op + srMars<ext>(f, top, breedte, -1, op, -60, true, true, klaar);
+    if (v < srSmalV) {
+        const ext op = srMars<ext>(f, top, breedte, +1, 0, INFINITY, true, true, klaar);
+        return op + srMars<ext>(f, top, breedte, -1, op, -60, true, true, klaar);
+    }
+    const ext midden = srMars<ext>(f, top - breedte, 2 * breedte, +1, 0, top + breedte, true, true, klaar);
+    const ext op = srMars<ext>(f, top + breedte, 2 * breedte, +1, midden, INFINITY, true, true, klaar);
+    return midden + op + srMars<ext>(f, top - breedte, 2 * breedte, -1, midden + op, -60, true, true, klaar);
 }
 
 // Shared argument rules of prtrng and tukeykans: 1 when v or r is out of
@@ -531,9 +591,9 @@ ext tukeykans(ext q, ext v, ext r)
     if (klaar)
         return 1 - rand;
     klaar = true;
-    // Below the middle of the distribution the lower tail is the cheaper
-    // integral (a third to a half of the work where q is small), and 1 less
-    // it keeps every digit an upper tail above a half has. The limit for
+    // Short of the far upper tail the lower tail is the cheaper integral
+    // (a third to a half of the work), and 1 less it keeps the upper tail
+    // to 1e-13 absolute, 1e-10 relative at worst. The limit for
     // infinite v has the shorter range, so where its lower tail is below
     // srOnderGrens that of finite v is too.
     if (std::isfinite(v)) {

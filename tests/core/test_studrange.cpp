@@ -246,3 +246,20 @@ TEST(StudentizedRange, InvalidArguments)
     EXPECT_EQ(kans, 1);
     EXPECT_EQ(tukeykans(INFINITY, 10, 3), 0);
 }
+
+TEST(StudentizedRange, LimitFarBeyondTheTablesAgainstMpmath)
+{
+    // mpmath 1.3 at 160 digits: 1 - r int phi(z) [Phi(z) - Phi(z - q)]^(r-1) dz
+    // on unit subintervals. The inner marches' panels are widest here, so a
+    // step that outgrew the integrand's tail would show first.
+    struct {
+        ext q, r;
+        double boven;
+    } const gevallen[] = {
+        {32, 30, 1.0128913019336158516e-110},
+        {32, 15, 2.444910039150107228e-111},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_NEAR(static_cast<double>(tukeykans(g.q, INFINITY, g.r)), g.boven, 1e-9 * g.boven)
+            << static_cast<double>(g.q) << " " << static_cast<double>(g.r);
+}
