@@ -22,8 +22,20 @@
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
 
-// The window shown at a fixed size over the document given, which is the
-// module's document for as long as the window lives.
+// The window at the fixed size the window tests lay it out at, prepared
+// and shown.
+template <class F>
+void resampletoon(F& f)
+{
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1300, 740);
+    f.prepareform();
+    f.show();
+}
+
+// The window over the document given, which is the module's document for as
+// long as the window lives, shown by `toon` (the screenshots show it on the
+// whole screen).
 template <class F, class Doc>
 struct tresamplevenster {
     std::unique_ptr<Doc>& data;
@@ -31,14 +43,12 @@ struct tresamplevenster {
     ttesttikbron* t1 = new ttesttikbron;
     ttesttikbron* t2 = new ttesttikbron;
     std::unique_ptr<F> f;
-    tresamplevenster(std::unique_ptr<Doc>& moduledata, std::unique_ptr<Doc> doc) : data(moduledata)
+    tresamplevenster(std::unique_ptr<Doc>& moduledata, std::unique_ptr<Doc> doc, void (*toon)(F&) = resampletoon<F>)
+        : data(moduledata)
     {
         data = std::move(doc);
         f = std::make_unique<F>(nullptr, handtimers<tboottimers>(klok, t1, t2));
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1300, 740);
-        f->prepareform();
-        f->show();
+        toon(*f);
         QApplication::processEvents();
     }
     ~tresamplevenster()
