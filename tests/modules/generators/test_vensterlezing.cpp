@@ -22,7 +22,7 @@ TEST(Vensterlezing, BallBox)
     tsetup eigen;
     tsetup* oudsetup = huidigesetup;
     huidigesetup = &eigen;
-    std::unique_ptr<tball> oud = std::move(baldata);
+    const tbewaard<tball> bewaard(baldata);
     {
         ttestklok klok;
         Tballenform f(nullptr, std::make_unique<ttesttikbron>(), &klok);
@@ -43,17 +43,9 @@ TEST(Vensterlezing, BallBox)
              .anderesoort = tekstbestandbytes,
              .anderesoortnieuwer = true},
             {.venster = &f,
-             .open =
-                 [&](const std::string& p) {
-                     const tball* voor = baldata.get();
-                     zetopenkiezer([&](const topenvraag&) { return QString::fromStdString(p); });
-                     f.SpeedButton5Click();
-                     zetopenkiezer(nullptr);
-                     return baldata.get() != voor;
-                 },
+             .open = [&](const std::string& p) { return openmetknop(baldata, p, [&] { f.SpeedButton5Click(); }); },
              .document = [] { return geschrevenbytes(*baldata); },
              .rest = [] { return baldata->bestandsnaam; }});
     }
-    baldata = std::move(oud);
     huidigesetup = oudsetup;
 }
