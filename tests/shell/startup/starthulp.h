@@ -21,6 +21,8 @@
 #include "shell/settings/startstaat.h"
 #include "shell/startup/gedeeldeformulieren.h"
 #include "shell/startup/moduletabel.h"
+#include "shell/startup/opdrachtregel.h"
+#include "shell/startup/opstart.h"
 #include "shell/startup/resourcesform.h"
 
 struct tmelding {
@@ -121,11 +123,37 @@ public:
         return pad.toStdString();
     }
 
-    static QByteArray databestand()
+    // A file of tests/data, `pad` below it, whole.
+    static QByteArray testbestand(const std::string& pad)
     {
-        QFile f(QStringLiteral(QBX_TESTDATA "/datafile/versie-7.qbx"));
+        QFile f(QString::fromStdString(std::string(QBX_TESTDATA) + "/" + pad));
         f.open(QIODevice::ReadOnly);
         return f.readAll();
+    }
+
+    static QByteArray databestand() { return testbestand("datafile/versie-7.qbx"); }
+
+    // The command line read and the profiles loaded, as start-up does first.
+    static void leesopdrachtregel(const std::vector<std::string>& argumenten)
+    {
+        leesparameters(argumenten);
+        kiesuitparameters();
+        laadprofielen();
+    }
+
+    // The whole start-up on that command line.
+    static void start_met(const std::vector<std::string>& argumenten)
+    {
+        leesopdrachtregel(argumenten);
+        startprogramma();
+    }
+
+    // What start-up does with the command line before the menu shows, on a
+    // screen of that size.
+    static void open_met(const std::vector<std::string>& argumenten, int breedte = 1366, int hoogte = 768)
+    {
+        leesopdrachtregel(argumenten);
+        openparameters(breedte, hoogte);
     }
 
     static QByteArray profielini(const std::string& naam, int aantal = 1)

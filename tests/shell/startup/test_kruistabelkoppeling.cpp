@@ -35,12 +35,7 @@ public:
         tstartproef::TearDown();
     }
 
-    static QByteArray versie3()
-    {
-        QFile f(QStringLiteral(QBX_TESTDATA "/kruistabel/versie3.crs"));
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
+    static QByteArray versie3() { return testbestand("kruistabel/versie3.crs"); }
 
     // The window's table and caption once it is up.
     struct tgezien {
@@ -63,14 +58,6 @@ public:
         });
     }
     tgezien gezien() const { return *gezien_; }
-
-    void start_met(const std::vector<std::string>& argumenten)
-    {
-        leesparameters(argumenten);
-        kiesuitparameters();
-        laadprofielen();
-        startprogramma();
-    }
 
 private:
     std::shared_ptr<tgezien> gezien_;

@@ -30,20 +30,7 @@ public:
         tstartproef::TearDown();
     }
 
-    static QByteArray klein()
-    {
-        QFile f(QStringLiteral(QBX_TESTDATA "/raster/klein.qxf"));
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
-
-    void start_met(const std::vector<std::string>& argumenten)
-    {
-        leesparameters(argumenten);
-        kiesuitparameters();
-        laadprofielen();
-        startprogramma();
-    }
+    static QByteArray klein() { return testbestand("raster/klein.qxf"); }
 };
 
 TEST_F(Rasterkoppeling, CommandLineOpensTheGridAsFileOrAddress)
