@@ -37,17 +37,17 @@ void resampletoon(F& f)
 // long as the window lives, shown by `toon` (the screenshots show it on the
 // whole screen).
 template <class F, class Doc>
-struct tresamplevenster {
+struct tresamplevenster : ttweetimervenster<F, tboottimers> {
+    using ttweetimervenster<F, tboottimers>::klok;
+    using ttweetimervenster<F, tboottimers>::t1;
+    using ttweetimervenster<F, tboottimers>::t2;
+    using ttweetimervenster<F, tboottimers>::f;
     std::unique_ptr<Doc>& data;
-    ttestklok klok;
-    ttesttikbron* t1 = new ttesttikbron;
-    ttesttikbron* t2 = new ttesttikbron;
-    std::unique_ptr<F> f;
     tresamplevenster(std::unique_ptr<Doc>& moduledata, std::unique_ptr<Doc> doc, void (*toon)(F&) = resampletoon<F>)
         : data(moduledata)
     {
         data = std::move(doc);
-        f = std::make_unique<F>(nullptr, handtimers<tboottimers>(klok, t1, t2));
+        this->maak();
         toon(*f);
         QApplication::processEvents();
     }
