@@ -14,6 +14,7 @@
 #include "modules/generators/ui/ballenform.h"
 #include "output/ui/bestandskeuze.h"
 #include "tests/core/testloper.h"
+#include "tests/testmaat.h"
 #include "tests/vensterleesgevallen.h"
 
 TEST(Vensterlezing, BallBox)
@@ -27,10 +28,7 @@ TEST(Vensterlezing, BallBox)
         ttestklok klok;
         Tballenform f(nullptr, std::make_unique<ttesttikbron>(), &klok);
         f.setAttribute(Qt::WA_DeleteOnClose, false);
-        f.setWindowState(Qt::WindowNoState);
-        f.resize(1300, 740);
-        f.prepareform();
-        f.show();
+        toonoptestmaat(f);
         tball goed;
         goed.aantalkeer = 7;
         toetsvensterleesgevallen(

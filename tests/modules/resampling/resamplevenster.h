@@ -21,17 +21,7 @@
 #include "output/ui/bestandskeuze.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
-
-// The window at the fixed size the window tests lay it out at, prepared
-// and shown.
-template <class F>
-void resampletoon(F& f)
-{
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(1300, 740);
-    f.prepareform();
-    f.show();
-}
+#include "tests/testmaat.h"
 
 // The window over the document given, which is the module's document for as
 // long as the window lives, shown by `toon` (the screenshots show it on the
@@ -43,7 +33,7 @@ struct tresamplevenster : ttweetimervenster<F, tboottimers> {
     using ttweetimervenster<F, tboottimers>::t2;
     using ttweetimervenster<F, tboottimers>::f;
     std::unique_ptr<Doc>& data;
-    tresamplevenster(std::unique_ptr<Doc>& moduledata, std::unique_ptr<Doc> doc, void (*toon)(F&) = resampletoon<F>)
+    tresamplevenster(std::unique_ptr<Doc>& moduledata, std::unique_ptr<Doc> doc, void (*toon)(F&) = toonoptestmaat<F>)
         : data(moduledata)
     {
         data = std::move(doc);

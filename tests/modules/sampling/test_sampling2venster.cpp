@@ -34,7 +34,7 @@ struct S2venster : ttweetimervenster<Tsampling2Form, tsampling2timers> {
         if (nieuwdocument)
             sampling2doc.reset();
         maak();
-        samplingtoon(*f);
+        toonoptestmaat(*f);
     }
     // Lets the newest pair fall in and its statistic land.
     void animeer() { tikuit(klok, *t2, 20, 100000); }
