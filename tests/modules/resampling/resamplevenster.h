@@ -90,9 +90,9 @@ struct tresamplevenster : ttweetimervenster<F, tboottimers> {
             t1->tik();
     }
     // A fast run whose records are filled to one short of `capaciteit`: the
-    // next step takes the last place, the one after stops the run. The
-    // messages of that last step.
-    std::vector<std::string> vulrecords(int32_t capaciteit)
+    // next step takes the last place, the one after stops the run and says
+    // `melding`, once.
+    void vulrecords(int32_t capaciteit, const std::string& melding)
     {
         gestart(2);
         EXPECT_TRUE(f->loper.bezig());
@@ -104,7 +104,7 @@ struct tresamplevenster : ttweetimervenster<F, tboottimers> {
         t1->tik();
         EXPECT_FALSE(f->loper.bezig());
         EXPECT_EQ(f->run.aantalresamples, capaciteit);
-        return m.teksten;
+        EXPECT_EQ(m.teksten, std::vector<std::string>{melding});
     }
 };
 
