@@ -15,12 +15,38 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "output/ui/bestandskeuze.h"
 #include "tests/leesgevallen.h"
 #include "tests/meldingvanger.h"
+
+// Puts a unit-level document aside for the test and back afterwards.
+template <class T>
+struct tbewaard {
+    std::unique_ptr<T>& plek;
+    std::unique_ptr<T> oud;
+    explicit tbewaard(std::unique_ptr<T>& p) : plek(p), oud(std::move(p)) {}
+    ~tbewaard() { plek = std::move(oud); }
+    tbewaard(const tbewaard&) = delete;
+    tbewaard& operator=(const tbewaard&) = delete;
+};
+
+// The window's open button `knop` pressed with the open dialog answered by
+// `pad`, as the user opens a file: true when `huidig` holds another
+// document after.
+template <class D>
+bool openmetknop(const std::unique_ptr<D>& huidig, const std::string& pad, const std::function<void()>& knop)
+{
+    const D* voor = huidig.get();
+    zetopenkiezer([&](const topenvraag&) { return QString::fromStdString(pad); });
+    knop();
+    zetopenkiezer(nullptr);
+    return huidig.get() != voor;
+}
 
 struct tvensterlezing {
     QWidget* venster = nullptr;

@@ -15,23 +15,12 @@
 #include "core/profile/instelobject.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/grafiekhulp.h"
+#include "tests/platform/beeldhulp.h"
 
 namespace {
 
 constexpr ext nan_ = std::numeric_limits<ext>::quiet_NaN();
 constexpr ext inf_ = std::numeric_limits<ext>::infinity();
-
-QRect inkt(const QImage& beeld, QRect binnen = {})
-{
-    if (binnen.isNull())
-        binnen = beeld.rect();
-    QRect r;
-    for (int y = binnen.top(); y <= binnen.bottom(); ++y)
-        for (int x = binnen.left(); x <= binnen.right(); ++x)
-            if (beeld.pixel(x, y) != qRgb(255, 255, 255))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
 
 // Decimal comma and the profile's axis options as a new profile has them.
 class Assen : public ::testing::Test {

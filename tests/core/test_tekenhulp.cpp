@@ -11,20 +11,11 @@
 
 #include "core/toeval.h"
 #include "platform/fonts.h"
+#include "tests/platform/beeldhulp.h"
 
 namespace {
 
 using D = tsymbooldeel;
-
-QRect inkt(const QImage& beeld)
-{
-    QRect r;
-    for (int y = 0; y < beeld.height(); ++y)
-        for (int x = 0; x < beeld.width(); ++x)
-            if (beeld.pixel(x, y) != qRgb(255, 255, 255))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
 
 bool heeftkleur(const QImage& beeld, TColor kleur)
 {
@@ -35,8 +26,6 @@ bool heeftkleur(const QImage& beeld, TColor kleur)
                 return true;
     return false;
 }
-
-TColor pixel(TBitmap& b, int x, int y) { return bgrvankleur(b.Image().pixelColor(x, y)); }
 
 // A bitmap that shows only ink: white, no text background.
 struct tekenvel {

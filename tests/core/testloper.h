@@ -2,6 +2,7 @@
 // A clock and a tick source that a test moves by hand, so a runner's run
 // is stepped without waiting.
 #include <cstdint>
+#include <memory>
 
 #include "core/loper.h"
 
@@ -44,6 +45,17 @@ Timers handtimers(const ttestklok& klok, ttesttikbron* t1, ttesttikbron* t2)
     t.klok = &klok;
     return t;
 }
+
+// A window F on two hand-moved timers and the test clock, made by maak;
+// the window owns the timers.
+template <class F, class Timers>
+struct ttweetimervenster {
+    ttestklok klok;
+    ttesttikbron* t1 = new ttesttikbron;
+    ttesttikbron* t2 = new ttesttikbron;
+    std::unique_ptr<F> f;
+    void maak() { f = std::make_unique<F>(nullptr, handtimers<Timers>(klok, t1, t2)); }
+};
 
 template <class Timers>
 Timers handtimers(const ttestklok& klok, ttesttikbron* t1, ttesttikbron* t2, ttesttikbron* t3)

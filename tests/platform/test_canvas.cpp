@@ -15,21 +15,9 @@
 #include <optional>
 
 #include "platform/fonts.h"
+#include "tests/platform/beeldhulp.h"
 
 namespace {
-
-// The box of all pixels that differ from white, or an empty rect.
-QRect inkt(const QImage& beeld)
-{
-    QRect r;
-    for (int y = 0; y < beeld.height(); ++y)
-        for (int x = 0; x < beeld.width(); ++x)
-            if (beeld.pixel(x, y) != qRgb(255, 255, 255))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
-TColor pixel(TBitmap& b, int x, int y) { return bgrvankleur(b.Image().pixelColor(x, y)); }
 
 // The same colour in every pixel; the unused byte of RGB32 aside.
 bool zelfdepixels(const QImage& a, const QImage& b)

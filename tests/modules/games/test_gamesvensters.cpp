@@ -28,6 +28,7 @@
 #include "tests/meldingvanger.h"
 #include "tests/modules/games/getalveldhulp.h"
 #include "tests/modules/games/muishulp.h"
+#include "tests/testmaat.h"
 
 namespace {
 
@@ -52,10 +53,7 @@ protected:
     {
         oud_ = std::move(mixedspel);
         v = std::make_unique<Tmixedform>();
-        v->setWindowState(Qt::WindowNoState);
-        v->resize(1300, 740);
-        v->prepareform();
-        v->show();
+        toonoptestmaat(*v);
         QApplication::processEvents();
     }
     void TearDown() override
@@ -242,10 +240,7 @@ protected:
     void SetUp() override
     {
         v = std::make_unique<TcournotForm>();
-        v->setWindowState(Qt::WindowNoState);
-        v->resize(1300, 740);
-        v->prepareform();
-        v->show();
+        toonoptestmaat(*v);
         QApplication::processEvents();
     }
     tcournot& m() { return v->model; }

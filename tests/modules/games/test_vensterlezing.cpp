@@ -23,15 +23,6 @@ namespace {
 
 std::vector<uint8_t> lvbytes(const std::string& pad) { return leesbytes(std::string(QBX_TESTDATA) + "/" + pad); }
 
-// Puts a unit-level document aside for the test and back afterwards.
-template <class T>
-struct tbewaard {
-    std::unique_ptr<T>& plek;
-    std::unique_ptr<T> oud;
-    explicit tbewaard(std::unique_ptr<T>& p) : plek(p), oud(std::move(p)) {}
-    ~tbewaard() { plek = std::move(oud); }
-};
-
 std::string lvtabs(const QTabBar& t)
 {
     std::string s;

@@ -25,24 +25,12 @@
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/generators/spinnerhulp.h"
 
 namespace {
 
-struct tsfvenster {
-    ttestklok klok;
-    ttesttikbron* t1 = new ttesttikbron;
-    ttesttikbron* t2 = new ttesttikbron;
-    std::unique_ptr<Tspinnerform> f;
-    // Without a start file unless one is named.
-    explicit tsfvenster(const std::string& startbestand = {})
-    {
-        spinnerdata.reset();
-        spinnerbestand = startbestand;
-        f = std::make_unique<Tspinnerform>(nullptr, handtimers<tspinnertimers>(klok, t1, t2));
-        f->prepareform();
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1200, 700);
-    }
+struct tsfvenster : tspinnervenster {
+    explicit tsfvenster(const std::string& startbestand = {}) : tspinnervenster(startbestand, QSize(1200, 700)) {}
     // Turns the pointers until they rest.
     void laatstoppen()
     {

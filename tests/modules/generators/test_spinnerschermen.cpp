@@ -22,23 +22,14 @@
 #include "platform/rvspinedit.h"
 #include "shell/settings/startstaat.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/generators/spinnerhulp.h"
 #include "tests/schermhulp.h"
 
 namespace {
 
-struct tspscherm {
-    ttestklok klok;
-    ttesttikbron* t1 = new ttesttikbron;
-    ttesttikbron* t2 = new ttesttikbron;
-    std::unique_ptr<Tspinnerform> f;
-    explicit tspscherm(QSize maat)
+struct tspscherm : tspinnervenster {
+    explicit tspscherm(QSize maat) : tspinnervenster({}, maat)
     {
-        spinnerdata.reset();
-        spinnerbestand.clear();
-        f = std::make_unique<Tspinnerform>(nullptr, handtimers<tspinnertimers>(klok, t1, t2));
-        f->prepareform();
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(maat);
         f->show();
         QApplication::processEvents();
     }

@@ -18,37 +18,21 @@
 #include "platform/rvspinedit.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/generators/toevalhulp.h"
 
 namespace {
 
-struct tbvenster {
-    tinstelobject profiel;
-    tinstelobject* oud = actiefprofiel;
-    ttestklok klok;
-    ttesttikbron* timer = new ttesttikbron;
-    std::unique_ptr<Ttoevalform> f;
-    tbvenster()
+// No statistics boxes; the number of classes and the normal curve allowed.
+struct tbvenster : ttoevalvenster {
+    tbvenster() : ttoevalvenster(false, true, true)
     {
-        profiel.selbol_sampling1000 = true;
-        profiel.selbol_toeval_aantalintervallen = true;
-        profiel.selbol_toeval_normaal = true;
-        actiefprofiel = &profiel;
-        toevalsimulatie.reset();
-        f = std::make_unique<Ttoevalform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
         f->prepareform();
         f->setWindowState(Qt::WindowNoState);
         f->resize(1200, 700);
         f->show();
         QApplication::processEvents();
     }
-    ~tbvenster()
-    {
-        f->close();
-        f.reset();
-        toevalsimulatie.reset();
-        actiefprofiel = oud;
-    }
-    int records() { return f->lab->setup ? f->lab->setup->personen->Count() : -1; }
+    ~tbvenster() { f->close(); }
     void stappen(int n)
     {
         for (int i = 0; i < n; ++i)

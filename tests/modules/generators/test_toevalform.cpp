@@ -31,42 +31,19 @@
 #include "platform/rvspinedit.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/modules/generators/toevalhulp.h"
 
 namespace {
 
 // Every statistics box allowed, unless a test says otherwise.
-struct ttfprofiel {
-    tinstelobject profiel;
-    tinstelobject* oud = actiefprofiel;
-    ttfprofiel()
-    {
-        profiel.selbol_toeval_som = profiel.selbol_toeval_gemiddelde = profiel.selbol_toeval_spreiding = true;
-        profiel.selbol_sampling1000 = true;
-        actiefprofiel = &profiel;
-    }
-    ~ttfprofiel() { actiefprofiel = oud; }
-};
-
-struct ttfvenster {
-    ttfprofiel profiel;
-    ttestklok klok;
-    ttesttikbron* timer = new ttesttikbron;
-    std::unique_ptr<Ttoevalform> f;
+struct ttfvenster : ttoevalvenster {
     ttfvenster()
     {
-        toevalsimulatie.reset();
-        f = std::make_unique<Ttoevalform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
         f->prepareform();
         f->setWindowState(Qt::WindowNoState);
         f->resize(1200, 700);
     }
-    ~ttfvenster()
-    {
-        f.reset();
-        toevalsimulatie.reset();
-    }
     tsetup& data() { return *f->lab->setup; }
-    int records() { return f->lab->setup ? f->lab->setup->personen->Count() : -1; }
 };
 
 // Types the text key by key into the widget that has it, as the keyboard does.
@@ -457,7 +434,7 @@ TEST(Toevalform, GeweigerdeDefinitieLaatDeBedieningStaan)
 
 TEST(Toevalform, DefinitieBijHetOpenenWordtToegepast)
 {
-    ttfprofiel profiel;
+    ttoevalprofiel profiel;
     auto d = std::make_unique<tsimulatie>();
     d->model = 4;
     d->aantalbinomiaal = toevalzetbinomiaal(0, 30);

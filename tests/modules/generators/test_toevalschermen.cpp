@@ -28,33 +28,18 @@
 #include "modules/generators/ui/toevalform.h"
 #include "shell/base/overdracht.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/generators/toevalhulp.h"
 #include "tests/schermhulp.h"
 
 namespace {
 
-struct toevalscherm_venster {
-    tinstelobject profiel;
-    tinstelobject* oud = actiefprofiel;
-    ttestklok klok;
-    ttesttikbron* timer = new ttesttikbron;
-    std::unique_ptr<Ttoevalform> f;
-    toevalscherm_venster()
+struct toevalscherm_venster : ttoevalvenster {
+    toevalscherm_venster() : ttoevalvenster(true, true)
     {
-        profiel.selbol_toeval_som = profiel.selbol_toeval_gemiddelde = profiel.selbol_toeval_spreiding = true;
-        profiel.selbol_sampling1000 = true;
-        profiel.selbol_toeval_aantalintervallen = true;
-        actiefprofiel = &profiel;
-        toevalsimulatie.reset();
-        f = std::make_unique<Ttoevalform>(nullptr, std::unique_ptr<ttikbron>(timer), &klok);
         schermvol(*f);
         schermwacht();
     }
-    ~toevalscherm_venster()
-    {
-        f->close();
-        f.reset();
-        actiefprofiel = oud;
-    }
+    ~toevalscherm_venster() { f->close(); }
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "modules/generators/ui/ballenform.h"
 #include "output/ui/bestandskeuze.h"
 #include "tests/core/testloper.h"
+#include "tests/testmaat.h"
 #include "tests/vensterleesgevallen.h"
 
 TEST(Vensterlezing, BallBox)
@@ -22,15 +23,12 @@ TEST(Vensterlezing, BallBox)
     tsetup eigen;
     tsetup* oudsetup = huidigesetup;
     huidigesetup = &eigen;
-    std::unique_ptr<tball> oud = std::move(baldata);
+    const tbewaard<tball> bewaard(baldata);
     {
         ttestklok klok;
         Tballenform f(nullptr, std::make_unique<ttesttikbron>(), &klok);
         f.setAttribute(Qt::WA_DeleteOnClose, false);
-        f.setWindowState(Qt::WindowNoState);
-        f.resize(1300, 740);
-        f.prepareform();
-        f.show();
+        toonoptestmaat(f);
         tball goed;
         goed.aantalkeer = 7;
         toetsvensterleesgevallen(
@@ -43,17 +41,9 @@ TEST(Vensterlezing, BallBox)
              .anderesoort = tekstbestandbytes,
              .anderesoortnieuwer = true},
             {.venster = &f,
-             .open =
-                 [&](const std::string& p) {
-                     const tball* voor = baldata.get();
-                     zetopenkiezer([&](const topenvraag&) { return QString::fromStdString(p); });
-                     f.SpeedButton5Click();
-                     zetopenkiezer(nullptr);
-                     return baldata.get() != voor;
-                 },
+             .open = [&](const std::string& p) { return openmetknop(baldata, p, [&] { f.SpeedButton5Click(); }); },
              .document = [] { return geschrevenbytes(*baldata); },
              .rest = [] { return baldata->bestandsnaam; }});
     }
-    baldata = std::move(oud);
     huidigesetup = oudsetup;
 }

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cstdint>
+
 #include "charts/ui/besstaform.h"
 #include "charts/ui/frekstatkoppeling.h"
 #include "charts/ui/grafiekkoppeling.h"
@@ -244,18 +246,33 @@ TEST_F(Regresptsimulatie, ModelLineOnTopAfterSamplesWithoutAPaint)
     loper().StopbuttonClick();
 }
 
+namespace {
+
+// A seeded run of spread `sigma` on a w by h plane, and two pictures of the
+// empty plane on which to draw the same run two ways.
+struct tbeeldpaar {
+    tlijnensimulatie sim;
+    TBitmap een, twee;
+    tbeeldpaar(uint32_t zaad, ext sigma, int w, int h) : een(w, h), twee(w, h)
+    {
+        randseed = zaad;
+        sim.sigma = sigma;
+        sim.vlak.zetafmeting(w, h, 96, 96);
+        tekensimulatie(een.Canvas(), sim);
+        tekensimulatie(twee.Canvas(), sim);
+    }
+};
+
+} // namespace
+
 // A grey line between the ends of one already in the picture is left out:
 // with the model line on top the picture is the one every line drawn gives,
 // over a run where most lines repeat.
 TEST(Regressiesimulatiebeeld, RepeatedGreyLinesLeftOutSamePicture)
 {
-    randseed = 2718;
-    tlijnensimulatie sim;
-    sim.sigma = 0.05L;
-    sim.vlak.zetafmeting(300, 200, 96, 96);
-    TBitmap alle(300, 200), zonderherhaling(300, 200);
-    tekensimulatie(alle.Canvas(), sim);
-    tekensimulatie(zonderherhaling.Canvas(), sim);
+    tbeeldpaar p(2718, 0.05L, 300, 200);
+    tlijnensimulatie& sim = p.sim;
+    TBitmap &alle = p.een, &zonderherhaling = p.twee;
     tgrijzelijnen getekend, uniek;
     int herhaald = 0;
     for (int i = 0; i < 2000; ++i) {
@@ -281,13 +298,9 @@ TEST(Regressiesimulatiebeeld, RepeatedGreyLinesLeftOutSamePicture)
 // bottom, and kept over two showings of the picture.
 TEST(Regressiesimulatiebeeld, KeptGreyLinesSamePicture)
 {
-    randseed = 1618;
-    tlijnensimulatie sim;
-    sim.sigma = 1.5L;
-    sim.vlak.zetafmeting(400, 150, 96, 96);
-    TBitmap elk(400, 150), bewaard(400, 150);
-    tekensimulatie(elk.Canvas(), sim);
-    tekensimulatie(bewaard.Canvas(), sim);
+    tbeeldpaar p(1618, 1.5L, 400, 150);
+    tlijnensimulatie& sim = p.sim;
+    TBitmap &elk = p.een, &bewaard = p.twee;
     tgrijzelijnen getekend;
     for (int i = 0; i < 1500; ++i) {
         const tlijn& l = sim.trekmonster();

@@ -21,24 +21,24 @@
 #include "output/ui/bestandskeuze.h"
 #include "tests/core/testloper.h"
 #include "tests/meldingvanger.h"
+#include "tests/testmaat.h"
 
-// The window shown at a fixed size over the document given, which is the
-// module's document for as long as the window lives.
+// The window over the document given, which is the module's document for as
+// long as the window lives, shown by `toon` (the screenshots show it on the
+// whole screen).
 template <class F, class Doc>
-struct tresamplevenster {
+struct tresamplevenster : ttweetimervenster<F, tboottimers> {
+    using ttweetimervenster<F, tboottimers>::klok;
+    using ttweetimervenster<F, tboottimers>::t1;
+    using ttweetimervenster<F, tboottimers>::t2;
+    using ttweetimervenster<F, tboottimers>::f;
     std::unique_ptr<Doc>& data;
-    ttestklok klok;
-    ttesttikbron* t1 = new ttesttikbron;
-    ttesttikbron* t2 = new ttesttikbron;
-    std::unique_ptr<F> f;
-    tresamplevenster(std::unique_ptr<Doc>& moduledata, std::unique_ptr<Doc> doc) : data(moduledata)
+    tresamplevenster(std::unique_ptr<Doc>& moduledata, std::unique_ptr<Doc> doc, void (*toon)(F&) = toonoptestmaat<F>)
+        : data(moduledata)
     {
         data = std::move(doc);
-        f = std::make_unique<F>(nullptr, handtimers<tboottimers>(klok, t1, t2));
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1300, 740);
-        f->prepareform();
-        f->show();
+        this->maak();
+        toon(*f);
         QApplication::processEvents();
     }
     ~tresamplevenster()
@@ -90,9 +90,9 @@ struct tresamplevenster {
             t1->tik();
     }
     // A fast run whose records are filled to one short of `capaciteit`: the
-    // next step takes the last place, the one after stops the run. The
-    // messages of that last step.
-    std::vector<std::string> vulrecords(int32_t capaciteit)
+    // next step takes the last place, the one after stops the run and says
+    // `melding`, once.
+    void vulrecords(int32_t capaciteit, const std::string& melding)
     {
         gestart(2);
         EXPECT_TRUE(f->loper.bezig());
@@ -104,7 +104,7 @@ struct tresamplevenster {
         t1->tik();
         EXPECT_FALSE(f->loper.bezig());
         EXPECT_EQ(f->run.aantalresamples, capaciteit);
-        return m.teksten;
+        EXPECT_EQ(m.teksten, std::vector<std::string>{melding});
     }
 };
 

@@ -15,6 +15,7 @@
 #include "modules/resampling/ui/bootstrapform.h"
 #include "modules/resampling/ui/toelichtingform.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/resampling/resamplevenster.h"
 #include "tests/schermhulp.h"
 
 TEST(Bootstrapschermen, ThreeModesMidRunAndAfter)
@@ -22,12 +23,8 @@ TEST(Bootstrapschermen, ThreeModesMidRunAndAfter)
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
-    bootdata.reset();
-    ttestklok klok;
-    auto* t1 = new ttesttikbron;
-    auto* t2 = new ttesttikbron;
-    Tbootstrapform f(nullptr, handtimers<tboottimers>(klok, t1, t2));
-    schermvol(f);
+    tresamplevenster<Tbootstrapform, tboot> v(bootdata, nullptr, schermvol<Tbootstrapform>);
+    Tbootstrapform& f = *v.f;
     for (int modus = 0; modus < 3; ++modus) {
         f.ComboBox2->setCurrentIndex(modus);
         f.CheckBox1->setChecked(true);
@@ -36,13 +33,13 @@ TEST(Bootstrapschermen, ThreeModesMidRunAndAfter)
         f.loper.SpeedButton0Click(2);
         f.loper.startsimuleren();
         for (int i = 0; i < 300; ++i)
-            t1->tik();
+            v.t1->tik();
         // Set by set: the next resample half fallen in.
         f.loper.SpeedButton0Click(1);
-        t1->tik();
+        v.t1->tik();
         for (int i = 0; i < 40; ++i) {
-            klok.tijd += 100;
-            t2->tik();
+            v.klok.tijd += 100;
+            v.t2->tik();
         }
         schermbewaar(f, "bootstrap-modus" + std::to_string(modus) + "-bezig.png");
         f.loper.stopsimuleren();

@@ -195,9 +195,7 @@ TEST(Bootstrapvenster, FullRecordsStopTheRun)
     const tvastzaad vast(17);
     Bootvenster b;
     b.f->RVSpinEdit1->setValue(0);
-    const std::vector<std::string> meldingen = b.vulrecords(maxresamples);
-    ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(meldingen[0], "Er kunnen niet meer dan 20000 resamples bewaard worden: de resampling stopt.");
+    b.vulrecords(maxresamples, "Er kunnen niet meer dan 20000 resamples bewaard worden: de resampling stopt.");
 }
 
 TEST(Bootstrapvenster, MaximumAndKeys)

@@ -13,6 +13,7 @@
 #include "core/toeval.h"
 #include "modules/resampling/ui/randomtestform.h"
 #include "tests/core/testloper.h"
+#include "tests/modules/resampling/resamplevenster.h"
 #include "tests/schermhulp.h"
 
 TEST(Randomtestschermen, IdleBallByBallAndHistogram)
@@ -20,12 +21,8 @@ TEST(Randomtestschermen, IdleBallByBallAndHistogram)
     if (schermmap().empty())
         GTEST_SKIP() << "QUIBEX_SCHERMEN not set";
     const tvastzaad vast(20261216);
-    rolldata.reset();
-    ttestklok klok;
-    auto* t1 = new ttesttikbron;
-    auto* t2 = new ttesttikbron;
-    TrandomTestform f(nullptr, handtimers<tboottimers>(klok, t1, t2));
-    schermvol(f);
+    tresamplevenster<TrandomTestform, troll> v(rolldata, nullptr, schermvol<TrandomTestform>);
+    TrandomTestform& f = *v.f;
     f.CheckBox1->setChecked(true);
     f.tekendotplot();
     schermbewaar(f, "randomisatie-rust.png");
@@ -34,12 +31,12 @@ TEST(Randomtestschermen, IdleBallByBallAndHistogram)
     f.loper.startsimuleren();
     f.loper.onderbrbuttonClick();
     for (int bal = 0; bal < 4; ++bal) {
-        klok.tijd += 2000;
-        t2->tik();
+        v.klok.tijd += 2000;
+        v.t2->tik();
         f.loper.onderbrbuttonClick();
     }
-    klok.tijd += 1000;
-    t2->tik();
+    v.klok.tijd += 1000;
+    v.t2->tik();
     schermbewaar(f, "randomisatie-balvoorbal.png");
     f.loper.stopsimuleren();
 
@@ -47,7 +44,7 @@ TEST(Randomtestschermen, IdleBallByBallAndHistogram)
     f.loper.SpeedButton0Click(2);
     f.loper.startsimuleren();
     for (int i = 0; i < 5000 && f.loper.bezig(); ++i)
-        t1->tik();
+        v.t1->tik();
     f.CheckBox6->setChecked(true);
     f.SchuifClick();
     schermbewaar(f, "randomisatie-verdeling.png");

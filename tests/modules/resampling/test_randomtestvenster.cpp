@@ -216,9 +216,7 @@ TEST(Randomtestvenster, FullRecordsStopTheRun)
 {
     Rollvenster b;
     b.f->LMDSpinEdit2->setValue(0);
-    const std::vector<std::string> meldingen = b.vulrecords(maxshuffles);
-    ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(meldingen[0], "Er kunnen niet meer dan 100000 shuffles bewaard worden: de randomisatie stopt.");
+    b.vulrecords(maxshuffles, "Er kunnen niet meer dan 100000 shuffles bewaard worden: de randomisatie stopt.");
 }
 
 // A start with an empty group is refused.

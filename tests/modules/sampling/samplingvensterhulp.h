@@ -11,16 +11,7 @@
 #include "core/profile/instelobject.h"
 #include "modules/gedeeld/ui/venstertimers.h"
 #include "tests/core/testloper.h"
-
-// The window at the size the tests lay it out at, prepared and shown.
-template <class F>
-void samplingtoon(F& f)
-{
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(1300, 740);
-    f.prepareform();
-    f.show();
-}
+#include "tests/testmaat.h"
 
 // The settings profile while the test lives, with its own turbo number
 // and whether "1000" samples are offered; the previous profile back after.

@@ -28,17 +28,13 @@
 
 namespace {
 
-struct S2venster {
-    ttestklok klok;
-    ttesttikbron* t1 = new ttesttikbron;
-    ttesttikbron* t2 = new ttesttikbron;
-    std::unique_ptr<Tsampling2Form> f;
+struct S2venster : ttweetimervenster<Tsampling2Form, tsampling2timers> {
     explicit S2venster(bool nieuwdocument = true)
     {
         if (nieuwdocument)
             sampling2doc.reset();
-        f = std::make_unique<Tsampling2Form>(nullptr, handtimers<tsampling2timers>(klok, t1, t2));
-        samplingtoon(*f);
+        maak();
+        toonoptestmaat(*f);
     }
     // Lets the newest pair fall in and its statistic land.
     void animeer() { tikuit(klok, *t2, 20, 100000); }

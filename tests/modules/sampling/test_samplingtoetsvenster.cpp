@@ -38,7 +38,7 @@ struct Stvvenster : tdrietimervenster<TsamplingForm> {
     {
         samplingdoc.reset();
         maak();
-        samplingtoon(*f);
+        toonoptestmaat(*f);
     }
     ~Stvvenster() { zetbestandsantwoord({}); }
     // A run at the fast speed: about `tikken` x 11 samples shown.

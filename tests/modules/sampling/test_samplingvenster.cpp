@@ -30,7 +30,7 @@ struct Samplingvenster : tdrietimervenster<TsamplingForm> {
     {
         samplingdoc.reset();
         maak();
-        samplingtoon(*f);
+        toonoptestmaat(*f);
     }
     void animeer() { tdrietimervenster::animeer(50, 0); }
 };

@@ -22,7 +22,7 @@ namespace {
 template <class F, class D>
 void toetssamplinglezing(F& f, const tleessoort& k, const D* (*huidig)(F&))
 {
-    samplingtoon(f);
+    toonoptestmaat(f);
     toetsvensterleesgevallen(k, {.venster = &f,
                                  .open =
                                      [&](const std::string& pad) {

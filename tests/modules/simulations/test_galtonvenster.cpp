@@ -24,17 +24,8 @@
 #include "tests/meldingvanger.h"
 #include "tests/modules/simulations/simvenster.h"
 
-class Galtonvenster : public ::testing::Test {
+class Galtonvenster : public tsimvenstertest<Tgaltonform, 4242, 1200, 700> {
 protected:
-    const tvastzaad vast{4242};
-    ttestklok klok;
-    ttesttikbron* timer = new ttesttikbron;
-    std::unique_ptr<Tgaltonform> f;
-
-    void SetUp() override
-    {
-        f = simvenster<Tgaltonform>(timer, klok, 1200, 700);
-    }
     // Runs "Snel" until the run stops by itself.
     void loopaf()
     {
@@ -82,7 +73,6 @@ TEST_F(Galtonvenster, ACertainChanceSendsEveryBallToOneBin)
 
 TEST_F(Galtonvenster, AChanceThatIsNoChanceIsRefused)
 {
-    tmeldingvanger meldingen;
     f->Edit4->setText("0,25");
     emit f->Edit4->editingFinished();
     EXPECT_EQ(f->bord.p, 1 - 0.25L);

@@ -15,16 +15,11 @@
 #include "tests/core/testloper.h"
 #include "tests/modules/simulations/simvenster.h"
 
-class Monopolyvenster : public ::testing::Test {
+class Monopolyvenster : public tsimvenstertest<Tmonopolyform, 5007, 1100, 700> {
 protected:
-    const tvastzaad vast{5007};
-    ttestklok klok;
-    ttesttikbron* timer = new ttesttikbron;
-    std::unique_ptr<Tmonopolyform> f;
-
     void SetUp() override
     {
-        f = simvenster<Tmonopolyform>(timer, klok, 1100, 700);
+        tsimvenstertest::SetUp();
         f->FormActivate();
         f->loper.FormActivate();
     }

@@ -15,7 +15,7 @@
 
 TEST(Vensterlezing, FrequencyGrid)
 {
-    std::unique_ptr<tfrektabel> oud = std::move(huidigraster);
+    const tbewaard<tfrektabel> bewaard(huidigraster);
     {
         TRasterform f;
         f.setWindowState(Qt::WindowNoState);
@@ -33,17 +33,8 @@ TEST(Vensterlezing, FrequencyGrid)
              .beschadig = [](auto& b) { zeti32op(b, 0, 1000); },
              .anderesoort = tekstbestandbytes},
             {.venster = &f,
-             // The open button, as the user opens a grid.
-             .open =
-                 [&](const std::string& p) {
-                     const tfrektabel* voor = huidigraster.get();
-                     zetopenkiezer([&](const topenvraag&) { return QString::fromStdString(p); });
-                     f.SpeedButton5Click();
-                     zetopenkiezer(nullptr);
-                     return huidigraster.get() != voor;
-                 },
+             .open = [&](const std::string& p) { return openmetknop(huidigraster, p, [&] { f.SpeedButton5Click(); }); },
              .document = [] { return huidigraster->alsstream().alsvector(); },
              .rest = [] { return huidigraster->bestandsnaam; }});
     }
-    huidigraster = std::move(oud);
 }

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,13 +25,30 @@
 #include "shell/settings/startstaat.h"
 #include "shell/startup/gedeeldeformulieren.h"
 #include "shell/startup/moduletabel.h"
+#include "shell/startup/opdrachtregel.h"
+#include "shell/startup/opstart.h"
 #include "shell/startup/resourcesform.h"
+#include "tests/dialooghulp.h"
+#include "tests/platform/proefserver.h"
 
 struct tmelding {
     std::string tekst, titel;
     TMsgDlgType type;
     TMsgDlgButtons knoppen;
 };
+
+// The text of the title label of a window of one of the kinds F.
+template <class... F>
+std::string titellabelvan(QDialog* d)
+{
+    std::string titel;
+    const auto lees = [&](auto* f) {
+        if (f)
+            titel = f->titellabel->text().toStdString();
+    };
+    (lees(dynamic_cast<F*>(d)), ...);
+    return titel;
+}
 
 class tstartproef : public ::testing::Test {
 public:
@@ -121,11 +142,37 @@ public:
         return pad.toStdString();
     }
 
-    static QByteArray databestand()
+    // A file of tests/data, `pad` below it, whole.
+    static QByteArray testbestand(const std::string& pad)
     {
-        QFile f(QStringLiteral(QBX_TESTDATA "/datafile/versie-7.qbx"));
+        QFile f(QString::fromStdString(std::string(QBX_TESTDATA) + "/" + pad));
         f.open(QIODevice::ReadOnly);
         return f.readAll();
+    }
+
+    static QByteArray databestand() { return testbestand("datafile/versie-7.qbx"); }
+
+    // The command line read and the profiles loaded, as start-up does first.
+    static void leesopdrachtregel(const std::vector<std::string>& argumenten)
+    {
+        leesparameters(argumenten);
+        kiesuitparameters();
+        laadprofielen();
+    }
+
+    // The whole start-up on that command line.
+    static void start_met(const std::vector<std::string>& argumenten)
+    {
+        leesopdrachtregel(argumenten);
+        startprogramma();
+    }
+
+    // What start-up does with the command line before the menu shows, on a
+    // screen of that size.
+    static void open_met(const std::vector<std::string>& argumenten, int breedte = 1366, int hoogte = 768)
+    {
+        leesopdrachtregel(argumenten);
+        openparameters(breedte, hoogte);
     }
 
     static QByteArray profielini(const std::string& naam, int aantal = 1)
@@ -134,6 +181,44 @@ public:
         for (int i = 0; i < aantal; ++i)
             t += "[Quibex_" + QByteArray::number(i) + "]\r\nset_naam=" + QByteArray::fromStdString(naam) + "\r\n";
         return t;
+    }
+
+    // `stap` twice, each time on a fresh state: with the document written
+    // to the start folder as `naam`, then served on 127.0.0.1; `stap` gets
+    // what the command line names and the name the window then shows.
+    void alsbestandenadres(const std::string& naam, const QByteArray& inhoud,
+                           const std::function<void(const std::string& argument, const std::string& getoond)>& stap)
+    {
+        tproefserver server;
+        server.antwoorden["/" + naam] = tproefserver::antwoord(200, inhoud);
+        for (bool adres : {false, true}) {
+            SCOPED_TRACE(adres ? "adres" : "bestand");
+            TearDown();
+            SetUp();
+            const std::string bestand = schrijf(start, naam, inhoud);
+            if (adres)
+                stap(server.adres("/" + naam), server.adres("/" + naam));
+            else
+                stap(naam, bestand);
+        }
+    }
+
+    // Each tile started through the dispatcher opens its window, whose
+    // title `titelvan` reads, with the title given and no message.
+    void toetstegels(std::initializer_list<std::pair<int32_t, const char*>> tegels,
+                     std::string (*titelvan)(QDialog*))
+    {
+        for (const auto& [code, verwacht] : tegels) {
+            ASSERT_TRUE(modulebeschikbaar(code)) << code;
+            std::string titel;
+            bijdialoog([&](QDialog* d) {
+                titel = titelvan(d);
+                d->close();
+            });
+            startmodule(code);
+            EXPECT_EQ(titel, verwacht);
+            EXPECT_TRUE(meldingen.empty());
+        }
     }
 
     bool gemeld(const std::string& stuk) const

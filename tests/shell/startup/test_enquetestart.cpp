@@ -11,12 +11,7 @@
 
 namespace {
 
-QByteArray enquetefixture(const char* naam)
-{
-    QFile f(QString(QBX_TESTDATA "/poll/") + naam);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
+QByteArray enquetefixture(const char* naam) { return tstartproef::testbestand(std::string("poll/") + naam); }
 
 class Enquetestart : public tstartproef {
 public:
@@ -34,26 +29,19 @@ public:
         registreerdocumentlezer(".poll", nullptr);
         tstartproef::TearDown();
     }
-    void start_met(const std::vector<std::string>& argumenten)
-    {
-        leesparameters(argumenten);
-        kiesuitparameters();
-        laadprofielen();
-        openparameters(1366, 768);
-    }
 };
 
 TEST_F(Enquetestart, AFileOrAnAddressBecomesTheCurrentSurvey)
 {
     schrijf(start, "enquete.poll", enquetefixture("versie-15.poll"));
-    start_met({"enquete.poll"});
+    open_met({"enquete.poll"});
     ASSERT_TRUE(enq::huidigeenquete);
     EXPECT_EQ(enq::huidigeenquete->bestandsnaam, startmap + "enquete.poll");
     EXPECT_EQ(enq::huidigeenquete->webadres, "https://example.org/enquete/");
     EXPECT_TRUE(enquetebestand.empty());
 
     server.antwoorden["/web.poll"] = tproefserver::antwoord(200, enquetefixture("versie-13.poll"));
-    start_met({server.adres("/web.poll")});
+    open_met({server.adres("/web.poll")});
     ASSERT_TRUE(enq::huidigeenquete);
     EXPECT_EQ(enq::huidigeenquete->bestandsnaam, server.adres("/web.poll"));
 }
@@ -63,7 +51,7 @@ TEST_F(Enquetestart, ADamagedFileSaysSoAndMakesNone)
     QByteArray kapot = enquetefixture("versie-16.poll");
     kapot.truncate(40);
     schrijf(start, "kapot.poll", kapot);
-    start_met({"kapot.poll"});
+    open_met({"kapot.poll"});
     EXPECT_FALSE(enq::huidigeenquete);
     EXPECT_TRUE(gemeld("kapot.poll is beschadigd"));
 }

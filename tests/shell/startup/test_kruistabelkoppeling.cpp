@@ -35,12 +35,7 @@ public:
         tstartproef::TearDown();
     }
 
-    static QByteArray versie3()
-    {
-        QFile f(QStringLiteral(QBX_TESTDATA "/kruistabel/versie3.crs"));
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
+    static QByteArray versie3() { return testbestand("kruistabel/versie3.crs"); }
 
     // The window's table and caption once it is up.
     struct tgezien {
@@ -64,14 +59,6 @@ public:
     }
     tgezien gezien() const { return *gezien_; }
 
-    void start_met(const std::vector<std::string>& argumenten)
-    {
-        leesparameters(argumenten);
-        kiesuitparameters();
-        laadprofielen();
-        startprogramma();
-    }
-
 private:
     std::shared_ptr<tgezien> gezien_;
 };
@@ -90,18 +77,12 @@ TEST_F(Kruistabelkoppeling, TheTileOpensTheExample)
 
 TEST_F(Kruistabelkoppeling, CommandLineOpensTheDocumentAsFileOrAddress)
 {
-    tproefserver server;
-    server.antwoorden["/t.crs"] = tproefserver::antwoord(200, versie3());
-    for (bool adres : {false, true}) {
-        SCOPED_TRACE(adres ? "adres" : "bestand");
-        TearDown();
-        SetUp();
-        const std::string bestand = schrijf(start, "t.crs", versie3());
+    alsbestandenadres("t.crs", versie3(), [&](const std::string& argument, const std::string& getoond) {
         bijvenster();
-        start_met({adres ? server.adres("/t.crs") : "t.crs", "6009"});
+        start_met({argument, "6009"});
         ASSERT_TRUE(gezien().open);
-        EXPECT_EQ(gezien().titel, "Kruistabel analyse Bestand " + (adres ? server.adres("/t.crs") : bestand));
+        EXPECT_EQ(gezien().titel, "Kruistabel analyse Bestand " + getoond);
         EXPECT_EQ(gezien().eerstecel, 0.5);  // the document's own first count
         EXPECT_TRUE(meldingen.empty()) << meldingen[0].tekst;
-    }
+    });
 }

@@ -55,13 +55,7 @@ public:
     }
 
     // What start-up does with the command line before the menu shows.
-    void start_met(const std::vector<std::string>& argumenten)
-    {
-        leesparameters(argumenten);
-        kiesuitparameters();
-        laadprofielen();
-        openparameters(breedte, hoogte);
-    }
+    void start_met(const std::vector<std::string>& argumenten) { open_met(argumenten, breedte, hoogte); }
 
     std::string profielnaam() const { return profielen->Items(0)->set_naam; }
     std::string adres(const char* pad) const { return server.adres(pad); }
@@ -301,12 +295,7 @@ TEST_F(Opdrachtregel, ExtensionAndFolder)
     EXPECT_EQ(mapvan("b.qbx"), "");
 }
 
-QByteArray lesfixture(int versie)
-{
-    QFile f(QStringLiteral(QBX_TESTDATA "/les/versie-%1.les").arg(versie));
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
+QByteArray lesfixture(int versie) { return tstartproef::testbestand("les/versie-" + std::to_string(versie) + ".les"); }
 
 TEST_F(Opdrachtregel, AssignmentTextsFillTwoSlotsTheLastReplacingTheSecond)
 {
@@ -420,11 +409,7 @@ TEST_F(Opdrachtregel, ASettingsFileThatIsNotThereSaysWhereItWasLookedFor)
 
 TEST_F(Opdrachtregel, ARandomExperimentIsReadAtStart)
 {
-    auto fixture = [](const char* naam) {
-        QFile f(QString::fromLatin1(QBX_TESTDATA "/sim/") + QString::fromLatin1(naam));
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    };
+    auto fixture = [](const char* naam) { return testbestand(std::string("sim/") + naam); };
     schrijf(start, "lab.sim", fixture("versie-6.sim"));
     schrijf(start, "nieuwer.sim", fixture("versie-7.sim"));
     schrijf(start, "kapot.sim", QByteArray("\x06\x00\x00\x00\x01", 5));

@@ -30,31 +30,12 @@ public:
         tstartproef::TearDown();
     }
 
-    static QByteArray klein()
-    {
-        QFile f(QStringLiteral(QBX_TESTDATA "/raster/klein.qxf"));
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
-
-    void start_met(const std::vector<std::string>& argumenten)
-    {
-        leesparameters(argumenten);
-        kiesuitparameters();
-        laadprofielen();
-        startprogramma();
-    }
+    static QByteArray klein() { return testbestand("raster/klein.qxf"); }
 };
 
 TEST_F(Rasterkoppeling, CommandLineOpensTheGridAsFileOrAddress)
 {
-    tproefserver server;
-    server.antwoorden["/g.qxf"] = tproefserver::antwoord(200, klein());
-    for (bool adres : {false, true}) {
-        SCOPED_TRACE(adres ? "adres" : "bestand");
-        TearDown();
-        SetUp();
-        const std::string bestand = schrijf(start, "g.qxf", klein());
+    alsbestandenadres("g.qxf", klein(), [&](const std::string& argument, const std::string& getoond) {
         std::string titel, cellen;
         bijdialoog([&](QDialog* d) {
             auto* f = dynamic_cast<TRasterform*>(d);
@@ -63,11 +44,11 @@ TEST_F(Rasterkoppeling, CommandLineOpensTheGridAsFileOrAddress)
             cellen = f->Label8->text().toStdString();
             d->close();
         });
-        start_met({adres ? server.adres("/g.qxf") : "g.qxf", "6007"});
-        EXPECT_EQ(titel, "Frequentie-raster :    Bestand " + (adres ? server.adres("/g.qxf") : bestand));
+        start_met({argument, "6007"});
+        EXPECT_EQ(titel, "Frequentie-raster :    Bestand " + getoond);
         EXPECT_EQ(cellen, "12");  // the file's 4 x 3 grid, not the example
         EXPECT_TRUE(meldingen.empty()) << meldingen[0].tekst;
-    }
+    });
 }
 
 TEST_F(Rasterkoppeling, ADamagedGridIsRefusedAndTheExampleOpens)

@@ -33,20 +33,7 @@ public:
 TEST_F(RokenRRstart, DeTegelsOpenenHunVenster)
 {
     koppelmodules();
-    for (int32_t code : {5003, 5014}) {
-        ASSERT_TRUE(modulebeschikbaar(code)) << code;
-        std::string titel;
-        bijdialoog([&](QDialog* d) {
-            if (auto* s = dynamic_cast<Tsigaretform*>(d))
-                titel = s->titellabel->text().toStdString();
-            else if (auto* r = dynamic_cast<Trrform*>(d))
-                titel = r->titellabel->text().toStdString();
-            d->close();
-        });
-        startmodule(code);
-        EXPECT_EQ(titel, code == 5003 ? "Roken" : "Randomized Response");
-        EXPECT_TRUE(meldingen.empty());
-    }
+    toetstegels({{5003, "Roken"}, {5014, "Randomized Response"}}, titellabelvan<Tsigaretform, Trrform>);
 }
 
 TEST_F(RokenRRstart, TabelEnBoomOpentDeKruistabel)

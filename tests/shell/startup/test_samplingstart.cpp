@@ -19,12 +19,7 @@
 
 namespace {
 
-QByteArray samplingfixture(const char* naam)
-{
-    QFile f(QString::fromStdString(std::string(QBX_TESTDATA) + "/sampling/" + naam));
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
+QByteArray samplingfixture(const char* naam) { return tstartproef::testbestand(std::string("sampling/") + naam); }
 
 class Samplingstart : public tstartproef {
 public:
@@ -43,19 +38,12 @@ public:
         sampling2doc.reset();
         tstartproef::TearDown();
     }
-    void samplingstart_met(const std::vector<std::string>& argumenten)
-    {
-        leesparameters(argumenten);
-        kiesuitparameters();
-        laadprofielen();
-        openparameters(1366, 768);
-    }
 };
 
 TEST_F(Samplingstart, ACommandLineDocumentReachesItsWindowsDocument)
 {
     const std::string bestand = schrijf(start, "les.sample", samplingfixture("versie-3.sample"));
-    samplingstart_met({"les.sample"});
+    open_met({"les.sample"});
     ASSERT_TRUE(samplingdoc);
     EXPECT_EQ(samplingdoc->populatie, 7);
     EXPECT_EQ(samplingdoc->bestandsnaam, bestand);
@@ -64,7 +52,7 @@ TEST_F(Samplingstart, ACommandLineDocumentReachesItsWindowsDocument)
 
     server.antwoorden["/web.sample"] = tproefserver::antwoord(200, samplingfixture("versie-5.sample"));
     server.antwoorden["/web.sample2"] = tproefserver::antwoord(200, samplingfixture("versie-4.sample"));
-    samplingstart_met({server.adres("/web.sample"), server.adres("/web.sample2")});
+    open_met({server.adres("/web.sample"), server.adres("/web.sample2")});
     ASSERT_TRUE(samplingdoc);
     EXPECT_EQ(samplingdoc->populatie, 6);
     EXPECT_TRUE(samplingdoc->bestandsnaam.empty());
@@ -75,12 +63,12 @@ TEST_F(Samplingstart, ACommandLineDocumentReachesItsWindowsDocument)
 
 TEST_F(Samplingstart, ADamagedOrNewerDocumentKeepsTheOneThereWas)
 {
-    samplingstart_met({schrijf(start, "goed.sample", samplingfixture("versie-2.sample"))});
+    open_met({schrijf(start, "goed.sample", samplingfixture("versie-2.sample"))});
     ASSERT_TRUE(samplingdoc);
     const tdistsampling* eerst = samplingdoc.get();
     QByteArray nieuwer = samplingfixture("versie-5.sample");
     nieuwer[0] = 6;
-    samplingstart_met({schrijf(start, "kort.sample", samplingfixture("versie-5.sample").left(1000)),
+    open_met({schrijf(start, "kort.sample", samplingfixture("versie-5.sample").left(1000)),
                schrijf(start, "nieuw.sample", nieuwer)});
     EXPECT_EQ(samplingdoc.get(), eerst);
     ASSERT_EQ(meldingen.size(), 2u);

@@ -51,14 +51,6 @@ public:
             return uitkomst(d, fout);
         });
     }
-
-    void start_met(const std::vector<std::string>& argumenten)
-    {
-        leesparameters(argumenten);
-        kiesuitparameters();
-        laadprofielen();
-        openparameters(1366, 768);
-    }
 };
 
 bool gelukt(tstartdocument&, std::string&) { return true; }
@@ -68,7 +60,7 @@ TEST_F(Startdocument, ARegisteredReaderReadsFileAndAddressAtOnce)
     registreer(gelukt);
     std::string webadres = server.adres("/spel.ball");
     std::replace(webadres.begin(), webadres.end(), '/', '\\');
-    start_met({"Spel.BALL", "spel.ball", webadres, "weg.ball"});
+    open_met({"Spel.BALL", "spel.ball", webadres, "weg.ball"});
 
     // "Spel.BALL" names no file on a case-sensitive disk and "weg.ball" none
     // at all: neither reaches the reader.
@@ -120,7 +112,7 @@ TEST_F(Startdocument, WhatGoesWrongIsShownAndTheStartGoesOn)
         SetUp();
         gelezen.clear();
         registreer(g.lezer);
-        start_met(g.argumenten(*this));
+        open_met(g.argumenten(*this));
         EXPECT_EQ(gelezen.size(), g.gelezen);
         if (g.melding.empty()) {
             EXPECT_TRUE(meldingen.empty());
@@ -131,7 +123,7 @@ TEST_F(Startdocument, WhatGoesWrongIsShownAndTheStartGoesOn)
         }
         EXPECT_TRUE(balbestand.empty());
         // The items after it are still applied.
-        start_met({"spellen.games", "5001"});
+        open_met({"spellen.games", "5001"});
         EXPECT_EQ(startcode, 5001);
     }
 }
@@ -141,7 +133,7 @@ TEST_F(Startdocument, AKindWithoutAReaderIsKeptByName)
     registreer(gelukt);
     registreerdocumentlezer(".ball", nullptr);
     EXPECT_FALSE(documentlezerbestaat(".ball"));
-    start_met({"spel.ball", "spellen.games", server.adres("/spel.ball")});
+    open_met({"spel.ball", "spellen.games", server.adres("/spel.ball")});
     EXPECT_TRUE(gelezen.empty());
     // The last item of a kind wins, as before.
     EXPECT_EQ(balbestand, server.adres("/spel.ball"));

@@ -171,15 +171,40 @@ tgegrecord vensterwaarde(const tenquete& e, int record, int variabele)
     return w;
 }
 
+// A window of kind F on the survey given, prepared, its messages caught;
+// the survey goes when the window has.
+template <class F>
+struct tenqvenster {
+    thuidige h;
+    tmeldingvanger vanger;
+    F f;
+    explicit tenqvenster(std::unique_ptr<tenquete> enquete) : h(std::move(enquete)) { f.prepareform(); }
+};
+
+// A new respondent on the first page.
+void nieuwerespondent(Ttoonenqueteform& f)
+{
+    f.nieuwButtonClick();
+    gaanaar(f, "Vraag 1");
+}
+
+// A respondent who only gives the required answers: a name and the
+// `vervoer` choice; "Klaar" is left to the caller.
+void verplichtingevuld(Ttoonenqueteform& f, const char* naam, int vervoer)
+{
+    nieuwerespondent(f);
+    vensterwidget<QLineEdit>(f, 0)->setText(naam);
+    f.volgendeClick();
+    vink(f, 0, {vervoer});
+}
+
 } // namespace
 
 TEST(Enqvensters, TweeRespondentenVullenInEnGaanTerug)
 {
-    thuidige h(vensterenquete());
+    tenqvenster<Ttoonenqueteform> v(vensterenquete());
     tenquete& e = *huidigeenquete;
-    tmeldingvanger vanger;
-    Ttoonenqueteform f;
-    f.prepareform();
+    Ttoonenqueteform& f = v.f;
     // The runner fixes a survey that has no data set yet.
     ASSERT_TRUE(e.data);
     ASSERT_EQ(e.data->variabelen->Count(), 11);
@@ -214,14 +239,13 @@ TEST(Enqvensters, TweeRespondentenVullenInEnGaanTerug)
     EXPECT_EQ(vinken(f, 0), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(vinken(f, 1), (std::vector<bool>{true, false, true}));
     f.klaarClick();
-    EXPECT_TRUE(vanger.teksten.empty());
+    EXPECT_TRUE(v.vanger.teksten.empty());
     ASSERT_EQ(e.data->personen->Count(), 1);
     EXPECT_EQ(f.notebook->currentIndex(), 0);
     EXPECT_EQ(f.aantallabel->text(), "De enquête is door 1 persoon ingevuld");
 
     // Respondent 2 only names himself, ticks no box and picks "auto".
-    f.nieuwButtonClick();
-    gaanaar(f, "Vraag 1");
+    nieuwerespondent(f);
     EXPECT_TRUE(vensterwidget<QLineEdit>(f, 0)->text().isEmpty()); // a new record shows nothing
     EXPECT_FALSE(vensterwidget<QCheckBox>(f, 4)->isChecked());
     vensterwidget<QLineEdit>(f, 0)->setText("Daan");
@@ -254,16 +278,14 @@ TEST(Enqvensters, TweeRespondentenVullenInEnGaanTerug)
 
 TEST(Enqvensters, KlaarWeigertZolangVerplichteAntwoordenOntbreken)
 {
-    thuidige h(vensterenquete());
+    tenqvenster<Ttoonenqueteform> v(vensterenquete());
     tenquete& e = *huidigeenquete;
-    tmeldingvanger vanger;
-    Ttoonenqueteform f;
-    f.prepareform();
+    Ttoonenqueteform& f = v.f;
     f.nieuwButtonClick();
     // Straight from the opening: the required pages were never opened.
     f.klaarClick();
-    ASSERT_EQ(vanger.teksten, std::vector<std::string>{"Niet alle verplichte items zijn ingevuld"});
-    EXPECT_EQ(vanger.meldingen[0].type, mtWarning);
+    ASSERT_EQ(v.vanger.teksten, std::vector<std::string>{"Niet alle verplichte items zijn ingevuld"});
+    EXPECT_EQ(v.vanger.meldingen[0].type, mtWarning);
     EXPECT_EQ(e.data->personen->Count(), 0);
     EXPECT_EQ(f.notebook->currentIndex(), 1);
     // An unseen page with a required answer shows icon 2, one without shows 3.
@@ -275,7 +297,7 @@ TEST(Enqvensters, KlaarWeigertZolangVerplichteAntwoordenOntbreken)
     f.volgendeClick(); // the required name is left empty
     vink(f, 0, {0});
     f.klaarClick();
-    EXPECT_EQ(vanger.teksten.size(), 2u);
+    EXPECT_EQ(v.vanger.teksten.size(), 2u);
     EXPECT_EQ(e.data->personen->Count(), 0);
     const tquestion* vraag1 = f.boomitems()[2];
     ASSERT_EQ(vraag1->naam, "Vraag 1");
@@ -304,12 +326,9 @@ TEST(Enqvensters, NummerveldenLatenAlleenGetallenToe)
     for (const auto& g : gevallen)
         EXPECT_EQ(tekentoegestaan(g.soort, g.teken), g.toegestaan) << g.soort << " " << char(g.teken);
 
-    thuidige h(vensterenquete());
-    tmeldingvanger vanger;
-    Ttoonenqueteform f;
-    f.prepareform();
-    f.nieuwButtonClick();
-    gaanaar(f, "Vraag 1");
+    tenqvenster<Ttoonenqueteform> v(vensterenquete());
+    Ttoonenqueteform& f = v.f;
+    nieuwerespondent(f);
     QLineEdit* leeftijd = vensterwidget<QLineEdit>(f, 1);
     QLineEdit* naam = vensterwidget<QLineEdit>(f, 0);
     for (QLineEdit* v : {leeftijd, naam})
@@ -349,26 +368,23 @@ TEST(Enqvensters, NummerveldenWerkenOfMeldenWaarom)
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.tekst);
-        thuidige h(vensterenquete());
+        tenqvenster<Ttoonenqueteform> v(vensterenquete());
         tenquete& e = *huidigeenquete;
-        tmeldingvanger vanger;
-        Ttoonenqueteform f;
-        f.prepareform();
-        f.nieuwButtonClick();
-        gaanaar(f, "Vraag 1");
+        Ttoonenqueteform& f = v.f;
+        nieuwerespondent(f);
         // An earlier answer first, then the text.
         vensterwidget<QLineEdit>(f, 1)->setText("12");
         vensterwidget<QLineEdit>(f, 2)->setText("1,80");
         f.volgendeClick();
         f.vorigeClick();
         ASSERT_EQ(f.huidigevraag->naam, "Vraag 1");
-        ASSERT_TRUE(vanger.teksten.empty()) << vanger.teksten[0];
+        ASSERT_TRUE(v.vanger.teksten.empty()) << v.vanger.teksten[0];
         vensterwidget<QLineEdit>(f, 1)->setText(QString::fromUtf8(g.tekst));
         vensterwidget<QLineEdit>(f, 2)->setText(QString::fromUtf8(g.tekst));
         f.volgendeClick();
         const size_t meldingen = size_t(g.geheelmelding) + size_t(g.decimaalmelding);
-        ASSERT_EQ(vanger.teksten.size(), meldingen);
-        for (const std::string& t : vanger.teksten)
+        ASSERT_EQ(v.vanger.teksten.size(), meldingen);
+        for (const std::string& t : v.vanger.teksten)
             EXPECT_NE(t.find(g.tekst), std::string::npos) << t;
         tgegrecord w;
         e.data->leeswaarde(*e.data->variabelen->items()[1], f.huidigrecord.get(), w);
@@ -382,17 +398,11 @@ TEST(Enqvensters, DatumVariabeleKrijgtHetMomentVanKlaar)
 {
     auto enquete = vensterenquete();
     enquete->datumvariabele = 1;
-    thuidige h(std::move(enquete));
+    tenqvenster<Ttoonenqueteform> v(std::move(enquete));
     tenquete& e = *huidigeenquete;
-    tmeldingvanger vanger;
-    Ttoonenqueteform f;
-    f.prepareform();
+    Ttoonenqueteform& f = v.f;
     ASSERT_EQ(e.data->variabelen->items()[0]->naam, "Datum");
-    f.nieuwButtonClick();
-    gaanaar(f, "Vraag 1");
-    vensterwidget<QLineEdit>(f, 0)->setText("Eva");
-    f.volgendeClick();
-    vink(f, 0, {0});
+    verplichtingevuld(f, "Eva", 0);
     f.klaarClick();
     ASSERT_EQ(e.data->personen->Count(), 1);
     const std::string* datum = vensterwaarde(e, 0, 0).tekst;
@@ -412,11 +422,7 @@ TEST(Enqvensters, OpslaanMetAntwoordenEnDeSluitvraag)
         tmeldingvanger vanger;
         auto f = std::make_unique<Ttoonenqueteform>();
         f->prepareform();
-        f->nieuwButtonClick();
-        gaanaar(*f, "Vraag 1");
-        vensterwidget<QLineEdit>(*f, 0)->setText("Eva");
-        f->volgendeClick();
-        vink(*f, 0, {0});
+        verplichtingevuld(*f, "Eva", 0);
         f->klaarClick();
         ASSERT_EQ(e.data->personen->Count(), 1);
         vanger.antwoorden = {antwoord};
@@ -539,10 +545,8 @@ TEST(Enqvensters, OntwerpMakenBewarenEnOnveranderdOpenen)
 {
     QTemporaryDir tmp;
     const std::string pad = tmp.path().toStdString() + "/ontwerp.poll";
-    thuidige h(nullptr);
-    tmeldingvanger vanger;
-    Tenqmaakform f;
-    f.prepareform();
+    tenqvenster<Tenqmaakform> v(nullptr);
+    Tenqmaakform& f = v.f;
     EXPECT_FALSE(f.startpaneel->isHidden());
     EXPECT_TRUE(f.werkvlak->isHidden());
     f.nieuweknop->click();
@@ -598,7 +602,7 @@ TEST(Enqvensters, OntwerpMakenBewarenEnOnveranderdOpenen)
         },
         true);
     f.invoegenmultimc();
-    EXPECT_TRUE(vanger.teksten.empty());
+    EXPECT_TRUE(v.vanger.teksten.empty());
     ASSERT_EQ(f.editor->controls().size(), 7u);
     ASSERT_EQ(f.editor->tabellen().size(), 3u);
     EXPECT_EQ(tabelmarkering(*f.editor->tabellen()[0]), "1_vervoer%1%1");
@@ -634,10 +638,8 @@ TEST(Enqvensters, OntwerpMakenBewarenEnOnveranderdOpenen)
 
 TEST(Enqvensters, ItemsMakenVerplaatsenEnVerwijderen)
 {
-    thuidige h(tenquete::maaknieuw());
-    tmeldingvanger vanger;
-    Tenqmaakform f;
-    f.prepareform();
+    tenqvenster<Tenqmaakform> v(tenquete::maaknieuw());
+    Tenqmaakform& f = v.f;
     auto namen = [&] {
         leesboom(*huidigeenquete, *f.boom);
         std::vector<std::string> n;
@@ -672,12 +674,12 @@ TEST(Enqvensters, ItemsMakenVerplaatsenEnVerwijderen)
                                                  "Afsluiting", "Slot"}));
     // Deleting "Vragen" takes its branch; "No" keeps it.
     f.boom->setCurrentItem(f.boom->topLevelItem(2));
-    vanger.antwoorden = {mrNo, mrYes};
+    v.vanger.antwoorden = {mrNo, mrYes};
     f.verwijderactieve();
     EXPECT_EQ(namen().size(), 8u);
     f.boom->setCurrentItem(f.boom->topLevelItem(2));
     f.verwijderactieve();
-    EXPECT_EQ(vanger.teksten[0], "Opdracht Vragen verwijderen ?");
+    EXPECT_EQ(v.vanger.teksten[0], "Opdracht Vragen verwijderen ?");
     EXPECT_EQ(namen(), (std::vector<std::string>{"Vraag 1", "Opening", "Afsluiting", "Slot"}));
 }
 
@@ -691,10 +693,8 @@ TEST(Enqvensters, SamenvoegenDoorSlepen)
         std::string fout;
         ASSERT_TRUE(b->bewaar(bron, fout)) << fout;
     }
-    thuidige h(tenquete::maaknieuw());
-    tmeldingvanger vanger;
-    Tenqmaakform f;
-    f.prepareform();
+    tenqvenster<Tenqmaakform> v(tenquete::maaknieuw());
+    Tenqmaakform& f = v.f;
     {
         tvensterbestand kies(bron);
         f.kopieervanaf();
@@ -716,11 +716,9 @@ TEST(Enqvensters, SamenvoegenDoorSlepen)
 
 TEST(Enqvensters, VrijMakenEnProberenLatenGeenDataAchter)
 {
-    thuidige h(vensterenquete());
+    tenqvenster<Tenqmaakform> v(vensterenquete());
     tenquete& e = *huidigeenquete;
-    tmeldingvanger vanger;
-    Tenqmaakform f;
-    f.prepareform();
+    Tenqmaakform& f = v.f;
     EXPECT_FALSE(f.proberenknop->isHidden());
     EXPECT_TRUE(f.vrijknop->isHidden());
 
@@ -733,11 +731,7 @@ TEST(Enqvensters, VrijMakenEnProberenLatenGeenDataAchter)
         EXPECT_EQ(r->windowTitle(), "Probeer enquête");
         EXPECT_FALSE(r->Bestand1->isEnabled());
         ASSERT_TRUE(e.data);
-        r->nieuwButtonClick();
-        gaanaar(*r, "Vraag 1");
-        vensterwidget<QLineEdit>(*r, 0)->setText("Proef");
-        r->volgendeClick();
-        vink(*r, 0, {0});
+        verplichtingevuld(*r, "Proef", 0);
         r->klaarClick();
         EXPECT_EQ(e.data->personen->Count(), 1);
         r->nieuwButtonClick();
@@ -756,11 +750,11 @@ TEST(Enqvensters, VrijMakenEnProberenLatenGeenDataAchter)
     EXPECT_FALSE(f.vrijknop->isHidden());
     EXPECT_FALSE(f.datumvariabele->isEnabled());
     EXPECT_TRUE(f.heenenterug->isEnabled());
-    vanger.antwoorden = {mrCancel, mrYes};
+    v.vanger.antwoorden = {mrCancel, mrYes};
     f.vrijmaken();
     EXPECT_TRUE(e.data);
     f.vrijmaken();
-    EXPECT_EQ(vanger.teksten.back(), "De data van de enquête wordt verwijderd.\r\nDoorgaan? ");
+    EXPECT_EQ(v.vanger.teksten.back(), "De data van de enquête wordt verwijderd.\r\nDoorgaan? ");
     EXPECT_FALSE(e.data);
     EXPECT_FALSE(f.editor->isReadOnly());
     EXPECT_TRUE(f.vrijknop->isHidden());
@@ -814,15 +808,10 @@ TEST(Enqvensters, Schermen)
         huidigeenquete->bestandsnaam = "/home/docent/klas4.poll";
         Ttoonenqueteform f;
         f.prepareform();
-        f.nieuwButtonClick();
-        gaanaar(f, "Vraag 1");
-        vensterwidget<QLineEdit>(f, 0)->setText("Sanne");
-        f.volgendeClick();
-        vink(f, 0, {1});
+        verplichtingevuld(f, "Sanne", 1);
         f.klaarClick();
         bewaar(f, "enquete-afnemen-start.png");
-        f.nieuwButtonClick();
-        gaanaar(f, "Vraag 1");
+        nieuwerespondent(f);
         vensterwidget<QLineEdit>(f, 0)->setText("Daan");
         vensterwidget<QLineEdit>(f, 1)->setText("15");
         bewaar(f, "enquete-afnemen-vraag.png");
@@ -831,10 +820,8 @@ TEST(Enqvensters, Schermen)
 
 TEST(Enqvensters, TabelnaamEnCelsoort)
 {
-    thuidige h(tenquete::maaknieuw());
-    tmeldingvanger vanger;
-    Tenqmaakform f;
-    f.prepareform();
+    tenqvenster<Tenqmaakform> v(tenquete::maaknieuw());
+    Tenqmaakform& f = v.f;
     QTextCursor c = f.editor->textCursor();
     QTextTable* t = c.insertTable(1, 2);
     f.editor->setTextCursor(t->cellAt(0, 1).firstCursorPosition());
@@ -848,7 +835,7 @@ TEST(Enqvensters, TabelnaamEnCelsoort)
         const char* mark;
     } gevallen[] = {{"sport%3%3", false, ""}, {"", true, "1_%1%1"}, {"sport", true, "1_sport%1%1"}};
     for (const auto& g : gevallen) {
-        vanger.teksten.clear();
+        v.vanger.teksten.clear();
         bijdialoog([&](QDialog* d) {
             auto* naam = d->findChild<QLineEdit*>();
             ASSERT_TRUE(naam);
@@ -861,7 +848,7 @@ TEST(Enqvensters, TabelnaamEnCelsoort)
                 d->reject();
         });
         f.tabelnaam();
-        EXPECT_EQ(vanger.teksten.empty(), g.goed) << g.naam;
+        EXPECT_EQ(v.vanger.teksten.empty(), g.goed) << g.naam;
         if (g.goed) {
             EXPECT_EQ(tabelmarkering(*t), g.mark) << g.naam;
         }
