@@ -48,7 +48,7 @@ QString rfq(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
-    : Tmeetvenster(ouder, "reactieForm", "Simulaties", t, t.teller)
+    : Tmeetvenster(ouder, "reactieForm", "Simulaties", t)
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
