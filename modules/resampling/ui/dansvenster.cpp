@@ -12,30 +12,19 @@
 
 #include <utility>
 
-#include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/ui/loperbalk.h"
 #include "datasheet/ui/overdracht.h"
 #include "modules/resampling/dansmodel.h"
 #include "modules/gedeeld/ui/simkader.h"
+#include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/steekproeven2form.h"
 #include "shell/base/populatie.h"
 
 Tdansvenster::Tdansvenster(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder), tvensterloper(dansloperrij(), std::move(timer), klok)
+    : TshoweditForm(ouder), tvensterloper(resampleloperrij(150, ttoetsen::geen), std::move(timer), klok)
 {
-}
-
-tloperrij Tdansvenster::dansloperrij()
-{
-    tloperrij r;
-    r.traag = 500;
-    r.snel = 150;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::geen;
-    r.eerstestap = true;
-    return r;
 }
 
 void Tdansvenster::closeEvent(QCloseEvent* e)
@@ -128,11 +117,9 @@ void Tdansvenster::maakdansbalk(QVBoxLayout* hoofd, int helpcontext, const std::
     SpeedButton2->setEnabled(false);
     BitBtn4 = simknop(this, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
     BitBtn2 = simknop(this, balk, "BitBtn2", "Word", QStyle::SP_FileIcon);
-    editorbutton = simknop(this, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    helpbtn = simknop(this, balk, "helpbtn", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = simknop(this, balk, "okbtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    const tresampleslot slot = resampleslotknoppen(this, balk, "helpbtn", "okbtn", helpcontext);
+    editorbutton = slot.opdracht;
+    helpbtn = slot.help;
+    okbtn = slot.sluit;
     hoofd->addLayout(balk);
-    connect(helpbtn, &QToolButton::clicked, this, [helpcontext] { toonhelp(helpcontext); });
-    connect(okbtn, &QToolButton::clicked, this, [this] { close(); });
 }

@@ -46,8 +46,6 @@ protected:
     // A test passes its own timer and clock, null gets the real ones.
     Tdansvenster(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok);
 
-    // 500 ms a step, 150 ms fast; no step button and no keys.
-    static tloperrij dansloperrij();
     // How many earlier samples the memory shows.
     static int32_t dansgeheugen();
     // The tool bar on top of `hoofd`, help on `helpcontext`; `eerste`, when

@@ -12,17 +12,16 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/help.h"
 #include "core/setup.h"
 #include "core/vars.h"
 #include "datasheet/bestandscommandos.h"
 #include "datasheet/ui/gedeeldvenster.h"
 #include "datasheet/ui/overdracht.h"
 #include "datasheet/ui/tweevarform.h"
-#include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/veelsteekproeven.h"
 #include "output/ui/bestandsdialogen.h"
@@ -89,10 +88,10 @@ Tsteekproeven2form::Tsteekproeven2form(QWidget* ouder) : TshoweditForm(ouder)
     Label1 = new QLabel(QStringLiteral("Omvangbestand"), this);
     boven->addWidget(Label1);
     boven->addStretch(1);
-    editorbutton = simknop(this, boven, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(this, boven, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    BitBtn6 = simknop(this, boven, "BitBtn6", "Verlaten", QStyle::SP_DialogCloseButton);
+    const tresampleslot slot = resampleslotknoppen(this, boven, "infobutton", "BitBtn6", steekproeven2helpcontext);
+    editorbutton = slot.opdracht;
+    infobutton = slot.help;
+    BitBtn6 = slot.sluit;
     hoofd->addLayout(boven);
 
     Notebook1 = new QStackedWidget(this);
@@ -105,8 +104,6 @@ Tsteekproeven2form::Tsteekproeven2form(QWidget* ouder) : TshoweditForm(ouder)
 
     connect(BitBtn3, &QToolButton::clicked, this, [this] { Button2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(steekproeven2helpcontext); });
-    connect(BitBtn6, &QToolButton::clicked, this, [this] { close(); });
     laadkeuzes();
     resize(720, 520);
 }
