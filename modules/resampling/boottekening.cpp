@@ -366,29 +366,27 @@ void tekenbootresample(TBitmap& beeld, tboot& d, const tbootopties& o, const tbo
     bttitel(c, ind.breedte, "Resampling van elke dotplot");
 }
 
-std::string bootascaption(int modus, int keuze)
-{
-    switch (modus) {
-    case 0:
-        return keuze == 1 ? "Mediaan" : "Gemiddelde";
-    case 1:
-        return keuze == 1 ? "Verschil van medianen" : "Verschil van gemiddelden";
-    default:
-        return keuze == 1 ? "Helling" : "Constante";
-    }
-}
+namespace {
 
-std::string bootverdelingcaption(int modus, int keuze)
-{
-    switch (modus) {
-    case 0:
-        return keuze == 1 ? "Medianen" : "Gemiddelden";
-    case 1:
-        return keuze == 1 ? "Verschil van medianen" : "Verschil van gemiddelden";
-    default:
-        return keuze == 1 ? "Hellingen" : "Constantes";
-    }
-}
+// A mode's statistic and its distribution, for the choice of means (0) and
+// of medians (1); a mode past the first two is the regression's.
+struct tbootnamen {
+    const char* as[2];
+    const char* verdeling[2];
+};
+constexpr tbootnamen bootnamen[3] = {
+    {{"Gemiddelde", "Mediaan"}, {"Gemiddelden", "Medianen"}},
+    {{"Verschil van gemiddelden", "Verschil van medianen"}, {"Verschil van gemiddelden", "Verschil van medianen"}},
+    {{"Constante", "Helling"}, {"Constantes", "Hellingen"}},
+};
+
+const tbootnamen& bootnaam(int modus) { return bootnamen[modus == 0 ? 0 : modus == 1 ? 1 : 2]; }
+
+} // namespace
+
+std::string bootascaption(int modus, int keuze) { return bootnaam(modus).as[keuze == 1 ? 1 : 0]; }
+
+std::string bootverdelingcaption(int modus, int keuze) { return bootnaam(modus).verdeling[keuze == 1 ? 1 : 0]; }
 
 int32_t bootschaaltop(int32_t grootste)
 {

@@ -191,22 +191,20 @@ void Tsteekproeven2form::maakwolkenpagina(QWidget* pagina)
     rooster->addWidget(new QLabel(QStringLiteral("Variabelen"), pagina), 0, 0);
     ListBox2 = new QListWidget(pagina);
     rooster->addWidget(ListBox2, 1, 0, 6, 1);
-    IncludeBtn = new QPushButton(QStringLiteral(">"), pagina);
-    SpeedButton2 = new QPushButton(QStringLiteral(">"), pagina);
-    for (QPushButton* b : {IncludeBtn, SpeedButton2})
-        b->setFixedWidth(40);
-    rooster->addWidget(new QLabel(QStringLiteral("Horizontale variabele"), pagina), 1, 2);
-    rooster->addWidget(IncludeBtn, 2, 1);
-    Label11 = steekproeven2naamvak(pagina);
-    rooster->addWidget(Label11, 2, 2);
-    Label13 = new QLabel(pagina);
-    rooster->addWidget(Label13, 3, 2);
-    rooster->addWidget(new QLabel(QStringLiteral("Verticale variabele"), pagina), 4, 2);
-    rooster->addWidget(SpeedButton2, 5, 1);
-    Label15 = steekproeven2naamvak(pagina);
-    rooster->addWidget(Label15, 5, 2);
-    Label16 = new QLabel(pagina);
-    rooster->addWidget(Label16, 6, 2);
+    // An axis's slot from row `rij` on: its heading, the button that takes
+    // the selected variable, the variable's name and a note under it.
+    const auto vak = [pagina, rooster](int rij, const char* kop, QPushButton*& knop, QLabel*& naam, QLabel*& noot) {
+        knop = new QPushButton(QStringLiteral(">"), pagina);
+        knop->setFixedWidth(40);
+        rooster->addWidget(new QLabel(QString::fromUtf8(kop), pagina), rij, 2);
+        rooster->addWidget(knop, rij + 1, 1);
+        naam = steekproeven2naamvak(pagina);
+        rooster->addWidget(naam, rij + 1, 2);
+        noot = new QLabel(pagina);
+        rooster->addWidget(noot, rij + 2, 2);
+    };
+    vak(1, "Horizontale variabele", IncludeBtn, Label11, Label13);
+    vak(4, "Verticale variabele", SpeedButton2, Label15, Label16);
     BitBtn2 = new QPushButton(QStringLiteral("OK"), pagina);
     rooster->addWidget(BitBtn2, 7, 2, Qt::AlignRight);
     rooster->setColumnStretch(0, 1);
