@@ -106,7 +106,8 @@ std::vector<treactieregel> reactieaanwijzingen(bool spatie, bool muis, int32_t w
         y += 2 * regelhoogte;
     }
     if (muis)
-        regels.push_back({x, y, "Klik zo snel mogelijk met de muis op de muis na het verschijnen van de muis."});
+        regels.push_back(
+            {x, y, "Klik zo snel mogelijk met de muis op de muis na het verschijnen van de muis."});
     return regels;
 }
 

@@ -177,7 +177,8 @@ void Tanareactform::BitBtn2Click(int tag)
 
 void Tanareactform::BitBtn4Click()
 {
-    toon(venster::frequentietabel, "Frequentietabel", [this](tvenstervraag& vraag) { vraag.indeling = meetindeling(); });
+    toon(venster::frequentietabel, "Frequentietabel",
+         [this](tvenstervraag& vraag) { vraag.indeling = meetindeling(); });
 }
 
 void Tanareactform::BitBtn5Click()

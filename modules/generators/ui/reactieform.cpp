@@ -216,7 +216,8 @@ void TreactieForm::tekenpaintbox(QPainter& p) const
         return;
     p.setPen(Qt::black);
     const QFontMetrics fm(p.font());
-    for (const treactieregel& r : reactieaanwijzingen(CheckBox1->isChecked(), CheckBox2->isChecked(), w, h, fm.height()))
+    const bool spatie = CheckBox1->isChecked(), muis = CheckBox2->isChecked();
+    for (const treactieregel& r : reactieaanwijzingen(spatie, muis, w, h, fm.height()))
         p.drawText(r.x, r.y + fm.ascent(), QString::fromStdString(r.tekst));
 }
 

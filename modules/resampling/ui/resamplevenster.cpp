@@ -39,7 +39,8 @@ constexpr int64_t balvaltijd = 2000;  // one ball, ball by ball
 
 Tresamplevenster::Tresamplevenster(QWidget* ouder, tboottimers timers, int32_t capaciteit, int32_t straal,
                                    const char* naam, const char* titel)
-    : TshoweditForm(ouder), tvensterloper(resampleloperrij(5, ttoetsen::volledig), std::move(timers.timer1), timers.klok),
+    : TshoweditForm(ouder),
+      tvensterloper(resampleloperrij(5, ttoetsen::volledig), std::move(timers.timer1), timers.klok),
       Timer2(lostimer(std::move(timers.timer2))), run(capaciteit), straal_(straal)
 {
     setObjectName(QString::fromLatin1(naam));
