@@ -94,6 +94,23 @@ bool reactiemuisproef(bool spatie, bool muis)
     return muis;
 }
 
+std::vector<treactieregel> reactieaanwijzingen(bool spatie, bool muis, int32_t w, int32_t h, int32_t regelhoogte)
+{
+    std::vector<treactieregel> regels;
+    const int32_t x = w / 5;
+    int32_t y = h / 3;
+    if (!spatie && !muis)
+        regels.push_back({x, y, "Kies spatiebalk of muis"});
+    if (spatie) {
+        regels.push_back({x, y, "Tik zo snel mogelijk op de spatiebalk na het verschijnen van de kogel."});
+        y += 2 * regelhoogte;
+    }
+    if (muis)
+        regels.push_back(
+            {x, y, "Klik zo snel mogelijk met de muis op de muis na het verschijnen van de muis."});
+    return regels;
+}
+
 std::unique_ptr<tsetup> maakreactieresultaat(const std::vector<treactiescore>& scores)
 {
     auto s = std::make_unique<tsetup>();

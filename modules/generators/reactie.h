@@ -50,6 +50,16 @@ void reactieknopplaats(int32_t w, int32_t h, int32_t knopbreedte, int32_t knopho
 // Random(2) = 1.
 bool reactiemuisproef(bool spatie, bool muis);
 
+// The instructions on the drawing area of w x h before a run, a line for
+// each way of answering switched on (space bar first, a blank line between)
+// or the prompt to choose one; each line's top left from a fifth across and
+// a third down, `regelhoogte` the font's line height.
+struct treactieregel {
+    int32_t x = 0, y = 0;
+    std::string tekst;
+};
+std::vector<treactieregel> reactieaanwijzingen(bool spatie, bool muis, int32_t w, int32_t h, int32_t regelhoogte);
+
 // The data set of the scores: "Type", "Duur", "Speler " and "Nummer".
 std::unique_ptr<tsetup> maakreactieresultaat(const std::vector<treactiescore>& scores);
 

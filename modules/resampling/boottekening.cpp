@@ -54,20 +54,37 @@ void bttitel(TCanvas& c, int32_t breedte, const std::string& titel)
     btgewonefont(c);
 }
 
-// Draws a horizontal value axis at its line with the program's axis routine.
-void btastekenen(TCanvas& c, const tbootas& a, const std::string& caption, bool labels)
+namespace {
+
+// Draws a value axis with the program's axis routine: horizontal at its
+// line, or vertical in the pixel column `kolom`, its top at `a.tot`.
+void bttekenas(TCanvas& c, const tbootas& a, bool horizontaal, int32_t kolom, const std::string& caption,
+               bool labels)
 {
     t_as as;
-    as.horizontaal = true;
-    as.x1 = a.van;
-    as.x2 = a.tot;
-    as.y1 = as.y2 = a.lijn;
+    as.horizontaal = horizontaal;
+    if (horizontaal) {
+        as.x1 = a.van;
+        as.x2 = a.tot;
+        as.y1 = as.y2 = a.lijn;
+    } else {
+        as.x1 = as.x2 = kolom;
+        as.y1 = a.tot;
+        as.y2 = a.van;
+    }
     as.minimum = a.min;
     as.maximum = a.max;
     as.gelijkeverdeling = false;
     as.bepaalschaal(c, true);
     as.teken(c, true, labels, caption);
     btgewonefont(c);
+}
+
+} // namespace
+
+void btastekenen(TCanvas& c, const tbootas& a, const std::string& caption, bool labels)
+{
+    bttekenas(c, a, true, 0, caption, labels);
 }
 
 void btboxplot(TCanvas& c, int32_t y, int32_t d, ext mn, ext k1, ext med, ext k3, ext mx, const tbootas& as)
@@ -126,17 +143,7 @@ namespace {
 
 void btverticaleas(TCanvas& c, const tbootas& a, int32_t kolom, const std::string& caption)
 {
-    t_as as;
-    as.horizontaal = false;
-    as.x1 = as.x2 = kolom;
-    as.y1 = a.tot;  // top
-    as.y2 = a.van;  // bottom
-    as.minimum = a.min;
-    as.maximum = a.max;
-    as.gelijkeverdeling = false;
-    as.bepaalschaal(c, true);
-    as.teken(c, true, true, caption);
-    btgewonefont(c);
+    bttekenas(c, a, false, kolom, caption, true);
 }
 
 // The observed line y = a + b x across the horizontal axis, clipped to the plot.
@@ -366,29 +373,27 @@ void tekenbootresample(TBitmap& beeld, tboot& d, const tbootopties& o, const tbo
     bttitel(c, ind.breedte, "Resampling van elke dotplot");
 }
 
-std::string bootascaption(int modus, int keuze)
-{
-    switch (modus) {
-    case 0:
-        return keuze == 1 ? "Mediaan" : "Gemiddelde";
-    case 1:
-        return keuze == 1 ? "Verschil van medianen" : "Verschil van gemiddelden";
-    default:
-        return keuze == 1 ? "Helling" : "Constante";
-    }
-}
+namespace {
 
-std::string bootverdelingcaption(int modus, int keuze)
-{
-    switch (modus) {
-    case 0:
-        return keuze == 1 ? "Medianen" : "Gemiddelden";
-    case 1:
-        return keuze == 1 ? "Verschil van medianen" : "Verschil van gemiddelden";
-    default:
-        return keuze == 1 ? "Hellingen" : "Constantes";
-    }
-}
+// A mode's statistic and its distribution, for the choice of means (0) and
+// of medians (1); a mode past the first two is the regression's.
+struct tbootnamen {
+    const char* as[2];
+    const char* verdeling[2];
+};
+constexpr tbootnamen bootnamen[3] = {
+    {{"Gemiddelde", "Mediaan"}, {"Gemiddelden", "Medianen"}},
+    {{"Verschil van gemiddelden", "Verschil van medianen"}, {"Verschil van gemiddelden", "Verschil van medianen"}},
+    {{"Constante", "Helling"}, {"Constantes", "Hellingen"}},
+};
+
+const tbootnamen& bootnaam(int modus) { return bootnamen[modus == 0 ? 0 : modus == 1 ? 1 : 2]; }
+
+} // namespace
+
+std::string bootascaption(int modus, int keuze) { return bootnaam(modus).as[keuze == 1 ? 1 : 0]; }
+
+std::string bootverdelingcaption(int modus, int keuze) { return bootnaam(modus).verdeling[keuze == 1 ? 1 : 0]; }
 
 int32_t bootschaaltop(int32_t grootste)
 {

@@ -154,70 +154,55 @@ void Tanareactform::BitBtn7Click()
     f.exec();
 }
 
-void Tanareactform::BitBtn1Click()
+void Tanareactform::toon(const std::string& soort, const char* naam, const std::function<void(tvenstervraag&)>& vul)
 {
     if (!meetvariabele)
         return;
-    tvenstervraag vraag = anvraag(this, meetvariabele, "Gemiddelde/spreiding");
-    openvenster(venster::kentallen, vraag);
+    tvenstervraag vraag = anvraag(this, meetvariabele, naam);
+    if (vul)
+        vul(vraag);
+    openvenster(soort, vraag);
 }
+
+void Tanareactform::BitBtn1Click() { toon(venster::kentallen, "Gemiddelde/spreiding"); }
 
 void Tanareactform::BitBtn2Click(int tag)
 {
-    if (!meetvariabele)
-        return;
-    tvenstervraag vraag = anvraag(this, meetvariabele, tag == 1 ? "Histogram" : "Lijndiagram");
-    vraag.tag = tag;
-    vraag.helpcontext = tag == 1 ? 1550 : 1015;
-    vraag.indeling = meetindeling();
-    openvenster(venster::histogram, vraag);
+    toon(venster::histogram, tag == 1 ? "Histogram" : "Lijndiagram", [this, tag](tvenstervraag& vraag) {
+        vraag.tag = tag;
+        vraag.helpcontext = tag == 1 ? 1550 : 1015;
+        vraag.indeling = meetindeling();
+    });
 }
 
 void Tanareactform::BitBtn4Click()
 {
-    if (!meetvariabele)
-        return;
-    tvenstervraag vraag = anvraag(this, meetvariabele, "Frequentietabel");
-    vraag.indeling = meetindeling();
-    openvenster(venster::frequentietabel, vraag);
+    toon(venster::frequentietabel, "Frequentietabel",
+         [this](tvenstervraag& vraag) { vraag.indeling = meetindeling(); });
 }
 
 void Tanareactform::BitBtn5Click()
 {
-    if (!meetvariabele)
-        return;
-    tvenstervraag vraag = anvraag(this, meetvariabele, "Cirkeldiagram");
-    vraag.indeling = meetindeling();
-    openvenster(venster::taart, vraag);
+    toon(venster::taart, "Cirkeldiagram", [this](tvenstervraag& vraag) { vraag.indeling = meetindeling(); });
 }
 
 void Tanareactform::BitBtn6Click()
 {
-    if (!meetvariabele)
-        return;
-    tvenstervraag vraag = anvraag(this, meetvariabele, "Boxplot");
-    vraag.caption = vraag.gesplitst ? "Boxplot" : "Boxplot " + huidigesetup->geefcaption();
-    openvenster(venster::boxplot, vraag);
+    toon(venster::boxplot, "Boxplot", [](tvenstervraag& vraag) {
+        vraag.caption = vraag.gesplitst ? "Boxplot" : "Boxplot " + huidigesetup->geefcaption();
+    });
 }
 
 void Tanareactform::BitBtn10Click()
 {
-    if (!meetvariabele)
-        return;
-    tvenstervraag vraag = anvraag(this, meetvariabele, "Dotplot");
-    if (vraag.gesplitst)
-        huidigesetup->aantal1 = huidigesetup->aantalgroepen;
-    vraag.caption = vraag.gesplitst ? "Dotplot" : "Dotplot " + huidigesetup->geefcaption();
-    openvenster(venster::dotplot, vraag);
+    toon(venster::dotplot, "Dotplot", [](tvenstervraag& vraag) {
+        if (vraag.gesplitst)
+            huidigesetup->aantal1 = huidigesetup->aantalgroepen;
+        vraag.caption = vraag.gesplitst ? "Dotplot" : "Dotplot " + huidigesetup->geefcaption();
+    });
 }
 
-void Tanareactform::BitBtn9Click()
-{
-    if (!meetvariabele)
-        return;
-    tvenstervraag vraag = anvraag(this, meetvariabele, "Alles tegelijk");
-    openvenster(venster::showall, vraag);
-}
+void Tanareactform::BitBtn9Click() { toon(venster::showall, "Alles tegelijk"); }
 
 void koppelanalysemenu()
 {

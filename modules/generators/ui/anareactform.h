@@ -7,11 +7,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
 class tvariabele;
+struct tvenstervraag;
 
 class Tanareactform : public QDialog {
 public:
@@ -40,6 +42,9 @@ public:
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
 
 private:
+    // The window `soort` named `naam` on the measured variable, its request
+    // completed by `vul`; nothing without the variable.
+    void toon(const std::string& soort, const char* naam, const std::function<void(tvenstervraag&)>& vul = {});
     void splitsop(tvariabele* groep);
     // A copy of the measured variable's own classes, the variable as owner.
     std::unique_ptr<class tindeling> meetindeling();

@@ -7,9 +7,11 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "core/ui/loperbalk.h"
 #include "modules/gedeeld/ui/simkader.h"
 
-tgeneratorbalk maakgeneratorbalk(QWidget* ouder, const char* naam, const char* titel, int groter)
+tgeneratorbalk maakgeneratorbalk(QWidget* ouder, const char* naam, const char* titel, int groter,
+                                 const char* lopernaam, int afstand)
 {
     tgeneratorbalk b;
     b.paneel = new QWidget(ouder);
@@ -24,6 +26,13 @@ tgeneratorbalk maakgeneratorbalk(QWidget* ouder, const char* naam, const char* t
         f.setPointSize(f.pointSize() + groter);
     b.titel->setFont(f);
     b.rij->addWidget(b.titel);
+    if (afstand == 0)
+        b.rij->addStretch(1);
+    else
+        b.rij->addSpacing(afstand);
+    b.loper = new tloperbalk(b.paneel);
+    b.loper->setObjectName(QString::fromLatin1(lopernaam));
+    b.rij->addWidget(b.loper);
     return b;
 }
 

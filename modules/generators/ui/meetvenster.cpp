@@ -14,13 +14,12 @@
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/experimentscherm.h"
 
-Tmeetvenster::Tmeetvenster(QWidget* ouder, const char* naam, const char* titel, ttweetimers& timers,
-                           const tteller* teller)
+Tmeetvenster::Tmeetvenster(QWidget* ouder, const char* naam, const char* titel, tmeettimers& timers)
     : TshoweditForm(ouder),
       Timer1(simtimer(std::move(timers.timer1))),
       Timer2(simtimer(std::move(timers.timer2))),
       klok(simklok(timers.klok)),
-      stopwatch(false, teller ? *teller : systeemteller())
+      stopwatch(false, timers.teller ? *timers.teller : systeemteller())
 {
     zetmodulevenster(this, naam, titel);
 }

@@ -17,6 +17,11 @@ class QVBoxLayout;
 class QWidget;
 class tsetup;
 
+// The timers, clock and counter a test moves by hand; null ones are real.
+struct tmeettimers : ttweetimers {
+    const tteller* teller = nullptr;
+};
+
 class Tmeetvenster : public TshoweditForm {
 public:
     ~Tmeetvenster() override;
@@ -33,7 +38,7 @@ public:
 protected:
     // `naam` is the window's object name, `titel` its caption; null timers,
     // clock and counter are the real ones.
-    Tmeetvenster(QWidget* ouder, const char* naam, const char* titel, ttweetimers& timers, const tteller* teller);
+    Tmeetvenster(QWidget* ouder, const char* naam, const char* titel, tmeettimers& timers);
 
     // The window's column with its tool bar row, to which the window adds
     // its buttons before maakslot closes it.

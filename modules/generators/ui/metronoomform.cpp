@@ -56,7 +56,7 @@ QButtonGroup* mtradiogroep(QGroupBox* groep, const std::vector<std::string>& ite
 } // namespace
 
 Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
-    : Tmeetvenster(ouder, "metronoomform", "Metronoom", t, t.teller),
+    : Tmeetvenster(ouder, "metronoomform", "Metronoom", t),
       toon(t.toon ? std::move(t.toon) : std::function<void(int, int)>(speeltoon)),
       beep(t.beep ? std::move(t.beep) : std::function<void()>(systeembeep))
 {

@@ -28,8 +28,7 @@ class tmediaspeler;
 inline constexpr int metronoomhelpcontext = 1130;
 
 // The timers, clock, counter and sounds a test replaces; null ones are real.
-struct tmetronoomtimers : ttweetimers {
-    const tteller* teller = nullptr;
+struct tmetronoomtimers : tmeettimers {
     std::function<void(int hz, int ms)> toon;
     std::function<void()> beep;
 };

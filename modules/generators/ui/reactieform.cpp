@@ -48,7 +48,7 @@ QString rfq(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
-    : Tmeetvenster(ouder, "reactieForm", "Simulaties", t, t.teller)
+    : Tmeetvenster(ouder, "reactieForm", "Simulaties", t)
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -214,20 +214,11 @@ void TreactieForm::tekenpaintbox(QPainter& p) const
     tekenreactievlak(c, w, h, bezig && getoond && !muisproef, middenx, middeny, straal);
     if (bezig)
         return;
-    // The instructions.
-    int x = w / 5, y = h / 3;
     p.setPen(Qt::black);
     const QFontMetrics fm(p.font());
-    if (!CheckBox1->isChecked() && !CheckBox2->isChecked())
-        p.drawText(x, y + fm.ascent(), QStringLiteral("Kies spatiebalk of muis"));
-    if (CheckBox1->isChecked()) {
-        p.drawText(x, y + fm.ascent(),
-                   QStringLiteral("Tik zo snel mogelijk op de spatiebalk na het verschijnen van de kogel."));
-        y += 2 * fm.height();
-    }
-    if (CheckBox2->isChecked())
-        p.drawText(x, y + fm.ascent(),
-                   QStringLiteral("Klik zo snel mogelijk met de muis op de muis na het verschijnen van de muis."));
+    const bool spatie = CheckBox1->isChecked(), muis = CheckBox2->isChecked();
+    for (const treactieregel& r : reactieaanwijzingen(spatie, muis, w, h, fm.height()))
+        p.drawText(r.x, r.y + fm.ascent(), QString::fromStdString(r.tekst));
 }
 
 void TreactieForm::CheckBoxClick()

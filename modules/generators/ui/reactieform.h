@@ -24,10 +24,7 @@ class tsetup;
 
 inline constexpr int reactiehelpcontext = 1400;
 
-// The timers, clock and counter a test moves by hand; null ones are real.
-struct treactietimers : ttweetimers {
-    const tteller* teller = nullptr;
-};
+using treactietimers = tmeettimers;
 
 class TreactieForm : public Tmeetvenster {
 public:

@@ -164,14 +164,11 @@ Tspinnerform::~Tspinnerform()
 
 void Tspinnerform::maakbovenbalk(QVBoxLayout* hoofd)
 {
-    const tgeneratorbalk b = maakgeneratorbalk(this, "Panel4", "Spinner", 0);
+    const tgeneratorbalk b = maakgeneratorbalk(this, "Panel4", "Spinner", 0, "ToolBar2", 0);
     QWidget* balk = b.paneel;
     QHBoxLayout* h = b.rij;
     titel = b.titel;
-    h->addStretch(1);
-    ToolBar2 = new tloperbalk(balk);
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    h->addWidget(ToolBar2);
+    ToolBar2 = b.loper;
     h->addSpacing(20);
     Button1 = new QPushButton(QStringLiteral("Verberg spinner"), balk);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -233,14 +233,11 @@ Ttoevalform::~Ttoevalform()
 
 void Ttoevalform::maakbovenbalk(QVBoxLayout* hoofd)
 {
-    const tgeneratorbalk g = maakgeneratorbalk(this, "Panel1", "Random Generator", 2);
+    const tgeneratorbalk g = maakgeneratorbalk(this, "Panel1", "Random Generator", 2, "ToolBar1", 20);
     QWidget* b = g.paneel;
     QHBoxLayout* h = g.rij;
     titel = g.titel;
-    h->addSpacing(20);
-    balk = new tloperbalk(b);
-    balk->setObjectName(QStringLiteral("ToolBar1"));
-    h->addWidget(balk);
+    balk = g.loper;
     h->addStretch(1);
     SpeedButton6 = simknop(b, h, "SpeedButton6", "Excel", QStyle::SP_FileDialogListView);
     BitBtn9 = simknop(b, h, "BitBtn9", "Openen simulatie bestand", QStyle::SP_DialogOpenButton);

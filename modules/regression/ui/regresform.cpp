@@ -31,6 +31,7 @@
 #include "modules/regression/puntenwolktekst.h"
 #include "modules/regression/regressietoetsen.h"
 #include "modules/regression/ui/regrestoetsform.h"
+#include "modules/regression/ui/regrkanskeuze.h"
 #include "modules/regression/ui/regrrooster.h"
 #include "output/ui/plaatjes.h"
 #include "output/ui/uitvoerformulieren.h"
@@ -245,12 +246,7 @@ void Tregresform::maakpaneel(QWidget* paneel)
     uitleg->setWordWrap(true);
     bl->addWidget(uitleg, 0, 0, 1, 2);
     bl->addWidget(new QLabel(QStringLiteral("Kans")), 1, 0);
-    ComboBox3 = new QComboBox;
-    ComboBox3->setEditable(true);
-    ComboBox3->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* t : {"0.80", "0.90", "0.95", "0.975", "0.999", "0.9999"})
-        ComboBox3->addItem(QString::fromLatin1(t));
-    ComboBox3->setCurrentIndex(2);
+    ComboBox3 = regrkanskeuze();
     bl->addWidget(ComboBox3, 1, 1);
     pl->addWidget(GroupBox2);
 

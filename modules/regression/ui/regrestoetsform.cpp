@@ -18,6 +18,7 @@
 #include "core/help.h"
 #include "core/numbertext.h"
 #include "modules/regression/puntenwolktekst.h"
+#include "modules/regression/ui/regrkanskeuze.h"
 #include "modules/regression/ui/regrrooster.h"
 #include "output/ui/printsel.h"
 #include "output/ui/uitvoerformulieren.h"
@@ -133,12 +134,7 @@ Tregrestoetsform::Tregrestoetsform(QWidget* ouder) : QDialog(ouder)
     il->addWidget(Label5, 0, 0);
     il->addWidget(Edit1, 0, 1);
     il->addWidget(new QLabel(QStringLiteral("Betrouwbaarheidsniveau")), 1, 0);
-    ComboBox1 = new QComboBox;
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* t : {"0.80", "0.90", "0.95", "0.975", "0.999", "0.9999"})
-        ComboBox1->addItem(QString::fromLatin1(t));
-    ComboBox1->setCurrentIndex(2);
+    ComboBox1 = regrkanskeuze();
     il->addWidget(ComboBox1, 1, 1);
     Label7 = new QLabel(QStringLiteral("Voorspelde Y-waarde"));
     Label8 = new QLabel;

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
@@ -47,6 +49,23 @@ QCheckBox* bfvink(QWidget* ouder, const char* naam, const char* tekst)
     auto* c = new QCheckBox(QString::fromUtf8(tekst), ouder);
     c->setObjectName(QString::fromLatin1(naam));
     return c;
+}
+
+// A page of figures of one sample or of pairs: the two choices on top, a
+// row a figure under them, and the plot's switch last.
+void bfkentallen(QGridLayout* r, QWidget* g, QRadioButton* a, QRadioButton* b, std::initializer_list<tgroepenrij> rijen,
+                 QCheckBox* vink)
+{
+    r->addWidget(a, 0, 0);
+    r->addWidget(b, 0, 1);
+    int rij = 1;
+    for (const tgroepenrij& x : rijen) {
+        r->addWidget(x.naam ? x.naam : new QLabel(QString::fromUtf8(x.tekst), g), rij, 0);
+        r->addWidget(x.a, rij, 1);
+        ++rij;
+    }
+    r->addWidget(vink, rij, 0);
+    r->setRowStretch(rij + 1, 1);
 }
 
 // A line of a number list that holds nothing but blanks.
@@ -177,14 +196,8 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
         LabelAantal1 = resamplelabel(g, "LabelAantal1");
         LabelStatnaam1 = new QLabel(QStringLiteral("Gemiddelde"), g);
         LabelStat1 = resamplelabel(g, "LabelStat1");
-        r->addWidget(RadioButton1, 0, 0);
-        r->addWidget(RadioButton2, 0, 1);
-        r->addWidget(new QLabel(QStringLiteral("Aantal waarden"), g), 1, 0);
-        r->addWidget(LabelAantal1, 1, 1);
-        r->addWidget(LabelStatnaam1, 2, 0);
-        r->addWidget(LabelStat1, 2, 1);
-        r->addWidget(CheckBox1, 3, 0);
-        r->setRowStretch(4, 1);
+        bfkentallen(r, g, RadioButton1, RadioButton2, {{"Aantal waarden", LabelAantal1}, {LabelStatnaam1, LabelStat1}},
+                    CheckBox1);
     }
     {
         auto [g, r] = pagina("Kentallen: twee steekproeven");
@@ -217,16 +230,8 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
         LabelAantalR = resamplelabel(g, "LabelAantalR");
         LabelConstante = resamplelabel(g, "LabelConstante");
         LabelHelling = resamplelabel(g, "LabelHelling");
-        r->addWidget(RadioButton5, 0, 0);
-        r->addWidget(RadioButton6, 0, 1);
-        r->addWidget(new QLabel(QStringLiteral("Aantal"), g), 1, 0);
-        r->addWidget(LabelAantalR, 1, 1);
-        r->addWidget(new QLabel(QStringLiteral("Constante"), g), 2, 0);
-        r->addWidget(LabelConstante, 2, 1);
-        r->addWidget(new QLabel(QStringLiteral("Helling"), g), 3, 0);
-        r->addWidget(LabelHelling, 3, 1);
-        r->addWidget(CheckBox3, 4, 0);
-        r->setRowStretch(5, 1);
+        bfkentallen(r, g, RadioButton5, RadioButton6,
+                    {{"Aantal", LabelAantalR}, {"Constante", LabelConstante}, {"Helling", LabelHelling}}, CheckBox3);
     }
     for (auto [a, b] : {std::pair{RadioButton1, RadioButton2}, std::pair{RadioButton3, RadioButton4},
                         std::pair{RadioButton5, RadioButton6}}) {

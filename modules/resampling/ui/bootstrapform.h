@@ -55,7 +55,7 @@ public:
 
     // The plots.
     void tekendotplot();
-    void tekenshuffle();
+    void tekenshuffle() override;
     void tekensample() override;
 
     const tbootindeling& dataindeling() const { return ind_; }
@@ -98,7 +98,8 @@ private:
     bool voorbereiden() override;
     void afsluiten() override;
     void zetroosters(bool run);
-    void startgooien();
+    void startgooien() override;
+    void zetalleballen(bool binnen) override;
     int32_t valaantal() const override;
     const tresamplestip& valbal(int32_t i) const override;
     TColor valkleur(int32_t i) const override;
@@ -109,7 +110,7 @@ private:
     void valstatistiek(int64_t t) override;
     void vestig(int32_t slot);
     void labelsresample();
-    void labelsverdeling();
+    int verdelingsdecimalen() const override;
     void labelsdata();
     void zetcaptions();
     void keuzegewijzigd();

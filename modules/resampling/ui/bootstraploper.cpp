@@ -150,22 +150,19 @@ void Tbootstrapform::volgendestap()
         }
     }
     // A resample without the statistic is shown at once and left out.
-    if (snelheid < 2 && opgenomen) {
+    toonstap(snelheid < 2 && opgenomen);
+}
+
+void Tbootstrapform::zetalleballen(bool binnen)
+{
+    tboot& d = doc();
+    if (!binnen) {
         for (auto& s : d.trekking)
             s->zichtbaar = false;
-        run.getoond = run.aantalresamples - 1;
-        tekenshuffle();
-        startgooien();
-    } else {
-        labelsverdeling();
-        run.getoond = run.aantalresamples;
-        ballenvallen = false;
-        balnummer = -1;
-        for (int32_t i = 0; i < static_cast<int32_t>(d.trekking.size()); ++i)
-            vestig(i);
-        tekenshuffle();
+        return;
     }
-    tekensample();
+    for (int32_t i = 0; i < static_cast<int32_t>(d.trekking.size()); ++i)
+        vestig(i);
 }
 
 void Tbootstrapform::startgooien()
@@ -222,29 +219,14 @@ void Tbootstrapform::eindeval()
 {
     if (!ballenvallen)
         return;
-    tboot& d = doc();
-    for (int32_t i = 0; i < static_cast<int32_t>(d.trekking.size()); ++i)
-        vestig(i);
-    valx2 = -1;
-    tekenshuffle();
-    PaintBox1->update();
-    ballenvallen = false;
-    if (run.aantalresamples == 0)
-        return;
-    zetdoel(run.resultaten.back().keuze(keuze()));
+    zetalleballen(true);
+    ballenbinnen(keuze());
 }
 
 void Tbootstrapform::valstatistiek(int64_t t)
 {
-    const int32_t h = ind_.teksthoogte;
-    if (t <= eindpauze)
+    if (t <= eindpauze || statistiekvalt(t, ind_.teksthoogte))
         return;
-    if (t < eindval) {
-        valx3 = doelx;
-        valy3 = statistiekhoogte(t, eindpauze, eindval, h, doely);
-        PaintBox3->update();
-        return;
-    }
     labelsverdeling();
     statistiekgeland(t > eindval + 2000);
     tekensample();
@@ -271,4 +253,4 @@ void Tbootstrapform::labelsresample()
     Label17->setText(tekst(d.toondecimalen, gem ? d.bootverschilgem : d.bootverschilmed));
 }
 
-void Tbootstrapform::labelsverdeling() { toonverdelingskentallen(bootdata->toondecimalen + 2); }
+int Tbootstrapform::verdelingsdecimalen() const { return bootdata->toondecimalen + 2; }

@@ -1,7 +1,11 @@
 #include "modules/resampling/ui/dansvenster.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHBoxLayout>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,21 +18,13 @@
 #include "datasheet/ui/overdracht.h"
 #include "modules/resampling/dansmodel.h"
 #include "modules/gedeeld/ui/simkader.h"
+#include "modules/resampling/ui/resamplehulp.h"
+#include "modules/resampling/ui/steekproeven2form.h"
+#include "shell/base/populatie.h"
 
 Tdansvenster::Tdansvenster(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder), tvensterloper(dansloperrij(), std::move(timer), klok)
+    : TshoweditForm(ouder), tvensterloper(resampleloperrij(150, ttoetsen::geen), std::move(timer), klok)
 {
-}
-
-tloperrij Tdansvenster::dansloperrij()
-{
-    tloperrij r;
-    r.traag = 500;
-    r.snel = 150;
-    r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::geen;
-    r.eerstestap = true;
-    return r;
 }
 
 void Tdansvenster::closeEvent(QCloseEvent* e)
@@ -58,7 +54,56 @@ void Tdansvenster::toonpopulatie(tdansselectie& selectie, const std::function<vo
 
 int32_t Tdansvenster::dansgeheugen() { return actiefprofiel ? actiefprofiel->selbol_geheugen : 50; }
 
-void Tdansvenster::maakdansbalk(QVBoxLayout* hoofd, const std::function<void(QHBoxLayout*)>& eerste)
+void Tdansvenster::koppeldansloper()
+{
+    loper.voorbereiden = [this] { return voorbereiden(); };
+    loper.volgendestap = [this](bool) { volgendestap(); };
+    loper.afsluiten = [this] { afsluiten(); };
+    Panel7->koppel(loper);
+}
+
+void Tdansvenster::verbindsteekproef(QSpinBox* omvang, QCheckBox* geheugen, const std::function<void()>& wis)
+{
+    connect(geheugen, &QCheckBox::toggled, this, [this, wis] {
+        wis();
+        tekensample();
+    });
+    connect(omvang, &QSpinBox::valueChanged, this, [this] { tekensample(); });
+    connect(toonButton, &QPushButton::clicked, this, [this] { toonButtonClick(); });
+}
+
+void Tdansvenster::kiesbestand(int pagina, tdansselectie& selectie, tsetup*& setup,
+                               const std::function<bool(const Tsteekproeven2form&)>& geschikt,
+                               const std::function<void(const Tsteekproeven2form&)>& neem)
+{
+    if (loper.bezig())
+        loper.stopsimuleren();
+    tsetup* oud = huidigesetup;
+    huidigesetup = nullptr;
+    verdwijneditor();
+    {
+        Tsteekproeven2form dlg(this);
+        dlg.prepareform();
+        dlg.zetpagina(pagina);
+        if (dlg.exec() == QDialog::Accepted && huidigesetup && geschikt(dlg)) {
+            selectie.herstel();
+            for (const auto& p : huidigesetup->personen->items())
+                p->meetellen = true;
+            setup = huidigesetup;
+            selectie.bewaar(huidigesetup);
+            toonButton->setEnabled(true);
+            neem(dlg);
+            laatpopulatiegaan(oud);
+        } else {
+            if (huidigesetup != oud)
+                laatpopulatiegaan(huidigesetup);
+            huidigesetup = oud;
+        }
+    }
+    showeditor();
+}
+
+void Tdansvenster::maakdansbalk(QVBoxLayout* hoofd, int helpcontext, const std::function<void(QHBoxLayout*)>& eerste)
 {
     auto* balk = new QHBoxLayout;
     Panel7 = new tloperbalk(this);
@@ -72,9 +117,9 @@ void Tdansvenster::maakdansbalk(QVBoxLayout* hoofd, const std::function<void(QHB
     SpeedButton2->setEnabled(false);
     BitBtn4 = simknop(this, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
     BitBtn2 = simknop(this, balk, "BitBtn2", "Word", QStyle::SP_FileIcon);
-    editorbutton = simknop(this, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    helpbtn = simknop(this, balk, "helpbtn", "Help", QStyle::SP_DialogHelpButton);
-    okbtn = simknop(this, balk, "okbtn", "Verlaten", QStyle::SP_DialogCloseButton);
+    const tresampleslot slot = resampleslotknoppen(this, balk, "helpbtn", "okbtn", helpcontext);
+    editorbutton = slot.opdracht;
+    helpbtn = slot.help;
+    okbtn = slot.sluit;
     hoofd->addLayout(balk);
 }

@@ -50,7 +50,7 @@ public:
     // The plots.
     void tekendotplot();
     void tekenposities();
-    void tekenshuffle();
+    void tekenshuffle() override;
     void tekensample() override;
 
     bool bezig = false;       // a run: the pot in place of the dot plots
@@ -78,7 +78,7 @@ private:
     void verbind();
     bool voorbereiden() override;
     void afsluiten() override;
-    void startgooien();
+    void startgooien() override;
     int32_t valaantal() const override;
     const tresamplestip& valbal(int32_t i) const override;
     TColor valkleur(int32_t i) const override;
@@ -87,8 +87,9 @@ private:
     void toonbron() override;
     void eindeval() override;
     void valstatistiek(int64_t t) override;
-    void zetalleballen(bool genomen);
-    void labelsverdeling();
+    void zetalleballen(bool binnen) override;
+    int verdelingsdecimalen() const override;
+    void labelshussel();
     void labelsdata();
     void berekenen();
     void bijmaximum(ext waarde);

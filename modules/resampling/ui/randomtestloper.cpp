@@ -125,27 +125,19 @@ void TrandomTestform::volgendestap()
         for (QLabel* l : {Label7, Label11, Label17})
             l->setText(QStringLiteral("..."));
     } else {
-        const bool med = d.keuze == 1;
-        Label7->setText(rlq(vastetekst(d.toondecimalen, med ? d.husselmediaanA : d.husselgemiddeldeA)));
-        Label11->setText(rlq(vastetekst(d.toondecimalen, med ? d.husselmediaanB : d.husselgemiddeldeB)));
-        Label17->setText(rlq(vastetekst(d.toondecimalen, rollhusselstatistiek(d, d.keuze))));
+        labelshussel();
     }
     Label42->setText(QString::number(run.aantalresamples));
-    if (snelheid < 2) {
-        zetalleballen(false);
-        run.getoond = run.aantalresamples - 1;
-        tekenshuffle();
-        startgooien();
-    } else {
-        labelsverdeling();
-        run.getoond = run.aantalresamples;
-        // No shuffle is left half shown for a later change of speed.
-        ballenvallen = false;
-        balnummer = -1;
-        zetalleballen(true);
-        tekenshuffle();
-    }
-    tekensample();
+    toonstap(snelheid < 2);
+}
+
+void TrandomTestform::labelshussel()
+{
+    const troll& d = *rolldata;
+    const bool med = d.keuze == 1;
+    Label7->setText(rlq(vastetekst(d.toondecimalen, med ? d.husselmediaanA : d.husselgemiddeldeA)));
+    Label11->setText(rlq(vastetekst(d.toondecimalen, med ? d.husselmediaanB : d.husselgemiddeldeB)));
+    Label17->setText(rlq(vastetekst(d.toondecimalen, rollhusselstatistiek(d, d.keuze))));
 }
 
 void TrandomTestform::startgooien()
@@ -206,19 +198,9 @@ void TrandomTestform::eindeval()
 {
     if (!ballenvallen)
         return;
-    troll& d = doc();
     zetalleballen(true);
-    const bool med = d.keuze == 1;
-    Label7->setText(rlq(vastetekst(d.toondecimalen, med ? d.husselmediaanA : d.husselgemiddeldeA)));
-    Label11->setText(rlq(vastetekst(d.toondecimalen, med ? d.husselmediaanB : d.husselgemiddeldeB)));
-    Label17->setText(rlq(vastetekst(d.toondecimalen, rollhusselstatistiek(d, d.keuze))));
-    valx2 = -1;
-    tekenshuffle();
-    tekenposities();
-    ballenvallen = false;
-    if (run.aantalresamples == 0)
-        return;
-    zetdoel(run.resultaten.back().keuze(d.keuze));
+    labelshussel();
+    ballenbinnen(rolldata->keuze);
 }
 
 void TrandomTestform::valstatistiek(int64_t t)
@@ -231,16 +213,12 @@ void TrandomTestform::valstatistiek(int64_t t)
         PaintBox3->update();
         return;
     }
-    if (t < eindval) {
-        valx3 = doelx;
-        valy3 = statistiekhoogte(t, eindpauze, eindval, h, doely);
-        PaintBox3->update();
+    if (statistiekvalt(t, h))
         return;
-    }
     labelsverdeling();
     statistiekgeland(t > valduur + 4000);
     tekenposities();
     tekensample();
 }
 
-void TrandomTestform::labelsverdeling() { toonverdelingskentallen(rolldata->toondecimalen); }
+int TrandomTestform::verdelingsdecimalen() const { return rolldata->toondecimalen; }

@@ -6,19 +6,36 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QToolButton>
 
 #include <cstdlib>
 
-tloperrij resampleloperrij()
+#include "core/help.h"
+#include "modules/gedeeld/ui/simkader.h"
+
+tloperrij resampleloperrij(int32_t snel, ttoetsen toetsen)
 {
     tloperrij r;
     r.traag = 500;
-    r.snel = 5;
+    r.snel = snel;
     r.stap = tstapsoort::uit;
-    r.toetsen = ttoetsen::volledig;
+    r.toetsen = toetsen;
     r.eerstestap = true;
     return r;
+}
+
+tresampleslot resampleslotknoppen(QWidget* venster, QLayout* balk, const char* help, const char* sluiten,
+                                  int helpcontext)
+{
+    tresampleslot k;
+    k.opdracht = simknop(venster, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
+    k.opdracht->setCheckable(true);
+    k.help = simknop(venster, balk, help, "Help", QStyle::SP_DialogHelpButton);
+    k.sluit = simknop(venster, balk, sluiten, "Verlaten", QStyle::SP_DialogCloseButton);
+    QObject::connect(k.help, &QToolButton::clicked, venster, [helpcontext] { toonhelp(helpcontext); });
+    QObject::connect(k.sluit, &QToolButton::clicked, venster, [venster] { venster->close(); });
+    return k;
 }
 
 QLabel* resamplelabel(QWidget* ouder, const char* naam, const QString& tekst)

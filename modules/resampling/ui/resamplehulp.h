@@ -1,11 +1,12 @@
 #pragma once
-// What the bootstrap and randomisation-test windows share: their runner
-// row (500 ms set by set, 5 ms fast, ball by ball waiting for "Volgende"),
-// the small controls they are built of, a plot's picture with the falling
-// ball over it, and the marker dragged over the distribution.
+// What the resampling windows share: their runner row and the end of their
+// tool bar; and of the bootstrap and randomisation-test windows the small
+// controls they are built of, a plot's picture with the falling ball over
+// it, and the marker dragged over the distribution.
 #include <QString>
 #include <QStyle>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -17,6 +18,7 @@
 
 class QGridLayout;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QMouseEvent;
 class QPainter;
@@ -53,7 +55,19 @@ struct tboottimers {
     const tmsklok* klok = nullptr;
 };
 
-tloperrij resampleloperrij();
+// The runner's row of the resampling windows: 500 ms set by set, `snel` ms
+// fast, no step button, the keys `toetsen`.
+tloperrij resampleloperrij(int32_t snel, ttoetsen toetsen);
+// The end of a resampling window's tool bar on `balk`: the assignments (a
+// toggle), help on `helpcontext` and "Verlaten", which closes `venster`;
+// help and close named `help` and `sluiten` as the window's tests know them.
+struct tresampleslot {
+    QToolButton* opdracht = nullptr;
+    QToolButton* help = nullptr;
+    QToolButton* sluit = nullptr;
+};
+tresampleslot resampleslotknoppen(QWidget* venster, QLayout* balk, const char* help, const char* sluiten,
+                                  int helpcontext);
 QLabel* resamplelabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("...."));
 // The plot's picture on its paint box, and the falling ball when x >= 0.
 void resampleblit(QPainter& p, const QWidget& vlak, TBitmap& beeld, int32_t x, int32_t y, TColor kleur,

@@ -39,7 +39,8 @@ constexpr int64_t balvaltijd = 2000;  // one ball, ball by ball
 
 Tresamplevenster::Tresamplevenster(QWidget* ouder, tboottimers timers, int32_t capaciteit, int32_t straal,
                                    const char* naam, const char* titel)
-    : TshoweditForm(ouder), tvensterloper(resampleloperrij(), std::move(timers.timer1), timers.klok),
+    : TshoweditForm(ouder),
+      tvensterloper(resampleloperrij(5, ttoetsen::volledig), std::move(timers.timer1), timers.klok),
       Timer2(lostimer(std::move(timers.timer2))), run(capaciteit), straal_(straal)
 {
     setObjectName(QString::fromLatin1(naam));
@@ -198,6 +199,46 @@ void Tresamplevenster::statistiekgeland(bool uitgewacht)
     }
     balnummer = -1;
     run.getoond = run.aantalresamples;
+}
+
+void Tresamplevenster::toonstap(bool vallen)
+{
+    if (vallen) {
+        zetalleballen(false);
+        run.getoond = run.aantalresamples - 1;
+        tekenshuffle();
+        startgooien();
+    } else {
+        labelsverdeling();
+        run.getoond = run.aantalresamples;
+        // No step is left half shown for a later change of speed.
+        ballenvallen = false;
+        balnummer = -1;
+        zetalleballen(true);
+        tekenshuffle();
+    }
+    tekensample();
+}
+
+void Tresamplevenster::ballenbinnen(int keuze)
+{
+    valx2 = -1;
+    tekenshuffle();
+    toonbron();
+    ballenvallen = false;
+    if (run.aantalresamples == 0)
+        return;
+    zetdoel(run.resultaten.back().keuze(keuze));
+}
+
+bool Tresamplevenster::statistiekvalt(int64_t t, int32_t teksthoogte)
+{
+    if (t >= eindval)
+        return false;
+    valx3 = doelx;
+    valy3 = statistiekhoogte(t, eindpauze, eindval, teksthoogte, doely);
+    PaintBox3->update();
+    return true;
 }
 
 void Tresamplevenster::tekenvalbal(int32_t i)

@@ -144,9 +144,27 @@ protected:
     void zetdoel(ext waarde);
     // Count, mean and standard deviation of the run with `dec` decimals.
     void toonverdelingskentallen(int dec);
+    // The distribution's figures with the window's decimals.
+    void labelsverdeling() { toonverdelingskentallen(verdelingsdecimalen()); }
+    // The step's plots: ball by ball and set by set (`vallen`) its balls
+    // start to fall; otherwise they are all in at once.
+    void toonstap(bool vallen);
+    // All balls of the step are in: the plots complete, and the landing
+    // point of the statistic's ball for `keuze` (mean or median).
+    void ballenbinnen(int keuze);
+    // The statistic's ball at `t` ms in its fall from the line of text
+    // `teksthoogte` high; false once it is due to land.
+    bool statistiekvalt(int64_t t, int32_t teksthoogte);
 
     virtual bool voorbereiden() = 0;
     virtual void afsluiten() = 0;
+    // The middle plot's picture drawn again.
+    virtual void tekenshuffle() = 0;
+    // The step's balls start to fall.
+    virtual void startgooien() = 0;
+    // Every ball of the step in its plot, or none (before they fall).
+    virtual void zetalleballen(bool binnen) = 0;
+    virtual int verdelingsdecimalen() const = 0;
     // The balls that fall in a step, their colours, and how one lands in
     // the window's records and plots.
     virtual int32_t valaantal() const = 0;

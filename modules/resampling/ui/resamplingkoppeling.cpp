@@ -1,5 +1,9 @@
 #include "modules/resampling/ui/resamplingkoppeling.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "datasheet/ui/vensterregister.h"
 #include "modules/resampling/resampledoc.h"
 #include "modules/resampling/ui/bootstrapform.h"
@@ -26,6 +30,24 @@ bool leesresampledocument(tstartdocument& d, std::string& fout, std::unique_ptr<
     return true;
 }
 
+// A dancing window opened from the data sheet runs on the sheet's data set,
+// borrowed while the window is open; nothing opens without one. `neem`
+// hands the window what was picked there.
+template <class F, class N>
+int draaidansvenster(tvenstervraag& v, N neem)
+{
+    int r = 0;
+    if (!v.setup)
+        return r;
+    toonopgeleendepopulatie(*v.setup, [&] {
+        r = draaivenster<tmodulevenster<F>>(v, [&](F& f) {
+            neem(f);
+            f.prepareform();
+        });
+    });
+    return r;
+}
+
 } // namespace
 
 void koppelresampling()
@@ -49,29 +71,13 @@ void koppelresampling()
     registreerstarter(5053, startsteekproeven2);
     registreerstarter(5052, startveelplots);
     registreervenster(venster::veelplots, [](tvenstervraag& v) {
-        int r = 0;
-        if (!v.setup)
-            return r;
-        toonopgeleendepopulatie(*v.setup, [&] {
-            r = draaivenster<tmodulevenster<Tveelplotsform>>(v, [&](Tveelplotsform& f) {
-                f.haalvariabelen(v.variabele, v.variabele2);
-                f.prepareform();
-            });
-        });
-        return r;
+        return draaidansvenster<Tveelplotsform>(
+            v, [&](Tveelplotsform& f) { f.haalvariabelen(v.variabele, v.variabele2); });
     });
     registreerstarter(5051, startveelgraf);
     registreervenster(venster::veelgraf, [](tvenstervraag& v) {
-        int r = 0;
-        if (!v.setup)
-            return r;
-        toonopgeleendepopulatie(*v.setup, [&] {
-            r = draaivenster<tmodulevenster<Tveelgrafform>>(v, [&](Tveelgrafform& f) {
-                f.haalvariabele(v.variabele, std::move(v.indeling));
-                f.prepareform();
-            });
-        });
-        return r;
+        return draaidansvenster<Tveelgrafform>(
+            v, [&](Tveelgrafform& f) { f.haalvariabele(v.variabele, std::move(v.indeling)); });
     });
     registreerdocumentlezer(".boot", [](tstartdocument& d, std::string& fout) {
         return leesresampledocument(d, fout, bootdata);

@@ -12,17 +12,16 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/help.h"
 #include "core/setup.h"
 #include "core/vars.h"
 #include "datasheet/bestandscommandos.h"
 #include "datasheet/ui/gedeeldvenster.h"
 #include "datasheet/ui/overdracht.h"
 #include "datasheet/ui/tweevarform.h"
-#include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/veelsteekproeven.h"
 #include "output/ui/bestandsdialogen.h"
@@ -89,10 +88,10 @@ Tsteekproeven2form::Tsteekproeven2form(QWidget* ouder) : TshoweditForm(ouder)
     Label1 = new QLabel(QStringLiteral("Omvangbestand"), this);
     boven->addWidget(Label1);
     boven->addStretch(1);
-    editorbutton = simknop(this, boven, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(this, boven, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    BitBtn6 = simknop(this, boven, "BitBtn6", "Verlaten", QStyle::SP_DialogCloseButton);
+    const tresampleslot slot = resampleslotknoppen(this, boven, "infobutton", "BitBtn6", steekproeven2helpcontext);
+    editorbutton = slot.opdracht;
+    infobutton = slot.help;
+    BitBtn6 = slot.sluit;
     hoofd->addLayout(boven);
 
     Notebook1 = new QStackedWidget(this);
@@ -105,8 +104,6 @@ Tsteekproeven2form::Tsteekproeven2form(QWidget* ouder) : TshoweditForm(ouder)
 
     connect(BitBtn3, &QToolButton::clicked, this, [this] { Button2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(steekproeven2helpcontext); });
-    connect(BitBtn6, &QToolButton::clicked, this, [this] { close(); });
     laadkeuzes();
     resize(720, 520);
 }
@@ -194,22 +191,20 @@ void Tsteekproeven2form::maakwolkenpagina(QWidget* pagina)
     rooster->addWidget(new QLabel(QStringLiteral("Variabelen"), pagina), 0, 0);
     ListBox2 = new QListWidget(pagina);
     rooster->addWidget(ListBox2, 1, 0, 6, 1);
-    IncludeBtn = new QPushButton(QStringLiteral(">"), pagina);
-    SpeedButton2 = new QPushButton(QStringLiteral(">"), pagina);
-    for (QPushButton* b : {IncludeBtn, SpeedButton2})
-        b->setFixedWidth(40);
-    rooster->addWidget(new QLabel(QStringLiteral("Horizontale variabele"), pagina), 1, 2);
-    rooster->addWidget(IncludeBtn, 2, 1);
-    Label11 = steekproeven2naamvak(pagina);
-    rooster->addWidget(Label11, 2, 2);
-    Label13 = new QLabel(pagina);
-    rooster->addWidget(Label13, 3, 2);
-    rooster->addWidget(new QLabel(QStringLiteral("Verticale variabele"), pagina), 4, 2);
-    rooster->addWidget(SpeedButton2, 5, 1);
-    Label15 = steekproeven2naamvak(pagina);
-    rooster->addWidget(Label15, 5, 2);
-    Label16 = new QLabel(pagina);
-    rooster->addWidget(Label16, 6, 2);
+    // An axis's slot from row `rij` on: its heading, the button that takes
+    // the selected variable, the variable's name and a note under it.
+    const auto vak = [pagina, rooster](int rij, const char* kop, QPushButton*& knop, QLabel*& naam, QLabel*& noot) {
+        knop = new QPushButton(QStringLiteral(">"), pagina);
+        knop->setFixedWidth(40);
+        rooster->addWidget(new QLabel(QString::fromUtf8(kop), pagina), rij, 2);
+        rooster->addWidget(knop, rij + 1, 1);
+        naam = steekproeven2naamvak(pagina);
+        rooster->addWidget(naam, rij + 1, 2);
+        noot = new QLabel(pagina);
+        rooster->addWidget(noot, rij + 2, 2);
+    };
+    vak(1, "Horizontale variabele", IncludeBtn, Label11, Label13);
+    vak(4, "Verticale variabele", SpeedButton2, Label15, Label16);
     BitBtn2 = new QPushButton(QStringLiteral("OK"), pagina);
     rooster->addWidget(BitBtn2, 7, 2, Qt::AlignRight);
     rooster->setColumnStretch(0, 1);

@@ -17,7 +17,6 @@
 #include "charts/ui/grafiekvlak.h"
 #include "charts/ui/ontwerpindelingform.h"
 #include "charts/ui/splitsenform.h"
-#include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/tekenhulp.h"
@@ -46,7 +45,7 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     setWindowTitle(QStringLiteral("Dansende steekproeven"));
     zaaitoeval();
     auto* hoofd = new QVBoxLayout(this);
-    maakdansbalk(hoofd);
+    maakdansbalk(hoofd, veelgrafhelpcontext);
 
     Splitter1 = new QSplitter(Qt::Vertical, this);
     Splitter1->setStyleSheet(QStringLiteral("QSplitter::handle { background: yellow; }"));
@@ -112,12 +111,9 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     wachttimer->setInterval(1000);
     connect(wachttimer, &QTimer::timeout, this, [this] { wachten = false; });
 
-    loper.voorbereiden = [this] { return voorbereiden(); };
-    loper.volgendestap = [this](bool) { volgendestap(); };
-    loper.afsluiten = [this] { afsluiten(); };
     // While the dots fall, and the second after, the next step waits.
     loper.magtikken = [this] { return compleet && !wachten; };
-    Panel7->koppel(loper);
+    koppeldansloper();
     Timer2.bijtik = [this] { Timer2Timer(); };
 
     PaintBox1->OnPaint = [this](QPainter& p) {
@@ -155,23 +151,16 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     connect(CheckBox4, &QCheckBox::toggled, this, steekproefwissel);
     connect(CheckBox5, &QCheckBox::toggled, this, steekproefwissel);
     connect(CheckBox6, &QCheckBox::toggled, this, steekproefwissel);
-    connect(Memory, &QCheckBox::toggled, this, [this] {
-        model.geheugen.wis();
-        tekensample();
-    });
-    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this] { tekensample(); });
+    verbindsteekproef(LMDSpinEdit2, Memory, [this] { model.geheugen.wis(); });
     connect(bestand, &QPushButton::clicked, this, [this] { bestandClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Speedbutton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(toonButton, &QPushButton::clicked, this, [this] { toonButtonClick(); });
     connect(BitBtn4, &QToolButton::clicked, this, [this] { printplaatje(grab().toImage(), this); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] {
         woordform().plaatjenaarword(beeld1.Image());
         woordform().plaatjenaarword(beeld2.Image());
     });
-    connect(helpbtn, &QToolButton::clicked, this, [] { toonhelp(veelgrafhelpcontext); });
-    connect(okbtn, &QToolButton::clicked, this, [this] { close(); });
     Memory->setVisible(CheckBox4->isChecked() || CheckBox5->isChecked());
     setWindowState(windowState() | Qt::WindowMaximized);
     resize(1200, 760);
@@ -297,36 +286,15 @@ void Tveelgrafform::Button1Click()
 
 void Tveelgrafform::bestandClick()
 {
-    if (loper.bezig())
-        loper.stopsimuleren();
-    tsetup* oud = huidigesetup;
-    tvariabele* oudv = model.variabele;
-    huidigesetup = nullptr;
-    verdwijneditor();
-    {
-        Tsteekproeven2form dlg(this);
-        dlg.prepareform();
-        dlg.zetpagina(Tsteekproeven2form::paginadansen);
-        if (dlg.exec() == QDialog::Accepted && huidigesetup && dlg.dansvariabele) {
-            model.selectie.herstel();
-            for (const auto& p : huidigesetup->personen->items())
-                p->meetellen = true;
-            model.setup = huidigesetup;
-            model.selectie.bewaar(huidigesetup);
+    kiesbestand(
+        Tsteekproeven2form::paginadansen, model.selectie, model.setup,
+        [](const Tsteekproeven2form& dlg) { return dlg.dansvariabele != nullptr; },
+        [this](const Tsteekproeven2form& dlg) {
             model.geheugen.wis();
             neemvariabele(dlg.dansvariabele, nullptr);
-            toonButton->setEnabled(true);
             controleerknoppen();
             tekensample();
-            laatpopulatiegaan(oud);
-        } else {
-            if (huidigesetup != oud)
-                laatpopulatiegaan(huidigesetup);
-            huidigesetup = oud;
-            model.variabele = oudv;
-        }
-    }
-    showeditor();
+        });
 }
 
 void Tveelgrafform::SpeedButton1Click()

@@ -45,13 +45,13 @@ public:
     void bestandClick();
     void SpeedButton1Click();
     void Button5Click();
-    void toonButtonClick();
+    void toonButtonClick() override;
     void berekenpopulatie();
-    void volgendestap();
+    void volgendestap() override;
     void Timer2Timer();
     void maakschoon();
     void tekenverdeling();
-    void tekensample();
+    void tekensample() override;
 
     tdanssteekproeven model;
     ttikbron& Timer2;
@@ -69,8 +69,7 @@ public:
 
     QSplitter* Splitter1 = nullptr;
     tgrafiekvlak *PaintBox1 = nullptr, *PaintBox2 = nullptr;
-    QPushButton *bestand = nullptr, *Button1 = nullptr, *Speedbutton1 = nullptr, *Button5 = nullptr,
-                *toonButton = nullptr;
+    QPushButton *bestand = nullptr, *Button1 = nullptr, *Speedbutton1 = nullptr, *Button5 = nullptr;
     QCheckBox *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr, *CheckBox5 = nullptr,
               *CheckBox6 = nullptr, *Memory = nullptr;
     QSpinBox* LMDSpinEdit2 = nullptr;
@@ -80,8 +79,8 @@ protected:
     void stoptimers() override;
 
 private:
-    bool voorbereiden();
-    void afsluiten();
+    bool voorbereiden() override;
+    void afsluiten() override;
     void knoppen(bool aan);
     void neemvariabele(tvariabele* v, std::unique_ptr<tindeling> indeling);
     tdansgrafopties opties() const;

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
@@ -40,7 +39,7 @@ Tveelplotsform::Tveelplotsform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     setObjectName(QStringLiteral("veelplotsform"));
     setWindowTitle(QStringLiteral("Dansende puntenwolken"));
     auto* hoofd = new QVBoxLayout(this);
-    maakdansbalk(hoofd, [this](QHBoxLayout* balk) {
+    maakdansbalk(hoofd, veelplotshelpcontext, [this](QHBoxLayout* balk) {
         BitBtn9 = simknop(this, balk, "BitBtn9", "Kies bestand en selecteer variabelen", QStyle::SP_DialogOpenButton);
     });
 
@@ -97,10 +96,7 @@ Tveelplotsform::Tveelplotsform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     midden->addWidget(PaintBox2, 1);
     hoofd->addLayout(midden, 1);
 
-    loper.voorbereiden = [this] { return voorbereiden(); };
-    loper.volgendestap = [this](bool) { volgendestap(); };
-    loper.afsluiten = [this] { afsluiten(); };
-    Panel7->koppel(loper);
+    koppeldansloper();
 
     PaintBox2->OnPaint = [this](QPainter& p) {
         if (plaatje.Width() > 1)
@@ -109,19 +105,12 @@ Tveelplotsform::Tveelplotsform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     PaintBox2->OnResize = [this] { tekensample(); };
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBoxChange(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBoxChange(); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] {
-        model.geheugen.wis();
-        tekensample();
-    });
+    verbindsteekproef(LMDSpinEdit2, CheckBox1, [this] { model.geheugen.wis(); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { tekensample(); });
-    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this] { tekensample(); });
     connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(toonButton, &QPushButton::clicked, this, [this] { toonButtonClick(); });
     connect(BitBtn4, &QToolButton::clicked, this, [this] { printplaatje(plaatje, this); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] { woordform().plaatjenaarword(plaatje.Image()); });
-    connect(helpbtn, &QToolButton::clicked, this, [] { toonhelp(veelplotshelpcontext); });
-    connect(okbtn, &QToolButton::clicked, this, [this] { close(); });
     setWindowState(windowState() | Qt::WindowMaximized);
     resize(1200, 700);
 }
@@ -239,40 +228,17 @@ void Tveelplotsform::berekenpopulatie()
 
 void Tveelplotsform::BitBtn9Click()
 {
-    if (loper.bezig())
-        loper.stopsimuleren();
-    tsetup* oud = huidigesetup;
-    tvariabele *oudx = model.xvar, *oudy = model.yvar;
-    huidigesetup = nullptr;
-    verdwijneditor();
-    {
-        Tsteekproeven2form dlg(this);
-        dlg.prepareform();
-        dlg.zetpagina(Tsteekproeven2form::paginawolken);
-        const bool ok = dlg.exec() == QDialog::Accepted && huidigesetup;
-        if (ok) {
-            model.selectie.herstel();
+    kiesbestand(
+        Tsteekproeven2form::paginawolken, model.selectie, model.setup,
+        [](const Tsteekproeven2form&) { return true; },
+        [this](const Tsteekproeven2form& dlg) {
             model.xvar = dlg.horizontaal;
             model.yvar = dlg.verticaal;
-            for (const auto& p : huidigesetup->personen->items())
-                p->meetellen = true;
-            model.setup = huidigesetup;
-            model.selectie.bewaar(huidigesetup);
-            toonButton->setEnabled(true);
             berekenpopulatie();
             enablescherm();
             soortscherm();
             tekensample();
-            laatpopulatiegaan(oud);
-        } else {
-            if (huidigesetup != oud)
-                laatpopulatiegaan(huidigesetup);
-            huidigesetup = oud;
-            model.xvar = oudx;
-            model.yvar = oudy;
-        }
-    }
-    showeditor();
+        });
 }
 
 void Tveelplotsform::BitBtn5Click()

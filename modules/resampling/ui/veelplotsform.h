@@ -35,10 +35,10 @@ public:
     void berekenpopulatie();
     void BitBtn9Click();
     void BitBtn5Click();
-    void toonButtonClick();
-    void volgendestap();
+    void toonButtonClick() override;
+    void volgendestap() override;
     void maaksetup() { model.begin(); }
-    void tekensample();
+    void tekensample() override;
     std::string maakvergelijking(ext b1, ext b0) const;
 
     tdansplots model;
@@ -49,12 +49,12 @@ public:
     QLabel *Label2 = nullptr, *Label25 = nullptr, *Label1 = nullptr;
     QCheckBox *CheckBox2 = nullptr, *CheckBox1 = nullptr;
     QSpinBox* LMDSpinEdit2 = nullptr;
-    QPushButton *BitBtn5 = nullptr, *toonButton = nullptr;
+    QPushButton* BitBtn5 = nullptr;
     tgrafiekvlak* PaintBox2 = nullptr;
 
 private:
-    bool voorbereiden();
-    void afsluiten();
+    bool voorbereiden() override;
+    void afsluiten() override;
     void vulcombo(QComboBox* box, tvariabele* keuze);
     tvariabele* uitdeblad_x = nullptr;
     tvariabele* uitdeblad_y = nullptr;

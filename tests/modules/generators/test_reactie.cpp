@@ -2,6 +2,9 @@
 // places and the result data set.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/setup.h"
 #include "core/toeval.h"
 #include "core/variabele.h"
@@ -123,4 +126,35 @@ TEST(Reactie, Clock)
 {
     EXPECT_EQ(reactieklok(0), "00:00.00");
     EXPECT_EQ(reactieklok(61.257L), "01:01.25");
+}
+
+// The instructions before a run: a fifth across, a third down, and with
+// both ways on the mouse's line two line heights under the space bar's.
+TEST(Reactie, InstructionsByChosenWays)
+{
+    const std::string prompt = "Kies spatiebalk of muis";
+    const std::string spatie = "Tik zo snel mogelijk op de spatiebalk na het verschijnen van de kogel.";
+    const std::string muis = "Klik zo snel mogelijk met de muis op de muis na het verschijnen van de muis.";
+    struct geval {
+        bool spatie, muis;
+        int32_t w, h, regel;
+        std::vector<treactieregel> regels;
+    };
+    const geval gevallen[] = {
+        {false, false, 500, 300, 16, {{100, 100, prompt}}},
+        {true, false, 500, 300, 16, {{100, 100, spatie}}},
+        {false, true, 500, 300, 16, {{100, 100, muis}}},
+        {true, true, 500, 300, 16, {{100, 100, spatie}, {100, 132, muis}}},
+        // Whole pixels, rounded down.
+        {true, true, 7, 8, 5, {{1, 2, spatie}, {1, 12, muis}}},
+    };
+    for (const geval& g : gevallen) {
+        const std::vector<treactieregel> r = reactieaanwijzingen(g.spatie, g.muis, g.w, g.h, g.regel);
+        ASSERT_EQ(r.size(), g.regels.size()) << g.spatie << g.muis;
+        for (size_t i = 0; i < r.size(); ++i) {
+            EXPECT_EQ(r[i].x, g.regels[i].x) << i;
+            EXPECT_EQ(r[i].y, g.regels[i].y) << i;
+            EXPECT_EQ(r[i].tekst, g.regels[i].tekst) << i;
+        }
+    }
 }

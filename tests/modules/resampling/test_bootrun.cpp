@@ -3,6 +3,8 @@
 // observed value, and axis ranges without width.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/vars.h"
 #include "modules/resampling/bootrun.h"
 #include "modules/resampling/boottekening.h"
@@ -72,4 +74,29 @@ TEST(Bootrun, AxisRangesWithoutWidth)
     tekenbootdata(b, 600, 200, d, {true, true, false}, ind);
     EXPECT_LT(ind.as.min, d.minimumA);
     EXPECT_GT(ind.as.max, d.maximumA);
+}
+
+// The axis and distribution captions of every mode and choice; a mode past
+// the two sample modes is the regression's.
+TEST(Bootrun, CaptionsByModeAndChoice)
+{
+    struct geval {
+        int modus, keuze;
+        const char *as, *verdeling;
+    };
+    const geval gevallen[] = {
+        {0, 0, "Gemiddelde", "Gemiddelden"},
+        {0, 1, "Mediaan", "Medianen"},
+        {1, 0, "Verschil van gemiddelden", "Verschil van gemiddelden"},
+        {1, 1, "Verschil van medianen", "Verschil van medianen"},
+        {2, 0, "Constante", "Constantes"},
+        {2, 1, "Helling", "Hellingen"},
+        {3, 1, "Helling", "Hellingen"},
+        {-1, 2, "Constante", "Constantes"},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.modus) + "/" + std::to_string(g.keuze));
+        EXPECT_EQ(bootascaption(g.modus, g.keuze), g.as);
+        EXPECT_EQ(bootverdelingcaption(g.modus, g.keuze), g.verdeling);
+    }
 }
