@@ -432,19 +432,9 @@ void Tsampling2Form::sleepschuif(QMouseEvent* e, int soort)
 
 void Tsampling2Form::BitBtn9Click()
 {
-    if (!OpenDialog1.Execute(this))
+    std::unique_ptr<tdistsampling> nieuw = opendocument(tsamplingsoort::twee);
+    if (!nieuw)
         return;
-    if (loper.bezig())
-        loper.stopsimuleren();
-    // A file that cannot be read shows why; the window keeps its document.
-    std::string fout;
-    std::unique_ptr<tdistsampling> nieuw = tdistsampling::laad(OpenDialog1.FileName, tsamplingsoort::twee, fout);
-    if (!nieuw) {
-        if (!fout.empty())
-            TaalMessageDlg(fout, "", mtError, mbOK);
-        return;
-    }
-    SaveDialog1.FileName = OpenDialog1.FileName;
     sampling2doc = std::move(nieuw);
     setform();
     aanpassenpagina(true);
@@ -453,12 +443,10 @@ void Tsampling2Form::BitBtn9Click()
 
 void Tsampling2Form::BitBtn10Click()
 {
-    if (!SaveDialog1.Execute(this))
-        return;
-    getform();
-    // A failed save has said so and left the old file whole.
-    if (doc().bewaren(SaveDialog1.FileName))
-        OpenDialog1.FileName = SaveDialog1.FileName;
+    bewaardocument([this](const std::string& naam) {
+        getform();
+        return doc().bewaren(naam);
+    });
 }
 
 void Tsampling2Form::BitBtn4Click() { printplaatje(grab().toImage(), this); }

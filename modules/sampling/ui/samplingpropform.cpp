@@ -872,10 +872,7 @@ void TsamplingpropForm::BitBtn9Click()
 
 void TsamplingpropForm::BitBtn10Click()
 {
-    if (!SaveDialog1.Execute(this))
-        return;
-    if (propdoc_->bewaren(SaveDialog1.FileName))
-        OpenDialog1.FileName = SaveDialog1.FileName;
+    bewaardocument([this](const std::string& naam) { return propdoc_->bewaren(naam); });
 }
 
 QImage TsamplingpropForm::vensterplaatje() { return grab().toImage(); }

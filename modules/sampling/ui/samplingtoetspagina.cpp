@@ -410,19 +410,9 @@ void TsamplingForm::samplestonen()
 
 void TsamplingForm::BitBtn9Click()
 {
-    if (!OpenDialog1.Execute(this))
+    std::unique_ptr<tdistsampling> nieuw = opendocument(tsamplingsoort::een);
+    if (!nieuw)
         return;
-    if (loper.bezig())
-        loper.stopsimuleren();
-    // An unreadable or refused file shows why; all stays as it was.
-    std::string fout;
-    std::unique_ptr<tdistsampling> nieuw = tdistsampling::laad(OpenDialog1.FileName, tsamplingsoort::een, fout);
-    if (!nieuw) {
-        if (!fout.empty())
-            TaalMessageDlg(fout, "", mtError, mbOK);
-        return;
-    }
-    SaveDialog1.FileName = OpenDialog1.FileName;
     samplingdoc = std::move(nieuw);
     setform();
     ComboBox1Change();
@@ -432,12 +422,10 @@ void TsamplingForm::BitBtn9Click()
 
 void TsamplingForm::BitBtn10Click()
 {
-    if (!SaveDialog1.Execute(this))
-        return;
-    getform();
-    // A failed save has said so and left the old file whole.
-    if (doc().bewaren(SaveDialog1.FileName))
-        OpenDialog1.FileName = SaveDialog1.FileName;
+    bewaardocument([this](const std::string& naam) {
+        getform();
+        return doc().bewaren(naam);
+    });
 }
 
 void TsamplingForm::BitBtn4Click() { printplaatje(grab().toImage(), this); }
