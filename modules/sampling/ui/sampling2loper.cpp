@@ -432,10 +432,8 @@ void Tsampling2Form::sleepschuif(QMouseEvent* e, int soort)
 
 void Tsampling2Form::BitBtn9Click()
 {
-    std::unique_ptr<tdistsampling> nieuw = opendocument(tsamplingsoort::twee);
-    if (!nieuw)
+    if (!opendocument(tsamplingsoort::twee, sampling2doc))
         return;
-    sampling2doc = std::move(nieuw);
     setform();
     aanpassenpagina(true);
     onderdrukken_ = false;

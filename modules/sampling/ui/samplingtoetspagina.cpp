@@ -410,10 +410,8 @@ void TsamplingForm::samplestonen()
 
 void TsamplingForm::BitBtn9Click()
 {
-    std::unique_ptr<tdistsampling> nieuw = opendocument(tsamplingsoort::een);
-    if (!nieuw)
+    if (!opendocument(tsamplingsoort::een, samplingdoc))
         return;
-    samplingdoc = std::move(nieuw);
     setform();
     ComboBox1Change();
     if (optoetspagina())

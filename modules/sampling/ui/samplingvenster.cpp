@@ -14,10 +14,10 @@ Tsamplingvenster::Tsamplingvenster(QWidget* ouder, const char* naam, const char*
     zetmodulevenster(this, naam, titel);
 }
 
-std::unique_ptr<tdistsampling> Tsamplingvenster::opendocument(tsamplingsoort soort)
+bool Tsamplingvenster::opendocument(tsamplingsoort soort, std::unique_ptr<tdistsampling>& doc)
 {
     if (!OpenDialog1.Execute(this))
-        return nullptr;
+        return false;
     if (loper.bezig())
         loper.stopsimuleren();
     std::string fout;
@@ -25,10 +25,11 @@ std::unique_ptr<tdistsampling> Tsamplingvenster::opendocument(tsamplingsoort soo
     if (!nieuw) {
         if (!fout.empty())
             TaalMessageDlg(fout, "", mtError, mbOK);
-        return nullptr;
+        return false;
     }
     SaveDialog1.FileName = OpenDialog1.FileName;
-    return nieuw;
+    doc = std::move(nieuw);
+    return true;
 }
 
 void Tsamplingvenster::bewaardocument(const std::function<bool(const std::string&)>& bewaar)

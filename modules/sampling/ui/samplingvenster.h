@@ -26,10 +26,10 @@ protected:
     Tsamplingvenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
                      std::unique_ptr<ttikbron> timer, const tmsklok* klok = nullptr);
 
-    // "Openen" of a document of kind `soort`: the run stops first. A file
-    // that cannot be read shows why and gives null, and the window keeps its
-    // own; one read is what "Opslaan" offers next.
-    std::unique_ptr<tdistsampling> opendocument(tsamplingsoort soort);
+    // "Openen" of a document of kind `soort` into `doc`: the run stops
+    // first. A file that cannot be read shows why and gives false, and the
+    // window keeps its own; one read is what "Opslaan" offers next.
+    bool opendocument(tsamplingsoort soort, std::unique_ptr<tdistsampling>& doc);
     // "Opslaan": with a name chosen, `bewaar` writes the document (a failed
     // write has said so and left the old file whole); the name of a file
     // written is what "Openen" offers next.
