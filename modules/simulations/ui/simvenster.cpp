@@ -15,6 +15,7 @@
 #include "platform/drawgrid.h"
 
 #include "modules/gedeeld/ui/modulevenster.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
 
 void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teken)
@@ -28,12 +29,7 @@ void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teke
 
 TDrawGrid* simrooster(QWidget* ouder, const char* naam, const tsimroostermaat& maat)
 {
-    auto* g = new TDrawGrid(ouder);
-    g->setObjectName(QString::fromLatin1(naam));
-    g->setColCount(maat.kolommen);
-    g->setRowCount(maat.rijen);
-    g->setFixedRows(maat.vasterijen);
-    g->setFixedCols(maat.vastekolommen);
+    TDrawGrid* g = maakraster(ouder, naam, maat.kolommen, maat.rijen, maat.vasterijen, maat.vastekolommen);
     g->setDefaultColWidth(maat.breedte);
     g->setDefaultRowHeight(maat.hoogte);
     return g;
