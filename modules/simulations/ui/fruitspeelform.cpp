@@ -20,6 +20,7 @@
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/klok.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/labelteksten.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/fruittekening.h"
 #include "modules/simulations/ui/fruitform.h"
@@ -317,12 +318,8 @@ void Tspeelfruitform::tekenfruit(double h)
 void Tspeelfruitform::schrijflabels()
 {
     const tfruitlabels l = model.labels();
-    Label13->setText(QString::fromStdString(l.statistiek));
-    Label3->setText(QString::fromStdString(l.uitgekeerd));
-    Label6->setText(QString::fromStdString(l.resultaat));
-    Label9->setText(QString::fromStdString(l.bedrag));
-    Label11->setText(QString::fromStdString(l.waargenomen));
-    Label4->setText(QString::fromStdString(l.kosten));
+    zetlabelteksten({{Label13, l.statistiek}, {Label3, l.uitgekeerd}, {Label6, l.resultaat}, {Label9, l.bedrag},
+                     {Label11, l.waargenomen}, {Label4, l.kosten}});
     QPalette pal = Label4->palette();
     pal.setColor(QPalette::Window, l.stand == tfruitstand::winst    ? QColor(0, 255, 0)
                                    : l.stand == tfruitstand::quitte ? fruitspeel_bleekgeel

@@ -14,6 +14,7 @@
 #include "core/profile/instelobject.h"
 #include "core/quantiles.h"
 #include "core/tekenhulp.h"
+#include "modules/gedeeld/ui/labelteksten.h"
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
@@ -410,22 +411,15 @@ void Tmuntenform::bijworp(const tmuntenexperiment::tworp& w)
 void Tmuntenform::vullabels()
 {
     const tmuntenlabels l = model.labels(RadioButton4->isChecked());
-    gemlabel->setText(QString::fromStdString(l.gemiddelde));
-    sdlabel->setText(QString::fromStdString(l.sd));
-    minlabel->setText(QString::fromStdString(l.minimum));
-    maxlabel->setText(QString::fromStdString(l.maximum));
-    eklabel->setText(QString::fromStdString(l.eerstekwartiel));
-    medlabel->setText(QString::fromStdString(l.mediaan));
-    dklabel->setText(QString::fromStdString(l.derdekwartiel));
+    zetlabelteksten({{gemlabel, l.gemiddelde}, {sdlabel, l.sd}, {minlabel, l.minimum}, {maxlabel, l.maximum},
+                     {eklabel, l.eerstekwartiel}, {medlabel, l.mediaan}, {dklabel, l.derdekwartiel}});
 }
 
 void Tmuntenform::vullabels2()
 {
     for (int32_t k = 0; k < 3; ++k) {
         const tmuntenlabels2 l = model.labels2(k);
-        labels2[k][0]->setText(QString::fromStdString(l.gem));
-        labels2[k][1]->setText(QString::fromStdString(l.sd));
-        labels2[k][2]->setText(QString::fromStdString(l.min));
-        labels2[k][3]->setText(QString::fromStdString(l.max));
+        zetlabelteksten({{labels2[k][0], l.gem}, {labels2[k][1], l.sd}, {labels2[k][2], l.min},
+                         {labels2[k][3], l.max}});
     }
 }

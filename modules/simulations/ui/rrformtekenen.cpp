@@ -12,6 +12,7 @@
 #include "core/numbertext.h"
 #include "core/assen.h"
 #include "core/tekenhulp.h"
+#include "modules/gedeeld/ui/labelteksten.h"
 #include "modules/simulations/ui/rrform.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
@@ -114,10 +115,7 @@ void Trrform::toon(const trandomresponse::tantwoord& t)
 void Trrform::maaklabels()
 {
     const trandomresponse::tlabels l = model.labels();
-    gemlabel->setText(QString::fromStdString(l.gemiddelde));
-    sdlabel->setText(QString::fromStdString(l.sd));
-    minlabel->setText(QString::fromStdString(l.minimum));
-    maxlabel->setText(QString::fromStdString(l.maximum));
+    zetlabelteksten({{gemlabel, l.gemiddelde}, {sdlabel, l.sd}, {minlabel, l.minimum}, {maxlabel, l.maximum}});
 }
 
 // ---- The picture ----
