@@ -35,17 +35,6 @@ std::string muntteken_telling(int32_t v)
     return b;
 }
 
-void muntteken_as(TCanvas& c, int32_t x, int32_t boven, int32_t onder, int32_t top, bool lijn, const char* titel)
-{
-    t_as a;
-    a.maximum = top;
-    a.aantalstrepen = 5;
-    a.x1 = a.x2 = x;
-    a.y1 = boven;
-    a.y2 = onder;
-    a.teken(c, lijn, true, titel);
-}
-
 } // namespace
 
 bool Tmuntenform::lijntjes() const { return actiefprofiel && actiefprofiel->selbol_lijntjes_munt == 1; }
@@ -102,7 +91,7 @@ void Tmuntenform::tekenmunt1()
     b.Brush = TBrush{clWhite, bsSolid};
     b.FillRect(TRect{0, 0, plaatje.Width(), plaatje.Height()});
 
-    muntteken_as(c, d.x0, d.boven1, d.basis1, d.top1, false, "Frequentie");
+    simtelas(c, d.x0, d.boven1, d.basis1, d.top1, false, "Frequentie");
     tekenkader(TRect{d.x0, d.boven1, d.x1, d.basis1}, c);
     tekenrasterentrechter();
 
@@ -141,7 +130,7 @@ void Tmuntenform::tekenmunt1()
     const int32_t yp = d.y(100 * model.p);
     b.MoveTo(d.eind2, yp);
     b.LineTo(d.asx2, yp);
-    muntteken_as(b, d.asx2, d.boven2, d.onder2, 100, true, "percentage kop");
+    simtelas(b, d.asx2, d.boven2, d.onder2, 100, true, "percentage kop");
     t_as ah;
     ah.horizontaal = true;
     ah.minimum = 0;
@@ -175,7 +164,7 @@ void Tmuntenform::tekenmunt2()
     const int32_t h = c.TextMetrics().Height;
     c.Brush = TBrush{muntteken_vlak, bsSolid};
     c.FillRect(TRect{0, 0, balken3.Width(), balken3.Height()});
-    muntteken_as(c, d.x0b, d.boven3, d.basis3, d.top1, false, "Frequentie");
+    simtelas(c, d.x0b, d.boven3, d.basis3, d.top1, false, "Frequentie");
     tekenkader(TRect{d.x0b, d.boven3, d.x1b, d.basis3}, c);
     if (model.muntenresultaat() == 2 && model.aantal() > 0)
         for (int32_t k = 0; k < 3; ++k)
