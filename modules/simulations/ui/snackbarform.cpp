@@ -239,14 +239,13 @@ void Tshowsnackform::schrijflabels()
     zetlabelteksten({{Label11, l.gewerkt}, {Label12, l.nietgewerkt}, {Label9, l.geholpen}, {Label10, l.doorgelopen},
                      {Label7, l.wachtrij}, {Label8, l.werkt}, {Label16, l.werktniet}, {Label14, l.tijdsduur},
                      {Label18, l.gemiddeldewachttijd}});
-    const int w = QFontMetrics(font()).horizontalAdvance(QLatin1Char('W'));
-    const int64_t aantallen[] = {static_cast<int64_t>(model.wachtrij().size()), model.bezignu(),
-                                 model.personeel() - model.bezignu()};
+    const std::array<int, 3> b =
+        snackbalkbreedtes(static_cast<int64_t>(model.wachtrij().size()), model.bezignu(), model.personeel(),
+                          QFontMetrics(font()).horizontalAdvance(QLatin1Char('W')));
     tgrafiekvlak* const vormen[] = {Shape1, Shape2, Shape3};
-    for (int i = 0; i < 3; ++i) {
-        const int b = static_cast<int>(std::min<int64_t>(aantallen[i] * w, 1 << 20));
-        if (b != balkbreedte[i]) {
-            balkbreedte[i] = b;
+    for (size_t i = 0; i < b.size(); ++i) {
+        if (b[i] != balkbreedte[i]) {
+            balkbreedte[i] = b[i];
             vormen[i]->update();
         }
     }
