@@ -175,6 +175,7 @@ private:
     void tekenentest();
     void tekenformules();
     void zettoetsparameters();
+    void toetswaardegewijzigd();
     bool toetshistogram() const;
     tsamplingindeling& verdelingsind();
     tgrafiekvlak* verdelingsvlak();

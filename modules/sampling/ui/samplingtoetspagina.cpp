@@ -268,16 +268,23 @@ void TsamplingForm::tekenformules()
         w->update();
 }
 
+// A test's value changed: its formulas, the distribution, the test's
+// sliders and its figures follow it.
+void TsamplingForm::toetswaardegewijzigd()
+{
+    tekenformules();
+    verdelingaanpassen();
+    verschuiftest();
+    tekenlabelstest(!run.voorraad.empty());
+}
+
 void TsamplingForm::RVSpinEdit2Change()
 {
     if (!wijzigingactief_ || !samplingdoc)
         return;
     samplingdoc->mu0ztoets = RVSpinEdit3->Value();
     samplingdoc->sigmaztoets = RVSpinEdit2->Value();
-    tekenformules();
-    verdelingaanpassen();
-    verschuiftest();
-    tekenlabelstest(!run.voorraad.empty());
+    toetswaardegewijzigd();
 }
 
 void TsamplingForm::RVSpinEdit4Change()
@@ -285,10 +292,7 @@ void TsamplingForm::RVSpinEdit4Change()
     if (!wijzigingactief_ || !samplingdoc)
         return;
     samplingdoc->mu0ttoets = RVSpinEdit4->Value();
-    tekenformules();
-    verdelingaanpassen();
-    verschuiftest();
-    tekenlabelstest(!run.voorraad.empty());
+    toetswaardegewijzigd();
 }
 
 void TsamplingForm::RVSpinEdit6Change()
@@ -296,10 +300,7 @@ void TsamplingForm::RVSpinEdit6Change()
     if (!wijzigingactief_ || !samplingdoc)
         return;
     samplingdoc->sigma0chi = RVSpinEdit6->Value();
-    tekenformules();
-    verdelingaanpassen();
-    verschuiftest();
-    tekenlabelstest(!run.voorraad.empty());
+    toetswaardegewijzigd();
 }
 
 void TsamplingForm::RVSpinEdit1Change()
@@ -307,11 +308,7 @@ void TsamplingForm::RVSpinEdit1Change()
     if (!wijzigingactief_ || !samplingdoc)
         return;
     samplingdoc->p0bintoets = RVSpinEdit1->Value();
-    tekenformules();
-    verdelingaanpassen();
-    verschuiftest();
-    // The figures follow the new values as they do for the other tests.
-    tekenlabelstest(!run.voorraad.empty());
+    toetswaardegewijzigd();
 }
 
 void TsamplingForm::RVSpinEdit5Change()
