@@ -15,6 +15,7 @@
 #include "charts/ui/grafiekvlak.h"
 #include "core/vars.h"
 #include "modules/gedeeld/schuifgreep.h"
+#include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/samplingrun.h"
 #include "modules/sampling/ui/sampling2form.h"
@@ -329,34 +330,21 @@ void Tsampling2Form::tekenalles()
 
 void Tsampling2Form::verbindmuis()
 {
-    auto kopie = [](tgrafiekvlak* vlak, TBitmap& b, auto opnieuw) {
-        vlak->OnPaint = [vlak, &b, opnieuw](QPainter& p) {
-            if (b.Width() != vlak->width() || b.Height() != vlak->height())
-                opnieuw();
-            p.drawImage(0, 0, b.Image());
-        };
-    };
-    kopie(PaintBox1, bitmap1_, [this] { tekenverdeling(); });
-    kopie(PaintBox6, bitmap2_, [this] { tekenverdeling2(); });
-    kopie(PaintBox4, bitmap5_, [this] { tekenchikwadraat(); });
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        if (bitmap3_.Width() != PaintBox2->width() || bitmap3_.Height() != PaintBox2->height())
-            tekensample(true);
-        p.drawImage(0, 0, bitmap3_.Image());
+    beeldvlak(PaintBox1, bitmap1_, [this] { tekenverdeling(); });
+    beeldvlak(PaintBox6, bitmap2_, [this] { tekenverdeling2(); });
+    beeldvlak(PaintBox4, bitmap5_, [this] { tekenchikwadraat(); });
+    beeldvlak(PaintBox2, bitmap3_, [this] { tekensample(true); }, [this](QPainter& p) {
         if (valx2_ >= 0) {
             TCanvas c(p);
             tekentweevallend(c, valx2_, valy2_, valkleur2_, valvierkant_);
         }
-    };
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        if (bitmap4_.Width() != PaintBox3->width() || bitmap4_.Height() != PaintBox3->height())
-            drawsamples(true);
-        p.drawImage(0, 0, bitmap4_.Image());
+    });
+    beeldvlak(PaintBox3, bitmap4_, [this] { drawsamples(true); }, [this](QPainter& p) {
         if (valx3_ >= 0) {
             TCanvas c(p);
             tekentweevallend(c, valx3_, valy3_, clRed, false);
         }
-    };
+    });
     PaintBox1->OnMouseDown = [this](QMouseEvent*) { slepen1_ = tweeisrooster(ComboBox1->currentIndex()); };
     PaintBox1->OnMouseUp = [this](QMouseEvent*) { slepen1_ = false; };
     PaintBox1->OnMouseMove = [this](QMouseEvent* e) {

@@ -29,6 +29,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/bestandsdialogen.h"
@@ -268,11 +269,7 @@ void TtrouwForm::verbind()
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { wisresultaten(); });
     connect(RVSpinEdit1, &TRVSpinEdit::valueChanged, this, [this] { RVSpinEdit1Change(); });
 
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (top_.Width() != PaintBox1->width() || top_.Height() != PaintBox1->height())
-            tekentop();
-        p.drawImage(0, 0, top_.Image());
-    };
+    beeldvlak(PaintBox1, top_, [this] { tekentop(); });
     PaintBox1->OnResize = [this] { tekenalles(); };
     PaintBox3->OnPaint = [this](QPainter& p) {
         if (balk_.Width() != PaintBox3->width() || balk_.Height() != PaintBox3->height())

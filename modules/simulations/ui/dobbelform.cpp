@@ -152,8 +152,8 @@ void Tdobbelenform::verbind()
         else
             simceltekst(p, rect, model.geefsomtekst(c, r), tsimuitlijning::rechts, 5, 1);
     };
-    simbeeldvlak(PaintBox1, grafiek, [this] { prepareform(); });
-    simbeeldvlak(PaintBox2, totaalgrafiek, [this] { prep2(); });
+    beeldvlak(PaintBox1, grafiek, [this] { prepareform(); });
+    beeldvlak(PaintBox2, totaalgrafiek, [this] { prep2(); });
 }
 
 void Tdobbelenform::zetgrids()

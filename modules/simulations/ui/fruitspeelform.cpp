@@ -213,16 +213,13 @@ void Tspeelfruitform::verbind()
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
 
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (machine.Width() != PaintBox1->width() || machine.Height() != PaintBox1->height())
-            tekenfruit(hoek);
-        p.drawImage(0, 0, machine.Image());
+    beeldvlak(PaintBox1, machine, [this] { tekenfruit(hoek); }, [this](QPainter& p) {
         if (flitsteller % 2 == 1) {
             TCanvas c(p);
             for (const TRect& v : vensters)
                 tekenfruitflits(c, v);
         }
-    };
+    });
     PaintBox4->OnPaint = [this](QPainter& p) {
         tekenklok(p, PaintBox4->rect(), model.minuten(), fruitspeel_klokstijl());
     };

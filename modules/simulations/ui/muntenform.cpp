@@ -264,7 +264,7 @@ void Tmuntenform::verbind()
     verbindworpenrooster(DrawGrid2, 0);
     for (auto [vlak, beeld] :
          {std::pair{PaintBox1, &balken1}, std::pair{PaintBox2, &plaatje}, std::pair{PaintBox3, &balken3}})
-        simbeeldvlak(vlak, *beeld, [this] { prepareform(); });
+        beeldvlak(vlak, *beeld, [this] { prepareform(); });
 }
 
 // ---- Settings ----

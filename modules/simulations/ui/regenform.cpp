@@ -184,7 +184,7 @@ void Tregenform::verbind()
         simceltekst(p, rect, model.gemiddeldetekst(c), tsimuitlijning::midden, 0, 2);
     };
     DrawGrid1->OnTopLeftChanged = [this] { DrawGrid2->setLeftCol(DrawGrid1->LeftCol()); };
-    simbeeldvlak(PaintBox1, beeld, [this] { tekenregen(); });
+    beeldvlak(PaintBox1, beeld, [this] { tekenregen(); });
 }
 
 void Tregenform::prepareform()

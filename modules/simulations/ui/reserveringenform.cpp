@@ -132,7 +132,7 @@ void Tshownoshowform::verbind()
             simceltekst(p, rect, tvluchten::kopregel(c, 1), tsimuitlijning::midden, 0, rect.height() / 2);
         }
     };
-    simbeeldvlak(PaintBox1, grafiek, [this] { tekengrafiek(); });
+    beeldvlak(PaintBox1, grafiek, [this] { tekengrafiek(); });
 }
 
 void Tshownoshowform::zetinstellingenaan(bool aan)

@@ -174,7 +174,7 @@ void Trrform::verbind()
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
     verbindgrids();
-    simbeeldvlak(PaintBox1, plaatje, [this] { prepareform(); });
+    beeldvlak(PaintBox1, plaatje, [this] { prepareform(); });
 }
 
 // ---- Settings ----
