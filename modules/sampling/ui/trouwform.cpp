@@ -147,10 +147,8 @@ void TtrouwForm::maakbalk(QWidget* paneel)
 
 void TtrouwForm::maakinstellingen()
 {
-    instellingen = new QWidget(this);
-    instellingen->setObjectName(QStringLiteral("instellingen"));
-    auto* kolom = new QVBoxLayout(instellingen);
-    kolom->setContentsMargins(4, 4, 4, 4);
+    QVBoxLayout* kolom = nullptr;
+    std::tie(instellingen, kolom) = samplingpaneel<QVBoxLayout>(this, "instellingen", 4);
 
     verdelinggroep = new QGroupBox(QStringLiteral("Kies verdeling"), instellingen);
     auto* v = new QVBoxLayout(verdelinggroep);
@@ -162,10 +160,7 @@ void TtrouwForm::maakinstellingen()
     Notebook2->setObjectName(QStringLiteral("Notebook2"));
     v->addWidget(Notebook2);
 
-    auto* normaal = new QWidget(Notebook2);
-    normaal->setObjectName(QStringLiteral("Normaal"));
-    auto* ng = new QGridLayout(normaal);
-    ng->setContentsMargins(0, 0, 0, 0);
+    const auto [normaal, ng] = samplingpaneel<QGridLayout>(Notebook2, "Normaal", 0);
     ng->addWidget(new QLabel(QStringLiteral("µ"), normaal), 0, 0);
     Edit4 = new QLineEdit(QStringLiteral("0"), normaal);
     Edit4->setObjectName(QStringLiteral("Edit4"));
@@ -186,10 +181,7 @@ void TtrouwForm::maakinstellingen()
     ng->addLayout(bekend, 2, 0, 1, 2);
     Notebook2->addWidget(normaal);
 
-    auto* alternatief = new QWidget(Notebook2);
-    alternatief->setObjectName(QStringLiteral("Alternatiefp"));
-    auto* ag = new QGridLayout(alternatief);
-    ag->setContentsMargins(0, 0, 0, 0);
+    const auto [alternatief, ag] = samplingpaneel<QGridLayout>(Notebook2, "Alternatiefp", 0);
     PaintBox2 = samplingvlak(alternatief, "PaintBox2");
     PaintBox2->setFixedSize(130, 22);
     ag->addWidget(PaintBox2, 0, 0);
