@@ -604,12 +604,8 @@ void TsamplingpropForm::maakschoon()
 void TsamplingpropForm::showEvent(QShowEvent* e)
 {
     TshoweditForm::showEvent(e);
-    if (!eersteactivering_)
-        return;
-    eersteactivering_ = false;
-    loper.zetsnelheid(0);
-    loper.zetwachttellen();
-    trekpopulatie();
+    if (eerstgetoond())
+        trekpopulatie();
 }
 
 void TsamplingpropForm::resizeEvent(QResizeEvent* e)

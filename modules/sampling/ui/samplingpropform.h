@@ -182,7 +182,6 @@ private:
     bool wijzigingactief_ = false;
     bool histogramgeforceerd_ = false;
     bool klaar_ = false;
-    bool eersteactivering_ = true;
     int32_t extrasamples_ = 0;
     int32_t animatiestap_ = 0;
     int64_t starttijd_ = 0;

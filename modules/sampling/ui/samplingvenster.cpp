@@ -39,3 +39,13 @@ void Tsamplingvenster::bewaardocument(const std::function<bool(const std::string
     if (bewaar(SaveDialog1.FileName))
         OpenDialog1.FileName = SaveDialog1.FileName;
 }
+
+bool Tsamplingvenster::eerstgetoond()
+{
+    if (!eersteactivering_)
+        return false;
+    eersteactivering_ = false;
+    loper.zetsnelheid(0);
+    loper.zetwachttellen();
+    return true;
+}

@@ -34,4 +34,10 @@ protected:
     // write has said so and left the old file whole); the name of a file
     // written is what "Openen" offers next.
     void bewaardocument(const std::function<bool(const std::string&)>& bewaar);
+    // True the first time the window is shown, when the runner is put at
+    // "Stap" with its waits counted from then on.
+    bool eerstgetoond();
+
+private:
+    bool eersteactivering_ = true;
 };

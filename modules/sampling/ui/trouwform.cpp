@@ -322,13 +322,9 @@ bool TtrouwForm::normaalpagina() const { return Notebook2->currentIndex() == 0; 
 void TtrouwForm::showEvent(QShowEvent* e)
 {
     TshoweditForm::showEvent(e);
-    if (!eersteactivering_)
-        return;
-    eersteactivering_ = false;
     // The first activation: "Stap", the timer off, the grid of the page.
-    loper.zetsnelheid(0);
-    loper.zetwachttellen();
-    zetkolommen(normaalpagina(), false);
+    if (eerstgetoond())
+        zetkolommen(normaalpagina(), false);
 }
 
 void TtrouwForm::resizeEvent(QResizeEvent* e)
