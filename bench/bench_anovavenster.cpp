@@ -32,16 +32,10 @@ struct AnovaVensterGegevens {
         g = d.variabelen->voegtoe("g", soortcategorie);
         d.maaklegerecord();
         benchlabels(*g, anovavenstergroepen, "g");
-        benchreeks reeks{31415};
-        d.personen->reserve(anovavensterrecords);
-        for (int r = 0; r < anovavensterrecords; ++r) {
-            tpersoon* p = d.voegrecordtoe();
+        benchvulrealcode(d, *y, *g, anovavensterrecords, benchreeks{31415}, [](benchreeks& reeks) {
             const int32_t k = reeks.code(anovavenstergroepen);
-            const ext w = 50 + k + reeks.duizendsten();
-            p->zetreal(y->positie - 1, w);
-            p->zetint(g->positie - 1, k);
-            reals.push_back(w);
-        }
+            return std::pair{50 + k + reeks.duizendsten(), k};
+        }, reals);
     }
 };
 

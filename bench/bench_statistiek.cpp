@@ -33,17 +33,12 @@ struct Gegevens {
         c = d.variabelen->voegtoe("c", soortcategorie);
         d.maaklegerecord();
         benchlabels(*c, aantalklassen, "k");
-        benchreeks reeks{12345};
-        d.personen->reserve(aantalrecords);
-        for (int r = 0; r < aantalrecords; ++r) {
-            tpersoon* p = d.voegrecordtoe();
+        benchvulrealcode(d, *x, *c, aantalrecords, benchreeks{12345}, [this](benchreeks& reeks) {
             const ext w = reeks.duizendsten();
             const int32_t k = reeks.code(aantalklassen);
-            p->zetreal(x->positie - 1, w);
-            p->zetint(c->positie - 1, k);
-            reals.push_back(w);
             codes.push_back(k);
-        }
+            return std::pair{w, k};
+        }, reals);
         categorie = benchindeling(*c);
         d.bepaalextremen(*x);
         klassen = tindeling::Createkopie(*x->indeling);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/ext80.h"
@@ -57,6 +58,23 @@ inline void benchvulrecords(tsetup& d, int aantal)
             else
                 p->zetint(v->positie - 1, static_cast<int32_t>(x % 7));
         }
+    }
+}
+
+// `aantal` records of the real `x` and the category `c`: `trek(reeks)` gives
+// each record's value and code, in the order it draws them. The values are
+// kept in `reals` as well, for the plain loops measured against them.
+template <class Trek>
+void benchvulrealcode(tsetup& d, const tvariabele& x, const tvariabele& c, int aantal, benchreeks reeks, Trek trek,
+                      std::vector<ext>& reals)
+{
+    d.personen->reserve(aantal);
+    for (int r = 0; r < aantal; ++r) {
+        tpersoon* p = d.voegrecordtoe();
+        const auto [w, k] = trek(reeks);
+        p->zetreal(x.positie - 1, w);
+        p->zetint(c.positie - 1, k);
+        reals.push_back(w);
     }
 }
 

@@ -427,6 +427,25 @@ int32_t telschaaltop(int32_t grootste)
     return (grootste / 50 + 1) * 50;
 }
 
+std::array<ttelstreep, 5> telschaalstrepen(const tsamplingindeling& ind, int32_t top)
+{
+    std::array<ttelstreep, 5> strepen;
+    for (int k = 1; k <= 5; ++k)
+        strepen[static_cast<size_t>(k - 1)] = {ind.basis - k * ind.plothoogte() / 5, std::to_string(k * top / 5)};
+    return strepen;
+}
+
+void tekentelschaal(TCanvas& c, const tsamplingindeling& ind, int32_t top, int32_t lengte)
+{
+    for (const ttelstreep& s : telschaalstrepen(ind, top)) {
+        c.MoveTo(ind.links - lengte, s.y);
+        c.LineTo(ind.links, s.y);
+        c.Brush.Style = bsClear;
+        c.TextOut(ind.links - lengte - c.TextWidth(s.tekst), s.y - ind.teksthoogte / 2, s.tekst);
+        c.Brush.Style = bsSolid;
+    }
+}
+
 int32_t staafindex(ext v, int32_t vorm, const tparametrischbeeld& f, const tsamplingindeling& ind)
 {
     if (!bruikbaar(v))
@@ -473,15 +492,7 @@ void tekensample(TBitmap& b, const tsamplingindeling& populatie, const tsamplebe
                 ++getoond[static_cast<size_t>(i)];
         }
         const int32_t top = telschaaltop(*std::max_element(alle.begin(), alle.end()));
-        for (int k = 1; k <= 5; ++k) {
-            const int32_t y = ind.basis - k * ind.plothoogte() / 5;
-            c.MoveTo(ind.links - 10, y);
-            c.LineTo(ind.links, y);
-            const std::string t = std::to_string(k * top / 5);
-            c.Brush.Style = bsClear;
-            c.TextOut(ind.links - 10 - c.TextWidth(t), y - ind.teksthoogte / 2, t);
-            c.Brush.Style = bsSolid;
-        }
+        tekentelschaal(c, ind, top, 10);
         ext staafschaal = ind.schaal, staafbegin = ind.nulpunt;
         const bool smaldiscreet = s.vorm == vormdiscreet && s.figuren.totwaarde - s.figuren.vanwaarde <= 80;
         if (s.vorm <= vormexponentieel && !smaldiscreet) {
@@ -983,15 +994,7 @@ void tekenverdeling(TBitmap& b, const tsamplingindeling& populatie, const tverde
         const std::vector<int32_t> tel = telklassen(getoond, k, eigenregel ? k.telvan : ind.asmin - k.breedte / 2,
                                                     eigenregel ? k.teltot : ind.asmax + k.breedte / 2);
         const int32_t top = telschaaltop(tel.empty() ? 0 : *std::max_element(tel.begin(), tel.end()));
-        for (int j = 1; j <= 5; ++j) {
-            const int32_t y = ind.basis - j * ind.plothoogte() / 5;
-            c.MoveTo(ind.links - 5, y);
-            c.LineTo(ind.links, y);
-            const std::string t = std::to_string(j * top / 5);
-            c.Brush.Style = bsClear;
-            c.TextOut(ind.links - 5 - c.TextWidth(t), y - ind.teksthoogte / 2, t);
-            c.Brush.Style = bsSolid;
-        }
+        tekentelschaal(c, ind, top, 5);
         const int32_t gat = k.gat;
         c.Pen.Color = clBlue;
         c.Brush.Color = clBlue;

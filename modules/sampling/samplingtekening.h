@@ -4,6 +4,7 @@
 // routine (`tekenyas`) on a grid of 80 cells so the three share a scale.
 // Layouts and counts are plain functions; drawing paints on a bitmap, so
 // the screen and the picture output share it.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,6 +82,16 @@ bool tekenpopulatie(TBitmap& b, int32_t breedte, int32_t hoogte, const tpopulati
 // The top of a count scale: the next multiple of 25 above the largest
 // count below 80, else of 50.
 int32_t telschaaltop(int32_t grootste);
+// One step of a count scale: its height on the picture and its label.
+struct ttelstreep {
+    int32_t y = 0;
+    std::string tekst;
+};
+// The five steps of the count scale from the base up to `top`, evenly over
+// the plot's height.
+std::array<ttelstreep, 5> telschaalstrepen(const tsamplingindeling& ind, int32_t top);
+// Draws them: a tick `lengte` long left of the plot, its label before it.
+void tekentelschaal(TCanvas& c, const tsamplingindeling& ind, int32_t top, int32_t lengte);
 
 // The bar of a value in the current sample's histogram; -1 outside.
 int32_t staafindex(ext v, int32_t vorm, const tparametrischbeeld& figuren, const tsamplingindeling& ind);

@@ -262,14 +262,12 @@ void tekentweesample(TBitmap& b, int32_t breedte, int32_t hoogte, const ttweesam
                 grootste = std::max(grootste, alle1[k] + alle2[k]);
         }
         const int32_t top = telschaaltop(grootste);
-        for (int i = 1; i <= 5; ++i) {
-            const int32_t y = ind.basis - ind.plothoogte() * i / 5;
-            const std::string t = std::to_string(i * top / 5);
+        for (const ttelstreep& st : telschaalstrepen(ind, top)) {
             c.Brush.Style = bsClear;
-            c.TextOut(ind.links - 10 - c.TextWidth(t), y - ind.teksthoogte / 2, t);
+            c.TextOut(ind.links - 10 - c.TextWidth(st.tekst), st.y - ind.teksthoogte / 2, st.tekst);
             c.Brush.Style = bsSolid;
-            c.MoveTo(ind.links - 10, y);
-            c.LineTo(ind.links, y);
+            c.MoveTo(ind.links - 10, st.y);
+            c.LineTo(ind.links, st.y);
         }
         auto hoog = [&](int32_t n) { return static_cast<int32_t>(std::nearbyint(static_cast<double>(n) / top * ind.plothoogte())); };
         auto staaf = [&](int32_t x0, int32_t x1, int32_t onder, int32_t n, TColor kleur) {

@@ -161,3 +161,12 @@ tsnacklabels tsnackbar::labels() const
         l.gemiddeldewachttijd = vastetekst(2, W_ / begonnen) + " minuten";
     return l;
 }
+
+std::array<int, 3> snackbalkbreedtes(int64_t wachtrij, int64_t bezig, int64_t personeel, int letterbreedte)
+{
+    const int64_t aantallen[] = {wachtrij, bezig, personeel - bezig};
+    std::array<int, 3> b{};
+    for (size_t i = 0; i < b.size(); ++i)
+        b[i] = static_cast<int>(std::min<int64_t>(aantallen[i] * letterbreedte, 1 << 20));
+    return b;
+}

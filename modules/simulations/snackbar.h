@@ -97,3 +97,8 @@ private:
     int32_t bezignu_ = 0;
     ext werkttoon_ = 0, niettoon_ = 0;
 };
+
+// The widths in pixels of the queue, busy and free bars: one letter
+// `letterbreedte` wide per customer waiting, staff member busy and staff
+// member free; no bar is wider than 2^20, so a long queue cannot overflow.
+std::array<int, 3> snackbalkbreedtes(int64_t wachtrij, int64_t bezig, int64_t personeel, int letterbreedte);

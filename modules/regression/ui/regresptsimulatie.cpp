@@ -21,6 +21,7 @@
 #include "datasheet/ui/overdracht.h"
 #include "datasheet/ui/vensterregister.h"
 #include "modules/gedeeld/stapwachtrij.h"
+#include "modules/gedeeld/ui/resultaatvenster.h"
 #include "modules/regression/ui/regresptform.h"
 #include "modules/regression/ui/regresptgedeeld.h"
 #include "output/ui/plaatjes.h"
@@ -379,71 +380,37 @@ void TregresptForm::simulatiemuisop()
 
 void TregresptForm::presentatie(int tag)
 {
-    const int n = static_cast<int>(simulatie.lijnen.size());
-    if (n <= 9) {
-        TaalMessageDlg("Te weinig waarnemingen, minimaal 10", "", mtWarning, mbOK);
-        return;
-    }
-    // The samples' data set is current only while its windows are open: the
-    // kept one is current again on every way out, before the samples' set
-    // is freed.
-    std::unique_ptr<tsetup> d;
-    struct tterugzetten {
-        tsetup* bewaard;
-        ~tterugzetten() { huidigesetup = bewaard; }
-    } herstel{huidigesetup};
-    try {
-        d = simulatie.maakdataset();
-        isstaafdiagram = true;
-        huidigesetup = d.get();
-        tvariabele* b0 = d->variabelen->Items(0);
-        tvariabele* b1 = d->variabelen->Items(1);
-        d->bepaalextremen(*b0);
-        b0->indeling->variabele = b0;
-        b0->indeling->keuze = 0;
-        b0->indeling->vast->klassen = simklassen;
-        b0->indeling->maakgrenzen();
-        const std::string experimenten = std::to_string(n) + " experimenten";
-        tvenstervraag vraag;
-        vraag.ouder = this;
-        vraag.setup = d.get();
-        vraag.vastekeuze = true;
-        vraag.gesplitst = false;
-        switch (tag) {
-        case 0:
-            vraag.naam = "Staafdiagram";
-            vraag.tag = 1;
-            vraag.helpcontext = simstaafhelp;
-            vraag.variabele = b0;
-            vraag.indeling = indelingvoorgrafiek(*b0);
-            vraag.caption = "Bar chart " + experimenten;
-            openvenster(venster::histogram, vraag);
-            break;
-        case 1:
-            vraag.naam = "Frequentie-tabel";
-            vraag.variabele = b0;
-            vraag.indeling = indelingvoorgrafiek(*b0);
-            vraag.caption = "Frequentie-tabel " + experimenten;
-            openvenster(venster::frequentietabel, vraag);
-            break;
-        case 2:
-            vraag.naam = "Centrummaten";
-            vraag.variabelen = {b0, b1};
-            vraag.variabele = b1;
-            vraag.knoptekst = "Variabele";
-            openvenster(venster::kentallen, vraag);
-            break;
-        default: {
-            d->wisextremen();
-            tdatabladknoppen k;
-            k.openenmogelijk = false;
-            k.sluit = true;
-            toonindatablad(this, *d, k);
-            break;
-        }
-        }
-    } catch (...) {
-        // The windows report their own faults; what is left ends the
-        // action without a word.
-    }
+    toonresultaatvenster(
+        this, static_cast<int32_t>(simulatie.lijnen.size()), [this] { return simulatie.maakdataset(); },
+        [this, tag](tsetup& d, tvenstervraag& vraag, const std::string& experimenten) {
+            isstaafdiagram = true;
+            tvariabele* b0 = d.variabelen->Items(0);
+            tvariabele* b1 = d.variabelen->Items(1);
+            d.bepaalextremen(*b0);
+            b0->indeling->variabele = b0;
+            b0->indeling->keuze = 0;
+            b0->indeling->vast->klassen = simklassen;
+            b0->indeling->maakgrenzen();
+            switch (tag) {
+            case 0:
+            case 1:
+                openstaafoffrequentie(vraag, *b0, tag == 0, simstaafhelp, experimenten);
+                break;
+            case 2:
+                vraag.naam = "Centrummaten";
+                vraag.variabelen = {b0, b1};
+                vraag.variabele = b1;
+                vraag.knoptekst = "Variabele";
+                openvenster(venster::kentallen, vraag);
+                break;
+            default: {
+                d.wisextremen();
+                tdatabladknoppen k;
+                k.openenmogelijk = false;
+                k.sluit = true;
+                toonindatablad(this, d, k);
+                break;
+            }
+            }
+        });
 }

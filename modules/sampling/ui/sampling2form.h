@@ -13,7 +13,6 @@
 #include "modules/sampling/tweepopulaties.h"
 #include "modules/sampling/tweepopulatiestekening.h"
 #include "modules/sampling/ui/samplingvenster.h"
-#include "output/ui/bestandsdialogen.h"
 #include "platform/canvas.h"
 
 class QCheckBox;
@@ -27,7 +26,6 @@ class QToolButton;
 class TRVSpinEdit;
 class tgrafiekvlak;
 class tloperbalk;
-class tdistsampling;
 
 inline constexpr int sampling2helpcontext = 1535;
 
@@ -60,7 +58,6 @@ public:
     void BitBtn9Click();
     void BitBtn10Click();
     void BitBtn4Click();
-    tbestandsdialoog OpenDialog1, SaveDialog1;
 
     void tekenlabels(bool toon);
     void tekenlabelssample(bool toon);

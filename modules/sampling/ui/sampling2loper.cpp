@@ -15,6 +15,7 @@
 #include "charts/ui/grafiekvlak.h"
 #include "core/vars.h"
 #include "modules/gedeeld/schuifgreep.h"
+#include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/samplingrun.h"
 #include "modules/sampling/ui/sampling2form.h"
@@ -329,34 +330,21 @@ void Tsampling2Form::tekenalles()
 
 void Tsampling2Form::verbindmuis()
 {
-    auto kopie = [](tgrafiekvlak* vlak, TBitmap& b, auto opnieuw) {
-        vlak->OnPaint = [vlak, &b, opnieuw](QPainter& p) {
-            if (b.Width() != vlak->width() || b.Height() != vlak->height())
-                opnieuw();
-            p.drawImage(0, 0, b.Image());
-        };
-    };
-    kopie(PaintBox1, bitmap1_, [this] { tekenverdeling(); });
-    kopie(PaintBox6, bitmap2_, [this] { tekenverdeling2(); });
-    kopie(PaintBox4, bitmap5_, [this] { tekenchikwadraat(); });
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        if (bitmap3_.Width() != PaintBox2->width() || bitmap3_.Height() != PaintBox2->height())
-            tekensample(true);
-        p.drawImage(0, 0, bitmap3_.Image());
+    beeldvlak(PaintBox1, bitmap1_, [this] { tekenverdeling(); });
+    beeldvlak(PaintBox6, bitmap2_, [this] { tekenverdeling2(); });
+    beeldvlak(PaintBox4, bitmap5_, [this] { tekenchikwadraat(); });
+    beeldvlak(PaintBox2, bitmap3_, [this] { tekensample(true); }, [this](QPainter& p) {
         if (valx2_ >= 0) {
             TCanvas c(p);
             tekentweevallend(c, valx2_, valy2_, valkleur2_, valvierkant_);
         }
-    };
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        if (bitmap4_.Width() != PaintBox3->width() || bitmap4_.Height() != PaintBox3->height())
-            drawsamples(true);
-        p.drawImage(0, 0, bitmap4_.Image());
+    });
+    beeldvlak(PaintBox3, bitmap4_, [this] { drawsamples(true); }, [this](QPainter& p) {
         if (valx3_ >= 0) {
             TCanvas c(p);
             tekentweevallend(c, valx3_, valy3_, clRed, false);
         }
-    };
+    });
     PaintBox1->OnMouseDown = [this](QMouseEvent*) { slepen1_ = tweeisrooster(ComboBox1->currentIndex()); };
     PaintBox1->OnMouseUp = [this](QMouseEvent*) { slepen1_ = false; };
     PaintBox1->OnMouseMove = [this](QMouseEvent* e) {
@@ -432,20 +420,8 @@ void Tsampling2Form::sleepschuif(QMouseEvent* e, int soort)
 
 void Tsampling2Form::BitBtn9Click()
 {
-    if (!OpenDialog1.Execute(this))
+    if (!opendocument(tsamplingsoort::twee, sampling2doc))
         return;
-    if (loper.bezig())
-        loper.stopsimuleren();
-    // A file that cannot be read shows why; the window keeps its document.
-    std::string fout;
-    std::unique_ptr<tdistsampling> nieuw = tdistsampling::laad(OpenDialog1.FileName, tsamplingsoort::twee, fout);
-    if (!nieuw) {
-        if (!fout.empty())
-            TaalMessageDlg(fout, "", mtError, mbOK);
-        return;
-    }
-    SaveDialog1.FileName = OpenDialog1.FileName;
-    sampling2doc = std::move(nieuw);
     setform();
     aanpassenpagina(true);
     onderdrukken_ = false;
@@ -453,12 +429,10 @@ void Tsampling2Form::BitBtn9Click()
 
 void Tsampling2Form::BitBtn10Click()
 {
-    if (!SaveDialog1.Execute(this))
-        return;
-    getform();
-    // A failed save has said so and left the old file whole.
-    if (doc().bewaren(SaveDialog1.FileName))
-        OpenDialog1.FileName = SaveDialog1.FileName;
+    bewaardocument([this](const std::string& naam) {
+        getform();
+        return doc().bewaren(naam);
+    });
 }
 
 void Tsampling2Form::BitBtn4Click() { printplaatje(grab().toImage(), this); }

@@ -5,9 +5,11 @@
 // file dialogs.
 #include <cstdint>
 #include <tuple>
+#include <utility>
 
 #include <QString>
 #include <QStyle>
+#include <QWidget>
 
 #include "core/base/ext80.h"
 #include "core/loper.h"
@@ -26,6 +28,17 @@ class tgrafiekvlak;
 // The window's grid of `rijen` bands, each a settings column, the plot that
 // takes the room there is, and a column of figures.
 QGridLayout* samplingrooster(QWidget* venster, int rijen);
+// A panel named `naam` with its layout of kind L, `marge` pixels inside
+// each edge.
+template <class L>
+std::pair<QWidget*, L*> samplingpaneel(QWidget* ouder, const char* naam, int marge)
+{
+    auto* paneel = new QWidget(ouder);
+    paneel->setObjectName(QString::fromLatin1(naam));
+    auto* indeling = new L(paneel);
+    indeling->setContentsMargins(marge, marge, marge, marge);
+    return {paneel, indeling};
+}
 // A settings group of a side column, as wide as the column; named only when `naam` is given.
 QGroupBox* samplinggroep(QWidget* ouder, const char* titel, const char* naam, int breedte);
 // A spin edit in the system's decimal separator: whole numbers, or two decimals.

@@ -15,7 +15,6 @@
 #include "modules/sampling/samplingformules.h"
 #include "modules/sampling/samplingtekening.h"
 #include "modules/sampling/ui/samplingvenster.h"
-#include "output/ui/bestandsdialogen.h"
 #include "platform/canvas.h"
 
 class QCheckBox;
@@ -30,7 +29,6 @@ class QToolButton;
 class TRVSpinEdit;
 class tgrafiekvlak;
 class tloperbalk;
-class tdistsampling;
 
 inline constexpr int samplinghelpcontext = 1555;
 
@@ -107,7 +105,6 @@ public:
     void BitBtn9Click();
     void BitBtn10Click();
     void BitBtn4Click();
-    tbestandsdialoog OpenDialog1, SaveDialog1;
 
     // Controls.
     QComboBox* ComboBox1 = nullptr;
@@ -178,6 +175,7 @@ private:
     void tekenentest();
     void tekenformules();
     void zettoetsparameters();
+    void toetswaardegewijzigd();
     bool toetshistogram() const;
     tsamplingindeling& verdelingsind();
     tgrafiekvlak* verdelingsvlak();

@@ -125,10 +125,8 @@ TsamplingpropForm::~TsamplingpropForm() = default;
 
 void TsamplingpropForm::maakboven()
 {
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* rij = new QHBoxLayout(Panel1);
-    rij->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* rij = nullptr;
+    std::tie(Panel1, rij) = samplingpaneel<QHBoxLayout>(this, "Panel1", 0);
 
     LMDGroupBox1 = samplinggroep(Panel1, "Populatie", "LMDGroupBox1", propformzijbreedte);
     auto* g = new QGridLayout(LMDGroupBox1);
@@ -193,10 +191,8 @@ void TsamplingpropForm::maakboven()
     speedbutton4->setEnabled(false);
     wis->addStretch(1);
     kolom->addLayout(wis);
-    Panel17 = new QWidget(rechts);
-    Panel17->setObjectName(QStringLiteral("Panel17"));
-    auto* p17 = new QGridLayout(Panel17);
-    p17->setContentsMargins(4, 4, 4, 4);
+    QGridLayout* p17 = nullptr;
+    std::tie(Panel17, p17) = samplingpaneel<QGridLayout>(rechts, "Panel17", 4);
     p17->addWidget(new QLabel(QStringLiteral("Omvang populatie"), Panel17), 0, 0);
     LMDSpinEdit4 = new QSpinBox(Panel17);
     LMDSpinEdit4->setObjectName(QStringLiteral("LMDSpinEdit4"));
@@ -217,10 +213,8 @@ void TsamplingpropForm::maakboven()
 
 void TsamplingpropForm::maakmidden()
 {
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto* rij = new QHBoxLayout(Panel2);
-    rij->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* rij = nullptr;
+    std::tie(Panel2, rij) = samplingpaneel<QHBoxLayout>(this, "Panel2", 0);
 
     LMDGroupBox2 = samplinggroep(Panel2, "Steekproef", "LMDGroupBox2", propformzijbreedte);
     auto* g = new QGridLayout(LMDGroupBox2);
@@ -610,12 +604,8 @@ void TsamplingpropForm::maakschoon()
 void TsamplingpropForm::showEvent(QShowEvent* e)
 {
     TshoweditForm::showEvent(e);
-    if (!eersteactivering_)
-        return;
-    eersteactivering_ = false;
-    loper.zetsnelheid(0);
-    loper.zetwachttellen();
-    trekpopulatie();
+    if (eerstgetoond())
+        trekpopulatie();
 }
 
 void TsamplingpropForm::resizeEvent(QResizeEvent* e)
@@ -872,10 +862,7 @@ void TsamplingpropForm::BitBtn9Click()
 
 void TsamplingpropForm::BitBtn10Click()
 {
-    if (!SaveDialog1.Execute(this))
-        return;
-    if (propdoc_->bewaren(SaveDialog1.FileName))
-        OpenDialog1.FileName = SaveDialog1.FileName;
+    bewaardocument([this](const std::string& naam) { return propdoc_->bewaren(naam); });
 }
 
 QImage TsamplingpropForm::vensterplaatje() { return grab().toImage(); }

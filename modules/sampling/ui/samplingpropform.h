@@ -13,7 +13,6 @@
 #include "modules/sampling/janeemodel.h"
 #include "modules/sampling/janeetekening.h"
 #include "modules/sampling/ui/samplingvenster.h"
-#include "output/ui/bestandsdialogen.h"
 #include "platform/canvas.h"
 
 class QCheckBox;
@@ -46,7 +45,6 @@ public:
     tpropmodel model;
     ttikbron& Timer2;
     ttikbron& Timer3;
-    tbestandsdialoog OpenDialog1, SaveDialog1;
 
     tprop& propdoc() { return *propdoc_; }
     void prepareform();
@@ -184,7 +182,6 @@ private:
     bool wijzigingactief_ = false;
     bool histogramgeforceerd_ = false;
     bool klaar_ = false;
-    bool eersteactivering_ = true;
     int32_t extrasamples_ = 0;
     int32_t animatiestap_ = 0;
     int64_t starttijd_ = 0;

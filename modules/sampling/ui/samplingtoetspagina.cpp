@@ -268,16 +268,23 @@ void TsamplingForm::tekenformules()
         w->update();
 }
 
+// A test's value changed: its formulas, the distribution, the test's
+// sliders and its figures follow it.
+void TsamplingForm::toetswaardegewijzigd()
+{
+    tekenformules();
+    verdelingaanpassen();
+    verschuiftest();
+    tekenlabelstest(!run.voorraad.empty());
+}
+
 void TsamplingForm::RVSpinEdit2Change()
 {
     if (!wijzigingactief_ || !samplingdoc)
         return;
     samplingdoc->mu0ztoets = RVSpinEdit3->Value();
     samplingdoc->sigmaztoets = RVSpinEdit2->Value();
-    tekenformules();
-    verdelingaanpassen();
-    verschuiftest();
-    tekenlabelstest(!run.voorraad.empty());
+    toetswaardegewijzigd();
 }
 
 void TsamplingForm::RVSpinEdit4Change()
@@ -285,10 +292,7 @@ void TsamplingForm::RVSpinEdit4Change()
     if (!wijzigingactief_ || !samplingdoc)
         return;
     samplingdoc->mu0ttoets = RVSpinEdit4->Value();
-    tekenformules();
-    verdelingaanpassen();
-    verschuiftest();
-    tekenlabelstest(!run.voorraad.empty());
+    toetswaardegewijzigd();
 }
 
 void TsamplingForm::RVSpinEdit6Change()
@@ -296,10 +300,7 @@ void TsamplingForm::RVSpinEdit6Change()
     if (!wijzigingactief_ || !samplingdoc)
         return;
     samplingdoc->sigma0chi = RVSpinEdit6->Value();
-    tekenformules();
-    verdelingaanpassen();
-    verschuiftest();
-    tekenlabelstest(!run.voorraad.empty());
+    toetswaardegewijzigd();
 }
 
 void TsamplingForm::RVSpinEdit1Change()
@@ -307,11 +308,7 @@ void TsamplingForm::RVSpinEdit1Change()
     if (!wijzigingactief_ || !samplingdoc)
         return;
     samplingdoc->p0bintoets = RVSpinEdit1->Value();
-    tekenformules();
-    verdelingaanpassen();
-    verschuiftest();
-    // The figures follow the new values as they do for the other tests.
-    tekenlabelstest(!run.voorraad.empty());
+    toetswaardegewijzigd();
 }
 
 void TsamplingForm::RVSpinEdit5Change()
@@ -410,20 +407,8 @@ void TsamplingForm::samplestonen()
 
 void TsamplingForm::BitBtn9Click()
 {
-    if (!OpenDialog1.Execute(this))
+    if (!opendocument(tsamplingsoort::een, samplingdoc))
         return;
-    if (loper.bezig())
-        loper.stopsimuleren();
-    // An unreadable or refused file shows why; all stays as it was.
-    std::string fout;
-    std::unique_ptr<tdistsampling> nieuw = tdistsampling::laad(OpenDialog1.FileName, tsamplingsoort::een, fout);
-    if (!nieuw) {
-        if (!fout.empty())
-            TaalMessageDlg(fout, "", mtError, mbOK);
-        return;
-    }
-    SaveDialog1.FileName = OpenDialog1.FileName;
-    samplingdoc = std::move(nieuw);
     setform();
     ComboBox1Change();
     if (optoetspagina())
@@ -432,12 +417,10 @@ void TsamplingForm::BitBtn9Click()
 
 void TsamplingForm::BitBtn10Click()
 {
-    if (!SaveDialog1.Execute(this))
-        return;
-    getform();
-    // A failed save has said so and left the old file whole.
-    if (doc().bewaren(SaveDialog1.FileName))
-        OpenDialog1.FileName = SaveDialog1.FileName;
+    bewaardocument([this](const std::string& naam) {
+        getform();
+        return doc().bewaren(naam);
+    });
 }
 
 void TsamplingForm::BitBtn4Click() { printplaatje(grab().toImage(), this); }

@@ -5,10 +5,47 @@
 #include <utility>
 
 #include "modules/gedeeld/ui/modulevenster.h"
+#include "platform/taal.h"
 
 Tsamplingvenster::Tsamplingvenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
                                    std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder), tvensterloper(rij, std::move(timer), klok)
 {
     zetmodulevenster(this, naam, titel);
+}
+
+bool Tsamplingvenster::opendocument(tsamplingsoort soort, std::unique_ptr<tdistsampling>& doc)
+{
+    if (!OpenDialog1.Execute(this))
+        return false;
+    if (loper.bezig())
+        loper.stopsimuleren();
+    std::string fout;
+    std::unique_ptr<tdistsampling> nieuw = tdistsampling::laad(OpenDialog1.FileName, soort, fout);
+    if (!nieuw) {
+        if (!fout.empty())
+            TaalMessageDlg(fout, "", mtError, mbOK);
+        return false;
+    }
+    SaveDialog1.FileName = OpenDialog1.FileName;
+    doc = std::move(nieuw);
+    return true;
+}
+
+void Tsamplingvenster::bewaardocument(const std::function<bool(const std::string&)>& bewaar)
+{
+    if (!SaveDialog1.Execute(this))
+        return;
+    if (bewaar(SaveDialog1.FileName))
+        OpenDialog1.FileName = SaveDialog1.FileName;
+}
+
+bool Tsamplingvenster::eerstgetoond()
+{
+    if (!eersteactivering_)
+        return false;
+    eersteactivering_ = false;
+    loper.zetsnelheid(0);
+    loper.zetwachttellen();
+    return true;
 }

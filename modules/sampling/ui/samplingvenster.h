@@ -1,20 +1,43 @@
 #pragma once
 // The frame of the sampling windows: the window's name and caption, its
-// runner, and the timers that animate a sample beside the runner's; as it
-// closes the runner's callbacks are taken back and those timers go.
+// runner, the timers that animate a sample beside the runner's, and the
+// dialogs of "Openen" and "Opslaan"; as it closes the runner's callbacks
+// are taken back and those timers go.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/loper.h"
 #include "modules/gedeeld/ui/vensterloper.h"
+#include "modules/sampling/distsampling.h"
+#include "output/ui/bestandsdialogen.h"
 #include "shell/base/showeditform.h"
 
 class QWidget;
 
 class Tsamplingvenster : public TshoweditForm, public tvensterloper {
+public:
+    tbestandsdialoog OpenDialog1, SaveDialog1;
+
 protected:
     // `naam` is the window's object name, `titel` its caption; it can be
     // minimised and maximised. A test passes its own timer and clock, null
     // gets the real ones.
     Tsamplingvenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
                      std::unique_ptr<ttikbron> timer, const tmsklok* klok = nullptr);
+
+    // "Openen" of a document of kind `soort` into `doc`: the run stops
+    // first. A file that cannot be read shows why and gives false, and the
+    // window keeps its own; one read is what "Opslaan" offers next.
+    bool opendocument(tsamplingsoort soort, std::unique_ptr<tdistsampling>& doc);
+    // "Opslaan": with a name chosen, `bewaar` writes the document (a failed
+    // write has said so and left the old file whole); the name of a file
+    // written is what "Openen" offers next.
+    void bewaardocument(const std::function<bool(const std::string&)>& bewaar);
+    // True the first time the window is shown, when the runner is put at
+    // "Stap" with its waits counted from then on.
+    bool eerstgetoond();
+
+private:
+    bool eersteactivering_ = true;
 };

@@ -29,6 +29,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/bestandsdialogen.h"
@@ -146,10 +147,8 @@ void TtrouwForm::maakbalk(QWidget* paneel)
 
 void TtrouwForm::maakinstellingen()
 {
-    instellingen = new QWidget(this);
-    instellingen->setObjectName(QStringLiteral("instellingen"));
-    auto* kolom = new QVBoxLayout(instellingen);
-    kolom->setContentsMargins(4, 4, 4, 4);
+    QVBoxLayout* kolom = nullptr;
+    std::tie(instellingen, kolom) = samplingpaneel<QVBoxLayout>(this, "instellingen", 4);
 
     verdelinggroep = new QGroupBox(QStringLiteral("Kies verdeling"), instellingen);
     auto* v = new QVBoxLayout(verdelinggroep);
@@ -161,10 +160,7 @@ void TtrouwForm::maakinstellingen()
     Notebook2->setObjectName(QStringLiteral("Notebook2"));
     v->addWidget(Notebook2);
 
-    auto* normaal = new QWidget(Notebook2);
-    normaal->setObjectName(QStringLiteral("Normaal"));
-    auto* ng = new QGridLayout(normaal);
-    ng->setContentsMargins(0, 0, 0, 0);
+    const auto [normaal, ng] = samplingpaneel<QGridLayout>(Notebook2, "Normaal", 0);
     ng->addWidget(new QLabel(QStringLiteral("µ"), normaal), 0, 0);
     Edit4 = new QLineEdit(QStringLiteral("0"), normaal);
     Edit4->setObjectName(QStringLiteral("Edit4"));
@@ -185,10 +181,7 @@ void TtrouwForm::maakinstellingen()
     ng->addLayout(bekend, 2, 0, 1, 2);
     Notebook2->addWidget(normaal);
 
-    auto* alternatief = new QWidget(Notebook2);
-    alternatief->setObjectName(QStringLiteral("Alternatiefp"));
-    auto* ag = new QGridLayout(alternatief);
-    ag->setContentsMargins(0, 0, 0, 0);
+    const auto [alternatief, ag] = samplingpaneel<QGridLayout>(Notebook2, "Alternatiefp", 0);
     PaintBox2 = samplingvlak(alternatief, "PaintBox2");
     PaintBox2->setFixedSize(130, 22);
     ag->addWidget(PaintBox2, 0, 0);
@@ -268,11 +261,7 @@ void TtrouwForm::verbind()
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { wisresultaten(); });
     connect(RVSpinEdit1, &TRVSpinEdit::valueChanged, this, [this] { RVSpinEdit1Change(); });
 
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (top_.Width() != PaintBox1->width() || top_.Height() != PaintBox1->height())
-            tekentop();
-        p.drawImage(0, 0, top_.Image());
-    };
+    beeldvlak(PaintBox1, top_, [this] { tekentop(); });
     PaintBox1->OnResize = [this] { tekenalles(); };
     PaintBox3->OnPaint = [this](QPainter& p) {
         if (balk_.Width() != PaintBox3->width() || balk_.Height() != PaintBox3->height())
@@ -333,13 +322,9 @@ bool TtrouwForm::normaalpagina() const { return Notebook2->currentIndex() == 0; 
 void TtrouwForm::showEvent(QShowEvent* e)
 {
     TshoweditForm::showEvent(e);
-    if (!eersteactivering_)
-        return;
-    eersteactivering_ = false;
     // The first activation: "Stap", the timer off, the grid of the page.
-    loper.zetsnelheid(0);
-    loper.zetwachttellen();
-    zetkolommen(normaalpagina(), false);
+    if (eerstgetoond())
+        zetkolommen(normaalpagina(), false);
 }
 
 void TtrouwForm::resizeEvent(QResizeEvent* e)

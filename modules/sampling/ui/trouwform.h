@@ -122,7 +122,6 @@ private:
     TBitmap balk_;
     ext mu_ = 0, sigma_ = 1;  // the population the picture shows before a run
     bool stapnawissel_ = false;
-    bool eersteactivering_ = true;
     bool klaar_ = false;
 };
 

@@ -53,7 +53,7 @@ void Tbordvenster::verbindbord()
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
-    simbeeldvlak(PaintBox3, beeld, [this] { tekengalton(); });
+    beeldvlak(PaintBox3, beeld, [this] { tekengalton(); });
 }
 
 void Tbordvenster::toonbord()

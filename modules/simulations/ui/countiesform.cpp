@@ -18,6 +18,7 @@
 
 #include "core/numbertext.h"
 #include "modules/gedeeld/ui/ballon.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
 #include "shell/base/modulestart.h"
@@ -106,12 +107,7 @@ void Tcountiesform::maakschermen()
 
     auto* onder = new QHBoxLayout;
     onder->setSpacing(20);
-    DrawGrid1 = new TDrawGrid(this);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setColCount(5);
-    DrawGrid1->setRowCount(countyaantal + 1);
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(0);
+    DrawGrid1 = maakraster(this, "DrawGrid1", 5, countyaantal + 1, 1, 0);
     DrawGrid1->setDefaultRowHeight(20);
     // The names take the room their longest needs in the grid's font.
     int kolommen[5];
@@ -131,12 +127,7 @@ void Tcountiesform::maakschermen()
     onder->addWidget(DrawGrid1, 1000);
 
     auto* rechts = new QVBoxLayout;
-    DrawGrid2 = new TDrawGrid(this);
-    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
-    DrawGrid2->setColCount(3);
-    DrawGrid2->setRowCount(4);
-    DrawGrid2->setFixedRows(1);
-    DrawGrid2->setFixedCols(0);
+    DrawGrid2 = maakraster(this, "DrawGrid2", 3, 4, 1, 0);
     DrawGrid2->setDefaultRowHeight(48);
     for (int c = 0; c < 3; ++c)
         DrawGrid2->setColWidths(c, countiesform_somkolommen[c]);

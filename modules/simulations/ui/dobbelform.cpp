@@ -152,8 +152,8 @@ void Tdobbelenform::verbind()
         else
             simceltekst(p, rect, model.geefsomtekst(c, r), tsimuitlijning::rechts, 5, 1);
     };
-    simbeeldvlak(PaintBox1, grafiek, [this] { prepareform(); });
-    simbeeldvlak(PaintBox2, totaalgrafiek, [this] { prep2(); });
+    beeldvlak(PaintBox1, grafiek, [this] { prepareform(); });
+    beeldvlak(PaintBox2, totaalgrafiek, [this] { prep2(); });
 }
 
 void Tdobbelenform::zetgrids()
@@ -204,13 +204,7 @@ void Tdobbelenform::tekenas(TCanvas& c, const tdobbelindeling& d, int32_t breedt
 {
     c.Brush = TBrush{dobbelform_vlakkleur, bsSolid};
     c.FillRect(TRect{0, 0, breedte, hoogte});
-    t_as a;
-    a.maximum = d.top;
-    a.aantalstrepen = 5;
-    a.x1 = a.x2 = d.asx;
-    a.y1 = d.boveny;
-    a.y2 = d.basis;
-    a.teken(c, true, true, "");
+    simtelas(c, d.asx, d.boveny, d.basis, d.top);
     tekenkader(TRect{d.asx, d.boveny, d.rechts, d.basis}, c);
     const int32_t h = c.TextMetrics().Height;
     c.Brush = TBrush{dobbelform_vlakkleur, bsSolid};

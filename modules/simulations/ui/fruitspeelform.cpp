@@ -20,6 +20,7 @@
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/klok.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/labelteksten.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/fruittekening.h"
 #include "modules/simulations/ui/fruitform.h"
@@ -212,16 +213,13 @@ void Tspeelfruitform::verbind()
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
 
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (machine.Width() != PaintBox1->width() || machine.Height() != PaintBox1->height())
-            tekenfruit(hoek);
-        p.drawImage(0, 0, machine.Image());
+    beeldvlak(PaintBox1, machine, [this] { tekenfruit(hoek); }, [this](QPainter& p) {
         if (flitsteller % 2 == 1) {
             TCanvas c(p);
             for (const TRect& v : vensters)
                 tekenfruitflits(c, v);
         }
-    };
+    });
     PaintBox4->OnPaint = [this](QPainter& p) {
         tekenklok(p, PaintBox4->rect(), model.minuten(), fruitspeel_klokstijl());
     };
@@ -317,12 +315,8 @@ void Tspeelfruitform::tekenfruit(double h)
 void Tspeelfruitform::schrijflabels()
 {
     const tfruitlabels l = model.labels();
-    Label13->setText(QString::fromStdString(l.statistiek));
-    Label3->setText(QString::fromStdString(l.uitgekeerd));
-    Label6->setText(QString::fromStdString(l.resultaat));
-    Label9->setText(QString::fromStdString(l.bedrag));
-    Label11->setText(QString::fromStdString(l.waargenomen));
-    Label4->setText(QString::fromStdString(l.kosten));
+    zetlabelteksten({{Label13, l.statistiek}, {Label3, l.uitgekeerd}, {Label6, l.resultaat}, {Label9, l.bedrag},
+                     {Label11, l.waargenomen}, {Label4, l.kosten}});
     QPalette pal = Label4->palette();
     pal.setColor(QPalette::Window, l.stand == tfruitstand::winst    ? QColor(0, 255, 0)
                                    : l.stand == tfruitstand::quitte ? fruitspeel_bleekgeel

@@ -16,6 +16,7 @@
 #include "core/assen.h"
 #include "core/help.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/canvas.h"
@@ -91,12 +92,7 @@ void Tlerenform::maakschermen()
     Statistiek = new QGroupBox(QStringLiteral("Statistiek"), this);
     Statistiek->setFixedWidth(linksbreedte);
     auto* sl = new QVBoxLayout(Statistiek);
-    DrawGrid1 = new TDrawGrid(Statistiek);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setColCount(4);
-    DrawGrid1->setRowCount(9);
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(0);
+    DrawGrid1 = maakraster(Statistiek, "DrawGrid1", 4, 9, 1, 0);
     DrawGrid1->setDefaultRowHeight(20);
     DrawGrid1->setRowHeights(0, 40);
     for (int c = 0; c < 4; ++c)

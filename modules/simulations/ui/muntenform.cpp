@@ -31,6 +31,7 @@
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/vensterregister.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/resultaatvenster.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -263,7 +264,7 @@ void Tmuntenform::verbind()
     verbindworpenrooster(DrawGrid2, 0);
     for (auto [vlak, beeld] :
          {std::pair{PaintBox1, &balken1}, std::pair{PaintBox2, &plaatje}, std::pair{PaintBox3, &balken3}})
-        simbeeldvlak(vlak, *beeld, [this] { prepareform(); });
+        beeldvlak(vlak, *beeld, [this] { prepareform(); });
 }
 
 // ---- Settings ----
@@ -380,20 +381,8 @@ void Tmuntenform::SpeedButton3Click(int tag)
                              d.bepaalextremen(*kop);
                              kop->indeling->variabele = kop;
                              kop->indeling->maakgrenzen();
-                             vraag.variabele = kop;
-                             vraag.indeling = indelingvoorgrafiek(*kop);
                              verdwijneditor();
-                             if (tag == 0) {
-                                 vraag.naam = "Staafdiagram";
-                                 vraag.tag = 1;
-                                 vraag.helpcontext = muntstaafhelpcontext;
-                                 vraag.caption = "Bar chart " + experimenten;
-                                 openvenster(venster::histogram, vraag);
-                             } else {
-                                 vraag.naam = "Frequentie-tabel";
-                                 vraag.caption = "Frequentie-tabel " + experimenten;
-                                 openvenster(venster::frequentietabel, vraag);
-                             }
+                             openstaafoffrequentie(vraag, *kop, tag == 0, muntstaafhelpcontext, experimenten);
                          });
 }
 

@@ -14,6 +14,7 @@
 #include "core/profile/instelobject.h"
 #include "core/quantiles.h"
 #include "core/tekenhulp.h"
+#include "modules/gedeeld/ui/labelteksten.h"
 #include "modules/simulations/ui/muntenform.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
@@ -32,17 +33,6 @@ std::string muntteken_telling(int32_t v)
     char b[24];
     std::snprintf(b, sizeof b, "%4d ", v);
     return b;
-}
-
-void muntteken_as(TCanvas& c, int32_t x, int32_t boven, int32_t onder, int32_t top, bool lijn, const char* titel)
-{
-    t_as a;
-    a.maximum = top;
-    a.aantalstrepen = 5;
-    a.x1 = a.x2 = x;
-    a.y1 = boven;
-    a.y2 = onder;
-    a.teken(c, lijn, true, titel);
 }
 
 } // namespace
@@ -101,7 +91,7 @@ void Tmuntenform::tekenmunt1()
     b.Brush = TBrush{clWhite, bsSolid};
     b.FillRect(TRect{0, 0, plaatje.Width(), plaatje.Height()});
 
-    muntteken_as(c, d.x0, d.boven1, d.basis1, d.top1, false, "Frequentie");
+    simtelas(c, d.x0, d.boven1, d.basis1, d.top1, false, "Frequentie");
     tekenkader(TRect{d.x0, d.boven1, d.x1, d.basis1}, c);
     tekenrasterentrechter();
 
@@ -140,7 +130,7 @@ void Tmuntenform::tekenmunt1()
     const int32_t yp = d.y(100 * model.p);
     b.MoveTo(d.eind2, yp);
     b.LineTo(d.asx2, yp);
-    muntteken_as(b, d.asx2, d.boven2, d.onder2, 100, true, "percentage kop");
+    simtelas(b, d.asx2, d.boven2, d.onder2, 100, true, "percentage kop");
     t_as ah;
     ah.horizontaal = true;
     ah.minimum = 0;
@@ -174,7 +164,7 @@ void Tmuntenform::tekenmunt2()
     const int32_t h = c.TextMetrics().Height;
     c.Brush = TBrush{muntteken_vlak, bsSolid};
     c.FillRect(TRect{0, 0, balken3.Width(), balken3.Height()});
-    muntteken_as(c, d.x0b, d.boven3, d.basis3, d.top1, false, "Frequentie");
+    simtelas(c, d.x0b, d.boven3, d.basis3, d.top1, false, "Frequentie");
     tekenkader(TRect{d.x0b, d.boven3, d.x1b, d.basis3}, c);
     if (model.muntenresultaat() == 2 && model.aantal() > 0)
         for (int32_t k = 0; k < 3; ++k)
@@ -410,22 +400,15 @@ void Tmuntenform::bijworp(const tmuntenexperiment::tworp& w)
 void Tmuntenform::vullabels()
 {
     const tmuntenlabels l = model.labels(RadioButton4->isChecked());
-    gemlabel->setText(QString::fromStdString(l.gemiddelde));
-    sdlabel->setText(QString::fromStdString(l.sd));
-    minlabel->setText(QString::fromStdString(l.minimum));
-    maxlabel->setText(QString::fromStdString(l.maximum));
-    eklabel->setText(QString::fromStdString(l.eerstekwartiel));
-    medlabel->setText(QString::fromStdString(l.mediaan));
-    dklabel->setText(QString::fromStdString(l.derdekwartiel));
+    zetlabelteksten({{gemlabel, l.gemiddelde}, {sdlabel, l.sd}, {minlabel, l.minimum}, {maxlabel, l.maximum},
+                     {eklabel, l.eerstekwartiel}, {medlabel, l.mediaan}, {dklabel, l.derdekwartiel}});
 }
 
 void Tmuntenform::vullabels2()
 {
     for (int32_t k = 0; k < 3; ++k) {
         const tmuntenlabels2 l = model.labels2(k);
-        labels2[k][0]->setText(QString::fromStdString(l.gem));
-        labels2[k][1]->setText(QString::fromStdString(l.sd));
-        labels2[k][2]->setText(QString::fromStdString(l.min));
-        labels2[k][3]->setText(QString::fromStdString(l.max));
+        zetlabelteksten({{labels2[k][0], l.gem}, {labels2[k][1], l.sd}, {labels2[k][2], l.min},
+                         {labels2[k][3], l.max}});
     }
 }

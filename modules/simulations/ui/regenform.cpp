@@ -25,6 +25,7 @@
 #include "datasheet/lanceer.h"
 #include "datasheet/ui/vensterregister.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/resultaatvenster.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/regenveld.h"
 #include "modules/simulations/ui/resultaatbestand.h"
@@ -183,7 +184,7 @@ void Tregenform::verbind()
         simceltekst(p, rect, model.gemiddeldetekst(c), tsimuitlijning::midden, 0, 2);
     };
     DrawGrid1->OnTopLeftChanged = [this] { DrawGrid2->setLeftCol(DrawGrid1->LeftCol()); };
-    simbeeldvlak(PaintBox1, beeld, [this] { tekenregen(); });
+    beeldvlak(PaintBox1, beeld, [this] { tekenregen(); });
 }
 
 void Tregenform::prepareform()
@@ -316,32 +317,16 @@ void Tregenform::SpeedButton7Click(int tag)
                              leeg->indeling->vast->klassen = regenklassen;
                              leeg->indeling->maakgrenzen();
                              verdwijneditor();
-                             switch (tag) {
-                             case 0:
-                                 vraag.naam = "Staafdiagram";
-                                 vraag.tag = 1;
-                                 vraag.helpcontext = regenstaafhelpcontext;
-                                 vraag.variabele = leeg;
-                                 vraag.indeling = indelingvoorgrafiek(*leeg);
-                                 vraag.caption = "Bar chart " + experimenten;
-                                 openvenster(venster::histogram, vraag);
-                                 break;
-                             case 1:
-                                 vraag.naam = "Frequentie-tabel";
-                                 vraag.variabele = leeg;
-                                 vraag.indeling = indelingvoorgrafiek(*leeg);
-                                 vraag.caption = "Frequentie-tabel " + experimenten;
-                                 openvenster(venster::frequentietabel, vraag);
-                                 break;
-                             default:
-                                 vraag.naam = "Kentallen";
-                                 for (int32_t i = 0; i < d.variabelen->Count(); ++i)
-                                     vraag.variabelen.push_back(d.variabelen->Items(i));
-                                 vraag.variabele = vraag.variabelen.back();
-                                 vraag.knoptekst = "Variabele";
-                                 openvenster(venster::kentallen, vraag);
-                                 break;
+                             if (tag == 0 || tag == 1) {
+                                 openstaafoffrequentie(vraag, *leeg, tag == 0, regenstaafhelpcontext, experimenten);
+                                 return;
                              }
+                             vraag.naam = "Kentallen";
+                             for (int32_t i = 0; i < d.variabelen->Count(); ++i)
+                                 vraag.variabelen.push_back(d.variabelen->Items(i));
+                             vraag.variabele = vraag.variabelen.back();
+                             vraag.knoptekst = "Variabele";
+                             openvenster(venster::kentallen, vraag);
                          });
 }
 

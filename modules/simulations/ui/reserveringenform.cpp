@@ -21,6 +21,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/labelteksten.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
@@ -131,7 +132,7 @@ void Tshownoshowform::verbind()
             simceltekst(p, rect, tvluchten::kopregel(c, 1), tsimuitlijning::midden, 0, rect.height() / 2);
         }
     };
-    simbeeldvlak(PaintBox1, grafiek, [this] { tekengrafiek(); });
+    beeldvlak(PaintBox1, grafiek, [this] { tekengrafiek(); });
 }
 
 void Tshownoshowform::zetinstellingenaan(bool aan)
@@ -166,11 +167,8 @@ void Tshownoshowform::schrijflabels()
 {
     const tvluchten::tlabels l = model.labels();
     GroupBox2->setTitle(QString::fromStdString(l.groep));
-    Label8->setText(QString::fromStdString(l.onbezet));
-    Label9->setText(QString::fromStdString(l.afkoop));
-    Label10->setText(QString::fromStdString(l.verlies));
-    Label11->setText(QString::fromStdString(l.percentageonbezet));
-    Label12->setText(QString::fromStdString(l.percentageoverboekt));
+    zetlabelteksten({{Label8, l.onbezet}, {Label9, l.afkoop}, {Label10, l.verlies}, {Label11, l.percentageonbezet},
+                     {Label12, l.percentageoverboekt}});
 }
 
 void Tshownoshowform::volgendestap()

@@ -8,7 +8,6 @@
 
 #include "core/bestandsnamen.h"
 #include "core/setup.h"
-#include "datasheet/ui/vensterregister.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/taal.h"
 #include "shell/settings/startstaat.h"
@@ -40,31 +39,5 @@ bool bewaarresultaatbestand(QWidget* ouder, const std::string& prefix,
     } catch (const std::exception&) {
         TaalMessageDlg(misluktmelding, "", mtWarning, mbOK);
         return false;
-    }
-}
-
-void toonresultaatvenster(QWidget* ouder, int32_t n, const std::function<std::unique_ptr<tsetup>()>& maak,
-                          const std::function<void(tsetup&, tvenstervraag&, const std::string&)>& open)
-{
-    if (n < 10) {
-        TaalMessageDlg("Te weinig waarnemingen, minimaal 10", "", mtWarning, mbOK);
-        return;
-    }
-    std::unique_ptr<tsetup> d;
-    struct tterugzetten {
-        tsetup* bewaard;
-        ~tterugzetten() { huidigesetup = bewaard; }
-    } herstel{huidigesetup};
-    try {
-        d = maak();
-        huidigesetup = d.get();
-        tvenstervraag vraag;
-        vraag.ouder = ouder;
-        vraag.setup = d.get();
-        vraag.vastekeuze = true;
-        vraag.gesplitst = false;
-        open(*d, vraag, std::to_string(n) + " experimenten");
-    } catch (...) {
-        // The chart windows report their own faults.
     }
 }

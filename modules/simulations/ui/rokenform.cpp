@@ -174,9 +174,9 @@ void Tsigaretform::verbind()
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
     // A picture whose box changed size is drawn anew; otherwise a repaint
     // only copies it, so it changes nothing of the run.
-    simbeeldvlak(PaintBox1, stengelblad, [this] { tekenstengelblad(gesloten_); });
-    simbeeldvlak(PaintBox2, grafiek, [this] { tekengrafiek(); });
-    simbeeldvlak(PaintBox3, statistiek, [this] { tekenstatistiek(); });
+    beeldvlak(PaintBox1, stengelblad, [this] { tekenstengelblad(gesloten_); });
+    beeldvlak(PaintBox2, grafiek, [this] { tekengrafiek(); });
+    beeldvlak(PaintBox3, statistiek, [this] { tekenstatistiek(); });
 }
 
 void Tsigaretform::prepareform()

@@ -19,6 +19,7 @@
 #include "core/ui/lopertimer.h"
 #include "formula/ui/numberedit.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/experimentloper.h"
 #include "modules/simulations/ui/resultaatbestand.h"
@@ -83,12 +84,7 @@ void Trrform::maakschermen()
     g1->addWidget(PaintBox1);
     midden->addWidget(GroupBox1, 1);
 
-    DrawGrid1 = new TDrawGrid(Panel1);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setColCount(9);
-    DrawGrid1->setRowCount(rrgridrijen);
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(1);
+    DrawGrid1 = maakraster(Panel1, "DrawGrid1", 9, rrgridrijen, 1, 1);
     DrawGrid1->setDefaultRowHeight(20);
     DrawGrid1->setRowHeights(0, 38);
     const QFontMetrics fm(DrawGrid1->font());
@@ -136,12 +132,7 @@ void Trrform::maakinstellingen(QBoxLayout* links)
 
     auto* verwacht = new QGroupBox(QStringLiteral("Verwacht"), Panel1);
     auto* v = new QVBoxLayout(verwacht);
-    DrawGrid2 = new TDrawGrid(verwacht);
-    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
-    DrawGrid2->setColCount(4);
-    DrawGrid2->setRowCount(4);
-    DrawGrid2->setFixedRows(1);
-    DrawGrid2->setFixedCols(1);
+    DrawGrid2 = maakraster(verwacht, "DrawGrid2", 4, 4, 1, 1);
     DrawGrid2->setDefaultRowHeight(22);
     const QFontMetrics fm(DrawGrid2->font());
     DrawGrid2->setColWidths(0, fm.horizontalAdvance(QStringLiteral("Altern. vraag")) + 14);
@@ -183,7 +174,7 @@ void Trrform::verbind()
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
     verbindgrids();
-    simbeeldvlak(PaintBox1, plaatje, [this] { prepareform(); });
+    beeldvlak(PaintBox1, plaatje, [this] { prepareform(); });
 }
 
 // ---- Settings ----

@@ -12,6 +12,7 @@
 #include "core/numbertext.h"
 #include "core/assen.h"
 #include "core/tekenhulp.h"
+#include "modules/gedeeld/ui/labelteksten.h"
 #include "modules/simulations/ui/rrform.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
@@ -114,10 +115,7 @@ void Trrform::toon(const trandomresponse::tantwoord& t)
 void Trrform::maaklabels()
 {
     const trandomresponse::tlabels l = model.labels();
-    gemlabel->setText(QString::fromStdString(l.gemiddelde));
-    sdlabel->setText(QString::fromStdString(l.sd));
-    minlabel->setText(QString::fromStdString(l.minimum));
-    maxlabel->setText(QString::fromStdString(l.maximum));
+    zetlabelteksten({{gemlabel, l.gemiddelde}, {sdlabel, l.sd}, {minlabel, l.minimum}, {maxlabel, l.maximum}});
 }
 
 // ---- The picture ----
@@ -154,14 +152,8 @@ void Trrform::tekenworpen()
     c.Brush = TBrush{clWhite, bsSolid};
     c.FillRect(TRect{kx - 5, 5, kx + c.TextWidth(kop), d.h + 5});
     c.TextOut(kx, 5, kop);
-    t_as a;
-    a.maximum = d.top;
-    a.aantalstrepen = 5;
-    a.x1 = a.x2 = d.asx;
-    a.y1 = d.boven;
-    a.y2 = d.onder;
     c.Brush = TBrush{rrteken_vlak, bsSolid};
-    a.teken(c, true, true, "");
+    simtelas(c, d.asx, d.boven, d.onder, d.top);
     tekenkader(TRect{d.asx, d.boven, d.rechts, d.onder}, c);
     c.Font = TFont{};
     if (model.aantal() > 0)

@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include "core/assen.h"
 #include "platform/canvas.h"
 
 void simceltekst(QPainter& p, const QRect& r, const std::string& tekst, tsimuitlijning uitlijning, int marge,
@@ -68,4 +69,15 @@ QLabel* simwaarderij(QWidget* ouder, QGridLayout* rooster, int rij, const char* 
     l->setMinimumWidth(breedte);
     rooster->addWidget(l, rij, 1);
     return l;
+}
+
+void simtelas(TCanvas& c, int32_t x, int32_t boven, int32_t onder, int32_t top, bool lijn, const std::string& titel)
+{
+    t_as a;
+    a.maximum = top;
+    a.aantalstrepen = 5;
+    a.x1 = a.x2 = x;
+    a.y1 = boven;
+    a.y2 = onder;
+    a.teken(c, lijn, true, titel);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the windows of the chance simulations share on the screen besides
-// their frame (modules/gedeeld/ui/simkader.h): grid cell texts and centred
-// chart texts.
+// their frame (modules/gedeeld/ui/simkader.h): grid cell texts, centred
+// chart texts and the count axis of their bar charts.
+#include <cstdint>
 #include <string>
 
 #include "modules/gedeeld/ui/simkader.h"
@@ -26,6 +27,10 @@ void simcelgrond(QPainter& p, const QRect& r, bool vast, const QWidget* grid);
 
 // A text on the canvas centred on x: it starts half its width to the left.
 void simtekstmidden(TCanvas& c, int x, int y, const std::string& tekst);
+// A bar chart's count axis at x from `boven` down to `onder`: five steps up
+// to `top`, labelled, with its line when `lijn` and `titel` over it.
+void simtelas(TCanvas& c, int32_t x, int32_t boven, int32_t onder, int32_t top, bool lijn = true,
+              const std::string& titel = "");
 
 // A setting's row on `rooster`: its text, its spin box named `naam` (at
 // least `breedte` wide when that is given), and the text `na` after it when

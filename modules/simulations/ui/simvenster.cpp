@@ -1,7 +1,6 @@
 #include "modules/simulations/ui/simvenster.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
@@ -10,30 +9,15 @@
 #include <tuple>
 #include <utility>
 
-#include "charts/ui/grafiekvlak.h"
-#include "platform/canvas.h"
 #include "platform/drawgrid.h"
 
 #include "modules/gedeeld/ui/modulevenster.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
-
-void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teken)
-{
-    vlak->OnPaint = [vlak, &beeld, teken = std::move(teken)](QPainter& p) {
-        if (beeld.Width() != vlak->width() || beeld.Height() != vlak->height())
-            teken();
-        p.drawImage(0, 0, beeld.Image());
-    };
-}
 
 TDrawGrid* simrooster(QWidget* ouder, const char* naam, const tsimroostermaat& maat)
 {
-    auto* g = new TDrawGrid(ouder);
-    g->setObjectName(QString::fromLatin1(naam));
-    g->setColCount(maat.kolommen);
-    g->setRowCount(maat.rijen);
-    g->setFixedRows(maat.vasterijen);
-    g->setFixedCols(maat.vastekolommen);
+    TDrawGrid* g = maakraster(ouder, naam, maat.kolommen, maat.rijen, maat.vasterijen, maat.vastekolommen);
     g->setDefaultColWidth(maat.breedte);
     g->setDefaultRowHeight(maat.hoogte);
     return g;

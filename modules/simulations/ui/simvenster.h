@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/loper.h"
+#include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/gedeeld/ui/vensterloper.h"
 #include "modules/simulations/experimentloper.h"
@@ -26,10 +27,6 @@ class QWidget;
 class TBitmap;
 class tgrafiekvlak;
 class tloperbalk;
-
-// The paint box shows `beeld`, drawn again by `teken` first when the box's
-// size is no longer the picture's.
-void simbeeldvlak(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> teken);
 
 // The size of a window's grid: its columns and rows, how many of the first
 // of them are fixed, and a cell's width and height.

@@ -19,6 +19,7 @@
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/klok.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/labelteksten.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/canvas.h"
@@ -235,23 +236,16 @@ void Tshowsnackform::prepareform()
 void Tshowsnackform::schrijflabels()
 {
     const tsnacklabels l = model.labels();
-    Label11->setText(QString::fromStdString(l.gewerkt));
-    Label12->setText(QString::fromStdString(l.nietgewerkt));
-    Label9->setText(QString::fromStdString(l.geholpen));
-    Label10->setText(QString::fromStdString(l.doorgelopen));
-    Label7->setText(QString::fromStdString(l.wachtrij));
-    Label8->setText(QString::fromStdString(l.werkt));
-    Label16->setText(QString::fromStdString(l.werktniet));
-    Label14->setText(QString::fromStdString(l.tijdsduur));
-    Label18->setText(QString::fromStdString(l.gemiddeldewachttijd));
-    const int w = QFontMetrics(font()).horizontalAdvance(QLatin1Char('W'));
-    const int64_t aantallen[] = {static_cast<int64_t>(model.wachtrij().size()), model.bezignu(),
-                                 model.personeel() - model.bezignu()};
+    zetlabelteksten({{Label11, l.gewerkt}, {Label12, l.nietgewerkt}, {Label9, l.geholpen}, {Label10, l.doorgelopen},
+                     {Label7, l.wachtrij}, {Label8, l.werkt}, {Label16, l.werktniet}, {Label14, l.tijdsduur},
+                     {Label18, l.gemiddeldewachttijd}});
+    const std::array<int, 3> b =
+        snackbalkbreedtes(static_cast<int64_t>(model.wachtrij().size()), model.bezignu(), model.personeel(),
+                          QFontMetrics(font()).horizontalAdvance(QLatin1Char('W')));
     tgrafiekvlak* const vormen[] = {Shape1, Shape2, Shape3};
-    for (int i = 0; i < 3; ++i) {
-        const int b = static_cast<int>(std::min<int64_t>(aantallen[i] * w, 1 << 20));
-        if (b != balkbreedte[i]) {
-            balkbreedte[i] = b;
+    for (size_t i = 0; i < b.size(); ++i) {
+        if (b[i] != balkbreedte[i]) {
+            balkbreedte[i] = b[i];
             vormen[i]->update();
         }
     }

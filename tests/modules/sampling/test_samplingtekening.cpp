@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include <array>
 #include <cmath>
 
 #include "core/toeval.h"
@@ -17,6 +18,31 @@ TEST(samplingtekening, telschaalTop)
     const int32_t gevallen[][2] = {{0, 25}, {7, 25}, {25, 50}, {79, 100}, {80, 100}, {100, 150}};
     for (const auto& g : gevallen)
         EXPECT_EQ(telschaaltop(g[0]), g[1]) << g[0];
+}
+
+// The five steps of a count scale: heights k/5 of the plot above the base,
+// rounded down, and labels k * top / 5 (worked by hand).
+TEST(samplingtekening, telschaalStrepen)
+{
+    const struct {
+        int32_t boven, basis, top;
+        int32_t y[5];
+        const char* tekst[5];
+    } gevallen[] = {
+        {50, 300, 75, {250, 200, 150, 100, 50}, {"15", "30", "45", "60", "75"}},
+        {0, 213, 100, {171, 128, 86, 43, 0}, {"20", "40", "60", "80", "100"}},
+        {20, 27, 150, {26, 25, 23, 22, 20}, {"30", "60", "90", "120", "150"}},
+    };
+    for (const auto& g : gevallen) {
+        tsamplingindeling ind;
+        ind.boven = g.boven;
+        ind.basis = g.basis;
+        const std::array<ttelstreep, 5> s = telschaalstrepen(ind, g.top);
+        for (size_t k = 0; k < 5; ++k) {
+            EXPECT_EQ(s[k].y, g.y[k]) << g.basis << " " << k;
+            EXPECT_EQ(s[k].tekst, g.tekst[k]) << g.top << " " << k;
+        }
+    }
 }
 
 TEST(samplingtekening, eigenAsBijGelijkeSleutels)

@@ -3,6 +3,7 @@
 // independent event-by-event program.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -176,4 +177,23 @@ TEST(Snackbar, TienduizendMinutenTegenGebeurtenissenprogramma)
         EXPECT_NEAR(double(s.werktijd()), g.B, 1e-6) << g.zaad;
         EXPECT_NEAR(double(s.niettijd()), g.I, 1e-6) << g.zaad;
     }
+}
+
+// The bars: one letter width per customer waiting, per busy and per free
+// staff member, each held at 2^20 pixels (worked by hand).
+TEST(Snackbar, BalkbreedtesPerAantal)
+{
+    struct geval {
+        int64_t wachtrij, bezig, personeel;
+        int letter;
+        std::array<int, 3> breedte;
+    };
+    const geval gevallen[] = {
+        {0, 0, 2, 11, {0, 0, 22}},
+        {3, 2, 5, 8, {24, 16, 24}},
+        {131072, 0, 20, 8, {1048576, 0, 160}},
+        {200000, 1, 1, 8, {1048576, 8, 0}},
+    };
+    for (const geval& g : gevallen)
+        EXPECT_EQ(snackbalkbreedtes(g.wachtrij, g.bezig, g.personeel, g.letter), g.breedte) << g.wachtrij;
 }
