@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <cstdio>
 #include <cstring>
 
@@ -176,15 +177,39 @@ void countyorden(const std::vector<tcounty>& t, std::vector<int32_t>& plek, Sleu
         plek[i] = a[i].plek;
 }
 
-// An 80-bit real as two unsigned words that order as the reals do (NaN
-// aside): the sign-and-exponent word and the mantissa, both turned round for
-// negative values, and -0 taken as 0. The integer comparisons are exact, so
-// the quicksort sees the same order and the same ties as on the reals.
-struct countyreeel {
-    uint64_t hoog = 0;
-    uint32_t laag = 0;
-    int32_t plek = 0;
+} // namespace
+
+struct tcountywerk {
+    // An 80-bit real as two unsigned words that order as the reals do (NaN
+    // aside): the sign-and-exponent word and the mantissa, both turned round
+    // for negative values, and -0 taken as 0. The integer comparisons are
+    // exact, so the quicksort sees the same order and the same ties as on
+    // the reals.
+    struct reeel {
+        uint64_t hoog = 0;
+        uint32_t laag = 0;
+        int32_t plek = 0;
+    };
+    // A record's key as its rank among the keys being sorted (equal keys one
+    // rank), beside the record's place.
+    struct element {
+        int32_t rang;
+        int32_t plek;
+    };
+    std::vector<element> a, hulp;
+    std::vector<reeel> k, khulp;
+    // Where the keys stand once sorted: per place the rank there, per rank
+    // its first place, and per place the number of earlier neighbouring
+    // places with one key. A range of the quicksort holds the keys of those
+    // places.
+    std::vector<int32_t> rang, begin, paren;
+    std::vector<uint32_t> tel;
 };
+
+namespace {
+
+using countyreeel = tcountywerk::reeel;
+using countyelement = tcountywerk::element;
 
 // The two words of an 80-bit real as they lie in memory.
 struct countyreeelwoorden {
@@ -224,13 +249,6 @@ countyreeel countyreeelsleutel(const ext& x, int32_t plek)
     }
     return {uint64_t{w.exponent} << 48 | w.mantisse >> 16, static_cast<uint32_t>(w.mantisse & 0xFFFFu), plek};
 }
-
-// A record's key as its rank among the keys being sorted (equal keys one
-// rank), beside the record's place.
-struct countyelement {
-    int32_t rang;
-    int32_t plek;
-};
 
 // Below some size the masks cost more than the branches they save.
 constexpr int32_t countymaskergrens = 16;
@@ -298,29 +316,50 @@ void countydeelrang(std::vector<countyelement>& v, int32_t lo, int32_t hi, int32
     } while (i <= j);
 }
 
-// Dense ranks of the two-word keys k (their plek the place in a; opplek
-// gets the ranks in sorted order), by a radix sort on the high word's bytes
-// from the lowest, a byte that all keys share skipped; keys alike in the
-// high word are rare, and sorted on the low one afterwards. Returns the
-// number of ranks.
-int32_t countyrangen(std::vector<countyreeel>& k, std::vector<countyelement>& a, std::vector<int32_t>& opplek)
+// Dense ranks of the two-word keys w.k (their plek the place in w.a; w.rang
+// gets the ranks in sorted order), by a radix sort on the high word from
+// its lowest digit; keys alike in the high word are rare, and sorted on the
+// low one afterwards. Returns the number of ranks.
+int32_t countyrangen(tcountywerk& w)
 {
-    std::array<std::array<uint32_t, 256>, 8> tel{};
+    std::vector<countyreeel>& k = w.k;
+    // The high words less the smallest, the smallest taken apart, so that
+    // the digits span only what the other keys differ in: the zeros of an
+    // unlikely disease lie far below every share of cases.
+    uint64_t laagste = UINT64_MAX;
     for (const countyreeel& x : k)
-        for (size_t b = 0; b < 8; ++b)
-            ++tel[b][x.hoog >> (8 * b) & 0xFFu];
-    std::vector<countyreeel> hulp(k.size());
-    for (size_t b = 0; b < 8; ++b) {
-        std::array<uint32_t, 256>& t = tel[b];
-        const unsigned schuif = static_cast<unsigned>(8 * b);
-        if (t[k.front().hoog >> schuif & 0xFFu] == k.size())
+        laagste = std::min(laagste, x.hoog);
+    uint64_t tweede = UINT64_MAX, hoogste = 0;
+    for (const countyreeel& x : k)
+        if (x.hoog != laagste) {
+            tweede = std::min(tweede, x.hoog);
+            hoogste = std::max(hoogste, x.hoog);
+        }
+    for (countyreeel& x : k)
+        x.hoog = x.hoog == laagste ? 0 : x.hoog - tweede + 1;
+    const int breedte = tweede == UINT64_MAX ? 0 : std::bit_width(hoogste - tweede + 1);
+    // Digits of at most 11 bits, as few passes as the width allows.
+    constexpr int maxcijfer = 11;
+    const int gangen = (breedte + maxcijfer - 1) / maxcijfer;
+    const int cijfer = gangen == 0 ? 0 : (breedte + gangen - 1) / gangen;
+    const size_t vakken = size_t{1} << cijfer;
+    const uint64_t masker = vakken - 1;
+    w.tel.assign(static_cast<size_t>(gangen) * vakken, 0);
+    for (const countyreeel& x : k)
+        for (int g = 0; g < gangen; ++g)
+            ++w.tel[static_cast<size_t>(g) * vakken + (x.hoog >> (cijfer * g) & masker)];
+    w.khulp.resize(k.size());
+    for (int g = 0; g < gangen; ++g) {
+        uint32_t* t = w.tel.data() + static_cast<size_t>(g) * vakken;
+        const unsigned schuif = static_cast<unsigned>(cijfer * g);
+        if (t[k.front().hoog >> schuif & masker] == k.size())
             continue;
         uint32_t som = 0;
-        for (uint32_t& c : t)
-            som += std::exchange(c, som);
+        for (size_t c = 0; c < vakken; ++c)
+            som += std::exchange(t[c], som);
         for (const countyreeel& x : k)
-            hulp[t[x.hoog >> schuif & 0xFFu]++] = x;
-        k.swap(hulp);
+            w.khulp[t[x.hoog >> schuif & masker]++] = x;
+        k.swap(w.khulp);
     }
     for (size_t van = 0, tot = 0; van < k.size(); van = tot) {
         bool gelijk = true;
@@ -334,35 +373,26 @@ int32_t countyrangen(std::vector<countyreeel>& k, std::vector<countyelement>& a,
     for (size_t p = 0; p < k.size(); ++p) {
         if (p == 0 || k[p].hoog != k[p - 1].hoog || k[p].laag != k[p - 1].laag)
             ++rang;
-        a[static_cast<size_t>(k[p].plek)].rang = rang;
-        opplek[p] = rang;
+        w.a[static_cast<size_t>(k[p].plek)].rang = rang;
+        w.rang[p] = rang;
     }
     return rang + 1;
 }
 
-// Where the keys stand once sorted: per place the rank there, per rank its
-// first place, and per place the number of earlier neighbouring places
-// with one key. A range of the quicksort holds the keys of those places.
-struct countyblokken {
-    std::vector<int32_t> rang, begin, paren;
-};
-
-// The blocks of the ranks in sorted order.
-countyblokken countymaakblokken(std::vector<int32_t> opplek, int32_t rangen)
+// The blocks of the ranks in sorted order (w.rang).
+void countymaakblokken(tcountywerk& w, int32_t rangen)
 {
-    countyblokken b;
-    b.begin.assign(static_cast<size_t>(rangen), 0);
-    b.paren.resize(opplek.size());
+    const std::vector<int32_t>& opplek = w.rang;
+    w.begin.resize(static_cast<size_t>(rangen));
+    w.paren.resize(opplek.size());
     int32_t paren = 0;
     for (size_t p = 0; p < opplek.size(); ++p) {
         const bool zelfde = p > 0 && opplek[p] == opplek[p - 1];
         paren += zelfde ? 1 : 0;
-        b.paren[p] = paren;
+        w.paren[p] = paren;
         if (!zelfde)
-            b.begin[static_cast<size_t>(opplek[p])] = static_cast<int32_t>(p);
+            w.begin[static_cast<size_t>(opplek[p])] = static_cast<int32_t>(p);
     }
-    b.rang = std::move(opplek);
-    return b;
 }
 
 // The order in which the quicksort leaves m equal keys (the place each
@@ -387,9 +417,10 @@ const std::vector<int32_t>& countygelijkvolgorde(countygelijkvolgorden& gelijk, 
 // comparing left out: m equal keys always end in one order, which depends
 // on m alone, and a range without two equal keys ends sorted, each key in
 // its one place.
-void countysnelhoare(std::vector<countyelement>& a, std::vector<countyelement>& hulp, int32_t lo, int32_t hi,
-                     const countyblokken& b, countygelijkvolgorden& gelijk)
+void countysnelhoare(tcountywerk& b, int32_t lo, int32_t hi, countygelijkvolgorden& gelijk)
 {
+    std::vector<countyelement>& a = b.a;
+    std::vector<countyelement>& hulp = b.hulp;
     const size_t l = static_cast<size_t>(lo), h = static_cast<size_t>(hi);
     if (b.rang[l] == b.rang[h]) {
         const std::vector<int32_t>& p = countygelijkvolgorde(gelijk, hi - lo + 1);
@@ -410,22 +441,21 @@ void countysnelhoare(std::vector<countyelement>& a, std::vector<countyelement>& 
     else
         countydeel(a, lo, hi, [](const countyelement& x, const countyelement& y) { return x.rang < y.rang; }, i, j);
     if (lo < j)
-        countysnelhoare(a, hulp, lo, j, b, gelijk);
+        countysnelhoare(b, lo, j, gelijk);
     if (i < hi)
-        countysnelhoare(a, hulp, i, hi, b, gelijk);
+        countysnelhoare(b, i, hi, gelijk);
 }
 
-// Sorts a on its ranks (all below rangen, opplek the same ranks sorted)
-// as the quicksort does, and puts
-// the records' places in that order into plek.
-void countysnelorden(std::vector<countyelement>& a, std::vector<int32_t> opplek, int32_t rangen,
-                     std::vector<int32_t>& plek, countygelijkvolgorden& gelijk)
+// Sorts w.a on its ranks (all below rangen, w.rang the same ranks sorted)
+// as the quicksort does, and puts the records' places in that order into
+// plek.
+void countysnelorden(tcountywerk& w, int32_t rangen, std::vector<int32_t>& plek, countygelijkvolgorden& gelijk)
 {
-    const countyblokken b = countymaakblokken(std::move(opplek), rangen);
-    std::vector<countyelement> hulp(a.size());
-    countysnelhoare(a, hulp, 0, static_cast<int32_t>(a.size()) - 1, b, gelijk);
+    countymaakblokken(w, rangen);
+    w.hulp.resize(w.a.size());
+    countysnelhoare(w, 0, static_cast<int32_t>(w.a.size()) - 1, gelijk);
     for (size_t i = 0; i < plek.size(); ++i)
-        plek[i] = a[i].plek;
+        plek[i] = w.a[i].plek;
 }
 
 // Gives every record the place of its name among the table's names (by
@@ -482,7 +512,8 @@ void countyverplaats(std::vector<tcounty>& t, int32_t lo, std::vector<int32_t>& 
 }
 
 // The order of a sort on column c, applied to plek.
-void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c, countygelijkvolgorden& gelijk)
+void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c, countygelijkvolgorden& gelijk,
+                      tcountywerk& w)
 {
     if (plek.size() < 2)
         return;
@@ -492,8 +523,10 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
     if (c == 1)
         countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.county; },
                         [](tcounty& r) -> int32_t& { return r.countyrang; });
-    std::vector<countyelement> a(plek.size());
-    std::vector<int32_t> opplek(plek.size());
+    std::vector<countyelement>& a = w.a;
+    std::vector<int32_t>& opplek = w.rang;
+    a.resize(plek.size());
+    opplek.resize(plek.size());
     int32_t rangen = 0;
     if (c == 0 || c == 1) {
         for (size_t i = 0; i < plek.size(); ++i) {
@@ -502,14 +535,15 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
             rangen = std::max(rangen, a[i].rang + 1);
         }
         // The names' ranks are dense already: counting sorts them.
-        std::vector<int32_t> aantal(static_cast<size_t>(rangen), 0);
+        w.tel.assign(static_cast<size_t>(rangen), 0);
         for (const countyelement& e : a)
-            ++aantal[static_cast<size_t>(e.rang)];
+            ++w.tel[static_cast<size_t>(e.rang)];
         auto p = opplek.begin();
         for (int32_t r = 0; r < rangen; ++r)
-            p = std::fill_n(p, aantal[static_cast<size_t>(r)], r);
+            p = std::fill_n(p, w.tel[static_cast<size_t>(r)], r);
     } else {
-        std::vector<countyreeel> k(plek.size());
+        std::vector<countyreeel>& k = w.k;
+        k.resize(plek.size());
         for (size_t i = 0; i < plek.size(); ++i) {
             const tcounty& r = t[static_cast<size_t>(plek[i])];
             if (c == 4) {
@@ -526,12 +560,16 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
             }
             a[i].plek = plek[i];
         }
-        rangen = countyrangen(k, a, opplek);
+        rangen = countyrangen(w);
     }
-    countysnelorden(a, std::move(opplek), rangen, plek, gelijk);
+    countysnelorden(w, rangen, plek, gelijk);
 }
 
 } // namespace
+
+tcounties::tcounties(std::vector<tcounty>& tabel) : tabel_(tabel), werk_(std::make_unique<tcountywerk>()) {}
+
+tcounties::~tcounties() = default;
 
 void tcounties::vul(ext kanspercentage)
 {
@@ -547,7 +585,7 @@ void tcounties::sorteer(int32_t c, int32_t lo, int32_t hi)
     if (lo < 0 || hi >= static_cast<int32_t>(tabel_.size()) || lo >= hi)
         return;
     std::vector<int32_t> plek = countyplekken(lo, hi);
-    countyordenkolom(tabel_, plek, c, gelijk_);
+    countyordenkolom(tabel_, plek, c, gelijk_, *werk_);
     countyverplaats(tabel_, lo, plek);
 }
 
@@ -561,7 +599,7 @@ void tcounties::bepaalmat(int32_t k)
     k = std::min(countyk(k), n / 2);
     // Both sorts order the record numbers; the records move once, at the end.
     std::vector<int32_t> plek = countyplekken(0, n - 1);
-    countyordenkolom(tabel_, plek, 4, gelijk_);
+    countyordenkolom(tabel_, plek, 4, gelijk_, *werk_);
     auto rij = [&](int32_t i) -> const tcounty& { return tabel_[static_cast<size_t>(plek[static_cast<size_t>(i)])]; };
     auto groep = [&](int32_t van, int32_t tot) {
         ext som = 0;
@@ -573,7 +611,7 @@ void tcounties::bepaalmat(int32_t k)
     mat[1] = groep(k, n - 1 - k);
     mat[2] = groep(n - k, n - 1);
     // Ascending whatever the flag says: the grid shows it so after a simulation.
-    countyordenkolom(tabel_, plek, sortkolom, gelijk_);
+    countyordenkolom(tabel_, plek, sortkolom, gelijk_, *werk_);
     countyverplaats(tabel_, 0, plek);
 }
 
