@@ -190,14 +190,13 @@ struct tcountywerk {
         uint32_t laag = 0;
         int32_t plek = 0;
     };
-    // A record's key as its rank among the keys being sorted (equal keys one
-    // rank), beside the record's place.
-    struct element {
-        int32_t rang;
-        int32_t plek;
-    };
-    std::vector<element> a, hulp;
+    // The ranks being sorted in 32-bit words for tables of up to 2^15
+    // records, in 64-bit words beyond.
+    std::vector<uint32_t> a32, hulp32;
+    std::vector<uint64_t> a64, hulp64;
     std::vector<reeel> k, khulp;
+    // Per place of the sort the rank of its key and the record's place.
+    std::vector<int32_t> rangvan, plekvan;
     // Where the keys stand once sorted: per place the rank there, per rank
     // its first place, and per place the number of earlier neighbouring
     // places with one key. A range of the quicksort holds the keys of those
@@ -209,7 +208,6 @@ struct tcountywerk {
 namespace {
 
 using countyreeel = tcountywerk::reeel;
-using countyelement = tcountywerk::element;
 
 // The two words of an 80-bit real as they lie in memory.
 struct countyreeelwoorden {
@@ -250,41 +248,62 @@ countyreeel countyreeelsleutel(const ext& x, int32_t plek)
     return {uint64_t{w.exponent} << 48 | w.mantisse >> 16, static_cast<uint32_t>(w.mantisse & 0xFFFFu), plek};
 }
 
+// A key of the sort on ranks: its rank in the high half of a word, the
+// place it comes from in the low half, so that words order as their ranks
+// and move as one.
+template <class E>
+constexpr unsigned countyhelft = sizeof(E) * 4;
+
+template <class E>
+int32_t countyrang(E e)
+{
+    return static_cast<int32_t>(e >> countyhelft<E>);
+}
+
+template <class E>
+E countywoord(int32_t rang, size_t plek)
+{
+    return static_cast<E>(static_cast<E>(rang) << countyhelft<E> | plek);
+}
+
 // Below some size the masks cost more than the branches they save.
 constexpr int32_t countymaskergrens = 16;
 
 // Bit x - basis set for each place x in [van, tot] whose rank is not below
 // (Onder false) or not above (Onder true) the pivot p; tot - basis < 64.
-template <bool Onder>
-uint64_t countymasker(const countyelement* a, int32_t basis, int32_t van, int32_t tot, int32_t p)
+template <bool Onder, class E>
+uint64_t countymasker(const E* a, int32_t basis, int32_t van, int32_t tot, int32_t p)
 {
     uint64_t m = 0;
     int32_t x = van;
 #if defined(__SSE2__)
-    const __m128i pv = _mm_set1_epi32(p);
-    for (; x + 3 <= tot; x += 4) {
-        // The ranks of four places: the even words of two pairs of elements.
-        const __m128 twee = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x)));
-        const __m128 nog = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x + 2)));
-        const __m128i r = _mm_castps_si128(_mm_shuffle_ps(twee, nog, _MM_SHUFFLE(2, 0, 2, 0)));
-        // Places beyond the pivot's side: below it, or above it.
-        const __m128i buiten = Onder ? _mm_cmpgt_epi32(r, pv) : _mm_cmplt_epi32(r, pv);
-        const uint64_t bits = static_cast<uint64_t>(~_mm_movemask_ps(_mm_castsi128_ps(buiten)) & 0xF);
-        m |= bits << (x - basis);
+    if constexpr (sizeof(E) == 4) {
+        // The ranks stay below 2^15, so the words compare as signed ones:
+        // below the pivot's lowest word lies a lower rank, above its
+        // highest a higher one.
+        const __m128i grens = _mm_set1_epi32(Onder ? (p << 16) | 0xFFFF : p << 16);
+        for (; x + 3 <= tot; x += 4) {
+            const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+            // Places beyond the pivot's side: below it, or above it.
+            const __m128i buiten = Onder ? _mm_cmpgt_epi32(r, grens) : _mm_cmplt_epi32(r, grens);
+            const uint64_t bits = static_cast<uint64_t>(~_mm_movemask_ps(_mm_castsi128_ps(buiten)) & 0xF);
+            m |= bits << (x - basis);
+        }
     }
 #endif
     for (; x <= tot; ++x)
-        m |= static_cast<uint64_t>(Onder ? a[x].rang <= p : a[x].rang >= p) << (x - basis);
+        m |= static_cast<uint64_t>(Onder ? countyrang(a[x]) <= p : countyrang(a[x]) >= p) << (x - basis);
     return m;
 }
 
 // One partition on ranks with the same stops and swaps as countydeel: the
 // places where i and j stop come from bit masks of 64 places, read once
 // each, so that no branch depends on a single key.
-void countydeelrang(std::vector<countyelement>& v, int32_t lo, int32_t hi, int32_t& i, int32_t& j)
+template <class E>
+void countydeelrang(std::vector<E>& v, int32_t lo, int32_t hi, int32_t& i, int32_t& j)
 {
-    countyelement* a = v.data();
-    const int32_t p = a[(lo + hi) / 2].rang;
+    E* a = v.data();
+    const int32_t p = countyrang(a[(lo + hi) / 2]);
     // i's masks cover places vb..vb + 63, j's places nb - 63..nb. The places
     // between i and j still hold their keys from before the partition, and
     // past j (before i) the keys swapped there stop i (j) at the latest.
@@ -293,7 +312,35 @@ void countydeelrang(std::vector<countyelement>& v, int32_t lo, int32_t hi, int32
     uint64_t nm = countymasker<true>(a, nb - 63, std::max(hi - 63, lo), hi, p);
     i = lo;
     j = hi;
-    do {
+    // While i's block lies wholly below j's, every stop in the one pairs
+    // with a stop in the other: the swaps need no crossing check.
+    while (nb - vb >= 127) {
+        if (vm == 0) {
+            if (nb - vb < 191)
+                break;
+            vb += 64;
+            vm = countymasker<false>(a, vb, vb, vb + 63, p);
+            continue;
+        }
+        if (nm == 0) {
+            if (nb - vb < 191)
+                break;
+            nb -= 64;
+            nm = countymasker<true>(a, nb - 63, nb - 63, nb, p);
+            continue;
+        }
+        for (int paar = std::min(std::popcount(vm), std::popcount(nm)); paar > 0; --paar) {
+            const int32_t x = vb + std::countr_zero(vm);
+            vm &= vm - 1;
+            const int boven = 63 - std::countl_zero(nm);
+            nm ^= uint64_t{1} << boven;
+            const int32_t y = nb - 63 + boven;
+            std::swap(a[x], a[y]);
+            i = x + 1;
+            j = y - 1;
+        }
+    }
+    while (i <= j) {
         while (vm == 0 && vb + 64 <= j) {
             vb += 64;
             vm = countymasker<false>(a, vb, vb, std::min(vb + 63, j), p);
@@ -313,10 +360,10 @@ void countydeelrang(std::vector<countyelement>& v, int32_t lo, int32_t hi, int32
             ++i;
             --j;
         }
-    } while (i <= j);
+    }
 }
 
-// Dense ranks of the two-word keys w.k (their plek the place in w.a; w.rang
+// Dense ranks of the two-word keys w.k (into w.rangvan at their plek; w.rang
 // gets the ranks in sorted order), by a radix sort on the high word from
 // its lowest digit; keys alike in the high word are rare, and sorted on the
 // low one afterwards. Returns the number of ranks.
@@ -373,7 +420,7 @@ int32_t countyrangen(tcountywerk& w)
     for (size_t p = 0; p < k.size(); ++p) {
         if (p == 0 || k[p].hoog != k[p - 1].hoog || k[p].laag != k[p - 1].laag)
             ++rang;
-        w.a[static_cast<size_t>(k[p].plek)].rang = rang;
+        w.rangvan[static_cast<size_t>(k[p].plek)] = rang;
         w.rang[p] = rang;
     }
     return rang + 1;
@@ -417,10 +464,10 @@ const std::vector<int32_t>& countygelijkvolgorde(countygelijkvolgorden& gelijk, 
 // comparing left out: m equal keys always end in one order, which depends
 // on m alone, and a range without two equal keys ends sorted, each key in
 // its one place.
-void countysnelhoare(tcountywerk& b, int32_t lo, int32_t hi, countygelijkvolgorden& gelijk)
+template <class E>
+void countysnelhoare(std::vector<E>& a, std::vector<E>& hulp, int32_t lo, int32_t hi, const tcountywerk& b,
+                     countygelijkvolgorden& gelijk)
 {
-    std::vector<countyelement>& a = b.a;
-    std::vector<countyelement>& hulp = b.hulp;
     const size_t l = static_cast<size_t>(lo), h = static_cast<size_t>(hi);
     if (b.rang[l] == b.rang[h]) {
         const std::vector<int32_t>& p = countygelijkvolgorde(gelijk, hi - lo + 1);
@@ -431,7 +478,7 @@ void countysnelhoare(tcountywerk& b, int32_t lo, int32_t hi, countygelijkvolgord
     }
     if (b.paren[l] == b.paren[h]) {
         for (size_t k = l; k <= h; ++k)
-            hulp[static_cast<size_t>(std::max(b.begin[static_cast<size_t>(a[k].rang)], lo))] = a[k];
+            hulp[static_cast<size_t>(std::max(b.begin[static_cast<size_t>(countyrang(a[k]))], lo))] = a[k];
         std::copy(hulp.begin() + lo, hulp.begin() + hi + 1, a.begin() + lo);
         return;
     }
@@ -439,23 +486,27 @@ void countysnelhoare(tcountywerk& b, int32_t lo, int32_t hi, countygelijkvolgord
     if (hi - lo >= countymaskergrens)
         countydeelrang(a, lo, hi, i, j);
     else
-        countydeel(a, lo, hi, [](const countyelement& x, const countyelement& y) { return x.rang < y.rang; }, i, j);
+        countydeel(a, lo, hi, [](E x, E y) { return countyrang(x) < countyrang(y); }, i, j);
     if (lo < j)
-        countysnelhoare(b, lo, j, gelijk);
+        countysnelhoare(a, hulp, lo, j, b, gelijk);
     if (i < hi)
-        countysnelhoare(b, i, hi, gelijk);
+        countysnelhoare(a, hulp, i, hi, b, gelijk);
 }
 
-// Sorts w.a on its ranks (all below rangen, w.rang the same ranks sorted)
-// as the quicksort does, and puts the records' places in that order into
-// plek.
-void countysnelorden(tcountywerk& w, int32_t rangen, std::vector<int32_t>& plek, countygelijkvolgorden& gelijk)
+// Sorts the places' ranks w.rangvan as the quicksort does, and puts the
+// records' places w.plekvan in that order into plek.
+template <class E>
+void countysnelorden(std::vector<E>& a, std::vector<E>& hulp, const tcountywerk& w, std::vector<int32_t>& plek,
+                     countygelijkvolgorden& gelijk)
 {
-    countymaakblokken(w, rangen);
-    w.hulp.resize(w.a.size());
-    countysnelhoare(w, 0, static_cast<int32_t>(w.a.size()) - 1, gelijk);
+    a.resize(plek.size());
+    hulp.resize(plek.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] = countywoord<E>(w.rangvan[i], i);
+    countysnelhoare(a, hulp, 0, static_cast<int32_t>(a.size()) - 1, w, gelijk);
+    constexpr E plekdeel = (E{1} << countyhelft<E>) - 1;
     for (size_t i = 0; i < plek.size(); ++i)
-        plek[i] = w.a[i].plek;
+        plek[i] = w.plekvan[static_cast<size_t>(a[i] & plekdeel)];
 }
 
 // Gives every record the place of its name among the table's names (by
@@ -523,21 +574,22 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
     if (c == 1)
         countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.county; },
                         [](tcounty& r) -> int32_t& { return r.countyrang; });
-    std::vector<countyelement>& a = w.a;
+    std::vector<int32_t>& rang = w.rangvan;
     std::vector<int32_t>& opplek = w.rang;
-    a.resize(plek.size());
+    rang.resize(plek.size());
     opplek.resize(plek.size());
+    w.plekvan.assign(plek.begin(), plek.end());
     int32_t rangen = 0;
     if (c == 0 || c == 1) {
         for (size_t i = 0; i < plek.size(); ++i) {
             const tcounty& r = t[static_cast<size_t>(plek[i])];
-            a[i] = {c == 0 ? r.staterang : r.countyrang, plek[i]};
-            rangen = std::max(rangen, a[i].rang + 1);
+            rang[i] = c == 0 ? r.staterang : r.countyrang;
+            rangen = std::max(rangen, rang[i] + 1);
         }
         // The names' ranks are dense already: counting sorts them.
         w.tel.assign(static_cast<size_t>(rangen), 0);
-        for (const countyelement& e : a)
-            ++w.tel[static_cast<size_t>(e.rang)];
+        for (const int32_t e : rang)
+            ++w.tel[static_cast<size_t>(e)];
         auto p = opplek.begin();
         for (int32_t r = 0; r < rangen; ++r)
             p = std::fill_n(p, w.tel[static_cast<size_t>(r)], r);
@@ -555,14 +607,17 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
                 k[i] = countyreeelsleutel(r.percentage, static_cast<int32_t>(i));
             } else {
                 // The sign bit turned round, so the words order as the integers.
-                const uint32_t w = static_cast<uint32_t>(c == 2 ? r.population : r.cases) ^ 0x80000000u;
-                k[i] = {w, 0, static_cast<int32_t>(i)};
+                const uint32_t woord = static_cast<uint32_t>(c == 2 ? r.population : r.cases) ^ 0x80000000u;
+                k[i] = {woord, 0, static_cast<int32_t>(i)};
             }
-            a[i].plek = plek[i];
         }
         rangen = countyrangen(w);
     }
-    countysnelorden(w, rangen, plek, gelijk);
+    countymaakblokken(w, rangen);
+    if (plek.size() <= size_t{1} << 15)
+        countysnelorden(w.a32, w.hulp32, w, plek, gelijk);
+    else
+        countysnelorden(w.a64, w.hulp64, w, plek, gelijk);
 }
 
 } // namespace
