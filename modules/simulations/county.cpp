@@ -329,7 +329,7 @@ void countydeelrang(std::vector<E>& v, int32_t lo, int32_t hi, int32_t& i, int32
             nm = countymasker<true>(a, nb - 63, nb - 63, nb, p);
             continue;
         }
-        for (int paar = std::min(std::popcount(vm), std::popcount(nm)); paar > 0; --paar) {
+        while (vm != 0 && nm != 0) {
             const int32_t x = vb + std::countr_zero(vm);
             vm &= vm - 1;
             const int boven = 63 - std::countl_zero(nm);
@@ -364,48 +364,28 @@ void countydeelrang(std::vector<E>& v, int32_t lo, int32_t hi, int32_t& i, int32
 }
 
 // Dense ranks of the two-word keys w.k (into w.rangvan at their plek; w.rang
-// gets the ranks in sorted order), by a radix sort on the high word from
-// its lowest digit; keys alike in the high word are rare, and sorted on the
-// low one afterwards. Returns the number of ranks.
+// gets the ranks in sorted order), by a radix sort on the high word's bytes
+// from the lowest, a byte that all keys share skipped; keys alike in the
+// high word are rare, and sorted on the low one afterwards. Returns the
+// number of ranks.
 int32_t countyrangen(tcountywerk& w)
 {
     std::vector<countyreeel>& k = w.k;
-    // The high words less the smallest, the smallest taken apart, so that
-    // the digits span only what the other keys differ in: the zeros of an
-    // unlikely disease lie far below every share of cases.
-    uint64_t laagste = UINT64_MAX;
+    std::array<std::array<uint32_t, 256>, 8> tel{};
     for (const countyreeel& x : k)
-        laagste = std::min(laagste, x.hoog);
-    uint64_t tweede = UINT64_MAX, hoogste = 0;
-    for (const countyreeel& x : k)
-        if (x.hoog != laagste) {
-            tweede = std::min(tweede, x.hoog);
-            hoogste = std::max(hoogste, x.hoog);
-        }
-    for (countyreeel& x : k)
-        x.hoog = x.hoog == laagste ? 0 : x.hoog - tweede + 1;
-    const int breedte = tweede == UINT64_MAX ? 0 : std::bit_width(hoogste - tweede + 1);
-    // Digits of at most 11 bits, as few passes as the width allows.
-    constexpr int maxcijfer = 11;
-    const int gangen = (breedte + maxcijfer - 1) / maxcijfer;
-    const int cijfer = gangen == 0 ? 0 : (breedte + gangen - 1) / gangen;
-    const size_t vakken = size_t{1} << cijfer;
-    const uint64_t masker = vakken - 1;
-    w.tel.assign(static_cast<size_t>(gangen) * vakken, 0);
-    for (const countyreeel& x : k)
-        for (int g = 0; g < gangen; ++g)
-            ++w.tel[static_cast<size_t>(g) * vakken + (x.hoog >> (cijfer * g) & masker)];
+        for (size_t b = 0; b < 8; ++b)
+            ++tel[b][x.hoog >> (8 * b) & 0xFFu];
     w.khulp.resize(k.size());
-    for (int g = 0; g < gangen; ++g) {
-        uint32_t* t = w.tel.data() + static_cast<size_t>(g) * vakken;
-        const unsigned schuif = static_cast<unsigned>(cijfer * g);
-        if (t[k.front().hoog >> schuif & masker] == k.size())
+    for (size_t b = 0; b < 8; ++b) {
+        std::array<uint32_t, 256>& t = tel[b];
+        const unsigned schuif = static_cast<unsigned>(8 * b);
+        if (t[k.front().hoog >> schuif & 0xFFu] == k.size())
             continue;
         uint32_t som = 0;
-        for (size_t c = 0; c < vakken; ++c)
-            som += std::exchange(t[c], som);
+        for (uint32_t& c : t)
+            som += std::exchange(c, som);
         for (const countyreeel& x : k)
-            w.khulp[t[x.hoog >> schuif & masker]++] = x;
+            w.khulp[t[x.hoog >> schuif & 0xFFu]++] = x;
         k.swap(w.khulp);
     }
     for (size_t van = 0, tot = 0; van < k.size(); van = tot) {
@@ -656,15 +636,25 @@ void tcounties::bepaalmat(int32_t k)
     std::vector<int32_t> plek = countyplekken(0, n - 1);
     countyordenkolom(tabel_, plek, 4, gelijk_, *werk_);
     auto rij = [&](int32_t i) -> const tcounty& { return tabel_[static_cast<size_t>(plek[static_cast<size_t>(i)])]; };
-    auto groep = [&](int32_t van, int32_t tot) {
-        ext som = 0;
+    auto som = [&](int32_t van, int32_t tot) {
+        ext s = 0;
         for (int32_t i = van; i <= tot; ++i)
-            som += rij(i).population;
-        return tcountygroep{rij(van).percentage, rij(tot).percentage, som / (tot - van + 1)};
+            s += rij(i).population;
+        return s;
     };
-    mat[0] = groep(0, k - 1);
-    mat[1] = groep(k, n - 1 - k);
-    mat[2] = groep(n - k, n - 1);
+    auto groep = [&](int32_t van, int32_t tot, ext s) {
+        return tcountygroep{rij(van).percentage, rij(tot).percentage, s / (tot - van + 1)};
+    };
+    // Sums of populations are whole numbers far below 2^64, exact in an ext
+    // in any order: the middle one is the table's less the two others, read
+    // in the table's order rather than the sorted one.
+    ext totaal = 0;
+    for (const tcounty& r : tabel_)
+        totaal += r.population;
+    const ext laag = som(0, k - 1), hoog = som(n - k, n - 1);
+    mat[0] = groep(0, k - 1, laag);
+    mat[1] = groep(k, n - 1 - k, totaal - laag - hoog);
+    mat[2] = groep(n - k, n - 1, hoog);
     // Ascending whatever the flag says: the grid shows it so after a simulation.
     countyordenkolom(tabel_, plek, sortkolom, gelijk_, *werk_);
     countyverplaats(tabel_, 0, plek);
