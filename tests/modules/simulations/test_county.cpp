@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <random>
 #include <set>
 
 #include "core/base/codepage.h"
@@ -417,6 +418,31 @@ TEST(Counties, WholeTableSortsAsAPlainQuicksort)
         EXPECT_TRUE(zelfde(t, ref)) << static_cast<double>(kans);
         EXPECT_EQ(m.mat[0].gemiddeldepopulatie, som / 100) << static_cast<double>(kans);
     }
+}
+
+TEST(Counties, FewDistinctKeysSortAsAPlainQuicksort)
+{
+    // Ranges on both sides of the 64-place words of the partitions' masks,
+    // and a table too large for ranks and places in 32-bit words, with keys
+    // of two, three and twelve values: ties everywhere, so every partition
+    // runs in full, on whole tables and on a range inside one.
+    std::mt19937 toeval(5021);
+    const auto kleiner = [](const tcounty& x, const tcounty& y) { return x.cases < y.cases; };
+    for (const int32_t n : {17, 63, 64, 65, 127, 128, 129, 191, 300, 1000, 40000})
+        for (const int32_t waarden : {2, 3, 12}) {
+            std::vector<tcounty> t;
+            for (int32_t i = 0; i < n; ++i) {
+                t.push_back(maakcounty("S", "c" + std::to_string(i), 1000));
+                t.back().cases = static_cast<int32_t>(toeval() % static_cast<uint32_t>(waarden));
+            }
+            for (const auto& [lo, hi] : {std::pair{0, n - 1}, std::pair{n / 5, n - 1 - n / 7}}) {
+                std::vector<tcounty> ref = t, uit = t;
+                countyreferentie(ref, lo, hi, kleiner);
+                tcounties m(uit);
+                m.sorteer(3, lo, hi);
+                EXPECT_EQ(countynamen(uit), countynamen(ref)) << n << " " << waarden << " " << lo;
+            }
+        }
 }
 
 // Writes every seeded result of the summary and the table's order after it to
