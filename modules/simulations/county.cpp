@@ -188,13 +188,14 @@ struct tcountywerk {
     struct reeel {
         uint64_t hoog = 0;
         uint32_t laag = 0;
-        int32_t plek = 0;
     };
     // The ranks being sorted in 32-bit words for tables of up to 2^15
     // records, in 64-bit words beyond.
     std::vector<uint32_t> a32, hulp32;
     std::vector<uint64_t> a64, hulp64;
-    std::vector<reeel> k, khulp;
+    std::vector<reeel> k;
+    // The high words of k with their places in the low bits, in sorted order.
+    std::vector<uint64_t> kort, korthulp;
     // Per place of the sort the rank of its key and the record's place.
     std::vector<int32_t> rangvan, plekvan;
     // Where the keys stand once sorted: per place the rank there, per rank
@@ -233,7 +234,7 @@ bool countygewoon(const countyreeelwoorden& w)
     return e != 0x7FFFu && (w.mantisse >> 63) == (e != 0 ? 1u : 0u);
 }
 
-countyreeel countyreeelsleutel(const ext& x, int32_t plek)
+countyreeel countyreeelsleutel(const ext& x)
 {
     countyreeelwoorden w = countywoorden(x);
     // Zero of either sign is one key, as the reals compare.
@@ -245,7 +246,7 @@ countyreeel countyreeelsleutel(const ext& x, int32_t plek)
     } else {
         w.exponent = static_cast<uint16_t>(w.exponent | 0x8000u);
     }
-    return {uint64_t{w.exponent} << 48 | w.mantisse >> 16, static_cast<uint32_t>(w.mantisse & 0xFFFFu), plek};
+    return {uint64_t{w.exponent} << 48 | w.mantisse >> 16, static_cast<uint32_t>(w.mantisse & 0xFFFFu)};
 }
 
 // A key of the sort on ranks: its rank in the high half of a word, the
@@ -363,44 +364,57 @@ void countydeelrang(std::vector<E>& v, int32_t lo, int32_t hi, int32_t& i, int32
     }
 }
 
-// Dense ranks of the two-word keys w.k (into w.rangvan at their plek; w.rang
-// gets the ranks in sorted order), by a radix sort on the high word's bytes
-// from the lowest, a byte that all keys share skipped; keys alike in the
-// high word are rare, and sorted on the low one afterwards. Returns the
-// number of ranks.
+// Dense ranks of the two-word keys w.k (into w.rangvan; w.rang gets the
+// ranks in sorted order). The high words, their lowest bits given over to
+// the keys' places, are radix sorted on their bytes from the lowest, a
+// byte that all share or that holds places only skipped; words so cut
+// alike are rare, and sorted on the whole keys afterwards. One word a key
+// halves what each pass moves. Returns the number of ranks.
 int32_t countyrangen(tcountywerk& w)
 {
-    std::vector<countyreeel>& k = w.k;
+    const std::vector<countyreeel>& k = w.k;
+    const size_t n = k.size();
+    const auto plekbits = static_cast<unsigned>(std::bit_width(n - 1));
+    const uint64_t plekdeel = (uint64_t{1} << plekbits) - 1;
+    std::vector<uint64_t>& kort = w.kort;
+    kort.resize(n);
+    w.korthulp.resize(n);
     std::array<std::array<uint32_t, 256>, 8> tel{};
-    for (const countyreeel& x : k)
+    for (size_t x = 0; x < n; ++x) {
+        kort[x] = (k[x].hoog & ~plekdeel) | x;
         for (size_t b = 0; b < 8; ++b)
-            ++tel[b][x.hoog >> (8 * b) & 0xFFu];
-    w.khulp.resize(k.size());
-    for (size_t b = 0; b < 8; ++b) {
+            ++tel[b][kort[x] >> (8 * b) & 0xFFu];
+    }
+    for (size_t b = plekbits / 8; b < 8; ++b) {
         std::array<uint32_t, 256>& t = tel[b];
         const unsigned schuif = static_cast<unsigned>(8 * b);
-        if (t[k.front().hoog >> schuif & 0xFFu] == k.size())
+        if (t[kort.front() >> schuif & 0xFFu] == n)
             continue;
         uint32_t som = 0;
         for (uint32_t& c : t)
             som += std::exchange(c, som);
-        for (const countyreeel& x : k)
-            w.khulp[t[x.hoog >> schuif & 0xFFu]++] = x;
-        k.swap(w.khulp);
+        for (const uint64_t x : kort)
+            w.korthulp[t[x >> schuif & 0xFFu]++] = x;
+        kort.swap(w.korthulp);
     }
-    for (size_t van = 0, tot = 0; van < k.size(); van = tot) {
-        bool gelijk = true;
-        for (tot = van + 1; tot < k.size() && k[tot].hoog == k[van].hoog; ++tot)
-            gelijk = gelijk && k[tot].laag == k[van].laag;
-        if (!gelijk)
-            std::sort(k.begin() + static_cast<std::ptrdiff_t>(van), k.begin() + static_cast<std::ptrdiff_t>(tot),
-                      [](const countyreeel& x, const countyreeel& y) { return x.laag < y.laag; });
+    const auto sleutel = [&](uint64_t x) -> const countyreeel& { return k[static_cast<size_t>(x & plekdeel)]; };
+    const auto gelijk = [](const countyreeel& x, const countyreeel& y) { return x.hoog == y.hoog && x.laag == y.laag; };
+    for (size_t van = 0, tot = 0; van < n; van = tot) {
+        bool allegelijk = true;
+        for (tot = van + 1; tot < n && (kort[tot] & ~plekdeel) == (kort[van] & ~plekdeel); ++tot)
+            allegelijk = allegelijk && gelijk(sleutel(kort[tot]), sleutel(kort[van]));
+        if (!allegelijk)
+            std::sort(kort.begin() + static_cast<std::ptrdiff_t>(van), kort.begin() + static_cast<std::ptrdiff_t>(tot),
+                      [&](uint64_t x, uint64_t y) {
+                          const countyreeel &a = sleutel(x), &b = sleutel(y);
+                          return a.hoog != b.hoog ? a.hoog < b.hoog : a.laag < b.laag;
+                      });
     }
     int32_t rang = -1;
-    for (size_t p = 0; p < k.size(); ++p) {
-        if (p == 0 || k[p].hoog != k[p - 1].hoog || k[p].laag != k[p - 1].laag)
+    for (size_t p = 0; p < n; ++p) {
+        if (p == 0 || !gelijk(sleutel(kort[p]), sleutel(kort[p - 1])))
             ++rang;
-        w.rangvan[static_cast<size_t>(k[p].plek)] = rang;
+        w.rangvan[static_cast<size_t>(kort[p] & plekdeel)] = rang;
         w.rang[p] = rang;
     }
     return rang + 1;
@@ -584,11 +598,11 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
                     countyorden(t, plek, [](const tcounty& x) { return x.percentage; });
                     return;
                 }
-                k[i] = countyreeelsleutel(r.percentage, static_cast<int32_t>(i));
+                k[i] = countyreeelsleutel(r.percentage);
             } else {
                 // The sign bit turned round, so the words order as the integers.
                 const uint32_t woord = static_cast<uint32_t>(c == 2 ? r.population : r.cases) ^ 0x80000000u;
-                k[i] = {woord, 0, static_cast<int32_t>(i)};
+                k[i] = {woord, 0};
             }
         }
         rangen = countyrangen(w);
