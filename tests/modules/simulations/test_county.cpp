@@ -445,6 +445,26 @@ TEST(Counties, FewDistinctKeysSortAsAPlainQuicksort)
         }
 }
 
+TEST(Counties, PercentagesOneUnitApartSortAsAPlainQuicksort)
+{
+    // Shares that differ only in the last bits of the high word, which the
+    // ranking gives over to the places, or only in the low word, with ties
+    // among them: the order and the tie order of a plain quicksort.
+    std::mt19937 toeval(5021);
+    std::vector<tcounty> t;
+    for (int32_t i = 0; i < 40; ++i) {
+        t.push_back(maakcounty("S", "p" + std::to_string(i), 1));
+        const auto a = static_cast<int>(toeval() % 4), b = static_cast<int>(toeval() % 2);
+        const auto c = static_cast<int>(toeval() % 2);
+        t.back().percentage = 1 + std::ldexp(ext(a), -47) + std::ldexp(ext(b), -60) + std::ldexp(ext(c), -30);
+    }
+    std::vector<tcounty> ref = t;
+    countyreferentie(ref, 0, 39, [](const tcounty& x, const tcounty& y) { return x.percentage < y.percentage; });
+    tcounties m(t);
+    m.sorteer(4, 0, 39);
+    EXPECT_EQ(countynamen(t), countynamen(ref));
+}
+
 // Writes every seeded result of the summary and the table's order after it to
 // the file named in QUIBEX_COUNTYDUMP, to compare two builds byte for byte.
 TEST(Counties, DISABLED_DumpSeededRuns)
