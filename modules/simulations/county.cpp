@@ -365,27 +365,38 @@ void countydeelrang(std::vector<E>& v, int32_t lo, int32_t hi, int32_t& i, int32
 }
 
 // Dense ranks of the two-word keys w.k (into w.rangvan; w.rang gets the
-// ranks in sorted order). The high words, their lowest bits given over to
-// the keys' places, are radix sorted on their bytes from the lowest, a
-// byte that all share or that holds places only skipped; words so cut
-// alike are rare, and sorted on the whole keys afterwards. One word a key
-// halves what each pass moves. Returns the number of ranks.
+// ranks in sorted order). The high words with the keys' places beside them
+// in one word (above the bits the keys use, where they leave room as
+// integers do, else in place of their last bits) are radix sorted on their
+// bytes from the lowest, a byte that all share or that holds places only
+// skipped; words alike without the places are rare, and sorted on the
+// whole keys afterwards. One word a key halves what each pass moves.
+// Returns the number of ranks.
 int32_t countyrangen(tcountywerk& w)
 {
     const std::vector<countyreeel>& k = w.k;
     const size_t n = k.size();
     const auto plekbits = static_cast<unsigned>(std::bit_width(n - 1));
     const uint64_t plekdeel = (uint64_t{1} << plekbits) - 1;
+    uint64_t alle = 0;
+    for (const countyreeel& x : k)
+        alle |= x.hoog;
+    const auto breedte = static_cast<unsigned>(std::bit_width(alle));
+    const bool ruimte = breedte + plekbits <= 64;
+    // Where the places lie, and the bits of the keys besides.
+    const unsigned plekschuif = ruimte ? breedte : 0;
+    const uint64_t sleuteldeel = ruimte ? ~(plekdeel << breedte) : ~plekdeel;
+    const size_t eerstebyte = ruimte ? 0 : plekbits / 8, eindbyte = ruimte ? (breedte + 7) / 8 : 8;
     std::vector<uint64_t>& kort = w.kort;
     kort.resize(n);
     w.korthulp.resize(n);
     std::array<std::array<uint32_t, 256>, 8> tel{};
     for (size_t x = 0; x < n; ++x) {
-        kort[x] = (k[x].hoog & ~plekdeel) | x;
+        kort[x] = (k[x].hoog & sleuteldeel) | static_cast<uint64_t>(x) << plekschuif;
         for (size_t b = 0; b < 8; ++b)
             ++tel[b][kort[x] >> (8 * b) & 0xFFu];
     }
-    for (size_t b = plekbits / 8; b < 8; ++b) {
+    for (size_t b = eerstebyte; b < eindbyte; ++b) {
         std::array<uint32_t, 256>& t = tel[b];
         const unsigned schuif = static_cast<unsigned>(8 * b);
         if (t[kort.front() >> schuif & 0xFFu] == n)
@@ -397,24 +408,24 @@ int32_t countyrangen(tcountywerk& w)
             w.korthulp[t[x >> schuif & 0xFFu]++] = x;
         kort.swap(w.korthulp);
     }
-    const auto sleutel = [&](uint64_t x) -> const countyreeel& { return k[static_cast<size_t>(x & plekdeel)]; };
+    const auto plek = [&](uint64_t x) { return static_cast<size_t>(x >> plekschuif & plekdeel); };
     const auto gelijk = [](const countyreeel& x, const countyreeel& y) { return x.hoog == y.hoog && x.laag == y.laag; };
     for (size_t van = 0, tot = 0; van < n; van = tot) {
         bool allegelijk = true;
-        for (tot = van + 1; tot < n && (kort[tot] & ~plekdeel) == (kort[van] & ~plekdeel); ++tot)
-            allegelijk = allegelijk && gelijk(sleutel(kort[tot]), sleutel(kort[van]));
+        for (tot = van + 1; tot < n && (kort[tot] & sleuteldeel) == (kort[van] & sleuteldeel); ++tot)
+            allegelijk = allegelijk && gelijk(k[plek(kort[tot])], k[plek(kort[van])]);
         if (!allegelijk)
             std::sort(kort.begin() + static_cast<std::ptrdiff_t>(van), kort.begin() + static_cast<std::ptrdiff_t>(tot),
                       [&](uint64_t x, uint64_t y) {
-                          const countyreeel &a = sleutel(x), &b = sleutel(y);
+                          const countyreeel &a = k[plek(x)], &b = k[plek(y)];
                           return a.hoog != b.hoog ? a.hoog < b.hoog : a.laag < b.laag;
                       });
     }
     int32_t rang = -1;
     for (size_t p = 0; p < n; ++p) {
-        if (p == 0 || !gelijk(sleutel(kort[p]), sleutel(kort[p - 1])))
+        if (p == 0 || !gelijk(k[plek(kort[p])], k[plek(kort[p - 1])]))
             ++rang;
-        w.rangvan[static_cast<size_t>(kort[p] & plekdeel)] = rang;
+        w.rangvan[plek(kort[p])] = rang;
         w.rang[p] = rang;
     }
     return rang + 1;
