@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <cstdio>
 #include <cstring>
 
@@ -176,15 +177,38 @@ void countyorden(const std::vector<tcounty>& t, std::vector<int32_t>& plek, Sleu
         plek[i] = a[i].plek;
 }
 
-// An 80-bit real as two unsigned words that order as the reals do (NaN
-// aside): the sign-and-exponent word and the mantissa, both turned round for
-// negative values, and -0 taken as 0. The integer comparisons are exact, so
-// the quicksort sees the same order and the same ties as on the reals.
-struct countyreeel {
-    uint64_t hoog = 0;
-    uint32_t laag = 0;
-    int32_t plek = 0;
+} // namespace
+
+struct tcountywerk {
+    // An 80-bit real as two unsigned words that order as the reals do (NaN
+    // aside): the sign-and-exponent word and the mantissa, both turned round
+    // for negative values, and -0 taken as 0. The integer comparisons are
+    // exact, so the quicksort sees the same order and the same ties as on
+    // the reals.
+    struct reeel {
+        uint64_t hoog = 0;
+        uint32_t laag = 0;
+    };
+    // The ranks being sorted in 32-bit words for tables of up to 2^15
+    // records, in 64-bit words beyond.
+    std::vector<uint32_t> a32, hulp32;
+    std::vector<uint64_t> a64, hulp64;
+    std::vector<reeel> k;
+    // The high words of k with their places in the low bits, in sorted order.
+    std::vector<uint64_t> kort, korthulp;
+    // Per place of the sort the rank of its key and the record's place.
+    std::vector<int32_t> rangvan, plekvan;
+    // Where the keys stand once sorted: per place the rank there, per rank
+    // its first place, and per place the number of earlier neighbouring
+    // places with one key. A range of the quicksort holds the keys of those
+    // places.
+    std::vector<int32_t> rang, begin, paren;
+    std::vector<uint32_t> tel;
 };
+
+namespace {
+
+using countyreeel = tcountywerk::reeel;
 
 // The two words of an 80-bit real as they lie in memory.
 struct countyreeelwoorden {
@@ -210,7 +234,7 @@ bool countygewoon(const countyreeelwoorden& w)
     return e != 0x7FFFu && (w.mantisse >> 63) == (e != 0 ? 1u : 0u);
 }
 
-countyreeel countyreeelsleutel(const ext& x, int32_t plek)
+countyreeel countyreeelsleutel(const ext& x)
 {
     countyreeelwoorden w = countywoorden(x);
     // Zero of either sign is one key, as the reals compare.
@@ -222,51 +246,65 @@ countyreeel countyreeelsleutel(const ext& x, int32_t plek)
     } else {
         w.exponent = static_cast<uint16_t>(w.exponent | 0x8000u);
     }
-    return {uint64_t{w.exponent} << 48 | w.mantisse >> 16, static_cast<uint32_t>(w.mantisse & 0xFFFFu), plek};
+    return {uint64_t{w.exponent} << 48 | w.mantisse >> 16, static_cast<uint32_t>(w.mantisse & 0xFFFFu)};
 }
 
-// A record's key as its rank among the keys being sorted (equal keys one
-// rank), beside the record's place.
-struct countyelement {
-    int32_t rang;
-    int32_t plek;
-};
+// A key of the sort on ranks: its rank in the high half of a word, the
+// place it comes from in the low half, so that words order as their ranks
+// and move as one.
+template <class E>
+constexpr unsigned countyhelft = sizeof(E) * 4;
+
+template <class E>
+int32_t countyrang(E e)
+{
+    return static_cast<int32_t>(e >> countyhelft<E>);
+}
+
+template <class E>
+E countywoord(int32_t rang, size_t plek)
+{
+    return static_cast<E>(static_cast<E>(rang) << countyhelft<E> | plek);
+}
 
 // Below some size the masks cost more than the branches they save.
 constexpr int32_t countymaskergrens = 16;
 
 // Bit x - basis set for each place x in [van, tot] whose rank is not below
 // (Onder false) or not above (Onder true) the pivot p; tot - basis < 64.
-template <bool Onder>
-uint64_t countymasker(const countyelement* a, int32_t basis, int32_t van, int32_t tot, int32_t p)
+template <bool Onder, class E>
+uint64_t countymasker(const E* a, int32_t basis, int32_t van, int32_t tot, int32_t p)
 {
     uint64_t m = 0;
     int32_t x = van;
 #if defined(__SSE2__)
-    const __m128i pv = _mm_set1_epi32(p);
-    for (; x + 3 <= tot; x += 4) {
-        // The ranks of four places: the even words of two pairs of elements.
-        const __m128 twee = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x)));
-        const __m128 nog = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x + 2)));
-        const __m128i r = _mm_castps_si128(_mm_shuffle_ps(twee, nog, _MM_SHUFFLE(2, 0, 2, 0)));
-        // Places beyond the pivot's side: below it, or above it.
-        const __m128i buiten = Onder ? _mm_cmpgt_epi32(r, pv) : _mm_cmplt_epi32(r, pv);
-        const uint64_t bits = static_cast<uint64_t>(~_mm_movemask_ps(_mm_castsi128_ps(buiten)) & 0xF);
-        m |= bits << (x - basis);
+    if constexpr (sizeof(E) == 4) {
+        // The ranks stay below 2^15, so the words compare as signed ones:
+        // below the pivot's lowest word lies a lower rank, above its
+        // highest a higher one.
+        const __m128i grens = _mm_set1_epi32(Onder ? (p << 16) | 0xFFFF : p << 16);
+        for (; x + 3 <= tot; x += 4) {
+            const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+            // Places beyond the pivot's side: below it, or above it.
+            const __m128i buiten = Onder ? _mm_cmpgt_epi32(r, grens) : _mm_cmplt_epi32(r, grens);
+            const uint64_t bits = static_cast<uint64_t>(~_mm_movemask_ps(_mm_castsi128_ps(buiten)) & 0xF);
+            m |= bits << (x - basis);
+        }
     }
 #endif
     for (; x <= tot; ++x)
-        m |= static_cast<uint64_t>(Onder ? a[x].rang <= p : a[x].rang >= p) << (x - basis);
+        m |= static_cast<uint64_t>(Onder ? countyrang(a[x]) <= p : countyrang(a[x]) >= p) << (x - basis);
     return m;
 }
 
 // One partition on ranks with the same stops and swaps as countydeel: the
 // places where i and j stop come from bit masks of 64 places, read once
 // each, so that no branch depends on a single key.
-void countydeelrang(std::vector<countyelement>& v, int32_t lo, int32_t hi, int32_t& i, int32_t& j)
+template <class E>
+void countydeelrang(std::vector<E>& v, int32_t lo, int32_t hi, int32_t& i, int32_t& j)
 {
-    countyelement* a = v.data();
-    const int32_t p = a[(lo + hi) / 2].rang;
+    E* a = v.data();
+    const int32_t p = countyrang(a[(lo + hi) / 2]);
     // i's masks cover places vb..vb + 63, j's places nb - 63..nb. The places
     // between i and j still hold their keys from before the partition, and
     // past j (before i) the keys swapped there stop i (j) at the latest.
@@ -275,7 +313,35 @@ void countydeelrang(std::vector<countyelement>& v, int32_t lo, int32_t hi, int32
     uint64_t nm = countymasker<true>(a, nb - 63, std::max(hi - 63, lo), hi, p);
     i = lo;
     j = hi;
-    do {
+    // While i's block lies wholly below j's, every stop in the one pairs
+    // with a stop in the other: the swaps need no crossing check.
+    while (nb - vb >= 127) {
+        if (vm == 0) {
+            if (nb - vb < 191)
+                break;
+            vb += 64;
+            vm = countymasker<false>(a, vb, vb, vb + 63, p);
+            continue;
+        }
+        if (nm == 0) {
+            if (nb - vb < 191)
+                break;
+            nb -= 64;
+            nm = countymasker<true>(a, nb - 63, nb - 63, nb, p);
+            continue;
+        }
+        while (vm != 0 && nm != 0) {
+            const int32_t x = vb + std::countr_zero(vm);
+            vm &= vm - 1;
+            const int boven = 63 - std::countl_zero(nm);
+            nm ^= uint64_t{1} << boven;
+            const int32_t y = nb - 63 + boven;
+            std::swap(a[x], a[y]);
+            i = x + 1;
+            j = y - 1;
+        }
+    }
+    while (i <= j) {
         while (vm == 0 && vb + 64 <= j) {
             vb += 64;
             vm = countymasker<false>(a, vb, vb, std::min(vb + 63, j), p);
@@ -295,74 +361,90 @@ void countydeelrang(std::vector<countyelement>& v, int32_t lo, int32_t hi, int32
             ++i;
             --j;
         }
-    } while (i <= j);
+    }
 }
 
-// Dense ranks of the two-word keys k (their plek the place in a; opplek
-// gets the ranks in sorted order), by a radix sort on the high word's bytes
-// from the lowest, a byte that all keys share skipped; keys alike in the
-// high word are rare, and sorted on the low one afterwards. Returns the
-// number of ranks.
-int32_t countyrangen(std::vector<countyreeel>& k, std::vector<countyelement>& a, std::vector<int32_t>& opplek)
+// Dense ranks of the two-word keys w.k (into w.rangvan; w.rang gets the
+// ranks in sorted order). The high words with the keys' places beside them
+// in one word (above the bits the keys use, where they leave room as
+// integers do, else in place of their last bits) are radix sorted on their
+// bytes from the lowest, a byte that all share or that holds places only
+// skipped; words alike without the places are rare, and sorted on the
+// whole keys afterwards. One word a key halves what each pass moves.
+// Returns the number of ranks.
+int32_t countyrangen(tcountywerk& w)
 {
-    std::array<std::array<uint32_t, 256>, 8> tel{};
+    const std::vector<countyreeel>& k = w.k;
+    const size_t n = k.size();
+    const auto plekbits = static_cast<unsigned>(std::bit_width(n - 1));
+    const uint64_t plekdeel = (uint64_t{1} << plekbits) - 1;
+    uint64_t alle = 0;
     for (const countyreeel& x : k)
+        alle |= x.hoog;
+    const auto breedte = static_cast<unsigned>(std::bit_width(alle));
+    const bool ruimte = breedte + plekbits <= 64;
+    // Where the places lie, and the bits of the keys besides.
+    const unsigned plekschuif = ruimte ? breedte : 0;
+    const uint64_t sleuteldeel = ruimte ? ~(plekdeel << breedte) : ~plekdeel;
+    const size_t eerstebyte = ruimte ? 0 : plekbits / 8, eindbyte = ruimte ? (breedte + 7) / 8 : 8;
+    std::vector<uint64_t>& kort = w.kort;
+    kort.resize(n);
+    w.korthulp.resize(n);
+    std::array<std::array<uint32_t, 256>, 8> tel{};
+    for (size_t x = 0; x < n; ++x) {
+        kort[x] = (k[x].hoog & sleuteldeel) | static_cast<uint64_t>(x) << plekschuif;
         for (size_t b = 0; b < 8; ++b)
-            ++tel[b][x.hoog >> (8 * b) & 0xFFu];
-    std::vector<countyreeel> hulp(k.size());
-    for (size_t b = 0; b < 8; ++b) {
+            ++tel[b][kort[x] >> (8 * b) & 0xFFu];
+    }
+    for (size_t b = eerstebyte; b < eindbyte; ++b) {
         std::array<uint32_t, 256>& t = tel[b];
         const unsigned schuif = static_cast<unsigned>(8 * b);
-        if (t[k.front().hoog >> schuif & 0xFFu] == k.size())
+        if (t[kort.front() >> schuif & 0xFFu] == n)
             continue;
         uint32_t som = 0;
         for (uint32_t& c : t)
             som += std::exchange(c, som);
-        for (const countyreeel& x : k)
-            hulp[t[x.hoog >> schuif & 0xFFu]++] = x;
-        k.swap(hulp);
+        for (const uint64_t x : kort)
+            w.korthulp[t[x >> schuif & 0xFFu]++] = x;
+        kort.swap(w.korthulp);
     }
-    for (size_t van = 0, tot = 0; van < k.size(); van = tot) {
-        bool gelijk = true;
-        for (tot = van + 1; tot < k.size() && k[tot].hoog == k[van].hoog; ++tot)
-            gelijk = gelijk && k[tot].laag == k[van].laag;
-        if (!gelijk)
-            std::sort(k.begin() + static_cast<std::ptrdiff_t>(van), k.begin() + static_cast<std::ptrdiff_t>(tot),
-                      [](const countyreeel& x, const countyreeel& y) { return x.laag < y.laag; });
+    const auto plek = [&](uint64_t x) { return static_cast<size_t>(x >> plekschuif & plekdeel); };
+    const auto gelijk = [](const countyreeel& x, const countyreeel& y) { return x.hoog == y.hoog && x.laag == y.laag; };
+    for (size_t van = 0, tot = 0; van < n; van = tot) {
+        bool allegelijk = true;
+        for (tot = van + 1; tot < n && (kort[tot] & sleuteldeel) == (kort[van] & sleuteldeel); ++tot)
+            allegelijk = allegelijk && gelijk(k[plek(kort[tot])], k[plek(kort[van])]);
+        if (!allegelijk)
+            std::sort(kort.begin() + static_cast<std::ptrdiff_t>(van), kort.begin() + static_cast<std::ptrdiff_t>(tot),
+                      [&](uint64_t x, uint64_t y) {
+                          const countyreeel &a = k[plek(x)], &b = k[plek(y)];
+                          return a.hoog != b.hoog ? a.hoog < b.hoog : a.laag < b.laag;
+                      });
     }
     int32_t rang = -1;
-    for (size_t p = 0; p < k.size(); ++p) {
-        if (p == 0 || k[p].hoog != k[p - 1].hoog || k[p].laag != k[p - 1].laag)
+    for (size_t p = 0; p < n; ++p) {
+        if (p == 0 || !gelijk(k[plek(kort[p])], k[plek(kort[p - 1])]))
             ++rang;
-        a[static_cast<size_t>(k[p].plek)].rang = rang;
-        opplek[p] = rang;
+        w.rangvan[plek(kort[p])] = rang;
+        w.rang[p] = rang;
     }
     return rang + 1;
 }
 
-// Where the keys stand once sorted: per place the rank there, per rank its
-// first place, and per place the number of earlier neighbouring places
-// with one key. A range of the quicksort holds the keys of those places.
-struct countyblokken {
-    std::vector<int32_t> rang, begin, paren;
-};
-
-// The blocks of the ranks in sorted order.
-countyblokken countymaakblokken(std::vector<int32_t> opplek, int32_t rangen)
+// The blocks of the ranks in sorted order (w.rang).
+void countymaakblokken(tcountywerk& w, int32_t rangen)
 {
-    countyblokken b;
-    b.begin.assign(static_cast<size_t>(rangen), 0);
-    b.paren.resize(opplek.size());
+    const std::vector<int32_t>& opplek = w.rang;
+    w.begin.resize(static_cast<size_t>(rangen));
+    w.paren.resize(opplek.size());
     int32_t paren = 0;
     for (size_t p = 0; p < opplek.size(); ++p) {
         const bool zelfde = p > 0 && opplek[p] == opplek[p - 1];
         paren += zelfde ? 1 : 0;
-        b.paren[p] = paren;
+        w.paren[p] = paren;
         if (!zelfde)
-            b.begin[static_cast<size_t>(opplek[p])] = static_cast<int32_t>(p);
+            w.begin[static_cast<size_t>(opplek[p])] = static_cast<int32_t>(p);
     }
-    b.rang = std::move(opplek);
-    return b;
 }
 
 // The order in which the quicksort leaves m equal keys (the place each
@@ -387,8 +469,9 @@ const std::vector<int32_t>& countygelijkvolgorde(countygelijkvolgorden& gelijk, 
 // comparing left out: m equal keys always end in one order, which depends
 // on m alone, and a range without two equal keys ends sorted, each key in
 // its one place.
-void countysnelhoare(std::vector<countyelement>& a, std::vector<countyelement>& hulp, int32_t lo, int32_t hi,
-                     const countyblokken& b, countygelijkvolgorden& gelijk)
+template <class E>
+void countysnelhoare(std::vector<E>& a, std::vector<E>& hulp, int32_t lo, int32_t hi, const tcountywerk& b,
+                     countygelijkvolgorden& gelijk)
 {
     const size_t l = static_cast<size_t>(lo), h = static_cast<size_t>(hi);
     if (b.rang[l] == b.rang[h]) {
@@ -400,7 +483,7 @@ void countysnelhoare(std::vector<countyelement>& a, std::vector<countyelement>& 
     }
     if (b.paren[l] == b.paren[h]) {
         for (size_t k = l; k <= h; ++k)
-            hulp[static_cast<size_t>(std::max(b.begin[static_cast<size_t>(a[k].rang)], lo))] = a[k];
+            hulp[static_cast<size_t>(std::max(b.begin[static_cast<size_t>(countyrang(a[k]))], lo))] = a[k];
         std::copy(hulp.begin() + lo, hulp.begin() + hi + 1, a.begin() + lo);
         return;
     }
@@ -408,24 +491,27 @@ void countysnelhoare(std::vector<countyelement>& a, std::vector<countyelement>& 
     if (hi - lo >= countymaskergrens)
         countydeelrang(a, lo, hi, i, j);
     else
-        countydeel(a, lo, hi, [](const countyelement& x, const countyelement& y) { return x.rang < y.rang; }, i, j);
+        countydeel(a, lo, hi, [](E x, E y) { return countyrang(x) < countyrang(y); }, i, j);
     if (lo < j)
         countysnelhoare(a, hulp, lo, j, b, gelijk);
     if (i < hi)
         countysnelhoare(a, hulp, i, hi, b, gelijk);
 }
 
-// Sorts a on its ranks (all below rangen, opplek the same ranks sorted)
-// as the quicksort does, and puts
-// the records' places in that order into plek.
-void countysnelorden(std::vector<countyelement>& a, std::vector<int32_t> opplek, int32_t rangen,
-                     std::vector<int32_t>& plek, countygelijkvolgorden& gelijk)
+// Sorts the places' ranks w.rangvan as the quicksort does, and puts the
+// records' places w.plekvan in that order into plek.
+template <class E>
+void countysnelorden(std::vector<E>& a, std::vector<E>& hulp, const tcountywerk& w, std::vector<int32_t>& plek,
+                     countygelijkvolgorden& gelijk)
 {
-    const countyblokken b = countymaakblokken(std::move(opplek), rangen);
-    std::vector<countyelement> hulp(a.size());
-    countysnelhoare(a, hulp, 0, static_cast<int32_t>(a.size()) - 1, b, gelijk);
+    a.resize(plek.size());
+    hulp.resize(plek.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] = countywoord<E>(w.rangvan[i], i);
+    countysnelhoare(a, hulp, 0, static_cast<int32_t>(a.size()) - 1, w, gelijk);
+    constexpr E plekdeel = (E{1} << countyhelft<E>) - 1;
     for (size_t i = 0; i < plek.size(); ++i)
-        plek[i] = a[i].plek;
+        plek[i] = w.plekvan[static_cast<size_t>(a[i] & plekdeel)];
 }
 
 // Gives every record the place of its name among the table's names (by
@@ -482,7 +568,8 @@ void countyverplaats(std::vector<tcounty>& t, int32_t lo, std::vector<int32_t>& 
 }
 
 // The order of a sort on column c, applied to plek.
-void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c, countygelijkvolgorden& gelijk)
+void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32_t c, countygelijkvolgorden& gelijk,
+                      tcountywerk& w)
 {
     if (plek.size() < 2)
         return;
@@ -492,24 +579,28 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
     if (c == 1)
         countyzetrangen(t, [](const tcounty& r) -> const std::string& { return r.county; },
                         [](tcounty& r) -> int32_t& { return r.countyrang; });
-    std::vector<countyelement> a(plek.size());
-    std::vector<int32_t> opplek(plek.size());
+    std::vector<int32_t>& rang = w.rangvan;
+    std::vector<int32_t>& opplek = w.rang;
+    rang.resize(plek.size());
+    opplek.resize(plek.size());
+    w.plekvan.assign(plek.begin(), plek.end());
     int32_t rangen = 0;
     if (c == 0 || c == 1) {
         for (size_t i = 0; i < plek.size(); ++i) {
             const tcounty& r = t[static_cast<size_t>(plek[i])];
-            a[i] = {c == 0 ? r.staterang : r.countyrang, plek[i]};
-            rangen = std::max(rangen, a[i].rang + 1);
+            rang[i] = c == 0 ? r.staterang : r.countyrang;
+            rangen = std::max(rangen, rang[i] + 1);
         }
         // The names' ranks are dense already: counting sorts them.
-        std::vector<int32_t> aantal(static_cast<size_t>(rangen), 0);
-        for (const countyelement& e : a)
-            ++aantal[static_cast<size_t>(e.rang)];
+        w.tel.assign(static_cast<size_t>(rangen), 0);
+        for (const int32_t e : rang)
+            ++w.tel[static_cast<size_t>(e)];
         auto p = opplek.begin();
         for (int32_t r = 0; r < rangen; ++r)
-            p = std::fill_n(p, aantal[static_cast<size_t>(r)], r);
+            p = std::fill_n(p, w.tel[static_cast<size_t>(r)], r);
     } else {
-        std::vector<countyreeel> k(plek.size());
+        std::vector<countyreeel>& k = w.k;
+        k.resize(plek.size());
         for (size_t i = 0; i < plek.size(); ++i) {
             const tcounty& r = t[static_cast<size_t>(plek[i])];
             if (c == 4) {
@@ -518,20 +609,27 @@ void countyordenkolom(std::vector<tcounty>& t, std::vector<int32_t>& plek, int32
                     countyorden(t, plek, [](const tcounty& x) { return x.percentage; });
                     return;
                 }
-                k[i] = countyreeelsleutel(r.percentage, static_cast<int32_t>(i));
+                k[i] = countyreeelsleutel(r.percentage);
             } else {
                 // The sign bit turned round, so the words order as the integers.
-                const uint32_t w = static_cast<uint32_t>(c == 2 ? r.population : r.cases) ^ 0x80000000u;
-                k[i] = {w, 0, static_cast<int32_t>(i)};
+                const uint32_t woord = static_cast<uint32_t>(c == 2 ? r.population : r.cases) ^ 0x80000000u;
+                k[i] = {woord, 0};
             }
-            a[i].plek = plek[i];
         }
-        rangen = countyrangen(k, a, opplek);
+        rangen = countyrangen(w);
     }
-    countysnelorden(a, std::move(opplek), rangen, plek, gelijk);
+    countymaakblokken(w, rangen);
+    if (plek.size() <= size_t{1} << 15)
+        countysnelorden(w.a32, w.hulp32, w, plek, gelijk);
+    else
+        countysnelorden(w.a64, w.hulp64, w, plek, gelijk);
 }
 
 } // namespace
+
+tcounties::tcounties(std::vector<tcounty>& tabel) : tabel_(tabel), werk_(std::make_unique<tcountywerk>()) {}
+
+tcounties::~tcounties() = default;
 
 void tcounties::vul(ext kanspercentage)
 {
@@ -547,7 +645,7 @@ void tcounties::sorteer(int32_t c, int32_t lo, int32_t hi)
     if (lo < 0 || hi >= static_cast<int32_t>(tabel_.size()) || lo >= hi)
         return;
     std::vector<int32_t> plek = countyplekken(lo, hi);
-    countyordenkolom(tabel_, plek, c, gelijk_);
+    countyordenkolom(tabel_, plek, c, gelijk_, *werk_);
     countyverplaats(tabel_, lo, plek);
 }
 
@@ -561,19 +659,29 @@ void tcounties::bepaalmat(int32_t k)
     k = std::min(countyk(k), n / 2);
     // Both sorts order the record numbers; the records move once, at the end.
     std::vector<int32_t> plek = countyplekken(0, n - 1);
-    countyordenkolom(tabel_, plek, 4, gelijk_);
+    countyordenkolom(tabel_, plek, 4, gelijk_, *werk_);
     auto rij = [&](int32_t i) -> const tcounty& { return tabel_[static_cast<size_t>(plek[static_cast<size_t>(i)])]; };
-    auto groep = [&](int32_t van, int32_t tot) {
-        ext som = 0;
+    auto som = [&](int32_t van, int32_t tot) {
+        ext s = 0;
         for (int32_t i = van; i <= tot; ++i)
-            som += rij(i).population;
-        return tcountygroep{rij(van).percentage, rij(tot).percentage, som / (tot - van + 1)};
+            s += rij(i).population;
+        return s;
     };
-    mat[0] = groep(0, k - 1);
-    mat[1] = groep(k, n - 1 - k);
-    mat[2] = groep(n - k, n - 1);
+    auto groep = [&](int32_t van, int32_t tot, ext s) {
+        return tcountygroep{rij(van).percentage, rij(tot).percentage, s / (tot - van + 1)};
+    };
+    // Sums of populations are whole numbers far below 2^64, exact in an ext
+    // in any order: the middle one is the table's less the two others, read
+    // in the table's order rather than the sorted one.
+    ext totaal = 0;
+    for (const tcounty& r : tabel_)
+        totaal += r.population;
+    const ext laag = som(0, k - 1), hoog = som(n - k, n - 1);
+    mat[0] = groep(0, k - 1, laag);
+    mat[1] = groep(k, n - 1 - k, totaal - laag - hoog);
+    mat[2] = groep(n - k, n - 1, hoog);
     // Ascending whatever the flag says: the grid shows it so after a simulation.
-    countyordenkolom(tabel_, plek, sortkolom, gelijk_);
+    countyordenkolom(tabel_, plek, sortkolom, gelijk_, *werk_);
     countyverplaats(tabel_, 0, plek);
 }
 

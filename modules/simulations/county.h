@@ -4,6 +4,7 @@
 // the lowest and the highest share of cases are mostly small ones.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,13 @@ struct tcountygroep {
 // Per number of equal keys, the order the quicksort leaves them in.
 using countygelijkvolgorden = std::vector<std::vector<int32_t>>;
 
+// The sorts' working arrays, kept between runs of the summary.
+struct tcountywerk;
+
 class tcounties {
 public:
-    explicit tcounties(std::vector<tcounty>& tabel) : tabel_(tabel) {}
+    explicit tcounties(std::vector<tcounty>& tabel);
+    ~tcounties();
 
     // The window's opening: simulate at the chance in per cent, summarise,
     // and show the table by state, ascending.
@@ -78,6 +83,7 @@ public:
 private:
     std::vector<tcounty>& tabel_;
     countygelijkvolgorden gelijk_;
+    std::unique_ptr<tcountywerk> werk_;
 };
 
 // UTF-8 texts compare by their code-page bytes, so the n with tilde (241)

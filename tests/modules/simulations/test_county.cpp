@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <random>
 #include <set>
 
 #include "core/base/codepage.h"
@@ -417,6 +418,51 @@ TEST(Counties, WholeTableSortsAsAPlainQuicksort)
         EXPECT_TRUE(zelfde(t, ref)) << static_cast<double>(kans);
         EXPECT_EQ(m.mat[0].gemiddeldepopulatie, som / 100) << static_cast<double>(kans);
     }
+}
+
+TEST(Counties, FewDistinctKeysSortAsAPlainQuicksort)
+{
+    // Ranges on both sides of the 64-place words of the partitions' masks,
+    // and a table too large for ranks and places in 32-bit words, with keys
+    // of two, three and twelve values: ties everywhere, so every partition
+    // runs in full, on whole tables and on a range inside one.
+    std::mt19937 toeval(5021);
+    const auto kleiner = [](const tcounty& x, const tcounty& y) { return x.cases < y.cases; };
+    for (const int32_t n : {17, 63, 64, 65, 127, 128, 129, 191, 300, 1000, 40000})
+        for (const int32_t waarden : {2, 3, 12}) {
+            std::vector<tcounty> t;
+            for (int32_t i = 0; i < n; ++i) {
+                t.push_back(maakcounty("S", "c" + std::to_string(i), 1000));
+                t.back().cases = static_cast<int32_t>(toeval() % static_cast<uint32_t>(waarden));
+            }
+            for (const auto& [lo, hi] : {std::pair{0, n - 1}, std::pair{n / 5, n - 1 - n / 7}}) {
+                std::vector<tcounty> ref = t, uit = t;
+                countyreferentie(ref, lo, hi, kleiner);
+                tcounties m(uit);
+                m.sorteer(3, lo, hi);
+                EXPECT_EQ(countynamen(uit), countynamen(ref)) << n << " " << waarden << " " << lo;
+            }
+        }
+}
+
+TEST(Counties, PercentagesOneUnitApartSortAsAPlainQuicksort)
+{
+    // Shares that differ only in the last bits of the high word, which the
+    // ranking gives over to the places, or only in the low word, with ties
+    // among them: the order and the tie order of a plain quicksort.
+    std::mt19937 toeval(5021);
+    std::vector<tcounty> t;
+    for (int32_t i = 0; i < 40; ++i) {
+        t.push_back(maakcounty("S", "p" + std::to_string(i), 1));
+        const auto a = static_cast<int>(toeval() % 4), b = static_cast<int>(toeval() % 2);
+        const auto c = static_cast<int>(toeval() % 2);
+        t.back().percentage = 1 + std::ldexp(ext(a), -47) + std::ldexp(ext(b), -60) + std::ldexp(ext(c), -30);
+    }
+    std::vector<tcounty> ref = t;
+    countyreferentie(ref, 0, 39, [](const tcounty& x, const tcounty& y) { return x.percentage < y.percentage; });
+    tcounties m(t);
+    m.sorteer(4, 0, 39);
+    EXPECT_EQ(countynamen(t), countynamen(ref));
 }
 
 // Writes every seeded result of the summary and the table's order after it to
