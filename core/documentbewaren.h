@@ -11,3 +11,5 @@
 // an error, or `misluktmelding` as a warning when one is given.
 bool bewaardocument(const std::string& naam, const std::function<void(MemoryStream&)>& schrijf,
                     const char* misluktmelding = nullptr);
+// The same for a stream that is already written.
+bool bewaarstream(const std::string& naam, const MemoryStream& s, const char* misluktmelding = nullptr);

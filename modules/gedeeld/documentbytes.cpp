@@ -1,6 +1,7 @@
 #include "modules/gedeeld/documentbytes.h"
 
 #include "core/bestandsnamen.h"
+#include "core/documentbewaren.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "core/profile/instelobject.h"
@@ -34,13 +35,4 @@ bool haaldocumentbytes(std::string& naam, MemoryStream& s, std::string& fout)
     return true;
 }
 
-bool bewaardocumentbytes(const std::string& naam, const MemoryStream& s)
-{
-    try {
-        schrijfbestand(naam, s);
-        return true;
-    } catch (const std::exception& e) {
-        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
-        return false;
-    }
-}
+bool bewaardocumentbytes(const std::string& naam, const MemoryStream& s) { return bewaarstream(naam, s); }
