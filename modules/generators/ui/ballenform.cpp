@@ -145,9 +145,7 @@ void Tballenform::maakbovenband(QBoxLayout* kolom)
     Loperbalk = new tloperbalk(this);
     Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
     titelbalk->addWidget(Loperbalk);
-    Button2 = new QPushButton(QStringLiteral("Ballenbak verbergen"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    titelbalk->addWidget(Button2);
+    Button2 = simdrukknop(this, titelbalk, "Button2", "Ballenbak verbergen");
     titelbalk->addStretch(1);
     std::tie(SpeedButton4, SpeedButton5, SpeedButton1) = generatorbestandknoppen(this, titelbalk);
     std::tie(BitBtn1, editorbutton, infobutton, OKBtn) =

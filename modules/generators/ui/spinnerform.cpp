@@ -170,13 +170,9 @@ void Tspinnerform::maakbovenbalk(QVBoxLayout* hoofd)
     titel = b.titel;
     ToolBar2 = b.loper;
     h->addSpacing(20);
-    Button1 = new QPushButton(QStringLiteral("Verberg spinner"), balk);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    h->addWidget(Button1);
+    Button1 = simdrukknop(balk, h, "Button1", "Verberg spinner");
     h->addSpacing(15);
-    Button2 = new QPushButton(QStringLiteral("Verberg onderkant"), balk);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    h->addWidget(Button2);
+    Button2 = simdrukknop(balk, h, "Button2", "Verberg onderkant");
     h->addStretch(1);
     std::tie(SpeedButton4, SpeedButton5, SpeedButton1) = generatorbestandknoppen(balk, h);
     BitBtn1 = simknop(balk, h, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogContentsView);
@@ -250,10 +246,8 @@ void Tspinnerform::maakbovendeel()
     }
     RadioButtons[0]->setChecked(true);
     rv->addWidget(vraag);
-    BitBtn5 = new QPushButton(QStringLiteral("Data analyse"), Panel3);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
+    BitBtn5 = simdrukknop(Panel3, rv, "BitBtn5", "Data analyse");
     BitBtn5->setEnabled(false);
-    rv->addWidget(BitBtn5);
     rv->addStretch(1);
     h->addWidget(Panel3);
 }

@@ -214,12 +214,8 @@ void Tmuntenform::maakoverzicht(QBoxLayout* links)
     r->setColumnMinimumWidth(1, 70);
     p0->addLayout(r);
     auto* knoppen = new QHBoxLayout;
-    SpeedButton3 = new QPushButton(QStringLiteral("Staafdiagram"), pagina0);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton5 = new QPushButton(QStringLiteral("Frequentie-tabel"), pagina0);
-    SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
-    knoppen->addWidget(SpeedButton3);
-    knoppen->addWidget(SpeedButton5);
+    SpeedButton3 = simdrukknop(pagina0, knoppen, "SpeedButton3", "Staafdiagram");
+    SpeedButton5 = simdrukknop(pagina0, knoppen, "SpeedButton5", "Frequentie-tabel");
     p0->addLayout(knoppen);
     Notebook1->addWidget(pagina0);
 

@@ -42,6 +42,15 @@ Tsimvenster::tsimkop Tsimvenster::maakkop(const char* titel, int ruimte)
     return {kader.kolom, kader.balk};
 }
 
+Tsimvenster::tsimkop Tsimvenster::maaktitelkop(const char* titel, int ruimte)
+{
+    const tsimkader kader = maaksimkolom(this, ruimte);
+    ToolBar1 = kader.werkbalk;
+    if (titel)
+        simtitelbalk(ToolBar1, kader.balk, titel, &titellabel);
+    return {kader.kolom, kader.balk};
+}
+
 QVBoxLayout* Tsimvenster::maakslotkolom(const char* titel, QToolButton*& uitvoer, const char* uitvoernaam,
                                         QToolButton*& help, const char* helpnaam, QToolButton*& sluiten,
                                         const char* sluitnaam, const char* sluittekst, int ruimte)

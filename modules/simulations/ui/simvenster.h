@@ -57,6 +57,9 @@ protected:
         QHBoxLayout* balk;
     };
     tsimkop maakkop(const char* titel, int ruimte = 3);
+    // The same column for a window without a runner: its tool bar titled
+    // `titel`, or left empty (null) for a window that sets its own title.
+    tsimkop maaktitelkop(const char* titel, int ruimte);
     // That column with the tool bar closed by its end buttons: output
     // `uitvoer` named `uitvoernaam`, the assignments' button, help and the
     // close button `sluittekst`.

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -234,13 +235,7 @@ bool Tslimform::eventFilter(QObject* object, QEvent* event)
 
 void Tslimform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = new QHBoxLayout(ToolBar1);
-    balk->setContentsMargins(0, 0, 0, 0);
+    const auto [kolom, balk] = maaktitelkop(nullptr, 3);
     auto* titels = new QVBoxLayout;
     titelpanel = simtitel(ToolBar1, "Rijtjes");
     titels->addWidget(titelpanel);
@@ -262,13 +257,9 @@ void Tslimform::maakschermen()
     Label5->hide();
     LMDSpinEdit5->hide();
     balk->addStretch(1);
-    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
+    std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
+        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", "Sluiten");
     editorbutton->hide();
-    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = simknop(ToolBar1, balk, "OKBtn", "Sluiten", QStyle::SP_DialogCloseButton);
-    kolom->addWidget(ToolBar1);
 
     TabControl1 = new QTabBar(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
