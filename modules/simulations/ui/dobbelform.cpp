@@ -43,11 +43,7 @@ Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, co
 {
     maakschermen();
     verbind();
-    run.bijworp = [this](const tdobbelexperiment::tworp& w) { bijworp(w); };
-    run.bijstart = [this] { bijstart(); };
-    run.bijstop = [this] { bijstop(); };
-    Loperbalk->koppel(run.loper);
-    toonsimvenster(this, 1280, 740);
+    koppelexperiment();
 }
 
 void Tdobbelenform::maakschermen()

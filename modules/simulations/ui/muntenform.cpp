@@ -61,12 +61,8 @@ Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
 {
     maakschermen();
     verbind();
-    run.bijworp = [this](const tmuntenexperiment::tworp& w) { bijworp(w); };
     run.magstarten = [this] { return leeskans(); };
-    run.bijstart = [this] { bijstart(); };
-    run.bijstop = [this] { bijstop(); };
-    Loperbalk->koppel(run.loper);
-    toonsimvenster(this, 1280, 740);
+    koppelexperiment();
 }
 
 void Tmuntenform::maakschermen()

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/loper.h"
+#include "core/ui/loperbalk.h"
 #include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/gedeeld/ui/vensterloper.h"
@@ -122,5 +123,20 @@ protected:
                        const tmsklok* klok, texperimentgedrag gedrag)
         : Tsimvenster(ouder, naam, "Simulaties"), run(model, rij, simtimer(std::move(timer)), simklok(klok), gedrag)
     {
+    }
+
+    // The window's drawing of a throw and its controls at the start and the stop.
+    virtual void bijworp(const typename M::tworp& w) = 0;
+    virtual void bijstart() = 0;
+    virtual void bijstop() = 0;
+    // Once its controls are made: the run on the window's hooks, the tool
+    // bar on the runner, and the window opened at its size.
+    void koppelexperiment()
+    {
+        run.bijworp = [this](const typename M::tworp& w) { bijworp(w); };
+        run.bijstart = [this] { bijstart(); };
+        run.bijstop = [this] { bijstop(); };
+        Loperbalk->koppel(run.loper);
+        toonsimvenster(this, 1280, 740);
     }
 };
