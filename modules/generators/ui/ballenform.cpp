@@ -538,22 +538,16 @@ void Tballenform::verbergeditors()
     LMDSpinEdit3->hide();
 }
 
-void Tballenform::ComboBox1Change()
-{
-    tball& d = doc();
-    if (loper.bezig() || geselecteerd < 0 || geselecteerd >= static_cast<int32_t>(d.ballen.size()))
-        return;
-    d.ballen[static_cast<size_t>(geselecteerd)].kleur = ComboBox1->currentIndex();
-    DrawGrid1->Invalidate();
-    tekenvaas(0);
-}
+void Tballenform::ComboBox1Change() { zetgekozenbal(&tbal::kleur, ComboBox1->currentIndex()); }
 
-void Tballenform::LMDSpinEdit3Change()
+void Tballenform::LMDSpinEdit3Change() { zetgekozenbal(&tbal::aantal, LMDSpinEdit3->value()); }
+
+void Tballenform::zetgekozenbal(int32_t tbal::*veld, int32_t waarde)
 {
     tball& d = doc();
     if (loper.bezig() || geselecteerd < 0 || geselecteerd >= static_cast<int32_t>(d.ballen.size()))
         return;
-    d.ballen[static_cast<size_t>(geselecteerd)].aantal = LMDSpinEdit3->value();
+    d.ballen[static_cast<size_t>(geselecteerd)].*veld = waarde;
     DrawGrid1->Invalidate();
     tekenvaas(0);
 }
