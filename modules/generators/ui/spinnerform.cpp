@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -88,6 +89,15 @@ ext sflees(const QLineEdit* e, ext standaard, bool* gelezen = nullptr)
     if (gelezen)
         *gelezen = ok;
     return ok ? x : standaard;
+}
+
+// A page of the settings notebook and its column, `marge` pixels in.
+std::pair<QWidget*, QVBoxLayout*> sfpagina(int marge)
+{
+    auto* pagina = new QWidget;
+    auto* v = new QVBoxLayout(pagina);
+    v->setContentsMargins(marge, marge, marge, marge);
+    return {pagina, v};
 }
 
 } // namespace
@@ -254,9 +264,7 @@ void Tspinnerform::maakbovendeel()
 
 QWidget* Tspinnerform::maakkleurpagina()
 {
-    auto* pagina = new QWidget;
-    auto* v = new QVBoxLayout(pagina);
-    v->setContentsMargins(2, 2, 2, 2);
+    const auto [pagina, v] = sfpagina(2);
     DrawGrid1 = new TDrawGrid(pagina);
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     DrawGrid1->setColCount(2);
@@ -281,9 +289,7 @@ QWidget* Tspinnerform::maakkleurpagina()
 
 QWidget* Tspinnerform::maakgetalpagina()
 {
-    auto* pagina = new QWidget;
-    auto* v = new QVBoxLayout(pagina);
-    v->setContentsMargins(2, 2, 2, 2);
+    const auto [pagina, v] = sfpagina(2);
     Memo1 = new QPlainTextEdit(pagina);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -293,9 +299,7 @@ QWidget* Tspinnerform::maakgetalpagina()
 
 QWidget* Tspinnerform::maakverdelingspagina()
 {
-    auto* pagina = new QWidget;
-    auto* v = new QVBoxLayout(pagina);
-    v->setContentsMargins(4, 4, 4, 4);
+    const auto [pagina, v] = sfpagina(4);
     ComboBox2 = new QComboBox(pagina);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems({QStringLiteral("Uniform continu"), QStringLiteral("Uniform discreet"),
