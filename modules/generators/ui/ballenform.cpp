@@ -135,13 +135,7 @@ Tballenform::~Tballenform()
 void Tballenform::maakbovenband(QBoxLayout* kolom)
 {
     auto* titelbalk = new QHBoxLayout;
-    Titel = new QLabel(QStringLiteral("Ballenbak"), this);
-    QFont f = Titel->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() + 4);
-    Titel->setFont(f);
-    titelbalk->addWidget(Titel);
-    titelbalk->addStretch(1);
+    simtitelbalk(this, titelbalk, "Ballenbak", &Titel);
     Loperbalk = new tloperbalk(this);
     Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
     titelbalk->addWidget(Loperbalk);
