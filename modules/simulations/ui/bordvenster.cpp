@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/ui/loperbalk.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/galtonbeeld.h"
@@ -125,8 +124,4 @@ void Tbordvenster::Edit4Change()
         leeskans();
 }
 
-void Tbordvenster::infobuttonClick()
-{
-    toonhelp(helpcontext_);
-    ScrollBox3->setFocus();
-}
+void Tbordvenster::infobuttonClick() { toonhelpterug(helpcontext_, ScrollBox3); }

@@ -17,7 +17,6 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/assen.h"
-#include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/tekenhulp.h"
@@ -347,10 +346,6 @@ void Tdobbelenform::SpeedButton6Click()
 
 void Tdobbelenform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
 
-void Tdobbelenform::infobuttonClick()
-{
-    toonhelp(dobbelhelpcontext);
-    GroupBox1->setFocus();
-}
+void Tdobbelenform::infobuttonClick() { toonhelpterug(dobbelhelpcontext, GroupBox1); }
 
 void startdobbelen(const tmodulestart& module) { startvenster<Tdobbelenform>(module); }

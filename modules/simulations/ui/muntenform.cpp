@@ -21,7 +21,6 @@
 #include <utility>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/indeling.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
@@ -380,10 +379,6 @@ void Tmuntenform::SpeedButton3Click(int tag)
 
 void Tmuntenform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
 
-void Tmuntenform::infobuttonClick()
-{
-    toonhelp(muntenhelpcontext);
-    GroupBox5->setFocus();
-}
+void Tmuntenform::infobuttonClick() { toonhelpterug(muntenhelpcontext, GroupBox5); }
 
 void startmunten(const tmodulestart& module) { startvenster<Tmuntenform>(module); }

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/setup.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
@@ -235,10 +234,6 @@ void Tsigaretform::SpeedButton4Click()
 
 void Tsigaretform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
 
-void Tsigaretform::infobuttonClick()
-{
-    toonhelp(rokenhelpcontext);
-    GroupBox1->setFocus();
-}
+void Tsigaretform::infobuttonClick() { toonhelpterug(rokenhelpcontext, GroupBox1); }
 
 void startroken(const tmodulestart& module) { startvenster<Tsigaretform>(module); }

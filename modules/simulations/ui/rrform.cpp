@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/setup.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
@@ -227,10 +226,6 @@ void Trrform::Button1Click()
 
 void Trrform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
 
-void Trrform::infobuttonClick()
-{
-    toonhelp(rrhelpcontext);
-    GroupBox1->setFocus();
-}
+void Trrform::infobuttonClick() { toonhelpterug(rrhelpcontext, GroupBox1); }
 
 void startrr(const tmodulestart& module) { startvenster<Trrform>(module); }

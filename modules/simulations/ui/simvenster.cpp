@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/help.h"
 #include "platform/drawgrid.h"
 
 #include "modules/gedeeld/ui/modulevenster.h"
@@ -97,6 +98,12 @@ void Tsimvenster::zeteditor()
 {
     if (!editorknop1)
         zeteditorknoppen(editorbutton);
+}
+
+void Tsimvenster::toonhelpterug(int helpcontext, QWidget* terug)
+{
+    toonhelp(helpcontext);
+    terug->setFocus();
 }
 
 Tlopervenster::Tlopervenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,

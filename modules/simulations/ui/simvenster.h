@@ -84,6 +84,9 @@ protected:
     QVBoxLayout* maaklinkspaneel(QWidget* ouder, QHBoxLayout* midden, int breedte);
     // The assignments' buttons on editorbutton, the first time only.
     void zeteditor();
+    // "Help": the window's help page, then the focus back on the control
+    // `terug`, so the window's keys reach it again.
+    void toonhelpterug(int helpcontext, QWidget* terug);
 };
 
 class Tlopervenster : public Tsimvenster, public tvensterloper {
