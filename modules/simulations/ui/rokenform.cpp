@@ -23,7 +23,6 @@
 #include "modules/simulations/experimentloper.h"
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
-#include "platform/taal.h"
 #include "shell/base/modulestart.h"
 
 tloperrij rokenrij() { return muntenrij(); }
@@ -227,9 +226,7 @@ void Tsigaretform::SpeedButton4Click()
 {
     if (!model.kanbewaren())
         return;
-    if (TaalMessageDlg("Klaar met de simulatie. Resultaten experiment opslaan", "", mtInformation, mbYesNo) != mrYes)
-        return;
-    bewaarresultaatbestand(this, "SMOKE", [this] { return model.maaksetup(); });
+    vraagbewaarresultaat(this, "SMOKE", [this] { return model.maaksetup(); });
 }
 
 void Tsigaretform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }

@@ -202,9 +202,7 @@ void Trrform::SpeedButton4Click()
 {
     if (!model.kanbewaren())
         return;
-    if (TaalMessageDlg("Klaar met de simulatie. Resultaten experiment opslaan", "", mtInformation, mbYesNo) != mrYes)
-        return;
-    bewaarresultaatbestand(this, "RR", [this] { return model.maaksetup(); });
+    vraagbewaarresultaat(this, "RR", [this] { return model.maaksetup(); });
 }
 
 void Trrform::Button1Click()
