@@ -75,12 +75,7 @@ void Tdobbelenform::maakschermen()
     LMDSpinEdit1->setValue(model.worpen);
     links->addWidget(LMDSpinEdit1);
     auto* tellers = new QGridLayout;
-    tellers->addWidget(new QLabel(QStringLiteral("Experiment"), this), 0, 0);
-    Label10 = new QLabel(QStringLiteral("0"), this);
-    tellers->addWidget(Label10, 0, 1);
-    tellers->addWidget(new QLabel(QStringLiteral("Worp"), this), 1, 0);
-    Label11 = new QLabel(QStringLiteral("0"), this);
-    tellers->addWidget(Label11, 1, 1);
+    maakworptellers(this, tellers, "Experiment", Label10, Label11);
     links->addLayout(tellers);
     CheckBox1 = new QCheckBox(QStringLiteral("Totaal van de resultaten"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

@@ -171,13 +171,7 @@ void Tmuntenform::maakinstellingen(QBoxLayout* links)
     links->addLayout(opties);
 
     auto* experiment = new QGroupBox(QStringLiteral("Experiment"), this);
-    auto* ek = new QGridLayout(experiment);
-    ek->addWidget(new QLabel(QStringLiteral("Aantal"), experiment), 0, 0);
-    Label10 = new QLabel(QStringLiteral("0"), experiment);
-    ek->addWidget(Label10, 0, 1);
-    ek->addWidget(new QLabel(QStringLiteral("Worp"), experiment), 1, 0);
-    Label11 = new QLabel(QStringLiteral("0"), experiment);
-    ek->addWidget(Label11, 1, 1);
+    maakworptellers(experiment, new QGridLayout(experiment), "Aantal", Label10, Label11);
     links->addWidget(experiment);
 }
 

@@ -1,6 +1,8 @@
 #include "modules/simulations/ui/simvenster.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
@@ -29,6 +31,17 @@ void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte)
     grid->setFixedSize(breedte, hoogte);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void maakworptellers(QWidget* ouder, QGridLayout* rooster, const char* experimenttekst, QLabel*& experiment,
+                     QLabel*& worp)
+{
+    rooster->addWidget(new QLabel(QString::fromUtf8(experimenttekst), ouder), 0, 0);
+    experiment = new QLabel(QStringLiteral("0"), ouder);
+    rooster->addWidget(experiment, 0, 1);
+    rooster->addWidget(new QLabel(QStringLiteral("Worp"), ouder), 1, 0);
+    worp = new QLabel(QStringLiteral("0"), ouder);
+    rooster->addWidget(worp, 1, 1);
 }
 
 Tsimvenster::Tsimvenster(QWidget* ouder, const char* naam, const char* titel) : TshoweditForm(ouder)

@@ -20,6 +20,7 @@
 #include "platform/drawgrid.h"
 #include "shell/base/showeditform.h"
 
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QToolButton;
@@ -38,6 +39,10 @@ struct tsimroostermaat {
 TDrawGrid* simrooster(QWidget* ouder, const char* naam, const tsimroostermaat& maat);
 // A grid `breedte` by `hoogte` that shows all its cells, with no scroll bars.
 void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte);
+// The coin and dice windows' counters on `rooster`: the experiment's number
+// after `experimenttekst`, the throw's below it, both 0 until a run.
+void maakworptellers(QWidget* ouder, QGridLayout* rooster, const char* experimenttekst, QLabel*& experiment,
+                     QLabel*& worp);
 
 class Tsimvenster : public TshoweditForm {
 public:
