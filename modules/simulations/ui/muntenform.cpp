@@ -53,6 +53,19 @@ QLabel* muntenform_waarde(QWidget* ouder, QGridLayout* rooster, int rij, int kol
     return w;
 }
 
+// A page of the throws notebook: the grid of throws (`kolommen` columns
+// `breedte` wide after the narrow first one) on its left, as wide as its columns.
+QHBoxLayout* muntenform_pagina(QWidget* pagina, TDrawGrid*& grid, const char* naam, int kolommen, int breedte)
+{
+    auto* rij = new QHBoxLayout(pagina);
+    rij->setContentsMargins(0, 0, 0, 0);
+    grid = simrooster(pagina, naam, {kolommen, muntgridrijen, 1, 1, breedte, 20});
+    grid->setColWidths(0, 50);
+    grid->setFixedWidth(50 + (kolommen - 1) * breedte + 24);
+    rij->addWidget(grid);
+    return rij;
+}
+
 } // namespace
 
 Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
@@ -82,12 +95,7 @@ void Tmuntenform::maakschermen()
     Notebook2 = new QStackedWidget(this);
     midden->addWidget(Notebook2, 1);
     auto* pagina0 = new QWidget(Notebook2);
-    auto* p0 = new QHBoxLayout(pagina0);
-    p0->setContentsMargins(0, 0, 0, 0);
-    DrawGrid1 = simrooster(pagina0, "DrawGrid1", {3, muntgridrijen, 1, 1, 84, 20});
-    DrawGrid1->setColWidths(0, 50);
-    DrawGrid1->setFixedWidth(50 + 2 * 84 + 24);
-    p0->addWidget(DrawGrid1);
+    QHBoxLayout* p0 = muntenform_pagina(pagina0, DrawGrid1, "DrawGrid1", 3, 84);
     auto* plaatjes = new QVBoxLayout;
     p0->addLayout(plaatjes, 1);
     PaintBox1 = new tgrafiekvlak(pagina0);
@@ -105,12 +113,7 @@ void Tmuntenform::maakschermen()
     Notebook2->addWidget(pagina0);
 
     auto* pagina1 = new QWidget(Notebook2);
-    auto* p1 = new QHBoxLayout(pagina1);
-    p1->setContentsMargins(0, 0, 0, 0);
-    DrawGrid2 = simrooster(pagina1, "DrawGrid2", {4, muntgridrijen, 1, 1, 60, 20});
-    DrawGrid2->setColWidths(0, 50);
-    DrawGrid2->setFixedWidth(50 + 3 * 60 + 24);
-    p1->addWidget(DrawGrid2);
+    QHBoxLayout* p1 = muntenform_pagina(pagina1, DrawGrid2, "DrawGrid2", 4, 60);
     PaintBox3 = new tgrafiekvlak(pagina1);
     PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
     p1->addWidget(PaintBox3, 1);
