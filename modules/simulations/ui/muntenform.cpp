@@ -101,14 +101,9 @@ void Tmuntenform::maakschermen()
     PaintBox1 = new tgrafiekvlak(pagina0);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     plaatjes->addWidget(PaintBox1, 2);
-    GroupBox5 = new QGroupBox(pagina0);
+    GroupBox5 = simvlakgroep(pagina0, "", PaintBox2, "PaintBox2");
     GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
     GroupBox5->setFocusPolicy(Qt::StrongFocus);
-    auto* g5 = new QVBoxLayout(GroupBox5);
-    g5->setContentsMargins(2, 2, 2, 2);
-    PaintBox2 = new tgrafiekvlak(GroupBox5);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    g5->addWidget(PaintBox2);
     plaatjes->addWidget(GroupBox5, 3);
     Notebook2->addWidget(pagina0);
 

@@ -57,12 +57,7 @@ void Tsigaretform::maakschermen()
     maakinstellingen(links);
     links->addStretch(1);
 
-    LMDGroupBox1 = new QGroupBox(QStringLiteral("Resultaten experiment"), this);
-    auto* r = new QVBoxLayout(LMDGroupBox1);
-    r->setContentsMargins(2, 2, 2, 2);
-    PaintBox1 = new tgrafiekvlak(LMDGroupBox1);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    r->addWidget(PaintBox1);
+    LMDGroupBox1 = simvlakgroep(this, "Resultaten experiment", PaintBox1, "PaintBox1");
     midden->addWidget(LMDGroupBox1, 1);
 
     auto* rechts = new QVBoxLayout;

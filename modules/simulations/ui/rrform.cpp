@@ -73,14 +73,9 @@ void Trrform::maakschermen()
     QVBoxLayout* links = maaklinkspaneel(Panel1, midden, 330);
     maakinstellingen(links);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Experiment"), Panel1);
+    GroupBox1 = simvlakgroep(Panel1, "Experiment", PaintBox1, "PaintBox1");
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setFocusPolicy(Qt::StrongFocus);
-    auto* g1 = new QVBoxLayout(GroupBox1);
-    g1->setContentsMargins(2, 2, 2, 2);
-    PaintBox1 = new tgrafiekvlak(GroupBox1);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    g1->addWidget(PaintBox1);
     midden->addWidget(GroupBox1, 1);
 
     DrawGrid1 = maakraster(Panel1, "DrawGrid1", 9, rrgridrijen, 1, 1);

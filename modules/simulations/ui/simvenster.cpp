@@ -1,6 +1,7 @@
 #include "modules/simulations/ui/simvenster.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <tuple>
 #include <utility>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "platform/drawgrid.h"
 
@@ -31,6 +33,17 @@ void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte)
     grid->setFixedSize(breedte, hoogte);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QGroupBox* simvlakgroep(QWidget* ouder, const char* titel, tgrafiekvlak*& vlak, const char* vlaknaam)
+{
+    auto* groep = new QGroupBox(QString::fromUtf8(titel), ouder);
+    auto* kolom = new QVBoxLayout(groep);
+    kolom->setContentsMargins(2, 2, 2, 2);
+    vlak = new tgrafiekvlak(groep);
+    vlak->setObjectName(QString::fromLatin1(vlaknaam));
+    kolom->addWidget(vlak);
+    return groep;
 }
 
 void maakworptellers(QWidget* ouder, QGridLayout* rooster, const char* experimenttekst, QLabel*& experiment,

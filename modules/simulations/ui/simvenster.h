@@ -21,6 +21,7 @@
 #include "shell/base/showeditform.h"
 
 class QGridLayout;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QToolButton;
@@ -39,6 +40,9 @@ struct tsimroostermaat {
 TDrawGrid* simrooster(QWidget* ouder, const char* naam, const tsimroostermaat& maat);
 // A grid `breedte` by `hoogte` that shows all its cells, with no scroll bars.
 void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte);
+// A group titled `titel` around one paint box `vlak` named `vlaknaam`,
+// two pixels in.
+QGroupBox* simvlakgroep(QWidget* ouder, const char* titel, tgrafiekvlak*& vlak, const char* vlaknaam);
 // The coin and dice windows' counters on `rooster`: the experiment's number
 // after `experimenttekst`, the throw's below it, both 0 until a run.
 void maakworptellers(QWidget* ouder, QGridLayout* rooster, const char* experimenttekst, QLabel*& experiment,
