@@ -39,12 +39,8 @@ void Tgaltonform::maakschermen()
 
     LMDGroupBox1 = new QGroupBox(QStringLiteral("Beeld"), this);
     auto* g2 = new QVBoxLayout(LMDGroupBox1);
-    RadioButton1 = new QRadioButton(QStringLiteral("Aantal"), LMDGroupBox1);
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Staafdiagram"), LMDGroupBox1);
+    simkeuzepaar(LMDGroupBox1, g2, RadioButton1, "Aantal", RadioButton2, "Staafdiagram");
     CheckBox1 = new QCheckBox(QStringLiteral("Theorie"), LMDGroupBox1);
-    g2->addWidget(RadioButton1);
-    g2->addWidget(RadioButton2);
     g2->addWidget(CheckBox1);
     links->addWidget(LMDGroupBox1);
 

@@ -119,11 +119,7 @@ void Tmuntenform::maakinstellingen(QBoxLayout* links)
 {
     auto* munten = new QGroupBox(this);
     auto* mk = new QHBoxLayout(munten);
-    RadioButton1 = new QRadioButton(QStringLiteral("Een munt"), munten);
-    RadioButton2 = new QRadioButton(QStringLiteral("Twee munten"), munten);
-    RadioButton1->setChecked(true);
-    mk->addWidget(RadioButton1);
-    mk->addWidget(RadioButton2);
+    simkeuzepaar(munten, mk, RadioButton1, "Een munt", RadioButton2, "Twee munten");
     links->addWidget(munten);
 
     auto* rooster = new QGridLayout;
@@ -184,11 +180,7 @@ void Tmuntenform::maakoverzicht(QBoxLayout* links)
     auto* p0 = new QVBoxLayout(pagina0);
     p0->setContentsMargins(0, 0, 0, 0);
     auto* keuze = new QHBoxLayout;
-    RadioButton3 = new QRadioButton(QStringLiteral("Aantal Kop"), pagina0);
-    RadioButton4 = new QRadioButton(QStringLiteral("Percentage Kop"), pagina0);
-    RadioButton3->setChecked(true);
-    keuze->addWidget(RadioButton3);
-    keuze->addWidget(RadioButton4);
+    simkeuzepaar(pagina0, keuze, RadioButton3, "Aantal Kop", RadioButton4, "Percentage Kop");
     p0->addLayout(keuze);
     auto* r = new QGridLayout;
     gemlabel = muntenform_waarde(pagina0, r, 0, 0, "Gemiddelde");

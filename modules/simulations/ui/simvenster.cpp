@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
@@ -33,6 +34,16 @@ void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte)
     grid->setFixedSize(breedte, hoogte);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void simkeuzepaar(QWidget* ouder, QBoxLayout* rij, QRadioButton*& een, const char* eentekst, QRadioButton*& twee,
+                  const char* tweetekst)
+{
+    een = new QRadioButton(QString::fromUtf8(eentekst), ouder);
+    een->setChecked(true);
+    twee = new QRadioButton(QString::fromUtf8(tweetekst), ouder);
+    rij->addWidget(een);
+    rij->addWidget(twee);
 }
 
 QGroupBox* simvlakgroep(QWidget* ouder, const char* titel, tgrafiekvlak*& vlak, const char* vlaknaam)

@@ -22,8 +22,10 @@
 
 class QGridLayout;
 class QGroupBox;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
+class QRadioButton;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -40,6 +42,9 @@ struct tsimroostermaat {
 TDrawGrid* simrooster(QWidget* ouder, const char* naam, const tsimroostermaat& maat);
 // A grid `breedte` by `hoogte` that shows all its cells, with no scroll bars.
 void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte);
+// Two choices on `rij`, the first chosen.
+void simkeuzepaar(QWidget* ouder, QBoxLayout* rij, QRadioButton*& een, const char* eentekst, QRadioButton*& twee,
+                  const char* tweetekst);
 // A group titled `titel` around one paint box `vlak` named `vlaknaam`,
 // two pixels in.
 QGroupBox* simvlakgroep(QWidget* ouder, const char* titel, tgrafiekvlak*& vlak, const char* vlaknaam);

@@ -243,13 +243,9 @@ void Tslimform::maakschermen()
     titels->addWidget(subtitelpanel);
     balk->addLayout(titels);
     balk->addStretch(1);
-    RadioButton3 = new QRadioButton(QStringLiteral("Kleuren"), ToolBar1);
-    RadioButton3->setChecked(true);
-    RadioButton4 = new QRadioButton(QStringLiteral("Letters"), ToolBar1);
+    simkeuzepaar(ToolBar1, balk, RadioButton3, "Kleuren", RadioButton4, "Letters");
     CheckBox1 = new QCheckBox(QStringLiteral("Toon boom"), ToolBar1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    balk->addWidget(RadioButton3);
-    balk->addWidget(RadioButton4);
     balk->addSpacing(12);
     balk->addWidget(CheckBox1);
     LMDSpinEdit5 = slimform_telrij(ToolBar1, balk, QStringLiteral("Aantal objecten"), "LMDSpinEdit5", 0,
