@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/numbertext.h"
+#include "modules/generators/getallenregels.h"
 
 std::unique_ptr<tball> baldata;
 
@@ -86,25 +87,16 @@ bool tball::verwerklijst()
     std::vector<ext> gelezen;
     gelezen.reserve(verwacht);
     som = 0;
-    for (const std::string& s : regels) {
-        int positie = 1;
-        const int lengte = static_cast<int>(s.size());
-        while (positie <= lengte) {
-            std::string woord;
-            int dec = 0;
-            ext x = 0;
-            if (!leesvolgendgetal(lengte, s, woord, dec, positie, x))
-                break;
-            getalteksten.push_back(woord);
-            gelezen.push_back(x);
-            if (x != std::round(x))
-                allesgeheel = false;
-            som += x;
-            minimum = std::min(minimum, x);
-            maximum = std::max(maximum, x);
-            decimalen = std::max(decimalen, dec);
-        }
-    }
+    leesgetallenregels(regels, [&](const std::string& woord, ext x, int dec) {
+        getalteksten.push_back(woord);
+        gelezen.push_back(x);
+        if (x != std::round(x))
+            allesgeheel = false;
+        som += x;
+        minimum = std::min(minimum, x);
+        maximum = std::max(maximum, x);
+        decimalen = std::max(decimalen, dec);
+    });
     if (gelezen.size() < verwacht) {
         melding = "Verkeerd getal in lijst";
         return false;

@@ -1,5 +1,6 @@
 #include "modules/generators/ballengrafiek.h"
 #include "core/numbertext.h"
+#include "modules/gedeeld/telas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +13,7 @@ int32_t ballengrootste(int32_t grootste, int32_t totaal, bool procenten)
     return rondaf(100.0L * grootste / totaal);
 }
 
-int32_t ballenastop(int32_t grootste)
-{
-    if (grootste < 30)
-        return (grootste / 5 + 1) * 5;
-    if (grootste < 80)
-        return (grootste / 25 + 1) * 25;
-    return (grootste / 50 + 1) * 50;
-}
+int32_t ballenastop(int32_t grootste) { return telastop(grootste); }
 
 bool ballenonvolledigzichtbaar(int32_t balkolom, int32_t getoond)
 {

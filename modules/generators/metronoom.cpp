@@ -11,6 +11,7 @@
 #include "core/setup.h"
 #include "core/variabele.h"
 #include "core/vars.h"
+#include "modules/generators/spelercodes.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -140,7 +141,7 @@ std::unique_ptr<tsetup> maakmetronoomresultaat(const std::deque<tmetronoomscore>
         if (keuzes[k])
             tempo->indeling->labels->voegtoe(metronoomcodes[k], metronoomteksten[k]);
     s->maaklegerecord();
-    std::vector<std::string> namen;
+    tspelercodes spelers(*speler);
     tgegrecord& w = *s->waarde;
     for (const auto& sc : scores) {
         auto r = s->personen->nieuwitem();
@@ -150,13 +151,7 @@ std::unique_ptr<tsetup> maakmetronoomresultaat(const std::deque<tmetronoomscore>
         s->zetwaarde(*tempo, *r, w);
         w.intwaarde = mtrond(sc.tempo);
         s->zetwaarde(*bpm, *r, w);
-        auto g = std::find(namen.begin(), namen.end(), sc.speler);
-        if (g == namen.end()) {
-            namen.push_back(sc.speler);
-            speler->indeling->labels->voegtoe(static_cast<int32_t>(namen.size()), sc.speler);
-            g = namen.end() - 1;
-        }
-        w.intwaarde = static_cast<int32_t>(g - namen.begin()) + 1;
+        w.intwaarde = spelers.code(sc.speler);
         s->zetwaarde(*speler, *r, w);
         s->personen->Add(std::move(r));
     }

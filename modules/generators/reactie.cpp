@@ -7,6 +7,7 @@
 #include "core/setup.h"
 #include "core/toeval.h"
 #include "core/variabele.h"
+#include "modules/generators/spelercodes.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -124,7 +125,7 @@ std::unique_ptr<tsetup> maakreactieresultaat(const std::vector<treactiescore>& s
     tvariabele* speler = vars.voegtoe("Speler ", soortcategorie);
     tvariabele* nummer = vars.voegtoe("Nummer", soortgeheel);
     s->maaklegerecord();
-    std::vector<std::string> namen;
+    tspelercodes spelers(*speler);
     bool gebruikt[4] = {};
     tgegrecord& w = *s->waarde;
     for (size_t i = 0; i < scores.size(); ++i) {
@@ -136,13 +137,7 @@ std::unique_ptr<tsetup> maakreactieresultaat(const std::vector<treactiescore>& s
         s->zetwaarde(*type, *r, w);
         w.realwaarde = sc.duur;
         s->zetwaarde(*duur, *r, w);
-        auto gevonden = std::find(namen.begin(), namen.end(), sc.speler);
-        if (gevonden == namen.end()) {
-            namen.push_back(sc.speler);
-            speler->indeling->labels->voegtoe(static_cast<int32_t>(namen.size()), sc.speler);
-            gevonden = namen.end() - 1;
-        }
-        w.intwaarde = static_cast<int32_t>(gevonden - namen.begin()) + 1;
+        w.intwaarde = spelers.code(sc.speler);
         s->zetwaarde(*speler, *r, w);
         w.intwaarde = static_cast<int32_t>(i) + 1;
         s->zetwaarde(*nummer, *r, w);

@@ -10,6 +10,7 @@
 #include "core/dichtheid.h"
 #include "core/toeval.h"
 #include "formula/trekkingen.h"
+#include "modules/generators/getallenregels.h"
 
 const char* const toevalsoortnamen[toevalaantalsoorten] = {
     "Uniform continu",
@@ -297,21 +298,12 @@ bool ttoeval::verwerklijst(const tstrings& lijst, std::string& melding)
     }
     lijstwaarden.clear();
     lijstwaarden.reserve(verwacht);
-    for (const std::string& s : lijstregels) {
-        int positie = 1;
-        const int laatste = static_cast<int>(s.size());
-        while (positie <= laatste) {
-            std::string woord;
-            int dec = 0;
-            ext x = 0;
-            if (!leesvolgendgetal(laatste, s, woord, dec, positie, x))
-                break;
-            lijstwaarden.push_back(x);
-            ondergrens = std::min(ondergrens, x);
-            bovengrens = std::max(bovengrens, x);
-            decimalen = std::max(decimalen, dec);
-        }
-    }
+    leesgetallenregels(lijstregels, [this](const std::string&, ext x, int dec) {
+        lijstwaarden.push_back(x);
+        ondergrens = std::min(ondergrens, x);
+        bovengrens = std::max(bovengrens, x);
+        decimalen = std::max(decimalen, dec);
+    });
     if (verwacht == 0 || lijstwaarden.size() < verwacht) {
         melding = "Verkeerd getal in lijst";
         return false;

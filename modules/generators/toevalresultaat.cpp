@@ -14,6 +14,7 @@
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "core/verdeling.h"
+#include "modules/gedeeld/telas.h"
 #include "modules/generators/toevaldata.h"
 
 namespace {
@@ -86,14 +87,7 @@ int32_t toevalklassen(int32_t waarden, int32_t getypt)
     return waarden > 30 ? 20 : std::max(2, waarden / 3);
 }
 
-int32_t toevalvertmax(int32_t c)
-{
-    if (c < 30)
-        return (c / 5 + 1) * 5;
-    if (c < 80)
-        return (c / 25 + 1) * 25;
-    return (c / 50 + 1) * 50;
-}
+int32_t toevalvertmax(int32_t c) { return telastop(c); }
 
 void ttoevalschaal::zet(int32_t links, int32_t rechts, ext minimum, ext maximum)
 {

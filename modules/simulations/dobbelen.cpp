@@ -8,6 +8,7 @@
 #include "core/statistiek.h"
 #include "core/toeval.h"
 #include "core/variabele.h"
+#include "modules/gedeeld/telas.h"
 
 int32_t dobbelmaximum(int32_t worpen, int32_t dobbelstenen)
 {
@@ -25,14 +26,7 @@ int32_t dobbelmaximum(int32_t worpen, int32_t dobbelstenen)
     return (e / 100 + 1) * 100;
 }
 
-int32_t dobbeltotaalmaximum(int32_t t)
-{
-    if (t < 30)
-        return (t / 5 + 1) * 5;
-    if (t < 80)
-        return (t / 25 + 1) * 25;
-    return (t / 100 + 1) * 100;
-}
+int32_t dobbeltotaalmaximum(int32_t t) { return telastop(t, 100); }
 
 void tdobbelexperiment::wis()
 {

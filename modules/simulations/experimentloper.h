@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/loper.h"
+#include "modules/simulations/runhaken.h"
 
 // The rows of the coin and dice windows.
 inline tloperrij muntenrij()
@@ -44,26 +45,22 @@ inline texperimentgedrag dobbelengedrag() { return {2, false}; }
 // M has start(), volgendeworp() giving M::tworp with `einde`,
 // volgendexperiment(), experimentklaar() and worpteller().
 template <class M>
-class texperimentloper {
+class texperimentloper : public trunhaken {
 public:
     using tworp = typename M::tworp;
 
     texperimentloper(M& model, const tloperrij& rij, std::unique_ptr<ttikbron> timer,
                      const tmsklok& klok = systeemklok(), texperimentgedrag gedrag = {})
-        : loper(rij, std::move(timer), klok), model_(model), gedrag_(gedrag)
+        : trunhaken(rij, std::move(timer), klok), model_(model), gedrag_(gedrag)
     {
         loper.voorbereiden = [this] {
-            if (magstarten && !magstarten())
+            if (!magbeginnen())
                 return false;
             model_.start();
-            if (bijstart)
-                bijstart();
+            meldstart();
             return true;
         };
-        loper.afsluiten = [this] {
-            if (bijstop)
-                bijstop();
-        };
+        loper.afsluiten = [this] { meldstop(); };
         loper.volgendestap = [this](bool teken) { stap(teken); };
         loper.animatieklaar = [this] { return model_.experimentklaar(); };
         loper.volgendexperiment = [this] {
@@ -76,23 +73,15 @@ public:
         };
     }
 
-    tloper loper;
     // The window's drawing of one throw; what it shows depends on the speed
     // mode (loper.snelheid()).
     std::function<void(const tworp&)> bijworp;
-    // Optional: false refuses the run (the window said why).
-    std::function<bool()> magstarten;
-    std::function<void()> bijstart;
-    std::function<void()> bijstop;
 
     // The closing window stops the timer and takes back its callbacks.
     void ontkoppel()
     {
-        loper.timer().zetaan(false);
+        ontkoppelhaken();
         bijworp = nullptr;
-        magstarten = nullptr;
-        bijstart = nullptr;
-        bijstop = nullptr;
     }
 
 private:

@@ -8,6 +8,7 @@
 
 #include "core/loper.h"
 #include "modules/simulations/galton.h"
+#include "modules/simulations/runhaken.h"
 
 inline tloperrij galtonrij()
 {
@@ -35,51 +36,41 @@ inline tloperrij roosterrij()
 
 // The board's run. `tekenen` draws the picture; `bijstart` and `bijstop`
 // switch the window's settings controls.
-class tbordloper {
+class tbordloper : public trunhaken {
 public:
     tbordloper(tgalton& bord, bool rooster, std::unique_ptr<ttikbron> timer,
                const tmsklok& klok = systeemklok())
-        : loper(rooster ? roosterrij() : galtonrij(), std::move(timer), klok), bord_(bord),
+        : trunhaken(rooster ? roosterrij() : galtonrij(), std::move(timer), klok), bord_(bord),
           rooster_(rooster)
     {
         loper.voorbereiden = [this] {
-            if (magstarten && !magstarten())
+            if (!magbeginnen())
                 return false;
             if (rooster_)
                 bord_.startroutes();
             else
                 bord_.wisaantallen();
             bord_.bezig = true;
-            if (bijstart)
-                bijstart();
+            meldstart();
             teken();
             return true;
         };
         loper.afsluiten = [this] {
             bord_.verwerkballen();
             bord_.bezig = false;
-            if (bijstop)
-                bijstop();
+            meldstop();
         };
         loper.stapteller = [this] { return bord_.gedaan; };
         loper.volgendestap = [this](bool tekenen) { stap(tekenen); };
     }
 
-    tloper loper;
     std::function<void()> tekenen;
-    // Optional: false refuses the run (the window said why).
-    std::function<bool()> magstarten;
-    std::function<void()> bijstart;
-    std::function<void()> bijstop;
 
     // The closing window stops the timer and takes back its callbacks.
     void ontkoppel()
     {
-        loper.timer().zetaan(false);
+        ontkoppelhaken();
         tekenen = nullptr;
-        magstarten = nullptr;
-        bijstart = nullptr;
-        bijstop = nullptr;
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -22,6 +23,14 @@ QToolButton* simknop(QWidget* ouder, QLayout* balk, const char* naam, const char
     return b;
 }
 
+QPushButton* simdrukknop(QWidget* ouder, QLayout* rij, const char* naam, const char* tekst)
+{
+    auto* b = new QPushButton(QString::fromUtf8(tekst), ouder);
+    b->setObjectName(QString::fromLatin1(naam));
+    rij->addWidget(b);
+    return b;
+}
+
 QLabel* simtitel(QWidget* ouder, const char* tekst)
 {
     auto* l = new QLabel(QString::fromUtf8(tekst), ouder);
@@ -33,19 +42,39 @@ QLabel* simtitel(QWidget* ouder, const char* tekst)
     return l;
 }
 
-QHBoxLayout* simwerkbalk(QWidget* balk, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel)
+namespace {
+
+QHBoxLayout* simbalkrij(QWidget* balk)
 {
     auto* rij = new QHBoxLayout(balk);
     rij->setContentsMargins(0, 0, 0, 0);
+    return rij;
+}
+
+void simloperbalk(QWidget* balk, QHBoxLayout* rij, tloperbalk*& loperbalk)
+{
+    loperbalk = new tloperbalk(balk);
+    loperbalk->setObjectName(QStringLiteral("Loperbalk"));
+    rij->addWidget(loperbalk);
+    rij->addStretch(1);
+}
+
+} // namespace
+
+void simtitelbalk(QWidget* balk, QHBoxLayout* rij, const char* titel, QLabel** titellabel)
+{
     QLabel* t = simtitel(balk, titel);
     if (titellabel)
         *titellabel = t;
     rij->addWidget(t);
     rij->addStretch(1);
-    loperbalk = new tloperbalk(balk);
-    loperbalk->setObjectName(QStringLiteral("Loperbalk"));
-    rij->addWidget(loperbalk);
-    rij->addStretch(1);
+}
+
+QHBoxLayout* simwerkbalk(QWidget* balk, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel)
+{
+    QHBoxLayout* rij = simbalkrij(balk);
+    simtitelbalk(balk, rij, titel, titellabel);
+    simloperbalk(balk, rij, loperbalk);
     return rij;
 }
 
@@ -61,15 +90,23 @@ simslotknoppen(QWidget* ouder, QBoxLayout* balk, const char* uitvoer, const char
     return {u, o, h, s};
 }
 
-tsimkader maaksimkader(QWidget* venster, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel, int ruimte)
+tsimkader maaksimkolom(QWidget* venster, int ruimte)
 {
     tsimkader k;
     k.kolom = new QVBoxLayout(venster);
     k.kolom->setContentsMargins(4, 2, 4, 4);
     k.kolom->setSpacing(ruimte);
     k.werkbalk = new QWidget(venster);
-    k.balk = simwerkbalk(k.werkbalk, titel, loperbalk, titellabel);
+    k.balk = simbalkrij(k.werkbalk);
     k.kolom->addWidget(k.werkbalk);
+    return k;
+}
+
+tsimkader maaksimkader(QWidget* venster, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel, int ruimte)
+{
+    tsimkader k = maaksimkolom(venster, ruimte);
+    simtitelbalk(k.werkbalk, k.balk, titel, titellabel);
+    simloperbalk(k.werkbalk, k.balk, loperbalk);
     return k;
 }
 

@@ -13,6 +13,7 @@ class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
+class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -23,11 +24,16 @@ class ttikbron;
 QToolButton* simknop(QWidget* ouder, QLayout* balk, const char* naam, const char* hint,
                      QStyle::StandardPixmap beeld);
 QLabel* simtitel(QWidget* ouder, const char* tekst);
+// A push button showing `tekst`, named as the window's tests and handlers
+// know it, added to `rij`.
+QPushButton* simdrukknop(QWidget* ouder, QLayout* rij, const char* naam, const char* tekst);
 
 // The start of a simulation window's tool bar on `balk`: the title, then
 // the runner's buttons centred between two stretches. The window adds its
 // own buttons to the returned row, then closes it with simslotknoppen.
 QHBoxLayout* simwerkbalk(QWidget* balk, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel = nullptr);
+// The same start for a window without a runner: the title, then a stretch.
+void simtitelbalk(QWidget* balk, QHBoxLayout* rij, const char* titel, QLabel** titellabel = nullptr);
 // The buttons every simulation window's tool bar ends with, named as the
 // window's tests and handlers know them: output, assignments (a toggle),
 // help and the close button with its own caption.
@@ -45,6 +51,8 @@ struct tsimkader {
 // tool bar first) with the tool bar of simwerkbalk on it.
 tsimkader maaksimkader(QWidget* venster, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel = nullptr,
                        int ruimte = 3);
+// That column with the tool bar's row still empty.
+tsimkader maaksimkolom(QWidget* venster, int ruimte);
 
 // The runner's timer and clock: a test passes its own, a window on the
 // screen gets null and so the real ones.

@@ -135,19 +135,11 @@ Tballenform::~Tballenform()
 void Tballenform::maakbovenband(QBoxLayout* kolom)
 {
     auto* titelbalk = new QHBoxLayout;
-    Titel = new QLabel(QStringLiteral("Ballenbak"), this);
-    QFont f = Titel->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() + 4);
-    Titel->setFont(f);
-    titelbalk->addWidget(Titel);
-    titelbalk->addStretch(1);
+    simtitelbalk(this, titelbalk, "Ballenbak", &Titel);
     Loperbalk = new tloperbalk(this);
     Loperbalk->setObjectName(QStringLiteral("Loperbalk"));
     titelbalk->addWidget(Loperbalk);
-    Button2 = new QPushButton(QStringLiteral("Ballenbak verbergen"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    titelbalk->addWidget(Button2);
+    Button2 = simdrukknop(this, titelbalk, "Button2", "Ballenbak verbergen");
     titelbalk->addStretch(1);
     std::tie(SpeedButton4, SpeedButton5, SpeedButton1) = generatorbestandknoppen(this, titelbalk);
     std::tie(BitBtn1, editorbutton, infobutton, OKBtn) =
@@ -540,22 +532,16 @@ void Tballenform::verbergeditors()
     LMDSpinEdit3->hide();
 }
 
-void Tballenform::ComboBox1Change()
-{
-    tball& d = doc();
-    if (loper.bezig() || geselecteerd < 0 || geselecteerd >= static_cast<int32_t>(d.ballen.size()))
-        return;
-    d.ballen[static_cast<size_t>(geselecteerd)].kleur = ComboBox1->currentIndex();
-    DrawGrid1->Invalidate();
-    tekenvaas(0);
-}
+void Tballenform::ComboBox1Change() { zetgekozenbal(&tbal::kleur, ComboBox1->currentIndex()); }
 
-void Tballenform::LMDSpinEdit3Change()
+void Tballenform::LMDSpinEdit3Change() { zetgekozenbal(&tbal::aantal, LMDSpinEdit3->value()); }
+
+void Tballenform::zetgekozenbal(int32_t tbal::*veld, int32_t waarde)
 {
     tball& d = doc();
     if (loper.bezig() || geselecteerd < 0 || geselecteerd >= static_cast<int32_t>(d.ballen.size()))
         return;
-    d.ballen[static_cast<size_t>(geselecteerd)].aantal = LMDSpinEdit3->value();
+    d.ballen[static_cast<size_t>(geselecteerd)].*veld = waarde;
     DrawGrid1->Invalidate();
     tekenvaas(0);
 }

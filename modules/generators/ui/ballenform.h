@@ -150,6 +150,8 @@ protected:
     void done(int r) override;
 
 private:
+    // The colour or count of the chosen entry as its editor gives it.
+    void zetgekozenbal(int32_t tbal::*veld, int32_t waarde);
     void maakbovenband(class QBoxLayout* kolom);
     void maakonderband(class QBoxLayout* kolom);
     void verbind();

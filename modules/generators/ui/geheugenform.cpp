@@ -66,9 +66,7 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     OKBtn = simknop(this, balk, "OKBtn", "Verlaten", QStyle::SP_DialogCloseButton);
     balk->addSpacing(20);
     // The step bar.
-    BitBtn1 = new QPushButton(QStringLiteral("Start"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    balk->addWidget(BitBtn1);
+    BitBtn1 = simdrukknop(this, balk, "BitBtn1", "Start");
     const char* const staptekst[] = {ghwoordentonen, "Woorden opschrijven", "Woorden controleren / Resultaten invoeren"};
     for (int i = 0; i < 3; ++i) {
         balk->addWidget(new QLabel(QStringLiteral(" > "), this));
@@ -166,12 +164,8 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     SpeedButton3 = simknop(res, rl, "SpeedButton3", "Histogram", QStyle::SP_FileDialogDetailedView);
     BitBtn15 = simknop(res, rl, "BitBtn15", "Kentallen", QStyle::SP_FileDialogInfoView);
     BitBtn7 = simknop(res, rl, "BitBtn7", "Dotplot", QStyle::SP_DialogYesButton);
-    BitBtn5 = new QPushButton(QStringLiteral("Data analyse"), res);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn2 = new QPushButton(QStringLiteral("t-test"), res);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    rl->addWidget(BitBtn5);
-    rl->addWidget(BitBtn2);
+    BitBtn5 = simdrukknop(res, rl, "BitBtn5", "Data analyse");
+    BitBtn2 = simdrukknop(res, rl, "BitBtn2", "t-test");
     links->addWidget(res);
     links->addStretch(1);
     midden->addLayout(links);

@@ -62,14 +62,11 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
 {
     QVBoxLayout* hoofd = maakkolom();
     auto* balk = new QHBoxLayout;
-    volgend = new QPushButton(QStringLiteral("Volgend spel"), this);
-    volgend->setObjectName(QStringLiteral("volgend"));
-    Stopbutton = new QPushButton(QStringLiteral("Stop"), this);
-    Stopbutton->setObjectName(QStringLiteral("Stopbutton"));
+    volgend = simdrukknop(this, balk, "volgend", "Volgend spel");
+    Stopbutton = simdrukknop(this, balk, "Stopbutton", "Stop");
     for (QPushButton* b : {volgend, Stopbutton}) {
         b->setEnabled(false);
         b->setFocusPolicy(Qt::NoFocus);
-        balk->addWidget(b);
     }
     SpeedButton1 = simknop(this, balk, "SpeedButton1", "Verwijder tot nog toe behaalde resultaten", QStyle::SP_TrashIcon);
     SpeedButton1->setEnabled(false);
@@ -124,16 +121,12 @@ Tmetronoomform::Tmetronoomform(QWidget* ouder, tmetronoomtimers t)
 
     auto* data = new QGroupBox(QStringLiteral("Data"), this);
     auto* dl = new QVBoxLayout(data);
-    BitBtn1 = new QPushButton(QStringLiteral("Data analyse"), data);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("Overzicht resultaten"), data);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    Button3 = new QPushButton(QStringLiteral("Data verwijderen"), data);
-    Button3->setObjectName(QStringLiteral("Button3"));
+    BitBtn1 = simdrukknop(data, dl, "BitBtn1", "Data analyse");
+    BitBtn2 = simdrukknop(data, dl, "BitBtn2", "Overzicht resultaten");
+    Button3 = simdrukknop(data, dl, "Button3", "Data verwijderen");
     for (QPushButton* b : {BitBtn1, BitBtn2, Button3}) {
         b->setEnabled(false);
         b->setFocusPolicy(Qt::NoFocus);
-        dl->addWidget(b);
     }
     BitBtn2->setVisible(actiefprofiel && actiefprofiel->selbol_metronoom_caption);
     links->addWidget(data);

@@ -138,12 +138,8 @@ TreactieForm::TreactieForm(QWidget* ouder, treactietimers t)
             p.drawText(rect.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop, t);
     };
     sl->addWidget(DrawGrid1);
-    BitBtn2 = new QPushButton(QStringLiteral("Overzicht resultaten"), st);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("Data  analyse"), st);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    sl->addWidget(BitBtn2);
-    sl->addWidget(BitBtn3);
+    BitBtn2 = simdrukknop(st, sl, "BitBtn2", "Overzicht resultaten");
+    BitBtn3 = simdrukknop(st, sl, "BitBtn3", "Data  analyse");
     links->addWidget(st);
     links->addStretch();
     midden->addLayout(links);

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -88,6 +89,15 @@ ext sflees(const QLineEdit* e, ext standaard, bool* gelezen = nullptr)
     if (gelezen)
         *gelezen = ok;
     return ok ? x : standaard;
+}
+
+// A page of the settings notebook and its column, `marge` pixels in.
+std::pair<QWidget*, QVBoxLayout*> sfpagina(int marge)
+{
+    auto* pagina = new QWidget;
+    auto* v = new QVBoxLayout(pagina);
+    v->setContentsMargins(marge, marge, marge, marge);
+    return {pagina, v};
 }
 
 } // namespace
@@ -170,13 +180,9 @@ void Tspinnerform::maakbovenbalk(QVBoxLayout* hoofd)
     titel = b.titel;
     ToolBar2 = b.loper;
     h->addSpacing(20);
-    Button1 = new QPushButton(QStringLiteral("Verberg spinner"), balk);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    h->addWidget(Button1);
+    Button1 = simdrukknop(balk, h, "Button1", "Verberg spinner");
     h->addSpacing(15);
-    Button2 = new QPushButton(QStringLiteral("Verberg onderkant"), balk);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    h->addWidget(Button2);
+    Button2 = simdrukknop(balk, h, "Button2", "Verberg onderkant");
     h->addStretch(1);
     std::tie(SpeedButton4, SpeedButton5, SpeedButton1) = generatorbestandknoppen(balk, h);
     BitBtn1 = simknop(balk, h, "BitBtn1", "Uitvoer", QStyle::SP_FileDialogContentsView);
@@ -250,19 +256,15 @@ void Tspinnerform::maakbovendeel()
     }
     RadioButtons[0]->setChecked(true);
     rv->addWidget(vraag);
-    BitBtn5 = new QPushButton(QStringLiteral("Data analyse"), Panel3);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
+    BitBtn5 = simdrukknop(Panel3, rv, "BitBtn5", "Data analyse");
     BitBtn5->setEnabled(false);
-    rv->addWidget(BitBtn5);
     rv->addStretch(1);
     h->addWidget(Panel3);
 }
 
 QWidget* Tspinnerform::maakkleurpagina()
 {
-    auto* pagina = new QWidget;
-    auto* v = new QVBoxLayout(pagina);
-    v->setContentsMargins(2, 2, 2, 2);
+    const auto [pagina, v] = sfpagina(2);
     DrawGrid1 = new TDrawGrid(pagina);
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     DrawGrid1->setColCount(2);
@@ -287,9 +289,7 @@ QWidget* Tspinnerform::maakkleurpagina()
 
 QWidget* Tspinnerform::maakgetalpagina()
 {
-    auto* pagina = new QWidget;
-    auto* v = new QVBoxLayout(pagina);
-    v->setContentsMargins(2, 2, 2, 2);
+    const auto [pagina, v] = sfpagina(2);
     Memo1 = new QPlainTextEdit(pagina);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -299,9 +299,7 @@ QWidget* Tspinnerform::maakgetalpagina()
 
 QWidget* Tspinnerform::maakverdelingspagina()
 {
-    auto* pagina = new QWidget;
-    auto* v = new QVBoxLayout(pagina);
-    v->setContentsMargins(4, 4, 4, 4);
+    const auto [pagina, v] = sfpagina(4);
     ComboBox2 = new QComboBox(pagina);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems({QStringLiteral("Uniform continu"), QStringLiteral("Uniform discreet"),

@@ -303,12 +303,8 @@ QWidget* Ttoevalform::maaklinkerkant()
     Memo1->setMinimumHeight(70);
     fv->addWidget(Memo1, 1);
     auto* fk = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("Voorbeelden"), form);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("Check formules"), form);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    fk->addWidget(BitBtn1);
-    fk->addWidget(BitBtn2);
+    BitBtn1 = simdrukknop(form, fk, "BitBtn1", "Voorbeelden");
+    BitBtn2 = simdrukknop(form, fk, "BitBtn2", "Check formules");
     fk->addStretch(1);
     BitBtn6 = simknop(form, fk, "BitBtn6", "Nieuw tekst bestand", QStyle::SP_FileIcon);
     BitBtn14 = simknop(form, fk, "BitBtn14", "Print tekstbestand", QStyle::SP_FileDialogContentsView);

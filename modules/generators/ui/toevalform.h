@@ -210,6 +210,8 @@ private:
     void maakverdelingspaneel();
     void verbindtekenen();
     void schrijfschuiven();
+    // The left or right slider set from the value typed in its field.
+    void schuifuitveld(const TRVSpinEdit* veld, bool links);
     tvariabele* toonvariabele();
 
     bool bezigmetsetform_ = false;

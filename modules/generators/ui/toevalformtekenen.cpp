@@ -261,30 +261,23 @@ void Ttoevalform::CheckBox1Click()
         tekenresultaten(false);
 }
 
-void Ttoevalform::RVSpinEdit3Change()
-{
-    if (schuifbezig)
-        return;
-    const ext w = RVSpinEdit3->Value();
-    if (w < std::min(asmin_, asmax_) || w > std::max(asmin_, asmax_))
-        return;
-    linkerschuif->waarde = w;
-    if (w > rechterschuif->waarde)
-        rechterschuif->waarde = w;
-    schrijfschuiven();
-    tekenresultaten(false);
-}
+void Ttoevalform::RVSpinEdit3Change() { schuifuitveld(RVSpinEdit3, true); }
 
-void Ttoevalform::RVSpinEdit4Change()
+void Ttoevalform::RVSpinEdit4Change() { schuifuitveld(RVSpinEdit4, false); }
+
+void Ttoevalform::schuifuitveld(const TRVSpinEdit* veld, bool links)
 {
     if (schuifbezig)
         return;
-    const ext w = RVSpinEdit4->Value();
+    const ext w = veld->Value();
     if (w < std::min(asmin_, asmax_) || w > std::max(asmin_, asmax_))
         return;
-    rechterschuif->waarde = w;
-    if (w < linkerschuif->waarde)
-        linkerschuif->waarde = w;
+    t_schuif& deze = links ? *linkerschuif : *rechterschuif;
+    t_schuif& andere = links ? *rechterschuif : *linkerschuif;
+    deze.waarde = w;
+    // The other slider is pushed along rather than crossed.
+    if (links ? w > andere.waarde : w < andere.waarde)
+        andere.waarde = w;
     schrijfschuiven();
     tekenresultaten(false);
 }

@@ -83,14 +83,11 @@ void Tbankform::maakschermen()
     midden->addLayout(links);
     auto* positie = new QGroupBox(QStringLiteral("Positie spelers"), this);
     auto* pk = new QVBoxLayout(positie);
-    BitBtn2 = new QPushButton(QStringLiteral("A-1; B-2; C-3\nD-4; E-5; F-6"), positie);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("Willekeurige \nposities"), positie);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn2 = simdrukknop(positie, pk, "BitBtn2", "A-1; B-2; C-3\nD-4; E-5; F-6");
+    BitBtn3 = simdrukknop(positie, pk, "BitBtn3", "Willekeurige \nposities");
     for (QPushButton* b : {BitBtn2, BitBtn3}) {
         b->setMinimumHeight(2 * b->fontMetrics().height() + 12);
         b->setFocusPolicy(Qt::NoFocus);
-        pk->addWidget(b);
     }
     positie->setFixedWidth(200);
     links->addWidget(positie);

@@ -1,15 +1,16 @@
 #include "modules/simulations/ui/bordvenster.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/ui/loperbalk.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/galtonbeeld.h"
@@ -31,6 +32,36 @@ Tsimvenster::tsimrij Tbordvenster::maakbordkop(const char* titel, const char* sl
     const tsimrij rij = maakslotkop(titel, BitBtn4, infobutton, "infobutton", OKBtn, "OKBtn", sluittekst);
     editorbutton->hide();
     return rij;
+}
+
+QVBoxLayout* Tbordvenster::maakbordinstellingen(QVBoxLayout* links, const char* rijentekst)
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
+    links->addWidget(GroupBox1);
+    auto* groep = new QVBoxLayout(GroupBox1);
+    LMDSpinEdit2 = bordgetal(groep, rijentekst, "LMDSpinEdit2", 12, bord.n);
+    return groep;
+}
+
+QSpinBox* Tbordvenster::bordgetal(QVBoxLayout* groep, const char* tekst, const char* naam, int hoogste, int waarde)
+{
+    groep->addWidget(new QLabel(QString::fromUtf8(tekst), GroupBox1));
+    auto* s = new QSpinBox(GroupBox1);
+    s->setObjectName(QString::fromLatin1(naam));
+    s->setRange(1, hoogste);
+    s->setValue(waarde);
+    groep->addWidget(s);
+    return s;
+}
+
+QLabel* Tbordvenster::bordkans(QVBoxLayout* groep, const char* tekst)
+{
+    auto* l = new QLabel(QString::fromUtf8(tekst), GroupBox1);
+    groep->addWidget(l);
+    Edit4 = new QLineEdit(GroupBox1);
+    Edit4->setObjectName(QStringLiteral("Edit4"));
+    groep->addWidget(Edit4);
+    return l;
 }
 
 void Tbordvenster::maakbordvak(QHBoxLayout* midden)
@@ -93,8 +124,4 @@ void Tbordvenster::Edit4Change()
         leeskans();
 }
 
-void Tbordvenster::infobuttonClick()
-{
-    toonhelp(helpcontext_);
-    ScrollBox3->setFocus();
-}
+void Tbordvenster::infobuttonClick() { toonhelpterug(helpcontext_, ScrollBox3); }

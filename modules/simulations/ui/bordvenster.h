@@ -12,6 +12,7 @@
 
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QSpinBox;
@@ -51,6 +52,13 @@ protected:
     // The tool bar and the row below it; the window fills `links` with its
     // settings, then maakbordvak puts the board beside them.
     tsimrij maakbordkop(const char* titel, const char* sluittekst);
+    // The settings group on `links`, first its count of rows (`rijentekst`,
+    // LMDSpinEdit2); the window adds its own fields, then the chance field.
+    QVBoxLayout* maakbordinstellingen(QVBoxLayout* links, const char* rijentekst);
+    // A whole-number field of the settings below its label.
+    QSpinBox* bordgetal(QVBoxLayout* groep, const char* tekst, const char* naam, int hoogste, int waarde);
+    // The chance field Edit4 below its label, which it returns.
+    QLabel* bordkans(QVBoxLayout* groep, const char* tekst);
     void maakbordvak(QHBoxLayout* midden);
     // The tool bar's buttons and the picture's paint handler.
     void verbindbord();

@@ -51,20 +51,11 @@ Tcountiesform::Tcountiesform(QWidget* ouder)
 
 void Tcountiesform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(6);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = new QHBoxLayout(ToolBar1);
-    balk->setContentsMargins(0, 0, 0, 0);
-    balk->addWidget(simtitel(ToolBar1, "De wet van de kleine aantallen"));
-    balk->addStretch(1);
+    const auto [kolom, balk] = maaktitelkop("De wet van de kleine aantallen", 6);
     BitBtn12 = simknop(ToolBar1, balk, "BitBtn12", "Info", QStyle::SP_MessageBoxInformation);
     editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
     BitBtn14 = simknop(ToolBar1, balk, "BitBtn14", "Sluiten", QStyle::SP_DialogCloseButton);
-    kolom->addWidget(ToolBar1);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -99,9 +90,7 @@ void Tcountiesform::maakschermen()
     RVSpinEdit3->setRange(0, 100);
     RVSpinEdit3->setValue(0.014);
     rij->addWidget(RVSpinEdit3);
-    Button2 = new QPushButton(QStringLiteral("Simuleren"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    rij->addWidget(Button2);
+    Button2 = simdrukknop(this, rij, "Button2", "Simuleren");
     rij->addStretch(1);
     kolom->addLayout(rij);
 

@@ -17,7 +17,6 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/assen.h"
-#include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/tekenhulp.h"
@@ -43,11 +42,7 @@ Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, co
 {
     maakschermen();
     verbind();
-    run.bijworp = [this](const tdobbelexperiment::tworp& w) { bijworp(w); };
-    run.bijstart = [this] { bijstart(); };
-    run.bijstop = [this] { bijstop(); };
-    Loperbalk->koppel(run.loper);
-    toonsimvenster(this, 1280, 740);
+    koppelexperiment();
 }
 
 void Tdobbelenform::maakschermen()
@@ -80,12 +75,7 @@ void Tdobbelenform::maakschermen()
     LMDSpinEdit1->setValue(model.worpen);
     links->addWidget(LMDSpinEdit1);
     auto* tellers = new QGridLayout;
-    tellers->addWidget(new QLabel(QStringLiteral("Experiment"), this), 0, 0);
-    Label10 = new QLabel(QStringLiteral("0"), this);
-    tellers->addWidget(Label10, 0, 1);
-    tellers->addWidget(new QLabel(QStringLiteral("Worp"), this), 1, 0);
-    Label11 = new QLabel(QStringLiteral("0"), this);
-    tellers->addWidget(Label11, 1, 1);
+    maakworptellers(this, tellers, "Experiment", Label10, Label11);
     links->addLayout(tellers);
     CheckBox1 = new QCheckBox(QStringLiteral("Totaal van de resultaten"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -351,10 +341,6 @@ void Tdobbelenform::SpeedButton6Click()
 
 void Tdobbelenform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
 
-void Tdobbelenform::infobuttonClick()
-{
-    toonhelp(dobbelhelpcontext);
-    GroupBox1->setFocus();
-}
+void Tdobbelenform::infobuttonClick() { toonhelpterug(dobbelhelpcontext, GroupBox1); }
 
 void startdobbelen(const tmodulestart& module) { startvenster<Tdobbelenform>(module); }

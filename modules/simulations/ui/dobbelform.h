@@ -59,9 +59,9 @@ public:
 private:
     void maakschermen();
     void verbind();
-    void bijstart();
-    void bijstop();
-    void bijworp(const tdobbelexperiment::tworp& w);
+    void bijstart() override;
+    void bijstop() override;
+    void bijworp(const tdobbelexperiment::tworp& w) override;
     void tekenbalk(TCanvas& c, const tdobbelindeling& d, int32_t k, int32_t aantal, bool rand);
     void tekenas(TCanvas& c, const tdobbelindeling& d, int32_t breedte, int32_t hoogte, int32_t titelx);
     void zetgrids();

@@ -15,7 +15,6 @@
 #include <QWindow>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/klok.h"
@@ -435,10 +434,6 @@ void Tspeelfruitform::BitBtn1Click()
 
 void Tspeelfruitform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
 
-void Tspeelfruitform::infobuttonClick()
-{
-    toonhelp(fruithelpcontext);
-    DrawGrid2->setFocus();
-}
+void Tspeelfruitform::infobuttonClick() { toonhelpterug(fruithelpcontext, DrawGrid2); }
 
 void startfruit(const tmodulestart& module) { startvenster<Tspeelfruitform>(module); }

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,34 +33,14 @@ Tgaltonform::Tgaltonform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
 void Tgaltonform::maakschermen()
 {
     const auto [midden, links] = maakbordkop("Bord van Galton", "Sluiten");
-    GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
-    auto* g1 = new QVBoxLayout(GroupBox1);
-    g1->addWidget(new QLabel(QStringLiteral("Aantal rijen"), GroupBox1));
-    LMDSpinEdit2 = new QSpinBox(GroupBox1);
-    LMDSpinEdit2->setObjectName(QStringLiteral("LMDSpinEdit2"));
-    LMDSpinEdit2->setRange(1, 12);
-    LMDSpinEdit2->setValue(bord.n);
-    g1->addWidget(LMDSpinEdit2);
-    g1->addWidget(new QLabel(QStringLiteral("Aantal kogels"), GroupBox1));
-    LMDSpinEdit1 = new QSpinBox(GroupBox1);
-    LMDSpinEdit1->setObjectName(QStringLiteral("LMDSpinEdit1"));
-    LMDSpinEdit1->setRange(1, 100000);
-    LMDSpinEdit1->setValue(bord.N);
-    g1->addWidget(LMDSpinEdit1);
-    g1->addWidget(new QLabel(QStringLiteral("Kans om naar rechts\nte vallen"), GroupBox1));
-    Edit4 = new QLineEdit(GroupBox1);
-    Edit4->setObjectName(QStringLiteral("Edit4"));
-    g1->addWidget(Edit4);
-    links->addWidget(GroupBox1);
+    QVBoxLayout* g1 = maakbordinstellingen(links, "Aantal rijen");
+    LMDSpinEdit1 = bordgetal(g1, "Aantal kogels", "LMDSpinEdit1", 100000, bord.N);
+    bordkans(g1, "Kans om naar rechts\nte vallen");
 
     LMDGroupBox1 = new QGroupBox(QStringLiteral("Beeld"), this);
     auto* g2 = new QVBoxLayout(LMDGroupBox1);
-    RadioButton1 = new QRadioButton(QStringLiteral("Aantal"), LMDGroupBox1);
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Staafdiagram"), LMDGroupBox1);
+    simkeuzepaar(LMDGroupBox1, g2, RadioButton1, "Aantal", RadioButton2, "Staafdiagram");
     CheckBox1 = new QCheckBox(QStringLiteral("Theorie"), LMDGroupBox1);
-    g2->addWidget(RadioButton1);
-    g2->addWidget(RadioButton2);
     g2->addWidget(CheckBox1);
     links->addWidget(LMDGroupBox1);
 

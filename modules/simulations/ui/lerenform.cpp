@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/assen.h"
 #include "core/help.h"
@@ -53,21 +55,9 @@ Tlerenform::~Tlerenform()
 
 void Tlerenform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(4);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = new QHBoxLayout(ToolBar1);
-    balk->setContentsMargins(0, 0, 0, 0);
-    balk->addWidget(simtitel(ToolBar1, "Kunstmatige Intelligentie: De computer voorspelt"));
-    balk->addStretch(1);
-    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
-    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = simknop(ToolBar1, balk, "OKBtn", "Sluiten", QStyle::SP_DialogCloseButton);
-    kolom->addWidget(ToolBar1);
+    const auto [kolom, balk] = maaktitelkop("Kunstmatige Intelligentie: De computer voorspelt", 4);
+    std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
+        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", "Sluiten");
 
     auto* rij = new QHBoxLayout;
     kolom->addLayout(rij, 1);

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/ui/simkader.h"
@@ -280,10 +279,6 @@ void Tmonopolyform::BitBtn4Click()
     f.doit(true);
 }
 
-void Tmonopolyform::infobuttonClick()
-{
-    toonhelp(monopolyhelpcontext);
-    ToolBar1->setFocus();
-}
+void Tmonopolyform::infobuttonClick() { toonhelpterug(monopolyhelpcontext, ToolBar1); }
 
 void startmonopoly(const tmodulestart& module) { startvenster<Tmonopolyform>(module); }

@@ -21,7 +21,6 @@
 #include <utility>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/indeling.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
@@ -54,6 +53,19 @@ QLabel* muntenform_waarde(QWidget* ouder, QGridLayout* rooster, int rij, int kol
     return w;
 }
 
+// A page of the throws notebook: the grid of throws (`kolommen` columns
+// `breedte` wide after the narrow first one) on its left, as wide as its columns.
+QHBoxLayout* muntenform_pagina(QWidget* pagina, TDrawGrid*& grid, const char* naam, int kolommen, int breedte)
+{
+    auto* rij = new QHBoxLayout(pagina);
+    rij->setContentsMargins(0, 0, 0, 0);
+    grid = simrooster(pagina, naam, {kolommen, muntgridrijen, 1, 1, breedte, 20});
+    grid->setColWidths(0, 50);
+    grid->setFixedWidth(50 + (kolommen - 1) * breedte + 24);
+    rij->addWidget(grid);
+    return rij;
+}
+
 } // namespace
 
 Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
@@ -61,12 +73,8 @@ Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
 {
     maakschermen();
     verbind();
-    run.bijworp = [this](const tmuntenexperiment::tworp& w) { bijworp(w); };
     run.magstarten = [this] { return leeskans(); };
-    run.bijstart = [this] { bijstart(); };
-    run.bijstop = [this] { bijstop(); };
-    Loperbalk->koppel(run.loper);
-    toonsimvenster(this, 1280, 740);
+    koppelexperiment();
 }
 
 void Tmuntenform::maakschermen()
@@ -87,35 +95,20 @@ void Tmuntenform::maakschermen()
     Notebook2 = new QStackedWidget(this);
     midden->addWidget(Notebook2, 1);
     auto* pagina0 = new QWidget(Notebook2);
-    auto* p0 = new QHBoxLayout(pagina0);
-    p0->setContentsMargins(0, 0, 0, 0);
-    DrawGrid1 = simrooster(pagina0, "DrawGrid1", {3, muntgridrijen, 1, 1, 84, 20});
-    DrawGrid1->setColWidths(0, 50);
-    DrawGrid1->setFixedWidth(50 + 2 * 84 + 24);
-    p0->addWidget(DrawGrid1);
+    QHBoxLayout* p0 = muntenform_pagina(pagina0, DrawGrid1, "DrawGrid1", 3, 84);
     auto* plaatjes = new QVBoxLayout;
     p0->addLayout(plaatjes, 1);
     PaintBox1 = new tgrafiekvlak(pagina0);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     plaatjes->addWidget(PaintBox1, 2);
-    GroupBox5 = new QGroupBox(pagina0);
+    GroupBox5 = simvlakgroep(pagina0, "", PaintBox2, "PaintBox2");
     GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
     GroupBox5->setFocusPolicy(Qt::StrongFocus);
-    auto* g5 = new QVBoxLayout(GroupBox5);
-    g5->setContentsMargins(2, 2, 2, 2);
-    PaintBox2 = new tgrafiekvlak(GroupBox5);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    g5->addWidget(PaintBox2);
     plaatjes->addWidget(GroupBox5, 3);
     Notebook2->addWidget(pagina0);
 
     auto* pagina1 = new QWidget(Notebook2);
-    auto* p1 = new QHBoxLayout(pagina1);
-    p1->setContentsMargins(0, 0, 0, 0);
-    DrawGrid2 = simrooster(pagina1, "DrawGrid2", {4, muntgridrijen, 1, 1, 60, 20});
-    DrawGrid2->setColWidths(0, 50);
-    DrawGrid2->setFixedWidth(50 + 3 * 60 + 24);
-    p1->addWidget(DrawGrid2);
+    QHBoxLayout* p1 = muntenform_pagina(pagina1, DrawGrid2, "DrawGrid2", 4, 60);
     PaintBox3 = new tgrafiekvlak(pagina1);
     PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
     p1->addWidget(PaintBox3, 1);
@@ -126,11 +119,7 @@ void Tmuntenform::maakinstellingen(QBoxLayout* links)
 {
     auto* munten = new QGroupBox(this);
     auto* mk = new QHBoxLayout(munten);
-    RadioButton1 = new QRadioButton(QStringLiteral("Een munt"), munten);
-    RadioButton2 = new QRadioButton(QStringLiteral("Twee munten"), munten);
-    RadioButton1->setChecked(true);
-    mk->addWidget(RadioButton1);
-    mk->addWidget(RadioButton2);
+    simkeuzepaar(munten, mk, RadioButton1, "Een munt", RadioButton2, "Twee munten");
     links->addWidget(munten);
 
     auto* rooster = new QGridLayout;
@@ -176,13 +165,7 @@ void Tmuntenform::maakinstellingen(QBoxLayout* links)
     links->addLayout(opties);
 
     auto* experiment = new QGroupBox(QStringLiteral("Experiment"), this);
-    auto* ek = new QGridLayout(experiment);
-    ek->addWidget(new QLabel(QStringLiteral("Aantal"), experiment), 0, 0);
-    Label10 = new QLabel(QStringLiteral("0"), experiment);
-    ek->addWidget(Label10, 0, 1);
-    ek->addWidget(new QLabel(QStringLiteral("Worp"), experiment), 1, 0);
-    Label11 = new QLabel(QStringLiteral("0"), experiment);
-    ek->addWidget(Label11, 1, 1);
+    maakworptellers(experiment, new QGridLayout(experiment), "Aantal", Label10, Label11);
     links->addWidget(experiment);
 }
 
@@ -197,11 +180,7 @@ void Tmuntenform::maakoverzicht(QBoxLayout* links)
     auto* p0 = new QVBoxLayout(pagina0);
     p0->setContentsMargins(0, 0, 0, 0);
     auto* keuze = new QHBoxLayout;
-    RadioButton3 = new QRadioButton(QStringLiteral("Aantal Kop"), pagina0);
-    RadioButton4 = new QRadioButton(QStringLiteral("Percentage Kop"), pagina0);
-    RadioButton3->setChecked(true);
-    keuze->addWidget(RadioButton3);
-    keuze->addWidget(RadioButton4);
+    simkeuzepaar(pagina0, keuze, RadioButton3, "Aantal Kop", RadioButton4, "Percentage Kop");
     p0->addLayout(keuze);
     auto* r = new QGridLayout;
     gemlabel = muntenform_waarde(pagina0, r, 0, 0, "Gemiddelde");
@@ -214,12 +193,8 @@ void Tmuntenform::maakoverzicht(QBoxLayout* links)
     r->setColumnMinimumWidth(1, 70);
     p0->addLayout(r);
     auto* knoppen = new QHBoxLayout;
-    SpeedButton3 = new QPushButton(QStringLiteral("Staafdiagram"), pagina0);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton5 = new QPushButton(QStringLiteral("Frequentie-tabel"), pagina0);
-    SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
-    knoppen->addWidget(SpeedButton3);
-    knoppen->addWidget(SpeedButton5);
+    SpeedButton3 = simdrukknop(pagina0, knoppen, "SpeedButton3", "Staafdiagram");
+    SpeedButton5 = simdrukknop(pagina0, knoppen, "SpeedButton5", "Frequentie-tabel");
     p0->addLayout(knoppen);
     Notebook1->addWidget(pagina0);
 
@@ -388,10 +363,6 @@ void Tmuntenform::SpeedButton3Click(int tag)
 
 void Tmuntenform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
 
-void Tmuntenform::infobuttonClick()
-{
-    toonhelp(muntenhelpcontext);
-    GroupBox5->setFocus();
-}
+void Tmuntenform::infobuttonClick() { toonhelpterug(muntenhelpcontext, GroupBox5); }
 
 void startmunten(const tmodulestart& module) { startvenster<Tmuntenform>(module); }

@@ -16,7 +16,6 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/assen.h"
-#include "core/help.h"
 #include "core/tekenhulp.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
@@ -240,10 +239,6 @@ void Tshownoshowform::tekengrafiek()
 
 void Tshownoshowform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
 
-void Tshownoshowform::InfoButtonClick()
-{
-    toonhelp(reserveringenhelpcontext);
-    GroupBox1->setFocus();
-}
+void Tshownoshowform::InfoButtonClick() { toonhelpterug(reserveringenhelpcontext, GroupBox1); }
 
 void startreserveringen(const tmodulestart& module) { startvenster<Tshownoshowform>(module); }

@@ -41,3 +41,11 @@ bool bewaarresultaatbestand(QWidget* ouder, const std::string& prefix,
         return false;
     }
 }
+
+void vraagbewaarresultaat(QWidget* ouder, const std::string& prefix,
+                          const std::function<std::unique_ptr<tsetup>()>& maak)
+{
+    if (TaalMessageDlg("Klaar met de simulatie. Resultaten experiment opslaan", "", mtInformation, mbYesNo) != mrYes)
+        return;
+    bewaarresultaatbestand(ouder, prefix, maak);
+}

@@ -18,3 +18,7 @@ std::string vrijeresultaatnaam(const std::string& prefix);
 // file as it was). False when nothing was saved.
 bool bewaarresultaatbestand(QWidget* ouder, const std::string& prefix,
                             const std::function<std::unique_ptr<tsetup>()>& maak);
+// The same after the user confirmed that the simulation is done and its
+// results are to be saved.
+void vraagbewaarresultaat(QWidget* ouder, const std::string& prefix,
+                          const std::function<std::unique_ptr<tsetup>()>& maak);

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/setup.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
@@ -24,7 +23,6 @@
 #include "modules/simulations/experimentloper.h"
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
-#include "platform/taal.h"
 #include "shell/base/modulestart.h"
 
 tloperrij rokenrij() { return muntenrij(); }
@@ -59,12 +57,7 @@ void Tsigaretform::maakschermen()
     maakinstellingen(links);
     links->addStretch(1);
 
-    LMDGroupBox1 = new QGroupBox(QStringLiteral("Resultaten experiment"), this);
-    auto* r = new QVBoxLayout(LMDGroupBox1);
-    r->setContentsMargins(2, 2, 2, 2);
-    PaintBox1 = new tgrafiekvlak(LMDGroupBox1);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    r->addWidget(PaintBox1);
+    LMDGroupBox1 = simvlakgroep(this, "Resultaten experiment", PaintBox1, "PaintBox1");
     midden->addWidget(LMDGroupBox1, 1);
 
     auto* rechts = new QVBoxLayout;
@@ -228,17 +221,11 @@ void Tsigaretform::SpeedButton4Click()
 {
     if (!model.kanbewaren())
         return;
-    if (TaalMessageDlg("Klaar met de simulatie. Resultaten experiment opslaan", "", mtInformation, mbYesNo) != mrYes)
-        return;
-    bewaarresultaatbestand(this, "SMOKE", [this] { return model.maaksetup(); });
+    vraagbewaarresultaat(this, "SMOKE", [this] { return model.maaksetup(); });
 }
 
 void Tsigaretform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
 
-void Tsigaretform::infobuttonClick()
-{
-    toonhelp(rokenhelpcontext);
-    GroupBox1->setFocus();
-}
+void Tsigaretform::infobuttonClick() { toonhelpterug(rokenhelpcontext, GroupBox1); }
 
 void startroken(const tmodulestart& module) { startvenster<Tsigaretform>(module); }

@@ -40,19 +40,8 @@ TroosterForm::TroosterForm(QWidget* ouder, std::unique_ptr<ttikbron> timer, cons
 void TroosterForm::maakschermen()
 {
     const auto [midden, links] = maakbordkop("Roosterdiagram", "Verlaten");
-    GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
-    auto* g1 = new QVBoxLayout(GroupBox1);
-    g1->addWidget(new QLabel(QStringLiteral("Aantal stappen"), GroupBox1));
-    LMDSpinEdit2 = new QSpinBox(GroupBox1);
-    LMDSpinEdit2->setObjectName(QStringLiteral("LMDSpinEdit2"));
-    LMDSpinEdit2->setRange(1, 12);
-    g1->addWidget(LMDSpinEdit2);
-    Label1 = new QLabel(QStringLiteral("Kans op succes"), GroupBox1);
-    g1->addWidget(Label1);
-    Edit4 = new QLineEdit(GroupBox1);
-    Edit4->setObjectName(QStringLiteral("Edit4"));
-    g1->addWidget(Edit4);
-    links->addWidget(GroupBox1);
+    QVBoxLayout* g1 = maakbordinstellingen(links, "Aantal stappen");
+    Label1 = bordkans(g1, "Kans op succes");
 
     LMDRadioGroupBox = new QGroupBox(QStringLiteral("Beeld"), this);
     auto* g2 = new QGridLayout(LMDRadioGroupBox);

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "core/toeval.h"
 #include "core/ui/loperbalk.h"
@@ -490,10 +489,6 @@ void Tshowrouletteform::bijstop()
 
 void Tshowrouletteform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
 
-void Tshowrouletteform::infobuttonClick()
-{
-    toonhelp(roulettehelpcontext);
-    spelerpaneel->setFocus();
-}
+void Tshowrouletteform::infobuttonClick() { toonhelpterug(roulettehelpcontext, spelerpaneel); }
 
 void startroulette(const tmodulestart& module) { startvenster<Tshowrouletteform>(module); }

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/setup.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
@@ -74,14 +73,9 @@ void Trrform::maakschermen()
     QVBoxLayout* links = maaklinkspaneel(Panel1, midden, 330);
     maakinstellingen(links);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Experiment"), Panel1);
+    GroupBox1 = simvlakgroep(Panel1, "Experiment", PaintBox1, "PaintBox1");
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setFocusPolicy(Qt::StrongFocus);
-    auto* g1 = new QVBoxLayout(GroupBox1);
-    g1->setContentsMargins(2, 2, 2, 2);
-    PaintBox1 = new tgrafiekvlak(GroupBox1);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    g1->addWidget(PaintBox1);
     midden->addWidget(GroupBox1, 1);
 
     DrawGrid1 = maakraster(Panel1, "DrawGrid1", 9, rrgridrijen, 1, 1);
@@ -203,9 +197,7 @@ void Trrform::SpeedButton4Click()
 {
     if (!model.kanbewaren())
         return;
-    if (TaalMessageDlg("Klaar met de simulatie. Resultaten experiment opslaan", "", mtInformation, mbYesNo) != mrYes)
-        return;
-    bewaarresultaatbestand(this, "RR", [this] { return model.maaksetup(); });
+    vraagbewaarresultaat(this, "RR", [this] { return model.maaksetup(); });
 }
 
 void Trrform::Button1Click()
@@ -227,10 +219,6 @@ void Trrform::Button1Click()
 
 void Trrform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
 
-void Trrform::infobuttonClick()
-{
-    toonhelp(rrhelpcontext);
-    GroupBox1->setFocus();
-}
+void Trrform::infobuttonClick() { toonhelpterug(rrhelpcontext, GroupBox1); }
 
 void startrr(const tmodulestart& module) { startvenster<Trrform>(module); }

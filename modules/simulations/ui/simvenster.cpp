@@ -1,6 +1,10 @@
 #include "modules/simulations/ui/simvenster.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
@@ -9,6 +13,8 @@
 #include <tuple>
 #include <utility>
 
+#include "charts/ui/grafiekvlak.h"
+#include "core/help.h"
 #include "platform/drawgrid.h"
 
 #include "modules/gedeeld/ui/modulevenster.h"
@@ -30,6 +36,38 @@ void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte)
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+void simkeuzepaar(QWidget* ouder, QBoxLayout* rij, QRadioButton*& een, const char* eentekst, QRadioButton*& twee,
+                  const char* tweetekst)
+{
+    een = new QRadioButton(QString::fromUtf8(eentekst), ouder);
+    een->setChecked(true);
+    twee = new QRadioButton(QString::fromUtf8(tweetekst), ouder);
+    rij->addWidget(een);
+    rij->addWidget(twee);
+}
+
+QGroupBox* simvlakgroep(QWidget* ouder, const char* titel, tgrafiekvlak*& vlak, const char* vlaknaam)
+{
+    auto* groep = new QGroupBox(QString::fromUtf8(titel), ouder);
+    auto* kolom = new QVBoxLayout(groep);
+    kolom->setContentsMargins(2, 2, 2, 2);
+    vlak = new tgrafiekvlak(groep);
+    vlak->setObjectName(QString::fromLatin1(vlaknaam));
+    kolom->addWidget(vlak);
+    return groep;
+}
+
+void maakworptellers(QWidget* ouder, QGridLayout* rooster, const char* experimenttekst, QLabel*& experiment,
+                     QLabel*& worp)
+{
+    rooster->addWidget(new QLabel(QString::fromUtf8(experimenttekst), ouder), 0, 0);
+    experiment = new QLabel(QStringLiteral("0"), ouder);
+    rooster->addWidget(experiment, 0, 1);
+    rooster->addWidget(new QLabel(QStringLiteral("Worp"), ouder), 1, 0);
+    worp = new QLabel(QStringLiteral("0"), ouder);
+    rooster->addWidget(worp, 1, 1);
+}
+
 Tsimvenster::Tsimvenster(QWidget* ouder, const char* naam, const char* titel) : TshoweditForm(ouder)
 {
     zetmodulevenster(this, naam, titel);
@@ -39,6 +77,15 @@ Tsimvenster::tsimkop Tsimvenster::maakkop(const char* titel, int ruimte)
 {
     const tsimkader kader = maaksimkader(this, titel, Loperbalk, &titellabel, ruimte);
     ToolBar1 = kader.werkbalk;
+    return {kader.kolom, kader.balk};
+}
+
+Tsimvenster::tsimkop Tsimvenster::maaktitelkop(const char* titel, int ruimte)
+{
+    const tsimkader kader = maaksimkolom(this, ruimte);
+    ToolBar1 = kader.werkbalk;
+    if (titel)
+        simtitelbalk(ToolBar1, kader.balk, titel, &titellabel);
     return {kader.kolom, kader.balk};
 }
 
@@ -88,6 +135,12 @@ void Tsimvenster::zeteditor()
 {
     if (!editorknop1)
         zeteditorknoppen(editorbutton);
+}
+
+void Tsimvenster::toonhelpterug(int helpcontext, QWidget* terug)
+{
+    toonhelp(helpcontext);
+    terug->setFocus();
 }
 
 Tlopervenster::Tlopervenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,

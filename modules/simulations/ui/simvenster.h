@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/loper.h"
+#include "core/ui/loperbalk.h"
 #include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/gedeeld/ui/vensterloper.h"
@@ -19,8 +20,12 @@
 #include "platform/drawgrid.h"
 #include "shell/base/showeditform.h"
 
+class QGridLayout;
+class QGroupBox;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
+class QRadioButton;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -37,6 +42,16 @@ struct tsimroostermaat {
 TDrawGrid* simrooster(QWidget* ouder, const char* naam, const tsimroostermaat& maat);
 // A grid `breedte` by `hoogte` that shows all its cells, with no scroll bars.
 void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte);
+// Two choices on `rij`, the first chosen.
+void simkeuzepaar(QWidget* ouder, QBoxLayout* rij, QRadioButton*& een, const char* eentekst, QRadioButton*& twee,
+                  const char* tweetekst);
+// A group titled `titel` around one paint box `vlak` named `vlaknaam`,
+// two pixels in.
+QGroupBox* simvlakgroep(QWidget* ouder, const char* titel, tgrafiekvlak*& vlak, const char* vlaknaam);
+// The coin and dice windows' counters on `rooster`: the experiment's number
+// after `experimenttekst`, the throw's below it, both 0 until a run.
+void maakworptellers(QWidget* ouder, QGridLayout* rooster, const char* experimenttekst, QLabel*& experiment,
+                     QLabel*& worp);
 
 class Tsimvenster : public TshoweditForm {
 public:
@@ -57,6 +72,9 @@ protected:
         QHBoxLayout* balk;
     };
     tsimkop maakkop(const char* titel, int ruimte = 3);
+    // The same column for a window without a runner: its tool bar titled
+    // `titel`, or left empty (null) for a window that sets its own title.
+    tsimkop maaktitelkop(const char* titel, int ruimte);
     // That column with the tool bar closed by its end buttons: output
     // `uitvoer` named `uitvoernaam`, the assignments' button, help and the
     // close button `sluittekst`.
@@ -80,6 +98,9 @@ protected:
     QVBoxLayout* maaklinkspaneel(QWidget* ouder, QHBoxLayout* midden, int breedte);
     // The assignments' buttons on editorbutton, the first time only.
     void zeteditor();
+    // "Help": the window's help page, then the focus back on the control
+    // `terug`, so the window's keys reach it again.
+    void toonhelpterug(int helpcontext, QWidget* terug);
 };
 
 class Tlopervenster : public Tsimvenster, public tvensterloper {
@@ -119,5 +140,20 @@ protected:
                        const tmsklok* klok, texperimentgedrag gedrag)
         : Tsimvenster(ouder, naam, "Simulaties"), run(model, rij, simtimer(std::move(timer)), simklok(klok), gedrag)
     {
+    }
+
+    // The window's drawing of a throw and its controls at the start and the stop.
+    virtual void bijworp(const typename M::tworp& w) = 0;
+    virtual void bijstart() = 0;
+    virtual void bijstop() = 0;
+    // Once its controls are made: the run on the window's hooks, the tool
+    // bar on the runner, and the window opened at its size.
+    void koppelexperiment()
+    {
+        run.bijworp = [this](const typename M::tworp& w) { bijworp(w); };
+        run.bijstart = [this] { bijstart(); };
+        run.bijstop = [this] { bijstop(); };
+        Loperbalk->koppel(run.loper);
+        toonsimvenster(this, 1280, 740);
     }
 };

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -234,13 +235,7 @@ bool Tslimform::eventFilter(QObject* object, QEvent* event)
 
 void Tslimform::maakschermen()
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(4, 2, 4, 4);
-    kolom->setSpacing(3);
-
-    ToolBar1 = new QWidget(this);
-    auto* balk = new QHBoxLayout(ToolBar1);
-    balk->setContentsMargins(0, 0, 0, 0);
+    const auto [kolom, balk] = maaktitelkop(nullptr, 3);
     auto* titels = new QVBoxLayout;
     titelpanel = simtitel(ToolBar1, "Rijtjes");
     titels->addWidget(titelpanel);
@@ -248,13 +243,9 @@ void Tslimform::maakschermen()
     titels->addWidget(subtitelpanel);
     balk->addLayout(titels);
     balk->addStretch(1);
-    RadioButton3 = new QRadioButton(QStringLiteral("Kleuren"), ToolBar1);
-    RadioButton3->setChecked(true);
-    RadioButton4 = new QRadioButton(QStringLiteral("Letters"), ToolBar1);
+    simkeuzepaar(ToolBar1, balk, RadioButton3, "Kleuren", RadioButton4, "Letters");
     CheckBox1 = new QCheckBox(QStringLiteral("Toon boom"), ToolBar1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    balk->addWidget(RadioButton3);
-    balk->addWidget(RadioButton4);
     balk->addSpacing(12);
     balk->addWidget(CheckBox1);
     LMDSpinEdit5 = slimform_telrij(ToolBar1, balk, QStringLiteral("Aantal objecten"), "LMDSpinEdit5", 0,
@@ -262,13 +253,9 @@ void Tslimform::maakschermen()
     Label5->hide();
     LMDSpinEdit5->hide();
     balk->addStretch(1);
-    BitBtn4 = simknop(ToolBar1, balk, "BitBtn4", "Uitvoer", QStyle::SP_FileDialogDetailedView);
-    editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
-    editorbutton->setCheckable(true);
+    std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
+        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", "Sluiten");
     editorbutton->hide();
-    infobutton = simknop(ToolBar1, balk, "infobutton", "Help", QStyle::SP_DialogHelpButton);
-    OKBtn = simknop(ToolBar1, balk, "OKBtn", "Sluiten", QStyle::SP_DialogCloseButton);
-    kolom->addWidget(ToolBar1);
 
     TabControl1 = new QTabBar(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));

@@ -14,7 +14,6 @@
 #include <algorithm>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/klok.h"
@@ -270,10 +269,6 @@ void Tshowsnackform::tekenklok()
 
 void Tshowsnackform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }
 
-void Tshowsnackform::infobuttonClick()
-{
-    toonhelp(snackbarhelpcontext);
-    DrawGrid1->setFocus();
-}
+void Tshowsnackform::infobuttonClick() { toonhelpterug(snackbarhelpcontext, DrawGrid1); }
 
 void startsnackbar(const tmodulestart& module) { startvenster<Tshowsnackform>(module); }
