@@ -94,6 +94,20 @@ void beslisbeeld_verlieskwadraat(TCanvas& c, int xbarpixel, int onder, int ye)
     c.Pen.Color = clBlack;
 }
 
+// The expected loss in blue from the cost chart's left, point j at column
+// x(j), and its square at the mean.
+template <class Model, class Beeld, class Kolom>
+void beslisbeeld_verwachting(TCanvas& c, const Model& model, const Beeld& b, int links, int onder, const Kolom& x,
+                             const tbeslisverliesrijen& y2)
+{
+    c.Pen.Color = clBlue;
+    const auto& el = model.verwachtverlies;
+    c.MoveTo(links, y2(el[0]));
+    for (int j = 1; j < Model::tabel; ++j)
+        c.LineTo(x(j), y2(el[static_cast<size_t>(j)]));
+    beslisbeeld_verlieskwadraat(c, b.xbarpixel, onder, y2(b.verliesbijxbar));
+}
+
 // The loss at the mean and the expected loss; gives the cumulative loss curve.
 template <class Model, class Beeld>
 std::array<ext, Model::tabel> beslisbeeld_verliezen(const Model& model, Beeld& b)
@@ -209,6 +223,42 @@ void beslisbeeld_cumulatief(TCanvas& c, const Tabel& cum, int links, const Kolom
 
 }  // namespace
 
+namespace {
+
+// The density chart's frame as laid out: the layout, the axis column and the
+// font the axes put back.
+struct tbesliskader {
+    tbeslisindeling d;
+    int askolom = 0;
+    TFont font;
+};
+
+// A blank picture with the density chart's frame: its scale over v and the
+// posterior, the layout, the legend clear of the marker and the axes from
+// xmin in xstrepen steps.
+template <class Beeld, class Tabel>
+tbesliskader beslisbeeld_kader(TCanvas& c, int W, int H, Beeld& b, ext v, const Tabel& post, bool tweezijdig, ext xmin,
+                               int xstrepen, t_assen& assen)
+{
+    const int h = c.TextHeight("h");
+    tbesliskader k;
+    beslisbeeld_leeg(c, W, H);
+    int stappen = 0;
+    b.ymax = beslisbeeld_ymax(v, post, stappen);
+    k.askolom = beslis_askolom(c, h, b.ymax, stappen);
+    k.d = beslis_indeling(W, H, h, k.askolom, tweezijdig, b.xbar);
+    b.xbarpixel = k.d.xbarpixel;
+    bayes_legenda(c,
+                  beslis_legendax(W, h, bayes_legendabreedte(c), beslisbeeld_markerlinks(c, b.xbarpixel),
+                                  beslisbeeld_markerrechts(c, b.xbarpixel)),
+                  h);
+    k.font = beslisbeeld_assen(c, assen, xmin, xstrepen, k.d.links, k.d.rechts, k.d.onder, k.d.boven, k.askolom,
+                               b.ymax, stappen);
+    return k;
+}
+
+}  // namespace
+
 int tbeslisverliesrijen::operator()(ext w2) const { return beslisbeeld_rond(w2 * (top2 - bodem2) / 12 + top2); }
 
 tbeslisindeling beslis_indeling(int W, int H, int h, int askolom, bool tweezijdig, ext xbar)
@@ -283,7 +333,6 @@ tbeslisbeeld tekenbeslisbeeld(TBitmap& bitmap, tbeslisenkel& model, const tbesli
 
 tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, const tbeslisinvoer& in)
 {
-    const int h = c.TextHeight("h");
     tbeslisbeeld b;
     b.hoogte = H;
     b.xbar = std::clamp<ext>(in.xbar, 0, 0.3L);
@@ -296,20 +345,12 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
     model.posteriorberekenen(b.xbar);
     const auto& post = model.post;
 
-    beslisbeeld_leeg(c, W, H);
-    int stappen = 0;
-    b.ymax = beslisbeeld_ymax(std::max(lambda, 0.4L / s), post, stappen);
-    const int askolom = beslis_askolom(c, h, b.ymax, stappen);
-    const tbeslisindeling d = beslis_indeling(W, H, h, askolom, false, b.xbar);
-    const int links = d.links, rechts = d.rechts, onder = d.onder, boven = d.boven;
-    b.xbarpixel = d.xbarpixel;
-    bayes_legenda(c,
-                        beslis_legendax(W, h, bayes_legendabreedte(c), beslisbeeld_markerlinks(c, b.xbarpixel),
-                                        beslisbeeld_markerrechts(c, b.xbarpixel)),
-                        h);
-
     t_assen assen;
-    const TFont font = beslisbeeld_assen(c, assen, 0, 5, links, rechts, onder, boven, askolom, b.ymax, stappen);
+    const tbesliskader k = beslisbeeld_kader(c, W, H, b, std::max(lambda, 0.4L / s), post, false, 0, 5, assen);
+    const tbeslisindeling& d = k.d;
+    const int links = d.links, rechts = d.rechts, onder = d.onder, boven = d.boven;
+    const int askolom = k.askolom;
+    const TFont font = k.font;
     const t_as& xa = assen.xas;
 
     const ext p = (rechts - links) / 200.0L;
@@ -362,12 +403,8 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
                    QPoint(x(stap), top2)});
         c.Brush = {clWhite, bsClear};
     }
-    c.Pen.Color = clBlue;
+    beslisbeeld_verwachting(c, model, b, links, onder, x, y2);
     const auto& el = model.verwachtverlies;
-    c.MoveTo(links, y2(el[0]));
-    for (int j = 1; j < tbeslisenkel::tabel; ++j)
-        c.LineTo(x(j), y2(el[static_cast<size_t>(j)]));
-    beslisbeeld_verlieskwadraat(c, b.xbarpixel, onder, y2(b.verliesbijxbar));
     // Both labels of the loss curves, the second giving way to the first
     // where the curves run close together.
     const int ankerx = x(160), ankery = y2(cum[159]) + 4;
@@ -422,7 +459,6 @@ ttweezijdigbeeld tekentweezijdigbeeld(TBitmap& bitmap, tbeslistweezijdig& model,
 
 ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdig& model, const ttweezijdiginvoer& in)
 {
-    const int h = c.TextHeight("h");
     ttweezijdigbeeld b;
     b.hoogte = H;
     b.xbar = std::clamp<ext>(in.xbar, -0.3L, 0.3L);
@@ -435,22 +471,15 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
         model.tabelberekenen();
     model.tweezijdigeposterior(b.xbar);
 
-    beslisbeeld_leeg(c, W, H);
-    int stappen = 0;
-    b.ymax = beslisbeeld_ymax(std::max(1 / (model.m1 + model.m2), 0.4L / s), model.post, stappen);
-    const int askolom = beslis_askolom(c, h, b.ymax, stappen);
-    const tbeslisindeling d = beslis_indeling(W, H, h, askolom, true, b.xbar);
+    t_assen assen;
+    const tbesliskader k =
+        beslisbeeld_kader(c, W, H, b, std::max(1 / (model.m1 + model.m2), 0.4L / s), model.post, true, -0.3L, 6, assen);
+    const tbeslisindeling& d = k.d;
     const int links = d.links, rechts = d.rechts, onder = d.onder, boven = d.boven;
     const int c0 = d.nul;
     b.rechts = rechts;
-    b.xbarpixel = d.xbarpixel;
-    bayes_legenda(c,
-                        beslis_legendax(W, h, bayes_legendabreedte(c), beslisbeeld_markerlinks(c, b.xbarpixel),
-                                        beslisbeeld_markerrechts(c, b.xbarpixel)),
-                        h);
-
-    t_assen assen;
-    const TFont font = beslisbeeld_assen(c, assen, -0.3L, 6, links, rechts, onder, boven, askolom, b.ymax, stappen);
+    const int askolom = k.askolom;
+    const TFont font = k.font;
     const t_as& xa = assen.xas;
     t_as midden = assen.yas;
     midden.x1 = midden.x2 = c0;
@@ -499,12 +528,8 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     b.handvat2y = handvatten.lineair.y();
     beslisbeeld_handvat(c, b.handvat2x, b.handvat2y);
 
-    c.Pen.Color = clBlue;
+    beslisbeeld_verwachting(c, model, b, links, onder, xq, y2);
     const auto& el = model.verwachtverlies;
-    c.MoveTo(links, y2(el[0]));
-    for (int j = 1; j < tbeslistweezijdig::tabel; ++j)
-        c.LineTo(xq(j), y2(el[static_cast<size_t>(j)]));
-    beslisbeeld_verlieskwadraat(c, b.xbarpixel, onder, y2(b.verliesbijxbar));
     // The cumulative label is anchored at i = 180; the expected loss's
     // label gives way to it where the curves run close together.
     const int ankerx = xq(180), ankery = y2(cum[179]) + 2;

@@ -104,6 +104,86 @@ void bayesdist_schaal(tbayesrij& v, ext c)
 
 ext bayesdist_factor(int richting) { return richting > 0 ? 1.2L : 1 / 1.2L; }
 
+// What sets the prior's and the likelihood's shapes apart: the uniform
+// stretch from `uniformvan` to 79 and its height, the normal start, the
+// exponential scale, the floor of the scale and the factors over the tops.
+struct tbayesdist_kant {
+    int uniformvan;
+    ext uniformhoogte, uniformmax;
+    ext normaalgem, normaalsd, normaalfactor;
+    ext expschaal;
+    ext vloer;
+    ext eigenfactor;
+};
+constexpr tbayesdist_kant bayesdist_priorkant{0, 0.0125L, 0.1L, 20, 5, 2, 10, 0.0001L, 1.3L};
+constexpr tbayesdist_kant bayesdist_likelihoodkant{20, 30, 50, 15, 5, 1.4L, 15, 0.01L, 1};
+
+// Fills a side's values from a shape (the own shape from `eigen`); gives the
+// top of its scale, the floor for no shape.
+ext bayesdist_vulvorm(tbayesrij& mat, int32_t vorm, ext& gem, ext& sd, const tbayesrij& eigen, ext eigenmax,
+                      const tbayesdist_kant& k)
+{
+    mat.wis();
+    switch (vorm) {
+    case vormuniform:
+        for (int i = k.uniformvan; i < 80; ++i)
+            mat[i] = k.uniformhoogte;
+        return k.uniformmax;
+    case vormnormaal:
+        gem = k.normaalgem;
+        sd = k.normaalsd;
+        vulnormaal(mat, gem, sd);
+        return k.normaalfactor * bayesdist_grootste(mat, k.vloer);
+    case vormexponentieel:
+        bayesdist_exponentieel(mat, k.expschaal);
+        return 1.8L * mat[0];
+    case vormscheeflinks:
+    case vormscheefrechts:
+    case vormtweetoppig:
+    case vormvvorm: return 1.8L * bayesdist_tabelvorm(mat, vorm, k.vloer);
+    case vormeigen:
+        for (int i = 0; i <= 80; ++i)
+            mat[i] = eigen[i];
+        return k.eigenfactor * eigenmax;
+    default: return k.vloer;
+    }
+}
+
+// Narrower (+1) or wider (-1): a normal shape through its sd, any other
+// curve about its mean.
+void bayesdist_versmal(tbayesrij& mat, int32_t vorm, ext gem, ext& sd, int richting)
+{
+    const ext c = bayesdist_factor(richting);
+    sd = sd / c;
+    if (vorm == vormnormaal)
+        vulnormaal(mat, gem, sd);
+    else
+        bayesdist_schaal(mat, c);
+}
+
+// Paints index k of the curve in use; a side not yet of its own shape takes
+// what was shown as that shape's start (`wiseigen`: the old own shape is
+// cleared first). False when nothing changes.
+bool bayesdist_verf(tbayesrij& inzet, tbayesrij& eigen, int32_t& vorm, ext& eigenmax, ext max, bool wiseigen, int k,
+                    ext v)
+{
+    if (k < 0 || k > 80 || !std::isfinite(v) || v == inzet[k])
+        return false;
+    if (vorm == vormeigen) {
+        inzet[k] = v;
+        eigen[k] = v;
+        return true;
+    }
+    vorm = vormeigen;
+    eigenmax = max;
+    if (wiseigen)
+        eigen.wis();
+    inzet[k] = v;
+    for (int i = 0; i <= 80; ++i)
+        eigen[i] = inzet[i];
+    return true;
+}
+
 } // namespace
 
 void vulnormaal(tbayesrij& rij, ext gemiddelde, ext sd)
@@ -145,70 +225,16 @@ tbayesdist::tbayesdist()
 void tbayesdist::vulgmat(int32_t vorm)
 {
     priorvorm = vorm >= 0 && vorm < bayesvormen ? vorm : vormgeen;
-    priormax = 0.0001L;
-    priormat.wis();
-    switch (priorvorm) {
-    case vormuniform:
-        for (int i = 0; i < 80; ++i)
-            priormat[i] = 0.0125L;
-        priormax = 0.1L;
-        break;
-    case vormnormaal:
-        priorgem = 20;
-        priorsd = 5;
-        vulnormaal(priormat, priorgem, priorsd);
-        priormax = 2 * bayesdist_grootste(priormat, 0.0001L);
-        break;
-    case vormexponentieel:
-        bayesdist_exponentieel(priormat, 10);
-        priormax = 1.8L * priormat[0];
-        break;
-    case vormscheeflinks:
-    case vormscheefrechts:
-    case vormtweetoppig:
-    case vormvvorm: priormax = 1.8L * bayesdist_tabelvorm(priormat, priorvorm, 0.0001L); break;
-    case vormeigen:
-        for (int i = 0; i <= 80; ++i)
-            priormat[i] = eigenprior[i];
-        priormax = 1.3L * eigenpriormax;
-        break;
-    default: break;
-    }
+    priormax =
+        bayesdist_vulvorm(priormat, priorvorm, priorgem, priorsd, eigenprior, eigenpriormax, bayesdist_priorkant);
     berekeningen();
 }
 
 void tbayesdist::vulgmat2(int32_t vorm)
 {
     likelihoodvorm = vorm >= 0 && vorm < bayesvormen ? vorm : vormgeen;
-    likelihoodmax = 0.01L;
-    likelihoodmat.wis();
-    switch (likelihoodvorm) {
-    case vormuniform:
-        for (int i = 20; i < 80; ++i)
-            likelihoodmat[i] = 30;
-        likelihoodmax = 50;
-        break;
-    case vormnormaal:
-        likelihoodgem = 15;
-        likelihoodsd = 5;
-        vulnormaal(likelihoodmat, likelihoodgem, likelihoodsd);
-        likelihoodmax = 1.4L * bayesdist_grootste(likelihoodmat, 0.01L);
-        break;
-    case vormexponentieel:
-        bayesdist_exponentieel(likelihoodmat, 15);
-        likelihoodmax = 1.8L * likelihoodmat[0];
-        break;
-    case vormscheeflinks:
-    case vormscheefrechts:
-    case vormtweetoppig:
-    case vormvvorm: likelihoodmax = 1.8L * bayesdist_tabelvorm(likelihoodmat, likelihoodvorm, 0.01L); break;
-    case vormeigen:
-        for (int i = 0; i <= 80; ++i)
-            likelihoodmat[i] = eigenlikelihood[i];
-        likelihoodmax = eigenlikelihoodmax;
-        break;
-    default: break;
-    }
+    likelihoodmax = bayesdist_vulvorm(likelihoodmat, likelihoodvorm, likelihoodgem, likelihoodsd, eigenlikelihood,
+                                      eigenlikelihoodmax, bayesdist_likelihoodkant);
     likelihood = likelihoodmat;
     berekeningen();
 }
@@ -268,60 +294,29 @@ void tbayesdist::verschuiflikelihood(int richting)
 
 void tbayesdist::versmalprior(int richting)
 {
-    const ext c = bayesdist_factor(richting);
-    priorsd = priorsd / c;
-    if (priorvorm == vormnormaal)
-        vulnormaal(priormat, priorgem, priorsd);
-    else
-        bayesdist_schaal(priormat, c);
+    bayesdist_versmal(priormat, priorvorm, priorgem, priorsd, richting);
     berekeningen();
 }
 
 void tbayesdist::versmallikelihood(int richting)
 {
-    const ext c = bayesdist_factor(richting);
-    likelihoodsd = likelihoodsd / c;
-    if (likelihoodvorm == vormnormaal)
-        vulnormaal(likelihoodmat, likelihoodgem, likelihoodsd);
-    else
-        bayesdist_schaal(likelihoodmat, c);
+    bayesdist_versmal(likelihoodmat, likelihoodvorm, likelihoodgem, likelihoodsd, richting);
     likelihood = likelihoodmat;
     berekeningen();
 }
 
 bool tbayesdist::verfprior(int k, ext v)
 {
-    if (k < 0 || k > 80 || !std::isfinite(v) || v == priormat[k])
+    if (!bayesdist_verf(priormat, eigenprior, priorvorm, eigenpriormax, priormax, true, k, v))
         return false;
-    if (priorvorm == vormeigen) {
-        priormat[k] = v;
-        eigenprior[k] = v;
-    } else {
-        priorvorm = vormeigen;
-        eigenpriormax = priormax;
-        eigenprior.wis();
-        priormat[k] = v;
-        for (int i = 0; i <= 80; ++i)
-            eigenprior[i] = priormat[i];
-    }
     berekeningen();
     return true;
 }
 
 bool tbayesdist::verflikelihood(int k, ext v)
 {
-    if (k < 0 || k > 80 || !std::isfinite(v) || v == likelihood[k])
+    if (!bayesdist_verf(likelihood, eigenlikelihood, likelihoodvorm, eigenlikelihoodmax, likelihoodmax, false, k, v))
         return false;
-    if (likelihoodvorm == vormeigen) {
-        likelihood[k] = v;
-        eigenlikelihood[k] = v;
-    } else {
-        likelihoodvorm = vormeigen;
-        eigenlikelihoodmax = likelihoodmax;
-        likelihood[k] = v;
-        for (int i = 0; i <= 80; ++i)
-            eigenlikelihood[i] = likelihood[i];
-    }
     berekeningen();
     return true;
 }

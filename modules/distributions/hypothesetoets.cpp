@@ -173,14 +173,28 @@ int begintoetsbeeld(TCanvas& c, t_assen& assen, TColor achtergrond)
     return m.Height + m.ExternalLeading;
 }
 
-bool discreetverworpen(int64_t onder, int64_t boven, int zijde, int64_t waargenomen)
+namespace {
+
+// The verdict from the part of the region the statistic lies in, as the side asks.
+bool zijdeverworpen(int zijde, bool links, bool rechts)
 {
-    const bool links = waargenomen <= onder, rechts = waargenomen >= boven;
     switch (zijde) {
     case zijdelinks: return links;
     case zijderechts: return rechts;
     default: return links || rechts;
     }
+}
+
+} // namespace
+
+bool discreetverworpen(int64_t onder, int64_t boven, int zijde, int64_t waargenomen)
+{
+    return zijdeverworpen(zijde, waargenomen <= onder, waargenomen >= boven);
+}
+
+bool continuverworpen(ext links, ext rechts, int zijde, ext waarde)
+{
+    return zijdeverworpen(zijde, links != ontbrekend && waarde <= links, rechts != ontbrekend && waarde >= rechts);
 }
 
 void sluitstaafbeeld(TCanvas& c, t_assen& assen, bool normaal, ext mu, ext sd)

@@ -63,6 +63,10 @@ int begintoetsbeeld(TCanvas& c, t_assen& assen, TColor achtergrond);
 // The verdict of a discrete test: the observed count in the lower part of
 // the region (<= onder) or the upper part (>= boven), as the side asks.
 bool discreetverworpen(int64_t onder, int64_t boven, int zijde, int64_t waargenomen);
+// The verdict of a continuous test: the statistic at or below the left
+// boundary or at or above the right one, as the side asks; a boundary that
+// is missing rejects nothing.
+bool continuverworpen(ext links, ext rechts, int zijde, ext waarde);
 
 // A region of whole values: i <= onder together with i >= boven.
 struct ttoetsgebied {

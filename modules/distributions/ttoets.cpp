@@ -56,16 +56,7 @@ ttgrenzen tgrenzen(int32_t df, ext alfa, int zijde)
     return g;
 }
 
-bool tverworpen(const ttgrenzen& g, int zijde, ext t)
-{
-    const bool links = g.links != ontbrekend && t <= g.links;
-    const bool rechts = g.rechts != ontbrekend && t >= g.rechts;
-    switch (zijde) {
-    case zijdelinks: return links;
-    case zijderechts: return rechts;
-    default: return links || rechts;
-    }
-}
+bool tverworpen(const ttgrenzen& g, int zijde, ext t) { return continuverworpen(g.links, g.rechts, zijde, t); }
 
 std::string toverschrijding(int32_t df, ext t, int zijde)
 {

@@ -58,13 +58,7 @@ tzgrenzen zgrenzen(ext mu0, ext se, ext alfa, int zijde)
 
 bool zverworpen(const tzgrenzen& g, int zijde, ext xgem)
 {
-    const bool links = g.links != ontbrekend && xgem <= g.links;
-    const bool rechts = g.rechts != ontbrekend && xgem >= g.rechts;
-    switch (zijde) {
-    case zijdelinks: return links;
-    case zijderechts: return rechts;
-    default: return links || rechts;
-    }
+    return continuverworpen(g.links, g.rechts, zijde, xgem);
 }
 
 tzoverschrijding zoverschrijding(ext mu0, ext se, ext xgem, int zijde, const std::string& xtekst)

@@ -137,37 +137,21 @@ void Tbayesform::ComboBox2Change()
     tekenen();
 }
 
-void Tbayesform::UpDown1Click(int richting)
+void Tbayesform::pasdiscreetaan(void (tbayesdist::*stap)(int), int richting)
 {
     if (!bayes::bayesdist)
         return;
-    bayes::bayesdist->verschuifprior(richting);
+    (*bayes::bayesdist.*stap)(richting);
     tekenen();
 }
 
-void Tbayesform::UpDown2Click(int richting)
-{
-    if (!bayes::bayesdist)
-        return;
-    bayes::bayesdist->verschuiflikelihood(richting);
-    tekenen();
-}
+void Tbayesform::UpDown1Click(int richting) { pasdiscreetaan(&tbayesdist::verschuifprior, richting); }
 
-void Tbayesform::UpDown3Click(int richting)
-{
-    if (!bayes::bayesdist)
-        return;
-    bayes::bayesdist->versmalprior(richting);
-    tekenen();
-}
+void Tbayesform::UpDown2Click(int richting) { pasdiscreetaan(&tbayesdist::verschuiflikelihood, richting); }
 
-void Tbayesform::UpDown4Click(int richting)
-{
-    if (!bayes::bayesdist)
-        return;
-    bayes::bayesdist->versmallikelihood(richting);
-    tekenen();
-}
+void Tbayesform::UpDown3Click(int richting) { pasdiscreetaan(&tbayesdist::versmalprior, richting); }
+
+void Tbayesform::UpDown4Click(int richting) { pasdiscreetaan(&tbayesdist::versmallikelihood, richting); }
 
 void Tbayesform::tekenen()
 {
@@ -197,13 +181,8 @@ void Tbayesform::PaintBox3MouseDown(QPoint p)
 void Tbayesform::PaintBox3MouseMove(QPoint p)
 {
     if (muismodus() == discreetniet) {
-        if (actieveschuif) {
-            if (sleepbayesschuif(*actieveschuif, p.x(), discreetbeeld_.as))
-                tekenen();
-            return;
-        }
-        const bool hand = CheckBox4->isChecked() && bijbayesschuif(p.x(), discreetschuif1, discreetschuif2);
-        PaintBox3->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        beweegschuif(p, PaintBox3, CheckBox4->isChecked(), discreetschuif1, discreetschuif2, discreetbeeld_.as,
+                     [this] { tekenen(); });
         return;
     }
     if (!muisomlaag || !bayes::bayesdist)

@@ -252,6 +252,18 @@ bool Tbayesform::pasbitmapaan(const QWidget* vlak)
     return vlak->width() > 0 && vlak->height() > 0;
 }
 
+void Tbayesform::beweegschuif(QPoint p, tgrafiekvlak* vlak, bool aan, t_schuif& links, t_schuif& rechts,
+                              const tbayesschuifas& as, const std::function<void()>& teken)
+{
+    if (actieveschuif) {
+        if (sleepbayesschuif(*actieveschuif, p.x(), as))
+            teken();
+        return;
+    }
+    const bool hand = aan && bijbayesschuif(p.x(), links, rechts);
+    vlak->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
 void Tbayesform::verbindbeeld(tgrafiekvlak* vlak, int pagina, std::function<void()> teken,
                               void (Tbayesform::*neer)(QPoint), void (Tbayesform::*beweeg)(QPoint),
                               void (Tbayesform::*op)())

@@ -37,6 +37,7 @@ class QToolButton;
 class TDrawGrid;
 class TRVSpinEdit;
 class tballon;
+class tbayesdist;
 class tgrafiekvlak;
 class tloperbalk;
 class ttikbron;
@@ -271,6 +272,12 @@ private:
     int muismodus() const;
     // Sizes tekenbitmap to a paint box; false when it has no room.
     bool pasbitmapaan(const QWidget* vlak);
+    // A move over a page with sliders: drags the slider held, else shows the
+    // hand over one while the sliders are shown (`aan`).
+    void beweegschuif(QPoint p, tgrafiekvlak* vlak, bool aan, t_schuif& links, t_schuif& rechts,
+                      const tbayesschuifas& as, const std::function<void()>& teken);
+    // One step of the grid document's curves, then the page "Discreet" anew.
+    void pasdiscreetaan(void (tbayesdist::*stap)(int), int richting);
     void kopieer(QPainter& p, int pagina);
     // A page's paint box: it shows the page's picture, draws it again at a
     // new size and hands the mouse to the page's three handlers.

@@ -103,13 +103,8 @@ void Tbayesform::PaintBox2MouseDown(QPoint p)
 
 void Tbayesform::PaintBox2MouseMove(QPoint p)
 {
-    if (actieveschuif) {
-        if (sleepbayesschuif(*actieveschuif, p.x(), proportiebeeld_.as))
-            tekenproportie();
-        return;
-    }
-    const bool hand = CheckBox6->isChecked() && bijbayesschuif(p.x(), proportieschuif1, proportieschuif2);
-    PaintBox2->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    beweegschuif(p, PaintBox2, CheckBox6->isChecked(), proportieschuif1, proportieschuif2, proportiebeeld_.as,
+                 [this] { tekenproportie(); });
 }
 
 void Tbayesform::PaintBox2MouseUp() { actieveschuif = nullptr; }

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
@@ -68,6 +69,29 @@ QString kiezen_kleurstijl(TColor kleur)
 }
 
 void kiezen_tekenbeeld(QPainter& p, TBitmap& b) { p.drawImage(0, 0, b.Image()); }
+
+// The two groups "<naam> 1" and "<naam> 2" on a page, in the colours of the
+// two choices, each filled by `vul` with its index and added to `rij` with
+// the stretch `rek`.
+void kiezen_tweegroepen(QWidget* pagina, QBoxLayout* rij, int rek, const char* naam,
+                        const std::function<void(int, QGroupBox*)>& vul)
+{
+    for (int i = 0; i < 2; ++i) {
+        auto* groep = new QGroupBox(QStringLiteral("%1 %2").arg(QString::fromUtf8(naam)).arg(i + 1), pagina);
+        groep->setStyleSheet(kiezen_kleurstijl(i == 0 ? gokkleur1 : gokkleur2));
+        vul(i, groep);
+        rij->addWidget(groep, rek);
+    }
+}
+
+// A page of nothing but the two groups side by side.
+QWidget* kiezen_groepenpagina(const char* naam, const std::function<void(int, QGroupBox*)>& vul)
+{
+    auto* pagina = new QWidget;
+    auto* rij = new QHBoxLayout(pagina);
+    kiezen_tweegroepen(pagina, rij, 1, naam, vul);
+    return pagina;
+}
 
 tgrafiekvlak* kiezen_vlak(QWidget* ouder, TBitmap& beeld)
 {
@@ -156,31 +180,21 @@ QWidget* Tkiezenform::maakbovenbalk()
 
 QWidget* Tkiezenform::maakbakpagina()
 {
-    auto* pagina = new QWidget;
-    auto* rij = new QHBoxLayout(pagina);
-    for (int i = 0; i < 2; ++i) {
-        auto* groep = new QGroupBox(i == 0 ? QStringLiteral("Bak 1") : QStringLiteral("Bak 2"), pagina);
-        groep->setStyleSheet(kiezen_kleurstijl(i == 0 ? gokkleur1 : gokkleur2));
+    return kiezen_groepenpagina("Bak", [this](int i, QGroupBox* groep) {
         auto* g = new QHBoxLayout(groep);
         auto* memo = new QPlainTextEdit(groep);
         memo->setFixedWidth(170);
         tgrafiekvlak* vlak = kiezen_vlak(groep, i == 0 ? urnbeeld1 : urnbeeld2);
         g->addWidget(memo);
         g->addWidget(vlak, 1);
-        rij->addWidget(groep, 1);
         (i == 0 ? Memo1 : Memo2) = memo;
         (i == 0 ? PaintBox6 : PaintBox7) = vlak;
-    }
-    return pagina;
+    });
 }
 
 QWidget* Tkiezenform::maakproportiepagina()
 {
-    auto* pagina = new QWidget;
-    auto* rij = new QHBoxLayout(pagina);
-    for (int i = 0; i < 2; ++i) {
-        auto* groep = new QGroupBox(i == 0 ? QStringLiteral("Verdeling 1") : QStringLiteral("Verdeling 2"), pagina);
-        groep->setStyleSheet(kiezen_kleurstijl(i == 0 ? gokkleur1 : gokkleur2));
+    return kiezen_groepenpagina("Verdeling", [this](int i, QGroupBox* groep) {
         auto* g = new QGridLayout(groep);
         auto* schuif = new QSlider(Qt::Vertical, groep);
         schuif->setRange(0, 100);
@@ -196,13 +210,11 @@ QWidget* Tkiezenform::maakproportiepagina()
         g->addLayout(labels, 0, 1);
         g->addWidget(vlak, 0, 2);
         g->setColumnStretch(2, 1);
-        rij->addWidget(groep, 1);
         (i == 0 ? TrackBar1 : TrackBar2) = schuif;
         (i == 0 ? zwartlabel1 : zwartlabel2) = zwart;
         (i == 0 ? witlabel1 : witlabel2) = wit;
         (i == 0 ? PaintBox1 : PaintBox2) = vlak;
-    }
-    return pagina;
+    });
 }
 
 QWidget* Tkiezenform::maaknormaalpagina()
@@ -210,9 +222,7 @@ QWidget* Tkiezenform::maaknormaalpagina()
     auto* pagina = new QWidget;
     auto* rij = new QHBoxLayout(pagina);
     auto* links = new QVBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto* groep = new QGroupBox(i == 0 ? QStringLiteral("Verdeling 1") : QStringLiteral("Verdeling 2"), pagina);
-        groep->setStyleSheet(kiezen_kleurstijl(i == 0 ? gokkleur1 : gokkleur2));
+    kiezen_tweegroepen(pagina, links, 0, "Verdeling", [this](int i, QGroupBox* groep) {
         auto* g = new QGridLayout(groep);
         TRVSpinEdit* mu = kiezen_spin(groep, -1000);
         TRVSpinEdit* sigma = kiezen_spin(groep, 0);
@@ -220,10 +230,9 @@ QWidget* Tkiezenform::maaknormaalpagina()
         g->addWidget(mu, 0, 1);
         g->addWidget(new QLabel(QStringLiteral("σ"), groep), 1, 0);
         g->addWidget(sigma, 1, 1);
-        links->addWidget(groep);
         (i == 0 ? RVSpinEdit1 : RVSpinEdit3) = mu;
         (i == 0 ? RVSpinEdit2 : RVSpinEdit4) = sigma;
-    }
+    });
     links->addStretch();
     rij->addLayout(links);
     PaintBox4 = kiezen_vlak(pagina, krommebeeld);

@@ -58,10 +58,7 @@ void Tverdelingsform::maakbinomiaalpagina()
     DrawGrid0->OnDrawCell = [this](int kolom, int rij, const QRect& r, TGridDrawState staat, QPainter& p) {
         DrawGrid0DrawCell(kolom, rij, r, staat, p);
     };
-    DrawGrid0->OnSelectCell = [this](int kolom, int rij, bool&) {
-        if (!binbezig_)
-            tekenbin(clWhite, kolom, rij);
-    };
+    tekenbijkeuze(DrawGrid0, binbezig_, &Tverdelingsform::tekenbin);
     connect(aantalbin, &TRVSpinEdit::valueChanged, this, [this] { tekenbinhuidig(); });
     // A text that holds no number leaves the value as it was: say so.
     for (TRVSpinEdit* e : {aantalbin, kansbin})
@@ -74,11 +71,7 @@ void Tverdelingsform::maakbinomiaalpagina()
         connect(b, &QCheckBox::toggled, this, [this] { tekenbinhuidig(); });
 }
 
-void Tverdelingsform::tekenbinhuidig()
-{
-    if (!binbezig_)
-        tekenbin(clWhite, DrawGrid0->Col(), DrawGrid0->Row());
-}
+void Tverdelingsform::tekenbinhuidig() { tekenbijcel(DrawGrid0, binbezig_, &Tverdelingsform::tekenbin); }
 
 bool Tverdelingsform::tekenbin(TColor kleur, int kolom, int rij)
 {
@@ -150,6 +143,20 @@ tbinomiaalbeeld Tverdelingsform::staafbeeld(bool cumulatief, bool boxplot, bool 
     beeld.regelhoogte = regelhoogte_;
     beeld.achtergrond = kleur;
     return beeld;
+}
+
+void Tverdelingsform::tekenbijcel(const TDrawGrid* tabel, bool bezig, tceltekening teken)
+{
+    if (!bezig)
+        (this->*teken)(clWhite, tabel->Col(), tabel->Row());
+}
+
+void Tverdelingsform::tekenbijkeuze(TDrawGrid* tabel, const bool& bezig, tceltekening teken)
+{
+    tabel->OnSelectCell = [this, &bezig, teken](int kolom, int rij, bool&) {
+        if (!bezig)
+            (this->*teken)(clWhite, kolom, rij);
+    };
 }
 
 void Tverdelingsform::DrawGrid0DrawCell(int kolom, int rij, const QRect& r, unsigned staat, QPainter& p)

@@ -66,10 +66,7 @@ void Tverdelingsform::maakhyperpagina()
             }
         tekenkanstabelcel(p, cel, rij, staat, t);
     };
-    DrawGrid2->OnSelectCell = [this](int kolom, int rij, bool&) {
-        if (!hyperbezig_)
-            tekenhyper(clWhite, kolom, rij);
-    };
+    tekenbijkeuze(DrawGrid2, hyperbezig_, &Tverdelingsform::tekenhyper);
     for (TRVSpinEdit* e : {spinedit2, spinedit3, spinedit4}) {
         connect(e, &TRVSpinEdit::valueChanged, this, [this] {
             tekenhyperhuidig();
@@ -89,11 +86,7 @@ void Tverdelingsform::maakhyperpagina()
     DrawGrid2->setRowCount(hyperrijen(hyper_));
 }
 
-void Tverdelingsform::tekenhyperhuidig()
-{
-    if (!hyperbezig_)
-        tekenhyper(clWhite, DrawGrid2->Col(), DrawGrid2->Row());
-}
+void Tverdelingsform::tekenhyperhuidig() { tekenbijcel(DrawGrid2, hyperbezig_, &Tverdelingsform::tekenhyper); }
 
 bool Tverdelingsform::tekenhyper(TColor kleur, int kolom, int rij)
 {
@@ -176,10 +169,7 @@ void Tverdelingsform::maakpoissonpagina()
             }
         tekenkanstabelcel(p, cel, rij, staat, t);
     };
-    DrawGrid3->OnSelectCell = [this](int kolom, int rij, bool&) {
-        if (!poissonbezig_)
-            tekenpoisson(clWhite, kolom, rij);
-    };
+    tekenbijkeuze(DrawGrid3, poissonbezig_, static_cast<tceltekening>(&Tverdelingsform::tekenpoisson));
     DrawGrid3->OnKeyDown = [this](int& toets, Qt::KeyboardModifiers) {
         const tpoissontoets t = poissontoets(poissoneerste_, DrawGrid3->Row(), toets);
         if (!t.verschoven)

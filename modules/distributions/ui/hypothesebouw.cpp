@@ -141,6 +141,12 @@ ext spinwaarde(const TRVSpinEdit* veld)
 
 bool spinleeg(const TRVSpinEdit* veld) { return veld->invoerveld()->text().trimmed().isEmpty(); }
 
+bool aantalstaat(const TRVSpinEdit* veld, int32_t n)
+{
+    int32_t nu = 0;
+    return !spingeheel(veld, nu) || nu == n;
+}
+
 QLabel* maakuitspraaklabel(QWidget* ouder, const char* naam)
 {
     auto* l = new QLabel(ouder);
@@ -182,6 +188,14 @@ tresultaatvak maakresultaatvak(QWidget* ouder, QBoxLayout* rij, const char* naam
     rij->addWidget(v.groep);
     QObject::connect(v.knop, &QPushButton::clicked, v.knop, std::move(conclusie));
     return v;
+}
+
+QGroupBox* maaksteekproefvak(QWidget* ouder, const char* naam)
+{
+    auto* vak = new QGroupBox(QStringLiteral("Steekproef"), ouder);
+    if (naam)
+        vak->setObjectName(QString::fromLatin1(naam));
+    return vak;
 }
 
 QLineEdit* maakonderwerpveld(QWidget* ouder, const char* naam)

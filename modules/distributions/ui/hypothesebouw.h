@@ -52,6 +52,9 @@ bool spingeheel(const TRVSpinEdit* veld, int32_t& waarde);
 // The refusal of such a text: "Kies een geheel getal van 2 tot en met 10000".
 std::string spinweigering(const TRVSpinEdit* veld);
 bool spinleeg(const TRVSpinEdit* veld);
+// Whether a count drawn with still stands: the field holds it, or no whole
+// number of its range at all.
+bool aantalstaat(const TRVSpinEdit* veld, int32_t n);
 // The number the field's text holds as typed (a field keeps its last value
 // while its text is empty or half typed); not a number when it holds none.
 ext spinwaarde(const TRVSpinEdit* veld);
@@ -80,6 +83,9 @@ struct tresultaatvak {
 tresultaatvak maakresultaatvak(QWidget* ouder, QBoxLayout* rij, const char* naam, const char* zin, const char* woord,
                                const char* knop, const std::function<void(QGroupBox*, QGridLayout*)>& bovenste,
                                std::function<void()> conclusie);
+
+// The group "Steekproef", named `naam` when it is given.
+QGroupBox* maaksteekproefvak(QWidget* ouder, const char* naam);
 
 // The subject's field, 140 pixels wide; `maakonderwerpkolom` puts it under
 // the label "Onderwerp" in a column of its own in `rij`.

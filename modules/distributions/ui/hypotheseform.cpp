@@ -170,6 +170,46 @@ Thypotheseform1::tbouw Thypotheseform1::maakblad(int pagina, int onderhoogte)
     return {pagina, b.blad, boven, onder};
 }
 
+Thypotheseform1::tnulhypothese Thypotheseform1::maaknulhypothese(tbouw& b, QLineEdit* onderwerp, const char* relatie,
+                                                                 const char* relatienaam,
+                                                                 std::initializer_list<tnulveld> velden,
+                                                                 const char* niveautekst, const char* niveaunaam,
+                                                                 const std::function<void()>& bij)
+{
+    QWidget* boven = bladen_[size_t(b.pagina)].boven;
+    tnulhypothese h;
+    h.relatie = new QLabel(QString::fromUtf8(relatie), boven);
+    h.relatie->setObjectName(QString::fromLatin1(relatienaam));
+    h.niveau = new tniveaukeuze(boven);
+    h.niveau->setObjectName(QString::fromLatin1(niveaunaam));
+    // The fields stand in the last column, after their symbols where the
+    // relation does not hold the parameter's.
+    const int kolom = velden.begin()->symbool ? 3 : 2;
+    auto* rooster = new QGridLayout;
+    rooster->setVerticalSpacing(2);
+    int rij = 0;
+    if (onderwerp) {
+        rooster->addWidget(new QLabel(QStringLiteral("Onderwerp"), boven), rij, 0);
+        rooster->addWidget(onderwerp, rij++, 1, 1, kolom);
+    }
+    rooster->addWidget(new QLabel(QStringLiteral("Nulhypothese"), boven), rij, 0);
+    for (const tnulveld& v : velden) {
+        if (v.symbool)
+            rooster->addWidget(new QLabel(QString::fromUtf8(v.symbool), boven), rij, 1);
+        if (v.veld == velden.begin()->veld)
+            rooster->addWidget(h.relatie, rij, kolom - 1);
+        rooster->addWidget(v.veld, rij++, kolom);
+    }
+    rooster->addWidget(new QLabel(QString::fromUtf8(niveautekst), boven), rij, 0, 1, kolom);
+    rooster->addWidget(h.niveau, rij++, kolom);
+    // A grid of two rows keeps them at the top of the panel.
+    if (rij < 3)
+        rooster->setRowStretch(rij, 1);
+    b.boven->addLayout(rooster);
+    connect(h.niveau, &QComboBox::editTextChanged, this, bij);
+    return h;
+}
+
 void Thypotheseform1::sluitbladaf(tbouw& b)
 {
     b.boven->addStretch(1);
@@ -362,16 +402,62 @@ void Thypotheseform1::maakstaafonder(tbouw& b, int pagina, const std::array<cons
 
 bool Thypotheseform1::leesniveau(int pagina, tniveaukeuze* keuze, ext& alfa)
 {
-    std::string melding;
-    if (!keuze->niveau(alfa, melding)) {
-        weiger(pagina, melding);
+    if (!leesniveautekst(pagina, keuze, alfa))
         return false;
-    }
     if (!(alfa > 0 && alfa < 1)) {
         weiger(pagina, niveauweigering(1));
         return false;
     }
     alfa_ = alfa;
+    return true;
+}
+
+bool Thypotheseform1::leesniveautekst(int pagina, const tniveaukeuze* keuze, ext& alfa)
+{
+    std::string melding;
+    if (keuze->niveau(alfa, melding))
+        return true;
+    weiger(pagina, melding);
+    return false;
+}
+
+bool Thypotheseform1::leesaantal(int pagina, const TRVSpinEdit* veld, int32_t laagste, int32_t& n)
+{
+    if (spingeheel(veld, n) && n >= laagste)
+        return true;
+    weiger(pagina, spinweigering(veld));
+    return false;
+}
+
+bool Thypotheseform1::leesgetallen(int pagina, std::initializer_list<std::pair<const QLineEdit*, ext*>> velden)
+{
+    std::string melding;
+    for (const auto& [veld, waarde] : velden)
+        if (!leestoetsgetal(veld->text().toStdString(), *waarde, melding)) {
+            weiger(pagina, melding);
+            return false;
+        }
+    return true;
+}
+
+bool Thypotheseform1::eis(int pagina, bool goed, const char* weigering)
+{
+    if (!goed)
+        weiger(pagina, weigering);
+    return goed;
+}
+
+bool Thypotheseform1::tekenrondes(const std::function<bool()>& ronde, const std::function<bool()>& zelfde)
+{
+    if (!klaar_ || !getoond_)
+        return false;
+    // Drawing lets the fields' events through; a count typed meanwhile is
+    // drawn once more.
+    for (int keer = 0; keer < 2; ++keer)
+        if (!ronde())
+            return false;
+        else if (zelfde())
+            break;
     return true;
 }
 

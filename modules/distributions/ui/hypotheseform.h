@@ -14,7 +14,10 @@
 #include <QSize>
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/assen.h"
@@ -234,6 +237,22 @@ private:
     void maakstaafonder(tbouw& b, int pagina, const std::array<const char*, 7>& namen, QLabel*& overschrijding,
                         QLabel*& zin, QLabel*& woord, QPushButton*& knop, QCheckBox*& keuze, QLabel*& gemiddelde,
                         QLabel*& standaarddeviatie);
+    // The grid of the null hypothesis in the page's top row: the subject's
+    // row when it stands there, the row "Nulhypothese" with the parameter's
+    // symbol (where the relation does not hold it), the relation and the
+    // first field, each further field under it beside its symbol, and the
+    // level, whose edits run `bij`.
+    struct tnulveld {
+        const char* symbool;
+        QLineEdit* veld;
+    };
+    struct tnulhypothese {
+        QLabel* relatie = nullptr;
+        tniveaukeuze* niveau = nullptr;
+    };
+    tnulhypothese maaknulhypothese(tbouw& b, QLineEdit* onderwerp, const char* relatie, const char* relatienaam,
+                                   std::initializer_list<tnulveld> velden, const char* niveautekst,
+                                   const char* niveaunaam, const std::function<void()>& bij);
     void maakbinomiaalpagina();
     void maakzpagina();
     void maaktpagina();
@@ -242,6 +261,16 @@ private:
     void trekconclusiepoisson(int32_t k);
     bool tekenpoisson(TColor kleur);
     bool tekentverdeling(TColor kleur);
+    // Draws a page, once more when a count changed while it drew: `ronde`
+    // reads, checks and draws (false when it refused), `zelfde` says whether
+    // the counts it drew with still stand.
+    bool tekenrondes(const std::function<bool()>& ronde, const std::function<bool()>& zelfde);
+    // A count of at least `laagste`, number fields, a condition and the level
+    // as typed; what does not hold is refused on the page.
+    bool leesaantal(int pagina, const TRVSpinEdit* veld, int32_t laagste, int32_t& n);
+    bool leesgetallen(int pagina, std::initializer_list<std::pair<const QLineEdit*, ext*>> velden);
+    bool eis(int pagina, bool goed, const char* weigering);
+    bool leesniveautekst(int pagina, const tniveaukeuze* keuze, ext& alfa);
     // Draws a page that shares bezig_, with its side's marker in label.
     bool tekentoetsblad(int pagina, const QButtonGroup* zijde, QLabel* label, bool (Thypotheseform1::*tekenen)(TColor),
                         QWidget* ververs);

@@ -32,27 +32,16 @@ void Thypotheseform1::maakbinomiaalpagina()
     QWidget* boven = bladen_[binomiaaltoetspagina].boven;
     const auto opnieuw = [this] { tekenbinhuidig(); };
 
-    auto* h0 = new QGridLayout;
-    h0->setVerticalSpacing(2);
     Edit9 = maakonderwerpveld(boven, "Edit9");
-    Label40 = new QLabel(QStringLiteral("\u03C0 >="), boven);
-    Label40->setObjectName(QStringLiteral("Label40"));
     Edit1 = maakgetalveld(boven, "Edit1", QString::fromStdString(getalnaartekst(-1, 0.5L)), opnieuw);
-    ComboBox2 = new tniveaukeuze(boven);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    h0->addWidget(new QLabel(QStringLiteral("Onderwerp"), boven), 0, 0);
-    h0->addWidget(Edit9, 0, 1, 1, 2);
-    h0->addWidget(new QLabel(QStringLiteral("Nulhypothese"), boven), 1, 0);
-    h0->addWidget(Label40, 1, 1);
-    h0->addWidget(Edit1, 1, 2);
-    h0->addWidget(new QLabel(QStringLiteral("Significantieniveau (alfa)"), boven), 2, 0, 1, 2);
-    h0->addWidget(ComboBox2, 2, 2);
-    b.boven->addLayout(h0);
-    connect(ComboBox2, &QComboBox::editTextChanged, this, opnieuw);
+    const tnulhypothese h0 = maaknulhypothese(b, Edit9, "\u03C0 >=", "Label40", {{nullptr, Edit1}},
+                                              "Significantieniveau (alfa)", "ComboBox2", opnieuw);
+    Label40 = h0.relatie;
+    ComboBox2 = h0.niveau;
 
     RadioGroup2 = maaktoetsgroep(boven, b.boven, "RadioGroup2", zijdelinks, opnieuw);
 
-    auto* steekproef = new QGroupBox(QStringLiteral("Steekproef"), boven);
+    QGroupBox* steekproef = maaksteekproefvak(boven, nullptr);
     auto* sl = new QGridLayout(steekproef);
     sl->setContentsMargins(6, 2, 6, 2);
     LMDSpinEdit1 = maakaantalveld(steekproef, "LMDSpinEdit1", 0, tpbmaxn, 20, opnieuw);
@@ -90,46 +79,26 @@ void Thypotheseform1::tekenbinhuidig()
 
 bool Thypotheseform1::bintoets(TColor kleur)
 {
-    if (!klaar_ || !getoond_)
-        return false;
     constexpr int pagina = binomiaaltoetspagina;
-    bool gelukt = false;
-    // Once more when a count changed while it drew.
-    for (int ronde = 0; ronde < 2; ++ronde) {
+    int32_t n = 0, k = 0;
+    const auto ronde = [&] {
         const int zijde = gekozen(RadioGroup2);
         Label40->setText(QStringLiteral("\u03C0 ") + QString::fromLatin1(relatieteken(zijde)));
         faltbutton->verberg();
-        std::string melding;
         ext p0 = 0;
-        if (!leestoetsgetal(Edit1->text().toStdString(), p0, melding)) {
-            weiger(pagina, melding);
+        if (!leesgetallen(pagina, {{Edit1, &p0}}) || !eis(pagina, p0 > 0 && p0 < 1, "Kies kans tussen 0 en 1"))
             return false;
-        }
-        if (!(p0 > 0 && p0 < 1)) {
-            weiger(pagina, "Kies kans tussen 0 en 1");
-            return false;
-        }
         pnul_ = p0;
-        if (spinleeg(LMDSpinEdit1) || spinleeg(LMDSpinEdit2)) {
-            weiger(pagina, "Waarschuwing");
-            return false;
-        }
-        int32_t n = 0, k = 0;
-        for (TRVSpinEdit* veld : {LMDSpinEdit1, LMDSpinEdit2})
-            if (!spingeheel(veld, veld == LMDSpinEdit1 ? n : k)) {
-                weiger(pagina, spinweigering(veld));
-                return false;
-            }
         ext alfa = 0;
-        if (!ComboBox2->niveau(alfa, melding)) {
-            weiger(pagina, melding);
+        if (!eis(pagina, !spinleeg(LMDSpinEdit1) && !spinleeg(LMDSpinEdit2), "Waarschuwing") ||
+            !leesaantal(pagina, LMDSpinEdit1, 0, n) || !leesaantal(pagina, LMDSpinEdit2, 0, k) ||
+            !leesniveautekst(pagina, ComboBox2, alfa))
             return false;
-        }
         alfa_ = alfa;
         // Critical values only at a level the page can use; no older ones decide.
         const bool niveaugoed = alfa > 0 && alfa < binomiaaltoetsmaxalfa;
         binbezig_ = true;
-        gelukt = false;
+        bool gelukt = false;
         try {
             TCanvas& c = beginplaatje(pagina, kleur);
             if (n >= 2) {
@@ -175,12 +144,13 @@ bool Thypotheseform1::bintoets(TColor kleur)
             weiger(pagina, toetsnietgelukt);
         }
         binbezig_ = false;
+        return gelukt;
+    };
+    // Once more when a count changed while it drew.
+    return tekenrondes(ronde, [&] {
         int32_t nn = 0, kk = 0;
-        const bool zelfde = spingeheel(LMDSpinEdit1, nn) && spingeheel(LMDSpinEdit2, kk) && nn == n && kk == k;
-        if (!gelukt || zelfde)
-            break;
-    }
-    return gelukt;
+        return spingeheel(LMDSpinEdit1, nn) && spingeheel(LMDSpinEdit2, kk) && nn == n && kk == k;
+    });
 }
 
 void Thypotheseform1::trekconclusie(int32_t n, int32_t k, bool niveaugoed)

@@ -33,28 +33,16 @@ void Thypotheseform1::maakpoissonpagina()
     QWidget* boven = bladen_[poissontoetspagina].boven;
     const auto opnieuw = [this] { tekenpoissonhuidig(); };
 
-    auto* h0 = new QGridLayout;
-    h0->setVerticalSpacing(2);
     Edit10 = maakonderwerpveld(boven, "Edit10");
-    Label43 = new QLabel(QStringLiteral("="), boven);
-    Label43->setObjectName(QStringLiteral("Label43"));
     Edit5 = maakgetalveld(boven, "Edit5", QStringLiteral("1"), opnieuw);
-    ComboBox4 = new tniveaukeuze(boven);
-    ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
-    h0->addWidget(new QLabel(QStringLiteral("Onderwerp"), boven), 0, 0);
-    h0->addWidget(Edit10, 0, 1, 1, 3);
-    h0->addWidget(new QLabel(QStringLiteral("Nulhypothese"), boven), 1, 0);
-    h0->addWidget(new QLabel(QStringLiteral("\u03BB"), boven), 1, 1);
-    h0->addWidget(Label43, 1, 2);
-    h0->addWidget(Edit5, 1, 3);
-    h0->addWidget(new QLabel(QStringLiteral("Significantieniveau (alfa)"), boven), 2, 0, 1, 3);
-    h0->addWidget(ComboBox4, 2, 3);
-    b.boven->addLayout(h0);
-    connect(ComboBox4, &QComboBox::editTextChanged, this, opnieuw);
+    const tnulhypothese h0 = maaknulhypothese(b, Edit10, "=", "Label43", {{"\u03BB", Edit5}},
+                                              "Significantieniveau (alfa)", "ComboBox4", opnieuw);
+    Label43 = h0.relatie;
+    ComboBox4 = h0.niveau;
 
     RadioGroup4 = maaktoetsgroep(boven, b.boven, "RadioGroup4", zijdetwee, opnieuw);
 
-    auto* steekproef = new QGroupBox(QStringLiteral("Steekproef"), boven);
+    QGroupBox* steekproef = maaksteekproefvak(boven, nullptr);
     auto* sl = new QVBoxLayout(steekproef);
     sl->setContentsMargins(6, 2, 6, 2);
     LMDSpinEdit5 = maakaantalveld(steekproef, "LMDSpinEdit5", 0, tppomaxk, 10, opnieuw);
@@ -85,31 +73,16 @@ bool Thypotheseform1::tekenpoissontoets()
 
 bool Thypotheseform1::tekenpoisson(TColor kleur)
 {
-    if (!klaar_ || !getoond_)
-        return false;
     constexpr int pagina = poissontoetspagina;
-    bool gelukt = false;
-    for (int ronde = 0; ronde < 2; ++ronde) {
-        int32_t k = 0;
-        if (!spingeheel(LMDSpinEdit5, k)) {
-            weiger(pagina, spinweigering(LMDSpinEdit5));
+    int32_t k = 0;
+    const auto ronde = [&] {
+        if (!leesaantal(pagina, LMDSpinEdit5, 0, k))
             return false;
-        }
         faltbutton->verberg();
-        std::string melding;
         ext lambda = 0, alfa = 0;
-        if (!leestoetsgetal(Edit5->text().toStdString(), lambda, melding)) {
-            weiger(pagina, melding);
+        if (!leesgetallen(pagina, {{Edit5, &lambda}}) || !eis(pagina, lambda > 0, "Kies gemiddelde>0") ||
+            !eis(pagina, !(lambda > poissontoetsmaxlambda), "Kies gemiddelde hoogstens 10000"))
             return false;
-        }
-        if (!(lambda > 0)) {
-            weiger(pagina, "Kies gemiddelde>0");
-            return false;
-        }
-        if (lambda > poissontoetsmaxlambda) {
-            weiger(pagina, "Kies gemiddelde hoogstens 10000");
-            return false;
-        }
         lambdanul_ = lambda;
         if (!leesniveau(pagina, ComboBox4, alfa))
             return false;
@@ -133,16 +106,13 @@ bool Thypotheseform1::tekenpoisson(TColor kleur)
             Label41->setText(QString::fromStdString(l.standaarddeviatie));
             Label23->setVisible(CheckBox4->isChecked());
             Label41->setVisible(CheckBox4->isChecked() && l.tweede);
-            gelukt = true;
         } catch (const std::exception&) {
             weiger(pagina, toetsnietgelukt);
             return false;
         }
-        int32_t kk = 0;
-        if (!spingeheel(LMDSpinEdit5, kk) || kk == k)
-            break;
-    }
-    return gelukt;
+        return true;
+    };
+    return tekenrondes(ronde, [&] { return aantalstaat(LMDSpinEdit5, k); });
 }
 
 void Thypotheseform1::trekconclusiepoisson(int32_t k)

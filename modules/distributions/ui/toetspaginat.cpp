@@ -36,27 +36,15 @@ void Thypotheseform1::maaktpagina()
 
     Onderwerp2 = maakonderwerpkolom(boven, b.boven, "Onderwerp2");
 
-    auto* h0 = new QGridLayout;
-    h0->setVerticalSpacing(2);
-    Label42 = new QLabel(QStringLiteral(">="), boven);
-    Label42->setObjectName(QStringLiteral("Label42"));
     Edit6 = maakgetalveld(boven, "Edit6", QStringLiteral("0"), opnieuw);
-    ComboBox3 = new tniveaukeuze(boven);
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    h0->addWidget(new QLabel(QStringLiteral("Nulhypothese"), boven), 0, 0);
-    h0->addWidget(new QLabel(QStringLiteral("\u00B5"), boven), 0, 1);
-    h0->addWidget(Label42, 0, 2);
-    h0->addWidget(Edit6, 0, 3);
-    h0->addWidget(new QLabel(QStringLiteral("Significantie- niveau (alfa)"), boven), 1, 0, 1, 3);
-    h0->addWidget(ComboBox3, 1, 3);
-    h0->setRowStretch(2, 1);
-    b.boven->addLayout(h0);
-    connect(ComboBox3, &QComboBox::editTextChanged, this, opnieuw);
+    const tnulhypothese h0 = maaknulhypothese(b, nullptr, ">=", "Label42", {{"\u00B5", Edit6}},
+                                              "Significantie- niveau (alfa)", "ComboBox3", opnieuw);
+    Label42 = h0.relatie;
+    ComboBox3 = h0.niveau;
 
     RadioGroup3 = maaktoetsgroep(boven, b.boven, "RadioGroup3", zijdetwee, opnieuw);
 
-    auto* steekproef = new QGroupBox(QStringLiteral("Steekproef"), boven);
-    steekproef->setObjectName(QStringLiteral("GroupBox8"));
+    QGroupBox* steekproef = maaksteekproefvak(boven, "GroupBox8");
     auto* sl = new QGridLayout(steekproef);
     sl->setContentsMargins(6, 0, 6, 0);
     sl->setVerticalSpacing(0);
@@ -117,31 +105,16 @@ bool Thypotheseform1::tekenttoets()
 
 bool Thypotheseform1::tekentverdeling(TColor kleur)
 {
-    if (!klaar_ || !getoond_)
-        return false;
     constexpr int pagina = ttoetspagina;
-    bool gelukt = false;
-    for (int ronde = 0; ronde < 2; ++ronde) {
-        int32_t n = 0;
+    int32_t n = 0;
+    const auto ronde = [&] {
         // n below 2 stops the drawing; the chart keeps its picture.
-        if (!spingeheel(LMDSpinEdit3, n) || n < 2) {
-            weiger(pagina, spinweigering(LMDSpinEdit3));
+        if (!leesaantal(pagina, LMDSpinEdit3, 2, n))
             return false;
-        }
         faltbutton->verberg();
-        std::string melding;
         ext xgem = 0, mu = 0, s = 0, alfa = 0;
-        if (!leestoetsgetal(Edit8->text().toStdString(), xgem, melding) ||
-            !leestoetsgetal(Edit6->text().toStdString(), mu, melding) ||
-            !leestoetsgetal(Edit7->text().toStdString(), s, melding)) {
-            weiger(pagina, melding);
-            return false;
-        }
-        if (!(s > 0)) {
-            weiger(pagina, "Kies s>0");
-            return false;
-        }
-        if (!leesniveau(pagina, ComboBox3, alfa))
+        if (!leesgetallen(pagina, {{Edit8, &xgem}, {Edit6, &mu}, {Edit7, &s}}) || !eis(pagina, s > 0, "Kies s>0") ||
+            !leesniveau(pagina, ComboBox3, alfa))
             return false;
         try {
             TCanvas& c = beginplaatje(pagina, kleur);
@@ -166,14 +139,11 @@ bool Thypotheseform1::tekentverdeling(TColor kleur)
                                  Edit7->text().toStdString(), n, u.t);
             Label11->setText(QString::fromStdString(u.overschrijding));
             toonuitspraak(pagina, u.verworpen);
-            gelukt = true;
         } catch (const std::exception&) {
             weiger(pagina, toetsnietgelukt);
             return false;
         }
-        int32_t nn = 0;
-        if (!spingeheel(LMDSpinEdit3, nn) || nn == n)
-            break;
-    }
-    return gelukt;
+        return true;
+    };
+    return tekenrondes(ronde, [&] { return aantalstaat(LMDSpinEdit3, n); });
 }

@@ -38,29 +38,16 @@ void Thypotheseform1::maakzpagina()
 
     Onderwerp1 = maakonderwerpkolom(boven, b.boven, "Onderwerp1");
 
-    auto* h0 = new QGridLayout;
-    h0->setVerticalSpacing(2);
-    Label37 = new QLabel(QStringLiteral(">="), boven);
-    Label37->setObjectName(QStringLiteral("Label37"));
     Edit2 = maakgetalveld(boven, "Edit2", QStringLiteral("6"), opnieuw);
     Edit3 = maakgetalveld(boven, "Edit3", QString::fromStdString(getalnaartekst(-1, 1.5L)), opnieuw);
-    ComboBox7 = new tniveaukeuze(boven);
-    ComboBox7->setObjectName(QStringLiteral("ComboBox7"));
-    h0->addWidget(new QLabel(QStringLiteral("Nulhypothese"), boven), 0, 0);
-    h0->addWidget(new QLabel(QStringLiteral("\u00B5"), boven), 0, 1);
-    h0->addWidget(Label37, 0, 2);
-    h0->addWidget(Edit2, 0, 3);
-    h0->addWidget(new QLabel(QStringLiteral("\u03C3"), boven), 1, 1);
-    h0->addWidget(Edit3, 1, 3);
-    h0->addWidget(new QLabel(QStringLiteral("Significantie- niveau (alfa)"), boven), 2, 0, 1, 3);
-    h0->addWidget(ComboBox7, 2, 3);
-    b.boven->addLayout(h0);
-    connect(ComboBox7, &QComboBox::editTextChanged, this, opnieuw);
+    const tnulhypothese h0 = maaknulhypothese(b, nullptr, ">=", "Label37", {{"\u00B5", Edit2}, {"\u03C3", Edit3}},
+                                              "Significantie- niveau (alfa)", "ComboBox7", opnieuw);
+    Label37 = h0.relatie;
+    ComboBox7 = h0.niveau;
 
     RadioGroup1 = maaktoetsgroep(boven, b.boven, "RadioGroup1", zijdetwee, opnieuw);
 
-    auto* steekproef = new QGroupBox(QStringLiteral("Steekproef"), boven);
-    steekproef->setObjectName(QStringLiteral("GroupBox5"));
+    QGroupBox* steekproef = maaksteekproefvak(boven, "GroupBox5");
     auto* sl = new QGridLayout(steekproef);
     sl->setContentsMargins(6, 2, 6, 2);
     LMDSpinEdit4 = maakaantalveld(steekproef, "LMDSpinEdit4", 1, tpzmaxn, 30, opnieuw);
@@ -99,36 +86,23 @@ void Thypotheseform1::tekennormaalhuidig()
 
 bool Thypotheseform1::tekennormaal(TColor kleur)
 {
-    if (!klaar_ || !getoond_)
-        return false;
     constexpr int pagina = ztoetspagina;
-    bool gelukt = false;
-    for (int ronde = 0; ronde < 2; ++ronde) {
+    int32_t n = 0;
+    const auto ronde = [&] {
         const int zijde = gekozen(RadioGroup1);
         teken(zijde, Label37);
-        int32_t n = 0;
-        if (!spingeheel(LMDSpinEdit4, n) || n < 1) {
-            weiger(pagina, spinweigering(LMDSpinEdit4));
+        if (!leesaantal(pagina, LMDSpinEdit4, 1, n))
             return false;
-        }
         faltbutton->verberg();
-        std::string melding;
         ext mu = 0, sigma = 0, xgem = 0, alfa = 0;
-        if (!leestoetsgetal(Edit2->text().toStdString(), mu, melding) ||
-            !leestoetsgetal(Edit3->text().toStdString(), sigma, melding) ||
-            !leestoetsgetal(Edit4->text().toStdString(), xgem, melding) || !ComboBox7->niveau(alfa, melding)) {
-            weiger(pagina, melding);
+        if (!leesgetallen(pagina, {{Edit2, &mu}, {Edit3, &sigma}, {Edit4, &xgem}}) ||
+            !leesniveautekst(pagina, ComboBox7, alfa) || !eis(pagina, sigma > 0, "Kies sigma>0"))
             return false;
-        }
-        if (!(sigma > 0)) {
-            weiger(pagina, "Kies sigma>0");
-            return false;
-        }
         alfa_ = zniveau(alfa);
         mu0_ = mu;
         standaardfout_ = sigma / sqrtl(ext(n));
         normbezig_ = true;
-        gelukt = false;
+        bool gelukt = false;
         try {
             TCanvas& c = beginplaatje(pagina, kleur);
             tzbeeld beeld;
@@ -155,9 +129,7 @@ bool Thypotheseform1::tekennormaal(TColor kleur)
             weiger(pagina, toetsnietgelukt);
         }
         normbezig_ = false;
-        int32_t nn = 0;
-        if (!gelukt || !spingeheel(LMDSpinEdit4, nn) || nn == n)
-            break;
-    }
-    return gelukt;
+        return gelukt;
+    };
+    return tekenrondes(ronde, [&] { return aantalstaat(LMDSpinEdit4, n); });
 }

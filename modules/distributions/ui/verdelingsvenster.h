@@ -298,6 +298,12 @@ private:
     // bars and the text height.
     tbinomiaalbeeld staafbeeld(bool cumulatief, bool boxplot, bool normaal, int kolom, int32_t gekozen,
                                TColor kleur) const;
+    // A table page drawn at a cell of its table, which picks what it marks:
+    // at the table's current cell, or at each cell chosen, unless the page
+    // draws already.
+    using tceltekening = bool (Tverdelingsform::*)(TColor, int, int);
+    void tekenbijcel(const TDrawGrid* tabel, bool bezig, tceltekening teken);
+    void tekenbijkeuze(TDrawGrid* tabel, const bool& bezig, tceltekening teken);
 
     // Binomial page.
     void maakbinomiaalpagina();
