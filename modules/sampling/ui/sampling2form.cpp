@@ -124,9 +124,6 @@ Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
 
     Timer2.zetaan(false);
     Timer2.bijtik = [this] { Timer2Timer(); };
-    loper.voorbereiden = [this] { return voorbereiden(); };
-    loper.volgendestap = [this](bool) { volgendestap(); };
-    loper.afsluiten = [this] { afsluiten(); };
     // No next pair while one is still falling in.
     loper.magtikken = [this] { return !Timer2.aan(); };
     loper.nazetwachttellen = [this] { vorigetijd_ = loper.nu(); };
@@ -393,12 +390,7 @@ void Tsampling2Form::maakverdeling(QGridLayout* rooster)
 
 void Tsampling2Form::verbind()
 {
-    zeteditorknoppen(editorbutton);
-    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(sampling2helpcontext); });
-    connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
-    connect(BitBtn10, &QToolButton::clicked, this, [this] { BitBtn10Click(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    verbindknoppen([] { toonhelp(sampling2helpcontext); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(UpDown1links, &QToolButton::clicked, this, [this] { UpDown1Click(-1); });

@@ -155,9 +155,6 @@ TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
     Timer3.zetinterval(200);
     Timer2.bijtik = [this] { Timer2Timer(); };
     Timer3.bijtik = [this] { Timer3Timer(); };
-    loper.voorbereiden = [this] { return voorbereiden(); };
-    loper.volgendestap = [this](bool) { volgendestap(); };
-    loper.afsluiten = [this] { afsluiten(); };
     // No next sample while one is still falling in.
     loper.magtikken = [this] { return !Timer2.aan() && !Timer3.aan(); };
     loper.nazetwachttellen = [this] {
@@ -472,9 +469,7 @@ void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
 
 void TsamplingForm::verbind()
 {
-    zeteditorknoppen(editorbutton);
-    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(samplinghelpcontext); });
+    verbindknoppen([] { toonhelp(samplinghelpcontext); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {

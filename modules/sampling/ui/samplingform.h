@@ -102,9 +102,9 @@ public:
     void samplestonen();
 
     // The tool bar: open, save, the window's picture.
-    void BitBtn9Click();
-    void BitBtn10Click();
-    void BitBtn4Click();
+    void BitBtn9Click() override;
+    void BitBtn10Click() override;
+    void BitBtn4Click() override;
 
     // Controls.
     QComboBox* ComboBox1 = nullptr;
@@ -120,7 +120,7 @@ public:
     QLabel *Label89 = nullptr, *Label91 = nullptr, *Label93 = nullptr, *Label94 = nullptr, *Label97 = nullptr,
            *Label98 = nullptr;
     tgrafiekvlak* PaintBox1 = nullptr;
-    QToolButton *editorbutton = nullptr, *infobutton = nullptr, *okbtn = nullptr, *SpeedButton4 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
     QCheckBox *gemiddelde = nullptr, *mediaan = nullptr;
     QRadioButton *LMDRadioButton1 = nullptr, *LMDRadioButton2 = nullptr, *LMDRadioButton3 = nullptr,
                  *LMDRadioButton4 = nullptr;
@@ -141,7 +141,6 @@ public:
            *Label43 = nullptr, *Label60 = nullptr, *Label62 = nullptr, *Label48 = nullptr;
     tgrafiekvlak* PaintBox3 = nullptr;
     QPushButton *Button4 = nullptr, *Button5 = nullptr, *Button6 = nullptr;
-    QToolButton *BitBtn9 = nullptr, *BitBtn10 = nullptr, *BitBtn4 = nullptr;
     QStackedWidget* Notebook2 = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr;
     QComboBox *ComboBox3 = nullptr, *ComboBox4 = nullptr;
@@ -180,10 +179,10 @@ private:
     tsamplingindeling& verdelingsind();
     tgrafiekvlak* verdelingsvlak();
     void verbind();
-    bool voorbereiden();
-    void volgendestap();
+    bool voorbereiden() override;
+    void volgendestap() override;
     void toonuitvoer();
-    void afsluiten();
+    void afsluiten() override;
     void zetinvoer(bool aan);
     void forceerhistogram();
     void zetgroeptitel();

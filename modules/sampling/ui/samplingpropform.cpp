@@ -112,9 +112,6 @@ TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
     Timer3.zetaan(false);
     Timer2.bijtik = [this] { Timer2Timer(); };
     Timer3.bijtik = [this] { Timer3Timer(); };
-    loper.voorbereiden = [this] { return voorbereiden(); };
-    loper.volgendestap = [this](bool) { volgendestap(); };
-    loper.afsluiten = [this] { afsluiten(); };
     loper.magtikken = [this] { return !Timer2.aan(); };
     ToolBar2->koppel(loper);
     verbind();
@@ -411,12 +408,7 @@ void TsamplingpropForm::maakonder()
 
 void TsamplingpropForm::verbind()
 {
-    zeteditorknoppen(editorbutton);
-    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(samplingprophelpcontext); });
-    connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
-    connect(BitBtn10, &QToolButton::clicked, this, [this] { BitBtn10Click(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    verbindknoppen([] { toonhelp(samplingprophelpcontext); });
     connect(speedbutton4, &QToolButton::clicked, this, [this] { maakschoon(); });
     connect(button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

@@ -38,9 +38,6 @@ void TsamplingForm::verbindtoetspagina()
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
-    connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
-    connect(BitBtn10, &QToolButton::clicked, this, [this] { BitBtn10Click(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] {
         if (wijzigingactief_)
             ComboBox3Change();

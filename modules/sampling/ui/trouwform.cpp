@@ -95,16 +95,13 @@ TtrouwForm::TtrouwForm(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     DrawGrid1->setOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSelect);
     hoofd->addWidget(DrawGrid1, 1);
 
-    loper.voorbereiden = [this] { return voorbereiden(); };
-    loper.volgendestap = [this](bool) { volgendesimulatie(); };
-    loper.afsluiten = [this] { afsluiten(); };
     // "Stap" chosen during a run takes one step at once.
     loper.snelheidgewijzigd = [this] { stapnawissel_ = true; };
     loper.nazetwachttellen = [this] {
         const bool stap = stapnawissel_ && loper.bezig() && loper.snelheid() == 0;
         stapnawissel_ = false;
         if (stap)
-            volgendesimulatie();
+            volgendestap();
     };
     Panel7->koppel(loper);
     verbind();
@@ -247,10 +244,7 @@ void TtrouwForm::maakinstellingen()
 
 void TtrouwForm::verbind()
 {
-    zeteditorknoppen(editorbutton);
-    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
-    connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    verbindknoppen([this] { infobuttonClick(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
@@ -367,7 +361,7 @@ bool TtrouwForm::voorbereiden()
     return true;
 }
 
-void TtrouwForm::volgendesimulatie()
+void TtrouwForm::volgendestap()
 {
     if (!loper.bezig() || loper.onderbroken() == 2)
         return;
