@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QEvent>
 #include <QGridLayout>
@@ -186,3 +187,25 @@ private:
 } // namespace
 
 void samplingtenminste(QSpinBox* s, const char* melding) { s->installEventFilter(new ttenminste(s, melding)); }
+
+void samplingforceerhistogram(QCheckBox* histogram, QWidget* optie, bool& geforceerd)
+{
+    if (!histogram->isChecked()) {
+        geforceerd = true;
+        const QSignalBlocker stil(histogram);
+        histogram->setChecked(true);
+    }
+    optie->setVisible(true);
+    histogram->setEnabled(false);
+}
+
+void samplinglaathistogramlos(QCheckBox* histogram, QWidget* optie, bool& geforceerd)
+{
+    histogram->setEnabled(true);
+    if (geforceerd) {
+        const QSignalBlocker stil(histogram);
+        histogram->setChecked(false);
+        optie->setVisible(false);
+        geforceerd = false;
+    }
+}

@@ -14,6 +14,7 @@
 #include "core/base/ext80.h"
 #include "core/loper.h"
 
+class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -75,6 +76,14 @@ tloperrij samplingloperrij(int32_t traag, int32_t snel);
 // "OpenDialog1" and "SaveDialog1" for documents with extension `extensie`:
 // an existing file to open, a question before one is overwritten.
 void zetsamplingdialogen(tbestandsdialoog& open, tbestandsdialoog& bewaar, const char* extensie);
+
+// "Histogram" of the sampling distribution checked and locked, for a run
+// with more samples than dots can show, and its option `optie` shown;
+// `geforceerd` is set when it was not checked before.
+void samplingforceerhistogram(QCheckBox* histogram, QWidget* optie, bool& geforceerd);
+// At a clear: "Histogram" unlocked, and unchecked with its option hidden
+// again when only the lock had checked it.
+void samplinglaathistogramlos(QCheckBox* histogram, QWidget* optie, bool& geforceerd);
 
 // A whole number typed below the spin box's minimum (say 0 where at least 1
 // is meant) is taken as the minimum when Enter is pressed or the box is

@@ -788,13 +788,7 @@ void TsamplingForm::schoonmaken()
     tekenlabelstest(false);
     Label42->setVisible(false);
     Label44->setVisible(false);
-    histogram->setEnabled(true);
-    if (histogramgeforceerd_) {
-        const QSignalBlocker stil(histogram);
-        histogram->setChecked(false);
-        CheckBox1->setVisible(false);
-        histogramgeforceerd_ = false;
-    }
+    samplinglaathistogramlos(histogram, CheckBox1, histogramgeforceerd_);
     Histogramsample->setEnabled(true);
     tekenalles();
 }

@@ -580,13 +580,7 @@ void TsamplingpropForm::maakschoon()
     for (QLabel* l : {Label11, Label41, Label28, Label45, Label16, Label66, Label38, Label27, Label21, Label23,
                       Label34, Label12, Label37, Label39, Label13})
         l->setText(QStringLiteral("..."));
-    histogram->setEnabled(true);
-    if (histogramgeforceerd_) {
-        const QSignalBlocker stil(histogram);
-        histogram->setChecked(false);
-        Checknormaal->setVisible(false);
-        histogramgeforceerd_ = false;
-    }
+    samplinglaathistogramlos(histogram, Checknormaal, histogramgeforceerd_);
     valx2_ = valx3_ = -1;
     tekensample();
     DrawGrid1->Invalidate();
