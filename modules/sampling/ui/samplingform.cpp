@@ -932,27 +932,33 @@ void TsamplingForm::tekenverdelingsbeeld()
     }
     verwachtbereikbepalen();
     tverdelingsbeeld v;
-    v.ondergrens = ondergrens_;
-    v.bovengrens = bovengrens_;
-    v.run = &run;
     v.histogram = histogram->isChecked();
     v.inzoomen = LMDCheckBox1->isChecked();
     v.normalebenadering = CheckBox1->isChecked() && CheckBox1->isVisible();
     v.schuiven = CheckBox5->isChecked();
+    tekenverdelingop(v, bitmap3_, indverd_, PaintBox3, schuif4_, schuif3_);
+    PaintBox3->update();
+}
+
+void TsamplingForm::tekenverdelingop(tverdelingsbeeld& v, TBitmap& beeld, tsamplingindeling& ind,
+                                     const tgrafiekvlak* vlak, t_schuif& links, t_schuif& rechts)
+{
+    v.ondergrens = ondergrens_;
+    v.bovengrens = bovengrens_;
+    v.run = &run;
     v.markeringen = markeringen();
     v.figuren = figuren_;
     run.keuze.vorm = ComboBox1->currentIndex();
-    indverd_.hoogte = std::max(1, PaintBox3->height());
-    t_schuif* links = &schuif4_;
-    t_schuif* rechts = &schuif3_;
-    tekenverdeling(bitmap3_, indpop_, v, indverd_, links, rechts);
-    if (links != &schuif4_) {
+    ind.hoogte = std::max(1, vlak->height());
+    t_schuif* l = &links;
+    t_schuif* r = &rechts;
+    tekenverdeling(beeld, indpop_, v, ind, l, r);
+    if (l != &links) {
         // The right slider passed the left one: they change roles.
-        std::swap(schuif3_, schuif4_);
+        std::swap(links, rechts);
         if (sleep_)
-            sleep_ = sleep_ == &schuif3_ ? &schuif4_ : &schuif3_;
+            sleep_ = sleep_ == &links ? &rechts : &links;
     }
-    PaintBox3->update();
 }
 
 void TsamplingForm::tekenalles()

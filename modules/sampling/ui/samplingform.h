@@ -193,6 +193,11 @@ private:
     void tekenpopulatiebeeld();
     void tekensamplebeeld(bool extra, bool herbereken = true);
     void tekenverdelingsbeeld();
+    // The distribution, or the test's, drawn into `beeld` for `vlak` with the
+    // run, its range, the markers and the figures put in `v`; when the right
+    // slider passes the left they change roles, and the one dragged stays so.
+    void tekenverdelingop(tverdelingsbeeld& v, TBitmap& beeld, tsamplingindeling& ind, const tgrafiekvlak* vlak,
+                          t_schuif& links, t_schuif& rechts);
     void vullabels();
     void sleepschuif(QMouseEvent* e, int soort, bool toets);
 

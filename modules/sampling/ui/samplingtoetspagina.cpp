@@ -221,25 +221,11 @@ void TsamplingForm::tekenentest()
     if (run.voorraad.empty())
         verwachtbereikbepalen();
     tverdelingsbeeld v;
-    v.run = &run;
     v.toetsverdeling = &toetsverdeling_;
-    v.ondergrens = ondergrens_;
-    v.bovengrens = bovengrens_;
     v.histogram = toetshistogram();
     v.schuiven = CheckBox6->isChecked();
-    v.markeringen = markeringen();
-    v.figuren = figuren_;
-    run.keuze.vorm = ComboBox1->currentIndex();
-    indtoets_.hoogte = std::max(1, PaintBox11->height());
     schuif1_.schuifgeplaatst = schuif2_.schuifgeplaatst = true;
-    t_schuif* links = &schuif1_;
-    t_schuif* rechts = &schuif2_;
-    tekenverdeling(bitmap5_, indpop_, v, indtoets_, links, rechts);
-    if (links != &schuif1_) {
-        std::swap(schuif1_, schuif2_);
-        if (sleep_)
-            sleep_ = sleep_ == &schuif1_ ? &schuif2_ : &schuif1_;
-    }
+    tekenverdelingop(v, bitmap5_, indtoets_, PaintBox11, schuif1_, schuif2_);
     Label78->setText(QString::fromStdString(toetsverdeling_.soortnaam() + "\n" + toetsverdeling_.parametertekst()));
     PaintBox11->update();
 }
