@@ -41,24 +41,9 @@ QGroupBox* rfgroep(QWidget* ouder, const char* titel, int breedte)
     return g;
 }
 
-// The memo's text as lines, blank ones kept.
-tstrings rfregels(const QPlainTextEdit* memo)
-{
-    tstrings r;
-    const QString tekst = memo->toPlainText();
-    if (tekst.isEmpty())
-        return r;
-    for (const QString& regel : tekst.split(QLatin1Char('\n')))
-        r.push_back(regel.toStdString());
-    return r;
-}
-
 void rfvulmemo(QPlainTextEdit* memo, const tstrings& regels)
 {
-    QStringList l;
-    for (const std::string& r : regels)
-        l.push_back(QString::fromStdString(r));
-    memo->setPlainText(l.join(QLatin1Char('\n')));
+    memo->setPlainText(resampletekst(regels));
     QTextCursor c = memo->textCursor();
     c.movePosition(QTextCursor::Start);
     memo->setTextCursor(c);
@@ -351,8 +336,8 @@ void TrandomTestform::Memo1Change()
     if (!memoactief)
         return;
     troll& d = doc();
-    d.groepA = rfregels(Memo1);
-    d.groepB = rfregels(Memo2);
+    d.groepA = resampleregels(Memo1);
+    d.groepB = resampleregels(Memo2);
     maakschoon();
     berekenen();
 }

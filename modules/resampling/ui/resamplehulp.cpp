@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QStringList>
 #include <QStyle>
 #include <QToolButton>
 
@@ -23,6 +25,25 @@ tloperrij resampleloperrij(int32_t snel, ttoetsen toetsen)
     r.toetsen = toetsen;
     r.eerstestap = true;
     return r;
+}
+
+tstrings resampleregels(const QPlainTextEdit* memo)
+{
+    tstrings r;
+    const QString tekst = memo->toPlainText();
+    if (tekst.isEmpty())
+        return r;
+    for (const QString& regel : tekst.split(QLatin1Char('\n')))
+        r.push_back(regel.toStdString());
+    return r;
+}
+
+QString resampletekst(const tstrings& regels)
+{
+    QStringList l;
+    for (const std::string& r : regels)
+        l.push_back(QString::fromStdString(r));
+    return l.join(QLatin1Char('\n'));
 }
 
 tresampleslot resampleslotknoppen(QWidget* venster, QLayout* balk, const char* help, const char* sluiten,
