@@ -132,11 +132,9 @@ void TrandomTestform::maakbovenband(QGridLayout* rooster)
     r->setContentsMargins(6, 2, 6, 2);
     r->setVerticalSpacing(1);
     QWidget* g = GroupBoxKentallen;
-    RadioButton1 = new QRadioButton(QStringLiteral("Gemiddelde"), g);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1 = resampleradio(g, "RadioButton1", "Gemiddelde");
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Mediaan"), g);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2 = resampleradio(g, "RadioButton2", "Mediaan");
     auto* keuzegroep = new QButtonGroup(this);
     keuzegroep->addButton(RadioButton1);
     keuzegroep->addButton(RadioButton2);
@@ -157,8 +155,7 @@ void TrandomTestform::maakbovenband(QGridLayout* rooster)
                      {Label18, Label23}});
     rv->addWidget(GroupBoxKentallen);
     auto* onder = new QHBoxLayout;
-    CheckBox1 = new QCheckBox(QStringLiteral("Boxplot"), rechts);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = resamplevink(rechts, "CheckBox1", "Boxplot");
     Button1 = new QToolButton(rechts);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setText(QStringLiteral("Toelichting"));
@@ -223,8 +220,7 @@ void TrandomTestform::maakonderband(QGridLayout* rooster)
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setStyleSheet(QStringLiteral("font-weight: bold"));
     lv->addWidget(Label5);
-    CheckBox6 = new QCheckBox(QStringLiteral("Schuif"), links);
-    CheckBox6->setObjectName(QStringLiteral("CheckBox6"));
+    CheckBox6 = resamplevink(links, "CheckBox6", "Schuif");
     lv->addWidget(CheckBox6);
     lv->addStretch(1);
     rooster->addWidget(links, 2, 0);

@@ -1,12 +1,14 @@
 #include "modules/resampling/ui/resamplehulp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
 #include <QToolButton>
@@ -25,6 +27,20 @@ tloperrij resampleloperrij(int32_t snel, ttoetsen toetsen)
     r.toetsen = toetsen;
     r.eerstestap = true;
     return r;
+}
+
+QRadioButton* resampleradio(QWidget* ouder, const char* naam, const char* tekst)
+{
+    auto* r = new QRadioButton(QString::fromUtf8(tekst), ouder);
+    r->setObjectName(QString::fromLatin1(naam));
+    return r;
+}
+
+QCheckBox* resamplevink(QWidget* ouder, const char* naam, const char* tekst)
+{
+    auto* c = new QCheckBox(QString::fromUtf8(tekst), ouder);
+    c->setObjectName(QString::fromLatin1(naam));
+    return c;
 }
 
 tstrings resampleregels(const QPlainTextEdit* memo)

@@ -17,6 +17,7 @@
 #include "modules/resampling/boottekening.h"
 #include "platform/canvas.h"
 
+class QCheckBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLayout;
@@ -24,6 +25,7 @@ class QLabel;
 class QMouseEvent;
 class QPainter;
 class QPlainTextEdit;
+class QRadioButton;
 class QToolButton;
 class QWidget;
 
@@ -74,6 +76,8 @@ tresampleslot resampleslotknoppen(QWidget* venster, QLayout* balk, const char* h
 tstrings resampleregels(const QPlainTextEdit* memo);
 // Lines as a memo's text, one a line.
 QString resampletekst(const tstrings& regels);
+QRadioButton* resampleradio(QWidget* ouder, const char* naam, const char* tekst);
+QCheckBox* resamplevink(QWidget* ouder, const char* naam, const char* tekst);
 QLabel* resamplelabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("...."));
 // The plot's picture on its paint box, and the falling ball when x >= 0.
 void resampleblit(QPainter& p, const QWidget& vlak, TBitmap& beeld, int32_t x, int32_t y, TColor kleur,
