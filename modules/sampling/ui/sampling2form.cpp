@@ -259,8 +259,7 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
     schuif->addWidget(UpDown1rechts);
     schuif->addStretch(1);
     p13->addLayout(schuif);
-    Button1 = new QPushButton(QStringLiteral("Maak verdelingen gelijk"), panel13);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = samplingbenoemd<QPushButton>(panel13, "Button1", "Maak verdelingen gelijk");
     p13->addWidget(Button1, 0, Qt::AlignLeft);
     p13->addStretch(1);
     rooster->addWidget(panel13, 1, 2);
@@ -274,11 +273,9 @@ void Tsampling2Form::maaksteekproef(QGridLayout* rooster)
     loperbalk = new tloperbalk(groep);
     loperbalk->setObjectName(QStringLiteral("Panel4"));
     g->addWidget(loperbalk, 0, 0, 1, 2);
-    histogramsample = new QCheckBox(QStringLiteral("Histogram"), groep);
-    histogramsample->setObjectName(QStringLiteral("histogramsample"));
+    histogramsample = samplingbenoemd<QCheckBox>(groep, "histogramsample", "Histogram");
     g->addWidget(histogramsample, 1, 0);
-    Button3 = new QPushButton(QStringLiteral("Turbo 1000"), groep);
-    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3 = samplingbenoemd<QPushButton>(groep, "Button3", "Turbo 1000");
     g->addWidget(Button3, 1, 1);
     Label44 = new QLabel(QStringLiteral("Steekproefnummer"), groep);
     Label42 = samplingwaarde(groep, "Label42");
@@ -373,8 +370,7 @@ void Tsampling2Form::maakverdeling(QGridLayout* rooster)
     for (const std::string& n : tweetoetsnamen())
         ComboBox3->addItem(s2q(n));
     ComboBox3->setVisible(false);
-    CheckBox6 = new QCheckBox(QStringLiteral("Intervalschuiven"), groep);
-    CheckBox6->setObjectName(QStringLiteral("CheckBox6"));
+    CheckBox6 = samplingbenoemd<QCheckBox>(groep, "CheckBox6", "Intervalschuiven");
     v->addWidget(ComboBox2);
     v->addWidget(ComboBox3);
     v->addWidget(CheckBox6);

@@ -40,6 +40,15 @@ std::pair<QWidget*, L*> samplingpaneel(QWidget* ouder, const char* naam, int mar
     indeling->setContentsMargins(marge, marge, marge, marge);
     return {paneel, indeling};
 }
+// A check box, radio button or push button with its text, named `naam` as
+// the window's handlers and tests know it.
+template <class K>
+K* samplingbenoemd(QWidget* ouder, const char* naam, const char* tekst)
+{
+    auto* k = new K(QString::fromUtf8(tekst), ouder);
+    k->setObjectName(QString::fromLatin1(naam));
+    return k;
+}
 // A settings group of a side column, as wide as the column; named only when `naam` is given.
 QGroupBox* samplinggroep(QWidget* ouder, const char* titel, const char* naam, int breedte);
 // A spin edit in the system's decimal separator: whole numbers, or two decimals.

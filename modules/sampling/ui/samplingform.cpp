@@ -100,13 +100,6 @@ QGroupBox* sfnegenkentallen(QWidget* ouder, const char* titel, const char* groep
 
 QString sfq(const std::string& s) { return QString::fromStdString(s); }
 
-QPushButton* sfschakelknop(QWidget* ouder, const char* naam, const char* tekst)
-{
-    auto* b = new QPushButton(QString::fromUtf8(tekst), ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    return b;
-}
-
 void sfhoudplaats(QWidget* w)
 {
     QSizePolicy p = w->sizePolicy();
@@ -190,7 +183,7 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
     v->addWidget(Notebook1);
     v->addStretch(1);
-    Button4 = sfschakelknop(groep, "Button4", "Verberg populatie");
+    Button4 = samplingbenoemd<QPushButton>(groep, "Button4", "Verberg populatie");
     v->addWidget(Button4);
     // Hidden controls keep their place, so the pictures keep their scale.
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, Notebook1})
@@ -238,10 +231,8 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     TrackBar1->setRange(0, 100);
     Label4 = samplingwaarde(groep, "Label4", QString());
     Label5 = samplingwaarde(groep, "Label5", QString());
-    RadioButton1 = new QRadioButton(QStringLiteral("Ballenbak"), groep);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(QStringLiteral("Verdeling"), groep);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton1 = samplingbenoemd<QRadioButton>(groep, "RadioButton1", "Ballenbak");
+    RadioButton2 = samplingbenoemd<QRadioButton>(groep, "RadioButton2", "Verdeling");
     RadioButton1->setChecked(true);
     pagina({{QString(), TrackBar1},
             {QStringLiteral("Proportie Groen"), Label4},
@@ -314,13 +305,10 @@ void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
     Panel3 = new tloperbalk(groep);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     g->addWidget(Panel3, 1, 0, 1, 2);
-    Button3 = new QPushButton(QStringLiteral("Turbo 1000"), groep);
-    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3 = samplingbenoemd<QPushButton>(groep, "Button3", "Turbo 1000");
     g->addWidget(Button3, 2, 0, 1, 2);
-    boxplot = new QCheckBox(QStringLiteral("Boxplot"), groep);
-    boxplot->setObjectName(QStringLiteral("boxplot"));
-    Histogramsample = new QCheckBox(QStringLiteral("Histogram"), groep);
-    Histogramsample->setObjectName(QStringLiteral("Histogramsample"));
+    boxplot = samplingbenoemd<QCheckBox>(groep, "boxplot", "Boxplot");
+    Histogramsample = samplingbenoemd<QCheckBox>(groep, "Histogramsample", "Histogram");
     g->addWidget(boxplot, 3, 0);
     g->addWidget(Histogramsample, 3, 1);
     Label44 = new QLabel(QStringLiteral("Steekproefnummer"), groep);
@@ -331,7 +319,7 @@ void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
     nummer->addWidget(Label42);
     g->addLayout(nummer, 4, 0, 1, 2);
     g->setRowStretch(5, 1);
-    Button5 = sfschakelknop(groep, "Button5", "Verberg steekproef");
+    Button5 = samplingbenoemd<QPushButton>(groep, "Button5", "Verberg steekproef");
     g->addWidget(Button5, 6, 0, 1, 2);
     rooster->addWidget(groep, 1, 0);
 
@@ -378,21 +366,16 @@ void TsamplingForm::maakverdeling(QWidget* venster, QGridLayout* buiten)
     ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
     ComboBox5->addItems({QStringLiteral("Proportie groen"), QStringLiteral("Aantal groen")});
     ComboBox5->setCurrentIndex(1);
-    histogram = new QCheckBox(QStringLiteral("Histogram"), groep);
-    histogram->setObjectName(QStringLiteral("histogram"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Normale benadering"), groep);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    LMDCheckBox1 = new QCheckBox(QStringLiteral("Inzoomen"), groep);
-    LMDCheckBox1->setObjectName(QStringLiteral("LMDCheckBox1"));
-    CheckBox5 = new QCheckBox(QStringLiteral("Intervalschuiven"), groep);
-    CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
-    Button1 = new QPushButton(QStringLiteral("Toetsen"), groep);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    histogram = samplingbenoemd<QCheckBox>(groep, "histogram", "Histogram");
+    CheckBox1 = samplingbenoemd<QCheckBox>(groep, "CheckBox1", "Normale benadering");
+    LMDCheckBox1 = samplingbenoemd<QCheckBox>(groep, "LMDCheckBox1", "Inzoomen");
+    CheckBox5 = samplingbenoemd<QCheckBox>(groep, "CheckBox5", "Intervalschuiven");
+    Button1 = samplingbenoemd<QPushButton>(groep, "Button1", "Toetsen");
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox2, ComboBox5, Button1, histogram, CheckBox1,
                                                       LMDCheckBox1, CheckBox5})
         v->addWidget(w);
     v->addStretch(1);
-    Button6 = sfschakelknop(groep, "Button6", "Verberg verdeling");
+    Button6 = samplingbenoemd<QPushButton>(groep, "Button6", "Verberg verdeling");
     v->addWidget(Button6);
     rooster->addWidget(groep, 0, 0);
 
@@ -444,12 +427,10 @@ void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
     for (TRVSpinEdit* e : {RVSpinEdit2, RVSpinEdit3, RVSpinEdit4, RVSpinEdit6, RVSpinEdit1})
         e->setFixedWidth(70);
     v->addWidget(Notebook3);
-    CheckBox6 = new QCheckBox(QStringLiteral("Intervalschuiven"), groep);
-    CheckBox6->setObjectName(QStringLiteral("CheckBox6"));
+    CheckBox6 = samplingbenoemd<QCheckBox>(groep, "CheckBox6", "Intervalschuiven");
     v->addWidget(CheckBox6);
     v->addStretch(1);
-    Button2 = new QPushButton(QStringLiteral("Verdelingen"), groep);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = samplingbenoemd<QPushButton>(groep, "Button2", "Verdelingen");
     v->addWidget(Button2);
     rooster->addWidget(groep, 0, 0);
 

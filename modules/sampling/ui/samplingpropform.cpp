@@ -143,8 +143,7 @@ void TsamplingpropForm::maakboven()
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(0, 100);
     g->addWidget(TrackBar1, 2, 0, 1, 3);
-    Button4 = new QPushButton(QStringLiteral("Verberg populatie"), LMDGroupBox1);
-    Button4->setObjectName(QStringLiteral("Button4"));
+    Button4 = samplingbenoemd<QPushButton>(LMDGroupBox1, "Button4", "Verberg populatie");
     g->addWidget(Button4, 3, 0, 1, 3);
     g->setRowStretch(4, 1);
     rij->addWidget(LMDGroupBox1);
@@ -155,8 +154,7 @@ void TsamplingpropForm::maakboven()
     ToolBar2 = new tloperbalk(Panel1);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     balk->addWidget(ToolBar2);
-    button3 = new QPushButton(QStringLiteral("Turbo 1000"), Panel1);
-    button3->setObjectName(QStringLiteral("button3"));
+    button3 = samplingbenoemd<QPushButton>(Panel1, "button3", "Turbo 1000");
     balk->addWidget(button3);
     balk->addStretch(1);
     midden->addLayout(balk);
@@ -222,10 +220,8 @@ void TsamplingpropForm::maakmidden()
     LMDSpinEdit5->setKeyboardTracking(false);
     samplingtenminste(LMDSpinEdit5, "De omvang van de steekproef is ten minste 1.");
     g->addWidget(LMDSpinEdit5, 0, 1);
-    metteruglegging1 = new QRadioButton(QStringLiteral("Met terugleggen"), LMDGroupBox2);
-    metteruglegging1->setObjectName(QStringLiteral("metteruglegging1"));
-    zonderteruglegging1 = new QRadioButton(QStringLiteral("Zonder terugleggen"), LMDGroupBox2);
-    zonderteruglegging1->setObjectName(QStringLiteral("zonderteruglegging1"));
+    metteruglegging1 = samplingbenoemd<QRadioButton>(LMDGroupBox2, "metteruglegging1", "Met terugleggen");
+    zonderteruglegging1 = samplingbenoemd<QRadioButton>(LMDGroupBox2, "zonderteruglegging1", "Zonder terugleggen");
     metteruglegging1->setChecked(true);
     g->addWidget(metteruglegging1, 1, 0, 1, 2);
     g->addWidget(zonderteruglegging1, 2, 0, 1, 2);
@@ -238,8 +234,7 @@ void TsamplingpropForm::maakmidden()
     Label42 = propformlabel(LMDGroupBox2, "Label42", QString());
     g->addWidget(Label44, 4, 0);
     g->addWidget(Label42, 4, 1);
-    Button5 = new QPushButton(QStringLiteral("Verberg steekproef"), LMDGroupBox2);
-    Button5->setObjectName(QStringLiteral("Button5"));
+    Button5 = samplingbenoemd<QPushButton>(LMDGroupBox2, "Button5", "Verberg steekproef");
     g->addWidget(Button5, 5, 0, 1, 2);
     g->setRowStretch(6, 1);
     rij->addWidget(LMDGroupBox2);
@@ -283,20 +278,15 @@ void TsamplingpropForm::maakonder()
     auto* o = new QVBoxLayout(opties);
     Label47 = propformlabel(opties, "Label47", QStringLiteral("Verdeling van aantal groen"));
     o->addWidget(Label47);
-    histogram = new QCheckBox(QStringLiteral("Histogram"), opties);
-    histogram->setObjectName(QStringLiteral("histogram"));
-    Checknormaal = new QCheckBox(QStringLiteral("Normale benadering"), opties);
-    Checknormaal->setObjectName(QStringLiteral("Checknormaal"));
+    histogram = samplingbenoemd<QCheckBox>(opties, "histogram", "Histogram");
+    Checknormaal = samplingbenoemd<QCheckBox>(opties, "Checknormaal", "Normale benadering");
     Checknormaal->setVisible(false);
-    LMDCheckBox1 = new QCheckBox(QStringLiteral("Inzoomen"), opties);
-    LMDCheckBox1->setObjectName(QStringLiteral("LMDCheckBox1"));
+    LMDCheckBox1 = samplingbenoemd<QCheckBox>(opties, "LMDCheckBox1", "Inzoomen");
     LMDCheckBox1->setChecked(true);
-    CheckBox5 = new QCheckBox(QStringLiteral("Intervalschuiven"), opties);
-    CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
+    CheckBox5 = samplingbenoemd<QCheckBox>(opties, "CheckBox5", "Intervalschuiven");
     for (QCheckBox* c : {histogram, Checknormaal, LMDCheckBox1, CheckBox5})
         o->addWidget(c);
-    Button6 = new QPushButton(QStringLiteral("Verberg verdeling"), opties);
-    Button6->setObjectName(QStringLiteral("Button6"));
+    Button6 = samplingbenoemd<QPushButton>(opties, "Button6", "Verberg verdeling");
     o->addWidget(Button6);
     o->addStretch(1);
     r0->addWidget(opties);
@@ -379,8 +369,7 @@ void TsamplingpropForm::maakonder()
     ComboBox2->addItems({QStringLiteral("10%"), QStringLiteral("5%"), QStringLiteral("1%"), propformniveau("0.5%"),
                          propformniveau("0.1%")});
     h->addWidget(ComboBox2, 3, 0, 1, 2);
-    CheckBox1 = new QCheckBox(QStringLiteral("Toon kritieke gebied"), hyp);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = samplingbenoemd<QCheckBox>(hyp, "CheckBox1", "Toon kritieke gebied");
     h->addWidget(CheckBox1, 4, 0, 1, 2);
     h->setRowStretch(5, 1);
     r2->addWidget(hyp);
