@@ -4,7 +4,9 @@
 // the sampling distribution. What it computes is `tsamplingrun` and the
 // population grid; this window holds them, runs them on its runner and
 // draws them.
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "core/loper.h"
 #include "core/schuiven.h"
@@ -174,7 +176,9 @@ private:
     void tekenentest();
     void tekenformules();
     void zettoetsparameters();
-    void toetswaardegewijzigd();
+    // A field of the test's values in the document and the edit it is typed in.
+    using ttoetsveld = std::pair<ext tdistsampling::*, const TRVSpinEdit*>;
+    void toetswaardegewijzigd(std::initializer_list<ttoetsveld> velden);
     bool toetshistogram() const;
     tsamplingindeling& verdelingsind();
     tgrafiekvlak* verdelingsvlak();

@@ -251,10 +251,15 @@ void TsamplingForm::tekenformules()
         w->update();
 }
 
-// A test's value changed: its formulas, the distribution, the test's
-// sliders and its figures follow it.
-void TsamplingForm::toetswaardegewijzigd()
+// A test's value changed: the document takes the edits' values into their
+// fields, and the test's formulas, the distribution, its sliders and its
+// figures follow.
+void TsamplingForm::toetswaardegewijzigd(std::initializer_list<ttoetsveld> velden)
 {
+    if (!wijzigingactief_ || !samplingdoc)
+        return;
+    for (const auto& [veld, edit] : velden)
+        samplingdoc.get()->*veld = edit->Value();
     tekenformules();
     verdelingaanpassen();
     verschuiftest();
@@ -263,36 +268,14 @@ void TsamplingForm::toetswaardegewijzigd()
 
 void TsamplingForm::RVSpinEdit2Change()
 {
-    if (!wijzigingactief_ || !samplingdoc)
-        return;
-    samplingdoc->mu0ztoets = RVSpinEdit3->Value();
-    samplingdoc->sigmaztoets = RVSpinEdit2->Value();
-    toetswaardegewijzigd();
+    toetswaardegewijzigd({{&tdistsampling::mu0ztoets, RVSpinEdit3}, {&tdistsampling::sigmaztoets, RVSpinEdit2}});
 }
 
-void TsamplingForm::RVSpinEdit4Change()
-{
-    if (!wijzigingactief_ || !samplingdoc)
-        return;
-    samplingdoc->mu0ttoets = RVSpinEdit4->Value();
-    toetswaardegewijzigd();
-}
+void TsamplingForm::RVSpinEdit4Change() { toetswaardegewijzigd({{&tdistsampling::mu0ttoets, RVSpinEdit4}}); }
 
-void TsamplingForm::RVSpinEdit6Change()
-{
-    if (!wijzigingactief_ || !samplingdoc)
-        return;
-    samplingdoc->sigma0chi = RVSpinEdit6->Value();
-    toetswaardegewijzigd();
-}
+void TsamplingForm::RVSpinEdit6Change() { toetswaardegewijzigd({{&tdistsampling::sigma0chi, RVSpinEdit6}}); }
 
-void TsamplingForm::RVSpinEdit1Change()
-{
-    if (!wijzigingactief_ || !samplingdoc)
-        return;
-    samplingdoc->p0bintoets = RVSpinEdit1->Value();
-    toetswaardegewijzigd();
-}
+void TsamplingForm::RVSpinEdit1Change() { toetswaardegewijzigd({{&tdistsampling::p0bintoets, RVSpinEdit1}}); }
 
 void TsamplingForm::RVSpinEdit5Change()
 {
