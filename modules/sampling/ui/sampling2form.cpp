@@ -142,7 +142,7 @@ void s2populatiegroep(QGroupBox* groep, QVBoxLayout* v, ext sprmin, const s2popu
 Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
     : Tsamplingvenster(ouder, "sampling2form", "Steekproeven uit twee populaties", samplingloperrij(500, 100),
                        std::move(timers.timer1), timers.klok),
-      Timer2(lostimer(std::move(timers.timer2)))
+      Timer2(animatietimer(std::move(timers.timer2), [this] { Timer2Timer(); }))
 {
     QGridLayout* rooster = samplingrooster(this, 4);
     maakpopulaties(rooster);
@@ -150,8 +150,6 @@ Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
     maakverdeling(rooster);
     zetsamplingdialogen(OpenDialog1, SaveDialog1, "SAMPLE2");
 
-    Timer2.zetaan(false);
-    Timer2.bijtik = [this] { Timer2Timer(); };
     // No next pair while one is still falling in.
     loper.magtikken = [this] { return !Timer2.aan(); };
     loper.nazetwachttellen = [this] { vorigetijd_ = loper.nu(); };

@@ -131,8 +131,8 @@ QString sfgetal(int decimalen, ext x, bool leegbijontbrekend = true)
 TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
     : Tsamplingvenster(ouder, "samplingform", "Steekproevenverdeling", samplingloperrij(500, 100),
                        std::move(timers.timer1), timers.klok),
-      Timer2(lostimer(std::move(timers.timer2))),
-      Timer3(lostimer(std::move(timers.timer3)))
+      Timer2(animatietimer(std::move(timers.timer2), [this] { Timer2Timer(); })),
+      Timer3(animatietimer(std::move(timers.timer3), [this] { Timer3Timer(); }, 200))
 {
     QGridLayout* rooster = samplingrooster(this, 3);
     maakpopulatie(this, rooster);
@@ -143,11 +143,6 @@ TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
     schuif2_.waarde = 35;
     zetsamplingdialogen(OpenDialog1, SaveDialog1, "SAMPLE");
 
-    Timer2.zetaan(false);
-    Timer3.zetaan(false);
-    Timer3.zetinterval(200);
-    Timer2.bijtik = [this] { Timer2Timer(); };
-    Timer3.bijtik = [this] { Timer3Timer(); };
     // No next sample while one is still falling in.
     loper.magtikken = [this] { return !Timer2.aan() && !Timer3.aan(); };
     loper.nazetwachttellen = [this] {

@@ -84,8 +84,8 @@ QString propformniveau(const char* tekst)
 TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
     : Tsamplingvenster(ouder, "samplingpropform", "Steekproeven uit ja-nee populatie", samplingloperrij(5000, 30),
                        std::move(timers.timer1), timers.klok),
-      Timer2(lostimer(std::move(timers.timer2))),
-      Timer3(lostimer(std::move(timers.timer3)))
+      Timer2(animatietimer(std::move(timers.timer2), [this] { Timer2Timer(); }, 35)),
+      Timer3(animatietimer(std::move(timers.timer3), [this] { Timer3Timer(); }, 35))
 {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
@@ -106,12 +106,6 @@ TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
 
     zetsamplingdialogen(OpenDialog1, SaveDialog1, "prop");
 
-    Timer2.zetinterval(35);
-    Timer3.zetinterval(35);
-    Timer2.zetaan(false);
-    Timer3.zetaan(false);
-    Timer2.bijtik = [this] { Timer2Timer(); };
-    Timer3.bijtik = [this] { Timer3Timer(); };
     loper.magtikken = [this] { return !Timer2.aan(); };
     ToolBar2->koppel(loper);
     verbind();

@@ -18,6 +18,17 @@ Tsamplingvenster::Tsamplingvenster(QWidget* ouder, const char* naam, const char*
     loper.afsluiten = [this] { afsluiten(); };
 }
 
+ttikbron& Tsamplingvenster::animatietimer(std::unique_ptr<ttikbron> timer, std::function<void()> tik,
+                                         int32_t interval)
+{
+    ttikbron& t = lostimer(std::move(timer));
+    t.zetaan(false);
+    if (interval > 0)
+        t.zetinterval(interval);
+    t.bijtik = std::move(tik);
+    return t;
+}
+
 void Tsamplingvenster::verbindknoppen(const std::function<void()>& help)
 {
     zeteditorknoppen(editorbutton);

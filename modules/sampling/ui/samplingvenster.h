@@ -36,6 +36,11 @@ protected:
     Tsamplingvenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
                      std::unique_ptr<ttikbron> timer, const tmsklok* klok = nullptr);
 
+    // A timer of the window's own that animates a sample beside the runner
+    // (a test's, or a real one for null): off until the window starts it,
+    // each tick running `tik`, `interval` ms apart when that is given.
+    ttikbron& animatietimer(std::unique_ptr<ttikbron> timer, std::function<void()> tik, int32_t interval = 0);
+
     // "Openen" of a document of kind `soort` into `doc`: the run stops
     // first. A file that cannot be read shows why and gives false, and the
     // window keeps its own; one read is what "Opslaan" offers next.
