@@ -677,17 +677,12 @@ void TsamplingForm::leespopulatievelden(tdistsampling& d) const
 
 tpopulatieparameters TsamplingForm::parameters() const
 {
-    tpopulatieparameters p;
-    p.vorm = ComboBox1->currentIndex();
-    p.gemnormaal = gemnormaal->Value();
-    p.sprnormaal = sprnormaal->Value();
-    p.vangeheel = samplinggeheel(vangeheel);
-    p.totgeheel = samplinggeheel(totgeheel);
-    p.vanreal = vanreal->Value();
-    p.totreal = totreal->Value();
-    p.lambda = lambda->Value();
-    p.proportie = TrackBar1->value() / 100.0L;
-    return p;
+    // The controls read as into the document, without touching it.
+    tdistsampling d{tdistsampling::leeg_t{}};
+    d.populatie = ComboBox1->currentIndex();
+    d.proportie1 = TrackBar1->value() / 100.0L;
+    leespopulatievelden(d);
+    return tpopulatieparameters::uitdocument(d);
 }
 
 tmarkeringen TsamplingForm::markeringen() const
