@@ -32,6 +32,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/gedeeld/schuifgreep.h"
+#include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/ui/samplingbediening.h"
@@ -485,29 +486,19 @@ void TsamplingForm::verbind()
              gemiddelde, mediaan, LMDRadioButton1, LMDRadioButton2, LMDRadioButton3, LMDRadioButton4})
         connect(b, &QAbstractButton::toggled, this, [this] { CheckBox2Click(); });
 
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (bitmap1_.Width() != PaintBox1->width() || bitmap1_.Height() != PaintBox1->height())
-            tekenpopulatiebeeld();
-        p.drawImage(0, 0, bitmap1_.Image());
-    };
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        if (bitmap2_.Width() != PaintBox2->width() || bitmap2_.Height() != PaintBox2->height())
-            tekensamplebeeld(true);
-        p.drawImage(0, 0, bitmap2_.Image());
+    beeldvlak(PaintBox1, bitmap1_, [this] { tekenpopulatiebeeld(); });
+    beeldvlak(PaintBox2, bitmap2_, [this] { tekensamplebeeld(true); }, [this](QPainter& p) {
         if (valx2_ >= 0) {
             TCanvas c(p);
             tekenvallendestip(c, valx2_, valy2_, valkleur2_);
         }
-    };
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        if (bitmap3_.Width() != PaintBox3->width() || bitmap3_.Height() != PaintBox3->height())
-            tekenverdelingsbeeld();
-        p.drawImage(0, 0, bitmap3_.Image());
+    });
+    beeldvlak(PaintBox3, bitmap3_, [this] { tekenverdelingsbeeld(); }, [this](QPainter& p) {
         if (valx3_ >= 0) {
             TCanvas c(p);
             tekenvallendestip(c, valx3_, valy3_, clBlue);
         }
-    };
+    });
     PaintBox1->OnMouseDown = [this](QMouseEvent*) { slepen_ = isroostervorm(ComboBox1->currentIndex()); };
     PaintBox1->OnMouseUp = [this](QMouseEvent*) { slepen_ = false; };
     PaintBox1->OnMouseMove = [this](QMouseEvent* e) {

@@ -33,6 +33,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/plaatjes.h"
@@ -418,17 +419,14 @@ void TsamplingpropForm::verbind()
         connect(c, &QCheckBox::toggled, this, [this] { tekensamples(); });
     connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
 
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        if (bitmapsteekproef_.Width() != PaintBox2->width() || bitmapsteekproef_.Height() != PaintBox2->height())
-            tekensample();
-        p.drawImage(0, 0, bitmapsteekproef_.Image());
+    beeldvlak(PaintBox2, bitmapsteekproef_, [this] { tekensample(); }, [this](QPainter& p) {
         if (valx2_ >= 0) {
             TCanvas c(p);
             c.Pen = TPen{valkleur2_};
             c.Brush = TBrush{valkleur2_};
             c.Ellipse(valx2_ - 4, valy2_ - 4, valx2_ + 5, valy2_ + 5);
         }
-    };
+    });
     auto valdot = [this](QPainter& p) {
         if (valx3_ < 0)
             return;
@@ -437,21 +435,11 @@ void TsamplingpropForm::verbind()
         c.Brush = TBrush{clBlue};
         c.Ellipse(valx3_ - 4, valy3_ - 4, valx3_ + 5, valy3_ + 5);
     };
-    PaintBox3->OnPaint = [this, valdot](QPainter& p) {
-        if (bitmapverdeling_.Width() != PaintBox3->width() || bitmapverdeling_.Height() != PaintBox3->height())
-            tekensamples();
-        p.drawImage(0, 0, bitmapverdeling_.Image());
-        valdot(p);
-    };
+    beeldvlak(PaintBox3, bitmapverdeling_, [this] { tekensamples(); }, valdot);
     PaintBox3->OnMouseDown = [this](QMouseEvent* e) { PaintBox3MouseDown(e); };
     PaintBox3->OnMouseMove = [this](QMouseEvent* e) { PaintBox3MouseMove(e); };
     PaintBox3->OnMouseUp = [this](QMouseEvent*) { sleepschuif_ = nullptr; };
-    PaintBox4->OnPaint = [this, valdot](QPainter& p) {
-        if (bitmaphypo_.Width() != PaintBox4->width() || bitmaphypo_.Height() != PaintBox4->height())
-            tekenhypo();
-        p.drawImage(0, 0, bitmaphypo_.Image());
-        valdot(p);
-    };
+    beeldvlak(PaintBox4, bitmaphypo_, [this] { tekenhypo(); }, valdot);
     PaintBox6->OnPaint = [this](QPainter& p) { tekenkritiekgebied(p); };
     DrawGrid1->OnDrawCell = [this](int k, int r, const QRect& rect, TGridDrawState, QPainter& p) {
         DrawGrid1DrawCell(k, r, rect, p);
