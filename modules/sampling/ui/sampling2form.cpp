@@ -161,12 +161,7 @@ Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
 
 Tsampling2Form::~Tsampling2Form() = default;
 
-tdistsampling& Tsampling2Form::doc()
-{
-    if (!sampling2doc)
-        sampling2doc = std::make_unique<tdistsampling>();
-    return *sampling2doc;
-}
+tdistsampling& Tsampling2Form::doc() { return samplingdocument(sampling2doc); }
 
 // ---- Controls ----
 

@@ -157,12 +157,7 @@ TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
 
 TsamplingForm::~TsamplingForm() = default;
 
-tdistsampling& TsamplingForm::doc()
-{
-    if (!samplingdoc)
-        samplingdoc = std::make_unique<tdistsampling>();
-    return *samplingdoc;
-}
+tdistsampling& TsamplingForm::doc() { return samplingdocument(samplingdoc); }
 
 // ---- Controls ----
 
