@@ -41,13 +41,13 @@ QGroupBox* samplinggroep(QWidget* ouder, const char* titel, const char* naam, in
     return g;
 }
 
-TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel)
+TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel, int decimalen)
 {
     auto* s = new TRVSpinEdit(ouder);
     s->setObjectName(QString::fromLatin1(naam));
     s->setDecimalSeparator(systeemdecimaalteken);
     s->setIntegerValue(geheel);
-    s->setDigits(geheel ? 0 : 2);
+    s->setDigits(geheel ? 0 : decimalen);
     s->setMinValue(min);
     s->setMaxValue(max);
     s->setIncrement(stap);

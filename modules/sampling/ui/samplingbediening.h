@@ -51,8 +51,10 @@ K* samplingbenoemd(QWidget* ouder, const char* naam, const char* tekst)
 }
 // A settings group of a side column, as wide as the column; named only when `naam` is given.
 QGroupBox* samplinggroep(QWidget* ouder, const char* titel, const char* naam, int breedte);
-// A spin edit in the system's decimal separator: whole numbers, or two decimals.
-TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel);
+// A spin edit in the system's decimal separator: whole numbers, or
+// `decimalen` decimals.
+TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel,
+                          int decimalen = 2);
 // A spin edit's value as a whole number, half to even; a typed value far out
 // of range is kept within reach of an integer first.
 int32_t samplinggeheel(const TRVSpinEdit* e);

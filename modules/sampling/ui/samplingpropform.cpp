@@ -347,14 +347,7 @@ void TsamplingpropForm::maakonder()
     ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
     ComboBox4->addItems({QStringLiteral("p >="), QStringLiteral("p <="), QStringLiteral("p =")});
     h0->addWidget(ComboBox4);
-    RVSpinEdit1 = new TRVSpinEdit(hyp);
-    RVSpinEdit1->setObjectName(QStringLiteral("RVSpinEdit1"));
-    RVSpinEdit1->setDecimalSeparator(systeemdecimaalteken);
-    RVSpinEdit1->setIntegerValue(false);
-    RVSpinEdit1->setDigits(3);
-    RVSpinEdit1->setMinValue(0);
-    RVSpinEdit1->setMaxValue(1);
-    RVSpinEdit1->setIncrement(0.05L);
+    RVSpinEdit1 = samplingspin(hyp, "RVSpinEdit1", 0, 1, 0.05L, false, 3);
     h0->addWidget(RVSpinEdit1);
     h->addLayout(h0, 1, 1);
     h->addWidget(new QLabel(QStringLiteral("Significantieniveau (alfa)"), hyp), 2, 0, 1, 2);

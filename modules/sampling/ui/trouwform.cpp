@@ -182,14 +182,7 @@ void TtrouwForm::maakinstellingen()
     PaintBox2 = samplingvlak(alternatief, "PaintBox2");
     PaintBox2->setFixedSize(130, 22);
     ag->addWidget(PaintBox2, 0, 0);
-    RVSpinEdit1 = new TRVSpinEdit(alternatief);
-    RVSpinEdit1->setObjectName(QStringLiteral("RVSpinEdit1"));
-    RVSpinEdit1->setDecimalSeparator(systeemdecimaalteken);
-    RVSpinEdit1->setIntegerValue(false);
-    RVSpinEdit1->setDigits(2);
-    RVSpinEdit1->setMinValue(0);
-    RVSpinEdit1->setMaxValue(1);
-    RVSpinEdit1->setIncrement(0.05L);
+    RVSpinEdit1 = samplingspin(alternatief, "RVSpinEdit1", 0, 1, 0.05L, false);
     RVSpinEdit1->setValue(0.5L);
     ag->addWidget(RVSpinEdit1, 0, 1);
     Label4 = new QLabel(proportietekst("Violet"), alternatief);
