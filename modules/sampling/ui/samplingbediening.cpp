@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -187,6 +188,11 @@ private:
 } // namespace
 
 void samplingtenminste(QSpinBox* s, const char* melding) { s->installEventFilter(new ttenminste(s, melding)); }
+
+void samplingtoonknop(QPushButton* knop, bool getoond, const char* wat)
+{
+    knop->setText((getoond ? QStringLiteral("Verberg ") : QStringLiteral("Toon ")) + QString::fromUtf8(wat));
+}
 
 void samplingforceerhistogram(QCheckBox* histogram, QWidget* optie, bool& geforceerd)
 {

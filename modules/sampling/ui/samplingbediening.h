@@ -19,6 +19,7 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLayout;
+class QPushButton;
 class QSpinBox;
 class QToolButton;
 class QWidget;
@@ -87,6 +88,10 @@ tloperrij samplingloperrij(int32_t traag, int32_t snel);
 // "OpenDialog1" and "SaveDialog1" for documents with extension `extensie`:
 // an existing file to open, a question before one is overwritten.
 void zetsamplingdialogen(tbestandsdialoog& open, tbestandsdialoog& bewaar, const char* extensie);
+
+// A switch that shows or hides a part of the window (`wat`): "Verberg"
+// while the part is shown, else "Toon".
+void samplingtoonknop(QPushButton* knop, bool getoond, const char* wat);
 
 // "Histogram" of the sampling distribution checked and locked, for a run
 // with more samples than dots can show, and its option `optie` shown;

@@ -488,9 +488,9 @@ void TsamplingpropForm::setform()
             stil.push_back(std::make_unique<QSignalBlocker>(o));
         TrackBar1->setValue(static_cast<int>(std::lrint(100 * d.proportie)));
         TrackBar1->setVisible(d.toonpopulatie);
-        Button4->setText(d.toonpopulatie ? QStringLiteral("Verberg populatie") : QStringLiteral("Toon populatie"));
-        Button5->setText(d.toonsteekproef ? QStringLiteral("Verberg steekproef") : QStringLiteral("Toon steekproef"));
-        Button6->setText(d.toonverdeling ? QStringLiteral("Verberg verdeling") : QStringLiteral("Toon verdeling"));
+        samplingtoonknop(Button4, d.toonpopulatie, "populatie");
+        samplingtoonknop(Button5, d.toonsteekproef, "steekproef");
+        samplingtoonknop(Button6, d.toonverdeling, "verdeling");
         LMDSpinEdit4->setValue(d.populatieomvang);
         LMDSpinEdit5->setValue(d.steekproefomvang);
         TrackBar2->setValue(d.clustering);
@@ -647,7 +647,7 @@ void TsamplingpropForm::Button4Click()
     tprop& d = *propdoc_;
     d.toonpopulatie = !d.toonpopulatie;
     TrackBar1->setVisible(d.toonpopulatie);
-    Button4->setText(d.toonpopulatie ? QStringLiteral("Verberg populatie") : QStringLiteral("Toon populatie"));
+    samplingtoonknop(Button4, d.toonpopulatie, "populatie");
     toonpopulatiedelen();
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();
@@ -657,7 +657,7 @@ void TsamplingpropForm::Button5Click()
 {
     tprop& d = *propdoc_;
     d.toonsteekproef = !d.toonsteekproef;
-    Button5->setText(d.toonsteekproef ? QStringLiteral("Verberg steekproef") : QStringLiteral("Toon steekproef"));
+    samplingtoonknop(Button5, d.toonsteekproef, "steekproef");
     tekensample();
 }
 
@@ -665,7 +665,7 @@ void TsamplingpropForm::Button6Click()
 {
     tprop& d = *propdoc_;
     d.toonverdeling = !d.toonverdeling;
-    Button6->setText(d.toonverdeling ? QStringLiteral("Verberg verdeling") : QStringLiteral("Toon verdeling"));
+    samplingtoonknop(Button6, d.toonverdeling, "verdeling");
     DrawGrid2->setVisible(d.toonverdeling);
     tekenpagina();
 }

@@ -352,21 +352,21 @@ void TsamplingForm::populatietonen()
     const bool aan = !Notebook1->isHidden();
     PaintBox1->setVisible(aan);
     ComboBox1->setVisible(aan);
-    Button4->setText(aan ? QStringLiteral("Verberg populatie") : QStringLiteral("Toon populatie"));
+    samplingtoonknop(Button4, aan, "populatie");
 }
 
 void TsamplingForm::sampletonen()
 {
     const bool aan = doc().toonsteekproef;
     PaintBox2->setVisible(aan);
-    Button5->setText(aan ? QStringLiteral("Verberg steekproef") : QStringLiteral("Toon steekproef"));
+    samplingtoonknop(Button5, aan, "steekproef");
 }
 
 void TsamplingForm::samplestonen()
 {
     const bool aan = doc().toonverdeling;
     PaintBox3->setVisible(aan);
-    Button6->setText(aan ? QStringLiteral("Verberg verdeling") : QStringLiteral("Toon verdeling"));
+    samplingtoonknop(Button6, aan, "verdeling");
 }
 
 // ---- Open, save, picture ----
