@@ -48,6 +48,14 @@ ext fstaart(int32_t df1, int32_t df2, ext f)
 
 ext variantie(ext t, ext q, int32_t n) { return n > 1 ? (q - t * t / n) / (n - 1) : ontbrekend; }
 
+// Every value drawn afresh from the population, in order.
+void trekwaarden(std::vector<ext>& waarden, ext mu, ext sigma)
+{
+    bool ok = true;
+    for (ext& w : waarden)
+        w = randomnormaal(mu, sigma, ok);
+}
+
 } // namespace
 
 t_anova::t_anova(int32_t k, ext mu_, ext sigma_, int32_t n)
@@ -63,9 +71,7 @@ t_anova::t_anova(int32_t k, ext mu_, ext sigma_, int32_t n)
     groepsgemiddelden.assign(K, 0);
     groepssd.assign(K, 0);
     groepsvarianties.assign(K, 0);
-    bool ok = true;
-    for (ext& w : waarden)
-        w = randomnormaal(mu, sigma, ok);
+    trekwaarden(waarden, mu, sigma);
     bereken();
 }
 
@@ -121,9 +127,7 @@ t_twoanova::t_twoanova(int32_t R, ext mu_, ext sigma_, int32_t C, int32_t n)
     celvarianties.assign(RC, 0);
     rijgemiddelden.assign(static_cast<size_t>(R), 0);
     kolomgemiddelden.assign(static_cast<size_t>(C), 0);
-    bool ok = true;
-    for (ext& w : waarden)
-        w = randomnormaal(mu, sigma, ok);
+    trekwaarden(waarden, mu, sigma);
     bereken();
 }
 

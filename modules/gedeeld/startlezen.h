@@ -5,6 +5,7 @@
 // message in `fout`.
 #include <memory>
 #include <string>
+#include <utility>
 
 // With `bewaarbewerkt` a document already being edited stays and the one
 // read is dropped.
@@ -16,5 +17,18 @@ bool neemstartdocument(Start& d, std::string& fout, std::unique_ptr<Doc>& doel, 
         return false;
     if (!bewaarbewerkt || !doel)
         doel = std::move(gelezen);
+    return true;
+}
+
+// A document its reader made of the bytes in `d` (null when it could not)
+// into `doel`, named after its file unless it was downloaded.
+template <class Doc, class Start>
+bool neemstartdocumentmetnaam(const Start& d, std::unique_ptr<Doc> gelezen, std::unique_ptr<Doc>& doel)
+{
+    if (!gelezen)
+        return false;
+    if (!d.adres)
+        gelezen->bestandsnaam = d.naam;
+    doel = std::move(gelezen);
     return true;
 }

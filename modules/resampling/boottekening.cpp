@@ -33,11 +33,8 @@ void btpen(TCanvas& c, TColor kleur, int breedte)
 
 void btwit(TBitmap& beeld, int32_t breedte, int32_t hoogte)
 {
-    beeld.SetSize(std::max(breedte, 1), std::max(hoogte, 1));
+    wisbitmap(std::max(breedte, 1), std::max(hoogte, 1), beeld);
     TCanvas& c = beeld.Canvas();
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.FillRect({0, 0, beeld.Width(), beeld.Height()});
     btpen(c, clBlack, 1);
     btgewonefont(c);
 }

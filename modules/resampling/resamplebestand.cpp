@@ -2,11 +2,10 @@
 #include <algorithm>
 
 #include "core/base/errors.h"
+#include "core/documentbewaren.h"
 #include "core/documentlezer.h"
-#include "core/fileio.h"
-#include "core/mynet.h"
+#include "modules/gedeeld/documentladen.h"
 #include "modules/resampling/resampledoc.h"
-#include "platform/taal.h"
 
 std::unique_ptr<tboot> bootdata;
 std::unique_ptr<troll> rolldata;
@@ -19,56 +18,22 @@ constexpr tdocumentsoort resamplesoort(const char* soort)
     return {soort, tnieuwereversie::waarschuwing, resampleversie, INT32_MIN};
 }
 
-// Reads a file or address whole, or says why not.
-bool resampleleesbron(const std::string& naam, MemoryStream& s, std::string& fout)
-{
-    std::string adres = naam;
-    if (isurl(adres)) {
-        if (downloadurl(adres, s, &fout))
-            return true;
-        if (fout.empty())
-            fout = "Het adres " + adres + " kan niet gelezen worden";
-        return false;
-    }
-    try {
-        s = leesbestand(naam);
-        return true;
-    } catch (const std::exception& e) {
-        fout = e.what();
-        return false;
-    }
-}
-
+// A download keeps no file name.
 template <class D>
 std::unique_ptr<D> resamplelaad(const std::string& naam, std::string& fout)
 {
-    fout.clear();
-    if (naam.empty())
-        return nullptr;
-    MemoryStream s;
-    if (!resampleleesbron(naam, s, fout))
-        return nullptr;
-    auto d = D::leesdocument(s, naam, fout);
-    if (!d)
-        return nullptr;
-    std::string adres = naam;
-    if (!isurl(adres))
-        d->bestandsnaam = naam;
-    return d;
+    return laaddocument(naam, fout, [&](MemoryStream& s, const std::string&, bool isadres) {
+        auto d = D::leesdocument(s, naam, fout);
+        if (d && !isadres)
+            d->bestandsnaam = naam;
+        return d;
+    });
 }
 
 template <class D>
 bool resamplebewaar(const D& d, const std::string& naam)
 {
-    try {
-        MemoryStream s;
-        d.schrijfstream(s);
-        schrijfbestand(naam, s);
-        return true;
-    } catch (const std::exception& e) {
-        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
-        return false;
-    }
+    return bewaardocument(naam, [&d](MemoryStream& s) { d.schrijfstream(s); });
 }
 
 // A list whose count cannot fit in the bytes left (two a line at least)

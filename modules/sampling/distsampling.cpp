@@ -17,6 +17,13 @@ int32_t gelezenversie = 0;
 std::unique_ptr<tdistsampling> samplingdoc;
 std::unique_ptr<tdistsampling> sampling2doc;
 
+tdistsampling& samplingdocument(std::unique_ptr<tdistsampling>& doc)
+{
+    if (!doc)
+        doc = std::make_unique<tdistsampling>();
+    return *doc;
+}
+
 namespace {
 
 // Any version word up to the current one reads; below 2 it is version 1.

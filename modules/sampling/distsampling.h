@@ -105,3 +105,5 @@ extern int32_t gelezenversie;
 // until a window or the start-up opener makes them.
 extern std::unique_ptr<tdistsampling> samplingdoc;
 extern std::unique_ptr<tdistsampling> sampling2doc;
+// The window's document in `doc`, made with the defaults when there is none.
+tdistsampling& samplingdocument(std::unique_ptr<tdistsampling>& doc);

@@ -7,6 +7,7 @@
 #include "core/numbertext.h"
 #include "core/quantiles.h"
 #include "core/specfun.h"
+#include "core/tekenhulp.h"
 #include "core/vars.h"
 
 namespace {
@@ -37,14 +38,7 @@ int32_t janeetitel(TCanvas& c, int32_t breedte, const std::string& titel)
     return h;
 }
 
-void janeewit(TBitmap& b, int32_t breedte, int32_t hoogte)
-{
-    b.SetSize(std::max(breedte, 1), std::max(hoogte, 1));
-    TCanvas& c = b.Canvas();
-    c.Brush.Style = bsSolid;
-    c.Brush.Color = clWhite;
-    c.FillRect({0, 0, b.Width(), b.Height()});
-}
+void janeewit(TBitmap& b, int32_t breedte, int32_t hoogte) { wisbitmap(std::max(breedte, 1), std::max(hoogte, 1), b); }
 
 void janeelijn(TCanvas& c, int x1, int y1, int x2, int y2)
 {

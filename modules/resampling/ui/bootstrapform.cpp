@@ -37,20 +37,6 @@ namespace {
 
 constexpr int bfzijbreedte = 285;
 
-QRadioButton* bfradio(QWidget* ouder, const char* naam, const char* tekst)
-{
-    auto* r = new QRadioButton(QString::fromUtf8(tekst), ouder);
-    r->setObjectName(QString::fromLatin1(naam));
-    return r;
-}
-
-QCheckBox* bfvink(QWidget* ouder, const char* naam, const char* tekst)
-{
-    auto* c = new QCheckBox(QString::fromUtf8(tekst), ouder);
-    c->setObjectName(QString::fromLatin1(naam));
-    return c;
-}
-
 // A page of figures of one sample or of pairs: the two choices on top, a
 // row a figure under them, and the plot's switch last.
 void bfkentallen(QGridLayout* r, QWidget* g, QRadioButton* a, QRadioButton* b, std::initializer_list<tgroepenrij> rijen,
@@ -190,9 +176,9 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
     };
     {
         auto [g, r] = pagina("Kentallen: een steekproef");
-        RadioButton1 = bfradio(g, "RadioButton1", "Gemiddelde");
-        RadioButton2 = bfradio(g, "RadioButton2", "Mediaan");
-        CheckBox1 = bfvink(g, "CheckBox1", "Boxplot");
+        RadioButton1 = resampleradio(g, "RadioButton1", "Gemiddelde");
+        RadioButton2 = resampleradio(g, "RadioButton2", "Mediaan");
+        CheckBox1 = resamplevink(g, "CheckBox1", "Boxplot");
         LabelAantal1 = resamplelabel(g, "LabelAantal1");
         LabelStatnaam1 = new QLabel(QStringLiteral("Gemiddelde"), g);
         LabelStat1 = resamplelabel(g, "LabelStat1");
@@ -201,9 +187,9 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
     }
     {
         auto [g, r] = pagina("Kentallen: twee steekproeven");
-        RadioButton3 = bfradio(g, "RadioButton3", "Gemiddelde");
-        RadioButton4 = bfradio(g, "RadioButton4", "Mediaan");
-        CheckBox2 = bfvink(g, "CheckBox2", "Boxplot");
+        RadioButton3 = resampleradio(g, "RadioButton3", "Gemiddelde");
+        RadioButton4 = resampleradio(g, "RadioButton4", "Mediaan");
+        CheckBox2 = resamplevink(g, "CheckBox2", "Boxplot");
         LabelAantalA = resamplelabel(g, "LabelAantalA");
         LabelAantalB = resamplelabel(g, "LabelAantalB");
         LabelStatA = resamplelabel(g, "LabelStatA");
@@ -224,9 +210,9 @@ void Tbootstrapform::maakdataband(QGridLayout* rooster)
     }
     {
         auto [g, r] = pagina("Kentallen: Regressie");
-        RadioButton5 = bfradio(g, "RadioButton5", "Constante");
-        RadioButton6 = bfradio(g, "RadioButton6", "Helling");
-        CheckBox3 = bfvink(g, "CheckBox3", "Regressielijn");
+        RadioButton5 = resampleradio(g, "RadioButton5", "Constante");
+        RadioButton6 = resampleradio(g, "RadioButton6", "Helling");
+        CheckBox3 = resamplevink(g, "CheckBox3", "Regressielijn");
         LabelAantalR = resamplelabel(g, "LabelAantalR");
         LabelConstante = resamplelabel(g, "LabelConstante");
         LabelHelling = resamplelabel(g, "LabelHelling");
@@ -332,7 +318,7 @@ void Tbootstrapform::maakverdelingsband(QGridLayout* rooster)
     auto* kentallen = new QGroupBox(QStringLiteral("Kentallen verdeling"), links);
     maakverdelingskentallen(kentallen);
     lv->addWidget(kentallen);
-    CheckBox6 = bfvink(links, "CheckBox6", "Schuif");
+    CheckBox6 = resamplevink(links, "CheckBox6", "Schuif");
     lv->addWidget(CheckBox6);
     GroupBoxVerdeling = new QGroupBox(QStringLiteral("Verdeling van"), links);
     auto* gv = new QVBoxLayout(GroupBoxVerdeling);

@@ -12,6 +12,7 @@
 
 #include <utility>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/ui/loperbalk.h"
@@ -21,6 +22,15 @@
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/steekproeven2form.h"
 #include "shell/base/populatie.h"
+
+tgrafiekvlak* dansvlak(QWidget* ouder, QBoxLayout* rij, const char* naam, int hoogte)
+{
+    auto* vlak = new tgrafiekvlak(ouder);
+    vlak->setObjectName(QString::fromLatin1(naam));
+    vlak->setMinimumSize(300, hoogte);
+    rij->addWidget(vlak, 1);
+    return vlak;
+}
 
 Tdansvenster::Tdansvenster(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
     : TshoweditForm(ouder), tvensterloper(resampleloperrij(150, ttoetsen::geen), std::move(timer), klok)

@@ -22,6 +22,7 @@ class QSpinBox;
 class QToolButton;
 class QWidget;
 class Tsteekproeven2form;
+class tgrafiekvlak;
 class tloperbalk;
 class tsetup;
 
@@ -33,6 +34,10 @@ W* dansonder(QWidget* ouder, QVBoxLayout* kolom, const char* tekst)
     kolom->addWidget(w);
     return w;
 }
+
+// A plot named `naam`, at least 300 pixels wide and `hoogte` high, that
+// takes the room there is in `rij`.
+tgrafiekvlak* dansvlak(QWidget* ouder, QBoxLayout* rij, const char* naam, int hoogte);
 
 class Tdansvenster : public TshoweditForm, public tvensterloper {
 public:

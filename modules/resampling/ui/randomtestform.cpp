@@ -41,24 +41,9 @@ QGroupBox* rfgroep(QWidget* ouder, const char* titel, int breedte)
     return g;
 }
 
-// The memo's text as lines, blank ones kept.
-tstrings rfregels(const QPlainTextEdit* memo)
-{
-    tstrings r;
-    const QString tekst = memo->toPlainText();
-    if (tekst.isEmpty())
-        return r;
-    for (const QString& regel : tekst.split(QLatin1Char('\n')))
-        r.push_back(regel.toStdString());
-    return r;
-}
-
 void rfvulmemo(QPlainTextEdit* memo, const tstrings& regels)
 {
-    QStringList l;
-    for (const std::string& r : regels)
-        l.push_back(QString::fromStdString(r));
-    memo->setPlainText(l.join(QLatin1Char('\n')));
+    memo->setPlainText(resampletekst(regels));
     QTextCursor c = memo->textCursor();
     c.movePosition(QTextCursor::Start);
     memo->setTextCursor(c);
@@ -147,11 +132,9 @@ void TrandomTestform::maakbovenband(QGridLayout* rooster)
     r->setContentsMargins(6, 2, 6, 2);
     r->setVerticalSpacing(1);
     QWidget* g = GroupBoxKentallen;
-    RadioButton1 = new QRadioButton(QStringLiteral("Gemiddelde"), g);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1 = resampleradio(g, "RadioButton1", "Gemiddelde");
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Mediaan"), g);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2 = resampleradio(g, "RadioButton2", "Mediaan");
     auto* keuzegroep = new QButtonGroup(this);
     keuzegroep->addButton(RadioButton1);
     keuzegroep->addButton(RadioButton2);
@@ -172,8 +155,7 @@ void TrandomTestform::maakbovenband(QGridLayout* rooster)
                      {Label18, Label23}});
     rv->addWidget(GroupBoxKentallen);
     auto* onder = new QHBoxLayout;
-    CheckBox1 = new QCheckBox(QStringLiteral("Boxplot"), rechts);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = resamplevink(rechts, "CheckBox1", "Boxplot");
     Button1 = new QToolButton(rechts);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setText(QStringLiteral("Toelichting"));
@@ -238,8 +220,7 @@ void TrandomTestform::maakonderband(QGridLayout* rooster)
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setStyleSheet(QStringLiteral("font-weight: bold"));
     lv->addWidget(Label5);
-    CheckBox6 = new QCheckBox(QStringLiteral("Schuif"), links);
-    CheckBox6->setObjectName(QStringLiteral("CheckBox6"));
+    CheckBox6 = resamplevink(links, "CheckBox6", "Schuif");
     lv->addWidget(CheckBox6);
     lv->addStretch(1);
     rooster->addWidget(links, 2, 0);
@@ -351,8 +332,8 @@ void TrandomTestform::Memo1Change()
     if (!memoactief)
         return;
     troll& d = doc();
-    d.groepA = rfregels(Memo1);
-    d.groepB = rfregels(Memo2);
+    d.groepA = resampleregels(Memo1);
+    d.groepB = resampleregels(Memo2);
     maakschoon();
     berekenen();
 }

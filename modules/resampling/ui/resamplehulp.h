@@ -13,15 +13,19 @@
 #include <utility>
 
 #include "core/loper.h"
+#include "core/streamtext.h"
 #include "modules/resampling/boottekening.h"
 #include "platform/canvas.h"
 
+class QCheckBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLayout;
 class QLabel;
 class QMouseEvent;
 class QPainter;
+class QPlainTextEdit;
+class QRadioButton;
 class QToolButton;
 class QWidget;
 
@@ -68,6 +72,12 @@ struct tresampleslot {
 };
 tresampleslot resampleslotknoppen(QWidget* venster, QLayout* balk, const char* help, const char* sluiten,
                                   int helpcontext);
+// A memo's text as lines, blank ones kept; none for an empty memo.
+tstrings resampleregels(const QPlainTextEdit* memo);
+// Lines as a memo's text, one a line.
+QString resampletekst(const tstrings& regels);
+QRadioButton* resampleradio(QWidget* ouder, const char* naam, const char* tekst);
+QCheckBox* resamplevink(QWidget* ouder, const char* naam, const char* tekst);
 QLabel* resamplelabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("...."));
 // The plot's picture on its paint box, and the falling ball when x >= 0.
 void resampleblit(QPainter& p, const QWidget& vlak, TBitmap& beeld, int32_t x, int32_t y, TColor kleur,

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "datasheet/ui/vensterregister.h"
+#include "modules/gedeeld/startlezen.h"
 #include "modules/resampling/resampledoc.h"
 #include "modules/resampling/ui/bootstrapform.h"
 #include "modules/resampling/ui/randomtestform.h"
@@ -21,13 +22,7 @@ namespace {
 template <class D>
 bool leesresampledocument(tstartdocument& d, std::string& fout, std::unique_ptr<D>& doel)
 {
-    auto doc = D::leesdocument(d.inhoud, d.naam, fout);
-    if (!doc)
-        return false;
-    if (!d.adres)
-        doc->bestandsnaam = d.naam;
-    doel = std::move(doc);
-    return true;
+    return neemstartdocumentmetnaam(d, D::leesdocument(d.inhoud, d.naam, fout), doel);
 }
 
 // A dancing window opened from the data sheet runs on the sheet's data set,

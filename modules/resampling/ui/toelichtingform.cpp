@@ -12,6 +12,7 @@
 
 #include "core/help.h"
 #include "modules/gedeeld/ui/simkader.h"
+#include "modules/resampling/ui/resamplehulp.h"
 #include "output/ui/printsel.h"
 #include "output/ui/uitvoerformulieren.h"
 
@@ -51,24 +52,9 @@ Trolltoelichtingsform::Trolltoelichtingsform(QWidget* ouder) : QDialog(ouder)
         move(s->availableGeometry().center() - rect().center());
 }
 
-void Trolltoelichtingsform::zetregels(const tstrings& regels)
-{
-    QStringList l;
-    for (const std::string& r : regels)
-        l << QString::fromStdString(r);
-    Memo1->setPlainText(l.join(QLatin1Char('\n')));
-}
+void Trolltoelichtingsform::zetregels(const tstrings& regels) { Memo1->setPlainText(resampletekst(regels)); }
 
-tstrings Trolltoelichtingsform::regels() const
-{
-    tstrings r;
-    const QString t = Memo1->toPlainText();
-    if (t.isEmpty())
-        return r;
-    for (const QString& regel : t.split(QLatin1Char('\n')))
-        r.push_back(regel.toStdString());
-    return r;
-}
+tstrings Trolltoelichtingsform::regels() const { return resampleregels(Memo1); }
 
 bool Trolltoelichtingsform::bewerk(QWidget* ouder, tstrings& toelichting)
 {

@@ -53,10 +53,7 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     auto* boven = new QWidget(Splitter1);
     auto* bh = new QHBoxLayout(boven);
     bh->setContentsMargins(0, 0, 0, 0);
-    PaintBox1 = new tgrafiekvlak(boven);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setMinimumSize(300, 150);
-    bh->addWidget(PaintBox1, 1);
+    PaintBox1 = dansvlak(boven, bh, "PaintBox1", 150);
     auto* rk = new QWidget(boven);
     rk->setFixedWidth(170);
     auto* rechts = new QVBoxLayout(rk);
@@ -82,10 +79,7 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     auto* onder = new QWidget(Splitter1);
     auto* oh = new QHBoxLayout(onder);
     oh->setContentsMargins(0, 0, 0, 0);
-    PaintBox2 = new tgrafiekvlak(onder);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    PaintBox2->setMinimumSize(300, 150);
-    oh->addWidget(PaintBox2, 1);
+    PaintBox2 = dansvlak(onder, oh, "PaintBox2", 150);
     auto* g2 = new QGroupBox(QStringLiteral("Steekproef"), onder);
     g2->setFixedWidth(170);
     auto* g2v = new QVBoxLayout(g2);

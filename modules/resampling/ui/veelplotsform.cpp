@@ -90,10 +90,7 @@ Tveelplotsform::Tveelplotsform(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     kolom->addWidget(toonButton);
     kolom->addStretch(1);
     midden->addWidget(kolomw);
-    PaintBox2 = new tgrafiekvlak(this);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    PaintBox2->setMinimumSize(300, 250);
-    midden->addWidget(PaintBox2, 1);
+    PaintBox2 = dansvlak(this, midden, "PaintBox2", 250);
     hoofd->addLayout(midden, 1);
 
     koppeldansloper();

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
@@ -69,19 +70,41 @@ QString s2getal(ext x)
     return s2q(vastetekst(2, x, 2));
 }
 
-// A population's notebook: the mean and SD edits, "Kentallen verdeling",
-// and the proportion with its track bar.
-QStackedWidget* s2notebook(QWidget* ouder, const char* naam, TRVSpinEdit*& gem, TRVSpinEdit*& spr,
-                           const char* gemnaam, const char* sprnaam, ext sprmin, QSlider*& trackbar,
-                           const char* trackbarnaam, QLabel* (&labels)[4], QLabel*& groen, QLabel*& rood)
+// The names of a population's controls, and where the form keeps them.
+struct s2populatie {
+    const char* notebook;
+    const char *gem, *spr;
+    const char* trackbar;
+    std::array<const char*, 4> kentallen;
+    const char *groen, *rood, *omvang;
+};
+struct s2populatievelden {
+    QStackedWidget** notebook;
+    TRVSpinEdit **gem, **spr;
+    QSlider** trackbar;
+    std::array<QLabel**, 4> kentallen;
+    QLabel **groen, **rood;
+    TRVSpinEdit** omvang;
+};
+
+// A population's notebook, with "Omvang" below it, in its group's column
+// `v`: the mean and SD edits (the SD from `sprmin` up), "Kentallen
+// verdeling", and the proportion with its track bar.
+void s2populatiegroep(QGroupBox* groep, QVBoxLayout* v, ext sprmin, const s2populatie& n,
+                      const s2populatievelden& w)
 {
-    auto* nb = new QStackedWidget(ouder);
-    nb->setObjectName(QString::fromLatin1(naam));
+    QLabel* labels[4];
+    for (size_t i = 0; i < 4; ++i)
+        labels[i] = *w.kentallen[i] = samplingwaarde(groep, n.kentallen[i]);
+    QLabel* groen = *w.groen = samplingwaarde(groep, n.groen);
+    QLabel* rood = *w.rood = samplingwaarde(groep, n.rood);
+    auto* nb = *w.notebook = new QStackedWidget(groep);
+    nb->setObjectName(QString::fromLatin1(n.notebook));
     auto* p0 = new QWidget(nb);
     auto* g0 = s2rooster(p0);
     g0->setContentsMargins(0, 0, 0, 0);
-    gem = samplingspin(p0, gemnaam, -1000, 1000, 1, false);
-    spr = samplingspin(p0, sprnaam, sprmin, 1000, 0.5L, false);
+    TRVSpinEdit* gem = *w.gem = samplingspin(p0, n.gem, -1000, 1000, 1, false);
+    TRVSpinEdit* spr = *w.spr = samplingspin(p0, n.spr, sprmin, 1000, 0.5L, false);
     g0->addWidget(new QLabel(QStringLiteral("µ"), p0), 0, 0);
     g0->addWidget(gem, 0, 1);
     g0->addWidget(new QLabel(QStringLiteral("σ"), p0), 1, 0);
@@ -98,15 +121,20 @@ QStackedWidget* s2notebook(QWidget* ouder, const char* naam, TRVSpinEdit*& gem, 
     auto* p2 = new QWidget(nb);
     auto* g2 = s2rooster(p2);
     g2->setContentsMargins(0, 0, 0, 0);
-    trackbar = new QSlider(Qt::Horizontal, p2);
-    trackbar->setObjectName(QString::fromLatin1(trackbarnaam));
+    QSlider* trackbar = *w.trackbar = new QSlider(Qt::Horizontal, p2);
+    trackbar->setObjectName(QString::fromLatin1(n.trackbar));
     trackbar->setRange(0, 100);
     g2->addWidget(trackbar, 0, 0, 1, 2);
     s2rij(g2, 1, 0, QStringLiteral("Proportie %1").arg(QStringLiteral("Groen")), groen);
     s2rij(g2, 2, 0, QStringLiteral("Proportie %1").arg(QStringLiteral("Rood")), rood);
     g2->setRowStretch(3, 1);
     nb->addWidget(p2);
-    return nb;
+    v->addWidget(nb, 1);
+    auto* omvang = new QHBoxLayout;
+    omvang->addWidget(new QLabel(QStringLiteral("Omvang"), groep));
+    *w.omvang = samplingspin(groep, n.omvang, 1, 10000, 1, true);
+    omvang->addWidget(*w.omvang);
+    v->addLayout(omvang);
 }
 
 } // namespace
@@ -114,7 +142,7 @@ QStackedWidget* s2notebook(QWidget* ouder, const char* naam, TRVSpinEdit*& gem, 
 Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
     : Tsamplingvenster(ouder, "sampling2form", "Steekproeven uit twee populaties", samplingloperrij(500, 100),
                        std::move(timers.timer1), timers.klok),
-      Timer2(lostimer(std::move(timers.timer2)))
+      Timer2(animatietimer(std::move(timers.timer2), [this] { Timer2Timer(); }))
 {
     QGridLayout* rooster = samplingrooster(this, 4);
     maakpopulaties(rooster);
@@ -122,11 +150,6 @@ Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
     maakverdeling(rooster);
     zetsamplingdialogen(OpenDialog1, SaveDialog1, "SAMPLE2");
 
-    Timer2.zetaan(false);
-    Timer2.bijtik = [this] { Timer2Timer(); };
-    loper.voorbereiden = [this] { return voorbereiden(); };
-    loper.volgendestap = [this](bool) { volgendestap(); };
-    loper.afsluiten = [this] { afsluiten(); };
     // No next pair while one is still falling in.
     loper.magtikken = [this] { return !Timer2.aan(); };
     loper.nazetwachttellen = [this] { vorigetijd_ = loper.nu(); };
@@ -138,12 +161,7 @@ Tsampling2Form::Tsampling2Form(QWidget* ouder, tsampling2timers timers)
 
 Tsampling2Form::~Tsampling2Form() = default;
 
-tdistsampling& Tsampling2Form::doc()
-{
-    if (!sampling2doc)
-        sampling2doc = std::make_unique<tdistsampling>();
-    return *sampling2doc;
-}
+tdistsampling& Tsampling2Form::doc() { return samplingdocument(sampling2doc); }
 
 // ---- Controls ----
 
@@ -158,18 +176,11 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
     for (const char* n : tweevormnamen())
         ComboBox1->addItem(QString::fromUtf8(n));
     v1->addWidget(ComboBox1);
-    QLabel* k1[4] = {Label19 = samplingwaarde(groep1, "Label19"), Label20 = samplingwaarde(groep1, "Label20"),
-                     Label21 = samplingwaarde(groep1, "Label21"), Label22 = samplingwaarde(groep1, "Label22")};
-    Label4 = samplingwaarde(groep1, "Label4");
-    Label5 = samplingwaarde(groep1, "Label5");
-    Notebook1 = s2notebook(groep1, "Notebook1", gemnormaal, sprnormaal, "gemnormaal", "sprnormaal", 0, TrackBar1,
-                           "TrackBar1", k1, Label4, Label5);
-    v1->addWidget(Notebook1, 1);
-    auto* omvang1 = new QHBoxLayout;
-    omvang1->addWidget(new QLabel(QStringLiteral("Omvang"), groep1));
-    LMDSpinEdit5 = samplingspin(groep1, "LMDSpinEdit5", 1, 10000, 1, true);
-    omvang1->addWidget(LMDSpinEdit5);
-    v1->addLayout(omvang1);
+    s2populatiegroep(groep1, v1, 0,
+                     {"Notebook1", "gemnormaal", "sprnormaal", "TrackBar1",
+                      {"Label19", "Label20", "Label21", "Label22"}, "Label4", "Label5", "LMDSpinEdit5"},
+                     {&Notebook1, &gemnormaal, &sprnormaal, &TrackBar1, {&Label19, &Label20, &Label21, &Label22},
+                      &Label4, &Label5, &LMDSpinEdit5});
     rooster->addWidget(groep1, 0, 0);
     PaintBox1 = s2vlak(this, "PaintBox1");
     rooster->addWidget(PaintBox1, 0, 1);
@@ -208,20 +219,13 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
     auto* groep2 = samplinggroep(this, "Populatie 2", "LMDGroupBox5", s2linksbreedte);
     auto* v2 = new QVBoxLayout(groep2);
     v2->setContentsMargins(6, 2, 6, 2);
-    QLabel* k2[4] = {Label69 = samplingwaarde(groep2, "Label69"), Label70 = samplingwaarde(groep2, "Label70"),
-                     Label71 = samplingwaarde(groep2, "Label71"), Label72 = samplingwaarde(groep2, "Label72")};
-    Label50 = samplingwaarde(groep2, "Label50");
-    Label51 = samplingwaarde(groep2, "Label51");
     // Population 2's SD has no lower bound in the edit; Start refuses one
     // the picture cannot show.
-    Notebook2 = s2notebook(groep2, "Notebook2", gemnormaal2, sprnormaal2, "gemnormaal2", "sprnormaal2", -1000,
-                           TrackBar2, "TrackBar2", k2, Label50, Label51);
-    v2->addWidget(Notebook2, 1);
-    auto* omvang2 = new QHBoxLayout;
-    omvang2->addWidget(new QLabel(QStringLiteral("Omvang"), groep2));
-    LMDSpinEdit1 = samplingspin(groep2, "LMDSpinEdit1", 1, 10000, 1, true);
-    omvang2->addWidget(LMDSpinEdit1);
-    v2->addLayout(omvang2);
+    s2populatiegroep(groep2, v2, -1000,
+                     {"Notebook2", "gemnormaal2", "sprnormaal2", "TrackBar2",
+                      {"Label69", "Label70", "Label71", "Label72"}, "Label50", "Label51", "LMDSpinEdit1"},
+                     {&Notebook2, &gemnormaal2, &sprnormaal2, &TrackBar2, {&Label69, &Label70, &Label71, &Label72},
+                      &Label50, &Label51, &LMDSpinEdit1});
     rooster->addWidget(groep2, 1, 0);
     PaintBox6 = s2vlak(this, "PaintBox6");
     rooster->addWidget(PaintBox6, 1, 1);
@@ -248,8 +252,7 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
     schuif->addWidget(UpDown1rechts);
     schuif->addStretch(1);
     p13->addLayout(schuif);
-    Button1 = new QPushButton(QStringLiteral("Maak verdelingen gelijk"), panel13);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = samplingbenoemd<QPushButton>(panel13, "Button1", "Maak verdelingen gelijk");
     p13->addWidget(Button1, 0, Qt::AlignLeft);
     p13->addStretch(1);
     rooster->addWidget(panel13, 1, 2);
@@ -263,11 +266,9 @@ void Tsampling2Form::maaksteekproef(QGridLayout* rooster)
     loperbalk = new tloperbalk(groep);
     loperbalk->setObjectName(QStringLiteral("Panel4"));
     g->addWidget(loperbalk, 0, 0, 1, 2);
-    histogramsample = new QCheckBox(QStringLiteral("Histogram"), groep);
-    histogramsample->setObjectName(QStringLiteral("histogramsample"));
+    histogramsample = samplingbenoemd<QCheckBox>(groep, "histogramsample", "Histogram");
     g->addWidget(histogramsample, 1, 0);
-    Button3 = new QPushButton(QStringLiteral("Turbo 1000"), groep);
-    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3 = samplingbenoemd<QPushButton>(groep, "Button3", "Turbo 1000");
     g->addWidget(Button3, 1, 1);
     Label44 = new QLabel(QStringLiteral("Steekproefnummer"), groep);
     Label42 = samplingwaarde(groep, "Label42");
@@ -362,8 +363,7 @@ void Tsampling2Form::maakverdeling(QGridLayout* rooster)
     for (const std::string& n : tweetoetsnamen())
         ComboBox3->addItem(s2q(n));
     ComboBox3->setVisible(false);
-    CheckBox6 = new QCheckBox(QStringLiteral("Intervalschuiven"), groep);
-    CheckBox6->setObjectName(QStringLiteral("CheckBox6"));
+    CheckBox6 = samplingbenoemd<QCheckBox>(groep, "CheckBox6", "Intervalschuiven");
     v->addWidget(ComboBox2);
     v->addWidget(ComboBox3);
     v->addWidget(CheckBox6);
@@ -393,12 +393,7 @@ void Tsampling2Form::maakverdeling(QGridLayout* rooster)
 
 void Tsampling2Form::verbind()
 {
-    zeteditorknoppen(editorbutton);
-    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(sampling2helpcontext); });
-    connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
-    connect(BitBtn10, &QToolButton::clicked, this, [this] { BitBtn10Click(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    verbindknoppen([] { toonhelp(sampling2helpcontext); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(UpDown1links, &QToolButton::clicked, this, [this] { UpDown1Click(-1); });

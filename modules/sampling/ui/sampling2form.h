@@ -55,9 +55,9 @@ public:
     void CheckBox2Click();   // the display check boxes
     void histogramsampleChange();
     void Timer2Timer();
-    void BitBtn9Click();
-    void BitBtn10Click();
-    void BitBtn4Click();
+    void BitBtn9Click() override;
+    void BitBtn10Click() override;
+    void BitBtn4Click() override;
 
     void tekenlabels(bool toon);
     void tekenlabelssample(bool toon);
@@ -82,8 +82,6 @@ public:
     QLabel *Label69 = nullptr, *Label70 = nullptr, *Label71 = nullptr, *Label72 = nullptr;
     tgrafiekvlak *PaintBox1 = nullptr, *PaintBox6 = nullptr, *PaintBox2 = nullptr, *PaintBox3 = nullptr,
                  *PaintBox4 = nullptr;
-    QToolButton *BitBtn9 = nullptr, *BitBtn10 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr,
-                *infobutton = nullptr, *okbtn = nullptr;
     QCheckBox *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr, *gemiddelde = nullptr,
               *mediaan = nullptr;
     QLabel* Label74 = nullptr;
@@ -124,10 +122,10 @@ private:
     ttweetoon toon() const;
     void vullabels();
     void normaalnaarmodel();
-    bool voorbereiden();
-    void volgendestap();
+    bool voorbereiden() override;
+    void volgendestap() override;
     void toonuitvoer();
-    void afsluiten();
+    void afsluiten() override;
     void zetinvoer(bool aan);
     void tekenverdeling();
     void tekenverdeling2();

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -40,13 +42,13 @@ QGroupBox* samplinggroep(QWidget* ouder, const char* titel, const char* naam, in
     return g;
 }
 
-TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel)
+TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel, int decimalen)
 {
     auto* s = new TRVSpinEdit(ouder);
     s->setObjectName(QString::fromLatin1(naam));
     s->setDecimalSeparator(systeemdecimaalteken);
     s->setIntegerValue(geheel);
-    s->setDigits(geheel ? 0 : 2);
+    s->setDigits(geheel ? 0 : decimalen);
     s->setMinValue(min);
     s->setMaxValue(max);
     s->setIncrement(stap);
@@ -186,3 +188,30 @@ private:
 } // namespace
 
 void samplingtenminste(QSpinBox* s, const char* melding) { s->installEventFilter(new ttenminste(s, melding)); }
+
+void samplingtoonknop(QPushButton* knop, bool getoond, const char* wat)
+{
+    knop->setText((getoond ? QStringLiteral("Verberg ") : QStringLiteral("Toon ")) + QString::fromUtf8(wat));
+}
+
+void samplingforceerhistogram(QCheckBox* histogram, QWidget* optie, bool& geforceerd)
+{
+    if (!histogram->isChecked()) {
+        geforceerd = true;
+        const QSignalBlocker stil(histogram);
+        histogram->setChecked(true);
+    }
+    optie->setVisible(true);
+    histogram->setEnabled(false);
+}
+
+void samplinglaathistogramlos(QCheckBox* histogram, QWidget* optie, bool& geforceerd)
+{
+    histogram->setEnabled(true);
+    if (geforceerd) {
+        const QSignalBlocker stil(histogram);
+        histogram->setChecked(false);
+        optie->setVisible(false);
+        geforceerd = false;
+    }
+}

@@ -14,10 +14,12 @@
 #include "core/base/ext80.h"
 #include "core/loper.h"
 
+class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLayout;
+class QPushButton;
 class QSpinBox;
 class QToolButton;
 class QWidget;
@@ -39,10 +41,21 @@ std::pair<QWidget*, L*> samplingpaneel(QWidget* ouder, const char* naam, int mar
     indeling->setContentsMargins(marge, marge, marge, marge);
     return {paneel, indeling};
 }
+// A check box, radio button or push button with its text, named `naam` as
+// the window's handlers and tests know it.
+template <class K>
+K* samplingbenoemd(QWidget* ouder, const char* naam, const char* tekst)
+{
+    auto* k = new K(QString::fromUtf8(tekst), ouder);
+    k->setObjectName(QString::fromLatin1(naam));
+    return k;
+}
 // A settings group of a side column, as wide as the column; named only when `naam` is given.
 QGroupBox* samplinggroep(QWidget* ouder, const char* titel, const char* naam, int breedte);
-// A spin edit in the system's decimal separator: whole numbers, or two decimals.
-TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel);
+// A spin edit in the system's decimal separator: whole numbers, or
+// `decimalen` decimals.
+TRVSpinEdit* samplingspin(QWidget* ouder, const char* naam, ext min, ext max, ext stap, bool geheel,
+                          int decimalen = 2);
 // A spin edit's value as a whole number, half to even; a typed value far out
 // of range is kept within reach of an integer first.
 int32_t samplinggeheel(const TRVSpinEdit* e);
@@ -75,6 +88,18 @@ tloperrij samplingloperrij(int32_t traag, int32_t snel);
 // "OpenDialog1" and "SaveDialog1" for documents with extension `extensie`:
 // an existing file to open, a question before one is overwritten.
 void zetsamplingdialogen(tbestandsdialoog& open, tbestandsdialoog& bewaar, const char* extensie);
+
+// A switch that shows or hides a part of the window (`wat`): "Verberg"
+// while the part is shown, else "Toon".
+void samplingtoonknop(QPushButton* knop, bool getoond, const char* wat);
+
+// "Histogram" of the sampling distribution checked and locked, for a run
+// with more samples than dots can show, and its option `optie` shown;
+// `geforceerd` is set when it was not checked before.
+void samplingforceerhistogram(QCheckBox* histogram, QWidget* optie, bool& geforceerd);
+// At a clear: "Histogram" unlocked, and unchecked with its option hidden
+// again when only the lock had checked it.
+void samplinglaathistogramlos(QCheckBox* histogram, QWidget* optie, bool& geforceerd);
 
 // A whole number typed below the spin box's minimum (say 0 where at least 1
 // is meant) is taken as the minimum when Enter is pressed or the box is

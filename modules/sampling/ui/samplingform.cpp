@@ -32,6 +32,7 @@
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
 #include "modules/gedeeld/schuifgreep.h"
+#include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/ui/samplingbediening.h"
@@ -100,13 +101,6 @@ QGroupBox* sfnegenkentallen(QWidget* ouder, const char* titel, const char* groep
 
 QString sfq(const std::string& s) { return QString::fromStdString(s); }
 
-QPushButton* sfschakelknop(QWidget* ouder, const char* naam, const char* tekst)
-{
-    auto* b = new QPushButton(QString::fromUtf8(tekst), ouder);
-    b->setObjectName(QString::fromLatin1(naam));
-    return b;
-}
-
 void sfhoudplaats(QWidget* w)
 {
     QSizePolicy p = w->sizePolicy();
@@ -138,8 +132,8 @@ QString sfgetal(int decimalen, ext x, bool leegbijontbrekend = true)
 TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
     : Tsamplingvenster(ouder, "samplingform", "Steekproevenverdeling", samplingloperrij(500, 100),
                        std::move(timers.timer1), timers.klok),
-      Timer2(lostimer(std::move(timers.timer2))),
-      Timer3(lostimer(std::move(timers.timer3)))
+      Timer2(animatietimer(std::move(timers.timer2), [this] { Timer2Timer(); })),
+      Timer3(animatietimer(std::move(timers.timer3), [this] { Timer3Timer(); }, 200))
 {
     QGridLayout* rooster = samplingrooster(this, 3);
     maakpopulatie(this, rooster);
@@ -150,14 +144,6 @@ TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
     schuif2_.waarde = 35;
     zetsamplingdialogen(OpenDialog1, SaveDialog1, "SAMPLE");
 
-    Timer2.zetaan(false);
-    Timer3.zetaan(false);
-    Timer3.zetinterval(200);
-    Timer2.bijtik = [this] { Timer2Timer(); };
-    Timer3.bijtik = [this] { Timer3Timer(); };
-    loper.voorbereiden = [this] { return voorbereiden(); };
-    loper.volgendestap = [this](bool) { volgendestap(); };
-    loper.afsluiten = [this] { afsluiten(); };
     // No next sample while one is still falling in.
     loper.magtikken = [this] { return !Timer2.aan() && !Timer3.aan(); };
     loper.nazetwachttellen = [this] {
@@ -171,12 +157,7 @@ TsamplingForm::TsamplingForm(QWidget* ouder, tsamplingtimers timers)
 
 TsamplingForm::~TsamplingForm() = default;
 
-tdistsampling& TsamplingForm::doc()
-{
-    if (!samplingdoc)
-        samplingdoc = std::make_unique<tdistsampling>();
-    return *samplingdoc;
-}
+tdistsampling& TsamplingForm::doc() { return samplingdocument(samplingdoc); }
 
 // ---- Controls ----
 
@@ -193,7 +174,7 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
     v->addWidget(Notebook1);
     v->addStretch(1);
-    Button4 = sfschakelknop(groep, "Button4", "Verberg populatie");
+    Button4 = samplingbenoemd<QPushButton>(groep, "Button4", "Verberg populatie");
     v->addWidget(Button4);
     // Hidden controls keep their place, so the pictures keep their scale.
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, Notebook1})
@@ -241,10 +222,8 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     TrackBar1->setRange(0, 100);
     Label4 = samplingwaarde(groep, "Label4", QString());
     Label5 = samplingwaarde(groep, "Label5", QString());
-    RadioButton1 = new QRadioButton(QStringLiteral("Ballenbak"), groep);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(QStringLiteral("Verdeling"), groep);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton1 = samplingbenoemd<QRadioButton>(groep, "RadioButton1", "Ballenbak");
+    RadioButton2 = samplingbenoemd<QRadioButton>(groep, "RadioButton2", "Verdeling");
     RadioButton1->setChecked(true);
     pagina({{QString(), TrackBar1},
             {QStringLiteral("Proportie Groen"), Label4},
@@ -317,13 +296,10 @@ void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
     Panel3 = new tloperbalk(groep);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     g->addWidget(Panel3, 1, 0, 1, 2);
-    Button3 = new QPushButton(QStringLiteral("Turbo 1000"), groep);
-    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3 = samplingbenoemd<QPushButton>(groep, "Button3", "Turbo 1000");
     g->addWidget(Button3, 2, 0, 1, 2);
-    boxplot = new QCheckBox(QStringLiteral("Boxplot"), groep);
-    boxplot->setObjectName(QStringLiteral("boxplot"));
-    Histogramsample = new QCheckBox(QStringLiteral("Histogram"), groep);
-    Histogramsample->setObjectName(QStringLiteral("Histogramsample"));
+    boxplot = samplingbenoemd<QCheckBox>(groep, "boxplot", "Boxplot");
+    Histogramsample = samplingbenoemd<QCheckBox>(groep, "Histogramsample", "Histogram");
     g->addWidget(boxplot, 3, 0);
     g->addWidget(Histogramsample, 3, 1);
     Label44 = new QLabel(QStringLiteral("Steekproefnummer"), groep);
@@ -334,7 +310,7 @@ void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
     nummer->addWidget(Label42);
     g->addLayout(nummer, 4, 0, 1, 2);
     g->setRowStretch(5, 1);
-    Button5 = sfschakelknop(groep, "Button5", "Verberg steekproef");
+    Button5 = samplingbenoemd<QPushButton>(groep, "Button5", "Verberg steekproef");
     g->addWidget(Button5, 6, 0, 1, 2);
     rooster->addWidget(groep, 1, 0);
 
@@ -381,21 +357,16 @@ void TsamplingForm::maakverdeling(QWidget* venster, QGridLayout* buiten)
     ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
     ComboBox5->addItems({QStringLiteral("Proportie groen"), QStringLiteral("Aantal groen")});
     ComboBox5->setCurrentIndex(1);
-    histogram = new QCheckBox(QStringLiteral("Histogram"), groep);
-    histogram->setObjectName(QStringLiteral("histogram"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Normale benadering"), groep);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    LMDCheckBox1 = new QCheckBox(QStringLiteral("Inzoomen"), groep);
-    LMDCheckBox1->setObjectName(QStringLiteral("LMDCheckBox1"));
-    CheckBox5 = new QCheckBox(QStringLiteral("Intervalschuiven"), groep);
-    CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
-    Button1 = new QPushButton(QStringLiteral("Toetsen"), groep);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    histogram = samplingbenoemd<QCheckBox>(groep, "histogram", "Histogram");
+    CheckBox1 = samplingbenoemd<QCheckBox>(groep, "CheckBox1", "Normale benadering");
+    LMDCheckBox1 = samplingbenoemd<QCheckBox>(groep, "LMDCheckBox1", "Inzoomen");
+    CheckBox5 = samplingbenoemd<QCheckBox>(groep, "CheckBox5", "Intervalschuiven");
+    Button1 = samplingbenoemd<QPushButton>(groep, "Button1", "Toetsen");
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox2, ComboBox5, Button1, histogram, CheckBox1,
                                                       LMDCheckBox1, CheckBox5})
         v->addWidget(w);
     v->addStretch(1);
-    Button6 = sfschakelknop(groep, "Button6", "Verberg verdeling");
+    Button6 = samplingbenoemd<QPushButton>(groep, "Button6", "Verberg verdeling");
     v->addWidget(Button6);
     rooster->addWidget(groep, 0, 0);
 
@@ -447,12 +418,10 @@ void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
     for (TRVSpinEdit* e : {RVSpinEdit2, RVSpinEdit3, RVSpinEdit4, RVSpinEdit6, RVSpinEdit1})
         e->setFixedWidth(70);
     v->addWidget(Notebook3);
-    CheckBox6 = new QCheckBox(QStringLiteral("Intervalschuiven"), groep);
-    CheckBox6->setObjectName(QStringLiteral("CheckBox6"));
+    CheckBox6 = samplingbenoemd<QCheckBox>(groep, "CheckBox6", "Intervalschuiven");
     v->addWidget(CheckBox6);
     v->addStretch(1);
-    Button2 = new QPushButton(QStringLiteral("Verdelingen"), groep);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = samplingbenoemd<QPushButton>(groep, "Button2", "Verdelingen");
     v->addWidget(Button2);
     rooster->addWidget(groep, 0, 0);
 
@@ -472,9 +441,7 @@ void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
 
 void TsamplingForm::verbind()
 {
-    zeteditorknoppen(editorbutton);
-    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(samplinghelpcontext); });
+    verbindknoppen([] { toonhelp(samplinghelpcontext); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
@@ -514,29 +481,19 @@ void TsamplingForm::verbind()
              gemiddelde, mediaan, LMDRadioButton1, LMDRadioButton2, LMDRadioButton3, LMDRadioButton4})
         connect(b, &QAbstractButton::toggled, this, [this] { CheckBox2Click(); });
 
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        if (bitmap1_.Width() != PaintBox1->width() || bitmap1_.Height() != PaintBox1->height())
-            tekenpopulatiebeeld();
-        p.drawImage(0, 0, bitmap1_.Image());
-    };
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        if (bitmap2_.Width() != PaintBox2->width() || bitmap2_.Height() != PaintBox2->height())
-            tekensamplebeeld(true);
-        p.drawImage(0, 0, bitmap2_.Image());
+    beeldvlak(PaintBox1, bitmap1_, [this] { tekenpopulatiebeeld(); });
+    beeldvlak(PaintBox2, bitmap2_, [this] { tekensamplebeeld(true); }, [this](QPainter& p) {
         if (valx2_ >= 0) {
             TCanvas c(p);
             tekenvallendestip(c, valx2_, valy2_, valkleur2_);
         }
-    };
-    PaintBox3->OnPaint = [this](QPainter& p) {
-        if (bitmap3_.Width() != PaintBox3->width() || bitmap3_.Height() != PaintBox3->height())
-            tekenverdelingsbeeld();
-        p.drawImage(0, 0, bitmap3_.Image());
+    });
+    beeldvlak(PaintBox3, bitmap3_, [this] { tekenverdelingsbeeld(); }, [this](QPainter& p) {
         if (valx3_ >= 0) {
             TCanvas c(p);
             tekenvallendestip(c, valx3_, valy3_, clBlue);
         }
-    };
+    });
     PaintBox1->OnMouseDown = [this](QMouseEvent*) { slepen_ = isroostervorm(ComboBox1->currentIndex()); };
     PaintBox1->OnMouseUp = [this](QMouseEvent*) { slepen_ = false; };
     PaintBox1->OnMouseMove = [this](QMouseEvent* e) {
@@ -706,17 +663,12 @@ void TsamplingForm::leespopulatievelden(tdistsampling& d) const
 
 tpopulatieparameters TsamplingForm::parameters() const
 {
-    tpopulatieparameters p;
-    p.vorm = ComboBox1->currentIndex();
-    p.gemnormaal = gemnormaal->Value();
-    p.sprnormaal = sprnormaal->Value();
-    p.vangeheel = samplinggeheel(vangeheel);
-    p.totgeheel = samplinggeheel(totgeheel);
-    p.vanreal = vanreal->Value();
-    p.totreal = totreal->Value();
-    p.lambda = lambda->Value();
-    p.proportie = TrackBar1->value() / 100.0L;
-    return p;
+    // The controls read as into the document, without touching it.
+    tdistsampling d{tdistsampling::leeg_t{}};
+    d.populatie = ComboBox1->currentIndex();
+    d.proportie1 = TrackBar1->value() / 100.0L;
+    leespopulatievelden(d);
+    return tpopulatieparameters::uitdocument(d);
 }
 
 tmarkeringen TsamplingForm::markeringen() const
@@ -793,13 +745,7 @@ void TsamplingForm::schoonmaken()
     tekenlabelstest(false);
     Label42->setVisible(false);
     Label44->setVisible(false);
-    histogram->setEnabled(true);
-    if (histogramgeforceerd_) {
-        const QSignalBlocker stil(histogram);
-        histogram->setChecked(false);
-        CheckBox1->setVisible(false);
-        histogramgeforceerd_ = false;
-    }
+    samplinglaathistogramlos(histogram, CheckBox1, histogramgeforceerd_);
     Histogramsample->setEnabled(true);
     tekenalles();
 }
@@ -943,27 +889,33 @@ void TsamplingForm::tekenverdelingsbeeld()
     }
     verwachtbereikbepalen();
     tverdelingsbeeld v;
-    v.ondergrens = ondergrens_;
-    v.bovengrens = bovengrens_;
-    v.run = &run;
     v.histogram = histogram->isChecked();
     v.inzoomen = LMDCheckBox1->isChecked();
     v.normalebenadering = CheckBox1->isChecked() && CheckBox1->isVisible();
     v.schuiven = CheckBox5->isChecked();
+    tekenverdelingop(v, bitmap3_, indverd_, PaintBox3, schuif4_, schuif3_);
+    PaintBox3->update();
+}
+
+void TsamplingForm::tekenverdelingop(tverdelingsbeeld& v, TBitmap& beeld, tsamplingindeling& ind,
+                                     const tgrafiekvlak* vlak, t_schuif& links, t_schuif& rechts)
+{
+    v.ondergrens = ondergrens_;
+    v.bovengrens = bovengrens_;
+    v.run = &run;
     v.markeringen = markeringen();
     v.figuren = figuren_;
     run.keuze.vorm = ComboBox1->currentIndex();
-    indverd_.hoogte = std::max(1, PaintBox3->height());
-    t_schuif* links = &schuif4_;
-    t_schuif* rechts = &schuif3_;
-    tekenverdeling(bitmap3_, indpop_, v, indverd_, links, rechts);
-    if (links != &schuif4_) {
+    ind.hoogte = std::max(1, vlak->height());
+    t_schuif* l = &links;
+    t_schuif* r = &rechts;
+    tekenverdeling(beeld, indpop_, v, ind, l, r);
+    if (l != &links) {
         // The right slider passed the left one: they change roles.
-        std::swap(schuif3_, schuif4_);
+        std::swap(links, rechts);
         if (sleep_)
-            sleep_ = sleep_ == &schuif3_ ? &schuif4_ : &schuif3_;
+            sleep_ = sleep_ == &links ? &rechts : &links;
     }
-    PaintBox3->update();
 }
 
 void TsamplingForm::tekenalles()

@@ -4,7 +4,9 @@
 // the sampling distribution. What it computes is `tsamplingrun` and the
 // population grid; this window holds them, runs them on its runner and
 // draws them.
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "core/loper.h"
 #include "core/schuiven.h"
@@ -102,9 +104,9 @@ public:
     void samplestonen();
 
     // The tool bar: open, save, the window's picture.
-    void BitBtn9Click();
-    void BitBtn10Click();
-    void BitBtn4Click();
+    void BitBtn9Click() override;
+    void BitBtn10Click() override;
+    void BitBtn4Click() override;
 
     // Controls.
     QComboBox* ComboBox1 = nullptr;
@@ -120,7 +122,7 @@ public:
     QLabel *Label89 = nullptr, *Label91 = nullptr, *Label93 = nullptr, *Label94 = nullptr, *Label97 = nullptr,
            *Label98 = nullptr;
     tgrafiekvlak* PaintBox1 = nullptr;
-    QToolButton *editorbutton = nullptr, *infobutton = nullptr, *okbtn = nullptr, *SpeedButton4 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
     QCheckBox *gemiddelde = nullptr, *mediaan = nullptr;
     QRadioButton *LMDRadioButton1 = nullptr, *LMDRadioButton2 = nullptr, *LMDRadioButton3 = nullptr,
                  *LMDRadioButton4 = nullptr;
@@ -141,7 +143,6 @@ public:
            *Label43 = nullptr, *Label60 = nullptr, *Label62 = nullptr, *Label48 = nullptr;
     tgrafiekvlak* PaintBox3 = nullptr;
     QPushButton *Button4 = nullptr, *Button5 = nullptr, *Button6 = nullptr;
-    QToolButton *BitBtn9 = nullptr, *BitBtn10 = nullptr, *BitBtn4 = nullptr;
     QStackedWidget* Notebook2 = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr;
     QComboBox *ComboBox3 = nullptr, *ComboBox4 = nullptr;
@@ -175,15 +176,17 @@ private:
     void tekenentest();
     void tekenformules();
     void zettoetsparameters();
-    void toetswaardegewijzigd();
+    // A field of the test's values in the document and the edit it is typed in.
+    using ttoetsveld = std::pair<ext tdistsampling::*, const TRVSpinEdit*>;
+    void toetswaardegewijzigd(std::initializer_list<ttoetsveld> velden);
     bool toetshistogram() const;
     tsamplingindeling& verdelingsind();
     tgrafiekvlak* verdelingsvlak();
     void verbind();
-    bool voorbereiden();
-    void volgendestap();
+    bool voorbereiden() override;
+    void volgendestap() override;
     void toonuitvoer();
-    void afsluiten();
+    void afsluiten() override;
     void zetinvoer(bool aan);
     void forceerhistogram();
     void zetgroeptitel();
@@ -194,6 +197,11 @@ private:
     void tekenpopulatiebeeld();
     void tekensamplebeeld(bool extra, bool herbereken = true);
     void tekenverdelingsbeeld();
+    // The distribution, or the test's, drawn into `beeld` for `vlak` with the
+    // run, its range, the markers and the figures put in `v`; when the right
+    // slider passes the left they change roles, and the one dragged stays so.
+    void tekenverdelingop(tverdelingsbeeld& v, TBitmap& beeld, tsamplingindeling& ind, const tgrafiekvlak* vlak,
+                          t_schuif& links, t_schuif& rechts);
     void vullabels();
     void sleepschuif(QMouseEvent* e, int soort, bool toets);
 

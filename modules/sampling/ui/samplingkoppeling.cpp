@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "modules/gedeeld/startlezen.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/janeedocument.h"
 #include "modules/sampling/ui/sampling2form.h"
@@ -15,24 +16,10 @@
 
 namespace {
 
-// The document `lees` makes of the start-up file goes to `doel`, named
-// after the file unless it came from an address; one that cannot be read
-// leaves the one the window had.
-template <class D, class Lezer>
-bool leesstartdocument(const tstartdocument& d, std::unique_ptr<D>& doel, Lezer lees)
-{
-    auto doc = lees();
-    if (!doc)
-        return false;
-    if (!d.adres)
-        doc->bestandsnaam = d.naam;
-    doel = std::move(doc);
-    return true;
-}
-
+// One that cannot be read leaves the one the window had.
 bool leessampling(tstartdocument& d, std::string& fout, tsamplingsoort soort, std::unique_ptr<tdistsampling>& doel)
 {
-    return leesstartdocument(d, doel, [&] { return tdistsampling::leesdocument(d.inhoud, d.naam, soort, fout); });
+    return neemstartdocumentmetnaam(d, tdistsampling::leesdocument(d.inhoud, d.naam, soort, fout), doel);
 }
 
 } // namespace
@@ -51,6 +38,6 @@ void koppelsampling()
     });
     // A ".prop" waits for the yes/no window, which takes it when it opens.
     registreerdocumentlezer(".prop", [](tstartdocument& d, std::string& fout) {
-        return leesstartdocument(d, propwachtend, [&] { return tprop::leesdocument(d.inhoud, d.naam, fout); });
+        return neemstartdocumentmetnaam(d, tprop::leesdocument(d.inhoud, d.naam, fout), propwachtend);
     });
 }

@@ -75,24 +75,12 @@ void TsamplingForm::volgendestap()
         Timer2.zetinterval(samplinganimatieinterval(run.omvang));
     toonuitvoer();
     if (run.uitkomsten.Count() > samplinghistogramgetoond && !histogram->isChecked()) {
-        const QSignalBlocker stil(histogram);
-        histogram->setChecked(true);
-        histogram->setEnabled(false);
-        histogramgeforceerd_ = true;
-        CheckBox1->setVisible(true);
+        forceerhistogram();
         tekenverdelingsbeeld();
     }
 }
 
-void TsamplingForm::forceerhistogram()
-{
-    if (!histogram->isChecked())
-        histogramgeforceerd_ = true;
-    const QSignalBlocker stil(histogram);
-    histogram->setChecked(true);
-    CheckBox1->setVisible(true);
-    histogram->setEnabled(false);
-}
+void TsamplingForm::forceerhistogram() { samplingforceerhistogram(histogram, CheckBox1, histogramgeforceerd_); }
 
 void TsamplingForm::toonuitvoer()
 {

@@ -33,6 +33,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
+#include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/plaatjes.h"
@@ -84,8 +85,8 @@ QString propformniveau(const char* tekst)
 TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
     : Tsamplingvenster(ouder, "samplingpropform", "Steekproeven uit ja-nee populatie", samplingloperrij(5000, 30),
                        std::move(timers.timer1), timers.klok),
-      Timer2(lostimer(std::move(timers.timer2))),
-      Timer3(lostimer(std::move(timers.timer3)))
+      Timer2(animatietimer(std::move(timers.timer2), [this] { Timer2Timer(); }, 35)),
+      Timer3(animatietimer(std::move(timers.timer3), [this] { Timer3Timer(); }, 35))
 {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
@@ -106,15 +107,6 @@ TsamplingpropForm::TsamplingpropForm(QWidget* ouder, tsamplingproptimers timers)
 
     zetsamplingdialogen(OpenDialog1, SaveDialog1, "prop");
 
-    Timer2.zetinterval(35);
-    Timer3.zetinterval(35);
-    Timer2.zetaan(false);
-    Timer3.zetaan(false);
-    Timer2.bijtik = [this] { Timer2Timer(); };
-    Timer3.bijtik = [this] { Timer3Timer(); };
-    loper.voorbereiden = [this] { return voorbereiden(); };
-    loper.volgendestap = [this](bool) { volgendestap(); };
-    loper.afsluiten = [this] { afsluiten(); };
     loper.magtikken = [this] { return !Timer2.aan(); };
     ToolBar2->koppel(loper);
     verbind();
@@ -146,8 +138,7 @@ void TsamplingpropForm::maakboven()
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(0, 100);
     g->addWidget(TrackBar1, 2, 0, 1, 3);
-    Button4 = new QPushButton(QStringLiteral("Verberg populatie"), LMDGroupBox1);
-    Button4->setObjectName(QStringLiteral("Button4"));
+    Button4 = samplingbenoemd<QPushButton>(LMDGroupBox1, "Button4", "Verberg populatie");
     g->addWidget(Button4, 3, 0, 1, 3);
     g->setRowStretch(4, 1);
     rij->addWidget(LMDGroupBox1);
@@ -158,8 +149,7 @@ void TsamplingpropForm::maakboven()
     ToolBar2 = new tloperbalk(Panel1);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     balk->addWidget(ToolBar2);
-    button3 = new QPushButton(QStringLiteral("Turbo 1000"), Panel1);
-    button3->setObjectName(QStringLiteral("button3"));
+    button3 = samplingbenoemd<QPushButton>(Panel1, "button3", "Turbo 1000");
     balk->addWidget(button3);
     balk->addStretch(1);
     midden->addLayout(balk);
@@ -225,10 +215,8 @@ void TsamplingpropForm::maakmidden()
     LMDSpinEdit5->setKeyboardTracking(false);
     samplingtenminste(LMDSpinEdit5, "De omvang van de steekproef is ten minste 1.");
     g->addWidget(LMDSpinEdit5, 0, 1);
-    metteruglegging1 = new QRadioButton(QStringLiteral("Met terugleggen"), LMDGroupBox2);
-    metteruglegging1->setObjectName(QStringLiteral("metteruglegging1"));
-    zonderteruglegging1 = new QRadioButton(QStringLiteral("Zonder terugleggen"), LMDGroupBox2);
-    zonderteruglegging1->setObjectName(QStringLiteral("zonderteruglegging1"));
+    metteruglegging1 = samplingbenoemd<QRadioButton>(LMDGroupBox2, "metteruglegging1", "Met terugleggen");
+    zonderteruglegging1 = samplingbenoemd<QRadioButton>(LMDGroupBox2, "zonderteruglegging1", "Zonder terugleggen");
     metteruglegging1->setChecked(true);
     g->addWidget(metteruglegging1, 1, 0, 1, 2);
     g->addWidget(zonderteruglegging1, 2, 0, 1, 2);
@@ -241,8 +229,7 @@ void TsamplingpropForm::maakmidden()
     Label42 = propformlabel(LMDGroupBox2, "Label42", QString());
     g->addWidget(Label44, 4, 0);
     g->addWidget(Label42, 4, 1);
-    Button5 = new QPushButton(QStringLiteral("Verberg steekproef"), LMDGroupBox2);
-    Button5->setObjectName(QStringLiteral("Button5"));
+    Button5 = samplingbenoemd<QPushButton>(LMDGroupBox2, "Button5", "Verberg steekproef");
     g->addWidget(Button5, 5, 0, 1, 2);
     g->setRowStretch(6, 1);
     rij->addWidget(LMDGroupBox2);
@@ -286,20 +273,15 @@ void TsamplingpropForm::maakonder()
     auto* o = new QVBoxLayout(opties);
     Label47 = propformlabel(opties, "Label47", QStringLiteral("Verdeling van aantal groen"));
     o->addWidget(Label47);
-    histogram = new QCheckBox(QStringLiteral("Histogram"), opties);
-    histogram->setObjectName(QStringLiteral("histogram"));
-    Checknormaal = new QCheckBox(QStringLiteral("Normale benadering"), opties);
-    Checknormaal->setObjectName(QStringLiteral("Checknormaal"));
+    histogram = samplingbenoemd<QCheckBox>(opties, "histogram", "Histogram");
+    Checknormaal = samplingbenoemd<QCheckBox>(opties, "Checknormaal", "Normale benadering");
     Checknormaal->setVisible(false);
-    LMDCheckBox1 = new QCheckBox(QStringLiteral("Inzoomen"), opties);
-    LMDCheckBox1->setObjectName(QStringLiteral("LMDCheckBox1"));
+    LMDCheckBox1 = samplingbenoemd<QCheckBox>(opties, "LMDCheckBox1", "Inzoomen");
     LMDCheckBox1->setChecked(true);
-    CheckBox5 = new QCheckBox(QStringLiteral("Intervalschuiven"), opties);
-    CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
+    CheckBox5 = samplingbenoemd<QCheckBox>(opties, "CheckBox5", "Intervalschuiven");
     for (QCheckBox* c : {histogram, Checknormaal, LMDCheckBox1, CheckBox5})
         o->addWidget(c);
-    Button6 = new QPushButton(QStringLiteral("Verberg verdeling"), opties);
-    Button6->setObjectName(QStringLiteral("Button6"));
+    Button6 = samplingbenoemd<QPushButton>(opties, "Button6", "Verberg verdeling");
     o->addWidget(Button6);
     o->addStretch(1);
     r0->addWidget(opties);
@@ -365,14 +347,7 @@ void TsamplingpropForm::maakonder()
     ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
     ComboBox4->addItems({QStringLiteral("p >="), QStringLiteral("p <="), QStringLiteral("p =")});
     h0->addWidget(ComboBox4);
-    RVSpinEdit1 = new TRVSpinEdit(hyp);
-    RVSpinEdit1->setObjectName(QStringLiteral("RVSpinEdit1"));
-    RVSpinEdit1->setDecimalSeparator(systeemdecimaalteken);
-    RVSpinEdit1->setIntegerValue(false);
-    RVSpinEdit1->setDigits(3);
-    RVSpinEdit1->setMinValue(0);
-    RVSpinEdit1->setMaxValue(1);
-    RVSpinEdit1->setIncrement(0.05L);
+    RVSpinEdit1 = samplingspin(hyp, "RVSpinEdit1", 0, 1, 0.05L, false, 3);
     h0->addWidget(RVSpinEdit1);
     h->addLayout(h0, 1, 1);
     h->addWidget(new QLabel(QStringLiteral("Significantieniveau (alfa)"), hyp), 2, 0, 1, 2);
@@ -382,8 +357,7 @@ void TsamplingpropForm::maakonder()
     ComboBox2->addItems({QStringLiteral("10%"), QStringLiteral("5%"), QStringLiteral("1%"), propformniveau("0.5%"),
                          propformniveau("0.1%")});
     h->addWidget(ComboBox2, 3, 0, 1, 2);
-    CheckBox1 = new QCheckBox(QStringLiteral("Toon kritieke gebied"), hyp);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = samplingbenoemd<QCheckBox>(hyp, "CheckBox1", "Toon kritieke gebied");
     h->addWidget(CheckBox1, 4, 0, 1, 2);
     h->setRowStretch(5, 1);
     r2->addWidget(hyp);
@@ -411,12 +385,7 @@ void TsamplingpropForm::maakonder()
 
 void TsamplingpropForm::verbind()
 {
-    zeteditorknoppen(editorbutton);
-    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(samplingprophelpcontext); });
-    connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
-    connect(BitBtn10, &QToolButton::clicked, this, [this] { BitBtn10Click(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    verbindknoppen([] { toonhelp(samplingprophelpcontext); });
     connect(speedbutton4, &QToolButton::clicked, this, [this] { maakschoon(); });
     connect(button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
@@ -443,17 +412,14 @@ void TsamplingpropForm::verbind()
         connect(c, &QCheckBox::toggled, this, [this] { tekensamples(); });
     connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
 
-    PaintBox2->OnPaint = [this](QPainter& p) {
-        if (bitmapsteekproef_.Width() != PaintBox2->width() || bitmapsteekproef_.Height() != PaintBox2->height())
-            tekensample();
-        p.drawImage(0, 0, bitmapsteekproef_.Image());
+    beeldvlak(PaintBox2, bitmapsteekproef_, [this] { tekensample(); }, [this](QPainter& p) {
         if (valx2_ >= 0) {
             TCanvas c(p);
             c.Pen = TPen{valkleur2_};
             c.Brush = TBrush{valkleur2_};
             c.Ellipse(valx2_ - 4, valy2_ - 4, valx2_ + 5, valy2_ + 5);
         }
-    };
+    });
     auto valdot = [this](QPainter& p) {
         if (valx3_ < 0)
             return;
@@ -462,21 +428,11 @@ void TsamplingpropForm::verbind()
         c.Brush = TBrush{clBlue};
         c.Ellipse(valx3_ - 4, valy3_ - 4, valx3_ + 5, valy3_ + 5);
     };
-    PaintBox3->OnPaint = [this, valdot](QPainter& p) {
-        if (bitmapverdeling_.Width() != PaintBox3->width() || bitmapverdeling_.Height() != PaintBox3->height())
-            tekensamples();
-        p.drawImage(0, 0, bitmapverdeling_.Image());
-        valdot(p);
-    };
+    beeldvlak(PaintBox3, bitmapverdeling_, [this] { tekensamples(); }, valdot);
     PaintBox3->OnMouseDown = [this](QMouseEvent* e) { PaintBox3MouseDown(e); };
     PaintBox3->OnMouseMove = [this](QMouseEvent* e) { PaintBox3MouseMove(e); };
     PaintBox3->OnMouseUp = [this](QMouseEvent*) { sleepschuif_ = nullptr; };
-    PaintBox4->OnPaint = [this, valdot](QPainter& p) {
-        if (bitmaphypo_.Width() != PaintBox4->width() || bitmaphypo_.Height() != PaintBox4->height())
-            tekenhypo();
-        p.drawImage(0, 0, bitmaphypo_.Image());
-        valdot(p);
-    };
+    beeldvlak(PaintBox4, bitmaphypo_, [this] { tekenhypo(); }, valdot);
     PaintBox6->OnPaint = [this](QPainter& p) { tekenkritiekgebied(p); };
     DrawGrid1->OnDrawCell = [this](int k, int r, const QRect& rect, TGridDrawState, QPainter& p) {
         DrawGrid1DrawCell(k, r, rect, p);
@@ -532,9 +488,9 @@ void TsamplingpropForm::setform()
             stil.push_back(std::make_unique<QSignalBlocker>(o));
         TrackBar1->setValue(static_cast<int>(std::lrint(100 * d.proportie)));
         TrackBar1->setVisible(d.toonpopulatie);
-        Button4->setText(d.toonpopulatie ? QStringLiteral("Verberg populatie") : QStringLiteral("Toon populatie"));
-        Button5->setText(d.toonsteekproef ? QStringLiteral("Verberg steekproef") : QStringLiteral("Toon steekproef"));
-        Button6->setText(d.toonverdeling ? QStringLiteral("Verberg verdeling") : QStringLiteral("Toon verdeling"));
+        samplingtoonknop(Button4, d.toonpopulatie, "populatie");
+        samplingtoonknop(Button5, d.toonsteekproef, "steekproef");
+        samplingtoonknop(Button6, d.toonverdeling, "verdeling");
         LMDSpinEdit4->setValue(d.populatieomvang);
         LMDSpinEdit5->setValue(d.steekproefomvang);
         TrackBar2->setValue(d.clustering);
@@ -588,13 +544,7 @@ void TsamplingpropForm::maakschoon()
     for (QLabel* l : {Label11, Label41, Label28, Label45, Label16, Label66, Label38, Label27, Label21, Label23,
                       Label34, Label12, Label37, Label39, Label13})
         l->setText(QStringLiteral("..."));
-    histogram->setEnabled(true);
-    if (histogramgeforceerd_) {
-        const QSignalBlocker stil(histogram);
-        histogram->setChecked(false);
-        Checknormaal->setVisible(false);
-        histogramgeforceerd_ = false;
-    }
+    samplinglaathistogramlos(histogram, Checknormaal, histogramgeforceerd_);
     valx2_ = valx3_ = -1;
     tekensample();
     DrawGrid1->Invalidate();
@@ -697,7 +647,7 @@ void TsamplingpropForm::Button4Click()
     tprop& d = *propdoc_;
     d.toonpopulatie = !d.toonpopulatie;
     TrackBar1->setVisible(d.toonpopulatie);
-    Button4->setText(d.toonpopulatie ? QStringLiteral("Verberg populatie") : QStringLiteral("Toon populatie"));
+    samplingtoonknop(Button4, d.toonpopulatie, "populatie");
     toonpopulatiedelen();
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();
@@ -707,7 +657,7 @@ void TsamplingpropForm::Button5Click()
 {
     tprop& d = *propdoc_;
     d.toonsteekproef = !d.toonsteekproef;
-    Button5->setText(d.toonsteekproef ? QStringLiteral("Verberg steekproef") : QStringLiteral("Toon steekproef"));
+    samplingtoonknop(Button5, d.toonsteekproef, "steekproef");
     tekensample();
 }
 
@@ -715,7 +665,7 @@ void TsamplingpropForm::Button6Click()
 {
     tprop& d = *propdoc_;
     d.toonverdeling = !d.toonverdeling;
-    Button6->setText(d.toonverdeling ? QStringLiteral("Verberg verdeling") : QStringLiteral("Toon verdeling"));
+    samplingtoonknop(Button6, d.toonverdeling, "verdeling");
     DrawGrid2->setVisible(d.toonverdeling);
     tekenpagina();
 }

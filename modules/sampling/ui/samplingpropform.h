@@ -83,9 +83,9 @@ public:
     void Button4Click();   // population shown or hidden
     void Button5Click();   // sample panel
     void Button6Click();   // distribution
-    void BitBtn9Click();   // open
-    void BitBtn10Click();  // save
-    void BitBtn4Click();   // output
+    void BitBtn9Click() override;   // open
+    void BitBtn10Click() override;  // save
+    void BitBtn4Click() override;   // output
     void ComboBox1Change();
     void ComboBox2Change();
     void ComboBox3Change();
@@ -106,8 +106,7 @@ public:
     tloperbalk* ToolBar2 = nullptr;
     QPushButton* button3 = nullptr;
     TDrawGrid* DrawGrid1 = nullptr;
-    QToolButton *BitBtn9 = nullptr, *BitBtn10 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr,
-                *infobutton = nullptr, *okbtn = nullptr, *speedbutton4 = nullptr;
+    QToolButton* speedbutton4 = nullptr;
     QWidget* Panel17 = nullptr;
     QSpinBox* LMDSpinEdit4 = nullptr;
     QSlider* TrackBar2 = nullptr;
@@ -148,9 +147,9 @@ private:
     void maakmidden();
     void maakonder();
     void verbind();
-    bool voorbereiden();
-    void volgendestap();
-    void afsluiten();
+    bool voorbereiden() override;
+    void volgendestap() override;
+    void afsluiten() override;
     void zetinvoer(bool aan);
     void forceerhistogram();
     void trekeensample();

@@ -67,16 +67,7 @@ void TsamplingpropForm::zetinvoer(bool aan)
         w->setEnabled(aan);
 }
 
-void TsamplingpropForm::forceerhistogram()
-{
-    if (!histogram->isChecked()) {
-        histogramgeforceerd_ = true;
-        const QSignalBlocker stil(histogram);
-        histogram->setChecked(true);
-    }
-    Checknormaal->setVisible(true);
-    histogram->setEnabled(false);
-}
+void TsamplingpropForm::forceerhistogram() { samplingforceerhistogram(histogram, Checknormaal, histogramgeforceerd_); }
 
 void TsamplingpropForm::verwerkwaarde()
 {

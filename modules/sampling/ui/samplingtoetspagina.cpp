@@ -38,9 +38,6 @@ void TsamplingForm::verbindtoetspagina()
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
-    connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
-    connect(BitBtn10, &QToolButton::clicked, this, [this] { BitBtn10Click(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] {
         if (wijzigingactief_)
             ComboBox3Change();
@@ -224,25 +221,11 @@ void TsamplingForm::tekenentest()
     if (run.voorraad.empty())
         verwachtbereikbepalen();
     tverdelingsbeeld v;
-    v.run = &run;
     v.toetsverdeling = &toetsverdeling_;
-    v.ondergrens = ondergrens_;
-    v.bovengrens = bovengrens_;
     v.histogram = toetshistogram();
     v.schuiven = CheckBox6->isChecked();
-    v.markeringen = markeringen();
-    v.figuren = figuren_;
-    run.keuze.vorm = ComboBox1->currentIndex();
-    indtoets_.hoogte = std::max(1, PaintBox11->height());
     schuif1_.schuifgeplaatst = schuif2_.schuifgeplaatst = true;
-    t_schuif* links = &schuif1_;
-    t_schuif* rechts = &schuif2_;
-    tekenverdeling(bitmap5_, indpop_, v, indtoets_, links, rechts);
-    if (links != &schuif1_) {
-        std::swap(schuif1_, schuif2_);
-        if (sleep_)
-            sleep_ = sleep_ == &schuif1_ ? &schuif2_ : &schuif1_;
-    }
+    tekenverdelingop(v, bitmap5_, indtoets_, PaintBox11, schuif1_, schuif2_);
     Label78->setText(QString::fromStdString(toetsverdeling_.soortnaam() + "\n" + toetsverdeling_.parametertekst()));
     PaintBox11->update();
 }
@@ -268,10 +251,15 @@ void TsamplingForm::tekenformules()
         w->update();
 }
 
-// A test's value changed: its formulas, the distribution, the test's
-// sliders and its figures follow it.
-void TsamplingForm::toetswaardegewijzigd()
+// A test's value changed: the document takes the edits' values into their
+// fields, and the test's formulas, the distribution, its sliders and its
+// figures follow.
+void TsamplingForm::toetswaardegewijzigd(std::initializer_list<ttoetsveld> velden)
 {
+    if (!wijzigingactief_ || !samplingdoc)
+        return;
+    for (const auto& [veld, edit] : velden)
+        samplingdoc.get()->*veld = edit->Value();
     tekenformules();
     verdelingaanpassen();
     verschuiftest();
@@ -280,36 +268,14 @@ void TsamplingForm::toetswaardegewijzigd()
 
 void TsamplingForm::RVSpinEdit2Change()
 {
-    if (!wijzigingactief_ || !samplingdoc)
-        return;
-    samplingdoc->mu0ztoets = RVSpinEdit3->Value();
-    samplingdoc->sigmaztoets = RVSpinEdit2->Value();
-    toetswaardegewijzigd();
+    toetswaardegewijzigd({{&tdistsampling::mu0ztoets, RVSpinEdit3}, {&tdistsampling::sigmaztoets, RVSpinEdit2}});
 }
 
-void TsamplingForm::RVSpinEdit4Change()
-{
-    if (!wijzigingactief_ || !samplingdoc)
-        return;
-    samplingdoc->mu0ttoets = RVSpinEdit4->Value();
-    toetswaardegewijzigd();
-}
+void TsamplingForm::RVSpinEdit4Change() { toetswaardegewijzigd({{&tdistsampling::mu0ttoets, RVSpinEdit4}}); }
 
-void TsamplingForm::RVSpinEdit6Change()
-{
-    if (!wijzigingactief_ || !samplingdoc)
-        return;
-    samplingdoc->sigma0chi = RVSpinEdit6->Value();
-    toetswaardegewijzigd();
-}
+void TsamplingForm::RVSpinEdit6Change() { toetswaardegewijzigd({{&tdistsampling::sigma0chi, RVSpinEdit6}}); }
 
-void TsamplingForm::RVSpinEdit1Change()
-{
-    if (!wijzigingactief_ || !samplingdoc)
-        return;
-    samplingdoc->p0bintoets = RVSpinEdit1->Value();
-    toetswaardegewijzigd();
-}
+void TsamplingForm::RVSpinEdit1Change() { toetswaardegewijzigd({{&tdistsampling::p0bintoets, RVSpinEdit1}}); }
 
 void TsamplingForm::RVSpinEdit5Change()
 {
@@ -386,21 +352,21 @@ void TsamplingForm::populatietonen()
     const bool aan = !Notebook1->isHidden();
     PaintBox1->setVisible(aan);
     ComboBox1->setVisible(aan);
-    Button4->setText(aan ? QStringLiteral("Verberg populatie") : QStringLiteral("Toon populatie"));
+    samplingtoonknop(Button4, aan, "populatie");
 }
 
 void TsamplingForm::sampletonen()
 {
     const bool aan = doc().toonsteekproef;
     PaintBox2->setVisible(aan);
-    Button5->setText(aan ? QStringLiteral("Verberg steekproef") : QStringLiteral("Toon steekproef"));
+    samplingtoonknop(Button5, aan, "steekproef");
 }
 
 void TsamplingForm::samplestonen()
 {
     const bool aan = doc().toonverdeling;
     PaintBox3->setVisible(aan);
-    Button6->setText(aan ? QStringLiteral("Verberg verdeling") : QStringLiteral("Toon verdeling"));
+    samplingtoonknop(Button6, aan, "verdeling");
 }
 
 // ---- Open, save, picture ----

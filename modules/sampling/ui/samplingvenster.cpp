@@ -1,5 +1,6 @@
 #include "modules/sampling/ui/samplingvenster.h"
 
+#include <QToolButton>
 #include <QWidget>
 
 #include <utility>
@@ -12,6 +13,32 @@ Tsamplingvenster::Tsamplingvenster(QWidget* ouder, const char* naam, const char*
     : TshoweditForm(ouder), tvensterloper(rij, std::move(timer), klok)
 {
     zetmodulevenster(this, naam, titel);
+    loper.voorbereiden = [this] { return voorbereiden(); };
+    loper.volgendestap = [this](bool) { volgendestap(); };
+    loper.afsluiten = [this] { afsluiten(); };
+}
+
+ttikbron& Tsamplingvenster::animatietimer(std::unique_ptr<ttikbron> timer, std::function<void()> tik,
+                                         int32_t interval)
+{
+    ttikbron& t = lostimer(std::move(timer));
+    t.zetaan(false);
+    if (interval > 0)
+        t.zetinterval(interval);
+    t.bijtik = std::move(tik);
+    return t;
+}
+
+void Tsamplingvenster::verbindknoppen(const std::function<void()>& help)
+{
+    zeteditorknoppen(editorbutton);
+    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
+    connect(infobutton, &QToolButton::clicked, this, help);
+    if (BitBtn9) {
+        connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
+        connect(BitBtn10, &QToolButton::clicked, this, [this] { BitBtn10Click(); });
+    }
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
 }
 
 bool Tsamplingvenster::opendocument(tsamplingsoort soort, std::unique_ptr<tdistsampling>& doc)

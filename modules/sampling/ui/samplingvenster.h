@@ -1,8 +1,9 @@
 #pragma once
 // The frame of the sampling windows: the window's name and caption, its
-// runner, the timers that animate a sample beside the runner's, and the
-// dialogs of "Openen" and "Opslaan"; as it closes the runner's callbacks
-// are taken back and those timers go.
+// runner on the window's start, step and stop, the timers that animate a
+// sample beside the runner's, the buttons of its tool bar with their wiring,
+// and the dialogs of "Openen" and "Opslaan"; as it closes the runner's
+// callbacks are taken back and those timers go.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,11 +14,20 @@
 #include "output/ui/bestandsdialogen.h"
 #include "shell/base/showeditform.h"
 
+class QToolButton;
 class QWidget;
 
 class Tsamplingvenster : public TshoweditForm, public tvensterloper {
 public:
     tbestandsdialoog OpenDialog1, SaveDialog1;
+    // The tool bar: "Uitvoer", "Opdracht", "Help" and "Sluiten", and
+    // "Openen" and "Opslaan" in the windows that keep documents.
+    QToolButton *BitBtn9 = nullptr, *BitBtn10 = nullptr, *BitBtn4 = nullptr, *editorbutton = nullptr,
+                *infobutton = nullptr, *okbtn = nullptr;
+
+    virtual void BitBtn9Click() {}
+    virtual void BitBtn10Click() {}
+    virtual void BitBtn4Click() = 0;
 
 protected:
     // `naam` is the window's object name, `titel` its caption; it can be
@@ -25,6 +35,11 @@ protected:
     // gets the real ones.
     Tsamplingvenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
                      std::unique_ptr<ttikbron> timer, const tmsklok* klok = nullptr);
+
+    // A timer of the window's own that animates a sample beside the runner
+    // (a test's, or a real one for null): off until the window starts it,
+    // each tick running `tik`, `interval` ms apart when that is given.
+    ttikbron& animatietimer(std::unique_ptr<ttikbron> timer, std::function<void()> tik, int32_t interval = 0);
 
     // "Openen" of a document of kind `soort` into `doc`: the run stops
     // first. A file that cannot be read shows why and gives false, and the
@@ -37,6 +52,15 @@ protected:
     // True the first time the window is shown, when the runner is put at
     // "Stap" with its waits counted from then on.
     bool eerstgetoond();
+    // The tool bar on its handlers: "Opdracht" as assignments want it,
+    // "Sluiten" closes the window and "Help" runs `help`.
+    void verbindknoppen(const std::function<void()>& help);
+
+    // What the runner calls: Start asks `voorbereiden` (false refuses the
+    // run), each step is `volgendestap`, and a stop ends in `afsluiten`.
+    virtual bool voorbereiden() = 0;
+    virtual void volgendestap() = 0;
+    virtual void afsluiten() = 0;
 
 private:
     bool eersteactivering_ = true;

@@ -95,16 +95,13 @@ TtrouwForm::TtrouwForm(QWidget* ouder, std::unique_ptr<ttikbron> timer)
     DrawGrid1->setOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSelect);
     hoofd->addWidget(DrawGrid1, 1);
 
-    loper.voorbereiden = [this] { return voorbereiden(); };
-    loper.volgendestap = [this](bool) { volgendesimulatie(); };
-    loper.afsluiten = [this] { afsluiten(); };
     // "Stap" chosen during a run takes one step at once.
     loper.snelheidgewijzigd = [this] { stapnawissel_ = true; };
     loper.nazetwachttellen = [this] {
         const bool stap = stapnawissel_ && loper.bezig() && loper.snelheid() == 0;
         stapnawissel_ = false;
         if (stap)
-            volgendesimulatie();
+            volgendestap();
     };
     Panel7->koppel(loper);
     verbind();
@@ -185,14 +182,7 @@ void TtrouwForm::maakinstellingen()
     PaintBox2 = samplingvlak(alternatief, "PaintBox2");
     PaintBox2->setFixedSize(130, 22);
     ag->addWidget(PaintBox2, 0, 0);
-    RVSpinEdit1 = new TRVSpinEdit(alternatief);
-    RVSpinEdit1->setObjectName(QStringLiteral("RVSpinEdit1"));
-    RVSpinEdit1->setDecimalSeparator(systeemdecimaalteken);
-    RVSpinEdit1->setIntegerValue(false);
-    RVSpinEdit1->setDigits(2);
-    RVSpinEdit1->setMinValue(0);
-    RVSpinEdit1->setMaxValue(1);
-    RVSpinEdit1->setIncrement(0.05L);
+    RVSpinEdit1 = samplingspin(alternatief, "RVSpinEdit1", 0, 1, 0.05L, false);
     RVSpinEdit1->setValue(0.5L);
     ag->addWidget(RVSpinEdit1, 0, 1);
     Label4 = new QLabel(proportietekst("Violet"), alternatief);
@@ -247,10 +237,7 @@ void TtrouwForm::maakinstellingen()
 
 void TtrouwForm::verbind()
 {
-    zeteditorknoppen(editorbutton);
-    connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
-    connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    verbindknoppen([this] { infobuttonClick(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
@@ -367,7 +354,7 @@ bool TtrouwForm::voorbereiden()
     return true;
 }
 
-void TtrouwForm::volgendesimulatie()
+void TtrouwForm::volgendestap()
 {
     if (!loper.bezig() || loper.onderbroken() == 2)
         return;

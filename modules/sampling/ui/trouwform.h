@@ -47,7 +47,7 @@ public:
     void RVSpinEdit1Change();
     void SpeedButton4Click();  // save the results as a data set
     void SpeedButton6Click();  // to the spreadsheet
-    void BitBtn4Click();       // a picture of the window
+    void BitBtn4Click() override;  // a picture of the window
     void infobuttonClick();
     // Redraws the top picture and the grid.
     void tekenalles();
@@ -58,10 +58,6 @@ public:
     QLabel* titellabel = nullptr;
     QToolButton* SpeedButton4 = nullptr;  // "Bewaren resultaat experiment"
     QToolButton* SpeedButton6 = nullptr;  // "Excel"
-    QToolButton* BitBtn4 = nullptr;       // output
-    QToolButton* editorbutton = nullptr;
-    QToolButton* infobutton = nullptr;
-    QToolButton* okbtn = nullptr;
     tloperbalk* Panel7 = nullptr;
     QWidget* instellingen = nullptr;      // the settings panel
     QGroupBox* verdelinggroep = nullptr;  // "Kies verdeling"
@@ -95,9 +91,9 @@ private:
     void maakbalk(QWidget* paneel);
     void maakinstellingen();
     void verbind();
-    bool voorbereiden();
-    void volgendesimulatie();
-    void afsluiten();
+    bool voorbereiden() override;
+    void volgendestap() override;
+    void afsluiten() override;
     void zetinvoer(bool aan);
     void zetkolommen(bool normaal, bool naarcombo);
     void paswijdteaan();
