@@ -3,8 +3,11 @@
 // whatever tree it is in: its place, its name and its probability, and how
 // their node records on disk carry them.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/base/errors.h"
 #include "core/base/ext80.h"
 #include "core/base/memorystream.h"
 
@@ -30,3 +33,38 @@ void schrijftakbegin(MemoryStream& s, const ttekentak& t);
 // flags (u8).
 void leestakkans(MemoryStream& s, ttekentak& t);
 void schrijftakkans(MemoryStream& s, const ttekentak& t);
+
+// A node at depth `niveau` of a tree at most `maxdiepte` levels deep, with
+// the opening of its record read; a deeper one is refused.
+template <class T>
+std::unique_ptr<T> leestak(MemoryStream& s, int32_t niveau, int32_t maxdiepte)
+{
+    if (niveau > maxdiepte)
+        throw ReadError("boom te diep");
+    auto t = std::make_unique<T>();
+    t->niveau = niveau;
+    leestakbegin(s, *t);
+    return t;
+}
+
+// The child count that closes a node record, then the children, each read
+// by `leeskind` into `kinderen`. A count more than the bytes left can hold
+// at `minknoop` bytes a record is refused before anything is read.
+template <class T, class Lees>
+void leestakkinderen(MemoryStream& s, size_t minknoop, std::vector<std::unique_ptr<T>>& kinderen, Lees leeskind)
+{
+    const int32_t n = s.readI32();
+    if (n > 0 && static_cast<uint64_t>(n) * minknoop > s.remaining())
+        throw ReadError("meer takken dan het bestand bevat");
+    for (int32_t i = 0; i < n; ++i)
+        kinderen.push_back(leeskind());
+}
+
+// The child count, then each child's record as `schrijfkind` writes it.
+template <class T, class Schrijf>
+void schrijftakkinderen(MemoryStream& s, const std::vector<std::unique_ptr<T>>& kinderen, Schrijf schrijfkind)
+{
+    s.writeI32(static_cast<int32_t>(kinderen.size()));
+    for (const auto& k : kinderen)
+        schrijfkind(*k);
+}

@@ -94,6 +94,13 @@ std::unique_ptr<tvulmat> tvulmat::Createvoorbeeld()
     return t;
 }
 
+void tvulmat::hervormd(std::vector<bool>& controle, int32_t categorien)
+{
+    controle.resize(static_cast<size_t>(categorien + 2), true);
+    berekentotalen();
+    controleertotalen();
+}
+
 bool tvulmat::voegkolomtoe(int32_t index)
 {
     if (C >= maxkruiscategorien || index < 1 || index > C + 1)
@@ -102,9 +109,7 @@ bool tvulmat::voegkolomtoe(int32_t index)
     for (auto& rij : aantallen)
         rij.insert(rij.begin() + index, 0);
     ++C;
-    kolomcontrole.resize(static_cast<size_t>(C + 2), true);
-    berekentotalen();
-    controleertotalen();
+    hervormd(kolomcontrole, C);
     return true;
 }
 
@@ -115,9 +120,7 @@ bool tvulmat::voegrijtoe(int32_t index)
     rijnamen.insert(rijnamen.begin() + index, "?");
     aantallen.insert(aantallen.begin() + index, std::vector<ext>(static_cast<size_t>(C + 2), 0));
     ++R;
-    rijcontrole.resize(static_cast<size_t>(R + 2), true);
-    berekentotalen();
-    controleertotalen();
+    hervormd(rijcontrole, R);
     return true;
 }
 
@@ -129,9 +132,7 @@ bool tvulmat::verwijderkolom(int32_t index)
     for (auto& rij : aantallen)
         rij.erase(rij.begin() + index);
     --C;
-    kolomcontrole.resize(static_cast<size_t>(C + 2), true);
-    berekentotalen();
-    controleertotalen();
+    hervormd(kolomcontrole, C);
     return true;
 }
 
@@ -142,9 +143,7 @@ bool tvulmat::verwijderrij(int32_t index)
     rijnamen.erase(rijnamen.begin() + index);
     aantallen.erase(aantallen.begin() + index);
     --R;
-    rijcontrole.resize(static_cast<size_t>(R + 2), true);
-    berekentotalen();
-    controleertotalen();
+    hervormd(rijcontrole, R);
     return true;
 }
 

@@ -87,6 +87,9 @@ public:
 
 private:
     void maakmaten();
+    // After a category was added or removed: the flags of that variable at
+    // its `categorien` + 2 entries, new ones true, then margins and flags.
+    void hervormd(std::vector<bool>& controle, int32_t categorien);
 };
 
 // Bar colours of categories 1..5.

@@ -27,20 +27,12 @@ constexpr size_t vrijbestand_minknoop = 16 + 3 * 4 + 8 + 2 * Ext80Size + 8 + 2 +
 
 std::unique_ptr<tfreetak> vrijbestand_leesknoop(MemoryStream& s, int32_t niveau)
 {
-    if (niveau > vrijeboommaxdiepte)
-        throw ReadError("boom te diep");
-    auto t = std::make_unique<tfreetak>();
-    t->niveau = niveau;
-    leestakbegin(s, *t);
+    auto t = leestak<tfreetak>(s, niveau, vrijeboommaxdiepte);
     leesshortstring(s, t->aantaltekst);
     leestakkans(s, *t);
     t->naamkader = leesrechthoek(s);
     t->knoopkader = leesrechthoek(s);
-    const int32_t n = s.readI32();
-    if (n > 0 && static_cast<uint64_t>(n) * vrijbestand_minknoop > s.remaining())
-        throw ReadError("meer takken dan het bestand bevat");
-    for (int32_t i = 0; i < n; ++i)
-        t->kinderen.push_back(vrijbestand_leesknoop(s, niveau + 1));
+    leestakkinderen(s, vrijbestand_minknoop, t->kinderen, [&] { return vrijbestand_leesknoop(s, niveau + 1); });
     return t;
 }
 
@@ -51,9 +43,7 @@ void vrijbestand_schrijfknoop(MemoryStream& s, const tfreetak& t)
     schrijftakkans(s, t);
     schrijfrechthoek(s, t.naamkader);
     schrijfrechthoek(s, t.knoopkader);
-    s.writeI32(static_cast<int32_t>(t.kinderen.size()));
-    for (const auto& k : t.kinderen)
-        vrijbestand_schrijfknoop(s, *k);
+    schrijftakkinderen(s, t.kinderen, [&](const tfreetak& k) { vrijbestand_schrijfknoop(s, k); });
 }
 
 } // namespace

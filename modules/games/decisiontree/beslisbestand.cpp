@@ -27,11 +27,7 @@ constexpr size_t bb_minknoop = 16 + 4 * 4 + 8 + 2 * Ext80Size + 8 + 2 + 32 + 1 +
 
 std::unique_ptr<tbeslistak> bb_leesknoop(MemoryStream& s, int32_t niveau)
 {
-    if (niveau > beslismaxdiepte)
-        throw ReadError("boom te diep");
-    auto t = std::make_unique<tbeslistak>();
-    t->niveau = niveau;
-    leestakbegin(s, *t);
+    auto t = leestak<tbeslistak>(s, niveau, beslismaxdiepte);
     leesshortstring(s, t->kostentekst);
     leesshortstring(s, t->emvtekst);
     leestakkans(s, *t);
@@ -47,11 +43,7 @@ std::unique_ptr<tbeslistak> bb_leesknoop(MemoryStream& s, int32_t niveau)
     std::string melding;
     if (leesgetal(t->kostentekst, v, melding) || t->kostentekst.empty())
         t->kosten = v;
-    const int32_t n = s.readI32();
-    if (n > 0 && static_cast<uint64_t>(n) * bb_minknoop > s.remaining())
-        throw ReadError("meer takken dan het bestand bevat");
-    for (int32_t i = 0; i < n; ++i)
-        t->takken.push_back(bb_leesknoop(s, niveau + 1));
+    leestakkinderen(s, bb_minknoop, t->takken, [&] { return bb_leesknoop(s, niveau + 1); });
     return t;
 }
 
@@ -67,9 +59,7 @@ void bb_schrijfknoop(MemoryStream& s, const tbeslistak& t)
     schrijfeindiggetal(s, t.kosten);
     schrijfeindiggetal(s, t.emv);
     s.writeI32(static_cast<int32_t>(t.kleur));
-    s.writeI32(static_cast<int32_t>(t.takken.size()));
-    for (const auto& k : t.takken)
-        bb_schrijfknoop(s, *k);
+    schrijftakkinderen(s, t.takken, [&](const tbeslistak& k) { bb_schrijfknoop(s, k); });
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,10 +14,8 @@
 #include <algorithm>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "modules/games/ui/spelvenster.h"
 #include "modules/games/ui/uitwerkingview.h"
-#include "modules/gedeeld/ui/boomknoppen.h"
 
 namespace {
 
@@ -46,9 +43,8 @@ QGroupBox* cf_firma(QWidget* ouder, const char* titel, const char* productie, QS
 
 } // namespace
 
-TcournotForm::TcournotForm(QWidget* ouder) : Thertekenvenster<QDialog>(ouder)
+TcournotForm::TcournotForm(QWidget* ouder) : Tspelvenster(ouder, "Cournot-duopolie")
 {
-    spelvensteropzet(*this, "Cournot-duopolie");
     const TFont vet{"Arial", 10, fsBold};
     diagrambitmap.Canvas().Font = vet;
     prijsbitmap.Canvas().Font = vet;
@@ -59,15 +55,8 @@ TcournotForm::TcournotForm(QWidget* ouder) : Thertekenvenster<QDialog>(ouder)
 
 void TcournotForm::maakbediening()
 {
-    auto* boven = new QWidget(this);
-    auto* rij = new QHBoxLayout(boven);
-    rij->setContentsMargins(8, 2, 4, 2);
-    rij->addStretch();
-    spelevenwichtknoppen(boven, SpeedButton2, SpeedButton1);
-    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
-    OKBtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Verlaten");
-    for (QToolButton* k : {SpeedButton2, SpeedButton1, infobutton, OKBtn})
-        rij->addWidget(k);
+    maakspelkop();
+    sluitspelkop({}, cournothelpcontext);
 
     splitter = new QSplitter(Qt::Horizontal, this);
     auto* links = new QWidget(splitter);
@@ -97,11 +86,7 @@ void TcournotForm::maakbediening()
     splitter->addWidget(rechts);
     splitter->setSizes({560, 800});
 
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(boven);
-    kolom->addWidget(splitter, 1);
+    maakspelkolom(splitter);
 }
 
 void TcournotForm::verbind()
@@ -118,10 +103,6 @@ void TcournotForm::verbind()
     PaintBox2->OnMouseUp = [this](QMouseEvent*) { muisop(); };
     for (QSpinBox* s : {var1, var2})
         connect(s, &QSpinBox::valueChanged, this, [this] { var1Change(); });
-    connect(SpeedButton2, &QToolButton::toggled, this, [this] { tekenen(); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(cournothelpcontext); });
-    connect(OKBtn, &QToolButton::clicked, this, &QWidget::close);
 }
 
 void TcournotForm::prepareform()

@@ -3,30 +3,27 @@
 // productions are dragged, the signs of a small change of each firm's own
 // production, the Nash equilibrium and its worked solution. Nothing is
 // saved: every opening starts from the defaults.
-#include <QDialog>
-
 #include "modules/games/cournot/cournot.h"
-#include "modules/gedeeld/ui/hertekenvenster.h"
+#include "modules/games/ui/spelvenster.h"
 #include "platform/canvas.h"
 
 class QLabel;
 class QSpinBox;
 class QSplitter;
-class QToolButton;
 class tgrafiekvlak;
 class tuitwerkingview;
 
-class TcournotForm : public Thertekenvenster<QDialog> {
+class TcournotForm : public Tspelvenster {
 public:
     explicit TcournotForm(QWidget* ouder = nullptr);
 
     void prepareform();
-    void tekenen();     // the reaction diagram
+    void tekenen() override; // the reaction diagram
     void tekenaanbod(); // the price picture, then the worked solution
     void maaklabels();
     void bewerkenuitwerking();
     void var1Change();
-    void SpeedButton1Click();
+    void SpeedButton1Click() override;
 
     // The mouse on the reaction diagram (1) and on the price picture (2).
     void muisneer(int vlak, QPoint p);
@@ -36,10 +33,6 @@ public:
     tcournot model;
     TBitmap diagrambitmap, prijsbitmap;
 
-    QToolButton* SpeedButton2 = nullptr; // "Equilibrium points"
-    QToolButton* SpeedButton1 = nullptr; // "Equilibrium arrows"
-    QToolButton* infobutton = nullptr;
-    QToolButton* OKBtn = nullptr;
     QSpinBox* var1 = nullptr;
     QSpinBox* var2 = nullptr;
     QLabel* Label1 = nullptr;

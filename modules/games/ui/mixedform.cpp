@@ -3,7 +3,6 @@
 #include "modules/games/ui/mixedform.h"
 
 #include <QFontDialog>
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSplitter>
@@ -15,7 +14,6 @@
 #include "charts/ui/grafiekbeeld.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/base/errors.h"
-#include "core/help.h"
 #include "modules/games/mixed/mixedspel.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/gedeeld/ui/labelbewerker.h"
@@ -31,9 +29,8 @@ constexpr int mf_editbreedte = 73;
 
 } // namespace
 
-Tmixedform::Tmixedform(QWidget* ouder) : Thertekenvenster<QDialog>(ouder)
+Tmixedform::Tmixedform(QWidget* ouder) : Tspelvenster(ouder, "Mixed games")
 {
-    spelvensteropzet(*this, "Mixed games");
     maakbediening();
     verbind();
     zetlettertype(font_);
@@ -49,18 +46,11 @@ Tmixedform::~Tmixedform()
 
 void Tmixedform::maakbediening()
 {
-    auto* boven = new QWidget(this);
-    auto* rij = new QHBoxLayout(boven);
-    rij->setContentsMargins(8, 2, 4, 2);
-    rij->addStretch();
-    spelevenwichtknoppen(boven, SpeedButton2, SpeedButton1);
+    QWidget* boven = maakspelkop();
     SpeedButton3 = boomtekstknop(boven, "Font", "Font");
     BitBtn9 = boomknop(boven, QStyle::SP_DialogOpenButton, "Openen simulatie bestand");
     BitBtn10 = boomknop(boven, QStyle::SP_DialogSaveButton, "Opslaan simulatie bestand");
-    infobutton = boomknop(boven, QStyle::SP_DialogHelpButton, "Help");
-    OKBtn = boomknop(boven, QStyle::SP_DialogCloseButton, "Verlaten");
-    for (QToolButton* k : {SpeedButton2, SpeedButton1, SpeedButton3, BitBtn9, BitBtn10, infobutton, OKBtn})
-        rij->addWidget(k);
+    sluitspelkop({SpeedButton3, BitBtn9, BitBtn10}, mixedhelpcontext);
 
     LMDSplitterPanel1 = new QSplitter(Qt::Horizontal, this);
     auto* links = new QWidget(LMDSplitterPanel1);
@@ -92,11 +82,7 @@ void Tmixedform::maakbediening()
     links->setMinimumWidth(360);
     LMDSplitterPanel1->setSizes({560, 700});
 
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(boven);
-    kolom->addWidget(LMDSplitterPanel1, 1);
+    maakspelkolom(LMDSplitterPanel1);
 }
 
 void Tmixedform::verbind()
@@ -114,13 +100,9 @@ void Tmixedform::verbind()
     PaintBox1->OnMouseMove = [this](QMouseEvent* e) { muisbeweeg(e->pos()); };
     PaintBox1->OnMouseUp = [this](QMouseEvent*) { muisop(); };
     Edit1->OnToepassen = [this](const std::string& t) { return edit1afsluiten(t); };
-    connect(SpeedButton2, &QToolButton::toggled, this, [this] { tekenen(); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
     connect(BitBtn10, &QToolButton::clicked, this, [this] { BitBtn10Click(); });
-    connect(infobutton, &QToolButton::clicked, this, [] { toonhelp(mixedhelpcontext); });
-    connect(OKBtn, &QToolButton::clicked, this, &QWidget::close);
     connect(LMDSplitterPanel1, &QSplitter::splitterMoved, this, [this] {
         tekenen();
         tekenenalgebra();
@@ -152,6 +134,11 @@ void Tmixedform::prepareform()
     mixedspel->modus = mixedmodus::niets;
     mixedspel->bereken();
     zetlettertype(font_);
+    tekenalles();
+}
+
+void Tmixedform::tekenalles()
+{
     tekenen();
     tekenenalgebra();
     tekenuitwerking();
@@ -316,11 +303,8 @@ bool Tmixedform::edit1afsluiten(const std::string& tekst)
     }
     // A text that does not read, or a probability outside [0, 1], changes
     // nothing and says so.
-    if (veranderd) {
-        tekenen();
-        tekenenalgebra();
-        tekenuitwerking();
-    }
+    if (veranderd)
+        tekenalles();
     if (!melding.empty())
         TaalMessageDlg(melding, "", mtWarning, mbOK);
     return true;
@@ -377,9 +361,7 @@ void Tmixedform::BitBtn9Click()
     const QString naam = vraagopennaam(this, v);
     if (naam.isEmpty() || !laadspel(naam.toStdString()))
         return;
-    tekenen();
-    tekenenalgebra();
-    tekenuitwerking();
+    tekenalles();
 }
 
 void Tmixedform::BitBtn10Click()

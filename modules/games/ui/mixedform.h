@@ -3,9 +3,7 @@
 // payoff table around the unit square with the two draggable probability
 // arrows, as algebra and as a worked solution. Every text of the table is
 // edited in place.
-#include <QDialog>
-
-#include "modules/gedeeld/ui/hertekenvenster.h"
+#include "modules/games/ui/spelvenster.h"
 #include "platform/canvas.h"
 
 class QSplitter;
@@ -15,13 +13,15 @@ class tlabelbewerker;
 class tuitwerkingview;
 class tbreuk;
 
-class Tmixedform : public Thertekenvenster<QDialog> {
+class Tmixedform : public Tspelvenster {
 public:
     explicit Tmixedform(QWidget* ouder = nullptr);
     ~Tmixedform() override;
 
     void prepareform();
-    void tekenen();        // table, then tree
+    // Every picture and the worked solution, after the game changed.
+    void tekenalles();
+    void tekenen() override; // table, then tree
     void tekenenalgebra();
     void tekenuitwerking();
     void Tekenboom();
@@ -34,7 +34,7 @@ public:
     void muisbeweeg(QPoint p);
     void muisop();
 
-    void SpeedButton1Click(); // "Equilibrium arrows"
+    void SpeedButton1Click() override; // "Equilibrium arrows"
     void SpeedButton3Click(); // "Font"
     void BitBtn9Click();      // open
     void BitBtn10Click();     // save
@@ -43,13 +43,9 @@ public:
     TBitmap tabelbitmap, algebrabitmap, boombitmap;
     tbreuk* bewerkt = nullptr;
 
-    QToolButton* SpeedButton2 = nullptr; // "Equilibrium points"
-    QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton3 = nullptr;
     QToolButton* BitBtn9 = nullptr;
     QToolButton* BitBtn10 = nullptr;
-    QToolButton* infobutton = nullptr;
-    QToolButton* OKBtn = nullptr;
     QSplitter* LMDSplitterPanel1 = nullptr;
     tgrafiekvlak* PaintBox1 = nullptr; // table
     tgrafiekvlak* PaintBox2 = nullptr; // algebra

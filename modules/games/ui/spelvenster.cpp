@@ -1,27 +1,60 @@
 #include "modules/games/ui/spelvenster.h"
 
+#include <QHBoxLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
 
+#include "core/help.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 
-void spelvensteropzet(QWidget& venster, const char* titel)
+Tspelvenster::Tspelvenster(QWidget* ouder, const char* titel) : Thertekenvenster<QDialog>(ouder)
 {
-    venster.setWindowTitle(QString::fromUtf8(titel));
+    setWindowTitle(QString::fromUtf8(titel));
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(13);
-    venster.setFont(f);
-    venster.resize(1200, 740);
+    setFont(f);
+    resize(1200, 740);
 }
 
-void spelevenwichtknoppen(QWidget* balk, QToolButton*& punten, QToolButton*& pijlen)
+QWidget* Tspelvenster::maakspelkop()
 {
-    punten = boomtekstknop(balk, "Equilibrium points", "Equilibrium points");
-    punten->setCheckable(true);
-    punten->setChecked(true);
-    pijlen = boomtekstknop(balk, "Equilibrium arrows", "Equilibrium arrows");
+    kop_ = new QWidget(this);
+    koprij_ = new QHBoxLayout(kop_);
+    koprij_->setContentsMargins(8, 2, 4, 2);
+    koprij_->addStretch();
+    SpeedButton2 = boomtekstknop(kop_, "Equilibrium points", "Equilibrium points");
+    SpeedButton2->setCheckable(true);
+    SpeedButton2->setChecked(true);
+    SpeedButton1 = boomtekstknop(kop_, "Equilibrium arrows", "Equilibrium arrows");
+    return kop_;
+}
+
+void Tspelvenster::sluitspelkop(std::initializer_list<QToolButton*> knoppen, int helpcontext)
+{
+    infobutton = boomknop(kop_, QStyle::SP_DialogHelpButton, "Help");
+    OKBtn = boomknop(kop_, QStyle::SP_DialogCloseButton, "Verlaten");
+    koprij_->addWidget(SpeedButton2);
+    koprij_->addWidget(SpeedButton1);
+    for (QToolButton* k : knoppen)
+        koprij_->addWidget(k);
+    koprij_->addWidget(infobutton);
+    koprij_->addWidget(OKBtn);
+    connect(SpeedButton2, &QToolButton::toggled, this, [this] { tekenen(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(infobutton, &QToolButton::clicked, this, [helpcontext] { toonhelp(helpcontext); });
+    connect(OKBtn, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void Tspelvenster::maakspelkolom(QWidget* midden)
+{
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    kolom->addWidget(kop_);
+    kolom->addWidget(midden, 1);
 }
 
 void spelmaatvan(TBitmap& b, const QWidget* vlak) { b.SetSize(std::max(1, vlak->width()), std::max(1, vlak->height())); }

@@ -1,13 +1,47 @@
 #pragma once
-// What the mixed-strategy and Cournot windows share: the form's font, the
-// two equilibrium buttons of the tool bar, and a picture sized to its paint box.
+// What the mixed-strategy and Cournot windows share: the form's font and
+// size, the tool bar with the two equilibrium buttons, the window's own
+// buttons, "Help" and "Verlaten", the column under it, and a picture sized
+// to its paint box.
+#include <QDialog>
+
+#include <initializer_list>
+
+#include "modules/gedeeld/ui/hertekenvenster.h"
 #include "platform/canvas.h"
 
+class QHBoxLayout;
 class QToolButton;
 class QWidget;
 
-// Arial 13 pixels for the window, maximised from a normal size.
-void spelvensteropzet(QWidget& venster, const char* titel);
-// "Equilibrium points" (a toggle, down) and "Equilibrium arrows".
-void spelevenwichtknoppen(QWidget* balk, QToolButton*& punten, QToolButton*& pijlen);
+class Tspelvenster : public Thertekenvenster<QDialog> {
+public:
+    // Arial 13 pixels for the window, maximised from a normal size.
+    Tspelvenster(QWidget* ouder, const char* titel);
+
+    // The equilibrium points were switched: the picture with them.
+    virtual void tekenen() = 0;
+    // "Equilibrium arrows": the game moves to its equilibrium.
+    virtual void SpeedButton1Click() = 0;
+
+    QToolButton* SpeedButton2 = nullptr; // "Equilibrium points"
+    QToolButton* SpeedButton1 = nullptr; // "Equilibrium arrows"
+    QToolButton* infobutton = nullptr;
+    QToolButton* OKBtn = nullptr;
+
+protected:
+    // The tool bar, "Equilibrium points" (a toggle, down) and "Equilibrium
+    // arrows" on it; the window makes its own buttons on it next.
+    QWidget* maakspelkop();
+    // `knoppen`, "Help" (opening `helpcontext`) and "Verlaten" after the
+    // equilibrium buttons, and the four bound.
+    void sluitspelkop(std::initializer_list<QToolButton*> knoppen, int helpcontext);
+    // The window's column: the tool bar above `midden`, which takes the rest.
+    void maakspelkolom(QWidget* midden);
+
+private:
+    QWidget* kop_ = nullptr;
+    QHBoxLayout* koprij_ = nullptr;
+};
+
 void spelmaatvan(TBitmap& b, const QWidget* vlak);

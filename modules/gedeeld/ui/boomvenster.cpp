@@ -7,6 +7,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -169,6 +172,36 @@ void Tboomvenster::sleepnaar(QPoint punt)
         laatstebinnen_ = punt;
     sleeplijn.naar = laatstebinnen_;
     PaintBox1->update();
+}
+
+void Tboomvenster::verbindtekenvlak(TBitmap& beeld, const std::function<void(QPainter&)>& erover)
+{
+    PaintBox1->OnPaint = [this, &beeld, erover](QPainter& p) {
+        p.fillRect(PaintBox1->rect(), Qt::white);
+        p.drawImage(getekendop_, beeld.Image());
+        if (erover)
+            erover(p);
+        sleeplijn.teken(p);
+    };
+    PaintBox1->OnMouseDown = [this](QMouseEvent* e) {
+        muisneer(e->pos(), e->button(), e->globalPosition().toPoint());
+    };
+    PaintBox1->OnMouseMove = [this](QMouseEvent* e) { muisbeweeg(e->pos()); };
+    PaintBox1->OnMouseUp = [this](QMouseEvent* e) { muisop(e->pos()); };
+    for (QScrollBar* s : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+        connect(s, &QScrollBar::valueChanged, this, [this] { tekenen(); });
+}
+
+QMenu* Tboomvenster::maakmenu(std::initializer_list<std::pair<const char*, QAction**>> items)
+{
+    auto* menu = new QMenu(this);
+    for (const auto& [tekst, actie] : items) {
+        if (tekst)
+            *actie = menu->addAction(QString::fromUtf8(tekst));
+        else
+            menu->addSeparator();
+    }
+    return menu;
 }
 
 bool Tboomvenster::vraagopenboom(const char* titel, const QStringList& filters, std::string& bestand)

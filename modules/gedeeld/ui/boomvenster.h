@@ -12,15 +12,21 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "modules/gedeeld/ui/labelbewerker.h"
+#include "platform/taal.h"
 #include "shell/base/showeditform.h"
 
+class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QMenu;
+class QPainter;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -34,6 +40,14 @@ public:
     // Asks to save a changed tree; false when the tree must stay. The frame
     // asks nothing: a window with files it can change answers for itself.
     virtual bool magvervangen() { return true; }
+
+    // The mouse on the paint area of an editor bound by `verbindtekenvlak`,
+    // in the area's own coordinates (the screen's for `scherm`).
+    virtual void muisneer(QPoint, Qt::MouseButton, QPoint) {}
+    virtual void muisbeweeg(QPoint) {}
+    virtual void muisop(QPoint) {}
+    // Draws the visible part of such an editor's tree again.
+    virtual void tekenen() {}
 
     QLabel* titellabel = nullptr;
     QToolButton* editorbutton = nullptr;
@@ -76,6 +90,26 @@ protected:
     // A dragged node's line follows the mouse, and stops at the last point
     // inside the paint area: a release outside it ends the drag there.
     void sleepnaar(QPoint punt);
+    // The editor's paint area: white, `beeld` where it was drawn, what
+    // `erover` adds and the drag line on top. Its mouse goes to the three
+    // handlers, and a scroll either way draws the tree again.
+    void verbindtekenvlak(TBitmap& beeld, const std::function<void(QPainter&)>& erover = {});
+    // A popup menu of `items`, each action put in its place; a null text is
+    // a separator.
+    QMenu* maakmenu(std::initializer_list<std::pair<const char*, QAction**>> items);
+
+    // The tree of file `naam` as `T::laad` reads it; null, with the reader's
+    // message, when it cannot be read or holds no tree.
+    template <class T>
+    static std::unique_ptr<T> leesboom(const std::string& naam)
+    {
+        std::string fout;
+        auto nieuw = T::laad(naam, fout);
+        if (nieuw && nieuw->wortel)
+            return nieuw;
+        TaalMessageDlg(fout.empty() ? "Deze boom kan niet gelezen worden." : fout, "", mtError, mbOK);
+        return nullptr;
+    }
 
     // The open dialog from the folder of `bestand` (the working folder while
     // it is empty); the chosen name goes to `bestand`. False when cancelled.

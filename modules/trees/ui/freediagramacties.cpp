@@ -193,13 +193,9 @@ void TfreediagramForm::SpeedButton4Click()
 
 bool TfreediagramForm::laadboom(const std::string& naam)
 {
-    std::string fout;
-    auto nieuw = tfreeboom::laad(naam, fout);
-    if (!nieuw || !nieuw->wortel) {
-        // The tree shown stays.
-        TaalMessageDlg(fout.empty() ? "Deze boom kan niet gelezen worden." : fout, "", mtError, mbOK);
-        return false;
-    }
+    auto nieuw = leesboom<tfreeboom>(naam);
+    if (!nieuw)
+        return false; // the tree shown stays
     sluitedits();
     menuknoop = nullptr;
     vrijeboom = std::move(nieuw);

@@ -88,31 +88,16 @@ void TfreediagramForm::maakbediening()
     Edit2 = new tlabelbewerker(PaintBox1);
     Edit1->toepassenbijverlaten = Edit2->toepassenbijverlaten = true;
 
-    PopupMenu1 = new QMenu(this);
-    naaktie = PopupMenu1->addAction(QStringLiteral("Tak toevoegen na knoop"));
-    vooractie = PopupMenu1->addAction(QStringLiteral("Tak toevoegen voor knoop"));
-    verwijderactie = PopupMenu1->addAction(QStringLiteral("Tak verwijderen na knoop"));
-    PopupMenu1->addSeparator();
-    kopieeractie = PopupMenu1->addAction(QStringLiteral("Kopieren"));
-    plakactie = PopupMenu1->addAction(QStringLiteral("Plakken"));
-    knipactie = PopupMenu1->addAction(QStringLiteral("Knippen"));
+    PopupMenu1 = maakmenu({{"Tak toevoegen na knoop", &naaktie}, {"Tak toevoegen voor knoop", &vooractie},
+                           {"Tak verwijderen na knoop", &verwijderactie}, {nullptr, nullptr},
+                           {"Kopieren", &kopieeractie}, {"Plakken", &plakactie}, {"Knippen", &knipactie}});
 
     maakkolom({}, ScrollBox1);
 }
 
 void TfreediagramForm::verbind()
 {
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        p.fillRect(PaintBox1->rect(), Qt::white);
-        p.drawImage(getekendop_, beeld.Image());
-        sleeplijn.teken(p);
-    };
-    PaintBox1->OnMouseDown = [this](QMouseEvent* e) {
-        muisneer(e->pos(), e->button(), e->globalPosition().toPoint());
-    };
-    PaintBox1->OnMouseMove = [this](QMouseEvent* e) { muisbeweeg(e->pos()); };
-    PaintBox1->OnMouseUp = [this](QMouseEvent* e) { muisop(e->pos()); };
-    tekenbijscrollen(ScrollBox1, this, [this] { tekenen(); });
+    verbindtekenvlak(beeld);
     Edit1->OnToepassen = [this](const std::string& t) { return edit1afsluiten(t); };
     Edit2->OnToepassen = [this](const std::string& t) { return edit2afsluiten(t); };
 

@@ -29,14 +29,14 @@ public:
     void prepareform();
     void createtree();
     void updateboom();
-    void tekenen();
+    void tekenen() override;
     // Neat layout and a full redraw.
     void netjes();
 
     // The paint area's mouse, in its own coordinates (drawing units).
-    void muisneer(QPoint punt, Qt::MouseButton knop, QPoint scherm);
-    void muisbeweeg(QPoint punt);
-    void muisop(QPoint punt);
+    void muisneer(QPoint punt, Qt::MouseButton knop, QPoint scherm) override;
+    void muisbeweeg(QPoint punt) override;
+    void muisop(QPoint punt) override;
     bool edit1afsluiten(const std::string& tekst);
     bool edit2afsluiten(const std::string& tekst);
 

@@ -1,15 +1,22 @@
 #include "modules/trees/ui/kruistabelvenster.h"
 
+#include <QButtonGroup>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
+#include "core/tekenhulp.h"
+#include "modules/trees/documentnaam.h"
+#include "modules/trees/ui/boomtoelichting.h"
 #include "modules/trees/ui/tabelknoppen.h"
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/plaatjes.h"
+#include "shell/base/opdrachtkoppeling.h"
 #include "shell/settings/startstaat.h"
 
 Tkruistabelvenster::Tkruistabelvenster(QWidget* ouder) : TshoweditForm(ouder) {}
@@ -92,6 +99,51 @@ void Tkruistabelvenster::maakpaneelpaginas(QTabWidget* pc, bool links, const cha
             tekenboom(links);
         showbuttons();
     });
+}
+
+int Tkruistabelvenster::bereidtabelvoor(int aantallen, const std::string& bestandsnaam)
+{
+    if (editorbutton)
+        editorbutton->setVisible(opdrachtkoppeling() != nullptr);
+    RadioGroup1->button(aantallen)->setChecked(true);
+    setWindowTitle(QString::fromStdString(captionmetbestand("Kruistabel analyse", bestandsnaam)));
+    return beeld[1].Canvas().TextHeight("h");
+}
+
+TBitmap& Tkruistabelvenster::tekenboomin(bool links, const std::function<void(TBitmap&, int, int)>& teken)
+{
+    QScrollArea* scroll = links ? ScrollBox1 : ScrollBox2;
+    tgrafiekvlak* vlak = links ? PaintBox1 : PaintBox4;
+    TBitmap& bitmap = beeld[links ? 0 : 3];
+    const QSize ruimte = scroll->maximumViewportSize();
+    teken(bitmap, ruimte.width(), ruimte.height());
+    // A tree wider than the pane scrolls: the scroll bar takes its height.
+    if (bitmap.Width() > ruimte.width())
+        teken(bitmap, ruimte.width(), ruimte.height() - scroll->horizontalScrollBar()->sizeHint().height());
+    vlak->resize(bitmap.Width(), bitmap.Height());
+    vlak->update();
+    return bitmap;
+}
+
+tgrafiekvlak* Tkruistabelvenster::paginavlak(bool links, int pagina) const
+{
+    tgrafiekvlak* const vlakken[2][3] = {{PaintBox1, PaintBox2, PaintBox3}, {PaintBox4, PaintBox5, PaintBox6}};
+    return vlakken[links ? 0 : 1][pagina];
+}
+
+TBitmap& Tkruistabelvenster::wispaginabeeld(bool links, int pagina)
+{
+    const tgrafiekvlak* vlak = paginavlak(links, pagina);
+    TBitmap& bitmap = beeld[(links ? 0 : 3) + pagina];
+    wisbitmap(std::max(1, vlak->width()), std::max(1, vlak->height()), bitmap);
+    return bitmap;
+}
+
+void Tkruistabelvenster::toontabeltoelichting(tstrings& regels, const std::string& bestandsnaam)
+{
+    verdwijneditor();
+    toontoelichting(this, regels, bestandsnaam);
+    showeditor();
 }
 
 void Tkruistabelvenster::plaatsvenster()

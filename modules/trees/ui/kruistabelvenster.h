@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "core/streamtext.h"
 #include "platform/canvas.h"
 #include "platform/taal.h"
 #include "shell/base/showeditform.h"
@@ -86,6 +88,19 @@ protected:
     // Pane `links` (or the right one) on the pages of `pc`; its tree page
     // drawn again when it comes to the front.
     void maakpaneelpaginas(QTabWidget* pc, bool links, const char* strookhint);
+    // The start of `prepareform`: "Opdracht" only with an assignment, the
+    // grids on counts (button `aantallen`), the caption with the table's
+    // file name; gives the text height of "h" in the drawing font.
+    int bereidtabelvoor(int aantallen, const std::string& bestandsnaam);
+    // Pane `links`'s tree, drawn by `teken` into the room its scroll box
+    // gives, and the paint box sized to it; gives the picture.
+    TBitmap& tekenboomin(bool links, const std::function<void(TBitmap&, int breedte, int hoogte)>& teken);
+    // The picture of pane `links`'s page (1 diagram, 2 mosaic), wiped at the
+    // size of its paint box, and that paint box.
+    TBitmap& wispaginabeeld(bool links, int pagina);
+    tgrafiekvlak* paginavlak(bool links, int pagina) const;
+    // "Toelichting": the table's explanation lines edited, the editor out of the way meanwhile.
+    void toontabeltoelichting(tstrings& regels, const std::string& bestandsnaam);
     // The window's first size, then maximised, the left pane on its tree and
     // the right one on its bar diagram.
     void plaatsvenster();

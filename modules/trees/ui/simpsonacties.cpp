@@ -16,10 +16,8 @@
 #include "charts/ui/grafiekvlak.h"
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
-#include "modules/trees/documentnaam.h"
 #include "modules/trees/simpmat.h"
 #include "modules/trees/simpsondiagram.h"
-#include "modules/trees/ui/boomtoelichting.h"
 #include "modules/trees/ui/schuinlabel.h"
 #include "modules/trees/ui/simpsonform.h"
 #include "modules/trees/ui/tabelknoppen.h"
@@ -28,7 +26,6 @@
 #include "output/ui/woordform.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
-#include "shell/base/opdrachtkoppeling.h"
 #include "shell/settings/startstaat.h"
 
 namespace {
@@ -146,14 +143,9 @@ void Tsimpsonform::verbindgrid(TDrawGrid* g, int t)
 
 void Tsimpsonform::prepareform()
 {
-    if (editorbutton)
-        editorbutton->setVisible(opdrachtkoppeling() != nullptr);
-    const tsimpmat& p = simpa_paar();
-    regelhoogte = beeld[1].Canvas().TextHeight("h");
-    RadioGroup1->button(simpaantallen)->setChecked(true);
+    regelhoogte = bereidtabelvoor(simpaantallen, simpa_paar().bestandsnaam);
     bouwbomen();
     toonvars();
-    setWindowTitle(simpa_q(captionmetbestand("Kruistabel analyse", p.bestandsnaam)));
     for (int k : {0, 1}) {
         QButtonGroup* g = k == 0 ? RadioGroup2 : RadioGroup3;
         const bool rij = g->checkedId() < simpuitgesplitst;
@@ -211,16 +203,9 @@ void Tsimpsonform::tekenboom(bool links)
     tsimpboomtabel* b = (links ? boomlinks : boomrechts).get();
     if (bezig_ || !b || !huidigesimpmat)
         return;
-    QScrollArea* scroll = links ? ScrollBox1 : ScrollBox2;
-    tgrafiekvlak* vlak = links ? PaintBox1 : PaintBox4;
-    TBitmap& bitmap = beeld[links ? 0 : 3];
-    const QSize ruimte = scroll->maximumViewportSize();
-    b->teken(bitmap, *huidigesimpmat, ruimte.width(), ruimte.height());
-    if (bitmap.Width() > ruimte.width())
-        b->teken(bitmap, *huidigesimpmat, ruimte.width(),
-                 ruimte.height() - scroll->horizontalScrollBar()->sizeHint().height());
-    vlak->resize(bitmap.Width(), bitmap.Height());
-    vlak->update();
+    tekenboomin(links, [&](TBitmap& bitmap, int breedte, int hoogte) {
+        b->teken(bitmap, *huidigesimpmat, breedte, hoogte);
+    });
 }
 
 void Tsimpsonform::tekendiagram(bool links)
@@ -228,13 +213,11 @@ void Tsimpsonform::tekendiagram(bool links)
     if (bezig_ || !huidigesimpmat)
         return;
     const tsimpmat& p = *huidigesimpmat;
-    tgrafiekvlak* vlak = links ? PaintBox2 : PaintBox5;
-    TBitmap& bitmap = beeld[links ? 1 : 4];
-    wisbitmap(std::max(1, vlak->width()), std::max(1, vlak->height()), bitmap);
+    TBitmap& bitmap = wispaginabeeld(links, 1);
     const tsimpdiagramkeuze k{view(links), links ? p.diagramvolgorde1 : p.diagramvolgorde2, percentages->isChecked(),
                               stacked->isChecked(), regelhoogte};
     tekensimpdiagram(bitmap.Canvas(), bitmap.Width(), bitmap.Height(), p, k, viewnaam(links));
-    vlak->update();
+    paginavlak(links, 1)->update();
 }
 
 void Tsimpsonform::tekenmozaiek(bool links)
@@ -242,12 +225,10 @@ void Tsimpsonform::tekenmozaiek(bool links)
     if (bezig_ || !huidigesimpmat)
         return;
     const tsimpmat& p = *huidigesimpmat;
-    tgrafiekvlak* vlak = links ? PaintBox3 : PaintBox6;
-    TBitmap& bitmap = beeld[links ? 2 : 5];
-    wisbitmap(std::max(1, vlak->width()), std::max(1, vlak->height()), bitmap);
+    TBitmap& bitmap = wispaginabeeld(links, 2);
     tekensimpmozaiek(bitmap.Canvas(), bitmap.Width(), bitmap.Height(), p, view(links),
                      links ? p.mozaiekvolgorde1 : p.mozaiekvolgorde2, viewnaam(links));
-    vlak->update();
+    paginavlak(links, 2)->update();
 }
 
 TBitmap& Tsimpsonform::linksbeeld() { return beeld[std::clamp(PageControl1->currentIndex(), 0, 2)]; }
@@ -459,9 +440,7 @@ void Tsimpsonform::hernoem(int knop)
 void Tsimpsonform::SpeedButton2Click()
 {
     tsimpmat& p = simpa_paar();
-    verdwijneditor();
-    toontoelichting(this, p.toelichting, p.bestandsnaam);
-    showeditor();
+    toontabeltoelichting(p.toelichting, p.bestandsnaam);
 }
 
 void Tsimpsonform::SpeedButton4Click()

@@ -17,11 +17,9 @@
 #include "charts/ui/grafiekvlak.h"
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
-#include "modules/trees/documentnaam.h"
 #include "modules/trees/kruisdiagram.h"
 #include "modules/trees/kruistabeldoc.h"
 #include "modules/trees/mozaiek.h"
-#include "modules/trees/ui/boomtoelichting.h"
 #include "modules/trees/ui/schuinlabel.h"
 #include "modules/trees/ui/tabelboomform.h"
 #include "modules/trees/ui/tabelknoppen.h"
@@ -33,7 +31,6 @@
 #include "platform/beep.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
-#include "shell/base/opdrachtkoppeling.h"
 #include "shell/settings/startstaat.h"
 
 namespace {
@@ -142,14 +139,9 @@ bool& Ttabelboomform::mozaiekvolgorde(bool links)
 
 void Ttabelboomform::prepareform()
 {
-    if (editorbutton)
-        editorbutton->setVisible(opdrachtkoppeling() != nullptr);
-    const tvulmat& t = tabelboom_tabel();
-    hoogteh = beeld[1].Canvas().TextHeight("h");
-    RadioGroup1->button(kruisaantallen)->setChecked(true);
+    hoogteh = bereidtabelvoor(kruisaantallen, tabelboom_tabel().bestandsnaam);
     bouwbomen();
     toonvars();
-    setWindowTitle(QString::fromStdString(captionmetbestand("Kruistabel analyse", t.bestandsnaam)));
     zetbewerken(DrawGrid1->Col(), DrawGrid1->Row());
     tekenall();
     paskolommenaan(true);
@@ -229,18 +221,9 @@ void Ttabelboomform::tekenboom(bool links)
     tboomtabel* b = (links ? boomkolomeerst : boomrijeerst).get();
     if (bezig_ || !b || !huidigekruistabel)
         return;
-    QScrollArea* scroll = links ? ScrollBox1 : ScrollBox2;
-    tgrafiekvlak* vlak = links ? PaintBox1 : PaintBox4;
-    TBitmap& bitmap = beeld[links ? 0 : 3];
-    const QSize ruimte = scroll->maximumViewportSize();
-    b->teken(bitmap, *huidigekruistabel, ruimte.width(), ruimte.height());
-    // A tree wider than the pane scrolls: the scroll bar takes its height.
-    if (bitmap.Width() > ruimte.width())
-        b->teken(bitmap, *huidigekruistabel, ruimte.width(),
-                 ruimte.height() - scroll->horizontalScrollBar()->sizeHint().height());
-    vlak->resize(bitmap.Width(), bitmap.Height());
-    vlak->update();
-    laatstebeeld = &bitmap;
+    laatstebeeld = &tekenboomin(links, [&](TBitmap& bitmap, int breedte, int hoogte) {
+        b->teken(bitmap, *huidigekruistabel, breedte, hoogte);
+    });
 }
 
 void Ttabelboomform::tekendiagram(bool links)
@@ -248,13 +231,11 @@ void Ttabelboomform::tekendiagram(bool links)
     if (bezig_ || !huidigekruistabel)
         return;
     const tvulmat& t = *huidigekruistabel;
-    tgrafiekvlak* vlak = diagramvlak(links);
-    TBitmap& bitmap = beeld[links ? 1 : 4];
-    wisbitmap(std::max(1, vlak->width()), std::max(1, vlak->height()), bitmap);
+    TBitmap& bitmap = wispaginabeeld(links, 1);
     const tstaafdiagram d = maakkruisdiagram(t, links ? t.diagramvolgorde1 : t.diagramvolgorde2,
                                              LMDRadioButton2->isChecked(), LMDRadioButton4->isChecked(), hoogteh);
     tekenstaafdiagram(bitmap.Canvas(), bitmap.Width(), bitmap.Height(), d);
-    vlak->update();
+    paginavlak(links, 1)->update();
     laatstebeeld = &bitmap;
 }
 
@@ -263,12 +244,10 @@ void Ttabelboomform::tekenmozaiek(bool links)
     if (bezig_ || !huidigekruistabel)
         return;
     const tvulmat& t = *huidigekruistabel;
-    tgrafiekvlak* vlak = mozaiekvlak(links);
-    TBitmap& bitmap = beeld[links ? 2 : 5];
-    wisbitmap(std::max(1, vlak->width()), std::max(1, vlak->height()), bitmap);
+    TBitmap& bitmap = wispaginabeeld(links, 2);
     ::tekenmozaiek(bitmap.Canvas(), bitmap.Width(), bitmap.Height(), maakkruismozaiek(t),
                    links ? t.mozaiekrichting1 : t.mozaiekrichting2);
-    vlak->update();
+    paginavlak(links, 2)->update();
     laatstebeeld = &bitmap;
 }
 
@@ -462,9 +441,11 @@ void Ttabelboomform::tabelwisselClick()
 namespace {
 
 // A category added to or removed from the variable the grid shows in its
-// columns (`kolommen`) or rows; a beep when the table cannot take it.
+// columns (`kolommen`) or rows, after the count being typed is taken; a beep
+// when the table cannot take it.
 void tabelboom_wijzig(Ttabelboomform& f, bool kolommen, bool toevoegen)
 {
+    f.bevestig();
     tvulmat& t = tabelboom_tabel();
     const bool kolomvariabele = kolommen != t.gewisseld;
     bool gelukt = false;
@@ -484,6 +465,7 @@ void tabelboom_wijzig(Ttabelboomform& f, bool kolommen, bool toevoegen)
 
 void tabelboom_hernoem(Ttabelboomform& f, bool verticaal)
 {
+    f.bevestig();
     tvulmat& t = tabelboom_tabel();
     std::string& naam = verticaal != t.gewisseld ? t.rijvariabele : t.kolomvariabele;
     std::string nieuw = naam;
@@ -496,37 +478,17 @@ void tabelboom_hernoem(Ttabelboomform& f, bool verticaal)
 
 } // namespace
 
-void Ttabelboomform::Button1Click() {
-    bevestig();
-    tabelboom_wijzig(*this, true, true);
-}
-void Ttabelboomform::Button3Click() {
-    bevestig();
-    tabelboom_wijzig(*this, false, true);
-}
-void Ttabelboomform::Button2Click() {
-    bevestig();
-    tabelboom_wijzig(*this, true, false);
-}
-void Ttabelboomform::Button4Click() {
-    bevestig();
-    tabelboom_wijzig(*this, false, false);
-}
-void Ttabelboomform::Button5Click() {
-    bevestig();
-    tabelboom_hernoem(*this, true);
-}
-void Ttabelboomform::Button6Click() {
-    bevestig();
-    tabelboom_hernoem(*this, false);
-}
+void Ttabelboomform::Button1Click() { tabelboom_wijzig(*this, true, true); }
+void Ttabelboomform::Button3Click() { tabelboom_wijzig(*this, false, true); }
+void Ttabelboomform::Button2Click() { tabelboom_wijzig(*this, true, false); }
+void Ttabelboomform::Button4Click() { tabelboom_wijzig(*this, false, false); }
+void Ttabelboomform::Button5Click() { tabelboom_hernoem(*this, true); }
+void Ttabelboomform::Button6Click() { tabelboom_hernoem(*this, false); }
 
 void Ttabelboomform::SpeedButton2Click()
 {
     tvulmat& t = tabelboom_tabel();
-    verdwijneditor();
-    toontoelichting(this, t.toelichting, t.bestandsnaam);
-    showeditor();
+    toontabeltoelichting(t.toelichting, t.bestandsnaam);
 }
 
 void Ttabelboomform::SpeedButton4Click()

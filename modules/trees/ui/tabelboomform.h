@@ -130,8 +130,6 @@ private:
     void tekencel(int kolom, int rij, const QRect& r, unsigned toestand, QPainter& p);
     void bouwbomen();
     void wisselpaneel(bool rechtszien);
-    tgrafiekvlak* diagramvlak(bool links) const { return links ? PaintBox2 : PaintBox5; }
-    tgrafiekvlak* mozaiekvlak(bool links) const { return links ? PaintBox3 : PaintBox6; }
     struct twachtend {
         bool open = false;
         int kolom = 0, rij = 0;

@@ -159,13 +159,9 @@ void TbeslisForm::Button1Click()
 
 bool TbeslisForm::laadboom(const std::string& naam)
 {
-    std::string fout;
-    auto nieuw = tbeslisboom::laad(naam, fout);
-    if (!nieuw || !nieuw->wortel) {
-        // The tree shown stays.
-        TaalMessageDlg(fout.empty() ? "Deze boom kan niet gelezen worden." : fout, "", mtError, mbOK);
-        return false;
-    }
+    auto nieuw = leesboom<tbeslisboom>(naam);
+    if (!nieuw)
+        return false; // the tree shown stays
     sluitedit();
     menuknoop = nullptr;
     bezig_ = true;

@@ -111,26 +111,18 @@ void TbeslisForm::maakbediening()
     Edit2->toepassenbijverlaten = true;
     Edit2->setFont(QFont(QStringLiteral("Arial"), 10));
 
-    PopupMenu1 = new QMenu(this);
-    naactie = PopupMenu1->addAction(QStringLiteral("Tak toevoegen na knoop"));
-    vooractie = PopupMenu1->addAction(QStringLiteral("Tak toevoegen voor knoop"));
-    verwijderactie = PopupMenu1->addAction(QStringLiteral("Tak verwijderen na knoop"));
-    PopupMenu1->addSeparator();
-    eventactie = PopupMenu1->addAction(QStringLiteral("Verander in eventnode"));
-    beslisactie = PopupMenu1->addAction(QStringLiteral("Verander in beslisnode"));
-    PopupMenu1->addSeparator();
-    kopieeractie = PopupMenu1->addAction(QStringLiteral("Kopieer"));
-    plakactie = PopupMenu1->addAction(QStringLiteral("Plakken"));
-    knipactie = PopupMenu1->addAction(QStringLiteral("Knippen"));
+    PopupMenu1 = maakmenu({{"Tak toevoegen na knoop", &naactie}, {"Tak toevoegen voor knoop", &vooractie},
+                           {"Tak verwijderen na knoop", &verwijderactie}, {nullptr, nullptr},
+                           {"Verander in eventnode", &eventactie}, {"Verander in beslisnode", &beslisactie},
+                           {nullptr, nullptr}, {"Kopieer", &kopieeractie}, {"Plakken", &plakactie},
+                           {"Knippen", &knipactie}});
 
     maakkolom({}, ScrollBox1);
 }
 
 void TbeslisForm::verbind()
 {
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        p.fillRect(PaintBox1->rect(), Qt::white);
-        p.drawImage(getekendop_, tekenbitmap.Image());
+    verbindtekenvlak(tekenbitmap, [this](QPainter& p) {
         // The blinking frame of the current step, over the picture.
         if (knipperaan && beslis::huidigeboom && beslis::huidigeboom->stappen) {
             const TRect& r = beslis::huidigeboom->knipperrect;
@@ -138,15 +130,7 @@ void TbeslisForm::verbind()
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)));
         }
-        sleeplijn.teken(p);
-    };
-    PaintBox1->OnMouseDown = [this](QMouseEvent* e) {
-        muisneer(e->pos(), e->button(), e->globalPosition().toPoint());
-    };
-    PaintBox1->OnMouseMove = [this](QMouseEvent* e) { muisbeweeg(e->pos()); };
-    PaintBox1->OnMouseUp = [this](QMouseEvent* e) { muisop(e->pos()); };
-    for (QScrollBar* s : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
-        connect(s, &QScrollBar::valueChanged, this, [this] { tekenen(); });
+    });
     Edit2->OnToepassen = [this](const std::string& t) { return edit2afsluiten(t); };
 
     // A command of the menu acts on its node only while that node is still in the tree.

@@ -31,14 +31,14 @@ public:
     // The plant example, or a root with one end node "A".
     void createtree(bool voorbeeld);
     void updateboom();
-    void tekenen();
+    void tekenen() override;
     void centreren();
     void schermbepalen();
 
     // The paint area's mouse, in its own coordinates.
-    void muisneer(QPoint punt, Qt::MouseButton knop, QPoint scherm);
-    void muisbeweeg(QPoint punt);
-    void muisop(QPoint punt);
+    void muisneer(QPoint punt, Qt::MouseButton knop, QPoint scherm) override;
+    void muisbeweeg(QPoint punt) override;
+    void muisop(QPoint punt) override;
     bool edit2afsluiten(const std::string& tekst);
 
     // Popup commands on the node the menu was opened on.

@@ -155,33 +155,17 @@ void TgamesForm::maakbediening()
     ml->addWidget(PaintBox2);
     ml->addWidget(ScrollBox1, 1);
 
-    PopupMenu1 = new QMenu(this);
-    naactie = PopupMenu1->addAction(QStringLiteral("Tak toevoegen na knoop"));
-    vooractie = PopupMenu1->addAction(QStringLiteral("Tak toevoegen voor knoop"));
-    verwijderactie = PopupMenu1->addAction(QStringLiteral("Tak verwijderen na knoop"));
-    PopupMenu1->addSeparator();
-    kopieeractie = PopupMenu1->addAction(QStringLiteral("Kopieer"));
-    plakactie = PopupMenu1->addAction(QStringLiteral("Plakken"));
-    knipactie = PopupMenu1->addAction(QStringLiteral("Knippen"));
-    PopupMenu2 = new QMenu(this);
-    naamactie = PopupMenu2->addAction(QStringLiteral("Naam wijzigen"));
-    boomweg = PopupMenu2->addAction(QStringLiteral("Boom verwijderen"));
+    PopupMenu1 = maakmenu({{"Tak toevoegen na knoop", &naactie}, {"Tak toevoegen voor knoop", &vooractie},
+                           {"Tak verwijderen na knoop", &verwijderactie}, {nullptr, nullptr},
+                           {"Kopieer", &kopieeractie}, {"Plakken", &plakactie}, {"Knippen", &knipactie}});
+    PopupMenu2 = maakmenu({{"Naam wijzigen", &naamactie}, {"Boom verwijderen", &boomweg}});
 
     maakkolom({TabControl1}, midden);
 }
 
 void TgamesForm::verbind()
 {
-    PaintBox1->OnPaint = [this](QPainter& p) {
-        p.fillRect(PaintBox1->rect(), Qt::white);
-        p.drawImage(getekendop_, tekenbitmap.Image());
-        sleeplijn.teken(p);
-    };
-    PaintBox1->OnMouseDown = [this](QMouseEvent* e) {
-        muisneer(e->pos(), e->button(), e->globalPosition().toPoint());
-    };
-    PaintBox1->OnMouseMove = [this](QMouseEvent* e) { muisbeweeg(e->pos()); };
-    PaintBox1->OnMouseUp = [this](QMouseEvent* e) { muisop(e->pos()); };
+    verbindtekenvlak(tekenbitmap);
     PaintBox2->OnPaint = [this](QPainter& p) { tekenlegenda(p); };
     PaintBox2->OnMouseDown = [this](QMouseEvent* e) { legendaneer(e->pos(), e->globalPosition().toPoint()); };
     PaintBox2->OnMouseUp = [this](QMouseEvent* e) {
@@ -194,8 +178,6 @@ void TgamesForm::verbind()
         if (PaintBox1->rect().contains(p))
             spelerneer(*s, p);
     };
-    for (QScrollBar* s : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
-        connect(s, &QScrollBar::valueChanged, this, [this] { tekenen(); });
     Edit2->OnToepassen = [this](const std::string& t) { return edit2afsluiten(t); };
     Edit1->OnToepassen = [this](const std::string& t) {
         if (bewerktespeler_ && boom()) {

@@ -42,7 +42,7 @@ public:
 
     void prepareform();
     void activerenboom();
-    void tekenen();
+    void tekenen() override;
     void schermbepalen();
     // Stops every display of results and closes the strategic form.
     void allesafsluiten();
@@ -58,9 +58,9 @@ public:
     void SpeedButton4Click(); // "Nieuwe kansboom"
 
     // The drawing's mouse, in paint-box (= tree) coordinates.
-    void muisneer(QPoint punt, Qt::MouseButton knop, QPoint scherm);
-    void muisbeweeg(QPoint punt);
-    void muisop(QPoint punt);
+    void muisneer(QPoint punt, Qt::MouseButton knop, QPoint scherm) override;
+    void muisbeweeg(QPoint punt) override;
+    void muisop(QPoint punt) override;
     bool edit2afsluiten(const std::string& tekst);
     // A dragged node S dropped on `punt`: a link, or a new place among its siblings.
     void knoopgesleept(tgamestak& s, QPoint punt);
