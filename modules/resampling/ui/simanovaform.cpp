@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
 #include <vector>
 
 #include "charts/ui/grafiekvlak.h"
@@ -263,14 +264,10 @@ QWidget* TsimanovaForm::maaktab(bool twee)
     connect(instelknop, &QPushButton::clicked, this, [this, twee] { twee ? BitBtn6Click() : BitBtn3Click(); });
     connect(nulknop, &QPushButton::clicked, this, [this, twee] { twee ? BitBtn7Click() : BitBtn4Click(); });
     connect(formuleknop, &QPushButton::clicked, this, [this, twee] { twee ? Button2Click() : Button3Click(); });
+    (twee ? std::tie(BitBtn2, SpeedButton3, Button1, Button6, wisbuttontwo, Label8)
+          : std::tie(BitBtn1, SpeedButton2, Button4, Button5, wisbutton, Label17)) =
+        std::tie(random, speel, duizend, honderd, wis, teller);
     if (twee) {
-        BitBtn2 = random;
-        SpeedButton3 = speel;
-        Button1 = duizend;
-        Button6 = honderd;
-        wisbuttontwo = wis;
-        Label8 = teller;
-
         auto* model = new QGroupBox(QStringLiteral("Model"), tab);
         model->setObjectName(QStringLiteral("RadioGroup1"));
         auto* mv = new QVBoxLayout(model);
@@ -303,13 +300,6 @@ QWidget* TsimanovaForm::maaktab(bool twee)
                 tekenmeans();
         });
         connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
-    } else {
-        BitBtn1 = random;
-        SpeedButton2 = speel;
-        Button4 = duizend;
-        Button5 = honderd;
-        wisbutton = wis;
-        Label17 = teller;
     }
     boven->addStretch();
     boven->addWidget(maakrechterpaneel(tab, twee));
@@ -613,25 +603,19 @@ void TsimanovaForm::zondertimer(F&& werk)
         t.zetaan(true);
 }
 
-void TsimanovaForm::BitBtn3Click()
+template <class D>
+void TsimanovaForm::instellen(void (TsimanovaForm::*zet)())
 {
-    zondertimer([this] {
-        Tanovasetupform d(sim, this);
+    zondertimer([this, zet] {
+        D d(sim, this);
         d.prepareform();
         if (d.exec() == QDialog::Accepted)
-            zetanova1();
+            (this->*zet)();
     });
 }
 
-void TsimanovaForm::BitBtn6Click()
-{
-    zondertimer([this] {
-        Tanovasetup2form d(sim, this);
-        d.prepareform();
-        if (d.exec() == QDialog::Accepted)
-            zettwoanova();
-    });
-}
+void TsimanovaForm::BitBtn3Click() { instellen<Tanovasetupform>(&TsimanovaForm::zetanova1); }
+void TsimanovaForm::BitBtn6Click() { instellen<Tanovasetup2form>(&TsimanovaForm::zettwoanova); }
 
 void TsimanovaForm::formules(int modus)
 {

@@ -164,6 +164,9 @@ private:
     // open, so no tick draws into a data set being replaced.
     template <class F>
     void zondertimer(F&& werk);
+    // A set-up dialog D; accepted, `zet` shows the new design.
+    template <class D>
+    void instellen(void (TsimanovaForm::*zet)());
     void tekenfweergave(tfweergave& w, tuitkomstenF& lijst, int32_t df1, int32_t df2, bool twee);
     void tekenschuiven(TCanvas& c, tfweergave& w, const tuitkomstenF& lijst);
     void DrawGrid1DrawCell(int kolom, int rij, const QRect& r, QPainter& p);

@@ -37,6 +37,26 @@ void simtekenwit(TCanvas& c, int b, int h)
     c.FillRect({0, 0, b, h});
 }
 
+struct tsimbeeld {
+    TCanvas& c;
+    int B, Hg;
+};
+
+// A plot's picture of b by h, cleared white.
+tsimbeeld simbeginbeeld(TBitmap& beeld, int b, int h)
+{
+    beeld.SetSize(b, h);
+    TCanvas& c = beeld.Canvas();
+    simtekenwit(c, b, h);
+    return {c, b, h};
+}
+
+// The same at the size of its paint box, a pixel at the least.
+tsimbeeld simbeginbeeld(TBitmap& beeld, const QWidget& vlak)
+{
+    return simbeginbeeld(beeld, std::max(vlak.width(), 1), std::max(vlak.height(), 1));
+}
+
 // The horizontal value axis of a plot from the first tick of the range lo..hi.
 void simtekenxas(t_as& as, ext lo, ext hi, int x1, int x2, int basis)
 {
@@ -120,10 +140,7 @@ void TsimanovaForm::tekenanova1()
     if (!sim_anova || !PaintBox1)
         return;
     const t_anova& a = *sim_anova;
-    const int B = std::max(PaintBox1->width(), 1), Hg = std::max(PaintBox1->height(), 1);
-    groepen_.SetSize(B, Hg);
-    TCanvas& c = groepen_.Canvas();
-    simtekenwit(c, B, Hg);
+    const auto [c, B, Hg] = simbeginbeeld(groepen_, *PaintBox1);
     c.Brush.Style = bsClear;
     c.Rectangle(0, 0, B, Hg);
     simtekenbasisfont(c);
@@ -218,10 +235,7 @@ void TsimanovaForm::tekentwoanovas()
 
 void TsimanovaForm::tekenfweergave(tfweergave& w, tuitkomstenF& lijst, int32_t df1, int32_t df2, bool twee)
 {
-    const int B = std::max(w.vlak->width(), 1), Hg = std::max(w.vlak->height(), 1);
-    w.beeld.SetSize(B, Hg);
-    TCanvas& c = w.beeld.Canvas();
-    simtekenwit(c, B, Hg);
+    const auto [c, B, Hg] = simbeginbeeld(w.beeld, *w.vlak);
     c.Brush.Style = bsClear;
     c.Font = TFont();
     c.Font.Name = "Arial";
@@ -352,10 +366,7 @@ void TsimanovaForm::tekentwoanova()
     if (!sim_twoanova || !PaintBox5)
         return;
     const t_twoanova& a = *sim_twoanova;
-    const int B = std::max(PaintBox5->width(), 1), Hg = std::max(PaintBox5->height(), 1);
-    cellen_.SetSize(B, Hg);
-    TCanvas& c = cellen_.Canvas();
-    simtekenwit(c, B, Hg);
+    const auto [c, B, Hg] = simbeginbeeld(cellen_, *PaintBox5);
     simtekenbasisfont(c);
     c.Brush.Style = bsClear;
     const int TH = c.TextHeight("h");
@@ -491,10 +502,7 @@ void TsimanovaForm::tekenmeans()
     const t_twoanova& a = *sim_twoanova;
     // Hidden, it is still drawn for the output, at a size of its own.
     const bool getoond = GroupBox6->isVisible();
-    const int B = getoond ? std::max(PaintBox6->width(), 1) : 500, Hg = getoond ? std::max(PaintBox6->height(), 1) : 300;
-    means_.SetSize(B, Hg);
-    TCanvas& c = means_.Canvas();
-    simtekenwit(c, B, Hg);
+    const auto [c, B, Hg] = getoond ? simbeginbeeld(means_, *PaintBox6) : simbeginbeeld(means_, 500, 300);
     simtekenbasisfont(c);
     c.Brush.Style = bsClear;
     const bool wissel = a.assenwissel != 0;
