@@ -242,13 +242,7 @@ void Tbootstrapform::maakresampleband(QGridLayout* rooster)
     Label42 = resamplelabel(groep, "Label42", QStringLiteral("0"));
     r->addWidget(Label42, 0, 1);
     r->addWidget(new QLabel(QStringLiteral("Maximaal aantal keer"), groep), 1, 0);
-    RVSpinEdit1 = new TRVSpinEdit(groep);
-    RVSpinEdit1->setObjectName(QStringLiteral("RVSpinEdit1"));
-    RVSpinEdit1->setIntegerValue(true);
-    RVSpinEdit1->setDigits(0);
-    RVSpinEdit1->setMinValue(0);
-    RVSpinEdit1->setMaxValue(maxresamples);
-    RVSpinEdit1->setIncrement(1000);
+    RVSpinEdit1 = resampleaantal(groep, "RVSpinEdit1", maxresamples);
     r->addWidget(RVSpinEdit1, 1, 1);
     Panel3 = new tloperbalk(groep);
     Panel3->setObjectName(QStringLiteral("Panel3"));

@@ -180,13 +180,7 @@ void TrandomTestform::maakmiddenband(QGridLayout* rooster)
     Label42->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 14pt"));
     r->addWidget(Label42, 1, 1);
     r->addWidget(new QLabel(QStringLiteral("Aantal shuffles"), groep), 2, 0);
-    LMDSpinEdit2 = new TRVSpinEdit(groep);
-    LMDSpinEdit2->setObjectName(QStringLiteral("LMDSpinEdit2"));
-    LMDSpinEdit2->setIntegerValue(true);
-    LMDSpinEdit2->setDigits(0);
-    LMDSpinEdit2->setMinValue(0);
-    LMDSpinEdit2->setMaxValue(maxshuffles);
-    LMDSpinEdit2->setIncrement(1000);
+    LMDSpinEdit2 = resampleaantal(groep, "LMDSpinEdit2", maxshuffles);
     LMDSpinEdit2->setValue(5000);
     r->addWidget(LMDSpinEdit2, 2, 1);
     r->setRowStretch(3, 1);

@@ -17,6 +17,7 @@
 
 #include "core/help.h"
 #include "modules/gedeeld/ui/simkader.h"
+#include "platform/rvspinedit.h"
 
 tloperrij resampleloperrij(int32_t snel, ttoetsen toetsen)
 {
@@ -81,6 +82,18 @@ QLabel* resamplelabel(QWidget* ouder, const char* naam, const QString& tekst)
     l->setObjectName(QString::fromLatin1(naam));
     l->setMinimumWidth(50);
     return l;
+}
+
+TRVSpinEdit* resampleaantal(QWidget* ouder, const char* naam, int32_t maximum)
+{
+    auto* e = new TRVSpinEdit(ouder);
+    e->setObjectName(QString::fromLatin1(naam));
+    e->setIntegerValue(true);
+    e->setDigits(0);
+    e->setMinValue(0);
+    e->setMaxValue(maximum);
+    e->setIncrement(1000);
+    return e;
 }
 
 void resampleblit(QPainter& p, const QWidget& vlak, TBitmap& beeld, int32_t x, int32_t y, TColor kleur,

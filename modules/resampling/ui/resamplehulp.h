@@ -28,6 +28,7 @@ class QPlainTextEdit;
 class QRadioButton;
 class QToolButton;
 class QWidget;
+class TRVSpinEdit;
 
 // A hand-over from the data sheet lasts one opening: the module's own
 // document, set aside while the window shows the handed-over one, comes
@@ -79,6 +80,8 @@ QString resampletekst(const tstrings& regels);
 QRadioButton* resampleradio(QWidget* ouder, const char* naam, const char* tekst);
 QCheckBox* resamplevink(QWidget* ouder, const char* naam, const char* tekst);
 QLabel* resamplelabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("...."));
+// How many times to resample: a whole number from 0 to `maximum`, in steps of 1000.
+TRVSpinEdit* resampleaantal(QWidget* ouder, const char* naam, int32_t maximum);
 // The plot's picture on its paint box, and the falling ball when x >= 0.
 void resampleblit(QPainter& p, const QWidget& vlak, TBitmap& beeld, int32_t x, int32_t y, TColor kleur,
                   int32_t straal);
