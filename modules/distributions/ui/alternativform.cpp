@@ -19,7 +19,6 @@
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/sleephulp.h"
-#include "modules/gedeeld/ui/clientplaatje.h"
 #include "platform/rvspinedit.h"
 
 namespace {
@@ -36,7 +35,7 @@ QLabel* afindexlabel(QWidget* ouder, const char* index)
 
 } // namespace
 
-Talternativform::Talternativform(QWidget* parent) : TshoweditForm(parent)
+Talternativform::Talternativform(QWidget* parent) : Ttweebinvenster(parent)
 {
     QVBoxLayout* hoofd = maakkader(this, *this, "alternativform", QString::fromUtf8(alternatieventitel), alternatieventitel,
                                    afletter, true);
@@ -131,17 +130,6 @@ void Talternativform::maakbediening(QWidget* paneel)
     gt->addWidget(DrawGrid1);
     rij->addWidget(tabel);
     rij->addStretch(1);
-}
-
-void Talternativform::prepareform() { editorbutton->setVisible(opdrachtkoppeling() != nullptr); }
-
-void Talternativform::showEvent(QShowEvent* e)
-{
-    TshoweditForm::showEvent(e);
-    getoond_ = true;
-    if (layout())
-        layout()->activate();
-    tekentweebin();
 }
 
 void Talternativform::SpinEdit1Change()
@@ -247,4 +235,3 @@ void Talternativform::tekentabel(QPainter& p)
     tekenfoutentabel(c, m_, kolombreedte, rijhoogte, clBtnFace);
 }
 
-void Talternativform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }

@@ -10,8 +10,7 @@
 #include "core/assen.h"
 #include "modules/distributions/alternatieven.h"
 #include "platform/canvas.h"
-#include "modules/distributions/ui/titelpaneel.h"
-#include "shell/base/showeditform.h"
+#include "modules/distributions/ui/tweebinvenster.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,14 +20,13 @@ class tfaltknop;
 class tgrafiekvlak;
 class tnumberedit;
 
-class Talternativform : public TshoweditForm, public ttitelpaneel {
+class Talternativform : public Ttweebinvenster {
 public:
     explicit Talternativform(QWidget* parent = nullptr);
     ~Talternativform() override;
 
-    void prepareform();
     // Validates, recomputes and draws the chart, and has the table repainted.
-    void tekentweebin();
+    void tekentweebin() override;
     const talternatief& model() const { return m_; }
     const talternatiefbeeld& beeld() const { return beeld_; }
     const QImage& grafiekbeeld() const { return beeldplaatje_; }
@@ -48,9 +46,6 @@ public:
     tgrafiekvlak* PaintBox1 = nullptr;
     tfaltknop* faltbutton = nullptr;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void maakbediening(QWidget* paneel);
     void SpinEdit1Change();
@@ -59,14 +54,12 @@ private:
     void CheckBox1Click();
     void sleepgrens(int kolom);
     void tekentabel(QPainter& p);
-    void BitBtn4Click();
 
     talternatief m_;
     talternatiefbeeld beeld_;
     TBitmap plaatje_;
     t_assen assen_;
     QImage beeldplaatje_;
-    bool getoond_ = false;
     bool bezig_ = false;  // while the window writes into its own fields
     bool getekend_ = false;  // the chart and the table show the values in force
 };

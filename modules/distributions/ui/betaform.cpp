@@ -24,7 +24,6 @@
 #include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/niveaukeuze.h"
 #include "modules/distributions/ui/sleephulp.h"
-#include "modules/gedeeld/ui/clientplaatje.h"
 #include "platform/rvspinedit.h"
 
 namespace {
@@ -51,7 +50,7 @@ void bfwit(TBitmap& b, int breedte, int hoogte)
 
 } // namespace
 
-Tbetaform::Tbetaform(QWidget* parent) : TshoweditForm(parent)
+Tbetaform::Tbetaform(QWidget* parent) : Ttweebinvenster(parent)
 {
     QVBoxLayout* hoofd = maakkader(this, *this, "betaform", QString::fromUtf8(onderscheidingstitel), onderscheidingstitel,
                                    bfletter, true);
@@ -154,17 +153,6 @@ void Tbetaform::maakbediening(QWidget* paneel)
     Label5->setText(QString::fromStdString(m_.kritiektekst()));
 }
 
-void Tbetaform::prepareform() { editorbutton->setVisible(opdrachtkoppeling() != nullptr); }
-
-void Tbetaform::showEvent(QShowEvent* e)
-{
-    TshoweditForm::showEvent(e);
-    getoond_ = true;
-    if (layout())
-        layout()->activate();
-    tekentweebin();
-}
-
 void Tbetaform::Edit1Change()
 {
     m_.zetp0(Edit1->text().toStdString());
@@ -255,4 +243,3 @@ void Tbetaform::tekentweebin()
     PaintBox2->update();
 }
 
-void Tbetaform::BitBtn4Click() { printclientplaatje(this, {ToolBar1}); }

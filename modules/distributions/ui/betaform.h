@@ -10,8 +10,7 @@
 #include "core/assen.h"
 #include "modules/distributions/onderscheiding.h"
 #include "platform/canvas.h"
-#include "modules/distributions/ui/titelpaneel.h"
-#include "shell/base/showeditform.h"
+#include "modules/distributions/ui/tweebinvenster.h"
 
 class QButtonGroup;
 class QLabel;
@@ -23,15 +22,14 @@ class tfaltknop;
 class tgrafiekvlak;
 class tniveaukeuze;
 
-class Tbetaform : public TshoweditForm, public ttitelpaneel {
+class Tbetaform : public Ttweebinvenster {
 public:
     explicit Tbetaform(QWidget* parent = nullptr);
     ~Tbetaform() override;
 
-    void prepareform();
     // Draws both charts and sets the power label; while a field does not
     // read, shows its refusal over blank charts and empty labels instead.
-    void tekentweebin();
+    void tekentweebin() override;
     // The refusal of the first field that does not read; empty when all do.
     std::string weigering() const;
     const tonderscheiding& model() const { return m_; }
@@ -52,9 +50,6 @@ public:
     tgrafiekvlak* PaintBox2 = nullptr;
     tfaltknop* faltbutton = nullptr;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void maakbediening(QWidget* paneel);
     void Edit1Change();
@@ -63,12 +58,10 @@ private:
     void RadioButton1Click();
     void Edit2Change();
     void sleepp1(int kolom);
-    void BitBtn4Click();
 
     tonderscheiding m_;
     tonderscheidingbeeld beeld_;
     TBitmap boven_, onder_;
     t_assen bassen_, oassen_;
     QImage bovenbeeld_, onderbeeld_;
-    bool getoond_ = false;
 };
