@@ -310,6 +310,8 @@ private:
     int64_t huidigestripbreedte() const;
     void tekengemiddeldecel(int kolom, int rij, const QRect& r, unsigned staat, QPainter& p);
     tstripkeuze stripkeuze() const;
+    // The model of talent and luck as its four edits hold it.
+    tklasmodel klasmodel() const;
 
     std::array<QWidget*, regresptpaginas> paginas_{};
     std::array<QAbstractButton*, regresptpaginas> editorknoppen_{};

@@ -264,14 +264,19 @@ tstripkeuze TregresptForm::stripkeuze() const
     return k;
 }
 
-void TregresptForm::nieuweklas()
+tklasmodel TregresptForm::klasmodel() const
 {
     tklasmodel m;
     m.mut = regrspinwaarde(*RVSpinEdit3);
     m.sigmat = regrspinwaarde(*RVSpinEdit4);
     m.mug = regrspinwaarde(*RVSpinEdit1);
     m.sigmag = regrspinwaarde(*RVSpinEdit2);
-    klas.regressiegemiddelde(m);
+    return m;
+}
+
+void TregresptForm::nieuweklas()
+{
+    klas.regressiegemiddelde(klasmodel());
     PaintBox4->update();
     tekenplotpagina();
     DrawGrid2->Invalidate();
@@ -279,12 +284,7 @@ void TregresptForm::nieuweklas()
 
 void TregresptForm::toonmodelteksten()
 {
-    tklasmodel m;
-    m.mut = regrspinwaarde(*RVSpinEdit3);
-    m.sigmat = regrspinwaarde(*RVSpinEdit4);
-    m.mug = regrspinwaarde(*RVSpinEdit1);
-    m.sigmag = regrspinwaarde(*RVSpinEdit2);
-    if (!toonmodel(m, model))
+    if (!toonmodel(klasmodel(), model))
         return;
     // The label's r reads as rho, as in the symbol font.
     Label20->setText(QString::fromUtf8("ρ") + QString::fromStdString(model.label20.substr(1)));
