@@ -51,6 +51,16 @@ tprofiel popgespiegeld()
     return t;
 }
 
+// A uniform population on a .. c, whole or real, is symmetric: its median
+// is its mean and its quartiles lie a quarter in from either end.
+void uniformkwartielen(tpopulatiekentallen& k, ext a, ext c)
+{
+    k.mediaan = k.gem;
+    k.kwartiel1 = (3 * a + c) / 4;
+    k.kwartiel3 = (a + 3 * c) / 4;
+    k.scheef = 0;
+}
+
 } // namespace
 
 const std::array<const char*, aantalvormen>& vormnamen()
@@ -229,10 +239,7 @@ bool parametrischbeeld(const tpopulatieparameters& p, tparametrischbeeld& b)
         k.gem = (A + B) / 2.0L;
         const ext breed = static_cast<ext>(B) - A + 1;
         k.sd = std::sqrt((breed * breed - 1) / 12);
-        k.mediaan = k.gem;
-        k.kwartiel1 = (3 * a + c) / 4;
-        k.kwartiel3 = (a + 3 * c) / 4;
-        k.scheef = 0;
+        uniformkwartielen(k, a, c);
         break;
     }
     case vormcontinu: {
@@ -244,10 +251,7 @@ bool parametrischbeeld(const tpopulatieparameters& p, tparametrischbeeld& b)
         b.ymax = 1.2L / (c - a);
         k.gem = (a + c) / 2;
         k.sd = (c - a) / std::sqrt(12.0L);
-        k.mediaan = k.gem;
-        k.kwartiel1 = (3 * a + c) / 4;
-        k.kwartiel3 = (a + 3 * c) / 4;
-        k.scheef = 0;
+        uniformkwartielen(k, a, c);
         break;
     }
     case vormexponentieel: {
