@@ -18,7 +18,9 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <initializer_list>
 #include <tuple>
+#include <utility>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
@@ -135,6 +137,34 @@ void s2populatiegroep(QGroupBox* groep, QVBoxLayout* v, ext sprmin, const s2popu
     *w.omvang = samplingspin(groep, n.omvang, 1, 10000, 1, true);
     omvang->addWidget(*w.omvang);
     v->addLayout(omvang);
+}
+
+// A row of figures of both samples: its name, and the labels of sample 1
+// and sample 2 with the names they go by.
+struct s2tweerij {
+    const char* tekst;
+    QLabel** a;
+    const char* an;
+    QLabel** b;
+    const char* bn;
+};
+
+// A page of the sample's figures: the heads "1" and "2" over a row a
+// figure; the page's grid and its first row under them.
+std::pair<QGridLayout*, int> s2tweepagina(QWidget* p, std::initializer_list<s2tweerij> rijen)
+{
+    auto* g = s2rooster(p);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("1"), p), 0, 1, Qt::AlignRight);
+    g->addWidget(new QLabel(QStringLiteral("2"), p), 0, 2, Qt::AlignRight);
+    int i = 1;
+    for (const s2tweerij& r : rijen) {
+        g->addWidget(new QLabel(QString::fromUtf8(r.tekst), p), i, 0);
+        g->addWidget(*r.a = samplingwaarde(p, r.an), i, 1);
+        g->addWidget(*r.b = samplingwaarde(p, r.bn), i, 2);
+        ++i;
+    }
+    return {g, i};
 }
 
 } // namespace
@@ -292,27 +322,9 @@ void Tsampling2Form::maaksteekproef(QGridLayout* rooster)
 
     // Page 0: two yes/no samples with the 2 x 2 table.
     auto* p0 = new QWidget(Notebook3);
-    auto* g0 = s2rooster(p0);
-    g0->setContentsMargins(0, 0, 0, 0);
-    g0->addWidget(new QLabel(QStringLiteral("1"), p0), 0, 1, Qt::AlignRight);
-    g0->addWidget(new QLabel(QStringLiteral("2"), p0), 0, 2, Qt::AlignRight);
-    struct rij {
-        const char* tekst;
-        QLabel** a;
-        const char* an;
-        QLabel** b;
-        const char* bn;
-    };
-    const rij janee[] = {{"Aantal", &Label10, "Label10", &Label87, "Label87"},
-                         {"Proportie groen", &Label9, "Label9", &Label85, "Label85"},
-                         {"Aantal groen", &Label12, "Label12", &Label86, "Label86"}};
-    int i = 1;
-    for (const rij& r : janee) {
-        g0->addWidget(new QLabel(QString::fromUtf8(r.tekst), p0), i, 0);
-        g0->addWidget(*r.a = samplingwaarde(p0, r.an), i, 1);
-        g0->addWidget(*r.b = samplingwaarde(p0, r.bn), i, 2);
-        ++i;
-    }
+    auto [g0, i] = s2tweepagina(p0, {{"Aantal", &Label10, "Label10", &Label87, "Label87"},
+                                     {"Proportie groen", &Label9, "Label9", &Label85, "Label85"},
+                                     {"Aantal groen", &Label12, "Label12", &Label86, "Label86"}});
     s2rij(g0, i++, 0, QStringLiteral("Z-test"), Label91 = samplingwaarde(p0, "Label91"));
     s2rij(g0, i++, 0, QStringLiteral("Chi-kwadraat"), Label92 = samplingwaarde(p0, "Label92"));
     PaintBox4 = s2vlak(p0, "PaintBox4");
@@ -323,22 +335,12 @@ void Tsampling2Form::maaksteekproef(QGridLayout* rooster)
 
     // Page 1: two samples of numbers and their statistics.
     auto* p1 = new QWidget(Notebook3);
-    auto* g1 = s2rooster(p1);
-    g1->setContentsMargins(0, 0, 0, 0);
-    g1->addWidget(new QLabel(QStringLiteral("1"), p1), 0, 1, Qt::AlignRight);
-    g1->addWidget(new QLabel(QStringLiteral("2"), p1), 0, 2, Qt::AlignRight);
-    const rij getallen[] = {{"Aantal", &Label64, "Label64", &Label76, "Label76"},
-                            {"Gemiddelde", &Label28, "Label28", &Label77, "Label77"},
-                            {"Standaarddeviatie", &Label29, "Label29", &Label78, "Label78"},
-                            {"Variantie", &Label30, "Label30", &Label79, "Label79"},
-                            {"Mediaan", &Label46, "Label46", &Label83, "Label83"}};
-    i = 1;
-    for (const rij& r : getallen) {
-        g1->addWidget(new QLabel(QString::fromUtf8(r.tekst), p1), i, 0);
-        g1->addWidget(*r.a = samplingwaarde(p1, r.an), i, 1);
-        g1->addWidget(*r.b = samplingwaarde(p1, r.bn), i, 2);
-        ++i;
-    }
+    QGridLayout* g1 = s2tweepagina(p1, {{"Aantal", &Label64, "Label64", &Label76, "Label76"},
+                                        {"Gemiddelde", &Label28, "Label28", &Label77, "Label77"},
+                                        {"Standaarddeviatie", &Label29, "Label29", &Label78, "Label78"},
+                                        {"Variantie", &Label30, "Label30", &Label79, "Label79"},
+                                        {"Mediaan", &Label46, "Label46", &Label83, "Label83"}})
+                          .first;
     s2rij(g1, 1, 3, QStringLiteral("t-test gelijke varianties"), Label32 = samplingwaarde(p1, "Label32"));
     s2rij(g1, 2, 3, QStringLiteral("t-test ongelijke varianties"), Label80 = samplingwaarde(p1, "Label80"));
     s2rij(g1, 3, 3, QStringLiteral("Wilcoxon rangsom"), Label84 = samplingwaarde(p1, "Label84"));
@@ -416,22 +418,19 @@ void Tsampling2Form::verbind()
             tekenverdeling2();
             tekensample(true);
         });
-    connect(TrackBar1, &QSlider::valueChanged, this, [this] {
-        if (onderdrukken_)
-            return;
-        populaties().proportie1 = TrackBar1->value() / 100.0L;
-        doc().proportie1 = populaties().proportie1;
-        vullabels();
-        tekenverdeling();
-    });
-    connect(TrackBar2, &QSlider::valueChanged, this, [this] {
-        if (onderdrukken_)
-            return;
-        populaties().proportie2 = TrackBar2->value() / 100.0L;
-        doc().proportie2 = populaties().proportie2;
-        vullabels();
-        tekenverdeling2();
-    });
+    auto aandeel = [this](QSlider* balk, ext ttweepopulaties::*model, ext tdistsampling::*veld,
+                          void (Tsampling2Form::*teken)()) {
+        connect(balk, &QSlider::valueChanged, this, [this, balk, model, veld, teken] {
+            if (onderdrukken_)
+                return;
+            populaties().*model = balk->value() / 100.0L;
+            doc().*veld = populaties().*model;
+            vullabels();
+            (this->*teken)();
+        });
+    };
+    aandeel(TrackBar1, &ttweepopulaties::proportie1, &tdistsampling::proportie1, &Tsampling2Form::tekenverdeling);
+    aandeel(TrackBar2, &ttweepopulaties::proportie2, &tdistsampling::proportie2, &Tsampling2Form::tekenverdeling2);
     auto omvang = [this](TRVSpinEdit* e, int32_t tdistsampling::*veld) {
         connect(e, &TRVSpinEdit::valueChanged, this, [this, e, veld] {
             if (onderdrukken_)

@@ -14,7 +14,6 @@
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/vars.h"
-#include "modules/gedeeld/schuifgreep.h"
 #include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/sampling/distsampling.h"
 #include "modules/sampling/samplingrun.h"
@@ -396,13 +395,7 @@ void Tsampling2Form::sleepschuif(QMouseEvent* e, int soort)
     if (!CheckBox6->isChecked())
         return;
     const int x = e->position().toPoint().x();
-    if (soort == 0) {
-        sleep_ = pakschuif(x, *links_, *rechts_);
-    } else if (soort == 2) {
-        sleep_ = nullptr;
-    } else if (sleep_) {
-        if (x == sleep_->pixelpositie)
-            return;
+    samplingsleepschuif(soort, x, sleep_, *links_, *rechts_, PaintBox3, [this, x] {
         // A slider cannot be dragged beyond the axis.
         sleep_->waarde = std::clamp(indverd_.waardevan(x), indverd_.asmin, indverd_.asmax);
         t_schuif* l = links_;
@@ -410,10 +403,7 @@ void Tsampling2Form::sleepschuif(QMouseEvent* e, int soort)
         // Dragged past the other one: the pair keeps the last two places.
         if (l != links_)
             sleep_ = sleep_ == links_ ? rechts_ : links_;
-    } else {
-        const bool dicht = bijschuif(x, *links_, *rechts_);
-        PaintBox3->setCursor(dicht ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    }
+    });
 }
 
 // ---- Files and output ----

@@ -16,7 +16,9 @@
 #include <QToolButton>
 
 #include "charts/ui/grafiekvlak.h"
+#include "core/schuiven.h"
 #include "core/vars.h"
+#include "modules/gedeeld/schuifgreep.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
@@ -213,5 +215,20 @@ void samplinglaathistogramlos(QCheckBox* histogram, QWidget* optie, bool& geforc
         histogram->setChecked(false);
         optie->setVisible(false);
         geforceerd = false;
+    }
+}
+
+void samplingsleepschuif(int soort, int x, t_schuif*& gepakt, t_schuif& links, t_schuif& rechts, QWidget* vlak,
+                         const std::function<void()>& sleep)
+{
+    if (soort == 0) {
+        gepakt = pakschuif(x, links, rechts);
+    } else if (soort == 2) {
+        gepakt = nullptr;
+    } else if (gepakt) {
+        if (x != gepakt->pixelpositie)
+            sleep();
+    } else {
+        vlak->setCursor(bijschuif(x, links, rechts) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 }

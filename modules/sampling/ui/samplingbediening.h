@@ -4,6 +4,7 @@
 // paint areas, the buttons of their tool bars, their runner's row and their
 // file dialogs.
 #include <cstdint>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -25,6 +26,7 @@ class QToolButton;
 class QWidget;
 class TRVSpinEdit;
 class tbestandsdialoog;
+class t_schuif;
 class tgrafiekvlak;
 
 // The window's grid of `rijen` bands, each a settings column, the plot that
@@ -105,3 +107,10 @@ void samplinglaathistogramlos(QCheckBox* histogram, QWidget* optie, bool& geforc
 // is meant) is taken as the minimum when Enter is pressed or the box is
 // left, with `melding`; the box would otherwise put its old value back.
 void samplingtenminste(QSpinBox* s, const char* melding);
+
+// The mouse of kind `soort` (0 press, 1 move, 2 release) at `x` on a plot
+// with a pair of sliders: a press takes the one within reach into
+// `gepakt`, a release lets it go, a move to a new place drags the one taken
+// by `sleep`, and with none taken shows on `vlak` whether one is in reach.
+void samplingsleepschuif(int soort, int x, t_schuif*& gepakt, t_schuif& links, t_schuif& rechts, QWidget* vlak,
+                         const std::function<void()>& sleep);

@@ -31,7 +31,6 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "core/vars.h"
-#include "modules/gedeeld/schuifgreep.h"
 #include "modules/gedeeld/ui/beeldvlak.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/sampling/distsampling.h"
@@ -200,18 +199,17 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
     gemnormaal = samplingspin(groep, "gemnormaal", -1000, 1000, 1, false);
     sprnormaal = samplingspin(groep, "sprnormaal", 0, 1000, 0.5L, false);
     pagina({{QStringLiteral("µ"), gemnormaal}, {QStringLiteral("σ"), sprnormaal}});
-    vangeheel = samplingspin(groep, "vangeheel", -1000, 1000, 1, true);
-    totgeheel = samplingspin(groep, "totgeheel", -1000, 1000, 1, true);
-    Label89 = new QLabel(groep);
-    Label91 = new QLabel(groep);
-    pagina({{QStringLiteral("Van"), vangeheel}, {QStringLiteral("Tot"), totgeheel}, {QString(), Label89},
-            {QString(), Label91}});
-    vanreal = samplingspin(groep, "vanreal", -1000, 1000, 1, false);
-    totreal = samplingspin(groep, "totreal", -1000, 1000, 1, false);
-    Label93 = new QLabel(groep);
-    Label94 = new QLabel(groep);
-    pagina({{QStringLiteral("Van"), vanreal}, {QStringLiteral("Tot"), totreal}, {QString(), Label93},
-            {QString(), Label94}});
+    // A uniform population's page: its range, whole or real, and two notes.
+    auto vantot = [&](TRVSpinEdit*& van, const char* vannaam, TRVSpinEdit*& tot, const char* totnaam, bool geheel,
+                      QLabel*& noot1, QLabel*& noot2) {
+        van = samplingspin(groep, vannaam, -1000, 1000, 1, geheel);
+        tot = samplingspin(groep, totnaam, -1000, 1000, 1, geheel);
+        noot1 = new QLabel(groep);
+        noot2 = new QLabel(groep);
+        pagina({{QStringLiteral("Van"), van}, {QStringLiteral("Tot"), tot}, {QString(), noot1}, {QString(), noot2}});
+    };
+    vantot(vangeheel, "vangeheel", totgeheel, "totgeheel", true, Label89, Label91);
+    vantot(vanreal, "vanreal", totreal, "totreal", false, Label93, Label94);
     lambda = samplingspin(groep, "lambda", 0.00001L, 1000, 0.5L, false);
     Label97 = new QLabel(groep);
     Label98 = new QLabel(groep);
@@ -530,21 +528,11 @@ void TsamplingForm::sleepschuif(QMouseEvent* e, int soort, bool toets)
     if (!(toets ? CheckBox6 : CheckBox5)->isChecked())
         return;
     const int x = e->position().toPoint().x();
-    t_schuif* links = toets ? &schuif1_ : &schuif4_;
-    t_schuif* rechts = toets ? &schuif2_ : &schuif3_;
-    if (soort == 0) {
-        sleep_ = pakschuif(x, *links, *rechts);
-    } else if (soort == 2) {
-        sleep_ = nullptr;
-    } else if (sleep_) {
-        if (x == sleep_->pixelpositie)
-            return;
-        sleep_->waarde = (toets ? indtoets_ : indverd_).waardevan(x);
-        tekenverdelingsbeeld();
-    } else {
-        const bool dicht = bijschuif(x, *links, *rechts);
-        (toets ? PaintBox11 : PaintBox3)->setCursor(dicht ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    }
+    samplingsleepschuif(soort, x, sleep_, toets ? schuif1_ : schuif4_, toets ? schuif2_ : schuif3_,
+                        toets ? PaintBox11 : PaintBox3, [this, x, toets] {
+                            sleep_->waarde = (toets ? indtoets_ : indverd_).waardevan(x);
+                            tekenverdelingsbeeld();
+                        });
 }
 
 // ---- Set-up ----
