@@ -12,7 +12,6 @@
 #include <cmath>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "formula/ui/numberedit.h"
 #include "modules/distributions/binomiaal.h"
 #include "modules/distributions/sleepregel.h"
@@ -37,12 +36,7 @@ QLabel* afindexlabel(QWidget* ouder, const char* index)
 
 Talternativform::Talternativform(QWidget* parent) : Ttweebinvenster(parent)
 {
-    QVBoxLayout* hoofd = maakkader(this, *this, "alternativform", QString::fromUtf8(alternatieventitel), alternatieventitel,
-                                   afletter, true);
-
-    auto* paneel = new QWidget(this);
-    maakbediening(paneel);
-    hoofd->addWidget(paneel);
+    QVBoxLayout* hoofd = maakkop("alternativform", alternatieventitel, afletter);
 
     PaintBox1 = new tgrafiekvlak(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -62,16 +56,14 @@ Talternativform::Talternativform(QWidget* parent) : Ttweebinvenster(parent)
     s->sleepnaar = [this](int, QPoint p) { sleepgrens(p.x()); };
     s->laatlos = s->sleepnaar;
 
-    verbindtitelknoppen(this, *this, [] { toonhelp(helpid); }, [this] { BitBtn4Click(); });
+    verbindknoppen(helpid);
 }
 
 Talternativform::~Talternativform()
 { zwijgkinderen(this); }
 
-void Talternativform::maakbediening(QWidget* paneel)
+void Talternativform::maakbediening(QWidget* paneel, QHBoxLayout* rij)
 {
-    auto* rij = new QHBoxLayout(paneel);
-    rij->setContentsMargins(6, 2, 6, 2);
 
     auto* hyp = new QGroupBox(QStringLiteral("Hypothesen"), paneel);
     auto* gh = new QGridLayout(hyp);

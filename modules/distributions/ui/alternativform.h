@@ -47,7 +47,7 @@ public:
     tfaltknop* faltbutton = nullptr;
 
 private:
-    void maakbediening(QWidget* paneel);
+    void maakbediening(QWidget* paneel, QHBoxLayout* rij) override;
     void SpinEdit1Change();
     void tnumbereditChange();
     void SpinEdit2Change();

@@ -16,7 +16,6 @@
 #include <optional>
 
 #include "charts/ui/grafiekvlak.h"
-#include "core/help.h"
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "modules/distributions/sleepregel.h"
@@ -52,12 +51,7 @@ void bfwit(TBitmap& b, int breedte, int hoogte)
 
 Tbetaform::Tbetaform(QWidget* parent) : Ttweebinvenster(parent)
 {
-    QVBoxLayout* hoofd = maakkader(this, *this, "betaform", QString::fromUtf8(onderscheidingstitel), onderscheidingstitel,
-                                   bfletter, true);
-
-    auto* paneel = new QWidget(this);
-    maakbediening(paneel);
-    hoofd->addWidget(paneel);
+    QVBoxLayout* hoofd = maakkop("betaform", onderscheidingstitel, bfletter);
 
     Splitter1 = new QSplitter(Qt::Vertical, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
@@ -90,16 +84,14 @@ Tbetaform::Tbetaform(QWidget* parent) : Ttweebinvenster(parent)
 
     faltbutton = new tfaltknop(this);
 
-    verbindtitelknoppen(this, *this, [] { toonhelp(helpid); }, [this] { BitBtn4Click(); });
+    verbindknoppen(helpid);
 }
 
 Tbetaform::~Tbetaform()
 { zwijgkinderen(this); }
 
-void Tbetaform::maakbediening(QWidget* paneel)
+void Tbetaform::maakbediening(QWidget* paneel, QHBoxLayout* rij)
 {
-    auto* rij = new QHBoxLayout(paneel);
-    rij->setContentsMargins(6, 2, 6, 2);
 
     auto* nul = new QGroupBox(QStringLiteral("Nulhypothese"), paneel);
     auto* g0 = new QGridLayout(nul);

@@ -51,7 +51,7 @@ public:
     tfaltknop* faltbutton = nullptr;
 
 private:
-    void maakbediening(QWidget* paneel);
+    void maakbediening(QWidget* paneel, QHBoxLayout* rij) override;
     void Edit1Change();
     void ComboBox2Change();
     void LMDSpinEdit1Change();

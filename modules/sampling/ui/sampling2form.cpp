@@ -64,6 +64,16 @@ tgrafiekvlak* s2vlak(QWidget* ouder, const char* naam)
     return v;
 }
 
+// Band `rij` of the window: its settings in `groep`, and beside them the
+// plot `naam` taking the room there is.
+tgrafiekvlak* s2band(QGridLayout* rooster, int rij, QWidget* groep, const char* naam)
+{
+    rooster->addWidget(groep, rij, 0);
+    tgrafiekvlak* vlak = s2vlak(rooster->parentWidget(), naam);
+    rooster->addWidget(vlak, rij, 1);
+    return vlak;
+}
+
 // Fixed decimals in the system's separator; empty for a missing value.
 QString s2getal(ext x)
 {
@@ -211,9 +221,7 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
                       {"Label19", "Label20", "Label21", "Label22"}, "Label4", "Label5", "LMDSpinEdit5"},
                      {&Notebook1, &gemnormaal, &sprnormaal, &TrackBar1, {&Label19, &Label20, &Label21, &Label22},
                       &Label4, &Label5, &LMDSpinEdit5});
-    rooster->addWidget(groep1, 0, 0);
-    PaintBox1 = s2vlak(this, "PaintBox1");
-    rooster->addWidget(PaintBox1, 0, 1);
+    PaintBox1 = s2band(rooster, 0, groep1, "PaintBox1");
 
     auto* rechts = new QWidget(this);
     rechts->setFixedWidth(s2rechtsbreedte);
@@ -256,9 +264,7 @@ void Tsampling2Form::maakpopulaties(QGridLayout* rooster)
                       {"Label69", "Label70", "Label71", "Label72"}, "Label50", "Label51", "LMDSpinEdit1"},
                      {&Notebook2, &gemnormaal2, &sprnormaal2, &TrackBar2, {&Label69, &Label70, &Label71, &Label72},
                       &Label50, &Label51, &LMDSpinEdit1});
-    rooster->addWidget(groep2, 1, 0);
-    PaintBox6 = s2vlak(this, "PaintBox6");
-    rooster->addWidget(PaintBox6, 1, 1);
+    PaintBox6 = s2band(rooster, 1, groep2, "PaintBox6");
     auto* panel13 = new QWidget(this);
     panel13->setObjectName(QStringLiteral("Panel13"));
     panel13->setFixedWidth(s2rechtsbreedte);
@@ -309,9 +315,7 @@ void Tsampling2Form::maaksteekproef(QGridLayout* rooster)
     nummer->addWidget(Label42);
     g->addLayout(nummer, 2, 0, 1, 2);
     g->setRowStretch(3, 1);
-    rooster->addWidget(groep, 2, 0);
-    PaintBox2 = s2vlak(this, "PaintBox2");
-    rooster->addWidget(PaintBox2, 2, 1);
+    PaintBox2 = s2band(rooster, 2, groep, "PaintBox2");
 
     auto* kentallen = samplinggroep(this, "Kentallen steekproef", "LMDGroupBox6", s2rechtsbreedte);
     auto* kv = new QVBoxLayout(kentallen);
@@ -370,9 +374,7 @@ void Tsampling2Form::maakverdeling(QGridLayout* rooster)
     v->addWidget(ComboBox3);
     v->addWidget(CheckBox6);
     v->addStretch(1);
-    rooster->addWidget(groep, 3, 0);
-    PaintBox3 = s2vlak(this, "PaintBox3");
-    rooster->addWidget(PaintBox3, 3, 1);
+    PaintBox3 = s2band(rooster, 3, groep, "PaintBox3");
 
     LMDGroupBox7 = samplinggroep(this, "Kentallen", "LMDGroupBox7", s2rechtsbreedte);
     auto* g = s2rooster(LMDGroupBox7);
