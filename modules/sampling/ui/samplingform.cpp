@@ -109,6 +109,19 @@ void sfhoudplaats(QWidget* w)
 
 // A band of the window: its group, its picture and its figures, in the
 // columns of the bands above so the pictures share their width.
+// Row `rij` of a band: its settings in `groep`, and beside them on `ouder`
+// the plot `naam` taking the room there is, its room kept while hidden
+// when `houdplaats`.
+tgrafiekvlak* sfband(QGridLayout* rooster, int rij, QWidget* groep, QWidget* ouder, const char* naam, bool houdplaats)
+{
+    rooster->addWidget(groep, rij, 0);
+    tgrafiekvlak* vlak = samplingvlak(ouder, naam, true);
+    if (houdplaats)
+        sfhoudplaats(vlak);
+    rooster->addWidget(vlak, rij, 1);
+    return vlak;
+}
+
 QGridLayout* sfbandrooster(QWidget* band)
 {
     auto* r = new QGridLayout(band);
@@ -244,11 +257,7 @@ void TsamplingForm::maakpopulatie(QWidget* ouder, QGridLayout* rooster)
                            {QStringLiteral("Scheefheid"), Label22},
                            {QStringLiteral("Kwartielafstand"), Label23}}));
     Notebook1->addWidget(kentallen);
-    rooster->addWidget(groep, 0, 0);
-
-    PaintBox1 = samplingvlak(ouder, "PaintBox1", true);
-    sfhoudplaats(PaintBox1);
-    rooster->addWidget(PaintBox1, 0, 1);
+    PaintBox1 = sfband(rooster, 0, groep, ouder, "PaintBox1", true);
 
     auto* rechts = new QWidget(ouder);
     rechts->setFixedWidth(sfgroepbreedte);
@@ -310,11 +319,7 @@ void TsamplingForm::maaksteekproef(QWidget* ouder, QGridLayout* rooster)
     g->setRowStretch(5, 1);
     Button5 = samplingbenoemd<QPushButton>(groep, "Button5", "Verberg steekproef");
     g->addWidget(Button5, 6, 0, 1, 2);
-    rooster->addWidget(groep, 1, 0);
-
-    PaintBox2 = samplingvlak(ouder, "PaintBox2", true);
-    sfhoudplaats(PaintBox2);
-    rooster->addWidget(PaintBox2, 1, 1);
+    PaintBox2 = sfband(rooster, 1, groep, ouder, "PaintBox2", true);
 
     Notebook4 = new QStackedWidget(ouder);
     Notebook4->setObjectName(QStringLiteral("Notebook4"));
@@ -366,11 +371,7 @@ void TsamplingForm::maakverdeling(QWidget* venster, QGridLayout* buiten)
     v->addStretch(1);
     Button6 = samplingbenoemd<QPushButton>(groep, "Button6", "Verberg verdeling");
     v->addWidget(Button6);
-    rooster->addWidget(groep, 0, 0);
-
-    PaintBox3 = samplingvlak(ouder, "PaintBox3", true);
-    sfhoudplaats(PaintBox3);
-    rooster->addWidget(PaintBox3, 0, 1);
+    PaintBox3 = sfband(rooster, 0, groep, ouder, "PaintBox3", true);
 
     LMDGroupBox7 = sfnegenkentallen(
         ouder, "Kentallen gemiddelde", "LMDGroupBox7",
@@ -421,10 +422,7 @@ void TsamplingForm::maaktoetspagina(QWidget* ouder, QGridLayout* rooster)
     v->addStretch(1);
     Button2 = samplingbenoemd<QPushButton>(groep, "Button2", "Verdelingen");
     v->addWidget(Button2);
-    rooster->addWidget(groep, 0, 0);
-
-    PaintBox11 = samplingvlak(ouder, "PaintBox11", true);
-    rooster->addWidget(PaintBox11, 0, 1);
+    PaintBox11 = sfband(rooster, 0, groep, ouder, "PaintBox11", false);
 
     LMDGroupBox9 = sfnegenkentallen(
         ouder, "Kentallen z-test", "LMDGroupBox9",
