@@ -132,14 +132,22 @@ std::unique_ptr<tsetup> aggregeer(tsetup& d, const tvariabele& aggvar, const std
         uit->voegrecordtoe();
         return uit->personen->Count() - 1;
     };
+    // The aggregated record of key `w`, made with `zetsleutel` the first time.
+    auto recordvan = [&](auto& per, auto w, auto zetsleutel) {
+        const auto f = per.find(w);
+        if (f != per.end())
+            return f->second;
+        const int r = nieuwrecord();
+        zetsleutel(r, w);
+        per[w] = r;
+        return r;
+    };
+    const auto zetgeheel = [&](int r, int32_t w) { uit->personen->Items(r)->zetint(ks, w); };
+    const auto zetreeel = [&](int r, ext w) { uit->personen->Items(r)->zetreal(ks, w); };
     const bool geheel = aggvar.soort == soortgeheel || aggvar.soort == soortcategorie;
     if (aggvar.soort == soortcategorie)
         for (const auto& l : aggvar.indeling->labels->items())
-            if (!pergeheel.count(l->waarde)) {
-                const int r = nieuwrecord();
-                uit->personen->Items(r)->zetint(ks, l->waarde);
-                pergeheel[l->waarde] = r;
-            }
+            recordvan(pergeheel, l->waarde, zetgeheel);
     const auto& records = d.personen->items();
     std::vector<int> doelrecord(records.size(), -1);
     for (size_t i = 0; i < records.size(); ++i) {
@@ -148,25 +156,9 @@ std::unique_ptr<tsetup> aggregeer(tsetup& d, const tvariabele& aggvar, const std
             continue;
         int r;
         if (geheel) {
-            const int32_t w = p.geefint(ko);
-            auto f = pergeheel.find(w);
-            if (f == pergeheel.end()) {
-                r = nieuwrecord();
-                uit->personen->Items(r)->zetint(ks, w);
-                pergeheel[w] = r;
-            } else {
-                r = f->second;
-            }
+            r = recordvan(pergeheel, p.geefint(ko), zetgeheel);
         } else if (aggvar.soort == soortreal) {
-            const ext w = p.geefreal(ko);
-            auto f = perreal.find(w);
-            if (f == perreal.end()) {
-                r = nieuwrecord();
-                uit->personen->Items(r)->zetreal(ks, w);
-                perreal[w] = r;
-            } else {
-                r = f->second;
-            }
+            r = recordvan(perreal, p.geefreal(ko), zetreeel);
         } else {
             // A set is never looked up: every record is one of its own.
             r = nieuwrecord();

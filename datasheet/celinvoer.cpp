@@ -1,5 +1,7 @@
 #include "datasheet/celinvoer.h"
 
+#include <type_traits>
+
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "core/streamtext.h"
@@ -28,6 +30,33 @@ std::string celtrim(const std::string& s)
 }
 
 bool celontbrekend(const std::string& t) { return t.empty() || t[0] == '*'; }
+
+// A number typed in a cell into `doel`: missing for an empty or starred
+// cell, else read by `lees` and refused with `onderfout` or `bovenfout`
+// outside the variable's bounds.
+template <typename T, typename Lees>
+bool leesbegrensd(const std::string& t, T& doel, std::type_identity_t<T> ontbreekt, std::type_identity_t<T> onder,
+                  std::type_identity_t<T> boven, Lees lees, const std::string& onderfout, const std::string& bovenfout,
+                  std::string& melding)
+{
+    if (celontbrekend(t)) {
+        doel = ontbreekt;
+        return true;
+    }
+    T x = 0;
+    if (!lees(t, x, melding))
+        return false;
+    if (x < onder) {
+        melding = onderfout;
+        return false;
+    }
+    if (x > boven) {
+        melding = bovenfout;
+        return false;
+    }
+    doel = x;
+    return true;
+}
 
 } // namespace
 
@@ -71,44 +100,14 @@ bool leescelwaarde(const tvariabele& v, const std::string& tekst, tgegrecord& w,
     const std::string t = celtrim(tekst);
     switch (v.soort) {
     case soortgeheel:
-    case soortcategorie: {
-        if (celontbrekend(t)) {
-            w.intwaarde = ontbrekendint;
-            return true;
-        }
-        int32_t x = 0;
-        if (!leesgeheelgetal(t, x, melding))
-            return false;
-        if (x < v.ondergrensint) {
-            melding = std::to_string(v.ondergrensint) + "<=" + v.naam;
-            return false;
-        }
-        if (x > v.bovengrensint) {
-            melding = v.naam + " <= " + std::to_string(v.bovengrensint);
-            return false;
-        }
-        w.intwaarde = x;
-        return true;
-    }
-    case soortreal: {
-        if (celontbrekend(t)) {
-            w.realwaarde = ontbrekend;
-            return true;
-        }
-        ext x = 0;
-        if (!leesgetal(t, x, melding))
-            return false;
-        if (x < v.ondergrens) {
-            melding = algemenetekst(v.ondergrens) + "<=" + v.naam;
-            return false;
-        }
-        if (x > v.bovengrens) {
-            melding = algemenetekst(v.bovengrens) + " >= " + v.naam;
-            return false;
-        }
-        w.realwaarde = x;
-        return true;
-    }
+    case soortcategorie:
+        return leesbegrensd(t, w.intwaarde, ontbrekendint, v.ondergrensint, v.bovengrensint, leesgeheelgetal,
+                            std::to_string(v.ondergrensint) + "<=" + v.naam,
+                            v.naam + " <= " + std::to_string(v.bovengrensint), melding);
+    case soortreal:
+        return leesbegrensd(t, w.realwaarde, ontbrekend, v.ondergrens, v.bovengrens, leesgetal,
+                            algemenetekst(v.ondergrens) + "<=" + v.naam,
+                            algemenetekst(v.bovengrens) + " >= " + v.naam, melding);
     case soortmultipunt: {
         melding = "Kies letters van A tot Z of a tot z";
         tset64 s = 0;

@@ -11,6 +11,7 @@
 
 #include "core/numbertext.h"
 #include "core/vars.h"
+#include "datasheet/ui/knoppenrij.h"
 
 Tschalen::Tschalen(QWidget* ouder) : QDialog(ouder)
 {
@@ -32,13 +33,7 @@ Tschalen::Tschalen(QWidget* ouder) : QDialog(ouder)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit3->setObjectName(QStringLiteral("Edit3"));
-    auto* knoppen = new QHBoxLayout;
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    knoppen->addStretch(1);
-    knoppen->addWidget(OKBtn);
-    knoppen->addWidget(CancelBtn);
-    raster->addLayout(knoppen, 4, 0, 1, 3);
+    raster->addLayout(knoppenrij({}, {{OKBtn, "OK"}, {CancelBtn, "Annuleren"}}, 1), 4, 0, 1, 3);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(1); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(2); });
     connect(Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });

@@ -23,6 +23,7 @@
 #include "charts/ui/statplotform.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
+#include "datasheet/ui/dialoogdelen.h"
 #include "datasheet/ui/eenvarform.h"
 #include "datasheet/ui/veelvarform.h"
 #include "output/ui/printsel.h"
@@ -121,13 +122,8 @@ Tbesstaform::Tbesstaform(QWidget* ouder) : Tshowallkind(ouder)
     ComboBox1->setCurrentIndex(1);
     knoppen->addWidget(ComboBox1);
     BitBtn2 = paneelknop(knoppen, "BitBtn2", "Zorovuze");
-    RadioGroup1 = new QGroupBox(QStringLiteral("Volgorde"));
-    auto* rg = new QVBoxLayout(RadioGroup1);
-    Volgorde1 = new QRadioButton(QStringLiteral("een"));
-    Volgorde2 = new QRadioButton(QStringLiteral("twee"));
-    Volgorde1->setChecked(true);
-    rg->addWidget(Volgorde1);
-    rg->addWidget(Volgorde2);
+    RadioGroup1 = tweekeuzegroep(QStringLiteral("Volgorde"), Volgorde1, QStringLiteral("een"), Volgorde2,
+                                 QStringLiteral("twee"));
     knoppen->addWidget(RadioGroup1);
     CheckBox7 = kental_vak(knoppen, "CheckBox7", "Scheefheid", false);
     CheckBox8 = kental_vak(knoppen, "CheckBox8", "Kurtosis", false);

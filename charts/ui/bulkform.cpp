@@ -26,6 +26,7 @@
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "datasheet/ui/databladcommandos.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ppnform.h"
 #include "output/ttabel.h"
 #include "output/ui/printer.h"
@@ -97,15 +98,8 @@ TBulkForm::TBulkForm(QWidget* ouder) : Ttweelijstenform(ouder, "Variabelen")
     raster->addLayout(keuzes, 4, 0, 1, 3);
     checkbox5 = new QCheckBox(QStringLiteral("Toelichting variabelen"));
     raster->addWidget(checkbox5, 5, 0, 1, 3);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch(1);
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    HelpBtn = new QPushButton(QStringLiteral("Help"));
+    QHBoxLayout* knoppen = knoppenrij({}, {{OKBtn, "OK"}, {CancelBtn, "Annuleren"}, {HelpBtn, "Help"}}, 1);
     OKBtn->setDefault(true);
-    knoppen->addWidget(OKBtn);
-    knoppen->addWidget(CancelBtn);
-    knoppen->addWidget(HelpBtn);
     raster->addLayout(knoppen, 6, 0, 1, 3);
 
     // The file the output goes to, when one was chosen before.

@@ -13,6 +13,7 @@
 
 #include "core/help.h"
 #include "core/setup.h"
+#include "datasheet/ui/dialoogdelen.h"
 #include "output/ui/printsel.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "platform/drawgrid.h"
@@ -23,11 +24,7 @@ Tbesstafrekform::Tbesstafrekform(QWidget* ouder) : QDialog(ouder)
     setObjectName(QStringLiteral("besstafrekform"));
     setWindowTitle(QStringLiteral("Gemiddelde en spreiding"));
     auto* l = new QVBoxLayout(this);
-    auto* kop = new QLabel(QStringLiteral("Kentallen"));
-    QFont vet = kop->font();
-    vet.setBold(true);
-    kop->setFont(vet);
-    l->addWidget(kop);
+    l->addWidget(vetlabel(QStringLiteral("Kentallen")));
     auto* keuze = new QGridLayout;
     Label4 = new QLabel(QStringLiteral("Waarnemingsgetallen"));
     Label5 = new QLabel(QStringLiteral("Frequentie"));
@@ -70,9 +67,7 @@ Tbesstafrekform::Tbesstafrekform(QWidget* ouder) : QDialog(ouder)
         knoppen->addWidget(b);
     }
     l->addLayout(knoppen);
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setSizeGripEnabled(false);
-    l->addWidget(StatusBar1);
+    StatusBar1 = voegstatusbalktoe(l);
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(false); });

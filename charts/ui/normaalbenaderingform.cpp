@@ -13,6 +13,8 @@
 
 #include "core/help.h"
 #include "core/setup.h"
+#include "datasheet/ui/dialoogdelen.h"
+#include "datasheet/ui/knoppenrij.h"
 
 Tdataplotnormalform::Tdataplotnormalform(QWidget* ouder) : QDialog(ouder)
 {
@@ -33,19 +35,11 @@ Tdataplotnormalform::Tdataplotnormalform(QWidget* ouder) : QDialog(ouder)
     Memo1->setReadOnly(true);
     Memo1->hide();
     l->addWidget(Memo1, 1);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch(1);
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    helpbtn = new QPushButton(QStringLiteral("&Help"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
+    QHBoxLayout* knoppen = knoppenrij({}, {{CancelBtn, "Annuleren"}, {helpbtn, "&Help"}, {OKBtn, "OK"}}, 1);
     OKBtn->setDefault(true);
     OKBtn->setEnabled(false);
-    for (QPushButton* b : {CancelBtn, helpbtn, OKBtn})
-        knoppen->addWidget(b);
     l->addLayout(knoppen);
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setSizeGripEnabled(false);
-    l->addWidget(StatusBar1);
+    StatusBar1 = voegstatusbalktoe(l);
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });

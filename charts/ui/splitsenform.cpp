@@ -15,17 +15,9 @@
 #include "charts/ui/ontwerpindelingform.h"
 #include "core/help.h"
 #include "core/indeling.h"
+#include "datasheet/ui/dialoogdelen.h"
 
 namespace {
-QLabel* splits_vetlabel(const char* tekst)
-{
-    auto* l = new QLabel(QString::fromUtf8(tekst));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 QTableWidget* splits_grid()
 {
     auto* g = new QTableWidget(0, 2);
@@ -58,7 +50,7 @@ Tsplitsenform::Tsplitsenform(QWidget* ouder) : QDialog(ouder)
     auto bouwdeel = [&](QVBoxLayout* l, QComboBox*& lijst, QPushButton*& opheffen, QLabel*& label,
                         QTableWidget*& grid, QPushButton*& indeling, const char* opheffennaam,
                         const char* indelingnaam) {
-        l->addWidget(splits_vetlabel("Splitsvariabele"));
+        l->addWidget(vetlabel(QStringLiteral("Splitsvariabele")));
         auto* rij = new QHBoxLayout;
         lijst = new QComboBox;
         lijst->setEditable(false);
@@ -66,7 +58,7 @@ Tsplitsenform::Tsplitsenform(QWidget* ouder) : QDialog(ouder)
         opheffen = splits_knop("Splitsing opheffen", opheffennaam);
         rij->addWidget(opheffen);
         l->addLayout(rij);
-        label = splits_vetlabel("Indeling");
+        label = vetlabel(QStringLiteral("Indeling"));
         l->addWidget(label);
         auto* rij2 = new QHBoxLayout;
         grid = splits_grid();

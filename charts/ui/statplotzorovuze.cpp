@@ -62,37 +62,42 @@ void maakplot(Tppnform& blad, int soort)
     blad.showeditor();
 }
 
-void Centrummaten3Click(Tppnform& blad)
+namespace {
+
+// The sheet's window of type T on the current data set, the assignment
+// window away while it is open; `na` gets its result before it goes.
+template <typename T, typename Na>
+void toonopdataset(Tppnform& blad, Na na)
 {
     if (!huidigesetup)
         return;
     blad.verdwijneditor();
     {
-        Tbesstafrekform f(&blad);
+        T f(&blad);
         f.vullijsten(*huidigesetup);
         f.setup = huidigesetup;
-        f.exec();
+        na(f.exec());
     }
     blad.showeditor();
 }
 
+} // namespace
+
+void Centrummaten3Click(Tppnform& blad)
+{
+    toonopdataset<Tbesstafrekform>(blad, [](int) {});
+}
+
 void Normalebenadering1Click(Tppnform& blad)
 {
-    if (!huidigesetup)
-        return;
-    blad.verdwijneditor();
-    {
-        Tdataplotnormalform f(&blad);
-        f.vullijsten(*huidigesetup);
-        f.setup = huidigesetup;
-        if (f.exec() == 1) {
-            // A new variable, and the records in the order of the classes.
-            blad.popupvariabele = nullptr;
-            blad.huidigevariabele = nullptr;
-            blad.MakeShowVarList();
-            blad.invalidategrids();
-            blad.maakcaption();
-        }
-    }
-    blad.showeditor();
+    toonopdataset<Tdataplotnormalform>(blad, [&blad](int r) {
+        if (r != 1)
+            return;
+        // A new variable, and the records in the order of the classes.
+        blad.popupvariabele = nullptr;
+        blad.huidigevariabele = nullptr;
+        blad.MakeShowVarList();
+        blad.invalidategrids();
+        blad.maakcaption();
+    });
 }

@@ -77,48 +77,13 @@ TFormTeeAxis::TFormTeeAxis(tgrafiek& g, std::function<void()> bijwijziging, QWid
         bewerkteas = i == 0 ? tasplek::links : tasplek::onder;
         vulpagina();
     });
-    connect(CBShow, &QCheckBox::toggled, this, [this](bool aan) {
-        if (vullen_)
-            return;
-        g_.assenzichtbaar = aan;
-        gewijzigd();
-    });
-    connect(CBAxisBeh, &QCheckBox::toggled, this, [this](bool aan) {
-        if (vullen_)
-            return;
-        g_.assenachter = aan;
-        gewijzigd();
-    });
-    connect(CBVisible, &QCheckBox::toggled, this, [this](bool aan) {
-        if (vullen_)
-            return;
-        as().zichtbaar = aan;
-        gewijzigd();
-    });
-    connect(Etitle, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (vullen_)
-            return;
-        as().titel = t.toStdString();
-        gewijzigd();
-    });
-    connect(udtitleangle, &QSpinBox::valueChanged, this, [this](int w) {
-        if (vullen_)
-            return;
-        as().titelhoek = w;
-        gewijzigd();
-    });
-    connect(setitleaxis, &QSpinBox::valueChanged, this, [this](int w) {
-        if (vullen_)
-            return;
-        as().labelhoek = w;
-        gewijzigd();
-    });
-    connect(CBInverted, &QCheckBox::toggled, this, [this](bool aan) {
-        if (vullen_)
-            return;
-        as().omgekeerd = aan;
-        gewijzigd();
-    });
+    koppel(CBShow, &QCheckBox::toggled, [this](bool aan) { g_.assenzichtbaar = aan; });
+    koppel(CBAxisBeh, &QCheckBox::toggled, [this](bool aan) { g_.assenachter = aan; });
+    koppel(CBVisible, &QCheckBox::toggled, [this](bool aan) { as().zichtbaar = aan; });
+    koppel(Etitle, &QLineEdit::textChanged, [this](const QString& t) { as().titel = t.toStdString(); });
+    koppel(udtitleangle, &QSpinBox::valueChanged, [this](int w) { as().titelhoek = w; });
+    koppel(setitleaxis, &QSpinBox::valueChanged, [this](int w) { as().labelhoek = w; });
+    koppel(CBInverted, &QCheckBox::toggled, [this](bool aan) { as().omgekeerd = aan; });
     connect(CBLogarithmic, &QCheckBox::toggled, this, [this] { CBLogarithmicClick(); });
     connect(CBAutomatic, &QCheckBox::toggled, this, [this] { CBAutomaticClick(); });
     connect(BAxisMin, &QPushButton::clicked, this, [this] { BAxisMinClick(); });

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "charts/grafiekmodel.h"
+#include "charts/ui/vormgevenwaarde.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -51,6 +52,11 @@ protected:
 private:
     tgrafiekas& as() { return g_.as(bewerkteas); }
     void gewijzigd();
+    template <typename W, typename Signaal, typename Zet>
+    void koppel(W* w, Signaal signaal, Zet zet)
+    {
+        koppelwaarde(this, vullen_, w, signaal, zet, [this] { gewijzigd(); });
+    }
     void CBAutomaticClick();
     void CBLogarithmicClick();
     void kieslettertype(bool titel);

@@ -48,9 +48,12 @@ TColor kiesgrafiekkleur(QWidget* ouder, TColor oud)
     return k.isValid() ? bgrvankleur(k) : oud;
 }
 
-tvormgevenpagina::tvormgevenpagina(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder)
+tvormgevenpagina::tvormgevenpagina(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder,
+                                   const char* naam)
     : QWidget(ouder), g_(g), bijwijziging_(std::move(bijwijziging))
 {
+    setObjectName(QString::fromLatin1(naam));
+    vorm_ = vormgevenvorm(this);
 }
 
 void tvormgevenpagina::gewijzigd()
@@ -59,37 +62,43 @@ void tvormgevenpagina::gewijzigd()
         bijwijziging_();
 }
 
+void tvormgevenpagina::koppelkleur(QPushButton* knop, TColor& kleur)
+{
+    connect(knop, &QPushButton::clicked, this, [this, &kleur] {
+        kleur = kiesgrafiekkleur(this, kleur);
+        vul();
+        gewijzigd();
+    });
+}
+
 // ---- "Opmaak Grafiek" ----
 
 TFormTeeSeries::TFormTeeSeries(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder)
-    : tvormgevenpagina(g, std::move(bijwijziging), ouder)
+    : tvormgevenpagina(g, std::move(bijwijziging), ouder, "FormTeeSeries")
 {
-    setObjectName(QStringLiteral("FormTeeSeries"));
-    QFormLayout* f = vormgevenvorm(this);
     Naam = new QLabel;
-    f->addRow(QStringLiteral("Reeks"), Naam);
+    vorm_->addRow(QStringLiteral("Reeks"), Naam);
     Titel = new QLineEdit;
-    f->addRow(QStringLiteral("Titel"), Titel);
+    vorm_->addRow(QStringLiteral("Titel"), Titel);
     Kleur = new QPushButton;
-    f->addRow(QStringLiteral("Kleur"), Kleur);
+    vorm_->addRow(QStringLiteral("Kleur"), Kleur);
     KleurElk = new QCheckBox(QStringLiteral("Kleur elk punt"));
-    f->addRow(KleurElk);
+    vorm_->addRow(KleurElk);
     Zichtbaar = new QCheckBox(QStringLiteral("Zichtbaar"));
-    f->addRow(Zichtbaar);
+    vorm_->addRow(Zichtbaar);
     Merken = new QCheckBox(QStringLiteral("Gegevenslabels"));
-    f->addRow(Merken);
+    vorm_->addRow(Merken);
     Merkstijl = new QComboBox;
     for (int i = 1; i < aantalbijschriften; ++i)
         Merkstijl->addItem(QString::fromUtf8(bijschrifttekst(i)));
-    f->addRow(QStringLiteral("Label toont"), Merkstijl);
+    vorm_->addRow(QStringLiteral("Label toont"), Merkstijl);
     Rond = new QCheckBox(QStringLiteral("Rond"));
-    f->addRow(Rond);
+    vorm_->addRow(Rond);
 
-    connect(Titel, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!vullen_ && r()) {
+    koppel(Titel, &QLineEdit::textChanged, [this](const QString& t) {
+        if (r())
             r()->titel = t.toStdString();
-            gewijzigd();
-        }
+        return r() != nullptr;
     });
     connect(Kleur, &QPushButton::clicked, this, [this] {
         if (!r())
@@ -99,22 +108,21 @@ TFormTeeSeries::TFormTeeSeries(tgrafiek& g, std::function<void()> bijwijziging, 
         gewijzigd();
     });
     auto vinkje = [this](QCheckBox* b, bool tgrafiekreeks::*veld) {
-        connect(b, &QCheckBox::toggled, this, [this, veld](bool aan) {
-            if (!vullen_ && r()) {
+        koppel(b, &QCheckBox::toggled, [this, veld](bool aan) {
+            if (r())
                 r()->*veld = aan;
-                gewijzigd();
-            }
+            return r() != nullptr;
         });
     };
     vinkje(KleurElk, &tgrafiekreeks::kleurelk);
     vinkje(Zichtbaar, &tgrafiekreeks::zichtbaar);
     vinkje(Merken, &tgrafiekreeks::merkenzichtbaar);
     vinkje(Rond, &tgrafiekreeks::rond);
-    connect(Merkstijl, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!vullen_ && r() && i >= 0) {
-            r()->merkstijl = static_cast<tmerkstijl>(i);
-            gewijzigd();
-        }
+    koppel(Merkstijl, &QComboBox::currentIndexChanged, [this](int i) {
+        if (!r() || i < 0)
+            return false;
+        r()->merkstijl = static_cast<tmerkstijl>(i);
+        return true;
     });
 }
 
@@ -149,19 +157,17 @@ void TFormTeeSeries::vul()
 // ---- "Titels" ----
 
 TFormTeeTitle::TFormTeeTitle(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder)
-    : tvormgevenpagina(g, std::move(bijwijziging), ouder)
+    : tvormgevenpagina(g, std::move(bijwijziging), ouder, "FormTeeTitle")
 {
-    setObjectName(QStringLiteral("FormTeeTitle"));
-    QFormLayout* f = vormgevenvorm(this);
     Welke = new QComboBox;
     Welke->addItems({QStringLiteral("Titel"), QStringLiteral("Voettekst")});
-    f->addRow(Welke);
+    vorm_->addRow(Welke);
     Tekst = new QPlainTextEdit;
-    f->addRow(Tekst);
+    vorm_->addRow(Tekst);
     Zichtbaar = new QCheckBox(QStringLiteral("Zichtbaar"));
-    f->addRow(Zichtbaar);
+    vorm_->addRow(Zichtbaar);
     Lettertype = new QPushButton(QStringLiteral("Lettertype"));
-    f->addRow(Lettertype);
+    vorm_->addRow(Lettertype);
     connect(Welke, &QComboBox::currentIndexChanged, this, [this] { vul(); });
     connect(Tekst, &QPlainTextEdit::textChanged, this, [this] {
         if (vullen_)
@@ -173,12 +179,7 @@ TFormTeeTitle::TFormTeeTitle(tgrafiek& g, std::function<void()> bijwijziging, QW
             t().regels.pop_back();
         gewijzigd();
     });
-    connect(Zichtbaar, &QCheckBox::toggled, this, [this](bool aan) {
-        if (!vullen_) {
-            t().zichtbaar = aan;
-            gewijzigd();
-        }
-    });
+    koppel(Zichtbaar, &QCheckBox::toggled, [this](bool aan) { t().zichtbaar = aan; });
     connect(Lettertype, &QPushButton::clicked, this, [this] {
         vormgevenlettertype(this, t().font);
         gewijzigd();
@@ -198,44 +199,27 @@ void TFormTeeTitle::vul()
 // ---- "Legenda" ----
 
 TFormTeeLegend::TFormTeeLegend(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder)
-    : tvormgevenpagina(g, std::move(bijwijziging), ouder)
+    : tvormgevenpagina(g, std::move(bijwijziging), ouder, "FormTeeLegend")
 {
-    setObjectName(QStringLiteral("FormTeeLegend"));
-    QFormLayout* f = vormgevenvorm(this);
     Zichtbaar = new QCheckBox(QStringLiteral("Zichtbaar"));
-    f->addRow(Zichtbaar);
+    vorm_->addRow(Zichtbaar);
     AlleenLabel = new QCheckBox(QStringLiteral("Alleen label"));
-    f->addRow(AlleenLabel);
+    vorm_->addRow(AlleenLabel);
     Plek = new QComboBox;
     Plek->addItems({QStringLiteral("Rechts"), QStringLiteral("Links"), QStringLiteral("Boven"), QStringLiteral("Onder")});
-    f->addRow(QStringLiteral("Plaats"), Plek);
+    vorm_->addRow(QStringLiteral("Plaats"), Plek);
     Kleur = new QPushButton;
-    f->addRow(QStringLiteral("Kleur"), Kleur);
+    vorm_->addRow(QStringLiteral("Kleur"), Kleur);
     Lettertype = new QPushButton(QStringLiteral("Lettertype"));
-    f->addRow(Lettertype);
-    connect(Zichtbaar, &QCheckBox::toggled, this, [this](bool aan) {
-        if (!vullen_) {
-            g_.legenda.zichtbaar = aan;
-            gewijzigd();
-        }
-    });
-    connect(AlleenLabel, &QCheckBox::toggled, this, [this](bool aan) {
-        if (!vullen_) {
-            g_.legenda.alleenlabel = aan;
-            gewijzigd();
-        }
-    });
-    connect(Plek, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!vullen_ && i >= 0) {
+    vorm_->addRow(Lettertype);
+    koppel(Zichtbaar, &QCheckBox::toggled, [this](bool aan) { g_.legenda.zichtbaar = aan; });
+    koppel(AlleenLabel, &QCheckBox::toggled, [this](bool aan) { g_.legenda.alleenlabel = aan; });
+    koppel(Plek, &QComboBox::currentIndexChanged, [this](int i) {
+        if (i >= 0)
             g_.legenda.plek = static_cast<tlegendaplek>(i);
-            gewijzigd();
-        }
+        return i >= 0;
     });
-    connect(Kleur, &QPushButton::clicked, this, [this] {
-        g_.legenda.kleur = kiesgrafiekkleur(this, g_.legenda.kleur);
-        vul();
-        gewijzigd();
-    });
+    koppelkleur(Kleur, g_.legenda.kleur);
     connect(Lettertype, &QPushButton::clicked, this, [this] {
         vormgevenlettertype(this, g_.legenda.font);
         gewijzigd();
@@ -255,17 +239,11 @@ void TFormTeeLegend::vul()
 // ---- "Paneel" ----
 
 TFormTeePanel::TFormTeePanel(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder)
-    : tvormgevenpagina(g, std::move(bijwijziging), ouder)
+    : tvormgevenpagina(g, std::move(bijwijziging), ouder, "FormTeePanel")
 {
-    setObjectName(QStringLiteral("FormTeePanel"));
-    QFormLayout* f = vormgevenvorm(this);
     Kleur = new QPushButton;
-    f->addRow(QStringLiteral("Kleur"), Kleur);
-    connect(Kleur, &QPushButton::clicked, this, [this] {
-        g_.kleur = kiesgrafiekkleur(this, g_.kleur);
-        vul();
-        gewijzigd();
-    });
+    vorm_->addRow(QStringLiteral("Kleur"), Kleur);
+    koppelkleur(Kleur, g_.kleur);
 }
 
 void TFormTeePanel::vul() { vormgevenkleurknop(Kleur, g_.kleur); }
@@ -273,25 +251,14 @@ void TFormTeePanel::vul() { vormgevenkleurknop(Kleur, g_.kleur); }
 // ---- "Wanden" ----
 
 TFormTeeWall::TFormTeeWall(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder)
-    : tvormgevenpagina(g, std::move(bijwijziging), ouder)
+    : tvormgevenpagina(g, std::move(bijwijziging), ouder, "FormTeeWall")
 {
-    setObjectName(QStringLiteral("FormTeeWall"));
-    QFormLayout* f = vormgevenvorm(this);
     Zichtbaar = new QCheckBox(QStringLiteral("Zichtbaar"));
-    f->addRow(Zichtbaar);
+    vorm_->addRow(Zichtbaar);
     Kleur = new QPushButton;
-    f->addRow(QStringLiteral("Kleur"), Kleur);
-    connect(Zichtbaar, &QCheckBox::toggled, this, [this](bool aan) {
-        if (!vullen_) {
-            g_.wandzichtbaar = aan;
-            gewijzigd();
-        }
-    });
-    connect(Kleur, &QPushButton::clicked, this, [this] {
-        g_.wandkleur = kiesgrafiekkleur(this, g_.wandkleur);
-        vul();
-        gewijzigd();
-    });
+    vorm_->addRow(QStringLiteral("Kleur"), Kleur);
+    koppel(Zichtbaar, &QCheckBox::toggled, [this](bool aan) { g_.wandzichtbaar = aan; });
+    koppelkleur(Kleur, g_.wandkleur);
 }
 
 void TFormTeeWall::vul()
@@ -305,28 +272,16 @@ void TFormTeeWall::vul()
 // ---- "3D" ----
 
 TFormTee3D::TFormTee3D(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder)
-    : tvormgevenpagina(g, std::move(bijwijziging), ouder)
+    : tvormgevenpagina(g, std::move(bijwijziging), ouder, "FormTee3D")
 {
-    setObjectName(QStringLiteral("FormTee3D"));
-    QFormLayout* f = vormgevenvorm(this);
     Driedee = new QCheckBox(QStringLiteral("3D"));
-    f->addRow(Driedee);
+    vorm_->addRow(Driedee);
     Diepte = new QSpinBox;
     Diepte->setRange(0, 100);
     Diepte->setSuffix(QStringLiteral(" %"));
-    f->addRow(QStringLiteral("Diepte"), Diepte);
-    connect(Driedee, &QCheckBox::toggled, this, [this](bool aan) {
-        if (!vullen_) {
-            g_.driedee = aan;
-            gewijzigd();
-        }
-    });
-    connect(Diepte, &QSpinBox::valueChanged, this, [this](int w) {
-        if (!vullen_) {
-            g_.diepte = w;
-            gewijzigd();
-        }
-    });
+    vorm_->addRow(QStringLiteral("Diepte"), Diepte);
+    koppel(Driedee, &QCheckBox::toggled, [this](bool aan) { g_.driedee = aan; });
+    koppel(Diepte, &QSpinBox::valueChanged, [this](int w) { g_.diepte = w; });
 }
 
 void TFormTee3D::vul()

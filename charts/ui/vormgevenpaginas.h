@@ -8,9 +8,11 @@
 #include <QWidget>
 
 #include "charts/grafiekmodel.h"
+#include "charts/ui/vormgevenwaarde.h"
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,13 +24,22 @@ TColor kiesgrafiekkleur(QWidget* ouder, TColor oud);
 
 class tvormgevenpagina : public QWidget {
 public:
-    tvormgevenpagina(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder);
+    // The page named `naam`, its controls in `vorm_`.
+    tvormgevenpagina(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder, const char* naam);
     // Shows the model's state again (after a change elsewhere).
     virtual void vul() = 0;
 
 protected:
     void gewijzigd();
+    template <typename W, typename Signaal, typename Zet>
+    void koppel(W* w, Signaal signaal, Zet zet)
+    {
+        koppelwaarde(this, vullen_, w, signaal, zet, [this] { gewijzigd(); });
+    }
+    // The colour button of `kleur`: the colour dialog, the page shown again.
+    void koppelkleur(QPushButton* knop, TColor& kleur);
     tgrafiek& g_;
+    QFormLayout* vorm_ = nullptr;
     bool vullen_ = false;
 
 private:

@@ -11,6 +11,7 @@
 #include "core/help.h"
 #include "core/setup.h"
 #include "datasheet/ui/databladcommandos.h"
+#include "datasheet/ui/editorweg.h"
 #include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ppnform.h"
 #include "datasheet/ui/startdatablad.h"
@@ -56,10 +57,7 @@ Taggregateform::Taggregateform(QWidget* ouder) : QDialog(ouder)
     keuze->addWidget(Button1);
     keuze->addStretch(1);
     l->addLayout(keuze);
-    const tknoppenrij knoppen = maakknoppenrij(this, l, QStringLiteral("Help"), QStringLiteral("Annuleren"), true, 105);
-    HelpBtn = knoppen.help;
-    CancelBtn = knoppen.annuleren;
-    OKBtn = knoppen.ok;
+    maakknoppenrij(this, l, QStringLiteral("Help"), QStringLiteral("Annuleren"), true, 105, {HelpBtn, CancelBtn, OKBtn});
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -176,9 +174,7 @@ void aggregatie1Click(Tppnform& blad)
     for (const tkeuze& k : lijst)
         f.kandidaten.push_back(k.variabele);
     f.prepareform();
-    blad.verdwijneditor();
-    const int uit = f.exec();
-    blad.showeditor();
+    const int uit = toonzondereditor(blad, f);
     if (uit != QDialog::Accepted || !f.aggregatievariabele || !huidigesetup)
         return;
     std::unique_ptr<tsetup> nieuw = aggregeer(*huidigesetup, *f.aggregatievariabele, f.keuzes());

@@ -15,6 +15,7 @@
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "platform/taal.h"
 
 namespace {
@@ -105,13 +106,8 @@ Tbasisontwerpform::Tbasisontwerpform(QWidget* ouder, tvariabele& v, const tontwe
     f->addRow(QStringLiteral("Commentaar"), commentaaredit);
     f->addRow(QStringLiteral("Labels"), labelsedit);
     l->addLayout(f);
-    OKBtn = new QPushButton(QStringLiteral("OK"));
+    QHBoxLayout* knoppen = knoppenrij({}, {{OKBtn, "OK"}, {CancelBtn, "Annuleren"}});
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(OKBtn);
-    knoppen->addWidget(CancelBtn);
     l->addLayout(knoppen);
     setMinimumWidth(380);
 

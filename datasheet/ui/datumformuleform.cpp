@@ -11,10 +11,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 #include "core/help.h"
 #include "core/setup.h"
 #include "datasheet/datumtekst.h"
 #include "datasheet/toonlijst.h"
+#include "datasheet/ui/dialoogdelen.h"
 #include "datasheet/ui/ontwerpvarform.h"
 
 namespace {
@@ -27,23 +30,29 @@ tvariabele* uititem(const QComboBox* c)
     return c->currentIndex() < 0 ? nullptr : static_cast<tvariabele*>(c->currentData().value<void*>());
 }
 
-QWidget* maakpagina(const char* titel, QFormLayout*& f)
+// A field of a page under its caption; a field without one spans the row.
+struct tpaginaveld {
+    const char* bijschrift;
+    QWidget* veld;
+};
+
+// A page of `tabs` under `tab`: its bold title, its fields, and its buttons
+// (Help, Cancel and a new OK in `ok`).
+void voegpaginatoe(QTabWidget* tabs, const char* tab, const char* titel, std::initializer_list<tpaginaveld> velden,
+                   QPushButton*& ok, QDialog* d)
 {
     auto* p = new QWidget;
     auto* l = new QVBoxLayout(p);
-    auto* kop = new QLabel(QString::fromUtf8(titel));
-    QFont vet = kop->font();
-    vet.setBold(true);
-    kop->setFont(vet);
-    l->addWidget(kop);
-    f = new QFormLayout;
+    l->addWidget(vetlabel(QString::fromUtf8(titel)));
+    auto* f = new QFormLayout;
     l->addLayout(f);
+    for (const tpaginaveld& v : velden)
+        if (v.bijschrift)
+            f->addRow(QString::fromUtf8(v.bijschrift), v.veld);
+        else
+            f->addRow(v.veld);
     l->addStretch();
-    return p;
-}
-
-QHBoxLayout* paginaknoppen(QPushButton* ok, QDialog* d)
-{
+    ok = new QPushButton(QStringLiteral("OK"));
     auto* r = new QHBoxLayout;
     auto* help = new QPushButton(QStringLiteral("Help"));
     auto* annuleren = new QPushButton(QStringLiteral("&Annuleren"));
@@ -53,7 +62,8 @@ QHBoxLayout* paginaknoppen(QPushButton* ok, QDialog* d)
     r->addWidget(ok);
     QObject::connect(help, &QPushButton::clicked, d, [] { toonhelp(325); });
     QObject::connect(annuleren, &QPushButton::clicked, d, &QDialog::reject);
-    return r;
+    l->addLayout(r);
+    tabs->addTab(p, QString::fromUtf8(tab));
 }
 
 } // namespace
@@ -65,8 +75,6 @@ Tdatumformuleform::Tdatumformuleform(QWidget* ouder) : QDialog(ouder)
     PageControl1 = new QTabWidget;
     l->addWidget(PageControl1);
 
-    QFormLayout* f = nullptr;
-    QWidget* p1 = maakpagina("Omzetten van datums naar aantal dagen", f);
     ComboBox1 = new QComboBox;
     ComboBox2 = new QComboBox;
     for (const char* n : datumformaatnamen)
@@ -76,35 +84,24 @@ Tdatumformuleform::Tdatumformuleform(QWidget* ouder) : QDialog(ouder)
     DateTimePicker1->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
     DateTimePicker1->setCalendarPopup(true);
     ComboBox3 = new QComboBox;
-    f->addRow(QStringLiteral("Datum variabele"), ComboBox1);
-    f->addRow(QStringLiteral("Formaat"), ComboBox2);
-    f->addRow(QStringLiteral("Aantal dagen sinds"), DateTimePicker1);
-    f->addRow(QStringLiteral("Doel"), ComboBox3);
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    static_cast<QVBoxLayout*>(p1->layout())->addLayout(paginaknoppen(OKBtn, this));
-    PageControl1->addTab(p1, QStringLiteral("Datum naar getal"));
+    voegpaginatoe(PageControl1, "Datum naar getal", "Omzetten van datums naar aantal dagen",
+                  {{"Datum variabele", ComboBox1},
+                   {"Formaat", ComboBox2},
+                   {"Aantal dagen sinds", DateTimePicker1},
+                   {"Doel", ComboBox3}},
+                  OKBtn, this);
 
-    QWidget* p2 = maakpagina("Omzetten van tekst naar labels", f);
     ComboBox4 = new QComboBox;
     ComboBox5 = new QComboBox;
-    f->addRow(QStringLiteral("Tekst variabele"), ComboBox4);
-    f->addRow(QStringLiteral("Doel labelvariabele"), ComboBox5);
-    okbtn2 = new QPushButton(QStringLiteral("OK"));
-    static_cast<QVBoxLayout*>(p2->layout())->addLayout(paginaknoppen(okbtn2, this));
-    PageControl1->addTab(p2, QStringLiteral("Tekst naar labels"));
+    voegpaginatoe(PageControl1, "Tekst naar labels", "Omzetten van tekst naar labels",
+                  {{"Tekst variabele", ComboBox4}, {"Doel labelvariabele", ComboBox5}}, okbtn2, this);
 
-    QWidget* p3 = maakpagina("Tekst vinden", f);
     ComboBox6 = new QComboBox;
     Edit1 = new QLineEdit;
     ComboBox7 = new QComboBox;
     CheckBox1 = new QCheckBox(QStringLiteral("Identieke hoofdletters en kleine letters"));
-    f->addRow(QStringLiteral("Tekst"), Edit1);
-    f->addRow(QStringLiteral("in"), ComboBox6);
-    f->addRow(QStringLiteral("Doel"), ComboBox7);
-    f->addRow(CheckBox1);
-    okbtn3 = new QPushButton(QStringLiteral("OK"));
-    static_cast<QVBoxLayout*>(p3->layout())->addLayout(paginaknoppen(okbtn3, this));
-    PageControl1->addTab(p3, QStringLiteral("Tekst vinden"));
+    voegpaginatoe(PageControl1, "Tekst vinden", "Tekst vinden",
+                  {{"Tekst", Edit1}, {"in", ComboBox6}, {"Doel", ComboBox7}, {nullptr, CheckBox1}}, okbtn3, this);
     resize(460, 300);
 
     auto bron = [this](QComboBox* c, tvariabele** plek) {

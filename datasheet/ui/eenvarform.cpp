@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/help.h"
+#include "datasheet/ui/dialoogdelen.h"
 #include "datasheet/ui/gedeeldvenster.h"
 #include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/lijstverplaatsen.h"
@@ -16,10 +17,7 @@ Teenvarform::Teenvarform(QWidget* ouder) : QDialog(ouder)
     setObjectName(QStringLiteral("eenvarform"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
     auto* l = new QVBoxLayout(this);
-    Label2 = new QLabel(QStringLiteral("Selecteer variabele"));
-    QFont vet = Label2->font();
-    vet.setBold(true);
-    Label2->setFont(vet);
+    Label2 = vetlabel(QStringLiteral("Selecteer variabele"));
     l->addWidget(Label2);
     ListBox1 = new QListWidget;
     ListBox1->setMinimumSize(260, 240);

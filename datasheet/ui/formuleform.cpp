@@ -16,6 +16,7 @@
 #include "datasheet/formulecode.h"
 #include "datasheet/toonlijst.h"
 #include "datasheet/ui/gedeeldvenster.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ontwerpvarform.h"
 #include "platform/taal.h"
 
@@ -62,17 +63,9 @@ Tformuleform::Tformuleform(QWidget* ouder) : QDialog(ouder)
         combobox2->setFocus();
     };
     l->addWidget(toetsen);
-    auto* onder = new QHBoxLayout;
-    HelpBtn = new QPushButton(QStringLiteral("&Help"));
-    BitBtn3 = new QPushButton(QStringLiteral("Overzicht labels\nen variabelen"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
+    QHBoxLayout* onder = knoppenrij({{HelpBtn, "&Help"}, {BitBtn3, "Overzicht labels\nen variabelen"}},
+                                    {{CancelBtn, "Annuleren"}, {OKBtn, "OK"}});
     OKBtn->setDefault(true);
-    onder->addWidget(HelpBtn);
-    onder->addWidget(BitBtn3);
-    onder->addStretch();
-    onder->addWidget(CancelBtn);
-    onder->addWidget(OKBtn);
     l->addLayout(onder);
 
     connect(combobox2, &QLineEdit::textChanged, this, [this] {

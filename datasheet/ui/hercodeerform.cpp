@@ -14,7 +14,9 @@
 #include "core/setup.h"
 #include "datasheet/toonlijst.h"
 #include "datasheet/ui/databladcommandos.h"
+#include "datasheet/ui/editorweg.h"
 #include "datasheet/ui/importvervangen.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ppnform.h"
 #include "platform/beep.h"
 #include "shell/base/gedeeldevensters.h"
@@ -110,15 +112,8 @@ Thercodeform::Thercodeform(QWidget* ouder) : QDialog(ouder)
     onder->addWidget(DrawGrid1, 2);
     l->addLayout(onder, 1);
 
-    auto* knoppen = new QHBoxLayout;
-    HelpBtn = new QPushButton(QStringLiteral("Help"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
+    QHBoxLayout* knoppen = knoppenrij({{HelpBtn, "Help"}}, {{OKBtn, "OK"}, {CancelBtn, "Annuleren"}}, 1);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    knoppen->addWidget(HelpBtn);
-    knoppen->addStretch(1);
-    knoppen->addWidget(OKBtn);
-    knoppen->addWidget(CancelBtn);
     l->addLayout(knoppen);
     resize(900, 420);
 
@@ -291,9 +286,7 @@ void Hercoderen1Click(Tppnform& blad)
     const int vars = huidigesetup->variabelen->Count();
     f.magnieuwevariabele = !blad.vastestructuur;
     f.vullijsten(*huidigesetup);
-    blad.verdwijneditor();
-    const int uit = f.exec();
-    blad.showeditor();
+    const int uit = toonzondereditor(blad, f);
     f.setup = nullptr;
     if (uit == QDialog::Accepted)
         huidigesetup->gewijzigd = true;

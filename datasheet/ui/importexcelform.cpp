@@ -15,6 +15,7 @@
 
 #include "core/help.h"
 #include "core/setup.h"
+#include "datasheet/ui/editorweg.h"
 #include "datasheet/ui/importvervangen.h"
 #include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ppnform.h"
@@ -77,11 +78,8 @@ Texcelform::Texcelform(QWidget* ouder) : QDialog(ouder)
     midden->addLayout(lijst, 2);
     l->addLayout(midden, 1);
 
-    const tknoppenrij knoppen =
-        maakknoppenrij(this, l, QStringLiteral("&Help"), QStringLiteral("&Annuleren"), false, 410);
-    HelpBtn = knoppen.help;
-    CancelBtn = knoppen.annuleren;
-    OKBtn = knoppen.ok;
+    maakknoppenrij(this, l, QStringLiteral("&Help"), QStringLiteral("&Annuleren"), false, 410,
+                   {HelpBtn, CancelBtn, OKBtn});
 
     connect(LMDFileOpenEdit1, &QLineEdit::textChanged, this, [this] { LMDFileOpenEdit1Change(); });
     connect(bladerknop, &QToolButton::clicked, this, [this] { kiesbestand(); });
@@ -233,9 +231,7 @@ void ImportExcelbestand1Click(Tppnform& blad)
     if (!blad.magvervangen())
         return;
     Texcelform f(&blad);
-    blad.verdwijneditor();
-    const int uit = f.exec();
-    blad.showeditor();
+    const int uit = toonzondereditor(blad, f);
     if (uit != 1 || !f.setup)
         return;
     if (!vraagbewaren(huidigesetup, &blad))

@@ -7,6 +7,21 @@
 
 #include "core/help.h"
 
+QHBoxLayout* knoppenrij(std::initializer_list<tnieuweknop> links, std::initializer_list<tnieuweknop> rechts, int rek)
+{
+    auto* r = new QHBoxLayout;
+    auto voeg = [r](const tnieuweknop& k) {
+        k.knop = new QPushButton(QString::fromUtf8(k.tekst));
+        r->addWidget(k.knop);
+    };
+    for (const tnieuweknop& k : links)
+        voeg(k);
+    r->addStretch(rek);
+    for (const tnieuweknop& k : rechts)
+        voeg(k);
+    return r;
+}
+
 QHBoxLayout* okannuleerrij(QPushButton* ok, QPushButton* annuleren, QPushButton* help)
 {
     auto* r = new QHBoxLayout;
@@ -28,11 +43,13 @@ void voegokannuleertoe(QBoxLayout* l, QPushButton*& ok, QPushButton*& annuleren,
     l->addLayout(okannuleerrij(ok, annuleren, help ? *help : nullptr));
 }
 
-tknoppenrij maakknoppenrij(QWidget* eigenaar, QBoxLayout* l, const QString& helptekst, const QString& annulerentekst,
-                           bool okstandaard, int helpnummer)
+void maakknoppenrij(QWidget* eigenaar, QBoxLayout* l, const QString& helptekst, const QString& annulerentekst,
+                    bool okstandaard, int helpnummer, const tknoppenrij& r)
 {
     auto* knoppen = new QHBoxLayout;
-    tknoppenrij r{new QPushButton(helptekst), new QPushButton(annulerentekst), new QPushButton(QStringLiteral("OK"))};
+    r.help = new QPushButton(helptekst);
+    r.annuleren = new QPushButton(annulerentekst);
+    r.ok = new QPushButton(QStringLiteral("OK"));
     r.ok->setObjectName(QStringLiteral("OKBtn"));
     r.ok->setDefault(okstandaard);
     r.ok->setEnabled(false);
@@ -42,5 +59,4 @@ tknoppenrij maakknoppenrij(QWidget* eigenaar, QBoxLayout* l, const QString& help
     knoppen->addWidget(r.ok);
     l->addLayout(knoppen);
     QObject::connect(r.help, &QPushButton::clicked, eigenaar, [helpnummer] { toonhelp(helpnummer); });
-    return r;
 }

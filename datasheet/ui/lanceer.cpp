@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include <optional>
+
 #include "charts/dotplot.h"
 #include "charts/lorenz.h"
 #include "charts/steelblad.h"
@@ -37,6 +39,22 @@ bool beginlanceer(Tppnform& blad, const char* klasse, const std::string& naam, t
     }
     vraag.gesplitst = vraag.setup->gesplitst;
     return true;
+}
+
+void lanceer(Tppnform& blad, const char* klasse, const std::string& naam,
+             const std::function<bool(tvenstervraag&)>& vul, bool editorweg, const std::function<void()>& na)
+{
+    tvenstervraag vraag;
+    if (!beginlanceer(blad, klasse, naam, vraag))
+        return;
+    std::optional<tlanceereditorweg> weg;
+    if (editorweg)
+        weg.emplace(blad);
+    if (!vul(vraag))
+        return;
+    openvenster(klasse, vraag);
+    if (na)
+        na();
 }
 
 namespace {
@@ -121,6 +139,11 @@ bool lanceertweevar(tvenstervraag& vraag, int32_t modus, bool zondermultipunt, c
     return true;
 }
 
+bool lanceernumeriekpaar(tvenstervraag& vraag, int32_t modus, int32_t minimum, size_t tenminste)
+{
+    return lanceertweevar(vraag, modus, true, lanceerkandidaten(*vraag.setup, typenumeriek, minimum), tenminste);
+}
+
 tlanceereditorweg::tlanceereditorweg(Tppnform& blad) : blad_(blad) { blad_.verdwijneditor(); }
 tlanceereditorweg::~tlanceereditorweg()
 {
@@ -145,9 +168,10 @@ int lanceerrun(Tppnform& blad, const char* klasse, tvenstervraag& vraag)
     return r;
 }
 
-// The one-variable request, then the window with the frame steps.
+// The one-variable request, then the window with the frame steps; `indeling`
+// gives the window its classes of the chosen variable.
 void lanceereen(Tppnform& blad, const char* klasse, const std::string& naam, int help,
-                tkeuzelijst (*kandidaten)(tsetup&))
+                tkeuzelijst (*kandidaten)(tsetup&), std::unique_ptr<tindeling> (*indeling)(tvariabele&) = nullptr)
 {
     tvenstervraag vraag;
     if (!beginlanceer(blad, klasse, naam, vraag))
@@ -155,6 +179,8 @@ void lanceereen(Tppnform& blad, const char* klasse, const std::string& naam, int
     tvariabele* v = lanceereenvar(naam, help, kandidaten(*vraag.setup));
     if (!v)
         return;
+    if (indeling)
+        vraag.indeling = indeling(*v);
     vraag.setup->bepaalextremen(*v);
     vraag.variabele = v;
     vraag.helpcontext = help;
@@ -207,17 +233,7 @@ void Staafdiagram1Click(Tppnform& blad, int tag)
 
 void Cirkeldiagram1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::taart, "Cirkeldiagram", vraag))
-        return;
-    tvariabele* v = lanceereenvar("Cirkeldiagram", 220, lanceertelbaar1(*vraag.setup));
-    if (!v)
-        return;
-    vraag.indeling = indelingvoorgrafiek(*v);
-    vraag.setup->bepaalextremen(*v);
-    vraag.variabele = v;
-    vraag.helpcontext = 220;
-    lanceerrun(blad, venster::taart, vraag);
+    lanceereen(blad, venster::taart, "Cirkeldiagram", 220, lanceertelbaar1, indelingvoorgrafiek);
 }
 
 void Dotplot1Click(Tppnform& blad, int) { lanceereen(blad, venster::dotplot, "Dotplot", 370, dotplotkandidaten); }
@@ -243,19 +259,17 @@ void Lorentzkromme1Click(Tppnform& blad, int)
 
 void Showall1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::showall, "Showall", vraag))
-        return;
-    tlanceereditorweg weg(blad);
-    const tkeuzelijst kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, 1);
-    tvariabele* v = lanceereenvar("Show all", 1505, kandidaten);
-    if (!v)
-        return;
-    vraag.setup->bepaalextremen(*v);
-    vraag.variabele = v;
-    vraag.helpcontext = 1505;
-    vraag.enigekandidaat = kandidaten.size() == 1;
-    openvenster(venster::showall, vraag);
+    lanceer(blad, venster::showall, "Showall", [](tvenstervraag& vraag) {
+        const tkeuzelijst kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, 1);
+        tvariabele* v = lanceereenvar("Show all", 1505, kandidaten);
+        if (!v)
+            return false;
+        vraag.setup->bepaalextremen(*v);
+        vraag.variabele = v;
+        vraag.helpcontext = 1505;
+        vraag.enigekandidaat = kandidaten.size() == 1;
+        return true;
+    }, true);
 }
 
 // ---- box plot and statistics ----
@@ -355,31 +369,27 @@ void Kruistabel1Click(Tppnform& blad, int)
     blad.maakcaption();
 }
 
+// A pair of numeric variables for a window captioned with the data set.
+void lanceerpaarvenster(Tppnform& blad, const char* klasse, const std::string& naam, int32_t modus,
+                        int32_t minimum, size_t tenminste, int help, const std::function<void()>& na = {})
+{
+    lanceer(blad, klasse, naam, [&](tvenstervraag& vraag) {
+        if (!lanceernumeriekpaar(vraag, modus, minimum, tenminste))
+            return false;
+        vraag.caption = naam + " " + vraag.setup->geefcaption();
+        vraag.helpcontext = help;
+        return true;
+    }, true, na);
+}
+
 void puntenwolk1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::puntenwolk, "Puntenwolk", vraag))
-        return;
-    tlanceereditorweg weg(blad);
-    if (!lanceertweevar(vraag, 2, true, lanceerkandidaten(*vraag.setup, typenumeriek, 2), 2))
-        return;
-    vraag.caption = "Puntenwolk " + vraag.setup->geefcaption();
-    vraag.helpcontext = 1360;
-    openvenster(venster::puntenwolk, vraag);
-    blad.maakcaption();
+    lanceerpaarvenster(blad, venster::puntenwolk, "Puntenwolk", 2, 2, 2, 1360, [&blad] { blad.maakcaption(); });
 }
 
 void Tijdreeks1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::tijdreeks, "Tijdreeks", vraag))
-        return;
-    tlanceereditorweg weg(blad);
-    if (!lanceertweevar(vraag, 3, true, lanceerkandidaten(*vraag.setup, typenumeriek, 3), 0))
-        return;
-    vraag.caption = "Tijdreeks " + vraag.setup->geefcaption();
-    vraag.helpcontext = 1620;
-    openvenster(venster::tijdreeks, vraag);
+    lanceerpaarvenster(blad, venster::tijdreeks, "Tijdreeks", 3, 3, 0, 1620);
 }
 
 // ---- bulk output ----
@@ -387,24 +397,22 @@ void Tijdreeks1Click(Tppnform& blad, int)
 void Centrummaten2Click(Tppnform& blad, int tag)
 {
     const int32_t modus = tag == 1 ? 1 : 0;
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::bulk, modus == 1 ? "Frequentietabel" : "Centrummaten", vraag))
-        return;
-    vraag.tag = modus;
-    vraag.caption = bulkcaption(modus);
-    vraag.kandidaten = lanceerkandidaten(*vraag.setup, bulksoorten(modus), 1);
-    openvenster(venster::bulk, vraag);
+    lanceer(blad, venster::bulk, modus == 1 ? "Frequentietabel" : "Centrummaten", [modus](tvenstervraag& vraag) {
+        vraag.tag = modus;
+        vraag.caption = bulkcaption(modus);
+        vraag.kandidaten = lanceerkandidaten(*vraag.setup, bulksoorten(modus), 1);
+        return true;
+    });
 }
 
 void Kruistabel2Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::tweebulk, "Kruistabel", vraag))
-        return;
-    vraag.tag = 0;
-    vraag.caption = "Kruistabel bulkuitvoer";
-    vraag.kandidaten = lanceertelbaar1(*vraag.setup);
-    openvenster(venster::tweebulk, vraag);
+    lanceer(blad, venster::tweebulk, "Kruistabel", [](tvenstervraag& vraag) {
+        vraag.tag = 0;
+        vraag.caption = "Kruistabel bulkuitvoer";
+        vraag.kandidaten = lanceertelbaar1(*vraag.setup);
+        return true;
+    });
 }
 
 constexpr tlanceerpunt grafiekpunten[] = {

@@ -2,6 +2,7 @@
 // What the launch-pad commands share: the request they fill, the pickers by
 // their rules, and the assignment window stepping aside.
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@ class Tppnform;
 // False, after its message, when the window is not in the program or there
 // is no data set; nothing has been asked then.
 bool beginlanceer(Tppnform& blad, const char* klasse, const std::string& naam, tvenstervraag& vraag);
+
+// The steps of a launch: the request begun, `vul` completing it (false when
+// abandoned), the window opened and `na` run after it. With `editorweg` the
+// assignment window is away from before `vul` until after `na`.
+void lanceer(Tppnform& blad, const char* klasse, const std::string& naam,
+             const std::function<bool(tvenstervraag&)>& vul, bool editorweg = false,
+             const std::function<void()>& na = {});
 
 // The one-variable request on a ready list: the single-candidate rule.
 tvariabele* lanceereenvar(const std::string& caption, int help, const tkeuzelijst& kandidaten);
@@ -32,6 +40,9 @@ std::vector<tvariabele*> lanceertoonveelvar();
 // when abandoned; else the pair is in `vraag`.
 bool lanceertweevar(tvenstervraag& vraag, int32_t modus, bool zondermultipunt, const tkeuzelijst& kandidaten,
                     size_t tenminste);
+// That request without multi-point variables among the numeric variables
+// with at least `minimum` values.
+bool lanceernumeriekpaar(tvenstervraag& vraag, int32_t modus, int32_t minimum, size_t tenminste);
 
 // The sheet's assignment window closed while it lives, reopened (when it was
 // shown) on every way out.

@@ -17,14 +17,13 @@ namespace {
 void lanceereigenkeuze(Tppnform& blad, const char* klasse, const std::string& naam, int32_t minimum,
                        bool groepenopnieuw = false)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, klasse, naam, vraag))
-        return;
-    // The groups' statistics are computed afresh for the analysis.
-    if (groepenopnieuw)
-        vraag.setup->statgeldig1 = vraag.setup->statgeldig2 = false;
-    vraag.kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, minimum);
-    openvenster(klasse, vraag);
+    lanceer(blad, klasse, naam, [&](tvenstervraag& vraag) {
+        // The groups' statistics are computed afresh for the analysis.
+        if (groepenopnieuw)
+            vraag.setup->statgeldig1 = vraag.setup->statgeldig2 = false;
+        vraag.kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, minimum);
+        return true;
+    });
 }
 
 void Onafhanklijkesteekproeventtoets1Click(Tppnform& blad, int)
@@ -44,192 +43,161 @@ void Variantieanalyse2Click(Tppnform& blad, int)
 
 void Discriminantanalyse1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::discriminant, "Discriminant analyse", vraag))
-        return;
-    // The window asks for its variables later with the many-variable picker.
-    lanceerveelvar(veelvarform().windowTitle().toStdString(), 350,
-                   lanceerkandidaten(*vraag.setup, typenumeriek, 1), veelvarform().minimumaantal);
-    vraag.kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, 2);
-    vraag.caption = "Discriminantanalyse";
-    vraag.helpcontext = 350;
-    openvenster(venster::discriminant, vraag);
+    lanceer(blad, venster::discriminant, "Discriminant analyse", [](tvenstervraag& vraag) {
+        // The window asks for its variables later with the many-variable picker.
+        lanceerveelvar(veelvarform().windowTitle().toStdString(), 350,
+                       lanceerkandidaten(*vraag.setup, typenumeriek, 1), veelvarform().minimumaantal);
+        vraag.kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, 2);
+        vraag.caption = "Discriminantanalyse";
+        vraag.helpcontext = 350;
+        return true;
+    });
 }
 
 void Multipeleregressie1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::multipeleregressie, "Multipele regressie", vraag))
-        return;
-    nummerrecordsopnieuw(*vraag.setup);
-    vraag.caption = "Multipele regressie";
-    vraag.helpcontext = 1050;
-    vraag.kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, 1);
-    openvenster(venster::multipeleregressie, vraag);
+    lanceer(blad, venster::multipeleregressie, "Multipele regressie", [](tvenstervraag& vraag) {
+        nummerrecordsopnieuw(*vraag.setup);
+        vraag.caption = "Multipele regressie";
+        vraag.helpcontext = 1050;
+        vraag.kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, 1);
+        return true;
+    });
 }
 
 void Xchart1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::xkaart, "X- en R-Kaart", vraag))
-        return;
-    vraag.caption = "X-Kaart " + vraag.setup->geefcaption();
-    vraag.helpcontext = 1545;
-    vraag.kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, 2);
-    vraag.kandidaten2 = xkaartvolgorde(*vraag.setup);
-    openvenster(venster::xkaart, vraag);
+    lanceer(blad, venster::xkaart, "X- en R-Kaart", [](tvenstervraag& vraag) {
+        vraag.caption = "X-Kaart " + vraag.setup->geefcaption();
+        vraag.helpcontext = 1545;
+        vraag.kandidaten = lanceerkandidaten(*vraag.setup, typenumeriek, 2);
+        vraag.kandidaten2 = xkaartvolgorde(*vraag.setup);
+        return true;
+    });
 }
 
 void npKaart1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::pkaart, "p- en c-Kaart", vraag))
-        return;
-    vraag.kandidaten = lanceerkandidaten(*vraag.setup, soortgeheel | soortreal, 0, false);
-    openvenster(venster::pkaart, vraag);
+    lanceer(blad, venster::pkaart, "p- en c-Kaart", [](tvenstervraag& vraag) {
+        vraag.kandidaten = lanceerkandidaten(*vraag.setup, soortgeheel | soortreal, 0, false);
+        return true;
+    });
 }
 
 // ---- several variables ----
 
 void Correlatiematrix1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::correlatie, "Correlatiematrix", vraag))
-        return;
-    lanceerveelvar("Correlatiematrix", 230, lanceerkandidaten(*vraag.setup, typenumeriek, 1), 2);
-    vraag.variabelen = lanceertoonveelvar();
-    if (vraag.variabelen.size() < 2)
-        return;
-    vraag.variabele = vraag.variabelen.back();
-    vraag.caption = "Correlatiematrix";
-    vraag.helpcontext = 230;
-    openvenster(venster::correlatie, vraag);
+    lanceer(blad, venster::correlatie, "Correlatiematrix", [](tvenstervraag& vraag) {
+        lanceerveelvar("Correlatiematrix", 230, lanceerkandidaten(*vraag.setup, typenumeriek, 1), 2);
+        vraag.variabelen = lanceertoonveelvar();
+        if (vraag.variabelen.size() < 2)
+            return false;
+        vraag.variabele = vraag.variabelen.back();
+        vraag.caption = "Correlatiematrix";
+        vraag.helpcontext = 230;
+        return true;
+    });
 }
 
 // ---- two variables ----
 
 void TtoetsRangsom1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::paarsgewijs, "Paarsgewijze verschillen(t-toets+)", vraag))
-        return;
-    if (!lanceertweevar(vraag, 4, true, lanceerkandidaten(*vraag.setup, typenumeriek, 1), 1))
-        return;
-    vraag.helpcontext = 1300;
-    openvenster(venster::paarsgewijs, vraag);
+    lanceer(blad, venster::paarsgewijs, "Paarsgewijze verschillen(t-toets+)", [](tvenstervraag& vraag) {
+        vraag.helpcontext = 1300;
+        return lanceernumeriekpaar(vraag, 4, 1, 1);
+    });
 }
 
 void kendall1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::rangcorrelatie, "Kendall's tau en Spearman's rho", vraag))
-        return;
-    if (!lanceertweevar(vraag, 5, false, lanceerkandidaten(*vraag.setup, typenumeriek, 1), 1))
-        return;
-    vraag.helpcontext = 900;
-    openvenster(venster::rangcorrelatie, vraag);
-}
-
-void Bootstrapvoorregressie1Click(Tppnform& blad, int)
-{
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::bootstrap, "Bootstrap puntenwolk", vraag))
-        return;
-    tlanceereditorweg weg(blad);
-    if (!lanceertweevar(vraag, 2, true, lanceerkandidaten(*vraag.setup, typenumeriek, 2), 2))
-        return;
-    vraag.tag = 3;
-    openvenster(venster::bootstrap, vraag);
+    lanceer(blad, venster::rangcorrelatie, "Kendall's tau en Spearman's rho", [](tvenstervraag& vraag) {
+        vraag.helpcontext = 900;
+        return lanceertweevar(vraag, 5, false, lanceerkandidaten(*vraag.setup, typenumeriek, 1), 1);
+    });
 }
 
 // ---- resampling of one variable ----
 
 constexpr const char* tweegroepencaption = "Bootstrap for two independent samples";
 
-// The variable of a resampling window, after the two-group check where it
-// needs one; `limiet`: at most maxbootstrapwaarden values. False when
-// abandoned.
-bool lanceerresamplingvar(tvenstervraag& vraag, const std::string& caption, bool tweegroepen, bool limiet)
+// A resampling window on one variable, after the two-group check where it
+// needs one; `limiet`: at most maxbootstrapwaarden values.
+void lanceerresampling(Tppnform& blad, const char* klasse, const std::string& naam, const std::string& caption,
+                       bool tweegroepen, bool limiet, int32_t tag = 0)
 {
-    if (tweegroepen && !intweegroepen(*vraag.setup)) {
-        meldniettweegroepen();
-        return false;
-    }
-    tvariabele* v = lanceereenvar(caption, 370, lanceerkandidaten(*vraag.setup, typenumeriek, 1));
-    if (!v)
-        return false;
-    vraag.setup->bepaalextremen(*v);
-    if (limiet && !bootstrapgrootte(*v))
-        return false;
-    vraag.variabele = v;
-    vraag.helpcontext = 370;
-    return true;
+    lanceer(blad, klasse, naam, [&](tvenstervraag& vraag) {
+        if (tweegroepen && !intweegroepen(*vraag.setup)) {
+            meldniettweegroepen();
+            return false;
+        }
+        tvariabele* v = lanceereenvar(caption, 370, lanceerkandidaten(*vraag.setup, typenumeriek, 1));
+        if (!v)
+            return false;
+        vraag.setup->bepaalextremen(*v);
+        if (limiet && !bootstrapgrootte(*v))
+            return false;
+        vraag.variabele = v;
+        vraag.helpcontext = 370;
+        vraag.tag = tag;
+        return true;
+    });
 }
 
 void BootstrapBIvoorgemiddelde1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::bootstrap, "Bootstrap B.I. voor gemiddelde", vraag))
-        return;
-    if (!lanceerresamplingvar(vraag, "Bootstrap B.I. voor gemiddelde en mediaan", false, true))
-        return;
-    vraag.tag = 1;
-    openvenster(venster::bootstrap, vraag);
+    lanceerresampling(blad, venster::bootstrap, "Bootstrap B.I. voor gemiddelde",
+                      "Bootstrap B.I. voor gemiddelde en mediaan", false, true, 1);
 }
 
 void BootstrapBIvoorverschilgemiddeldes1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::bootstrap, "Bootstrap B.I. voor verschil gemiddeldes", vraag))
-        return;
-    if (!lanceerresamplingvar(vraag, tweegroepencaption, true, true))
-        return;
-    vraag.tag = 2;
-    openvenster(venster::bootstrap, vraag);
+    lanceerresampling(blad, venster::bootstrap, "Bootstrap B.I. voor verschil gemiddeldes", tweegroepencaption,
+                      true, true, 2);
 }
 
 void Randomisatietestvoorverschil1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::randomisatie, "Randomisatietest voor verschil", vraag))
-        return;
-    if (!lanceerresamplingvar(vraag, tweegroepencaption, true, false))
-        return;
-    openvenster(venster::randomisatie, vraag);
+    lanceerresampling(blad, venster::randomisatie, "Randomisatietest voor verschil", tweegroepencaption, true,
+                      false);
+}
+
+// ---- two variables on the resampling and dancing windows ----
+
+void Bootstrapvoorregressie1Click(Tppnform& blad, int)
+{
+    lanceer(blad, venster::bootstrap, "Bootstrap puntenwolk", [](tvenstervraag& vraag) {
+        vraag.tag = 3;
+        return lanceernumeriekpaar(vraag, 2, 2, 2);
+    }, true);
+}
+
+void Dancingscatterplots1Click(Tppnform& blad, int)
+{
+    lanceer(blad, venster::veelplots, "Dansende puntenwolken",
+            [](tvenstervraag& vraag) { return lanceernumeriekpaar(vraag, 2, 2, 2); }, true);
 }
 
 // ---- the dancing windows on the sheet's data set ----
 
 void Veelsteekproeven1Click(Tppnform& blad, int)
 {
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::veelgraf, "Veel steekproeven", vraag))
-        return;
-    tlanceereditorweg weg(blad);
-    tvariabele* v = lanceereenvar("Veel steekproeven", 308,
-                                  lanceerkandidaten(*vraag.setup, soortgeheel | soortreal | soortcategorie, 1));
-    if (!v)
-        return;
-    vraag.setup->bepaalextremen(*v);
-    vraag.variabele = v;
-    vraag.indeling = tindeling::Createkopie(*v->indeling);
-    vraag.indeling->variabele = v;
-    // Without a start value: 30 classes above 30 values, else a third of them.
-    if (vraag.indeling->vast->start == ontbrekend)
-        vraag.indeling->vast->klassen =
-            static_cast<int16_t>(v->aantalwaarden > 30 ? 30 : std::max<int32_t>(v->aantalwaarden / 3, 2));
-    openvenster(venster::veelgraf, vraag);
-}
-
-void Dancingscatterplots1Click(Tppnform& blad, int)
-{
-    tvenstervraag vraag;
-    if (!beginlanceer(blad, venster::veelplots, "Dansende puntenwolken", vraag))
-        return;
-    tlanceereditorweg weg(blad);
-    if (!lanceertweevar(vraag, 2, true, lanceerkandidaten(*vraag.setup, typenumeriek, 2), 2))
-        return;
-    openvenster(venster::veelplots, vraag);
+    lanceer(blad, venster::veelgraf, "Veel steekproeven", [](tvenstervraag& vraag) {
+        tvariabele* v = lanceereenvar("Veel steekproeven", 308,
+                                      lanceerkandidaten(*vraag.setup, soortgeheel | soortreal | soortcategorie, 1));
+        if (!v)
+            return false;
+        vraag.setup->bepaalextremen(*v);
+        vraag.variabele = v;
+        vraag.indeling = tindeling::Createkopie(*v->indeling);
+        vraag.indeling->variabele = v;
+        // Without a start value: 30 classes above 30 values, else a third of them.
+        if (vraag.indeling->vast->start == ontbrekend)
+            vraag.indeling->vast->klassen =
+                static_cast<int16_t>(v->aantalwaarden > 30 ? 30 : std::max<int32_t>(v->aantalwaarden / 3, 2));
+        return true;
+    }, true);
 }
 
 constexpr tlanceerpunt meerpunten[] = {

@@ -14,6 +14,7 @@
 #include "core/setup.h"
 #include "datasheet/ui/datumformuleform.h"
 #include "datasheet/ui/formuleform.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ontwerpvarform.h"
 #include "datasheet/ui/selsplitsform.h"
 #include "output/ui/bestandsdialogen.h"
@@ -69,24 +70,13 @@ Tlijstformulesform::Tlijstformulesform(QWidget* ouder) : QDialog(ouder)
     toetsen->voegin = [this](const QString& t) { voegin(t); };
     midden->addWidget(toetsen);
     l->addLayout(midden, 1);
-    auto* knoppen = new QHBoxLayout;
-    Button3 = new QPushButton(QStringLiteral("Nieuwe variabele"));
-    BitBtn5 = new QPushButton(QStringLiteral("Verwijderen records"));
-    BitBtn3 = new QPushButton(QStringLiteral("Overzicht labels\nen variabelen"));
-    knoppen->addWidget(Button3);
-    knoppen->addWidget(BitBtn5);
-    knoppen->addWidget(BitBtn3);
-    knoppen->addStretch();
-    l->addLayout(knoppen);
-    auto* onder = new QHBoxLayout;
-    Button2 = new QPushButton(QStringLiteral("Check formules"));
-    OKBtn = new QPushButton(QStringLiteral("Formules toepassen"));
+    l->addLayout(knoppenrij({{Button3, "Nieuwe variabele"},
+                             {BitBtn5, "Verwijderen records"},
+                             {BitBtn3, "Overzicht labels\nen variabelen"}},
+                            {}));
+    QHBoxLayout* onder =
+        knoppenrij({{Button2, "Check formules"}}, {{OKBtn, "Formules toepassen"}, {CancelBtn, "Annuleren"}});
     OKBtn->setEnabled(false);
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    onder->addWidget(Button2);
-    onder->addStretch();
-    onder->addWidget(OKBtn);
-    onder->addWidget(CancelBtn);
     l->addLayout(onder);
     resize(720, 480);
 

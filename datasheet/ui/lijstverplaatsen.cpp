@@ -47,6 +47,30 @@ void verplaatsalles(QListWidget& van, QListWidget& naar)
     }
 }
 
+void zetpijlknoppen(QPushButton* erin, QPushButton* allesin, QPushButton* eruit, QPushButton* allesuit,
+                    const QListWidget& bron, const QListWidget& doel)
+{
+    erin->setEnabled(bron.count() > 0);
+    allesin->setEnabled(bron.count() > 0);
+    eruit->setEnabled(doel.count() > 0);
+    allesuit->setEnabled(doel.count() > 0);
+}
+
+void koppelpijlen(QObject* eigenaar, QPushButton* erin, QPushButton* allesin, QPushButton* eruit,
+                  QPushButton* allesuit, QListWidget* bron, QListWidget* doel,
+                  const std::function<void(QListWidget& van, QListWidget& naar, bool alles)>& verplaats)
+{
+    const auto knop = [&](QPushButton* b, QListWidget* van, QListWidget* naar, bool alles) {
+        QObject::connect(b, &QPushButton::clicked, eigenaar, [=] { verplaats(*van, *naar, alles); });
+    };
+    knop(erin, bron, doel, false);
+    knop(eruit, doel, bron, false);
+    knop(allesin, bron, doel, true);
+    knop(allesuit, doel, bron, true);
+    QObject::connect(bron, &QListWidget::itemDoubleClicked, eigenaar, [=] { verplaats(*bron, *doel, false); });
+    QObject::connect(doel, &QListWidget::itemDoubleClicked, eigenaar, [=] { verplaats(*doel, *bron, false); });
+}
+
 QPushButton* maakpijlknop(const char* tekst)
 {
     auto* b = new QPushButton(QString::fromLatin1(tekst));
@@ -99,47 +123,20 @@ Ttweelijstenform::Ttweelijstenform(QWidget* ouder, const char* bronnaam) : QDial
     raster->addWidget(SrcList, 1, 0);
     raster->addLayout(pijlen, 1, 1);
     raster->addWidget(DstList, 1, 2);
-    connect(IncludeBtn, &QPushButton::clicked, this, [this] { IncludeBtnClick(); });
-    connect(ExcludeBtn, &QPushButton::clicked, this, [this] { ExcludeBtnClick(); });
-    connect(IncAllBtn, &QPushButton::clicked, this, [this] { IncAllBtnClick(); });
-    connect(ExAllBtn, &QPushButton::clicked, this, [this] { ExcAllBtnClick(); });
-    connect(SrcList, &QListWidget::itemDoubleClicked, this, [this] { IncludeBtnClick(); });
-    connect(DstList, &QListWidget::itemDoubleClicked, this, [this] { ExcludeBtnClick(); });
+    koppelpijlen(this, IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn, SrcList, DstList,
+                 [this](QListWidget& van, QListWidget& naar, bool alles) { verplaats(van, naar, alles); });
 }
 
-void Ttweelijstenform::zetknoppen()
-{
-    IncludeBtn->setEnabled(SrcList->count() > 0);
-    IncAllBtn->setEnabled(SrcList->count() > 0);
-    ExcludeBtn->setEnabled(DstList->count() > 0);
-    ExAllBtn->setEnabled(DstList->count() > 0);
-}
+void Ttweelijstenform::zetknoppen() { zetpijlknoppen(IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn, *SrcList, *DstList); }
 
-void Ttweelijstenform::IncludeBtnClick()
+void Ttweelijstenform::verplaats(QListWidget& van, QListWidget& naar, bool alles)
 {
-    if (magverplaatsen())
-        verplaatsgeselecteerd(*SrcList, *DstList);
-    zetknoppen();
-}
-
-void Ttweelijstenform::ExcludeBtnClick()
-{
-    if (magverplaatsen())
-        verplaatsgeselecteerd(*DstList, *SrcList);
-    zetknoppen();
-}
-
-void Ttweelijstenform::IncAllBtnClick()
-{
-    if (magverplaatsen())
-        verplaatsalles(*SrcList, *DstList);
-    zetknoppen();
-}
-
-void Ttweelijstenform::ExcAllBtnClick()
-{
-    if (magverplaatsen())
-        verplaatsalles(*DstList, *SrcList);
+    if (magverplaatsen()) {
+        if (alles)
+            verplaatsalles(van, naar);
+        else
+            verplaatsgeselecteerd(van, naar);
+    }
     zetknoppen();
 }
 

@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ std::vector<T*> keuzeobjecten(const QListWidget& lijst)
 void verplaatsgeselecteerd(QListWidget& van, QListWidget& naar);
 // Moves every item of `van`, in order, to the end of `naar`.
 void verplaatsalles(QListWidget& van, QListWidget& naar);
+// The move buttons enabled by what each list holds to move.
+void zetpijlknoppen(QPushButton* erin, QPushButton* allesin, QPushButton* eruit, QPushButton* allesuit,
+                    const QListWidget& bron, const QListWidget& doel);
+// The move buttons and the double-clicks of the lists handed to `verplaats`
+// with the list to move from, the one to move to and whether all items go.
+void koppelpijlen(QObject* eigenaar, QPushButton* erin, QPushButton* allesin, QPushButton* eruit,
+                  QPushButton* allesuit, QListWidget* bron, QListWidget* doel,
+                  const std::function<void(QListWidget& van, QListWidget& naar, bool alles)>& verplaats);
 
 
 // The narrow arrow buttons between the two lists.
@@ -61,16 +70,17 @@ public:
     QPushButton* ExAllBtn;
     int HelpContext = 0;
 
-    void IncludeBtnClick();
-    void ExcludeBtnClick();
-    void IncAllBtnClick();
-    void ExcAllBtnClick();
+    void IncludeBtnClick() { verplaats(*SrcList, *DstList, false); }
+    void ExcludeBtnClick() { verplaats(*DstList, *SrcList, false); }
+    void IncAllBtnClick() { verplaats(*SrcList, *DstList, true); }
+    void ExcAllBtnClick() { verplaats(*DstList, *SrcList, true); }
     // The move buttons enabled by what there is to move; pickers add their own.
     virtual void zetknoppen();
 
 protected:
     // False while the lists are only shown.
     virtual bool magverplaatsen() const { return true; }
+    void verplaats(QListWidget& van, QListWidget& naar, bool alles);
     void showEvent(QShowEvent* e) override;
     QGridLayout* raster;
 };

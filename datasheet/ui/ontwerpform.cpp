@@ -23,6 +23,7 @@
 #include "core/setup.h"
 #include "core/ui/listgrid.h"
 #include "datasheet/bestandsontwerp.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ontwerpvarform.h"
 #include "output/ui/printer.h"
 #include "output/ui/printsel.h"
@@ -281,15 +282,7 @@ Tprinteropzetform::Tprinteropzetform(QWidget* ouder) : QDialog(ouder)
         ng->addWidget(r);
     }
     l->addWidget(naar);
-    auto* onder = new QHBoxLayout;
-    OKBtn = new QPushButton(QStringLiteral("&OK"));
-    CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
-    Printerknop = new QPushButton(QStringLiteral("&Instellen printer"));
-    onder->addWidget(Printerknop);
-    onder->addStretch();
-    onder->addWidget(OKBtn);
-    onder->addWidget(CancelBtn);
-    l->addLayout(onder);
+    l->addLayout(knoppenrij({{Printerknop, "&Instellen printer"}}, {{OKBtn, "&OK"}, {CancelBtn, "&Annuleren"}}));
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [](int id) { uitvoerbestemming = id; });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -349,17 +342,8 @@ Tuitlegform::Tuitlegform(QWidget* ouder) : QDialog(ouder, Qt::Dialog | Qt::MSWin
     Memo1 = new QPlainTextEdit;
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     l->addWidget(Memo1, 1);
-    auto* onder = new QHBoxLayout;
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    HelpBtn = new QPushButton(QStringLiteral("&Help"));
-    Defaultknop = new QPushButton(QStringLiteral("Default"));
-    onder->addWidget(HelpBtn);
-    onder->addWidget(Defaultknop);
-    onder->addStretch();
-    onder->addWidget(OKBtn);
-    onder->addWidget(CancelBtn);
-    l->addLayout(onder);
+    l->addLayout(knoppenrij({{HelpBtn, "&Help"}, {Defaultknop, "Default"}},
+                            {{OKBtn, "OK"}, {CancelBtn, "Annuleren"}}));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [] { toonhelp(100); });

@@ -84,6 +84,17 @@ void zetkleur(QWidget* w, QColor c)
     w->setPalette(p);
 }
 
+// A tool bar's information text and colour strip: the variable's comment on
+// the comment colour, or empty on `gewoon`.
+void tooncommentaar(QLabel* tekst, QWidget* strook, const QColor& gewoon, tvariabele* v)
+{
+    const bool tonen = v && !v->commentaar.empty();
+    const QColor kleur = tonen ? QColor(commentaarkleur) : gewoon;
+    zetkleur(tekst, kleur);
+    zetkleur(strook, kleur);
+    tekst->setText(tonen ? QString::fromStdString("Variabele: " + v->naam + "\n" + v->commentaar) : QString());
+}
+
 } // namespace
 
 Tppnform::Tppnform(QWidget* ouder) : TshoweditForm(ouder)
@@ -735,23 +746,9 @@ void Tppnform::invalidategrids()
     DrawGrid1->Invalidate();
 }
 
-void Tppnform::zetlabel1(tvariabele* v)
-{
-    const bool tonen = v && !v->commentaar.empty();
-    const QColor kleur = tonen ? QColor(commentaarkleur) : palette().color(QPalette::Button);
-    zetkleur(Label1, kleur);
-    zetkleur(Panel11, kleur);
-    Label1->setText(tonen ? QString::fromStdString("Variabele: " + v->naam + "\n" + v->commentaar) : QString());
-}
+void Tppnform::zetlabel1(tvariabele* v) { tooncommentaar(Label1, Panel11, palette().color(QPalette::Button), v); }
 
-void Tppnform::zetlabel2(tvariabele* v)
-{
-    const bool tonen = v && !v->commentaar.empty();
-    const QColor kleur = tonen ? QColor(commentaarkleur) : palette().color(QPalette::Button);
-    zetkleur(Label2, kleur);
-    zetkleur(Panel5, kleur);
-    Label2->setText(tonen ? QString::fromStdString("Variabele: " + v->naam + "\n" + v->commentaar) : QString());
-}
+void Tppnform::zetlabel2(tvariabele* v) { tooncommentaar(Label2, Panel5, palette().color(QPalette::Button), v); }
 
 void Tppnform::FormActivate()
 {

@@ -13,6 +13,7 @@
 #include "datasheet/celinvoer.h"
 #include "datasheet/ui/bladraster.h"
 #include "datasheet/ui/databladcommandos.h"
+#include "datasheet/ui/editorweg.h"
 #include "datasheet/ui/lijstverplaatsen.h"
 #include "datasheet/ui/ppnform.h"
 #include "datasheet/ui/selmultiform.h"
@@ -96,9 +97,7 @@ void Tppnform::Variabelenselecteren1Click()
         for (tvariabele* v : showvarlist)
             if (v != vast)
                 kies.voegkeuzetoe(v);
-    verdwijneditor();
-    const bool ok = kies.exec() == QDialog::Accepted;
-    showeditor();
+    const bool ok = toonzondereditor(*this, kies) == QDialog::Accepted;
     if (!ok)
         return;
     zetinbeeld(*huidigesetup->variabelen, vast, kies.gekozen());
@@ -331,9 +330,7 @@ void Tppnform::makemultipuntbox(int veld, int recnr, bool alleenlezen, int rij)
     }
     kies.toonverplaatsknoppen(!alleenlezen);
     kies.alleenlezen = alleenlezen;
-    verdwijneditor();
-    const bool ok = kies.exec() == QDialog::Accepted;
-    showeditor();
+    const bool ok = toonzondereditor(*this, kies) == QDialog::Accepted;
     if (!ok || alleenlezen)
         return;
     std::string letters;

@@ -13,6 +13,7 @@
 #include "datasheet/ui/bladraster.h"
 #include "datasheet/ui/databladcommandos.h"
 #include "datasheet/ui/datumformuleform.h"
+#include "datasheet/ui/editorweg.h"
 #include "datasheet/ui/eenvarform.h"
 #include "datasheet/ui/formuleform.h"
 #include "datasheet/ui/lijstformulesform.h"
@@ -39,6 +40,24 @@ bool structuurvrij(const Tppnform& blad)
     return true;
 }
 
+// A step on the current data set itself, the sheet shown afresh after it.
+void opdataset(Tppnform& blad, void (*stap)(tsetup&))
+{
+    if (!huidigesetup)
+        return;
+    stap(*huidigesetup);
+    vernieuwblad(blad, false);
+}
+
+// After a selection dialog: the extremes of the records it kept (when it
+// applied), the sheet shown afresh.
+void naselectie(Tppnform& blad, bool toegepast)
+{
+    if (toegepast)
+        huidigesetup->wisextremen();
+    vernieuwblad(blad, false);
+}
+
 void Oplopend1Click(Tppnform& blad, int tag)
 {
     if (!huidigesetup)
@@ -53,9 +72,7 @@ void Oplopend1Click(Tppnform& blad, int tag)
         tkeuzelijst lijst;
         huidigesetup->vulvariabelenlijst(lijst, false, 0, soortgeheel | soortreal | soorttekst | soortcategorie);
         kies.vul(lijst);
-        blad.verdwijneditor();
-        const bool ok = kies.exec() == QDialog::Accepted;
-        blad.showeditor();
+        const bool ok = toonzondereditor(blad, kies) == QDialog::Accepted;
         v = ok ? kies.gekozen : nullptr;
     }
     if (!v || huidigesetup->variabelen->IndexOf(v) < 0)
@@ -76,9 +93,7 @@ void Verwijderenrecords1Click(Tppnform& blad, int)
         s->setMaximum(n);
     f.RVSpinEdit1->setValue(std::clamp(std::min(sel.Top, sel.Bottom), 1, n));
     f.RVSpinEdit2->setValue(std::clamp(std::max(sel.Top, sel.Bottom), 1, n));
-    blad.verdwijneditor();
-    const bool ok = f.exec() == QDialog::Accepted;
-    blad.showeditor();
+    const bool ok = toonzondereditor(blad, f) == QDialog::Accepted;
     if (!ok)
         return;
     const int van = f.RVSpinEdit1->value(), tot = f.RVSpinEdit2->value();
@@ -103,13 +118,7 @@ void Verwijderennietgeselecteerderecords1Click(Tppnform& blad, int)
     vernieuwblad(blad, false);
 }
 
-void Selecterenopheffen1Click(Tppnform& blad, int)
-{
-    if (!huidigesetup)
-        return;
-    opheffenselectie(*huidigesetup);
-    vernieuwblad(blad, false);
-}
+void Selecterenopheffen1Click(Tppnform& blad, int) { opdataset(blad, opheffenselectie); }
 
 void Doorselectie1Click(Tppnform& blad, int tag)
 {
@@ -122,12 +131,7 @@ void Doorselectie1Click(Tppnform& blad, int tag)
     f.vulvariabelen();
     if (tag != 1 || !blad.popupvariabele || !f.kiesvariabele(blad.popupvariabele))
         f.Edit1->setEnabled(false);
-    blad.verdwijneditor();
-    const bool ok = f.exec() == QDialog::Accepted;
-    blad.showeditor();
-    if (ok)
-        huidigesetup->wisextremen();
-    vernieuwblad(blad, false);
+    naselectie(blad, toonzondereditor(blad, f) == QDialog::Accepted);
 }
 
 void Selecteren2Click(Tppnform& blad, int)
@@ -138,13 +142,9 @@ void Selecteren2Click(Tppnform& blad, int)
     f.setup = huidigesetup;
     f.ppnform = &blad;
     f.prepareform();
-    blad.verdwijneditor();
-    const bool ok = f.exec() == QDialog::Accepted;
-    blad.showeditor();
+    const bool ok = toonzondereditor(blad, f) == QDialog::Accepted;
     f.ppnform = nullptr;
-    if (ok)
-        huidigesetup->wisextremen();
-    vernieuwblad(blad, false);
+    naselectie(blad, ok);
 }
 
 void Steekproef1Click(Tppnform& blad, int)
@@ -177,13 +177,7 @@ void Steekproef1Click(Tppnform& blad, int)
     vernieuwblad(blad, false);
 }
 
-void Splitsingopheffen1Click(Tppnform& blad, int)
-{
-    if (!huidigesetup)
-        return;
-    splitsingopheffen(*huidigesetup);
-    vernieuwblad(blad, false);
-}
+void Splitsingopheffen1Click(Tppnform& blad, int) { opdataset(blad, splitsingopheffen); }
 
 void Omrekenen1Click(Tppnform& blad, int tag)
 {
@@ -196,9 +190,7 @@ void Omrekenen1Click(Tppnform& blad, int tag)
     tvariabele* doel = tag == 1 ? blad.popupvariabele : nullptr;
     zetformuledoel(&d, doel && (doel->soort == soortgeheel || doel->soort == soortreal) ? doel : nullptr);
     const int aantal = d.variabelen->Count();
-    blad.verdwijneditor();
-    const bool ok = f.exec() == QDialog::Accepted;
-    blad.showeditor();
+    const bool ok = toonzondereditor(blad, f) == QDialog::Accepted;
     if (!ok && !f.datagewijzigd) {
         blad.invalidategrids();
         return;
@@ -260,9 +252,7 @@ void Formulelijst1Click(Tppnform& blad, int)
     formuleform().setup = huidigesetup;
     f.zetregels(onthoudenscript());
     f.prepareform();
-    blad.verdwijneditor();
-    const bool ok = f.exec() == QDialog::Accepted;
-    blad.showeditor();
+    const bool ok = toonzondereditor(blad, f) == QDialog::Accepted;
     if (!ok)
         return;
     onthoudenscript() = f.regels();
@@ -302,9 +292,7 @@ void Bestandsinfo3Click(Tppnform& blad, int)
         return;
     Tuitlegform f(&blad);
     f.zetregels(huidigesetup->beschrijving);
-    blad.verdwijneditor();
-    const bool ok = f.exec() == QDialog::Accepted;
-    blad.showeditor();
+    const bool ok = toonzondereditor(blad, f) == QDialog::Accepted;
     if (ok)
         huidigesetup->beschrijving = f.regels();
 }

@@ -18,6 +18,8 @@
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "datasheet/recordcommando.h"
+#include "datasheet/ui/dialoogdelen.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/lijstverplaatsen.h"
 #include "datasheet/ui/ppnform.h"
 
@@ -62,10 +64,7 @@ Tsellabelform::Tsellabelform(QWidget* ouder) : QDialog(ouder)
     setWindowTitle(QStringLiteral("Filter"));
     auto* l = new QVBoxLayout(this);
     auto* boven = new QGridLayout;
-    auto* varlabel = new QLabel(QStringLiteral("Variabele"));
-    QFont vet = varlabel->font();
-    vet.setBold(true);
-    varlabel->setFont(vet);
+    QLabel* varlabel = vetlabel(QStringLiteral("Variabele"));
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMinimumWidth(180);
@@ -117,20 +116,12 @@ Tsellabelform::Tsellabelform(QWidget* ouder) : QDialog(ouder)
     Notebook1->hide();
     l->addWidget(Notebook1, 1);
 
-    auto* onder = new QHBoxLayout;
-    HelpBtn = new QPushButton(QStringLiteral("&Help"));
-    button13 = new QPushButton(QStringLiteral("Bestaande selectie\nopheffen"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
+    QHBoxLayout* onder = knoppenrij({{HelpBtn, "&Help"}, {button13, "Bestaande selectie\nopheffen"}},
+                                    {{CancelBtn, "Annuleren"}, {OKBtn, "OK"}});
     QFont okvet = OKBtn->font();
     okvet.setBold(true);
     OKBtn->setFont(okvet);
     OKBtn->setEnabled(false);
-    onder->addWidget(HelpBtn);
-    onder->addWidget(button13);
-    onder->addStretch();
-    onder->addWidget(CancelBtn);
-    onder->addWidget(OKBtn);
     l->addLayout(onder);
     resize(520, 400);
 
@@ -141,20 +132,15 @@ Tsellabelform::Tsellabelform(QWidget* ouder) : QDialog(ouder)
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] { relatiegewijzigd(); });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { waardecheck(); });
-    auto verplaats = [this](QListWidget* van, QListWidget* naar, bool alles) {
-        if (alles)
-            verplaatsalles(*van, *naar);
-        else
-            verplaatsgeselecteerd(*van, *naar);
-        zetlijstknoppen();
-        OKBtn->setEnabled(true);
-    };
-    connect(IncludeBtn, &QPushButton::clicked, this, [=, this] { verplaats(SrcList, DstList, false); });
-    connect(IncAllBtn, &QPushButton::clicked, this, [=, this] { verplaats(SrcList, DstList, true); });
-    connect(ExcludeBtn, &QPushButton::clicked, this, [=, this] { verplaats(DstList, SrcList, false); });
-    connect(ExAllBtn, &QPushButton::clicked, this, [=, this] { verplaats(DstList, SrcList, true); });
-    connect(SrcList, &QListWidget::itemDoubleClicked, this, [=, this] { verplaats(SrcList, DstList, false); });
-    connect(DstList, &QListWidget::itemDoubleClicked, this, [=, this] { verplaats(DstList, SrcList, false); });
+    koppelpijlen(this, IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn, SrcList, DstList,
+                 [this](QListWidget& van, QListWidget& naar, bool alles) {
+                     if (alles)
+                         verplaatsalles(van, naar);
+                     else
+                         verplaatsgeselecteerd(van, naar);
+                     zetlijstknoppen();
+                     OKBtn->setEnabled(true);
+                 });
     connect(button13, &QPushButton::clicked, this, [this] { button13Click(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -275,10 +261,7 @@ void Tsellabelform::waardecheck()
 
 void Tsellabelform::zetlijstknoppen()
 {
-    IncludeBtn->setEnabled(SrcList->count() > 0);
-    IncAllBtn->setEnabled(SrcList->count() > 0);
-    ExcludeBtn->setEnabled(DstList->count() > 0);
-    ExAllBtn->setEnabled(DstList->count() > 0);
+    zetpijlknoppen(IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn, *SrcList, *DstList);
 }
 
 void Tsellabelform::button13Click()

@@ -12,18 +12,16 @@
 #include "core/setup.h"
 #include "datasheet/recordcommando.h"
 #include "datasheet/toonlijst.h"
+#include "datasheet/ui/dialoogdelen.h"
 #include "datasheet/ui/gedeeldvenster.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ppnform.h"
 
 Tselsplitsform::Tselsplitsform(QWidget* ouder) : QDialog(ouder)
 {
     setWindowTitle(QStringLiteral("Formulefilter voor records"));
     auto* l = new QVBoxLayout(this);
-    auto* kop = new QLabel(QStringLiteral("Formule"));
-    QFont vet = kop->font();
-    vet.setBold(true);
-    kop->setFont(vet);
-    l->addWidget(kop);
+    l->addWidget(vetlabel(QStringLiteral("Formule")));
     auto* rij = new QHBoxLayout;
     ComboBox2 = new QLineEdit;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
@@ -42,19 +40,11 @@ Tselsplitsform::Tselsplitsform(QWidget* ouder) : QDialog(ouder)
     toetsen = new Tformuletoetsen(ttoetsensoort::filter);
     toetsen->voegin = [this](const QString& t) { voegin(t); };
     l->addWidget(toetsen);
-    auto* onder = new QHBoxLayout;
-    HelpBtn = new QPushButton(QStringLiteral("&Help"));
-    BitBtn3 = new QPushButton(QStringLiteral("Overzicht labels\nen variabelen"));
-    Button13 = new QPushButton(QStringLiteral("Bestaande selectie\nopheffen"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
+    QHBoxLayout* onder = knoppenrij({{HelpBtn, "&Help"},
+                                     {BitBtn3, "Overzicht labels\nen variabelen"},
+                                     {Button13, "Bestaande selectie\nopheffen"}},
+                                    {{CancelBtn, "Annuleren"}, {OKBtn, "OK"}});
     OKBtn->setDefault(true);
-    onder->addWidget(HelpBtn);
-    onder->addWidget(BitBtn3);
-    onder->addWidget(Button13);
-    onder->addStretch();
-    onder->addWidget(CancelBtn);
-    onder->addWidget(OKBtn);
     l->addLayout(onder);
 
     connect(ComboBox2, &QLineEdit::textChanged, this, [this] { ComboBox2Change(); });

@@ -17,6 +17,8 @@
 #include "core/help.h"
 #include "core/setup.h"
 #include "datasheet/tekstimport.h"
+#include "datasheet/ui/dialoogdelen.h"
+#include "datasheet/ui/editorweg.h"
 #include "datasheet/ui/importvervangen.h"
 #include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ppnform.h"
@@ -59,14 +61,8 @@ Tasciiform::Tasciiform(QWidget* ouder) : QDialog(ouder)
     midden->addWidget(tekens);
 
     auto* rechts = new QVBoxLayout;
-    auto* eerste = new QGroupBox(QStringLiteral("Eerste rij"));
-    auto* el = new QVBoxLayout(eerste);
-    Variabelenrij = new QRadioButton(QStringLiteral("Variabelenrij"));
-    Geenvariabelenrij = new QRadioButton(QStringLiteral("Geen variabelenrij"));
-    Variabelenrij->setChecked(true);
-    el->addWidget(Variabelenrij);
-    el->addWidget(Geenvariabelenrij);
-    rechts->addWidget(eerste);
+    rechts->addWidget(tweekeuzegroep(QStringLiteral("Eerste rij"), Variabelenrij, QStringLiteral("Variabelenrij"),
+                                     Geenvariabelenrij, QStringLiteral("Geen variabelenrij")));
     auto* ontbrekend = new QGroupBox(QStringLiteral("Ontbrekende waarden"));
     auto* ol = new QHBoxLayout(ontbrekend);
     Edit2 = new QLineEdit(QStringLiteral("-"));
@@ -77,10 +73,8 @@ Tasciiform::Tasciiform(QWidget* ouder) : QDialog(ouder)
     midden->addLayout(rechts);
     l->addLayout(midden, 1);
 
-    const tknoppenrij knoppen = maakknoppenrij(this, l, QStringLiteral("&Help"), QStringLiteral("Annuleren"), true, 800);
-    HelpBtn = knoppen.help;
-    CancelBtn = knoppen.annuleren;
-    OKBtn = knoppen.ok;
+    maakknoppenrij(this, l, QStringLiteral("&Help"), QStringLiteral("Annuleren"), true, 800,
+                   {HelpBtn, CancelBtn, OKBtn});
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(BitBtn7, &QToolButton::clicked, this, [this] { BitBtn7Click(); });
@@ -115,9 +109,7 @@ void Importeren1Click(Tppnform& blad)
     if (!blad.magvervangen())
         return;
     Tasciiform f(&blad);
-    blad.verdwijneditor();
-    const int uit = f.exec();
-    blad.showeditor();
+    const int uit = toonzondereditor(blad, f);
     if (uit != QDialog::Accepted)
         return;
     if (!vraagbewaren(huidigesetup, &blad))

@@ -9,6 +9,8 @@
 #include "core/help.h"
 #include "core/setup.h"
 #include "datasheet/ui/bladraster.h"
+#include "datasheet/ui/editorweg.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ppnform.h"
 
 Taddrecordsform::Taddrecordsform(QWidget* ouder) : QDialog(ouder)
@@ -31,15 +33,10 @@ Taddrecordsform::Taddrecordsform(QWidget* ouder) : QDialog(ouder)
     rij->addStretch(1);
     l->addLayout(rij);
     l->addStretch(1);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch(1);
-    OKBtn = new QPushButton(QStringLiteral("OK"));
+    QHBoxLayout* knoppen = knoppenrij({}, {{OKBtn, "OK"}, {CancelBtn, "&Annuleren"}}, 1);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Annuleren"));
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    knoppen->addWidget(OKBtn);
-    knoppen->addWidget(CancelBtn);
     l->addLayout(knoppen);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(1); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(2); });
@@ -58,9 +55,7 @@ void oevoegenrecords1Click(Tppnform& blad)
         return;
     Taddrecordsform f(&blad);
     f.setup = huidigesetup;
-    blad.verdwijneditor();
-    const int uit = f.exec();
-    blad.showeditor();
+    const int uit = toonzondereditor(blad, f);
     if (uit != 1)
         return;
     // The spin box's own bounds may be passed by typing: keep to them.

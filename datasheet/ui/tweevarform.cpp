@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "core/help.h"
+#include "datasheet/ui/dialoogdelen.h"
 #include "datasheet/ui/gedeeldvenster.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/lijstverplaatsen.h"
 #include "platform/beep.h"
 
@@ -36,15 +38,6 @@ QLabel* naamvak()
     l->setFixedHeight(l->fontMetrics().lineSpacing() + 8);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
-
-QLabel* vetlabel()
-{
-    auto* l = new QLabel;
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
     return l;
 }
 
@@ -104,15 +97,8 @@ Ttweevarform::Ttweevarform(QWidget* ouder) : QDialog(ouder)
     rol(Label6, IncludeBtn, Label1, Label2, 1);
     rol(Label7, SpeedButton2, Label3, Label4, 2);
 
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    HelpBtn = new QPushButton(QStringLiteral("Help"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
+    QHBoxLayout* knoppen = knoppenrij({{HelpBtn, "Help"}}, {{OKBtn, "OK"}, {CancelBtn, "Annuleren"}});
     OKBtn->setDefault(true);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addWidget(HelpBtn);
-    knoppen->addStretch();
-    knoppen->addWidget(OKBtn);
-    knoppen->addWidget(CancelBtn);
     raster->addLayout(knoppen, 4, 0, 1, 2);
     raster->setColumnStretch(0, 1);
     raster->setColumnStretch(1, 1);

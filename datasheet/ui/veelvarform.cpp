@@ -10,6 +10,7 @@
 
 #include "core/help.h"
 #include "datasheet/ui/gedeeldvenster.h"
+#include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/lijstverplaatsen.h"
 
 namespace {
@@ -31,19 +32,9 @@ Tveelvarform::Tveelvarform(QWidget* ouder) : Ttweelijstenform(ouder, "Variabelen
     raster->addWidget(Label1, 2, 0);
     raster->addWidget(Label2, 2, 2);
 
-    button3 = new QPushButton(QStringLiteral("Originele volgorde"));
-    Button4 = new QPushButton(QStringLiteral("Alfabetisch"));
-    HelpBtn = new QPushButton(QStringLiteral("Help"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
+    QHBoxLayout* knoppen = knoppenrij({{button3, "Originele volgorde"}, {Button4, "Alfabetisch"}},
+                                      {{HelpBtn, "Help"}, {OKBtn, "OK"}, {CancelBtn, "Annuleren"}});
     OKBtn->setDefault(true);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addWidget(button3);
-    knoppen->addWidget(Button4);
-    knoppen->addStretch();
-    knoppen->addWidget(HelpBtn);
-    knoppen->addWidget(OKBtn);
-    knoppen->addWidget(CancelBtn);
     raster->addLayout(knoppen, 3, 0, 1, 3);
 
     connect(SrcList, &QListWidget::currentRowChanged, this, [this] { toonopmerking(SrcList, Label1); });

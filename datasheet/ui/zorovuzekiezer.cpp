@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/help.h"
+#include "datasheet/ui/knoppenrij.h"
 
 Tzorovuzekiezer::Tzorovuzekiezer(QWidget* ouder) : Ttweelijstenform(ouder, "Variabelen")
 {
@@ -21,15 +22,8 @@ Tzorovuzekiezer::Tzorovuzekiezer(QWidget* ouder) : Ttweelijstenform(ouder, "Vari
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     raster->addWidget(Label6, 2, 0);
     raster->addWidget(ComboBox1, 3, 0);
-    HelpBtn = new QPushButton(QStringLiteral("Help"));
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuleren"));
+    QHBoxLayout* knoppen = knoppenrij({}, {{HelpBtn, "Help"}, {OKBtn, "OK"}, {CancelBtn, "Annuleren"}});
     OKBtn->setDefault(true);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(HelpBtn);
-    knoppen->addWidget(OKBtn);
-    knoppen->addWidget(CancelBtn);
     raster->addLayout(knoppen, 4, 0, 1, 3);
     connect(HelpBtn, &QPushButton::clicked, this, [this] { toonhelp(HelpContext); });
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
