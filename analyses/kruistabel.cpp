@@ -33,6 +33,22 @@ std::string kruispercentage(int64_t deel, int64_t geheel)
     return vastetekst(2, 100 * static_cast<ext>(deel) / static_cast<ext>(geheel), 4) + " %";
 }
 
+// The text of a row's total (`rij`) or a column's: a percentage of its own
+// direction is 100 %, one of the other direction is left blank.
+std::string kruismarge(int32_t celinhoud, int32_t totaal, int32_t N, bool rij)
+{
+    switch (celinhoud) {
+    case celrijpercentage:
+        return !rij ? std::string() : totaal > 0 ? "100 %" : "-";
+    case celkolompercentage:
+        return rij ? std::string() : totaal > 0 ? "100 %" : "-";
+    case celtotaalpercentage:
+        return N == 0 ? "-" : kruispercentage(totaal, N);
+    default:
+        return std::to_string(totaal);
+    }
+}
+
 const tcross& kruisgroep(const tcrosslist& lijst, int64_t g)
 {
     if (g < 0 || g >= lijst.Count())
@@ -96,40 +112,11 @@ void vulapart(ttabelopmaak& t, const tkruiskoppen& k, const tcross& x, int32_t s
             }
             t.zettekst(2 + i, 1 + j, s);
         }
-        std::string s;
-        switch (celinhoud) {
-        case celrijpercentage:
-            s = ri > 0 ? "100 %" : "-";
-            break;
-        case celkolompercentage:
-            break;
-        case celtotaalpercentage:
-            s = N == 0 ? "-" : kruispercentage(ri, N);
-            break;
-        default:
-            s = std::to_string(ri);
-            break;
-        }
-        t.zettekst(2 + i, K, s);
+        t.zettekst(2 + i, K, kruismarge(celinhoud, ri, N, true));
         t.cel(2 + i, K).vet = true;
     }
     for (int32_t j = 0; j < C; ++j) {
-        const int32_t cj = kolomtotaal(x, j);
-        std::string s;
-        switch (celinhoud) {
-        case celrijpercentage:
-            break;
-        case celkolompercentage:
-            s = cj > 0 ? "100 %" : "-";
-            break;
-        case celtotaalpercentage:
-            s = N == 0 ? "-" : kruispercentage(cj, N);
-            break;
-        default:
-            s = std::to_string(cj);
-            break;
-        }
-        t.zettekst(L, 1 + j, s);
+        t.zettekst(L, 1 + j, kruismarge(celinhoud, kolomtotaal(x, j), N, false));
         t.cel(L, 1 + j).vet = true;
     }
     if (celinhoud == celaantallen)

@@ -261,26 +261,24 @@ ttweeweguitslag berekentweeweg(const ttweeweginvoer& invoer, bool levenemediaan)
         celwaarden[static_cast<size_t>(i) * b + j].push_back(invoer.waarde[t]);
     }
     auto cel = [&](int32_t i, int32_t j) -> const std::vector<ext>& { return celwaarden[static_cast<size_t>(i) * b + j]; };
-    for (int32_t i = 0; i < a; ++i) {
-        bool gevuld = false;
-        for (int32_t j = 0; j < b && !gevuld; ++j)
-            gevuld = !cel(i, j).empty();
-        if (!gevuld) {
-            u.melding = "Er zijn rijen zonder waarnemingen\n";
+    // A row (or, `kolommen`, a column) without observations.
+    auto legelijn = [&](bool kolommen) {
+        const int32_t lijnen = kolommen ? b : a, lengte = kolommen ? a : b;
+        for (int32_t p = 0; p < lijnen; ++p) {
+            bool gevuld = false;
+            for (int32_t q = 0; q < lengte && !gevuld; ++q)
+                gevuld = !(kolommen ? cel(q, p) : cel(p, q)).empty();
+            if (!gevuld)
+                return true;
+        }
+        return false;
+    };
+    for (const bool kolommen : {false, true})
+        if (legelijn(kolommen)) {
+            u.melding = kolommen ? "Er zijn kolommen zonder waarnemingen\n" : "Er zijn rijen zonder waarnemingen\n";
             u.melding += tweewegnietuitvoerbaar;
             return u;
         }
-    }
-    for (int32_t j = 0; j < b; ++j) {
-        bool gevuld = false;
-        for (int32_t i = 0; i < a && !gevuld; ++i)
-            gevuld = !cel(i, j).empty();
-        if (!gevuld) {
-            u.melding = "Er zijn kolommen zonder waarnemingen\n";
-            u.melding += tweewegnietuitvoerbaar;
-            return u;
-        }
-    }
     int64_t gevuldecellen = 0, N = 0;
     for (const auto& v : celwaarden)
         if (!v.empty()) {

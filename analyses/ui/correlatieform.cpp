@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "analyses/ui/regrwidgets.h"
 #include "analyses/ui/tweegroephulp.h"
 #include "core/help.h"
 #include "core/setup.h"
@@ -61,10 +62,7 @@ Tcorrelatform::Tcorrelatform(QWidget* ouder) : QDialog(ouder), setup(huidigesetu
 
     auto* alfapagina = new QWidget;
     auto* al = new QVBoxLayout(alfapagina);
-    Label1 = new QLabel(QString::fromStdString(betrouwbaarheidtitel), alfapagina);
-    QFont vet = Label1->font();
-    vet.setBold(true);
-    Label1->setFont(vet);
+    Label1 = regrvetlabel(betrouwbaarheidtitel.c_str(), alfapagina);
     Label2 = new QLabel(alfapagina);
     Label3 = new QLabel(alfapagina);
     Label4 = new QLabel(QString::fromStdString(alfazondercaption), alfapagina);

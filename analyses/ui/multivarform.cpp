@@ -24,6 +24,27 @@ tvariabele* regr_geselecteerd(const QListWidget& lijst)
     return items.isEmpty() ? nullptr : static_cast<tvariabele*>(keuzeobject(items.front()));
 }
 
+// What the picker asks for in one of its uses.
+struct regr_kiezerrol {
+    const char* titel;
+    int help;
+    const char* enkel;  // the list of one variable
+    const char* meer;   // the chosen variables
+    bool optioneel;     // OK without a variable in the list of one
+    int minimum;
+};
+
+void regr_zetrol(TmultivarForm& f, const regr_kiezerrol& rol, const tkeuzelijst& kandidaten)
+{
+    f.setWindowTitle(QString::fromUtf8(rol.titel));
+    f.HelpContext = rol.help;
+    f.Label6->setText(QString::fromUtf8(rol.enkel));
+    f.Label7->setText(QString::fromUtf8(rol.meer));
+    f.gekozenoptioneel = rol.optioneel;
+    f.minimumaantal = rol.minimum;
+    f.vulbron(kandidaten);
+}
+
 } // namespace
 
 TmultivarForm::TmultivarForm(QWidget* ouder) : Ttweelijstenform(ouder, "Variabelen")
@@ -133,25 +154,15 @@ void TmultivarForm::setlabels()
 
 void regrkiezervoorregressie(TmultivarForm& f, const tkeuzelijst& kandidaten)
 {
-    f.setWindowTitle(QStringLiteral("Multipele regressie"));
-    f.HelpContext = 1050;
-    f.Label6->setText(QStringLiteral("Afhankelijke variabele"));
-    f.Label7->setText(QStringLiteral("Onafhankelijke variabelen"));
-    f.gekozenoptioneel = false;
-    f.minimumaantal = 1;
-    f.vulbron(kandidaten);
+    regr_zetrol(f, {"Multipele regressie", 1050, "Afhankelijke variabele", "Onafhankelijke variabelen", false, 1},
+                kandidaten);
     f.vulcombo(kandidaten, -1);
 }
 
 void regrkiezervoorxkaart(TmultivarForm& f, const tkeuzelijst& kandidaten, const tkeuzelijst& volgorde)
 {
-    f.setWindowTitle(QStringLiteral("Selectie voor X-kaart"));
-    f.HelpContext = 1545;
-    f.Label6->setText(QStringLiteral("Variabele met volgorde"));
-    f.Label7->setText(QStringLiteral("Variabelen in beeld"));
-    f.gekozenoptioneel = true;
-    f.minimumaantal = 2;
-    f.vulbron(kandidaten);
+    regr_zetrol(f, {"Selectie voor X-kaart", 1545, "Variabele met volgorde", "Variabelen in beeld", true, 2},
+                kandidaten);
     tkeuzelijst lijst = volgorde;
     if (lijst.empty() || lijst.front().variabele)
         lijst.insert(lijst.begin(), tkeuze{"Volgnummer", nullptr});

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "analyses/ui/grenzenform.h"
+#include "analyses/ui/regrwidgets.h"
 #include "analyses/ui/tweegroephulp.h"
 #include "core/help.h"
 
@@ -34,6 +35,20 @@ void tg_groepfiguren(QGroupBox* vak, QLabel*& aantal, QLabel*& gemiddelde, QLabe
     }
 }
 
+// A group box on the page with a list of variables and the chosen one's comment.
+QGroupBox* tg_variabelevak(QVBoxLayout* pagina, const char* titel, QComboBox*& lijst, QLabel*& commentaar)
+{
+    auto* vak = new QGroupBox(QString::fromUtf8(titel), pagina->parentWidget());
+    auto* kolom = new QVBoxLayout(vak);
+    lijst = new QComboBox(vak);
+    commentaar = new QLabel(vak);
+    commentaar->setWordWrap(true);
+    kolom->addWidget(lijst);
+    kolom->addWidget(commentaar);
+    pagina->addWidget(vak);
+    return vak;
+}
+
 void tg_tooncommentaar(QLabel* label, const tvariabele* v)
 {
     const std::string c = v ? v->geefcommentaar() : std::string();
@@ -53,39 +68,22 @@ Twilcrangform::Twilcrangform(QWidget* ouder) : QDialog(ouder), setup(huidigesetu
 
     auto* variabelen = new QWidget;
     auto* vl = new QVBoxLayout(variabelen);
-    auto* splitsvak = new QGroupBox(QStringLiteral("Splitsvariabele"), variabelen);
-    auto* sl = new QVBoxLayout(splitsvak);
-    ComboBox2 = new QComboBox(splitsvak);
-    Label11 = new QLabel(splitsvak);
-    Label11->setWordWrap(true);
-    sl->addWidget(ComboBox2);
-    sl->addWidget(Label11);
-    vl->addWidget(splitsvak);
-    auto* toetsvak = new QGroupBox(QStringLiteral("Toetsvariabele"), variabelen);
-    auto* tl = new QVBoxLayout(toetsvak);
-    ComboBox3 = new QComboBox(toetsvak);
-    Label13 = new QLabel(toetsvak);
-    Label13->setWordWrap(true);
-    tl->addWidget(ComboBox3);
-    tl->addWidget(Label13);
+    tg_variabelevak(vl, "Splitsvariabele", ComboBox2, Label11);
+    QGroupBox* toetsvak = tg_variabelevak(vl, "Toetsvariabele", ComboBox3, Label13);
     auto* groepen = new QHBoxLayout;
-    tl->addLayout(groepen);
+    static_cast<QVBoxLayout*>(toetsvak->layout())->addLayout(groepen);
     GroupBox7 = tweegroepvak(toetsvak, "Gegevens eerste groep");
     GroupBox2 = tweegroepvak(toetsvak, "Gegevens tweede groep");
     tg_groepfiguren(GroupBox7, Label30, Label28, Label29);
     tg_groepfiguren(GroupBox2, Label8, Label6, Label7);
     groepen->addWidget(GroupBox7);
     groepen->addWidget(GroupBox2);
-    vl->addWidget(toetsvak);
     vl->addStretch(1);
     TabSet1->addTab(variabelen, QStringLiteral("Variabelen"));
 
     auto* uitslagpagina = new QWidget;
     auto* ul = new QVBoxLayout(uitslagpagina);
-    Label16 = new QLabel(QString::fromStdString(onafhankelijktitel), uitslagpagina);
-    QFont vet = Label16->font();
-    vet.setBold(true);
-    Label16->setFont(vet);
+    Label16 = regrvetlabel(onafhankelijktitel.c_str(), uitslagpagina);
     Label16->setWordWrap(true);
     ul->addWidget(Label16);
     Label1 = new QLabel(uitslagpagina);
@@ -118,9 +116,7 @@ Twilcrangform::Twilcrangform(QWidget* ouder) : QDialog(ouder), setup(huidigesetu
     BitBtn4 = new QPushButton(QStringLiteral("&Uitvoer"), this);
     HelpBtn = new QPushButton(QStringLiteral("Help"), this);
     BitBtn1 = new QPushButton(QStringLiteral("&Sluiten"), this);
-    QFont vetknop = BitBtn1->font();
-    vetknop.setBold(true);
-    BitBtn1->setFont(vetknop);
+    regrmaakvet(BitBtn1);
     for (QPushButton* k : {BitBtn4, HelpBtn, BitBtn1}) {
         k->setFixedSize(77, 27);
         k->setAutoDefault(false);

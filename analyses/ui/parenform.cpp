@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "analyses/ui/regrwidgets.h"
 #include "analyses/ui/tweegroephulp.h"
 #include "core/help.h"
 #include "core/setup.h"
@@ -22,10 +23,7 @@ Twilctekform::Twilctekform(QWidget* ouder) : QDialog(ouder), setup(huidigesetup)
     setWindowTitle(QString::fromStdString(parencaption));
     resize(547, 383);
     auto* hoofd = new QVBoxLayout(this);
-    Label4 = new QLabel(QString::fromStdString(parentitel), this);
-    QFont vet = Label4->font();
-    vet.setBold(true);
-    Label4->setFont(vet);
+    Label4 = regrvetlabel(parentitel.c_str(), this);
     hoofd->addWidget(Label4);
     Label1 = new QLabel(this);
     hoofd->addWidget(Label1);

@@ -11,9 +11,9 @@ void regrmaakvet(QWidget* w, bool vet)
     w->setFont(f);
 }
 
-QLabel* regrvetlabel(const char* tekst)
+QLabel* regrvetlabel(const char* tekst, QWidget* ouder)
 {
-    auto* l = new QLabel(QString::fromUtf8(tekst));
+    auto* l = new QLabel(QString::fromUtf8(tekst), ouder);
     regrmaakvet(l);
     return l;
 }

@@ -17,19 +17,26 @@ void tg_zetcaption(QWidget& w, const tvenstervraag& v)
         w.setWindowTitle(QString::fromStdString(v.caption));
 }
 
+// A window on the request's two variables, computed before it is shown.
+template <class T>
+int tg_openpaar(tvenstervraag& v, tvariabele* T::*eerste, tvariabele* T::*tweede, void (T::*reken)())
+{
+    if (!tg_dataset(v) || !v.variabele || !v.variabele2)
+        return 0;
+    return draaivenster<T>(v, [&](T& f) {
+        f.setup = tg_dataset(v);
+        f.*eerste = v.variabele;
+        f.*tweede = v.variabele2;
+        (f.*reken)();
+    });
+}
+
 } // namespace
 
 void koppeltweegroepvensters()
 {
     registreervenster(venster::paarsgewijs, [](tvenstervraag& v) {
-        if (!tg_dataset(v) || !v.variabele || !v.variabele2)
-            return 0;
-        return draaivenster<Twilctekform>(v, [&](Twilctekform& f) {
-            f.setup = tg_dataset(v);
-            f.variabele1 = v.variabele;
-            f.variabele2 = v.variabele2;
-            f.calculate();
-        });
+        return tg_openpaar(v, &Twilctekform::variabele1, &Twilctekform::variabele2, &Twilctekform::calculate);
     });
     registreervenster(venster::onafhankelijk, [](tvenstervraag& v) {
         if (!tg_dataset(v))
@@ -40,14 +47,7 @@ void koppeltweegroepvensters()
         });
     });
     registreervenster(venster::rangcorrelatie, [](tvenstervraag& v) {
-        if (!tg_dataset(v) || !v.variabele || !v.variabele2)
-            return 0;
-        return draaivenster<Trhotauform>(v, [&](Trhotauform& f) {
-            f.setup = tg_dataset(v);
-            f.xvariabele = v.variabele;
-            f.yvariabele = v.variabele2;
-            f.prepareform();
-        });
+        return tg_openpaar(v, &Trhotauform::xvariabele, &Trhotauform::yvariabele, &Trhotauform::prepareform);
     });
     registreervenster(venster::correlatie, [](tvenstervraag& v) {
         if (!tg_dataset(v) || v.variabelen.empty())

@@ -23,6 +23,7 @@
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
 #include "survey/document/markering.h"
+#include "survey/ui/dialoogknoppen.h"
 #include "survey/ui/getalveld.h"
 
 namespace enq {
@@ -186,16 +187,11 @@ Tbewerkcontrolform::Tbewerkcontrolform(QWidget* ouder) : QDialog(ouder)
     PageControl1->addWidget(new QWidget);
     hoofd->addWidget(PageControl1, 1);
 
-    Verplicht = new QCheckBox(QStringLiteral("Verplichte vraag"), this);
-    hoofd->addWidget(Verplicht);
-    NaamGroep = new QGroupBox(QStringLiteral("Naam vraag"), this);
-    auto* fn = new QFormLayout(NaamGroep);
-    Naam = new QLineEdit(NaamGroep);
-    Toelichting = new QLineEdit(NaamGroep);
-    Naam->setMinimumWidth(260);
-    fn->addRow(QStringLiteral("Naam"), Naam);
-    fn->addRow(QStringLiteral("Toelichting"), Toelichting);
-    hoofd->addWidget(NaamGroep);
+    const tvraagvelden vraag = voegvraagveldentoe(this, hoofd, 260);
+    Verplicht = vraag.verplicht;
+    NaamGroep = vraag.groep;
+    Naam = vraag.naam;
+    Toelichting = vraag.toelichting;
 
     auto* rij = new QHBoxLayout;
     LayoutBtn = new QPushButton(QStringLiteral("Lay-out object"), this);

@@ -1,7 +1,11 @@
 #include "survey/ui/dialoogknoppen.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 
@@ -29,6 +33,22 @@ tdialoogknoppen voegdialoogknoppentoe(QDialog* d, QBoxLayout* hoofd, const QStri
     if (k.help)
         QObject::connect(k.help, &QPushButton::clicked, d, [helpid] { toonhelp(helpid); });
     return k;
+}
+
+tvraagvelden voegvraagveldentoe(QDialog* d, QBoxLayout* hoofd, int naambreedte)
+{
+    tvraagvelden v;
+    v.verplicht = new QCheckBox(QStringLiteral("Verplichte vraag"), d);
+    hoofd->addWidget(v.verplicht);
+    v.groep = new QGroupBox(QStringLiteral("Naam vraag"), d);
+    auto* fn = new QFormLayout(v.groep);
+    v.naam = new QLineEdit(v.groep);
+    v.toelichting = new QLineEdit(v.groep);
+    v.naam->setMinimumWidth(naambreedte);
+    fn->addRow(QStringLiteral("Naam"), v.naam);
+    fn->addRow(QStringLiteral("Toelichting"), v.toelichting);
+    hoofd->addWidget(v.groep);
+    return v;
 }
 
 } // namespace enq

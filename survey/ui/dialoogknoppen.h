@@ -1,7 +1,11 @@
 #pragma once
-// The row of buttons at the foot of the survey's small dialogs.
+// What the survey's small dialogs share: the question's name fields and the
+// row of buttons at their foot.
 class QBoxLayout;
+class QCheckBox;
 class QDialog;
+class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class QString;
 
@@ -17,5 +21,16 @@ struct tdialoogknoppen {
 // when `helpid` is not negative, and OK as the default button. Cancel
 // rejects and help shows the topic; what OK does is the dialog's own.
 tdialoogknoppen voegdialoogknoppentoe(QDialog* d, QBoxLayout* hoofd, const QString& annuleertekst, int helpid = -1);
+
+struct tvraagvelden {
+    QCheckBox* verplicht = nullptr; // "Verplichte vraag"
+    QGroupBox* groep = nullptr;     // "Naam vraag"
+    QLineEdit* naam = nullptr;      // at least `naambreedte` wide
+    QLineEdit* toelichting = nullptr;
+};
+
+// Adds to `hoofd` the check box of a required question and the group with
+// the question's name and comment.
+tvraagvelden voegvraagveldentoe(QDialog* d, QBoxLayout* hoofd, int naambreedte);
 
 } // namespace enq

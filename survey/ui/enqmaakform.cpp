@@ -201,6 +201,24 @@ public:
     }
 };
 
+// The control dialog on `o` at its size, in the survey's font of controls and
+// colour `kleur`; false on Cancel, and then `o` is as it was.
+bool bewerkindialoog(QWidget* ouder, tenquete& e, tdocumentobject& o, const QColor& kleur, const QString& tag)
+{
+    Tbewerkcontrolform d(ouder);
+    d.controlfont = &e.controlfont;
+    tobjectopmaak m;
+    m.breedte = o.breedte;
+    m.hoogte = o.hoogte;
+    m.font = qfontvan(e.controlfont);
+    m.kleur = kleur;
+    d.SetItem(o, m, tag);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    d.GetItem(o, m);
+    return true;
+}
+
 } // namespace
 
 Tenqmaakform::Tenqmaakform(QWidget* ouder) : TshoweditForm(ouder)
@@ -749,17 +767,8 @@ void Tenqmaakform::invoegencontrol(int soort)
         o.hoogte = 20;
     }
     o.kleur = maakformkleur(e->controlkleur);
-    Tbewerkcontrolform d(this);
-    d.controlfont = &e->controlfont;
-    tobjectopmaak m;
-    m.breedte = o.breedte;
-    m.hoogte = o.hoogte;
-    m.font = qfontvan(e->controlfont);
-    m.kleur = o.kleur;
-    d.SetItem(o, m, QString());
-    if (d.exec() != QDialog::Accepted)
+    if (!bewerkindialoog(this, *e, o, o.kleur, QString()))
         return;
-    d.GetItem(o, m);
     if (o.soort == tobjectsoort::enqcombobox)
         o.itemindex = -1;
     QTextCursor c = editor->textCursor();
@@ -821,17 +830,8 @@ void Tenqmaakform::bewerkcontrol(int positie)
     if (!gevonden || controlpaginavan(gevonden->object.soort) < 0)
         return;
     tdocumentobject o = gevonden->object;
-    Tbewerkcontrolform d(this);
-    d.controlfont = &e->controlfont;
-    tobjectopmaak m;
-    m.breedte = o.breedte;
-    m.hoogte = o.hoogte;
-    m.font = qfontvan(e->controlfont);
-    m.kleur = o.kleur.isValid() ? o.kleur : maakformkleur(e->controlkleur);
-    d.SetItem(o, m, o.tag);
-    if (d.exec() != QDialog::Accepted)
+    if (!bewerkindialoog(this, *e, o, o.kleur.isValid() ? o.kleur : maakformkleur(e->controlkleur), o.tag))
         return;
-    d.GetItem(o, m);
     zetobject(*editor->document(), positie, o);
     editor->herbouwcontrols();
     editor->document()->setModified(true);

@@ -480,26 +480,16 @@ void Ttoonenqueteform::kiesknoop(QTreeWidgetItem* knoop)
         TreeView1->setCurrentItem(knoop);
 }
 
-void Ttoonenqueteform::volgendeClick()
-{
-    QTreeWidgetItem* k = TreeView1->currentItem();
-    if (!k)
-        return;
-    const auto pad = volgendepad(padvan(k), kindertellingvan(*TreeView1));
-    if (!pad) {
-        leespagina();
-        werkiconenbij();
-        return;
-    }
-    kiesknoop(knoopop(*TreeView1, *pad));
-}
+void Ttoonenqueteform::volgendeClick() { stap(true); }
 
-void Ttoonenqueteform::vorigeClick()
+void Ttoonenqueteform::vorigeClick() { stap(false); }
+
+void Ttoonenqueteform::stap(bool vooruit)
 {
     QTreeWidgetItem* k = TreeView1->currentItem();
     if (!k)
         return;
-    const auto pad = vorigepad(padvan(k), kindertellingvan(*TreeView1));
+    const auto pad = (vooruit ? volgendepad : vorigepad)(padvan(k), kindertellingvan(*TreeView1));
     if (!pad) {
         leespagina();
         werkiconenbij();

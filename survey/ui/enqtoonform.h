@@ -105,6 +105,8 @@ private:
     void maakvraagpagina(QWidget* pagina);
     void datacommando(void (*commando)(QWidget*, class tenquete&));
     void kiesknoop(QTreeWidgetItem* knoop);
+    // The next or previous node chosen; past the last one the page is only read.
+    void stap(bool vooruit);
     void werkiconenbij();
     void toonmeldingen(std::vector<std::string>& meldingen);
     bool sluitvraag();

@@ -84,16 +84,10 @@ Tinsertmc::Tinsertmc(QWidget* ouder) : QDialog(ouder)
     onderelkaarknop->setChecked(true);
     hoofd->addWidget(RadioGroup1);
 
-    Verplicht = new QCheckBox(QStringLiteral("Verplichte vraag"), this);
-    hoofd->addWidget(Verplicht);
-    auto* groep = new QGroupBox(QStringLiteral("Naam vraag"), this);
-    auto* fn = new QFormLayout(groep);
-    Naam = new QLineEdit(groep);
-    Toelichting = new QLineEdit(groep);
-    Naam->setMinimumWidth(240);
-    fn->addRow(QStringLiteral("Naam"), Naam);
-    fn->addRow(QStringLiteral("Toelichting"), Toelichting);
-    hoofd->addWidget(groep);
+    const tvraagvelden vraag = voegvraagveldentoe(this, hoofd, 240);
+    Verplicht = vraag.verplicht;
+    Naam = vraag.naam;
+    Toelichting = vraag.toelichting;
 
     const tdialoogknoppen knoppen = voegdialoogknoppentoe(this, hoofd, QStringLiteral("Annuleer"));
     CancelBtn = knoppen.annuleer;
