@@ -118,10 +118,7 @@ void Tdobbelenform::verbind()
     verbindworpenrooster(DrawGrid1, 2);
     DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
         simcelgrond(p, rect, st & gdFixed, DrawGrid2);
-        if (c == 0)
-            simceltekst(p, rect, model.geefsomtekst(c, r), tsimuitlijning::links, 5, 1);
-        else
-            simceltekst(p, rect, model.geefsomtekst(c, r), tsimuitlijning::rechts, 5, 1);
+        simceltekst(p, rect, model.geefsomtekst(c, r), c == 0 ? tsimuitlijning::links : tsimuitlijning::rechts, 5, 1);
     };
     beeldvlak(PaintBox1, grafiek, [this] { prepareform(); });
     beeldvlak(PaintBox2, totaalgrafiek, [this] { prep2(); });
