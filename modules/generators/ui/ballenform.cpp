@@ -36,6 +36,7 @@
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/stapwachtrij.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/documentdialogen.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/generatorbalk.h"
@@ -160,12 +161,7 @@ void Tballenform::maakbovenband(QBoxLayout* kolom)
     gk->setContentsMargins(4, 2, 4, 4);
     PageControl1 = new QTabWidget(GroupBox1);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    DrawGrid1 = new TDrawGrid(PageControl1);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setColCount(2);
-    DrawGrid1->setFixedCols(0);
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setDefaultRowHeight(ballenform_rijhoogte);
+    DrawGrid1 = maakraster(PageControl1, "DrawGrid1", {.kolommen = 2, .vastekolommen = 0, .hoogte = ballenform_rijhoogte});
     DrawGrid1->setColWidths(0, 130);
     DrawGrid1->setColWidths(1, 90);
     DrawGrid1->setOptions(goDefaultOptions);
@@ -261,13 +257,7 @@ void Tballenform::maakbovenband(QBoxLayout* kolom)
 void Tballenform::maakonderband(QBoxLayout* kolom)
 {
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    DrawGrid4 = new TDrawGrid(splitter);
-    DrawGrid4->setObjectName(QStringLiteral("DrawGrid4"));
-    DrawGrid4->setFixedRows(1);
-    DrawGrid4->setFixedCols(1);
-    DrawGrid4->setRowCount(5);
-    DrawGrid4->setDefaultRowHeight(ballenform_rijhoogte + 2);
-    DrawGrid4->setDefaultColWidth(72);
+    DrawGrid4 = maakraster(splitter, "DrawGrid4", {.breedte = 72, .hoogte = ballenform_rijhoogte + 2});
     DrawGrid4->setColWidths(0, 56);
     DrawGrid4->setOptions(goDefaultOptions);
     PaintBox2 = new tgrafiekvlak(splitter);

@@ -178,11 +178,7 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
     vlak->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, beeld.Image()); };
     vlak->OnResize = [this] { toonwoord(); };
     rechts->addWidget(PaintBox1, 3);
-    DrawGrid1 = new TDrawGrid(this);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(1);
-    DrawGrid1->setDefaultColWidth(110);
+    DrawGrid1 = maakraster(this, "DrawGrid1", {.breedte = 110});
     DrawGrid1->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState, QPainter& p) {
         const QString t = QString::fromStdString(spel.celtekst(c, r));
         if (r == 0)

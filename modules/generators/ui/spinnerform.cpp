@@ -43,6 +43,7 @@
 #include "modules/gedeeld/stapwachtrij.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/documentdialogen.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/geheelveld.h"
 #include "modules/generators/ui/generatorbalk.h"
@@ -265,12 +266,7 @@ void Tspinnerform::maakbovendeel()
 QWidget* Tspinnerform::maakkleurpagina()
 {
     const auto [pagina, v] = sfpagina(2);
-    DrawGrid1 = new TDrawGrid(pagina);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setColCount(2);
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(0);
-    DrawGrid1->setDefaultRowHeight(21);
+    DrawGrid1 = maakraster(pagina, "DrawGrid1", {.kolommen = 2, .vastekolommen = 0, .hoogte = 21});
     // Narrower than the 139 and 115 pixels of old: the grid's frame and
     // scroll bar need room in the page of 273 pixels.
     DrawGrid1->setColWidths(0, 125);

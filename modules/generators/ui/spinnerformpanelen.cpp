@@ -21,6 +21,7 @@
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "datasheet/ui/overdracht.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/generators/spinnergrafiek.h"
 #include "modules/generators/ui/spinnerform.h"
 #include "platform/drawgrid.h"
@@ -112,14 +113,9 @@ void Tspinnerform::maakpaneel(int i)
     p.tabs->setExpanding(false);
     v->addWidget(p.tabs);
     p.pagina = new QStackedWidget(vak);
-    p.rooster = new TDrawGrid(p.pagina);
-    p.rooster->setObjectName(i == 0 ? QStringLiteral("DrawGrid4") : QStringLiteral("DrawGrid2"));
-    p.rooster->setFixedRows(1);
-    p.rooster->setFixedCols(1);
+    p.rooster = maakraster(p.pagina, i == 0 ? "DrawGrid4" : "DrawGrid2", {.breedte = 80});
     p.rooster->setColCount(1);
     p.rooster->setRowCount(200);
-    p.rooster->setDefaultRowHeight(24);
-    p.rooster->setDefaultColWidth(80);
     p.rooster->setColWidths(0, std::max(40, QFontMetrics(font()).horizontalAdvance(QStringLiteral("Totaal")) + 20));
     p.pagina->addWidget(p.rooster);
     p.grafiek = new tgrafiekvlak(p.pagina);

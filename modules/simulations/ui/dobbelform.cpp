@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@
 #include "core/ui/loperbalk.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -56,15 +56,7 @@ void Tdobbelenform::maakschermen()
     boven->addLayout(links);
     RadioGroupBox = new QGroupBox(QStringLiteral("Aantal dobbelstenen"), this);
     RadioGroupBox->setFixedWidth(190);
-    auto* rk = new QVBoxLayout(RadioGroupBox);
-    RadioGroup1 = new QButtonGroup(this);
-    int id = 0;
-    for (const char* t : {"Een", "Twee", "Drie"}) {
-        auto* r = new QRadioButton(QString::fromUtf8(t), RadioGroupBox);
-        rk->addWidget(r);
-        RadioGroup1->addButton(r, id++);
-    }
-    RadioGroup1->button(0)->setChecked(true);
+    RadioGroup1 = simkeuzegroep(this, RadioGroupBox, {"Een", "Twee", "Drie"}, 0, tkeuzeschikking::kolom);
     links->addWidget(RadioGroupBox);
     links->addWidget(new QLabel(QStringLiteral("Aantal worpen"), this));
     LMDSpinEdit1 = new QSpinBox(this);
@@ -99,23 +91,12 @@ void Tdobbelenform::maakschermen()
     GroupBox2->hide();
     boven->addWidget(GroupBox2, 1);
 
-    DrawGrid1 = new TDrawGrid(this);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setFixedRows(1);
-    DrawGrid1->setFixedCols(1);
-    DrawGrid1->setDefaultColWidth(40);
-    DrawGrid1->setDefaultRowHeight(24);
-    DrawGrid1->setRowCount(dobbelgridrijen);
+    DrawGrid1 = maakraster(this, "DrawGrid1", {.rijen = dobbelgridrijen, .breedte = 40});
     kolom->addWidget(DrawGrid1, 2);
 
     GroupBox3 = new QGroupBox(QStringLiteral("Overzicht van de resultaten"), this);
     auto* g3 = new QVBoxLayout(GroupBox3);
-    DrawGrid2 = new TDrawGrid(GroupBox3);
-    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
-    DrawGrid2->setFixedRows(1);
-    DrawGrid2->setFixedCols(1);
-    DrawGrid2->setDefaultColWidth(50);
-    DrawGrid2->setDefaultRowHeight(20);
+    DrawGrid2 = maakraster(GroupBox3, "DrawGrid2", {.breedte = 50, .hoogte = 20});
     DrawGrid2->setFixedHeight(3 * 21 + 6);
     g3->addWidget(DrawGrid2);
     kolom->addWidget(GroupBox3);
@@ -137,10 +118,7 @@ void Tdobbelenform::verbind()
     verbindworpenrooster(DrawGrid1, 2);
     DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
         simcelgrond(p, rect, st & gdFixed, DrawGrid2);
-        if (c == 0)
-            simceltekst(p, rect, model.geefsomtekst(c, r), tsimuitlijning::links, 5, 1);
-        else
-            simceltekst(p, rect, model.geefsomtekst(c, r), tsimuitlijning::rechts, 5, 1);
+        simceltekst(p, rect, model.geefsomtekst(c, r), c == 0 ? tsimuitlijning::links : tsimuitlijning::rechts, 5, 1);
     };
     beeldvlak(PaintBox1, grafiek, [this] { prepareform(); });
     beeldvlak(PaintBox2, totaalgrafiek, [this] { prep2(); });

@@ -152,15 +152,8 @@ void Tmuntenform::maakinstellingen(QBoxLayout* links)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     opties->addWidget(CheckBox1, 0, Qt::AlignTop);
     LMDRadioGroup1Box = new QGroupBox(QStringLiteral("Trechter"), this);
-    auto* tk = new QGridLayout(LMDRadioGroup1Box);
-    LMDRadioGroup1 = new QButtonGroup(this);
-    int id = 0;
-    for (const char* t : {"90 %", "95 %", "99 %", "Geen"}) {
-        auto* r = new QRadioButton(QString::fromUtf8(t), LMDRadioGroup1Box);
-        tk->addWidget(r, id / 2, id % 2);
-        LMDRadioGroup1->addButton(r, id++);
-    }
-    LMDRadioGroup1->button(3)->setChecked(true);
+    LMDRadioGroup1 =
+        simkeuzegroep(this, LMDRadioGroup1Box, {"90 %", "95 %", "99 %", "Geen"}, 3, tkeuzeschikking::rijen);
     opties->addWidget(LMDRadioGroup1Box, 1);
     links->addLayout(opties);
 

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "charts/ui/grafiekvlak.h"
 #include "core/numbertext.h"
@@ -33,6 +36,36 @@ std::string muntteken_telling(int32_t v)
     char b[24];
     std::snprintf(b, sizeof b, "%4d ", v);
     return b;
+}
+
+// The bars' picture cleared, with its frequency axis up to `top` and its
+// frame from x0 to x1 and boven to basis; gives the height of a text line
+// as it stood before.
+int32_t muntteken_balkengrond(TBitmap& balken, int32_t x0, int32_t x1, int32_t boven, int32_t basis, int32_t top)
+{
+    TCanvas& c = balken.Canvas();
+    const int32_t h = c.TextMetrics().Height;
+    c.Brush = TBrush{muntteken_vlak, bsSolid};
+    c.FillRect(TRect{0, 0, balken.Width(), balken.Height()});
+    simtelas(c, x0, boven, basis, top, false, "Frequentie");
+    tekenkader(TRect{x0, boven, x1, basis}, c);
+    return h;
+}
+
+// The names under the bars, each centred at its x with a tick below the
+// base line; `h` is the height of a text line.
+void muntteken_balknamen(TBitmap& balken, int32_t basis, int32_t h,
+                         std::initializer_list<std::pair<int32_t, std::string>> namen)
+{
+    TCanvas& c = balken.Canvas();
+    c.Brush = TBrush{muntteken_vlak, bsSolid};
+    c.Pen = TPen{};
+    const int32_t yt = balken.Height() - (5 * h) / 2;
+    for (const auto& [x, naam] : namen) {
+        simtekstmidden(c, x, yt, naam);
+        c.MoveTo(x, basis);
+        c.LineTo(x, basis + h / 2);
+    }
 }
 
 } // namespace
@@ -83,16 +116,10 @@ void Tmuntenform::tekenworpen()
 void Tmuntenform::tekenmunt1()
 {
     const tmuntindeling& d = indeling;
-    TCanvas& c = balken1.Canvas();
-    const int32_t h = c.TextMetrics().Height;
-    c.Brush = TBrush{muntteken_vlak, bsSolid};
-    c.FillRect(TRect{0, 0, balken1.Width(), balken1.Height()});
+    const int32_t h = muntteken_balkengrond(balken1, d.x0, d.x1, d.boven1, d.basis1, d.top1);
     TCanvas& b = plaatje.Canvas();
     b.Brush = TBrush{clWhite, bsSolid};
     b.FillRect(TRect{0, 0, plaatje.Width(), plaatje.Height()});
-
-    simtelas(c, d.x0, d.boven1, d.basis1, d.top1, false, "Frequentie");
-    tekenkader(TRect{d.x0, d.boven1, d.x1, d.basis1}, c);
     tekenrasterentrechter();
 
     // The history of the current group of experiments.
@@ -115,16 +142,7 @@ void Tmuntenform::tekenmunt1()
         tekenmuntbalk(1, t.teller[1]);
     }
 
-    c.Brush = TBrush{muntteken_vlak, bsSolid};
-    c.Pen = TPen{};
-    const int32_t xk = (3 * d.x0 + d.x1) / 4, xm = (d.x0 + 3 * d.x1) / 4;
-    const int32_t yt = balken1.Height() - (5 * h) / 2;
-    simtekstmidden(c, xk, yt, "Kop");
-    simtekstmidden(c, xm, yt, "Munt");
-    for (int32_t x : {xk, xm}) {
-        c.MoveTo(x, d.basis1);
-        c.LineTo(x, d.basis1 + h / 2);
-    }
+    muntteken_balknamen(balken1, d.basis1, h, {{(3 * d.x0 + d.x1) / 4, "Kop"}, {(d.x0 + 3 * d.x1) / 4, "Munt"}});
 
     b.Pen = TPen{};
     const int32_t yp = d.y(100 * model.p);
@@ -160,24 +178,14 @@ void Tmuntenform::tekenmunt1()
 void Tmuntenform::tekenmunt2()
 {
     const tmuntindeling& d = indeling;
-    TCanvas& c = balken3.Canvas();
-    const int32_t h = c.TextMetrics().Height;
-    c.Brush = TBrush{muntteken_vlak, bsSolid};
-    c.FillRect(TRect{0, 0, balken3.Width(), balken3.Height()});
-    simtelas(c, d.x0b, d.boven3, d.basis3, d.top1, false, "Frequentie");
-    tekenkader(TRect{d.x0b, d.boven3, d.x1b, d.basis3}, c);
+    const int32_t h = muntteken_balkengrond(balken3, d.x0b, d.x1b, d.boven3, d.basis3, d.top1);
     if (model.muntenresultaat() == 2 && model.aantal() > 0)
         for (int32_t k = 0; k < 3; ++k)
             tekentweemuntbalk(k, model.tellingen().back().teller[k]);
-    c.Brush = TBrush{muntteken_vlak, bsSolid};
-    c.Pen = TPen{};
-    const int32_t yt = balken3.Height() - (5 * h) / 2;
-    const int32_t xs[3] = {(5 * d.x0b + d.x1b) / 6, (3 * d.x0b + 3 * d.x1b) / 6, (d.x0b + 5 * d.x1b) / 6};
-    for (int32_t k = 0; k < 3; ++k) {
-        simtekstmidden(c, xs[k], yt, std::to_string(k) + " Kop");
-        c.MoveTo(xs[k], d.basis3);
-        c.LineTo(xs[k], d.basis3 + h / 2);
-    }
+    muntteken_balknamen(balken3, d.basis3, h,
+                        {{(5 * d.x0b + d.x1b) / 6, "0 Kop"},
+                         {(3 * d.x0b + 3 * d.x1b) / 6, "1 Kop"},
+                         {(d.x0b + 5 * d.x1b) / 6, "2 Kop"}});
     PaintBox3->update();
 }
 

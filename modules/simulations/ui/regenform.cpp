@@ -174,10 +174,8 @@ void Tregenform::verbind()
     connect(Splitter1, &QSplitter::splitterMoved, this, [this] { PaintBox1->update(); });
     DrawGrid1->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
         simcelgrond(p, rect, st & gdFixed, DrawGrid1);
-        if (r == 0)
-            simceltekst(p, rect, model.celtekst(c, r), tsimuitlijning::midden, 0, 2);
-        else
-            simceltekst(p, rect, model.celtekst(c, r), tsimuitlijning::rechts, 10, 2);
+        // Centred text takes no margin.
+        simceltekst(p, rect, model.celtekst(c, r), r == 0 ? tsimuitlijning::midden : tsimuitlijning::rechts, 10, 2);
     };
     DrawGrid2->OnDrawCell = [this](int c, int, const QRect& rect, TGridDrawState st, QPainter& p) {
         simcelgrond(p, rect, st & gdFixed, DrawGrid2);

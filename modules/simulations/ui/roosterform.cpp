@@ -3,11 +3,9 @@
 #include "modules/simulations/ui/roosterform.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -44,16 +42,8 @@ void TroosterForm::maakschermen()
     Label1 = bordkans(g1, "Kans op succes");
 
     LMDRadioGroupBox = new QGroupBox(QStringLiteral("Beeld"), this);
-    auto* g2 = new QGridLayout(LMDRadioGroupBox);
-    LMDRadioGroup1 = new QButtonGroup(this);
-    int id = 0;
-    for (const char* t : {"Routes", "Routetabel", "Kanstabel", "Staafdiagram"}) {
-        auto* r = new QRadioButton(QString::fromUtf8(t), LMDRadioGroupBox);
-        // Two columns, filled down first.
-        g2->addWidget(r, id % 2, id / 2);
-        LMDRadioGroup1->addButton(r, id++);
-    }
-    LMDRadioGroup1->button(0)->setChecked(true);
+    LMDRadioGroup1 = simkeuzegroep(this, LMDRadioGroupBox, {"Routes", "Routetabel", "Kanstabel", "Staafdiagram"}, 0,
+                                   tkeuzeschikking::kolommen);
     links->addWidget(LMDRadioGroupBox);
     links->addStretch(1);
     GroupBox1->setFixedWidth(220);

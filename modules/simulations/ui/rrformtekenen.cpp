@@ -223,9 +223,6 @@ void Trrform::verbindgrids()
             simcelgrond(p, rect, st & gdFixed, DrawGrid2);
         }
         const std::string tekst = rrverwachttekst(model.instellingen, k, r);
-        if (k == 0)
-            simceltekst(p, rect, tekst, tsimuitlijning::links, 5, 3);
-        else
-            simceltekst(p, rect, tekst, tsimuitlijning::rechts, 5, 3);
+        simceltekst(p, rect, tekst, k == 0 ? tsimuitlijning::links : tsimuitlijning::rechts, 5, 3);
     };
 }

@@ -1,5 +1,6 @@
 #include "modules/simulations/ui/simvenster.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,10 +24,8 @@
 
 TDrawGrid* simrooster(QWidget* ouder, const char* naam, const tsimroostermaat& maat)
 {
-    TDrawGrid* g = maakraster(ouder, naam, maat.kolommen, maat.rijen, maat.vasterijen, maat.vastekolommen);
-    g->setDefaultColWidth(maat.breedte);
-    g->setDefaultRowHeight(maat.hoogte);
-    return g;
+    return maakraster(ouder, naam,
+                      {maat.kolommen, maat.rijen, maat.vasterijen, maat.vastekolommen, maat.breedte, maat.hoogte});
 }
 
 void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte)
@@ -44,6 +43,31 @@ void simkeuzepaar(QWidget* ouder, QBoxLayout* rij, QRadioButton*& een, const cha
     twee = new QRadioButton(QString::fromUtf8(tweetekst), ouder);
     rij->addWidget(een);
     rij->addWidget(twee);
+}
+
+QButtonGroup* simkeuzegroep(QWidget* venster, QGroupBox* vak, std::initializer_list<const char*> teksten, int gekozen,
+                            tkeuzeschikking schikking)
+{
+    QBoxLayout* kolom = nullptr;
+    QGridLayout* rooster = nullptr;
+    if (schikking == tkeuzeschikking::kolom)
+        kolom = new QVBoxLayout(vak);
+    else
+        rooster = new QGridLayout(vak);
+    auto* groep = new QButtonGroup(venster);
+    int id = 0;
+    for (const char* t : teksten) {
+        auto* r = new QRadioButton(QString::fromUtf8(t), vak);
+        if (kolom)
+            kolom->addWidget(r);
+        else if (schikking == tkeuzeschikking::rijen)
+            rooster->addWidget(r, id / 2, id % 2);
+        else
+            rooster->addWidget(r, id % 2, id / 2);
+        groep->addButton(r, id++);
+    }
+    groep->button(gekozen)->setChecked(true);
+    return groep;
 }
 
 QGroupBox* simvlakgroep(QWidget* ouder, const char* titel, tgrafiekvlak*& vlak, const char* vlaknaam)

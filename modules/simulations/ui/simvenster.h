@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "core/loper.h"
@@ -23,6 +24,7 @@
 class QGridLayout;
 class QGroupBox;
 class QBoxLayout;
+class QButtonGroup;
 class QHBoxLayout;
 class QLabel;
 class QRadioButton;
@@ -45,6 +47,14 @@ void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte);
 // Two choices on `rij`, the first chosen.
 void simkeuzepaar(QWidget* ouder, QBoxLayout* rij, QRadioButton*& een, const char* eentekst, QRadioButton*& twee,
                   const char* tweetekst);
+// How simkeuzegroep lays out its choices: down one column, or in two
+// columns filled row by row or down first.
+enum class tkeuzeschikking { kolom, rijen, kolommen };
+// The radio buttons `teksten` in `vak`, laid out as `schikking`, in a group
+// of `venster`'s that numbers them in order; the one numbered `gekozen` is
+// chosen.
+QButtonGroup* simkeuzegroep(QWidget* venster, QGroupBox* vak, std::initializer_list<const char*> teksten, int gekozen,
+                            tkeuzeschikking schikking);
 // A group titled `titel` around one paint box `vlak` named `vlaknaam`,
 // two pixels in.
 QGroupBox* simvlakgroep(QWidget* ouder, const char* titel, tgrafiekvlak*& vlak, const char* vlaknaam);

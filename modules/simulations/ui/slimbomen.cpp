@@ -42,6 +42,40 @@ void slimbomen_tekst(QPainter& p, const QRect& r, const QString& t, Qt::Alignmen
     p.drawText(binnen, int(a | Qt::AlignTop), t);
 }
 
+// The picture `beeld` made `breedte` by `hoogte`, all white.
+void slimbomen_wit(TBitmap& beeld, int breedte, int hoogte)
+{
+    beeld.SetSize(breedte, hoogte);
+    TCanvas& c = beeld.Canvas();
+    c.Brush = TBrush{clWhite, bsSolid};
+    c.FillRect(TRect{0, 0, beeld.Width(), beeld.Height()});
+}
+
+// The picture on its paint box `vlak`, at the picture's size.
+void slimbomen_toon(TBitmap& beeld, tgrafiekvlak* vlak)
+{
+    vlak->setFixedSize(beeld.Width(), beeld.Height());
+    vlak->update();
+}
+
+// The view of `vak` on the middle of the picture, or its top when the
+// picture fits.
+void slimbomen_midden(const TBitmap& beeld, QScrollArea* vak)
+{
+    const int hoogte = vak->maximumViewportSize().height();
+    vak->verticalScrollBar()->setValue(beeld.Height() <= hoogte ? 0 : (beeld.Height() - hoogte) / 2);
+}
+
+// A tree of a thousand leaves or more is not drawn: its box shows white
+// over the whole view, with the red notice.
+void slimbomen_teveel(TBitmap& beeld, QScrollArea* vak, tgrafiekvlak* vlak, QLabel* rood)
+{
+    const QSize ruimte = vak->maximumViewportSize();
+    slimbomen_wit(beeld, std::max(ruimte.width(), 1), std::max(ruimte.height(), 1));
+    slimbomen_toon(beeld, vlak);
+    rood->show();
+}
+
 }  // namespace
 
 // ---- Metrics ----
@@ -107,13 +141,7 @@ void Tslimform::tekenboom(bool herbouw)
     const int w = boommaten.w, h = boommaten.h, r = slimbomen_straal;
     TCanvas& c = boombeeld.Canvas();
     if (t.aantal >= 1000) {
-        const QSize ruimte = ScrollBox1->maximumViewportSize();
-        boombeeld.SetSize(std::max(ruimte.width(), 1), std::max(ruimte.height(), 1));
-        c.Brush = TBrush{clWhite, bsSolid};
-        c.FillRect(TRect{0, 0, boombeeld.Width(), boombeeld.Height()});
-        PaintBox1->setFixedSize(boombeeld.Width(), boombeeld.Height());
-        PaintBox1->update();
-        rodepaneel1->show();
+        slimbomen_teveel(boombeeld, ScrollBox1, PaintBox1, rodepaneel1);
         DrawGrid2->setVisible(toonboom());
         zetlijst(DrawGrid2, t.lijstrijen);
         return;
@@ -121,9 +149,7 @@ void Tslimform::tekenboom(bool herbouw)
     rodepaneel1->hide();
     // Room for the leaf numbers after the last level.
     const int breedte = std::min((t.k + 1) * (w + r) + c.TextWidth(" 9999 ") + w / 2, slimbomen_maxbreedte);
-    boombeeld.SetSize(breedte, std::min((t.aantal + 2) * h, slimbomen_maxhoogte));
-    c.Brush = TBrush{clWhite, bsSolid};
-    c.FillRect(TRect{0, 0, boombeeld.Width(), boombeeld.Height()});
+    slimbomen_wit(boombeeld, breedte, std::min((t.aantal + 2) * h, slimbomen_maxhoogte));
     const tboomband band = tellenboomband(t.aantal, h);
     const int wortely = (band.boven + band.onder) / 2;
     c.Pen = TPen{};
@@ -166,12 +192,9 @@ void Tslimform::tekenboom(bool herbouw)
         DrawGrid2->setVisible(bladeren > 0);
         zetlijst(DrawGrid2, bladeren);
     }
-    PaintBox1->setFixedSize(boombeeld.Width(), boombeeld.Height());
-    PaintBox1->update();
-    if (herbouw) {
-        const int vak = ScrollBox1->maximumViewportSize().height();
-        ScrollBox1->verticalScrollBar()->setValue(boombeeld.Height() <= vak ? 0 : (boombeeld.Height() - vak) / 2);
-    }
+    slimbomen_toon(boombeeld, PaintBox1);
+    if (herbouw)
+        slimbomen_midden(boombeeld, ScrollBox1);
     DrawGrid2->Invalidate();
 }
 
@@ -189,22 +212,14 @@ void Tslimform::tekenboomgroep(bool hercentreer)
     for (QWidget* l : {static_cast<QWidget*>(groepaantallabel), static_cast<QWidget*>(groepformule)})
         l->setVisible(resultaat);
     if (g.bladeren >= 1000) {
-        const QSize ruimte = ScrollBox2->maximumViewportSize();
-        groepbeeld.SetSize(std::max(ruimte.width(), 1), std::max(ruimte.height(), 1));
-        c.Brush = TBrush{clWhite, bsSolid};
-        c.FillRect(TRect{0, 0, groepbeeld.Width(), groepbeeld.Height()});
-        PaintBox2->setFixedSize(groepbeeld.Width(), groepbeeld.Height());
-        PaintBox2->update();
-        rodepaneel2->show();
+        slimbomen_teveel(groepbeeld, ScrollBox2, PaintBox2, rodepaneel2);
         DrawGrid4->setVisible(toonboom() || gestart);
         return;
     }
     rodepaneel2->hide();
     const int w = groepmaten.w, h = groepmaten.h, r = slimbomen_straal;
     const int breedte = std::min((g.kg + 1) * w + c.TextWidth(" 9999 ") + w, slimbomen_maxbreedte);
-    groepbeeld.SetSize(breedte, std::min(int((g.bladeren + 2) * h), slimbomen_maxhoogte));
-    c.Brush = TBrush{clWhite, bsSolid};
-    c.FillRect(TRect{0, 0, groepbeeld.Width(), groepbeeld.Height()});
+    slimbomen_wit(groepbeeld, breedte, std::min(int((g.bladeren + 2) * h), slimbomen_maxhoogte));
     const int grootte = c.Font.Size;
     c.Font.Size = 11;
     c.Brush.Style = bsClear;
@@ -249,12 +264,9 @@ void Tslimform::tekenboomgroep(bool hercentreer)
         DrawGrid4->setVisible(gestart || toonboom());
         zetlijst(DrawGrid4, int(g.aantal));
     }
-    PaintBox2->setFixedSize(groepbeeld.Width(), groepbeeld.Height());
-    PaintBox2->update();
-    if (hercentreer) {
-        const int vak = ScrollBox2->maximumViewportSize().height();
-        ScrollBox2->verticalScrollBar()->setValue(groepbeeld.Height() <= vak ? 0 : (groepbeeld.Height() - vak) / 2);
-    }
+    slimbomen_toon(groepbeeld, PaintBox2);
+    if (hercentreer)
+        slimbomen_midden(groepbeeld, ScrollBox2);
 }
 
 std::string Tslimform::groepceltekst(int rij) const

@@ -26,6 +26,7 @@
 #include "core/help.h"
 #include "core/profile/instelobject.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/tellentabel.h"
 #include "modules/simulations/ui/simulatiescherm.h"
@@ -315,12 +316,7 @@ QWidget* Tslimform::maakrijtjespagina()
     g->addLayout(regel);
     slimform_boomkolom(pagina, midden, rodepaneel1, ScrollBox1, "ScrollBox1", PaintBox1, "PaintBox1");
 
-    DrawGrid2 = new TDrawGrid(pagina);
-    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
-    DrawGrid2->setFixedRows(0);
-    DrawGrid2->setFixedCols(0);
-    DrawGrid2->setDefaultRowHeight(24);
-    DrawGrid2->setDefaultColWidth(25);
+    DrawGrid2 = maakraster(pagina, "DrawGrid2", {.vasterijen = 0, .vastekolommen = 0, .breedte = 25});
     DrawGrid2->setFixedWidth(64 + 25 * 8 + 24);
     rij->addWidget(DrawGrid2);
     return pagina;
@@ -346,12 +342,7 @@ QWidget* Tslimform::maakgroepjespagina()
     auto* rechts = new QVBoxLayout;
     rij->addLayout(rechts);
     slimform_label(pagina, rechts, QStringLiteral("Alle mogelijke groepjes"));
-    DrawGrid4 = new TDrawGrid(pagina);
-    DrawGrid4->setObjectName(QStringLiteral("DrawGrid4"));
-    DrawGrid4->setFixedRows(0);
-    DrawGrid4->setFixedCols(0);
-    DrawGrid4->setColCount(2);
-    DrawGrid4->setDefaultRowHeight(24);
+    DrawGrid4 = maakraster(pagina, "DrawGrid4", {.kolommen = 2, .vasterijen = 0, .vastekolommen = 0});
     DrawGrid4->setColWidths(0, 40);
     DrawGrid4->setOptions(DrawGrid4->Options() | goRowSelect);
     DrawGrid4->setFixedWidth(40 + 16 * 18 + 40);
@@ -368,14 +359,11 @@ QWidget* Tslimform::maaktabellenpagina()
 
     auto* perm = new QWidget;
     auto* pr = new QHBoxLayout(perm);
-    DrawGrid6 = new TDrawGrid(perm);
-    DrawGrid6->setObjectName(QStringLiteral("DrawGrid6"));
-    DrawGrid6->setColCount(2);
-    DrawGrid6->setFixedRows(1);
-    DrawGrid6->setFixedCols(0);
+    DrawGrid6 = maakraster(
+        perm, "DrawGrid6",
+        {.kolommen = 2, .rijen = actiefprofiel ? actiefprofiel->selbol_max_permutatie : 50, .vastekolommen = 0});
     DrawGrid6->setColWidths(0, 60);
     DrawGrid6->setColWidths(1, 400);
-    DrawGrid6->setRowCount(actiefprofiel ? actiefprofiel->selbol_max_permutatie : 50);
     DrawGrid6->setOptions(DrawGrid6->Options() | goRowSelect);
     DrawGrid6->setFixedWidth(60 + 400 + 30);
     pr->addWidget(DrawGrid6);
@@ -400,11 +388,7 @@ QWidget* Tslimform::maaktabellenpagina()
     auto* vc = new QWidget;
     auto* vr = new QHBoxLayout(vc);
     auto maakgrid = [&](const char* naam) {
-        auto* g = new TDrawGrid(vc);
-        g->setObjectName(QString::fromLatin1(naam));
-        g->setColCount(2);
-        g->setFixedRows(1);
-        g->setFixedCols(0);
+        TDrawGrid* g = maakraster(vc, naam, {.kolommen = 2, .vastekolommen = 0});
         g->setColWidths(0, 90);
         g->setRowHeights(0, 2 * g->DefaultRowHeight());
         g->setOptions(g->Options() | goRowSelect);
