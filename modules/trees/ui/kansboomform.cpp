@@ -26,6 +26,7 @@
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/kansboom.h"
 #include "modules/trees/ui/bewaarvraag.h"
+#include "modules/trees/ui/leesdocument.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/ui/printkansform.h"
 #include "output/ui/plaatjes.h"
@@ -418,12 +419,9 @@ void Tkansboomform::nieuweboom()
 
 bool Tkansboomform::laadboom(const std::string& naam)
 {
-    std::string fout;
-    auto b = tboom::laad(naam, fout);
-    if (!b) {
-        TaalMessageDlg(fout, "", mtError, mbOK);
+    auto b = leesuitbestand<tboom>(naam);
+    if (!b)
         return false;
-    }
     Edit3->sluit();
     huidigeboom = std::move(b);
     nahetladen();

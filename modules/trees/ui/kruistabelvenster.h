@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/streamtext.h"
+#include "modules/trees/ui/leesdocument.h"
 #include "modules/trees/ui/tabelknoppen.h"
 #include "platform/canvas.h"
 #include "platform/taal.h"
@@ -141,12 +142,9 @@ protected:
         const QString naam = vraagtabelopen(doc->bestandsnaam, filters);
         if (naam.isEmpty())
             return false;
-        std::string fout;
-        auto gelezen = T::laad(naam.toStdString(), fout);
-        if (!gelezen) {
-            TaalMessageDlg(fout, "", mtError, mbOK);
+        auto gelezen = leesuitbestand<T>(naam.toStdString());
+        if (!gelezen)
             return false;
-        }
         doc = std::move(gelezen);
         return true;
     }
