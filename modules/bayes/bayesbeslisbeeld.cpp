@@ -180,12 +180,11 @@ ext beslisbeeld_ymax(ext v, const Tabel& post, int& stappen)
 }
 
 // The x-bar marker and the losses; with the costs shown, the cost chart's
-// scale in b and its clip. Gives the cumulative losses; `kosten` stays empty
-// without the chart.
+// scale in b and its clip; the chart's rows are those of `d.kosten`. Gives
+// the cumulative losses.
 template <class Model, class Beeld>
 std::array<ext, Model::tabel> beslisbeeld_verliesdeel(TCanvas& c, const Model& model, Beeld& b, bool toonkosten,
-                                                      const tbeslisindeling& d, int W,
-                                                      std::optional<tbeslisverliesrijen>& kosten)
+                                                      const tbeslisindeling& d, int W)
 {
     b.waardeperpixel = d.waardeperpixel;
     b.waardebijpixel0 = d.waardebijpixel0;
@@ -200,7 +199,6 @@ std::array<ext, Model::tabel> beslisbeeld_verliesdeel(TCanvas& c, const Model& m
     // The curves keep to the chart's 12 millions: a steep loss or a large
     // expected loss ends at its bottom axis instead of below the picture.
     c.SetClipRect({0, 0, W, d.kosten.bodem2 + 1});
-    kosten = d.kosten;
     return cum;
 }
 
@@ -377,13 +375,12 @@ tbeslisbeeld tekenbeslisbeeld(TCanvas& c, int W, int H, tbeslisenkel& model, con
         c.Brush = {clWhite, bsSolid};
     }
 
-    std::optional<tbeslisverliesrijen> kosten;
-    const auto cum = beslisbeeld_verliesdeel(c, model, b, in.toonkosten, d, W, kosten);
-    if (!kosten)
+    const auto cum = beslisbeeld_verliesdeel(c, model, b, in.toonkosten, d, W);
+    if (!in.toonkosten)
         return b;
 
     // ---- the cost chart ----
-    const tbeslisverliesrijen y2 = *kosten;
+    const tbeslisverliesrijen& y2 = d.kosten;
     const int top2 = y2.top2, bodem2 = y2.bodem2;
     const ext a = model.a;
     const auto loss = [&](int i) { return -a * (i * delta) * (i * delta); };
@@ -502,12 +499,11 @@ ttweezijdigbeeld tekentweezijdigbeeld(TCanvas& c, int W, int H, tbeslistweezijdi
     for (int k = 1; k <= 200; ++k)
         c.LineTo(x(k), y(model.postbij(k)));
 
-    std::optional<tbeslisverliesrijen> kosten;
-    const auto cum = beslisbeeld_verliesdeel(c, model, b, in.toonkosten, d, W, kosten);
-    if (!kosten)
+    const auto cum = beslisbeeld_verliesdeel(c, model, b, in.toonkosten, d, W);
+    if (!in.toonkosten)
         return b;
 
-    const tbeslisverliesrijen y2 = *kosten;
+    const tbeslisverliesrijen& y2 = d.kosten;
     const int top2 = y2.top2, bodem2 = y2.bodem2;
     const ext q = (rechts - c0) / 100.0L;
     const auto xq = [&](int i) { return beslisbeeld_rond(i * q + links); };

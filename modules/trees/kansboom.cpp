@@ -66,11 +66,7 @@ std::unique_ptr<ttak> ttak::kopie(const ttak& b)
     t->kanstekst = b.kanstekst;
     t->cumkans = b.cumkans;
     t->aantal = b.aantal;
-    t->kans = b.kans;
-    t->teller = b.teller;
-    t->noemer = b.noemer;
-    t->isbreuk = b.isbreuk;
-    t->isprocent = b.isprocent;
+    t->neemkansover(b);
     t->geldig = b.geldig;
     t->uitkomst = b.uitkomst;
     t->kansweergave = b.kansweergave;
@@ -153,16 +149,21 @@ void ttak::neemtakkenover(const ttak& voorbeeld)
             vb.naam = std::string(1, static_cast<char>(65 + i));
         if (&kind != &vb) {
             kind.naam = vb.naam;
-            kind.kans = vb.kans;
-            kind.isbreuk = vb.isbreuk;
-            kind.teller = vb.teller;
-            kind.noemer = vb.noemer;
-            kind.isprocent = vb.isprocent;
+            kind.neemkansover(vb);
         }
         kind.boom = boom;
         kind.uitkomst = uitkomst + kansboom_eerstelletter(vb.naam);
         kind.neemtakkenover(voorbeeld);
     }
+}
+
+void ttak::neemkansover(const ttak& bron)
+{
+    kans = bron.kans;
+    teller = bron.teller;
+    noemer = bron.noemer;
+    isbreuk = bron.isbreuk;
+    isprocent = bron.isprocent;
 }
 
 void ttak::maakvorm(int32_t kinderen, int32_t diepte)
@@ -324,11 +325,7 @@ bool tboom::zetkans(int32_t b, const std::string& tekst)
     const ttak oud = [&] {
         ttak o;
         o.kanstekst = tak.kanstekst;
-        o.kans = tak.kans;
-        o.teller = tak.teller;
-        o.noemer = tak.noemer;
-        o.isbreuk = tak.isbreuk;
-        o.isprocent = tak.isprocent;
+        o.neemkansover(tak);
         return o;
     }();
     tak.leeskans(tekst, procenten);
@@ -336,11 +333,7 @@ bool tboom::zetkans(int32_t b, const std::string& tekst)
         return false;
     if (!vulrestkans(b)) {
         tak.kanstekst = oud.kanstekst;
-        tak.kans = oud.kans;
-        tak.teller = oud.teller;
-        tak.noemer = oud.noemer;
-        tak.isbreuk = oud.isbreuk;
-        tak.isprocent = oud.isprocent;
+        tak.neemkansover(oud);
         tak.geldig = false;
         return false;
     }

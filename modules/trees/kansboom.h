@@ -55,6 +55,8 @@ public:
     // The probability as displayed.
     std::string kanstekstweergave() const;
     void neemtakkenover(const ttak& voorbeeld);
+    // The probability of `bron` as it was read, without its text.
+    void neemkansover(const ttak& bron);
     void maakvorm(int32_t kinderen, int32_t diepte);
     void zetsoort(bool breuk, bool procent);
     void zeteigenaar(tboom* eigenaar);

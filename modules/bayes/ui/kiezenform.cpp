@@ -31,6 +31,7 @@
 #include "modules/gedeeld/ui/ballon.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "modules/gedeeld/ui/keuzepaar.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/rvspinedit.h"
@@ -246,14 +247,8 @@ QWidget* Tkiezenform::maakspelpaneel()
     auto* rij = new QHBoxLayout(paneel);
 
     auto* links = new QVBoxLayout;
-    stijlpaneel = new QWidget(paneel);
-    auto* stijl = new QHBoxLayout(stijlpaneel);
-    stijl->setContentsMargins(0, 0, 0, 0);
-    RadioButton1 = new QRadioButton(QStringLiteral("Ballen"), stijlpaneel);
-    RadioButton2 = new QRadioButton(QStringLiteral("Histogram"), stijlpaneel);
+    stijlpaneel = maakkeuzepaar(paneel, Qt::Horizontal, "Ballen", RadioButton1, "Histogram", RadioButton2);
     RadioButton1->setChecked(true);
-    stijl->addWidget(RadioButton1);
-    stijl->addWidget(RadioButton2);
     links->addWidget(stijlpaneel);
 
     auto* trekkingen = new QGroupBox(QStringLiteral("Trekkingen"), paneel);

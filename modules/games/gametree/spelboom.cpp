@@ -97,12 +97,7 @@ tgamestak& tgamestak::voegtaktoe(const std::string& tak)
     nieuw->ouder = this;
     tgamestak& r = *nieuw;
     kinderen.push_back(std::move(nieuw));
-    if (boom)
-        boom->herschikken = true;
-    if (spreidinfoset())
-        for (tgamestak* l : links)
-            if (l->vlag)
-                l->voegtaktoe(tak);
+    verspreid([&](tgamestak& l) { l.voegtaktoe(tak); });
     return r;
 }
 
@@ -119,12 +114,7 @@ void tgamestak::verwijdertak(int32_t index)
             if (std::find(weg.begin(), weg.end(), l) == weg.end())
                 std::erase(l->links, d);
     kinderen.erase(kinderen.begin() + index);
-    if (boom)
-        boom->herschikken = true;
-    if (spreidinfoset())
-        for (tgamestak* l : links)
-            if (l->vlag)
-                l->verwijdertak(index);
+    verspreid([&](tgamestak& l) { l.verwijdertak(index); });
 }
 
 void tgamestak::hernoemtak(int32_t index, const std::string& tak)
@@ -133,12 +123,7 @@ void tgamestak::hernoemtak(int32_t index, const std::string& tak)
     if (index < 0 || index >= static_cast<int32_t>(kinderen.size()))
         return;
     kinderen[index]->naam = speltekst(tak);
-    if (boom)
-        boom->herschikken = true;
-    if (spreidinfoset())
-        for (tgamestak* l : links)
-            if (l->vlag)
-                l->hernoemtak(index, tak);
+    verspreid([&](tgamestak& l) { l.hernoemtak(index, tak); });
 }
 
 void tgamestak::zetkans(int32_t index, const tbreuk& k)
@@ -147,12 +132,17 @@ void tgamestak::zetkans(int32_t index, const tbreuk& k)
     if (index < 0 || index >= static_cast<int32_t>(kinderen.size()))
         return;
     kinderen[index]->kans = k;
+    verspreid([&](tgamestak& l) { l.zetkans(index, k); });
+}
+
+void tgamestak::verspreid(const std::function<void(tgamestak&)>& ook)
+{
     if (boom)
         boom->herschikken = true;
     if (spreidinfoset())
         for (tgamestak* l : links)
             if (l->vlag)
-                l->zetkans(index, k);
+                ook(*l);
 }
 
 void tgamestak::voegmixedtoe(tgamestak* bron, tgamestak* sjabloon)

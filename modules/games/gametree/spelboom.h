@@ -5,6 +5,7 @@
 // branches that stand for a randomisation over a node's ordinary branches.
 // One set of trees is one ".games" file; the set outlives the editor.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +169,9 @@ public:
 
 private:
     bool spreidinfoset() const;
+    // After an edit of this node: the tree laid out again, and `ook` on the
+    // nodes of its information set that have not had the edit yet.
+    void verspreid(const std::function<void(tgamestak&)>& ook);
 };
 
 // What a click hit (`tgamestak::raak`).

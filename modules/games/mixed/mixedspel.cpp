@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/base/errors.h"
 #include "core/documentlezer.h"
@@ -320,26 +321,13 @@ bool tmixed::zetkans(int wat, const std::string& tekst)
     tbreuk b;
     if (!ms_kans(tekst, b))
         return false;
-    switch (wat) {
-    case mixedmodus::x:
-        x = b;
-        xcompl.complement(x);
-        break;
-    case mixedmodus::xcompl:
-        xcompl = b;
-        x.complement(xcompl);
-        break;
-    case mixedmodus::y:
-        y = b;
-        ycompl.complement(y);
-        break;
-    case mixedmodus::ycompl:
-        ycompl = b;
-        y.complement(ycompl);
-        break;
-    default:
+    if (wat < mixedmodus::x || wat > mixedmodus::ycompl)
         return false;
-    }
+    // The typed probability and the one that completes it to 1.
+    const std::pair<tbreuk*, tbreuk*> paren[] = {{&x, &xcompl}, {&xcompl, &x}, {&y, &ycompl}, {&ycompl, &y}};
+    const auto [getypt, ander] = paren[wat - mixedmodus::x];
+    *getypt = b;
+    ander->complement(*getypt);
     bereken();
     return true;
 }

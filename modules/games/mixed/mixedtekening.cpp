@@ -34,6 +34,15 @@ void mt_pijl(TCanvas& c, const std::vector<QPoint>& punten, TColor kleur, bool g
     c.Brush.Style = bsClear;
 }
 
+// A player's open marker arrow at `punt` pointing along (dx, dy), its texts
+// in the same colour; the height of a line of them.
+int32_t mt_markering(TCanvas& c, QPoint punt, int dx, int dy, TColor kleur)
+{
+    mt_pijl(c, blokpijl(punt, dx, dy, 10, 20, 15, 25), kleur, false);
+    c.Font.Color = kleur;
+    return c.TextHeight("h");
+}
+
 const char* mt_rij(int i) { return i == 0 ? "x" : "(1-x)"; }
 const char* mt_kolom(int j) { return j == 0 ? "y" : "(1-y)"; }
 
@@ -87,11 +96,8 @@ void tmixed::meetalgebrabreedtes(TCanvas& c)
 
 void tmixed::tekenymarkering(TCanvas& c, int32_t t)
 {
-    const tmixedvierkant& v = vierkant;
-    const int32_t px = v.kolom(y.waarde);
-    mt_pijl(c, blokpijl(QPoint(px, t), 0, 1, 10, 20, 15, 25), clBlue, false);
-    c.Font.Color = clBlue;
-    const int32_t th = c.TextHeight("h");
+    const int32_t px = vierkant.kolom(y.waarde);
+    const int32_t th = mt_markering(c, QPoint(px, t), 0, 1, clBlue);
     const std::string tekst = "(" + y.tekst + ";" + ycompl.tekst + ")";
     const int32_t tw = c.TextWidth(tekst);
     const int32_t tx = px - tw / 2, ty = t - th - 1;
@@ -106,11 +112,8 @@ void tmixed::tekenymarkering(TCanvas& c, int32_t t)
 
 void tmixed::tekenxmarkering(TCanvas& c, int32_t l)
 {
-    const tmixedvierkant& v = vierkant;
-    const int32_t py = v.rij(x.waarde);
-    mt_pijl(c, blokpijl(QPoint(l, py), 1, 0, 10, 20, 15, 25), clRed, false);
-    c.Font.Color = clRed;
-    const int32_t th = c.TextHeight("h");
+    const int32_t py = vierkant.rij(x.waarde);
+    const int32_t th = mt_markering(c, QPoint(l, py), 1, 0, clRed);
     c.TextOut(l - 5 - c.TextWidth(x.tekst), py - th, x.tekst);
     c.TextOut(l - 5 - c.TextWidth(xcompl.tekst), py, xcompl.tekst);
     xrect = TRect{0, py - th, l, py};

@@ -91,10 +91,8 @@ void TcournotForm::maakbediening()
 
 void TcournotForm::verbind()
 {
-    PaintBox1->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, diagrambitmap.Image()); };
-    PaintBox2->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, prijsbitmap.Image()); };
-    PaintBox1->OnResize = [this] { tekenen(); };
-    PaintBox2->OnResize = [this] { tekenaanbod(); };
+    toonspelbeeld(PaintBox1, diagrambitmap, [this] { tekenen(); });
+    toonspelbeeld(PaintBox2, prijsbitmap, [this] { tekenaanbod(); });
     PaintBox1->OnMouseDown = [this](QMouseEvent* e) { muisneer(1, e->pos()); };
     PaintBox1->OnMouseMove = [this](QMouseEvent* e) { muisbeweeg(1, e->pos()); };
     PaintBox1->OnMouseUp = [this](QMouseEvent*) { muisop(); };
@@ -139,20 +137,19 @@ void TcournotForm::tekenen()
 {
     if (!klaar_)
         return;
-    spelmaatvan(diagrambitmap, PaintBox1);
-    model.tekenen(diagrambitmap.Canvas(), diagrambitmap.Width(), diagrambitmap.Height(), SpeedButton2->isChecked());
+    const bool evenwicht = SpeedButton2->isChecked();
+    tekenspelbeeld(diagrambitmap, PaintBox1,
+                   [&](TCanvas& c, int32_t w, int32_t h) { model.tekenen(c, w, h, evenwicht); });
     SpeedButton1->setEnabled(model.evenwichtpijlen);
-    PaintBox1->update();
 }
 
 void TcournotForm::tekenaanbod()
 {
     if (!klaar_)
         return;
-    spelmaatvan(prijsbitmap, PaintBox2);
     model.calculaties();
-    model.tekenaanbod(prijsbitmap.Canvas(), prijsbitmap.Width(), prijsbitmap.Height());
-    PaintBox2->update();
+    tekenspelbeeld(prijsbitmap, PaintBox2,
+                   [this](TCanvas& c, int32_t w, int32_t h) { model.tekenaanbod(c, w, h); });
     bewerkenuitwerking();
 }
 

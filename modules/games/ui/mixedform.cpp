@@ -27,6 +27,19 @@ namespace {
 
 constexpr int mf_editbreedte = 73;
 
+// A column of the splitter: a picture of fixed height over what fills the rest.
+QVBoxLayout* mf_kolom(QSplitter* ouder, tgrafiekvlak*& beeld, int hoogte)
+{
+    auto* kolom = new QWidget(ouder);
+    auto* rij = new QVBoxLayout(kolom);
+    rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(2);
+    beeld = new tgrafiekvlak(kolom);
+    beeld->setFixedHeight(hoogte);
+    rij->addWidget(beeld);
+    return rij;
+}
+
 } // namespace
 
 Tmixedform::Tmixedform(QWidget* ouder) : Tspelvenster(ouder, "Mixed games")
@@ -53,28 +66,18 @@ void Tmixedform::maakbediening()
     sluitspelkop({SpeedButton3, BitBtn9, BitBtn10}, mixedhelpcontext);
 
     LMDSplitterPanel1 = new QSplitter(Qt::Horizontal, this);
-    auto* links = new QWidget(LMDSplitterPanel1);
-    auto* lk = new QVBoxLayout(links);
-    lk->setContentsMargins(0, 0, 0, 0);
-    lk->setSpacing(2);
-    PaintBox3 = new tgrafiekvlak(links);
-    PaintBox3->setFixedHeight(241);
+    QVBoxLayout* lk = mf_kolom(LMDSplitterPanel1, PaintBox3, 241);
+    QWidget* links = lk->parentWidget();
     PaintBox1 = new tgrafiekvlak(links);
     PaintBox1->setMouseTracking(true);
-    lk->addWidget(PaintBox3);
     lk->addWidget(PaintBox1, 1);
     Edit1 = new tlabelbewerker(PaintBox1);
     Edit1->toepassenbijverlaten = true;
     Edit1->setMaxLength(mixedmaxtekst);
 
-    auto* rechts = new QWidget(LMDSplitterPanel1);
-    auto* rk = new QVBoxLayout(rechts);
-    rk->setContentsMargins(0, 0, 0, 0);
-    rk->setSpacing(2);
-    PaintBox2 = new tgrafiekvlak(rechts);
-    PaintBox2->setFixedHeight(353);
+    QVBoxLayout* rk = mf_kolom(LMDSplitterPanel1, PaintBox2, 353);
+    QWidget* rechts = rk->parentWidget();
     RichView1 = new tuitwerkingview(rechts);
-    rk->addWidget(PaintBox2);
     rk->addWidget(RichView1, 1);
     LMDSplitterPanel1->addWidget(links);
     LMDSplitterPanel1->addWidget(rechts);
@@ -87,12 +90,9 @@ void Tmixedform::maakbediening()
 
 void Tmixedform::verbind()
 {
-    PaintBox1->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, tabelbitmap.Image()); };
-    PaintBox2->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, algebrabitmap.Image()); };
-    PaintBox3->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, boombitmap.Image()); };
-    PaintBox1->OnResize = [this] { tekenen(); };
-    PaintBox2->OnResize = [this] { tekenenalgebra(); };
-    PaintBox3->OnResize = [this] { Tekenboom(); };
+    toonspelbeeld(PaintBox1, tabelbitmap, [this] { tekenen(); });
+    toonspelbeeld(PaintBox2, algebrabitmap, [this] { tekenenalgebra(); });
+    toonspelbeeld(PaintBox3, boombitmap, [this] { Tekenboom(); });
     PaintBox1->OnMouseDown = [this](QMouseEvent* e) {
         if (e->button() == Qt::LeftButton)
             muisneer(e->pos());
@@ -152,9 +152,9 @@ void Tmixedform::tekenen()
     const bool geldig = m.evenwichtgeldig();
     SpeedButton1->setEnabled(geldig);
     SpeedButton2->setEnabled(geldig);
-    spelmaatvan(tabelbitmap, PaintBox1);
-    m.tekentabel(tabelbitmap.Canvas(), tabelbitmap.Width(), tabelbitmap.Height(), SpeedButton2->isChecked() && geldig);
-    PaintBox1->update();
+    const bool evenwicht = SpeedButton2->isChecked() && geldig;
+    tekenspelbeeld(tabelbitmap, PaintBox1,
+                   [&](TCanvas& c, int32_t w, int32_t h) { m.tekentabel(c, w, h, evenwicht); });
     Tekenboom();
 }
 
@@ -162,18 +162,16 @@ void Tmixedform::Tekenboom()
 {
     if (!mixedspel)
         return;
-    spelmaatvan(boombitmap, PaintBox3);
-    mixedspel->tekenboom(boombitmap.Canvas(), boombitmap.Width(), boombitmap.Height());
-    PaintBox3->update();
+    tekenspelbeeld(boombitmap, PaintBox3,
+                   [this](TCanvas& c, int32_t w, int32_t h) { mixedspel->tekenboom(c, w, h); });
 }
 
 void Tmixedform::tekenenalgebra()
 {
     if (!mixedspel)
         return;
-    spelmaatvan(algebrabitmap, PaintBox2);
-    mixedspel->tekenalgebra(algebrabitmap.Canvas(), algebrabitmap.Width(), algebrabitmap.Height());
-    PaintBox2->update();
+    tekenspelbeeld(algebrabitmap, PaintBox2,
+                   [this](TCanvas& c, int32_t w, int32_t h) { mixedspel->tekenalgebra(c, w, h); });
 }
 
 void Tmixedform::tekenuitwerking()
@@ -194,17 +192,13 @@ void Tmixedform::muisbeweeg(QPoint p)
         return;
     tmixed& m = *mixedspel;
     const tmixedvierkant& v = m.vierkant;
-    if (m.modus == mixedmodus::sleepx) {
-        const int32_t my = std::clamp(p.y(), std::min(v.boven, v.onder), std::max(v.boven, v.onder));
-        if (v.onder != v.boven)
-            m.sleepkans(true, static_cast<ext>(v.onder - my) / (v.onder - v.boven));
-        tekenen();
-        return;
-    }
-    if (m.modus == mixedmodus::sleepy) {
-        const int32_t mx = std::clamp(p.x(), std::min(v.links, v.rechts), std::max(v.links, v.rechts));
-        if (v.rechts != v.links)
-            m.sleepkans(false, static_cast<ext>(v.rechts - mx) / (v.rechts - v.links));
+    if (m.modus == mixedmodus::sleepx || m.modus == mixedmodus::sleepy) {
+        // x grows up the square's side, y leftwards along its top.
+        const bool isx = m.modus == mixedmodus::sleepx;
+        const int32_t nul = isx ? v.onder : v.rechts, een = isx ? v.boven : v.links;
+        const int32_t plek = std::clamp(isx ? p.y() : p.x(), std::min(nul, een), std::max(nul, een));
+        if (nul != een)
+            m.sleepkans(isx, static_cast<ext>(nul - plek) / (nul - een));
         tekenen();
         return;
     }

@@ -1,14 +1,17 @@
 #include "modules/games/ui/spelvenster.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/vensterkolom.h"
 
 Tspelvenster::Tspelvenster(QWidget* ouder, const char* titel) : Thertekenvenster<QDialog>(ouder)
 {
@@ -50,11 +53,18 @@ void Tspelvenster::sluitspelkop(std::initializer_list<QToolButton*> knoppen, int
 
 void Tspelvenster::maakspelkolom(QWidget* midden)
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(kop_);
-    kolom->addWidget(midden, 1);
+    maakvensterkolom(this, {kop_}, midden);
 }
 
-void spelmaatvan(TBitmap& b, const QWidget* vlak) { b.SetSize(std::max(1, vlak->width()), std::max(1, vlak->height())); }
+void toonspelbeeld(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> opnieuw)
+{
+    vlak->OnPaint = [&beeld](QPainter& p) { p.drawImage(0, 0, beeld.Image()); };
+    vlak->OnResize = std::move(opnieuw);
+}
+
+void tekenspelbeeld(TBitmap& beeld, tgrafiekvlak* vlak, const std::function<void(TCanvas&, int32_t, int32_t)>& teken)
+{
+    beeld.SetSize(std::max(1, vlak->width()), std::max(1, vlak->height()));
+    teken(beeld.Canvas(), beeld.Width(), beeld.Height());
+    vlak->update();
+}

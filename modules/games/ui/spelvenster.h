@@ -5,6 +5,8 @@
 // to its paint box.
 #include <QDialog>
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 #include "modules/gedeeld/ui/hertekenvenster.h"
@@ -13,6 +15,7 @@
 class QHBoxLayout;
 class QToolButton;
 class QWidget;
+class tgrafiekvlak;
 
 class Tspelvenster : public Thertekenvenster<QDialog> {
 public:
@@ -44,4 +47,7 @@ private:
     QHBoxLayout* koprij_ = nullptr;
 };
 
-void spelmaatvan(TBitmap& b, const QWidget* vlak);
+// `vlak` shows `beeld`, and a new size of the box draws it again by `opnieuw`.
+void toonspelbeeld(tgrafiekvlak* vlak, TBitmap& beeld, std::function<void()> opnieuw);
+// `beeld` at the size of `vlak`, drawn by `teken` at that size, and shown.
+void tekenspelbeeld(TBitmap& beeld, tgrafiekvlak* vlak, const std::function<void(TCanvas&, int32_t, int32_t)>& teken);

@@ -8,46 +8,32 @@
 #include "modules/trees/ui/printkansform.h"
 #include "modules/trees/vrijeboom.h"
 #include "core/streamtext.h"
+#include "modules/gedeeld/ui/taknaam.h"
 #include "platform/taal.h"
 
-void TfreediagramForm::voegtoena(tfreetak& knoop)
+void TfreediagramForm::voegtoe(tfreetak& knoop, bool na)
 {
     std::string naam;
-    if (!TaalInputQuery("Invoeren nieuwe tak", "Geef naam tak", naam))
+    if (!vraagtaknaam(naam))
         return;
     tfreeboom& b = vrijeboomdocument();
-    b.voegtakna(knoop, naam);
+    if (na)
+        b.voegtakna(knoop, naam);
+    else
+        b.voegtakvoor(knoop, naam);
     b.zeteigenaar();
-    if (b.toontabel)
-        b.maaknetteboom();
-    b.herberekenen = true;
-    tekenen();
-}
-
-void TfreediagramForm::voegtoevoor(tfreetak& knoop)
-{
-    std::string naam;
-    if (!TaalInputQuery("Invoeren nieuwe tak", "Geef naam tak", naam))
-        return;
-    tfreeboom& b = vrijeboomdocument();
-    b.voegtakvoor(knoop, naam);
-    b.zeteigenaar();
-    b.herberekenen = true;
-    tekenen();
+    naverandering(na && b.toontabel);
 }
 
 void TfreediagramForm::verwijder(tfreetak& knoop)
 {
-    if (TaalMessageDlg("Wil je echt deze tak verwijderen? ", "", mtInformation, mbYesNo) != mrYes)
+    if (!vraagtakweg())
         return;
     tfreeboom& b = vrijeboomdocument();
     const bool net = b.netteboom;
     menuknoop = nullptr;
     b.verwijdertak(knoop);
-    if (net)
-        b.maaknetteboom();
-    b.herberekenen = true;
-    tekenen();
+    naverandering(net);
 }
 
 void TfreediagramForm::kopieer(tfreetak& knoop) { vrijeboomdocument().kopieer(knoop); }
@@ -59,10 +45,7 @@ void TfreediagramForm::knip(tfreetak& knoop)
     // A cut leaf leaves the tree.
     menuknoop = nullptr;
     b.knip(knoop);
-    if (net)
-        b.maaknetteboom();
-    b.herberekenen = true;
-    tekenen();
+    naverandering(net);
 }
 
 void TfreediagramForm::plak(tfreetak& knoop)
@@ -70,7 +53,13 @@ void TfreediagramForm::plak(tfreetak& knoop)
     tfreeboom& b = vrijeboomdocument();
     if (!b.plak(knoop))
         return;
-    if (b.toontabel || b.netteboom)
+    naverandering(b.toontabel || b.netteboom);
+}
+
+void TfreediagramForm::naverandering(bool ordenen)
+{
+    tfreeboom& b = vrijeboomdocument();
+    if (ordenen)
         b.maaknetteboom();
     b.herberekenen = true;
     tekenen();
@@ -88,8 +77,7 @@ void TfreediagramForm::kansenklik(int item)
     CheckBox2->setEnabled(item != 0);
     b.geenkansen = item == 0;
     b.maakteksten();
-    b.herberekenen = true;
-    tekenen();
+    naverandering(false);
 }
 
 void TfreediagramForm::aantallenklik()

@@ -102,23 +102,23 @@ void TfreediagramForm::verbind()
     Edit2->OnToepassen = [this](const std::string& t) { return edit2afsluiten(t); };
 
     // A command of the menu acts on its node only while that node is still in the tree.
-    const auto opknoop = [this](void (TfreediagramForm::*actie)(tfreetak&)) {
+    const auto opknoop = [this](auto actie) {
         return [this, actie] {
             if (!vrijeboom || !menuknoop)
                 return;
             for (tfreetak* t : vrijeboom->knopen())
                 if (t == menuknoop) {
-                    (this->*actie)(*t);
+                    actie(*t);
                     return;
                 }
         };
     };
-    connect(naaktie, &QAction::triggered, this, opknoop(&TfreediagramForm::voegtoena));
-    connect(vooractie, &QAction::triggered, this, opknoop(&TfreediagramForm::voegtoevoor));
-    connect(verwijderactie, &QAction::triggered, this, opknoop(&TfreediagramForm::verwijder));
-    connect(kopieeractie, &QAction::triggered, this, opknoop(&TfreediagramForm::kopieer));
-    connect(plakactie, &QAction::triggered, this, opknoop(&TfreediagramForm::plak));
-    connect(knipactie, &QAction::triggered, this, opknoop(&TfreediagramForm::knip));
+    connect(naaktie, &QAction::triggered, this, opknoop([this](tfreetak& k) { voegtoe(k, true); }));
+    connect(vooractie, &QAction::triggered, this, opknoop([this](tfreetak& k) { voegtoe(k, false); }));
+    connect(verwijderactie, &QAction::triggered, this, opknoop([this](tfreetak& k) { verwijder(k); }));
+    connect(kopieeractie, &QAction::triggered, this, opknoop([this](tfreetak& k) { kopieer(k); }));
+    connect(plakactie, &QAction::triggered, this, opknoop([this](tfreetak& k) { plak(k); }));
+    connect(knipactie, &QAction::triggered, this, opknoop([this](tfreetak& k) { knip(k); }));
 
     connect(LMDRadioGroup1, &QButtonGroup::idClicked, this, [this](int i) { kansenklik(i); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { aantallenklik(); });

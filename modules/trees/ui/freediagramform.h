@@ -41,8 +41,7 @@ public:
     bool edit2afsluiten(const std::string& tekst);
 
     // Popup commands on `knoop`.
-    void voegtoena(tfreetak& knoop);
-    void voegtoevoor(tfreetak& knoop);
+    void voegtoe(tfreetak& knoop, bool na);
     void verwijder(tfreetak& knoop);
     void kopieer(tfreetak& knoop);
     void knip(tfreetak& knoop);
@@ -103,6 +102,8 @@ private:
     void verbind();
     void binddocument();
     void sluitedits();
+    // After an edit of the tree: laid out neatly again where `ordenen`, and drawn.
+    void naverandering(bool ordenen);
     // The kind of the last hit: 0 name, 2 probability, 4 stage name.
     int soort_ = -1;
     tfreetak* bewerkt_ = nullptr;

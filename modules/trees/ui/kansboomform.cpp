@@ -26,6 +26,7 @@
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/kansboom.h"
 #include "modules/trees/ui/bewaarvraag.h"
+#include "modules/trees/ui/leesdocument.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "modules/trees/ui/printkansform.h"
 #include "output/ui/plaatjes.h"
@@ -150,23 +151,21 @@ void Tkansboomform::verbind()
         edit3afsluiten();
         return true;
     };
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int v) {
-        if (bezig_)
-            return;
+    // Another number of steps or branches: the tree built anew in that shape.
+    const auto nieuwevorm = [this](int32_t tboom::*maat, int v) {
         Edit3->sluit();
-        boom().stappen = v;
+        boom().*maat = v;
         boom().bouw();
         boom().herbereken();
         tekenboom();
+    };
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this, nieuwevorm](int v) {
+        if (!bezig_)
+            nieuwevorm(&tboom::stappen, v);
     });
-    connect(SpinEdit2, &QSpinBox::valueChanged, this, [this](int v) {
-        if (bezig_ || v == boom().aantaltakken)
-            return;
-        Edit3->sluit();
-        boom().aantaltakken = v;
-        boom().bouw();
-        boom().herbereken();
-        tekenboom();
+    connect(SpinEdit2, &QSpinBox::valueChanged, this, [this, nieuwevorm](int v) {
+        if (!bezig_ && v != boom().aantaltakken)
+            nieuwevorm(&tboom::aantaltakken, v);
     });
     connect(LMDRadioGroup1, &QButtonGroup::idClicked, this, [this](int i) { kansenklik(i); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
@@ -420,12 +419,9 @@ void Tkansboomform::nieuweboom()
 
 bool Tkansboomform::laadboom(const std::string& naam)
 {
-    std::string fout;
-    auto b = tboom::laad(naam, fout);
-    if (!b) {
-        TaalMessageDlg(fout, "", mtError, mbOK);
+    auto b = leesuitbestand<tboom>(naam);
+    if (!b)
         return false;
-    }
     Edit3->sluit();
     huidigeboom = std::move(b);
     nahetladen();

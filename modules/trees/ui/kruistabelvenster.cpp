@@ -2,18 +2,22 @@
 
 #include <QButtonGroup>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <vector>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "core/tekenhulp.h"
+#include "modules/gedeeld/ui/vensterkolom.h"
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/ui/boomtoelichting.h"
-#include "modules/trees/ui/tabelknoppen.h"
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/plaatjes.h"
 #include "shell/base/opdrachtkoppeling.h"
@@ -144,6 +148,58 @@ void Tkruistabelvenster::toontabeltoelichting(tstrings& regels, const std::strin
     verdwijneditor();
     toontoelichting(this, regels, bestandsnaam);
     showeditor();
+}
+
+QGridLayout* Tkruistabelvenster::begininstellingen(int hoogte)
+{
+    Panel3 = new QWidget(this);
+    Panel3->setFixedHeight(hoogte);
+    instelrij_ = new QHBoxLayout(Panel3);
+    instelrij_->setContentsMargins(4, 0, 4, 2);
+    RadioGroup1 = new QButtonGroup(this);
+    return maaktabelmodi(Panel3, instelrij_, RadioGroup1);
+}
+
+ttabelinstellingen Tkruistabelvenster::sluitinstellingen()
+{
+    keuze_ = maaktabelinstellingen(Panel3, instelrij_, this);
+    CheckBox1 = keuze_.overgang;
+    CheckBox2 = keuze_.resultaat;
+    Image1 = keuze_.beeldnaast;
+    Image2 = keuze_.beeldgestapeld;
+    instelrij_->addStretch();
+    return keuze_;
+}
+
+void Tkruistabelvenster::verbinddiagramkeuze()
+{
+    for (QRadioButton* r : {keuze_.aantallen, keuze_.percentages, keuze_.naast, keuze_.gestapeld})
+        connect(r, &QRadioButton::toggled, this, [this](bool aan) {
+            if (!aan)
+                return;
+            tekendiagram(true);
+            tekendiagram(false);
+            showbuttons();
+        });
+    connect(Image1, &QToolButton::clicked, this, [this] { keuze_.naast->setChecked(true); });
+    connect(Image2, &QToolButton::clicked, this, [this] { keuze_.gestapeld->setChecked(true); });
+}
+
+void Tkruistabelvenster::verbindpaneelknoppen(QWidget* rechts)
+{
+    for (bool zien : {false, true})
+        connect(zien ? LMDButton2 : LMDButton1, &QToolButton::clicked, this, [this, rechts, zien] {
+            rechts->setVisible(zien);
+            LMDButton2->setVisible(!zien);
+            tekenall();
+        });
+}
+
+void Tkruistabelvenster::maakkolom(std::initializer_list<QWidget*> tussen, QWidget* midden)
+{
+    std::vector<QWidget*> delen{Panel1, Panel3};
+    delen.insert(delen.end(), tussen);
+    maakvensterkolom(this, delen, midden);
 }
 
 void Tkruistabelvenster::plaatsvenster()

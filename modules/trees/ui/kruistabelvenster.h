@@ -9,23 +9,27 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "core/streamtext.h"
+#include "modules/trees/ui/leesdocument.h"
+#include "modules/trees/ui/tabelknoppen.h"
 #include "platform/canvas.h"
 #include "platform/taal.h"
 #include "shell/base/showeditform.h"
 
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QTabWidget;
 class QToolButton;
 class tgrafiekvlak;
 struct topslagkeuze;
-struct ttabelpaneel;
 
 class Tkruistabelvenster : public TshoweditForm {
 public:
@@ -35,6 +39,8 @@ public:
     virtual void tekenboom(bool links) = 0;
     virtual void tekendiagram(bool links) = 0;
     virtual void tekenmozaiek(bool links) = 0;
+    // Every picture and grid again.
+    virtual void tekenall() = 0;
     virtual void showbuttons();
     virtual void SpeedButton2Click() = 0;  // "Toelichting"
     virtual void SpeedButton4Click() = 0;  // "Nieuw"
@@ -101,6 +107,18 @@ protected:
     tgrafiekvlak* paginavlak(bool links, int pagina) const;
     // "Toelichting": the table's explanation lines edited, the editor out of the way meanwhile.
     void toontabeltoelichting(tstrings& regels, const std::string& bestandsnaam);
+    // The settings panel of height `hoogte` with the group "Tabel" first; its
+    // layout takes the window's own controls from column 2 on.
+    QGridLayout* begininstellingen(int hoogte);
+    // "Boom" and "Diagram" after it on the settings panel; gives their controls.
+    ttabelinstellingen sluitinstellingen();
+    // Each choice of "Diagram" draws both diagrams again; its two pictures
+    // choose bars side by side or stacked.
+    void verbinddiagramkeuze();
+    // "X" hides `rechts`, the right pane, and "+" brings it back.
+    void verbindpaneelknoppen(QWidget* rechts);
+    // The window's column: top panel, settings, `tussen`, and `midden` taking the rest.
+    void maakkolom(std::initializer_list<QWidget*> tussen, QWidget* midden);
     // The window's first size, then maximised, the left pane on its tree and
     // the right one on its bar diagram.
     void plaatsvenster();
@@ -124,12 +142,9 @@ protected:
         const QString naam = vraagtabelopen(doc->bestandsnaam, filters);
         if (naam.isEmpty())
             return false;
-        std::string fout;
-        auto gelezen = T::laad(naam.toStdString(), fout);
-        if (!gelezen) {
-            TaalMessageDlg(fout, "", mtError, mbOK);
+        auto gelezen = leesuitbestand<T>(naam.toStdString());
+        if (!gelezen)
             return false;
-        }
         doc = std::move(gelezen);
         return true;
     }
@@ -140,6 +155,8 @@ protected:
     bool bezig_ = false;  // set-up in progress: no drawing yet
 
 private:
+    QHBoxLayout* instelrij_ = nullptr;
+    ttabelinstellingen keuze_;
     // The panes' page changes, undone before the window goes.
     QMetaObject::Connection paginas_[2];
 };

@@ -32,6 +32,7 @@
 #include "modules/trees/documentnaam.h"
 #include "modules/trees/frektabel.h"
 #include "modules/trees/ui/frekboomform.h"
+#include "modules/trees/ui/leesdocument.h"
 #include "modules/trees/ui/rasterkruisform.h"
 #include "modules/trees/ui/scrollteken.h"
 #include "output/ui/bestandskeuze.h"
@@ -506,12 +507,9 @@ void TRasterform::SpeedButton4Click()
 
 bool TRasterform::laadraster(const std::string& naam)
 {
-    std::string fout;
-    auto t = tfrektabel::laad(naam, fout);
-    if (!t) {
-        TaalMessageDlg(fout, "", mtError, mbOK);
+    auto t = leesuitbestand<tfrektabel>(naam);
+    if (!t)
         return false;
-    }
     huidigraster = std::move(t);
     maakfrek();
     prepfrek();

@@ -58,29 +58,11 @@ void Tsimpsonform::verbind()
         tekenboom(false);
         showbuttons();
     });
-    for (QRadioButton* r : {aantallen, percentages, staafapart, stacked})
-        connect(r, &QRadioButton::toggled, this, [this](bool aan) {
-            if (!aan)
-                return;
-            tekendiagram(true);
-            tekendiagram(false);
-            showbuttons();
-        });
-    connect(Image1, &QToolButton::clicked, this, [this] { staafapart->setChecked(true); });
-    connect(Image2, &QToolButton::clicked, this, [this] { stacked->setChecked(true); });
+    verbinddiagramkeuze();
     connect(RadioGroup2, &QButtonGroup::idClicked, this, [this](int) { ViewClick(true); });
     connect(RadioGroup3, &QButtonGroup::idClicked, this, [this](int) { ViewClick(false); });
     verbindvolgordeknoppen();
-    connect(LMDButton1, &QToolButton::clicked, this, [this] {
-        rechterpaneel->hide();
-        LMDButton2->show();
-        tekenall();
-    });
-    connect(LMDButton2, &QToolButton::clicked, this, [this] {
-        rechterpaneel->show();
-        LMDButton2->hide();
-        tekenall();
-    });
+    verbindpaneelknoppen(rechterpaneel);
     connect(BitBtn2, &QToolButton::clicked, this, [this] { woordform().plaatjenaarword(linksbeeld().Image()); });
     connect(Button1, &QPushButton::clicked, this, [this] { hernoem(1); });
     connect(Button5, &QPushButton::clicked, this, [this] { hernoem(5); });

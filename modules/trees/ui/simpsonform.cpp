@@ -79,13 +79,7 @@ Tsimpsonform::Tsimpsonform(QWidget* ouder) : Thertekenvenster<Tkruistabelvenster
     panelen->setChildrenCollapsible(false);
     connect(panelen, &QSplitter::splitterMoved, this, [this] { tekenall(); });
 
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(Panel1);
-    kolom->addWidget(Panel3);
-    kolom->addWidget(tabelvlak);
-    kolom->addWidget(panelen, 1);
+    maakkolom({tabelvlak}, panelen);
 
     verbind();
     plaatsvenster();
@@ -107,24 +101,12 @@ void Tsimpsonform::maakbovenpaneel()
 
 void Tsimpsonform::maakinstellingen()
 {
-    Panel3 = new QWidget(this);
-    Panel3->setFixedHeight(simpf_instelhoogte);
-    auto* rij = new QHBoxLayout(Panel3);
-    rij->setContentsMargins(4, 0, 4, 2);
-
-    RadioGroup1 = new QButtonGroup(this);
-    maaktabelmodi(Panel3, rij, RadioGroup1);
-
-    const ttabelinstellingen keuze = maaktabelinstellingen(Panel3, rij, this);
-    CheckBox1 = keuze.overgang;
-    CheckBox2 = keuze.resultaat;
+    begininstellingen(simpf_instelhoogte);
+    const ttabelinstellingen keuze = sluitinstellingen();
     aantallen = keuze.aantallen;
     percentages = keuze.percentages;
     staafapart = keuze.naast;
     stacked = keuze.gestapeld;
-    Image1 = keuze.beeldnaast;
-    Image2 = keuze.beeldgestapeld;
-    rij->addStretch();
 }
 
 void Tsimpsonform::maaktabellen()

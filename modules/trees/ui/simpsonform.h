@@ -38,7 +38,7 @@ public:
     // none): trees anew, names, caption, grids and every picture.
     void prepareform();
 
-    void tekenall();
+    void tekenall() override;
     void tekenboom(bool links) override;
     void tekendiagram(bool links) override;
     void tekenmozaiek(bool links) override;

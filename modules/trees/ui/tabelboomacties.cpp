@@ -69,20 +69,8 @@ void Ttabelboomform::verbind()
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     verbindvolgordeknoppen();
-    auto diagrammen = [this] {
-        tekendiagram(true);
-        tekendiagram(false);
-        showbuttons();
-    };
-    for (QRadioButton* r : {LMDRadioButton1, LMDRadioButton2, LMDRadioButton3, LMDRadioButton4})
-        connect(r, &QRadioButton::toggled, this, [diagrammen](bool aan) {
-            if (aan)
-                diagrammen();
-        });
-    connect(Image1, &QToolButton::clicked, this, [this] { LMDRadioButton3->setChecked(true); });
-    connect(Image2, &QToolButton::clicked, this, [this] { LMDRadioButton4->setChecked(true); });
-    connect(LMDButton1, &QToolButton::clicked, this, [this] { wisselpaneel(false); });
-    connect(LMDButton2, &QToolButton::clicked, this, [this] { wisselpaneel(true); });
+    verbinddiagramkeuze();
+    verbindpaneelknoppen(PageControl2);
     connect(BitBtn2, &QToolButton::clicked, this, [this] {
         uitvoertabel();
         uitvoerplaatje();
@@ -269,13 +257,6 @@ void Ttabelboomform::toonvars()
     Button6->move(DrawGrid1->ColWidths(0) + Panel5->width(), 2);
     Label1->adjustSize();
     Label1->move(Button6->x() + Button6->width() + 5, (Panel4->height() - Label1->height()) / 2);
-}
-
-void Ttabelboomform::wisselpaneel(bool rechtszien)
-{
-    PageControl2->setVisible(rechtszien);
-    LMDButton2->setVisible(!rechtszien);
-    tekenall();
 }
 
 void Ttabelboomform::resizeEvent(QResizeEvent* e)

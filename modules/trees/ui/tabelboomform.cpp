@@ -87,12 +87,7 @@ Ttabelboomform::Ttabelboomform(QWidget* ouder) : Tkruistabelvenster(ouder)
     splitter->setChildrenCollapsible(false);
     splitter->setSizes({tabelboomtabelhoogte, 600});
 
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(Panel1);
-    kolom->addWidget(Panel3);
-    kolom->addWidget(splitter, 1);
+    maakkolom({}, splitter);
 
     verbind();
     plaatsvenster();
@@ -108,13 +103,7 @@ void Ttabelboomform::maakbovenpaneel()
 
 void Ttabelboomform::maakinstellingen()
 {
-    Panel3 = new QWidget(this);
-    Panel3->setFixedHeight(tabelboom_instelhoogte);
-    auto* rij = new QHBoxLayout(Panel3);
-    rij->setContentsMargins(4, 0, 4, 2);
-
-    RadioGroup1 = new QButtonGroup(this);
-    QGridLayout* tl = maaktabelmodi(Panel3, rij, RadioGroup1);
+    QGridLayout* tl = begininstellingen(tabelboom_instelhoogte);
     QWidget* tabel = tl->parentWidget();
     CheckBox4 = new QCheckBox(QStringLiteral("Controleer totalen"), tabel);
     Button9 = new QPushButton(QStringLiteral("Bereken totalen"), tabel);
@@ -125,16 +114,11 @@ void Ttabelboomform::maakinstellingen()
     tl->addWidget(Button9, 1, 2);
     tl->addWidget(tabelwissel, 0, 3, 2, 1);
 
-    const ttabelinstellingen keuze = maaktabelinstellingen(Panel3, rij, this);
-    CheckBox1 = keuze.overgang;
-    CheckBox2 = keuze.resultaat;
+    const ttabelinstellingen keuze = sluitinstellingen();
     LMDRadioButton1 = keuze.aantallen;
     LMDRadioButton2 = keuze.percentages;
     LMDRadioButton3 = keuze.naast;
     LMDRadioButton4 = keuze.gestapeld;
-    Image1 = keuze.beeldnaast;
-    Image2 = keuze.beeldgestapeld;
-    rij->addStretch();
 }
 
 void Ttabelboomform::maaktabelpaneel()

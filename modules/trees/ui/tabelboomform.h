@@ -42,7 +42,7 @@ public:
     // The table cannot be reshaped: no category buttons, no renaming of the variables.
     void vastecategorien();
 
-    void tekenall();
+    void tekenall() override;
     void tekenboom(bool links) override;
     void tekendiagram(bool links) override;
     void tekenmozaiek(bool links) override;
@@ -129,7 +129,6 @@ private:
 
     void tekencel(int kolom, int rij, const QRect& r, unsigned toestand, QPainter& p);
     void bouwbomen();
-    void wisselpaneel(bool rechtszien);
     struct twachtend {
         bool open = false;
         int kolom = 0, rij = 0;

@@ -10,31 +10,20 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "modules/gedeeld/ui/keuzepaar.h"
 #include "modules/trees/ui/matchform.h"
 
 Tvaasform::Tvaasform(QWidget* ouder)
     : tvaasvenster(ouder, "Vaasmodel: Met terugleggen", "Aantal ballen in de vaas", "Ballen pakken", "Aantal ballen")
 {
-    auto* terug = new QWidget(GroupBox1);
-    auto* tk = new QVBoxLayout(terug);
-    tk->setContentsMargins(0, 0, 0, 0);
-    RadioButton1 = new QRadioButton(QStringLiteral("Met terugleggen"), terug);
-    RadioButton2 = new QRadioButton(QStringLiteral("Zonder terugleggen"), terug);
+    trekrij->addWidget(
+        maakkeuzepaar(GroupBox1, Qt::Vertical, "Met terugleggen", RadioButton1, "Zonder terugleggen", RadioButton2));
     RadioButton1->setChecked(true);
-    tk->addWidget(RadioButton1);
-    tk->addWidget(RadioButton2);
-    trekrij->addWidget(terug);
 
     CheckBox3 = new QCheckBox(QStringLiteral("Tabel"), GroupBox3);
     beeldrij->addWidget(CheckBox3);
-    auto* takken = new QWidget(GroupBox3);
-    auto* tl = new QVBoxLayout(takken);
-    tl->setContentsMargins(0, 0, 0, 0);
-    RadioButton6 = new QRadioButton(QStringLiteral("Takken los"), takken);
-    RadioButton7 = new QRadioButton(QStringLiteral("Takken samen"), takken);
-    tl->addWidget(RadioButton6);
-    tl->addWidget(RadioButton7);
-    beeldrij->addWidget(takken);
+    beeldrij->addWidget(
+        maakkeuzepaar(GroupBox3, Qt::Vertical, "Takken los", RadioButton6, "Takken samen", RadioButton7));
 
     Droomloting = new QPushButton(QStringLiteral("Droomloting"), this);
     knoppenrij->insertWidget(2, Droomloting);

@@ -10,13 +10,14 @@
 #include "core/profile/instelobject.h"
 #include "modules/games/decisiontree/beslisboom.h"
 #include "modules/games/ui/decisiontree/beslisform.h"
+#include "modules/gedeeld/ui/taknaam.h"
 #include "platform/taal.h"
 #include "shell/settings/startstaat.h"
 
 void TbeslisForm::taktoevoegen(tbeslistak& k)
 {
     std::string naam;
-    if (!TaalInputQuery("Invoeren nieuwe tak", "Geef naam tak", naam))
+    if (!vraagtaknaam(naam))
         return;
     beslisdocument().voegtakna(k, naam);
     tekenen();
@@ -25,7 +26,7 @@ void TbeslisForm::taktoevoegen(tbeslistak& k)
 void TbeslisForm::takervoor(tbeslistak& k)
 {
     std::string naam;
-    if (!TaalInputQuery("Invoeren nieuwe tak", "Geef naam tak", naam))
+    if (!vraagtaknaam(naam))
         return;
     tbeslisboom& b = beslisdocument();
     b.vakfont = grafiektfont(font(), clBlack);
@@ -35,7 +36,7 @@ void TbeslisForm::takervoor(tbeslistak& k)
 
 void TbeslisForm::takverwijderen(tbeslistak& k)
 {
-    if (TaalMessageDlg("Wil je echt deze tak verwijderen? ", "", mtInformation, mbYesNo) != mrYes)
+    if (!vraagtakweg())
         return;
     menuknoop = nullptr;
     beslisdocument().verwijdertak(k);
@@ -85,27 +86,9 @@ void TbeslisForm::BitBtn2Click()
     tekenen();
 }
 
-void TbeslisForm::BitBtn5Click()
+void TbeslisForm::stapklik(void (tbeslisboom::*stap)())
 {
-    beslisdocument().stapnaarwortel();
-    tekenen();
-}
-
-void TbeslisForm::BitBtn6Click()
-{
-    beslisdocument().stapterug();
-    tekenen();
-}
-
-void TbeslisForm::BitBtn4Click()
-{
-    beslisdocument().toonalles();
-    tekenen();
-}
-
-void TbeslisForm::BitBtn13Click()
-{
-    beslisdocument().opnieuw();
+    (beslisdocument().*stap)();
     tekenen();
 }
 

@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <utility>
+
 #include "charts/ui/grafiekvlak.h"
 #include "core/profile/instelobject.h"
 #include "modules/games/decisiontree/beslisboom.h"
@@ -154,10 +156,12 @@ void TbeslisForm::verbind()
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
-    connect(BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
+    const std::pair<QPushButton*, void (tbeslisboom::*)()> stappen[] = {{BitBtn4, &tbeslisboom::toonalles},
+                                                                        {BitBtn5, &tbeslisboom::stapnaarwortel},
+                                                                        {BitBtn6, &tbeslisboom::stapterug},
+                                                                        {BitBtn13, &tbeslisboom::opnieuw}};
+    for (const auto& [knop, stap] : stappen)
+        connect(knop, &QPushButton::clicked, this, [this, stap] { stapklik(stap); });
     connect(BitBtn14, &QPushButton::clicked, this, [this] { afsluiten(); });
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });

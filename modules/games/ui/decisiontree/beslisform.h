@@ -52,10 +52,8 @@ public:
 
     // The step display ("Berekeningen").
     void BitBtn2Click();   // start
-    void BitBtn4Click();   // "<<"
-    void BitBtn5Click();   // "<"
-    void BitBtn6Click();   // ">"
-    void BitBtn13Click();  // ">>"
+    // "<<", "<", ">" and ">>": `stap` on the tree, then drawn.
+    void stapklik(void (tbeslisboom::*stap)());
     void afsluiten();      // stop
     void Timer1Timer();
 

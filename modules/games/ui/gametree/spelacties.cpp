@@ -20,6 +20,7 @@
 #include "modules/games/ui/gametree/normaalform.h"
 #include "modules/games/ui/gametree/spelform.h"
 #include "output/ui/bestandskeuze.h"
+#include "modules/gedeeld/ui/taknaam.h"
 #include "platform/taal.h"
 #include "shell/settings/startstaat.h"
 
@@ -50,7 +51,7 @@ void sa_wiskinderen(tgamesboom& b, tgamestak& k)
 void TgamesForm::taktoevoegen(tgamestak& k)
 {
     std::string naam;
-    if (!TaalInputQuery("Invoeren nieuwe tak", "Geef naam tak", naam))
+    if (!vraagtaknaam(naam))
         return;
     normalnietgeldig();
     boom()->zetvlaggen();
@@ -61,7 +62,7 @@ void TgamesForm::taktoevoegen(tgamestak& k)
 void TgamesForm::takervoor(tgamestak& k)
 {
     std::string naam;
-    if (!TaalInputQuery("Invoeren nieuwe tak", "Geef naam tak", naam))
+    if (!vraagtaknaam(naam))
         return;
     normalnietgeldig();
     tgamesboom& b = *boom();
@@ -100,7 +101,7 @@ void TgamesForm::takverwijderen(tgamestak& k)
     // A bare root has nothing to remove and no parent to be removed from.
     if (&k == b.wortel.get() && k.iseind())
         return;
-    if (TaalMessageDlg("Wil je echt deze tak verwijderen? ", "", mtInformation, mbYesNo) != mrYes)
+    if (!vraagtakweg())
         return;
     normalnietgeldig();
     menuknoop = nullptr;

@@ -24,9 +24,20 @@ namespace {
 
 QString md_q(const std::string& s) { return QString::fromStdString(s); }
 
-QTableWidget* md_namengrid(QWidget* ouder)
+// A line of the dialog's form: its label, and the text field beside it.
+QLineEdit* md_tekstrij(QDialog* d, QGridLayout* vorm, int rij, const char* label, const QString& tekst = {})
 {
-    auto* g = new QTableWidget(ouder);
+    vorm->addWidget(new QLabel(QString::fromUtf8(label), d), rij, 0);
+    auto* e = new QLineEdit(tekst, d);
+    vorm->addWidget(e, rij, 1);
+    return e;
+}
+
+// The form's grid of names, its label at the top left of it.
+QTableWidget* md_namengrid(QDialog* d, QGridLayout* vorm, int rij, const char* label)
+{
+    vorm->addWidget(new QLabel(QString::fromUtf8(label), d), rij, 0, Qt::AlignTop);
+    auto* g = new QTableWidget(d);
     g->setColumnCount(2);
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
@@ -34,6 +45,7 @@ QTableWidget* md_namengrid(QWidget* ouder)
     g->setColumnWidth(1, 146);
     g->setMinimumWidth(64 + 146 + 24);
     g->setMinimumHeight(150);
+    vorm->addWidget(g, rij, 1);
     return g;
 }
 
@@ -92,9 +104,7 @@ Tmarkovnieuwform::Tmarkovnieuwform(QWidget* ouder) : QDialog(ouder)
     setWindowTitle(QStringLiteral("Nieuwe matrix"));
     auto* kolom = new QVBoxLayout(this);
     auto* vorm = new QGridLayout;
-    vorm->addWidget(new QLabel(QStringLiteral("Naam matrix"), this), 0, 0);
-    Edit1 = new QLineEdit(this);
-    vorm->addWidget(Edit1, 0, 1);
+    Edit1 = md_tekstrij(this, vorm, 0, "Naam matrix");
     vorm->addWidget(new QLabel(QStringLiteral("Dimensie"), this), 1, 0);
     auto* maat = new QHBoxLayout;
     omlaag = new QToolButton(this);
@@ -106,12 +116,8 @@ Tmarkovnieuwform::Tmarkovnieuwform(QWidget* ouder) : QDialog(ouder)
     maat->addWidget(omhoog);
     maat->addWidget(maatlabel, 1);
     vorm->addLayout(maat, 1, 1);
-    vorm->addWidget(new QLabel(QStringLiteral("Naam categorieën"), this), 2, 0, Qt::AlignTop);
-    StringGrid1 = md_namengrid(this);
-    vorm->addWidget(StringGrid1, 2, 1);
-    vorm->addWidget(new QLabel(QStringLiteral("Vector"), this), 3, 0);
-    Edit2 = new QLineEdit(QStringLiteral("V"), this);
-    vorm->addWidget(Edit2, 3, 1);
+    StringGrid1 = md_namengrid(this, vorm, 2, "Naam categorieën");
+    Edit2 = md_tekstrij(this, vorm, 3, "Vector", QStringLiteral("V"));
     kolom->addLayout(vorm);
     OKButton = md_knoppen(this, kolom);
     connect(omlaag, &QToolButton::clicked, this, [this] { UpDown1ChangingEx(-1); });
@@ -148,15 +154,9 @@ Tmarkovnamesform::Tmarkovnamesform(QWidget* ouder) : QDialog(ouder)
     setWindowTitle(QStringLiteral("Namen"));
     auto* kolom = new QVBoxLayout(this);
     auto* vorm = new QGridLayout;
-    vorm->addWidget(new QLabel(QStringLiteral("Naam matrix"), this), 0, 0);
-    Edit2 = new QLineEdit(this);
-    vorm->addWidget(Edit2, 0, 1);
-    vorm->addWidget(new QLabel(QStringLiteral("Matrix"), this), 1, 0, Qt::AlignTop);
-    StringGrid1 = md_namengrid(this);
-    vorm->addWidget(StringGrid1, 1, 1);
-    vorm->addWidget(new QLabel(QStringLiteral("Vector"), this), 2, 0);
-    Edit1 = new QLineEdit(this);
-    vorm->addWidget(Edit1, 2, 1);
+    Edit2 = md_tekstrij(this, vorm, 0, "Naam matrix");
+    StringGrid1 = md_namengrid(this, vorm, 1, "Matrix");
+    Edit1 = md_tekstrij(this, vorm, 2, "Vector");
     kolom->addLayout(vorm);
     OKButton = md_knoppen(this, kolom);
 }
