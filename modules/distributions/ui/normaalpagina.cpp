@@ -25,6 +25,7 @@
 #include "modules/distributions/ui/sleephulp.h"
 #include "modules/distributions/ui/verdelingsblad.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
+#include "modules/gedeeld/ui/knoppenvak.h"
 #include "platform/beep.h"
 #include "platform/rvspinedit.h"
 
@@ -189,28 +190,16 @@ void Tverdelingsform::maaknormaalpagina()
     kl->setColumnMinimumWidth(2, 90);
     onder->addWidget(kansen);
 
-    auto* opties = new QGroupBox(TabSheet4);
-    auto* ol = new QVBoxLayout(opties);
-    checkbox13 = new QCheckBox(QStringLiteral("Aanpassen\nGrafiek"), opties);
+    onder->addWidget(knoppenvak<QCheckBox>(
+        TabSheet4, QString(), {{&checkbox13, "Aanpassen\nGrafiek"}, {&CheckBox14, "z-as"}, {&LMDCheckBox1, "Boxplot"}}));
     checkbox13->setChecked(true);
-    CheckBox14 = new QCheckBox(QStringLiteral("z-as"), opties);
-    LMDCheckBox1 = new QCheckBox(QStringLiteral("Boxplot"), opties);
-    ol->addWidget(checkbox13);
-    ol->addWidget(CheckBox14);
-    ol->addWidget(LMDCheckBox1);
-    onder->addWidget(opties);
 
-    auto* gezocht = new QGroupBox(QStringLiteral("Gezochte parameter"), TabSheet4);
-    auto* zl = new QVBoxLayout(gezocht);
-    radiogrens1 = new QRadioButton(actiefprofiel->oppervlakte ? QStringLiteral("Grens/Kans") : QStringLiteral("Grens/Gebied"),
-                                   gezocht);
-    Radiomu1 = new QRadioButton(QStringLiteral("\u03BC"), gezocht);
-    Radiosigma1 = new QRadioButton(QStringLiteral("\u03C3"), gezocht);
+    onder->addWidget(knoppenvak<QRadioButton>(
+        TabSheet4, QStringLiteral("Gezochte parameter"),
+        {{&radiogrens1, actiefprofiel->oppervlakte ? "Grens/Kans" : "Grens/Gebied"},
+         {&Radiomu1, "\u03BC"},
+         {&Radiosigma1, "\u03C3"}}));
     radiogrens1->setChecked(true);
-    zl->addWidget(radiogrens1);
-    zl->addWidget(Radiomu1);
-    zl->addWidget(Radiosigma1);
-    onder->addWidget(gezocht);
     onder->addStretch(1);
 
     // Handlers.

@@ -28,6 +28,7 @@
 #include "core/numbertext.h"
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/ui/ballon.h"
+#include "modules/gedeeld/ui/knoppenvak.h"
 #include "modules/resampling/ui/anovadialogen.h"
 #include "output/ttabel.h"
 #include "output/ui/plaatjes.h"
@@ -268,14 +269,11 @@ QWidget* TsimanovaForm::maaktab(bool twee)
           : std::tie(BitBtn1, SpeedButton2, Button4, Button5, wisbutton, Label17)) =
         std::tie(random, speel, duizend, honderd, wis, teller);
     if (twee) {
-        auto* model = new QGroupBox(QStringLiteral("Model"), tab);
+        QGroupBox* model =
+            knoppenvak<QRadioButton>(tab, QStringLiteral("Model"), {{&metinteractieknop, "Met interactie"},
+                                                                     {&zonderinteractieknop, "Zonder interactie"}});
         model->setObjectName(QStringLiteral("RadioGroup1"));
-        auto* mv = new QVBoxLayout(model);
-        metinteractieknop = new QRadioButton(QStringLiteral("Met interactie"), model);
-        zonderinteractieknop = new QRadioButton(QStringLiteral("Zonder interactie"), model);
         metinteractieknop->setChecked(true);
-        mv->addWidget(metinteractieknop);
-        mv->addWidget(zonderinteractieknop);
         boven->addWidget(model);
         connect(metinteractieknop, &QRadioButton::toggled, this, [this] { RadioGroup1Click(); });
 

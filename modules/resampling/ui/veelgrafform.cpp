@@ -26,6 +26,7 @@
 #include "core/vars.h"
 #include "datasheet/ui/eenvarform.h"
 #include "datasheet/ui/overdracht.h"
+#include "modules/gedeeld/ui/knoppenvak.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "modules/resampling/ui/steekproeven2form.h"
@@ -63,15 +64,10 @@ Tveelgrafform::Tveelgrafform(QWidget* ouder, tveelgraftimers timers)
     Button1 = dansonder<QPushButton>(rk, rechts, "Variabele");
     Speedbutton1 = dansonder<QPushButton>(rk, rechts, "Indeling");
     Button5 = dansonder<QPushButton>(rk, rechts, "Splitsen");
-    auto* g1 = new QGroupBox(QStringLiteral("Populatie"), rk);
-    auto* g1v = new QVBoxLayout(g1);
-    CheckBox2 = new QCheckBox(QStringLiteral("Histogram"), g1);
-    CheckBox3 = new QCheckBox(QStringLiteral("Boxplot"), g1);
+    rechts->addWidget(
+        knoppenvak<QCheckBox>(rk, QStringLiteral("Populatie"), {{&CheckBox2, "Histogram"}, {&CheckBox3, "Boxplot"}}));
     CheckBox2->setChecked(true);
     CheckBox3->setChecked(true);
-    g1v->addWidget(CheckBox2);
-    g1v->addWidget(CheckBox3);
-    rechts->addWidget(g1);
     toonButton = dansonder<QPushButton>(rk, rechts, "Toon bestand");
     rechts->addStretch(1);
     bh->addWidget(rk);
