@@ -17,6 +17,14 @@ int32_t gecontroleerdeDimensie(int32_t n)
     return n;
 }
 
+// The place of index i in 0..n.
+size_t gecontroleerdeIndex(int32_t i, int32_t n)
+{
+    if (i < 0 || i > n)
+        throw RangeError(tekstBereik);
+    return static_cast<size_t>(i);
+}
+
 // Rows handled side by side; the x87 stack holds their four sums.
 constexpr size_t blok = 4;
 using Vier = std::array<const ext*, blok>;
@@ -60,16 +68,12 @@ void tvector::wis() { std::fill(waarden.begin(), waarden.end(), 0); }
 
 ext& tvector::operator[](int32_t i)
 {
-    if (i < 0 || i > n)
-        throw RangeError(tekstBereik);
-    return waarden[static_cast<size_t>(i)];
+    return waarden[gecontroleerdeIndex(i, n)];
 }
 
 const ext& tvector::operator[](int32_t i) const
 {
-    if (i < 0 || i > n)
-        throw RangeError(tekstBereik);
-    return waarden[static_cast<size_t>(i)];
+    return waarden[gecontroleerdeIndex(i, n)];
 }
 
 tmatrix::tmatrix(int32_t n_) : n(gecontroleerdeDimensie(n_))
@@ -87,16 +91,12 @@ void tmatrix::wis()
 
 tvector& tmatrix::operator[](int32_t i)
 {
-    if (i < 0 || i > n)
-        throw RangeError(tekstBereik);
-    return rijen[static_cast<size_t>(i)];
+    return rijen[gecontroleerdeIndex(i, n)];
 }
 
 const tvector& tmatrix::operator[](int32_t i) const
 {
-    if (i < 0 || i > n)
-        throw RangeError(tekstBereik);
-    return rijen[static_cast<size_t>(i)];
+    return rijen[gecontroleerdeIndex(i, n)];
 }
 
 } // namespace Mat

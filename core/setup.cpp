@@ -288,6 +288,19 @@ void tpersoon::zetset(int offset, tset64 w)
     std::memcpy(waarden + offset, &w, 8);
 }
 
+// Hands out the next text place; past the record's own places it grows the
+// overflow list.
+size_t tpersoon::nieuwetekstplek()
+{
+    const size_t h = ++uitgegeven_;
+    if (h > tekstplekken_) {
+        if (!meerteksten_)
+            meerteksten_ = std::make_unique<std::vector<std::string>>();
+        meerteksten_->emplace_back();
+    }
+    return h;
+}
+
 void tpersoon::zettekst(int offset, std::optional<std::string> t)
 {
     controleer(offset, 4);
@@ -307,12 +320,7 @@ void tpersoon::zettekst(int offset, std::optional<std::string> t)
         if (h) {
             *tekstplek(h) = std::move(*t);
         } else {
-            h = ++uitgegeven_;
-            if (h > tekstplekken_) {
-                if (!meerteksten_)
-                    meerteksten_ = std::make_unique<std::vector<std::string>>();
-                meerteksten_->emplace_back();
-            }
+            h = nieuwetekstplek();
             *tekstplek(h) = std::move(*t);
         }
         slot = static_cast<uint32_t>(h);
@@ -327,12 +335,7 @@ void tpersoon::vultekst(int offset, std::string_view t)
     std::memcpy(&slot, waarden + offset, 4);
     size_t h = slot & ~geentekstbit;
     if (h == 0 || h > uitgegeven_) {
-        h = ++uitgegeven_;
-        if (h > tekstplekken_) {
-            if (!meerteksten_)
-                meerteksten_ = std::make_unique<std::vector<std::string>>();
-            meerteksten_->emplace_back();
-        }
+        h = nieuwetekstplek();
         slot = static_cast<uint32_t>(h);
         std::memcpy(waarden + offset, &slot, 4);
     } else if (slot & geentekstbit) {

@@ -106,6 +106,7 @@ private:
                             RecordChunk* chunk);
     std::string* tekstplek(size_t handle);
     const std::string* tekstplek(size_t handle) const;
+    size_t nieuwetekstplek();
     void controleer(int offset, int n) const;
     void kopieerteksten(const tpersoon& bron);
 };

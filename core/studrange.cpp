@@ -230,23 +230,13 @@ struct srMacht {
         : n(static_cast<double>(n_)), geheel(n_ == std::floor(n_) && n_ <= 1e6L), ni(static_cast<int64_t>(n_))
     {
     }
-    double macht(double t) const
+    // In the precision of t: double for the march, 80 bits for the rest.
+    template <class T>
+    T macht(T t) const
     {
         if (!geheel)
             return t > 0 ? std::exp(n * std::log(t)) : 0;
-        double res = 1, b = t;
-        for (int64_t e = ni; e; e >>= 1) {
-            if (e & 1)
-                res *= b;
-            b *= b;
-        }
-        return res;
-    }
-    ext machtl(ext t) const
-    {
-        if (!geheel)
-            return t > 0 ? std::exp(n * std::log(t)) : 0;
-        ext res = 1, b = t;
+        T res = 1, b = t;
         for (int64_t e = ni; e; e >>= 1) {
             if (e & 1)
                 res *= b;
@@ -443,7 +433,7 @@ ext srBinnen(ext w, ext r, const srMacht& m, bool boven, bool& klaar)
     };
     if (!boven) {
         const ext g = std::erf(c * srWortelHalf);
-        const ext gr = m.machtl(g) * g;
+        const ext gr = m.macht(g) * g;
         // Falls from c like exp(-c y - kappa y^2 / 2).
         const ext kappa = g > 0 ? 1 + n * w * srDichtheid(c) / g : r;
         ext schaal = 1 / std::sqrt(kappa);

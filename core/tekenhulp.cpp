@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "core/base/codepage.h"
@@ -142,37 +143,18 @@ std::vector<tsymbooldeel> ontleedsymbooltekst(const std::string& tekst)
 
 namespace {
 
-char32_t alssubschrift(char32_t c)
-{
-    if (c >= U'0' && c <= U'9')
-        return U'\u2080' + (c - U'0');
-    switch (c) {
-    case U'+': return U'\u208A';
-    case U'-': return U'\u208B';
-    case U'=': return U'\u208C';
-    case U'(': return U'\u208D';
-    case U')': return U'\u208E';
-    default: return c;
-    }
-}
+// The characters that have a sub- or superscript form, and those forms.
+constexpr std::u32string_view kleinvan = U"0123456789+-=()n";
+constexpr std::u32string_view subschriften =
+    U"\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u208A\u208B\u208C\u208D\u208E";
+constexpr std::u32string_view superschriften =
+    U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079\u207A\u207B\u207C\u207D\u207E\u207F";
 
-char32_t alssuperschrift(char32_t c)
+// c in the form of `vormen`, or c where it has none.
+char32_t alsklein(char32_t c, std::u32string_view vormen)
 {
-    switch (c) {
-    case U'1': return U'\u00B9';
-    case U'2': return U'\u00B2';
-    case U'3': return U'\u00B3';
-    case U'+': return U'\u207A';
-    case U'-': return U'\u207B';
-    case U'=': return U'\u207C';
-    case U'(': return U'\u207D';
-    case U')': return U'\u207E';
-    case U'n': return U'\u207F';
-    default: break;
-    }
-    if (c == U'0' || (c >= U'4' && c <= U'9'))
-        return U'\u2070' + (c - U'0');
-    return c;
+    const size_t i = kleinvan.find(c);
+    return i < vormen.size() ? vormen[i] : c;
 }
 
 constexpr char32_t overline = U'\u0305';
@@ -185,7 +167,7 @@ std::string symbooltekstalsunicode(const std::string& tekst)
     enum { geen, sub, sup } modus = geen;
     bool streepvolgt = false;
     auto voegtoe = [&](char32_t c) {
-        uit += modus == sub ? alssubschrift(c) : modus == sup ? alssuperschrift(c) : c;
+        uit += modus == sub ? alsklein(c, subschriften) : modus == sup ? alsklein(c, superschriften) : c;
         if (streepvolgt) {
             uit += overline;
             streepvolgt = false;
