@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analyses/uitslagmelding.h"
 #include "core/numbertext.h"
 #include "core/quantiles.h"
 #include "core/setup.h"
@@ -32,22 +33,12 @@ constexpr ext kaartmarge = 0.05L;
 // The X chart shows at least the mean plus or minus this many standard deviations.
 constexpr ext kaartbreedte = 5;
 
-template <class K>
-K& kaartmelding(K& k, const std::string& tekst, bool tonen = true)
-{
-    k.berekend = false;
-    k.melding = tekst;
-    if (tonen)
-        TaalMessageDlg(tekst, "", mtWarning, mbOK);
-    return k;
-}
-
 // Statistics and order of the filled subgroups.
 txkaart& rondxkaartaf(txkaart& k)
 {
     const size_t aantal = k.subgroepen.size();
     if (aantal < 3 || k.n < 1)
-        return kaartmelding(k, kaartteweinigtekst);
+        return uitslagmelding(k, kaartteweinigtekst);
     ext sommen = 0, kwadraten = 0, bereiken = 0, totaal = 0;
     for (auto& s : k.subgroepen)
         s.gemiddelde = s.som / s.aantal;
@@ -66,7 +57,7 @@ txkaart& rondxkaartaf(txkaart& k)
     const ext sd = berekensd(m, sommen, kwadraten);
     k.sdgemiddelden = bruikbaar(sd) ? sd : 0;
     if (!(k.sdgemiddelden > 0))
-        return kaartmelding(k, kaartvariantietekst);
+        return uitslagmelding(k, kaartvariantietekst);
     std::stable_sort(k.subgroepen.begin(), k.subgroepen.end(),
                      [](const tscpobject& a, const tscpobject& b) { return a.volgorde < b.volgorde; });
     k.xmin = k.subgroepen.front().volgorde;
@@ -234,7 +225,7 @@ namespace {
 tpkaart& rondpkaartaf(tpkaart& k)
 {
     if (k.waarden.empty())
-        return kaartmelding(k, kaartteweinigtekst);
+        return uitslagmelding(k, kaartteweinigtekst);
     int64_t som = 0;
     for (const int32_t w : k.waarden) {
         som += w;
@@ -268,7 +259,7 @@ tpkaart pkaartvantellingen(const std::vector<ext>& tellingen, int32_t aantalgein
     for (const ext x : tellingen) {
         int32_t w = 0;
         if (!telling(x, w))
-            return kaartmelding(k, pkaartvariabeletekst);
+            return uitslagmelding(k, pkaartvariabeletekst);
         k.waarden.push_back(w);
     }
     return rondpkaartaf(k);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/uitslagmelding.h"
 #include "core/base/errors.h"
 #include "core/mat.h"
 #include "core/numbertext.h"
@@ -26,15 +27,6 @@ constexpr ext collineairgrens = 1e14L;
 // rounding noise of a perfect fit.
 constexpr ext perfectgrens = 1e-24L;
 
-tregressie& regressiemelding(tregressie& r, const std::string& tekst, bool tonen = true)
-{
-    r.berekend = false;
-    r.melding = tekst;
-    if (tonen)
-        TaalMessageDlg(tekst, "", mtWarning, mbOK);
-    return r;
-}
-
 // The coefficients from the cross products: C over z = (1, x1..xk, y),
 // sums s, n records. False (message shown) when X'X cannot be inverted.
 bool regressielosop(const Mat::tmatrix& C, int32_t k, tregressie& r, Mat::tmatrix& A)
@@ -45,7 +37,7 @@ bool regressielosop(const Mat::tmatrix& C, int32_t k, tregressie& r, Mat::tmatri
         goed = std::isfinite(v) && v > 0 && v < collineairgrens;
     }
     if (!goed) {
-        regressiemelding(r, regressiecollineairtekst);
+        uitslagmelding(r, regressiecollineairtekst);
         return false;
     }
     r.b.assign(static_cast<size_t>(k) + 1, 0);
@@ -93,7 +85,7 @@ bool regressierondaf(tregressie& r, const tregressiesommen& s, const Mat::tmatri
 {
     if (!(s.ymax > s.ymin)) {
         r.residuen.clear();
-        regressiemelding(r, regressieconstanttekst);
+        uitslagmelding(r, regressieconstanttekst);
         return false;
     }
     const int32_t k = r.k, n = r.n, df = r.restvrijheidsgraden();
@@ -195,7 +187,7 @@ tregressie berekenregressie(tsetup& d, tvariabele* afhankelijke, const std::vect
     tregressie r;
     std::string melding;
     if (!controleerregressiekeuze(afhankelijke, onafhankelijken, melding))
-        return regressiemelding(r, melding);
+        return uitslagmelding(r, melding);
     r.afhankelijke = afhankelijke->naam;
     for (const tvariabele* v : onafhankelijken)
         r.onafhankelijken.push_back(v->naam);
@@ -208,9 +200,9 @@ tregressie berekenregressie(tsetup& d, tvariabele* afhankelijke, const std::vect
     try {
         // Shows "Te weinig waarnemingen" itself.
         if (!d.maakkruisproducten(C, s, r.n, k + 4, lijst))
-            return regressiemelding(r, regressieteweinigtekst, false);
+            return uitslagmelding(r, regressieteweinigtekst, false);
     } catch (const OverflowError& e) {
-        return regressiemelding(r, e.what());
+        return uitslagmelding(r, e.what());
     }
     if (!regressielosop(C, k, r, A))
         return r;
@@ -246,9 +238,9 @@ tregressie berekenregressie(const std::vector<ext>& y, const std::vector<std::ve
         r.onafhankelijken.push_back(static_cast<size_t>(j) < namen.size() ? namen[static_cast<size_t>(j)]
                                                                           : "x" + std::to_string(j + 1));
     if (k < 1)
-        return regressiemelding(r, "Kies minstens één onafhankelijke variabele");
+        return uitslagmelding(r, "Kies minstens één onafhankelijke variabele");
     if (k > maxonafhankelijken)
-        return regressiemelding(r, "Ten hoogste " + std::to_string(maxonafhankelijken) + " onafhankelijke variabelen");
+        return uitslagmelding(r, "Ten hoogste " + std::to_string(maxonafhankelijken) + " onafhankelijke variabelen");
 
     // The usable rows, then their cross products.
     std::vector<size_t> rijen;
@@ -262,7 +254,7 @@ tregressie berekenregressie(const std::vector<ext>& y, const std::vector<std::ve
     }
     r.n = static_cast<int32_t>(rijen.size());
     if (r.n < k + 4)
-        return regressiemelding(r, regressieteweinigtekst);
+        return uitslagmelding(r, regressieteweinigtekst);
     Mat::tmatrix C(k + 1), A(k + 1);
     ext sy = 0;
     for (const size_t i : rijen) {
@@ -277,7 +269,7 @@ tregressie berekenregressie(const std::vector<ext>& y, const std::vector<std::ve
     for (int32_t a = 0; a <= k + 1; ++a)
         for (int32_t b = a; b <= k + 1; ++b) {
             if (!std::isfinite(C[a][b]))
-                return regressiemelding(r, "Overloop bij het berekenen van de kruisproducten");
+                return uitslagmelding(r, "Overloop bij het berekenen van de kruisproducten");
             C[b][a] = C[a][b];
         }
     if (!regressielosop(C, k, r, A))

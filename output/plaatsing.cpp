@@ -82,25 +82,21 @@ tsleepmodus tbeeldplaatsing::bepaal(int x, int y) const
     const int H = greepmaat;
     auto bij = [H](int a, int b) { return std::abs(a - b) < H; };
     const TRect& k = kaderrect;
-    if (bij(x, k.Left)) {
-        if (bij(y, k.Top))
-            return sleeplinksboven;
-        if (bij(y, k.Bottom))
-            return sleeplinksonder;
-        return zijgrepen && bij(y, cy) ? sleeplinks : sleepgeen;
-    }
-    if (bij(x, k.Right)) {
-        if (bij(y, k.Top))
-            return sleeprechtsboven;
-        if (bij(y, k.Bottom))
-            return sleeprechtsonder;
-        return zijgrepen && bij(y, cy) ? sleeprechts : sleepgeen;
-    }
-    if (zijgrepen && bij(x, cx)) {
-        if (bij(y, k.Top))
-            return sleepboven;
-        if (bij(y, k.Bottom))
-            return sleeponder;
+    // The grips of the left edge, the right edge and the middle, each at the
+    // top, the bottom and the middle; the first edge near enough decides.
+    static constexpr tsleepmodus grepen[3][3] = {{sleeplinksboven, sleeplinksonder, sleeplinks},
+                                                 {sleeprechtsboven, sleeprechtsonder, sleeprechts},
+                                                 {sleepboven, sleeponder, sleepgeen}};
+    const int kolommen[3] = {k.Left, k.Right, cx};
+    const int rijen[3] = {k.Top, k.Bottom, cy};
+    const int lijnen = zijgrepen ? 3 : 2;  // the middle ones only with the side grips
+    for (int c = 0; c < lijnen; ++c) {
+        if (!bij(x, kolommen[c]))
+            continue;
+        for (int r = 0; r < lijnen; ++r)
+            if (bij(y, rijen[r]))
+                return grepen[c][r];
+        return sleepgeen;
     }
     return sleepgeen;
 }

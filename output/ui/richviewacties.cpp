@@ -15,6 +15,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <optional>
 
 #include "output/tabeldocument.h"
 #include "output/ui/bestandskeuze.h"
@@ -344,6 +345,19 @@ double volgendegrootte(double nu, bool groter)
     return std::max(1.0, nu - 1);
 }
 
+// A character format with the colour chosen in the dialog as its text or
+// background colour (`zet`); none on Cancel.
+std::optional<QTextCharFormat> gekozenkleur(QWidget* ouder, const QColor& nu, const QString& titel,
+                                            void (QTextFormat::*zet)(const QBrush&))
+{
+    const QColor k = vraagkleur(ouder, nu, titel);
+    if (!k.isValid())
+        return std::nullopt;
+    QTextCharFormat f;
+    (f.*zet)(k);
+    return f;
+}
+
 } // namespace
 
 void Trichviewform::doeVergroot()
@@ -376,22 +390,16 @@ void Trichviewform::doeVerklein1()
 
 void Trichviewform::doeTekstkleur()
 {
-    const QColor k = vraagkleur(this, editor->textColor(), QStringLiteral("Tekst Kleur"));
-    if (!k.isValid())
-        return;
-    QTextCharFormat f;
-    f.setForeground(k);
-    zettekenopmaak(f);
+    if (const auto f =
+            gekozenkleur(this, editor->textColor(), QStringLiteral("Tekst Kleur"), &QTextFormat::setForeground))
+        zettekenopmaak(*f);
 }
 
 void Trichviewform::doeTekstachtergrond()
 {
-    const QColor k = vraagkleur(this, editor->textBackgroundColor(), QStringLiteral("Tekst Achtergrond kleur"));
-    if (!k.isValid())
-        return;
-    QTextCharFormat f;
-    f.setBackground(k);
-    zettekenopmaak(f);
+    if (const auto f = gekozenkleur(this, editor->textBackgroundColor(), QStringLiteral("Tekst Achtergrond kleur"),
+                                    &QTextFormat::setBackground))
+        zettekenopmaak(*f);
 }
 
 // ---- Paragraphs ----

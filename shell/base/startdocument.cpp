@@ -6,15 +6,15 @@
 #include "core/mynet.h"
 #include "platform/taal.h"
 
-namespace {
-
-std::string kleineletters(std::string s)
+std::string kleineextensie(std::string extensie)
 {
-    for (char& c : s)
+    for (char& c : extensie)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
-    return s;
+    return extensie;
 }
+
+namespace {
 
 std::map<std::string, tdocumentlezer>& lezers()
 {
@@ -48,16 +48,16 @@ bool haalinhoud(tstartdocument& d)
 void registreerdocumentlezer(const std::string& extensie, tdocumentlezer lezer)
 {
     if (lezer)
-        lezers()[kleineletters(extensie)] = std::move(lezer);
+        lezers()[kleineextensie(extensie)] = std::move(lezer);
     else
-        lezers().erase(kleineletters(extensie));
+        lezers().erase(kleineextensie(extensie));
 }
 
-bool documentlezerbestaat(const std::string& extensie) { return lezers().count(kleineletters(extensie)) > 0; }
+bool documentlezerbestaat(const std::string& extensie) { return lezers().count(kleineextensie(extensie)) > 0; }
 
 bool leesstartdocument(const std::string& extensie, const std::string& naam, bool adres)
 {
-    const auto i = lezers().find(kleineletters(extensie));
+    const auto i = lezers().find(kleineextensie(extensie));
     if (i == lezers().end())
         return false;
     // A copy: a reader may register again while it reads.

@@ -29,6 +29,10 @@ struct tstartdocument {
 // stream that ends too early; start-up then says the file is damaged.
 using tdocumentlezer = std::function<bool(tstartdocument& document, std::string& fout)>;
 
+// An extension in the form kinds are compared in: its ASCII letters in
+// lower case.
+std::string kleineextensie(std::string extensie);
+
 // The extension with its dot, in any case (".ball"); a later registration
 // replaces an earlier one, and null takes it away.
 void registreerdocumentlezer(const std::string& extensie, tdocumentlezer lezer);

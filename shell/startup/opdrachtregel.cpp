@@ -25,14 +25,6 @@
 
 namespace {
 
-std::string kleine(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 std::vector<std::string> parameterbestandregels(const std::string& naam)
 {
     if (QFileInfo(QString::fromStdString(naam)).size() > static_cast<qint64>(maxinigrootte))
@@ -271,7 +263,7 @@ void kiesuitparameters()
     if (!parameterlijst)
         return;
     for (const std::string& item : *parameterlijst) {
-        if (kleine(extensievan(item)) == ".ini") {
+        if (kleineextensie(extensievan(item)) == ".ini") {
             std::string adres = item;
             if (isurl(adres)) {
                 if (urlbereikbaar(adres))
@@ -305,7 +297,7 @@ void openparameters(int schermbreedte, int schermhoogte)
     if (!parameterlijst)
         return;
     for (const std::string& item : *parameterlijst) {
-        const std::string ext = kleine(extensievan(item));
+        const std::string ext = kleineextensie(extensievan(item));
         std::string adres = item;
         const bool isadres = isurl(adres);
         // An address has no folder to work in.
