@@ -210,15 +210,8 @@ void tgamesboom::bepaalstrategieen()
         if (aantal[s->nummer] > INT32_MAX)
             aantal[s->nummer] = int64_t(INT32_MAX) + 1;
         // The whole connected group, each node once.
-        std::vector<tgamestak*> groep{n};
-        n->infoset = k;
-        for (size_t i = 0; i < groep.size(); ++i)
-            for (tgamestak* l : groep[i]->links)
-                if (l->vlag) {
-                    l->vlag = false;
-                    l->infoset = k;
-                    groep.push_back(l);
-                }
+        for (tgamestak* l : n->neemgroep())
+            l->infoset = k;
     }
     bool teveel = false;
     for (auto& s : spelers) {

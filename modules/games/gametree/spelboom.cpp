@@ -147,6 +147,19 @@ tgamestak* tgamestak::gekozenkind() const
     return kinderen[a].get();
 }
 
+std::vector<tgamestak*> tgamestak::neemgroep()
+{
+    std::vector<tgamestak*> groep{this};
+    vlag = false;
+    for (size_t i = 0; i < groep.size(); ++i)
+        for (tgamestak* l : groep[i]->links)
+            if (l->vlag) {
+                l->vlag = false;
+                groep.push_back(l);
+            }
+    return groep;
+}
+
 void tgamestak::verspreid(const std::function<void(tgamestak&)>& ook)
 {
     if (boom)
