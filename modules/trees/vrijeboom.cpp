@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/numbertext.h"
+#include "modules/gedeeld/boomouder.h"
 
 std::unique_ptr<tfreeboom> vrijeboom;
 std::unique_ptr<tfreetak> gekopieerdetak;
@@ -185,14 +186,7 @@ void tfreeboom::wortelaantal()
 
 tfreetak* tfreeboom::zoekouder(const tfreetak* knoop, int32_t* index) const
 {
-    for (tfreetak* t : knopen())
-        for (size_t i = 0; i < t->kinderen.size(); ++i)
-            if (t->kinderen[i].get() == knoop) {
-                if (index)
-                    *index = static_cast<int32_t>(i);
-                return t;
-            }
-    return nullptr;
+    return zoekouderin(knopen(), &tfreetak::kinderen, knoop, index);
 }
 
 void tfreeboom::zeteigenaar()

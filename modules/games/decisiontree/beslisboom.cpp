@@ -6,6 +6,7 @@
 #include "core/breuk.h"
 #include "core/numbertext.h"
 #include "core/vars.h"
+#include "modules/gedeeld/boomouder.h"
 
 namespace beslis {
 std::unique_ptr<tbeslisboom> huidigeboom;
@@ -195,16 +196,7 @@ std::vector<tbeslistak*> tbeslisboom::knopen() const
 
 tbeslistak* tbeslisboom::zoekouder(const tbeslistak* knoop, int32_t* index) const
 {
-    if (index)
-        *index = -1;
-    for (tbeslistak* t : knopen())
-        for (size_t i = 0; i < t->takken.size(); ++i)
-            if (t->takken[i].get() == knoop) {
-                if (index)
-                    *index = static_cast<int32_t>(i);
-                return t;
-            }
-    return nullptr;
+    return zoekouderin(knopen(), &tbeslistak::takken, knoop, index);
 }
 
 void tbeslisboom::maakboom(int32_t breedte, bool payoff, int32_t diepte)

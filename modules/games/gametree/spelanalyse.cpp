@@ -26,21 +26,6 @@ ext sa_waarde(const tgamestak& n, size_t p)
     return p < n.uitbetaling.size() ? n.uitbetaling[p].waarde : 0;
 }
 
-// The child a decision node takes under the current `acties`; null when it
-// has none (a choice of -1 indexes nothing).
-tgamestak* sa_gekozen(const tgamestak& n)
-{
-    if (n.kinderen.empty())
-        return nullptr;
-    int32_t a = 0;
-    if (n.infoset >= 0 && n.speler) {
-        const auto& acties = n.speler->acties;
-        a = n.infoset < static_cast<int32_t>(acties.size()) ? acties[n.infoset] : -1;
-    }
-    if (a < 0 || a >= static_cast<int32_t>(n.kinderen.size()))
-        return nullptr;
-    return n.kinderen[a].get();
-}
 
 // Expected payoffs of the sub-tree under the current profile, into `uit`
 // (one entry per player). Chance nodes keep their sums when `bewaar`.
@@ -53,7 +38,7 @@ void sa_verwacht(tgamestak& n, std::vector<ext>& uit, bool bewaar)
         return;
     }
     if (!n.ischance()) {
-        if (tgamestak* k = sa_gekozen(n))
+        if (tgamestak* k = n.gekozenkind())
             sa_verwacht(*k, uit, bewaar);
         else
             std::fill(uit.begin(), uit.end(), ext(0));
@@ -183,7 +168,7 @@ void sa_bereik(tgamestak& n, const tspeler* p)
     if (n.kinderen.empty())
         return;
     if (n.speler == p && p) {
-        if (tgamestak* k = sa_gekozen(n))
+        if (tgamestak* k = n.gekozenkind())
             sa_bereik(*k, p);
         return;
     }
@@ -225,15 +210,8 @@ void tgamesboom::bepaalstrategieen()
         if (aantal[s->nummer] > INT32_MAX)
             aantal[s->nummer] = int64_t(INT32_MAX) + 1;
         // The whole connected group, each node once.
-        std::vector<tgamestak*> groep{n};
-        n->infoset = k;
-        for (size_t i = 0; i < groep.size(); ++i)
-            for (tgamestak* l : groep[i]->links)
-                if (l->vlag) {
-                    l->vlag = false;
-                    l->infoset = k;
-                    groep.push_back(l);
-                }
+        for (tgamestak* l : n->neemgroep())
+            l->infoset = k;
     }
     bool teveel = false;
     for (auto& s : spelers) {

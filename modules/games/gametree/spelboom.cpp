@@ -135,6 +135,31 @@ void tgamestak::zetkans(int32_t index, const tbreuk& k)
     verspreid([&](tgamestak& l) { l.zetkans(index, k); });
 }
 
+tgamestak* tgamestak::gekozenkind() const
+{
+    int32_t a = 0;
+    if (infoset >= 0 && speler) {
+        const auto& acties = speler->acties;
+        a = infoset < static_cast<int32_t>(acties.size()) ? acties[infoset] : -1;
+    }
+    if (a < 0 || a >= static_cast<int32_t>(kinderen.size()))
+        return nullptr;
+    return kinderen[a].get();
+}
+
+std::vector<tgamestak*> tgamestak::neemgroep()
+{
+    std::vector<tgamestak*> groep{this};
+    vlag = false;
+    for (size_t i = 0; i < groep.size(); ++i)
+        for (tgamestak* l : groep[i]->links)
+            if (l->vlag) {
+                l->vlag = false;
+                groep.push_back(l);
+            }
+    return groep;
+}
+
 void tgamestak::verspreid(const std::function<void(tgamestak&)>& ook)
 {
     if (boom)

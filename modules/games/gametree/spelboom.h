@@ -166,6 +166,12 @@ public:
     bool raakknoop(int32_t px, int32_t py);
     // Payoffs inside the subgame of a solved subgame root, bottom-up.
     void doorrekenen();
+    // The child this node's player takes under its current `acties`; null
+    // when there is none (a choice of -1 indexes nothing).
+    tgamestak* gekozenkind() const;
+    // This node and those linked to it, directly or through others, that
+    // still carry `vlag`, each once and with its flag cleared.
+    std::vector<tgamestak*> neemgroep();
 
 private:
     bool spreidinfoset() const;

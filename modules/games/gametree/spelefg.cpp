@@ -332,15 +332,7 @@ void tgamesboom::schrijfefg(std::vector<std::string>& regels)
         if (!n->vlag)
             continue;
         ++teller;
-        std::vector<tgamestak*> groep{n};
-        n->vlag = false;
-        for (size_t i = 0; i < groep.size(); ++i)
-            for (tgamestak* l : groep[i]->links)
-                if (l->vlag) {
-                    l->vlag = false;
-                    groep.push_back(l);
-                }
-        for (tgamestak* g : groep)
+        for (tgamestak* g : n->neemgroep())
             g->efgnummer = teller;
     }
     regels.clear();

@@ -21,14 +21,8 @@ ext sr_waarde(const tgamestak& n, size_t p)
             som += k->kans.waarde * sr_waarde(*k, p);
         return som;
     }
-    int32_t a = 0;
-    if (n.infoset >= 0 && n.speler) {
-        const auto& acties = n.speler->acties;
-        a = n.infoset < static_cast<int32_t>(acties.size()) ? acties[n.infoset] : -1;
-    }
-    if (a < 0 || a >= static_cast<int32_t>(n.kinderen.size()))
-        return 0;
-    return sr_waarde(*n.kinderen[a], p);
+    const tgamestak* k = n.gekozenkind();
+    return k ? sr_waarde(*k, p) : 0;
 }
 
 // Whether no player gains inside the subgame of r by changing its own

@@ -24,6 +24,7 @@
 #include "core/help.h"
 #include "core/numbertext.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/vensterkolom.h"
 #include "modules/trees/ui/coxform.h"
 #include "modules/trees/ui/scrollteken.h"
 #include "output/ui/plaatjes.h"

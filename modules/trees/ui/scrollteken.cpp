@@ -4,7 +4,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "charts/ui/grafiekvlak.h"
 
@@ -56,16 +55,6 @@ QScrollArea* maaktekenvak(QWidget* ouder, tgrafiekvlak*& vlak)
     vlak = new tgrafiekvlak;
     vak->setWidget(vlak);
     return vak;
-}
-
-void maakvensterkolom(QWidget* venster, std::initializer_list<QWidget*> boven, QWidget* midden)
-{
-    auto* kolom = new QVBoxLayout(venster);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    for (QWidget* w : boven)
-        kolom->addWidget(w);
-    kolom->addWidget(midden, 1);
 }
 
 void tekenbijscrollen(QScrollArea* vak, QObject* context, const std::function<void()>& teken)

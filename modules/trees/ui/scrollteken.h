@@ -6,7 +6,6 @@
 #include <QSize>
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 class QObject;
@@ -31,8 +30,5 @@ QPushButton* maakfaltknop(QScrollArea* vak);
 // A scroll box on the base colour with the paint area `vlak` in it, at the
 // drawing's own size.
 QScrollArea* maaktekenvak(QWidget* ouder, tgrafiekvlak*& vlak);
-// The window's column without margins: the rows `boven` at their own
-// height, then `midden` taking the rest.
-void maakvensterkolom(QWidget* venster, std::initializer_list<QWidget*> boven, QWidget* midden);
 // `teken` again whenever `vak` is scrolled either way, while `context` lives.
 void tekenbijscrollen(QScrollArea* vak, QObject* context, const std::function<void()>& teken);

@@ -18,6 +18,7 @@
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/vensterkolom.h"
 #include "modules/trees/ui/scrollteken.h"
 #include "output/ui/plaatjes.h"
 #include "platform/flowlayout.h"
