@@ -91,10 +91,7 @@ Tdotplotform::Tdotplotform(QWidget* parent) : TshoweditForm(parent)
     splitter->addWidget(PaintBox1);
     splitter->setStretchFactor(1, 1);
 
-    Panel1 = new QWidget(this);
-    Panel1->setFixedWidth(dotpaneelbreedte);
-    auto* pl = new QVBoxLayout(Panel1);
-    maakgrafiekknoppen(*this, Panel1, pl, "Verlaten");
+    QVBoxLayout* pl = maakgrafiekpaneel(*this, this, Panel1, dotpaneelbreedte, "Verlaten");
     Button5 = grafiekknop(Panel1, pl, "Splitsen");
     Button4 = grafiekknop(Panel1, pl, "Titel");
 
@@ -157,17 +154,13 @@ Tdotplotform::Tdotplotform(QWidget* parent) : TshoweditForm(parent)
     GroupBox1->setTitle(QString::fromStdString(model.recordkop()));
 
     // Buttons and menu items.
-    connect(okbtn, &QPushButton::clicked, this, &QWidget::close);
+    koppelgrafiekknoppen(this, *this, dotplothelpcontext, [this] { Button1Click(); });
     connect(Sluiten1, &QAction::triggered, this, &QWidget::close);
-    connect(helpbtn, &QPushButton::clicked, this, [] { toonhelp(dotplothelpcontext); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { uitvoer(false); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { uitvoer(true); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Variabele1, &QAction::triggered, this, [this] { Button1Click(); });
-    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(Splitsen1, &QAction::triggered, this, [this] { Button5Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(Titel1, &QAction::triggered, this, [this] { Button4Click(); });
+    koppelknopenitem(this, Button5, Splitsen1, [this] { Button5Click(); });
+    koppelknopenitem(this, Button4, Titel1, [this] { Button4Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { viewklik(1); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { viewklik(2); });
     connect(Buttons1, &QAction::triggered, this, [this] {
@@ -286,16 +279,10 @@ void Tdotplotform::prepareform(TColor kleur)
 
 bool Tdotplotform::tekendotplot(TColor kleur)
 {
-    try {
-        klad_.SetSize(std::max(1, PaintBox1->width()), std::max(1, PaintBox1->height()));
-        TCanvas& c = klad_.Canvas();
-        c.Font = TFont();
-        model.prepareform(c, klad_.Width(), klad_.Height());
+    return tekenopvlakmaat(klad_, *PaintBox1, [&](TCanvas& c, int breedte, int hoogte) {
+        model.prepareform(c, breedte, hoogte);
         model.drawdotplot(c, kleur);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 void Tdotplotform::drawdotplot(TColor kleur)

@@ -1,6 +1,7 @@
 #include "charts/ui/grafiekhaken.h"
 
 #include "shell/base/modulestart.h"
+#include "shell/base/showeditform.h"
 
 tgrafiekhaken& grafiekhaken()
 {
@@ -19,4 +20,27 @@ void grafiekplaatjeuitvoer(QWidget* venster, const QImage& plaatje, bool naarwor
         h.plaatjeuitvoer(venster, plaatje);
     else
         grafieknietbeschikbaar(naarword ? "Word" : "Uitvoer");
+}
+
+void grafiekvariabele(TshoweditForm& venster, tsetup* setup, tkeuzelijst (*kandidaten)(tsetup&), int help,
+                      const std::function<void(tvariabele* v)>& neem)
+{
+    if (!setup)
+        return;
+    if (!grafiekhaakklaar(grafiekhaken().kiesvariabele, "Variabele"))
+        return;
+    venster.verdwijneditor();
+    if (tvariabele* v = grafiekhaken().kiesvariabele(&venster, kandidaten(*setup), help))
+        neem(v);
+    venster.showeditor();
+}
+
+void grafieksplitsen(TshoweditForm& venster, const std::function<void()>& nasplitsen)
+{
+    if (!grafiekhaakklaar(grafiekhaken().splitsen, "Splitsen"))
+        return;
+    venster.verdwijneditor();
+    if (grafiekhaken().splitsen(&venster))
+        nasplitsen();
+    venster.showeditor();
 }

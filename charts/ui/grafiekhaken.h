@@ -10,6 +10,8 @@
 #include "charts/steelbladtabel.h"
 #include "core/setup.h"
 
+class TshoweditForm;
+
 class QImage;
 class QWidget;
 
@@ -46,5 +48,14 @@ bool grafiekhaakklaar(const std::function<F>& haak, const std::string& wat)
     grafieknietbeschikbaar(wat);
     return false;
 }
+// "Variabele" of a chart window: the picker hook on the candidates of
+// `setup`, the assignment window away while it is open and while `neem`
+// takes the chosen variable.
+void grafiekvariabele(TshoweditForm& venster, tsetup* setup, tkeuzelijst (*kandidaten)(tsetup&), int help,
+                      const std::function<void(tvariabele* v)>& neem);
+// "Splitsen" of a chart window: the split dialog through the hook, the
+// assignment window away while it is open and while `nasplitsen` follows a
+// changed split.
+void grafieksplitsen(TshoweditForm& venster, const std::function<void()>& nasplitsen);
 // A chart's picture to the picture output ("Uitvoer") or to Word.
 void grafiekplaatjeuitvoer(QWidget* venster, const QImage& plaatje, bool naarword);

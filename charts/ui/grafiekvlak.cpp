@@ -1,9 +1,16 @@
 #include "charts/ui/grafiekvlak.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+#include "core/help.h"
+#include "platform/canvas.h"
 
 QPushButton* grafiekknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst)
 {
@@ -21,6 +28,44 @@ void maakgrafiekknoppen(tgrafiekknoppen& k, QWidget* paneel, QVBoxLayout* kolom,
     k.BitBtn2 = grafiekknop(paneel, kolom, "Word");
     k.BitBtn2->setToolTip(QStringLiteral("Word"));
     k.Button1 = grafiekknop(paneel, kolom, "Variabele");
+}
+
+QVBoxLayout* maakgrafiekpaneel(tgrafiekknoppen& k, QWidget* venster, QWidget*& paneel, int breedte,
+                               const char* sluittekst)
+{
+    paneel = new QWidget(venster);
+    paneel->setFixedWidth(breedte);
+    auto* kolom = new QVBoxLayout(paneel);
+    maakgrafiekknoppen(k, paneel, kolom, sluittekst);
+    return kolom;
+}
+
+void koppelgrafiekknoppen(QWidget* venster, const tgrafiekknoppen& k, int helpcontext,
+                          const std::function<void()>& variabele)
+{
+    QObject::connect(k.okbtn, &QPushButton::clicked, venster, &QWidget::close);
+    QObject::connect(k.helpbtn, &QPushButton::clicked, venster, [helpcontext] { toonhelp(helpcontext); });
+    QObject::connect(k.Button1, &QPushButton::clicked, venster, [variabele] { variabele(); });
+}
+
+bool tekenopvlakmaat(TBitmap& klad, const QWidget& vlak,
+                     const std::function<void(TCanvas& c, int breedte, int hoogte)>& teken)
+{
+    try {
+        klad.SetSize(std::max(1, vlak.width()), std::max(1, vlak.height()));
+        TCanvas& c = klad.Canvas();
+        c.Font = TFont();
+        teken(c, klad.Width(), klad.Height());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void koppelknopenitem(QObject* eigenaar, QAbstractButton* knop, QAction* item, const std::function<void()>& doe)
+{
+    QObject::connect(knop, &QAbstractButton::clicked, eigenaar, [doe] { doe(); });
+    QObject::connect(item, &QAction::triggered, eigenaar, [doe] { doe(); });
 }
 
 tgrafiekvlak::tgrafiekvlak(QWidget* ouder) : QWidget(ouder)

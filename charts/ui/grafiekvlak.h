@@ -5,10 +5,14 @@
 
 #include <functional>
 
+class QAbstractButton;
+class QAction;
 class QMouseEvent;
 class QPainter;
 class QPushButton;
 class QVBoxLayout;
+class TBitmap;
+class TCanvas;
 
 // A button of a chart window's button panel, added to its column.
 QPushButton* grafiekknop(QWidget* ouder, QVBoxLayout* kolom, const char* tekst);
@@ -25,6 +29,19 @@ struct tgrafiekknoppen {
     QPushButton* Button1 = nullptr;  // "Variabele"
 };
 void maakgrafiekknoppen(tgrafiekknoppen& k, QWidget* paneel, QVBoxLayout* kolom, const char* sluittekst);
+// The button panel of `venster`, `breedte` wide, with those buttons on top;
+// its column, for the window's own buttons below them.
+QVBoxLayout* maakgrafiekpaneel(tgrafiekknoppen& k, QWidget* venster, QWidget*& paneel, int breedte,
+                               const char* sluittekst);
+// The close and help buttons of `venster`, and `variabele` on its variable button.
+void koppelgrafiekknoppen(QWidget* venster, const tgrafiekknoppen& k, int helpcontext,
+                          const std::function<void()>& variabele);
+// The window's picture drawn by `teken` into `klad`, sized to the paint box
+// `vlak`, on the default font; false when drawing failed.
+bool tekenopvlakmaat(TBitmap& klad, const QWidget& vlak,
+                     const std::function<void(TCanvas& c, int breedte, int hoogte)>& teken);
+// `doe` on a panel button and on its menu item.
+void koppelknopenitem(QObject* eigenaar, QAbstractButton* knop, QAction* item, const std::function<void()>& doe);
 
 class tgrafiekvlak : public QWidget {
 public:

@@ -45,25 +45,18 @@ TLorentzform::TLorentzform(QWidget* parent) : TshoweditForm(parent)
     hoofd->addLayout(rij, 1);
     PaintBox1 = new tgrafiekvlak(this);
     rij->addWidget(PaintBox1, 1);
-    Panel1 = new QWidget(this);
-    Panel1->setFixedWidth(lorenzpaneelbreedte);
-    auto* pl = new QVBoxLayout(Panel1);
-    maakgrafiekknoppen(*this, Panel1, pl, "Verlaten");
+    QVBoxLayout* pl = maakgrafiekpaneel(*this, this, Panel1, lorenzpaneelbreedte, "Verlaten");
     Button4 = grafiekknop(Panel1, pl, "Titel");
     Button2 = grafiekknop(Panel1, pl, "Splitsen");
     pl->addStretch(1);
     rij->addWidget(Panel1);
     zeteditorknoppen(editorbutton);
 
-    connect(okbtn, &QPushButton::clicked, this, &QWidget::close);
+    koppelgrafiekknoppen(this, *this, lorenzhelpcontext, [this] { Button1Click(); });
     connect(Sluiten1, &QAction::triggered, this, &QWidget::close);
-    connect(helpbtn, &QPushButton::clicked, this, [] { toonhelp(lorenzhelpcontext); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Variabele1, &QAction::triggered, this, [this] { Button1Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(Titel1, &QAction::triggered, this, [this] { Button4Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Splitsen1, &QAction::triggered, this, [this] { Button2Click(); });
+    koppelknopenitem(this, Button4, Titel1, [this] { Button4Click(); });
+    koppelknopenitem(this, Button2, Splitsen1, [this] { Button2Click(); });
     connect(Buttonszichtbaar1, &QAction::triggered, this, [this] {
         Panel1->setVisible(Buttonszichtbaar1->isChecked());
         PaintBox1->update();
@@ -98,33 +91,21 @@ void TLorentzform::refreshcalculations()
 bool TLorentzform::tekenlorentz(TColor kleur)
 {
     Panel1->setVisible(Buttonszichtbaar1->isChecked());
-    try {
-        klad_.SetSize(std::max(1, PaintBox1->width()), std::max(1, PaintBox1->height()));
-        TCanvas& c = klad_.Canvas();
-        c.Font = TFont();
-        model.prepareform(c, klad_.Width(), klad_.Height());
+    return tekenopvlakmaat(klad_, *PaintBox1, [&](TCanvas& c, int breedte, int hoogte) {
+        model.prepareform(c, breedte, hoogte);
         model.tekenlorentz(c, kleur);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 const QImage& TLorentzform::plaatje() { return klad_.Image(); }
 
 void TLorentzform::Button1Click()
 {
-    if (!model.setup)
-        return;
-    if (!grafiekhaakklaar(grafiekhaken().kiesvariabele, "Variabele"))
-        return;
-    verdwijneditor();
-    if (tvariabele* v = grafiekhaken().kiesvariabele(this, lorenzkandidaten(*model.setup), lorenzhelpcontext)) {
+    grafiekvariabele(*this, model.setup, lorenzkandidaten, lorenzhelpcontext, [this](tvariabele* v) {
         model.variabele = v;
         maakuitvoer();
         PaintBox1->update();
-    }
-    showeditor();
+    });
 }
 
 void TLorentzform::Button4Click()
@@ -138,13 +119,9 @@ void TLorentzform::Button4Click()
 
 void TLorentzform::Button2Click()
 {
-    if (!grafiekhaakklaar(grafiekhaken().splitsen, "Splitsen"))
-        return;
-    verdwijneditor();
-    if (grafiekhaken().splitsen(this)) {
+    grafieksplitsen(*this, [this] {
         refreshcalculations();
         if (model.setup)
             setWindowTitle(QString::fromStdString("Lorenz kromme | " + model.setup->geefcaption()));
-    }
-    showeditor();
+    });
 }

@@ -67,8 +67,7 @@ Tshowallkind::maakpaneelkop(QVBoxLayout* l, const int& helpcontext, const char* 
 
 void Tshowallkind::koppelknop(QAbstractButton* knop, QAction* item, const std::function<void()>& doe)
 {
-    connect(knop, &QAbstractButton::clicked, this, [doe] { doe(); });
-    connect(item, &QAction::triggered, this, [doe] { doe(); });
+    koppelknopenitem(this, knop, item, doe);
 }
 
 std::unique_ptr<tindeling> Tshowallkind::kiesvariabele(const char* titel, int helpcontext)

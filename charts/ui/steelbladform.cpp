@@ -47,19 +47,14 @@ Tsteelbladform::Tsteelbladform(QWidget* parent) : TshoweditForm(parent)
     ScrollBox1->setWidgetResizable(false);
     rij->addWidget(ScrollBox1, 1);
 
-    Panel1 = new QWidget(this);
-    Panel1->setFixedWidth(steelbladpaneelbreedte);
-    auto* pl = new QVBoxLayout(Panel1);
-    maakgrafiekknoppen(*this, Panel1, pl, "Sluiten");
+    QVBoxLayout* pl = maakgrafiekpaneel(*this, this, Panel1, steelbladpaneelbreedte, "Sluiten");
     Button5 = grafiekknop(Panel1, pl, "Splitsen");
     CheckBox1 = new QCheckBox(QStringLiteral("Dubbelblad"), Panel1);
     pl->addWidget(CheckBox1);
     pl->addStretch(1);
     rij->addWidget(Panel1);
 
-    connect(okbtn, &QPushButton::clicked, this, &QWidget::close);
-    connect(helpbtn, &QPushButton::clicked, this, [] { toonhelp(steelbladhelpcontext); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    koppelgrafiekknoppen(this, *this, steelbladhelpcontext, [this] { Button1Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { naarword(); });
@@ -138,27 +133,15 @@ void Tsteelbladform::printtabellen()
 
 void Tsteelbladform::Button1Click()
 {
-    if (!model.setup)
-        return;
-    if (!grafiekhaakklaar(grafiekhaken().kiesvariabele, "Variabele"))
-        return;
-    verdwijneditor();
-    if (tvariabele* v =
-            grafiekhaken().kiesvariabele(this, steelbladkandidaten(*model.setup), steelbladhelpcontext)) {
+    grafiekvariabele(*this, model.setup, steelbladkandidaten, steelbladhelpcontext, [this](tvariabele* v) {
         model.variabele = v;
         maakuitvoer();
-    }
-    showeditor();
+    });
 }
 
 void Tsteelbladform::Button5Click()
 {
-    if (!grafiekhaakklaar(grafiekhaken().splitsen, "Splitsen"))
-        return;
-    verdwijneditor();
-    if (grafiekhaken().splitsen(this))
-        maakuitvoer();
-    showeditor();
+    grafieksplitsen(*this, [this] { maakuitvoer(); });
 }
 
 void Tsteelbladform::BitBtn4Click()

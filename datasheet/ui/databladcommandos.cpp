@@ -3,6 +3,7 @@
 #include <map>
 
 #include "datasheet/ui/basisontwerp.h"
+#include "datasheet/ui/naamregister.h"
 #include "shell/base/modulestart.h"
 
 namespace {
@@ -36,10 +37,7 @@ std::string zonderampersand(std::string s)
 
 void zetdatabladcommando(const std::string& handler, tdatabladcommando c)
 {
-    if (c)
-        commandotabel()[handler] = std::move(c);
-    else
-        commandotabel().erase(handler);
+    zetinregister(commandotabel(), handler, std::move(c));
 }
 
 const tdatabladcommando* zoekdatabladcommando(const std::string& handler)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QBoxLayout;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -10,6 +11,8 @@ class QStatusBar;
 
 // A label in the bold of its font.
 QLabel* vetlabel(const QString& tekst = QString());
+// The list of relations of the filter and recode dialogs, named `naam`.
+QComboBox* maakrelatiekeuze(const char* naam);
 // A group box of two radio buttons, one above the other, the first one on.
 QGroupBox* tweekeuzegroep(const QString& titel, QRadioButton*& eerste, const QString& eerstetekst,
                           QRadioButton*& tweede, const QString& tweedetekst);

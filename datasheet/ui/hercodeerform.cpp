@@ -14,6 +14,7 @@
 #include "core/setup.h"
 #include "datasheet/toonlijst.h"
 #include "datasheet/ui/databladcommandos.h"
+#include "datasheet/ui/dialoogdelen.h"
 #include "datasheet/ui/editorweg.h"
 #include "datasheet/ui/importvervangen.h"
 #include "datasheet/ui/knoppenrij.h"
@@ -67,10 +68,7 @@ Thercodeform::Thercodeform(QWidget* ouder) : QDialog(ouder)
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMinimumWidth(130);
-    ComboBox3 = new QComboBox;
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    for (const char* r : relatieteksten)
-        ComboBox3->addItem(QString::fromLatin1(r));
+    ComboBox3 = maakrelatiekeuze("ComboBox3");
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaximumWidth(90);

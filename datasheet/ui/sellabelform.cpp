@@ -68,10 +68,7 @@ Tsellabelform::Tsellabelform(QWidget* ouder) : QDialog(ouder)
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMinimumWidth(180);
-    ComboBox3 = new QComboBox;
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    for (const char* r : relatieteksten)
-        ComboBox3->addItem(QString::fromLatin1(r));
+    ComboBox3 = maakrelatiekeuze("ComboBox3");
     waardelabel = new QLabel(QStringLiteral("waarde"));
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "datasheet/ui/databladcommandos.h"
+#include "datasheet/ui/naamregister.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ std::map<std::string, tvensteropener>& venstertabel()
 
 void registreervenster(const std::string& klasse, tvensteropener opener)
 {
-    if (opener)
-        venstertabel()[klasse] = std::move(opener);
-    else
-        venstertabel().erase(klasse);
+    zetinregister(venstertabel(), klasse, std::move(opener));
 }
 
 bool vensterbeschikbaar(const std::string& klasse) { return venstertabel().count(klasse) > 0; }
