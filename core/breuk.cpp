@@ -377,34 +377,33 @@ void t_k_uit_n::eerste(int32_t k)
         gekozen[i] = i < k ? 1 : 0;
 }
 
+int32_t t_k_uit_n::schuifop(int32_t i)
+{
+    while (i >= 0 && gekozen[i] == 0)
+        --i;
+    if (i < 0)
+        return -1;
+    gekozen[i] = 0;
+    gekozen[i + 1] = 1;
+    return i;
+}
+
 bool t_k_uit_n::volgende()
 {
     const int32_t n = nlaatste + 1;
     if (n <= 0)
         return false;
-    if (gekozen[nlaatste] == 0) {
-        int32_t i = nlaatste - 1;
-        while (i >= 0 && gekozen[i] == 0)
-            --i;
-        if (i < 0)
-            return false;
-        gekozen[i] = 0;
-        gekozen[i + 1] = 1;
-        return true;
-    }
+    if (gekozen[nlaatste] == 0)
+        return schuifop(nlaatste - 1) >= 0;
     int32_t r = 0;
     while (r < n && gekozen[nlaatste - r] != 0)
         ++r;
     const int32_t i = nlaatste - r;
     if (i < 1)
         return false;
-    int32_t j = i - 1;
-    while (j >= 0 && gekozen[j] == 0)
-        --j;
+    const int32_t j = schuifop(i - 1);
     if (j < 0)
         return false;
-    gekozen[j] = 0;
-    gekozen[j + 1] = 1;
     for (int32_t p = j + 2; p < n; ++p)
         gekozen[p] = p <= j + 1 + r ? 1 : 0;
     return true;

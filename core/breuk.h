@@ -76,4 +76,9 @@ public:
     bool volgendegekozen();
     int32_t volgendena(int32_t p) const;
     int32_t eerstepositie() const;
+
+private:
+    // Moves the last chosen position at or before i one place on; where it
+    // was, or -1 when there is none.
+    int32_t schuifop(int32_t i);
 };

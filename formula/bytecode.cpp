@@ -101,32 +101,19 @@ public:
         } else if (deelvorm(op)) {
             constante(1.0L);
             constante(aantaltrekkingen);
-            byte(deelvorm(op));
-            genereer(n->links);
-            byte(opoverslaan);
+            overtrekkingen(deelvorm(op), n->links);
         } else if (op == opmaxtrekking || op == opmintrekking || (op >= opuniek && op <= opmediaan)) {
-            byte(op);
-            genereer(n->links);
-            byte(opoverslaan);
+            overtrekkingen(op, n->links);
         } else if (op == opaggregaat) {
             // TelDeel: the condition on the left, the bounds on the right.
-            const TNode* grenzen = n->rechts;
-            genereer(grenzen ? grenzen->links : nullptr);
-            genereer(grenzen ? grenzen->rechts : nullptr);
-            byte(op);
-            genereer(n->links);
-            byte(opoverslaan);
+            begrensd(op, n->rechts, n->links);
         } else if (op == opgemdeel || op == opsddeel || op == opsomdeel || (op >= opmeddeel && op <= opq3deel) ||
                    op == opscheefheiddeel || op == opkurtosisdeel) {
             // (x; lo; hi): the bounds first, then the body.
             const TNode* lijst = n->links;
             const TNode* x = lijst && lijst->opcode == opscheiding ? lijst->links : lijst;
             const TNode* grenzen = lijst && lijst->opcode == opscheiding ? lijst->rechts : nullptr;
-            genereer(grenzen ? grenzen->links : nullptr);
-            genereer(grenzen ? grenzen->rechts : nullptr);
-            byte(op);
-            genereer(x);
-            byte(opoverslaan);
+            begrensd(op, grenzen, x);
         } else if (op == optrekking) {
             byte(optrekking);
             byte(1);
@@ -156,23 +143,48 @@ private:
         byte(static_cast<unsigned>(aantal_));
     }
 
+    // op x 215: a draw aggregate's body x, closed by its end byte.
+    void overtrekkingen(unsigned op, const TNode* x)
+    {
+        byte(op);
+        genereer(x);
+        byte(opoverslaan);
+    }
+
+    // The two bounds first, then the aggregate op over x.
+    void begrensd(unsigned op, const TNode* grenzen, const TNode* x)
+    {
+        genereer(grenzen ? grenzen->links : nullptr);
+        genereer(grenzen ? grenzen->rechts : nullptr);
+        overtrekkingen(op, x);
+    }
+
+    // A jump op with a length byte to fill in later; the length byte's place.
+    size_t sprong(unsigned op)
+    {
+        byte(op);
+        const size_t p = code_.size();
+        byte(1);
+        return p;
+    }
+
+    // The bytes n's code takes.
+    size_t codelengte(const TNode* n)
+    {
+        const size_t begin = code_.size();
+        genereer(n);
+        return code_.size() - begin;
+    }
+
     // c 170 o1 a 171 o2 b: a false condition jumps to b, the end of a past b.
     void als(const TNode* n)
     {
         const TNode* waarden = n->rechts;
         genereer(n->links);
-        byte(opspringnul);
-        const size_t p1 = code_.size();
-        byte(1);
-        const size_t a = code_.size();
-        genereer(waarden ? waarden->links : nullptr);
-        const size_t lengtea = code_.size() - a;
-        byte(opspring);
-        const size_t p2 = code_.size();
-        byte(1);
-        const size_t b = code_.size();
-        genereer(waarden ? waarden->rechts : nullptr);
-        const size_t lengteb = code_.size() - b;
+        const size_t p1 = sprong(opspringnul);
+        const size_t lengtea = codelengte(waarden ? waarden->links : nullptr);
+        const size_t p2 = sprong(opspring);
+        const size_t lengteb = codelengte(waarden ? waarden->rechts : nullptr);
         code_[p1] = static_cast<char>(static_cast<uint8_t>(lengtea + 3));
         code_[p2] = static_cast<char>(static_cast<uint8_t>(lengteb + 1));
     }
@@ -181,12 +193,8 @@ private:
     // its own byte to k.
     void recordaggregaat(const TNode* n)
     {
-        byte(opaggregaat);
-        const size_t po = code_.size();
-        byte(1);
-        const size_t x = code_.size();
-        genereer(n->links);
-        const size_t lengtex = code_.size() - x;
+        const size_t po = sprong(opaggregaat);
+        const size_t lengtex = codelengte(n->links);
         byte(n->opcode);
         byte(optrekking);
         constante(0);

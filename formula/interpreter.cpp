@@ -481,25 +481,16 @@ template <uint8_t op, Vorm vorm>
     return Stop::geen;
 }
 
-// The running maximum r and the next value w, and the minimum. A tie of +0
+// The running maximum (or minimum) r and the next value w. A tie of +0
 // and -0 gives what it always has, whichever way the compiler passes the
 // arguments of fmax and fmin: the maximum keeps r, the minimum takes w.
-inline ext grootste(ext r, ext w)
+inline ext uiterste(bool grootste, ext r, ext w)
 {
     if (std::isnan(w))
         return r;
     if (std::isnan(r))
         return w;
-    return r < w ? w : r;
-}
-
-inline ext kleinste(ext r, ext w)
-{
-    if (std::isnan(w))
-        return r;
-    if (std::isnan(r))
-        return w;
-    return r < w ? r : w;
+    return (r < w) == grootste ? w : r;
 }
 
 // min, max and code over the separator count's arguments.
@@ -512,12 +503,9 @@ inline ext kleinste(ext r, ext w)
     sp -= n;
     ext* w = &st[sp];
     ext r = w[0];
-    if (op == opmin) {
+    if (op == opmin || op == opmax) {
         for (int32_t i = 1; i <= n; ++i)
-            r = kleinste(r, w[i]);
-    } else if (op == opmax) {
-        for (int32_t i = 1; i <= n; ++i)
-            r = grootste(r, w[i]);
+            r = uiterste(op == opmax, r, w[i]);
     } else if (!hercodeer(w, n, r)) {
         return Stop::mislukt;
     }

@@ -12,12 +12,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const tvastzaad vast(7);
-    MemoryStream in(data, size);
     std::string fout;
-    auto b = tball::leesdocument(in, "fuzz.ball", true, fout);
+    auto b = fuzzleesdocument(
+        data, size, [&fout](MemoryStream& s) { return tball::leesdocument(s, "fuzz.ball", true, fout); },
+        [](const tball& d, MemoryStream& s) { d.schrijfstream(s); });
     if (!b)
         return 0;
-    fuzzschrijfterug(*b, [&fout](MemoryStream& s) { return tball::leesdocument(s, "fuzz.ball", true, fout); });
     b->verwerklijst();
     b->aantalkeer = std::min(b->aantalkeer, 3);
     b->aantalperkeer = std::min(b->aantalperkeer, 50);

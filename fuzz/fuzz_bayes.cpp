@@ -9,18 +9,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    MemoryStream in(data, size);
     std::string fout;
-    auto l = tbayescatlist::leesdocument(in, "fuzz.bayes", fout);
-    if (!l) {
-        // A refusal always says why.
-        if (fout.empty())
-            std::abort();
-        return 0;
-    }
-    fuzzschrijfterug(
-        *l, [&fout](MemoryStream& s) { return tbayescatlist::leesdocument(s, "fuzz.bayes", fout); },
+    auto l = fuzzleesdocument(
+        data, size, [&fout](MemoryStream& s) { return tbayescatlist::leesdocument(s, "fuzz.bayes", fout); },
         [](const tbayescatlist& d, MemoryStream& s) { d.schrijfnaarstream(s); });
+    if (!l)
+        return fuzzweigering(fout);
     const int n = l->aantal();
     l->toevoegen(false, n);
     l->toevoegen(true, 0);

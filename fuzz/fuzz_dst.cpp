@@ -13,13 +13,6 @@
 #include "fuzz/fuzzhulp.h"
 
 namespace {
-MemoryStream bytesvan(const tfunctielijst& l)
-{
-    MemoryStream s;
-    l.schrijfstream(s);
-    return s;
-}
-
 // Drawn twice, as the page does: on fresh axes, and on axes laid out before.
 void tekenentabel(const tfunctielijst& l)
 {
@@ -39,20 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     tfunctielijst l;
     l.Add(std::make_unique<tverdeling>());
-    const MemoryStream voor = bytesvan(l);
-    MemoryStream in(data, size);
-    if (!l.leesstream(in)) {
-        if (bytesvan(l).bytes() != voor.bytes())
-            std::abort();
-        return 0;
-    }
-    MemoryStream een = bytesvan(l);
-    een.seek(0);
     tfunctielijst terug;
-    if (!terug.leesstream(een))
-        std::abort();
-    if (bytesvan(terug).bytes() != een.bytes())
-        std::abort();
+    if (!fuzzleesstream(l, terug, data, size))
+        return 0;
     if (verdelingensetweigering(l).empty())
         tekenentabel(l);
     return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "modules/games/gametree/spelboom.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -19,11 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     std::string fout;
     auto b = tgamesboom::leesefg(regels, fout);
-    if (!b) {
-        if (fout.empty())
-            std::abort();
-        return 0;
-    }
+    if (!b)
+        return fuzzweigering(fout);
     std::vector<std::string> een;
     b->schrijfefg(een);
     auto terug = tgamesboom::leesefg(een, fout);

@@ -6,17 +6,15 @@
 
 #include "core/base/errors.h"
 #include "modules/games/gametree/spelboom.h"
+#include "fuzz/fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     MemoryStream in(data, size);
     std::string fout;
     auto a = tgamesarray::leesdocument(in, "fuzz.games", fout);
-    if (!a) {
-        if (fout.empty())
-            std::abort();
-        return 0;
-    }
+    if (!a)
+        return fuzzweigering(fout);
     MemoryStream een = a->alsstream();
     een.seek(0);
     auto terug = tgamesarray::leesdocument(een, "fuzz.games", fout);

@@ -54,9 +54,8 @@ void gokfuzz_speel(tgok& g)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    MemoryStream in(data, size);
     std::string fout;
-    auto g = tgok::leesdocument(in, "fuzz.gok", fout);
+    auto g = fuzzleesdocument(data, size, [&fout](MemoryStream& s) { return tgok::leesdocument(s, "fuzz.gok", fout); });
     if (!g) {
         // A refusal says why, unless a newer version warned itself.
         int32_t versie = 0;
@@ -66,7 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         return 0;
     }
-    fuzzstreamterug(*g, [&fout](MemoryStream& s) { return tgok::leesdocument(s, "fuzz.gok", fout); });
     gokfuzz_speel(*g);
     return 0;
 }

@@ -14,11 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MemoryStream in(data, size);
     std::string fout;
     auto m = tmixed::lees(in, fout);
-    if (!m) {
-        if (fout.empty())
-            std::abort();
-        return 0;
-    }
+    if (!m)
+        return fuzzweigering(fout);
     m->bereken();
     MemoryStream een = m->alsstream();
     een.seek(0);

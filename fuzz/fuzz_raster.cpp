@@ -12,12 +12,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    MemoryStream in(data, size);
     std::string fout;
-    auto t = tfrektabel::leesdocument(in, "fuzz.qxf", fout);
+    auto t = fuzzleesdocument(data, size, [&fout](MemoryStream& s) { return tfrektabel::leesdocument(s, "fuzz.qxf", fout); });
     if (!t)
         return 0;
-    fuzzstreamterug(*t, [&fout](MemoryStream& s) { return tfrektabel::leesdocument(s, "fuzz.qxf", fout); });
     std::array<uint8_t, 3> orde{volgordekleur, volgordekruis, volgordecirkel};
     do {
         std::copy(orde.begin(), orde.end(), t->volgorde.begin());

@@ -14,12 +14,6 @@
 #include "platform/taal.h"
 
 namespace {
-MemoryStream bytesvan(const tsimulatie& d)
-{
-    MemoryStream s;
-    d.schrijfstream(s);
-    return s;
-}
 // Rough uniform draws one step takes, so that settings a user could make
 // but that take long per draw (a face among 20 000 awaited 1000 times) do
 // not pass for a hang.
@@ -67,20 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzstil();
     tsimulatie d;
-    const MemoryStream voor = bytesvan(d);
-    MemoryStream in(data, size);
-    if (!d.leesstream(in)) {
-        if (bytesvan(d).bytes() != voor.bytes())
-            std::abort();
-        return 0;
-    }
-    MemoryStream een = bytesvan(d);
-    een.seek(0);
     tsimulatie terug;
-    if (!terug.leesstream(een))
-        std::abort();
-    if (bytesvan(terug).bytes() != een.bytes())
-        std::abort();
+    if (!fuzzleesstream(d, terug, data, size))
+        return 0;
     const tvastzaad vast(1);
     pastoe(d);
     return 0;

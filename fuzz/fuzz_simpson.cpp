@@ -41,12 +41,10 @@ void fuzzsimp_teken(const tsimpmat& p)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    MemoryStream in(data, size);
     std::string fout;
-    auto p = tsimpmat::leesdocument(in, "fuzz.par", fout);
+    auto p = fuzzleesdocument(data, size, [&fout](MemoryStream& s) { return tsimpmat::leesdocument(s, "fuzz.par", fout); });
     if (!p)
         return 0;
-    fuzzstreamterug(*p, [&fout](MemoryStream& s) { return tsimpmat::leesdocument(s, "fuzz.par", fout); });
     fuzzsimp_teken(*p);
     return 0;
 }

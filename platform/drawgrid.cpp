@@ -96,8 +96,12 @@ void TDrawGrid::Axis::setSize(int i, int m)
     sizes[static_cast<size_t>(i)] = m;
 }
 
+// At least one cell, and at least one that is not fixed.
 void TDrawGrid::Axis::setCount(int n)
 {
+    n = std::max(1, n);
+    if (n <= fixed)
+        fixed = n - 1;
     count = n;
     if (!sizes.empty())
         sizes.resize(static_cast<size_t>(n), defaultSize);
@@ -234,18 +238,12 @@ void TDrawGrid::reportError(const std::exception& e)
 
 void TDrawGrid::setRowCount(int n)
 {
-    n = std::max(1, n);
-    if (n <= rows_.fixed)
-        rows_.fixed = n - 1;
     rows_.setCount(n);
     afterResize();
 }
 
 void TDrawGrid::setColCount(int n)
 {
-    n = std::max(1, n);
-    if (n <= cols_.fixed)
-        cols_.fixed = n - 1;
     cols_.setCount(n);
     afterResize();
 }

@@ -120,6 +120,12 @@ void schrijfvelden(QTextFormat& f, const T& o, const tformaatveld<T> (&velden)[N
             v.lid);
 }
 
+// GCC 12 sees the visit's QByteArray branch reach lists that have no such
+// field and reports a false -Warray-bounds when it inlines it.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
 // A field whose property is missing keeps its default.
 template <class T, std::size_t N>
 void leesvelden(const QTextFormat& f, T& o, const tformaatveld<T> (&velden)[N])
@@ -145,6 +151,9 @@ void leesvelden(const QTextFormat& f, T& o, const tformaatveld<T> (&velden)[N])
             v.lid);
     }
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic pop
+#endif
 
 // A cell carries a list's data when it has the list's first property.
 template <class T, std::size_t N>

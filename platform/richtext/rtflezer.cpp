@@ -195,6 +195,24 @@ QStringList veldwoorden(const QString& ins)
     return uit;
 }
 
+// Control words that stand for one character; 0 for any other word.
+char16_t tekenvanwoord(const QByteArray& w)
+{
+    struct twoordteken {
+        const char* woord;
+        char16_t teken;
+    };
+    static constexpr twoordteken tekens[] = {
+        {"line", 0x2028},      {"tab", u'\t'},         {"emdash", 0x2014},    {"endash", 0x2013},
+        {"bullet", 0x2022},    {"lquote", 0x2018},     {"rquote", 0x2019},    {"ldblquote", 0x201C},
+        {"rdblquote", 0x201D}, {"emspace", 0x2003},    {"enspace", 0x2002},
+    };
+    for (const twoordteken& t : tekens)
+        if (w == t.woord)
+            return t.teken;
+    return 0;
+}
+
 bool issymboolnaam(const QString& naam)
 {
     return naam.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
@@ -234,6 +252,7 @@ private:
     void eindcel(int d);
     void eindrij(int d);
     trtfrijdef& rijdef(int d);
+    trtfrijdef& lopenderijdef();
     void voegdeelin(trtfdeel deel);
 
     void maakveldaf(int veld);
@@ -414,7 +433,7 @@ void trtflezer::sluitGroep()
         lopendecel_.enqcel = enqcel_;
     }
     if (binnen.tabelgroep) {
-        trtfrijdef& d = rijdef(s_.tabeleigen ? std::max(2, diepte()) : 1);
+        trtfrijdef& d = lopenderijdef();
         d.heefttabel = true;
         d.tabelmarkering = tabelmarkering_;
         d.tabelvast = tabelvast_;
@@ -838,10 +857,8 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
         zorgdiepte(diepte());
         eindalinea();
         volgendepaginavoor_ = true;
-    } else if (w == "line") {
-        voegteken(0x2028);
-    } else if (w == "tab") {
-        voegteken(u'\t');
+    } else if (const char16_t c = tekenvanwoord(w)) {
+        voegteken(c);
     } else if (w == "cell") {
         eindcel(1);
     } else if (w == "nestcell") {
@@ -850,38 +867,20 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
         eindrij(1);
     } else if (w == "nestrow") {
         eindrij(std::max(2, diepte()));
-    } else if (w == "emdash") {
-        voegteken(0x2014);
-    } else if (w == "endash") {
-        voegteken(0x2013);
-    } else if (w == "bullet") {
-        voegteken(0x2022);
-    } else if (w == "lquote") {
-        voegteken(0x2018);
-    } else if (w == "rquote") {
-        voegteken(0x2019);
-    } else if (w == "ldblquote") {
-        voegteken(0x201C);
-    } else if (w == "rdblquote") {
-        voegteken(0x201D);
-    } else if (w == "emspace") {
-        voegteken(0x2003);
-    } else if (w == "enspace") {
-        voegteken(0x2002);
     }
     // Table rows and cells.
     else if (w == "trowd") {
-        rijdef(s_.tabeleigen ? std::max(2, diepte()) : 1) = trtfrijdef{};
+        lopenderijdef() = trtfrijdef{};
         lopendecel_ = trtfceldef{};
         randdoel_ = -1;
     } else if (w == "trleft") {
-        rijdef(s_.tabeleigen ? std::max(2, diepte()) : 1).links = std::clamp(int(p), -100000, 100000);
+        lopenderijdef().links = std::clamp(int(p), -100000, 100000);
     } else if (w == "trgaph") {
-        rijdef(s_.tabeleigen ? std::max(2, diepte()) : 1).ruimte = std::clamp(int(p), 0, 10000);
+        lopenderijdef().ruimte = std::clamp(int(p), 0, 10000);
     } else if (w == "trql" || w == "trqc" || w == "trqr") {
-        rijdef(s_.tabeleigen ? std::max(2, diepte()) : 1).uitlijning = w == "trql" ? 0 : w == "trqc" ? 1 : 2;
+        lopenderijdef().uitlijning = w == "trql" ? 0 : w == "trqc" ? 1 : 2;
     } else if (w == "cellx") {
-        trtfrijdef& d = rijdef(s_.tabeleigen ? std::max(2, diepte()) : 1);
+        trtfrijdef& d = lopenderijdef();
         lopendecel_.rechts = std::clamp(int(p), -100000, rtfmaxcelrand);
         lopendecel_.heeftrechts = true;
         if (d.cellen.size() < size_t(4 * rtfmaxkolommen))
@@ -1214,6 +1213,10 @@ trtfrijdef& trtflezer::rijdef(int d)
 {
     return rijdefs_[std::clamp(d, 1, rtfmaxtabeldiepte)];
 }
+
+// A nested table's properties come after \nesttableprops; other row words
+// set the outer table's row.
+trtfrijdef& trtflezer::lopenderijdef() { return rijdef(s_.tabeleigen ? std::max(2, diepte()) : 1); }
 
 void trtflezer::eindalinea()
 {

@@ -200,6 +200,18 @@ void tekenenqbeeld(QPainter& p, const QRectF& vlak, int soort, bool aan)
     }
 }
 
+// Draws each cell that lies in view, antialiased; the painter as it was after.
+template <class Teken>
+void tekenzichtbaar(QPainter& p, const std::vector<tantwoordcel>& cellen, const QRectF& zichtbaar, Teken teken)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const tantwoordcel& c : cellen)
+        if (c.vlak.intersects(zichtbaar))
+            teken(c);
+    p.restore();
+}
+
 } // namespace
 
 std::vector<tantwoordcel> antwoordcellenvan(QTextDocument& doc) { return cellenvan(doc, heeftcelantwoord); }
@@ -218,17 +230,12 @@ bool enqcelop(QTextDocument& doc, const QPointF& punt, tantwoordcel& uit)
 
 void tekenenqcellen(QPainter& p, QTextDocument& doc, const QRectF& zichtbaar)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const tantwoordcel& c : enqcellenvan(doc)) {
-        if (!c.vlak.intersects(zichtbaar))
-            continue;
+    tekenzichtbaar(p, enqcellenvan(doc), zichtbaar, [&p](const tantwoordcel& c) {
         const tenqcel e = enqcelvan(c.tabel->cellAt(c.rij, c.kolom));
         const qreal links = c.eersteregel.left() - enqcelbeeldbreedte;
         tekenenqbeeld(p, QRectF(links, c.eersteregel.top(), enqcelbeeldbreedte, c.eersteregel.height()), e.celsoort,
                       e.aangevinkt);
-    }
-    p.restore();
+    });
 }
 
 bool wisselcel(QTextTable& tabel, int rij, int kolom)
@@ -246,11 +253,7 @@ bool wisselcel(QTextTable& tabel, int rij, int kolom)
 
 void tekenantwoordcellen(QPainter& p, QTextDocument& doc, const QRectF& zichtbaar)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const tantwoordcel& c : antwoordcellenvan(doc)) {
-        if (!c.vlak.intersects(zichtbaar))
-            continue;
+    tekenzichtbaar(p, antwoordcellenvan(doc), zichtbaar, [&p](const tantwoordcel& c) {
         const tcelantwoord a = celantwoordvan(c.tabel->cellAt(c.rij, c.kolom));
         QColor kleur;
         if (a.nagekeken)
@@ -258,7 +261,7 @@ void tekenantwoordcellen(QPainter& p, QTextDocument& doc, const QRectF& zichtbaa
         else if (a.toestand != 0)
             kleur = gemarkeerd;
         else
-            continue;
+            return;
         // See-through, so that the cell's text stays readable.
         QColor vulling = kleur;
         vulling.setAlpha(110);
@@ -268,6 +271,5 @@ void tekenantwoordcellen(QPainter& p, QTextDocument& doc, const QRectF& zichtbaa
         p.drawRect(c.vlak.adjusted(1, 1, -1, -1));
         if (a.toestand != 0)
             tekenvink(p, c.vlak, c.tekstrechts);
-    }
-    p.restore();
+    });
 }
