@@ -36,6 +36,17 @@ std::string leesvasteveld(MemoryStream& s, int maxlen)
     return t;
 }
 
+// A name or label text: the fixed field of the old layout, a short string
+// since.
+std::string leesveldtekst(MemoryStream& s, int oudelengte)
+{
+    if (oudeversie())
+        return leesvasteveld(s, oudelengte);
+    std::string t;
+    leesshortstring(s, t);
+    return t;
+}
+
 // Whether a real cell of a file block holds a finite number, by its bits.
 bool geldigreal(const uint8_t* p)
 {
@@ -50,10 +61,7 @@ std::unique_ptr<tlabelrec> tlabelrec::Createuitstream(MemoryStream& s)
 {
     auto l = std::make_unique<tlabelrec>();
     l->waarde = s.readI32();
-    if (oudeversie())
-        l->tekst = leesvasteveld(s, 30);
-    else
-        leesshortstring(s, l->tekst);
+    l->tekst = leesveldtekst(s, 30);
     return l;
 }
 
@@ -96,10 +104,7 @@ std::unique_ptr<tmultipunt> tmultipunt::Createuitstream(MemoryStream& s)
 {
     auto m = std::make_unique<tmultipunt>();
     m->code = static_cast<char>(s.readU8());
-    if (oudeversie())
-        m->tekst = leesvasteveld(s, 62);
-    else
-        leesshortstring(s, m->tekst);
+    m->tekst = leesveldtekst(s, 62);
     return m;
 }
 
@@ -241,10 +246,7 @@ void tindeling::schrijfoud(MemoryStream& s) const
 std::unique_ptr<tvariabele> tvariabele::Createuitstream(MemoryStream& s)
 {
     auto v = std::make_unique<tvariabele>();
-    if (oudeversie())
-        v->naam = leesvasteveld(s, 30);
-    else
-        leesshortstring(s, v->naam);
+    v->naam = leesveldtekst(s, 30);
     v->soort = s.readU16();
     soortindex(v->soort);  // a code above 32 is damage
     v->minint = s.readI32();
