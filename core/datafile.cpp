@@ -47,6 +47,19 @@ std::string leesveldtekst(MemoryStream& s, int oudelengte)
     return t;
 }
 
+// The count and then the first n items, in the current or the old layout.
+template <class Lijst>
+void schrijfitems(MemoryStream& s, const Lijst& l, int n, bool oud)
+{
+    s.writeI32(n);
+    for (int i = 0; i < n; ++i) {
+        if (oud)
+            l.Items(i)->schrijfoud(s);
+        else
+            l.Items(i)->schrijf(s);
+    }
+}
+
 // Whether a real cell of a file block holds a finite number, by its bits.
 bool geldigreal(const uint8_t* p)
 {
@@ -86,19 +99,9 @@ std::unique_ptr<tlabellist> tlabellist::Createuitstream(MemoryStream& s)
     return l;
 }
 
-void tlabellist::schrijf(MemoryStream& s) const
-{
-    s.writeI32(Count());
-    for (const auto& l : items())
-        l->schrijf(s);
-}
+void tlabellist::schrijf(MemoryStream& s) const { schrijfitems(s, *this, Count(), false); }
 
-void tlabellist::schrijfoud(MemoryStream& s) const
-{
-    s.writeI32(Count());
-    for (const auto& l : items())
-        l->schrijfoud(s);
-}
+void tlabellist::schrijfoud(MemoryStream& s) const { schrijfitems(s, *this, Count(), true); }
 
 std::unique_ptr<tmultipunt> tmultipunt::Createuitstream(MemoryStream& s)
 {
@@ -136,18 +139,12 @@ std::unique_ptr<tmultipuntlist> tmultipuntlist::Createuitstream(MemoryStream& s)
 
 void tmultipuntlist::schrijf(MemoryStream& s) const
 {
-    const int n = geschrevenaantal(Count(), maxopties);
-    s.writeI32(n);
-    for (int i = 0; i < n; ++i)
-        Items(i)->schrijf(s);
+    schrijfitems(s, *this, geschrevenaantal(Count(), maxopties), false);
 }
 
 void tmultipuntlist::schrijfoud(MemoryStream& s) const
 {
-    const int n = geschrevenaantal(Count(), maxopties);
-    s.writeI32(n);
-    for (int i = 0; i < n; ++i)
-        Items(i)->schrijfoud(s);
+    schrijfitems(s, *this, geschrevenaantal(Count(), maxopties), true);
 }
 
 std::unique_ptr<tfixedIndeling> tfixedIndeling::Createuitstream(MemoryStream& s)
@@ -343,18 +340,14 @@ void tvarlist::schrijf(MemoryStream& s)
 {
     berekenposities();
     s.writeU16(recordgrootte);
-    s.writeI32(Count());
-    for (const auto& v : items())
-        v->schrijf(s);
+    schrijfitems(s, *this, Count(), false);
 }
 
 void tvarlist::schrijfoud(MemoryStream& s)
 {
     berekenposities();
     s.writeU16(recordgrootte);
-    s.writeI32(Count());
-    for (const auto& v : items())
-        v->schrijfoud(s);
+    schrijfitems(s, *this, Count(), true);
 }
 
 // ---- records ----
