@@ -36,6 +36,30 @@ std::string leesvasteveld(MemoryStream& s, int maxlen)
     return t;
 }
 
+// A name or label text: the fixed field of the old layout, a short string
+// since.
+std::string leesveldtekst(MemoryStream& s, int oudelengte)
+{
+    if (oudeversie())
+        return leesvasteveld(s, oudelengte);
+    std::string t;
+    leesshortstring(s, t);
+    return t;
+}
+
+// The count and then the first n items, in the current or the old layout.
+template <class Lijst>
+void schrijfitems(MemoryStream& s, const Lijst& l, int n, bool oud)
+{
+    s.writeI32(n);
+    for (int i = 0; i < n; ++i) {
+        if (oud)
+            l.Items(i)->schrijfoud(s);
+        else
+            l.Items(i)->schrijf(s);
+    }
+}
+
 // Whether a real cell of a file block holds a finite number, by its bits.
 bool geldigreal(const uint8_t* p)
 {
@@ -50,10 +74,7 @@ std::unique_ptr<tlabelrec> tlabelrec::Createuitstream(MemoryStream& s)
 {
     auto l = std::make_unique<tlabelrec>();
     l->waarde = s.readI32();
-    if (oudeversie())
-        l->tekst = leesvasteveld(s, 30);
-    else
-        leesshortstring(s, l->tekst);
+    l->tekst = leesveldtekst(s, 30);
     return l;
 }
 
@@ -78,28 +99,15 @@ std::unique_ptr<tlabellist> tlabellist::Createuitstream(MemoryStream& s)
     return l;
 }
 
-void tlabellist::schrijf(MemoryStream& s) const
-{
-    s.writeI32(Count());
-    for (const auto& l : items())
-        l->schrijf(s);
-}
+void tlabellist::schrijf(MemoryStream& s) const { schrijfitems(s, *this, Count(), false); }
 
-void tlabellist::schrijfoud(MemoryStream& s) const
-{
-    s.writeI32(Count());
-    for (const auto& l : items())
-        l->schrijfoud(s);
-}
+void tlabellist::schrijfoud(MemoryStream& s) const { schrijfitems(s, *this, Count(), true); }
 
 std::unique_ptr<tmultipunt> tmultipunt::Createuitstream(MemoryStream& s)
 {
     auto m = std::make_unique<tmultipunt>();
     m->code = static_cast<char>(s.readU8());
-    if (oudeversie())
-        m->tekst = leesvasteveld(s, 62);
-    else
-        leesshortstring(s, m->tekst);
+    m->tekst = leesveldtekst(s, 62);
     return m;
 }
 
@@ -131,18 +139,12 @@ std::unique_ptr<tmultipuntlist> tmultipuntlist::Createuitstream(MemoryStream& s)
 
 void tmultipuntlist::schrijf(MemoryStream& s) const
 {
-    const int n = geschrevenaantal(Count(), maxopties);
-    s.writeI32(n);
-    for (int i = 0; i < n; ++i)
-        Items(i)->schrijf(s);
+    schrijfitems(s, *this, geschrevenaantal(Count(), maxopties), false);
 }
 
 void tmultipuntlist::schrijfoud(MemoryStream& s) const
 {
-    const int n = geschrevenaantal(Count(), maxopties);
-    s.writeI32(n);
-    for (int i = 0; i < n; ++i)
-        Items(i)->schrijfoud(s);
+    schrijfitems(s, *this, geschrevenaantal(Count(), maxopties), true);
 }
 
 std::unique_ptr<tfixedIndeling> tfixedIndeling::Createuitstream(MemoryStream& s)
@@ -241,10 +243,7 @@ void tindeling::schrijfoud(MemoryStream& s) const
 std::unique_ptr<tvariabele> tvariabele::Createuitstream(MemoryStream& s)
 {
     auto v = std::make_unique<tvariabele>();
-    if (oudeversie())
-        v->naam = leesvasteveld(s, 30);
-    else
-        leesshortstring(s, v->naam);
+    v->naam = leesveldtekst(s, 30);
     v->soort = s.readU16();
     soortindex(v->soort);  // a code above 32 is damage
     v->minint = s.readI32();
@@ -341,18 +340,14 @@ void tvarlist::schrijf(MemoryStream& s)
 {
     berekenposities();
     s.writeU16(recordgrootte);
-    s.writeI32(Count());
-    for (const auto& v : items())
-        v->schrijf(s);
+    schrijfitems(s, *this, Count(), false);
 }
 
 void tvarlist::schrijfoud(MemoryStream& s)
 {
     berekenposities();
     s.writeU16(recordgrootte);
-    s.writeI32(Count());
-    for (const auto& v : items())
-        v->schrijfoud(s);
+    schrijfitems(s, *this, Count(), true);
 }
 
 // ---- records ----
