@@ -12,6 +12,7 @@
 
 #include "core/help.h"
 #include "core/setup.h"
+#include "core/ui/memoregels.h"
 #include "datasheet/ui/datumformuleform.h"
 #include "datasheet/ui/formuleform.h"
 #include "datasheet/ui/knoppenrij.h"
@@ -127,24 +128,9 @@ void Tlijstformulesform::prepareform()
         toetsen->vul(*setup);
 }
 
-std::vector<std::string> Tlijstformulesform::regels() const
-{
-    std::vector<std::string> r;
-    const QString t = Memo1->toPlainText();
-    if (t.isEmpty())
-        return r;
-    for (const QString& s : t.split(QLatin1Char('\n')))
-        r.push_back(s.toStdString());
-    return r;
-}
+std::vector<std::string> Tlijstformulesform::regels() const { return memoregels(Memo1); }
 
-void Tlijstformulesform::zetregels(const std::vector<std::string>& r)
-{
-    QStringList l;
-    for (const std::string& s : r)
-        l << QString::fromStdString(s);
-    Memo1->setPlainText(l.join(QLatin1Char('\n')));
-}
+void Tlijstformulesform::zetregels(const std::vector<std::string>& r) { zetmemoregels(Memo1, r); }
 
 void Tlijstformulesform::showEvent(QShowEvent* e)
 {

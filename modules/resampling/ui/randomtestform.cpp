@@ -21,6 +21,7 @@
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/ui/loperbalk.h"
+#include "core/ui/memoregels.h"
 #include "core/vars.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
@@ -43,7 +44,7 @@ QGroupBox* rfgroep(QWidget* ouder, const char* titel, int breedte)
 
 void rfvulmemo(QPlainTextEdit* memo, const tstrings& regels)
 {
-    memo->setPlainText(resampletekst(regels));
+    zetmemoregels(memo, regels);
     QTextCursor c = memo->textCursor();
     c.movePosition(QTextCursor::Start);
     memo->setTextCursor(c);
@@ -326,8 +327,8 @@ void TrandomTestform::Memo1Change()
     if (!memoactief)
         return;
     troll& d = doc();
-    d.groepA = resampleregels(Memo1);
-    d.groepB = resampleregels(Memo2);
+    d.groepA = memoregels(Memo1);
+    d.groepB = memoregels(Memo2);
     maakschoon();
     berekenen();
 }

@@ -7,9 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QStringList>
 #include <QStyle>
 #include <QToolButton>
 
@@ -42,25 +40,6 @@ QCheckBox* resamplevink(QWidget* ouder, const char* naam, const char* tekst)
     auto* c = new QCheckBox(QString::fromUtf8(tekst), ouder);
     c->setObjectName(QString::fromLatin1(naam));
     return c;
-}
-
-tstrings resampleregels(const QPlainTextEdit* memo)
-{
-    tstrings r;
-    const QString tekst = memo->toPlainText();
-    if (tekst.isEmpty())
-        return r;
-    for (const QString& regel : tekst.split(QLatin1Char('\n')))
-        r.push_back(regel.toStdString());
-    return r;
-}
-
-QString resampletekst(const tstrings& regels)
-{
-    QStringList l;
-    for (const std::string& r : regels)
-        l.push_back(QString::fromStdString(r));
-    return l.join(QLatin1Char('\n'));
 }
 
 tresampleslot resampleslotknoppen(QWidget* venster, QLayout* balk, const char* help, const char* sluiten,

@@ -24,7 +24,6 @@ class QLayout;
 class QLabel;
 class QMouseEvent;
 class QPainter;
-class QPlainTextEdit;
 class QRadioButton;
 class QToolButton;
 class QWidget;
@@ -73,10 +72,6 @@ struct tresampleslot {
 };
 tresampleslot resampleslotknoppen(QWidget* venster, QLayout* balk, const char* help, const char* sluiten,
                                   int helpcontext);
-// A memo's text as lines, blank ones kept; none for an empty memo.
-tstrings resampleregels(const QPlainTextEdit* memo);
-// Lines as a memo's text, one a line.
-QString resampletekst(const tstrings& regels);
 QRadioButton* resampleradio(QWidget* ouder, const char* naam, const char* tekst);
 QCheckBox* resamplevink(QWidget* ouder, const char* naam, const char* tekst);
 QLabel* resamplelabel(QWidget* ouder, const char* naam, const QString& tekst = QStringLiteral("...."));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/help.h"
+#include "core/ui/memoregels.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/resampling/ui/resamplehulp.h"
 #include "output/ui/printsel.h"
@@ -52,9 +53,9 @@ Trolltoelichtingsform::Trolltoelichtingsform(QWidget* ouder) : QDialog(ouder)
         move(s->availableGeometry().center() - rect().center());
 }
 
-void Trolltoelichtingsform::zetregels(const tstrings& regels) { Memo1->setPlainText(resampletekst(regels)); }
+void Trolltoelichtingsform::zetregels(const tstrings& regels) { zetmemoregels(Memo1, regels); }
 
-tstrings Trolltoelichtingsform::regels() const { return resampleregels(Memo1); }
+tstrings Trolltoelichtingsform::regels() const { return memoregels(Memo1); }
 
 bool Trolltoelichtingsform::bewerk(QWidget* ouder, tstrings& toelichting)
 {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/help.h"
+#include "core/ui/memoregels.h"
 #include "modules/games/markov/markov.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
 #include "output/ui/printer.h"
@@ -197,24 +198,9 @@ Tmarkovtoelichtingsform::Tmarkovtoelichtingsform(QWidget* eigenaar) : QDialog(ei
     connect(OKBtn, &QToolButton::clicked, this, &QWidget::close);
 }
 
-std::vector<std::string> Tmarkovtoelichtingsform::regels() const
-{
-    std::vector<std::string> uit;
-    const QString tekst = RichEdit1->toPlainText();
-    if (tekst.isEmpty())
-        return uit;
-    for (const QString& r : tekst.split(QLatin1Char('\n')))
-        uit.push_back(r.toStdString());
-    return uit;
-}
+std::vector<std::string> Tmarkovtoelichtingsform::regels() const { return memoregels(RichEdit1); }
 
-void Tmarkovtoelichtingsform::zetregels(const std::vector<std::string>& regels)
-{
-    QStringList l;
-    for (const std::string& r : regels)
-        l << md_q(r);
-    RichEdit1->setPlainText(l.join(QLatin1Char('\n')));
-}
+void Tmarkovtoelichtingsform::zetregels(const std::vector<std::string>& regels) { zetmemoregels(RichEdit1, regels); }
 
 void Tmarkovtoelichtingsform::wisbuttonClick() { RichEdit1->clear(); }
 
