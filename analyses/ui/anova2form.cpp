@@ -16,6 +16,7 @@
 #include "analyses/tweewegtekst.h"
 #include "analyses/ui/anovagroepform.h"
 #include "analyses/ui/anovarooster.h"
+#include "analyses/ui/regrwidgets.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/assen.h"
 #include "core/help.h"
@@ -33,7 +34,7 @@ QWidget* anova2_modelpagina(QTableWidget*& levene, QTableWidget*& tabel, QPushBu
 {
     auto* p = new QWidget;
     auto* links = new QVBoxLayout;
-    links->addWidget(anovavetlabel(levenekop, p));
+    links->addWidget(regrvetlabel(levenekop, p));
     levene = anovamaakrooster(p);
     levene->setFixedHeight(62);
     links->addWidget(levene);

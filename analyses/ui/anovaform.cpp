@@ -15,6 +15,7 @@
 #include "analyses/anovatekst.h"
 #include "analyses/ui/anovagroepform.h"
 #include "analyses/ui/anovarooster.h"
+#include "analyses/ui/regrwidgets.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/assen.h"
 #include "core/help.h"
@@ -50,11 +51,11 @@ TANOVAform::TANOVAform(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(nullpt
 
     // "Analyse"
     auto* p2 = new QWidget;
-    Label5 = anovavetlabel("", p2);
-    Label4 = anovavetlabel(levenekop, p2);
+    Label5 = regrvetlabel("", p2);
+    Label4 = regrvetlabel(levenekop, p2);
     DrawGrid5 = anovamaakrooster(p2);
     DrawGrid5->setFixedHeight(62);
-    Label1 = anovavetlabel("", p2);
+    Label1 = regrvetlabel("", p2);
     DrawGrid1 = anovamaakrooster(p2);
     auto* l2 = new QVBoxLayout(p2);
     l2->addWidget(Label5);
@@ -77,7 +78,7 @@ TANOVAform::TANOVAform(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(nullpt
     auto* splitser = new QSplitter(Qt::Horizontal);
     DrawGrid4 = anovamaakrooster(splitser);
     auto* rechts = new QWidget(splitser);
-    Label6 = anovavetlabel(deelverzamelingkop, rechts);
+    Label6 = regrvetlabel(deelverzamelingkop, rechts);
     Label6->setFixedHeight(41);
     DrawGrid6 = anovamaakrooster(rechts);
     auto* l4 = new QVBoxLayout(rechts);
@@ -91,7 +92,7 @@ TANOVAform::TANOVAform(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(nullpt
 
     // "Kruskall-Wallis"
     auto* p5 = new QWidget;
-    Label2 = anovavetlabel(kruskalkop, p5);
+    Label2 = regrvetlabel(kruskalkop, p5);
     DrawGrid2 = anovamaakrooster(p5);
     Label3 = new QLabel(p5);
     Label3->setWordWrap(true);

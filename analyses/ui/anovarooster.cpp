@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -29,15 +28,6 @@ Qt::Alignment anova_uitlijning(uint8_t u)
 }
 
 } // namespace
-
-QLabel* anovavetlabel(const char* tekst, QWidget* ouder)
-{
-    auto* l = new QLabel(QString::fromUtf8(tekst), ouder);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 void anovavullijst(QComboBox* lijst, const std::vector<tkeuze>& kandidaten)
 {

@@ -11,7 +11,6 @@
 class QBoxLayout;
 class QComboBox;
 class QDialog;
-class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -20,8 +19,6 @@ class ttabel;
 struct tkeuze;
 class tvariabele;
 
-// A label in bold.
-QLabel* anovavetlabel(const char* tekst, QWidget* ouder);
 // A drop-down list of variables: filled with the candidates, the variable
 // of the chosen entry (null without one), and selecting a variable's entry
 // (none when it is not there).
