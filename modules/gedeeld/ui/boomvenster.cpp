@@ -15,12 +15,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "charts/ui/grafiekbeeld.h"
 #include "charts/ui/grafiekvlak.h"
 #include "core/help.h"
 #include "modules/gedeeld/ui/boomknoppen.h"
+#include "modules/gedeeld/ui/vensterkolom.h"
 #include "output/ui/bestandskeuze.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
@@ -124,14 +124,9 @@ void Tboomvenster::maaktekenvlak(QWidget* ouder)
 
 void Tboomvenster::maakkolom(std::initializer_list<QWidget*> tussen, QWidget* midden)
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(kop);
-    kolom->addWidget(instelling);
-    for (QWidget* w : tussen)
-        kolom->addWidget(w);
-    kolom->addWidget(midden, 1);
+    std::vector<QWidget*> delen{kop, instelling};
+    delen.insert(delen.end(), tussen.begin(), tussen.end());
+    maakvensterkolom(this, delen, midden);
 }
 
 void Tboomvenster::plaatsvenster()
