@@ -26,6 +26,7 @@
 #include "datasheet/ui/telveld.h"
 #include "platform/flowlayout.h"
 #include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 namespace {

@@ -27,6 +27,7 @@
 #include "output/ui/plaatjes.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
+#include "platform/getalspinbox.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "core/variabele.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 namespace {
@@ -169,8 +170,11 @@ Tdotplotform::Tdotplotform(QWidget* parent) : TshoweditForm(parent)
         PaintBox1->update();
     });
     connect(LMDSpinEdit1, &TRVSpinEdit::valueChanged, this, [this](ext x) {
-        // While typed the number is not clamped yet; it is when the field is left.
-        const int w = static_cast<int>(std::clamp<ext>(x, 1, 100));
+        // A radius typed outside the range is refused when the field is left;
+        // until then the picture keeps the radius in force.
+        if (x < 1 || x > 100)
+            return;
+        const int w = static_cast<int>(x);
         if (!model.variabele || w == model.straal)
             return;
         model.straal = w;

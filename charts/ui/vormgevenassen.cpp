@@ -16,6 +16,7 @@
 #include "charts/ui/asschaal.h"
 #include "charts/ui/grafiekbeeld.h"
 #include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 TFormTeeAxis::TFormTeeAxis(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder)

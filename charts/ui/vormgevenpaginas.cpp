@@ -16,6 +16,7 @@
 #include "charts/taart.h"
 #include "charts/ui/grafiekbeeld.h"
 #include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 
 namespace {
 

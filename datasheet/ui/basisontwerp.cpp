@@ -18,6 +18,7 @@
 #include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/telveld.h"
 #include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 namespace {

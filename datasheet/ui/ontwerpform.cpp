@@ -29,6 +29,7 @@
 #include "output/ui/printsel.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 namespace {

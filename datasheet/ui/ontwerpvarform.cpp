@@ -19,6 +19,7 @@
 #include "datasheet/ui/ontwerplabelsform.h"
 #include "datasheet/ui/telveld.h"
 #include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 namespace {

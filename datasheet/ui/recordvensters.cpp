@@ -14,6 +14,7 @@
 #include "datasheet/ui/overdracht.h"
 #include "datasheet/ui/telveld.h"
 #include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 
 TDeleterecform::TDeleterecform(QWidget* ouder) : QDialog(ouder)
 {

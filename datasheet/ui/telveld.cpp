@@ -70,6 +70,8 @@ TRVSpinEdit* maaktelveld(QWidget* ouder, int van, int tot, int waarde)
     // Real mode without decimals: a decimal sign is taken and then refused
     // on OK, where whole-number mode would drop it and read 2,5 as 25.
     veld->setIntegerValue(false);
+    // The dialog says why on OK; the field itself stays silent.
+    veld->setEigenoordeel(true);
     veld->setDigits(0);
     veld->setIncrement(1);
     zettelveld(veld, van, tot, waarde);

@@ -13,6 +13,7 @@
 #include "datasheet/ui/ppnform.h"
 #include "datasheet/ui/telveld.h"
 #include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 
 Taddrecordsform::Taddrecordsform(QWidget* ouder) : QDialog(ouder)
 {

@@ -207,16 +207,20 @@ TEST_F(Venster, TheDotRadiusStaysInItsRangeAndTheFieldShowsIt)
     f->prepareform(clWhite);
     f->show();
     QApplication::processEvents();
-    for (const auto& [getypt, straal, toont] : {std::tuple{"7", 7, "7"}, std::tuple{"150", 100, "100"},
-                                                std::tuple{"0", 1, "1"}, std::tuple{"x4", 4, "4"}}) {
+    // A radius the field cannot take is refused with a message when the
+    // field is left, and the radius from before stays.
+    for (const auto& [getypt, straal, geweigerd] : {std::tuple{"7", 7, false}, std::tuple{"150", 7, true},
+                                                    std::tuple{"0", 7, true}, std::tuple{"x4", 7, true}}) {
         SCOPED_TRACE(getypt);
+        tmeldingvanger m;
         veldinvullen(f->LMDSpinEdit1, QString::fromLatin1(getypt));
         EXPECT_LE(f->model.straal, 100);
         EXPECT_GE(f->model.straal, 1);
         QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(f->LMDSpinEdit1, &weg);
         EXPECT_EQ(f->model.straal, straal);
-        EXPECT_EQ(f->LMDSpinEdit1->invoerveld()->text().toStdString(), toont);
+        EXPECT_EQ(f->LMDSpinEdit1->invoerveld()->text().toStdString(), std::to_string(straal));
+        EXPECT_EQ(m.teksten.size(), geweigerd ? 1u : 0u);
     }
 }
 

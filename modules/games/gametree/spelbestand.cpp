@@ -13,6 +13,7 @@
 // count and the payoffs (fraction records); the outcome (10 bytes); from
 // version 2 the mixed flag (u8) and, when set, the mixing count and
 // probabilities; the child count (i32) and the children's records.
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/base/errors.h"
@@ -174,6 +175,10 @@ std::unique_ptr<tgamesboom> tgamesboom::leesstream(MemoryStream& s, int32_t vers
             tgamestak* doel = l.opnummer[nr];
             if (!doel || doel == n)
                 throw ReadError("link naar een ontbrekende knoop");
+            // A node linked twice: written again, the list could be longer
+            // than the tree's node count and not read back.
+            if (std::find(n->links.begin(), n->links.end(), doel) != n->links.end())
+                throw ReadError("dubbele link");
             n->links.push_back(doel);
         }
     }

@@ -25,6 +25,7 @@
 #include "modules/resampling/veelsteekproeven.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/populatie.h"

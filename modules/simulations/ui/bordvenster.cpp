@@ -15,6 +15,7 @@
 #include "modules/gedeeld/ui/getalspin.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/galtonbeeld.h"
+#include "platform/getalspinbox.h"
 
 Tbordvenster::Tbordvenster(QWidget* ouder, bool rooster, std::unique_ptr<ttikbron> timer, const tmsklok* klok,
                            const char* naam, const char* titel, int helpcontext)

@@ -28,6 +28,7 @@
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "shell/base/modulestart.h"
 
 namespace {

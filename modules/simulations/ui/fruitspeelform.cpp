@@ -26,6 +26,7 @@
 #include "modules/simulations/ui/fruitform.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "shell/base/modulestart.h"
 
 namespace {

@@ -27,6 +27,7 @@
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
 

@@ -33,6 +33,7 @@
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "shell/base/modulestart.h"
 
 namespace {

@@ -740,7 +740,8 @@ TEST(Regressievensters, PChartBoxesThatDoNotReadAreRefused)
          {std::pair{"", "Er is geen getal ingevuld. Het aantal geïnspecteerde items is een geheel getal van 1 tot en met 10000."},
           std::pair{"0", "0 kan niet: het aantal geïnspecteerde items is een geheel getal van 1 tot en met 10000."},
           std::pair{"12,5", "12,5 kan niet: het aantal geïnspecteerde items is een geheel getal van 1 tot en met 10000."},
-          std::pair{"20000", "20000 kan niet: het aantal geïnspecteerde items is een geheel getal van 1 tot en met 10000."}}) {
+          std::pair{"20000", "20000 kan niet: het aantal geïnspecteerde items is een geheel getal van 1 tot en met 10000."},
+          std::pair{"4x0", "4x0 is geen correct getal. Het aantal geïnspecteerde items is een geheel getal van 1 tot en met 10000."}}) {
         SCOPED_TRACE(tekst);
         tmeldingvanger meldingen;
         veldinvullen(s.SpinEdit1, QString::fromUtf8(tekst));
@@ -749,9 +750,7 @@ TEST(Regressievensters, PChartBoxesThatDoNotReadAreRefused)
         EXPECT_EQ(s.variabele, nullptr);
         EXPECT_EQ(s.SpinEdit1->invoerveld()->text().toStdString(), tekst);
     }
-    // A letter is not taken at its key (the field's tip says what it takes).
-    veldinvullen(s.SpinEdit1, QStringLiteral("4x0"));
-    EXPECT_EQ(s.SpinEdit1->invoerveld()->text().toStdString(), "40");
+    veldinvullen(s.SpinEdit1, QStringLiteral("40"));
     s.done(QDialog::Accepted);
     EXPECT_EQ(s.variabele, fouten);
     EXPECT_EQ(s.aantal, 40);
