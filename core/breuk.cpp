@@ -213,9 +213,7 @@ tbreuk tbreuk::leesuitstream(MemoryStream& s)
     leesshortstring(s, b.invoer);
     b.teller = s.readI32();
     b.noemer = s.readI32();
-    b.waarde = s.readExt();
-    if (!std::isfinite(b.waarde))
-        throw ReadError("breuk zonder geldige waarde");
+    b.waarde = s.leeseindig("waarde van een breuk");
     b.procent = s.readU8() != 0;
     b.isbreuk = s.readU8() != 0;
     s.take(3); // first copy of geldig and two reserved bytes
