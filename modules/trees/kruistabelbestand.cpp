@@ -101,9 +101,9 @@ MemoryStream tvulmat::alsstream() const
     return s;
 }
 
-bool tvulmat::bewaar(const std::string& naam) const
+bool tvulmat::bewaar(const std::string& naam)
 {
-    return bewaardocumentbytes(naam, alsstream());
+    return bewaarbenoemd(*this, naam);
 }
 
 std::string tvulmat::alsjson() const

@@ -64,9 +64,9 @@ MemoryStream tsimpmat::alsstream() const
     return s;
 }
 
-bool tsimpmat::bewaar(const std::string& naam) const
+bool tsimpmat::bewaar(const std::string& naam)
 {
-    return bewaardocumentbytes(naam, alsstream());
+    return bewaarbenoemd(*this, naam);
 }
 
 std::unique_ptr<tsimpmat> tsimpmat::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)
