@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QSpinBox>
 
 
@@ -163,4 +165,39 @@ TEST(Generatorbeeld, RandomNumberLabSliderFields)
     EXPECT_EQ(f.RVSpinEdit4->invoerveld()->text(), f.RVSpinEdit4->tekstvan(1.25L));
     ASSERT_EQ(meldingen.teksten.size(), 1u);
     EXPECT_EQ(meldingen.teksten[0].rfind("Kies een waarde van ", 0), 0u) << meldingen.teksten[0];
+}
+
+// After a run, opening a document leaves only what belongs to it: the window
+// shows what a new window that opened the same document shows.
+TEST(Generatorbeeld, SpinnerOpenedAfterARun)
+{
+    QTemporaryDir map;
+    const std::string naam = QDir(map.path()).filePath("vier.spin").toStdString();
+    tspinner vier;
+    vier.ballen = {{0, 1}, {1, 2}, {2, 1}};
+    vier.aantalperkeer = 2;
+    vier.aantalkeer = 30;
+    std::string fout;
+    ASSERT_TRUE(vier.bewaar(naam, fout)) << fout;
+    const auto geopend = [&](bool eerstrun) {
+        const tvastzaad vast(1);
+        tspinnervenster v({}, QSize(1200, 700));
+        Tspinnerform& f = *v.f;
+        f.show();
+        if (eerstrun) {
+            f.LMDSpinEdit2->setValue(20);
+            f.loper.SpeedButton0Click(2);
+            f.startsimuleren();
+            for (int i = 0; i < 2000 && f.loper.bezig(); ++i) {
+                v.klok.tijd += 5;
+                v.t1->tik();
+            }
+            EXPECT_FALSE(f.loper.bezig());
+        }
+        EXPECT_TRUE(f.openbestand(naam));
+        return vensterteksten(f);
+    };
+    const auto nieuw = geopend(false);
+    const auto narun = geopend(true);
+    EXPECT_TRUE(narun == nieuw) << tekstverschil(nieuw, narun);
 }
