@@ -22,6 +22,7 @@
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
+#include "tests/meldingvanger.h"
 #include "tests/dialooghulp.h"
 #include "tests/modules/distributions/invoerhulp.h"
 #include "tests/modules/distributions/paginavenster.h"
@@ -322,10 +323,14 @@ TEST_F(Hyperpoissonvenster, RefusedLambdaEmptiesTheTableAndStaysAsTyped)
     EXPECT_EQ(v->RVSpinEdit1->text(), "0.0015");
     EXPECT_FALSE(v->faltbutton->isVisible());
     EXPECT_EQ(v->Label66->text(), "0.0387");  // sqrt(0.0015)
-    // Text put back over one that was no number: drawn with what it shows.
+    // Text put back over one that was no number, with the field's message:
+    // drawn with what it shows.
     verdelingtyp(v->RVSpinEdit1, "");
     EXPECT_TRUE(v->faltbutton->isVisible());
+    tmeldingvanger m;
     QApplication::sendEvent(v->RVSpinEdit1, &weg);
+    EXPECT_EQ(m.teksten, std::vector<std::string>{"Er is geen getal ingevuld. Geef een getal van 0 tot en met 1000 met "
+                                                  "hoogstens 4 decimalen."});
     EXPECT_EQ(v->RVSpinEdit1->text(), "0.0015");
     EXPECT_FALSE(v->faltbutton->isVisible());
     EXPECT_EQ(v->Label66->text(), "0.0387");
