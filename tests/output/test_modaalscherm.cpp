@@ -62,8 +62,9 @@ bool opscherm(QWidget* w)
     return ja;
 }
 
-// Lets the window manager act, at most `ms`, until `klaar`.
-bool wachttot(const std::function<bool()>& klaar, int ms = 3000)
+// Lets the window manager act, at most `ms` (a loaded machine can take
+// seconds), until `klaar`.
+bool wachttot(const std::function<bool()>& klaar, int ms = 10000)
 {
     QElapsedTimer t;
     t.start();

@@ -177,9 +177,6 @@ protected:
         systeemdecimaalteken = oudteken_;
         verwijderqtvertalingen();
         tstartproef::TearDown();
-        // The start test cleared every starter; the binary's other tests
-        // open modules as the program does.
-        koppelmodules();
     }
 
     // Every field of the window with every input; `wat` names the window.
