@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -149,7 +150,10 @@ std::string titelvantype(TMsgDlgType type)
     }
 }
 
-void zetmeldingafhandelaar(Meldingafhandelaar h) { meldingafhandelaar = std::move(h); }
+Meldingafhandelaar zetmeldingafhandelaar(Meldingafhandelaar h)
+{
+    return std::exchange(meldingafhandelaar, std::move(h));
+}
 void zetinvoerafhandelaar(Invoerafhandelaar h) { invoerafhandelaar = std::move(h); }
 
 std::string knoptekst(TMsgDlgBtn knop)

@@ -53,7 +53,8 @@ std::string titelvantype(TMsgDlgType type);
 // text, the title, the type and the buttons and returns the modal result.
 using Meldingafhandelaar =
     std::function<int(const std::string& tekst, const std::string& titel, TMsgDlgType, TMsgDlgButtons)>;
-void zetmeldingafhandelaar(Meldingafhandelaar h);
+// Returns the handler it replaces, so a catcher can put it back.
+Meldingafhandelaar zetmeldingafhandelaar(Meldingafhandelaar h);
 
 // Where the input prompt goes instead of a dialog (tests, runs without a
 // screen). The handler may edit the value and returns whether OK was chosen.

@@ -18,7 +18,7 @@ struct tmeldingvanger {
 
     tmeldingvanger()
     {
-        zetmeldingafhandelaar([this](const std::string& t, const std::string& titel, TMsgDlgType type,
+        vorige_ = zetmeldingafhandelaar([this](const std::string& t, const std::string& titel, TMsgDlgType type,
                                      TMsgDlgButtons knoppen) {
             meldingen.push_back({t, titel, type, knoppen});
             teksten.push_back(t);
@@ -29,7 +29,11 @@ struct tmeldingvanger {
             return a;
         });
     }
-    ~tmeldingvanger() { zetmeldingafhandelaar(nullptr); }
+    // A catcher made inside another gives the outer one back.
+    ~tmeldingvanger() { zetmeldingafhandelaar(std::move(vorige_)); }
     tmeldingvanger(const tmeldingvanger&) = delete;
     tmeldingvanger& operator=(const tmeldingvanger&) = delete;
+
+private:
+    Meldingafhandelaar vorige_;
 };
