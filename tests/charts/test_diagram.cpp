@@ -806,9 +806,10 @@ TEST_F(Diagram, MarkersLeaveTheAxisLabelsFree)
                 if (!markering)
                     continue;
                 for (const topnamestuk& t : doek.stukken())
-                    if (t.soort == topnamesoort::tekst)
+                    if (t.soort == topnamesoort::tekst) {
                         EXPECT_FALSE(m.omtrek.adjusted(1, 1, -1, -1).intersects(t.omtrek))
                             << beschrijfstuk(m) << " / " << beschrijfstuk(t);
+                    }
             }
         }
     }
