@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr ext boxhekfactor = 1.5L;      // fences at 1.5 interquartile ranges
 constexpr ext boxrandfactor = 0.1L;     // the range widens by a tenth at each end
 constexpr int boxbeginkeuze = 10;       // axis decimals before the variables lower them
 constexpr int boxdoosmarge = 10;        // a box is its band less this

@@ -21,6 +21,8 @@ class tvariabele;
 
 // Fewer values than this draw as crosses, without a box.
 inline constexpr int32_t boxplotminimum = 5;
+// The fences lie this many interquartile ranges beyond the quartiles.
+inline constexpr ext boxhekfactor = 1.5L;
 
 // The numbers one box shows.
 struct tboxplotgetallen {

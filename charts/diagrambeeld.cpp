@@ -425,7 +425,9 @@ tdiagrambeeld maakdiagrambeeld(const tdiagram& d, tdiagrammaat& maat, int32_t br
     maat.font = d.lettertype;
     const int32_t lh = maat.regelhoogte();
     b.regelhoogte = lh;
-    b.markeringsgrootte = lh / 4 + 2;
+    // The markers hang from the x axis, 4d deep: they end above the labels,
+    // which stand one line below the axis.
+    b.markeringsgrootte = std::max(1, (lh - 2) / 4);
     tvariabele* v = d.variabele();
     const int G = d.frekwenties.Count();
     if (!v || G == 0) {

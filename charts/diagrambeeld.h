@@ -74,7 +74,7 @@ struct tdiagrambeeld {
     tdiagramtekst buitenklassen;
     int32_t titelhoogte = 0;
     int32_t regelhoogte = 0;
-    int32_t markeringsgrootte = 0;  // d: lh div 4 + 2
+    int32_t markeringsgrootte = 0;  // d: (lh - 2) div 4, so 4d clears the labels
     tdiagramschaal schaal;
     uint8_t gesplitst = diagramenkel;
     int32_t kolommen = 1, rijen = 1;   // the grid

@@ -413,8 +413,13 @@ void t_as::teken(TCanvas& canvas, bool lijn, bool labels, const std::string& tit
                 const int x = x2 - indeling.breedstelabel - canvas.TextWidth("hh") - 10;
                 if (aantalcodepunten(titel) == 1)
                     canvas.TextOut(x, y1, titel);
-                else
-                    tekenschuinetekst(canvas, x, y1 + canvas.TextWidth(titel), titel, 90);
+                else {
+                    // A title longer than the axis is shortened with dots
+                    // rather than run past its foot into the labels below.
+                    std::string kort;
+                    tekstinpassen(titel, canvas, std::max(0, y2 - y1), kort);
+                    tekenschuinetekst(canvas, x, y1 + canvas.TextWidth(kort), kort, 90);
+                }
             }
         }
     }

@@ -69,6 +69,44 @@ int steekproefvoorstel(int omvang)
     return std::max(omvang, 0) / 3;
 }
 
+namespace {
+
+// Strikes out `weg` of the places 0 .. n-1, each time the one at a random
+// rank among those left (trekgeheel of how many are left), and says which
+// places are left. The ranks are found in a binary indexed tree (Fenwick,
+// Software: Practice and Experience 24, 1994), so a large sample costs
+// n log n instead of the n * weg of erasing from a list.
+std::vector<char> strepenuit(int n, int weg)
+{
+    const size_t m = static_cast<size_t>(n);
+    std::vector<int> boom(m + 1, 0);  // boom[i]: places left in (i - (i & -i), i]
+    for (size_t i = 1; i <= m; ++i) {
+        boom[i] += 1;
+        if (const size_t j = i + (i & (~i + 1)); j <= m)
+            boom[j] += boom[i];
+    }
+    size_t hoogstebit = 1;
+    while (hoogstebit * 2 <= m)
+        hoogstebit *= 2;
+    std::vector<char> over(m, 1);
+    for (int k = 0; k < weg; ++k) {
+        // The place with `rang` places left before it.
+        int rang = static_cast<int>(trekgeheel(static_cast<uint32_t>(n - k)));
+        size_t plek = 0;
+        for (size_t stap = hoogstebit; stap; stap /= 2)
+            if (plek + stap <= m && boom[plek + stap] <= rang) {
+                plek += stap;
+                rang -= boom[plek];
+            }
+        over[plek] = 0;  // tree index plek + 1
+        for (size_t i = plek + 1; i <= m; i += i & (~i + 1))
+            boom[i] -= 1;
+    }
+    return over;
+}
+
+} // namespace
+
 std::unique_ptr<tsetup> treksteekproef(const tsetup& bron, int n)
 {
     auto s = std::make_unique<tsetup>();
@@ -101,13 +139,17 @@ std::unique_ptr<tsetup> treksteekproef(const tsetup& bron, int n)
             neem(*records[i]);
         }
     } else {
-        // Many: take them all and remove the others at random.
+        // Many: of the included records in their order, the one at a random
+        // place among those left is struck out N - n times; the rest is taken.
+        std::vector<const tpersoon*> mee;
+        mee.reserve(static_cast<size_t>(N));
         for (const auto& r : records)
             if (r->meetellen)
-                neem(*r);
-        auto& genomen = s->personen->items();
-        for (int k = 0; k < N - n; ++k)
-            genomen.erase(genomen.begin() + trekgeheel(static_cast<uint32_t>(genomen.size())));
+                mee.push_back(r.get());
+        const std::vector<char> over = strepenuit(N, N - n);
+        for (int i = 0; i < N; ++i)
+            if (over[static_cast<size_t>(i)])
+                neem(*mee[static_cast<size_t>(i)]);
     }
     s->wisextremen();
     s->gewijzigd = false;

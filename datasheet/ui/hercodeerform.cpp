@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -155,22 +157,44 @@ void Thercodeform::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
+void Thercodeform::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        leeg();
+}
+
+void Thercodeform::leeg()
+{
+    bronnaam = bron ? bron->naam : std::string();
+    doelnaam = doel ? doel->naam : std::string();
+    bestandsnaam = setup ? setup->bestandsnaam : std::string();
+    bron = doel = nullptr;
+    setup = nullptr;
+    const QSignalBlocker stil1(ComboBox1), stil2(ComboBox2);
+    ComboBox1->clear();
+    ComboBox2->clear();
+}
+
 void Thercodeform::FormActivate()
 {
-    // The pointers of the previous use are only compared: a variable that
-    // is gone is forgotten, and with it the rules.
-    auto zoek = [](QComboBox* lijst, tvariabele* v) {
+    // The choice of the previous use is found again by name: the variables
+    // it named may have been freed and others made since. A name that is
+    // gone is forgotten, and with it the rules; so is all of it in another file.
+    if (!setup || setup->bestandsnaam != bestandsnaam) {
+        bronnaam.clear();
+        doelnaam.clear();
+    }
+    auto zoek = [](QComboBox* lijst, const std::string& naam) {
         for (int i = 0; i < lijst->count(); ++i)
-            if (v && lijstvariabele(lijst, i) == v)
+            if (const tvariabele* v = lijstvariabele(lijst, i); v && !naam.empty() && v->naam == naam)
                 return i;
         return -1;
     };
-    const int b = zoek(ComboBox1, bron);
-    const int d = zoek(ComboBox2, doel);
-    if (b < 0)
-        bron = nullptr;
-    if (d < 0)
-        doel = nullptr;
+    const int b = zoek(ComboBox1, bronnaam);
+    const int d = zoek(ComboBox2, doelnaam);
+    bron = lijstvariabele(ComboBox1, b);
+    doel = lijstvariabele(ComboBox2, d);
     ComboBox1->setCurrentIndex(b);
     ComboBox2->setCurrentIndex(d);
     if (!bron || !doel) {

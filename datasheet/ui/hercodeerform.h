@@ -1,9 +1,12 @@
 #pragma once
 // "Hercoderen": fills a target variable from a source variable through a
-// list of rules. The dialog is made once; source, target and rules stay in
-// it between uses while both variables still exist.
+// list of rules. The dialog is made once; source and target stay in it
+// between uses by name, and the rules with them while both names are still
+// there in the same file. The sheet frees every variable when it rebuilds them, so nothing of
+// the data set is held once the dialog is closed.
 #include <QDialog>
 
+#include <string>
 #include <vector>
 
 #include "datasheet/hercodeer.h"
@@ -34,8 +37,11 @@ public:
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
 
-    tvariabele* bron = nullptr;  // not owned; compared, never read, until found in the lists
+    tvariabele* bron = nullptr;  // not owned; only while the dialog is open
     tvariabele* doel = nullptr;
+    std::string bronnaam;        // the choice of the previous use
+    std::string doelnaam;
+    std::string bestandsnaam;    // of its data set: another file forgets it
     std::vector<tomzet> regels;
     tsetup* setup = nullptr;     // the data set of the lists
     bool magnieuwevariabele = true;  // off while the sheet's structure is fixed
@@ -54,9 +60,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void FormActivate();
+    void leeg();
     void kieslijst(QComboBox* lijst, tvariabele* v);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "charts/boxplot.h"
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "core/statistiek.h"
@@ -20,13 +21,14 @@ tmuntkwartielen muntkwartielen(const std::vector<int32_t>& v)
     q.q3 = halfsom((3 * m + 2) / 4, (3 * m + 3) / 4);
     q.mediaan = halfsom(m / 2, (m + 1) / 2);
     const ext iqr = q.q3 - q.q1;
-    const ext onder = q.q1 - 1.5L * iqr;
-    const ext boven = q.q3 + 1.5L * iqr;
+    // The program's one fence test: a value on a fence is within.
+    const ext onder = boxhekmaat(q.q1 - boxhekfactor * iqr);
+    const ext boven = boxhekmaat(q.q3 + boxhekfactor * iqr);
     size_t i = 0;
-    while (i < m && v[i] < onder)
+    while (i < m && boxhekmaat(v[i]) < onder)
         ++i;
     size_t j = m;
-    while (j > 0 && v[j] > boven)
+    while (j > 0 && boxhekmaat(v[j]) > boven)
         --j;
     q.ondersnor = v[i];
     q.onderpositie = static_cast<int32_t>(i);

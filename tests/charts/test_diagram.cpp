@@ -400,7 +400,7 @@ TEST_F(Diagram, MeanAndMedianMarkers)
     EXPECT_EQ(b.markeringen[1].x, b.xas.geefx(5.8L));
     EXPECT_EQ(b.markeringen[0].ya, b.xas.ybegin);
     EXPECT_FALSE(b.markeringen[0].mediaan);
-    EXPECT_EQ(b.markeringsgrootte, b.regelhoogte / 4 + 2);
+    EXPECT_EQ(b.markeringsgrootte, (b.regelhoogte - 2) / 4);
 
     // In the grid each group's markers stand in its cell; side by side none.
     iris.d.gesplitst = false;
@@ -778,4 +778,39 @@ TEST_F(Diagram, PaintsOnAPrinterPage)
     EXPECT_GT(b.regelhoogte, 5 * s.regelhoogte);
     EXPECT_EQ(b.staven.size(), s.staven.size());
     EXPECT_EQ(b.normaalkromme.size(), 101u);
+}
+
+// The mean and median markers hang below the x axis; on pictures of a
+// 1024 x 768 window, unsplit and in a grid of groups, they cover no label and
+// every text lies within the picture, clear of the others.
+TEST_F(Diagram, MarkersLeaveTheAxisLabelsFree)
+{
+    irisset iris;
+    tandset tand;
+    bouwer::splits(tand.d, tand.supplement, tand.dosis);
+    auto enkel = maakdiagramvan(iris.d, iris.lengte, diagramenkel);
+    auto rooster = maakdiagramvan(tand.d, tand.lengte, diagramrooster);
+    for (tdiagram* dg : {enkel.get(), rooster.get()}) {
+        dg->gemiddelde = dg->mediaan = true;
+        for (const auto& [breedte, hoogte] : {std::pair{1024, 768}, std::pair{1000, 600}}) {
+            SCOPED_TRACE(std::to_string(dg->gesplitst) + " " + std::to_string(breedte));
+            topnamedoek doek(breedte, hoogte);
+            tdiagrambeeld b;
+            ASSERT_TRUE(tekenhist(doek.canvas(), *dg, breedte, hoogte, clWhite, -1, &b));
+            ASSERT_FALSE(b.markeringen.empty());
+            EXPECT_TRUE(netjesbinnen(doek));
+            for (const topnamestuk& m : doek.stukken()) {
+                const bool markering = (m.soort == topnamesoort::veelhoek || m.soort == topnamesoort::ellips ||
+                                        m.soort == topnamesoort::lijn) &&
+                                       (m.pen == QColor(0, 255, 0) || m.pen == QColor(0, 0, 255));
+                if (!markering)
+                    continue;
+                for (const topnamestuk& t : doek.stukken())
+                    if (t.soort == topnamesoort::tekst) {
+                        EXPECT_FALSE(m.omtrek.adjusted(1, 1, -1, -1).intersects(t.omtrek))
+                            << beschrijfstuk(m) << " / " << beschrijfstuk(t);
+                    }
+            }
+        }
+    }
 }

@@ -16,6 +16,7 @@
 #include "tests/core/datasetbouwer.h"
 #include "tests/core/grafiekhulp.h"
 #include "tests/platform/beeldhulp.h"
+#include "tests/tekenopname.h"
 
 namespace {
 
@@ -430,6 +431,41 @@ TEST_F(Assen, DrawnAxisShowsTicksLabelsArrowAndTitles)
     EXPECT_GT(titel.height(), titel.width());
     EXPECT_GE(titel.top(), 40);
     EXPECT_LE(titel.bottom(), 40 + m.TextWidth("Frequentie"));
+}
+
+// A turned title longer than its axis is shortened to the axis: it ends
+// within the plot's height, clear of the labels of the axis below, on a
+// picture of a 1024 x 768 window and on a small one.
+TEST_F(Assen, ALongVerticalTitleStaysWithinItsAxis)
+{
+    const std::string lang = "Gemiddelde lengte van de leerlingen van klas 3b in centimeters, gemeten per jaar";
+    for (const auto& [breedte, hoogte] : {std::pair{1024, 768}, std::pair{400, 300}}) {
+        SCOPED_TRACE(hoogte);
+        topnamedoek doek(breedte, hoogte);
+        const int boven = 40, onder = hoogte / 2;
+        t_as v = verticaleas(0, 100, 150, boven, onder);
+        v.aantalstrepen = 4;
+        v.teken(doek.canvas(), true, true, lang);
+        t_as h = horizontaleas(0, 10, 150, breedte - 40);
+        h.y1 = h.y2 = onder;
+        h.aantalstrepen = 5;
+        h.teken(doek.canvas(), true, true, "tijd");
+        const topnamestuk* titel = nullptr;
+        for (const topnamestuk& s : doek.stukken())
+            if (s.soort == topnamesoort::tekst && s.gedraaid)
+                titel = &s;
+        ASSERT_NE(titel, nullptr);
+        EXPECT_NE(titel->tekst, lang);
+        EXPECT_EQ(titel->tekst.substr(0, 10), lang.substr(0, 10));
+        EXPECT_GE(titel->omtrek.top(), boven - 1);
+        EXPECT_LE(titel->omtrek.bottom(), onder + 1);
+        EXPECT_TRUE(netjesbinnen(doek));
+    }
+    // A title that fits stays whole.
+    topnamedoek doek(1024, 768);
+    verticaleas(0, 100, 150, 40, 600).teken(doek.canvas(), true, true, "Frequentie");
+    const std::vector<std::string> t = doek.teksten();
+    EXPECT_NE(std::find(t.begin(), t.end(), "Frequentie"), t.end());
 }
 
 TEST_F(Assen, CategoryAxisShowsValueLabels)

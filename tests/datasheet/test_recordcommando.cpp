@@ -1,7 +1,9 @@
 // Deleting ranges and excluded records, sorting, and drawing samples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "core/toeval.h"
 #include "datasheet/recordcommando.h"
@@ -74,6 +76,59 @@ TEST(Steekproef, ManyDrawnKeepTheirOrderAndValues)
         }
     EXPECT_EQ(treksteekproef(*k.d, 10)->personen->Count(), 10);
     EXPECT_EQ(treksteekproef(*k.d, 50)->personen->Count(), 10);
+}
+
+namespace {
+
+// The large-sample draw as it used to be done: every included record taken,
+// then the others erased one at a time from the list at a random place.
+std::vector<int32_t> oudegrotesteekproef(const std::vector<int32_t>& mee, int n)
+{
+    std::vector<int32_t> genomen = mee;
+    const int N = static_cast<int>(mee.size());
+    for (int k = 0; k < N - n; ++k)
+        genomen.erase(genomen.begin() + trekgeheel(static_cast<uint32_t>(genomen.size())));
+    return genomen;
+}
+
+} // namespace
+
+// Every (size, sample, seed) of the table gives the records the old erasing
+// draw gave, in their order; every third record is excluded.
+TEST(Steekproef, ManyDrawnAreTheRecordsTheErasingDrawGave)
+{
+    const std::tuple<int, int, uint32_t> gevallen[] = {
+        {3, 2, 1},     {4, 2, 9},       {4, 3, 77},     {10, 6, 7},      {10, 10, 5},   {31, 16, 123},
+        {64, 40, 2},   {65, 33, 40000}, {100, 99, 3},   {257, 129, 11},  {1000, 501, 4}, {1000, 999, 2024},
+        {4096, 2000, 99}, {5000, 1700, 31337}};
+    for (const auto& [aantal, n, zaad] : gevallen) {
+        tsetup d;
+        tvariabele* nr = bouwer::voegtoe(d, "nr", soortgeheel);
+        std::vector<int32_t> mee;
+        for (int i = 0; i < aantal; ++i) {
+            tpersoon* p = d.voegrecordtoe();
+            p->zetint(bouwer::o(nr), i);
+            p->meetellen = i % 3 != 2;
+            if (p->meetellen)
+                mee.push_back(i);
+        }
+        const int N = static_cast<int>(mee.size());
+        const int gevraagd = std::min(n, N);
+        ASSERT_GT(gevraagd, N / 2) << aantal;  // the large-sample branch
+        randseed = zaad;
+        const std::vector<int32_t> verwacht = oudegrotesteekproef(mee, gevraagd);
+        randseed = zaad;
+        auto s = treksteekproef(d, n);
+        std::vector<int32_t> kregen;
+        for (const auto& p : s->personen->items())
+            kregen.push_back(p->geefint(0));
+        EXPECT_EQ(kregen, verwacht) << aantal << " " << n << " " << zaad;
+        // As many draws as before: what comes after the sample is drawn alike.
+        const uint32_t nanieuw = randseed;
+        randseed = zaad;
+        oudegrotesteekproef(mee, gevraagd);
+        EXPECT_EQ(nanieuw, randseed) << aantal << " " << n;
+    }
 }
 
 TEST(Steekproef, Caption)

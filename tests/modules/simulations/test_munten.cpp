@@ -57,6 +57,9 @@ TEST(MuntKwartielen, RegelVoorEenTotNegenWaarden)
         {{2, 40, 41, 42, 43, 44, 45}, 40, 42, 44, 40, 1, 45, 6},
         {{1, 2, 40, 41, 42, 43, 44, 99}, 21, 41.5L, 43.5L, 1, 0, 44, 6},
         {{10, 11, 11, 12, 12, 13, 14, 30, 31}, 11, 12, 14, 10, 0, 14, 6},
+        // Fences 1 and 9 (Q1 4, Q3 6): values on them are within, one past them is not.
+        {{1, 4, 4, 6, 6, 9}, 4, 5, 6, 1, 0, 9, 5},
+        {{0, 4, 4, 6, 6, 10}, 4, 5, 6, 4, 1, 6, 4},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.v.size());
