@@ -65,10 +65,21 @@ void TfreediagramForm::naverandering(bool ordenen)
     tekenen();
 }
 
+// A switch lays the tree out anew: what is being typed is taken first, as
+// leaving the edit takes it, and an edit that refuses it does not stay at a
+// place the new layout gives to something else.
+void TfreediagramForm::neemeditsover()
+{
+    for (tlabelbewerker* e : {Edit1, Edit2})
+        if (e->isopen() && !e->pastoe())
+            e->sluit();
+}
+
 void TfreediagramForm::kansenklik(int item)
 {
     if (bezig_)
         return;
+    neemeditsover();
     tfreeboom& b = vrijeboomdocument();
     b.toonkansen = item != 0;
     b.procenten = item == 2;
@@ -84,6 +95,7 @@ void TfreediagramForm::aantallenklik()
 {
     if (bezig_)
         return;
+    neemeditsover();
     tfreeboom& b = vrijeboomdocument();
     b.toonaantallen = CheckBox2->isChecked();
     if (b.toontabel)
@@ -97,6 +109,7 @@ void TfreediagramForm::tabelklik()
 {
     if (bezig_)
         return;
+    neemeditsover();
     tfreeboom& b = vrijeboomdocument();
     b.toontabel = CheckBox1->isChecked();
     netjes();

@@ -102,6 +102,7 @@ private:
     void verbind();
     void binddocument();
     void sluitedits();
+    void neemeditsover();
     // After an edit of the tree: laid out neatly again where `ordenen`, and drawn.
     void naverandering(bool ordenen);
     // The kind of the last hit: 0 name, 2 probability, 4 stage name.

@@ -1,0 +1,55 @@
+#pragma once
+// Whether what a window shows belongs to its present input: a value a field
+// refuses changes nothing shown, and a window brought to an input by one
+// road shows what a window opened straight on that input shows.
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QWidget>
+
+#include <set>
+#include <string>
+
+#include "tests/veldenproef.h"
+#include "tests/vensterteksten.h"
+
+// The texts a window showed against those of a window of the same size
+// opened straight on the same input.
+inline ::testing::AssertionResult zelfdeteksten(const std::multiset<std::string>& gezien, QWidget& vers)
+{
+    const std::multiset<std::string> tv = vensterteksten(vers);
+    if (gezien == tv)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "against a fresh window: " << tekstverschil(tv, gezien);
+}
+
+inline ::testing::AssertionResult zelfdeteksten(QWidget& a, QWidget& vers)
+{
+    return zelfdeteksten(vensterteksten(a), vers);
+}
+
+// Each enabled number field with each input of `veldinvoer`, Enter and
+// leaving the field: where the field ends on the text it had, so does every
+// text of the window. The caller catches the messages (a second catcher
+// would switch the first off when it goes).
+inline void weigerbeeld(QWidget& w)
+{
+    vensterteksten(w); // the first paint settles the layout
+    bool gevonden = false;
+    for (QAbstractSpinBox* veld : w.findChildren<QAbstractSpinBox*>()) {
+        if (!veld->isVisibleTo(&w) || !veld->isEnabled() || veld->isReadOnly())
+            continue;
+        gevonden = true;
+        for (const char* invoer : veldinvoer) {
+            SCOPED_TRACE(veld->objectName().toStdString() + " <- \"" + invoer + "\"");
+            const QString waarde = veld->text();
+            const auto voor = vensterteksten(w);
+            veldtyp(veld, QString::fromUtf8(invoer));
+            if (veld->text() == waarde) {
+                const auto na = vensterteksten(w);
+                EXPECT_TRUE(na == voor) << tekstverschil(voor, na);
+            }
+        }
+    }
+    EXPECT_TRUE(gevonden) << "no number field to type into";
+}
