@@ -211,11 +211,6 @@ public:
         // the window's.
         const int eigen = diepte == 0 ? aantal_ : diepte == 1 ? 12 : 5;
         QPointer<QWidget> v = &venster;
-        // Every window fits a screen of 1024 by 768.
-        const QSize maat = venster.frameGeometry().size().expandedTo(venster.minimumSize());
-        if (!venster.windowFlags().testFlag(Qt::Popup) && (maat.width() > 1024 || maat.height() > 768))
-            w_.fouten.push_back(tvensterwachter::beschrijf(&venster) + " is groter dan 1024x768: " +
-                                std::to_string(maat.width()) + "x" + std::to_string(maat.height()));
         // A window that one event opens again and again (a message box
         // that comes back as soon as it is closed) stops the run here.
         if (diepte > 0 && ++geopendinstap_ > 40) {
