@@ -421,7 +421,13 @@ TEST_P(Grillig, RandomInputLeavesNoFault)
         for (int keer = 0; keer < 25 && d.verstuurd() < aantal; ++keer) {
             const int gevangen = gevangenfouten();
             const bool goed = w.openmodule(code);
-            EXPECT_TRUE(goed) << "na gebeurtenis " << positie.gebeurtenis << ":\n" << w.verslag();
+            EXPECT_TRUE(goed) << "na gebeurtenis " << positie.gebeurtenis << ":\n" << w.verslag() << "gesloten:\n"
+                              << [&w] {
+                                     std::string t;
+                                     for (const std::string& g : w.gesloten)
+                                         t += "  " + g + "\n";
+                                     return t;
+                                 }();
             EXPECT_EQ(gevangenfouten(), gevangen)
                 << "na gebeurtenis " << positie.gebeurtenis << ": uitzondering " << laatstegevangenfout();
             if (!goed || gevangenfouten() != gevangen)
