@@ -28,17 +28,10 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/base/ondersanitizer.h"
 #include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "output/cbibliotheken.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QBX_XLS_ONDERSANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QBX_XLS_ONDERSANITIZER 1
-#endif
-#endif
 
 namespace {
 // Set in the .xls child alone (see leesxlsapart).
@@ -56,7 +49,7 @@ constexpr int xls_kindbibliotheek = 6;
 uintptr_t xls_bibvan = 0, xls_bibtot = 0;
 } // namespace
 
-#if defined(QBX_XLS_ONDERSANITIZER)
+#if QBX_ONDERADRESSANITIZER
 // Under a sanitizer (and a fuzzer) the child's faults are the library's, not
 // the program's: the child ends at once, before a report is written or a
 // stack symbolised, and a fuzzer keeps no crash file of it. The parent says
@@ -905,7 +898,7 @@ void xls_wordkind()
     xls_inkind = 1;
     for (const int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         ::signal(s, SIG_DFL);
-#if defined(QBX_XLS_ONDERSANITIZER)
+#if QBX_ONDERADRESSANITIZER
     __sanitizer_set_death_callback([] { _exit(xls_kindfout); });
 #endif
 }
@@ -1077,7 +1070,7 @@ tspreadsheetinhoud leesxlsinditproces(std::string_view bytes, const std::string&
     tspreadsheetinhoud kind = xls_viatijdelijk(bytes, naam, [&](const std::string& pad, const std::string& n) {
         return leesxlsapart(pad, n, &bibliotheekviel);
     });
-#if defined(QBX_XLS_ONDERSANITIZER)
+#if QBX_ONDERADRESSANITIZER
     // Without a sanitizer the library's over-reads would go unseen here and
     // might meet unmapped memory: the child's reading stands.
     if (!bibliotheekviel)

@@ -1,4 +1,5 @@
 #include "core/base/grootgeheugen.h"
+#include "core/base/ondersanitizer.h"
 
 #include <sys/mman.h>
 
@@ -14,7 +15,7 @@ namespace {
 // fault per 2 MB instead of one per 4 KB, which is most of the cost of
 // filling fresh memory. Smaller blocks come from malloc.
 constexpr size_t grotepagina = size_t(2) << 20;
-#if defined(__SANITIZE_ADDRESS__)
+#if QBX_ONDERADRESSANITIZER
 // Under the address sanitizer everything comes from malloc, so its checks of
 // overruns and leaks cover the big blocks too.
 constexpr size_t vanafgrotepagina = SIZE_MAX;
@@ -43,7 +44,7 @@ void geefbloktoe(void* p, size_t lengte)
         munmap(p, lengte);
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !QBX_ONDERADRESSANITIZER
 class tblokvoorraad {
 public:
     void* neem(size_t lengte)
@@ -99,7 +100,7 @@ tblokvoorraad& voorraad()
 
 void* neemgrootgeheugen(size_t n)
 {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !QBX_ONDERADRESSANITIZER
     if (n >= bewaarvanaf)
         if (void* p = voorraad().neem(bloklengte(n)))
             return p;
@@ -138,7 +139,7 @@ void geefgrootgeheugenterug(void* p, size_t n)
 {
     if (!p)
         return;
-#if !defined(__SANITIZE_ADDRESS__)
+#if !QBX_ONDERADRESSANITIZER
     if (n >= bewaarvanaf && voorraad().bewaar(p, bloklengte(n)))
         return;
 #endif

@@ -224,12 +224,15 @@ void Tontwerplabelsform::plakken()
 
 void Tontwerplabelsform::done(int r)
 {
-    // A value that does not read keeps the dialog open until it is corrected.
-    ListGrid3->sluitedit();
-    if (!ListGrid3->editklaar)
-        return;
-    if (r == QDialog::Accepted && indeling)
-        schoonlabelsop(*indeling, multipunt());
+    // A value that does not read keeps the dialog open for OK until it is
+    // corrected; cancelling drops it with the rest of the copy.
+    if (r == QDialog::Accepted) {
+        ListGrid3->sluitedit();
+        if (!ListGrid3->editklaar)
+            return;
+        if (indeling)
+            schoonlabelsop(*indeling, multipunt());
+    }
     ListGrid3->lijst = nullptr;
     QDialog::done(r);
 }

@@ -365,8 +365,6 @@ TEST_F(Ontwerpdialogen, LabelValuesThatAreNoNumberKeepTheDialogOpen)
     typincel(f.ListGrid3, QStringLiteral("drie"));
     f.done(QDialog::Accepted);
     EXPECT_TRUE(f.isVisible());
-    f.done(QDialog::Rejected);
-    EXPECT_TRUE(f.isVisible());
     // Corrected, with a text, and a value without one that OK drops.
     ASSERT_TRUE(f.ListGrid3->EditorShowing());
     f.ListGrid3->InplaceEditor()->selectAll();
@@ -382,6 +380,34 @@ TEST_F(Ontwerpdialogen, LabelValuesThatAreNoNumberKeepTheDialogOpen)
     tindeling ander;
     EXPECT_TRUE(plaklabels(huidigesetup, ander, false));
     EXPECT_GE(ander.labels->Count(), 3);
+}
+
+// Cancelling, or closing the window, drops a label value that does not
+// read along with the rest: the dialog closes and the labels stay as they were.
+TEST_F(Ontwerpdialogen, CancelClosesTheLabelsDialogOverAValueThatDoesNotRead)
+{
+    auto d = std::make_unique<tsetup>();
+    bouwer::categorie(*d, "klas", {"a", "b"});
+    open(std::move(d));
+    tvariabele& v = *huidigesetup->variabelen->Items(0);
+    for (const bool knop : {true, false}) {
+        SCOPED_TRACE(knop ? "Annuleren" : "sluiten");
+        Tontwerplabelsform f;
+        f.variabele = &v;
+        f.indeling = tindeling::Createkopie(*v.indeling);
+        f.prepareform();
+        f.show();
+        f.ListGrid3->setFocus();
+        f.ListGrid3->FocusCell(0, 1);
+        typincel(f.ListGrid3, QStringLiteral("1x5\r"));
+        ASSERT_FALSE(f.ListGrid3->editklaar);
+        if (knop)
+            f.CancelBtn->click();
+        else
+            f.close();
+        EXPECT_FALSE(f.isVisible());
+    }
+    EXPECT_EQ(v.indeling->labels->Items(0)->waarde, 1);
 }
 
 // The decimals of a decimal variable are taken as typed in both design

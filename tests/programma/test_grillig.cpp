@@ -40,6 +40,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/base/ondersanitizer.h"
 #include "core/setup.h"
 #include "core/toeval.h"
 #include "platform/drawgrid.h"
@@ -48,7 +49,7 @@
 #include "shell/startup/vangnet.h"
 #include "tests/programma/programmahulp.h"
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
+#if QBX_ONDERADRESSANITIZER && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
 #define QBX_GRILLIG_SANITIZER 1
 #endif
@@ -210,6 +211,16 @@ public:
         // the window's.
         const int eigen = diepte == 0 ? aantal_ : diepte == 1 ? 12 : 5;
         QPointer<QWidget> v = &venster;
+        // A window that one event opens again and again (a message box
+        // that comes back as soon as it is closed) stops the run here.
+        if (diepte > 0 && ++geopendinstap_ > 40) {
+            if (geopendinstap_ == 41) {
+                w_.fouten.push_back(tvensterwachter::beschrijf(&venster) + " gaat steeds weer open (gebeurtenis " +
+                                    std::to_string(positie.gebeurtenis.load()) + ")");
+                std::fprintf(stderr, "grillig: %s\n", w_.fouten.back().c_str());
+            }
+            return;
+        }
         // As the user's window: active, so that its focus is real.
         if (!venster.isActiveWindow() && !venster.windowFlags().testFlag(Qt::Popup)) {
             venster.activateWindow();
@@ -220,6 +231,8 @@ public:
                 return;
             positie.gebeurtenis = verstuurd_;
             ++verstuurd_;
+            if (diepte == 0)
+                geopendinstap_ = 0;
             w_.stuur(diepte, [&] {
                 stap(*v, diepte);
                 QCoreApplication::processEvents();
@@ -359,6 +372,7 @@ private:
     std::mt19937 rng_;
     int aantal_;
     int verstuurd_ = 0;
+    int geopendinstap_ = 0;
 };
 
 // Every module code of the table, and the data sheet's two modes on a data
@@ -407,7 +421,13 @@ TEST_P(Grillig, RandomInputLeavesNoFault)
         for (int keer = 0; keer < 25 && d.verstuurd() < aantal; ++keer) {
             const int gevangen = gevangenfouten();
             const bool goed = w.openmodule(code);
-            EXPECT_TRUE(goed) << "na gebeurtenis " << positie.gebeurtenis << ":\n" << w.verslag();
+            EXPECT_TRUE(goed) << "na gebeurtenis " << positie.gebeurtenis << ":\n" << w.verslag() << "gesloten:\n"
+                              << [&w] {
+                                     std::string t;
+                                     for (const std::string& g : w.gesloten)
+                                         t += "  " + g + "\n";
+                                     return t;
+                                 }();
             EXPECT_EQ(gevangenfouten(), gevangen)
                 << "na gebeurtenis " << positie.gebeurtenis << ": uitzondering " << laatstegevangenfout();
             if (!goed || gevangenfouten() != gevangen)
