@@ -11,7 +11,6 @@
 #include "core/setup.h"
 #include "core/statistiek.h"
 #include "core/vars.h"
-#include "platform/taal.h"
 
 namespace {
 
