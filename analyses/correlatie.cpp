@@ -66,7 +66,7 @@ tcorrelatiematrix berekencorrelaties(tsetup& d, const std::vector<tvariabele*>& 
         leeg.namen = namen;
         return leeg;
     }
-    // The data set's cross products choose the records and give the message;
+    // The data set's cross products choose the records;
     // the sums are then taken again from the deviations, so that data far
     // from 0 keep their digits.
     Mat::tmatrix kruis(p);
@@ -76,6 +76,7 @@ tcorrelatiematrix berekencorrelaties(tsetup& d, const std::vector<tvariabele*>& 
         tcorrelatiematrix weinig;
         weinig.namen = namen;
         weinig.aantal = aantal;
+        weinig.melding = "Te weinig waarnemingen";
         return weinig;
     }
     std::vector<std::vector<ext>> kolommen(static_cast<size_t>(p));

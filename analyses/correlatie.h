@@ -18,6 +18,9 @@ inline constexpr int32_t maxcorrelatievariabelen = 999;
 struct tcorrelatiematrix {
     // False with fewer than p + 3 complete records; nothing else is filled then.
     bool berekend = false;
+    // Why it was not computed, for the window to show as a warning; empty
+    // for no variables or too many.
+    std::string melding;
     int32_t aantal = 0;
     std::vector<std::string> namen;
     std::vector<ext> gemiddelden;
@@ -33,8 +36,8 @@ struct tcorrelatiematrix {
 // From the columns of the complete records, each of the same length.
 tcorrelatiematrix berekencorrelaties(const std::vector<std::vector<ext>>& kolommen,
                                      const std::vector<std::string>& namen);
-// From the data set; with too few complete included records the data set's
-// cross products say "Te weinig waarnemingen" and the matrix is not computed.
+// From the data set; with too few complete included records the matrix is
+// not computed and `melding` says "Te weinig waarnemingen".
 // Marks the records used (`tpersoon.kruisgebruikt`).
 tcorrelatiematrix berekencorrelaties(tsetup& d, const std::vector<tvariabele*>& variabelen);
 

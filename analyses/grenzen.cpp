@@ -4,7 +4,6 @@
 #include "core/numbertext.h"
 #include "core/setup.h"
 #include "core/vars.h"
-#include "platform/taal.h"
 
 int tgrenzen::groep(ext s) const
 {
@@ -60,7 +59,6 @@ bool leesgrenzen(const std::array<std::string, 4>& teksten, tgrenzen& grenzen, i
         }
         if (foutveld)
             *foutveld = i;
-        TaalMessageDlg(grensmelding(i, teksten[static_cast<size_t>(i)]), "", mtWarning, mbOK);
         return false;
     }
     return true;

@@ -43,10 +43,10 @@ std::optional<tgrenzen> grenzenuitlabels(const tvariabele& v, bool ookcategorie)
 std::array<std::string, 4> grensstartteksten(tsetup& d, tvariabele& v);
 
 // OK in the dialog: reads the four texts in edit order into `grenzen`,
-// stopping at the first that is no number. That field's message goes to the
-// message box (a warning with OK) and its index 0..3 to `foutveld`, so the
-// dialog can stay open with the edit focused; fields read before it are
-// already stored. True when all four are numbers.
+// stopping at the first that is no number. That field's index 0..3 goes to
+// `foutveld`, so the dialog can show its `grensmelding` as a warning and stay
+// open with the edit focused; fields read before it are already stored.
+// True when all four are numbers.
 bool leesgrenzen(const std::array<std::string, 4>& teksten, tgrenzen& grenzen, int* foutveld = nullptr);
 
 // The message of a field's text that is no number, or "" for a number.

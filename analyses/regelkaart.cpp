@@ -11,7 +11,6 @@
 #include "core/setup.h"
 #include "core/statistiek.h"
 #include "core/vars.h"
-#include "platform/taal.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ txkaart& rondxkaartaf(txkaart& k)
 {
     const size_t aantal = k.subgroepen.size();
     if (aantal < 3 || k.n < 1)
-        return uitslagmelding(k, kaartteweinigtekst);
+        return uitslagmelding(k, kaartteweinigtekst, false);
     ext sommen = 0, kwadraten = 0, bereiken = 0, totaal = 0;
     for (auto& s : k.subgroepen)
         s.gemiddelde = s.som / s.aantal;
@@ -57,7 +56,7 @@ txkaart& rondxkaartaf(txkaart& k)
     const ext sd = berekensd(m, sommen, kwadraten);
     k.sdgemiddelden = bruikbaar(sd) ? sd : 0;
     if (!(k.sdgemiddelden > 0))
-        return uitslagmelding(k, kaartvariantietekst);
+        return uitslagmelding(k, kaartvariantietekst, false);
     std::stable_sort(k.subgroepen.begin(), k.subgroepen.end(),
                      [](const tscpobject& a, const tscpobject& b) { return a.volgorde < b.volgorde; });
     k.xmin = k.subgroepen.front().volgorde;
@@ -166,14 +165,11 @@ tkaartgrenzen txkaart::xgrenzen(ext centrum, ext sd, ext alfa) const
     return g;
 }
 
-std::optional<tkaartgrenzen> txkaart::rgrenzen(ext bereik, ext alfa, bool tonen) const
+std::optional<tkaartgrenzen> txkaart::rgrenzen(ext bereik, ext alfa) const
 {
     const auto d2 = factord2(n), d3 = factord3(n);
-    if (!d2 || !d3) {
-        if (tonen)
-            TaalMessageDlg(rkaartgroottetekst, "", mtWarning, mbOK);
+    if (!d2 || !d3)
         return std::nullopt;
-    }
     const ext z = ZET(alfa);
     const ext onder = std::max<ext>(0, 1 + z * *d3 / *d2);
     const ext boven = 1 - z * *d3 / *d2;
@@ -196,7 +192,7 @@ std::string kaartlabel(const char* naam, ext x, int decimalen) { return std::str
 // ---- p and c charts ----
 
 bool controleerpkaartvariabele(tsetup& d, tvariabele& v, bool ckaart, int32_t aantalgeinspecteerd,
-                               std::string& melding, bool tonen)
+                               std::string& melding)
 {
     d.bepaalextremen(v);
     const bool getal = v.soort == soortgeheel || v.soort == soortreal;
@@ -205,11 +201,8 @@ bool controleerpkaartvariabele(tsetup& d, tvariabele& v, bool ckaart, int32_t aa
     // Only a proportion needs the number inspected.
     if (goed && !ckaart)
         goed = aantalgeinspecteerd > m;
-    if (!goed) {
+    if (!goed)
         melding = pkaartvariabeletekst;
-        if (tonen)
-            TaalMessageDlg(melding, "", mtWarning, mbOK);
-    }
     return goed;
 }
 
@@ -225,7 +218,7 @@ namespace {
 tpkaart& rondpkaartaf(tpkaart& k)
 {
     if (k.waarden.empty())
-        return uitslagmelding(k, kaartteweinigtekst);
+        return uitslagmelding(k, kaartteweinigtekst, false);
     int64_t som = 0;
     for (const int32_t w : k.waarden) {
         som += w;
@@ -259,7 +252,7 @@ tpkaart pkaartvantellingen(const std::vector<ext>& tellingen, int32_t aantalgein
     for (const ext x : tellingen) {
         int32_t w = 0;
         if (!telling(x, w))
-            return uitslagmelding(k, pkaartvariabeletekst);
+            return uitslagmelding(k, pkaartvariabeletekst, false);
         k.waarden.push_back(w);
     }
     return rondpkaartaf(k);
@@ -287,7 +280,7 @@ tpkaart maakpkaart(const std::vector<ext>& waarden, int32_t aantalgeinspecteerd,
                               aantalrecords >= 0 ? aantalrecords : static_cast<int32_t>(waarden.size()));
 }
 
-std::optional<tkaartgrenzen> tpkaart::grenzen(bool ckaart, ext standaard, ext alfa, bool tonen) const
+std::optional<tkaartgrenzen> tpkaart::grenzen(bool ckaart, ext standaard, ext alfa, std::string* reden) const
 {
     std::string melding;
     if (!ckaart && aantalgeinspecteerd < 1)
@@ -295,8 +288,8 @@ std::optional<tkaartgrenzen> tpkaart::grenzen(bool ckaart, ext standaard, ext al
     else
         controleerpkaartstandaard(ckaart, standaard, melding);
     if (!melding.empty()) {
-        if (tonen)
-            TaalMessageDlg(melding, "", mtWarning, mbOK);
+        if (reden)
+            *reden = melding;
         return std::nullopt;
     }
     const ext z = ZET(alfa);

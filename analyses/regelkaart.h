@@ -6,8 +6,8 @@
 // the confidence level; the R chart uses the factors d2 and d3 of the
 // range of n normal values.
 //
-// A chart that cannot be made shows its message in the message box
-// (warning, OK), keeps it in `melding` and leaves `berekend` false.
+// A chart that cannot be made keeps its message in `melding`, for the window
+// to show as a warning, and leaves `berekend` false.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,9 +71,9 @@ struct txkaart {
 
     // The X chart around a centre with a standard deviation.
     tkaartgrenzen xgrenzen(ext centrum, ext sd, ext alfa) const;
-    // The R chart around a mean range; none (message shown when `tonen`)
-    // for a subgroup size without constants.
-    std::optional<tkaartgrenzen> rgrenzen(ext bereik, ext alfa, bool tonen = true) const;
+    // The R chart around a mean range; none (the window says
+    // `rkaartgroottetekst`) for a subgroup size without constants.
+    std::optional<tkaartgrenzen> rgrenzen(ext bereik, ext alfa) const;
 };
 
 // The subgroups of the included records that have a value of every chosen
@@ -100,18 +100,19 @@ struct tpkaart {
     ext cgemiddelde = 0, pgemiddelde = 0;
     ext xmin = 1, xmax = 0;  // 1 to the number of records
 
-    // The limits around a typed or computed standard; none (message shown
-    // when `tonen`) for a negative count standard or a proportion outside 0..1.
-    std::optional<tkaartgrenzen> grenzen(bool ckaart, ext standaard, ext alfa, bool tonen = true) const;
+    // The limits around a typed or computed standard; none, with the reason
+    // in `melding` when given, for a negative count standard, a proportion
+    // outside 0..1 or a p chart without items inspected.
+    std::optional<tkaartgrenzen> grenzen(bool ckaart, ext standaard, ext alfa, std::string* melding = nullptr) const;
     // The value plotted for sample j (0-based).
     ext punt(bool ckaart, size_t j) const;
 };
 
 // Whether the count variable can be charted: counts of at least 1 somewhere,
 // none negative, and for the p chart every count below the number inspected.
-// Otherwise "Deze variabele gaat niet" in `melding` (and in the box when `tonen`).
+// Otherwise "Deze variabele gaat niet" in `melding`, for the window to show.
 bool controleerpkaartvariabele(tsetup& d, tvariabele& v, bool ckaart, int32_t aantalgeinspecteerd,
-                               std::string& melding, bool tonen = true);
+                               std::string& melding);
 // Whether a typed standard can be used; otherwise its message.
 bool controleerpkaartstandaard(bool ckaart, ext standaard, std::string& melding);
 

@@ -406,9 +406,8 @@ tregressie berekenregressie(tsetup& d, tvariabele* afhankelijke, const std::vect
     Mat::tmatrix C(k + 1);
     Mat::tvector s(k + 1);
     try {
-        // Shows "Te weinig waarnemingen" itself.
         if (!d.maakkruisproducten(C, s, r.n, k + 4, lijst))
-            return uitslagmelding(r, regressieteweinigtekst, false);
+            return uitslagmelding(r, regressieteweinigtekst);
     } catch (const OverflowError& e) {
         return uitslagmelding(r, e.what());
     }

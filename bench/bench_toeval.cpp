@@ -30,7 +30,6 @@ void BM_LabSnel(benchmark::State& state)
     const tvastzaad vast(1);
     for (auto _ : state) {
         ttoevallab lab;
-        lab.meld = [](const std::string&) {};
         ttoevalinstellingen in;
         in.pertrekking = 10;
         lab.aantalkeer = static_cast<int32_t>(state.range(0));

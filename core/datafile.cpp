@@ -11,7 +11,7 @@
 #include "core/mynet.h"
 #include "core/setup.h"
 #include "core/vars.h"
-#include "platform/taal.h"
+#include "core/base/bericht.h"
 
 int16_t leesversie = -4;
 
@@ -559,7 +559,7 @@ bool tsetup::bewaar(const std::string& naam, const char* misluktmelding)
         return false;
     bestandsnaam = bestandsnaamvan(naam);
     gewijzigd = false;
-    TaalMessageDlg("Het bestand  " + naam + " is op schijf bewaard", "", mtInformation, mbOK);
+    meldbericht({"Het bestand  " + naam + " is op schijf bewaard", tberichtsoort::informatie});
     return true;
 }
 
@@ -568,6 +568,6 @@ bool tsetup::bewaaroud(const std::string& naam)
     if (!bewaarblok(*this, naam, &tsetup::schrijfoud))
         return false;
     gewijzigd = false;
-    TaalMessageDlg("Het bestand " + naam + " is op schijf bewaard", "", mtInformation, mbOK);
+    meldbericht({"Het bestand " + naam + " is op schijf bewaard", tberichtsoort::informatie});
     return true;
 }

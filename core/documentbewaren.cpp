@@ -3,15 +3,15 @@
 #include <exception>
 
 #include "core/fileio.h"
-#include "platform/taal.h"
+#include "core/base/bericht.h"
 
 namespace {
 void meldnietbewaard(const std::string& naam, const std::exception& e, const char* misluktmelding)
 {
     if (misluktmelding)
-        TaalMessageDlg(misluktmelding, "", mtWarning, mbOK);
+        meldbericht({misluktmelding, tberichtsoort::waarschuwing});
     else
-        TaalMessageDlg("Het bestand " + naam + " is niet bewaard: " + e.what(), "", mtError, mbOK);
+        meldbericht({"Het bestand " + naam + " is niet bewaard: " + e.what(), tberichtsoort::fout});
 }
 } // namespace
 

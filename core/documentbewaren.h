@@ -1,7 +1,7 @@
 #pragma once
 // One way to save a document: its writer fills a stream, the stream goes to
-// the file through a temporary file, and a failure is told in the message
-// box while an existing file stays as it was.
+// the file through a temporary file, and a failure is reported through
+// `meldbericht` (the message box) while an existing file stays as it was.
 #include <functional>
 #include <string>
 

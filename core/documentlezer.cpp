@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/taal.h"
+#include "core/base/bericht.h"
 
 tdocumentlezing versieoordeel(int32_t versie, int32_t huidig, int32_t oudste)
 {
@@ -50,7 +50,7 @@ void meldleesuitkomst(tdocumentlezing uitkomst, const tdocumentsoort& soort, con
     if (uitkomst == tdocumentlezing::beschadigd)
         fout = beschadigdbestandmelding(soort, naam, reden);
     else if (uitkomst == tdocumentlezing::nieuwer && soort.nieuwer == tnieuwereversie::waarschuwing)
-        TaalMessageDlg(soort.nieuwertekst, "", mtWarning, mbOK);
+        meldbericht({soort.nieuwertekst, tberichtsoort::waarschuwing});
     else if (uitkomst == tdocumentlezing::nieuwer)
         fout = soort.nieuwertekst;
 }

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/openurl.h"
-#include "platform/taal.h"
+#include "core/base/bericht.h"
 
 namespace {
 
@@ -88,9 +88,9 @@ void toonhelp(int id)
         // Without a browser the user can still type the address, also when
         // the launcher started but found no browser.
         const auto meld = [adres = laatsteadres] {
-            TaalMessageDlg("De helppagina kon niet worden geopend: er is geen webbrowser die haar kan tonen.\n"
-                           "Het adres is: " + adres,
-                           "", mtInformation, mbOK);
+            meldbericht({"De helppagina kon niet worden geopend: er is geen webbrowser die haar kan tonen.\n"
+                         "Het adres is: " + adres,
+                         tberichtsoort::informatie});
         };
         if (!openurl(laatsteadres, meld))
             meld();

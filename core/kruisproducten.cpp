@@ -4,7 +4,6 @@
 
 #include "core/mat.h"
 #include "core/setup.h"
-#include "platform/taal.h"
 
 bool tsetup::maakkruisproducten(Mat::tmatrix& matrix, Mat::tvector& vector, int32_t& aantal, int32_t minimum,
                                 const std::vector<tvariabele*>& variabelen)
@@ -37,8 +36,6 @@ bool tsetup::maakkruisproducten(Mat::tmatrix& matrix, Mat::tvector& vector, int3
             if (!std::isfinite(matrix[i][j]))
                 throw OverflowError("Overloop bij het berekenen van de kruisproducten");
     const bool genoeg = aantal >= minimum;
-    if (!genoeg)
-        TaalMessageDlg("Te weinig waarnemingen", "", mtWarning, mbOK);
     for (int32_t i = 0; i <= n; ++i)
         for (int32_t j = i + 1; j <= n; ++j)
             matrix[j][i] = matrix[i][j];

@@ -283,6 +283,8 @@ public:
     // Sorting, dates, cross products and group names.
     void sorteer(const tvariabele& v, bool oplopend);
     void datumnaargetal(tvariabele& bron, tvariabele& doel, int32_t startdag, int formaat);
+    // False, with the sums still made, when fewer than `minimum` records are
+    // usable: the caller says "Te weinig waarnemingen".
     bool maakkruisproducten(Mat::tmatrix& matrix, Mat::tvector& vector, int32_t& aantal, int32_t minimum,
                             const std::vector<tvariabele*>& variabelen);
     void geefgroepnaam(int n, std::string& naam) const;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/taal.h"
-
 tkandidaten telkandidaten(const tkeuzelijst& lijst)
 {
     if (lijst.empty())
@@ -11,13 +9,12 @@ tkandidaten telkandidaten(const tkeuzelijst& lijst)
     return lijst.size() == 1 ? tkandidaten::een : tkandidaten::meer;
 }
 
-void meldgeengeschikte() { TaalMessageDlg("Geen geschikte variabelen", "", mtWarning, mbOK); }
-
-tvariabele* kiesuitkandidaten(const tkeuzelijst& lijst, const tkiezer& kies)
+tvariabele* kiesuitkandidaten(const tkeuzelijst& lijst, const tkiezer& kies, std::string& melding)
 {
+    melding.clear();
     switch (telkandidaten(lijst)) {
     case tkandidaten::geen:
-        meldgeengeschikte();
+        melding = geengeschiktetekst;
         return nullptr;
     case tkandidaten::een:
         return lijst.front().variabele;
@@ -27,12 +24,12 @@ tvariabele* kiesuitkandidaten(const tkeuzelijst& lijst, const tkiezer& kies)
     return kies ? kies(lijst) : nullptr;
 }
 
-tvariabele* vraageenvariabele(tsetup& d, uint16_t masker, int32_t minimum, const tkiezer& kies,
+tvariabele* vraageenvariabele(tsetup& d, uint16_t masker, int32_t minimum, const tkiezer& kies, std::string& melding,
                               const tkandidaatfilter& filter)
 {
     tkeuzelijst lijst;
     d.vulvariabelenlijst(lijst, true, minimum, masker);
     if (filter)
         std::erase_if(lijst, [&](const tkeuze& k) { return !filter(*k.variabele); });
-    return kiesuitkandidaten(lijst, kies);
+    return kiesuitkandidaten(lijst, kies, melding);
 }

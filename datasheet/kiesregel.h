@@ -5,6 +5,7 @@
 // picker.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/setup.h"
 
@@ -18,15 +19,17 @@ using tkiezer = std::function<tvariabele*(const tkeuzelijst& kandidaten)>;
 // A caller's own test that drops candidates after the fill.
 using tkandidaatfilter = std::function<bool(const tvariabele& v)>;
 
-// The rule on a list the caller made: "Geen geschikte variabelen" (and
-// null) for none, the one candidate, else what `kies` gives.
-tvariabele* kiesuitkandidaten(const tkeuzelijst& lijst, const tkiezer& kies);
+// The message of a request without candidates, for the window to show as a
+// warning.
+inline constexpr const char* geengeschiktetekst = "Geen geschikte variabelen";
+
+// The rule on a list the caller made: null with `geengeschiktetekst` in
+// `melding` for none, the one candidate, else what `kies` gives (`melding`
+// empty then).
+tvariabele* kiesuitkandidaten(const tkeuzelijst& lijst, const tkiezer& kies, std::string& melding);
 
 // The request on `d` with the type mask and the fewest values a candidate
-// needs: "Geen geschikte variabelen" (and null) when none suits, the one
+// needs: null with `geengeschiktetekst` in `melding` when none suits, the one
 // candidate when there is one, else what `kies` gives.
-tvariabele* vraageenvariabele(tsetup& d, uint16_t masker, int32_t minimum, const tkiezer& kies,
+tvariabele* vraageenvariabele(tsetup& d, uint16_t masker, int32_t minimum, const tkiezer& kies, std::string& melding,
                               const tkandidaatfilter& filter = {});
-
-// The message of a request without candidates.
-void meldgeengeschikte();

@@ -1,6 +1,5 @@
 #include "datasheet/lanceer.h"
 
-#include "platform/taal.h"
 
 bool isstaafdiagram = false;
 
@@ -39,16 +38,12 @@ void vergeetongeschikte(const tsetup& d, tvariabele*& v, bool ookmultipunt)
 
 bool intweegroepen(const tsetup& d) { return d.gesplitst && d.aantalgroepen == 2; }
 
-void meldniettweegroepen()
+bool bootstrapgrootte(const tvariabele& v, std::string& melding)
 {
-    TaalMessageDlg("Het bestand moet gesplitst zijn in twee deelgroepen", "", mtInformation, mbOK);
-}
-
-bool bootstrapgrootte(const tvariabele& v)
-{
+    melding.clear();
     if (v.aantalwaarden <= maxbootstrapwaarden)
         return true;
-    TaalMessageDlg("Teveel dots ten hoogste " + std::to_string(maxbootstrapwaarden), "", mtWarning, mbOK);
+    melding = "Teveel dots ten hoogste " + std::to_string(maxbootstrapwaarden);
     return false;
 }
 

@@ -33,11 +33,13 @@ void vergeetongeschikte(const tsetup& d, tvariabele*& v, bool ookmultipunt);
 
 // The two-group resampling needs a split into exactly two groups.
 bool intweegroepen(const tsetup& d);
-void meldniettweegroepen();
+// What the window says, as information, when the split is not in two.
+inline constexpr const char* niettweegroepentekst = "Het bestand moet gesplitst zijn in twee deelgroepen";
 // The bootstrap draws at most this many values.
 inline constexpr int32_t maxbootstrapwaarden = 1500;
-// False, after the message, when the variable has too many values.
-bool bootstrapgrootte(const tvariabele& v);
+// False when the variable has too many values, with the warning for the
+// window in `melding`.
+bool bootstrapgrootte(const tvariabele& v, std::string& melding);
 
 // The ordering choice of the X chart: "Volgnummer" (no variable, the
 // record order) first, then every numeric variable once.

@@ -8,7 +8,6 @@
 #include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
-#include "platform/taal.h"
 
 namespace {
 constexpr tdocumentsoort verdelingensoort{"verdelingenbestand"};

@@ -9,7 +9,6 @@
 #include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/mynet.h"
-#include "platform/taal.h"
 
 std::unique_ptr<tsimulatie> toevalsimulatie;
 
@@ -150,15 +149,6 @@ void leesvelden(MemoryStream& s, tsimulatie& d)
     simulatievelden(lezer, d);
 }
 
-// Reads `s` into a zeroed definition; on failure shows why and gives null.
-std::unique_ptr<tsimulatie> leesdefinitie(MemoryStream& s, const std::string& naam)
-{
-    std::string fout;
-    auto d = tsimulatie::leesdocument(s, naam, fout);
-    if (!d && !fout.empty())
-        TaalMessageDlg(fout, "", mtError, mbOK);
-    return d;
-}
 } // namespace
 
 tsimulatie::tsimulatie()
@@ -195,35 +185,37 @@ tsimulatie::tsimulatie()
     lijst = {"65;78;65.2"};
 }
 
-std::unique_ptr<tsimulatie> tsimulatie::laad(const std::string& naam)
+std::unique_ptr<tsimulatie> tsimulatie::laad(const std::string& naam, std::string& fout)
 {
+    fout.clear();
     if (naam.empty())
         return nullptr;
     std::string adres = naam;
     if (isurl(adres))
-        return laadurl(adres);
+        return laadurl(adres, fout);
     MemoryStream s;
     try {
         s = leesbestand(naam);
     } catch (const std::exception& e) {
-        TaalMessageDlg(e.what(), "", mtError, mbOK);
+        fout = e.what();
         return nullptr;
     }
-    auto d = leesdefinitie(s, naam);
+    auto d = leesdocument(s, naam, fout);
     if (d)
         d->bestandsnaam = naam;
     return d;
 }
 
-std::unique_ptr<tsimulatie> tsimulatie::laadurl(const std::string& adres)
+std::unique_ptr<tsimulatie> tsimulatie::laadurl(const std::string& adres, std::string& fout)
 {
     MemoryStream s;
-    std::string fout;
+    fout.clear();
     if (!downloadurl(adres, s, &fout)) {
-        TaalMessageDlg(fout.empty() ? "Het adres " + adres + " kan niet gelezen worden" : fout, "", mtError, mbOK);
+        if (fout.empty())
+            fout = "Het adres " + adres + " kan niet gelezen worden";
         return nullptr;
     }
-    return leesdefinitie(s, adres);
+    return leesdocument(s, adres, fout);
 }
 
 std::unique_ptr<tsimulatie> tsimulatie::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)

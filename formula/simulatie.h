@@ -52,10 +52,11 @@ public:
     explicit tsimulatie(leeg_t) {}
 
     // Reads a definition from a file (or an http or https address). When it
-    // cannot be read the reason is shown and the result is null, so the
-    // caller keeps the definition it had. An empty name gives null silently.
-    static std::unique_ptr<tsimulatie> laad(const std::string& naam);
-    static std::unique_ptr<tsimulatie> laadurl(const std::string& adres);
+    // cannot be read the result is null with the reason in `fout`, for the
+    // caller to show as an error, and the caller keeps the definition it had.
+    // An empty name gives null and no reason.
+    static std::unique_ptr<tsimulatie> laad(const std::string& naam, std::string& fout);
+    static std::unique_ptr<tsimulatie> laadurl(const std::string& adres, std::string& fout);
     // The definition in `s`, or null with the damaged-file message in `fout`
     // (a newer version shows its warning and leaves `fout` empty).
     static std::unique_ptr<tsimulatie> leesdocument(MemoryStream& s, const std::string& naam, std::string& fout);

@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzstil();
     MemoryStream s(data, size);
     tles les;
-    const bool gelezen = les.leesstream(s);
-    if (!gelezen && (!les.vragen.empty() || !les.startvraag->kinderen.empty()))
+    tbericht melding;
+    const bool gelezen = les.leesstream(s, melding);
+    if (!gelezen && (melding.leeg() || !les.vragen.empty() || !les.startvraag->kinderen.empty()))
         std::abort();
     size_t geteld = 0;
     for (const tquestion* q : les.vragen) {

@@ -42,7 +42,6 @@ void pastoe(const tsimulatie& d)
     if (!toevalsetform(d, in, melding))
         return;
     ttoevallab lab;
-    lab.meld = [](const std::string&) {};
     lab.aantalkeer = in.aantalkeer;
     if (!lab.startcheck(in, in.formules, melding))
         return;

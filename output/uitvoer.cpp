@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "core/base/codepage.h"
-#include "platform/taal.h"
+#include "core/base/bericht.h"
 
 int32_t uitvoerbestemming = bestemmingprinter;
 std::string uitvoerbestandsnaam;
@@ -48,10 +48,10 @@ void tuitvoerbestand::sluit()
 bool tuitvoerbestand::schrijf(const std::vector<std::string>& regels)
 {
     if (!isopen() && !open(uitvoerbestandsnaam)) {
-        TaalMessageDlg(uitvoerbestandsnaam.empty() ? std::string("Er is geen uitvoerbestand gekozen.")
-                                                   : "Het uitvoerbestand " + uitvoerbestandsnaam +
-                                                         " kan niet worden geopend.",
-                       "", mtError, mbOK);
+        meldbericht({uitvoerbestandsnaam.empty()
+                         ? std::string("Er is geen uitvoerbestand gekozen.")
+                         : "Het uitvoerbestand " + uitvoerbestandsnaam + " kan niet worden geopend.",
+                     tberichtsoort::fout});
         return false;
     }
     QByteArray bytes;
@@ -60,8 +60,7 @@ bool tuitvoerbestand::schrijf(const std::vector<std::string>& regels)
         bytes += "\r\n";
     }
     if (bestand_->write(bytes) != bytes.size() || !bestand_->flush()) {
-        TaalMessageDlg("Schrijven naar het uitvoerbestand " + uitvoerbestandsnaam + " is mislukt.", "", mtError,
-                       mbOK);
+        meldbericht({"Schrijven naar het uitvoerbestand " + uitvoerbestandsnaam + " is mislukt.", tberichtsoort::fout});
         sluit();
         return false;
     }

@@ -61,8 +61,8 @@ public:
     bool isopen() const;
     void sluit();
     // Every line followed by a line break. Opens `uitvoerbestandsnaam` for
-    // appending when the file is not open. False, with a message in the
-    // message box, when there is no file or writing fails.
+    // appending when the file is not open. False, with a message reported
+    // (`meldbericht`, the message box), when there is no file or writing fails.
     bool schrijf(const std::vector<std::string>& regels);
 
 private:

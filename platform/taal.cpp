@@ -288,6 +288,22 @@ int TaalMessageDlg(const std::string& tekst, const std::string& caption, TMsgDlg
     return d->exec();
 }
 
+void toonbericht(const tbericht& b)
+{
+    if (b.leeg())
+        return;
+    const TMsgDlgType type = b.soort == tberichtsoort::fout          ? mtError
+                             : b.soort == tberichtsoort::informatie ? mtInformation
+                                                                     : mtWarning;
+    TaalMessageDlg(b.tekst, "", type, mbOK);
+}
+
+namespace {
+// Whatever links the message box has it report the plain skeleton's
+// messages from the start.
+[[maybe_unused]] const bool berichtmelderaan = (zetberichtmelder(toonbericht), true);
+} // namespace
+
 bool TaalInputQuery(const std::string& caption, const std::string& prompt, std::string& waarde)
 {
     if (invoerafhandelaar)

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/base/bericht.h"
+
 class QDialog;
 
 enum TMsgDlgType { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtCustom = 4 };
@@ -36,6 +38,10 @@ inline constexpr int mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 
 // takes the title of the dialog type. The help context is not used.
 int TaalMessageDlg(const std::string& tekst, const std::string& caption, TMsgDlgType type,
                    TMsgDlgButtons knoppen, int helpcontext = 0);
+
+// Shows a message plain code handed back, with OK; an empty one shows nothing.
+// The plain reader and saver skeleton reports through it (`meldbericht`).
+void toonbericht(const tbericht& b);
 
 // The dialog, not yet shown; left or top -1 keeps the default position.
 QDialog* TaalCreateMessageDialog(const std::string& tekst, const std::string& caption,

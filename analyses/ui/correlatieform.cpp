@@ -19,6 +19,7 @@
 #include "output/ui/tabeluitvoer.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/uitvoer.h"
+#include "platform/taal.h"
 
 namespace {
 
@@ -106,6 +107,8 @@ void Tcorrelatform::maakuitvoer()
     if (!setup)
         return;
     matrix = berekencorrelaties(*setup, variabelen);
+    if (!matrix.melding.empty())
+        TaalMessageDlg(matrix.melding, "", mtWarning, mbOK);
     betrouwbaarheid = tbetrouwbaarheid{};
     const int p = matrix.p();
     DrawGrid1->clear();

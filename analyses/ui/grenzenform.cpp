@@ -10,6 +10,7 @@
 
 #include "core/help.h"
 #include "core/setup.h"
+#include "platform/taal.h"
 
 Tsplitsform::Tsplitsform(QWidget* ouder) : QDialog(ouder)
 {
@@ -86,6 +87,7 @@ void Tsplitsform::OKBtnClick()
         return;
     }
     if (fout >= 0) {
+        TaalMessageDlg(grensmelding(fout, teksten[static_cast<size_t>(fout)]), "", mtWarning, mbOK);
         edit(fout)->setFocus();
         edit(fout)->selectAll();
     }

@@ -266,8 +266,10 @@ bool Txkaartform::prepareform()
     if (!setup)
         return false;
     model = maakxkaart(*setup, volgordevariabele, variabelen);
-    if (!model.berekend)
+    if (!model.berekend) {
+        TaalMessageDlg(model.melding, "", mtWarning, mbOK);
         return false;
+    }
     centrum = model.gemiddelde;
     sd = model.sdgemiddelden;
     bereik = model.gemiddeldbereik;
@@ -323,7 +325,7 @@ void Txkaartform::controleervelden()
 tkaartgrenzen Txkaartform::grenzen() const
 {
     if (rkaart)
-        if (const auto g = model.rgrenzen(bereik, alfa, false))
+        if (const auto g = model.rgrenzen(bereik, alfa))
             return *g;
     return model.xgrenzen(centrum, sd, alfa);
 }
@@ -332,7 +334,8 @@ void Txkaartform::RadioGroup1Click()
 {
     bool r = Kaart2->isChecked();
     // Beyond the subgroup sizes of its constants there is no R chart.
-    if (r && !model.rgrenzen(bereik, alfa, true)) {
+    if (r && !model.rgrenzen(bereik, alfa)) {
+        TaalMessageDlg(rkaartgroottetekst, "", mtWarning, mbOK);
         bezig = true;
         Kaart1->setChecked(true);
         bezig = false;
@@ -454,8 +457,12 @@ void Tselpkaartform::done(int r)
         if (PKaart->isChecked() && !(n = leestelveld(SpinEdit1, "het aantal geïnspecteerde items")))
             return;
         std::string melding;
-        if (!v || !controleerpkaartvariabele(*setup, *v, CKaart->isChecked(), *n, melding))
+        if (!v)
             return;
+        if (!controleerpkaartvariabele(*setup, *v, CKaart->isChecked(), *n, melding)) {
+            TaalMessageDlg(melding, "", mtWarning, mbOK);
+            return;
+        }
         variabele = v;
         aantal = *n;
     }
@@ -479,8 +486,10 @@ bool Tpkaartform::prepareform()
     if (!setup || !variabele)
         return false;
     model = maakpkaart(*setup, *variabele, aantalgeinspecteerd);
-    if (!model.berekend)
+    if (!model.berekend) {
+        TaalMessageDlg(model.melding, "", mtWarning, mbOK);
         return false;
+    }
     cstandaard = model.cgemiddelde;
     pstandaard = model.pgemiddelde;
     alfa = kaartalfa;
@@ -523,7 +532,7 @@ std::optional<tkaartgrenzen> Tpkaartform::grenzen() const
 {
     if (!model.berekend)
         return std::nullopt;
-    return model.grenzen(ckaart, ckaart ? cstandaard : pstandaard, alfa, false);
+    return model.grenzen(ckaart, ckaart ? cstandaard : pstandaard, alfa);
 }
 
 void Tpkaartform::RadioGroup1Click()
@@ -532,6 +541,7 @@ void Tpkaartform::RadioGroup1Click()
     // A p chart needs more items inspected than the largest count.
     std::string melding;
     if (!c && setup && variabele && !controleerpkaartvariabele(*setup, *variabele, false, aantalgeinspecteerd, melding)) {
+        TaalMessageDlg(melding, "", mtWarning, mbOK);
         bezig = true;
         Kaart2->setChecked(true);
         bezig = false;

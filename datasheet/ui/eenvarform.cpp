@@ -11,6 +11,7 @@
 #include "datasheet/ui/gedeeldvenster.h"
 #include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/lijstverplaatsen.h"
+#include "platform/taal.h"
 
 Teenvarform::Teenvarform(QWidget* ouder) : QDialog(ouder)
 {
@@ -85,16 +86,21 @@ tvariabele* Teenvarform::vraag(const std::string& caption, int help, uint16_t ma
         meldgeengeschikte();
         return nullptr;
     }
+    std::string melding;
     tvariabele* v = vraageenvariabele(
         *huidigesetup, masker, minimum,
         [this](const tkeuzelijst& kandidaten) -> tvariabele* {
             vul(kandidaten);
             return exec() == QDialog::Accepted ? gekozen : nullptr;
         },
-        filter);
+        melding, filter);
+    if (!melding.empty())
+        meldgeengeschikte();
     if (v)
         gekozen = v;
     return v;
 }
+
+void meldgeengeschikte() { TaalMessageDlg(geengeschiktetekst, "", mtWarning, mbOK); }
 
 Teenvarform& eenvarform() { return gedeeldvenster<Teenvarform>(); }

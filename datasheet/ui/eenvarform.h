@@ -43,3 +43,6 @@ protected:
 
 // The one instance, made on first use.
 Teenvarform& eenvarform();
+
+// "Geen geschikte variabelen" in the message box: a request without candidates.
+void meldgeengeschikte();

@@ -78,7 +78,10 @@ Teenvarform& lanceerpicker(const std::string& caption, int help)
 tvariabele* lanceereenvar(const std::string& caption, int help, const tkeuzelijst& kandidaten)
 {
     Teenvarform& p = lanceerpicker(caption, help);
-    tvariabele* v = kiesuitkandidaten(kandidaten, [&p](const tkeuzelijst& k) { return lanceertoon(p, k); });
+    std::string melding;
+    tvariabele* v = kiesuitkandidaten(kandidaten, [&p](const tkeuzelijst& k) { return lanceertoon(p, k); }, melding);
+    if (!melding.empty())
+        meldgeengeschikte();
     if (v)
         p.gekozen = v;
     return v;

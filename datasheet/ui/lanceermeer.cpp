@@ -7,6 +7,7 @@
 #include "datasheet/ui/lanceerhulp.h"
 #include "datasheet/ui/ppnform.h"
 #include "datasheet/ui/veelvarform.h"
+#include "platform/taal.h"
 
 namespace {
 
@@ -129,15 +130,18 @@ void lanceerresampling(Tppnform& blad, const char* klasse, const std::string& na
 {
     lanceer(blad, klasse, naam, [&](tvenstervraag& vraag) {
         if (tweegroepen && !intweegroepen(*vraag.setup)) {
-            meldniettweegroepen();
+            TaalMessageDlg(niettweegroepentekst, "", mtInformation, mbOK);
             return false;
         }
         tvariabele* v = lanceereenvar(caption, 370, lanceerkandidaten(*vraag.setup, typenumeriek, 1));
         if (!v)
             return false;
         vraag.setup->bepaalextremen(*v);
-        if (limiet && !bootstrapgrootte(*v))
+        std::string melding;
+        if (limiet && !bootstrapgrootte(*v, melding)) {
+            TaalMessageDlg(melding, "", mtWarning, mbOK);
             return false;
+        }
         vraag.variabele = v;
         vraag.helpcontext = 370;
         vraag.tag = tag;

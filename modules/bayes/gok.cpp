@@ -9,7 +9,7 @@
 #include "core/profile/instelobject.h"
 #include "modules/gedeeld/documentbytes.h"
 #include "modules/gedeeld/benoemddocument.h"
-#include "platform/taal.h"
+#include "core/base/bericht.h"
 
 std::unique_ptr<tgok> huidigegok;
 
@@ -211,8 +211,8 @@ tstrings gok_leesregels(MemoryStream& s)
 
 bool tgok::leesstream(MemoryStream& s)
 {
-    const int32_t versie = s.readI32();
-    if (versie > gokversie)
+    // Every version up to the current one reads, however old.
+    if (versieoordeel(s.readI32(), gokversie, INT32_MIN) != tdocumentlezing::gelezen)
         return false;
     tgok d;
     d.lijst1 = gok_leesregels(s);
@@ -250,7 +250,7 @@ bool tgok::bewaar(const std::string& naam)
     try {
         s = alsstream();
     } catch (const RangeError&) {
-        TaalMessageDlg("Een regel van een lijst is te lang om te bewaren", "", mtError, {mbOK});
+        meldbericht({"Een regel van een lijst is te lang om te bewaren", tberichtsoort::fout});
         return false;
     }
     if (!bewaardocumentbytes(naam, s))

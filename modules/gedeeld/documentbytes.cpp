@@ -5,7 +5,6 @@
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "core/profile/instelobject.h"
-#include "platform/taal.h"
 
 std::string getoondedocumentnaam(const std::string& naam)
 {

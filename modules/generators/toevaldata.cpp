@@ -17,7 +17,6 @@
 #include "formula/interpreter.h"
 #include "formula/parser.h"
 #include "formula/trekkingaggregaten.h"
-#include "platform/taal.h"
 
 namespace {
 // A line without its comment ("//" to the end), trimmed.
@@ -121,7 +120,6 @@ void toevalsomopreal(ttoevallopend& l, ext x)
 } // namespace
 
 ttoevallab::ttoevallab()
-    : meld([](const std::string& m) { TaalMessageDlg(m, "", mtWarning, mbOK); })
 {
     functietabel.toevoegensimulaties();
     bewaardesetup = huidigesetup;
@@ -169,8 +167,9 @@ bool ttoevallab::checkformules(const tstrings& regels)
     simeerste = aantalstatvars;
     ::aantaltrekkingen = toeval.simaantal;
     tvarlist& lijst = *nieuwesetup->variabelen;
+    regelmelding.clear();
     const auto mislukt = [&](const std::string& m) {
-        meld(m);
+        regelmelding = m;
         nieuwesetup.reset();
         formules.clear();
         return false;
@@ -237,6 +236,7 @@ bool ttoevallab::checkformules(const tstrings& regels)
 
 bool ttoevallab::startcheck(const ttoevalinstellingen& in, const tstrings& regels, std::string& melding)
 {
+    regelmelding.clear();
     if (!toeval.startparameters(in, melding))
         return false;
     nieuwesetup.reset();

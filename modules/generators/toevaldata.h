@@ -3,7 +3,6 @@
 // builds it, and the draw step that appends one record per draw while
 // keeping every variable's summary and running sums without a rescan.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +53,9 @@ public:
     std::vector<ttoevallopend> lopend; // by variable index of `setup`
     tsetup* bewaardesetup = nullptr;   // current when the lab opened
 
-    // Shows a formula line's message; the message box unless a test sets it.
-    std::function<void(const std::string&)> meld;
+    // Why the last check refused a formula line ("Geen = in regel 2"), for
+    // the window to show as a warning before its own; empty otherwise.
+    std::string regelmelding;
 
     // Adds the simulation functions to the formula engine and keeps the
     // current data set aside; the destructor (every way out of the lab)
@@ -66,8 +66,8 @@ public:
     ttoevallab& operator=(const ttoevallab&) = delete;
 
     // The whole check: the kind, then the formula lines into `nieuwesetup`.
-    // False with the reason in `melding` (empty when a line's message has
-    // been shown already).
+    // False with the reason in `melding`, or, for a formula line, empty with
+    // the line's message in `regelmelding`.
     bool startcheck(const ttoevalinstellingen& in, const tstrings& regels, std::string& melding);
     void maaksetup();
     bool checkformules(const tstrings& regels);
@@ -85,8 +85,8 @@ public:
     bool beginrun();
     // The start of a run: the check, the memory bound and the swap of data
     // sets. On any failure the previous run's data set stays current and
-    // `melding` says why (for `checkfout` the check's own text, which may
-    // be empty when a line's message was shown).
+    // `melding` says why (for `checkfout` the check's own text, which is
+    // empty when `regelmelding` names a formula line).
     enum class tstart { gestart, checkfout, teveel, fout };
     tstart starten(const ttoevalinstellingen& in, const tstrings& regels, std::string& melding);
     // One draw appended to `setup`. With `bijwerkennu` false the variables'

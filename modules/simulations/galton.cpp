@@ -6,7 +6,6 @@
 #include "core/numbertext.h"
 #include "core/specfun.h"
 #include "core/toeval.h"
-#include "platform/taal.h"
 
 tgalton::tgalton(const tgaltonmaten& m) : maten(m)
 {
@@ -359,16 +358,17 @@ tgaltonbak galtonbakteksten(const tgalton& bord, int32_t k)
     return b;
 }
 
-bool leesbordkans(const std::string& tekst, ext& kans)
+bool leesbordkans(const std::string& tekst, ext& kans, std::string& melding)
 {
     ext v = 0;
-    std::string melding;
+    melding.clear();
     if (!leesgetal(tekst, v, melding)) {
-        TaalMessageDlg(melding.empty() ? "Vul een kans in" : melding, "", mtWarning, mbOK);
+        if (melding.empty())
+            melding = "Vul een kans in";
         return false;
     }
     if (!(v >= 0 && v <= 1)) {
-        TaalMessageDlg("Een kans ligt tussen 0 en 1", "", mtWarning, mbOK);
+        melding = "Een kans ligt tussen 0 en 1";
         return false;
     }
     kans = v;

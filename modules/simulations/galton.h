@@ -188,6 +188,7 @@ struct troosterkans {
 };
 std::vector<troosterkans> roosterkanstabel(const tgalton& bord, std::string& totaal);
 
-// A chance typed for the board: a number from 0 to 1. False, with a Dutch
-// message in the message box, when the text is no number or no chance.
-bool leesbordkans(const std::string& tekst, ext& kans);
+// A chance typed for the board: a number from 0 to 1. False, with the Dutch
+// message for the window to show as a warning, when the text is no number or
+// no chance; `kans` is then untouched.
+bool leesbordkans(const std::string& tekst, ext& kans, std::string& melding);

@@ -8,7 +8,6 @@
 #include "core/fileio.h"
 #include "core/base/memorystream.h"
 #include "core/mynet.h"
-#include "platform/taal.h"
 
 namespace {
 
@@ -51,8 +50,9 @@ void tles::maakindex()
         voegtoeaanindex(*startvraag, vragen);
 }
 
-std::unique_ptr<tles> tles::laad(const std::string& naam)
+std::unique_ptr<tles> tles::laad(const std::string& naam, tbericht& melding)
 {
+    melding = {};
     auto les = std::make_unique<tles>();
     les->bestandsnaam = naam;
     const QFileInfo info(QString::fromStdString(naam));
@@ -61,15 +61,16 @@ std::unique_ptr<tles> tles::laad(const std::string& naam)
     try {
         s = leesbestand(naam);
     } catch (const FileError& e) {
-        TaalMessageDlg(e.what(), "", mtError, mbOK);
+        melding = {e.what(), tberichtsoort::fout};
         return les;
     }
-    les->leesstream(s);
+    les->leesstream(s, melding);
     return les;
 }
 
-std::unique_ptr<tles> tles::laadurl(const std::string& adres)
+std::unique_ptr<tles> tles::laadurl(const std::string& adres, tbericht& melding)
 {
+    melding = {};
     auto les = std::make_unique<tles>();
     // The program folder.
     les->map = QCoreApplication::applicationDirPath().toStdString() + "/";
@@ -77,6 +78,6 @@ std::unique_ptr<tles> tles::laadurl(const std::string& adres)
     isurl(url);
     MemoryStream s;
     if (downloadurl(url, s))
-        les->leesstream(s);
+        les->leesstream(s, melding);
     return les;
 }

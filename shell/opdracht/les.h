@@ -10,6 +10,8 @@
 
 #include <QByteArray>
 
+#include "core/base/bericht.h"
+
 class MemoryStream;
 class tantwoordcontrol;
 
@@ -93,15 +95,17 @@ public:
     int32_t versie = 0;
     tlesinstellingen instellingen;
 
-    // An empty lesson when the file cannot be read; a damaged file is shown
-    // in a message, one that cannot be opened too.
-    static std::unique_ptr<tles> laad(const std::string& naam);
-    // An empty lesson, without a message, when the download fails.
-    static std::unique_ptr<tles> laadurl(const std::string& adres);
+    // An empty lesson when the file cannot be read; then `melding` says why
+    // (a damaged file or one that cannot be opened), for the caller to show.
+    static std::unique_ptr<tles> laad(const std::string& naam, tbericht& melding);
+    // An empty lesson, without a message, when the download fails; a damaged
+    // download has its message as `laad`.
+    static std::unique_ptr<tles> laadurl(const std::string& adres, tbericht& melding);
 
-    // Reads a lesson from the stream's position. A file of a later version or
-    // a damaged one is shown in a message and leaves the lesson empty; false then.
-    bool leesstream(MemoryStream& s);
+    // Reads a lesson from the stream's position. A file of a later version
+    // (a warning) or a damaged one (an error) leaves the lesson empty and
+    // gives false with the message in `melding`.
+    bool leesstream(MemoryStream& s, tbericht& melding);
     // Rebuilds `vragen` from the tree and marks every question new.
     void maakindex();
 

@@ -6,13 +6,13 @@
 #include "core/base/codepage.h"
 #include "core/base/errors.h"
 #include "core/base/memorystream.h"
-#include "platform/taal.h"
+#include "core/documentlezer.h"
 #include "shell/opdracht/les.h"
 
 namespace {
 
 const char* const lateremelding =
-    "Dit bestand is aangemaakt met latere versie van Vazuve.\r\nKan bestand niet laden.";
+    "Dit bestand is aangemaakt met latere versie van Quibex.\r\nKan bestand niet laden.";
 const char* const beschadigdmelding = "Het lesbestand is beschadigd en kan niet worden geladen.";
 
 // Fewest bytes a question record can take: soort, page size, title, colour,
@@ -111,15 +111,20 @@ private:
 
 } // namespace
 
-bool tles::leesstream(MemoryStream& s)
+bool tles::leesstream(MemoryStream& s, tbericht& melding)
 {
     maakleeg();
+    melding = {};
     try {
         const int32_t v = s.readI32();
-        if (v > hoogsteleesversie) {
-            TaalMessageDlg(lateremelding, "", mtWarning, mbOK);
+        // Every version up to the highest reads, however old.
+        const tdocumentlezing oordeel = versieoordeel(v, hoogsteleesversie, INT32_MIN);
+        if (oordeel == tdocumentlezing::nieuwer) {
+            melding = {lateremelding, tberichtsoort::waarschuwing};
             return false;
         }
+        if (oordeel == tdocumentlezing::beschadigd)
+            throw ReadError("onbekende versie " + std::to_string(v));
         tlezer lezer(s, v);
         auto start = std::make_unique<tquestion>();
         lezer.vraag(*start, 0);
@@ -131,7 +136,7 @@ bool tles::leesstream(MemoryStream& s)
         instellingen = std::move(in);
     } catch (const ReadError&) {
         maakleeg();
-        TaalMessageDlg(beschadigdmelding, "", mtError, mbOK);
+        melding = {beschadigdmelding, tberichtsoort::fout};
         return false;
     }
     maakindex();

@@ -122,7 +122,9 @@ void leesopdrachttekst(const std::string& naam, bool adres, const std::string& e
 // A later lesson replaces an earlier one.
 void leeslesbestand(const std::string& naam, bool adres)
 {
-    std::unique_ptr<tles> les = adres ? tles::laadurl(naam) : tles::laad(naam);
+    tbericht melding;
+    std::unique_ptr<tles> les = adres ? tles::laadurl(naam, melding) : tles::laad(naam, melding);
+    toonbericht(melding);
     topdracht& o = maakopdracht();
     o.les = std::move(les);
     o.huidigevraag = 0;
@@ -168,9 +170,12 @@ void pasdocumentregelstoe(const std::string& ext, const std::string& item)
         return;
     }
     if (ext == ".sim") {
-        // A damaged or newer definition has said why; the lab keeps the one it had.
-        if (auto sim = isadres ? tsimulatie::laadurl(naam) : tsimulatie::laad(naam))
+        // A damaged or newer definition says why; the lab keeps the one it had.
+        std::string fout;
+        if (auto sim = isadres ? tsimulatie::laadurl(naam, fout) : tsimulatie::laad(naam, fout))
             toevalsimulatie = std::move(sim);
+        else if (!fout.empty())
+            meld(fout);
         return;
     }
     if (leesstartdocument(ext, naam, isadres))

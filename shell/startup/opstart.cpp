@@ -45,11 +45,18 @@ std::string profielbestand(const std::string& naam)
     return info.isFile() ? info.absoluteFilePath().toStdString() : std::string();
 }
 
-// A data set from a start file; null (after a message) when it cannot be opened.
+// A data set from a start file; null (after a message) when it cannot be
+// opened or is damaged, so a damaged file replaces nothing.
 tsetup* leesstartbestand(const std::string& naam)
 {
     try {
-        return tsetup::Createuitbestand(naam).release();
+        tleesuitkomst uitkomst;
+        std::unique_ptr<tsetup> d = tsetup::Createuitbestand(naam, &uitkomst);
+        if (!uitkomst.gelukt) {
+            TaalMessageDlg(uitkomst.melding, "", mtWarning, mbOK);
+            return nullptr;
+        }
+        return d.release();
     } catch (const std::exception& e) {
         meldopstart(e.what());
         return nullptr;

@@ -150,8 +150,8 @@ public:
 
     // Reads the document from the stream's position into this survey. A short
     // or impossible stream leaves this as it was: false, and `fout` says why.
-    // A later version shows the warning and leaves this as it was: false,
-    // with `fout` empty.
+    // A later version leaves this as it was too: false, with the later-version
+    // message in `fout`.
     bool lees(MemoryStream& s, std::string& fout);
     // Writes the document in the current version at the stream's position.
     void schrijf(MemoryStream& s);

@@ -10,7 +10,7 @@
 #include "core/fileio.h"
 #include "core/mynet.h"
 #include "core/streamtext.h"
-#include "platform/taal.h"
+#include "core/base/bericht.h"
 #include "survey/document/enquete.h"
 
 namespace enq {
@@ -232,7 +232,7 @@ void meldonleesbarepaginas(const tenquete& e)
                   "Ze wordt onveranderd bewaard, maar toont niets en telt geen antwoorden."
             : "De pagina's " + namen + " van de enquête zijn beschadigd of niet in het formaat van Quibex.\r\n"
                   "Ze worden onveranderd bewaard, maar tonen niets en tellen geen antwoorden.";
-    TaalMessageDlg(tekst, "", mtWarning, mbOK);
+    meldbericht({tekst, tberichtsoort::waarschuwing});
 }
 
 } // namespace
@@ -258,14 +258,14 @@ bool tenquete::lees(MemoryStream& s, std::string& fout)
 {
     try {
         const int32_t versie = s.readI32();
-        // Refused like a damaged file: the warning is all the caller shows,
-        // and what was open stays open.
-        if (versie > enqbestandsversie) {
-            TaalMessageDlg(lateremelding, "", mtWarning, mbOK);
-            fout.clear();
+        // A later version is refused with its own message, and what was
+        // open stays open.
+        const tdocumentlezing oordeel = versieoordeel(versie, enqbestandsversie, 1);
+        if (oordeel == tdocumentlezing::nieuwer) {
+            fout = lateremelding;
             return false;
         }
-        if (versie < 1)
+        if (oordeel == tdocumentlezing::beschadigd)
             throw ReadError("onbekende versie " + std::to_string(versie));
         tenquete gelezen;
         gelezen.startvraag = std::make_unique<tquestion>();

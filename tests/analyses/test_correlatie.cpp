@@ -100,7 +100,8 @@ TEST(Correlatie, TeWeinigWaarnemingenEnGeenSpreiding)
     tmeldingvanger vanger;
     const tcorrelatiematrix m = berekencorrelaties(s.d, s.v);
     EXPECT_FALSE(m.berekend);
-    EXPECT_EQ(vanger.teksten, std::vector<std::string>{"Te weinig waarnemingen"});
+    EXPECT_EQ(m.melding, "Te weinig waarnemingen");
+    EXPECT_TRUE(vanger.teksten.empty()) << "the window shows it";
     EXPECT_EQ(correlatiecel(m, 1, 2), "");
     const tbetrouwbaarheid b = berekenbetrouwbaarheid(m);
     EXPECT_FALSE(b.berekend);

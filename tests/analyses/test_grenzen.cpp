@@ -105,14 +105,10 @@ TEST(Grenzen, AntwoordenVanDeDialoog)
         int veld = -1;
         EXPECT_EQ(leesgrenzen(c.teksten, g, &veld), c.goed);
         EXPECT_EQ(veld, c.veld);
-        if (c.goed) {
-            EXPECT_TRUE(vanger.meldingen.empty());
+        EXPECT_TRUE(vanger.meldingen.empty()) << "the dialog shows it";
+        if (c.goed)
             continue;
-        }
-        ASSERT_EQ(vanger.meldingen.size(), 1u);
-        EXPECT_EQ(vanger.meldingen[0].tekst, c.melding);
-        EXPECT_EQ(vanger.meldingen[0].type, mtWarning);
-        EXPECT_EQ(vanger.meldingen[0].knoppen, static_cast<TMsgDlgButtons>(mbOK));
+        EXPECT_EQ(grensmelding(veld, c.teksten[static_cast<size_t>(veld)]), c.melding);
         // Fields before the failing one are stored, later ones untouched.
         const ext velden[4] = {g.ondergrens1, g.bovengrens1, g.ondergrens2, g.bovengrens2};
         for (int i = 0; i < 4; ++i)

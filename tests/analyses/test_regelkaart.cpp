@@ -178,14 +178,16 @@ TEST(Regelkaart, RefusalsOfTheXAndRCharts)
         tmeldingvanger meldingen;
         const txkaart k = maakxkaart({1, 2}, {{1, 2}, {3, 5}});
         EXPECT_FALSE(k.berekend);
-        EXPECT_EQ(meldingen.teksten, std::vector<std::string>{"Te weinig waarnemingen"});
+        EXPECT_EQ(k.melding, "Te weinig waarnemingen");
+        EXPECT_TRUE(meldingen.teksten.empty());
     }
     // All subgroup means equal.
     {
         tmeldingvanger meldingen;
         const txkaart k = maakxkaart({1, 2, 3}, {{1, 3}, {2, 2}, {0, 4}});
         EXPECT_FALSE(k.berekend);
-        EXPECT_EQ(meldingen.teksten, std::vector<std::string>{"Te weinig variantie in de waarnemingen"});
+        EXPECT_EQ(k.melding, "Te weinig variantie in de waarnemingen");
+        EXPECT_TRUE(meldingen.teksten.empty());
     }
     // A data set whose records all miss a value.
     {
@@ -193,8 +195,10 @@ TEST(Regelkaart, RefusalsOfTheXAndRCharts)
         for (const auto& p : f.d.personen->items())
             p->zetreal(o(f.vars[2]), ontbrekend);
         tmeldingvanger meldingen;
-        EXPECT_FALSE(maakxkaart(f.d, nullptr, f.vars).berekend);
-        EXPECT_EQ(meldingen.teksten, std::vector<std::string>{"Te weinig waarnemingen"});
+        const txkaart k = maakxkaart(f.d, nullptr, f.vars);
+        EXPECT_FALSE(k.berekend);
+        EXPECT_EQ(k.melding, "Te weinig waarnemingen");
+        EXPECT_TRUE(meldingen.teksten.empty());
     }
     // 26 variables: the X chart is drawn, the R chart refused with its message.
     {
@@ -208,9 +212,7 @@ TEST(Regelkaart, RefusalsOfTheXAndRCharts)
         const txkaart k = maakxkaart({1, 2, 3}, m);
         ASSERT_TRUE(k.berekend);
         EXPECT_FALSE(k.rgrenzen(k.gemiddeldbereik, 0.001L).has_value());
-        EXPECT_EQ(meldingen.teksten, std::vector<std::string>{rkaartgroottetekst});
-        EXPECT_FALSE(k.rgrenzen(k.gemiddeldbereik, 0.001L, false).has_value());
-        EXPECT_EQ(meldingen.teksten.size(), 1u);
+        EXPECT_TRUE(meldingen.teksten.empty());
     }
 }
 
@@ -285,7 +287,7 @@ TEST(Regelkaart, RefusalsOfThePAndCCharts)
         tmeldingvanger meldingen;
         std::string melding;
         EXPECT_EQ(controleerpkaartvariabele(d, *v, g.c, g.geinspecteerd, melding), g.goed);
-        EXPECT_EQ(meldingen.teksten.size(), g.goed ? 0u : 1u);
+        EXPECT_TRUE(meldingen.teksten.empty());
         if (!g.goed) {
             EXPECT_EQ(melding, "Deze variabele gaat niet");
         }
@@ -304,8 +306,8 @@ TEST(Regelkaart, RefusalsOfThePAndCCharts)
         tmeldingvanger meldingen;
         std::string melding;
         for (const bool c : {true, false}) {
-            EXPECT_FALSE(controleerpkaartvariabele(z, *nul, c, 100, melding, false));
-            EXPECT_FALSE(controleerpkaartvariabele(z, *neg, c, 100, melding, false));
+            EXPECT_FALSE(controleerpkaartvariabele(z, *nul, c, 100, melding));
+            EXPECT_FALSE(controleerpkaartvariabele(z, *neg, c, 100, melding));
         }
         EXPECT_TRUE(meldingen.teksten.empty());
     }
@@ -317,7 +319,8 @@ TEST(Regelkaart, RefusalsOfThePAndCCharts)
         tmeldingvanger meldingen;
         const tpkaart k = maakpkaart(leeg, *w, 100);
         EXPECT_FALSE(k.berekend);
-        EXPECT_EQ(meldingen.teksten, std::vector<std::string>{"Te weinig waarnemingen"});
+        EXPECT_EQ(k.melding, "Te weinig waarnemingen");
+        EXPECT_TRUE(meldingen.teksten.empty());
     }
     // Typed standards whose square root does not exist.
     const tpkaart k = maakpkaart(d, *v, 100);
@@ -335,10 +338,12 @@ TEST(Regelkaart, RefusalsOfThePAndCCharts)
     for (const auto& s : standaarden) {
         SCOPED_TRACE(static_cast<double>(s.waarde));
         tmeldingvanger meldingen;
-        const auto g = k.grenzen(s.c, s.waarde, 0.001L);
+        std::string reden;
+        const auto g = k.grenzen(s.c, s.waarde, 0.001L, &reden);
         EXPECT_EQ(g.has_value(), s.melding == nullptr);
+        EXPECT_TRUE(meldingen.teksten.empty());
         if (s.melding)
-            EXPECT_EQ(meldingen.teksten, std::vector<std::string>{s.melding});
+            EXPECT_EQ(reden, s.melding);
         else
             EXPECT_EQ(g->ondergrens, g->bovengrens);
     }

@@ -195,7 +195,7 @@ TEST(Kruisproducten, SumsOverUsableRecords)
     Mat::tmatrix m2(2);
     Mat::tvector v2(2);
     EXPECT_FALSE(d.maakkruisproducten(m2, v2, aantal, 4, {x, y}));
-    EXPECT_EQ(meldingen, (std::vector<std::string>{"Te weinig waarnemingen"}));
+    EXPECT_TRUE(meldingen.empty()) << "its caller says so";
     EXPECT_EQ(aantal, 3);
     EXPECT_EQ(m2[1][2], 1 * 2 + 2 * 0 + 3 * 5);
     EXPECT_EQ(m2[2][1], m2[1][2]);

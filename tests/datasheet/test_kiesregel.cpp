@@ -52,10 +52,16 @@ TEST(Kiesregel, NoneOneOrSeveralCandidates)
     for (const auto& g : gevallen) {
         tmeldingvanger vanger;
         int getoond = -1;
-        tvariabele* v = vraageenvariabele(d, g.masker, g.minimum, [&](const tkeuzelijst& l) -> tvariabele* {
-            getoond = static_cast<int>(l.size());
-            return l.back().variabele;
-        });
+        std::string melding = "oud";
+        tvariabele* v = vraageenvariabele(
+            d, g.masker, g.minimum,
+            [&](const tkeuzelijst& l) -> tvariabele* {
+                getoond = static_cast<int>(l.size());
+                return l.back().variabele;
+            },
+            melding);
+        EXPECT_TRUE(vanger.teksten.empty()) << "the window shows it";
+        EXPECT_EQ(melding, g.melding ? "Geen geschikte variabelen" : "") << g.masker;
         if (g.genomen) {
             ASSERT_NE(v, nullptr) << g.masker;
             EXPECT_EQ(v->naam, g.genomen);
@@ -63,14 +69,9 @@ TEST(Kiesregel, NoneOneOrSeveralCandidates)
         } else if (g.melding) {
             EXPECT_EQ(v, nullptr);
             EXPECT_EQ(getoond, -1);
-            EXPECT_EQ(vanger.teksten, std::vector<std::string>{"Geen geschikte variabelen"});
-            EXPECT_EQ(vanger.meldingen[0].type, mtWarning);
         } else {
             EXPECT_EQ(getoond, g.kandidaten) << g.masker;
             EXPECT_EQ(v, d.variabelen->Items(4)) << "the picker's choice";
-        }
-        if (!g.melding) {
-            EXPECT_TRUE(vanger.teksten.empty());
         }
     }
 }
@@ -81,11 +82,13 @@ TEST(Kiesregel, TheCallersFilterAndACancelledPicker)
     vul(d, 3);
     tmeldingvanger vanger;
     // Only the decimal variable is left: taken at once.
-    tvariabele* v = vraageenvariabele(d, typenumeriek, 1, nullptr,
+    std::string melding;
+    tvariabele* v = vraageenvariabele(d, typenumeriek, 1, nullptr, melding,
                                       [](const tvariabele& w) { return w.soort == soortreal; });
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->naam, "real");
     // Cancelling the picker gives nothing and no message.
-    EXPECT_EQ(vraageenvariabele(d, typenumeriek, 1, [](const tkeuzelijst&) { return nullptr; }), nullptr);
+    EXPECT_EQ(vraageenvariabele(d, typenumeriek, 1, [](const tkeuzelijst&) { return nullptr; }, melding), nullptr);
+    EXPECT_EQ(melding, "");
     EXPECT_TRUE(vanger.teksten.empty());
 }

@@ -30,6 +30,15 @@ std::vector<uint8_t> bytesvan(const tsimulatie& d)
 
 using Meldingen = tmeldingvanger;
 
+// A file that should read: no reason comes back.
+std::unique_ptr<tsimulatie> laadgoed(const std::string& naam)
+{
+    std::string fout;
+    auto d = tsimulatie::laad(naam, fout);
+    EXPECT_EQ(fout, "") << naam;
+    return d;
+}
+
 TEST(Simulatie, NieuweDefinitieIs274BytesEnLeestTerug)
 {
     const tsimulatie nieuw;
@@ -37,7 +46,7 @@ TEST(Simulatie, NieuweDefinitieIs274BytesEnLeestTerug)
     EXPECT_EQ(b, leesbytes(map + "nieuw.sim"));
     ASSERT_EQ(b.size(), 274u);
 
-    auto terug = tsimulatie::laad(map + "nieuw.sim");
+    auto terug = laadgoed(map + "nieuw.sim");
     ASSERT_TRUE(terug);
     EXPECT_EQ(terug->bestandsnaam, map + "nieuw.sim");
     EXPECT_EQ(terug->lijst, tstrings{"65;78;65.2"});
@@ -56,7 +65,7 @@ TEST(Simulatie, ElkeVersieLeestEnSchrijftAlsVersie6)
     for (const char* naam : {"versie-1.sim", "versie-2.sim", "versie-3.sim", "versie-4.sim", "versie-5-kort.sim",
                              "versie-5.sim", "versie-6.sim"}) {
         Meldingen m;
-        auto d = tsimulatie::laad(map + naam);
+        auto d = laadgoed(map + naam);
         ASSERT_TRUE(d) << naam;
         EXPECT_TRUE(m.meldingen.empty()) << naam;
         EXPECT_EQ(bytesvan(*d), leesbytes(map + "als6/" + naam)) << naam;
@@ -67,7 +76,7 @@ TEST(Simulatie, ElkeVersieLeestEnSchrijftAlsVersie6)
 
 TEST(Simulatie, VersiegrenzenGevenStandaardwaarden)
 {
-    auto v1 = tsimulatie::laad(map + "versie-1.sim");
+    auto v1 = laadgoed(map + "versie-1.sim");
     ASSERT_TRUE(v1);
     EXPECT_EQ(v1->lijst, tstrings{"73;85;89.2"});
     EXPECT_EQ(v1->lootjesmax, 10);
@@ -79,15 +88,15 @@ TEST(Simulatie, VersiegrenzenGevenStandaardwaarden)
     EXPECT_EQ(v1->hyperpopulatie, 40);
 
     // Version 4 is read as version 3: nothing after the number list.
-    auto v4 = tsimulatie::laad(map + "versie-4.sim");
+    auto v4 = laadgoed(map + "versie-4.sim");
     ASSERT_TRUE(v4);
     EXPECT_EQ(v4->lijst, (tstrings{"1;2;3", "4,5;6;caf\u00e9"}));
     EXPECT_EQ(v4->uniektot, 6);
     EXPECT_EQ(v4->reserve4, 10);
     EXPECT_EQ(v4->driehoekmax, 4);
 
-    auto kort = tsimulatie::laad(map + "versie-5-kort.sim");
-    auto lang = tsimulatie::laad(map + "versie-5.sim");
+    auto kort = laadgoed(map + "versie-5-kort.sim");
+    auto lang = laadgoed(map + "versie-5.sim");
     ASSERT_TRUE(kort && lang);
     EXPECT_EQ(kort->uniektot, 10);
     EXPECT_EQ(kort->kanswild, 0.75L);
@@ -100,7 +109,9 @@ TEST(Simulatie, VersiegrenzenGevenStandaardwaarden)
 TEST(Simulatie, NieuwereVersieWaarschuwtEnLeestNiets)
 {
     Meldingen m;
-    EXPECT_EQ(tsimulatie::laad(map + "versie-7.sim"), nullptr);
+    std::string fout;
+    EXPECT_EQ(tsimulatie::laad(map + "versie-7.sim", fout), nullptr);
+    EXPECT_EQ(fout, "");
     ASSERT_EQ(m.meldingen.size(), 1u);
     EXPECT_EQ(m.meldingen[0].tekst, "File is made with a more recent version of quibex");
     EXPECT_EQ(m.meldingen[0].titel, "Waarschuwing");
@@ -162,21 +173,22 @@ TEST(Simulatie, BeschadigdBestandMeldtEnGeeftNiets)
         Meldingen m;
         MemoryStream uit(b);
         schrijfbestand(pad, uit);
-        EXPECT_EQ(tsimulatie::laad(pad), nullptr);
-        ASSERT_EQ(m.meldingen.size(), 1u);
-        EXPECT_EQ(m.meldingen[0].tekst, "Het bestand " + pad + " is beschadigd of is geen toevalsexperiment; het is niet gelezen");
-        EXPECT_EQ(m.meldingen[0].type, mtError);
+        std::string fout;
+        EXPECT_EQ(tsimulatie::laad(pad, fout), nullptr);
+        EXPECT_EQ(fout, "Het bestand " + pad + " is beschadigd of is geen toevalsexperiment; het is niet gelezen");
+        EXPECT_TRUE(m.meldingen.empty());
     }
 }
 
 TEST(Simulatie, OntbrekendBestandEnLegeNaam)
 {
     Meldingen m;
-    EXPECT_EQ(tsimulatie::laad(""), nullptr);
+    std::string fout = "oud";
+    EXPECT_EQ(tsimulatie::laad("", fout), nullptr);
+    EXPECT_EQ(fout, "");
+    EXPECT_EQ(tsimulatie::laad(map + "bestaatniet.sim", fout), nullptr);
+    EXPECT_NE(fout.find("bestaatniet.sim"), std::string::npos);
     EXPECT_TRUE(m.meldingen.empty());
-    EXPECT_EQ(tsimulatie::laad(map + "bestaatniet.sim"), nullptr);
-    ASSERT_EQ(m.meldingen.size(), 1u);
-    EXPECT_NE(m.meldingen[0].tekst.find("bestaatniet.sim"), std::string::npos);
 }
 
 TEST(Simulatie, BewarenDatMisluktZegtHet)
@@ -210,15 +222,17 @@ TEST(Simulatie, LezenVanAdres)
         tproefserver::antwoord(200, QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size())));
     server.antwoorden["/weg.sim"] = tproefserver::antwoord(404, "<html>niet gevonden</html>");
 
-    auto d = tsimulatie::laadurl(server.adres("/proef.sim"));
-    ASSERT_TRUE(d);
+    std::string fout;
+    auto d = tsimulatie::laadurl(server.adres("/proef.sim"), fout);
+    ASSERT_TRUE(d) << fout;
     EXPECT_EQ(bytesvan(*d), b);
     // An address given as a file name is downloaded too.
-    EXPECT_TRUE(tsimulatie::laad(server.adres("/proef.sim")));
+    EXPECT_TRUE(laadgoed(server.adres("/proef.sim")));
 
     Meldingen m;
-    EXPECT_EQ(tsimulatie::laadurl(server.adres("/weg.sim")), nullptr);
-    EXPECT_EQ(m.meldingen.size(), 1u);
+    EXPECT_EQ(tsimulatie::laadurl(server.adres("/weg.sim"), fout), nullptr);
+    EXPECT_FALSE(fout.empty());
+    EXPECT_TRUE(m.meldingen.empty());
 }
 
 } // namespace

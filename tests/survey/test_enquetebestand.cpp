@@ -239,7 +239,10 @@ TEST(Enquetebestand, ALaterVersionWarnsAndIsRefused)
     doel.gewijzigd = true;
     const tbytes voor = geschreven(doel);
     MemoryStream s(leesbytes(fixture("versie-17.poll")));
+    vanger.meldingen.clear();
     EXPECT_FALSE(doel.lees(s, fout));
+    EXPECT_EQ(fout, "Dit bestand is aangemaakt met latere versie van Quibex.\r\nKan bestand niet laden.");
+    EXPECT_TRUE(vanger.meldingen.empty()) << "the body says nothing itself";
     EXPECT_EQ(geschreven(doel), voor);
     EXPECT_EQ(doel.bestandsnaam, "blijft.poll");
     EXPECT_TRUE(doel.gewijzigd);

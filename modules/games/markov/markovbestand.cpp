@@ -218,11 +218,12 @@ bool tmatricen::lees(MemoryStream& s, int32_t& versie, std::string& fout)
     std::vector<std::unique_ptr<tmatrix>> nieuw;
     try {
         versie = s.readI32();
-        if (versie > markovversie) {
-            fout = "File is made with a more recent version of quibex";
+        const tdocumentlezing oordeel = versieoordeel(versie, markovversie, 1);
+        if (oordeel == tdocumentlezing::nieuwer) {
+            fout = nieuwereversiemelding;
             return false;
         }
-        if (versie < 1)
+        if (oordeel == tdocumentlezing::beschadigd)
             throw ReadError("geen Markov-bestand");
         const int32_t m = s.leesaantal(mb_minmatrix, INT32_MAX, "matrices");
         for (int32_t i = 0; i < m; ++i)

@@ -821,10 +821,14 @@ void Ttoevalform::BitBtn9Click()
 
 bool Ttoevalform::openbestand(const std::string& naam)
 {
-    // The reader says why a file cannot be read; the definition stays.
-    std::unique_ptr<tsimulatie> d = tsimulatie::laad(naam);
-    if (!d)
+    // A file that cannot be read says why; the definition stays.
+    std::string fout;
+    std::unique_ptr<tsimulatie> d = tsimulatie::laad(naam, fout);
+    if (!d) {
+        if (!fout.empty())
+            TaalMessageDlg(fout, "", mtError, mbOK);
         return false;
+    }
     ttoevalinstellingen in = instellingen();
     std::string melding;
     if (!toevalsetform(*d, in, melding)) {

@@ -19,6 +19,8 @@
 
 void Ttoevalform::meldcheck(const std::string& melding)
 {
+    if (lab && !lab->regelmelding.empty())
+        TaalMessageDlg(lab->regelmelding, "", mtWarning, mbOK);
     TaalMessageDlg("Formules en getallen niet OK!\r" + melding, "", mtInformation, mbOK);
 }
 

@@ -16,6 +16,7 @@
 #include "core/numbertext.h"
 #include "core/ui/loperbalk.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
+#include "platform/taal.h"
 #include "shell/base/modulestart.h"
 
 Tgaltonform::Tgaltonform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
@@ -126,8 +127,11 @@ void Tgaltonform::LMDSpinEdit1Change()
 bool Tgaltonform::leeskans()
 {
     ext v = 0;
-    if (!leesbordkans(Edit4->text().toStdString(), v))
+    std::string melding;
+    if (!leesbordkans(Edit4->text().toStdString(), v, melding)) {
+        TaalMessageDlg(melding, "", mtWarning, mbOK);
         return false;
+    }
     if (bord.p != 1 - v) {
         if (bord.zetbord(bord.n, 1 - v))
             bord.wisaantallen();

@@ -14,6 +14,7 @@
 
 #include "core/numbertext.h"
 #include "output/ui/plaatjes.h"
+#include "platform/taal.h"
 #include "shell/base/modulestart.h"
 
 TroosterForm::TroosterForm(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsklok* klok)
@@ -100,8 +101,11 @@ void TroosterForm::LMDSpinEdit2Change()
 bool TroosterForm::leeskans()
 {
     ext v = 0;
-    if (!leesbordkans(Edit4->text().toStdString(), v))
+    std::string melding;
+    if (!leesbordkans(Edit4->text().toStdString(), v, melding)) {
+        TaalMessageDlg(melding, "", mtWarning, mbOK);
         return false;
+    }
     if (v == bord.p)
         return true;
     // The routes counted do not depend on p: the tables follow the new p at once.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/fileio.h"
+#include "core/documentlezer.h"
 #include "modules/games/markov/markov.h"
 #include "platform/taal.h"
 
@@ -141,6 +142,33 @@ TEST_F(MarkovBestand, LatereVersieEnBeschadigdeBestanden)
         ASSERT_EQ(d.alsstream().bytes(), voor) << lengte;
     }
     EXPECT_EQ(meldingen.size(), 1u);
+}
+
+// The body's own version word follows the one rule of the reader: a later
+// version within the margin is refused as later, beyond it as damage.
+TEST_F(MarkovBestand, VersiewoordVanDeRompVolgtDeEneRegel)
+{
+    const tbytes goed = mb_bytes("versie3.mrk");
+    const struct {
+        int32_t versie;
+        bool later;
+    } gevallen[] = {{markovversie + 1, true}, {markovversie + nieuwereversiemarge, true},
+                    {markovversie + nieuwereversiemarge + 1, false}, {0, false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.versie);
+        tbytes b = goed;
+        std::memcpy(b.data(), &g.versie, 4);
+        MemoryStream s(b);
+        tmatricen d;
+        int32_t versie = 0;
+        std::string fout;
+        EXPECT_FALSE(d.lees(s, versie, fout));
+        if (g.later)
+            EXPECT_EQ(fout, nieuwereversiemelding);
+        else
+            EXPECT_NE(fout.find("beschadigd"), std::string::npos) << fout;
+    }
+    EXPECT_TRUE(meldingen.empty());
 }
 
 TEST_F(MarkovBestand, KleineKnopenWordenElf)

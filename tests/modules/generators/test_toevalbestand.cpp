@@ -70,9 +70,10 @@ TEST(ToevalBestand, GetformBewaarLaadSetformGeeftAllesTerug)
     toevalgetform(oorspronkelijk, d);
     const std::string naam = (std::filesystem::temp_directory_path() / "toevalbestand_test.sim").string();
     ASSERT_TRUE(d.bewaar(naam));
-    auto gelezen = tsimulatie::laad(naam);
+    std::string fout;
+    auto gelezen = tsimulatie::laad(naam, fout);
     std::remove(naam.c_str());
-    ASSERT_TRUE(gelezen);
+    ASSERT_TRUE(gelezen) << fout;
     ttoevalinstellingen terug;
     std::string melding;
     ASSERT_TRUE(toevalsetform(*gelezen, terug, melding)) << melding;

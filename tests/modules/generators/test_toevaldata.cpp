@@ -13,6 +13,7 @@
 #include "core/toeval.h"
 #include "formula/trekkingaggregaten.h"
 #include "modules/generators/toevaldata.h"
+#include "tests/meldingvanger.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ ext tdwaarde(const tsetup& s, const tvariabele& v, int rec)
 
 struct tdlab {
     ttoevallab lab;
-    std::vector<std::string> meldingen;
-    tdlab()
-    {
-        lab.meld = [this](const std::string& m) { meldingen.push_back(m); };
-    }
 };
 
 } // namespace
@@ -73,11 +69,13 @@ TEST(ToevalData, ControleVariabelenEnMeldingen)
         in.soort = g.soort;
         in.pertrekking = g.pertrekking;
         std::string melding;
-        ASSERT_EQ(t.lab.startcheck(in, g.regels, melding), g.goed) << (t.meldingen.empty() ? "" : t.meldingen[0]);
+        tmeldingvanger vanger;
+        ASSERT_EQ(t.lab.startcheck(in, g.regels, melding), g.goed) << t.lab.regelmelding;
         EXPECT_EQ(melding, "");
+        EXPECT_TRUE(vanger.meldingen.empty());
         if (g.goed) {
             ASSERT_TRUE(t.lab.nieuwesetup);
-            EXPECT_TRUE(t.meldingen.empty());
+            EXPECT_EQ(t.lab.regelmelding, "");
             EXPECT_EQ(tdnamen(*t.lab.nieuwesetup), g.variabelen);
             EXPECT_EQ(t.lab.simeerste, g.simeerste);
             EXPECT_EQ(eerstetrekking, g.simeerste);
@@ -85,7 +83,7 @@ TEST(ToevalData, ControleVariabelenEnMeldingen)
                 EXPECT_FALSE(f.code.empty());
         } else {
             EXPECT_FALSE(t.lab.nieuwesetup);
-            EXPECT_EQ(t.meldingen, g.variabelen);
+            EXPECT_EQ(std::vector<std::string>{t.lab.regelmelding}, g.variabelen);
         }
     }
 }
@@ -400,7 +398,7 @@ TEST(ToevalData, OngetekendeStappenGevenNaBijwerkenDezelfdeSamenvattingen)
             t.lab.aantalkeer = g.keer;
             std::string melding;
             ASSERT_EQ(t.lab.starten(in, g.regels, melding), ttoevallab::tstart::gestart)
-                << melding << (t.meldingen.empty() ? "" : t.meldingen.back());
+                << melding << t.lab.regelmelding;
             auto& uit = bij ? verwacht : uitgesteld;
             for (int stap = 1; !t.lab.klaar(); ++stap) {
                 t.lab.volgendestap(bij || stap == 50);

@@ -12,7 +12,6 @@ struct trlab {
     ttoevallab lab;
     trlab(int soort, int pertrekking, tstrings regels, int stappen)
     {
-        lab.meld = [](const std::string&) {};
         ttoevalinstellingen in;
         in.soort = soort;
         in.pertrekking = pertrekking;

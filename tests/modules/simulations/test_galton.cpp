@@ -393,3 +393,30 @@ TEST(Galton, BallsTakeTheChildTheirDrawSays)
             EXPECT_EQ(bord.knoop(7, k).aantal, verwacht[size_t(k)]) << double(p) << " bin " << k;
     }
 }
+
+// A typed chance is read, or refused with the warning the window shows;
+// nothing is shown here and the chance keeps its value.
+TEST(Galton, LeesbordkansGeeftDeMeldingTerug)
+{
+    ext kans = 0.5L;
+    std::string melding = "oud";
+    ASSERT_TRUE(leesbordkans("0,25", kans, melding));
+    EXPECT_EQ(kans, 0.25L);
+    EXPECT_EQ(melding, "");
+    ASSERT_TRUE(leesbordkans("1", kans, melding));
+    EXPECT_EQ(kans, 1.0L);
+    const struct {
+        const char* tekst;
+        const char* melding;
+    } gevallen[] = {{"abc", "abc is geen correct getal"},
+                    {"1,5", "Een kans ligt tussen 0 en 1"},
+                    {"-0,1", "Een kans ligt tussen 0 en 1"},
+                    {"", "Vul een kans in"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        kans = 0.5L;
+        EXPECT_FALSE(leesbordkans(g.tekst, kans, melding));
+        EXPECT_EQ(melding, g.melding);
+        EXPECT_EQ(kans, 0.5L);
+    }
+}

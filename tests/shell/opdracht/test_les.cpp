@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
 
+#include "core/documentlezer.h"
 #include "core/fileio.h"
 #include "core/base/memorystream.h"
 #include "platform/richtext/eigenformaat.h"
@@ -21,6 +24,15 @@ MemoryStream fixturestroom(int versie) { return leesbestand(fixture(versie)); }
 
 const char* const beschadigd = "Het lesbestand is beschadigd en kan niet worden geladen.";
 
+// A lesson that should read: no message comes back.
+std::unique_ptr<tles> laadles(const std::string& naam)
+{
+    tbericht melding;
+    auto les = tles::laad(naam, melding);
+    EXPECT_TRUE(melding.leeg()) << melding.tekst;
+    return les;
+}
+
 std::vector<std::string> titels(const tles& les)
 {
     std::vector<std::string> t;
@@ -34,7 +46,7 @@ std::vector<std::string> titels(const tles& les)
 TEST(Lesbestand, ReadsTheQuestionTreeAndSettings)
 {
     tmeldingvanger vanger;
-    auto les = tles::laad(fixture(11));
+    auto les = laadles(fixture(11));
     EXPECT_TRUE(vanger.meldingen.empty());
     EXPECT_EQ(les->versie, 11);
     EXPECT_EQ(les->bestandsnaam, fixture(11));
@@ -83,7 +95,7 @@ TEST(Lesbestand, ReadsTheQuestionTreeAndSettings)
 TEST(Lesbestand, WordCountFieldIsOneMoreThanTheWords)
 {
     tmeldingvanger vanger;
-    auto les = tles::laad(fixture(11));
+    auto les = laadles(fixture(11));
     ASSERT_EQ(les->vragen.size(), 3u);
     ASSERT_TRUE(les->vragen[0]->woorden);  // field 3: two words
     EXPECT_EQ(*les->vragen[0]->woorden, (std::vector<std::string>{"rood", "blauw"}));
@@ -105,7 +117,9 @@ TEST(Lesbestand, VersionDifferences)
         tmeldingvanger vanger;
         tles les;
         MemoryStream s = fixturestroom(g.versie);
-        ASSERT_TRUE(les.leesstream(s));
+        tbericht melding;
+        ASSERT_TRUE(les.leesstream(s, melding));
+        EXPECT_TRUE(melding.leeg());
         EXPECT_TRUE(vanger.meldingen.empty());
         ASSERT_EQ(les.vragen.size(), 3u);
         EXPECT_EQ(les.vragen[0]->extra, g.extra);
@@ -118,15 +132,29 @@ TEST(Lesbestand, VersionDifferences)
 TEST(Lesbestand, LaterVersionIsRefused)
 {
     tmeldingvanger vanger;
-    auto les = tles::laad(fixture(12));
-    ASSERT_EQ(vanger.meldingen.size(), 1u);
-    const std::string& t = vanger.meldingen[0].tekst;
-    EXPECT_EQ(t, "Dit bestand is aangemaakt met latere versie van Vazuve.\r\nKan bestand niet laden.");
-    EXPECT_TRUE(t.substr(0, t.find("\r\n")).ends_with("Vazuve."));
-    EXPECT_EQ(vanger.meldingen[0].type, mtWarning);
-    EXPECT_EQ(vanger.meldingen[0].knoppen, static_cast<TMsgDlgButtons>(mbOK));
+    tbericht melding;
+    auto les = tles::laad(fixture(12), melding);
+    EXPECT_EQ(melding.tekst, "Dit bestand is aangemaakt met latere versie van Quibex.\r\nKan bestand niet laden.");
+    EXPECT_EQ(melding.soort, tberichtsoort::waarschuwing);
+    EXPECT_TRUE(vanger.meldingen.empty());
     EXPECT_TRUE(les->vragen.empty());
     EXPECT_TRUE(les->startvraag->kinderen.empty());
+
+    // A version word further above than any later version could write is damage.
+    const MemoryStream heel = fixturestroom(11);
+    for (const int32_t versie : {hoogsteleesversie + nieuwereversiemarge, hoogsteleesversie + nieuwereversiemarge + 1}) {
+        SCOPED_TRACE(versie);
+        std::vector<uint8_t> b(heel.data(), heel.data() + heel.size());
+        std::memcpy(b.data(), &versie, 4);
+        MemoryStream s(b);
+        tles l;
+        EXPECT_FALSE(l.leesstream(s, melding));
+        const bool later = versie <= hoogsteleesversie + nieuwereversiemarge;
+        EXPECT_EQ(melding.soort, later ? tberichtsoort::waarschuwing : tberichtsoort::fout);
+        EXPECT_EQ(melding.tekst, later ? std::string("Dit bestand is aangemaakt met latere versie van Quibex.\r\n"
+                                                     "Kan bestand niet laden.")
+                                       : std::string(beschadigd));
+    }
 }
 
 TEST(Lesbestand, EveryTruncationGivesAnEmptyLessonAndOneMessage)
@@ -137,12 +165,14 @@ TEST(Lesbestand, EveryTruncationGivesAnEmptyLessonAndOneMessage)
         tmeldingvanger vanger;
         MemoryStream s(heel.data(), n);
         tles les;
-        EXPECT_FALSE(les.leesstream(s));
+        tbericht melding;
+        EXPECT_FALSE(les.leesstream(s, melding));
         EXPECT_TRUE(les.vragen.empty());
         EXPECT_TRUE(les.startvraag->kinderen.empty());
         EXPECT_EQ(les.startvraag->naam, "Startvraag");
-        ASSERT_EQ(vanger.meldingen.size(), 1u);
-        EXPECT_EQ(vanger.meldingen[0].tekst, beschadigd);
+        EXPECT_EQ(melding.tekst, beschadigd);
+        EXPECT_EQ(melding.soort, tberichtsoort::fout);
+        EXPECT_TRUE(vanger.meldingen.empty());
     }
 }
 
@@ -172,10 +202,10 @@ TEST(Lesbestand, HugeCountsAndDeepNestingAreDamage)
         tmeldingvanger vanger;
         s.seek(0);
         tles les;
-        EXPECT_FALSE(les.leesstream(s));
+        tbericht melding;
+        EXPECT_FALSE(les.leesstream(s, melding));
         EXPECT_TRUE(les.vragen.empty());
-        ASSERT_EQ(vanger.meldingen.size(), 1u);
-        EXPECT_EQ(vanger.meldingen[0].tekst, beschadigd);
+        EXPECT_EQ(melding.tekst, beschadigd);
     }
     // A page size beyond the file.
     MemoryStream p;
@@ -183,17 +213,21 @@ TEST(Lesbestand, HugeCountsAndDeepNestingAreDamage)
     p.seek(0);
     tmeldingvanger vanger;
     tles les;
-    EXPECT_FALSE(les.leesstream(p));
-    EXPECT_EQ(vanger.meldingen.size(), 1u);
+    tbericht melding;
+    EXPECT_FALSE(les.leesstream(p, melding));
+    EXPECT_EQ(melding.tekst, beschadigd);
 }
 
 TEST(Lesbestand, MissingFileAndFailedDownload)
 {
     {
         tmeldingvanger vanger;
-        auto les = tles::laad("/bestaat/niet.les");
+        tbericht melding;
+        auto les = tles::laad("/bestaat/niet.les", melding);
         EXPECT_TRUE(les->vragen.empty());
-        EXPECT_EQ(vanger.meldingen.size(), 1u);
+        EXPECT_NE(melding.tekst.find("niet.les"), std::string::npos) << melding.tekst;
+        EXPECT_EQ(melding.soort, tberichtsoort::fout);
+        EXPECT_TRUE(vanger.meldingen.empty());
     }
     tproefserver server;
     QFile f(QString::fromStdString(fixture(10)));
@@ -201,19 +235,22 @@ TEST(Lesbestand, MissingFileAndFailedDownload)
     server.antwoorden["/les.les"] = tproefserver::antwoord(200, f.readAll());
     server.antwoorden["/weg.les"] = tproefserver::antwoord(404, "");
     tmeldingvanger vanger;
-    auto goed = tles::laadurl(server.adres("/les.les"));
+    tbericht melding;
+    auto goed = tles::laadurl(server.adres("/les.les"), melding);
+    EXPECT_TRUE(melding.leeg());
     EXPECT_EQ(goed->vragen.size(), 3u);
     EXPECT_TRUE(goed->bestandsnaam.empty());
     EXPECT_FALSE(goed->map.empty());
-    auto weg = tles::laadurl(server.adres("/weg.les"));
+    auto weg = tles::laadurl(server.adres("/weg.les"), melding);
     EXPECT_TRUE(weg->vragen.empty());
+    EXPECT_TRUE(melding.leeg());
     EXPECT_TRUE(vanger.meldingen.empty());  // a failed download is silent
 }
 
 TEST(Lesbestand, StartingAgainRestoresThePage)
 {
     tmeldingvanger vanger;
-    auto les = tles::laad(fixture(11));
+    auto les = laadles(fixture(11));
     tquestion& q = *les->vragen[0];
     q.pagina.inhoud = "ingevuld";
     q.nieuw = false;

@@ -320,6 +320,36 @@ TEST_F(Dispatcher, ProfileStartFilesUnlessTheCommandLineGaveOne)
     EXPECT_FALSE(populatiesetup);
 }
 
+// A damaged start file is said and not used: the data sheet starts without
+// a data set, and the other two keep what they had.
+TEST_F(Dispatcher, DamagedProfileStartFilesAreSaidAndNotUsed)
+{
+    const std::string begin = schrijf(prog, "Begin.qbx", QByteArray("geen databestand, wel bytes"));
+    const std::string plot = schrijf(prog, "plot.qbx", QByteArray(40, '\xff'));
+    const std::string veel = schrijf(prog, "veel.qbx", databestand().left(30));
+    metprofielen(1);
+    actiefprofiel->bestand = "Begin.qbx";
+    actiefprofiel->bestanddataplot = "plot.qbx";
+    actiefprofiel->bestandveelplot = "veel.qbx";
+    tsetup* oudplot = leesdata();
+    tsetup* oudveel = leesdata();
+    dataplotsetup = oudplot;
+    populatiesetup = oudveel;
+    laadprofiel(0);
+    EXPECT_FALSE(huidigesetup);
+    EXPECT_FALSE(startbestandengeladen);
+    EXPECT_EQ(dataplotsetup, oudplot);
+    EXPECT_EQ(populatiesetup, oudveel);
+    std::vector<std::string> teksten;
+    for (const tmelding& m : meldingen) {
+        teksten.push_back(m.tekst);
+        EXPECT_EQ(m.type, mtWarning);
+    }
+    EXPECT_EQ(teksten, (std::vector<std::string>{"Het bestand " + begin + " is beschadigd en is niet gelezen.",
+                                                 "Het bestand " + veel + " is beschadigd en is niet gelezen.",
+                                                 "Het bestand " + plot + " is beschadigd en is niet gelezen."}));
+}
+
 TEST_F(Dispatcher, MainFormRunsTheWholeStartInItsFirstTickAndThenGoes)
 {
     metprofielen(1);
