@@ -97,7 +97,7 @@ TEST_F(Kansveld, TypedValueIsReadAsTypedAndRefusedOutsideTheRange)
 
 TEST_F(Kansveld, PointOrCommaAndBlanks)
 {
-    for (const char* t : {"0,25", "0.25", " 0 ,25", ",25", "2.5e-1"}) {
+    for (const char* t : {"0,25", "0.25", " 0,25 ", ",25", "2.5e-1"}) {
         e.setValue(0.5L);
         typ(e, QString::fromLatin1(t));
         EXPECT_EQ(e.Value(), 0.25L) << t;
