@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 
 #include "core/base/errors.h"
+#include "core/base/getalblanks.h"
 #include "core/vars.h"
 
 char systeemdatumteken = '-';
@@ -322,8 +324,13 @@ std::string algemenetekst(ext x)
 
 bool leesgetal(const std::string& tekst, ext& waarde, std::string& melding)
 {
-    std::string s = trim(tekst);
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    std::optional<std::string> zonder = getalzonderblanks(tekst);
+    if (!zonder) {
+        // Said as typed: without its blanks it would look like a number.
+        melding = trim(tekst) + foutgetal;
+        return false;
+    }
+    std::string s = std::move(*zonder);
     const size_t komma = s.find(',');
     if (komma != std::string::npos)
         s[komma] = '.';

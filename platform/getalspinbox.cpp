@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/base/getalblanks.h"
 #include "platform/taal.h"
 
 namespace {
@@ -63,11 +64,15 @@ bool gsb_pastindecimalen(double v, int decimalen)
 
 std::optional<ext> leesgetalveldtekst(const QString& tekst, bool geheel)
 {
-    QString t;
-    t.reserve(tekst.size());
-    for (const QChar c : tekst)
-        if (!c.isSpace())
-            t += c;
+    // Any blank counts as one: a pasted non-breaking space as well.
+    QString blank = tekst;
+    for (QChar& c : blank)
+        if (c.isSpace())
+            c = QLatin1Char(' ');
+    const std::optional<std::string> zonder = getalzonderblanks(blank.toStdString());
+    if (!zonder)
+        return std::nullopt;
+    QString t = QString::fromStdString(*zonder);
     if (!(geheel ? gsb_geheelvorm() : gsb_reeelvorm()).match(t).hasMatch())
         return std::nullopt;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -187,6 +192,66 @@ void tgeheelspinbox::keyPressEvent(QKeyEvent* e)
 bool getalveldverlaten(Qt::FocusReason reden)
 {
     return reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason;
+}
+
+namespace {
+
+// Keeps whether the field's focus went to a popup or another window, so
+// that the end of the editing it brings is not judged; the user leaving
+// the field after that, or pressing Enter, judges it then, though the line
+// edit does not end an editing twice for one text.
+class gsb_verlaatwachter : public QObject {
+public:
+    gsb_verlaatwachter(QLineEdit* veld, std::function<void()> oordeel) : QObject(veld), oordeel_(std::move(oordeel))
+    {
+        veld->installEventFilter(this);
+        connect(veld, &QLineEdit::editingFinished, this, [this] {
+            if (nietoordelen_)
+                overgeslagen_ = true;
+            else if (!geoordeeld_)
+                oordeelnu();
+        });
+        connect(veld, &QLineEdit::textChanged, this, [this] { geoordeeld_ = false; });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            nietoordelen_ = !getalveldverlaten(static_cast<QFocusEvent*>(e)->reason());
+            if (!nietoordelen_ && overgeslagen_)
+                oordeelnu();
+        } else if (e->type() == QEvent::FocusIn) {
+            nietoordelen_ = false;
+            geoordeeld_ = false;
+        } else if (e->type() == QEvent::KeyPress) {
+            nietoordelen_ = false;
+            geoordeeld_ = false;
+            const int toets = static_cast<QKeyEvent*>(e)->key();
+            if ((toets == Qt::Key_Return || toets == Qt::Key_Enter) && overgeslagen_)
+                oordeelnu();
+        }
+        return false;
+    }
+
+private:
+    void oordeelnu()
+    {
+        overgeslagen_ = false;
+        geoordeeld_ = true;
+        oordeel_();
+    }
+    std::function<void()> oordeel_;
+    bool nietoordelen_ = false; // the focus went to a popup or another window
+    bool overgeslagen_ = false; // an end of the editing was not judged for that
+    bool geoordeeld_ = false;   // the text was judged at this end of its editing
+};
+
+} // namespace
+
+void bijveldverlaten(QLineEdit* veld, std::function<void()> oordeel)
+{
+    new gsb_verlaatwachter(veld, std::move(oordeel));
 }
 
 void tgeheelspinbox::focusOutEvent(QFocusEvent* e)

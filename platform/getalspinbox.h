@@ -14,12 +14,16 @@
 #include <QSpinBox>
 #include <QString>
 
+class QLineEdit;
+
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/base/ext80.h"
 
-// A typed number as the number fields read it: blanks are ignored, a point
+// A typed number as the number fields read it: blanks around it, after its
+// sign and between digit groups of three are ignored (others refuse it), a point
 // or a comma is the decimal sign (none in a whole-number field) and a real
 // may have an exponent. Empty when the text is no number.
 std::optional<ext> leesgetalveldtekst(const QString& tekst, bool geheel);
@@ -36,6 +40,12 @@ std::string getalveldweigering(const QString& tekst, bool geheel, const QString&
 // then would pop up over that window, or close the popup before its loop
 // runs (which then waits for ever).
 bool getalveldverlaten(Qt::FocusReason reden);
+
+// Runs `oordeel` when the editing of `veld` ends (Enter, or the user leaving
+// it), as QLineEdit::editingFinished does, but not when a popup or another
+// window takes the focus: the check's own message box would end the editing
+// once more and open itself again, and a box over a popup waits for ever.
+void bijveldverlaten(QLineEdit* veld, std::function<void()> oordeel);
 
 class tgeheelspinbox : public QSpinBox {
 public:

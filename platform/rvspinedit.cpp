@@ -223,6 +223,21 @@ bool TRVSpinEdit::neemtaan(ext v) const
     return geheel_ ? roundl(v) == v : getoond && *getoond == v;
 }
 
+void TRVSpinEdit::keyPressEvent(QKeyEvent* e)
+{
+    // Enter judges the text first; a refused one does not go on to the
+    // window's default button, which would use the value brought back.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && getypt_ && !eigenoordeel_) {
+        const std::optional<ext> v = leestekst(lineEdit()->text().trimmed());
+        if (!v || (klemgetypt_ && !neemtaan(*v))) {
+            verlaten();
+            e->accept();
+            return;
+        }
+    }
+    QAbstractSpinBox::keyPressEvent(e);
+}
+
 void TRVSpinEdit::focusOutEvent(QFocusEvent* e)
 {
     nietoordelen_ = !getalveldverlaten(e->reason());

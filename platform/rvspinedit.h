@@ -63,7 +63,8 @@ public:
 
     // The value as the field writes it.
     QString tekstvan(ext waarde) const;
-    // A typed text as a value: blanks are ignored, a point or a comma is the
+    // A typed text as a value: blanks are taken as leesgetalveldtekst takes
+    // them (around it, after the sign, between groups of three), a point or a comma is the
     // decimal sign (none in whole-number mode), an exponent is allowed in
     // real mode. Empty when the text is no number.
     std::optional<ext> leestekst(const QString& tekst) const;
@@ -85,6 +86,7 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:

@@ -19,6 +19,7 @@
 #include "core/vars.h"
 #include "formula/engine2.h"
 #include "platform/beep.h"
+#include "platform/taal.h"
 
 namespace {
 constexpr int spinbreedte = 15;
@@ -383,7 +384,13 @@ void tnumberedit::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        // Not typed into the box; the window's default button takes it.
+        // Not typed into the box; the window's default button takes it, but
+        // not from a text that stands for no number: that is said instead.
+        if (!correct && EditorEnabled && !isReadOnly() && !automatic && isEnabled()) {
+            e->accept();
+            TaalMessageDlg(melding_.empty() ? std::string("Er is geen getal ingevuld") : melding_, "", mtWarning, mbOK);
+            return;
+        }
         QLineEdit::keyPressEvent(e);
         return;
     }
@@ -410,7 +417,17 @@ void tnumberedit::keyPressEvent(QKeyEvent* e)
     QString omgezet;
     for (QChar k : t) {
         if (!IsValidChar(k)) {
-            systeembeep();
+            // The text shows at once what it takes; why a key is refused is
+            // said once a visit, the keys after it only beep.
+            if (weigeringgemeld_ || k.unicode() < 32) {
+                systeembeep();
+            } else {
+                weigeringgemeld_ = true;
+                TaalMessageDlg(EditorEnabled ? "\"" + QString(k).toStdString() +
+                                                   "\" past hier niet. Typ een getal of een formule, zoals 1/6 of p/2."
+                                             : std::string("Dit getal stel je in met de pijltjes."),
+                               "", mtWarning, mbOK);
+            }
             return;
         }
         omgezet += k;
@@ -423,6 +440,9 @@ void tnumberedit::keyPressEvent(QKeyEvent* e)
 
 void tnumberedit::focusInEvent(QFocusEvent* e)
 {
+    // Back from a message box or a popup is no new visit.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        weigeringgemeld_ = false;
     QLineEdit::focusInEvent(e);
     if (AutoSelect && !(QGuiApplication::mouseButtons() & Qt::LeftButton))
         selectAll();

@@ -2,7 +2,9 @@
 // A one-line edit for a number that also takes a short formula (1/6, p/2,
 // sqrt(2)), with a small spin button at its edge. Every change of the text is
 // validated: `value` follows the text, `correct` says whether it could, and
-// the box is white when it could and red when it could not.
+// the box is white when it could and red when it could not. A key the box
+// refuses is said once a visit (the next ones beep), and Enter on a red box
+// says why it is red rather than pressing the window's default button.
 #include <QLineEdit>
 #include <QTimer>
 
@@ -94,4 +96,5 @@ private:
     int cursoroffset_ = 0;
     bool rood_ = false;
     std::string melding_;
+    bool weigeringgemeld_ = false; // a refused key was explained since the box was entered
 };

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -121,6 +123,28 @@ void TshoweditForm::verdwijneditor()
 }
 
 void TshoweditForm::FormClose() { verdwijneditor(); }
+
+void TshoweditForm::setVisible(bool zichtbaar)
+{
+    // Before the dialog picks a default of its own.
+    if (zichtbaar && !isVisible()) {
+        standaardknop_ = nullptr;
+        for (QPushButton* k : findChildren<QPushButton*>())
+            if (k->isDefault())
+                standaardknop_ = k;
+    }
+    QDialog::setVisible(zichtbaar);
+}
+
+void TshoweditForm::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        !qobject_cast<QAbstractButton*>(focusWidget()) && !standaardknop_) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
 
 void TshoweditForm::showEvent(QShowEvent* e)
 {

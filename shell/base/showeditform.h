@@ -10,6 +10,8 @@
 #include "shell/base/opdrachtkoppeling.h"
 
 class QAbstractButton;
+class QKeyEvent;
+class QPushButton;
 
 class TshoweditForm : public QDialog {
     Q_OBJECT
@@ -37,9 +39,18 @@ public:
     void verdwijneditor();
     void FormClose();
 
+    void setVisible(bool zichtbaar) override;
+
 protected:
+    // Enter in a field presses no push button but one the window made its
+    // default: the dialog would otherwise take the first it finds, and a
+    // field's refusal of a text would not stop it.
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void done(int r) override;
+
+private:
+    QPointer<QPushButton> standaardknop_; // the default the window chose itself
 };

@@ -54,7 +54,7 @@ TEST_P(NumberText, ReadsForgivingDecimalText)
         ext waarde;
     } goed[] = {
         {" 1 234,5 ", 1234.5L}, {"1,5", 1.5L},   {"1.5", 1.5L},      {"\t-3e2\n", -300},
-        {"+4", 4},              {".5", 0.5L},    {"5.", 5},          {"1 e5", 1e5L},
+        {"+4", 4},              {".5", 0.5L},    {"5.", 5},          {"1e5", 1e5L},
         {"0,1", 0.1L},          {"1E-5", 1e-5L}, {"-0,000001", -1e-6L},
         {"1e-99999", 0}, // underflows to zero: a number, just a tiny one
     };
@@ -72,6 +72,50 @@ TEST_P(NumberText, ReadsForgivingDecimalText)
     EXPECT_NE(w, static_cast<ext>(0.1));
 }
 
+// A blank inside a number only groups its digits by three (or follows the
+// sign): "2 3" is two numbers, not 23, and is said as typed.
+TEST_P(NumberText, BlanksOnlyGroupDigits)
+{
+    const struct {
+        const char* tekst;
+        ext waarde;
+    } goed[] = {
+        {"1 234 567", 1234567}, {"1234 567", 1234567}, {"-1 234,25", -1234.25L}, {"- 2,5", -2.5L},
+        {"+ 1 000", 1000},      {"12  345.5", 12345.5L}, {"1 000e2", 1e5L},
+    };
+    for (const auto& g : goed) {
+        ext w = 7;
+        std::string melding;
+        EXPECT_TRUE(leesgetal(g.tekst, w, melding)) << g.tekst;
+        EXPECT_EQ(w, g.waarde) << g.tekst;
+    }
+    for (const char* fout : {"2 3", "2 ,5", "2, 5", "1 e5", "1e 5", "12 34", "1 2345", "1 234 5", "1,234 567",
+                             "- 2 3", "1 23a"}) {
+        ext w = 7;
+        std::string melding;
+        EXPECT_FALSE(leesgetal(std::string(" ") + fout + " ", w, melding)) << fout;
+        EXPECT_EQ(w, 7) << fout;
+        EXPECT_EQ(melding, std::string(fout) + " is geen correct getal");
+    }
+    // What the program writes with blanks reads back as the number written.
+    for (ext x : {-2.5L, 1234567.0L, -1234567.0L, 12345.5L, 999.0L}) {
+        for (const std::string& t : {getaltekstminspatie(-1, x), getaltekstduizend(-1, x)}) {
+            ext w = 7;
+            std::string melding;
+            EXPECT_TRUE(leesgetal(t, w, melding)) << t;
+            EXPECT_EQ(w, x) << t;
+        }
+    }
+    for (int32_t i : {1000, 1234567, 999999999}) {
+        for (const std::string& t : {duizendtallen(i), getalmetspaties(i)}) {
+            ext w = 7;
+            std::string melding;
+            EXPECT_TRUE(leesgetal(t, w, melding)) << t;
+            EXPECT_EQ(w, i) << t;
+        }
+    }
+}
+
 TEST_P(NumberText, RejectsWhatIsNoNumber)
 {
     const struct {
@@ -79,7 +123,7 @@ TEST_P(NumberText, RejectsWhatIsNoNumber)
         const char* schoon;
     } fout[] = {
         {"1.234,5", "1.234.5"}, {".", "."},       {"1.2.3", "1.2.3"}, {"1,2,3", "1.2,3"},  {"1e", "1e"},
-        {"1e+", "1e+"},         {" a b ", "ab"},  {"inf", "inf"},     {"-nan", "-nan"},    {"0x10", "0x10"},
+        {"1e+", "1e+"},         {" a b ", "a b"}, {"inf", "inf"},     {"-nan", "-nan"},    {"0x10", "0x10"},
         {"--1", "--1"},         {"-", "-"},       {"12a", "12a"},     {"1e99999", "1e99999"},
         {"1\t2", "1\t2"},
     };

@@ -47,7 +47,8 @@ struct gsbgeval {
 TEST(Getalspinbox, RealFieldTakesBothSignsAndRefusesTheRest)
 {
     const gsbgeval gevallen[] = {
-        {"0.05", 0.05, false},  {"0,05", 0.05, false},  {" 2 ,5 ", 2.5, false}, {"1e-2", 0.01, false},
+        {"0.05", 0.05, false},  {"0,05", 0.05, false},  {" 2,5 ", 2.5, false},  {"1e-2", 0.01, false},
+        {" 2 ,5 ", 0.014, true}, {"1 5", 0.014, true},
         {"100", 100, false},    {"250", 0.014, true},   {"1x5", 0.014, true},   {"abc", 0.014, true},
         {"0.00001", 0.014, true}, {"-1", 0.014, true},  {"0.0.5", 0.014, true}, {"", 0.014, true},
     };
@@ -82,6 +83,7 @@ TEST(Getalspinbox, WholeFieldRefusesDecimalsAndLetters)
     const gsbgeval gevallen[] = {
         {"250", 250, false}, {"+7", 7, false},   {"0.05", 100, true}, {"0,05", 100, true},
         {"1x5", 100, true},  {"abc", 100, true}, {"2000", 100, true}, {"0", 100, true}, {"", 100, true},
+        {"1 234", 1234, false}, {"2 5", 100, true}, {"12 34", 100, true},
     };
     for (const gsbgeval& g : gevallen) {
         SCOPED_TRACE(g.getypt);

@@ -97,7 +97,7 @@ TEST_F(Kansveld, TypedValueIsReadAsTypedAndRefusedOutsideTheRange)
 
 TEST_F(Kansveld, PointOrCommaAndBlanks)
 {
-    for (const char* t : {"0,25", "0.25", " 0 ,25", ",25", "2.5e-1"}) {
+    for (const char* t : {"0,25", "0.25", " 0,25 ", ",25", "2.5e-1"}) {
         e.setValue(0.5L);
         typ(e, QString::fromLatin1(t));
         EXPECT_EQ(e.Value(), 0.25L) << t;
@@ -212,11 +212,11 @@ TEST(RVSpinEdit, TypedTextIsTakenOrRefusedWithAMessage)
         bool gemeld;
     };
     const geval gevallen[] = {
-        {true, "25", 25, false},     {true, " 2 5 ", 25, false},  {true, "2,5", 10, true},   {true, "0.05", 10, true},
+        {true, "25", 25, false},     {true, " 2 5 ", 10, true},  {true, "2,5", 10, true},   {true, "0.05", 10, true},
         {true, "1e9", 10, true},     {true, "9000", 10, true},    {true, "0", 10, true},     {true, "-", 10, true},
         {true, "1x5", 10, true},     {true, "abc", 10, true},     {true, "", 10, true},      {false, "2,5", 2.5L, false},
         {false, "2.5", 2.5L, false}, {false, "1.5e1", 15, false}, {false, "1,005", 10, true}, {false, "2x", 10, true},
-        {false, "4000,5", 10, true},
+        {false, "4000,5", 10, true}, {true, " 2 500 ", 2500, false}, {false, "2 ,5", 10, true},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.getypt);

@@ -83,7 +83,7 @@ void Tbordvenster::maakbordvak(QHBoxLayout* midden)
 void Tbordvenster::verbindbord()
 {
     // Applied when typed in full, not at every keystroke.
-    connect(Edit4, &QLineEdit::editingFinished, this, [this] { Edit4Change(); });
+    bijveldverlaten(Edit4, [this] { Edit4Change(); });
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });

@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
+#include <QValidator>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <string>
 #include <tuple>
 
 #include "charts/ui/grafiekvlak.h"
@@ -35,6 +37,37 @@ void lerenform_tekst(QPainter& p, int x, int y, const QString& s)
 {
     p.drawText(QPoint(x, y + p.fontMetrics().ascent()), s);
 }
+
+// What is pasted or dropped into the training edit is held to taps, as the
+// keys are: a text the edit refuses is said, once the edit has turned it
+// down, rather than lost without a word.
+class tlerentikcontrole : public QValidator {
+public:
+    explicit tlerentikcontrole(QObject* ouder) : QValidator(ouder) {}
+
+    State validate(QString& tekst, int&) const override
+    {
+        static const QRegularExpression taps(QStringLiteral("^[01]*$"));
+        const bool alleentaps = taps.match(tekst).hasMatch();
+        if (alleentaps && tekst.size() <= trainingstikken)
+            return Acceptable;
+        if (!meldt_) {
+            meldt_ = true;
+            const std::string melding = alleentaps ? "Hier passen hoogstens " + std::to_string(trainingstikken) +
+                                                         " tikken."
+                                                   : "Tik hier alleen een 0 of een 1.";
+            // Not inside the edit's own change.
+            QTimer::singleShot(0, this, [this, melding] {
+                TaalMessageDlg(melding, "", mtWarning, mbOK);
+                meldt_ = false;
+            });
+        }
+        return Invalid;
+    }
+
+private:
+    mutable bool meldt_ = false;
+};
 
 } // namespace
 
@@ -69,9 +102,9 @@ void Tlerenform::maakschermen()
                              Instelling));
     Edit1 = new QLineEdit(Instelling);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(trainingstikken);
-    // Pasting is held to taps as well.
-    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[01]*")), Edit1));
+    // At most 40 taps: held by the check, which says so, not by a
+    // maximum length that would cut a pasted text without a word.
+    Edit1->setValidator(new tlerentikcontrole(Edit1));
     il->addWidget(Edit1);
     links->addWidget(Instelling);
 

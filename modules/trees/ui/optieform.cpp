@@ -29,6 +29,7 @@
 #include "modules/trees/ui/scrollteken.h"
 #include "output/ui/plaatjes.h"
 #include "platform/flowlayout.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 namespace {
@@ -213,7 +214,7 @@ void Toptieform::verbind()
         });
         // Leaving the field or Enter: a text that does not read is refused
         // aloud and the value still in force comes back.
-        connect(v.edit, &QLineEdit::editingFinished, this, [this, v, waarom] {
+        bijveldverlaten(v.edit, [this, v, waarom] {
             ext x = 0;
             const std::string fout = waarom(v, v.edit->text().toStdString(), x);
             if (fout.empty())

@@ -11,6 +11,7 @@
 
 #include "core/vars.h"
 #include "formula/ui/numberedit.h"
+#include "tests/meldingvanger.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ protected:
     }
 
     char oudteken = '.';
+    tmeldingvanger meldingen;
     tnumberedit edit;
     int wijzigingen = 0;
 };
@@ -124,6 +126,21 @@ TEST_F(NumberEdit, FouteFormuleWordtRoodMetMelding)
 TEST_F(NumberEdit, SleutelfilterWeigertVreemdeTekens)
 {
     typ(&edit, "1 #;^|2");
+    EXPECT_EQ(edit.tekst(), "12");
+    // Why is said once a visit; the keys refused after it only beep.
+    EXPECT_EQ(meldingen.teksten,
+              std::vector<std::string>{"\" \" past hier niet. Typ een getal of een formule, zoals 1/6 of p/2."});
+    QFocusEvent terug(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&edit, &terug);
+    edit.end(false);
+    typ(&edit, "#");
+    EXPECT_EQ(meldingen.teksten.size(), 1u);
+    QFocusEvent opnieuw(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&edit, &opnieuw);
+    edit.end(false);
+    typ(&edit, "#");
+    EXPECT_EQ(meldingen.teksten.size(), 2u);
+    EXPECT_EQ(meldingen.teksten.back(), "\"#\" past hier niet. Typ een getal of een formule, zoals 1/6 of p/2.");
     EXPECT_EQ(edit.tekst(), "12");
     toets(&edit, Qt::Key_P, Qt::ControlModifier, QStringLiteral("\x10"));
     EXPECT_EQ(edit.tekst(), "12p");

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWindow>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +120,30 @@ TEST_F(Galtonvenster, StartWithARefusedChanceSaysSoOnce)
     f->Loperbalk->Startbutton->click();
     EXPECT_FALSE(f->run.loper.bezig());
     EXPECT_EQ(modaal.teksten, std::vector<std::string>{"x is geen correct getal"});
+}
+
+// The chance is judged when the user leaves the field or presses Enter, not
+// when a popup or another window takes the focus: a message then would
+// stand over that window or wait for a popup that never closes.
+TEST_F(Galtonvenster, TheChanceIsJudgedOnlyWhenTheUserLeavesTheField)
+{
+    tmodalemeldingen modaal(f->Edit4);
+    regeltyp(f->Edit4, QStringLiteral("x"));
+    for (const Qt::FocusReason reden : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent uit(QEvent::FocusOut, reden);
+        QApplication::sendEvent(f->Edit4, &uit);
+        QFocusEvent in(QEvent::FocusIn, reden);
+        QApplication::sendEvent(f->Edit4, &in);
+    }
+    EXPECT_TRUE(modaal.teksten.empty());
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(f->Edit4, &tab);
+    EXPECT_EQ(modaal.teksten, std::vector<std::string>{"x is geen correct getal"});
+    modaal.teksten.clear();
+    regeltyp(f->Edit4, QStringLiteral("y"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f->Edit4, &enter);
+    EXPECT_EQ(modaal.teksten, std::vector<std::string>{"y is geen correct getal"});
 }
 
 TEST_F(Galtonvenster, ARunLocksTheSettingsAndStopsAtItsLastBall)

@@ -89,6 +89,34 @@ TEST_F(Lerenvenster, TrainingKeysThenTheGame)
     EXPECT_TRUE(f->isVisible());
 }
 
+// A pasted text is held to taps as the keys are, and what the edit turns
+// down is said: a letter, or more than 40 taps (never cut to 40).
+TEST_F(Lerenvenster, PastedTextIsTapsOrSaid)
+{
+    f->Edit1->setFocus();
+    lerentyp(f->Edit1, QStringLiteral("01"));
+    const struct {
+        QString geplakt;
+        const char* melding;
+    } gevallen[] = {
+        {QStringLiteral("1a0"), "Tik hier alleen een 0 of een 1."},
+        {QString(39, QLatin1Char('1')), "Hier passen hoogstens 40 tikken."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geplakt.toStdString());
+        meldingen.teksten.clear();
+        f->Edit1->insert(g.geplakt);
+        QApplication::processEvents();
+        EXPECT_EQ(f->Edit1->text(), "01");
+        EXPECT_EQ(meldingen.teksten, std::vector<std::string>{g.melding});
+    }
+    meldingen.teksten.clear();
+    f->Edit1->insert(QString(38, QLatin1Char('0')));
+    QApplication::processEvents();
+    EXPECT_EQ(f->Edit1->text().size(), 40);
+    EXPECT_TRUE(meldingen.teksten.empty());
+}
+
 TEST_F(Lerenvenster, CaretBlinksAndTheAreaScrollsByRows)
 {
     train();

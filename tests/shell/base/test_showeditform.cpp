@@ -2,11 +2,18 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include "core/vars.h"
+#include "formula/ui/numberedit.h"
+#include "platform/getalspinbox.h"
+#include "platform/rvspinedit.h"
 #include "shell/base/showeditform.h"
 #include "shell/opdracht/opdracht.h"
 #include "shell/opdracht/ui/editorform.h"
@@ -14,6 +21,8 @@
 #include "shell/settings/startstaat.h"
 #include "shell/startup/opdrachtregel.h"
 #include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
+#include "tests/veldenproef.h"
 
 namespace {
 
@@ -253,3 +262,88 @@ TEST_F(Basismetopdracht, ShownAssignmentFollowsFromWindowToWindow)
 }
 
 } // namespace
+
+// Enter in a number field of a module window judges the field before the
+// window's default button may use it: a text the field refuses is said and
+// stops the button; a number typed is the one the button sees.
+TEST(Basisvensterenter, NumberFieldJudgesBeforeTheDefaultButton)
+{
+    TshoweditForm venster;
+    auto* rv = maakgeheelveld(&venster, 1, 100, 10);
+    auto* geheel = new tgeheelspinbox(&venster);
+    geheel->setRange(1, 100);
+    geheel->setValue(10);
+    auto* reeel = new treeelspinbox(&venster);
+    reeel->setRange(0, 100);
+    reeel->setValue(10);
+    auto* formule = new tnumberedit(&venster);
+    formule->zetwaarde(10);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &venster);
+    ok->setDefault(true);
+    auto* l = new QVBoxLayout(&venster);
+    for (QWidget* w : std::initializer_list<QWidget*>{rv, geheel, reeel, formule, ok})
+        l->addWidget(w);
+    std::vector<double> gezien; // what each press of the button saw in the field under test
+    QWidget* veld = nullptr;
+    QObject::connect(ok, &QPushButton::clicked, &venster, [&] {
+        if (veld == rv)
+            gezien.push_back(double(rv->Value()));
+        else if (veld == geheel)
+            gezien.push_back(geheel->value());
+        else if (veld == reeel)
+            gezien.push_back(reeel->value());
+        else
+            gezien.push_back(formule->correct ? double(formule->value) : -1);
+    });
+    venster.show();
+    const auto typ = [](QWidget* w, const QString& tekst) {
+        if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+            veldinvullen(s, tekst);
+            return;
+        }
+        static_cast<QLineEdit*>(w)->selectAll();
+        for (const QChar c : tekst) {
+            QKeyEvent toets(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &toets);
+        }
+    };
+    const auto enter = [](QWidget* w) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    const std::pair<QWidget*, const char*> velden[] = {
+        {rv, "rv"}, {geheel, "geheel"}, {reeel, "reeel"}, {formule, "formule"}};
+    for (const auto& [w, naam] : velden) {
+        SCOPED_TRACE(naam);
+        veld = w;
+        gezien.clear();
+        w->setFocus();
+        tmeldingvanger m;
+        typ(w, w == formule ? QStringLiteral("1/") : QStringLiteral("1x"));
+        enter(w);
+        EXPECT_TRUE(gezien.empty()) << "the button used " << (gezien.empty() ? 0 : gezien[0]);
+        EXPECT_EQ(m.teksten.size(), 1u);
+        typ(w, QStringLiteral("7"));
+        enter(w);
+        EXPECT_EQ(gezien, std::vector<double>{7});
+        EXPECT_EQ(m.teksten.size(), 1u);
+    }
+
+    // A window without a default button of its own: Enter in a field does
+    // not press the first push button the dialog would pick.
+    TshoweditForm zonder;
+    auto* regel = new QLineEdit(&zonder);
+    auto* knop = new QPushButton(QStringLiteral("Cox"), &zonder);
+    auto* lz = new QVBoxLayout(&zonder);
+    lz->addWidget(regel);
+    lz->addWidget(knop);
+    int geklikt = 0;
+    QObject::connect(knop, &QPushButton::clicked, &zonder, [&] { ++geklikt; });
+    zonder.show();
+    regel->setFocus();
+    enter(regel);
+    EXPECT_EQ(geklikt, 0);
+    knop->setFocus();
+    enter(knop);
+    EXPECT_EQ(geklikt, 1);
+}

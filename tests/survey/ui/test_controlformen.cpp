@@ -257,8 +257,9 @@ TEST(Controlformen, GetalveldenWerkenOfMeldenWaarom)
         {multi, [](QDialog& d) { return static_cast<Tinsertmultimc&>(d).breedte1; }, "Breedte eerste kolom", multiok},
         {multi, [](QDialog& d) { return static_cast<Tinsertmultimc&>(d).breedte2; }, "Breedte andere kolommen", multiok},
     };
-    // Letters, empty, a decimal comma and point, 0, negative, huge.
-    const char* const getypt[] = {"abc", "", "1,5", "1.5", "0", "-3", "99999999", "-"};
+    // Letters, empty, a decimal comma and point, 0, negative, huge, two
+    // numbers with a blank between them.
+    const char* const getypt[] = {"abc", "", "1,5", "1.5", "0", "-3", "99999999", "-", "2 5"};
     for (const tdialoog& t : dialogen) {
         for (const char* tekst : getypt) {
             SCOPED_TRACE(std::string(t.naam) + " \"" + tekst + "\"");
