@@ -328,6 +328,7 @@ void Centrummaten1Click(Tppnform& blad, int)
         lanceerveelvar("Kentallen", 210, {}, 1);
         veelvarform().voegkeuzetoe(kandidaten.front().variabele);
         vraag.variabelen = veelvarform().gekozen();
+        veelvarform().leeg();  // never shown: it keeps no variable either
     } else {
         lanceerveelvar("Kentallen", 210, kandidaten, 1);
         vraag.variabelen = lanceertoonveelvar();

@@ -3,12 +3,16 @@
 // all from copies, a deleted one is gone), so what a dialog remembers is
 // found again by name, and nothing of the data set is held while it is closed.
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "datasheet/hercodeer.h"
 #include "datasheet/ui/hercodeerform.h"
+#include "datasheet/ui/lanceerhulp.h"
+#include "datasheet/ui/veelvarform.h"
 #include "tests/datasheet/ui/bladhulp.h"
 #include "tests/dialooghulp.h"
 
@@ -140,4 +144,36 @@ TEST_F(Bewaardedialogen, HercoderenVergeetDeKeuzeInEenAnderBestand)
         f->reject();
     }, true);
     Hercoderen1Click(*blad);
+}
+
+// The picker of several variables is refilled with new candidates while
+// its chosen list is still to be cleared (the statistics window does so):
+// what the last use chose must not be there to read once the sheet has
+// freed those variables.
+TEST_F(Bewaardedialogen, VeelvarkiezerHoudtNaSluitenGeenVariabelen)
+{
+    auto d = std::make_unique<tsetup>();
+    for (const char* naam : {"a", "b", "c"})
+        bouwer::voegtoe(*d, naam, soortreal)->commentaar = std::string("over ") + naam;
+    open(std::move(d));
+    tkeuzelijst kandidaten;
+    huidigesetup->vulvariabelenlijst(kandidaten, false, 0, typenumeriek);
+    lanceerveelvar("Kentallen", 210, kandidaten, 1);
+    Tveelvarform& f = veelvarform();
+    bijdialoog([&](QDialog*) {
+        f.SrcList->setCurrentRow(2);  // "c", with its comment under the list
+        f.IncludeBtnClick();
+        f.OKBtn->click();
+    }, true);
+    EXPECT_EQ(lanceertoonveelvar(), std::vector<tvariabele*>{setvariabele("c")});
+    EXPECT_EQ(f.SrcList->count() + f.DstList->count(), 0);
+    EXPECT_TRUE(f.Label2->text().isEmpty());
+
+    huidigesetup->verwijdervariabele(setvariabele("c"));
+    huidigesetup->vervangvariabele(nullptr, std::make_unique<tvariabele>("extra", soortreal), -2);
+    huidigesetup->vulvariabelenlijst(kandidaten, false, 0, typenumeriek);
+    f.vulbron(kandidaten);
+    EXPECT_EQ(f.DstList->count(), 0);
+    EXPECT_EQ(f.SrcList->count(), 3);
+    EXPECT_TRUE(f.Label2->text().isEmpty());
 }
