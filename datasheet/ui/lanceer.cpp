@@ -125,9 +125,9 @@ bool lanceertweevar(tvenstervraag& vraag, int32_t modus, bool zondermultipunt, c
 {
     Ttweevarform& p = tweevarform();
     p.modus = modus;
+    p.vul(kandidaten);  // finds the last pair again by name
     vergeetongeschikte(*vraag.setup, p.variabele1, zondermultipunt);
     vergeetongeschikte(*vraag.setup, p.variabele2, zondermultipunt);
-    p.vul(kandidaten);
     if (kandidaten.size() < tenminste) {
         meldgeengeschikte();
         return false;

@@ -23,16 +23,6 @@ void toonopmerking(QListWidget* lijst, QLabel* label)
     label->setText(v ? QString::fromStdString(v->geefcommentaar()) : QString());
 }
 
-// The variable of the name in the data set of the last use, if it is still there.
-tvariabele* veelvaropnaam(const std::string& naam, const std::string& bestandsnaam)
-{
-    if (!huidigesetup || huidigesetup->bestandsnaam != bestandsnaam)
-        return nullptr;
-    const tvarlist& lijst = *huidigesetup->variabelen;
-    const int i = lijst.zoekvariabele(naam);
-    return i >= 0 && i < lijst.Count() ? lijst.Items(i) : nullptr;
-}
-
 } // namespace
 
 Tveelvarform::Tveelvarform(QWidget* ouder) : Ttweelijstenform(ouder, "Variabelen")
@@ -107,7 +97,7 @@ void Tveelvarform::vulvorige()
     auto vul = [this](QListWidget* doel, const std::vector<std::string>& namen) {
         const QSignalBlocker stil(doel);
         for (const std::string& naam : namen)
-            if (tvariabele* v = veelvaropnaam(naam, bestandsnaam))
+            if (tvariabele* v = kiezervariabeleopnaam(naam, bestandsnaam))
                 doel->addItem(maakkeuzeitem(v->naam, v));
     };
     vul(SrcList, bronnamen);
@@ -130,7 +120,7 @@ std::vector<tvariabele*> Tveelvarform::gekozen() const
     // Closed, the lists are empty: the names they held, in the current data set.
     std::vector<tvariabele*> uit;
     for (const std::string& naam : keuzenamen)
-        if (tvariabele* v = veelvaropnaam(naam, bestandsnaam))
+        if (tvariabele* v = kiezervariabeleopnaam(naam, bestandsnaam))
             uit.push_back(v);
     return uit;
 }

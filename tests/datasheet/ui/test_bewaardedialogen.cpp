@@ -9,9 +9,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <functional>
+
 #include "datasheet/hercodeer.h"
 #include "datasheet/ui/hercodeerform.h"
 #include "datasheet/ui/lanceerhulp.h"
+#include "datasheet/ui/tweevarform.h"
 #include "datasheet/ui/veelvarform.h"
 #include "tests/datasheet/ui/bladhulp.h"
 #include "tests/dialooghulp.h"
@@ -176,4 +179,67 @@ TEST_F(Bewaardedialogen, VeelvarkiezerHoudtNaSluitenGeenVariabelen)
     EXPECT_EQ(f.DstList->count(), 0);
     EXPECT_EQ(f.SrcList->count(), 3);
     EXPECT_TRUE(f.Label2->text().isEmpty());
+}
+
+// The pair picker keeps the last pair by name: found again in the variables
+// of now after a rebuild, forgotten when deleted or in another file; its
+// list, reopened without a refill, lists the variables of now.
+TEST_F(Bewaardedialogen, TweevarkiezerVindtHetVorigePaarOpNaamTerug)
+{
+    auto d = std::make_unique<tsetup>();
+    d->bestandsnaam = "klas1.qbx";
+    for (const char* naam : {"a", "b", "c"})
+        bouwer::voegtoe(*d, naam, soortreal);
+    open(std::move(d));
+    Ttweevarform& f = tweevarform();
+    f.zetpaar(nullptr, nullptr);
+    f.modus = 2;
+    tkeuzelijst kandidaten;
+    huidigesetup->vulvariabelenlijst(kandidaten, false, 0, typenumeriek);
+    f.vul(kandidaten);
+    bijdialoog([&](QDialog*) {
+        f.ListBox1->setCurrentRow(0);
+        f.IncludeBtnClick();
+        f.ListBox1->setCurrentRow(1);
+        f.SpeedButton2Click();
+        f.OKBtn->click();
+    }, true);
+    ASSERT_EQ(f.exec(), QDialog::Accepted);
+    EXPECT_EQ(f.variabele1, setvariabele("a"));
+    EXPECT_EQ(f.ListBox1->count(), 0) << "closed, it lists nothing of the data set";
+
+    struct tstap {
+        const char* wat;
+        std::function<void()> wijzig;
+        bool hervul;  // a launch refills the list; the two-group windows reopen it as it was
+        const char* rol1;
+        const char* rol2;
+        int kandidaten;
+    };
+    const tstap stappen[] = {
+        {"a new variable rebuilds all",
+         [] { huidigesetup->vervangvariabele(nullptr, std::make_unique<tvariabele>("extra", soortreal), -2); }, false,
+         "a", "b", 3},
+        {"role 1 deleted", [] { huidigesetup->verwijdervariabele(setvariabele("a")); }, true, "<onbekend>", "b", 3},
+        {"another file", [] { huidigesetup->bestandsnaam = "klas2.qbx"; }, false, "<onbekend>", "<onbekend>", 0},
+    };
+    for (const tstap& stap : stappen) {
+        SCOPED_TRACE(stap.wat);
+        stap.wijzig();
+        if (stap.hervul) {
+            huidigesetup->vulvariabelenlijst(kandidaten, false, 0, typenumeriek);
+            f.vul(kandidaten);
+        }
+        bijdialoog([&](QDialog*) {
+            EXPECT_EQ(f.Label1->text().toStdString(), stap.rol1);
+            EXPECT_EQ(f.Label3->text().toStdString(), stap.rol2);
+            EXPECT_EQ(f.ListBox1->count(), stap.kandidaten);
+            if (f.variabele1) {
+                EXPECT_EQ(f.variabele1, setvariabele("a"));
+            }
+            EXPECT_EQ(f.variabele2, setvariabele(stap.rol2));
+            f.reject();
+        }, true);
+        f.exec();
+    }
 }
