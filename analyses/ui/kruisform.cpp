@@ -343,8 +343,7 @@ void Tshowkruisform::variabelenkiezen()
     Ttweevarform& f = tweevarform();
     tvariabele* rij = berekening.rijindeling ? berekening.rijindeling->variabele : nullptr;
     tvariabele* kolom = berekening.kolomindeling ? berekening.kolomindeling->variabele : nullptr;
-    f.variabele1 = rij;
-    f.variabele2 = kolom;
+    f.zetpaar(rij, kolom);
     f.modus = 1;
     f.zetmodus();
     if (f.exec() != QDialog::Accepted || !f.variabele1 || !f.variabele2)

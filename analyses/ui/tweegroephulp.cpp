@@ -92,7 +92,7 @@ bool tweegroepkiesreeks(int help, const std::string& caption, int32_t minimum, s
     kiezer.HelpContext = help;
     kiezer.setWindowTitle(QString::fromStdString(caption));
     kiezer.minimumaantal = minimum;
-    kiezer.zetknoppen();
+    kiezer.vulvorige();  // the user sees the previous choice again
     if (kiezer.exec() != QDialog::Accepted)
         return false;
     gekozen = kiezer.gekozen();

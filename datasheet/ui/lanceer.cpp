@@ -128,9 +128,9 @@ bool lanceertweevar(tvenstervraag& vraag, int32_t modus, bool zondermultipunt, c
 {
     Ttweevarform& p = tweevarform();
     p.modus = modus;
+    p.vul(kandidaten);  // finds the last pair again by name
     vergeetongeschikte(*vraag.setup, p.variabele1, zondermultipunt);
     vergeetongeschikte(*vraag.setup, p.variabele2, zondermultipunt);
-    p.vul(kandidaten);
     if (kandidaten.size() < tenminste) {
         meldgeengeschikte();
         return false;
@@ -331,6 +331,7 @@ void Centrummaten1Click(Tppnform& blad, int)
         lanceerveelvar("Kentallen", 210, {}, 1);
         veelvarform().voegkeuzetoe(kandidaten.front().variabele);
         vraag.variabelen = veelvarform().gekozen();
+        veelvarform().leeg();  // never shown: it keeps no variable either
     } else {
         lanceerveelvar("Kentallen", 210, kandidaten, 1);
         vraag.variabelen = lanceertoonveelvar();

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/setup.h"
+
 QListWidgetItem* maakkeuzeitem(const std::string& tekst, void* object)
 {
     auto* item = new QListWidgetItem(QString::fromStdString(tekst));
@@ -14,6 +16,15 @@ QListWidgetItem* maakkeuzeitem(const std::string& tekst, void* object)
 }
 
 void* keuzeobject(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).value<void*>() : nullptr; }
+
+tvariabele* kiezervariabeleopnaam(const std::string& naam, const std::string& bestandsnaam)
+{
+    if (!huidigesetup || naam.empty() || huidigesetup->bestandsnaam != bestandsnaam)
+        return nullptr;
+    const tvarlist& lijst = *huidigesetup->variabelen;
+    const int i = lijst.zoekvariabele(naam);
+    return i >= 0 && i < lijst.Count() ? lijst.Items(i) : nullptr;
+}
 
 void verplaatsgeselecteerd(QListWidget& van, QListWidget& naar)
 {

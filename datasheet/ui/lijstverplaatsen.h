@@ -14,6 +14,8 @@ class QVBoxLayout;
 #include <string>
 #include <vector>
 
+class tvariabele;
+
 // An item with the caller's object.
 QListWidgetItem* maakkeuzeitem(const std::string& tekst, void* object);
 void* keuzeobject(const QListWidgetItem* item);
@@ -26,6 +28,10 @@ std::vector<T*> keuzeobjecten(const QListWidget& lijst)
         uit.push_back(static_cast<T*>(keuzeobject(lijst.item(i))));
     return uit;
 }
+
+// What a closed picker remembered, found again: the variable of the name in
+// the current data set when that is still the file of `bestandsnaam`.
+tvariabele* kiezervariabeleopnaam(const std::string& naam, const std::string& bestandsnaam);
 
 // Moves the selected items of `van` to the end of `naar`, visiting `van`
 // from its last item to its first (so items selected together arrive in

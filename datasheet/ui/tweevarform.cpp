@@ -2,9 +2,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/help.h"
@@ -119,9 +121,50 @@ Ttweevarform::Ttweevarform(QWidget* ouder) : QDialog(ouder)
 
 void Ttweevarform::vul(const tkeuzelijst& kandidaten)
 {
+    neempaarterug();
+    lijstgesloten = false;
+    const QSignalBlocker stil(ListBox1);
     ListBox1->clear();
     for (const tkeuze& k : kandidaten)
         ListBox1->addItem(maakkeuzeitem(k.naam, k.variabele));
+}
+
+void Ttweevarform::zetpaar(tvariabele* v1, tvariabele* v2)
+{
+    variabele1 = v1;
+    variabele2 = v2;
+    paargesloten = false;
+}
+
+void Ttweevarform::neempaarterug()
+{
+    // The pointers of the closed use may be freed, their addresses reused.
+    if (!paargesloten)
+        return;
+    paargesloten = false;
+    variabele1 = kiezervariabeleopnaam(naam1, bestandsnaam);
+    variabele2 = kiezervariabeleopnaam(naam2, bestandsnaam);
+}
+
+void Ttweevarform::leeg()
+{
+    kandidaatnamen.clear();
+    for (int i = 0; i < ListBox1->count(); ++i)
+        kandidaatnamen.push_back(ListBox1->item(i)->text().toStdString());
+    naam1 = variabele1 ? variabele1->naam : std::string();
+    naam2 = variabele2 ? variabele2->naam : std::string();
+    bestandsnaam = huidigesetup ? huidigesetup->bestandsnaam : std::string();
+    lijstgesloten = paargesloten = true;
+    const QSignalBlocker stil(ListBox1);
+    ListBox1->clear();
+    Label8->clear();
+}
+
+void Ttweevarform::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        leeg();
 }
 
 void Ttweevarform::zetmodus()
@@ -199,6 +242,15 @@ void Ttweevarform::OKBtnClick()
 void Ttweevarform::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    neempaarterug();
+    if (lijstgesloten) {
+        // Reopened on the last list: its names, in the variables of now.
+        lijstgesloten = false;
+        const QSignalBlocker stil(ListBox1);
+        for (const std::string& naam : kandidaatnamen)
+            if (tvariabele* v = kiezervariabeleopnaam(naam, bestandsnaam))
+                ListBox1->addItem(maakkeuzeitem(v->naam, v));
+    }
     Label8->clear();
     zetmodus();
     ververs();

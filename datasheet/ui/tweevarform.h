@@ -1,10 +1,12 @@
 #pragma once
 // The shared picker of two variables in two named roles (row and column,
-// horizontal and vertical ...). The last pair is remembered and offered
-// again, as long as it still belongs to the current data set.
+// horizontal and vertical ...). The last pair is remembered by name and
+// offered again, as long as the current data set (same file) has those names.
 #include <QDialog>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/setup.h"
 
@@ -32,12 +34,17 @@ public:
     QPushButton* OKBtn;
 
     int HelpContext = 0;
+    // The pair of this use, read by the caller straight after closing; the
+    // next use finds it again by name (a caller's own pair: zetpaar).
     tvariabele* variabele1 = nullptr;  // not owned
     tvariabele* variabele2 = nullptr;
     // The kind of request, 1 to 5; it sets the captions and the help context.
     int32_t modus = 0;
 
     void vul(const tkeuzelijst& kandidaten);
+    void zetpaar(tvariabele* v1, tvariabele* v2);
+    // Empties the list, keeping the names only (done on closing).
+    void leeg();
     void zetmodus();
     void ververs();
     void IncludeBtnClick();
@@ -45,8 +52,17 @@ public:
     void ListBox1DblClick();
     void OKBtnClick();
 
+    std::vector<std::string> kandidaatnamen;  // kept by leeg()
+    std::string naam1, naam2, bestandsnaam;
+    bool lijstgesloten = false;  // the list emptied by leeg() and not filled since
+    bool paargesloten = false;  // the pair left from a closed use
+
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void neempaarterug();
 };
 
 Ttweevarform& tweevarform();

@@ -2,9 +2,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -48,20 +50,80 @@ Tveelvarform::Tveelvarform(QWidget* ouder) : Ttweelijstenform(ouder, "Variabelen
 
 void Tveelvarform::vulbron(const tkeuzelijst& kandidaten)
 {
+    gesloten = false;
+    {
+        const QSignalBlocker stil(SrcList);
+        SrcList->clear();
+        for (const tkeuze& k : kandidaten)
+            SrcList->addItem(maakkeuzeitem(k.naam, k.variabele));
+    }
+    zetknoppen();
+}
+
+void Tveelvarform::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        leeg();
+}
+
+void Tveelvarform::leeg()
+{
+    // The items' texts only: the variables behind them may be freed already.
+    auto namen = [](const QListWidget* lijst) {
+        std::vector<std::string> uit;
+        for (int i = 0; i < lijst->count(); ++i)
+            uit.push_back(lijst->item(i)->text().toStdString());
+        return uit;
+    };
+    bronnamen = namen(SrcList);
+    keuzenamen = namen(DstList);
+    bestandsnaam = huidigesetup ? huidigesetup->bestandsnaam : std::string();
+    gesloten = true;
+    const QSignalBlocker stil1(SrcList), stil2(DstList);
     SrcList->clear();
-    for (const tkeuze& k : kandidaten)
-        SrcList->addItem(maakkeuzeitem(k.naam, k.variabele));
+    DstList->clear();
+    Label1->clear();
+    Label2->clear();
+}
+
+void Tveelvarform::vulvorige()
+{
+    if (!gesloten) {
+        zetknoppen();
+        return;  // filled for this use already
+    }
+    gesloten = false;
+    auto vul = [this](QListWidget* doel, const std::vector<std::string>& namen) {
+        const QSignalBlocker stil(doel);
+        for (const std::string& naam : namen)
+            if (tvariabele* v = kiezervariabeleopnaam(naam, bestandsnaam))
+                doel->addItem(maakkeuzeitem(v->naam, v));
+    };
+    vul(SrcList, bronnamen);
+    vul(DstList, keuzenamen);
     zetknoppen();
 }
 
 void Tveelvarform::voegkeuzetoe(tvariabele* v)
 {
+    gesloten = false;
     if (v)
         DstList->addItem(maakkeuzeitem(v->naam, v));
     zetknoppen();
 }
 
-std::vector<tvariabele*> Tveelvarform::gekozen() const { return keuzeobjecten<tvariabele>(*DstList); }
+std::vector<tvariabele*> Tveelvarform::gekozen() const
+{
+    if (!gesloten)
+        return keuzeobjecten<tvariabele>(*DstList);
+    // Closed, the lists are empty: the names they held, in the current data set.
+    std::vector<tvariabele*> uit;
+    for (const std::string& naam : keuzenamen)
+        if (tvariabele* v = kiezervariabeleopnaam(naam, bestandsnaam))
+            uit.push_back(v);
+    return uit;
+}
 
 void Tveelvarform::zetknoppen()
 {

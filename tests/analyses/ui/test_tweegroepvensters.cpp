@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -28,6 +29,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "analyses/ui/onafhankelijkform.h"
 #include "analyses/ui/parenform.h"
 #include "analyses/ui/rangcorrelatieform.h"
+#include "analyses/ui/tweegroephulp.h"
 #include "analyses/ui/tweegroepkoppeling.h"
 #include "core/setup.h"
 #include "datasheet/ui/tweevarform.h"
@@ -634,6 +637,81 @@ TEST(Grenzendialoog, AntwoordenOpGoedeEnFouteTeksten)
     EXPECT_EQ(f.grenzen.bovengrens1, 2.5L);
     EXPECT_EQ(f.grenzen.ondergrens2, 1000.5L);
     EXPECT_EQ(f.grenzen.bovengrens2, -300);
+}
+
+// ---- the picker of a series, reopened on the previous choice ----
+
+std::vector<std::string> tg_lijstteksten(const QListWidget* l)
+{
+    std::vector<std::string> uit;
+    for (int i = 0; i < l->count(); ++i)
+        uit.push_back(l->item(i)->text().toStdString());
+    return uit;
+}
+
+tvariabele* tg_opnaam(tsetup& d, const char* naam)
+{
+    const int i = d.variabelen->zoekvariabele(naam);
+    return i >= 0 && i < d.variabelen->Count() ? d.variabelen->Items(i) : nullptr;
+}
+
+// Between two uses the sheet may free every variable (a new one rebuilds
+// them all, a deleted one is gone): the picker shows and returns the
+// previous choice by name, in the variables of now.
+TEST_F(Tweegroepvensterproef, ReeksKiezerVindtDeVorigeKeuzeOpNaamTerug)
+{
+    d.bestandsnaam = "klas1.qbx";
+    for (const char* naam : {"a", "b", "c"})
+        voegtoe(d, naam, soortreal);
+    Tveelvarform& kiezer = veelvarform();
+    tkeuzelijst alle;
+    d.vulvariabelenlijst(alle, false, 0, typenumeriek);
+    kiezer.vulbron(alle);
+    kiezer.DstList->clear();
+    std::vector<tvariabele*> gekozen;
+    bijdialoog([&](QDialog*) {
+        for (const char* naam : {"a", "c"}) {
+            kiezer.SrcList->clearSelection();
+            kiezer.SrcList->findItems(naam, Qt::MatchExactly).front()->setSelected(true);
+            kiezer.IncludeBtnClick();
+        }
+        kiezer.OKBtn->click();
+    }, true);
+    ASSERT_TRUE(tweegroepkiesreeks(0, "Correlatiematrix", 2, gekozen));
+    EXPECT_EQ(gekozen, (std::vector<tvariabele*>{tg_opnaam(d, "a"), tg_opnaam(d, "c")}));
+    EXPECT_EQ(kiezer.SrcList->count() + kiezer.DstList->count(), 0) << "closed, it lists nothing of the data set";
+
+    struct tg_stap {
+        const char* wat;
+        std::function<void()> wijzig;
+        std::vector<std::string> bron, keuze;
+    };
+    const tg_stap stappen[] = {
+        {"a new variable rebuilds all", [&] { d.vervangvariabele(nullptr, std::make_unique<tvariabele>("extra", soortreal), -2); },
+         {"b"}, {"a", "c"}},
+        {"a chosen one deleted", [&] { d.verwijdervariabele(tg_opnaam(d, "c")); }, {"b"}, {"a"}},
+        {"another file", [&] { d.bestandsnaam = "klas2.qbx"; }, {}, {}},
+    };
+    for (const tg_stap& stap : stappen) {
+        SCOPED_TRACE(stap.wat);
+        stap.wijzig();
+        std::vector<tvariabele*> verwacht;
+        for (const std::string& naam : stap.keuze)
+            verwacht.push_back(tg_opnaam(d, naam.c_str()));
+        bijdialoog([&](QDialog*) {
+            EXPECT_EQ(tg_lijstteksten(kiezer.SrcList), stap.bron);
+            EXPECT_EQ(tg_lijstteksten(kiezer.DstList), stap.keuze);
+            EXPECT_EQ(kiezer.OKBtn->isEnabled(), stap.keuze.size() >= 2);
+            if (kiezer.OKBtn->isEnabled())
+                kiezer.OKBtn->click();
+            else
+                kiezer.reject();
+        }, true);
+        gekozen.clear();
+        if (tweegroepkiesreeks(0, "Correlatiematrix", 2, gekozen)) {
+            EXPECT_EQ(gekozen, verwacht);
+        }
+    }
 }
 
 } // namespace

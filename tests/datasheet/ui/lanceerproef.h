@@ -148,7 +148,7 @@ protected:
         for (const std::string& h : lanceerhandlers())
             zetdatabladcommando(h, nullptr);
         // The pickers outlive the data sets of the tests.
-        tweevarform().variabele1 = tweevarform().variabele2 = nullptr;
+        tweevarform().zetpaar(nullptr, nullptr);
         eenvarform().gekozen = nullptr;
         eenvarform().ListBox1->clear();
         veelvarform().SrcList->clear();

@@ -3,12 +3,19 @@
 // all from copies, a deleted one is gone), so what a dialog remembers is
 // found again by name, and nothing of the data set is held while it is closed.
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <functional>
+
 #include "datasheet/hercodeer.h"
 #include "datasheet/ui/hercodeerform.h"
+#include "datasheet/ui/lanceerhulp.h"
+#include "datasheet/ui/tweevarform.h"
+#include "datasheet/ui/veelvarform.h"
 #include "tests/datasheet/ui/bladhulp.h"
 #include "tests/dialooghulp.h"
 
@@ -140,4 +147,99 @@ TEST_F(Bewaardedialogen, HercoderenVergeetDeKeuzeInEenAnderBestand)
         f->reject();
     }, true);
     Hercoderen1Click(*blad);
+}
+
+// The picker of several variables is refilled with new candidates while
+// its chosen list is still to be cleared (the statistics window does so):
+// what the last use chose must not be there to read once the sheet has
+// freed those variables.
+TEST_F(Bewaardedialogen, VeelvarkiezerHoudtNaSluitenGeenVariabelen)
+{
+    auto d = std::make_unique<tsetup>();
+    for (const char* naam : {"a", "b", "c"})
+        bouwer::voegtoe(*d, naam, soortreal)->commentaar = std::string("over ") + naam;
+    open(std::move(d));
+    tkeuzelijst kandidaten;
+    huidigesetup->vulvariabelenlijst(kandidaten, false, 0, typenumeriek);
+    lanceerveelvar("Kentallen", 210, kandidaten, 1);
+    Tveelvarform& f = veelvarform();
+    bijdialoog([&](QDialog*) {
+        f.SrcList->setCurrentRow(2);  // "c", with its comment under the list
+        f.IncludeBtnClick();
+        f.OKBtn->click();
+    }, true);
+    EXPECT_EQ(lanceertoonveelvar(), std::vector<tvariabele*>{setvariabele("c")});
+    EXPECT_EQ(f.SrcList->count() + f.DstList->count(), 0);
+    EXPECT_TRUE(f.Label2->text().isEmpty());
+
+    huidigesetup->verwijdervariabele(setvariabele("c"));
+    huidigesetup->vervangvariabele(nullptr, std::make_unique<tvariabele>("extra", soortreal), -2);
+    huidigesetup->vulvariabelenlijst(kandidaten, false, 0, typenumeriek);
+    f.vulbron(kandidaten);
+    EXPECT_EQ(f.DstList->count(), 0);
+    EXPECT_EQ(f.SrcList->count(), 3);
+    EXPECT_TRUE(f.Label2->text().isEmpty());
+}
+
+// The pair picker keeps the last pair by name: found again in the variables
+// of now after a rebuild, forgotten when deleted or in another file; its
+// list, reopened without a refill, lists the variables of now.
+TEST_F(Bewaardedialogen, TweevarkiezerVindtHetVorigePaarOpNaamTerug)
+{
+    auto d = std::make_unique<tsetup>();
+    d->bestandsnaam = "klas1.qbx";
+    for (const char* naam : {"a", "b", "c"})
+        bouwer::voegtoe(*d, naam, soortreal);
+    open(std::move(d));
+    Ttweevarform& f = tweevarform();
+    f.zetpaar(nullptr, nullptr);
+    f.modus = 2;
+    tkeuzelijst kandidaten;
+    huidigesetup->vulvariabelenlijst(kandidaten, false, 0, typenumeriek);
+    f.vul(kandidaten);
+    bijdialoog([&](QDialog*) {
+        f.ListBox1->setCurrentRow(0);
+        f.IncludeBtnClick();
+        f.ListBox1->setCurrentRow(1);
+        f.SpeedButton2Click();
+        f.OKBtn->click();
+    }, true);
+    ASSERT_EQ(f.exec(), QDialog::Accepted);
+    EXPECT_EQ(f.variabele1, setvariabele("a"));
+    EXPECT_EQ(f.ListBox1->count(), 0) << "closed, it lists nothing of the data set";
+
+    struct tstap {
+        const char* wat;
+        std::function<void()> wijzig;
+        bool hervul;  // a launch refills the list; the two-group windows reopen it as it was
+        const char* rol1;
+        const char* rol2;
+        int kandidaten;
+    };
+    const tstap stappen[] = {
+        {"a new variable rebuilds all",
+         [] { huidigesetup->vervangvariabele(nullptr, std::make_unique<tvariabele>("extra", soortreal), -2); }, false,
+         "a", "b", 3},
+        {"role 1 deleted", [] { huidigesetup->verwijdervariabele(setvariabele("a")); }, true, "<onbekend>", "b", 3},
+        {"another file", [] { huidigesetup->bestandsnaam = "klas2.qbx"; }, false, "<onbekend>", "<onbekend>", 0},
+    };
+    for (const tstap& stap : stappen) {
+        SCOPED_TRACE(stap.wat);
+        stap.wijzig();
+        if (stap.hervul) {
+            huidigesetup->vulvariabelenlijst(kandidaten, false, 0, typenumeriek);
+            f.vul(kandidaten);
+        }
+        bijdialoog([&](QDialog*) {
+            EXPECT_EQ(f.Label1->text().toStdString(), stap.rol1);
+            EXPECT_EQ(f.Label3->text().toStdString(), stap.rol2);
+            EXPECT_EQ(f.ListBox1->count(), stap.kandidaten);
+            if (f.variabele1) {
+                EXPECT_EQ(f.variabele1, setvariabele("a"));
+            }
+            EXPECT_EQ(f.variabele2, setvariabele(stap.rol2));
+            f.reject();
+        }, true);
+        f.exec();
+    }
 }

@@ -39,7 +39,7 @@ protected:
     Ttweevarform& leegtweevar(int modus)
     {
         Ttweevarform& f = tweevarform();
-        f.variabele1 = f.variabele2 = nullptr;
+        f.zetpaar(nullptr, nullptr);
         f.modus = modus;
         tkeuzelijst l;
         d.vulvariabelenlijst(l, false, 0, typenumeriek);

@@ -444,8 +444,7 @@ TEST_F(Lanceer, ANumericPairRequestForgetsMultiPointVariables)
     open(lanceer_gemengd());
     tvariabele* hobby = huidigesetup->variabelen->Items(2);
     tvariabele* leeftijd = huidigesetup->variabelen->Items(0);
-    tweevarform().variabele1 = hobby;
-    tweevarform().variabele2 = leeftijd;
+    tweevarform().zetpaar(hobby, leeftijd);
     tvariabele* rol1 = nullptr;
     script.acties.push_back([&](QDialog* d) {
         rol1 = tweevarform().variabele1;

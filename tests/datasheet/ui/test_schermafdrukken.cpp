@@ -223,8 +223,7 @@ TEST_F(Schermafdrukken, DeKiezers)
 
     Ttweevarform& twee = tweevarform();
     twee.modus = 2;
-    twee.variabele1 = huidigesetup->variabelen->Items(3);
-    twee.variabele2 = huidigesetup->variabelen->Items(4);
+    twee.zetpaar(huidigesetup->variabelen->Items(3), huidigesetup->variabelen->Items(4));
     twee.vul(l);
     twee.show();
     twee.ListBox1->setCurrentRow(1);
