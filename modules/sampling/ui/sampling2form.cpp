@@ -144,7 +144,7 @@ void s2populatiegroep(QGroupBox* groep, QVBoxLayout* v, ext sprmin, const s2popu
     v->addWidget(nb, 1);
     auto* omvang = new QHBoxLayout;
     omvang->addWidget(new QLabel(QStringLiteral("Omvang"), groep));
-    *w.omvang = samplingspin(groep, n.omvang, 1, 10000, 1, true);
+    *w.omvang = samplingspin(groep, n.omvang, 1, tweemaxomvang, 1, true);
     omvang->addWidget(*w.omvang);
     v->addLayout(omvang);
 }
@@ -479,8 +479,8 @@ void Tsampling2Form::setform()
 {
     tdistsampling& d = doc();
     onderdrukken_ = true;
-    LMDSpinEdit5->setValue(std::clamp<int32_t>(d.omvang1, 1, 10000));
-    LMDSpinEdit1->setValue(std::clamp<int32_t>(d.omvang2, 1, 10000));
+    LMDSpinEdit5->setValue(std::clamp<int32_t>(d.omvang1, 1, tweemaxomvang));
+    LMDSpinEdit1->setValue(std::clamp<int32_t>(d.omvang2, 1, tweemaxomvang));
     d.omvang1 = samplinggeheel(LMDSpinEdit5);
     d.omvang2 = samplinggeheel(LMDSpinEdit1);
     ComboBox1->setCurrentIndex(std::clamp<int32_t>(d.populatie, 0, tweeaantalvormen - 1));

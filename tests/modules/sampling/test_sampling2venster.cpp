@@ -25,6 +25,7 @@
 #include "tests/meldingvanger.h"
 #include "tests/modules/sampling/samplingvensterhulp.h"
 #include "tests/output/uitvoerhulp.h"
+#include "tests/veldenproef.h"
 
 namespace {
 
@@ -120,6 +121,32 @@ TEST(Sampling2venster, StartWeigertEenSpreidingDieNietGetekendKan)
     ASSERT_EQ(m.teksten.size(), 1u);
     EXPECT_NE(m.teksten[0].find("populatie 2"), std::string::npos);
     EXPECT_EQ(f.run.volgnummer, 0);
+}
+
+TEST(Sampling2venster, StartEnTurboWeigerenEenTeGroteOmvangInHetVeld)
+{
+    // The run buttons take no focus, so the field still holds what was typed.
+    S2venster v;
+    Tsampling2Form& f = *v.f;
+    for (TRVSpinEdit* veld : {f.LMDSpinEdit1, f.LMDSpinEdit5}) {
+        veldinvullen(veld, "119001");
+        for (bool turbo : {false, true}) {
+            tmeldingvanger m;
+            if (turbo)
+                f.Button3Click();
+            else
+                f.loper.startsimuleren();
+            EXPECT_FALSE(f.loper.bezig());
+            EXPECT_EQ(f.run.voorraad.size(), 0u);
+            ASSERT_EQ(m.teksten.size(), 1u);
+            EXPECT_EQ(m.teksten[0], "Steekproef te groot: hoogstens 10000 waarnemingen.");
+        }
+        veldtyp(veld, "10000");
+    }
+    f.loper.startsimuleren();
+    EXPECT_TRUE(f.loper.bezig());
+    EXPECT_EQ(f.run.omvang1, 10000);
+    f.loper.stopsimuleren();
 }
 
 TEST(Sampling2venster, TurboEnHistogramVanDeVerdeling)
