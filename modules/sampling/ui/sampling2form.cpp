@@ -473,6 +473,7 @@ void Tsampling2Form::prepareform()
     klaar_ = true;
     aanpassenpagina(true);
     onderdrukken_ = false;
+    onthoudbewaard();
 }
 
 void Tsampling2Form::setform()
@@ -506,9 +507,21 @@ void Tsampling2Form::setform()
     onderdrukken_ = false;
 }
 
-void Tsampling2Form::getform()
+void Tsampling2Form::getform() { getformin(doc()); }
+
+std::string Tsampling2Form::documentbytes()
 {
-    tdistsampling& d = doc();
+    if (!sampling2doc)
+        return {};
+    tdistsampling d = *sampling2doc;
+    getformin(d);
+    MemoryStream s;
+    d.schrijfstream(s);
+    return documentbytestekst(s);
+}
+
+void Tsampling2Form::getformin(tdistsampling& d)
+{
     const ttweepopulaties& p = populaties();
     d.omvang1 = samplinggeheel(LMDSpinEdit5);
     d.omvang2 = samplinggeheel(LMDSpinEdit1);
@@ -670,12 +683,11 @@ void Tsampling2Form::resizeEvent(QResizeEvent* e)
         tekenalles();
 }
 
-void Tsampling2Form::closeEvent(QCloseEvent* e)
+void Tsampling2Form::voorsluiten()
 {
     // No tick may reach a window that is going.
     Timer2.zetaan(false);
     loper.timer().zetaan(false);
-    TshoweditForm::closeEvent(e);
 }
 
 // ---- Labels ----

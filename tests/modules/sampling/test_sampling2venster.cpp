@@ -350,8 +350,10 @@ TEST(Sampling2venster, DocumentHeenEnTerugMetPopulatie2)
         d.FileName = kapot;
         return true;
     });
+    m.antwoorden.push_back(mrNo);  // the changed proportion need not be saved
     g.BitBtn9Click();
-    EXPECT_EQ(m.teksten.size(), 1u);
+    ASSERT_EQ(m.teksten.size(), 2u);
+    EXPECT_NE(m.teksten[0].find("is gewijzigd"), std::string::npos);
     EXPECT_EQ(sampling2doc.get(), doc);
     EXPECT_EQ(g.ComboBox1->currentIndex(), tweeeigen);
     // A save that fails says so.
@@ -360,8 +362,10 @@ TEST(Sampling2venster, DocumentHeenEnTerugMetPopulatie2)
         return true;
     });
     g.BitBtn10Click();
-    EXPECT_EQ(m.teksten.size(), 2u);
+    EXPECT_EQ(m.teksten.size(), 3u);
     zetbestandsantwoord(nullptr);
+    m.antwoorden.push_back(mrNo);  // closing without saving the edits
+    g.close();
 }
 
 TEST(Sampling2venster, SluitenZetDeTimersUit)
