@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QString>
+
 #include "core/assen.h"
 #include "core/tekenhulp.h"
 
@@ -29,7 +31,8 @@ int tanovagrafiek::gemiddeldeeinde(int groep) const { return as + (groep + 1) * 
 int tanovagrafiek::totaalbegin() const { return as + begrensint(stap); }
 int tanovagrafiek::totaaleinde() const { return as + aantalgroepen * kolom; }
 int tanovagrafiek::titelx(int groep, int titelbreedte) const { return as + ((2 * groep + 1) * kolom - titelbreedte) / 2; }
-int tanovagrafiek::titely() const { return hoogte - 2 * teksthoogte; }
+// Under the lowest dots, whose centres reach the axis's minimum at H - 2h.
+int tanovagrafiek::titely() const { return hoogte - 2 * teksthoogte + anovastipstraal + 1; }
 
 bool bepaalanovagrafiek(const tanovauitslag& u, const tanovaschaal& schaal, int breedte, int hoogte, int teksthoogte,
                         int labelbreedte, int letterbreedte, tanovagrafiek& g)
@@ -53,4 +56,50 @@ bool bepaalanovagrafiek(const tanovauitslag& u, const tanovaschaal& schaal, int 
         g.kolom = static_cast<int>(smal);
     g.stap = static_cast<ext>(g.kolom) / m;
     return true;
+}
+
+std::string anovapasin(const std::string& tekst, int ruimte, const std::function<int(const std::string&)>& breedte)
+{
+    if (breedte(tekst) <= ruimte)
+        return tekst;
+    const QString t = QString::fromStdString(tekst);
+    for (qsizetype houden = t.size() - 1; houden >= 4; --houden) {
+        const qsizetype voor = houden / 2, achter = houden - voor;
+        const std::string kort = t.left(voor).trimmed().toStdString() + "..." + t.right(achter).trimmed().toStdString();
+        if (breedte(kort) <= ruimte)
+            return kort;
+    }
+    return std::string();
+}
+
+std::vector<tanovatitel> plaatsanovatitels(const tanovagrafiek& g, const std::vector<std::string>& namen,
+                                           const std::function<int(const std::string&)>& breedte)
+{
+    constexpr int gat = 4;  // between two titles
+    const int n = std::min<int>(g.aantalgroepen, static_cast<int>(namen.size()));
+    std::vector<tanovatitel> uit;
+    for (int k = 1; k <= std::max(1, n); ++k) {
+        uit.clear();
+        bool alles = true;
+        for (int i = 0; i < n; i += k) {
+            const std::string& naam = namen[static_cast<size_t>(i)];
+            if (naam.empty())
+                continue;
+            const int begin = g.as + i * g.kolom;
+            const int ruimte = (k == 1 ? g.kolom : std::min(k * g.kolom, g.breedte - begin)) - gat;
+            std::string tekst = anovapasin(naam, ruimte, breedte);
+            if (tekst.empty()) {
+                tekst = std::to_string(i + 1);
+                if (breedte(tekst) > ruimte) {
+                    alles = false;
+                    continue;
+                }
+            }
+            const int w = breedte(tekst);
+            uit.push_back({i, tekst, k == 1 ? std::max(begin + gat / 2, g.titelx(i, w)) : begin + gat / 2});
+        }
+        if (alles)
+            break;
+    }
+    return uit;
 }

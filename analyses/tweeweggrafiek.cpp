@@ -1,6 +1,9 @@
 #include "analyses/tweeweggrafiek.h"
 
+#include <algorithm>
 #include <array>
+
+#include <QString>
 
 #include "core/assen.h"
 #include "core/tekenhulp.h"
@@ -35,13 +38,41 @@ ttweewegmarkering tweewegmarkering(int t)
     }
 }
 
-void bepaaltweewegschaal(const ttweeweguitslag& u, ext& begin, ext& einde, int& stappen)
+void bepaaltweewegschaal(const ttweeweguitslag& u, bool metinteractie, ext& begin, ext& einde, int& stappen)
 {
+    ext laagste = ontbrekend, hoogste = -ontbrekend;
+    for (int i = 0; i < u.a && size_t(i) < u.cellen.size(); ++i)
+        for (int j = 0; j < u.b && size_t(j) < u.cellen[size_t(i)].size(); ++j) {
+            const ttweewegcel& c = u.cellen[size_t(i)][size_t(j)];
+            const ext v = metinteractie ? c.schattingmet : c.schattingzonder;
+            if (bruikbaar(v)) {
+                laagste = std::min(laagste, v);
+                hoogste = std::max(hoogste, v);
+            }
+        }
+    if (laagste > hoogste) {
+        laagste = u.laagstegemiddelde;
+        hoogste = u.hoogstegemiddelde;
+    }
     ext eerste = 0, tweede = 1;
     stappen = 4;
-    bepaalasindeling(3, eerste, tweede, u.laagstegemiddelde, u.hoogstegemiddelde, stappen);
+    bepaalasindeling(3, eerste, tweede, laagste, hoogste, stappen);
     begin = eerste;
     einde = eerste + stappen * (tweede - eerste);
+}
+
+std::string tweewegpositietekst(const std::string& naam, int k, int ruimte,
+                                const std::function<int(const std::string&)>& breedte)
+{
+    if (!naam.empty() && breedte(naam) <= ruimte)
+        return naam;
+    const QString n = QString::fromStdString(naam);
+    for (qsizetype lengte = n.size() - 1; lengte >= 1; --lengte) {
+        const std::string kort = n.left(lengte).toStdString() + "..";
+        if (breedte(kort) <= ruimte)
+            return kort;
+    }
+    return std::to_string(k);
 }
 
 int ttweeweggrafiek::y(ext v) const
@@ -71,7 +102,7 @@ bool bepaaltweeweggrafiek(const ttweeweguitslag& u, bool metinteractie, bool rij
     g.rijenalslijnen = rijenalslijnen;
     g.posities = rijenalslijnen ? u.b : u.a;
     g.lijnen = rijenalslijnen ? u.a : u.b;
-    bepaaltweewegschaal(u, g.begin, g.einde, g.stappen);
+    bepaaltweewegschaal(u, metinteractie, g.begin, g.einde, g.stappen);
     return true;
 }
 

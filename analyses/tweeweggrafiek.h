@@ -3,6 +3,8 @@
 // scale, where the positions and points go, and the colour and marker of
 // each line and point. The window measures texts and draws.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "analyses/tweeweg.h"
 #include "core/base/ext80.h"
@@ -33,8 +35,15 @@ struct ttweeweggrafiek {
     int x(int positie) const;  // positions from 1
 };
 
-// The vertical scale from the smallest to the largest cell mean.
-void bepaaltweewegschaal(const ttweeweguitslag& u, ext& begin, ext& einde, int& stappen);
+// The vertical scale over the values the plot of that model draws: its
+// fitted cell values (those of the additive model reach beyond the cell
+// means), or the cell means when it has none.
+void bepaaltweewegschaal(const ttweeweguitslag& u, bool metinteractie, ext& begin, ext& einde, int& stappen);
+// The text under position k: the level's name, cut off with ".." to
+// `ruimte` pixels as `breedte` measures it; the number k when not even the
+// name's first character fits.
+std::string tweewegpositietekst(const std::string& naam, int k, int ruimte,
+                                const std::function<int(const std::string&)>& breedte);
 // False when there is nothing to plot (no computation, or no fitted values of that model).
 bool bepaaltweeweggrafiek(const ttweeweguitslag& u, bool metinteractie, bool rijenalslijnen, int breedte, int hoogte,
                           int teksthoogte, int labelbreedte, ttweeweggrafiek& g);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "core/tekenhulp.h"
@@ -18,12 +19,30 @@ constexpr ext boxrandfactor = 0.1L;     // the range widens by a tenth at each e
 constexpr int boxbeginkeuze = 10;       // axis decimals before the variables lower them
 constexpr int boxdoosmarge = 10;        // a box is its band less this
 
+constexpr int boxhekcijfers = 12;       // significant digits of the fence test
+
 bool boxheeftwaarden(const tbesstat& b, const std::vector<tsort>& lijst)
 {
     return b.eerste >= 0 && b.laatste >= b.eerste && size_t(b.laatste) < lijst.size();
 }
 
 } // namespace
+
+// A value as the fence test sees it, rounded to 12 significant digits: the
+// fence Q3 + 1.5 IQR carries the rounding of its own arithmetic in its last
+// bits (5.2 + 1.5 x 0.4 lies just below 5.8 in extended precision), so a
+// value and a fence that are equal as the data hold them compare equal.
+// The rounding never reverses an order, so sorted values stay sorted.
+ext boxhekmaat(ext x)
+{
+    if (x == 0 || !std::isfinite(x))
+        return x;
+    const int e = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    const ext schaal = powl(10.0L, boxhekcijfers - 1 - e);
+    if (!std::isfinite(schaal) || schaal == 0)
+        return x;
+    return nearbyintl(x * schaal) / schaal;
+}
 
 tboxplotgetallen berekenboxplotgetallen(const tbesstat& blok, const std::vector<tsort>& lijst, bool uitschieters)
 {
@@ -44,11 +63,12 @@ tboxplotgetallen berekenboxplotgetallen(const tbesstat& blok, const std::vector<
         g.onderhek = laagste;
         g.bovenhek = hoogste;
     }
-    // Within the fences: onderhek <= x <= bovenhek.
-    const auto eersteerin = std::lower_bound(begin, eind, g.onderhek,
-                                             [](const tsort& s, ext x) { return s.waarde < x; });
-    const auto voorbij = std::upper_bound(begin, eind, g.bovenhek,
-                                          [](ext x, const tsort& s) { return x < s.waarde; });
+    // Within the fences: onderhek <= x <= bovenhek, both sides through one rounding.
+    const ext onder = boxhekmaat(g.onderhek), boven = boxhekmaat(g.bovenhek);
+    const auto eersteerin = std::lower_bound(begin, eind, onder,
+                                             [](const tsort& s, ext x) { return boxhekmaat(s.waarde) < x; });
+    const auto voorbij = std::upper_bound(begin, eind, boven,
+                                          [](ext x, const tsort& s) { return x < boxhekmaat(s.waarde); });
     if (eersteerin < voorbij) {
         g.onderwhisker = eersteerin->waarde;
         g.bovenwhisker = (voorbij - 1)->waarde;
@@ -151,32 +171,51 @@ tboxplotbeeld maakboxplotbeeld(const tboxplot& bp, tdiagrammaat& maat, int32_t v
     }
     b.asdecimalen = decimalen;
 
+    bepaalasindeling(decimalen, b.eerstestreep, b.tweedestreep, bp.minwaarde, bp.maxwaarde, b.aantalintervallen);
+    const ext stap = b.tweedestreep - b.eerstestreep;
+    const ext laag = b.eerstestreep, hoog = b.eerstestreep + b.aantalintervallen * stap;
+    // The value labels as the axis writes them, in its font: the first and
+    // the last stand centred on the ends of a horizontal axis, all of them
+    // left of a vertical one, and each must stay on the picture.
+    int32_t eerstelabel = 0, laatstelabel = 0, breedstelabel = 0;
+    {
+        maat.font = kleinfont();
+        auto label = [](ext w) { return fabsl(w) < 1e-11L ? std::string("0") : getalnaartekst(-1, w); };
+        const int strepen = std::clamp(b.aantalintervallen, 0, 1000);
+        for (int i = 0; bruikbaar(stap) && i <= strepen; ++i) {
+            const int32_t w = maat.breedte(label(laag + i * stap));
+            breedstelabel = std::max(breedstelabel, w);
+            if (i == 0)
+                eerstelabel = w;
+            laatstelabel = w;
+        }
+        maat.font = bp.lettertype;
+    }
+
     const int32_t n = static_cast<int32_t>(bp.namen.size());
     const int32_t th = b.titelhoogte;
     int32_t links, rechts, boven, onder;
     if (b.horizontaal) {
         b.breedte = std::max(0, vakbreedte - 2);
         b.hoogte = std::max(0, begrensint(ext(n + 1) * R + 3 * h + th));
-        links = b.labelbreedte + 10;
-        rechts = b.breedte - 50;
+        links = std::max(b.labelbreedte + 10, eerstelabel / 2 + 2);
+        rechts = std::min(b.breedte - 50, b.breedte - laatstelabel / 2 - 2);
         onder = boven = b.hoogte - 2 * h;
     } else {
         b.hoogte = std::max(0, vakhoogte - 2);
-        b.breedte = std::max(0, begrensint(ext(n + 2) * R + b.labelbreedte + 15));
+        const int32_t marge = std::max(b.labelbreedte + 15, breedstelabel + 9);
+        b.breedte = std::max(0, begrensint(ext(n + 2) * R + marge));
         // A narrow picture of few boxes still shows its whole title.
         if (!bp.titel.empty()) {
             maat.font = grootfont();
             b.breedte = std::max(b.breedte, std::min(maat.breedte(bp.titel) + 20, 16000));
             maat.font = bp.lettertype;
         }
-        links = rechts = b.labelbreedte + 15;
+        links = rechts = marge;
         onder = b.hoogte - b.labelbreedte - 20 - th;
         boven = th + 15;
     }
 
-    bepaalasindeling(decimalen, b.eerstestreep, b.tweedestreep, bp.minwaarde, bp.maxwaarde, b.aantalintervallen);
-    const ext stap = b.tweedestreep - b.eerstestreep;
-    const ext laag = b.eerstestreep, hoog = b.eerstestreep + b.aantalintervallen * stap;
     t_as& as = b.as;
     as.horizontaal = b.horizontaal;
     as.minimum = laag;

@@ -36,6 +36,10 @@ struct tboxplotgetallen {
 
 // The numbers of a block whose values are lijst[eerste..laatste], ascending;
 // the fences are the 1.5-IQR fences with `uitschieters`, else the extremes.
+// A value as a fence test compares it: rounded to 12 significant digits,
+// so a value that lies on a fence in the data's own digits counts as on it.
+ext boxhekmaat(ext x);
+
 tboxplotgetallen berekenboxplotgetallen(const tbesstat& blok, const std::vector<tsort>& lijst, bool uitschieters);
 
 class tboxplot {

@@ -37,6 +37,35 @@ bool diagramnormaalparameters(const tdiagram& d, ext& n, ext& s, ext& m)
     return b.aantal > 0 && bruikbaar(s) && s > 0 && bruikbaar(m);
 }
 
+// The numbers of values counted and of those left out because they lie
+// outside every class: a numeric variable counts each value once, so what
+// the columns miss of the values present lies outside.
+void diagramteluitklassen(tdiagram& d, const tsetup& setup)
+{
+    d.geteldewaarden = d.buitenklassen = 0;
+    const tvariabele* v = d.variabele();
+    if (!diagramisgetal(v))
+        return;
+    const bool split = setup.gesplitst && setup.splitsing1;
+    const bool twee = split && setup.heeftsplitsing2();
+    int64_t aanwezig = 0;
+    ext x = 0;
+    for (const auto& p : setup.personen->items()) {
+        if (!p->meetellen)
+            continue;
+        if (split && (p->groep1 == ontbrekendint || (twee && p->groep2 == ontbrekendint)))
+            continue;
+        if (setup.geefgetal(*v, p.get(), x))
+            ++aanwezig;
+    }
+    int64_t geteld = 0;
+    for (const auto& k : d.frekwenties.items())
+        for (int i = 0; i < k->aantal; ++i)
+            geteld += k->frek[size_t(i)];
+    d.geteldewaarden = aanwezig;
+    d.buitenklassen = std::max<int64_t>(0, aanwezig - geteld);
+}
+
 } // namespace
 
 int32_t rondaantalschaal(int64_t f)
@@ -115,14 +144,24 @@ bool tdiagram::maakuitvoer(tsetup& setup)
             k->teltotaal();
         if (totaal)
             frekwenties.maaktotaal(*totaal);
+        diagramteluitklassen(*this, setup);
     } catch (const std::exception&) {
         // A stale split or a damaged division: nothing to show rather than a wrong picture.
         frekwenties.Clear();
         totaal.reset();
         groepnamen.clear();
+        geteldewaarden = buitenklassen = 0;
         return false;
     }
     return true;
+}
+
+std::string tdiagram::buitenklassentekst() const
+{
+    if (buitenklassen <= 0)
+        return {};
+    return std::to_string(buitenklassen) + " van de " + std::to_string(geteldewaarden) +
+           (buitenklassen == 1 ? " waarden ligt buiten de klassen" : " waarden liggen buiten de klassen");
 }
 
 void tdiagram::maakstatistiek(tsetup& setup)

@@ -92,6 +92,10 @@ public:
     std::vector<tsort> statlijst;
     std::vector<std::string> groepnamen; // one per column
     tdiagrambediening bediening;
+    // Of the values counted (included records of a subgroup, not missing),
+    // how many there were and how many fell in no class.
+    int64_t geteldewaarden = 0;
+    int64_t buitenklassen = 0;
 
     tvariabele* variabele() const;
     int aantalgroepen() const { return frekwenties.Count(); }
@@ -99,6 +103,9 @@ public:
     // Counts the included records of the data set into one column per
     // subgroup; false, with no columns, when they cannot be counted.
     bool maakuitvoer(tsetup& setup);
+    // "74 van de 116 waarden liggen buiten de klassen", or empty when every
+    // value has a class.
+    std::string buitenklassentekst() const;
     // The statistics blocks of the shown variable per subgroup.
     void maakstatistiek(tsetup& setup);
     // After the split dialog: a data set split while shown unsplit moves to

@@ -3,6 +3,8 @@
 // plain positions.
 #include "charts/diagrambeeld.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 
@@ -280,16 +282,23 @@ public:
         }
     }
 
-    void legenda()
+    // The colour and name of each group, from `boven` down, on as many
+    // lines as the picture's width needs (as `legendaregels` counts them).
+    void legenda(int32_t boven)
     {
-        int32_t x = b_.yas.breedte + 10;
-        const int32_t lh = b_.regelhoogte, y = b_.titelhoogte;
+        const int32_t begin = b_.yas.breedte + 10, lh = b_.regelhoogte;
+        int32_t x = begin, y = boven;
         for (int g = 0; g < d_.frekwenties.Count(); ++g) {
+            const std::string& naam = size_t(g) < d_.groepnamen.size() ? d_.groepnamen[size_t(g)] : std::string();
+            const int32_t w = maat_.breedte(naam);
+            if (x > begin && int64_t(x) + lh + 5 + w > b_.breedte - 5) {
+                x = begin;
+                y += lh;
+            }
             b_.kleurvlakken.push_back({x, y, x + lh, y + lh, beeldgroepkleur(g)});
             x += lh + 5;
-            const std::string& naam = size_t(g) < d_.groepnamen.size() ? d_.groepnamen[size_t(g)] : std::string();
             b_.groepteksten.push_back({x, y, naam, b_.achtergrond});
-            x = beeldint(int64_t(x) + maat_.breedte(naam) + 25);
+            x = beeldint(int64_t(x) + w + 25);
         }
     }
 
@@ -301,9 +310,11 @@ public:
         if (s.aantal <= 0)
             return;
         const int32_t ya = b_.xas.ybegin + dy;
-        if (d_.gemiddelde && bruikbaar(s.gemiddelde))
+        // A mean or median outside the classes has no place on the axis.
+        auto opas = [this](ext w) { return bruikbaar(w) && w >= b_.xas.minwaarde && w <= b_.xas.maxwaarde; };
+        if (d_.gemiddelde && opas(s.gemiddelde))
             b_.markeringen.push_back({b_.xas.geefx(s.gemiddelde) + dx, ya, false});
-        if (d_.mediaan && bruikbaar(s.mediaan))
+        if (d_.mediaan && opas(s.mediaan))
             b_.markeringen.push_back({b_.xas.geefx(s.mediaan) + dx, ya, true});
     }
 
@@ -361,6 +372,39 @@ private:
     std::vector<std::vector<int64_t>> stapelsommen_;
 };
 
+// The text as it fits in `breedte`: whole, or cut to end in "...".
+std::string pasinbreedte(tdiagrammaat& maat, const std::string& tekst, int32_t breedte)
+{
+    if (maat.breedte(tekst) <= breedte)
+        return tekst;
+    QString t = QString::fromStdString(tekst);
+    while (!t.isEmpty()) {
+        t.chop(1);
+        const std::string kort = t.trimmed().toStdString() + "...";
+        if (maat.breedte(kort) <= breedte)
+            return kort;
+    }
+    return std::string();
+}
+
+// The lines the legend of the groups takes from x `begin` on a picture of
+// `breedte`, as `legenda` lays them.
+int legendaregels(const tdiagram& d, tdiagrammaat& maat, int32_t begin, int32_t breedte, int32_t lh)
+{
+    int regels = 1;
+    int64_t x = begin;
+    for (int g = 0; g < d.frekwenties.Count(); ++g) {
+        const std::string naam = size_t(g) < d.groepnamen.size() ? d.groepnamen[size_t(g)] : std::string();
+        const int32_t w = maat.breedte(naam);
+        if (x > begin && x + lh + 5 + w > breedte - 5) {
+            x = begin;
+            ++regels;
+        }
+        x += lh + 5 + w + 25;
+    }
+    return regels;
+}
+
 } // namespace
 
 tdiagrambeeld maakdiagrambeeld(const tdiagram& d, tdiagrammaat& maat, int32_t breedte, int32_t hoogte,
@@ -389,12 +433,23 @@ tdiagrambeeld maakdiagrambeeld(const tdiagram& d, tdiagrammaat& maat, int32_t br
         return b;
     }
     tindeling& indeling = *d.indeling;
-    const int32_t th = b.titelhoogte;
-
+    // Values the classes leave out are said, on a line of its own.
+    if (const std::string buiten = d.buitenklassentekst(); !buiten.empty()) {
+        b.buitenklassen = {std::max(0, (b.breedte - maat.breedte(buiten)) / 2), b.titelhoogte, buiten, achtergrond};
+        b.titelhoogte += lh;
+    }
     // Scale, drawing area and axes.
     b.schaal = d.bepaalschaal();
     b.xas.regelhoogte = lh;
     b.yas.pijlgrootte = lh;
+    b.yas.procent = d.procenten;
+    b.yas.bepaalmaten(maat, d.procenten ? b.schaal.maxprocent : ext(b.schaal.ymax));
+    // A legend of more lines than one moves the plot down by the others.
+    const int32_t legendaboven = b.titelhoogte;
+    if (d.gesplitst == diagramnaastelkaar || d.gesplitst == diagramgestapeld)
+        b.titelhoogte += (legendaregels(d, maat, b.yas.breedte + 10, b.breedte, lh) - 1) * lh;
+    const int32_t th = b.titelhoogte;
+
     int32_t W = b.breedte;
     int32_t H = beeldint(int64_t(b.hoogte) - 2 * lh - th);
     if (d.gesplitst == diagramrooster) {
@@ -405,8 +460,6 @@ tdiagrambeeld maakdiagrambeeld(const tdiagram& d, tdiagrammaat& maat, int32_t br
         W = b.celbreedte;
         H = b.celhoogte;
     }
-    b.yas.procent = d.procenten;
-    b.yas.bepaalmaten(maat, d.procenten ? b.schaal.maxprocent : ext(b.schaal.ymax));
     b.xas.pijl = v->soort == soortgeheel || v->soort == soortreal;
     if (d.gesplitst == diagramenkel) {
         b.yas.breedte += 10;
@@ -423,7 +476,7 @@ tdiagrambeeld maakdiagrambeeld(const tdiagram& d, tdiagrammaat& maat, int32_t br
     if (!indeling.grenzen.empty()) {
         b.xas.minwaarde = indeling.grenzen.front();
         b.xas.maxwaarde = indeling.grenzen.back();
-        if (v->soort == soortgeheel || v->allesgeheel) {
+        if ((v->soort == soortgeheel || v->allesgeheel) && b.xas.midden) {
             // A whole value stands in the middle of its unit-wide class.
             b.xas.minwaarde -= 0.5L;
             b.xas.maxwaarde -= 0.5L;
@@ -452,12 +505,12 @@ tdiagrambeeld maakdiagrambeeld(const tdiagram& d, tdiagrammaat& maat, int32_t br
     case diagramnaastelkaar:
         b.cellen.push_back({0, th, 0});
         bouw.naastelkaar();
-        bouw.legenda();
+        bouw.legenda(legendaboven);
         break;
     case diagramgestapeld:
         b.cellen.push_back({0, th, 0});
         bouw.gestapeld();
-        bouw.legenda();
+        bouw.legenda(legendaboven);
         break;
     default:
         b.cellen.push_back({0, th, 0});
@@ -465,19 +518,28 @@ tdiagrambeeld maakdiagrambeeld(const tdiagram& d, tdiagrammaat& maat, int32_t br
         break;
     }
 
-    // The variable's name (3/2 as large) and its comment under the picture.
+    // The variable's name (3/2 as large) and its comment under the picture;
+    // a name too wide for it goes smaller, down to the picture's font, and
+    // then, as a comment too wide, ends in "...".
     {
+        const int32_t ruimte = std::max(0, b.breedte - 10);
         TFont groot = d.lettertype;
         groot.Size = groot.Size * 3 / 2;
         maat.font = groot;
-        const int32_t nw = maat.breedte(v->naam), nh = maat.hoogte();
+        const int32_t nh = maat.hoogte();
+        while (groot.Size > d.lettertype.Size && maat.breedte(v->naam) > ruimte) {
+            --groot.Size;
+            maat.font = groot;
+        }
+        const std::string naam = pasinbreedte(maat, v->naam, ruimte);
+        const int32_t nw = maat.breedte(naam);
         b.naamgrootte = groot.Size;
-        const std::string commentaar = v->geefcommentaar();
         maat.font = d.lettertype;
+        const std::string commentaar = pasinbreedte(maat, v->geefcommentaar(), ruimte);
         if (commentaar.empty()) {
-            b.naam = {(b.breedte - nw) / 2, b.hoogte - nh - 5, v->naam, achtergrond};
+            b.naam = {(b.breedte - nw) / 2, b.hoogte - nh - 5, naam, achtergrond};
         } else {
-            b.naam = {(b.breedte - nw) / 2, b.hoogte - 3 * nh / 2 - 10, v->naam, achtergrond};
+            b.naam = {(b.breedte - nw) / 2, b.hoogte - 3 * nh / 2 - 10, naam, achtergrond};
             b.commentaar = {(b.breedte - maat.breedte(commentaar)) / 2, b.hoogte - maat.hoogte() - 5, commentaar,
                             achtergrond};
         }

@@ -69,6 +69,9 @@ struct tdiagrambeeld {
     bool procenten = false;
 
     std::string titel;
+    // The line under the title that says how many values lie outside the
+    // classes; its height is part of `titelhoogte`.
+    tdiagramtekst buitenklassen;
     int32_t titelhoogte = 0;
     int32_t regelhoogte = 0;
     int32_t markeringsgrootte = 0;  // d: lh div 4 + 2

@@ -43,6 +43,8 @@ void tekendiagram(TCanvas& c, const tdiagrambeeld& b)
         c.TextOut((b.breedte - c.TextWidth(b.titel)) / 2, 0, b.titel);
         c.Font = b.font;
     }
+    if (!b.buitenklassen.tekst.empty())
+        c.TextOut(b.buitenklassen.x, b.buitenklassen.y, b.buitenklassen.tekst);
     for (const tdiagramcel& cel : b.cellen) {
         c.Brush = {b.achtergrond, bsSolid};
         b.yas.teken(c, cel.dx, cel.dy, b.xas.xeind + cel.dx, b.ylabels);

@@ -24,6 +24,7 @@ constexpr int dotdubbelbereik = 10;     // a double-click this close removes it
 constexpr int dotlosbereik = 10;        // a release this close to the axis lets go
 constexpr int dotschuiftop = 30;        // slider lines end here in the one plot
 constexpr int dotschuiftoppergroep = 20;
+constexpr int dotlabelrand = 2;         // an axis label keeps this far from its cell's edges
 
 // Columns of the per-group grid for G groups.
 int32_t dotkolommenvoor(int32_t g)
@@ -175,6 +176,34 @@ void tdotplot::schaalas(TCanvas& canvas)
     t_as meten = as;
     meten.berekenindeling(canvas, false);
     layout_.aslh = meten.regelhoogte;
+    if (variabele && variabele->soort == soortcategorie && variabele->toonlabels)
+        return;
+    // The labels at the axis's ends are centred on them: an end moves in
+    // until its label keeps within the cell.
+    const int vakrechts = layout_.pergroep ? layout_.vakbreedte : layout_.breedte;
+    for (int poging = 0; poging < 2; ++poging) {
+        meten = as;
+        const tasindeling indeling = meten.berekenindeling(canvas, true);
+        int links = 0, rechts = 0;
+        for (const tasstreep& st : indeling.strepen)
+            if (st.metlabel) {
+                links = std::max(links, dotlabelrand - st.labelx);
+                rechts = std::max(rechts, st.labelx + st.labelbreedte - (vakrechts - dotlabelrand));
+            }
+        if (links <= 0 && rechts <= 0)
+            break;
+        const int x1 = as.x1 + std::max(0, links), x2 = as.x2 - std::max(0, rechts);
+        if (x2 - x1 < dotlabelrand)
+            break;
+        for (tdotvak& v : layout_.vakken) {
+            v.x1 += x1 - as.x1;
+            v.x2 -= as.x2 - x2;
+        }
+        layout_.linkermarge += x1 - as.x1;
+        layout_.rechtergrens -= as.x2 - x2;
+        as.x1 = x1;
+        as.x2 = x2;
+    }
 }
 
 void tdotplot::prepareform(TCanvas& canvas, int breedte, int hoogte)
@@ -197,7 +226,10 @@ void tdotplot::prepareform(TCanvas& canvas, int breedte, int hoogte)
     L.aantalgroepen = L.pergroep ? setup->splitsklassen1() * L.aantal2 : 1;
 
     if (!L.pergroep) {
-        L.vakhoogte = L.hoogte - 2 * L.lh - L.titelhoogte;
+        const std::vector<tdotlegenda> legenda = legendavan(canvas);
+        if (!legenda.empty())
+            L.legendahoogte = legenda.back().y + L.lh - L.titelhoogte;
+        L.vakhoogte = L.hoogte - 2 * L.lh - L.titelhoogte - L.legendahoogte;
         L.vakbreedte = L.breedte - dotvakmarge;
     } else {
         L.kolommen = dotkolommenvoor(L.aantalgroepen);
@@ -214,8 +246,10 @@ void tdotplot::prepareform(TCanvas& canvas, int breedte, int hoogte)
         tdotvak v;
         v.x1 = L.linkermarge;
         v.x2 = L.rechtergrens;
-        v.asy = L.vakhoogte - 5 * L.lh + L.titelhoogte;
-        v.top = dotschuiftop;
+        v.asy = L.vakhoogte - 5 * L.lh + L.titelhoogte + L.legendahoogte;
+        // A slider's line stops under the legend.
+        v.top = L.legendahoogte > 0 ? std::max(dotschuiftop, L.titelhoogte + L.legendahoogte + dotlabelrand)
+                                    : dotschuiftop;
         v.vlak = {0, 0, L.breedte, L.hoogte};
         L.vakken.push_back(v);
     } else {

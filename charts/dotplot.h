@@ -83,6 +83,7 @@ struct tdotlayout {
     int32_t lh = 0;             // label line height of the canvas font
     int32_t aslh = 0;           // height of "h" in the axis font
     int32_t titelhoogte = 0;
+    int32_t legendahoogte = 0;  // the group legend's rows under the title
     int32_t kolommen = 1, rijen = 1;
     int32_t vakhoogte = 0, vakbreedte = 0;
     int32_t linkermarge = dotlinkermarge;
@@ -156,8 +157,9 @@ struct tdotbeeld {
     bool teveel = false;        // only the title and the message
     std::vector<tdotlegenda> legenda;
     std::vector<tdotvakbeeld> vakken;
-    std::string naam, commentaar;
+    std::string naam, commentaar;  // cut to end in "..." when too wide
     int32_t naamx = 0, naamy = 0, commentaarx = 0, commentaary = 0;
+    int32_t naamgrootte = 0;       // the name's font size: twice the canvas's, less when too wide
 };
 
 // What a mouse press asks of the window.
@@ -237,6 +239,9 @@ public:
 
 private:
     bool pergroepbeeld() const;
+    // The group legend of the one-plot view of a split data set, in rows
+    // that keep within the drawing; empty otherwise.
+    std::vector<tdotlegenda> legendavan(TCanvas& canvas) const;
     // Whether record i belongs to the cell: always in the one-plot view.
     bool invak(size_t i, const tdotvak& vak) const;
     void schaalas(TCanvas& canvas);

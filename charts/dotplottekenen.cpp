@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QString>
+
+#include "charts/boxplot.h"
 #include "charts/dotplot.h"
 #include "charts/grafiektitel.h"
 #include "core/numbertext.h"
@@ -21,12 +24,29 @@ constexpr int dotlegendastap = 5;
 constexpr int dotlegendaruimte = 25;
 constexpr int dotlabelafstand = 15;
 constexpr int dotlegendaafstand = 15;   // labels under the legend move down
+constexpr int dotschuiftopeen = 30;     // the slider top of the one plot without a legend
 constexpr int dotlabelinspring = 4;
 constexpr int dotlabelextra = 12;
 constexpr int dotdriehoek = 5;
 constexpr int dotnaamafstand = 5;
 constexpr int dotcommentaarmarge = 10;
 constexpr int dotdikkerand = 3;
+
+// The text as it fits in `breedte` in the canvas's font: whole, or cut to
+// end in "...".
+std::string dotinbreedte(TCanvas& canvas, const std::string& tekst, int breedte)
+{
+    if (canvas.TextWidth(tekst) <= breedte)
+        return tekst;
+    QString t = QString::fromStdString(tekst);
+    while (!t.isEmpty()) {
+        t.chop(1);
+        const std::string kort = t.trimmed().toStdString() + "...";
+        if (canvas.TextWidth(kort) <= breedte)
+            return kort;
+    }
+    return std::string();
+}
 
 // A percentage label as the plot writes it.
 std::string dotlabeltekst(int32_t aantal, int32_t totaal, bool percentages)
@@ -75,10 +95,11 @@ tdotboxplot tdotplot::berekenboxplot(const tdotvak& vak) const
     const ext iqr = q3 - q1;
     int32_t links = f, rechts = l;
     if (uitschieters) {
-        const ext ondergrens = q1 - dotsnorfactor * iqr, bovengrens = q3 + dotsnorfactor * iqr;
-        while (links < l && v[size_t(links)].waarde < ondergrens)
+        // A value on a fence is the whisker's end: both sides through one rounding.
+        const ext ondergrens = boxhekmaat(q1 - dotsnorfactor * iqr), bovengrens = boxhekmaat(q3 + dotsnorfactor * iqr);
+        while (links < l && boxhekmaat(v[size_t(links)].waarde) < ondergrens)
             ++links;
-        while (rechts > f && v[size_t(rechts)].waarde > bovengrens)
+        while (rechts > f && boxhekmaat(v[size_t(rechts)].waarde) > bovengrens)
             --rechts;
     }
     b.metdoos = true;
@@ -145,7 +166,10 @@ tdotvakbeeld tdotplot::berekenvak(TCanvas& canvas, const tdotvak& vak)
     }
 
     if (schuivenzichtbaar) {
-        const int verschuiving = !L.pergroep && gesplitstdata ? dotlegendaafstand : 0;
+        // The labels keep under the legend: as far down as its first row
+        // puts them, or under its last row.
+        const int verschuiving =
+            !L.pergroep && gesplitstdata ? std::max(0, dotschuiftopeen + dotlegendaafstand - vak.top) : 0;
         int rij = 1, laatsteeinde = -100;
         auto label = [&](int x, int32_t aantal, int32_t totaal, tdotschuifbeeld& sb, int inspring) {
             const std::string tekst = dotlabeltekst(aantal, totaal, percentages);
@@ -184,6 +208,41 @@ tdotvakbeeld tdotplot::berekenvak(TCanvas& canvas, const tdotvak& vak)
     return b;
 }
 
+std::vector<tdotlegenda> tdotplot::legendavan(TCanvas& canvas) const
+{
+    const tdotlayout& L = layout_;
+    std::vector<tdotlegenda> uit;
+    if (L.pergroep || !setup || !setup->gesplitst || !setup->splitsing1)
+        return uit;
+    const tstrings& t1 = setup->splitsing1->titels;
+    const bool tweede = setup->heeftsplitsing2();
+    const tstrings leeg{""};
+    const tstrings& t2 = tweede ? setup->splitsing2->titels : leeg;
+    const size_t n2 = tweede ? t2.size() : 1;
+    const int begin = dotlinkermarge + 10;
+    int x = begin, y = L.titelhoogte;
+    for (size_t i = 0; i < t1.size(); ++i)
+        for (size_t j = 0; j < n2; ++j) {
+            tdotlegenda e;
+            e.tekst = tweede ? t1[i] + " " + t2[j] : t1[i];
+            const int breedte = L.lh + dotlegendastap + canvas.TextWidth(e.tekst);
+            // An entry that would run past the drawing starts a new row.
+            if (x > begin && x + breedte > L.breedte - dotlegendastap) {
+                x = begin;
+                y += L.lh;
+            }
+            e.x = x;
+            e.y = y;
+            e.grootte = L.lh;
+            e.rond = !tweede;
+            e.kleur = groepkleuren[(tweede ? n2 * i + j : i) % groepkleuren.size()];
+            e.tekstx = x + L.lh + dotlegendastap;
+            x += breedte + dotlegendaruimte;
+            uit.push_back(std::move(e));
+        }
+    return uit;
+}
+
 tdotbeeld tdotplot::berekenbeeld(TCanvas& canvas)
 {
     const tdotlayout& L = layout_;
@@ -193,28 +252,7 @@ tdotbeeld tdotplot::berekenbeeld(TCanvas& canvas)
         return b;
     }
     const TFont basis = canvas.Font;
-    if (!L.pergroep && setup && setup->gesplitst && setup->splitsing1) {
-        const tstrings& t1 = setup->splitsing1->titels;
-        const bool tweede = setup->heeftsplitsing2();
-        const tstrings leeg{""};
-        const tstrings& t2 = tweede ? setup->splitsing2->titels : leeg;
-        const size_t n2 = tweede ? t2.size() : 1;
-        int x = L.as.x1 + 10;
-        for (size_t i = 0; i < t1.size(); ++i)
-            for (size_t j = 0; j < n2; ++j) {
-                tdotlegenda e;
-                e.x = x;
-                e.y = L.titelhoogte;
-                e.grootte = L.lh;
-                e.rond = !tweede;
-                e.kleur = groepkleuren[(tweede ? n2 * i + j : i) % groepkleuren.size()];
-                e.tekst = tweede ? t1[i] + " " + t2[j] : t1[i];
-                x += L.lh + dotlegendastap;
-                e.tekstx = x;
-                x += canvas.TextWidth(e.tekst) + dotlegendaruimte;
-                b.legenda.push_back(std::move(e));
-            }
-    }
+    b.legenda = legendavan(canvas);
     if (schuivenzichtbaar) {
         for (const tdotvak& v : L.vakken)
             telschuiven(v);
@@ -224,17 +262,23 @@ tdotbeeld tdotplot::berekenbeeld(TCanvas& canvas)
         b.vakken.push_back(berekenvak(canvas, v));
 
     if (variabele) {
-        b.naam = variabele->naam;
-        b.commentaar = variabele->geefcommentaar();
+        // A name too wide for the drawing goes smaller, down to the
+        // canvas's font, and then ends in "...", as a comment too wide.
+        const int ruimte = std::max(0, L.breedte - 2 * dotnaamafstand);
         canvas.Font = basis;
         canvas.Font.Size *= 2;
-        const int naamhoogte = canvas.TextHeight(b.naam);
+        const int naamhoogte = canvas.TextHeight(variabele->naam);
+        while (canvas.Font.Size > basis.Size && canvas.TextWidth(variabele->naam) > ruimte)
+            --canvas.Font.Size;
+        b.naamgrootte = canvas.Font.Size;
+        b.naam = dotinbreedte(canvas, variabele->naam, ruimte);
         b.naamx = (L.breedte - canvas.TextWidth(b.naam)) / 2;
+        canvas.Font = basis;
+        b.commentaar = dotinbreedte(canvas, variabele->geefcommentaar(), ruimte);
         if (b.commentaar.empty()) {
             b.naamy = L.hoogte - naamhoogte - dotnaamafstand;
         } else {
             b.naamy = L.hoogte - (3 * naamhoogte) / 2 - dotcommentaarmarge;
-            canvas.Font = basis;
             b.commentaarx = (L.breedte - canvas.TextWidth(b.commentaar)) / 2;
             b.commentaary = L.hoogte - canvas.TextHeight(b.commentaar) - dotnaamafstand;
         }
@@ -343,7 +387,7 @@ void tdotplot::drawdotplot(TCanvas& canvas, TColor achtergrond)
     canvas.Brush = {clWhite, bsSolid};
     if (!b.naam.empty()) {
         canvas.Font = basis;
-        canvas.Font.Size *= 2;
+        canvas.Font.Size = b.naamgrootte;
         canvas.TextOut(b.naamx, b.naamy, b.naam);
         canvas.Font = basis;
         if (!b.commentaar.empty())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/indelingstekst.h"
 #include "core/indeling.h"
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
@@ -79,18 +80,22 @@ void t_xas::bepaalmaten(tdiagrammaat& maat, int32_t links, int32_t rechts, int32
         const tfixedIndeling& f = *indeling.vast;
         const int klassen = std::min<int>(f.klassen, maxgrenzen - 1);
         if (klassen >= 1 && bruikbaar(f.start) && bruikbaar(f.breedte) && f.breedte > 0) {
-            const ext w = nearbyintl(f.breedte);
-            midden = soort == soortgeheel ? w == 1 : v->allesgeheel && w == 1;
+            // The labels name the bounds the values are counted by: a class
+            // of one unit holds one whole value, named in its middle; bounds
+            // between whole numbers are written with their decimals.
+            const bool geheel = soort == soortgeheel;
+            midden = (geheel || v->allesgeheel) && f.breedte == 1;
+            const bool heleGrenzen = f.start == nearbyintl(f.start) && f.breedte == nearbyintl(f.breedte);
             if (midden) {
-                const ext begin = nearbyintl(f.start);
+                const ext begin = ceill(f.start);
                 for (int i = 0; i < klassen; ++i)
                     labels.push_back(histgeheeltekst(begin + i));
-            } else if (soort == soortgeheel) {
-                // Whole-number bounds step by the rounded width.
+            } else if (geheel && heleGrenzen) {
                 for (int i = 0; i <= klassen; ++i)
-                    labels.push_back(histgeheeltekst(i * w + f.start));
+                    labels.push_back(histgeheeltekst(i * f.breedte + f.start));
             } else {
-                const int d = v->bepaaldecimalen(f.start, f.breedte);
+                const int d = klassengrensdecimalen(geheel ? 0 : v->bepaaldecimalen(f.start, f.breedte), f.start,
+                                                    f.breedte);
                 for (int i = 0; i <= klassen; ++i)
                     labels.push_back(vastetekst(d, i * f.breedte + f.start) + " ");
             }

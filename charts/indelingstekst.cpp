@@ -37,6 +37,14 @@ void herbereken(tfixedIndeling& f, const tvariabele& bereik, int decimalen, bool
 
 std::string indelingsgetaltekst(ext x) { return gezet(x) ? algemenetekst(x) : std::string(); }
 
+int klassengrensdecimalen(int basis, ext s, ext w)
+{
+    constexpr int meeste = 6;
+    if (!gezet(s) || !gezet(w))
+        return basis;
+    return std::max(basis, std::min(meeste, std::max(geefaantaldecimalen(s), geefaantaldecimalen(w))));
+}
+
 std::string geefintervaltekst(const tindeling& d)
 {
     const tfixedIndeling& f = *d.vast;
@@ -46,17 +54,20 @@ std::string geefintervaltekst(const tindeling& d)
     const int n = std::max<int>(f.klassen, 1);
     const tvariabele* v = d.variabele;
     std::string t = "Grenzen intervallen :\n\n";
-    if (v && v->soort == soortgeheel) {
+    const bool geheel = v && v->soort == soortgeheel;
+    if (geheel && s == heelevenaf(s) && w == heelevenaf(w)) {
         for (int i = 0; i < n; ++i) {
             if (i > 0)
                 t += " - ";
             t += heletekst(s + i * w);
         }
-        if (heelevenaf(w) >= 2)
-            t += " - " + vastetekst(0, heelevenaf(s + n * w) - 1);
+        if (w >= 2)
+            t += " - " + vastetekst(0, s + n * w - 1);
         return t;
     }
-    const int dec = std::clamp(v ? v->geefdecimalen() : 2, 0, 10);
+    // Bounds between whole numbers are written as they are; the list of
+    // whole numbers then ends at the last one the last class holds.
+    const int dec = klassengrensdecimalen(geheel ? 0 : std::clamp(v ? v->geefdecimalen() : 2, 0, 10), s, w);
     auto waarde = [&](int i) { return vastetekst(dec, s + i * w, 1); };
     if (n <= 5) {
         for (int i = 0; i < n; ++i) {
@@ -67,6 +78,12 @@ std::string geefintervaltekst(const tindeling& d)
     } else {
         t += waarde(0) + " - " + waarde(1) + " - " + waarde(2) + " - ..... ";
         t += " - " + waarde(n - 2) + " - " + waarde(n - 1);
+    }
+    if (geheel) {
+        const ext laatste = std::ceil(s + n * w) - 1;
+        if (laatste > s + (n - 1) * w)
+            t += " - " + vastetekst(0, laatste);
+        return t;
     }
     const ext u = machtvantien(-dec);
     if (w > u)

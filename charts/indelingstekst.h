@@ -14,6 +14,11 @@
 // not set or the width is not positive.
 std::string geefintervaltekst(const tindeling& d);
 
+// The decimals that write the bounds s + i w of equal classes as they are:
+// `basis` (the variable's own), or more when start or width has more, at
+// most 6. A width of 2.5 on whole numbers then reads 2.5, never 2 or 3.
+int klassengrensdecimalen(int basis, ext s, ext w);
+
 // The shortest text of a start or width; empty for the missing value.
 std::string indelingsgetaltekst(ext x);
 

@@ -147,7 +147,9 @@ void tlorenz::prepareform(TCanvas& canvas, int breedte, int hoogte)
     assen_.bovenmarge = titelhoogte_;
     assen_.linkermarge = 2 * lh;
     assen_.ondermarge = groepen > 1 || !gesplitst ? 2 * lh : 3 * lh;
-    assen_.tussenruimte = lh + lorenztussenextra;
+    // Rows of panels keep apart the x labels and title of one row and the
+    // panel names of the next.
+    assen_.tussenruimte = lh + (groepen > 2 ? lh / 2 : 0) + lorenztussenextra;
     assen_.labelbreedte = assen_.yas.geeflabelbreedte(canvas) + lorenzlabelruimte;
     assen_.verdeelpanelen();
 

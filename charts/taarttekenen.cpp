@@ -169,6 +169,14 @@ std::vector<ttaartmerk> taartmerken(const tgrafiek& g, int reeks, const std::vec
         const int lx = c >= 0 ? m.x2 : m.x2 - w;
         const int ly = m.y2 - h / 2;
         m.vak = {lx, ly, lx + w, ly + h};
+        // Thin slices side by side: a mark that would cover one already
+        // placed is left out, so that each mark shown can be read.
+        const auto over = [&m](const ttaartmerk& a) {
+            return a.vak.Left < m.vak.Right && m.vak.Left < a.vak.Right && a.vak.Top < m.vak.Bottom &&
+                   m.vak.Top < a.vak.Bottom;
+        };
+        if (std::any_of(uit.begin(), uit.end(), over))
+            continue;
         uit.push_back(std::move(m));
     }
     return uit;

@@ -213,9 +213,7 @@ tbreuk tbreuk::leesuitstream(MemoryStream& s)
     leesshortstring(s, b.invoer);
     b.teller = s.readI32();
     b.noemer = s.readI32();
-    b.waarde = s.readExt();
-    if (!std::isfinite(b.waarde))
-        throw ReadError("breuk zonder geldige waarde");
+    b.waarde = s.leeseindig("waarde van een breuk");
     b.procent = s.readU8() != 0;
     b.isbreuk = s.readU8() != 0;
     s.take(3); // first copy of geldig and two reserved bytes
@@ -274,7 +272,15 @@ void tbreuk::nul()
 
 void tbreuk::complement(const tbreuk& b)
 {
-    breed t = breed(b.noemer) - b.teller, n = b.noemer;
+    // "t/n%" holds t/n for a value a hundred times smaller; the complement
+    // gets the true ratio, as a whole percentage ("25%" as 1/4) holds it.
+    breed bn = b.noemer;
+    if (b.isbreuk && b.procent && b.noemer != 0) {
+        const ext zo = static_cast<ext>(b.teller) / b.noemer;
+        if (std::fabs(zo / 100 - b.waarde) < std::fabs(zo - b.waarde))
+            bn *= 100;
+    }
+    breed t = bn - b.teller, n = bn;
     if (b.isbreuk && !maakpassend(t, n)) {
         geldig = false;
         return;

@@ -46,7 +46,7 @@ public:
     void settekst(const std::string& t);
     void maaktekst(bool alsprocent);
     void nul();
-    // This := 1 - b.
+    // This := 1 - b; its fraction is the ratio of its value, also after "t/n%".
     void complement(const tbreuk& b);
     void optellen(const tbreuk& b);
     void aftrekken(const tbreuk& b);

@@ -448,12 +448,36 @@ std::unique_ptr<tsetup> tsetup::Createuitstream(MemoryStream& s, tleesuitkomst* 
         u.gelukt = true;
         return d;
     } catch (const std::bad_alloc&) {
-        u.melding = "Te weinig geheugen om de gegevens te lezen";
-    } catch (const std::exception& e) {
-        u.melding = std::string("De gegevens zijn beschadigd (") + e.what() + ")";
+        u.geheugen = true;
+        u.melding = "Er is te weinig geheugen om de gegevens te lezen.";
+    } catch (const std::exception&) {
+        // What broke (a stream that ends early, a code out of range) means
+        // nothing to the user.
+        u.melding = "De gegevens zijn beschadigd.";
     }
     // Damaged content of any kind gives an empty data set.
     return std::make_unique<tsetup>();
+}
+
+std::unique_ptr<tsetup> tsetup::Createuitbestandsinhoud(MemoryStream& s, tleesuitkomst* uitkomst)
+{
+    tleesuitkomst eigen;
+    tleesuitkomst& u = uitkomst ? *uitkomst : eigen;
+    auto d = Createuitstream(s, &u);
+    // A written block ends where the file ends; bytes behind one are kept
+    // for files of old versions, but not behind a block that held nothing.
+    if (u.gelukt && d->variabelen->Count() == 0 && s.position() < s.size()) {
+        u = tleesuitkomst();
+        u.melding = "De gegevens zijn beschadigd.";
+        return std::make_unique<tsetup>();
+    }
+    return d;
+}
+
+std::string databestandmelding(const tleesuitkomst& u, const std::string& wat)
+{
+    return u.geheugen ? wat + " kan niet gelezen worden: er is te weinig geheugen."
+                      : wat + " is beschadigd en is niet gelezen.";
 }
 
 std::unique_ptr<tsetup> tsetup::Createuitbestand(const std::string& naam, tleesuitkomst* uitkomst)
@@ -463,12 +487,12 @@ std::unique_ptr<tsetup> tsetup::Createuitbestand(const std::string& naam, tleesu
     MemoryStream s = leesbestand(naam);
     tleesuitkomst eigen;
     tleesuitkomst& u = uitkomst ? *uitkomst : eigen;
-    auto d = Createuitstream(s, &u);
+    auto d = Createuitbestandsinhoud(s, &u);
     if (u.gelukt) {
         d->bestandsnaam = bestandsnaamvan(naam);
         d->pad = volledigpad(naam);
     } else {
-        u.melding = "Het bestand " + naam + " kan niet gelezen worden. " + u.melding;
+        u.melding = databestandmelding(u, "Het bestand " + naam);
     }
     return d;
 }
@@ -484,12 +508,12 @@ std::unique_ptr<tsetup> tsetup::Createuiturl(const std::string& adres, tleesuitk
         u.melding = fout.empty() ? "Het adres " + adres + " kan niet gelezen worden" : fout;
         return std::make_unique<tsetup>();
     }
-    auto d = Createuitstream(s, &u);
+    auto d = Createuitbestandsinhoud(s, &u);
     if (u.gelukt) {
         d->bestandsnaam = bestandsnaamvan(adres);
         d->pad = adres;
     } else {
-        u.melding = "Het adres " + adres + " geeft geen leesbaar gegevensbestand. " + u.melding;
+        u.melding = databestandmelding(u, "Het bestand op " + adres);
     }
     return d;
 }

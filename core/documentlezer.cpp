@@ -5,17 +5,30 @@
 
 #include "platform/taal.h"
 
-tdocumentlezing toetsversiewoord(const tdocumentsoort& soort, const MemoryStream& s)
+tdocumentlezing versieoordeel(int32_t versie, int32_t huidig, int32_t oudste)
+{
+    if (versie < oudste || int64_t{versie} > int64_t{huidig} + nieuwereversiemarge)
+        return tdocumentlezing::beschadigd;
+    return versie > huidig ? tdocumentlezing::nieuwer : tdocumentlezing::gelezen;
+}
+
+tdocumentlezing toetsversiewoord(const tdocumentsoort& soort, const MemoryStream& s, std::string* reden)
 {
     if (soort.nieuwer == tnieuwereversie::geen)
         return tdocumentlezing::gelezen;
     int32_t versie;
-    if (s.remaining() < sizeof versie)
+    if (s.remaining() < sizeof versie) {
+        if (reden)
+            *reden = "te kort";
         return tdocumentlezing::beschadigd;
+    }
     std::memcpy(&versie, s.data() + s.position(), sizeof versie);
-    if (versie > soort.versie)
-        return soort.nieuwer == tnieuwereversie::alshuidig ? tdocumentlezing::gelezen : tdocumentlezing::nieuwer;
-    return versie < soort.oudste ? tdocumentlezing::beschadigd : tdocumentlezing::gelezen;
+    const tdocumentlezing oordeel = versieoordeel(versie, soort.versie, soort.oudste);
+    if (oordeel == tdocumentlezing::beschadigd && reden)
+        *reden = "onbekende versie " + std::to_string(versie);
+    if (oordeel == tdocumentlezing::nieuwer && soort.nieuwer == tnieuwereversie::alshuidig)
+        return tdocumentlezing::gelezen;
+    return oordeel;
 }
 
 std::string beschadigdbestandmelding(const tdocumentsoort& soort, const std::string& naam, const std::string& reden)

@@ -17,7 +17,13 @@
 
 inline constexpr const char* nieuwereversiemelding = "File is made with a more recent version of quibex";
 
-// What a version word above the current version gets.
+// A version word at most this far above the current version is a later
+// version of the kind; further above, it is no version any later program
+// could have written (random bytes, a renamed file of another program), and
+// the file is damaged.
+inline constexpr int32_t nieuwereversiemarge = 10;
+
+// What a version word above the current version, within the margin, gets.
 enum class tnieuwereversie {
     geen,         // the kind has no version word
     melding,      // refused: the message goes to the caller
@@ -41,9 +47,15 @@ struct tdocumentsoort {
 
 enum class tdocumentlezing { gelezen, nieuwer, beschadigd };
 
+// The one rule for a version word against the current version and the
+// oldest one that reads: a later version within `nieuwereversiemarge`, or
+// damage beyond it or below `oudste`.
+tdocumentlezing versieoordeel(int32_t versie, int32_t huidig, int32_t oudste);
+
 // The version word at the stream's position, looked at without moving it:
-// the body reads the document from its first byte.
-tdocumentlezing toetsversiewoord(const tdocumentsoort& soort, const MemoryStream& s);
+// the body reads the document from its first byte. `reden` gets why a
+// damaged file is damaged.
+tdocumentlezing toetsversiewoord(const tdocumentsoort& soort, const MemoryStream& s, std::string* reden = nullptr);
 std::string beschadigdbestandmelding(const tdocumentsoort& soort, const std::string& naam,
                                      const std::string& reden = "");
 // Puts the message of a refused file in `fout`, or shows it as a warning.
@@ -60,8 +72,8 @@ std::unique_ptr<D> leesdocumentvolgens(const tdocumentsoort& soort, MemoryStream
                                        std::string& fout, std::unique_ptr<D> d, Romp&& romp)
 {
     fout.clear();
-    tdocumentlezing uitkomst = toetsversiewoord(soort, s);
     std::string reden;
+    tdocumentlezing uitkomst = toetsversiewoord(soort, s, &reden);
     if (uitkomst == tdocumentlezing::gelezen) {
         try {
             if constexpr (std::is_void_v<std::invoke_result_t<Romp&, MemoryStream&, D&>>)

@@ -168,8 +168,14 @@ private:
 // (the reader itself shows nothing).
 struct tleesuitkomst {
     bool gelukt = false;
+    bool geheugen = false;  // it failed for want of memory, not on damage
     std::string melding;
 };
+
+// The message of a data file that did not read, for the user: `wat` names
+// it ("Het bestand data.qbx"), and the rest says it is damaged (or that
+// memory ran out).
+std::string databestandmelding(const tleesuitkomst& u, const std::string& wat);
 
 // A variable picker's list: each variable's name with the variable.
 struct tkeuze {
@@ -213,10 +219,14 @@ public:
     tpersoon* voegrecordtoe();
     std::string geefcaption() const;
 
-    // Data file. None of the three raises for damaged content: that gives an
+    // Data file. None of these raises for damaged content: that gives an
     // empty data set without name, and the outcome says so. Only a file that
     // cannot be opened raises (FileError) from Createuitbestand.
     static std::unique_ptr<tsetup> Createuitstream(MemoryStream& s, tleesuitkomst* uitkomst = nullptr);
+    // The whole of a file or download: as Createuitstream, but bytes behind
+    // a block without variables are no data file (random bytes read so now
+    // and then), and the outcome says so.
+    static std::unique_ptr<tsetup> Createuitbestandsinhoud(MemoryStream& s, tleesuitkomst* uitkomst = nullptr);
     static std::unique_ptr<tsetup> Createuitbestand(const std::string& naam, tleesuitkomst* uitkomst = nullptr);
     static std::unique_ptr<tsetup> Createuiturl(const std::string& adres, tleesuitkomst* uitkomst = nullptr);
     void schrijf(MemoryStream& s);

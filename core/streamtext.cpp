@@ -48,10 +48,12 @@ void schrijfstringlist(MemoryStream& s, const tstrings& lijst)
         schrijfstring(s, t);
 }
 
-tstrings leesstringlist(MemoryStream& s)
+tstrings leesstringlist(MemoryStream& s, int64_t grens, tnegatiefaantal negatief)
 {
     tstrings lijst;
-    const int32_t n = s.readI32();
+    const int32_t n = s.leesaantal(0, grens, "regels", negatief);
+    // A line takes at least its length.
+    s.eisruimte(static_cast<uint64_t>(n), 4);
     for (int32_t i = 0; i < n; ++i) {
         std::string t;
         leesstring(s, t);
@@ -127,10 +129,11 @@ void schrijfstringsshort(const tstrings& lijst, MemoryStream& s)
     }
 }
 
-void leesstringsshort(MemoryStream& s, tstrings& lijst)
+void leesstringsshort(MemoryStream& s, tstrings& lijst, int64_t grens, tnegatiefaantal negatief)
 {
     lijst.clear();
-    const int32_t c = s.readI32();
+    const int32_t c = s.leesaantal(0, grens, "regels", negatief);
+    s.eisruimte(static_cast<uint64_t>(c), 2);
     for (int32_t i = 0; i < c; ++i) {
         const int16_t n = s.readI16();
         if (n <= 0) {
@@ -156,10 +159,11 @@ void schrijfstrings(const tstrings& lijst, MemoryStream& s)
     }
 }
 
-void leesstrings(MemoryStream& s, tstrings& lijst)
+void leesstrings(MemoryStream& s, tstrings& lijst, int64_t grens, tnegatiefaantal negatief)
 {
     lijst.clear();
-    const int32_t c = s.readI32();
+    const int32_t c = s.leesaantal(0, grens, "regels", negatief);
+    s.eisruimte(static_cast<uint64_t>(c), 2);
     for (int32_t i = 0; i < c; ++i) {
         const int16_t n = s.readI16();
         lijst.push_back(n > 0 ? leesbytes(s, static_cast<size_t>(n)) : std::string());

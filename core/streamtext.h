@@ -18,9 +18,15 @@ using tset64 = uint64_t;
 void schrijfstring(MemoryStream& s, const std::string& tekst);
 void leesstring(MemoryStream& s, std::string& tekst);
 
+// The list reads check their count before they make a line: at most
+// `grens` lines ("onmogelijk aantal regels"), and no more than the bytes
+// left can hold (the stream ending early, as a line read past it says). A
+// count below zero reads as an empty list unless `negatief` refuses it.
+
 // i32 count, then that many long texts.
 void schrijfstringlist(MemoryStream& s, const tstrings& lijst);
-tstrings leesstringlist(MemoryStream& s);
+tstrings leesstringlist(MemoryStream& s, int64_t grens = INT32_MAX,
+                        tnegatiefaantal negatief = tnegatiefaantal::geen);
 
 // i32 n = length + 1 (0 for empty), a length byte, the characters. At most 255
 // characters; a longer text is written as its first 255.
@@ -34,11 +40,13 @@ std::optional<std::string> leespchar(MemoryStream& s);
 
 // i32 count, then per line i16 n = length + 1, a length byte, the characters.
 void schrijfstringsshort(const tstrings& lijst, MemoryStream& s);
-void leesstringsshort(MemoryStream& s, tstrings& lijst);
+void leesstringsshort(MemoryStream& s, tstrings& lijst, int64_t grens = INT32_MAX,
+                      tnegatiefaantal negatief = tnegatiefaantal::geen);
 
 // i32 count, then per line i16 length and the characters (at most 32767).
 void schrijfstrings(const tstrings& lijst, MemoryStream& s);
-void leesstrings(MemoryStream& s, tstrings& lijst);
+void leesstrings(MemoryStream& s, tstrings& lijst, int64_t grens = INT32_MAX,
+                 tnegatiefaantal negatief = tnegatiefaantal::geen);
 
 // The text of a multipoint value, and back. tekstnaarset leaves the set as it
 // was and gives false when a character is not in the set table.

@@ -26,15 +26,14 @@ tgelezenbestand leesdatabestand(const std::string& naam)
         }
     }
     tleesuitkomst lezing;
-    uit.setup = tsetup::Createuitstream(s, &lezing);
+    auto d = tsetup::Createuitbestandsinhoud(s, &lezing);
     if (!lezing.gelukt) {
+        // Nothing of it is kept: the caller keeps the data set it had.
         uit.uitkomst = tgelezenbestand::beschadigd;
-        // The reader names the damage; the sheet adds what it did about it.
-        uit.melding = lezing.melding.empty()
-                          ? "Het bestand " + (url ? adres : naam) + " is beschadigd of geen Quibex-bestand."
-                          : lezing.melding;
+        uit.melding = databestandmelding(lezing, url ? "Het bestand op " + adres : "Het bestand " + naam);
         return uit;
     }
+    uit.setup = std::move(d);
     uit.uitkomst = tgelezenbestand::gelukt;
     uit.setup->bestandsnaam = bestandsnaamvan(url ? adres : naam);
     uit.setup->pad = url ? adres : volledigpad(naam);

@@ -11,7 +11,7 @@ class tsetup;
 struct tgelezenbestand {
     enum tuitkomst {
         gelukt,      // `setup` holds the file, named after it
-        beschadigd,  // the file was read but its content is damaged: `setup` is an unnamed empty data set
+        beschadigd,  // the file was read but is damaged or no data file: no `setup`
         onleesbaar   // the file or address could not be read at all: no `setup`
     };
     tuitkomst uitkomst = onleesbaar;
@@ -23,8 +23,8 @@ struct tgelezenbestand {
 // Never raises.
 tgelezenbestand leesdatabestand(const std::string& naam);
 
-// The message of a file that was opened in place of the data set: for a
-// damaged one it adds that a new, empty data set is open now.
+// The message of a start-up file that did not read, where an empty data
+// set is opened in its place: for a damaged one it says so.
 std::string openmelding(const tgelezenbestand& gelezen);
 
 // Where "Opslaan" may write without asking for a name: the path the data

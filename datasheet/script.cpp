@@ -342,3 +342,9 @@ std::string& scriptbestandsnaam()
     static std::string naam;
     return naam;
 }
+
+std::vector<std::string>& bewaardscript()
+{
+    static std::vector<std::string> regels;
+    return regels;
+}

@@ -67,3 +67,6 @@ bool bewaarscriptbestand(const std::string& naam, const std::vector<std::string>
 // The script and the file name kept from one use of the script window to the next.
 std::vector<std::string>& onthoudenscript();
 std::string& scriptbestandsnaam();
+// The lines as the script file was last opened or saved (none: no file); a
+// script that differs from them has changes that are on no disk.
+std::vector<std::string>& bewaardscript();

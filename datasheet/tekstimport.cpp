@@ -611,6 +611,10 @@ ttekstimportuitkomst importeertekst(std::string_view bytes, const ttekstimportop
         uit.melding = tekstimportgeentekst;
         return uit;
     }
+    if (tekst.find_first_not_of(" \t\r\n\f\v\x1A") == std::string_view::npos) {
+        uit.melding = tekstimportleeg;
+        return uit;
+    }
     const double totaal = static_cast<double>(std::max<size_t>(tekst.size(), 1));
     // The first record gives the variables: its names, or V1, V2 ...
     std::vector<std::string> namen;
@@ -700,6 +704,11 @@ ttekstimportuitkomst importeertekst(std::string_view bytes, const ttekstimportop
             kolommen[i].buitengeheel |= deel.kolommen[i].buitengeheel;
             kolommen[i].decimalen = std::max(kolommen[i].decimalen, deel.kolommen[i].decimalen);
         }
+    }
+    // Names alone are no data set to replace the open one with.
+    if (records == 0) {
+        uit.melding = tekstimportgeenrecords;
+        return uit;
     }
     if (noteer) {
         // Whole blocks of noted record starts per stretch.

@@ -65,6 +65,11 @@ inline constexpr const char* tekstimportgeentekst =
     "Import is niet gelukt. Het bestand is geen tekstbestand: het bevat nul-bytes of andere stuurtekens.\n"
     "Kies een tekstbestand met gescheiden velden, zoals .txt of .csv.";
 
+// A file of nothing but blanks and line breaks, and one of the names alone.
+inline constexpr const char* tekstimportleeg = "Import is niet gelukt. Het bestand is leeg.";
+inline constexpr const char* tekstimportgeenrecords =
+    "Import is niet gelukt. Het bestand bevat geen gegevens, alleen de regel met de namen van de variabelen.";
+
 // The fields of one line as the importer splits them (for tests and the
 // dialog's preview): the line is taken as a whole record.
 std::vector<std::string> splitstekstregel(std::string_view regel, const std::string& scheidingstekens);

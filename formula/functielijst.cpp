@@ -13,14 +13,6 @@
 namespace {
 constexpr tdocumentsoort verdelingensoort{"verdelingenbestand"};
 
-ext leesgrens(MemoryStream& s)
-{
-    const ext x = s.readExt();
-    if (!std::isfinite(x))
-        throw ReadError("geen geldig getal");
-    return x;
-}
-
 // The three reals of the record that starts at the stream's position.
 bool reeelsgeldig(const MemoryStream& s)
 {
@@ -37,11 +29,10 @@ bool tfunctielijst::leesstream(MemoryStream& s)
     try {
         ext grenzen[6];
         for (ext& g : grenzen)
-            g = leesgrens(s);
-        const int32_t aantal = s.readI32();
+            g = s.leeseindig("grens");
         // The count must fit in what is left, before anything is made.
-        if (aantal > 0 && static_cast<size_t>(aantal) > s.remaining() / verdelingRecordGrootte)
-            throw ReadError("te veel verdelingen voor de lengte van het bestand");
+        const int32_t aantal =
+            s.leesaantal(verdelingRecordGrootte, INT32_MAX, "verdelingen", tnegatiefaantal::geen);
         std::vector<ptr> nieuw;
         nieuw.reserve(aantal > 0 ? static_cast<size_t>(aantal) : 0);
         for (int32_t i = 0; i < aantal; ++i) {

@@ -16,15 +16,6 @@ std::unique_ptr<tsimulatie> toevalsimulatie;
 namespace {
 constexpr tdocumentsoort simulatiesoort{"toevalsexperiment", tnieuwereversie::waarschuwing, simulatieversie};
 
-// A stored real that is no finite number can only come from damage.
-ext leesreeel(MemoryStream& s)
-{
-    const ext x = s.readExt();
-    if (!std::isfinite(x))
-        throw ReadError("geen geldig getal");
-    return x;
-}
-
 // Only the first four bytes of the number of trials are stored; the other
 // six keep what the field held.
 void leeseerstevier(MemoryStream& s, ext& veld)
@@ -54,7 +45,8 @@ public:
 
     void i32(int32_t& x, int32_t standaard = 0) { x = aanwezig_ ? s_.readI32() : standaard; }
     void u8(uint8_t& x, uint8_t standaard = 0) { x = aanwezig_ ? s_.readU8() : standaard; }
-    void reeel(ext& x, ext standaard = 0) { x = aanwezig_ ? leesreeel(s_) : standaard; }
+    // A stored real that is no finite number can only come from damage.
+    void reeel(ext& x, ext standaard = 0) { x = aanwezig_ ? s_.leeseindig() : standaard; }
     void eerstevier(ext& x) { leeseerstevier(s_, x); }
     void formules(tstrings& l) { l = leesstringlist(s_); }
     // Version 6 stores the number lists with long lengths.

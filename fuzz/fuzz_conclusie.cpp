@@ -19,14 +19,15 @@ namespace {
 // What a text box can hold that a paragraph keeps as it is: no control
 // characters, and none of the characters the document uses for its own
 // structure or turns into others (line and paragraph breaks, frames,
-// objects, a hard space, soft and hard hyphens).
+// objects, a hard space, soft and hard hyphens), nor the zero-width
+// no-break space, which the RTF reader drops as a stray byte order mark.
 QString fcgetypt(const QByteArray& bytes)
 {
     QString uit;
     for (const QChar c : QString::fromUtf8(bytes)) {
         const char16_t u = c.unicode();
         if (u < 0x20 || u == 0x7F || u == 0xA0 || u == 0xAD || u == 0x2011 || u == 0x2028 || u == 0x2029 ||
-            u == 0xFFFC || u == 0xFFFE || u == 0xFFFF || (u >= 0xFDD0 && u <= 0xFDEF))
+            u == 0xFEFF || u == 0xFFFC || u == 0xFFFE || u == 0xFFFF || (u >= 0xFDD0 && u <= 0xFDEF))
             continue;
         uit += c;
     }

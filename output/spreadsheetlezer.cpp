@@ -8,11 +8,14 @@
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <unwind.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +31,69 @@
 #include "core/base/trimmen.h"
 #include "core/numbertext.h"
 #include "output/cbibliotheken.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QBX_XLS_ONDERSANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QBX_XLS_ONDERSANITIZER 1
+#endif
+#endif
+
+namespace {
+// Set in the .xls child alone (see leesxlsapart).
+volatile sig_atomic_t xls_inkind = 0;
+// No sheet the import takes needs a block this large; the library asks for
+// one when a damaged file claims it.
+constexpr size_t xls_grootsteblok = size_t(1) << 30;
+// The child's exit codes for a sanitizer's report, for such a block and
+// for a report from within the library.
+constexpr int xls_kindfout = 4;
+constexpr int xls_kindgrootblok = 5;
+constexpr int xls_kindbibliotheek = 6;
+// The library's code in memory, found before the child is made: the child
+// takes no lock to tell whether a report comes from within it.
+uintptr_t xls_bibvan = 0, xls_bibtot = 0;
+} // namespace
+
+#if defined(QBX_XLS_ONDERSANITIZER)
+// Under a sanitizer (and a fuzzer) the child's faults are the library's, not
+// the program's: the child ends at once, before a report is written or a
+// stack symbolised, and a fuzzer keeps no crash file of it. The parent says
+// that the file could not be read.
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void));
+namespace {
+_Unwind_Reason_Code xls_stap(_Unwind_Context* c, void* d)
+{
+    int& n = *static_cast<int*>(d);
+    const uintptr_t pc = _Unwind_GetIP(c);
+    if (pc >= xls_bibvan && pc < xls_bibtot) {
+        n = -1;
+        return _URC_END_OF_STACK;
+    }
+    return ++n > 100 ? _URC_END_OF_STACK : _URC_NO_REASON;
+}
+} // namespace
+extern "C" void __asan_on_error()
+{
+    if (!xls_inkind)
+        return;
+    // A report from within the library (a fault the sanitizer cannot be
+    // told to pass over, such as its freeing a block twice) is the
+    // library's; any other is the program's own.
+    int n = 0;
+    if (xls_bibtot > xls_bibvan)
+        _Unwind_Backtrace(xls_stap, &n);
+    _exit(n < 0 ? xls_kindbibliotheek : xls_kindfout);
+}
+// Called before the fuzzer's own hook, which would keep the file as running
+// out of memory.
+extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t grootte)
+{
+    if (xls_inkind && grootte >= xls_grootsteblok)
+        _exit(xls_kindgrootblok);
+}
+#endif
 
 namespace {
 
@@ -832,16 +898,63 @@ private:
     size_t p_ = 0;
 };
 
-tspreadsheetinhoud leesxlsapart(const std::string& pad, const std::string& naam)
+// The child's own end for a fault: none of the crash handling it inherits
+// (a fuzzer's signal handlers and death callback) runs there.
+void xls_wordkind()
+{
+    xls_inkind = 1;
+    for (const int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        ::signal(s, SIG_DFL);
+#if defined(QBX_XLS_ONDERSANITIZER)
+    __sanitizer_set_death_callback([] { _exit(xls_kindfout); });
+#endif
+}
+
+// Where the loaded library's code lies (xls_bibvan, xls_bibtot).
+void xls_zoekbibliotheek(const tfreexlbib& xb)
+{
+    Dl_info info{};
+    if (xls_bibtot > xls_bibvan || !dladdr(reinterpret_cast<void*>(xb.freexl_open), &info) || !info.dli_fbase)
+        return;
+    struct tzoek {
+        uintptr_t basis, van = UINTPTR_MAX, tot = 0;
+    } z{reinterpret_cast<uintptr_t>(info.dli_fbase)};
+    dl_iterate_phdr(
+        [](dl_phdr_info* i, size_t, void* d) {
+            auto& z = *static_cast<tzoek*>(d);
+            if (i->dlpi_addr != z.basis)
+                return 0;
+            for (int k = 0; k < i->dlpi_phnum; ++k) {
+                const ElfW(Phdr)& h = i->dlpi_phdr[k];
+                if (h.p_type == PT_LOAD && (h.p_flags & PF_X)) {
+                    z.van = std::min<uintptr_t>(z.van, i->dlpi_addr + h.p_vaddr);
+                    z.tot = std::max<uintptr_t>(z.tot, i->dlpi_addr + h.p_vaddr + h.p_memsz);
+                }
+            }
+            return 1;
+        },
+        &z);
+    if (z.tot > z.van) {
+        xls_bibvan = z.van;
+        xls_bibtot = z.tot;
+    }
+}
+
+// `bibliotheekviel` is set when the library ran past its memory (the child
+// fell to a signal, or a sanitizer's report came from within the library)
+// or asked for a block no sheet needs.
+tspreadsheetinhoud leesxlsapart(const std::string& pad, const std::string& naam, bool* bibliotheekviel = nullptr)
 {
     tspreadsheetinhoud mislukt;
     mislukt.melding = nietgelezen(naam);
     // Loaded here: the child of a program with threads must not load libraries.
     std::string reden;
-    if (!freexlbib(&reden)) {
+    const tfreexlbib* xb = freexlbib(&reden);
+    if (!xb) {
         mislukt.melding = bibliotheekmelding("FreeXL", reden);
         return mislukt;
     }
+    xls_zoekbibliotheek(*xb);
     int pijp[2];
     if (::pipe(pijp) != 0)
         return mislukt;
@@ -852,6 +965,7 @@ tspreadsheetinhoud leesxlsapart(const std::string& pad, const std::string& naam)
         return mislukt;
     }
     if (kind == 0) {
+        xls_wordkind();
         ::close(pijp[0]);
         // What the library may report of a damaged file is no concern of the user.
         if (const int leeg = ::open("/dev/null", O_WRONLY); leeg >= 0)
@@ -893,6 +1007,10 @@ tspreadsheetinhoud leesxlsapart(const std::string& pad, const std::string& naam)
     int status = 0;
     while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
     }
+    if (bibliotheekviel)
+        *bibliotheekviel = (!opgegeven && WIFSIGNALED(status)) ||
+                           (WIFEXITED(status) &&
+                            (WEXITSTATUS(status) == xls_kindgrootblok || WEXITSTATUS(status) == xls_kindbibliotheek));
     if (opgegeven || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return mislukt;
     tspreadsheetinhoud uit;
@@ -909,6 +1027,20 @@ tspreadsheetinhoud leesxlsapart(const std::string& pad, const std::string& naam)
     if (!l.klaar())
         return mislukt;
     return uit;
+}
+
+// The .xls reader only opens files: the bytes go to a private temporary one.
+template <class Lees>
+tspreadsheetinhoud xls_viatijdelijk(std::string_view bytes, const std::string& naam, Lees lees)
+{
+    QTemporaryFile f(QDir::tempPath() + QStringLiteral("/quibex-XXXXXX.xls"));
+    if (!f.open() || f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !f.flush()) {
+        tspreadsheetinhoud uit;
+        uit.melding = nietgelezen(naam);
+        return uit;
+    }
+    return lees(QFile::encodeName(f.fileName()).toStdString(), naam);
 }
 
 } // namespace
@@ -930,19 +1062,28 @@ tspreadsheetinhoud leesspreadsheet(std::string_view bytes, const std::string& na
     if (iszip(bytes))
         return leeszip(bytes, naam);
     if (iscfb(bytes)) {
-        // The .xls reader only opens files: the bytes go to a private temporary one.
-        QTemporaryFile f(QDir::tempPath() + QStringLiteral("/quibex-XXXXXX.xls"));
-        if (!f.open() || f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-            !f.flush()) {
-            tspreadsheetinhoud uit;
-            uit.melding = nietgelezen(naam);
-            return uit;
-        }
-        return leesxlsapart(QFile::encodeName(f.fileName()).toStdString(), naam);
+        return xls_viatijdelijk(bytes, naam, [](const std::string& pad, const std::string& n) {
+            return leesxlsapart(pad, n);
+        });
     }
     tspreadsheetinhoud uit;
     uit.melding = nietgelezen(naam);
     return uit;
+}
+
+tspreadsheetinhoud leesxlsinditproces(std::string_view bytes, const std::string& naam)
+{
+    bool bibliotheekviel = false;
+    tspreadsheetinhoud kind = xls_viatijdelijk(bytes, naam, [&](const std::string& pad, const std::string& n) {
+        return leesxlsapart(pad, n, &bibliotheekviel);
+    });
+#if defined(QBX_XLS_ONDERSANITIZER)
+    // Without a sanitizer the library's over-reads would go unseen here and
+    // might meet unmapped memory: the child's reading stands.
+    if (!bibliotheekviel)
+        return xls_viatijdelijk(bytes, naam, leesxlsbestand);
+#endif
+    return kind;
 }
 
 tspreadsheetinhoud openexcelfile(const std::string& bestandsnaam)

@@ -26,6 +26,16 @@ tspreadsheetinhoud openexcelfile(const std::string& bestandsnaam);
 // The same for a file's bytes; `naam` only names it in a message.
 tspreadsheetinhoud leesspreadsheet(std::string_view bytes, const std::string& naam);
 
+// For fuzzing our own .xls code (the cells taken from the library, the
+// cell store): the .xls reading of `leesspreadsheet` once more in this
+// process, where a sanitizer sees its faults. The child reads the bytes
+// first; where the library ran past its memory, a sanitizer reported a
+// fault from within the library (freeing a block twice among them) or it
+// asked for a block no sheet needs, and without a sanitizer, the child's
+// reading stands. The library's over-reads that stay in its memory are for
+// the sanitizer's suppressions (fuzz/freexl.supp).
+tspreadsheetinhoud leesxlsinditproces(std::string_view bytes, const std::string& naam);
+
 // A number as the import reads it back: whole numbers plainly, others with
 // at most 15 significant digits and a point.
 std::string spreadsheetgetaltekst(double x);

@@ -51,10 +51,15 @@ void ttabel::berekenmaten(TCanvas& canvas)
     const size_t rijen = size_t(aantalrijen), kolommen = size_t(aantalkolommen);
     const TTextMetric tm = canvas.TextMetrics();
     regelhoogte = tm.Height + tm.ExternalLeading;
-    // Widths are measured without bold, as the cells are laid out.
+    // The margins come from the plain font; each text is measured in the
+    // font it is drawn in, bold or not, so a bold cell stays in its column.
     const TFontStyles stijl = canvas.Font.Style;
     canvas.Font.Style &= ~fsBold;
     const int32_t m = canvas.TextWidth("W") / 2;
+    auto breedte = [&](const tinfo& c) {
+        canvas.Font.Style = c.vet ? (stijl | fsBold) : (stijl & ~fsBold);
+        return canvas.TextWidth(c.tekst);
+    };
     const int32_t h = m / 2;
     marge = m;
     halvemarge = h;
@@ -70,7 +75,7 @@ void ttabel::berekenmaten(TCanvas& canvas)
         for (size_t r = 0; r < rijen; ++r) {
             const tinfo& c = cellen[r][k];
             if (c.uitlijning != uitlijninginblok && !c.tekst.empty())
-                kolombreedte[k] = std::max(kolombreedte[k], canvas.TextWidth(c.tekst));
+                kolombreedte[k] = std::max(kolombreedte[k], breedte(c));
         }
         kolombreedte[k] += 2 * m;
     }
@@ -79,7 +84,7 @@ void ttabel::berekenmaten(TCanvas& canvas)
         if (isgeldig(b) && b.kolom1 == b.kolom2) {
             const tinfo& c = cellen[size_t(b.rij1)][size_t(b.kolom1)];
             if (!c.tekst.empty())
-                kolombreedte[size_t(b.kolom1)] = std::max(kolombreedte[size_t(b.kolom1)], canvas.TextWidth(c.tekst) + 2 * m);
+                kolombreedte[size_t(b.kolom1)] = std::max(kolombreedte[size_t(b.kolom1)], breedte(c) + 2 * m);
         }
     canvas.Font.Style = stijl;
     randruimte(ruimte);

@@ -65,7 +65,8 @@ public:
     tinfo& cel(int32_t rij, int32_t kolom);
     const tinfo& cel(int32_t rij, int32_t kolom) const;
 
-    // Measures the table for the canvas's current font; set the font first.
+    // Measures the table for the canvas's current font (set it first), each
+    // text in the style it is drawn in, bold cells bold.
     // Blocks and lines that do not lie inside the table are left out (of
     // every output), so a caller's slip cannot take the program down.
     void berekenmaten(TCanvas& canvas);

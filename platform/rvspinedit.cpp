@@ -7,12 +7,14 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
-#include <QToolTip>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+
+#include "platform/getalspinbox.h"
+#include "platform/taal.h"
 
 namespace {
 
@@ -20,75 +22,30 @@ constexpr int meestecijfers = 18;
 // Wide enough for the fixed text of the largest long double.
 constexpr size_t tekstruimte = 5000;
 
-// What may still become a number while it is typed.
-const QRegularExpression& reeelbegin()
-{
-    static const QRegularExpression r(QStringLiteral("^[+-]?[0-9]*([.,][0-9]*)?([eE][+-]?[0-9]*)?$"));
-    return r;
-}
-
-const QRegularExpression& geheelbegin()
-{
-    static const QRegularExpression r(QStringLiteral("^[+-]?[0-9]*$"));
-    return r;
-}
-
-QString zonderblanks(const QString& t)
-{
-    QString s;
-    s.reserve(t.size());
-    for (const QChar c : t)
-        if (!c.isSpace())
-            s += c;
-    return s;
-}
-
 } // namespace
 
 TRVSpinEdit::TRVSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
     teken_ = QLocale::system().decimalPoint() == QLatin1String(",") ? ',' : '.';
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { getypt(t); });
-    connect(this, &QAbstractSpinBox::editingFinished, this, [this] { verlaten(); });
-    // Typed keys reach the spin box, which hands them to its line edit past
-    // that edit's filters; keys sent to the edit itself come there.
-    installEventFilter(this);
-    lineEdit()->installEventFilter(this);
+    // Judged when the user leaves the field or presses Enter; a popup or
+    // another window taking the focus leaves the typing as it is.
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (!nietoordelen_)
+            verlaten();
+    });
     schrijftekst();
-}
-
-bool TRVSpinEdit::eventFilter(QObject* doel, QEvent* e)
-{
-    // The validator drops a character that cannot belong to a number; the
-    // tip says so, or the typing would vanish without a word.
-    if ((doel == lineEdit() || doel == this) && e->type() == QEvent::KeyPress && !isReadOnly()) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
-        if (!t.isEmpty() && t.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            QLineEdit* veld = lineEdit();
-            QString nieuw = veld->text();
-            int plaats = veld->cursorPosition();
-            if (veld->hasSelectedText()) {
-                plaats = veld->selectionStart();
-                nieuw.remove(plaats, veld->selectedText().size());
-            }
-            nieuw.insert(plaats, t);
-            int p = plaats;
-            if (validate(nieuw, p) == QValidator::Invalid)
-                QToolTip::showText(veld->mapToGlobal(QPoint(0, veld->height())),
-                                   geheel_ ? QStringLiteral("Typ hier een geheel getal.")
-                                           : QStringLiteral("Typ hier een getal."),
-                                   veld);
-        }
-    }
-    return QAbstractSpinBox::eventFilter(doel, e);
 }
 
 void TRVSpinEdit::setValue(ext waarde)
 {
     if (!std::isfinite(waarde))
         return;
-    zetintern(metmodus(binnenbereik(waarde)), true);
+    const ext v = metmodus(binnenbereik(waarde));
+    // The owner handing back the value being typed leaves the typing alone.
+    if (getypt_ && v == waarde_)
+        return;
+    zetintern(v, true);
 }
 
 void TRVSpinEdit::setMinValue(ext v)
@@ -151,37 +108,27 @@ QString TRVSpinEdit::tekstvan(ext waarde) const
     return t;
 }
 
-std::optional<ext> TRVSpinEdit::leestekst(const QString& tekst) const
-{
-    QString t = zonderblanks(tekst);
-    if (geheel_ ? !geheelbegin().match(t).hasMatch() : !reeelbegin().match(t).hasMatch())
-        return std::nullopt;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.startsWith(QLatin1Char('+')))
-        t.remove(0, 1);
-    const QByteArray b = t.toLatin1();
-    if (b.isEmpty())
-        return std::nullopt;
-    ext v = 0;
-    const auto [eind, fout] = std::from_chars(b.data(), b.data() + b.size(), v);
-    if (fout != std::errc() || eind != b.data() + b.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
+std::optional<ext> TRVSpinEdit::leestekst(const QString& tekst) const { return leesgetalveldtekst(tekst, geheel_); }
 
 void TRVSpinEdit::stepBy(int stappen)
 {
+    // A typed text that is not taken is refused first, not stepped from.
+    if (getypt_) {
+        const std::optional<ext> v = leestekst(lineEdit()->text());
+        if (!v || !neemtaan(*v)) {
+            verlaten();
+            return;
+        }
+    }
     zetintern(metmodus(binnenbereik(waarde_ + stappen * stap_)), true);
     lineEdit()->selectAll();
 }
 
 QValidator::State TRVSpinEdit::validate(QString& invoer, int&) const
 {
-    const QString t = zonderblanks(invoer);
-    if (leestekst(t))
-        return QValidator::Acceptable;
-    const bool begin = geheel_ ? geheelbegin().match(t).hasMatch() : reeelbegin().match(t).hasMatch();
-    return begin ? QValidator::Intermediate : QValidator::Invalid;
+    // Nothing typed is dropped: what is no number is judged when the field
+    // is left.
+    return leestekst(invoer) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 QSize TRVSpinEdit::sizeHint() const
@@ -254,6 +201,8 @@ void TRVSpinEdit::schrijftekst()
 
 void TRVSpinEdit::getypt(const QString& tekst)
 {
+    if (!getypt_)
+        voorgetypt_ = waarde_;
     getypt_ = true;
     if (const std::optional<ext> v = leestekst(tekst)) {
         const bool anders = *v != waarde_;
@@ -264,26 +213,63 @@ void TRVSpinEdit::getypt(const QString& tekst)
     }
 }
 
+bool TRVSpinEdit::neemtaan(ext v) const
+{
+    if (binnenbereik(v) != v)
+        return false;
+    // A real with more decimals than the field shows would be used as
+    // another number than the one on the screen.
+    const std::optional<ext> getoond = leestekst(tekstvan(v));
+    return geheel_ ? roundl(v) == v : getoond && *getoond == v;
+}
+
+void TRVSpinEdit::focusOutEvent(QFocusEvent* e)
+{
+    nietoordelen_ = !getalveldverlaten(e->reason());
+    QAbstractSpinBox::focusOutEvent(e);
+    nietoordelen_ = false;
+}
+
 void TRVSpinEdit::verlaten()
 {
     if (!getypt_)
         return;
-    const std::optional<ext> getypt = leestekst(lineEdit()->text());
-    if (!klemgetypt_ && getypt && binnenbereik(*getypt) != *getypt) {
+    const QString tekst = lineEdit()->text().trimmed();
+    const std::optional<ext> getypt = leestekst(tekst);
+    if (getypt && neemtaan(*getypt)) {
+        zetintern(*getypt, true);
+        return;
+    }
+    // An owner that reads the text when it is used says why it refuses it;
+    // one that refuses a number out of range says that itself. Either way
+    // the text stays as typed and is said once.
+    if (eigenoordeel_ || (getypt && !klemgetypt_)) {
         getypt_ = false;
         return;
     }
-    zetintern(metmodus(binnenbereik(waarde_)), true);
-    // The field puts back or clamps what was typed; the tip says why, so
-    // the value in force never changes without a word.
-    QString tip;
-    if (!getypt)
-        tip = geheel_ ? QStringLiteral("Typ hier een geheel getal.") : QStringLiteral("Typ hier een getal.");
-    else if (binnenbereik(*getypt) != *getypt)
-        tip = QStringLiteral("Kies een getal van %1 tot en met %2.")
-                  .arg(tekstvan(std::min(minimum_, maximum_)), tekstvan(std::max(minimum_, maximum_)));
-    if (!tip.isEmpty() && isVisible())
-        QToolTip::showText(lineEdit()->mapToGlobal(QPoint(0, lineEdit()->height())), tip, lineEdit());
+    // Refused: the value from before the typing comes back, and the
+    // message says why.
+    zetintern(voorgetypt_, true);
+    QString van, tot;
+    if (minimum_ != maximum_) {
+        van = kortetekst(std::min(minimum_, maximum_));
+        tot = kortetekst(std::max(minimum_, maximum_));
+    }
+    TaalMessageDlg(getalveldweigering(tekst, geheel_, van, tot, geheel_ ? -1 : cijfers_), "", mtWarning, mbOK);
+}
+
+QString TRVSpinEdit::kortetekst(ext waarde) const
+{
+    // The shortest fixed text that reads back as the end itself: a range
+    // of 0.00001 to 0.99999 is said as such in a field of four decimals.
+    std::array<char, tekstruimte> buf{};
+    const auto [eind, fout] = std::to_chars(buf.data(), buf.data() + buf.size(), waarde, std::chars_format::fixed);
+    if (fout != std::errc())
+        return tekstvan(waarde);
+    QString t = QString::fromLatin1(buf.data(), int(eind - buf.data()));
+    if (teken_ != '.')
+        t.replace(QLatin1Char('.'), QLatin1Char(teken_));
+    return t;
 }
 
 TRVSpinEdit* maakgeheelveld(QWidget* ouder, int van, int tot, int waarde)

@@ -6,14 +6,17 @@
 // number and the text has no decimals.
 //
 // A value set by the program is clamped at once; a typed one is read as it
-// is typed, and clamped only when the field is left (or Enter is pressed), so
-// the owner sees what the user types. Either a point or a comma may be typed
-// as the decimal sign; the text is written with DecimalSeparator. The range
-// holds only while MinValue and MaxValue differ; with both equal any value
-// goes. valueChanged comes at every change of the value, typing included,
-// and never when the value stays the same. A typed character that cannot
-// belong to a number (a letter, a decimal sign in a whole-number field) is
-// not taken, and a tip at the field says what it takes.
+// is typed, so the owner sees what the user types, and judged when the
+// field is left (or Enter is pressed): a text that is no number of the
+// field (letters, a decimal sign in a whole-number field, a number outside
+// the range, more decimals than the field shows) is refused with a Dutch
+// message and the value from before the typing comes back, as it does for
+// an emptied field. No typed character is dropped.
+// Either a point or a comma may be typed as the decimal sign; the text is
+// written with DecimalSeparator. The range holds only while MinValue and
+// MaxValue differ; with both equal any value goes. valueChanged comes at
+// every change of the value, typing included, and never when the value
+// stays the same.
 #include <QAbstractSpinBox>
 #include <QString>
 
@@ -52,6 +55,11 @@ public:
     // than see it become another number. The arrows keep to the range.
     bool KlemGetypt() const { return klemgetypt_; }
     void setKlemGetypt(bool b) { klemgetypt_ = b; }
+    // On: the owner reads the typed text when it is used (a dialog's OK) and
+    // refuses it there with its own message; leaving the field keeps any
+    // text as typed and the field says nothing.
+    bool Eigenoordeel() const { return eigenoordeel_; }
+    void setEigenoordeel(bool b) { eigenoordeel_ = b; }
 
     // The value as the field writes it.
     QString tekstvan(ext waarde) const;
@@ -63,6 +71,9 @@ public:
     QLineEdit* invoerveld() const { return lineEdit(); }
     // Between a key press and leaving the field: the text is the user's.
     bool wordtgetypt() const { return getypt_; }
+    // False while the focus goes to a popup or another window: an owner's
+    // own check of the value then waits, as the field's does.
+    bool doordegebruikerverlaten() const { return !nietoordelen_; }
 
     void stepBy(int stappen) override;
     QValidator::State validate(QString& invoer, int& positie) const override;
@@ -74,7 +85,7 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
-    bool eventFilter(QObject* doel, QEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     ext binnenbereik(ext v) const;
@@ -83,6 +94,10 @@ private:
     void schrijftekst();
     void getypt(const QString& tekst);
     void verlaten();
+    // Whether a typed value is one of the field's, as the field shows it.
+    bool neemtaan(ext v) const;
+    // A range end for a message, without trailing zeros.
+    QString kortetekst(ext waarde) const;
 
     ext waarde_ = 0;
     ext minimum_ = 0;
@@ -93,6 +108,9 @@ private:
     char teken_ = '.';
     bool getypt_ = false;
     bool klemgetypt_ = true;
+    bool eigenoordeel_ = false;
+    bool nietoordelen_ = false; // focus lost to a popup or another window
+    ext voorgetypt_ = 0; // the value when the typing began
 };
 
 // A whole-number field from `van` to `tot` holding `waarde`.

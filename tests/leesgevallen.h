@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,44 @@ struct tleessoort {
     // Its first word reads as a newer version of this kind; else it is damage.
     bool anderesoortnieuwer = false;
 };
+
+// The farthest a version word may lie above the current version and still
+// be taken for a later version; one above it is damage.
+inline constexpr int32_t verstenieuwereversie = 10;
+
+// Files of no kind of ours that users open by mistake: random bytes and
+// the beginnings of a renamed word-processor document and of a PDF. None
+// of their first words is anywhere near a version.
+inline const std::vector<std::pair<const char*, std::vector<uint8_t>>>& vreemdebestanden()
+{
+    static const std::vector<std::pair<const char*, std::vector<uint8_t>>> b = [] {
+        std::vector<uint8_t> willekeurig;
+        uint32_t x = 2463534242u; // xorshift32, fixed: the same bytes every run
+        for (int i = 0; i < 256; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            willekeurig.push_back(static_cast<uint8_t>(x >> 24));
+        }
+        std::vector<uint8_t> docx = {'P', 'K', 3, 4, 20, 0, 6, 0, 8, 0, 0, 0, 33, 0};
+        const std::string naam = "[Content_Types].xml";
+        docx.insert(docx.end(), 16, 0);
+        docx.insert(docx.end(), naam.begin(), naam.end());
+        docx.insert(docx.end(), willekeurig.begin(), willekeurig.begin() + 64);
+        const std::string pdftekst = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
+        std::vector<uint8_t> pdf(pdftekst.begin(), pdftekst.end());
+        return std::vector<std::pair<const char*, std::vector<uint8_t>>>{
+            {"random bytes", willekeurig}, {"a renamed .docx", docx}, {"a renamed .pdf", pdf}};
+    }();
+    return b;
+}
+
+// The good file with its version word set to `versie`.
+inline std::vector<uint8_t> metversie(std::vector<uint8_t> b, int32_t versie)
+{
+    std::memcpy(b.data(), &versie, sizeof versie);
+    return b;
+}
 
 inline void toetsleesgevallen(const tleessoort& k)
 {
@@ -92,11 +131,12 @@ inline void toetsleesgevallen(const tleessoort& k)
         nieuwer("another kind", k.anderesoort);
     else
         beschadigd("another kind", k.anderesoort);
+    for (const auto& [wat, b] : vreemdebestanden())
+        beschadigd(wat, b);
     if (k.versie) {
-        auto b = k.goed;
-        const int32_t v = *k.versie + 1;
-        std::memcpy(b.data(), &v, sizeof v);
-        nieuwer("newer", b);
+        nieuwer("newer", metversie(k.goed, *k.versie + 1));
+        nieuwer("newer, at the margin", metversie(k.goed, *k.versie + verstenieuwereversie));
+        beschadigd("beyond any later version", metversie(k.goed, *k.versie + verstenieuwereversie + 1));
     }
 }
 

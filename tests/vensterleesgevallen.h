@@ -124,12 +124,13 @@ inline void toetsvensterleesgevallen(const tleessoort& k, const tvensterlezing& 
         geweigerd("another kind", k.anderesoort, k.nieuwer, false);
     else
         geweigerd("another kind", k.anderesoort, beschadigd, k.beschadigdbegin);
-    if (k.versie && k.bijnieuwer != tleessoort::gelezen) {
-        auto b = k.goed;
-        const int32_t v = *k.versie + 1;
-        std::memcpy(b.data(), &v, sizeof v);
-        geweigerd("newer", b, k.nieuwer, false);
-    }
+    for (const auto& [wat, b] : vreemdebestanden())
+        geweigerd(wat, b, beschadigd, k.beschadigdbegin);
+    if (k.versie && k.bijnieuwer != tleessoort::gelezen)
+        geweigerd("newer", metversie(k.goed, *k.versie + 1), k.nieuwer, false);
+    if (k.versie)
+        geweigerd("beyond any later version", metversie(k.goed, *k.versie + verstenieuwereversie + 1), beschadigd,
+                  k.beschadigdbegin);
     std::remove(goed.c_str());
     std::remove(pad.c_str());
 }

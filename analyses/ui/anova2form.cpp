@@ -249,7 +249,7 @@ bool Tanova2form::tekenmeans(TCanvas& c, int W, int H, bool met)
     int stappen = 4;
     if (!uitslag.berekend)
         return false;
-    bepaaltweewegschaal(uitslag, begin, einde, stappen);
+    bepaaltweewegschaal(uitslag, met, begin, einde, stappen);
     t_as yas;
     yas.horizontaal = false;
     yas.gelijkeverdeling = true;
@@ -269,11 +269,16 @@ bool Tanova2form::tekenmeans(TCanvas& c, int W, int H, bool met)
     c.MoveTo(g.as, g.basis);
     c.LineTo(W, g.basis);
     c.Brush = {clWhite, bsClear};
+    // Each position is named after its level, within its share of the base line.
+    const std::vector<std::string>& namen = rijenalslijnen ? invoer.kolomnamen : invoer.rijnamen;
+    const int ruimte = std::max(1, (W - g.as) / (g.posities + 1) - 4);
     for (int k = 1; k <= g.posities; ++k) {
         const int x = g.x(k);
         c.MoveTo(x, g.basis);
         c.LineTo(x, g.basis + 5);
-        const std::string n = std::to_string(k);
+        const std::string naam = size_t(k - 1) < namen.size() ? namen[size_t(k - 1)] : std::string();
+        const std::string n =
+            tweewegpositietekst(naam, k, ruimte, [&c](const std::string& t) { return c.TextWidth(t); });
         c.TextOut(x - c.TextWidth(n) / 2, g.basis + 5, n);
     }
     for (int m = 1; m <= g.lijnen; ++m) {
@@ -307,7 +312,8 @@ bool Tanova2form::tekenmeans(TCanvas& c, int W, int H, bool met)
     c.Pen = {clBlack, 1, psSolid};
     c.Brush = {clWhite, bsClear};
     const std::string onder = tweewegbasistitel(rijenalslijnen);
-    c.TextOut(g.as + (W - g.as - c.TextWidth(onder)) / 2, g.basis + h + 5, onder);
+    // A line below the level names, with room for their descent.
+    c.TextOut(g.as + (W - g.as - c.TextWidth(onder)) / 2, g.basis + h + 7, onder);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "core/profile/instelobject.h"
 #include "core/variabele.h"
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/taal.h"
 
 TANOVAform::TANOVAform(QWidget* ouder, tsetup* s) : QDialog(ouder), setup(nullptr)
@@ -244,7 +245,15 @@ bool TANOVAform::tekenanova(TCanvas& c, int W, int H)
     as.y1 = h;
     as.y2 = H - 2 * h;
     c.Brush = {clBtnFace, bsSolid};
-    as.teken(c, true, true, afhankelijke->naam);
+    // The axis's title as long as the axis at most, in the axis's font.
+    std::string astitel = afhankelijke->naam;
+    {
+        const TFont was = c.Font;
+        c.Font = kleinfont();
+        astitel = anovapasin(astitel, as.y2 - as.y1, [&](const std::string& t) { return c.TextWidth(t); });
+        c.Font = was;
+    }
+    as.teken(c, true, true, astitel);
 
     // The grand mean, dashed.
     if (uitslag.aantalwaarnemingen > 0) {
@@ -256,17 +265,20 @@ bool TANOVAform::tekenanova(TCanvas& c, int W, int H)
         c.Pen.Style = psSolid;
     }
     // Each group's mean line and title; an empty group keeps an empty column.
+    std::vector<std::string> namen;
     for (int i = 0; i < uitslag.aantalgroepen; ++i) {
         const tanovagroep& gr = uitslag.groepen[static_cast<size_t>(i)];
+        namen.push_back(gr.aantal < 1 ? std::string() : gr.naam);
         if (gr.aantal < 1)
             continue;
         const int ym = g.y(gr.gemiddelde);
         c.Pen = {clBlue, 1, psSolid};
         c.MoveTo(g.gemiddeldebegin(i), ym);
         c.LineTo(g.gemiddeldeeinde(i), ym);
-        c.Brush = {clBtnFace, bsClear};
-        c.TextOut(g.titelx(i, c.TextWidth(gr.naam)), g.titely(), gr.naam);
     }
+    c.Brush = {clBtnFace, bsClear};
+    for (const tanovatitel& t : plaatsanovatitels(g, namen, [&](const std::string& s) { return c.TextWidth(s); }))
+        c.TextOut(t.x, g.titely(), t.tekst);
     // The dots in ascending order of value, each with its deviation from the group mean.
     for (int i = 0; i < uitslag.aantalgroepen && static_cast<size_t>(i) < uitslag.gesorteerd.size(); ++i) {
         const tanovagroep& gr = uitslag.groepen[static_cast<size_t>(i)];
@@ -276,7 +288,7 @@ bool TANOVAform::tekenanova(TCanvas& c, int W, int H)
             const int x = g.xpunt(i, ++n), y = g.y(w);
             c.Pen = {clBlack, 1, psSolid};
             c.Brush = {clBtnFace, bsSolid};
-            c.Ellipse(x - 3, y - 3, x + 3, y + 3);
+            c.Ellipse(x - anovastipstraal, y - anovastipstraal, x + anovastipstraal, y + anovastipstraal);
             c.Pen = {clGreen, 1, psSolid};
             c.MoveTo(x, y);
             c.LineTo(x, ym);

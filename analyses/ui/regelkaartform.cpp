@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -24,12 +23,17 @@
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "datasheet/ui/lijstverplaatsen.h"
+#include "datasheet/ui/telveld.h"
+#include "platform/flowlayout.h"
+#include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 namespace {
 
 constexpr const char* regr_sdnegatieftekst = "De standaarddeviatie kan niet negatief zijn.";
 constexpr const char* regr_bereiknegatieftekst = "Het gemiddelde bereik kan niet negatief zijn.";
+constexpr const char* regr_niveautekst = "Het betrouwbaarheidsniveau ligt tussen 0 en 1, zoals 0,99.";
 
 QPushButton* regr_knop(const char* tekst, const char* hint)
 {
@@ -44,10 +48,20 @@ int regr_asdecimalen(const tvariabele* v)
     return v && v->soort == soortreal ? v->geefdecimalen() : 0;
 }
 
-bool regr_leesgetal(const QString& tekst, ext& x)
+// A number as the program reads one ("," or "." as the decimal sign), or
+// the Dutch reason why the text is none.
+std::optional<ext> regr_leesgetal(const QString& tekst, std::string& waarom)
 {
+    const std::string t = tekst.trimmed().toStdString();
+    ext x = 0;
     std::string melding;
-    return leesgetal(tekst.trimmed().toStdString(), x, melding) && bruikbaar(x);
+    if (t.empty())
+        waarom = "Er is geen getal ingevuld.";
+    else if (!leesgetal(t, x, melding) || !bruikbaar(x))
+        waarom = t + " is geen correct getal.";
+    else
+        return x;
+    return std::nullopt;
 }
 
 } // namespace
@@ -60,7 +74,8 @@ tregrkaartvenster::tregrkaartvenster(QWidget* ouder, const char* item1, const ch
     setWindowState(Qt::WindowMaximized);
     resize(1000, 680);
     auto* hoofd = new QVBoxLayout(this);
-    auto* paneel = new QHBoxLayout;
+    // The controls go on to a second line where the screen is narrow.
+    auto* paneel = new FlowLayout;
     RadioGroup1 = new QGroupBox(QStringLiteral("Selecteer kaart"));
     regrmaakvet(RadioGroup1);
     auto* rl = new QHBoxLayout(RadioGroup1);
@@ -84,7 +99,7 @@ tregrkaartvenster::tregrkaartvenster(QWidget* ouder, const char* item1, const ch
     paneel->addLayout(niveau);
     midden = new QHBoxLayout;
     paneel->addLayout(midden);
-    paneel->addStretch(1);
+    paneel->addStretch();
     SpeedButton1 = regr_knop("Origineel", "Origineel");
     BitBtn4 = regr_knop("Uitvoer", "Uitvoer");
     helpbtn = regr_knop("Help", "Help");
@@ -101,12 +116,15 @@ tregrkaartvenster::tregrkaartvenster(QWidget* ouder, const char* item1, const ch
             RadioGroup1Click();
     });
     connect(ComboBox1, &QComboBox::currentTextChanged, this, [this] { ComboBox1Change(); });
+    connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, [this] { ComboBox1Change(true); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(helpbtn, &QPushButton::clicked, this, [] { toonhelp(regelkaarthelpcontext); });
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     for (const auto& [knop, naarword] : {std::pair{BitBtn4, false}, std::pair{BitBtn2, true}})
         connect(knop, &QPushButton::clicked, this, [this, word = naarword] {
-            controleerinvoer();
+            // No picture of limits the boxes do not show.
+            if (!controleerinvoer())
+                return;
             tekenkaart();
             regrplaatjeuitvoer(this, plaatje_.Image(), word);
         });
@@ -146,12 +164,68 @@ bool tregrkaartvenster::meldeenmaal(QLineEdit* e, const std::string& melding)
     return true;
 }
 
-void tregrkaartvenster::ComboBox1Change()
+std::optional<ext> tregrkaartvenster::leesveld(QLineEdit* e, bool melden)
 {
-    ext p = 0;
-    if (!regr_leesgetal(ComboBox1->currentText(), p) || !(p > 0 && p < 1))
+    std::string waarom;
+    const std::optional<ext> x = regr_leesgetal(e->text(), waarom);
+    if (x)
+        neemaan(e);
+    else
+        weiger(e, waarom, melden);
+    return x;
+}
+
+void tregrkaartvenster::weiger(QLineEdit* e, const std::string& melding, bool melden)
+{
+    geweigerd_[e] = melding;
+    if (melden)
+        meldeenmaal(e, melding);
+    PaintBox1->update();
+}
+
+void tregrkaartvenster::neemaan(const QLineEdit* e)
+{
+    if (geweigerd_.erase(e))
+        PaintBox1->update();
+}
+
+std::string tregrkaartvenster::weigering() const
+{
+    for (const QLineEdit* e : gebruiktevelden()) {
+        const auto i = geweigerd_.find(e);
+        if (i != geweigerd_.end())
+            return i->second;
+    }
+    return {};
+}
+
+bool tregrkaartvenster::controleerinvoer()
+{
+    ComboBox1Change(true);
+    controleervelden();
+    return weigering().empty();
+}
+
+bool tregrkaartvenster::tekenweigering()
+{
+    const std::string waarom = weigering();
+    if (waarom.empty())
+        return false;
+    regrtekenweigering(plaatje_, PaintBox1->width(), PaintBox1->height(), waarom);
+    return true;
+}
+
+void tregrkaartvenster::ComboBox1Change(bool melden)
+{
+    QLineEdit* e = ComboBox1->lineEdit();
+    const std::optional<ext> p = leesveld(e, melden);
+    if (!p)
         return;
-    alfa = 1 - p;
+    if (!(*p > 0 && *p < 1)) {
+        weiger(e, regr_niveautekst, melden);
+        return;
+    }
+    alfa = 1 - *p;
     PaintBox1->update();
 }
 
@@ -205,6 +279,8 @@ bool Txkaartform::prepareform()
 
 void Txkaartform::zetedits()
 {
+    for (const QLineEdit* e : {Edit1, Edit2, Edit3})
+        neemaan(e);
     bezig = true;
     Edit2->setText(QString::fromStdString(kaartwaardetekst(model.decimalen, sd)));
     Edit1->setText(QString::fromStdString(kaartwaardetekst(model.decimalen, centrum)));
@@ -216,22 +292,32 @@ void Txkaartform::EditChange(QLineEdit* e, ext& doel, bool melden)
 {
     if (bezig)
         return;
-    ext x = 0;
-    if (!regr_leesgetal(e->text(), x))
+    const std::optional<ext> x = leesveld(e, melden);
+    if (!x)
         return;
-    if (x < 0 && &doel != &centrum) {
-        if (melden)
-            meldeenmaal(e, &doel == &sd ? regr_sdnegatieftekst : regr_bereiknegatieftekst);
+    if (*x < 0 && &doel != &centrum) {
+        weiger(e, &doel == &sd ? regr_sdnegatieftekst : regr_bereiknegatieftekst, melden);
         return;
     }
-    doel = x;
+    doel = *x;
     PaintBox1->update();
 }
 
-void Txkaartform::controleerinvoer()
+std::vector<const QLineEdit*> Txkaartform::gebruiktevelden() const
 {
+    if (rkaart)
+        return {ComboBox1->lineEdit(), Edit3};
+    return {ComboBox1->lineEdit(), Edit1, Edit2};
+}
+
+void Txkaartform::controleervelden()
+{
+    if (rkaart) {
+        EditChange(Edit3, bereik, true);
+        return;
+    }
+    EditChange(Edit1, centrum, true);
     EditChange(Edit2, sd, true);
-    EditChange(Edit3, bereik, true);
 }
 
 tkaartgrenzen Txkaartform::grenzen() const
@@ -268,6 +354,8 @@ void Txkaartform::SpeedButton1Click()
 
 void Txkaartform::tekenkaart()
 {
+    if (tekenweigering())
+        return;
     tregrkaartbeeld k;
     if (model.berekend) {
         k.grenzen = grenzen();
@@ -303,9 +391,7 @@ Tselpkaartform::Tselpkaartform(QWidget* ouder) : QDialog(ouder)
     boven->addWidget(groep);
     auto* aantal = new QVBoxLayout;
     Label1 = new QLabel(QStringLiteral("Aantal geinspecteerd"));
-    SpinEdit1 = new QSpinBox;
-    SpinEdit1->setRange(1, 10000);
-    SpinEdit1->setValue(100);
+    SpinEdit1 = maaktelveld(this, 1, 10000, 100);
     aantal->addWidget(Label1);
     aantal->addWidget(SpinEdit1);
     boven->addLayout(aantal);
@@ -363,11 +449,15 @@ void Tselpkaartform::done(int r)
         if (items.isEmpty() || !setup)
             return;
         auto* v = static_cast<tvariabele*>(keuzeobject(items.front()));
-        std::string melding;
         // The number inspected matters to the p chart only.
-        if (!v || !controleerpkaartvariabele(*setup, *v, CKaart->isChecked(), SpinEdit1->value(), melding))
+        std::optional<int> n = aantal;
+        if (PKaart->isChecked() && !(n = leestelveld(SpinEdit1, "het aantal geïnspecteerde items")))
+            return;
+        std::string melding;
+        if (!v || !controleerpkaartvariabele(*setup, *v, CKaart->isChecked(), *n, melding))
             return;
         variabele = v;
+        aantal = *n;
     }
     QDialog::done(r);
 }
@@ -403,6 +493,7 @@ bool Tpkaartform::prepareform()
 
 void Tpkaartform::zetedit()
 {
+    neemaan(Edit1);
     bezig = true;
     Edit1->setText(QString::fromStdString(ckaart ? vastetekst(2, cstandaard) : vastetekst(4, pstandaard)));
     bezig = false;
@@ -412,20 +503,21 @@ void Tpkaartform::Edit1Change(bool melden)
 {
     if (bezig)
         return;
-    ext x = 0;
-    if (!regr_leesgetal(Edit1->text(), x))
+    const std::optional<ext> x = leesveld(Edit1, melden);
+    if (!x)
         return;
     std::string melding;
-    if (!controleerpkaartstandaard(ckaart, x, melding)) {
-        if (melden)
-            meldeenmaal(Edit1, melding);
+    if (!controleerpkaartstandaard(ckaart, *x, melding)) {
+        weiger(Edit1, melding, melden);
         return;
     }
-    (ckaart ? cstandaard : pstandaard) = x;
+    (ckaart ? cstandaard : pstandaard) = *x;
     PaintBox1->update();
 }
 
-void Tpkaartform::controleerinvoer() { Edit1Change(true); }
+std::vector<const QLineEdit*> Tpkaartform::gebruiktevelden() const { return {ComboBox1->lineEdit(), Edit1}; }
+
+void Tpkaartform::controleervelden() { Edit1Change(true); }
 
 std::optional<tkaartgrenzen> Tpkaartform::grenzen() const
 {
@@ -446,6 +538,8 @@ void Tpkaartform::RadioGroup1Click()
         c = true;
     }
     ckaart = c;
+    // The box shows the standard of the chart shown.
+    zetedit();
     PaintBox1->update();
 }
 
@@ -459,6 +553,8 @@ void Tpkaartform::SpeedButton1Click()
 
 void Tpkaartform::tekenkaart()
 {
+    if (tekenweigering())
+        return;
     tregrkaartbeeld k;
     if (const auto g = grenzen()) {
         k.grenzen = *g;

@@ -6,6 +6,9 @@
 #include <QDialog>
 
 #include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +24,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QStackedWidget;
+class TRVSpinEdit;
 class tgrafiekvlak;
 
 inline constexpr int regelkaarthelpcontext = 1545;
@@ -48,19 +51,35 @@ public:
     // Draws the chart on the picture at the paint box's size.
     virtual void tekenkaart() = 0;
     TBitmap& plaatje() { return plaatje_; }
-    void ComboBox1Change();
+    // The confidence level as typed or chosen; `melden`: a level that does
+    // not read or lies outside 0 .. 1 is reported.
+    void ComboBox1Change(bool melden = false);
+    // Every value the shown chart uses reads: what was refused is reported
+    // (once for each text) and false.
+    bool controleerinvoer();
+    // Why the shown chart draws no limits, or empty when it does.
+    std::string weigering() const;
 
 protected:
     virtual void RadioGroup1Click() = 0;
     virtual void SpeedButton1Click() = 0;
-    // The typed values before output: a refused one is reported.
-    virtual void controleerinvoer() {}
-    // An edit box's text is taken while it is typed (`neem(false)`: a value
-    // that is refused keeps the old one without a word) and checked when the
-    // box is left (`neem(true)`).
+    // The boxes of the shown chart's values, the level's box first.
+    virtual std::vector<const QLineEdit*> gebruiktevelden() const = 0;
+    // The shown chart's values, each as its box reads now.
+    virtual void controleervelden() {}
+    // An edit box's text is taken while it is typed (`neem(false)`) and
+    // checked when the box is left (`neem(true)`, which reports a refusal).
     void volginvoer(QLineEdit* e, const std::function<void(bool melden)>& neem);
     // The message of a refused text, once for each text the box holds.
     bool meldeenmaal(QLineEdit* e, const std::string& melding);
+    // The box's number, or a refusal (reported when `melden`) that keeps the
+    // chart from drawing limits of a value the box no longer shows.
+    std::optional<ext> leesveld(QLineEdit* e, bool melden);
+    void weiger(QLineEdit* e, const std::string& melding, bool melden);
+    void neemaan(const QLineEdit* e);
+    // Draws the window's note in place of a chart.
+    bool tekenweigering();
+    std::map<const QLineEdit*, std::string> geweigerd_;
     // The place for the window's own edit boxes in the top panel.
     QHBoxLayout* midden;
     TBitmap plaatje_;
@@ -91,7 +110,8 @@ public:
 protected:
     void RadioGroup1Click() override;
     void SpeedButton1Click() override;
-    void controleerinvoer() override;
+    std::vector<const QLineEdit*> gebruiktevelden() const override;
+    void controleervelden() override;
 
 private:
     void zetedits();
@@ -104,11 +124,12 @@ public:
 
     tsetup* setup = nullptr;
     tvariabele* variabele = nullptr;  // chosen on OK
+    int32_t aantal = 100;             // the number inspected, read on OK
 
     QRadioButton* PKaart;
     QRadioButton* CKaart;
     QLabel* Label1;  // "Aantal geinspecteerd"
-    QSpinBox* SpinEdit1;
+    TRVSpinEdit* SpinEdit1;
     QListWidget* ListBox1;
     QLabel* Label3;  // comment
     QPushButton* HelpBtn;
@@ -141,7 +162,8 @@ public:
 protected:
     void RadioGroup1Click() override;
     void SpeedButton1Click() override;
-    void controleerinvoer() override;
+    std::vector<const QLineEdit*> gebruiktevelden() const override;
+    void controleervelden() override;
 
 private:
     void zetedit();

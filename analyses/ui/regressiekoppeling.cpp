@@ -1,7 +1,6 @@
 #include "analyses/ui/regressiekoppeling.h"
 
 #include <QRadioButton>
-#include <QSpinBox>
 
 #include "analyses/ui/multivarform.h"
 #include "analyses/ui/multregresform.h"
@@ -74,7 +73,7 @@ int regr_openpkaart(tvenstervraag& vraag)
         regr_caption(f, vraag);
         f.ckaart = keuze.CKaart->isChecked();
         f.variabele = keuze.variabele;
-        f.aantalgeinspecteerd = keuze.SpinEdit1->value();
+        f.aantalgeinspecteerd = keuze.aantal;
         if (!f.prepareform())
             f.close();
     });

@@ -1,13 +1,17 @@
 #include "analyses/ui/regrtekenen.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/assen.h"
 #include "core/numbertext.h"
 #include "core/tekenhulp.h"
 #include "core/vars.h"
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 
 namespace {
 
@@ -46,14 +50,36 @@ struct tregrasbereik {
     const std::string& titel;
 };
 
+// An axis title as it fits in `ruimte` pixels of the axis font: whole, or
+// cut to end in "...".
+std::string regr_pastitel(TCanvas& c, const std::string& titel, int ruimte)
+{
+    const TFont was = c.Font;
+    c.Font = kleinfont();
+    std::string uit = titel;
+    if (c.TextWidth(titel) > ruimte) {
+        QString t = QString::fromStdString(titel);
+        uit.clear();
+        while (!t.isEmpty()) {
+            t.chop(1);
+            const std::string kort = t.trimmed().toStdString() + "...";
+            if (c.TextWidth(kort) <= ruimte) {
+                uit = kort;
+                break;
+            }
+        }
+    }
+    c.Font = was;
+    return uit;
+}
+
 // Both axes of a chart on the whole picture with their titles and the frame
 // of the plot area: the horizontal axis `onderregels` text heights above
 // the bottom, up to half the width of its last label from the right edge.
 // Gives the left end of the axes.
-int regr_assen(TBitmap& b, t_as& x, t_as& y, const tregrasbereik& xb, const tregrasbereik& yb, int onderregels)
+int regr_assen(TCanvas& c, int W, int H, t_as& x, t_as& y, const tregrasbereik& xb, const tregrasbereik& yb,
+               int onderregels, const std::function<int(int links)>& xtitelbegin = {})
 {
-    TCanvas& c = b.Canvas();
-    const int W = b.Width(), H = b.Height();
     const int t = std::max(1, c.TextMetrics().Height);
     const int h = std::max(1, c.TextHeight("h"));
     x.horizontaal = true;
@@ -68,22 +94,30 @@ int regr_assen(TBitmap& b, t_as& x, t_as& y, const tregrasbereik& xb, const treg
     x.x1 = links;
     x.x2 = rechts;
     x.y1 = x.y2 = as;
-    y.teken(c, true, true, yb.titel);
-    x.teken(c, true, true, xb.titel);
+    // Titles longer than their axis end in "..."; the horizontal one keeps
+    // right of what the caller puts under the axis from its left.
+    y.teken(c, true, true, regr_pastitel(c, yb.titel, as - h));
+    const int begin = xtitelbegin ? std::max(links, xtitelbegin(links)) : links;
+    x.teken(c, true, true, regr_pastitel(c, xb.titel, rechts - begin - 10));
     c.Brush = {clWhite, bsSolid};
     c.Pen = TPen();
     tekenrechthoek(links, h, rechts, as, c);
     return links;
 }
 
-void regr_wit(TBitmap& b, int breedte, int hoogte)
+void regr_wit(TCanvas& c, int W, int H)
 {
-    b.SetSize(std::max(1, breedte), std::max(1, hoogte));
-    TCanvas& c = b.Canvas();
     c.Font = TFont();
     c.Brush = {clWhite, bsSolid};
     c.Pen = TPen();
-    c.FillRect({0, 0, b.Width(), b.Height()});
+    c.FillRect({0, 0, W, H});
+}
+
+TCanvas& regr_wit(TBitmap& b, int breedte, int hoogte)
+{
+    b.SetSize(std::max(1, breedte), std::max(1, hoogte));
+    regr_wit(b.Canvas(), b.Width(), b.Height());
+    return b.Canvas();
 }
 
 void regr_rondje(TCanvas& c, int x, int y, int straal)
@@ -98,11 +132,16 @@ void regr_rondje(TCanvas& c, int x, int y, int straal)
 void regrtekenkaart(TBitmap& b, int breedte, int hoogte, const tregrkaartbeeld& k)
 {
     regr_wit(b, breedte, hoogte);
-    TCanvas& c = b.Canvas();
+    regrtekenkaart(b.Canvas(), b.Width(), b.Height(), k);
+}
+
+void regrtekenkaart(TCanvas& c, int W, int H, const tregrkaartbeeld& k)
+{
+    regr_wit(c, W, H);
     const int h = std::max(1, c.TextHeight("h"));
 
     t_as x, y;
-    const int links = regr_assen(b, x, y, {k.xdecimalen, k.xmin, k.xmax, k.xtitel},
+    const int links = regr_assen(c, W, H, x, y, {k.xdecimalen, k.xmin, k.xmax, k.xtitel},
                                  {k.ydecimalen, k.grenzen.ymin, k.grenzen.ymax, k.ytitel}, k.onderregels);
     const int rechts = x.x2;
 
@@ -127,32 +166,82 @@ void regrtekenkaart(TBitmap& b, int breedte, int hoogte, const tregrkaartbeeld& 
     const int regel = std::max(h, y.regelhoogte);
     const std::pair<const char*, ext> lijnen[] = {
         {"ucl", k.grenzen.bovengrens}, {"lcl", k.grenzen.ondergrens}, {"cl", k.grenzen.centrum}};
+    // Each label above its line; where limits lie close, below it, or a line
+    // further, so that no label covers another.
+    std::vector<TRect> geplaatst;
     for (const auto& [naam, waarde] : lijnen) {
         const int ly = regr_pixel(y, waarde);
         c.MoveTo(links, ly);
         c.LineTo(rechts, ly);
         const std::string label = kaartlabel(naam, waarde, k.labeldecimalen);
-        c.TextOut(rechts - 5 - c.TextWidth(label), ly - regel, label);
+        const int lw = c.TextWidth(label), lx = rechts - 5 - lw;
+        auto vrij = [&](int top) {
+            const TRect r{lx, top, lx + lw, top + regel};
+            return std::none_of(geplaatst.begin(), geplaatst.end(), [&](const TRect& a) {
+                return a.Left < r.Right && r.Left < a.Right && a.Top < r.Bottom && r.Top < a.Bottom;
+            });
+        };
+        // Above, below, two above, two below ...: the first place in the plot that is free.
+        const int hoogst = y.y1, laagst = std::max(y.y1, y.y2 - regel);
+        int top = std::clamp(ly - regel, hoogst, laagst);
+        for (int stap = 0; stap < 8; ++stap) {
+            const int kandidaat = stap % 2 == 0 ? ly - regel - (stap / 2) * regel : ly + 2 + (stap / 2) * regel;
+            if (kandidaat >= hoogst && kandidaat <= laagst && vrij(kandidaat)) {
+                top = kandidaat;
+                break;
+            }
+        }
+        geplaatst.push_back({lx, top, lx + lw, top + regel});
+        c.TextOut(lx, top, label);
     }
     c.Pen = TPen();
     c.Brush = {clWhite, bsSolid};
 }
 
+void regrtekenweigering(TBitmap& b, int breedte, int hoogte, const std::string& waarom)
+{
+    TCanvas& c = regr_wit(b, breedte, hoogte);
+    const std::string tekst = waarom + " Er is geen kaart getekend.";
+    const int w = c.TextWidth(tekst);
+    c.TextOut(std::max(4, (b.Width() - w) / 2), std::max(4, b.Height() / 2 - c.TextHeight("h")), tekst);
+}
+
 void regrtekentijdreeks(TBitmap& b, int breedte, int hoogte, const ttijdreeks& r, const ttijdopties& o)
 {
     regr_wit(b, breedte, hoogte);
-    TCanvas& c = b.Canvas();
+    regrtekentijdreeks(b.Canvas(), b.Width(), b.Height(), r, o);
+}
+
+void regrtekentijdreeks(TCanvas& c, int W, int H, const ttijdreeks& r, const ttijdopties& o)
+{
+    regr_wit(c, W, H);
     if (r.punten.empty())
         return;
     const int h = std::max(1, c.TextHeight("h"));
 
-    t_as x, y;
-    const int links = regr_assen(b, x, y, {r.tijddecimalen, r.tmin, r.tmax, r.tijdnaam},
-                                 {r.waardedecimalen, r.ymin, r.ymax, r.waardenaam}, 3);
-    const int as = x.y1;
-
     const bool afgeleid = r.berekend && !r.teweinig;
     const bool patroon = r.patroonbekend();
+    // The legend under the axis, as it is laid out below, reaches this far
+    // right; the axis title keeps after it.
+    auto legendaeind = [&](int links) {
+        if (!afgeleid)
+            return 0;
+        const int L = std::max(h, c.TextHeight("h"));
+        int lx = 10;
+        if (o.gemiddelde)
+            lx = links + c.TextWidth(tijdgemiddeldetitel) + 10;
+        if (o.additief && patroon)
+            lx += 3 * L + c.TextWidth(tijdadditieftitel) + 20;
+        if (o.multiplicatief && patroon)
+            lx += 3 * L + c.TextWidth(tijdmultiplicatieftitel);
+        return lx;
+    };
+
+    t_as x, y;
+    const int links = regr_assen(c, W, H, x, y, {r.tijddecimalen, r.tmin, r.tmax, r.tijdnaam},
+                                 {r.waardedecimalen, r.ymin, r.ymax, r.waardenaam}, 3, legendaeind);
+    const int as = x.y1;
+
     const size_t P = static_cast<size_t>(std::max(1, r.periode));
     auto lijn = [&](TColor kleur, ext t0, ext y0, ext t1, ext y1) {
         if (!bruikbaar(y0) || !bruikbaar(y1))
@@ -203,8 +292,12 @@ void regrtekentijdreeks(TBitmap& b, int breedte, int hoogte, const ttijdreeks& r
 void regrtekenresiduplot(TBitmap& b, int breedte, int hoogte, const tregrresidubeeld& p)
 {
     regr_wit(b, breedte, hoogte);
-    TCanvas& c = b.Canvas();
-    const int W = b.Width(), H = b.Height();
+    regrtekenresiduplot(b.Canvas(), b.Width(), b.Height(), p);
+}
+
+void regrtekenresiduplot(TCanvas& c, int W, int H, const tregrresidubeeld& p)
+{
+    regr_wit(c, W, H);
     const int h = std::max(1, c.TextHeight("h"));
     const int hb = std::max(1, c.TextWidth("h"));
 
@@ -217,8 +310,9 @@ void regrtekenresiduplot(TBitmap& b, int breedte, int hoogte, const tregrresidub
     y.maximum = p.ymax;
     y.aantalstrepen = 5;
     const int as = std::max(2 * h, H - 3 * h);
-    const int links = y.geeflabelbreedte(c) + hb;
-    const int rechts = std::max(links + 10, W - 3 * hb);
+    // Room for the labels and, left of them, the turned title.
+    const int links = y.geeflabelbreedte(c) + 2 * std::max(1, c.TextMetrics().Height);
+    int rechts = std::max(links + 10, W - 3 * hb);
     x.x1 = links;
     x.x2 = rechts;
     x.y1 = x.y2 = as;
@@ -230,8 +324,22 @@ void regrtekenresiduplot(TBitmap& b, int breedte, int hoogte, const tregrresidub
     assen.yas = y;
     assen.canvas = &c;
     assen.bepaalschaal(true);
-    assen.xas.teken(c, true, true, p.xtitel);
-    assen.yas.teken(c, true, true, p.ytitel);
+    // The last label of the horizontal axis stands centred on its tick: the
+    // axis ends early enough for it to stay on the picture.
+    {
+        const tasindeling ind = assen.xas.berekenindeling(c, true);
+        int eind = 0;
+        for (const tasstreep& s : ind.strepen)
+            if (s.metlabel)
+                eind = std::max(eind, s.labelx + s.labelbreedte);
+        if (eind > W - 2) {
+            rechts = std::max(links + 10, rechts - (eind - (W - 2)));
+            assen.xas.x2 = rechts;
+            assen.bepaalschaal(true);
+        }
+    }
+    assen.xas.teken(c, true, true, regr_pastitel(c, p.xtitel, rechts - links - 10));
+    assen.yas.teken(c, true, true, regr_pastitel(c, p.ytitel, as - h));
 
     c.Pen = TPen();
     const int nul = regr_pixel(assen.yas, 0);

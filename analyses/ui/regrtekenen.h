@@ -25,9 +25,14 @@ struct tregrkaartbeeld {
     int onderregels = 4;
 };
 void regrtekenkaart(TBitmap& b, int breedte, int hoogte, const tregrkaartbeeld& k);
+// The same on any canvas of breedte x hoogte.
+void regrtekenkaart(TCanvas& c, int breedte, int hoogte, const tregrkaartbeeld& k);
+// In place of a chart whose values were refused: a white picture that says why.
+void regrtekenweigering(TBitmap& b, int breedte, int hoogte, const std::string& waarom);
 
 // The time series with the derived series that are ticked, and their legend.
 void regrtekentijdreeks(TBitmap& b, int breedte, int hoogte, const ttijdreeks& r, const ttijdopties& o);
+void regrtekentijdreeks(TCanvas& c, int breedte, int hoogte, const ttijdreeks& r, const ttijdopties& o);
 
 // The residual plot: residual against the chosen variable, symmetric about 0.
 struct tregrresidubeeld {
@@ -37,3 +42,4 @@ struct tregrresidubeeld {
     std::string xtitel, ytitel;
 };
 void regrtekenresiduplot(TBitmap& b, int breedte, int hoogte, const tregrresidubeeld& p);
+void regrtekenresiduplot(TCanvas& c, int breedte, int hoogte, const tregrresidubeeld& p);

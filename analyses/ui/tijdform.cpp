@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,7 +23,11 @@
 #include "core/setup.h"
 #include "core/variabele.h"
 #include "datasheet/ui/eenvarform.h"
+#include "datasheet/ui/telveld.h"
 #include "output/ui/plaatjes.h"
+#include "platform/rvspinedit.h"
+#include "platform/taal.h"
+#include "platform/getalspinbox.h"
 
 namespace {
 
@@ -90,9 +94,7 @@ Ttijdform::Ttijdform(QWidget* ouder) : TshoweditForm(ouder)
     auto* instellingen = new QGroupBox(QStringLiteral("Instellingen"));
     regrmaakvet(instellingen);
     auto* il = new QGridLayout(instellingen);
-    SpinEdit1 = new QSpinBox;
-    SpinEdit1->setRange(-1000000, 1000000);
-    SpinEdit1->setValue(4);
+    SpinEdit1 = maaktelveld(this, 1, 1000000, 4);
     CheckBox1 = new QCheckBox(QStringLiteral("Additieve model"));
     CheckBox2 = new QCheckBox(QStringLiteral("Multiplicatieve model"));
     CheckBox3 = new QCheckBox(QStringLiteral("Voortschrijdend gemiddelde"));
@@ -153,7 +155,9 @@ Ttijdform::Ttijdform(QWidget* ouder) : TshoweditForm(ouder)
 
     connect(Button1, &QPushButton::clicked, this, [this] { kiesvariabele(true); });
     connect(Button4, &QPushButton::clicked, this, [this] { kiesvariabele(false); });
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { preparevariabelen(); });
+    connect(SpinEdit1, &TRVSpinEdit::valueChanged, this, [this] { preparevariabelen(); });
+    connect(SpinEdit1->invoerveld(), &QLineEdit::textEdited, this, [this] { preparevariabelen(); });
+    connect(SpinEdit1, &QAbstractSpinBox::editingFinished, this, [this] { periodegelezen(); });
     for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3})
         connect(b, &QCheckBox::toggled, this, [this] {
             if (!bezig_)
@@ -204,12 +208,13 @@ void Ttijdform::preparevariabelen()
         if (!aan)
             TabSet1->setCurrentIndex(0);
     };
-    const int P = SpinEdit1->value();
-    if (P < 1) {
-        bezig_ = false;
-        return;
-    }
-    if (!setup || !tijdvariabele || !verticalevariabele) {
+    const std::optional<int> periode = telveldgetal(SpinEdit1, "de periode", periodefout_);
+    if (periode)
+        periodefout_.clear();
+    const int P = periode.value_or(0);
+    // No period: nothing of the one before stays, not in the tables, not on the pages.
+    if (!periode || !setup || !tijdvariabele || !verticalevariabele) {
+        DrawGrid1->setRowCount(0);
         zettabs(false);
         for (QWidget* w : {static_cast<QWidget*>(DrawGrid2), static_cast<QWidget*>(DrawGrid3),
                            static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
@@ -318,8 +323,27 @@ void Ttijdform::kiesvariabele(bool tijd)
     preparevariabelen();
 }
 
+void Ttijdform::periodegelezen()
+{
+    if (periodefout_.empty()) {
+        periodegemeld_.reset();
+        return;
+    }
+    // The field put back another value as it was left: it shows what was typed again.
+    toongetypt(SpinEdit1);
+    const std::string tekst = telveldtekst(SpinEdit1);
+    if (tekst == periodegemeld_)
+        return;
+    periodegemeld_ = tekst;
+    TaalMessageDlg(periodefout_, "", mtWarning, mbOK);
+}
+
 void Ttijdform::BitBtn4Click()
 {
+    if (!periodefout_.empty()) {
+        TaalMessageDlg(periodefout_, "", mtWarning, mbOK);
+        return;
+    }
     if (TabSet1->currentIndex() == 1) {
         if (drawtijd())
             printplaatje(plaatje_, this);

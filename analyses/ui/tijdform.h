@@ -3,6 +3,9 @@
 // variable with its moving average and its additive and multiplicative
 // seasonal patterns, on three pages: the variables and patterns, the chart
 // and the table.
+#include <optional>
+#include <string>
+
 #include "analyses/tijdreeks.h"
 #include "platform/canvas.h"
 #include "shell/base/showeditform.h"
@@ -11,7 +14,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
+class TRVSpinEdit;
 class QTabWidget;
 class QTableWidget;
 class tgrafiekvlak;
@@ -37,7 +40,7 @@ public:
     QLabel* Waardenaam;
     QLabel* Waardecommentaar;
     QPushButton* Button4;  // chooses the value variable
-    QSpinBox* SpinEdit1;   // "Periode"
+    TRVSpinEdit* SpinEdit1;  // "Periode", used as typed
     QCheckBox* CheckBox1;  // "Additieve model"
     QCheckBox* CheckBox2;  // "Multiplicatieve model"
     QCheckBox* CheckBox3;  // "Voortschrijdend gemiddelde"
@@ -58,12 +61,19 @@ public:
     void preparevariabelen();
     ttijdopties opties() const;
     bool drawtijd();
+    // Why the typed period is refused, or empty; while it is, the window
+    // shows nothing of a period before.
+    const std::string& periodefout() const { return periodefout_; }
     TBitmap& plaatje() { return plaatje_; }
     void BitBtn4Click();
 
 private:
     void kiesvariabele(bool tijd);
     void vultabellen();
+    // When the period box is left: a refused period is said once for each text.
+    void periodegelezen();
+    std::string periodefout_;
+    std::optional<std::string> periodegemeld_;
     TBitmap plaatje_;
     bool bezig_ = false;
 };

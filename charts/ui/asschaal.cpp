@@ -9,9 +9,13 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <string>
+#include <tuple>
+
 #include "core/numbertext.h"
 #include "core/vars.h"
 #include "datasheet/ui/knoppenrij.h"
+#include "platform/taal.h"
 
 Tschalen::Tschalen(QWidget* ouder) : QDialog(ouder)
 {
@@ -77,6 +81,40 @@ void Tschalen::leesin(QLineEdit* edit, QCheckBox* automatisch, double& waarde)
     // A text that is no number leaves the value as it was.
     if (leesgetal(tekst, x, melding) && bruikbaar(x))
         waarde = static_cast<double>(x);
+}
+
+void Tschalen::done(int r)
+{
+    if (r == 1 && !CBAutomatics->isChecked()) {
+        auto weiger = [this](QLineEdit* e, const std::string& melding) {
+            TaalMessageDlg(melding, "", mtWarning, mbOK);
+            e->setFocus();
+            e->selectAll();
+        };
+        const std::tuple<QLineEdit*, QCheckBox*, double*> velden[] = {
+            {Edit1, CBAutoMax, &maximum}, {Edit2, CBAutoMin, &minimum}, {Edit3, CBautoinc, &toename}};
+        for (const auto& [e, automatisch, waarde] : velden) {
+            const std::string tekst = e->text().trimmed().toStdString();
+            if (automatisch->isChecked() || tekst.empty())
+                continue;
+            ext x = 0;
+            std::string melding;
+            if (!leesgetal(tekst, x, melding) || !bruikbaar(x)) {
+                weiger(e, tekst + " is geen correct getal.");
+                return;
+            }
+            *waarde = static_cast<double>(x);
+        }
+        if (!CBAutoMax->isChecked() && !CBAutoMin->isChecked() && !(minimum < maximum)) {
+            weiger(Edit2, "Het minimum moet kleiner zijn dan het maximum.");
+            return;
+        }
+        if (!CBautoinc->isChecked() && !(toename > 0)) {
+            weiger(Edit3, "De toename moet groter zijn dan 0.");
+            return;
+        }
+    }
+    QDialog::done(r);
 }
 
 void Tschalen::Edit1Change() { leesin(Edit1, CBAutoMax, maximum); }

@@ -29,6 +29,9 @@ public:
     // "Automatisch" ticked: the three boxes ticked and disabled, the edits
     // empty; unticked: the boxes enabled again.
     void pasautomatischtoe();
+    // OK takes the typed values only when each reads and they make a scale;
+    // otherwise one Dutch message and the dialog stays.
+    void done(int r) override;
 
 private:
     void Edit1Change();

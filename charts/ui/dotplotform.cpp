@@ -13,11 +13,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 #include "charts/ui/grafiekhaken.h"
@@ -27,6 +27,8 @@
 #include "core/setup.h"
 #include "core/variabele.h"
 #include "platform/drawgrid.h"
+#include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 namespace {
@@ -104,9 +106,8 @@ Tdotplotform::Tdotplotform(QWidget* parent) : TshoweditForm(parent)
     dl->addWidget(CheckBox4);
     auto* straalrij = new QHBoxLayout;
     straalrij->addWidget(new QLabel(QStringLiteral("Straal"), dots));
-    LMDSpinEdit1 = new QSpinBox(dots);
-    LMDSpinEdit1->setRange(1, 100);
-    LMDSpinEdit1->setValue(model.straal);
+    // A letter or a number out of range is said at the field.
+    LMDSpinEdit1 = maakgeheelveld(dots, 1, 100, model.straal);
     straalrij->addWidget(LMDSpinEdit1);
     dl->addLayout(straalrij);
     bl->addWidget(dots);
@@ -168,8 +169,13 @@ Tdotplotform::Tdotplotform(QWidget* parent) : TshoweditForm(parent)
         tekendotplot(clWhite);
         PaintBox1->update();
     });
-    connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this](int w) {
-        if (w < 1 || !model.variabele || w == model.straal)
+    connect(LMDSpinEdit1, &TRVSpinEdit::valueChanged, this, [this](ext x) {
+        // A radius typed outside the range is refused when the field is left;
+        // until then the picture keeps the radius in force.
+        if (x < 1 || x > 100)
+            return;
+        const int w = static_cast<int>(x);
+        if (!model.variabele || w == model.straal)
             return;
         model.straal = w;
         maakuitvoer();

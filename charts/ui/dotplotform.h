@@ -18,7 +18,7 @@ class QMenuBar;
 class QMouseEvent;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
+class TRVSpinEdit;
 class QToolButton;
 class QWidget;
 class TDrawGrid;
@@ -61,7 +61,7 @@ public:
     QPushButton* Button5 = nullptr;   // "Splitsen"
     QPushButton* Button4 = nullptr;   // "Titel"
     QCheckBox* CheckBox4 = nullptr;   // dots visible
-    QSpinBox* LMDSpinEdit1 = nullptr; // radius
+    TRVSpinEdit* LMDSpinEdit1 = nullptr;  // radius
     QCheckBox* CheckBox1 = nullptr;   // sliders visible
     QRadioButton* RadioButton1 = nullptr;  // "Aantallen"
     QRadioButton* RadioButton2 = nullptr;  // "Percentages"

@@ -19,12 +19,20 @@
 namespace {
 
 constexpr int lorenzpaneelbreedte = 120;
+constexpr int lorenzvensterbreedte = 900;
+constexpr int lorenzvensterhoogte = 640;
+constexpr int lorenzminbreedte = 320;
+constexpr int lorenzminhoogte = 260;
 
 } // namespace
 
 TLorentzform::TLorentzform(QWidget* parent) : TshoweditForm(parent)
 {
     setWindowTitle(QStringLiteral("Lorenz kromme"));
+    // As the other chart windows: the whole screen, and a size of its own
+    // when it is restored; never as small as its buttons alone.
+    setWindowState(Qt::WindowMaximized);
+    resize(lorenzvensterbreedte, lorenzvensterhoogte);
     model.setup = huidigesetup;
 
     auto* hoofd = new QVBoxLayout(this);
@@ -44,6 +52,7 @@ TLorentzform::TLorentzform(QWidget* parent) : TshoweditForm(parent)
     auto* rij = new QHBoxLayout;
     hoofd->addLayout(rij, 1);
     PaintBox1 = new tgrafiekvlak(this);
+    PaintBox1->setMinimumSize(lorenzminbreedte, lorenzminhoogte);
     rij->addWidget(PaintBox1, 1);
     QVBoxLayout* pl = maakgrafiekpaneel(*this, this, Panel1, lorenzpaneelbreedte, "Verlaten");
     Button4 = grafiekknop(Panel1, pl, "Titel");

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -24,7 +23,14 @@
 #include "core/vars.h"
 #include "datasheet/ui/ontwerpvarform.h"
 #include "datasheet/ui/knoppenrij.h"
+#include "datasheet/ui/telveld.h"
+#include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
+
+namespace {
+constexpr const char* aantalklassennaam = "het aantal klassen";
+}
 
 Tontwerpindelingsform::Tontwerpindelingsform(QWidget* ouder) : QDialog(ouder)
 {
@@ -34,10 +40,8 @@ Tontwerpindelingsform::Tontwerpindelingsform(QWidget* ouder) : QDialog(ouder)
     PageControl1 = new QTabWidget;
     TabSheet1 = new QWidget;
     auto* f = new QFormLayout(TabSheet1);
-    LMDSpinEdit1 = new QSpinBox;
+    LMDSpinEdit1 = maaktelveld(this, 2, 100, 5);
     LMDSpinEdit1->setObjectName(QStringLiteral("LMDSpinEdit1"));
-    LMDSpinEdit1->setRange(2, 100);
-    LMDSpinEdit1->setValue(5);
     Edit3 = new QLineEdit;
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit4 = new QLineEdit;
@@ -110,15 +114,8 @@ Tontwerpindelingsform::Tontwerpindelingsform(QWidget* ouder) : QDialog(ouder)
     connect(Edit4, &QLineEdit::textChanged, this, [this] { getalgewijzigd(Edit4, false); });
     Edit3->installEventFilter(this);
     Edit4->installEventFilter(this);
-    connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this](int n) {
-        if (vullen_ || !indeling || !zetaantalklassen(*indeling, n))
-            return;
-        vullen_ = true;
-        Edit3->setText(QString::fromStdString(indelingsgetaltekst(indeling->vast->start)));
-        Edit4->setText(QString::fromStdString(indelingsgetaltekst(indeling->vast->breedte)));
-        vullen_ = false;
-        zetlabel13();
-    });
+    connect(LMDSpinEdit1, &TRVSpinEdit::valueChanged, this, [this] { aantalgewijzigd(); });
+    connect(LMDSpinEdit1->invoerveld(), &QLineEdit::textEdited, this, [this] { aantalgewijzigd(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { zetknoppen(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] {
         ListGrid3->HideEditor();
@@ -140,7 +137,41 @@ std::string Tontwerpindelingsform::geefintervaltekst() const
     return indeling ? ::geefintervaltekst(*indeling) : std::string();
 }
 
-void Tontwerpindelingsform::zetlabel13() { Label13->setText(QString::fromStdString(geefintervaltekst())); }
+void Tontwerpindelingsform::aantalgewijzigd()
+{
+    if (vullen_ || !indeling)
+        return;
+    std::string waarom;
+    const std::optional<int> n = telveldgetal(LMDSpinEdit1, aantalklassennaam, waarom);
+    if (n && zetaantalklassen(*indeling, *n)) {
+        vullen_ = true;
+        Edit3->setText(QString::fromStdString(indelingsgetaltekst(indeling->vast->start)));
+        Edit4->setText(QString::fromStdString(indelingsgetaltekst(indeling->vast->breedte)));
+        vullen_ = false;
+    }
+    zetlabel13();
+}
+
+void Tontwerpindelingsform::zetlabel13()
+{
+    // While a field holds no number the bounds of the value before would
+    // look current: none are shown until it reads.
+    std::string waarom;
+    if (!telveldgetal(LMDSpinEdit1, aantalklassennaam, waarom)) {
+        Label13->clear();
+        return;
+    }
+    for (const QLineEdit* e : {Edit3, Edit4}) {
+        const std::string t = e->text().trimmed().toStdString();
+        ext x = 0;
+        std::string melding;
+        if (!t.empty() && !(leesgetal(t, x, melding) && bruikbaar(x))) {
+            Label13->clear();
+            return;
+        }
+    }
+    Label13->setText(QString::fromStdString(geefintervaltekst()));
+}
 
 void Tontwerpindelingsform::zetknoppen() { BitBtn1->setVisible(vrijepaginaactief()); }
 
@@ -157,7 +188,7 @@ void Tontwerpindelingsform::prepareform()
         Label17->setText(QString::fromStdString("Maximum:  " + v->geefmaxtekst()));
     }
     vullen_ = true;
-    LMDSpinEdit1->setValue(indeling->vast->klassen);
+    zettelveld(LMDSpinEdit1, 2, 100, indeling->vast->klassen);
     Edit3->setText(QString::fromStdString(indelingsgetaltekst(indeling->vast->start)));
     Edit4->setText(QString::fromStdString(indelingsgetaltekst(indeling->vast->breedte)));
     vullen_ = false;
@@ -186,11 +217,18 @@ void Tontwerpindelingsform::getalgewijzigd(QLineEdit* edit, bool start)
     } else {
         ext x = 0;
         std::string melding;
-        if (!leesgetal(t, x, melding) || !bruikbaar(x))
-            return;
-        veld = x;
+        if (leesgetal(t, x, melding) && bruikbaar(x))
+            veld = x;
     }
     zetlabel13();
+}
+
+void Tontwerpindelingsform::weiger(QLineEdit* edit, const std::string& melding)
+{
+    meldt_ = true;
+    edit->setFocus();
+    TaalMessageDlg(melding, "", mtWarning, mbOK);
+    meldt_ = false;
 }
 
 bool Tontwerpindelingsform::controleeredit(QLineEdit* edit, bool start)
@@ -199,13 +237,17 @@ bool Tontwerpindelingsform::controleeredit(QLineEdit* edit, bool start)
     ext& veld = start ? indeling->vast->start : indeling->vast->breedte;
     if (t.empty()) {
         veld = ontbrekend;
+        zetlabel13();
         return true;
     }
     ext x = 0;
     std::string melding;
     if (!leesgetal(t, x, melding) || !bruikbaar(x)) {
-        edit->setFocus();
-        TaalMessageDlg(melding.empty() ? t + " is geen correct getal" : melding, "", mtWarning, mbOK);
+        weiger(edit, melding.empty() ? t + " is geen correct getal" : melding);
+        return false;
+    }
+    if (!start && !(x > 0)) {
+        weiger(edit, "De klassenbreedte moet groter zijn dan 0.");
         return false;
     }
     veld = x;
@@ -213,9 +255,25 @@ bool Tontwerpindelingsform::controleeredit(QLineEdit* edit, bool start)
     return true;
 }
 
+bool Tontwerpindelingsform::controleervelden()
+{
+    if (!controleeredit(Edit3, true) || !controleeredit(Edit4, false))
+        return false;
+    const bool start = !Edit3->text().trimmed().isEmpty(), breedte = !Edit4->text().trimmed().isEmpty();
+    if (start && !breedte) {
+        weiger(Edit4, "Vul een klassenbreedte in.");
+        return false;
+    }
+    if (breedte && !start) {
+        weiger(Edit3, "Vul een beginwaarde in.");
+        return false;
+    }
+    return true;
+}
+
 bool Tontwerpindelingsform::eventFilter(QObject* o, QEvent* e)
 {
-    if ((o == Edit3 || o == Edit4) && e->type() == QEvent::FocusOut && indeling) {
+    if ((o == Edit3 || o == Edit4) && e->type() == QEvent::FocusOut && indeling && !meldt_) {
         // Leaving for "Annuleren" discards the copy anyway, and OK checks itself: no message then.
         const QWidget* naar = QApplication::focusWidget();
         if (naar != CancelBtn && naar != OKBtn && isVisible())
@@ -227,7 +285,10 @@ bool Tontwerpindelingsform::eventFilter(QObject* o, QEvent* e)
 void Tontwerpindelingsform::done(int r)
 {
     if (r == QDialog::Accepted && indeling) {
-        if (!controleeredit(Edit3, true) || !controleeredit(Edit4, false))
+        // The count matters to the classes of equal width only.
+        if (!vrijepaginaactief() && !leestelveld(LMDSpinEdit1, aantalklassennaam))
+            return;
+        if (!controleervelden())
             return;
         ListGrid3->sluitedit();
         neemvrijegrenzenover(grenzen, *indeling, vrijepaginaactief());

@@ -20,7 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
+class TRVSpinEdit;
 class QTabWidget;
 class QToolButton;
 class TListGrid;
@@ -36,7 +36,7 @@ public:
     QTabWidget* PageControl1;
     QWidget* TabSheet1;  // "Gelijke breedte"
     QWidget* TabSheet2;  // "Ongelijke breedte"
-    QSpinBox* LMDSpinEdit1;
+    TRVSpinEdit* LMDSpinEdit1;  // "Aantal klassen", used as typed
     QLineEdit* Edit3;  // start
     QLineEdit* Edit4;  // width
     QLabel* Label13;
@@ -64,10 +64,18 @@ protected:
 
 private:
     void zetlabel13();
+    void aantalgewijzigd();
     void getalgewijzigd(QLineEdit* edit, bool start);
+    // Reads the edit as leaving it does: a text that is no number, or a
+    // width that is not above 0, is said once and keeps the focus there.
     bool controleeredit(QLineEdit* edit, bool start);
+    // OK: both edits as above, and a start without a width or a width
+    // without a start is refused (both empty lets the division find them).
+    bool controleervelden();
+    void weiger(QLineEdit* edit, const std::string& melding);
     void zetknoppen();
     bool vullen_ = false;
+    bool meldt_ = false;  // a refusal is on the screen: leaving the edit for it checks nothing
 };
 
 // Shows the form on a working copy for the variable design dialogs; the

@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "charts/ui/asschaal.h"
 #include "charts/ui/grafiekbeeld.h"
+#include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 TFormTeeAxis::TFormTeeAxis(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder)
@@ -35,14 +38,13 @@ TFormTeeAxis::TFormTeeAxis(tgrafiek& g, std::function<void()> bijwijziging, QWid
     auto* groepen = new QHBoxLayout;
     // A group of the line `bovenaan`, the angle "Stand(graden)" in quarter
     // turns and "Lettertype".
-    auto hoekgroep = [groepen](const QString& titel, QWidget* bovenaan, QSpinBox*& stand, QPushButton*& lettertype) {
+    auto hoekgroep = [groepen](const QString& titel, QWidget* bovenaan, TRVSpinEdit*& stand, QPushButton*& lettertype) {
         auto* g = new QGroupBox(titel);
         auto* gl = new QGridLayout(g);
         gl->addWidget(bovenaan, 0, 0, 1, 2);
         gl->addWidget(new QLabel(QStringLiteral("Stand(graden)")), 1, 0);
-        stand = new QSpinBox;
-        stand->setRange(0, 360);
-        stand->setSingleStep(90);
+        stand = maakgeheelveld(nullptr, 0, 360, 0);
+        stand->setIncrement(90);
         gl->addWidget(stand, 1, 1);
         lettertype = new QPushButton(QStringLiteral("Lettertype"));
         gl->addWidget(lettertype, 2, 0, 1, 2);
@@ -81,8 +83,11 @@ TFormTeeAxis::TFormTeeAxis(tgrafiek& g, std::function<void()> bijwijziging, QWid
     koppel(CBAxisBeh, &QCheckBox::toggled, [this](bool aan) { g_.assenachter = aan; });
     koppel(CBVisible, &QCheckBox::toggled, [this](bool aan) { as().zichtbaar = aan; });
     koppel(Etitle, &QLineEdit::textChanged, [this](const QString& t) { as().titel = t.toStdString(); });
-    koppel(udtitleangle, &QSpinBox::valueChanged, [this](int w) { as().titelhoek = w; });
-    koppel(setitleaxis, &QSpinBox::valueChanged, [this](int w) { as().labelhoek = w; });
+    // While typed an angle is not clamped yet; it is when the field is left.
+    koppel(udtitleangle, &TRVSpinEdit::valueChanged,
+           [this](ext w) { as().titelhoek = static_cast<int>(std::clamp<ext>(w, 0, 360)); });
+    koppel(setitleaxis, &TRVSpinEdit::valueChanged,
+           [this](ext w) { as().labelhoek = static_cast<int>(std::clamp<ext>(w, 0, 360)); });
     koppel(CBInverted, &QCheckBox::toggled, [this](bool aan) { as().omgekeerd = aan; });
     connect(CBLogarithmic, &QCheckBox::toggled, this, [this] { CBLogarithmicClick(); });
     connect(CBAutomatic, &QCheckBox::toggled, this, [this] { CBAutomaticClick(); });

@@ -14,7 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
+class TRVSpinEdit;
 class QTabBar;
 
 class TFormTeeAxis : public QWidget {
@@ -27,10 +27,10 @@ public:
     QCheckBox* CBAxisBeh;  // "Achteraan"
     QTabBar* TabControl;   // "Linker As", "Onderste As"
     QCheckBox* CBVisible;  // this axis
-    QSpinBox* setitleaxis;  // angle of the labels
+    TRVSpinEdit* setitleaxis;  // angle of the labels
     QPushButton* blabelsfont;
     QLineEdit* Etitle;
-    QSpinBox* udtitleangle;
+    TRVSpinEdit* udtitleangle;
     QPushButton* LMDButton2;  // font of the title
     QGroupBox* Schaal;
     QCheckBox* CBLogarithmic;

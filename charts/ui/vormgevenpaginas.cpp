@@ -9,11 +9,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "charts/taart.h"
 #include "charts/ui/grafiekbeeld.h"
+#include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 
 namespace {
 
@@ -276,12 +279,11 @@ TFormTee3D::TFormTee3D(tgrafiek& g, std::function<void()> bijwijziging, QWidget*
 {
     Driedee = new QCheckBox(QStringLiteral("3D"));
     vorm_->addRow(Driedee);
-    Diepte = new QSpinBox;
-    Diepte->setRange(0, 100);
-    Diepte->setSuffix(QStringLiteral(" %"));
-    vorm_->addRow(QStringLiteral("Diepte"), Diepte);
+    Diepte = maakgeheelveld(nullptr, 0, 100, 0);
+    vorm_->addRow(QStringLiteral("Diepte (%)"), Diepte);
     koppel(Driedee, &QCheckBox::toggled, [this](bool aan) { g_.driedee = aan; });
-    koppel(Diepte, &QSpinBox::valueChanged, [this](int w) { g_.diepte = w; });
+    // While typed the depth is not clamped yet; it is when the field is left.
+    koppel(Diepte, &TRVSpinEdit::valueChanged, [this](ext w) { g_.diepte = static_cast<int>(std::clamp<ext>(w, 0, 100)); });
 }
 
 void TFormTee3D::vul()

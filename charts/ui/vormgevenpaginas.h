@@ -17,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
+class TRVSpinEdit;
 
 // A colour chosen in the colour dialog, or `oud` on "Annuleren".
 TColor kiesgrafiekkleur(QWidget* ouder, TColor oud);
@@ -110,5 +110,5 @@ public:
     TFormTee3D(tgrafiek& g, std::function<void()> bijwijziging, QWidget* ouder = nullptr);
     void vul() override;
     QCheckBox* Driedee;
-    QSpinBox* Diepte;
+    TRVSpinEdit* Diepte;
 };

@@ -2,8 +2,11 @@
 // A byte stream in memory: what every file reader and writer of the program
 // works on. Files are read whole into one and written whole from one.
 // Reads are bounded: asking for more bytes than remain throws ReadError, so
-// no length or count from a file can make a reader run past its data.
+// no length or count from a file can make a reader run past its data. The
+// checks a reader makes on what it read (a count, a whole number in a range,
+// a real that must be a number) are made here, each with one message.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -13,6 +16,18 @@
 #include "core/base/errors.h"
 #include "core/base/ext80.h"
 #include "core/base/grootgeheugen.h"
+
+// What a read does with a whole number outside its range.
+enum class tbereikbeleid {
+    weiger, // damage
+    klem,   // the nearer end of the range: a setting a file may hold too big
+};
+
+// What a count read does with a count below zero.
+enum class tnegatiefaantal {
+    weiger, // damage
+    geen,   // no records: the files hold such counts for an empty list
+};
 
 class MemoryStream {
 public:
@@ -73,6 +88,54 @@ public:
     uint64_t readU64() { return lees<uint64_t>(); }
     double readF64() { return lees<double>(); }
     ext readExt() { return getExt80(take(Ext80Size)); }
+
+    // Whether `n` records of at least `minimum` bytes each fit in the bytes
+    // left; if not, the stream ends before them, said as `take` says it.
+    void eisruimte(uint64_t n, size_t minimum) const
+    {
+        if (minimum > 0 && n > remaining() / minimum)
+            throw ReadError("stroom eindigt te vroeg");
+    }
+    // A count of records of at least `minimum` bytes each: from 0 to `grens`
+    // and no more than the bytes left can hold, else "onmogelijk aantal"
+    // and `wat`, the records' name. For a count read earlier in the record.
+    int32_t toetsaantal(int64_t n, size_t minimum, int64_t grens, const char* wat,
+                        tnegatiefaantal negatief = tnegatiefaantal::weiger) const
+    {
+        if (n < 0 && negatief == tnegatiefaantal::geen)
+            return 0;
+        if (n < 0 || n > grens || (minimum > 0 && static_cast<uint64_t>(n) > remaining() / minimum))
+            throw ReadError(std::string("onmogelijk aantal ") + wat);
+        return static_cast<int32_t>(n);
+    }
+    // The same for the count (i32) at the position, checked before the
+    // caller makes anything of it.
+    int32_t leesaantal(size_t minimum, int64_t grens = INT32_MAX, const char* wat = "elementen",
+                       tnegatiefaantal negatief = tnegatiefaantal::weiger)
+    {
+        const int32_t n = readI32();
+        return toetsaantal(n, minimum, grens, wat, negatief);
+    }
+    // A whole number (i32) from `laag` to `hoog`.
+    int32_t leesbereik(int32_t laag, int32_t hoog, const char* wat = "waarde",
+                       tbereikbeleid beleid = tbereikbeleid::weiger)
+    {
+        const int32_t v = readI32();
+        if (v >= laag && v <= hoog)
+            return v;
+        if (beleid == tbereikbeleid::klem)
+            return v < laag ? laag : hoog;
+        throw ReadError(std::string(wat) + " buiten bereik: " + std::to_string(v) + " (" + std::to_string(laag) +
+                        " tot en met " + std::to_string(hoog) + ")");
+    }
+    // A 10-byte real that is a number: an infinity or a NaN is damage.
+    ext leeseindig(const char* wat = "getal")
+    {
+        const ext x = readExt();
+        if (!std::isfinite(x))
+            throw ReadError(std::string(wat) + " is geen eindig getal");
+        return x;
+    }
 
     // Writing, at the current position; the stream grows as needed.
     void write(const void* src, size_t n)

@@ -7,15 +7,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/numbertext.h"
 #include "core/profile/instelobject.h"
 #include "core/setup.h"
 #include "datasheet/ui/knoppenrij.h"
+#include "datasheet/ui/telveld.h"
+#include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 namespace {
@@ -93,9 +96,8 @@ Tbasisontwerpform::Tbasisontwerpform(QWidget* ouder, tvariabele& v, const tontwe
     for (const uint16_t s : ontwerpsoorten())
         soortcombo->addItem(QString::fromStdString(soortnaam(s)), s);
     soortcombo->setCurrentIndex(soortcombo->findData(v.soort));
-    decimalenspin = new QSpinBox;
-    decimalenspin->setRange(0, actiefprofiel ? std::max(0, actiefprofiel->algdecimaal) : 12);
-    decimalenspin->setValue(std::max<int>(0, v.decimalen));
+    const int meeste = actiefprofiel ? std::max(0, actiefprofiel->algdecimaal) : 12;
+    decimalenspin = maaktelveld(this, 0, meeste, std::clamp<int>(v.decimalen, 0, meeste));
     commentaaredit = new QLineEdit(QString::fromStdString(v.commentaar));
     labelsedit = new QPlainTextEdit(QString::fromStdString(labelsalstekst(v)));
     labelsedit->setPlaceholderText(QStringLiteral("1=eerste label"));
@@ -157,8 +159,13 @@ bool Tbasisontwerpform::neemover(std::string& melding)
     }
     if (vraag_.nieuwenamen.empty())
         v_.naam = naam;
+    if (s == soortreal) {
+        const std::optional<int> n = telveldgetal(decimalenspin, "het aantal decimalen", melding);
+        if (!n)
+            return false;
+        v_.decimalen = static_cast<int16_t>(*n);
+    }
     v_.soort = s;
-    v_.decimalen = static_cast<int16_t>(decimalenspin->value());
     v_.commentaar = commentaaredit->text().trimmed().toStdString();
     return v_.controleer(melding);
 }

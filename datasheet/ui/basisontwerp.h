@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
+class TRVSpinEdit;
 
 class Tbasisontwerpform : public QDialog {
 public:
@@ -20,7 +20,7 @@ public:
 
     QLineEdit* naamedit;
     QComboBox* soortcombo;
-    QSpinBox* decimalenspin;
+    TRVSpinEdit* decimalenspin;  // used as typed
     QLineEdit* commentaaredit;
     QPlainTextEdit* labelsedit;
     QLabel* namenlabel;

@@ -1,6 +1,7 @@
 #include "datasheet/ui/lijstformulesform.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -83,8 +84,11 @@ Tlijstformulesform::Tlijstformulesform(QWidget* ouder) : QDialog(ouder)
 
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { OKBtn->setEnabled(false); });
     auto nieuw = [this] {
+        if (!vraagbewaren())
+            return;
         Memo1->clear();
         scriptbestandsnaam().clear();
+        bewaardscript().clear();
     };
     connect(Nieuw1, &QAction::triggered, this, nieuw);
     connect(BitBtn6, &QToolButton::clicked, this, nieuw);
@@ -214,8 +218,24 @@ void Tlijstformulesform::BitBtn5Click()
         voegin(QString::fromStdString(deleteregel(conditie)));
 }
 
+bool Tlijstformulesform::vraagbewaren()
+{
+    if (regels() == bewaardscript())
+        return true;
+    const std::string naam = QFileInfo(QString::fromStdString(scriptbestandsnaam())).fileName().toStdString();
+    const int antwoord =
+        TaalMessageDlg("Bestand " + naam + " " + " is gewijzigd" + "\n" + "Opslaan" + "?", "", mtWarning, mbYesNoCancel);
+    if (antwoord == mrNo)
+        return true;
+    if (antwoord != mrYes)
+        return false;
+    return BitBtn8Click();
+}
+
 void Tlijstformulesform::BitBtn7Click()
 {
+    if (!vraagbewaren())
+        return;
     tbestandsdialoog& d = dialogform().txtOpenDialog;
     if (!scriptbestandsnaam().empty())
         d.FileName = scriptbestandsnaam();
@@ -229,6 +249,7 @@ void Tlijstformulesform::BitBtn7Click()
     }
     zetregels(r);
     scriptbestandsnaam() = d.FileName;
+    bewaardscript() = regels();
     OKBtn->setEnabled(false);
 }
 
@@ -240,24 +261,23 @@ bool Tlijstformulesform::bewaar(const std::string& naam)
         return false;
     }
     scriptbestandsnaam() = naam;
+    bewaardscript() = regels();
     return true;
 }
 
-void Tlijstformulesform::BitBtn8Click()
+bool Tlijstformulesform::BitBtn8Click()
 {
     if (scriptbestandsnaam().empty())
-        bewaarAls1Click();
-    else
-        bewaar(scriptbestandsnaam());
+        return bewaarAls1Click();
+    return bewaar(scriptbestandsnaam());
 }
 
-void Tlijstformulesform::bewaarAls1Click()
+bool Tlijstformulesform::bewaarAls1Click()
 {
     tbestandsdialoog& d = dialogform().txtSaveDialog;
     if (!scriptbestandsnaam().empty())
         d.FileName = scriptbestandsnaam();
-    if (d.Execute(this))
-        bewaar(d.FileName);
+    return d.Execute(this) && bewaar(d.FileName);
 }
 
 void Tlijstformulesform::done(int r)

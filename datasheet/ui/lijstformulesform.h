@@ -45,8 +45,11 @@ public:
     void Button4Click();
     void BitBtn5Click();
     void BitBtn7Click();  // open
-    void BitBtn8Click();  // save
-    void bewaarAls1Click();
+    bool BitBtn8Click();  // save
+    bool bewaarAls1Click();
+    // Before the script is emptied or replaced: a script with changes that
+    // are on no disk asks to be saved. False when the user cancelled.
+    bool vraagbewaren();
 
     void done(int r) override;
 

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -25,9 +24,12 @@
 #include "datasheet/bestandsontwerp.h"
 #include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ontwerpvarform.h"
+#include "datasheet/ui/telveld.h"
 #include "output/ui/printer.h"
 #include "output/ui/printsel.h"
 #include "output/ui/uitvoerformulieren.h"
+#include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 namespace {
@@ -257,8 +259,8 @@ Tprinteropzetform::Tprinteropzetform(QWidget* ouder) : QDialog(ouder)
     auto* l = new QVBoxLayout(this);
     auto* vars = new QGroupBox(QStringLiteral("Variabelen"));
     auto* vg = new QHBoxLayout(vars);
-    SpinEdit1 = new QSpinBox;
-    SpinEdit2 = new QSpinBox;
+    SpinEdit1 = maaktelveld(this, 1, 1, 1);
+    SpinEdit2 = maaktelveld(this, 1, 1, 1);
     vg->addWidget(new QLabel(QStringLiteral("van")));
     vg->addWidget(SpinEdit1);
     vg->addWidget(new QLabel(QStringLiteral("tot")));
@@ -294,10 +296,8 @@ void Tprinteropzetform::prepareform()
     const int n = varlijst ? varlijst->Count() : 0;
     setWindowTitle(QString::fromStdString("Uitvoer variabelen van bestand  " +
                                           (huidigesetup ? huidigesetup->bestandsnaam : std::string())));
-    SpinEdit1->setRange(1, std::max(1, n));
-    SpinEdit1->setValue(1);
-    SpinEdit2->setRange(1, std::max(1, n));
-    SpinEdit2->setValue(std::max(1, n));
+    zettelveld(SpinEdit1, 1, std::max(1, n), 1);
+    zettelveld(SpinEdit2, 1, std::max(1, n), std::max(1, n));
     if (QAbstractButton* b = RadioGroup1->button(std::clamp(int(uitvoerbestemming), 0, 3)))
         b->setChecked(true);
     RadioGroup1->button(bestemmingbestand)
@@ -310,8 +310,9 @@ std::vector<std::string> Tprinteropzetform::afdrukken() const
     if (!varlijst || !huidigesetup)
         return {};
     topzetkeuze k;
-    k.van = SpinEdit1->value();
-    k.tot = SpinEdit2->value();
+    std::string waarom;
+    k.van = telveldgetal(SpinEdit1, std::string(), waarom).value_or(1);
+    k.tot = telveldgetal(SpinEdit2, std::string(), waarom).value_or(0);
     k.toelichting = CheckBox1->isChecked();
     k.labels = CheckBox3->isChecked();
     k.grenzen = CheckBox4->isChecked();
@@ -321,6 +322,19 @@ std::vector<std::string> Tprinteropzetform::afdrukken() const
 
 void Tprinteropzetform::OKBtnClick()
 {
+    const std::optional<int> van = leestelveld(SpinEdit1, "het nummer van de eerste variabele");
+    if (!van)
+        return;
+    const std::optional<int> tot = leestelveld(SpinEdit2, "het nummer van de laatste variabele");
+    if (!tot)
+        return;
+    if (*van > *tot) {
+        TaalMessageDlg("De eerste variabele (" + std::to_string(*van) + ") komt na de laatste (" + std::to_string(*tot) +
+                           ").",
+                       "", mtWarning, mbOK);
+        SpinEdit1->setFocus();
+        return;
+    }
     uitvoerbestemming = std::max(0, RadioGroup1->checkedId());
     // Without a file chosen now nothing goes out; the printer passes the gate in doit.
     if (uitvoerbestemming != bestemmingbestand || kiesuitvoerbestand(this)) {

@@ -13,7 +13,7 @@ class QCheckBox;
 class QButtonGroup;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
+class TRVSpinEdit;
 class TListGrid;
 class tvariabele;
 class tvarlist;
@@ -56,8 +56,8 @@ public:
 
     const tvarlist* varlijst = nullptr;
 
-    QSpinBox* SpinEdit1;  // "van"
-    QSpinBox* SpinEdit2;  // "tot"
+    TRVSpinEdit* SpinEdit1;  // "van", used as typed
+    TRVSpinEdit* SpinEdit2;  // "tot"
     QCheckBox* CheckBox1; // "Toelichting"
     QCheckBox* CheckBox3; // "Labels"
     QCheckBox* CheckBox4; // "Klassengrenzen"
@@ -67,8 +67,10 @@ public:
     QPushButton* Printerknop;
 
     void prepareform();
-    // The lines as OK sends them.
+    // The lines as OK sends them, of the variables as the fields read.
     std::vector<std::string> afdrukken() const;
+    // Nothing goes out when a field does not read as a variable's number or
+    // "van" lies after "tot": one message, and the dialog stays.
     void OKBtnClick();
 };
 

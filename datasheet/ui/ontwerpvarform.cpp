@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QString>
 #include <QVBoxLayout>
 
@@ -18,6 +17,9 @@
 #include "datasheet/ontwerplabels.h"
 #include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ontwerplabelsform.h"
+#include "datasheet/ui/telveld.h"
+#include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 
 namespace {
@@ -106,8 +108,30 @@ void tvarontwerpdialoog::maaksoortvelden()
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     Label1 = new QLabel(QStringLiteral("Aantal decimalen"));
-    SpinEdit1 = new QSpinBox;
+    SpinEdit1 = maaktelveld(this, 0, 10, 0);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+}
+
+namespace {
+constexpr const char* decimalennaam = "het aantal decimalen";
+}
+
+bool tvarontwerpdialoog::leesdecimalen()
+{
+    if (!SpinEdit1->isEnabled() || !variabele)
+        return true;
+    const std::optional<int> n = leestelveld(SpinEdit1, decimalennaam);
+    if (n)
+        zetontwerpdecimalen(*variabele, *n);
+    return n.has_value();
+}
+
+void tvarontwerpdialoog::zetdecimalen(int tot, int waarde)
+{
+    const bool was = vullen_;
+    vullen_ = true;
+    zettelveld(SpinEdit1, 0, tot, std::clamp(waarde, 0, tot));
+    vullen_ = was;
 }
 
 void tvarontwerpdialoog::maakknoppen(QVBoxLayout* l, const QString& indelingtekst, bool meenemenverbergen)
@@ -129,10 +153,15 @@ void tvarontwerpdialoog::maakknoppen(QVBoxLayout* l, const QString& indelingteks
         setbuttons();
         OKBtn->setEnabled(true);
     });
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int w) {
+    // Decimals that do not read leave the variable's as they were; OK says why.
+    auto decimalen = [this] {
+        std::string waarom;
         if (variabele && !vullen_)
-            zetontwerpdecimalen(*variabele, w);
-    });
+            if (const std::optional<int> n = telveldgetal(SpinEdit1, decimalennaam, waarom))
+                zetontwerpdecimalen(*variabele, *n);
+    };
+    connect(SpinEdit1, &TRVSpinEdit::valueChanged, this, decimalen);
+    connect(SpinEdit1->invoerveld(), &QLineEdit::textEdited, this, decimalen);
     connect(Button1, &QPushButton::clicked, this, [this, meenemenverbergen] {
         if (variabele)
             ontwerpindelingvan(this, *variabele, meenemenverbergen);
@@ -193,7 +222,7 @@ void Tontwerpvarform::prepareform()
         return;
     vullen_ = true;
     vulsoorten(ComboBox1, *variabele);
-    SpinEdit1->setRange(0, grootstedecimalen());
+    zetdecimalen(grootstedecimalen(), 0);
     zetstartdecimalen(*variabele);
     Edit1->setText(alsq(variabele->commentaar));
     Edit2->setText(alsq(variabele->naam));
@@ -209,11 +238,8 @@ void Tontwerpvarform::setbuttons()
     Button2->setEnabled(s == soortcategorie || s == soortmultipunt);
     SpinEdit1->setEnabled(s == soortreal);
     Label1->setEnabled(s == soortreal);
-    if (variabele) {
-        vullen_ = true;
-        SpinEdit1->setValue(variabele->decimalen);
-        vullen_ = false;
-    }
+    if (variabele)
+        zetdecimalen(grootstedecimalen(), variabele->decimalen);
 }
 
 void Tontwerpvarform::Button1Click()
@@ -231,6 +257,8 @@ void Tontwerpvarform::Button2Click()
 void Tontwerpvarform::done(int r)
 {
     if (r == QDialog::Accepted && variabele) {
+        if (!leesdecimalen())
+            return;
         typegewijzigd = variabele->soort != beginsoort_;
         std::string melding;
         const std::string naam = Edit2->text().trimmed().toStdString();
@@ -264,7 +292,6 @@ Tnieuwvarsform::Tnieuwvarsform(QWidget* ouder) : tvarontwerpdialoog(ouder)
     auto* l = new QVBoxLayout(this);
     auto* g = new QGridLayout;
     maaksoortvelden();
-    SpinEdit1->setRange(0, 10);
     Label2 = new QLabel;
     Label2->setWordWrap(true);
     g->addWidget(new QLabel(QStringLiteral("Type variabele")), 0, 0);
@@ -297,16 +324,15 @@ void Tnieuwvarsform::setbuttons()
     Button2->setEnabled(s == soortcategorie || s == soortmultipunt || s == soortgeheel);
     SpinEdit1->setEnabled(s == soortreal);
     Label1->setEnabled(s == soortreal);
-    if (variabele) {
-        vullen_ = true;
-        SpinEdit1->setValue(std::clamp(variabele->geefdecimalen(), 0, 10));
-        vullen_ = false;
-    }
+    if (variabele)
+        zetdecimalen(10, variabele->geefdecimalen());
 }
 
 void Tnieuwvarsform::done(int r)
 {
     if (r == QDialog::Accepted && variabele) {
+        if (!leesdecimalen())
+            return;
         typegewijzigd = variabele->soort != beginsoort_;
         std::string melding;
         if (!variabele->controleer(melding)) {

@@ -16,7 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
+class TRVSpinEdit;
 class QVBoxLayout;
 class tindeling;
 class tvariabele;
@@ -49,7 +49,7 @@ public:
 
     QComboBox* ComboBox1;
     QLabel* Label1;
-    QSpinBox* SpinEdit1;
+    TRVSpinEdit* SpinEdit1;  // decimals, used as typed
     QPushButton* Button1;  // the division
     QPushButton* Button2;  // "Labels"
     QPushButton* OKBtn;
@@ -65,6 +65,10 @@ protected:
     void maakknoppen(QVBoxLayout* l, const QString& indelingtekst, bool meenemenverbergen);
     virtual void setbuttons() = 0;
     uint16_t gekozensoort() const;
+    // The decimals as typed, for OK: when they do not read, one message and false.
+    bool leesdecimalen();
+    // The field's range and the variable's decimals in it.
+    void zetdecimalen(int tot, int waarde);
     uint16_t beginsoort_ = 0;
     bool vullen_ = false;
 };

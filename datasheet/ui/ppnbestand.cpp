@@ -119,14 +119,12 @@ bool Tppnform::openbestand(const std::string& naam)
     if (!magvervangen() || !vraagbewaren(huidigesetup, this))
         return false;
     tgelezenbestand gelezen = leesdatabestand(naam);
-    if (gelezen.uitkomst == tgelezenbestand::onleesbaar) {
-        TaalMessageDlg(gelezen.melding, "", mtError, mbOK);
+    // A file that does not read leaves the data set as it was.
+    if (gelezen.uitkomst != tgelezenbestand::gelukt) {
+        TaalMessageDlg(gelezen.melding, "", gelezen.uitkomst == tgelezenbestand::onleesbaar ? mtError : mtWarning,
+                       mbOK);
         return false;
     }
-    // A damaged file opens as a new, unnamed data set, so saving can never
-    // put an empty data set in its place.
-    if (gelezen.uitkomst == tgelezenbestand::beschadigd)
-        TaalMessageDlg(openmelding(gelezen), "", mtWarning, mbOK);
     {
         tnietekenen stil(bezig);
         vervangsetup(std::move(gelezen.setup));
@@ -139,7 +137,7 @@ bool Tppnform::openbestand(const std::string& naam)
     // prepareform gives the caption and the counts, which the card leaves as they are.
     prepareform();
     prepareformulier();
-    return gelezen.uitkomst == tgelezenbestand::gelukt;
+    return true;
 }
 
 void Tppnform::Opslaanbestand1Click()

@@ -197,6 +197,8 @@ private:
     bool dubbelklikwacht_ = false;
     void meldstatus(const std::string& melding);
     void zetrijen();
+    // Widens the number column to the highest record number.
+    void verbreednummerkolom();
 
     // The record card (ppnkaart.cpp).
     void verbindkaart();

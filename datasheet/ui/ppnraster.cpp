@@ -260,8 +260,24 @@ void Tppnform::naherstructureren()
 
 void Tppnform::zetrijen()
 {
-    if (huidigesetup)
-        DrawGrid1->setRowCount(huidigesetup->personen->Count() + 10);
+    if (!huidigesetup)
+        return;
+    const int n = huidigesetup->personen->Count();
+    DrawGrid1->setRowCount(n + 10);
+    verbreednummerkolom();
+}
+
+void Tppnform::verbreednummerkolom()
+{
+    // The number column holds the highest record number whole, with the
+    // cell's margins of 5 pixels each side.
+    if (!huidigesetup || DrawGrid1->ColCount() < 1)
+        return;
+    const QFontMetrics fm(DrawGrid1->font());
+    const int n = std::max(1, huidigesetup->personen->Count());
+    const int breed = std::max(fm.horizontalAdvance(QString::number(n)), fm.horizontalAdvance(QStringLiteral("Nr"))) + 10;
+    if (DrawGrid1->ColWidths(0) < breed)
+        DrawGrid1->setColWidths(0, breed);
 }
 
 void Tppnform::meldstatus(const std::string& melding) { statuspaneel1->setText(QString::fromStdString(melding)); }
@@ -579,6 +595,7 @@ void Tppnform::autofit()
     }
     const QFontMetrics fm(DrawGrid1->font());
     DrawGrid1->setColWidths(0, fm.horizontalAdvance(QStringLiteral("999999")) + 10);
+    verbreednummerkolom();
     for (size_t i = 0; i < showvarlist.size(); ++i) {
         const tvariabele* v = showvarlist[i];
         const int naam = fm.horizontalAdvance(QString::fromStdString(v->naam));

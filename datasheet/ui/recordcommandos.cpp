@@ -89,14 +89,11 @@ void Verwijderenrecords1Click(Tppnform& blad, int)
     TDeleterecform f(&blad);
     const int n = std::max(1, d.personen->Count());
     const TGridRect sel = blad.DrawGrid1->Selection();
-    for (QSpinBox* s : {f.RVSpinEdit1, f.RVSpinEdit2})
-        s->setMaximum(n);
-    f.RVSpinEdit1->setValue(std::clamp(std::min(sel.Top, sel.Bottom), 1, n));
-    f.RVSpinEdit2->setValue(std::clamp(std::max(sel.Top, sel.Bottom), 1, n));
+    f.zetbereik(n, std::clamp(std::min(sel.Top, sel.Bottom), 1, n), std::clamp(std::max(sel.Top, sel.Bottom), 1, n));
     const bool ok = toonzondereditor(blad, f) == QDialog::Accepted;
     if (!ok)
         return;
-    const int van = f.RVSpinEdit1->value(), tot = f.RVSpinEdit2->value();
+    const int van = f.van, tot = f.tot;
     const tbereikuitkomst u = verwijderbereik(d, van, tot);
     if (u.leeg) {
         TaalMessageDlg(meldinglegebereik(van, tot), "", mtInformation, mbOK);

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "core/help.h"
@@ -13,6 +12,9 @@
 #include "datasheet/recordcommando.h"
 #include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/overdracht.h"
+#include "datasheet/ui/telveld.h"
+#include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 
 TDeleterecform::TDeleterecform(QWidget* ouder) : QDialog(ouder)
 {
@@ -20,12 +22,10 @@ TDeleterecform::TDeleterecform(QWidget* ouder) : QDialog(ouder)
     resize(309, 185);
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    RVSpinEdit1 = new QSpinBox;
-    RVSpinEdit2 = new QSpinBox;
-    for (QSpinBox* s : {RVSpinEdit1, RVSpinEdit2}) {
-        s->setRange(1, 1000);
-        s->setValue(1);
-    }
+    RVSpinEdit1 = maaktelveld(this, 1, 1000, 1);
+    RVSpinEdit1->setObjectName(QStringLiteral("RVSpinEdit1"));
+    RVSpinEdit2 = maaktelveld(this, 1, 1000, 1);
+    RVSpinEdit2->setObjectName(QStringLiteral("RVSpinEdit2"));
     f->addRow(QStringLiteral("Vanaf recordnummer"), RVSpinEdit1);
     f->addRow(QStringLiteral("Tot en met recordnummer"), RVSpinEdit2);
     l->addLayout(f);
@@ -35,6 +35,28 @@ TDeleterecform::TDeleterecform(QWidget* ouder) : QDialog(ouder)
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void TDeleterecform::zetbereik(int n, int eerste, int laatste)
+{
+    zettelveld(RVSpinEdit1, 1, n, eerste);
+    zettelveld(RVSpinEdit2, 1, n, laatste);
+}
+
+void TDeleterecform::done(int r)
+{
+    if (r == QDialog::Accepted) {
+        // Records are deleted by these numbers: only as they were typed.
+        const std::optional<int> a = leestelveld(RVSpinEdit1, "het eerste recordnummer");
+        if (!a)
+            return;
+        const std::optional<int> b = leestelveld(RVSpinEdit2, "het laatste recordnummer");
+        if (!b)
+            return;
+        van = *a;
+        tot = *b;
+    }
+    QDialog::done(r);
+}
+
 Tsteekproefform::Tsteekproefform(QWidget* ouder) : QDialog(ouder)
 {
     setWindowTitle(QStringLiteral("Steekproef trekken"));
@@ -42,7 +64,7 @@ Tsteekproefform::Tsteekproefform(QWidget* ouder) : QDialog(ouder)
     auto* l = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("De huidige omvang van het bestand is "));
     Label2 = new QLabel(QStringLiteral("De omvang van de steekproef is  "));
-    LMDSpinEdit1 = new QSpinBox;
+    LMDSpinEdit1 = maaktelveld(this, 1, 1, 1);
     LMDSpinEdit1->setObjectName(QStringLiteral("LMDSpinEdit1"));
     l->addWidget(Label1);
     auto* rij = new QHBoxLayout;
@@ -61,13 +83,16 @@ Tsteekproefform::Tsteekproefform(QWidget* ouder) : QDialog(ouder)
 void Tsteekproefform::prepareform()
 {
     Label1->setText(QStringLiteral("De huidige omvang van het bestand is ") + QString::number(omvang));
-    LMDSpinEdit1->setRange(1, std::max(1, omvang));
-    LMDSpinEdit1->setValue(std::clamp(steekproefvoorstel(omvang), 1, std::max(1, omvang)));
+    const int n = std::max(1, omvang);
+    zettelveld(LMDSpinEdit1, 1, n, std::clamp(steekproefvoorstel(omvang), 1, n));
 }
 
 void Tsteekproefform::OKBtnClick()
 {
-    gekozen = LMDSpinEdit1->value();
+    const std::optional<int> n = leestelveld(LMDSpinEdit1, "de omvang van de steekproef");
+    if (!n)
+        return;
+    gekozen = *n;
     accept();
 }
 

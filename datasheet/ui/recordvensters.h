@@ -6,15 +6,23 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
+class TRVSpinEdit;
 
 class TDeleterecform : public QDialog {
 public:
     explicit TDeleterecform(QWidget* ouder = nullptr);
-    QSpinBox* RVSpinEdit1;  // "Vanaf recordnummer"
-    QSpinBox* RVSpinEdit2;  // "Tot en met recordnummer"
+    TRVSpinEdit* RVSpinEdit1;  // "Vanaf recordnummer"
+    TRVSpinEdit* RVSpinEdit2;  // "Tot en met recordnummer"
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
+
+    // Both fields' range 1 .. n and their values.
+    void zetbereik(int n, int van, int tot);
+    // After OK: the range as typed.
+    int van = 1;
+    int tot = 1;
+    // OK only with two record numbers as they were typed.
+    void done(int r) override;
 };
 
 class Tsteekproefform : public QDialog {
@@ -26,13 +34,15 @@ public:
 
     QLabel* Label1;
     QLabel* Label2;
-    QSpinBox* LMDSpinEdit1;  // the sample size
+    TRVSpinEdit* LMDSpinEdit1;  // the sample size
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
 
     // Spin edit range and proposal for `omvang`, and the first label.
     void prepareform();
+    // Takes the size as typed; a size that does not read or lies outside
+    // 1 .. `omvang` is refused with a message and the dialog stays.
     void OKBtnClick();
 };
 

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "core/help.h"
@@ -12,6 +11,9 @@
 #include "datasheet/ui/editorweg.h"
 #include "datasheet/ui/knoppenrij.h"
 #include "datasheet/ui/ppnform.h"
+#include "datasheet/ui/telveld.h"
+#include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 
 Taddrecordsform::Taddrecordsform(QWidget* ouder) : QDialog(ouder)
 {
@@ -22,11 +24,8 @@ Taddrecordsform::Taddrecordsform(QWidget* ouder) : QDialog(ouder)
     l->addWidget(Label1);
     auto* rij = new QHBoxLayout;
     Label2 = new QLabel(QStringLiteral("Hoeveel records wil je toevoegen?"));
-    LMDSpinEdit1 = new QSpinBox;
+    LMDSpinEdit1 = maaktelveld(this, 0, 100000, 100);
     LMDSpinEdit1->setObjectName(QStringLiteral("LMDSpinEdit1"));
-    LMDSpinEdit1->setRange(0, 100000);
-    LMDSpinEdit1->setValue(100);
-    LMDSpinEdit1->setSingleStep(1);
     rij->addWidget(Label2);
     rij->addSpacing(10);
     rij->addWidget(LMDSpinEdit1);
@@ -40,6 +39,17 @@ Taddrecordsform::Taddrecordsform(QWidget* ouder) : QDialog(ouder)
     l->addLayout(knoppen);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(1); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+void Taddrecordsform::done(int r)
+{
+    if (r == 1) {
+        const std::optional<int> n = leestelveld(LMDSpinEdit1, "het aantal records");
+        if (!n)
+            return;
+        aantal = *n;
+    }
+    QDialog::done(r);
 }
 
 void Taddrecordsform::showEvent(QShowEvent* e)
@@ -58,8 +68,7 @@ void oevoegenrecords1Click(Tppnform& blad)
     const int uit = toonzondereditor(blad, f);
     if (uit != 1)
         return;
-    // The spin box's own bounds may be passed by typing: keep to them.
-    const int n = std::clamp(f.LMDSpinEdit1->value(), 0, 100000);
+    const int n = f.aantal;
     if (!huidigesetup->personen->leegrecord)
         huidigesetup->maaklegerecord();
     for (int i = 0; i < n; ++i)

@@ -4,7 +4,7 @@
 
 class QLabel;
 class QPushButton;
-class QSpinBox;
+class TRVSpinEdit;
 class Tppnform;
 class tsetup;
 
@@ -14,10 +14,14 @@ public:
 
     QLabel* Label1;  // "De huidige omvang van het bestand is " and the count
     QLabel* Label2;  // "Hoeveel records wil je toevoegen?"
-    QSpinBox* LMDSpinEdit1;
+    TRVSpinEdit* LMDSpinEdit1;  // used as typed
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     tsetup* setup = nullptr;  // set by the caller; not owned
+    int aantal = 0;           // read on OK
+
+    // OK takes the number as typed, or says why not and stays.
+    void done(int r) override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -121,13 +121,9 @@ void tbayescatlist::berekenen()
 void tbayescatlist::leesuitstream(MemoryStream& s)
 {
     s.readI32();  // the version; every version has this layout
-    const int32_t n = s.readI32();
-    if (n < 0)
-        throw ReadError("negatief aantal categorieën");
     // Each category takes at least its fixed bytes: a count the rest of the
     // stream cannot hold is damage, not a reason to allocate.
-    if (n > 0 && static_cast<size_t>(n) > s.remaining() / bayescat_categorieminimum)
-        throw ReadError("te veel categorieën voor het bestand");
+    const int32_t n = s.leesaantal(bayescat_categorieminimum, INT32_MAX, "categorieën");
     std::vector<tbayescategorie> gelezen;
     if (n > 0)
         gelezen.reserve(static_cast<size_t>(n));

@@ -189,32 +189,22 @@ tvijfgetallen tgok::vijfgetallensim(bool lijst1gekozen)
 
 namespace {
 
-// A list of lines: every line takes its two length bytes, so a count the
-// rest of the stream cannot hold is refused before anything is made.
+// A list of lines. A negative line length would read as an empty line and
+// write back as another: refused, looked at before the list is read.
 tstrings gok_leesregels(MemoryStream& s)
 {
-    const int32_t n = s.readI32();
-    if (n < 0 || static_cast<uint64_t>(n) * 2 > s.remaining())
-        throw ReadError("lijst langer dan het bestand");
     const size_t p = s.position();
+    const int32_t n = s.leesaantal(2, INT32_MAX, "regels");
     for (int32_t i = 0; i < n; ++i) {
         const int16_t lengte = s.readI16();
         if (lengte < 0)
             throw ReadError("negatieve regellengte");
         s.take(static_cast<size_t>(lengte));
     }
-    s.seek(p - 4);
+    s.seek(p);
     tstrings lijst;
     leesstrings(s, lijst);
     return lijst;
-}
-
-ext gok_leesreeel(MemoryStream& s)
-{
-    const ext v = s.readExt();
-    if (!std::isfinite(v))
-        throw ReadError("geen eindig getal");
-    return v;
 }
 
 } // namespace
@@ -228,7 +218,7 @@ bool tgok::leesstream(MemoryStream& s)
     d.lijst1 = gok_leesregels(s);
     d.lijst2 = gok_leesregels(s);
     for (ext* v : {&d.mu1, &d.sigma1, &d.mu2, &d.sigma2, &d.p1, &d.p2})
-        *v = gok_leesreeel(s);
+        *v = s.leeseindig();
     // A spread that is not positive or a proportion outside 0..1 would give
     // no distribution to draw from.
     if (!(d.sigma1 > 0) || !(d.sigma2 > 0) || d.p1 < 0 || d.p1 > 1 || d.p2 < 0 || d.p2 > 1)

@@ -5,14 +5,6 @@
 #include "core/base/errors.h"
 #include "core/vars.h"
 
-ext leeseindiggetal(MemoryStream& s)
-{
-    const ext v = s.readExt();
-    if (!std::isfinite(v))
-        throw ReadError("getal in het bestand is geen getal");
-    return v;
-}
-
 void schrijfeindiggetal(MemoryStream& s, ext v)
 {
     s.writeExt(std::isfinite(v) ? v : ontbrekend);
@@ -20,10 +12,7 @@ void schrijfeindiggetal(MemoryStream& s, ext v)
 
 int32_t leestekeningpositie(MemoryStream& s)
 {
-    const int32_t v = s.readI32();
-    if (v > tekeningmaxpositie || v < -tekeningmaxpositie)
-        throw ReadError("positie buiten de tekening");
-    return v;
+    return s.leesbereik(-tekeningmaxpositie, tekeningmaxpositie, "positie");
 }
 
 TRect leesrechthoek(MemoryStream& s)

@@ -10,8 +10,6 @@
 // Positions beyond this are no drawing's; they would overflow the layout.
 inline constexpr int32_t tekeningmaxpositie = 10'000'000;
 
-// A real that must be a number.
-ext leeseindiggetal(MemoryStream& s);
 // A computed real that ran out of range is written as the missing value, so
 // that what was saved always reads back.
 void schrijfeindiggetal(MemoryStream& s, ext v);

@@ -27,8 +27,8 @@ void leestakkans(MemoryStream& s, ttekentak& t)
 {
     t.bandboven = s.readI32();
     t.bandonder = s.readI32();
-    t.kans = leeseindiggetal(s);
-    t.padkans = leeseindiggetal(s);
+    t.kans = s.leeseindig();
+    t.padkans = s.leeseindig();
     t.teller = s.readI32();
     t.noemer = s.readI32();
     t.isbreuk = s.readU8() != 0;

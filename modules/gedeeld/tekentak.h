@@ -49,13 +49,12 @@ std::unique_ptr<T> leestak(MemoryStream& s, int32_t niveau, int32_t maxdiepte)
 
 // The child count that closes a node record, then the children, each read
 // by `leeskind` into `kinderen`. A count more than the bytes left can hold
-// at `minknoop` bytes a record is refused before anything is read.
+// at `minknoop` bytes a record is refused before anything is read; a count
+// below zero is a leaf.
 template <class T, class Lees>
 void leestakkinderen(MemoryStream& s, size_t minknoop, std::vector<std::unique_ptr<T>>& kinderen, Lees leeskind)
 {
-    const int32_t n = s.readI32();
-    if (n > 0 && static_cast<uint64_t>(n) * minknoop > s.remaining())
-        throw ReadError("meer takken dan het bestand bevat");
+    const int32_t n = s.leesaantal(minknoop, INT32_MAX, "takken", tnegatiefaantal::geen);
     for (int32_t i = 0; i < n; ++i)
         kinderen.push_back(leeskind());
 }

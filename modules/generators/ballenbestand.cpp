@@ -16,49 +16,26 @@ constexpr tdocumentsoort ballenbestand_soort(const char* soort)
     return {soort, tnieuwereversie::melding, ballenbestandversie, 1, nieuwereversiemelding, "."};
 }
 
-int32_t ballenbestand_bereik(MemoryStream& s, int32_t laag, int32_t hoog)
-{
-    const int32_t v = s.readI32();
-    if (v < laag || v > hoog)
-        throw ReadError("waarde buiten bereik");
-    return v;
-}
-
-ext ballenbestand_reeel(MemoryStream& s)
-{
-    const ext x = s.readExt();
-    if (!std::isfinite(x))
-        throw ReadError("geen geldig getal");
-    return x;
-}
-
 bool ballenbestand_schakelaar(MemoryStream& s) { return s.readU8() != 0; }
 
 // Fields 1 to 10, shared by both layouts; gives the version.
 int32_t ballenbestand_leeskop(MemoryStream& s, tball& d, size_t kleuren)
 {
     const int32_t versie = s.readI32();
-    const int32_t laatste = s.readI32();
-    if (laatste < -1 || laatste >= balmaxentries || static_cast<size_t>(laatste + 1) * 8 > s.remaining())
-        throw ReadError("aantal kleuren buiten bereik");
+    const int32_t laatste = s.leesbereik(-1, balmaxentries - 1, "laatste kleur");
+    s.eisruimte(static_cast<uint64_t>(laatste + 1), 8);
     d.ballen.clear();
     for (int32_t i = 0; i <= laatste; ++i) {
-        const int32_t aantal = ballenbestand_bereik(s, 0, balmaxaantal);
-        const int32_t kleur = ballenbestand_bereik(s, 0, static_cast<int32_t>(kleuren) - 1);
+        const int32_t aantal = s.leesbereik(0, balmaxaantal, "aantal ballen");
+        const int32_t kleur = s.leesbereik(0, static_cast<int32_t>(kleuren) - 1, "kleur");
         d.ballen.emplace_back(kleur, aantal);
     }
     d.metterugleggen = ballenbestand_schakelaar(s);
-    d.aantalperkeer = ballenbestand_bereik(s, 0, balmaxperkeer);
-    d.aantalkeer = ballenbestand_bereik(s, 0, balmaxkeer);
-    d.vraagkleur = ballenbestand_bereik(s, 0, 5);
-    d.vraaggetal = ballenbestand_bereik(s, 0, 5);
-    // Each line takes at least its two length bytes.
-    const size_t begin = s.position();
-    const int32_t regels = s.readI32();
-    if (regels < 0 || regels > balmaxlijstregels || static_cast<size_t>(regels) * 2 > s.remaining())
-        throw ReadError("aantal regels buiten bereik");
-    s.seek(begin);
-    leesstrings(s, d.getallenlijst);
+    d.aantalperkeer = s.leesbereik(0, balmaxperkeer, "aantal per keer");
+    d.aantalkeer = s.leesbereik(0, balmaxkeer, "aantal keer");
+    d.vraagkleur = s.leesbereik(0, 5, "vraag naar de kleur");
+    d.vraaggetal = s.leesbereik(0, 5, "vraag naar het getal");
+    leesstrings(s, d.getallenlijst, balmaxlijstregels, tnegatiefaantal::weiger);
     if (versie >= 2)
         d.kleurballen = ballenbestand_schakelaar(s);
     return versie;
@@ -83,15 +60,15 @@ void ballenbestand_leesbal(MemoryStream& s, tball& d)
 void ballenbestand_leesspinner(MemoryStream& s, tspinner& d)
 {
     ballenbestand_leeskop(s, d, spinnerkleuren().size());
-    d.van = ballenbestand_reeel(s);
-    d.tot = ballenbestand_reeel(s);
-    d.mu = ballenbestand_reeel(s);
-    d.sigma = ballenbestand_reeel(s);
-    d.p = ballenbestand_reeel(s);
+    d.van = s.leeseindig();
+    d.tot = s.leeseindig();
+    d.mu = s.leeseindig();
+    d.sigma = s.leeseindig();
+    d.p = s.leeseindig();
     d.vanheel = s.readI32();
     d.totheel = s.readI32();
-    d.spinnersoort = ballenbestand_bereik(s, 0, spinnermaxsoort);
-    d.verdelingsoort = ballenbestand_bereik(s, 0, spinnermaxverdeling);
+    d.spinnersoort = s.leesbereik(0, spinnermaxsoort, "soort spinner");
+    d.verdelingsoort = s.leesbereik(0, spinnermaxverdeling, "soort verdeling");
     d.beeldzichtbaar = ballenbestand_schakelaar(s);
     ballenbestand_naleesstaat(d);
     d.willekeurigeposities = false;

@@ -36,23 +36,6 @@ bool resamplebewaar(const D& d, const std::string& naam)
     return bewaardocument(naam, [&d](MemoryStream& s) { d.schrijfstream(s); });
 }
 
-// A list whose count cannot fit in the bytes left (two a line at least)
-// is damaged: said before anything is kept.
-void resampleleeslijst(MemoryStream& s, tstrings& lijst)
-{
-    const size_t begin = s.position();
-    const int32_t n = s.readI32();
-    if (n < 0 || static_cast<size_t>(n) > s.remaining() / 2)
-        throw ReadError("lijst langer dan het bestand");
-    s.seek(begin);
-    leesstrings(s, lijst);
-}
-
-int32_t resamplemaximum(int32_t n, int32_t grens = maxresamples)
-{
-    return std::clamp(n, int32_t{0}, grens);
-}
-
 } // namespace
 
 void verwijderlegeregels(tstrings& lijst)
@@ -68,12 +51,15 @@ std::unique_ptr<tboot> tboot::leesdocument(MemoryStream& s, const std::string& n
                                std::make_unique<tboot>(tboot::leeg_t{}), [](MemoryStream& s, tboot& d) {
                                    s.readI32();
                                    for (tstrings* l : {&d.steekproef, &d.groepA, &d.groepB, &d.xlijst, &d.ylijst}) {
-                                       resampleleeslijst(s, *l);
+                                       leesstrings(s, *l, INT32_MAX, tnegatiefaantal::weiger);
                                        verwijderlegeregels(*l);
                                    }
                                    for (tstrings* l : {&d.toelichting1, &d.toelichting2, &d.toelichting3})
-                                       resampleleeslijst(s, *l);
-                                   d.maxherhalingen = resamplemaximum(s.readI32());
+                                       leesstrings(s, *l, INT32_MAX, tnegatiefaantal::weiger);
+                                   // A number of repetitions out of range is
+                                   // brought into it.
+                                   d.maxherhalingen = s.leesbereik(0, maxresamples, "aantal herhalingen",
+                                                                   tbereikbeleid::klem);
                                });
 }
 
@@ -103,8 +89,9 @@ std::unique_ptr<troll> troll::leesdocument(MemoryStream& s, const std::string& n
                                    s.readI32();
                                    // Every line as stored, blank ones too.
                                    for (tstrings* l : {&d.groepA, &d.groepB, &d.toelichting})
-                                       resampleleeslijst(s, *l);
-                                   d.maxherhalingen = resamplemaximum(s.readI32(), maxshuffles);
+                                       leesstrings(s, *l, INT32_MAX, tnegatiefaantal::weiger);
+                                   d.maxherhalingen = s.leesbereik(0, maxshuffles, "aantal herhalingen",
+                                                                   tbereikbeleid::klem);
                                });
 }
 

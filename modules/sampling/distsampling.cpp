@@ -152,7 +152,7 @@ bool leesvelden(tdistsampling& d, MemoryStream& s, tsamplingsoort soort)
         d.gemnormaal2 = 0;
         d.sprnormaal2 = 1;
     }
-    return l.goed && toonbaar(d, soort);
+    return toonbaar(d, soort);
 }
 
 } // namespace

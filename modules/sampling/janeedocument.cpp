@@ -83,7 +83,7 @@ bool leespropvelden(MemoryStream& s, tprop& d)
     d.toets = l.geheel();
     d.kental = l.geheel();
     d.metterugleggen = versie >= 3 ? l.vlag() : true;
-    return l.goed && proptoonbaar(d);
+    return proptoonbaar(d);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include "core/loper.h"
 #include "modules/simulations/galton.h"
-#include "modules/simulations/runhaken.h"
+#include "modules/gedeeld/loperontkoppeling.h"
 
 inline tloperrij galtonrij()
 {
@@ -34,43 +34,49 @@ inline tloperrij roosterrij()
     return r;
 }
 
-// The board's run. `tekenen` draws the picture; `bijstart` and `bijstop`
-// switch the window's settings controls.
-class tbordloper : public trunhaken {
+// The board's run. `tekenen` draws the picture. A window that switches its
+// settings controls at the start and the stop gives its own `voorbereiden`
+// and `afsluiten` to the runner, and they call `begin` and `eind`.
+class tbordloper {
 public:
     tbordloper(tgalton& bord, bool rooster, std::unique_ptr<ttikbron> timer,
                const tmsklok& klok = systeemklok())
-        : trunhaken(rooster ? roosterrij() : galtonrij(), std::move(timer), klok), bord_(bord),
-          rooster_(rooster)
+        : loper(rooster ? roosterrij() : galtonrij(), std::move(timer), klok), bord_(bord), rooster_(rooster)
     {
         loper.voorbereiden = [this] {
-            if (!magbeginnen())
-                return false;
-            if (rooster_)
-                bord_.startroutes();
-            else
-                bord_.wisaantallen();
-            bord_.runN = bord_.N;
-            bord_.bezig = true;
-            meldstart();
+            begin();
             teken();
             return true;
         };
-        loper.afsluiten = [this] {
-            bord_.verwerkballen();
-            bord_.bezig = false;
-            meldstop();
-        };
+        loper.afsluiten = [this] { eind(); };
         loper.stapteller = [this] { return bord_.gedaan; };
         loper.volgendestap = [this](bool tekenen) { stap(tekenen); };
     }
 
+    tloper loper;
     std::function<void()> tekenen;
+
+    // The board at the start of a run: its tallies or routes afresh.
+    void begin()
+    {
+        if (rooster_)
+            bord_.startroutes();
+        else
+            bord_.wisaantallen();
+        bord_.runN = bord_.N;
+        bord_.bezig = true;
+    }
+    // The board at the stop: the balls dropped counted into the nodes.
+    void eind()
+    {
+        bord_.verwerkballen();
+        bord_.bezig = false;
+    }
 
     // The closing window stops the timer and takes back its callbacks.
     void ontkoppel()
     {
-        ontkoppelhaken();
+        ontkoppelloper(loper);
         tekenen = nullptr;
     }
 

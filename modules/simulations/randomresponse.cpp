@@ -28,12 +28,11 @@ std::string rrcontrole(const trrinstellingen& s)
     return {};
 }
 
-int32_t rrgeefmaximum(int32_t n, ext p)
+namespace {
+
+// The next multiple of 25, 50 or 100 above m, by its size.
+int32_t rr_boven(int64_t m)
 {
-    if (n < 30)
-        return (n / 5 + 1) * 5;
-    const ext pp = std::max(p, 1 - p);
-    const int64_t m = std::llrint(n * pp + 2 * std::sqrt(n * p * (1 - p)));
     int64_t top;
     if (m < 80)
         top = (m / 25 + 1) * 25;
@@ -42,6 +41,25 @@ int32_t rrgeefmaximum(int32_t n, ext p)
     else
         top = (m / 50 + 1) * 50;
     return static_cast<int32_t>(std::min<int64_t>(top, INT32_MAX));
+}
+
+} // namespace
+
+int32_t rrgeefmaximum(int32_t n, ext p)
+{
+    if (n < 30)
+        return (n / 5 + 1) * 5;
+    const ext pp = std::max(p, 1 - p);
+    return rr_boven(std::llrint(n * pp + 2 * std::sqrt(n * p * (1 - p))));
+}
+
+int32_t rrschaaltop(const trrinstellingen& s, int32_t grootste)
+{
+    const ext ja = (1 - s.q) * s.p + s.q * s.a;
+    int32_t top = rrgeefmaximum(s.N, std::clamp<ext>(ja, 0, 1));
+    if (grootste > top)
+        top = s.N < 30 ? (grootste / 5 + 1) * 5 : rr_boven(grootste);
+    return top;
 }
 
 trrverwacht rrverwacht(const trrinstellingen& s)

@@ -27,6 +27,11 @@ inline bool rrgoed(const trrinstellingen& s) { return rrcontrole(s).empty(); }
 
 // Top of the vertical scale of the bars for n respondents.
 int32_t rrgeefmaximum(int32_t n, ext p);
+// The top the picture uses: that scale for the chance of a yes answer,
+// (1 - q) p + q a, which the yes bar follows (the no bar follows its
+// complement), raised past `grootste` (a bar's count) when that would
+// still run over it, so no bar is ever cut.
+int32_t rrschaaltop(const trrinstellingen& s, int32_t grootste = 0);
 
 // The expected counts of one experiment: rows real, alternative, total;
 // columns yes, no, total.

@@ -36,18 +36,15 @@ void tfrektabel::lees(MemoryStream& s)
     for (std::string* naam : {&t.naamgroen, &t.naamblauw, &t.naamwit, &t.naamcirkel, &t.naamkruis,
                               &t.naamgeencirkel, &t.naamgeenkruis})
         leesshortstring(s, *naam);
-    t.rijen = s.readI32();
-    t.kolommen = s.readI32();
-    if (t.rijen < 0 || t.kolommen < 0)
-        throw ReadError("negatieve afmeting");
+    t.rijen = s.leesbereik(0, INT32_MAX, "aantal rijen");
+    t.kolommen = s.leesbereik(0, INT32_MAX, "aantal kolommen");
     // The window makes grids of at least one row and one column, and the
     // 0 by 0 form that holds counts instead. A grid with one size 0 takes no
     // cell bytes, so its other size would go unchecked (a huge column count
     // still makes one list per column): refused, whatever follows it.
     if ((t.rijen == 0) != (t.kolommen == 0))
         throw ReadError("lege afmeting");
-    if (int64_t(t.rijen) * t.kolommen > int64_t(s.remaining()))
-        throw ReadError("stroom eindigt te vroeg");
+    s.eisruimte(uint64_t(t.rijen) * uint64_t(t.kolommen), 1);
     t.raster.assign(size_t(t.kolommen), {});
     for (auto& kolom : t.raster) {
         const uint8_t* p = s.take(size_t(t.rijen));
@@ -62,9 +59,7 @@ void tfrektabel::lees(MemoryStream& s)
             throw ReadError("ongeldige volgorde");
         int64_t som = 0;
         for (int32_t& n : t.celaantallen) {
-            n = s.readI32();
-            if (n < 0)
-                throw ReadError("negatief aantal");
+            n = s.leesbereik(0, INT32_MAX, "aantal");
             som += n;
         }
         if (som > INT32_MAX)

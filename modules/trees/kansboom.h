@@ -159,6 +159,9 @@ struct tkansboommaten {
     bool teksten = false, geenkansen = false;
     int32_t naam = 0, kans = 0;
     ext bladeren = 0;
+    // The height of a count box, 0 without boxes: leaves are at least that
+    // far apart, and a little more, so neighbouring boxes never meet.
+    int32_t vakhoogte = 0;
 };
 // The layout: the paint area, the tree in it, its columns and margins.
 struct tkansboomindeling {
@@ -247,7 +250,8 @@ int32_t kansboomeerstekolom(int32_t lijnschaal, const tkansboommaat& maat);
 // A leaf's row in the table at height `midden`: the outcome centred in the
 // first column and its cumulative probability, in percent with three
 // decimals or as a fraction with five (with the counts, six for N below
-// 11 and seven for N below 2).
+// 11 and seven for N below 2), measured by `maat` (when given) so that it
+// keeps half a line from the table's frame.
 struct tkansboomuitkomst {
     int32_t uitkomstx = 0, y = 0;
     std::string kans;
@@ -255,7 +259,8 @@ struct tkansboomuitkomst {
 };
 tkansboomuitkomst berekenkansboomuitkomst(const tkansboomtabel& t, int32_t midden, int32_t T,
                                           int32_t uitkomstbreedte, ext cumkans, bool procenten,
-                                          bool toonaantallen, int32_t populatiegrootte);
+                                          bool toonaantallen, int32_t populatiegrootte,
+                                          const tkansboommaat& maat = {});
 
 // base to the power exponent, 1 for an exponent below 1; saturates far above any limit.
 int64_t gehelemacht(int32_t exponent, int32_t basis);

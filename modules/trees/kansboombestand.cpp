@@ -15,39 +15,22 @@
 #include "core/streamtext.h"
 #include "modules/trees/kansboom.h"
 
-namespace {
-
-ext kansboom_leesreeel(MemoryStream& s)
-{
-    const ext v = s.readExt();
-    if (!std::isfinite(v))
-        throw ReadError("getal in het bestand is geen getal");
-    return v;
-}
-
-} // namespace
-
 void tboom::lees(MemoryStream& s)
 {
     auto t = std::make_unique<tboom>();
     t->canvas = canvas;
     t->toonteksten = s.readU8() != 0;
-    t->stappen = s.readI32();
+    t->stappen = s.leesbereik(kansboomminstappen, kansboommaxstappen, "aantal stappen");
     t->gebouwdestappen = s.readI32();
-    t->aantaltakken = s.readI32();
-    if (t->stappen < kansboomminstappen || t->stappen > kansboommaxstappen || t->aantaltakken < kansboommintakken
-        || t->aantaltakken > kansboommaxtakken)
-        throw ReadError("onmogelijk aantal stappen of takken");
+    t->aantaltakken = s.leesbereik(kansboommintakken, kansboommaxtakken, "aantal takken");
     t->bewaardebyte = s.readU8();
     t->toonaantallen = s.readU8() != 0;
     t->toontabel = s.readU8() != 0;
     t->geenkansen = s.readU8() != 0;
     t->getalleninvakken = s.readU8() != 0;
     leesshortstring(s, t->stapwoord);
-    t->populatiegrootte = s.readI32();
-    if (t->populatiegrootte < 0)
-        throw ReadError("negatieve populatie");
-    t->bewaardreeel = kansboom_leesreeel(s);
+    t->populatiegrootte = s.leesbereik(0, INT32_MAX, "populatie");
+    t->bewaardreeel = s.leeseindig();
     // A fresh root: the build below always makes the hierarchy.
     t->wortel = std::make_unique<ttak>();
     t->wortel->aantal = t->populatiegrootte;
@@ -59,8 +42,8 @@ void tboom::lees(MemoryStream& s)
     for (auto& k : t->wortel->takken) {
         leesshortstring(s, k->naam);
         leesshortstring(s, k->kanstekst);
-        k->cumkans = kansboom_leesreeel(s);
-        k->kans = kansboom_leesreeel(s);
+        k->cumkans = s.leeseindig();
+        k->kans = s.leeseindig();
         if (!(k->kans >= 0 && k->kans <= 1))
             throw ReadError("kans buiten 0 tot en met 1");
         k->teller = s.readI32();

@@ -48,11 +48,12 @@ tkansboomindeling berekenkansboomindeling(const tkansboommaten& m)
         d.boombreedte = minimum;
     }
     // A line carries its name at a third and its probability at two thirds
-    // (its name half way without probabilities): a column narrower than that
-    // puts them over each other, over the boxes and over the next column's,
-    // so the paint area grows to the width they need.
+    // (its name half way without probabilities), each in a box 5 wider on
+    // either side; on a level line both stand at one height, so a column
+    // narrower than that puts them over each other, over the boxes and over
+    // the next column's, and the paint area grows to the width they need.
     if (m.teksten) {
-        const int32_t nodig = m.geenkansen ? m.naam + 4 : 3 * m.naam + 3 * m.kans / 2 + 4;
+        const int32_t nodig = m.geenkansen ? m.naam + 14 : 5 * m.naam / 2 + 3 * m.kans / 2 + 40;
         if (d.kolombreedte < nodig) {
             d.kolombreedte = nodig;
             const int32_t breedte = d.linkermarge + (stappen + 1) * (d.kolombreedte + vak) + tabel + 10;
@@ -60,7 +61,8 @@ tkansboomindeling berekenkansboomindeling(const tkansboommaten& m)
             d.boombreedte = std::max(d.boombreedte, breedte);
         }
     }
-    const int32_t krap = kansboom_halfeven(m.bladeren * 1.2L * T) + 5 * T;
+    const ext perblad = std::max<ext>(1.2L * T, m.vakhoogte > 0 ? m.vakhoogte + 3 : 0);
+    const int32_t krap = kansboom_halfeven(m.bladeren * perblad) + 5 * T;
     const int32_t ruim = kansboom_halfeven(m.bladeren * 3.0L * T) + 5 * T;
     if (krap <= H) {
         d.tekenvlakhoogte = H;
@@ -154,6 +156,23 @@ tkansboomtakken berekenkansboomtakken(int32_t rechts, int32_t midden, int32_t bo
         k.kansx = (2 * k.links + rechts - nw) / 3 - kw / 2;
         k.kansy = (2 * k.midden + midden) / 3 - 2 * h;
         k.kansvak = TRect{k.kansx - 5, k.kansy - 2, k.kansx + kw + 5, k.kansy + 2 * h + 2};
+        // Where the two boxes would meet (a level line in a narrow column, as
+        // on a page), the probability moves right past the name, and both
+        // back left as far as the line's start allows when it would run into
+        // the child's box; a line too short for both keeps them as they were.
+        if (!geenkansen && k.kansvak.Left < k.naamvak.Right && k.kansvak.Top < k.naamvak.Bottom &&
+            k.naamvak.Top < k.kansvak.Bottom) {
+            int32_t kx = k.kansx + k.naamvak.Right + 2 - k.kansvak.Left, nx = k.naamx;
+            const int32_t terug = std::clamp(kx + kw + 5 - (k.links - 2), 0, std::max(0, nx - 5 - (rechts + 2)));
+            kx -= terug;
+            nx -= terug;
+            if (kx + kw + 5 <= k.links - 2) {
+                k.naamx = nx;
+                k.kansx = kx;
+                k.naamvak = TRect{nx - 5, k.naamy - 2, nx + nw + 5, k.naamy + 2 * h + 2};
+                k.kansvak = TRect{kx - 5, k.kansy - 2, kx + kw + 5, k.kansy + 2 * h + 2};
+            }
+        }
         t.kinderen.push_back(k);
     }
     return t;
@@ -178,12 +197,11 @@ int32_t kansboomeerstekolom(int32_t lijnschaal, const tkansboommaat& maat)
 
 tkansboomuitkomst berekenkansboomuitkomst(const tkansboomtabel& t, int32_t midden, int32_t T,
                                           int32_t uitkomstbreedte, ext cumkans, bool procenten,
-                                          bool toonaantallen, int32_t populatiegrootte)
+                                          bool toonaantallen, int32_t populatiegrootte, const tkansboommaat& maat)
 {
     tkansboomuitkomst u;
     u.uitkomstx = t.kolom1 + (t.kolomgrens - t.kolom1 - uitkomstbreedte) / 2;
     u.y = midden - T / 2;
-    u.kansx = t.kolomgrens + T;
     if (procenten)
         u.kans = getalmetdecimalen(3, cumkans * 100) + " %";
     else {
@@ -191,6 +209,10 @@ tkansboomuitkomst berekenkansboomuitkomst(const tkansboomtabel& t, int32_t midde
         const int d = !toonaantallen ? 3 : N < 2 ? 5 : N < 11 ? 4 : 3;
         u.kans = getalmetdecimalen(d + 2, cumkans);
     }
+    // A line's height in from the column's edge, as long as that leaves the
+    // text half a line clear of the frame; else centred.
+    const int32_t kolom = t.rechts - t.kolomgrens, kw = maat ? maat(u.kans) : 0;
+    u.kansx = t.kolomgrens + (kw > 0 && kolom - kw < T + T / 2 ? std::max(1, (kolom - kw) / 2) : T);
     return u;
 }
 
@@ -203,6 +225,8 @@ void tboom::schermindeling()
     m.hoogte = beschikbarehoogte;
     m.regel = tekenhoogte;
     m.vak = toonaantallen ? vakbreedte : 0;
+    if (kansboom_dozen(*this))
+        m.vakhoogte = 2 * (3 * (tekenhoogte / 2) / 2);
     m.tabel = toontabel ? 20 + c.TextWidth("Uitkomst") + c.TextWidth("stappen  uitkomst") : 0;
     m.stappen = stappen;
     m.teksten = wortel && toonteksten;
@@ -314,7 +338,8 @@ void ttak::tekenuitkomst(TCanvas& c) const
     c.Brush.Style = bsClear;
     const tkansboomtabel tabel{boom->kolom1, boom->kolomgrens, boom->tabelrechts};
     const tkansboomuitkomst u = berekenkansboomuitkomst(tabel, midden, T, c.TextWidth(uitkomst), cumkans,
-                                                        boom->procenten, boom->toonaantallen, boom->populatiegrootte);
+                                                        boom->procenten, boom->toonaantallen, boom->populatiegrootte,
+                                                        kansboom_maat(c));
     if (boom->toonteksten)
         c.TextOut(u.uitkomstx, u.y, uitkomst);
     if (!boom->geenkansen && boom->toonteksten)

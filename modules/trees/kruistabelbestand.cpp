@@ -30,27 +30,11 @@ int32_t kruis_kijkaantal(MemoryStream& s)
     return n;
 }
 
-// A short-string list; every entry takes at least two bytes, so a count the
-// rest of the stream cannot hold is refused before anything is made.
-void kruis_leeslijst(MemoryStream& s, tstrings& lijst)
-{
-    const int32_t n = kruis_kijkaantal(s);
-    if (n < 0 || static_cast<uint64_t>(n) * 2 > s.remaining() - 4)
-        throw ReadError("lijst langer dan het bestand");
-    leesstringsshort(s, lijst);
-}
-
 void kruis_leesnamen(MemoryStream& s, tstrings& namen, int32_t aantal)
 {
     if (kruis_kijkaantal(s) != aantal)
         throw ReadError("aantal namen past niet bij de tabel");
-    kruis_leeslijst(s, namen);
-}
-
-void kruis_genoeg(const MemoryStream& s, size_t bytes)
-{
-    if (bytes > s.remaining())
-        throw ReadError("stroom eindigt te vroeg");
+    leesstringsshort(s, namen, INT32_MAX, tnegatiefaantal::weiger);
 }
 
 // The shortest form with up to 15 significant digits, a point as decimal
@@ -68,31 +52,26 @@ std::string kruis_jsongetal(ext v)
 
 void tvulmat::leesstream(MemoryStream& s)
 {
-    const int32_t r = s.readI32();
-    const int32_t c = s.readI32();
-    if (r < 1 || r > maxkruiscategorien || c < 1 || c > maxkruiscategorien)
-        throw ReadError("onmogelijk aantal rijen of kolommen");
+    const int32_t r = s.leesbereik(1, maxkruiscategorien, "aantal rijen");
+    const int32_t c = s.leesbereik(1, maxkruiscategorien, "aantal kolommen");
     tvulmat t(r, c);
     const size_t cellen = static_cast<size_t>(r + 2) * static_cast<size_t>(c + 2);
-    kruis_genoeg(s, cellen * 4);
+    s.eisruimte(cellen, 4);
     for (auto& rij : t.aantallen)
         for (ext& v : rij)
             v = s.readI32();
     kruis_leesnamen(s, t.rijnamen, r + 2);
     kruis_leesnamen(s, t.kolomnamen, c + 2);
-    kruis_leeslijst(s, t.toelichting);
+    leesstringsshort(s, t.toelichting, INT32_MAX, tnegatiefaantal::weiger);
     t.gewisseld = s.readU8() != 0;
     if (s.remaining() > 0) {
         leesshortstring(s, t.rijvariabele);
         leesshortstring(s, t.kolomvariabele);
         if (s.readI32() >= kruis_crsversie) {
-            kruis_genoeg(s, cellen * Ext80Size);
+            s.eisruimte(cellen, Ext80Size);
             for (auto& rij : t.aantallen)
-                for (ext& v : rij) {
-                    v = s.readExt();
-                    if (!std::isfinite(v))
-                        throw ReadError("aantal is geen getal");
-                }
+                for (ext& v : rij)
+                    v = s.leeseindig("aantal");
         }
     }
     // Margins stored in a document are never trusted.
@@ -122,9 +101,9 @@ MemoryStream tvulmat::alsstream() const
     return s;
 }
 
-bool tvulmat::bewaar(const std::string& naam) const
+bool tvulmat::bewaar(const std::string& naam)
 {
-    return bewaardocumentbytes(naam, alsstream());
+    return bewaarbenoemd(*this, naam);
 }
 
 std::string tvulmat::alsjson() const

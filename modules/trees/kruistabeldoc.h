@@ -77,10 +77,11 @@ public:
 
     // ".crs": reads over this table (throws ReadError on a damaged stream),
     // the bytes as `bewaar` writes them, and the file itself (false after
-    // the message when it could not be written).
+    // the message when it could not be written; once written, the document
+    // goes by that name).
     void leesstream(MemoryStream& s);
     MemoryStream alsstream() const;
-    bool bewaar(const std::string& naam) const;
+    bool bewaar(const std::string& naam);
     // The JSON export, and the file (false after the message).
     std::string alsjson() const;
     bool naarjson(const std::string& naam) const;

@@ -37,16 +37,9 @@ void schrijfregellijst(MemoryStream& s, const tstrings& lijst)
 
 void leesregellijst(MemoryStream& s, tstrings& lijst, size_t minimum)
 {
-    if (s.remaining() < 4)
-        throw ReadError("stroom eindigt te vroeg");
-    const size_t p = s.position();
-    const int32_t n = s.readI32();
-    s.seek(p);
-    if (n < 0 || static_cast<uint64_t>(n) * 2 > s.remaining() - 4)
-        throw ReadError("lijst langer dan het bestand");
-    if (static_cast<size_t>(n) < minimum)
+    leesstringsshort(s, lijst, INT32_MAX, tnegatiefaantal::weiger);
+    if (lijst.size() < minimum)
         throw ReadError("te weinig namen");
-    leesstringsshort(s, lijst);
     // Only the writer's pad goes: the zero after a 256-byte line. Other zero
     // bytes of a damaged file stay, so the line writes back as it read.
     for (auto& regel : lijst)

@@ -69,10 +69,11 @@ public:
 
     // ".par": reads over this pair (throws ReadError on a damaged stream),
     // the bytes as `bewaar` writes them, and the file itself (false after
-    // the message when it could not be written).
+    // the message when it could not be written; once written, the document
+    // goes by that name).
     void leesstream(MemoryStream& s);
     MemoryStream alsstream() const;
-    bool bewaar(const std::string& naam) const;
+    bool bewaar(const std::string& naam);
 };
 
 // The pair the window shows; empty until it opens or a document is read at start-up.

@@ -22,19 +22,16 @@ void tsimpmat::leesstream(MemoryStream& s)
     p.aantalkolommen = s.readI32();
     if (p.aantalrijen != 2 || p.aantalkolommen != 2)
         throw ReadError("geen tabel van 2 bij 2");
-    if (s.remaining() < 64 * 4)
-        throw ReadError("stroom eindigt te vroeg");
-    int32_t c[4][4][4];
-    for (auto& tabel : c)
-        for (auto& rij : tabel)
-            for (int32_t& v : rij)
-                v = s.readI32();
-    for (int t = 1; t <= 2; ++t)
-        for (int i = 1; i <= 2; ++i)
-            for (int j = 1; j <= 2; ++j) {
-                if (c[t][i][j] < 0)
-                    throw ReadError("negatief aantal");
-                p.tellingen[t][i][j] = c[t][i][j];
+    s.eisruimte(64, 4);
+    // Only the cells 1 and 2 of each table are counts; the others read
+    // whatever they hold.
+    for (int t = 0; t < 4; ++t)
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                const bool telling = t >= 1 && t <= 2 && i >= 1 && i <= 2 && j >= 1 && j <= 2;
+                const int32_t v = telling ? s.leesbereik(0, INT32_MAX, "aantal") : s.readI32();
+                if (telling)
+                    p.tellingen[t][i][j] = v;
             }
     if (!p.pastin())
         throw ReadError("aantallen te groot");
@@ -67,9 +64,9 @@ MemoryStream tsimpmat::alsstream() const
     return s;
 }
 
-bool tsimpmat::bewaar(const std::string& naam) const
+bool tsimpmat::bewaar(const std::string& naam)
 {
-    return bewaardocumentbytes(naam, alsstream());
+    return bewaarbenoemd(*this, naam);
 }
 
 std::unique_ptr<tsimpmat> tsimpmat::leesdocument(MemoryStream& s, const std::string& naam, std::string& fout)

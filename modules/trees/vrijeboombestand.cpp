@@ -61,23 +61,21 @@ void tfreeboom::lees(MemoryStream& s)
     t->extravlag = s.readU8() != 0;
     t->toonnamen = s.readU8() != 0;
     t->toontabel = s.readU8() != 0;
-    t->schaal = leeseindiggetal(s);
+    t->schaal = s.leeseindig();
     // The zoom divides every position; only 100 is ever written.
     if (t->schaal < 1 || t->schaal > 10000)
         throw ReadError("onmogelijke schaal");
     t->wortel->x = leestekeningpositie(s);
     t->wortel->y = leestekeningpositie(s);
     if (versie >= 2) {
-        const int32_t n = s.readI32();
-        if (n < 0 || static_cast<uint64_t>(n) * 4 > s.remaining())
-            throw ReadError("meer stapnamen dan het bestand bevat");
+        const int32_t n = s.leesaantal(4, INT32_MAX, "stapnamen");
         t->stapnamen.assign(static_cast<size_t>(n), {});
         for (auto& naam : t->stapnamen)
             leesshortstring(s, naam);
     } else
         t->stapnamen = standaardstapnamen();
     if (s.remaining() >= Ext80Size)
-        t->wortel->aantal = leeseindiggetal(s);
+        t->wortel->aantal = s.leeseindig();
     else {
         // Without the root's count every count is 0, the root's text too.
         t->wortel->aantal = 0;

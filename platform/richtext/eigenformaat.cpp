@@ -58,8 +58,7 @@ static teigenformaatfout leeskop(const QByteArray& bytes, QByteArray& rtf)
         in.readU16(); // flags: none defined yet
         const uint32_t lengte = in.readU32();
         const uint32_t crc = in.readU32();
-        if (lengte > in.remaining())
-            return teigenformaatfout::beschadigd;
+        // A length past the end throws, read as damage below.
         const uint8_t* p = in.take(lengte);
         if (crc32van(p, lengte) != crc)
             return teigenformaatfout::beschadigd;

@@ -744,6 +744,9 @@ void trtflezer::woord(const QByteArray& w, bool heeft, int32_t p)
         if (w == "u" && heeft) {
             velden_[size_t(s_.veld)].instructie += QChar(char16_t(p < 0 ? p + 65536 : p));
             ucoverslaan_ = s_.uc;
+        } else if (const char16_t t = tekenvanwoord(w)) {
+            // As in text: a link target with a tab is written with \tab.
+            velden_[size_t(s_.veld)].instructie += QChar(t);
         }
         return;
     case tbestemming::tekst: break;

@@ -62,9 +62,7 @@ public:
         q.controleerbaar = s_.readU8() != 0;
         woorden(q);
         q.naam = tekst();
-        const int32_t c = s_.readI32();
-        if (c < 0 || static_cast<size_t>(c) > s_.remaining() / kleinstevraag)
-            throw ReadError("onmogelijk aantal vragen");
+        const int32_t c = s_.leesaantal(kleinstevraag, INT32_MAX, "vragen");
         q.extra = s_.readI32();
         if (versie_ < 9)
             q.extra = 0;
@@ -101,8 +99,7 @@ private:
         const int32_t k = s_.readI32();
         if (k == 0)
             return;
-        if (k < 0 || static_cast<size_t>(k - 1) > s_.remaining() / 4)
-            throw ReadError("onmogelijk aantal woorden");
+        s_.toetsaantal(int64_t(k) - 1, 4, INT32_MAX, "woorden");
         q.woorden.emplace();
         for (int32_t i = 1; i < k; ++i)
             q.woorden->push_back(tekst());

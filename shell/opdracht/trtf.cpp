@@ -7,9 +7,7 @@
 
 void trtf::leesstream(MemoryStream& s)
 {
-    const int32_t n = s.readI32();
-    if (n < 0)
-        throw ReadError("negatieve tekstlengte");
+    const int32_t n = s.leesbereik(0, INT32_MAX, "tekstlengte");
     std::array<uint8_t, 16> k1;
     std::array<uint8_t, 8> k2;
     std::array<uint8_t, 16> k3;

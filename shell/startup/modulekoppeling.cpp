@@ -28,8 +28,6 @@
 #include "modules/games/ui/gameskoppeling.h"
 #include "modules/generators/ui/ballenkoppeling.h"
 #include "modules/generators/ui/experimentkoppeling.h"
-#include "modules/generators/ui/spinnerform.h"
-#include "modules/generators/ui/toevalform.h"
 #include "modules/sampling/ui/samplingkoppeling.h"
 #include "modules/simulations/ui/simulatiekoppeling.h"
 #include "modules/trees/ui/boomkoppeling.h"
@@ -42,9 +40,10 @@
 #include "survey/ui/enquetekoppeling.h"
 
 // A module library is linked into qbx_startup, its entry header included
-// here, and one line below registers it (docs/modules.md says how), e.g.
-//   registreerstarter(5001, [](const tmodulestart& m) { startvenster<Tmuntenform>(m); });
-// The dispatcher's table already holds every code with its title and page.
+// here, and one line below calls its registration, which registers the
+// starters of its codes with the documents and windows they take
+// (docs/modules.md says how). The dispatcher's table already holds every
+// code with its title and page.
 void koppelmodules()
 {
     // Data analyse (1000) and Zorovuze (7000): the dispatcher keeps both data
@@ -72,34 +71,20 @@ void koppelmodules()
     koppelkruisvensters();
     koppelregressievensters();
     koppelpuntenwolk();
-    registreerstarter({5010, 5022, 5026, 5027}, startregrespt);
-    registreerstarter(2001, startbinomiaal);
-    registreerstarter(2002, startnormaal);
-    koppelsampling();
-    koppelanovasimulatie();
+    koppelregrespt(); // 5010, 5022, 5026, 5027
+    koppelsampling(); // 2004, 2010, 3003, 5016; ".sample", ".sample2", ".prop"
+    koppelanovasimulatie(); // 3009, 3010
     koppelresampling(); // 2011, 2012, 5051-5053 and the data sheet's bootstrap, randomisation test and dancing windows; ".boot", ".roll" named at start-up
-    koppelenquete(); // ".poll" named at start-up
-    registreerstarter(8002, startenqueteontwerp);
-    registreerstarter(8006, startenqueteafnemen);
-    registreerstarter(8007, startenqueteweb);
-    registreerstarter(6009, startkruistabel);
-    registreerdocumentlezer(".crs", leeskruistabeldocument);
-    koppelkruistabelvensters();
-    registreerstarter({3001, 3002, 3005, 3006}, starthypothese);
-    registreerstarter(3007, startonderscheiding);
-    registreerstarter(3008, startalternatieven);
-    koppelhypotheseoverdracht();
-    registreerstarter(2003, startdiverseverdelingen);
-    registreerstarter({2005, 2006, 2007}, startverdeling);
-    registreerverdelingenlezer();
+    koppelenquete(); // 8002, 8006, 8007; ".poll" named at start-up
+    koppelkruistabelvensters(); // 6009; ".crs"
+    koppelhypothesen(); // 3001, 3002, 3005-3008
+    koppelverdelingen(); // 2001-2003, 2005-2007; ".dst"
     koppelbomen(); // 6001, 6005-6008, 6014, ".tre", ".tree", ".par" and ".qxf"
     koppelgames(); // 6012 and ".dt", 5030 and ".mixed", 5031, 6004 and ".mrk", 6013 and ".games"
     koppelbayes(); // 6015, 6019 and ".gok"
-    koppelgenerators(); // ".ball" and ".spin"
-    registreerstarter(5029, startspinner);
-    koppelsimulaties(); // 5001, 5002
+    koppelgenerators(); // 5015, 5025, 5029; ".ball" and ".spin"
+    koppelsimulaties(); // 5001-5004, 5006-5009, 5011, 5013, 5014, 5017, 5021, 6002, 6003, 6010, 6011
     koppelexperimenten(); // 5005, 5012, 5020
-    registreerstarter(5015, starttoeval);
     zetbewaarnaamkiezer([](std::string& naam, const std::string& beginmap) {
         tbestandsdialoog& d = dialogform().qbxSaveDialog;
         d.InitialDir = beginmap;

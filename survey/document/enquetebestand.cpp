@@ -71,8 +71,7 @@ public:
         // The count is one more than the number of options; 0 means no list.
         const int32_t n = s_.readI32();
         if (n != 0) {
-            if (n < 0 || static_cast<size_t>(n - 1) > s_.remaining() / 4)
-                throw ReadError("onmogelijk aantal opties");
+            s_.toetsaantal(int64_t(n) - 1, 4, INT32_MAX, "opties");
             q.opties.emplace();
             for (int32_t i = 1; i < n; ++i)
                 q.opties->push_back(tekst());
@@ -87,8 +86,7 @@ public:
             q.vraagvan = s_.readI32();
             q.vraagtot = s_.readI32();
         }
-        if (kinderen < 0 || static_cast<size_t>(kinderen) > s_.remaining() / kleinsteitem(enqversie_))
-            throw ReadError("onmogelijk aantal onderdelen");
+        s_.toetsaantal(kinderen, kleinsteitem(enqversie_), INT32_MAX, "onderdelen");
         q.kinderen.reserve(static_cast<size_t>(kinderen));
         for (int32_t i = 0; i < kinderen; ++i) {
             auto kind = std::make_unique<tquestion>();

@@ -8,6 +8,9 @@
 
 void koppelenquete()
 {
+    registreerstarter(8002, startenqueteontwerp);
+    registreerstarter(8006, startenqueteafnemen);
+    registreerstarter(8007, startenqueteweb);
     registreerdocumentlezer(".poll", [](tstartdocument& d, std::string& fout) {
         std::unique_ptr<enq::tenquete> e = enq::tenquete::laad(d.inhoud, d.naam, fout);
         if (!e)

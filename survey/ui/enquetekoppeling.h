@@ -1,7 +1,7 @@
 #pragma once
-// How the survey joins the program: a ".poll" named on the command line is
-// read at once and becomes the current survey; the designer and the runner
-// open on it.
+// How the survey joins the program: the starters of its three modules, and
+// a ".poll" named on the command line, read at once to become the current
+// survey; the designer and the runner open on it.
 struct tmodulestart;
 
 void koppelenquete();

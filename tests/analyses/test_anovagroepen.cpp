@@ -190,7 +190,7 @@ TEST(AnovaGrafiek, ScaleAndGeometry)
     EXPECT_EQ(g.gemiddeldeeinde(3), 40 + 240);
     EXPECT_EQ(g.totaaleinde(), 40 + 240);
     EXPECT_EQ(g.titelx(0, 20), 40 + 20);
-    EXPECT_EQ(g.titely(), 280);
+    EXPECT_EQ(g.titely(), 280 + 4);  // under the dots of the lowest value, radius 3
 
     // Many dots per group: the columns share the width.
     ASSERT_TRUE(bepaalanovagrafiek(u, s, 400, 300, 10, 30, 100, g));
@@ -201,6 +201,45 @@ TEST(AnovaGrafiek, ScaleAndGeometry)
     leeg.namen = {"a"};
     leeg.waarden = {{}};
     EXPECT_FALSE(bepaalanovagrafiek(berekenanova(leeg, false), s, 400, 300, 10, 30, 12, g));
+}
+
+// Six pixels a character: a title fits its column whole, cut in the middle,
+// as the group's number, or, when not even the numbers fit, every k-th.
+TEST(AnovaGrafiek, GroupTitlesKeepToTheirColumns)
+{
+    const auto breedte = [](const std::string& t) { return static_cast<int>(t.size()) * 6; };
+    struct geval {
+        const char* naam;
+        int kolom, groepen;
+        std::vector<std::string> namen;
+        std::vector<std::pair<int, std::string>> titels;  // group, text
+    };
+    const geval gevallen[] = {
+        {"whole", 60, 3, {"a", "bb", ""}, {{0, "a"}, {1, "bb"}}},
+        {"cut in the middle", 60, 2, {"groep klas 1", "groep klas 2"}, {{0, "gro...s 1"}, {1, "gro...s 2"}}},
+        {"numbers", 20, 3, {"lang genoeg", "x", "lang genoeg"}, {{0, "1"}, {1, "x"}, {2, "3"}}},
+        {"every other number", 12, 12, std::vector<std::string>(12, "naam"),
+         {{0, "1"}, {2, "3"}, {4, "5"}, {6, "7"}, {8, "9"}, {10, "11"}}},
+    };
+    for (const geval& c : gevallen) {
+        SCOPED_TRACE(c.naam);
+        tanovagrafiek g;
+        g.breedte = 40 + c.kolom * c.groepen + 10;
+        g.as = 40;
+        g.kolom = c.kolom;
+        g.aantalgroepen = c.groepen;
+        const std::vector<tanovatitel> t = plaatsanovatitels(g, c.namen, breedte);
+        std::vector<std::pair<int, std::string>> gekregen;
+        int vorigeeinde = g.as;
+        for (const tanovatitel& x : t) {
+            gekregen.emplace_back(x.groep, x.tekst);
+            // Within the picture, right of the axis and of the title before.
+            EXPECT_GE(x.x, vorigeeinde) << x.tekst;
+            vorigeeinde = x.x + breedte(x.tekst);
+            EXPECT_LE(vorigeeinde, g.breedte) << x.tekst;
+        }
+        EXPECT_EQ(gekregen, c.titels);
+    }
 }
 
 // Groups placed by the cells of an integer and of a real grouping variable,

@@ -65,6 +65,16 @@ TEST_F(Boxplot, StatisticsAgainstR)
         std::vector<ext> waarden;
         boxverwacht aan, uit;
     };
+    // As a data file or a text import holds them: the extended real nearest
+    // to each one-decimal value (the table holds doubles).
+    std::vector<ext> setosa;
+    for (auto i = irislengte.begin(); i != irislengte.begin() + 50; ++i)
+        setosa.push_back(nearbyintl(*i * 10) / 10);
+    const auto negatief = [](std::vector<ext> w) {
+        for (ext& x : w)
+            x = -x;
+        return w;
+    };
     const std::vector<geval> gevallen = {
         {"1..10 and 30", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 30}, {3.5, 6, 8.5, 1, 10, {30}}, {3, 6, 9, 1, 10, {30}}},
         {"values on both fences", {-1, 2, 3, 4, 7}, {2, 3, 4, -1, 7, {}}, {0.5, 3, 5.5, -1, 7, {}}},
@@ -74,6 +84,11 @@ TEST_F(Boxplot, StatisticsAgainstR)
         {"virginica", std::vector<ext>(irislengte.begin() + 100, irislengte.end()),
          {6.2, 6.5, 6.9, 5.6, 7.9, {4.9}}, {6.2, 6.5, 6.9, 5.6, 7.9, {4.9}}},
         {"tooth growth", tandlengte, {12.55, 19.25, 25.35, 4.2, 33.9, {}}, {12.55, 19.25, 25.35, 4.2, 33.9, {}}},
+        // 5.8 lies exactly on the upper fence 5.2 + 1.5 x 0.4, and -5.8 on the
+        // lower fence of the values negated: each is its whisker's end.
+        {"setosa, a value on the upper fence", setosa, {4.8, 5.0, 5.2, 4.3, 5.8, {}}, {4.8, 5.0, 5.2, 4.3, 5.8, {}}},
+        {"setosa negated, a value on the lower fence", negatief(setosa), {-5.2, -5.0, -4.8, -5.8, -4.3, {}},
+         {-5.2, -5.0, -4.8, -5.8, -4.3, {}}},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

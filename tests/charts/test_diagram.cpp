@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "tests/charts/test_diagramgegevens.h"
 #include "tests/charts/test_diagramhulp.h"
+#include "tests/tekenopname.h"
 
 using namespace diagramtest;
 
@@ -628,6 +629,63 @@ TEST_F(Diagram, TitleMovesThePictureDown)
     // The axis line keeps its place: the plot is shorter by the title.
     EXPECT_EQ(met.xas.ybegin + met.titelhoogte, zonder.xas.ybegin);
     EXPECT_EQ(met.markeringen[0].ya, met.xas.ybegin + met.titelhoogte);
+}
+
+// Classes of 2.5 on whole numbers: the axis names the bounds the values are
+// counted by, and the values above the last class are said on the picture.
+TEST_F(Diagram, ValuesOutsideTheClassesAreSaidAndTheAxisShowsTheRealBounds)
+{
+    tsetup d;
+    tvariabele* v = bouwer::voegtoe(d, "ozon", soortgeheel);
+    for (int i = 1; i <= 30; ++i)
+        d.voegrecordtoe()->zetint(bouwer::o(v), i);
+    d.voegrecordtoe()->zetint(bouwer::o(v), ontbrekendint);  // no value: not counted
+    tpersoon* uit = d.voegrecordtoe();
+    uit->zetint(bouwer::o(v), 40);
+    uit->meetellen = false;  // not selected: not counted
+    v->indeling->vast->klassen = 9;
+    v->indeling->vast->start = 0;
+    v->indeling->vast->breedte = 2.5L;
+    auto dg = maakdiagramvan(d, v, diagramenkel);
+    // [0, 2.5) holds 1 and 2, [2.5, 5) 3 and 4, [5, 7.5) 5 to 7 ... [20, 22.5) 20 to 22.
+    const tfrekcolumn& k = *dg->frekwenties.Items(0);
+    EXPECT_EQ(std::vector<int32_t>(k.frek.begin(), k.frek.begin() + 9), (std::vector<int32_t>{2, 2, 3, 2, 3, 2, 3, 2, 3}));
+    EXPECT_EQ(dg->geteldewaarden, 30);
+    EXPECT_EQ(dg->buitenklassen, 8);
+    EXPECT_EQ(dg->buitenklassentekst(), "8 van de 30 waarden liggen buiten de klassen");
+
+    for (const auto& [breedte, hoogte] : {std::pair{1024, 700}, std::pair{1366, 700}}) {
+        SCOPED_TRACE(breedte);
+        topnamedoek doek(breedte, hoogte);
+        tdiagrambeeld b;
+        ASSERT_TRUE(tekenhist(doek.canvas(), *dg, breedte, hoogte, clWhite, -1, &b));
+        std::vector<std::string> labels;
+        for (const auto& l : b.xas.teksten)
+            labels.push_back(l.tekst);
+        EXPECT_EQ(labels, (std::vector<std::string>{"0.0 ", "2.5 ", "5.0 ", "7.5 ", "10.0 ", "12.5 ", "15.0 ", "17.5 ",
+                                                    "20.0 ", "22.5 "}));
+        const std::vector<std::string> t = doek.teksten();
+        EXPECT_NE(std::find(t.begin(), t.end(), "22.5 "), t.end());
+        // The note stands on a line of its own, above the plot and on the picture.
+        const topnamestuk* notitie = nullptr;
+        for (const topnamestuk& s : doek.stukken())
+            if (s.soort == topnamesoort::tekst && s.tekst == dg->buitenklassentekst())
+                notitie = &s;
+        ASSERT_NE(notitie, nullptr);
+        EXPECT_TRUE(doek.vlak().contains(notitie->omtrek));
+        EXPECT_LE(notitie->omtrek.bottom(), b.titelhoogte + b.yas.boven);
+        for (const topnamestuk& s : doek.stukken())
+            if (s.soort == topnamesoort::tekst && &s != notitie) {
+                EXPECT_FALSE(s.omtrek.intersects(notitie->omtrek)) << s.tekst;
+            }
+    }
+
+    // Classes that hold every value say nothing.
+    dg->indeling->vast->klassen = 13;
+    ASSERT_TRUE(dg->maakuitvoer(d));
+    EXPECT_EQ(dg->buitenklassen, 0);
+    EXPECT_EQ(dg->buitenklassentekst(), "");
+    EXPECT_TRUE(maakdiagrambeeld(*dg, maat, 800, 600, clWhite).buitenklassen.tekst.empty());
 }
 
 // The pictures themselves: bar colours, the curve, the markers and the

@@ -333,6 +333,24 @@ TEST_F(Dotplot, BoxPlotNeedsFiveValuesAndItsWhiskersStopAtTheFences)
         EXPECT_EQ(b.xinterval1, X(4.5 - 6 / std::sqrt(8.0)));
         EXPECT_EQ(b.xinterval2, X(4.5 + 6 / std::sqrt(8.0)));
     }
+    // Q1 4.8 and Q3 5.2, held as a data file holds them (the extended real
+    // nearest each one-decimal value): the fence 5.2 + 1.5 x 0.4 = 5.8 is not
+    // exact in binary, yet the value on it is the whisker's end; the same
+    // negated for the lower fence.
+    for (const ext teken : {1.0L, -1.0L}) {
+        SCOPED_TRACE(double(teken));
+        tsetup d;
+        tvariabele* v = bouwer::voegtoe(d, "Waarde", soortreal);
+        v->decimalen = 1;
+        for (const int tiende : {47, 48, 48, 50, 50, 52, 52, 58})
+            d.voegrecordtoe()->zetreal(o(v), teken * ext(tiende) / 10);
+        tdotplot p;
+        p.boxplotzichtbaar = p.uitschieters = true;
+        dotlegop(p, d, v);
+        const tdotboxplot b = dotbeeld(p).vakken.at(0).boxplot;
+        EXPECT_TRUE(b.kruizen.empty());
+        EXPECT_EQ(teken > 0 ? b.xrechts : b.xlinks, dotpixel(p.layout(), 5.8 * double(teken)));
+    }
     // Without "Uitschieters" the whiskers reach the extremes.
     tsetup d;
     tdotplot p;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "charts/ui/dotplotform.h"
 #include "charts/ui/grafiekhaken.h"
@@ -25,9 +27,12 @@
 #include "core/setup.h"
 #include "core/toeval.h"
 #include "core/variabele.h"
+#include "platform/rvspinedit.h"
 #include "tests/charts/test_dotplothulp.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/meldingvanger.h"
+#include "tests/schermproef.h"
+#include "tests/veldenproef.h"
 
 using bouwer::o;
 
@@ -191,6 +196,34 @@ TEST_F(Venster, DotplotWindowFollowsItsControlsTheMouseAndItsHooks)
     vensterfoto(f.get(), "dotplot-venster.png");
 }
 
+// The radius is taken as typed within 1 .. 100, never beyond it, and the
+// field shows the radius in use once it is left.
+TEST_F(Venster, TheDotRadiusStaysInItsRangeAndTheFieldShowsIt)
+{
+    auto f = std::make_unique<Tdotplotform>();
+    f->model.variabele = data.lengte;
+    f->maakuitvoer();
+    f->prepform();
+    f->prepareform(clWhite);
+    f->show();
+    QApplication::processEvents();
+    // A radius the field cannot take is refused with a message when the
+    // field is left, and the radius from before stays.
+    for (const auto& [getypt, straal, geweigerd] : {std::tuple{"7", 7, false}, std::tuple{"150", 7, true},
+                                                    std::tuple{"0", 7, true}, std::tuple{"x4", 7, true}}) {
+        SCOPED_TRACE(getypt);
+        tmeldingvanger m;
+        veldinvullen(f->LMDSpinEdit1, QString::fromLatin1(getypt));
+        EXPECT_LE(f->model.straal, 100);
+        EXPECT_GE(f->model.straal, 1);
+        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f->LMDSpinEdit1, &weg);
+        EXPECT_EQ(f->model.straal, straal);
+        EXPECT_EQ(f->LMDSpinEdit1->invoerveld()->text().toStdString(), std::to_string(straal));
+        EXPECT_EQ(m.teksten.size(), geweigerd ? 1u : 0u);
+    }
+}
+
 TEST_F(Venster, LorenzWindowDrawsAPanelPerGroup)
 {
     tmeldingvanger vanger;
@@ -226,6 +259,37 @@ TEST_F(Venster, LorenzWindowDrawsAPanelPerGroup)
     f->maakuitvoer();
     vensterfoto(f.get(), "lorenz-venster.png");
 }
+
+// As the data sheet opens it, on the smallest screens: the Lorenz window
+// fills the screen, its chart is large and holds the whole curve.
+TEST_F(Venster, LorenzBinnenHetScherm)
+{
+    if (!opproefscherm())
+        GTEST_SKIP();
+    TLorentzform f;
+    f.prepform();
+    f.model.variabele = data.zakgeld;
+    f.maakuitvoer();
+    f.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    f.PaintBox1->repaint();
+    toetsbinnenscherm(f, *f.PaintBox1, "chart");
+    toetsbinnenscherm(f, *f.okbtn, "Verlaten");
+    EXPECT_GE(f.PaintBox1->width(), proefscherm().width() / 2);
+    EXPECT_GE(f.PaintBox1->height(), proefscherm().height() / 2);
+    ASSERT_EQ(f.model.panelen().size(), 1u);
+    const std::vector<QPoint>& kromme = f.model.panelen()[0].lijn;
+    ASSERT_EQ(kromme.size(), 151u);  // the origin and one point per value
+    const QRect vlak(QPoint(0, 0), f.PaintBox1->size());
+    for (const QPoint& p : kromme)
+        EXPECT_TRUE(vlak.contains(p)) << p.x() << "," << p.y();
+    // From the origin to (100 %, 100 %): across most of the chart.
+    EXPECT_GE(kromme.back().x() - kromme.front().x(), vlak.width() / 2);
+    EXPECT_GE(kromme.front().y() - kromme.back().y(), vlak.height() / 2);
+}
+
+TEST(LorenzScherm, OpBeideSchermen) { opbeideschermen("Venster.LorenzBinnenHetScherm"); }
 
 TEST_F(Venster, StemAndLeafWindowPlacesItsTablesAndWritesThem)
 {

@@ -39,6 +39,7 @@
 #include "output/ui/plaatjes.h"
 #include "output/ui/printer.h"
 #include "platform/canvas.h"
+#include "platform/rvspinedit.h"
 #include "tests/charts/test_dotplothulp.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"

@@ -155,8 +155,11 @@ TEST_F(HistAssen, ClassAxisLayoutOfEveryDivision)
          {"1", "3", "5", "7", "9", "11", "13"},
          {{50, 100}, {100, 150}, {150, 200}, {200, 250}, {250, 300}, {300, 350}, {350, 400}}, false, true, 350, 6,
          300 - 6 * 109},
-        {"integer width 2.5 rounds to 2", [&]() -> tindeling& { return vastedeling(geheel, 2, 0, 2.5L); }, false,
-         {"0", "2", "4"}, {{50, 221}, {221, 392}, {392, 563}}, false, false, 392, 2, 220},
+        {"integer width 2.5: the bounds it counts by", [&]() -> tindeling& { return vastedeling(geheel, 2, 0, 2.5L); },
+         false, {"0.0 ", "2.5 ", "5.0 "}, {{50, 215}, {215, 381}, {381, 546}}, false, false, 381, 2, 220},
+        {"integer from 0.5 width 1: the whole value in each class",
+         [&]() -> tindeling& { return vastedeling(geheel, 3, 0.5L, 1); }, false, {"1", "2", "3"},
+         {{50, 165}, {165, 280}, {280, 395}}, true, false, 395, 3, 220},
         {"whole decimals width 1", [&]() -> tindeling& {
              reeel->allesgeheel = true;
              return vastedeling(reeel, 3, 1, 1);

@@ -54,7 +54,11 @@ TEST(Intervaltekst, FixedDivisionsOfDecimalAndIntegerVariables)
         {soortreal, 1, 6, -3, 0.5L, "-3.0 - -2.5 - -2.0 - .....  - -1.0 - -0.5 - -0.1"},
         {soortgeheel, 0, 3, 0, 10, "0 - 10 - 20 - 29"},
         {soortgeheel, 0, 3, 0, 1, "0 - 1 - 2"},
-        {soortgeheel, 0, 4, 0.5L, 2.5L, "0 - 3 - 6 - 8 - 9"},  // 0.5, 3, 5.5, 8 to even; 10.5 -> 10, minus 1
+        // Bounds between whole numbers as they are; the last whole number of the last class ends it.
+        {soortgeheel, 0, 4, 0.5L, 2.5L, "0.5 - 3.0 - 5.5 - 8.0 - 10"},
+        {soortgeheel, 0, 9, 0, 2.5L, "0.0 - 2.5 - 5.0 - .....  - 17.5 - 20.0 - 22"},
+        {soortgeheel, 0, 3, 1, 1.5L, "1.0 - 2.5 - 4.0 - 5"},  // 4 .. 5.5 holds 4 and 5
+        {soortreal, 0, 3, 0, 2.5L, "0.0 - 2.5 - 5.0 - 7.4"},  // no decimals of its own: the width's
     };
     for (const geval& g : gevallen) {
         tindelingsproef p(g.soort, g.decimalen, g.klassen, g.start, g.breedte);

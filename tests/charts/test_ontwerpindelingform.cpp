@@ -1,6 +1,7 @@
 // The class-interval dialog, and the variable design dialogs that open it
 // and the labels dialog, on a data set that goes through the data file.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,12 +16,16 @@
 #include "charts/ui/ontwerpindelingform.h"
 #include "core/ui/listgrid.h"
 #include "datasheet/ontwerplabels.h"
+#include "datasheet/ui/basisontwerp.h"
 #include "datasheet/ui/ontwerplabelsform.h"
 #include "datasheet/ui/ontwerpvarform.h"
 #include "datasheet/ui/recordcommandos.h"
+#include "platform/rvspinedit.h"
 #include "tests/charts/ontwerpproef.h"
 #include "tests/datasheet/ui/bladhulp.h"
 #include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
+#include "tests/veldenproef.h"
 
 namespace {
 
@@ -141,6 +146,117 @@ TEST(Ontwerpindelingsform, BadStartIsRefusedOnOkAndTheFreeTabFollowsTheProfile)
     EXPECT_TRUE(f.PageControl1->isTabVisible(1));
     EXPECT_EQ(f.PageControl1->currentIndex(), 1);
     actiefprofiel->selbol_vrijeindeling = vrij;
+}
+
+// A width that cannot be is refused once when OK is clicked, through a
+// message box that takes the focus as the real one does, and the dialog
+// stays open with the focus back on the width; both decimal signs read.
+TEST(Ontwerpindelingsform, AnImpossibleWidthIsRefusedOnceAndBothDecimalSignsRead)
+{
+    tindelingsvariabele iv;
+    std::vector<std::string> meldingen;
+    zetmeldingafhandelaar([&](const std::string& t, const std::string&, TMsgDlgType, TMsgDlgButtons knoppen) {
+        meldingen.push_back(t);
+        QDialog doos;
+        doos.show();
+        doos.activateWindow();
+        QApplication::processEvents();
+        return antwoordzonderscherm(knoppen);
+    });
+    const struct {
+        const char* breedte;
+        const char* melding;
+    } gevallen[] = {
+        {"0", "De klassenbreedte moet groter zijn dan 0."},
+        {"-5", "De klassenbreedte moet groter zijn dan 0."},
+        {"abc", "abc is geen correct getal"},
+        {"1x5", "1x5 is geen correct getal"},
+        {"", "Vul een klassenbreedte in."},
+        {"2,5", nullptr},
+        {"2.5", nullptr},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.breedte);
+        meldingen.clear();
+        Tontwerpindelingsform f;
+        f.indeling = iv.kopie();
+        f.prepareform();
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+        f.Edit4->setFocus();
+        f.Edit4->setText(QString::fromLatin1(g.breedte));
+        // A click as the mouse gives it: the button takes the focus first.
+        const QPointF midden = QRectF(f.OKBtn->rect()).center();
+        QMouseEvent in(QEvent::MouseButtonPress, midden, f.OKBtn->mapToGlobal(midden), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(f.OKBtn, &in);
+        QMouseEvent uit(QEvent::MouseButtonRelease, midden, f.OKBtn->mapToGlobal(midden), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.OKBtn, &uit);
+        QApplication::processEvents();
+        if (!g.melding) {
+            EXPECT_TRUE(meldingen.empty());
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+            EXPECT_EQ(f.indeling->vast->breedte, 2.5L);
+            continue;
+        }
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0], g.melding);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.focusWidget(), f.Edit4);
+        // Nothing of the width before looks current.
+        EXPECT_EQ(f.Label13->text().toStdString(), "");
+        f.done(QDialog::Rejected);
+    }
+    zetmeldingafhandelaar(nullptr);
+}
+
+// The number of classes is used as typed: a count that does not read or lies
+// outside 2 .. 100 clears the class list while it is typed, and on OK gets
+// one message, the dialog staying open with the text as typed.
+TEST(Ontwerpindelingsform, ACountOfClassesThatCannotBeIsRefusedAsTyped)
+{
+    tindelingsvariabele iv;
+    tmeldingvanger vanger;
+    const std::string bereik = "het aantal klassen is een geheel getal van 2 tot en met 100.";
+    for (const auto& [tekst, melding] : {std::pair{"", "Er is geen getal ingevuld. H" + bereik.substr(1)},
+                                         std::pair{"1", "1 kan niet: " + bereik},
+                                         std::pair{"101", "101 kan niet: " + bereik},
+                                         std::pair{"2,5", "2,5 kan niet: " + bereik},
+                                         std::pair{"2.5", "2.5 kan niet: " + bereik}}) {
+        SCOPED_TRACE(tekst);
+        vanger.teksten.clear();
+        Tontwerpindelingsform f;
+        f.indeling = iv.kopie();
+        f.prepareform();
+        f.show();
+        ASSERT_FALSE(f.Label13->text().isEmpty());
+        veldinvullen(f.LMDSpinEdit1, QString::fromLatin1(tekst));
+        EXPECT_EQ(f.Label13->text().toStdString(), "") << "no classes of the count before";
+        QFocusEvent weg(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(f.LMDSpinEdit1, &weg);
+        EXPECT_EQ(f.LMDSpinEdit1->invoerveld()->text().toStdString(), tekst);
+        EXPECT_EQ(f.Label13->text().toStdString(), "");
+        f.OKBtn->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(vanger.teksten, std::vector<std::string>{melding});
+        EXPECT_EQ(f.result(), 0);
+    }
+    // A count that reads makes the classes at once; the arrows step from it.
+    Tontwerpindelingsform f;
+    f.indeling = iv.kopie();
+    f.prepareform();
+    f.show();
+    veldinvullen(f.LMDSpinEdit1, QStringLiteral("7"));
+    EXPECT_EQ(f.indeling->vast->klassen, 7);
+    EXPECT_FALSE(f.Label13->text().isEmpty());
+    f.LMDSpinEdit1->stepBy(1);
+    EXPECT_EQ(f.indeling->vast->klassen, 8);
+    vanger.teksten.clear();
+    f.OKBtn->click();
+    EXPECT_TRUE(vanger.teksten.empty());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
 class Ontwerpdialogen : public tontwerpproef {};
@@ -266,4 +382,60 @@ TEST_F(Ontwerpdialogen, LabelValuesThatAreNoNumberKeepTheDialogOpen)
     tindeling ander;
     EXPECT_TRUE(plaklabels(huidigesetup, ander, false));
     EXPECT_GE(ander.labels->Count(), 3);
+}
+
+// The decimals of a decimal variable are taken as typed in both design
+// dialogs, or OK says why not and the dialog stays.
+TEST_F(Ontwerpdialogen, DecimalsThatCannotBeKeepTheDesignDialogsOpen)
+{
+    tmeldingvanger vanger;
+    const std::string bereik = "et aantal decimalen is een geheel getal van 0 tot en met ";
+    for (const bool nieuw : {false, true}) {
+        SCOPED_TRACE(nieuw ? "Tnieuwvarsform" : "Tontwerpvarform");
+        tvariabele v{"lengte", soortreal};
+        v.decimalen = 2;
+        std::unique_ptr<tvarontwerpdialoog> f;
+        if (nieuw) {
+            auto* n = new Tnieuwvarsform;
+            n->variabele = &v;
+            n->prepareform();
+            f.reset(n);
+        } else {
+            auto* o = new Tontwerpvarform;
+            o->variabele = &v;
+            o->prepareform();
+            o->Edit2->setText(QStringLiteral("lengte"));
+            f.reset(o);
+        }
+        const std::string tot = std::to_string(static_cast<int>(f->SpinEdit1->MaxValue())) + ".";
+        f->show();
+        for (const auto& [tekst, melding] : {std::pair{"", "Er is geen getal ingevuld. H" + bereik + tot},
+                                             std::pair{"2,5", "2,5 kan niet: h" + bereik + tot},
+                                             std::pair{"99", "99 kan niet: h" + bereik + tot}}) {
+            SCOPED_TRACE(tekst);
+            vanger.teksten.clear();
+            veldinvullen(f->SpinEdit1, QString::fromLatin1(tekst));
+            f->OKBtn->click();
+            EXPECT_EQ(vanger.teksten, std::vector<std::string>{melding});
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(f->SpinEdit1->invoerveld()->text().toStdString(), tekst);
+        }
+        vanger.teksten.clear();
+        veldinvullen(f->SpinEdit1, QStringLiteral("3"));
+        f->OKBtn->click();
+        EXPECT_TRUE(vanger.teksten.empty());
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        EXPECT_EQ(v.decimalen, 3);
+    }
+    // The plain design dialog as well.
+    tvariabele v{"lengte", soortreal};
+    tontwerpvraag vraag;
+    Tbasisontwerpform b(nullptr, v, vraag);
+    std::string melding;
+    veldinvullen(b.decimalenspin, QStringLiteral("1,5"));
+    EXPECT_FALSE(b.neemover(melding));
+    EXPECT_EQ(melding.rfind("1,5 kan niet: het aantal decimalen", 0), 0u) << melding;
+    veldinvullen(b.decimalenspin, QStringLiteral("4"));
+    EXPECT_TRUE(b.neemover(melding));
+    EXPECT_EQ(v.decimalen, 4);
 }

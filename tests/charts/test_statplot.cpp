@@ -7,13 +7,17 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QChart>
 #include <QValueAxis>
 
+#include "charts/ui/asschaal.h"
 #include "charts/ui/grafiekbeeld.h"
 #include "charts/ui/statplotform.h"
 #include "charts/ui/vormgevenform.h"
+#include "tests/meldingvanger.h"
 
 namespace {
 
@@ -140,4 +144,57 @@ TEST(Statplotvenster, AxisLabelsHaveTheDecimalsOfTheirStep)
         ASSERT_NE(as, nullptr);
         EXPECT_EQ(as->labelFormat().toStdString(), g.opmaak) << g.hoogste;
     }
+}
+
+// The axis-scale dialog takes its typed values only as they read ("," or "."
+// as the decimal sign) and when they make a scale: otherwise one message,
+// the dialog staying open on the box.
+TEST(Vormgeven, TheScaleDialogRefusesValuesThatDoNotReadOrMakeNoScale)
+{
+    tmeldingvanger vanger;
+    const struct {
+        const char *maximum, *minimum, *toename;
+        std::string melding;
+    } gevallen[] = {
+        {"1x5", "0", "1", "1x5 is geen correct getal."},
+        {"10", "abc", "1", "abc is geen correct getal."},
+        {"10", "10", "1", "Het minimum moet kleiner zijn dan het maximum."},
+        {"5", "10", "1", "Het minimum moet kleiner zijn dan het maximum."},
+        {"10", "0", "0", "De toename moet groter zijn dan 0."},
+        {"10", "0", "-2", "De toename moet groter zijn dan 0."},
+        {"12,5", "0.5", "2,5", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.maximum + std::string(" ") + g.minimum + " " + g.toename);
+        vanger.teksten.clear();
+        Tschalen d;
+        d.maximum = 100;
+        d.minimum = -100;
+        d.toename = 50;
+        d.show();
+        for (const auto& [e, t] : {std::pair{d.Edit1, g.maximum}, std::pair{d.Edit2, g.minimum}, std::pair{d.Edit3, g.toename}}) {
+            e->setText(QString::fromLatin1(t));
+            emit e->textEdited(e->text());
+        }
+        d.OKBtn->click();
+        if (g.melding.empty()) {
+            EXPECT_TRUE(vanger.teksten.empty());
+            EXPECT_EQ(d.result(), 1);
+            EXPECT_EQ(d.maximum, 12.5);
+            EXPECT_EQ(d.minimum, 0.5);
+            EXPECT_EQ(d.toename, 2.5);
+            continue;
+        }
+        EXPECT_EQ(vanger.teksten, std::vector<std::string>{g.melding});
+        EXPECT_TRUE(d.isVisible());
+    }
+    // "Automatisch" takes no typed value.
+    vanger.teksten.clear();
+    Tschalen d;
+    d.show();
+    d.Edit1->setText(QStringLiteral("x"));
+    d.CBAutomatics->setChecked(true);
+    d.OKBtn->click();
+    EXPECT_TRUE(vanger.teksten.empty());
+    EXPECT_EQ(d.result(), 1);
 }

@@ -249,6 +249,50 @@ TEST_F(BreukKomma, Complement)
     }
 }
 
+// The complement's fraction is the ratio of its value, whichever form was
+// typed; "t/n%" holds t/n for a value a hundred times smaller.
+TEST_F(BreukKomma, ComplementFractionMatchesItsValue)
+{
+    struct {
+        const char* typed;
+        int32_t teller, noemer; // exact; meaningless when not isbreuk
+        bool isbreuk;
+        const char* tekst;
+        ext waarde;
+    } gevallen[] = {
+        {"30 %", 7, 10, true, "7/10", 0.7L},       // 1 - Fraction(30,100) = 7/10
+        {"25%", 3, 4, true, "3/4", 0.75L},         // 1 - Fraction(25,100) = 3/4
+        {"1/4%", 399, 400, true, "399/400", 0.9975L}, // 1 - Fraction(1,4)/100 = 399/400
+        {"1/3", 2, 3, true, "2/3", 2.0L / 3},      // 1 - Fraction(1,3) = 2/3
+        {"0.3", 0, 0, false, "0,7", 0.7L},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.typed);
+        const tbreuk b = lees(g.typed);
+        tbreuk c;
+        c.complement(b);
+        EXPECT_TRUE(c.geldig);
+        EXPECT_EQ(c.isbreuk, g.isbreuk);
+        EXPECT_EQ(c.tekst, g.tekst);
+        EXPECT_NEAR(static_cast<double>(c.waarde), static_cast<double>(g.waarde), 1e-18);
+        if (!g.isbreuk)
+            continue;
+        EXPECT_EQ(c.teller, g.teller);
+        EXPECT_EQ(c.noemer, g.noemer);
+        // The complement of the complement is the typed value again, as a fraction too.
+        tbreuk terug;
+        terug.complement(c);
+        EXPECT_NEAR(static_cast<double>(terug.waarde), static_cast<double>(b.waarde), 1e-18);
+        EXPECT_NEAR(static_cast<double>(terug.teller) / terug.noemer, static_cast<double>(b.waarde), 1e-15);
+        // Sums with the complement stay exact: b + (1 - b) = 1 for a plain fraction.
+        if (!b.procent) {
+            tbreuk som = b;
+            som.optellen(c);
+            EXPECT_EQ(static_cast<int64_t>(som.teller), static_cast<int64_t>(som.noemer));
+        }
+    }
+}
+
 TEST_F(BreukKomma, TermsOfALinearExpression)
 {
     auto coef = [](const char* t) {

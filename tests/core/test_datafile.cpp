@@ -249,6 +249,46 @@ TEST(Datafile, DamagedContentGivesEmptyDataSet)
     EXPECT_EQ(lees(fout)->variabelen->Count(), 0);
 }
 
+// A whole file: bytes behind a block that holds data are left alone (files
+// of old versions), but a block of nothing with bytes behind it is no data
+// file: random bytes read so about one time in sixteen.
+TEST(Datafile, AWholeFileOfNothingWithBytesBehindIsNoDataFile)
+{
+    tsetup leeg;
+    auto d = proefset();
+    const std::vector<uint8_t> staart = {'g', 'e', 'e', 'n', ' ', 'd', 'a', 't', 'a'};
+    auto metstaart = [&](std::vector<uint8_t> b) {
+        b.insert(b.end(), staart.begin(), staart.end());
+        return b;
+    };
+    const struct {
+        const char* wat;
+        std::vector<uint8_t> bytes;
+        bool gelukt;
+        int variabelen;
+    } gevallen[] = {
+        {"empty data set", schrijf(leeg), true, 0},
+        {"data set", schrijf(*d), true, 6},
+        {"data set, bytes behind", metstaart(schrijf(*d)), true, 6},
+        {"empty data set, bytes behind", metstaart(schrijf(leeg)), false, 0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        MemoryStream s(g.bytes);
+        tleesuitkomst u;
+        auto t = tsetup::Createuitbestandsinhoud(s, &u);
+        EXPECT_EQ(u.gelukt, g.gelukt);
+        EXPECT_EQ(u.melding, g.gelukt ? "" : "De gegevens zijn beschadigd.");
+        EXPECT_EQ(t->variabelen->Count(), g.variabelen);
+    }
+    // Inside another document the block reader leaves what follows alone.
+    MemoryStream s(metstaart(schrijf(leeg)));
+    tleesuitkomst u;
+    tsetup::Createuitstream(s, &u);
+    EXPECT_TRUE(u.gelukt);
+    EXPECT_EQ(s.position(), schrijf(leeg).size());
+}
+
 // The old fixed text forms: a length byte above its field is damage, not a
 // text cut to the field.
 TEST(Datafile, OldFixedTextLongerThanItsFieldIsDamage)
@@ -305,8 +345,7 @@ TEST(Datafile, TruncatedFileHasNoName)
     EXPECT_TRUE(t->pad.empty());
     // The caller learns that the file was damaged, and which file.
     EXPECT_FALSE(uitkomst.gelukt);
-    EXPECT_EQ(uitkomst.melding.rfind("Het bestand " + naam.toStdString() + " kan niet gelezen worden. De gegevens zijn beschadigd (", 0), 0u)
-        << uitkomst.melding;
+    EXPECT_EQ(uitkomst.melding, "Het bestand " + naam.toStdString() + " is beschadigd en is niet gelezen.");
     auto heel = proefset();
     MemoryStream s;
     heel->schrijf(s);

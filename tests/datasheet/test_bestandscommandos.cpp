@@ -44,7 +44,7 @@ void schrijf(const std::string& naam, const QByteArray& b)
 
 } // namespace
 
-TEST(Bestandscommandos, ReadingGivesTheDataSetADamagedOneOrNothing)
+TEST(Bestandscommandos, ReadingGivesTheDataSetOrNothing)
 {
     QTemporaryDir map;
     const std::string goed = map.filePath("goed.qbx").toStdString();
@@ -62,13 +62,11 @@ TEST(Bestandscommandos, ReadingGivesTheDataSetADamagedOneOrNothing)
     EXPECT_EQ(bewaarpad(*g.setup), volledigpad(goed));
     EXPECT_TRUE(g.melding.empty());
 
+    // Nothing of a damaged file comes back: the caller keeps what it has.
     g = leesdatabestand(stuk);
-    ASSERT_EQ(g.uitkomst, tgelezenbestand::beschadigd);
-    ASSERT_NE(g.setup, nullptr);
-    EXPECT_EQ(g.setup->variabelen->Count(), 0);
-    EXPECT_TRUE(g.setup->bestandsnaam.empty());
-    EXPECT_TRUE(bewaarpad(*g.setup).empty()) << "saving must ask for a new name";
-    EXPECT_NE(g.melding.find("beschadigd"), std::string::npos);
+    EXPECT_EQ(g.uitkomst, tgelezenbestand::beschadigd);
+    EXPECT_EQ(g.setup, nullptr);
+    EXPECT_EQ(g.melding, "Het bestand " + stuk + " is beschadigd en is niet gelezen.");
 
     g = leesdatabestand(map.filePath("weg.qbx").toStdString());
     EXPECT_EQ(g.uitkomst, tgelezenbestand::onleesbaar);

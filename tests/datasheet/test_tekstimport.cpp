@@ -193,7 +193,7 @@ TEST(Tekstimport, AFileThatIsNoTextIsRefused)
         {std::string("PK\x03\x04\x14\0\0\0", 8), false},  // the start of a zip (.xlsx)
         {stuur, false},                                     // control characters throughout
         {"a;b\f\n1;2\x1A", true},                          // form feed and the old end mark are text
-        {std::string("\xFF\xFE" "a\0;\0b\0", 8), true},     // UTF-16 with its mark
+        {std::string("\xFF\xFE" "a\0;\0b\0\n\0" "1\0;\0" "2\0", 16), true},  // UTF-16 with its mark
     };
     for (const tgeval& g : gevallen) {
         const ttekstimportuitkomst u = importeertekst(g.bytes, importopties(";"));
@@ -206,10 +206,25 @@ TEST(Tekstimport, AFileThatIsNoTextIsRefused)
 
 TEST(Tekstimport, LeegBestandEnLegeNamen)
 {
-    const ttekstimportuitkomst leeg = importeertekst("", importopties(";"));
-    ASSERT_TRUE(leeg.setup);
-    EXPECT_EQ(leeg.setup->variabelen->Count(), 1);
-    EXPECT_EQ(leeg.setup->personen->Count(), 0);
+    // Nothing to import is a failed import, never an empty data set.
+    const struct {
+        const char* tekst;
+        bool namenrij;
+        const char* melding;
+    } leeg[] = {
+        {"", true, tekstimportleeg},
+        {" \r\n\t\n", false, tekstimportleeg},
+        {"\xEF\xBB\xBF\n", true, tekstimportleeg},
+        {"a;b\r\n", true, tekstimportgeenrecords},
+        {"a;b\r\n\r\n\r\n", true, tekstimportgeenrecords},
+    };
+    for (const auto& g : leeg) {
+        SCOPED_TRACE(g.tekst);
+        const ttekstimportuitkomst u = importeertekst(g.tekst, importopties(";", g.namenrij));
+        EXPECT_EQ(u.setup, nullptr);
+        EXPECT_EQ(u.melding, g.melding);
+    }
+    EXPECT_TRUE(importeertekst("a;b\r\n", importopties(";", false)).setup) << "one record without names";
     const ttekstimportuitkomst u = importeertekst("\n\na;;c\n1;2;3\n", importopties(";"));
     ASSERT_TRUE(u.setup);
     EXPECT_EQ(importnamen(*u.setup), (tstrs{"a", "V2", "c"}));

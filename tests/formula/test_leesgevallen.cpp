@@ -18,8 +18,7 @@ TEST(Leesgevallen, ExperimentsAndDistributionSets)
                        .beschadigd = "Het bestand proef.sim is beschadigd of is geen toevalsexperiment; het is niet gelezen",
                        // The number of formulas, far beyond the file.
                        .beschadig = [](auto& b) { zeti32op(b, 8, 1 << 28); },
-                       .anderesoort = tekstbestandbytes,
-                       .anderesoortnieuwer = true});
+                       .anderesoort = tekstbestandbytes});
     // Six bounds and a count; no version word.
     toetsleesgevallen({.naam = "proef.dst",
                        .goed = geschrevenbytes(tfunctielijst()),

@@ -57,14 +57,15 @@ TEST(Richviewdialogen, ElkGetalveldNeemtOfWeigertWatGetyptWordt)
             true);
         EXPECT_TRUE(g.vraag());
     }
-    // What the fields show after the last input ("99999999999", clamped)
-    // is what the caller gets.
-    EXPECT_EQ(rijen, 50);
-    EXPECT_EQ(kolommen, 20);
-    EXPECT_EQ(alinea.regelafstand, 500);
-    EXPECT_DOUBLE_EQ(alinea.links, 2000);
-    EXPECT_DOUBLE_EQ(tabel.rand, 20);
-    EXPECT_DOUBLE_EQ(tabel.opvulling, 50);
+    // What the fields show after the last input is what the caller gets:
+    // "99999999999" is refused, as is every input outside a field's range
+    // or of the wrong kind, so the last value a field took stays.
+    EXPECT_EQ(rijen, 3);
+    EXPECT_EQ(kolommen, 4);
+    EXPECT_EQ(alinea.regelafstand, 100);
+    EXPECT_DOUBLE_EQ(alinea.links, -3);
+    EXPECT_DOUBLE_EQ(tabel.rand, 0);
+    EXPECT_DOUBLE_EQ(tabel.opvulling, 0);
 }
 
 TEST(Richviewdialogen, OkGeeftDeGetypteMaten)

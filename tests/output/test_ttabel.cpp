@@ -4,6 +4,7 @@
 
 #include "output/ttabel.h"
 #include "platform/canvas.h"
+#include "tests/tekenopname.h"
 
 namespace {
 
@@ -154,4 +155,47 @@ TEST(Ttabel, TekentKleurRoosterEnLaatStijlTweeWeg)
     EXPECT_EQ(r.Image().pixelColor(g.kolomx[1] + 3, g.rijy[1]), QColor(Qt::black)) << "inner row line";
     EXPECT_EQ(r.Image().pixelColor(g.kolomx[2], g.rijy[0] + 3), QColor(Qt::black)) << "inner column line";
     EXPECT_EQ(r.Image().pixelColor(g.kolomx[1] + 3, g.rijy[0] + 3), QColor(Qt::white));
+}
+
+// Bold cells are measured bold: every text stays inside its own column,
+// whatever the alignment, and a block down one column fits that column.
+TEST(Ttabel, VetteCellenBlijvenInHunKolom)
+{
+    topnamedoek doek(3000, 400);
+    TCanvas& c = doek.canvas();
+    c.Font.Name = "Arial";
+    c.Font.Size = 20;
+    ttabel t(4, 4);
+    t.rooster = true;
+    t.zonderrand = false;
+    const char* lang = "Totaal aantal mannen en vrouwen samen";
+    t.cel(0, 1) = {"kop", uitlijningmidden};
+    t.cel(1, 0) = {lang, uitlijninglinks, clWhite, false, true};
+    t.cel(2, 0) = {"rij", uitlijninglinks};
+    t.cel(1, 1) = {"123456789012", uitlijningrechts, clWhite, false, true};
+    t.cel(2, 1) = {"12", uitlijningrechts};
+    t.cel(1, 2) = {lang, uitlijningmidden, clWhite, false, true};
+    t.cel(1, 3) = {lang, uitlijningrechts, clWhite, false, true};
+    // A block down column 3 in rows 2..3 writes its bold text in that column.
+    t.cel(2, 3) = {"Blok over twee rijen met een lange tekst", uitlijninglinks, clWhite, false, true};
+    t.blokken.push_back({3, 2, 3, 3});
+    t.berekenmaten(c);
+    t.teken(0, 0, c);
+
+    int gezien = 0;
+    for (const topnamestuk& s : doek.stukken()) {
+        if (s.soort != topnamesoort::tekst)
+            continue;
+        // The column whose middle the text stands over.
+        const double midden = s.omtrek.center().x();
+        size_t k = 0;
+        while (k + 1 < t.kolomx.size() - 1 && midden >= t.kolomx[k + 1])
+            ++k;
+        SCOPED_TRACE(s.tekst);
+        EXPECT_GE(s.omtrek.left(), t.kolomx[k]) << beschrijfstuk(s);
+        EXPECT_LE(s.omtrek.right(), t.kolomx[k + 1]) << beschrijfstuk(s);
+        ++gezien;
+    }
+    EXPECT_EQ(gezien, 8);
+    EXPECT_TRUE(overlappendeteksten(doek).empty());
 }

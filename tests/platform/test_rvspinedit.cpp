@@ -4,11 +4,13 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "tests/meldingvanger.h"
 
 namespace {
 
@@ -71,20 +73,26 @@ TEST_F(Kansveld, ValueSetInCodeIsClampedAtOnce)
     }
 }
 
-TEST_F(Kansveld, TypedValueIsReadAsTypedAndClampedWhenLeft)
+TEST_F(Kansveld, TypedValueIsReadAsTypedAndRefusedOutsideTheRange)
 {
+    tmeldingvanger m;
     typ(e, "1");
     EXPECT_EQ(e.Value(), 1);  // the owner sees what was typed
     EXPECT_TRUE(e.wordtgetypt());
     verlaat(e);
-    EXPECT_EQ(e.Value(), 0.99999L);
+    // Refused, not clamped: the value from before the typing is back.
+    EXPECT_EQ(e.Value(), 0.5L);
     EXPECT_FALSE(e.wordtgetypt());
-    EXPECT_EQ(e.invoerveld()->text(), "1.0000");
+    EXPECT_EQ(e.invoerveld()->text(), "0.5000");
+    EXPECT_EQ(m.teksten,
+              std::vector<std::string>{"\"1\" past hier niet. Geef een getal van 0.00001 tot en met 0.99999 met "
+                                       "hoogstens 4 decimalen."});
 
     typ(e, "0");
     EXPECT_EQ(e.Value(), 0);
     toets(&e, Qt::Key_Return);
-    EXPECT_EQ(e.Value(), 0.00001L);
+    EXPECT_EQ(e.Value(), 0.5L);
+    EXPECT_EQ(m.teksten.size(), 2u);
 }
 
 TEST_F(Kansveld, PointOrCommaAndBlanks)
@@ -101,6 +109,7 @@ TEST_F(Kansveld, PointOrCommaAndBlanks)
 
 TEST_F(Kansveld, SignalAtEveryChangeTypingIncludedNeverWithoutOne)
 {
+    tmeldingvanger m;
     typ(e, "0.03");  // "0" "0." "0.0" "0.03": 0, then unchanged twice, then 0.03
     EXPECT_EQ(signalen, (std::vector<ext>{0, 0.03L}));
     signalen.clear();
@@ -114,19 +123,28 @@ TEST_F(Kansveld, SignalAtEveryChangeTypingIncludedNeverWithoutOne)
     EXPECT_NEAR(double(signalen.back()), 0.041, 1e-15);
 }
 
-TEST_F(Kansveld, LettersAreRefusedWhileTyping)
+// "0.2x5" is never 0.25: the letter stays in the field, and leaving it
+// refuses the text and brings back the value from before the typing.
+TEST_F(Kansveld, LettersStayAndAreRefusedWhenLeft)
 {
+    tmeldingvanger m;
+    std::vector<ext> gezien;
+    QObject::connect(&e, &TRVSpinEdit::valueChanged, [&](ext v) { gezien.push_back(v); });
     typ(e, "0.2x5");
-    EXPECT_EQ(e.invoerveld()->text(), "0.25");
-    EXPECT_EQ(e.Value(), 0.25L);
-    typ(e, "-");  // may still become a number: the value stays
-    EXPECT_EQ(e.Value(), 0.25L);
+    EXPECT_EQ(e.invoerveld()->text(), "0.2x5");
     verlaat(e);
-    EXPECT_EQ(e.invoerveld()->text(), "0.2500");
+    EXPECT_EQ(e.invoerveld()->text(), "0.5000");
+    EXPECT_EQ(e.Value(), 0.5L);
+    ASSERT_EQ(m.teksten.size(), 1u);
+    EXPECT_EQ(m.teksten[0].rfind("\"0.2x5\" past hier niet.", 0), 0u) << m.teksten[0];
+    // What the owner saw while "0.2" stood in the field is taken back.
+    ASSERT_FALSE(gezien.empty());
+    EXPECT_EQ(gezien.back(), 0.5L);
 }
 
 TEST_F(Kansveld, DigitsWaitWhileTheUserTypes)
 {
+    tmeldingvanger m;
     typ(e, "0.01");
     e.setDigits(3);  // the owner adapts the field to the typed value
     EXPECT_EQ(e.invoerveld()->text(), "0.01");
@@ -170,13 +188,6 @@ TEST(RVSpinEdit, WholeNumberModeIsTheDefault)
     e.setValue(10.6L);
     EXPECT_EQ(e.Value(), 11);
     EXPECT_EQ(e.invoerveld()->text(), "11");
-    typ(e, "2.5");  // no decimal sign in whole numbers
-    EXPECT_EQ(e.invoerveld()->text(), "25");
-    EXPECT_EQ(e.Value(), 25);
-    typ(e, "9000");
-    EXPECT_EQ(e.Value(), 9000);
-    verlaat(e);
-    EXPECT_EQ(e.Value(), 4000);
     e.setValue(-0.2L);
     EXPECT_EQ(e.Value(), 1);
     e.setIntegerValue(false);
@@ -188,71 +199,76 @@ TEST(RVSpinEdit, WholeNumberModeIsTheDefault)
     EXPECT_EQ(e.invoerveld()->text(), "0.00");  // never "-0.00"
 }
 
-// A character the field does not take is dropped with a tip saying what it
-// takes; what the field shows is still the value in force.
-TEST(RVSpinEdit, RefusedCharacterShowsWhatTheFieldTakes)
+// A typed text is kept as typed; leaving the field takes it, or refuses it
+// with a message and brings back the value in force. Never another number
+// than the one typed: "2,5" is no 25 in a whole-number field, "9000" no 4000
+// in a field up to 4000, "1,005" no 1.01 in a field of two decimals.
+TEST(RVSpinEdit, TypedTextIsTakenOrRefusedWithAMessage)
 {
     struct geval {
         bool geheel;
         const char* getypt;
-        const char* tekst;  // what stays in the field
-        const char* tip;    // empty: no tip
+        ext waarde;  // in force after leaving
+        bool gemeld;
     };
     const geval gevallen[] = {
-        {true, "25", "25", ""},
-        {true, "2,5", "25", "Typ hier een geheel getal."},
-        {true, "1e9", "19", "Typ hier een geheel getal."},
-        {false, "2,5", "2,5", ""},
-        {false, "1e-3", "1e-3", ""},
-        {false, "2x", "2", "Typ hier een getal."},
+        {true, "25", 25, false},     {true, " 2 5 ", 25, false},  {true, "2,5", 10, true},   {true, "0.05", 10, true},
+        {true, "1e9", 10, true},     {true, "9000", 10, true},    {true, "0", 10, true},     {true, "-", 10, true},
+        {true, "1x5", 10, true},     {true, "abc", 10, true},     {true, "", 10, true},      {false, "2,5", 2.5L, false},
+        {false, "2.5", 2.5L, false}, {false, "1.5e1", 15, false}, {false, "1,005", 10, true}, {false, "2x", 10, true},
+        {false, "4000,5", 10, true},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.getypt);
+        tmeldingvanger m;
         TRVSpinEdit e;
         e.setIntegerValue(g.geheel);
-        e.setMinValue(0);
-        e.setMaxValue(1e12L);
-        QToolTip::hideText();
-        typ(e, QString::fromLatin1(g.getypt));
-        EXPECT_EQ(e.invoerveld()->text(), QString::fromLatin1(g.tekst));
-        if (*g.tip)
-            EXPECT_EQ(QToolTip::text(), QString::fromLatin1(g.tip));
-        else
-            EXPECT_FALSE(QToolTip::isVisible());
-        QToolTip::hideText();
-    }
-}
-
-// A typed value the field puts back or clamps when it is left says why.
-TEST(RVSpinEdit, ClampedOrPutBackValueShowsWhy)
-{
-    struct geval {
-        const char* getypt;
-        ext waarde;       // in force after leaving
-        const char* tip;  // empty: no tip
-    };
-    const geval gevallen[] = {
-        {"250", 250, ""},
-        {"9000", 4000, "Kies een getal van 1 tot en met 4000."},
-        {"0", 1, "Kies een getal van 1 tot en met 4000."},
-        {"", 10, "Typ hier een geheel getal."},
-        {"-", 10, "Typ hier een geheel getal."},
-    };
-    for (const geval& g : gevallen) {
-        SCOPED_TRACE(g.getypt);
-        TRVSpinEdit e;
+        e.setDigits(2);
         e.setMinValue(1);
         e.setMaxValue(4000);
         e.setValue(10);
-        e.show();
-        QToolTip::hideText();
         typ(e, QString::fromLatin1(g.getypt));
+        EXPECT_EQ(e.invoerveld()->text(), QString::fromLatin1(g.getypt)) << "a typed character was dropped";
         verlaat(e);
         EXPECT_EQ(e.Value(), g.waarde);
-        if (*g.tip)
-            EXPECT_EQ(QToolTip::text(), QString::fromLatin1(g.tip));
-        else
-            EXPECT_FALSE(QToolTip::isVisible());
-        QToolTip::hideText();
+        EXPECT_EQ(e.leestekst(e.invoerveld()->text()), g.waarde) << "the field shows another value";
+        EXPECT_EQ(m.teksten.size(), g.gemeld ? 1u : 0u);
     }
+    // The messages say what the field takes.
+    const std::pair<const char*, const char*> meldingen[] = {
+        {"2,5", "\"2,5\" past hier niet. Geef een geheel getal van 1 tot en met 4000."},
+        {"", "Er is geen getal ingevuld. Geef een geheel getal van 1 tot en met 4000."},
+    };
+    for (const auto& [getypt, melding] : meldingen) {
+        tmeldingvanger m;
+        TRVSpinEdit e;
+        e.setMinValue(1);
+        e.setMaxValue(4000);
+        typ(e, QString::fromLatin1(getypt));
+        verlaat(e);
+        EXPECT_EQ(m.teksten, std::vector<std::string>{melding});
+    }
+    tmeldingvanger m;
+    TRVSpinEdit e;
+    e.setIntegerValue(false);
+    e.setDigits(2);
+    typ(e, "1,005");
+    verlaat(e);
+    EXPECT_EQ(m.teksten, std::vector<std::string>{"\"1,005\" past hier niet. Geef een getal met hoogstens 2 decimalen."});
+}
+
+// An arrow does not step from a typed text the field would refuse.
+TEST(RVSpinEdit, NoStepFromARefusedText)
+{
+    tmeldingvanger m;
+    TRVSpinEdit e;
+    e.setMinValue(1);
+    e.setMaxValue(4000);
+    e.setValue(10);
+    typ(e, "1x5");
+    e.stepBy(1);
+    EXPECT_EQ(e.Value(), 10);
+    EXPECT_EQ(m.teksten.size(), 1u);
+    e.stepBy(1);
+    EXPECT_EQ(e.Value(), 11);
 }

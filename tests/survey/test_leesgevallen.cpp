@@ -21,6 +21,5 @@ TEST(Leesgevallen, Surveys)
          .beschadigd = "Het enquêtebestand proef.poll is beschadigd en kan niet worden geladen (",
          .beschadigdbegin = true,
          .beschadig = [](auto& b) { zeti32op(b, 0, 0); },
-         .anderesoort = tekstbestandbytes,
-         .anderesoortnieuwer = true});
+         .anderesoort = tekstbestandbytes});
 }

@@ -400,7 +400,9 @@ bool Tbayesform::tekentweezijdigbeeld()
     tweezijdigbeeld_ = ::tekentweezijdigbeeld(tekenbitmap, *tweezijdigmodel_, in);
     getekend_ = paginatweezijdig;
     Label15->setText(QString::fromStdString(tweezijdigbeeld_.verwachtverlies));
-    if (in.xbar != tweezijdigbeeld_.xbar) {
+    // The picture keeps x̄ inside its axis; the field is set to it, but not
+    // while the user types: leaving the field takes or refuses what was typed.
+    if (in.xbar != tweezijdigbeeld_.xbar && !RVSpinEditgem2->wordtgetypt()) {
         const bool was = wijzigingenactief;
         wijzigingenactief = false;
         RVSpinEditgem2->setValue(tweezijdigbeeld_.xbar);

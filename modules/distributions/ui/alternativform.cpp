@@ -19,6 +19,7 @@
 #include "modules/distributions/ui/hypothesebouw.h"
 #include "modules/distributions/ui/sleephulp.h"
 #include "platform/rvspinedit.h"
+#include "platform/taal.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void Talternativform::maakbediening(QWidget* paneel, QHBoxLayout* rij)
     gp->addWidget(new QLabel(QStringLiteral("Beslissingsgrens"), par), 1, 0);
     // No limits: a boundary outside the range shown moves to its middle.
     SpinEdit1 = maakaantalveld(par, "SpinEdit1", 0, 0, m_.grens, [this] { SpinEdit1Change(); });
+    connect(SpinEdit1, &QAbstractSpinBox::editingFinished, this, [this] { SpinEdit1Verlaten(); });
     gp->addWidget(SpinEdit1, 1, 1);
     rij->addWidget(par);
 
@@ -133,6 +135,24 @@ void Talternativform::SpinEdit1Change()
     if (spingeheel(SpinEdit1, grens) && grens > 0)
         m_.grens = std::min(grens, int32_t(1000000000));
     tekentweebin();
+}
+
+// While the user types, a boundary beyond the chart is drawn at the chart's
+// middle but the text stays the user's; leaving the field writes the moved
+// boundary into it and says so, or the field would hold another number
+// than the one typed without a word.
+void Talternativform::SpinEdit1Verlaten()
+{
+    int32_t grens = 0;
+    if (bezig_ || !getekend_ || !spingeheel(SpinEdit1, grens) || grens <= 0 || grens == m_.grens)
+        return;
+    bezig_ = true;
+    SpinEdit1->setValue(m_.grens);
+    bezig_ = false;
+    TaalMessageDlg("De beslissingsgrens " + std::to_string(grens) + " valt buiten de grafiek (" +
+                       std::to_string(m_.bereik.links) + " tot en met " + std::to_string(m_.bereik.rechts) +
+                       "); ze is " + std::to_string(m_.grens) + " geworden.",
+                   "", mtInformation, mbOK);
 }
 
 // A proportion redraws whatever the boundary field holds: a chart and table
@@ -201,7 +221,7 @@ void Talternativform::tekentweebin()
     }
     faltbutton->verberg();
     getekend_ = true;
-    if (m_.houdgrensinbeeld()) {
+    if (m_.houdgrensinbeeld() && !SpinEdit1->wordtgetypt()) {
         bezig_ = true;
         SpinEdit1->setValue(m_.grens);
         bezig_ = false;

@@ -49,6 +49,7 @@ public:
 private:
     void maakbediening(QWidget* paneel, QHBoxLayout* rij) override;
     void SpinEdit1Change();
+    void SpinEdit1Verlaten();
     void tnumbereditChange();
     void SpinEdit2Change();
     void CheckBox1Click();

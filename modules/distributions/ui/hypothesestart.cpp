@@ -28,3 +28,11 @@ void koppelhypotheseoverdracht()
         });
     });
 }
+
+void koppelhypothesen()
+{
+    registreerstarter({3001, 3002, 3005, 3006}, starthypothese);
+    registreerstarter(3007, startonderscheiding);
+    registreerstarter(3008, startalternatieven);
+    koppelhypotheseoverdracht();
+}

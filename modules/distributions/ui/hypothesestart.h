@@ -11,3 +11,5 @@ void startalternatieven(const tmodulestart& module);
 // Registers `overdracht::ttoets`: the t-test page with "mu0", "gemiddelde"
 // and "sd" as texts and "n" as the sample size, over the caller's window.
 void koppelhypotheseoverdracht();
+// Registers the starters of 3001-3002, 3005-3008, and that hand-over.
+void koppelhypothesen();

@@ -30,3 +30,12 @@ void registreerverdelingenlezer()
         return true;
     });
 }
+
+void koppelverdelingen()
+{
+    registreerstarter(2001, startbinomiaal);
+    registreerstarter(2002, startnormaal);
+    registreerstarter(2003, startdiverseverdelingen);
+    registreerstarter({2005, 2006, 2007}, startverdeling);
+    registreerverdelingenlezer();
+}

@@ -12,3 +12,5 @@ void startdiverseverdelingen(const tmodulestart& module);
 void startverdeling(const tmodulestart& module);
 // Registers the start-up reader of ".dst" distribution sets.
 void registreerverdelingenlezer();
+// Registers the starters of 2001-2003 and 2005-2007, and that reader.
+void koppelverdelingen();

@@ -34,8 +34,8 @@ std::unique_ptr<tbeslistak> bb_leesknoop(MemoryStream& s, int32_t niveau)
     t->naamrect = leesrechthoek(s);
     t->symboolrect = leesrechthoek(s);
     t->soort = s.readU8();
-    t->kosten = leeseindiggetal(s);
-    t->emv = leeseindiggetal(s);
+    t->kosten = s.leeseindig();
+    t->emv = s.leeseindig();
     t->kleur = static_cast<TColor>(s.readI32());
     // The cost is what its text says; a text that is no number keeps the
     // stored value, an empty one is missing.
@@ -75,7 +75,7 @@ void tbeslisboom::lees(MemoryStream& s)
     s.take(Ext80Size);
     t->wortel->x = leestekeningpositie(s);
     t->wortel->y = leestekeningpositie(s);
-    t->wortel->bereik = leeseindiggetal(s);
+    t->wortel->bereik = s.leeseindig();
     t->alleenpayoff = versie == 2 ? s.readU8() != 0 : false;
     // All read: only now does the tree change.
     wortel = std::move(t->wortel);

@@ -13,6 +13,7 @@
 // count and the payoffs (fraction records); the outcome (10 bytes); from
 // version 2 the mixed flag (u8) and, when set, the mixing count and
 // probabilities; the child count (i32) and the children's records.
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/base/errors.h"
@@ -32,15 +33,6 @@ constexpr size_t sf_minbreuk = 4 + 4 + 4 + Ext80Size + 1 + 1 + 3 + 1;
 constexpr size_t sf_minknoop = 4 + 16 + 12 + sf_minbreuk + 8 + 32 + 4 + 4 + 4 + 4 + Ext80Size + 4;
 constexpr size_t sf_minspeler = 4 + 4;
 constexpr size_t sf_minboom = 8 + sf_minspeler + sf_minknoop + 1 + Ext80Size + 4 + 4;
-
-// A count that the rest of the stream cannot hold is damage.
-int32_t sf_leesaantal(MemoryStream& s, size_t minrecord, int64_t grens, const char* wat)
-{
-    const int32_t n = s.readI32();
-    if (n < 0 || n > grens || static_cast<uint64_t>(n) * minrecord > s.remaining())
-        throw ReadError(std::string("onmogelijk aantal ") + wat);
-    return n;
-}
 
 std::string sf_leestekst(MemoryStream& s)
 {
@@ -64,9 +56,9 @@ struct sf_lezer {
         if (++gelezen > aantalknopen)
             throw ReadError("meer knopen dan opgegeven");
         auto n = std::make_unique<tgamestak>();
-        n->nummer = s.readI32();
-        if (n->nummer < 0 || n->nummer >= aantalknopen || opnummer[n->nummer])
-            throw ReadError("knoopnummer buiten bereik of dubbel");
+        n->nummer = s.leesbereik(0, aantalknopen - 1, "knoopnummer");
+        if (opnummer[n->nummer])
+            throw ReadError("knoopnummer dubbel");
         opnummer[n->nummer] = n.get();
         n->niveau = niveau;
         n->x = leestekeningpositie(s);
@@ -83,27 +75,24 @@ struct sf_lezer {
         n->knooprect = leesrechthoek(s);
         n->bewaargetal = s.readI32();
         n->spelernr = s.readI32();
-        const int32_t l = sf_leesaantal(s, 4, aantalknopen, "links");
+        const int32_t l = s.leesaantal(4, aantalknopen, "links");
         auto& nrs = linknummers[n->nummer];
         for (int32_t i = 0; i < l; ++i) {
-            const int32_t nr = s.readI32();
-            if (nr < 0 || nr >= aantalknopen)
-                throw ReadError("link buiten bereik");
-            nrs.push_back(nr);
+            nrs.push_back(s.leesbereik(0, aantalknopen - 1, "link"));
         }
-        const int32_t u = sf_leesaantal(s, sf_minbreuk, spelmaxspelers, "uitbetalingen");
+        const int32_t u = s.leesaantal(sf_minbreuk, spelmaxspelers, "uitbetalingen");
         for (int32_t i = 0; i < u; ++i)
             n->uitbetaling.push_back(tbreuk::leesuitstream(s));
-        n->uitkomst = leeseindiggetal(s);
+        n->uitkomst = s.leeseindig();
         if (versie >= 2) {
             n->mixed = s.readU8() != 0;
             if (n->mixed) {
-                const int32_t m = sf_leesaantal(s, sf_minbreuk, spelmaxknopen, "mengkansen");
+                const int32_t m = s.leesaantal(sf_minbreuk, spelmaxknopen, "mengkansen");
                 for (int32_t i = 0; i < m; ++i)
                     n->mixedkansen.push_back(tbreuk::leesuitstream(s));
             }
         }
-        const int32_t k = sf_leesaantal(s, sf_minknoop, aantalknopen, "takken");
+        const int32_t k = s.leesaantal(sf_minknoop, aantalknopen, "takken");
         for (int32_t i = 0; i < k; ++i) {
             auto c = knoop(niveau + 1);
             c->ouder = n.get();
@@ -156,9 +145,9 @@ std::unique_ptr<tgamesboom> tgamesboom::leesstream(MemoryStream& s, int32_t vers
     b->spelers.clear();
     b->herschikken = true;
     b->normaalvorm = false;
-    const int32_t knopen = sf_leesaantal(s, sf_minknoop, spelmaxknopen, "knopen");
+    const int32_t knopen = s.leesaantal(sf_minknoop, spelmaxknopen, "knopen");
     // The chance player always comes first.
-    const int32_t spelers = sf_leesaantal(s, sf_minspeler, spelmaxspelers, "spelers");
+    const int32_t spelers = s.leesaantal(sf_minspeler, spelmaxspelers, "spelers");
     if (spelers < 1 || knopen < 1)
         throw ReadError("boom zonder spelers of knopen");
     for (int32_t i = 0; i < spelers; ++i) {
@@ -174,11 +163,15 @@ std::unique_ptr<tgamesboom> tgamesboom::leesstream(MemoryStream& s, int32_t vers
             tgamestak* doel = l.opnummer[nr];
             if (!doel || doel == n)
                 throw ReadError("link naar een ontbrekende knoop");
+            // A node linked twice: written again, the list could be longer
+            // than the tree's node count and not read back.
+            if (std::find(n->links.begin(), n->links.end(), doel) != n->links.end())
+                throw ReadError("dubbele link");
             n->links.push_back(doel);
         }
     }
     b->bewaarvlag = s.readU8();
-    b->zoom = leeseindiggetal(s);
+    b->zoom = s.leeseindig();
     b->toelichting.leesstream(s);
     b->titel = sf_leestekst(s);
     if (versie >= 3)
@@ -278,7 +271,7 @@ void tgamesarray::leesstream(MemoryStream& s)
     const int32_t versie = s.readI32();
     std::vector<std::unique_ptr<tgamesboom>> nieuw;
     if (versie >= 3) {
-        const int32_t n = sf_leesaantal(s, sf_minboom, spelmaxknopen, "bomen");
+        const int32_t n = s.leesaantal(sf_minboom, spelmaxknopen, "bomen");
         if (n < 1)
             throw ReadError("geen bomen");
         for (int32_t i = 0; i < n; ++i)

@@ -38,19 +38,9 @@ constexpr size_t mb_minmatrix = 4 + 4 + 4 + 9 * Ext80Size + 2 * 4 + 2 * (4 + 6 *
 
 void mb_leestekst(MemoryStream& s, std::string& tekst)
 {
-    const int32_t n = s.readI32();
-    if (n < 0 || static_cast<size_t>(n) > s.remaining())
-        throw ReadError("tekst langer dan het bestand");
+    const int32_t n = s.leesaantal(1, INT32_MAX, "tekens");
     const uint8_t* p = s.take(static_cast<size_t>(n));
     tekst = cpnaarutf8(p, static_cast<size_t>(n));
-}
-
-int32_t mb_leesgeheel(MemoryStream& s, int32_t laag, int32_t hoog)
-{
-    const int32_t v = s.readI32();
-    if (v < laag || v > hoog)
-        throw ReadError("waarde buiten het bereik");
-    return v;
 }
 
 tverbinding mb_leespijl(MemoryStream& s, int32_t naar, int32_t van)
@@ -61,7 +51,7 @@ tverbinding mb_leespijl(MemoryStream& s, int32_t naar, int32_t van)
     if (v.van != van || v.naar != naar)
         throw ReadError("pijl op een verkeerde plaats");
     v.breedte = leestekeningpositie(s);
-    v.waarde = leeseindiggetal(s);
+    v.waarde = s.leeseindig();
     v.kant = s.readU8();
     return v;
 }
@@ -88,8 +78,8 @@ tpunt mb_leespunt(MemoryStream& s, int32_t i, int32_t n, int32_t versie)
         p.plaatsing = 1;
     }
     // Smaller nodes would divide the hit test by (almost) nothing.
-    p.halvebreedte = std::max(mb_leesgeheel(s, -tekeningmaxpositie, tekeningmaxpositie), minhalvemaat);
-    p.halvehoogte = std::max(mb_leesgeheel(s, -tekeningmaxpositie, tekeningmaxpositie), minhalvemaat);
+    p.halvebreedte = std::max(leestekeningpositie(s), minhalvemaat);
+    p.halvehoogte = std::max(leestekeningpositie(s), minhalvemaat);
     p.lushoek = s.readI32();
     p.lusgrootte = leestekeningpositie(s);
     p.x = s.readI32();
@@ -101,8 +91,7 @@ tpunt mb_leespunt(MemoryStream& s, int32_t i, int32_t n, int32_t versie)
     const int32_t k = s.readI32();
     if (k != n + 1)
         throw ReadError("aantal pijlen past niet bij de matrix");
-    if (static_cast<uint64_t>(n) * mb_pijlgrootte > s.remaining())
-        throw ReadError("meer pijlen dan het bestand bevat");
+    s.eisruimte(static_cast<uint64_t>(n), mb_pijlgrootte);
     for (int32_t j = 1; j <= n; ++j)
         p.verbindingen[static_cast<size_t>(j)] = mb_leespijl(s, i, j);
     return p;
@@ -178,15 +167,14 @@ std::unique_ptr<tmatrix> tmatrix::leesstream(MemoryStream& s, int32_t versie)
     std::string naam, vectornaam;
     mb_leestekst(s, naam);
     mb_leestekst(s, vectornaam);
-    const int32_t n = mb_leesgeheel(s, 2, maxdimensie);
-    if (static_cast<uint64_t>(n + 1) * (n + 1) * Ext80Size > s.remaining())
-        throw ReadError("meer cellen dan het bestand bevat");
+    const int32_t n = s.leesbereik(2, maxdimensie, "dimensie");
+    s.eisruimte(static_cast<uint64_t>(n + 1) * static_cast<uint64_t>(n + 1), Ext80Size);
     auto m = std::make_unique<tmatrix>(n);
     m->naam = std::move(naam);
     m->vectornaam = std::move(vectornaam);
     for (int32_t i = 0; i <= n; ++i)
         for (int32_t j = 0; j <= n; ++j)
-            m->cellen(i, j) = leeseindiggetal(s);
+            m->cellen(i, j) = s.leeseindig();
     for (int32_t i = 1; i <= n; ++i)
         mb_leestekst(s, m->categorieen[static_cast<size_t>(i)]);
     for (int32_t i = 1; i <= n; ++i)
@@ -194,13 +182,11 @@ std::unique_ptr<tmatrix> tmatrix::leesstream(MemoryStream& s, int32_t versie)
     if (s.readI32() != n)
         throw ReadError("vector past niet bij de matrix");
     for (int32_t i = 0; i <= n; ++i)
-        m->vector.waarden[static_cast<size_t>(i)] = leeseindiggetal(s);
+        m->vector.waarden[static_cast<size_t>(i)] = s.leeseindig();
     m->vector.waarden[static_cast<size_t>(n + 1)] = 0;
     if (versie >= 3) {
         s.readI32();  // the offset of the size field
-        const int32_t grootte = s.readI32();
-        if (grootte < 0 || static_cast<size_t>(grootte) > s.remaining())
-            throw ReadError("toelichting langer dan het bestand");
+        const int32_t grootte = s.leesaantal(1, INT32_MAX, "tekens van de toelichting");
         const uint8_t* p = s.take(static_cast<size_t>(grootte));
         m->toelichting = mb_regels(cpnaarutf8(p, static_cast<size_t>(grootte)));
     } else {
@@ -238,9 +224,7 @@ bool tmatricen::lees(MemoryStream& s, int32_t& versie, std::string& fout)
         }
         if (versie < 1)
             throw ReadError("geen Markov-bestand");
-        const int32_t m = s.readI32();
-        if (m < 0 || static_cast<uint64_t>(m) * mb_minmatrix > s.remaining())
-            throw ReadError("meer matrices dan het bestand bevat");
+        const int32_t m = s.leesaantal(mb_minmatrix, INT32_MAX, "matrices");
         for (int32_t i = 0; i < m; ++i)
             nieuw.push_back(tmatrix::leesstream(s, versie));
     } catch (const std::exception&) {

@@ -16,12 +16,13 @@
 #include "charts/ui/grafiekvlak.h"
 #include "modules/games/ui/spelvenster.h"
 #include "modules/games/ui/uitwerkingview.h"
+#include "platform/getalspinbox.h"
 
 namespace {
 
 QSpinBox* cf_kosten(QWidget* ouder)
 {
-    auto* s = new QSpinBox(ouder);
+    auto* s = new tgeheelspinbox(ouder);
     s->setRange(0, cournotmaxkosten);
     s->setValue(3);
     return s;

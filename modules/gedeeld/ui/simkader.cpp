@@ -71,14 +71,6 @@ void simtitelbalk(QWidget* balk, QHBoxLayout* rij, const char* titel, QLabel** t
     rij->addStretch(1);
 }
 
-QHBoxLayout* simwerkbalk(QWidget* balk, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel)
-{
-    QHBoxLayout* rij = simbalkrij(balk);
-    simtitelbalk(balk, rij, titel, titellabel);
-    simloperbalk(balk, rij, loperbalk);
-    return rij;
-}
-
 std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*>
 simslotknoppen(QWidget* ouder, QBoxLayout* balk, const char* uitvoer, const char* help, const char* sluiten,
                const char* sluittekst)
@@ -91,7 +83,7 @@ simslotknoppen(QWidget* ouder, QBoxLayout* balk, const char* uitvoer, const char
     return {u, o, h, s};
 }
 
-tsimkader maaksimkolom(QWidget* venster, int ruimte)
+tsimkader maaksimkader(QWidget* venster, const char* titel, tloperbalk** loperbalk, QLabel** titellabel, int ruimte)
 {
     tsimkader k;
     k.kolom = new QVBoxLayout(venster);
@@ -100,14 +92,10 @@ tsimkader maaksimkolom(QWidget* venster, int ruimte)
     k.werkbalk = new QWidget(venster);
     k.balk = simbalkrij(k.werkbalk);
     k.kolom->addWidget(k.werkbalk);
-    return k;
-}
-
-tsimkader maaksimkader(QWidget* venster, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel, int ruimte)
-{
-    tsimkader k = maaksimkolom(venster, ruimte);
-    simtitelbalk(k.werkbalk, k.balk, titel, titellabel);
-    simloperbalk(k.werkbalk, k.balk, loperbalk);
+    if (titel)
+        simtitelbalk(k.werkbalk, k.balk, titel, titellabel);
+    if (loperbalk)
+        simloperbalk(k.werkbalk, k.balk, *loperbalk);
     return k;
 }
 

@@ -28,11 +28,7 @@ QLabel* simtitel(QWidget* ouder, const char* tekst);
 // know it, added to `rij`.
 QPushButton* simdrukknop(QWidget* ouder, QLayout* rij, const char* naam, const char* tekst);
 
-// The start of a simulation window's tool bar on `balk`: the title, then
-// the runner's buttons centred between two stretches. The window adds its
-// own buttons to the returned row, then closes it with simslotknoppen.
-QHBoxLayout* simwerkbalk(QWidget* balk, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel = nullptr);
-// The same start for a window without a runner: the title, then a stretch.
+// The title of a window's tool bar on `rij`, then a stretch.
 void simtitelbalk(QWidget* balk, QHBoxLayout* rij, const char* titel, QLabel** titellabel = nullptr);
 // The buttons every simulation window's tool bar ends with, named as the
 // window's tests and handlers know them: output, assignments (a toggle),
@@ -47,12 +43,13 @@ struct tsimkader {
     QWidget* werkbalk = nullptr;
     QHBoxLayout* balk = nullptr;
 };
-// The column of `venster` (small margins, `ruimte` between its rows, the
-// tool bar first) with the tool bar of simwerkbalk on it.
-tsimkader maaksimkader(QWidget* venster, const char* titel, tloperbalk*& loperbalk, QLabel** titellabel = nullptr,
+// The column of `venster` (small margins, `ruimte` between its rows) with
+// its tool bar first: the title `titel` (none when null), then, when
+// `loperbalk` is given, the runner's buttons centred between two stretches.
+// The window adds its own buttons to the tool bar's row, then closes it
+// with simslotknoppen.
+tsimkader maaksimkader(QWidget* venster, const char* titel, tloperbalk** loperbalk, QLabel** titellabel = nullptr,
                        int ruimte = 3);
-// That column with the tool bar's row still empty.
-tsimkader maaksimkolom(QWidget* venster, int ruimte);
 
 // The runner's timer and clock: a test passes its own, a window on the
 // screen gets null and so the real ones.

@@ -1,10 +1,13 @@
 #include "modules/generators/ui/anareactform.h"
 
-#include <QGridLayout>
+#include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "charts/subgroepen.h"
 #include "core/indeling.h"
@@ -12,6 +15,7 @@
 #include "core/vars.h"
 #include "datasheet/ui/vensterregister.h"
 #include "modules/generators/ui/experimentdataform.h"
+#include "platform/vensterplaats.h"
 #include "shell/base/overdracht.h"
 
 std::function<void(Tanareactform& menu)> anareacttoon;
@@ -28,32 +32,89 @@ tvariabele* anvariabele(const std::string& naam)
     return nullptr;
 }
 
+// Room between the menu and a window beside it.
+constexpr int menuruimte = 8;
+
+// While it lives, places each window the menu opens beside the menu, so
+// that the menu's buttons stay in sight. Where neither side of the menu
+// has room, the menu goes to the screen's right edge and the window stands
+// left of it, narrower where its layout lets it draw all it shows in less
+// width (a chart scales its picture to the window).
+class tuitslagplaatser : public QObject {
+public:
+    explicit tuitslagplaatser(QWidget* menu) : menu_(menu) { qApp->installEventFilter(this); }
+    ~tuitslagplaatser() override { qApp->removeEventFilter(this); }
+    tuitslagplaatser(const tuitslagplaatser&) = delete;
+    tuitslagplaatser& operator=(const tuitslagplaatser&) = delete;
+
+protected:
+    // Before the watcher of every window, which then leaves a placed window
+    // where it stands.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow() && w->parentWidget() == menu_ && menu_->isVisible() && !w->testAttribute(Qt::WA_Moved))
+            plaatsnaastmenu(w);
+        return false;
+    }
+
+private:
+    void plaatsnaastmenu(QWidget* w)
+    {
+        const QRect scherm = vrijscherm(menu_);
+        const QMargins rand = vensterrand(w);
+        QRect menu = menu_->frameGeometry();
+        QSize maat = w->size().grownBy(rand);
+        const auto optehoogte = [&](int boven, int hoogte) {
+            return std::clamp(boven, scherm.top(), std::max(scherm.top(), scherm.bottom() + 1 - hoogte));
+        };
+        int links;
+        if (maat.width() <= scherm.right() - menu.right() - menuruimte) {
+            links = menu.right() + 1 + menuruimte;
+        } else if (maat.width() <= menu.left() - scherm.left() - menuruimte) {
+            links = menu.left() - menuruimte - maat.width();
+        } else {
+            menu.moveRight(scherm.right());
+            menu.moveTop(optehoogte(menu.top(), menu.height()));
+            menu_->move(menu.topLeft());
+            const int minimum = std::max(w->minimumSizeHint().width(), w->minimumWidth()) + rand.left() + rand.right();
+            maat.setWidth(std::max(std::min(maat.width(), menu.left() - scherm.left() - menuruimte), minimum));
+            links = scherm.left();
+        }
+        const QPoint hoek(links, optehoogte(menu.top(), maat.height()));
+        w->setGeometry(QRect(hoek + QPoint(rand.left(), rand.top()), maat.shrunkBy(rand)));
+    }
+
+    QWidget* menu_;
+};
+
 } // namespace
 
 Tanareactform::Tanareactform(QWidget* ouder) : QDialog(ouder)
 {
     setObjectName(QStringLiteral("anareactform"));
     setWindowTitle(QStringLiteral("Analyseren reactietijden experiment"));
+    // One column: narrow enough for a result window of the width of a
+    // 1024-pixel screen to stand beside it.
     auto* hoofd = new QVBoxLayout(this);
-    auto* knoppen = new QGridLayout;
-    hoofd->addLayout(knoppen);
-    const auto knop = [this, knoppen](const char* naam, const char* tekst, int rij, int kolom) {
+    const auto knop = [this, hoofd](const char* naam, const char* tekst) {
         auto* b = new QPushButton(QString::fromUtf8(tekst), this);
         b->setObjectName(QString::fromLatin1(naam));
         b->setMinimumWidth(180);
-        knoppen->addWidget(b, rij, kolom);
+        hoofd->addWidget(b);
         return b;
     };
-    BitBtn7 = knop("BitBtn7", "Overzicht data", 0, 0);
-    BitBtn1 = knop("BitBtn1", "Gemidddelde/spreiding", 0, 1);
-    BitBtn2 = knop("BitBtn2", "Histogram", 1, 0);
-    BitBtn3 = knop("BitBtn3", "Lijndiagram", 1, 1);
-    BitBtn4 = knop("BitBtn4", "Frequentietabel", 2, 0);
-    BitBtn5 = knop("BitBtn5", "Cirkeldiagram", 2, 1);
-    BitBtn6 = knop("BitBtn6", "Boxplot", 3, 0);
-    BitBtn10 = knop("BitBtn10", "Dotplot", 3, 1);
-    BitBtn9 = knop("BitBtn9", "Alles tegelijk", 4, 0);
-    BitBtn8 = knop("BitBtn8", "Sluiten", 4, 1);
+    BitBtn7 = knop("BitBtn7", "Overzicht data");
+    BitBtn1 = knop("BitBtn1", "Gemidddelde/spreiding");
+    BitBtn2 = knop("BitBtn2", "Histogram");
+    BitBtn3 = knop("BitBtn3", "Lijndiagram");
+    BitBtn4 = knop("BitBtn4", "Frequentietabel");
+    BitBtn5 = knop("BitBtn5", "Cirkeldiagram");
+    BitBtn6 = knop("BitBtn6", "Boxplot");
+    BitBtn10 = knop("BitBtn10", "Dotplot");
+    BitBtn9 = knop("BitBtn9", "Alles tegelijk");
 
     GroupBox1 = new QGroupBox(QStringLiteral("Splits op"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -68,6 +129,7 @@ Tanareactform::Tanareactform(QWidget* ouder) : QDialog(ouder)
         g->addWidget(r);
     RadioButton1->setChecked(true);
     hoofd->addWidget(GroupBox1);
+    BitBtn8 = knop("BitBtn8", "Sluiten");
 
     connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -149,6 +211,7 @@ tvenstervraag anvraag(QWidget* ouder, tvariabele* v, const char* naam)
 
 void Tanareactform::BitBtn7Click()
 {
+    const tuitslagplaatser plaatser(this);
     Tshowdataform f(this);
     f.prepareform();
     f.exec();
@@ -161,6 +224,7 @@ void Tanareactform::toon(const std::string& soort, const char* naam, const std::
     tvenstervraag vraag = anvraag(this, meetvariabele, naam);
     if (vul)
         vul(vraag);
+    const tuitslagplaatser plaatser(this);
     openvenster(soort, vraag);
 }
 

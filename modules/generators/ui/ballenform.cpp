@@ -35,6 +35,7 @@
 #include "core/ui/lopertimer.h"
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/stapwachtrij.h"
+#include "modules/gedeeld/ui/modulevenster.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/documentbytes.h"
@@ -43,6 +44,7 @@
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/generators/ui/generatorbalk.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
 #include "shell/settings/startstaat.h"
@@ -62,9 +64,9 @@ tloperrij ballenform_rij()
 }
 
 // A whole-number spin edit that takes at most six typed characters.
-class ballenform_spin : public QSpinBox {
+class ballenform_spin : public tgeheelspinbox {
 public:
-    ballenform_spin(QWidget* ouder, int maximum) : QSpinBox(ouder)
+    ballenform_spin(QWidget* ouder, int maximum) : tgeheelspinbox(ouder)
     {
         setRange(0, maximum);
         lineEdit()->setMaxLength(6);
@@ -116,6 +118,7 @@ Tballenform::Tballenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     maakonderband(kolom);
     vulkleurenlijst();
     verbind();
+    geenstandaardknoppen(this);
     zetveldenvolledig(this);
 
     loper.voorbereiden = [this] { return voorbereiden(); };
@@ -177,7 +180,7 @@ void Tballenform::maakbovenband(QBoxLayout* kolom)
     ComboBox1 = new QComboBox(DrawGrid1->viewport());
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->hide();
-    LMDSpinEdit3 = new QSpinBox(DrawGrid1->viewport());
+    LMDSpinEdit3 = new tgeheelspinbox(DrawGrid1->viewport());
     LMDSpinEdit3->setObjectName(QStringLiteral("LMDSpinEdit3"));
     LMDSpinEdit3->setRange(0, balmaxaantal);
     LMDSpinEdit3->hide();
@@ -265,7 +268,7 @@ void Tballenform::maakonderband(QBoxLayout* kolom)
     PaintBox2 = new tgrafiekvlak(splitter);
     PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
     PaintBox2->setAttribute(Qt::WA_OpaquePaintEvent);
-    UpDown1 = new QSpinBox(PaintBox2);
+    UpDown1 = new tgeheelspinbox(PaintBox2);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setRange(0, 0);
     UpDown1->hide();

@@ -2,6 +2,8 @@
 
 #include "modules/generators/spinner.h"
 #include "modules/generators/ui/ballenform.h"
+#include "modules/generators/ui/spinnerform.h"
+#include "modules/generators/ui/toevalform.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/startdocument.h"
 #include "shell/settings/startstaat.h"
@@ -30,7 +32,9 @@ bool leesspinnerdocument(tstartdocument& d, std::string& fout)
 
 void koppelgenerators()
 {
+    registreerstarter(5015, starttoeval);
     registreerstarter(5025, startballen);
+    registreerstarter(5029, startspinner);
     registreerdocumentlezer(".ball", leesballenbakdocument);
     registreerdocumentlezer(".spin", leesspinnerdocument);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// How the ball box and the spinner join the program: the balls window
-// (5025) and the ".ball" and ".spin" documents named at start-up.
+// How the random generator, the ball box and the spinner join the program:
+// their windows (5015, 5025, 5029) and the ".ball" and ".spin" documents
+// named at start-up.
 #include <string>
 
 struct tstartdocument;
@@ -11,5 +12,5 @@ struct tstartdocument;
 bool leesballenbakdocument(tstartdocument& document, std::string& fout);
 bool leesspinnerdocument(tstartdocument& document, std::string& fout);
 
-// Registers the starter and both readers.
+// Registers the three starters and both readers.
 void koppelgenerators();

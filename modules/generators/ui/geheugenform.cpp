@@ -214,10 +214,7 @@ Tgeheugenform::Tgeheugenform(QWidget* ouder, std::unique_ptr<ttikbron> timer1)
 
     // Enter belongs to the results grid (it confirms a count), never to a
     // button of the window: no button is the dialog's default.
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    geenstandaardknoppen(this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this](int id) { RadioGroup1Click(id); });
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });

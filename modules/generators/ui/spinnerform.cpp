@@ -41,6 +41,7 @@
 #include "core/vars.h"
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/stapwachtrij.h"
+#include "modules/gedeeld/ui/modulevenster.h"
 #include "modules/gedeeld/ui/clientplaatje.h"
 #include "modules/gedeeld/documentbytes.h"
 #include "modules/gedeeld/ui/bewaarvraag.h"
@@ -150,6 +151,7 @@ Tspinnerform::Tspinnerform(QWidget* ouder, tspinnertimers timers)
     loper.magtikken = [this] { return loper.snelheid() == 2 || loper.nu() - staptijd >= 1000; };
     ToolBar2->koppel(loper);
     verbind();
+    geenstandaardknoppen(this);
     zetveldenvolledig(this);
 
     ComboBox2->setCurrentIndex(0);

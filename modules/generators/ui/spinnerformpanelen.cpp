@@ -25,6 +25,7 @@
 #include "modules/generators/spinnergrafiek.h"
 #include "modules/generators/ui/spinnerform.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void Tspinnerform::maakpaneel(int i)
     p.pagina->addWidget(p.rooster);
     p.grafiek = new tgrafiekvlak(p.pagina);
     p.grafiek->setObjectName(i == 0 ? QStringLiteral("PaintBox3") : QStringLiteral("PaintBox2"));
-    p.updown = new QSpinBox(p.grafiek);
+    p.updown = new tgeheelspinbox(p.grafiek);
     p.updown->setObjectName(i == 0 ? QStringLiteral("UpDown2") : QStringLiteral("UpDown1"));
     p.updown->setVisible(false);
     p.procenten = new QCheckBox(QStringLiteral("Percentages"), p.grafiek);

@@ -43,6 +43,7 @@
 #include "modules/gedeeld/documentbytes.h"
 #include "modules/gedeeld/loperontkoppeling.h"
 #include "modules/gedeeld/stapwachtrij.h"
+#include "modules/gedeeld/ui/modulevenster.h"
 #include "modules/gedeeld/ui/bewaarvraag.h"
 #include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/gedeeld/ui/simkader.h"
@@ -51,6 +52,7 @@
 #include "modules/generators/ui/generatorbalk.h"
 #include "output/ui/bestandskeuze.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
@@ -63,10 +65,17 @@ tloperrij toevalrij()
 }
 
 // The class count of the histogram: below 2 it is automatic and the field
-// shows empty; a typed real such as "2.5" gives its rounded value.
-class tintervalspin : public QSpinBox {
+// shows empty. A typed real gives its rounded value, which the field then
+// shows and says; a text that is no number of the range is refused with
+// the field's message.
+class tintervalspin : public tgeheelspinbox {
 public:
-    explicit tintervalspin(QWidget* ouder) : QSpinBox(ouder) {}
+    explicit tintervalspin(QWidget* ouder) : tgeheelspinbox(ouder) { zetneemtafgerond(true); }
+
+    QValidator::State validate(QString& invoer, int& pos) const override
+    {
+        return invoer.trimmed().isEmpty() ? QValidator::Acceptable : tgeheelspinbox::validate(invoer, pos);
+    }
 
 protected:
     QString textFromValue(int waarde) const override
@@ -75,25 +84,7 @@ protected:
     }
     int valueFromText(const QString& tekst) const override
     {
-        ext x = 0;
-        std::string m;
-        if (!leesgetal(tekst.toStdString(), x, m))
-            return minimum();
-        return std::clamp(rondaf(x), minimum(), maximum());
-    }
-    QValidator::State validate(QString& invoer, int&) const override
-    {
-        const QString t = invoer.trimmed();
-        if (t.isEmpty())
-            return QValidator::Acceptable;
-        for (QChar c : t)
-            if (!c.isDigit() && c != u'.' && c != u',')
-                return QValidator::Invalid;
-        ext x = 0;
-        std::string m;
-        if (!leesgetal(t.toStdString(), x, m))
-            return QValidator::Intermediate;
-        return x <= maximum() + 0.5L ? QValidator::Acceptable : QValidator::Intermediate;
+        return tekst.trimmed().isEmpty() ? minimum() : tgeheelspinbox::valueFromText(tekst);
     }
 };
 
@@ -192,6 +183,7 @@ Ttoevalform::Ttoevalform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
     loper.afsluiten = [this] { afsluiten(); };
     balk->koppel(loper);
     verbind();
+    geenstandaardknoppen(this);
     maakverdelingspaneel();
     verbindtekenen();
     // Hovering over the parameter pages shows the distribution picture.

@@ -140,6 +140,8 @@ public:
     t_schuif* rechterschuif = &schuif2;
     t_schuif* sleepschuif = nullptr;
     bool schuifbezig = false;
+    void schuifveldverlaten(TRVSpinEdit* veld, bool links);
+    bool schuifgetypt_[2] = {false, false}; // [links]: a slider field typed in, not yet confirmed
     tverdeling normaalbenadering;
     ttoevalschaal schaal;
     ttoevalschuifbeeld schuifbeeld; // the sliders as last drawn

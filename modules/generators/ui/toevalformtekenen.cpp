@@ -30,6 +30,7 @@
 #include "modules/generators/toevalverdeling.h"
 #include "modules/generators/ui/toevalform.h"
 #include "platform/rvspinedit.h"
+#include "platform/taal.h"
 
 namespace {
 
@@ -275,11 +276,31 @@ void Ttoevalform::schuifuitveld(const TRVSpinEdit* veld, bool links)
     t_schuif& deze = links ? *linkerschuif : *rechterschuif;
     t_schuif& andere = links ? *rechterschuif : *linkerschuif;
     deze.waarde = w;
-    // The other slider is pushed along rather than crossed.
-    if (links ? w > andere.waarde : w < andere.waarde)
+    // The other slider is pushed along rather than crossed. Only its field is
+    // written: the one being typed in keeps what is typed.
+    if (links ? w > andere.waarde : w < andere.waarde) {
         andere.waarde = w;
-    schrijfschuiven();
+        schuifbezig = true;
+        (links ? RVSpinEdit4 : RVSpinEdit3)->setValue(w);
+        schuifbezig = false;
+    }
     tekenresultaten(false);
+}
+
+void Ttoevalform::schuifveldverlaten(TRVSpinEdit* veld, bool links)
+{
+    const t_schuif* deze = links ? linkerschuif : rechterschuif;
+    if (!deze || veld->Value() == deze->waarde)
+        return;
+    // A value off the axis moves no slider: the field shows the slider again.
+    schuifbezig = true;
+    veld->setValue(deze->waarde);
+    schuifbezig = false;
+    const ext van = std::min(asmin_, asmax_), tot = std::max(asmin_, asmax_);
+    TaalMessageDlg(van < tot ? "Kies een waarde van " + veld->tekstvan(van).toStdString() + " tot " +
+                                   veld->tekstvan(tot).toStdString()
+                             : std::string("De schuiven volgen de resultaten van een trekking"),
+                   "", mtWarning, mbOK);
 }
 
 void Ttoevalform::PaintBox1MouseDown(int x)
@@ -469,8 +490,23 @@ void Ttoevalform::verbindtekenen()
         PaintBox1->update();
     });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-    connect(RVSpinEdit3, &TRVSpinEdit::valueChanged, this, [this](ext) { RVSpinEdit3Change(); });
-    connect(RVSpinEdit4, &TRVSpinEdit::valueChanged, this, [this](ext) { RVSpinEdit4Change(); });
+    // An arrow moves its slider at once; a typed value when it is typed in
+    // full, at Enter or when the field is left.
+    for (const bool links : {true, false}) {
+        TRVSpinEdit* veld = links ? RVSpinEdit3 : RVSpinEdit4;
+        connect(veld->invoerveld(), &QLineEdit::textEdited, this, [this, links] { schuifgetypt_[links] = true; });
+        connect(veld, &TRVSpinEdit::valueChanged, this, [this, links](ext) {
+            if (!schuifgetypt_[links])
+                links ? RVSpinEdit3Change() : RVSpinEdit4Change();
+        });
+        connect(veld, &QAbstractSpinBox::editingFinished, this, [this, veld, links] {
+            if (!schuifgetypt_[links])
+                return;
+            schuifgetypt_[links] = false;
+            links ? RVSpinEdit3Change() : RVSpinEdit4Change();
+            schuifveldverlaten(veld, links);
+        });
+    }
 
     // The distribution picture follows every parameter.
     const auto teken = [this] {

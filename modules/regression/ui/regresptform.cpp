@@ -232,3 +232,5 @@ void TregresptForm::BitBtn2Click()
 }
 
 void startregrespt(const tmodulestart& module) { startvenster<TregresptForm>(module); }
+
+void koppelregrespt() { registreerstarter({5010, 5022, 5026, 5027}, startregrespt); }

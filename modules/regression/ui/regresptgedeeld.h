@@ -120,32 +120,12 @@ inline ext regrspinwaarde(const TRVSpinEdit& e)
     return e.leestekst(t).value_or(e.Value());
 }
 
-// Whether the edit's editing finished because the pupil left it (Enter, or
-// the focus to another field of its window). A popup menu or another window
-// taking the focus is not leaving it: a message box then would close the
-// popup before its loop runs, and that loop would wait for ever.
-inline bool regrveldverlaten(const QWidget* e)
-{
-    return !QApplication::activePopupWidget() && e->isActiveWindow();
-}
-
-// Calls `bij` at every change of the edit's text, typed or set. Leaving the
-// field with a typed text that does not read says so.
+// Calls `bij` at every change of the edit's text, typed or set. A typed
+// text the field refuses when it is left, the field says itself.
 template <class F>
 void regrbijspin(TRVSpinEdit* e, QObject* ontvanger, F bij)
 {
     QObject::connect(e->invoerveld(), &QLineEdit::textChanged, ontvanger, bij);
-    auto getypt = std::make_shared<std::optional<QString>>();
-    QObject::connect(e->invoerveld(), &QLineEdit::textEdited, ontvanger, [getypt](const QString& t) { *getypt = t; });
-    QObject::connect(e, &QAbstractSpinBox::editingFinished, ontvanger, [e, getypt] {
-        if (!*getypt || !regrveldverlaten(e))
-            return;
-        const QString t = (*getypt)->trimmed();
-        getypt->reset();
-        if (!e->leestekst(t))
-            TaalMessageDlg(t.isEmpty() ? std::string("Vul een getal in") : t.toStdString() + " is geen correct getal",
-                           "", mtWarning, mbOK);
-    });
 }
 
 // Formula text in size 10 at (x, y) of a paint box.

@@ -284,8 +284,14 @@ void TregresptForm::nieuweklas()
 
 void TregresptForm::toonmodelteksten()
 {
-    if (!toonmodel(klasmodel(), model))
+    // Without a spread there is no model: no equations of an older one stay.
+    if (!toonmodel(klasmodel(), model)) {
+        model = {};
+        for (QLabel* l : {Label20, Label26, Label27})
+            l->clear();
+        PaintBox6->update();
         return;
+    }
     // The label's r reads as rho, as in the symbol font.
     Label20->setText(QString::fromUtf8("ρ") + QString::fromStdString(model.label20.substr(1)));
     Label26->setText(QString::fromStdString(model.label26));

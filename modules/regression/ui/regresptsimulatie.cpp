@@ -168,7 +168,7 @@ void TregresptForm::bouwsimulatiepagina()
     // A sigma of 0 or less is not taken: said when the field is left, which
     // then shows the sigma in force again.
     connect(RVSpinEdit7, &QAbstractSpinBox::editingFinished, this, [this] {
-        if (RVSpinEdit7->Value() > 0 || simulatie.sigma == RVSpinEdit7->Value() || !regrveldverlaten(RVSpinEdit7))
+        if (RVSpinEdit7->Value() > 0 || simulatie.sigma == RVSpinEdit7->Value() || !RVSpinEdit7->doordegebruikerverlaten())
             return;
         RVSpinEdit7->setValue(simulatie.sigma);
         TaalMessageDlg("Kies sigma>0", "", mtWarning, mbOK);

@@ -4,3 +4,5 @@
 
 // Opens the window on the page of the module's row (5010: "Punten").
 void startregrespt(const tmodulestart& module);
+// Registers it for 5010, 5022, 5026 and 5027.
+void koppelregrespt();

@@ -20,6 +20,7 @@
 #include "core/profile/instelobject.h"
 #include "core/vars.h"
 #include "modules/resampling/anovasimulatie.h"
+#include "platform/getalspinbox.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
 

@@ -25,6 +25,7 @@
 #include "modules/resampling/veelsteekproeven.h"
 #include "output/ui/bestandsdialogen.h"
 #include "platform/rvspinedit.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/populatie.h"
@@ -335,12 +336,12 @@ void Tsteekproeven2form::Button2Click()
     if (!dlg.Execute(this))
         return;
     tgelezenbestand gelezen = leesdatabestand(dlg.FileName);
-    if (gelezen.uitkomst == tgelezenbestand::onleesbaar) {
-        TaalMessageDlg(gelezen.melding, "", mtError, mbOK);
+    // A file that does not read leaves the population as it was.
+    if (gelezen.uitkomst != tgelezenbestand::gelukt) {
+        TaalMessageDlg(gelezen.melding, "", gelezen.uitkomst == tgelezenbestand::onleesbaar ? mtError : mtWarning,
+                       mbOK);
         return;
     }
-    if (gelezen.uitkomst == tgelezenbestand::beschadigd)
-        TaalMessageDlg(openmelding(gelezen), "", mtWarning, mbOK);
     SrcList->clear();
     dstList->clear();
     laatpopulatiegaan(huidigesetup);

@@ -28,6 +28,7 @@
 #include "output/ui/plaatjes.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/populatie.h"

@@ -38,6 +38,7 @@
 #include "modules/sampling/ui/samplingbediening.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
@@ -213,7 +214,7 @@ void TsamplingpropForm::maakboven()
     QGridLayout* p17 = nullptr;
     std::tie(Panel17, p17) = samplingpaneel<QGridLayout>(rechts, "Panel17", 4);
     p17->addWidget(new QLabel(QStringLiteral("Omvang populatie"), Panel17), 0, 0);
-    LMDSpinEdit4 = new QSpinBox(Panel17);
+    LMDSpinEdit4 = new tgeheelspinbox(Panel17);
     LMDSpinEdit4->setObjectName(QStringLiteral("LMDSpinEdit4"));
     LMDSpinEdit4->setRange(0, propmaxpopulatie);
     LMDSpinEdit4->setKeyboardTracking(false);
@@ -238,7 +239,7 @@ void TsamplingpropForm::maakmidden()
     LMDGroupBox2 = samplinggroep(Panel2, "Steekproef", "LMDGroupBox2", propformzijbreedte);
     auto* g = new QGridLayout(LMDGroupBox2);
     g->addWidget(new QLabel(QStringLiteral("Omvang"), LMDGroupBox2), 0, 0);
-    LMDSpinEdit5 = new QSpinBox(LMDGroupBox2);
+    LMDSpinEdit5 = new tgeheelspinbox(LMDGroupBox2);
     LMDSpinEdit5->setObjectName(QStringLiteral("LMDSpinEdit5"));
     LMDSpinEdit5->setRange(1, propmaxsteekproef);
     LMDSpinEdit5->setKeyboardTracking(false);

@@ -36,6 +36,7 @@
 #include "output/ui/plaatjes.h"
 #include "output/ui/spreadsheetexport.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "platform/rvspinedit.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
@@ -204,7 +205,7 @@ void TtrouwForm::maakinstellingen()
     steekproefgroep = new QGroupBox(QStringLiteral("Steekproef"), instellingen);
     auto* sg = new QGridLayout(steekproefgroep);
     sg->addWidget(new QLabel(QStringLiteral("Omvang steekproef"), steekproefgroep), 0, 0);
-    SpinEdit1 = new QSpinBox(steekproefgroep);
+    SpinEdit1 = new tgeheelspinbox(steekproefgroep);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(1, maxomvang);
     SpinEdit1->setValue(20);

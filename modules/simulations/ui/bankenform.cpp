@@ -74,13 +74,9 @@ Tbankform::Tbankform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const tmsk
 
 void Tbankform::maakschermen()
 {
-    QVBoxLayout* kolom =
-        maakslotkolom("Dobbelsteenspel Banken", BitBtn4, "BitBtn4", BitBtn1, "BitBtn1", OKBtn, "OKBtn", "Verlaten", 4);
-
-    auto* midden = new QHBoxLayout;
-    kolom->addLayout(midden, 1);
-    auto* links = new QVBoxLayout;
-    midden->addLayout(links);
+    const auto [kolom, balk] = maakkop("Dobbelsteenspel Banken", 4);
+    maakslot(balk, BitBtn4, "BitBtn4", BitBtn1, "BitBtn1", OKBtn, "OKBtn", "Verlaten");
+    const auto [midden, links] = maakmidden(kolom);
     auto* positie = new QGroupBox(QStringLiteral("Positie spelers"), this);
     auto* pk = new QVBoxLayout(positie);
     BitBtn2 = simdrukknop(positie, pk, "BitBtn2", "A-1; B-2; C-3\nD-4; E-5; F-6");

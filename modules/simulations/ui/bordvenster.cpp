@@ -15,6 +15,7 @@
 #include "modules/gedeeld/ui/getalspin.h"
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/galtonbeeld.h"
+#include "platform/getalspinbox.h"
 
 Tbordvenster::Tbordvenster(QWidget* ouder, bool rooster, std::unique_ptr<ttikbron> timer, const tmsklok* klok,
                            const char* naam, const char* titel, int helpcontext)
@@ -30,9 +31,10 @@ Tbordvenster::~Tbordvenster()
 
 Tsimvenster::tsimrij Tbordvenster::maakbordkop(const char* titel, const char* sluittekst)
 {
-    const tsimrij rij = maakslotkop(titel, BitBtn4, infobutton, "infobutton", OKBtn, "OKBtn", sluittekst);
+    const auto [kolom, balk] = maakkop(titel);
+    maakslot(balk, BitBtn4, "BitBtn4", infobutton, "infobutton", OKBtn, "OKBtn", sluittekst);
     editorbutton->hide();
-    return rij;
+    return maakmidden(kolom);
 }
 
 QVBoxLayout* Tbordvenster::maakbordinstellingen(QVBoxLayout* links, const char* rijentekst)
@@ -91,12 +93,26 @@ void Tbordvenster::verbindbord()
 void Tbordvenster::toonbord()
 {
     run.tekenen = [this] { tekengalton(); };
-    run.magstarten = [this] { return leesvelden(this) && kanslezing_([this] { return leeskans(); }); };
+    run.loper.voorbereiden = [this] {
+        if (!leesbord())
+            return false;
+        run.begin();
+        zetinstellingenaan(false);
+        tekengalton();
+        return true;
+    };
+    run.loper.afsluiten = [this] {
+        run.eind();
+        zetinstellingenaan(true);
+        tekengalton();
+    };
     zetveldenvolledig(this);
     Loperbalk->koppel(run.loper);
     updategalton();
     toonsimvenster(this, 1280, 740);
 }
+
+bool Tbordvenster::leesbord() { return leesvelden(this) && kanslezing_([this] { return leeskans(); }); }
 
 void Tbordvenster::prepareform() { zeteditor(); }
 

@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "core/loper.h"
+#include "modules/gedeeld/ui/simvenster.h"
 #include "modules/simulations/galton.h"
 #include "modules/simulations/galtonloper.h"
-#include "modules/simulations/ui/simvenster.h"
+#include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/canvas.h"
 
 class QGroupBox;
@@ -62,8 +63,14 @@ protected:
     void maakbordvak(QHBoxLayout* midden);
     // The tool bar's buttons and the picture's paint handler.
     void verbindbord();
-    // The runner's drawing and start check, the tool bar on the runner, then
-    // the settings shown and the window opened at its size.
+    // What the settings show taken, and the chance read into the board;
+    // false, after the message, when the run cannot start.
+    bool leesbord();
+    // The settings controls switched off at the start of a run, on at its
+    // stop.
+    virtual void zetinstellingenaan(bool aan) = 0;
+    // The runner's drawing, start and stop, the tool bar on the runner,
+    // then the settings shown and the window opened at its size.
     void toonbord();
     void resizeEvent(QResizeEvent* e) override;
 

@@ -21,6 +21,7 @@
 #include "modules/gedeeld/ui/rasterbouw.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "shell/base/modulestart.h"
 #include "platform/taal.h"
 
@@ -51,7 +52,7 @@ Tcountiesform::Tcountiesform(QWidget* ouder)
 
 void Tcountiesform::maakschermen()
 {
-    const auto [kolom, balk] = maaktitelkop("De wet van de kleine aantallen", 6);
+    const auto [kolom, balk] = maakkop("De wet van de kleine aantallen", 6, false);
     BitBtn12 = simknop(ToolBar1, balk, "BitBtn12", "Info", QStyle::SP_MessageBoxInformation);
     editorbutton = simknop(ToolBar1, balk, "editorbutton", "Opdrachten", QStyle::SP_FileDialogContentsView);
     editorbutton->setCheckable(true);
@@ -74,7 +75,7 @@ void Tcountiesform::maakschermen()
     auto* rij = new QHBoxLayout;
     rij->setSpacing(10);
     rij->addWidget(new QLabel(QStringLiteral("Neem "), this));
-    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1 = new tgeheelspinbox(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     // Beyond half the table the lowest and highest groups would overlap.
     SpinEdit1->setRange(1, countymaxk);
@@ -83,7 +84,7 @@ void Tcountiesform::maakschermen()
     rij->addWidget(new QLabel(QStringLiteral("counties met laagste/hoogste percentages nierkanker"), this));
     rij->addSpacing(30);
     rij->addWidget(new QLabel(QStringLiteral("Percentage nierkanker in model"), this));
-    RVSpinEdit3 = new QDoubleSpinBox(this);
+    RVSpinEdit3 = new treeelspinbox(this);
     RVSpinEdit3->setObjectName(QStringLiteral("RVSpinEdit3"));
     RVSpinEdit3->setDecimals(4);
     RVSpinEdit3->setSingleStep(0.01);

@@ -3,8 +3,9 @@
 // cancer simulated for every county of the United States with one chance
 // for everybody, the counties in a sortable table and a summary of the
 // lowest, middle and highest percentages.
+#include "modules/gedeeld/ui/simvenster.h"
 #include "modules/simulations/county.h"
-#include "modules/simulations/ui/simvenster.h"
+#include "modules/simulations/ui/simulatiescherm.h"
 
 class QDoubleSpinBox;
 class QPlainTextEdit;

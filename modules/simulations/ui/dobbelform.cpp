@@ -28,6 +28,7 @@
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "shell/base/modulestart.h"
 
 namespace {
@@ -83,7 +84,15 @@ Tdobbelenform::Tdobbelenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, co
 {
     maakschermen();
     verbind();
-    run.magstarten = [this] { return leesvelden(this); };
+    run.loper.voorbereiden = [this] {
+        if (!leesvelden(this))
+            return false;
+        model.start();
+        bijstart();
+        return true;
+    };
+    run.loper.afsluiten = [this] { bijstop(); };
+    run.bijworp = [this](const tdobbelexperiment::tworp& w) { bijworp(w); };
     zetveldenvolledig(this);
     koppelexperiment();
 }
@@ -158,7 +167,7 @@ void Tdobbelenform::verbind()
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
-    verbindworpenrooster(DrawGrid1, 2);
+    verbindworpenrooster(DrawGrid1, model, vorigerun_, 2);
     DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rect, TGridDrawState st, QPainter& p) {
         simcelgrond(p, rect, st & gdFixed, DrawGrid2);
         simceltekst(p, rect, model.geefsomtekst(c, r), c == 0 ? tsimuitlijning::links : tsimuitlijning::rechts, 5, 1);

@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "core/loper.h"
+#include "modules/gedeeld/ui/simvenster.h"
 #include "modules/simulations/dobbelen.h"
 #include "modules/simulations/dobbelgrafiek.h"
 #include "modules/simulations/experimentloper.h"
-#include "modules/simulations/ui/simvenster.h"
+#include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/canvas.h"
 
 class QButtonGroup;
@@ -63,9 +64,9 @@ public:
 private:
     void maakschermen();
     void verbind();
-    void bijstart() override;
-    void bijstop() override;
-    void bijworp(const tdobbelexperiment::tworp& w) override;
+    void bijstart();
+    void bijstop();
+    void bijworp(const tdobbelexperiment::tworp& w);
     void tekenbalk(TCanvas& c, const tdobbelindeling& d, int32_t k, int32_t aantal, bool rand);
     // The count under bar k, whole, beside its neighbours' counts.
     void tekentelling(TCanvas& c, const tdobbelindeling& d, int32_t k, int32_t aantal);

@@ -13,7 +13,6 @@
 #include "core/help.h"
 #include "core/numbertext.h"
 #include "modules/simulations/ui/simulatiescherm.h"
-#include "modules/simulations/ui/simvenster.h"
 #include "platform/drawgrid.h"
 #include "platform/taal.h"
 

@@ -26,6 +26,7 @@
 #include "modules/simulations/ui/fruitform.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "shell/base/modulestart.h"
 
 namespace {
@@ -107,8 +108,8 @@ Tspeelfruitform::~Tspeelfruitform()
 
 void Tspeelfruitform::maakschermen()
 {
-    QVBoxLayout* kolom =
-        maakslotkolom("Fruitautomaat", BitBtn4, "BitBtn4", infobutton, "infobutton", okbutton, "okbutton", "Sluiten");
+    const auto [kolom, balk] = maakkop("Fruitautomaat");
+    maakslot(balk, BitBtn4, "BitBtn4", infobutton, "infobutton", okbutton, "okbutton", "Sluiten");
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

@@ -23,11 +23,6 @@ Tgaltonform::Tgaltonform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
 {
     maakschermen();
     verbind();
-    run.bijstart = [this] { zetinstellingenaan(false); };
-    run.bijstop = [this] {
-        zetinstellingenaan(true);
-        tekengalton();
-    };
     toonbord();
 }
 

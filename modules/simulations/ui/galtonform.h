@@ -42,7 +42,7 @@ public:
 private:
     void maakschermen();
     void verbind();
-    void zetinstellingenaan(bool aan);
+    void zetinstellingenaan(bool aan) override;
 };
 
 void startgalton(const tmodulestart& module);

@@ -55,14 +55,10 @@ Tlerenform::~Tlerenform()
 
 void Tlerenform::maakschermen()
 {
-    const auto [kolom, balk] = maaktitelkop("Kunstmatige Intelligentie: De computer voorspelt", 4);
-    std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", "Sluiten");
+    const auto [kolom, balk] = maakkop("Kunstmatige Intelligentie: De computer voorspelt", 4, false);
+    maakslot(balk, BitBtn4, "BitBtn4", infobutton, "infobutton", OKBtn, "OKBtn", "Sluiten");
 
-    auto* rij = new QHBoxLayout;
-    kolom->addLayout(rij, 1);
-    auto* links = new QVBoxLayout;
-    rij->addLayout(links);
+    const auto [rij, links] = maakmidden(kolom);
     const int linksbreedte = lerenform_kolommen[0] + lerenform_kolommen[1] + lerenform_kolommen[2] +
                              lerenform_kolommen[3] + 30;
 

@@ -4,7 +4,8 @@
 // the last three and shows how often it is right.
 #include <QImage>
 
-#include "modules/simulations/ui/simvenster.h"
+#include "modules/gedeeld/ui/simvenster.h"
+#include "modules/simulations/ui/simulatiescherm.h"
 #include "modules/simulations/voorspel.h"
 
 class QGroupBox;

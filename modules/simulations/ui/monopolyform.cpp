@@ -64,8 +64,7 @@ void Tmonopolyform::maakschermen()
     SpeedButton3->setCheckable(true);
     SpeedButton3->setText(QStringLiteral("%"));
     SpeedButton3->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    std::tie(BitBtn4, editorbutton, infobutton, okbutton) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "okbutton", "Sluiten");
+    maakslot(balk, BitBtn4, "BitBtn4", infobutton, "infobutton", okbutton, "okbutton", "Sluiten");
     PaintBox1 = new tgrafiekvlak(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setMinimumSize(440, 330);

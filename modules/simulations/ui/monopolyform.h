@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "core/loper.h"
+#include "modules/gedeeld/ui/simvenster.h"
 #include "modules/simulations/monopoly.h"
 #include "modules/simulations/monopolybord.h"
-#include "modules/simulations/ui/simvenster.h"
+#include "modules/simulations/ui/simulatiescherm.h"
 
 class QTimer;
 class QToolButton;

@@ -36,6 +36,7 @@
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
 
@@ -74,7 +75,15 @@ Tmuntenform::Tmuntenform(QWidget* ouder, std::unique_ptr<ttikbron> timer, const 
 {
     maakschermen();
     verbind();
-    run.magstarten = [this] { return leesvelden(this) && leeskans(); };
+    run.loper.voorbereiden = [this] {
+        if (!leesvelden(this) || !leeskans())
+            return false;
+        model.start();
+        bijstart();
+        return true;
+    };
+    run.loper.afsluiten = [this] { bijstop(); };
+    run.bijworp = [this](const tmuntenexperiment::tworp& w) { bijworp(w); };
     zetveldenvolledig(this);
     koppelexperiment();
 }
@@ -240,8 +249,8 @@ void Tmuntenform::verbind()
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
-    verbindworpenrooster(DrawGrid1, 2);
-    verbindworpenrooster(DrawGrid2, 0);
+    verbindworpenrooster(DrawGrid1, model, vorigerun_, 2);
+    verbindworpenrooster(DrawGrid2, model, vorigerun_, 0);
     for (auto [vlak, beeld] :
          {std::pair{PaintBox1, &balken1}, std::pair{PaintBox2, &plaatje}, std::pair{PaintBox3, &balken3}})
         beeldvlak(vlak, *beeld, [this] { prepareform(); });

@@ -8,10 +8,11 @@
 #include <memory>
 
 #include "core/loper.h"
+#include "modules/gedeeld/ui/simvenster.h"
 #include "modules/simulations/experimentloper.h"
 #include "modules/simulations/munten.h"
 #include "modules/simulations/muntgrafiek.h"
-#include "modules/simulations/ui/simvenster.h"
+#include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/canvas.h"
 
 class QButtonGroup;
@@ -90,9 +91,9 @@ private:
     void maakinstellingen(class QBoxLayout* kolom);
     void maakoverzicht(class QBoxLayout* kolom);
     void verbind();
-    void bijstart() override;
-    void bijstop() override;
-    void bijworp(const tmuntenexperiment::tworp& w) override;
+    void bijstart();
+    void bijstop();
+    void bijworp(const tmuntenexperiment::tworp& w);
     void indelen();
     void tekenmunt1();
     void tekenmunt2();

@@ -74,8 +74,8 @@ QToolButton* regenform_knop(QWidget* ouder, const char* naam, const char* tekst)
 
 void Tregenform::maakschermen()
 {
-    QVBoxLayout* kolom =
-        maakslotkolom("Toevalsregen", BitBtn1, "BitBtn1", infobutton, "infobutton", OKBtn, "OKBtn", "Verlaten");
+    const auto [kolom, balk] = maakkop("Toevalsregen");
+    maakslot(balk, BitBtn1, "BitBtn1", infobutton, "infobutton", OKBtn, "OKBtn", "Verlaten");
 
     auto* midden = new QHBoxLayout;
     kolom->addLayout(midden, 1);

@@ -70,8 +70,9 @@ Tshownoshowform::Tshownoshowform(QWidget* ouder, std::unique_ptr<ttikbron> timer
 
 void Tshownoshowform::maakschermen()
 {
-    const auto [midden, links] =
-        maakslotkop("Vliegtuigstoel reserveren", BitBtn4, BitBtn5, "BitBtn5", okbtn, "okbtn", "Sluiten");
+    const auto [kolom, balk] = maakkop("Vliegtuigstoel reserveren");
+    maakslot(balk, BitBtn4, "BitBtn4", BitBtn5, "BitBtn5", okbtn, "okbtn", "Sluiten");
+    const auto [midden, links] = maakmidden(kolom);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

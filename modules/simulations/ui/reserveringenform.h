@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "core/loper.h"
+#include "modules/gedeeld/ui/simvenster.h"
 #include "modules/simulations/reserveringen.h"
-#include "modules/simulations/ui/simvenster.h"
+#include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/canvas.h"
 
 class QGroupBox;

@@ -24,6 +24,7 @@
 #include "modules/simulations/experimentloper.h"
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
+#include "platform/getalspinbox.h"
 #include "shell/base/modulestart.h"
 
 tloperrij rokenrij() { return muntenrij(); }

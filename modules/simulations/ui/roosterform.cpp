@@ -23,15 +23,6 @@ TroosterForm::TroosterForm(QWidget* ouder, std::unique_ptr<ttikbron> timer, cons
     bord.maakbord();
     maakschermen();
     verbind();
-    run.bijstart = [this] {
-        LMDSpinEdit2->setEnabled(false);
-        Edit4->setEnabled(false);
-    };
-    run.bijstop = [this] {
-        LMDSpinEdit2->setEnabled(true);
-        zetedit();
-        tekengalton();
-    };
     toonbord();
 }
 
@@ -76,6 +67,15 @@ void TroosterForm::updategalton()
     Edit4->setText(QString::fromStdString(algemenetekst(bord.p)));
     LMDSpinEdit2->setValue(bord.n);
     tekengalton();
+}
+
+void TroosterForm::zetinstellingenaan(bool aan)
+{
+    LMDSpinEdit2->setEnabled(aan);
+    if (aan)
+        zetedit();
+    else
+        Edit4->setEnabled(false);
 }
 
 void TroosterForm::zetedit()

@@ -35,6 +35,7 @@ private:
     void maakschermen();
     void verbind();
     void zetedit();
+    void zetinstellingenaan(bool aan) override;
 };
 
 void startrooster(const tmodulestart& module);

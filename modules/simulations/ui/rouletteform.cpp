@@ -27,6 +27,7 @@
 #include "modules/gedeeld/ui/simkader.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
 
@@ -98,8 +99,8 @@ Tshowrouletteform::Tshowrouletteform(QWidget* ouder, std::unique_ptr<ttikbron> t
 
 void Tshowrouletteform::maakschermen()
 {
-    QVBoxLayout* kolom =
-        maakslotkolom("Roulette", BitBtn4, "BitBtn4", infobutton, "infobutton", okbutton, "okbutton", "Sluiten", 4);
+    const auto [kolom, balk] = maakkop("Roulette", 4);
+    maakslot(balk, BitBtn4, "BitBtn4", infobutton, "infobutton", okbutton, "okbutton", "Sluiten");
 
     auto* boven = new QHBoxLayout;
     kolom->addLayout(boven);

@@ -9,8 +9,9 @@
 #include <memory>
 
 #include "core/loper.h"
+#include "modules/gedeeld/ui/simvenster.h"
 #include "modules/simulations/roulette.h"
-#include "modules/simulations/ui/simvenster.h"
+#include "modules/simulations/ui/simulatiescherm.h"
 
 class QComboBox;
 class QFrame;

@@ -25,6 +25,7 @@
 #include "modules/simulations/ui/resultaatbestand.h"
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 #include "shell/base/modulestart.h"
 #include "shell/base/overdracht.h"

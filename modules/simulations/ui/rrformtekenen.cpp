@@ -30,6 +30,25 @@ std::string rrteken_totaal(int32_t n)
     return " " + t + " ";
 }
 
+// The picture's layout for the run shown (before any run, the settings),
+// on a scale that the current experiment's bars stay below.
+trrindeling rrform_indeling(TBitmap& plaatje, const trandomresponse& model)
+{
+    TCanvas& c = plaatje.Canvas();
+    c.Font = TFont{};
+    const trrinstellingen& s = model.aantal() > 0 ? model.run() : model.instellingen;
+    int32_t grootste = 0;
+    if (model.aantal() > 0) {
+        const auto& t = model.tellingen().back().teller;
+        grootste = std::max(t[0] + t[2], t[1] + t[3]);
+    }
+    t_as a;
+    a.maximum = rrschaaltop(s, grootste);
+    a.aantalstrepen = 5;
+    return rrindeling(plaatje.Width(), plaatje.Height(), c.TextMetrics().Height, a.geeflabelbreedte(c),
+                      static_cast<int32_t>(a.maximum));
+}
+
 } // namespace
 
 int32_t trrindeling::y(int32_t aantal) const
@@ -128,13 +147,7 @@ void Trrform::prepareform()
     plaatje.SetSize(std::max(PaintBox1->width(), 1), std::max(PaintBox1->height(), 1));
     TCanvas& c = plaatje.Canvas();
     c.Font = TFont{};
-    // The scale of the run shown; before any run, of the settings.
-    const trrinstellingen& s = model.aantal() > 0 ? model.run() : model.instellingen;
-    t_as a;
-    a.maximum = rrgeefmaximum(s.N, s.p);
-    a.aantalstrepen = 5;
-    indeling = rrindeling(plaatje.Width(), plaatje.Height(), c.TextMetrics().Height, a.geeflabelbreedte(c),
-                          static_cast<int32_t>(a.maximum));
+    indeling = rrform_indeling(plaatje, model);
     tekenworpen();
     PaintBox1->update();
     DrawGrid1->Invalidate();
@@ -179,6 +192,13 @@ void Trrform::tekenbalken()
     TCanvas& c = plaatje.Canvas();
     const trrindeling& d = indeling;
     const auto& t = model.tellingen().back().teller;
+    // A bar that would run over the scale's top gets a taller scale, the
+    // whole picture drawn again on it.
+    if (std::max(t[0] + t[2], t[1] + t[3]) > d.top) {
+        indeling = rrform_indeling(plaatje, model);
+        tekenworpen();
+        return;
+    }
     const int32_t mid = (d.links + d.rechts) / 2;
     const auto vul = [&](int32_t x1, int32_t x2, int32_t van, int32_t tot, TColor kleur) {
         c.Brush = TBrush{kleur, bsSolid};

@@ -1,15 +1,24 @@
 #include "modules/simulations/ui/simulatiescherm.h"
 
+#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QString>
+#include <QVBoxLayout>
 #include <QWidget>
 
+#include "charts/ui/grafiekvlak.h"
 #include "core/assen.h"
 #include "modules/gedeeld/ui/getalspin.h"
+#include "modules/gedeeld/ui/rasterbouw.h"
 #include "platform/canvas.h"
+#include "platform/drawgrid.h"
 
 bool tenkelelezing::operator()(const std::function<bool()>& lees)
 {
@@ -91,4 +100,74 @@ void simtelas(TCanvas& c, int32_t x, int32_t boven, int32_t onder, int32_t top, 
     a.y1 = boven;
     a.y2 = onder;
     a.teken(c, lijn, true, titel);
+}
+
+TDrawGrid* simrooster(QWidget* ouder, const char* naam, const tsimroostermaat& maat)
+{
+    return maakraster(ouder, naam,
+                      {maat.kolommen, maat.rijen, maat.vasterijen, maat.vastekolommen, maat.breedte, maat.hoogte});
+}
+
+void simroosterinbeeld(TDrawGrid* grid, int breedte, int hoogte)
+{
+    grid->setFixedSize(breedte, hoogte);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void simkeuzepaar(QWidget* ouder, QBoxLayout* rij, QRadioButton*& een, const char* eentekst, QRadioButton*& twee,
+                  const char* tweetekst)
+{
+    een = new QRadioButton(QString::fromUtf8(eentekst), ouder);
+    een->setChecked(true);
+    twee = new QRadioButton(QString::fromUtf8(tweetekst), ouder);
+    rij->addWidget(een);
+    rij->addWidget(twee);
+}
+
+QButtonGroup* simkeuzegroep(QWidget* venster, QGroupBox* vak, std::initializer_list<const char*> teksten, int gekozen,
+                            tkeuzeschikking schikking)
+{
+    QBoxLayout* kolom = nullptr;
+    QGridLayout* rooster = nullptr;
+    if (schikking == tkeuzeschikking::kolom)
+        kolom = new QVBoxLayout(vak);
+    else
+        rooster = new QGridLayout(vak);
+    auto* groep = new QButtonGroup(venster);
+    int id = 0;
+    for (const char* t : teksten) {
+        auto* r = new QRadioButton(QString::fromUtf8(t), vak);
+        if (kolom)
+            kolom->addWidget(r);
+        else if (schikking == tkeuzeschikking::rijen)
+            rooster->addWidget(r, id / 2, id % 2);
+        else
+            rooster->addWidget(r, id % 2, id / 2);
+        groep->addButton(r, id++);
+    }
+    groep->button(gekozen)->setChecked(true);
+    return groep;
+}
+
+QGroupBox* simvlakgroep(QWidget* ouder, const char* titel, tgrafiekvlak*& vlak, const char* vlaknaam)
+{
+    auto* groep = new QGroupBox(QString::fromUtf8(titel), ouder);
+    auto* kolom = new QVBoxLayout(groep);
+    kolom->setContentsMargins(2, 2, 2, 2);
+    vlak = new tgrafiekvlak(groep);
+    vlak->setObjectName(QString::fromLatin1(vlaknaam));
+    kolom->addWidget(vlak);
+    return groep;
+}
+
+void maakworptellers(QWidget* ouder, QGridLayout* rooster, const char* experimenttekst, QLabel*& experiment,
+                     QLabel*& worp)
+{
+    rooster->addWidget(new QLabel(QString::fromUtf8(experimenttekst), ouder), 0, 0);
+    experiment = new QLabel(QStringLiteral("0"), ouder);
+    rooster->addWidget(experiment, 0, 1);
+    rooster->addWidget(new QLabel(QStringLiteral("Worp"), ouder), 1, 0);
+    worp = new QLabel(QStringLiteral("0"), ouder);
+    rooster->addWidget(worp, 1, 1);
 }

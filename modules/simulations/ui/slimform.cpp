@@ -33,6 +33,7 @@
 #include "modules/simulations/ui/simulatiescherm.h"
 #include "output/ui/plaatjes.h"
 #include "platform/drawgrid.h"
+#include "platform/getalspinbox.h"
 #include "shell/base/modulestart.h"
 
 namespace {
@@ -237,7 +238,7 @@ bool Tslimform::eventFilter(QObject* object, QEvent* event)
 
 void Tslimform::maakschermen()
 {
-    const auto [kolom, balk] = maaktitelkop(nullptr, 3);
+    const auto [kolom, balk] = maakkop(nullptr, 3, false);
     auto* titels = new QVBoxLayout;
     titelpanel = simtitel(ToolBar1, "Rijtjes");
     titels->addWidget(titelpanel);
@@ -255,8 +256,7 @@ void Tslimform::maakschermen()
     Label5->hide();
     LMDSpinEdit5->hide();
     balk->addStretch(1);
-    std::tie(BitBtn4, editorbutton, infobutton, OKBtn) =
-        simslotknoppen(ToolBar1, balk, "BitBtn4", "infobutton", "OKBtn", "Sluiten");
+    maakslot(balk, BitBtn4, "BitBtn4", infobutton, "infobutton", OKBtn, "OKBtn", "Sluiten");
     editorbutton->hide();
 
     TabControl1 = new QTabBar(this);

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "modules/gedeeld/ui/simvenster.h"
 #include "modules/simulations/tellen.h"
 #include "modules/simulations/tellenboom.h"
-#include "modules/simulations/ui/simvenster.h"
+#include "modules/simulations/ui/simulatiescherm.h"
 #include "platform/canvas.h"
 
 class QBoxLayout;

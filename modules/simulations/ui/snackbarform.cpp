@@ -77,8 +77,9 @@ Tshowsnackform::Tshowsnackform(QWidget* ouder, std::unique_ptr<ttikbron> timer, 
 
 void Tshowsnackform::maakschermen()
 {
-    const auto [midden, links] =
-        maakslotkop("Simulatie snackbar", BitBtn4, infobutton, "infobutton", okbutton, "okbutton", "Sluiten");
+    const auto [kolom, balk] = maakkop("Simulatie snackbar");
+    maakslot(balk, BitBtn4, "BitBtn4", infobutton, "infobutton", okbutton, "okbutton", "Sluiten");
+    const auto [midden, links] = maakmidden(kolom);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Instellingen"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

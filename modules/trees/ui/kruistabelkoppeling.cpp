@@ -122,6 +122,8 @@ int toonkruistabel(QWidget* ouder, std::unique_ptr<tvulmat> tabel, bool vastecat
 
 void koppelkruistabelvensters()
 {
+    registreerstarter(6009, startkruistabel);
+    registreerdocumentlezer(".crs", leeskruistabeldocument);
     registreervenster(venster::kruistabelboom, koppel_openuitanalyse);
     registreeroverdracht(overdracht::kruistabelboom, koppel_openoverdracht);
 }

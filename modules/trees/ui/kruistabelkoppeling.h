@@ -17,7 +17,8 @@ void startkruistabel(const tmodulestart& module);
 // one is refused with the message in `fout` and the table stays.
 bool leeskruistabeldocument(tstartdocument& document, std::string& fout);
 
-// The window in the data sheet's window table (the cross-table window's
+// Module 6009 and the ".crs" reader; the window in the data sheet's window
+// table (the cross-table window's
 // "Kruistabel Analyse", with its counted table) and in the hand-over
 // registry (a table with names and counts, e.g. expected counts).
 void koppelkruistabelvensters();

@@ -115,12 +115,17 @@ void Tkruistabelvenster::maakpaneelpaginas(QTabWidget* pc, bool links, const cha
     });
 }
 
+void Tkruistabelvenster::toonbestandsnaam(const std::string& bestandsnaam)
+{
+    setWindowTitle(QString::fromStdString(captionmetbestand("Kruistabel analyse", bestandsnaam)));
+}
+
 int Tkruistabelvenster::bereidtabelvoor(int aantallen, const std::string& bestandsnaam)
 {
     if (editorbutton)
         editorbutton->setVisible(opdrachtkoppeling() != nullptr);
     RadioGroup1->button(aantallen)->setChecked(true);
-    setWindowTitle(QString::fromStdString(captionmetbestand("Kruistabel analyse", bestandsnaam)));
+    toonbestandsnaam(bestandsnaam);
     return beeld[1].Canvas().TextHeight("h");
 }
 
@@ -284,6 +289,9 @@ ttabel Tkruistabelvenster::alsrooster(ttabel t)
         for (int32_t k = 0; k < t.aantalkolommen; ++k) {
             tinfo& c = t.cel(r, k);
             c.uitlijning = r == 0 ? uitlijningmidden : k == 0 ? uitlijninglinks : uitlijningrechts;
+            // The totals are bold, as in the grid: the last row, and the last
+            // column but for its corner in the header column.
+            c.vet = r == t.aantalrijen - 1 || (k == t.aantalkolommen - 1 && k > 0);
         }
     return t;
 }

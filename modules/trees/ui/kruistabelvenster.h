@@ -67,7 +67,7 @@ public:
     // The grids' texts as tables, as the picture shows them.
     virtual std::vector<ttabel> uitvoertabellen() = 0;
     // A grid's table drawn as the grid looks: lines round every cell, the
-    // heads of the columns centred, the counts right-aligned.
+    // heads of the columns centred, the counts right-aligned, the totals bold.
     static ttabel alsrooster(ttabel t);
     // The count being typed, taken or refused.
     virtual void bevestig() = 0;
@@ -136,6 +136,8 @@ protected:
     // grids on counts (button `aantallen`), the caption with the table's
     // file name; gives the text height of "h" in the drawing font.
     int bereidtabelvoor(int aantallen, const std::string& bestandsnaam);
+    // The caption with the table's file name (or without one when it has none).
+    void toonbestandsnaam(const std::string& bestandsnaam);
     // Pane `links`'s tree, drawn by `teken` into the room its scroll box
     // gives, and the paint box sized to it; gives the picture.
     TBitmap& tekenboomin(bool links, const std::function<void(TBitmap&, int breedte, int hoogte)>& teken);

@@ -63,8 +63,3 @@ void tekenbijscrollen(QScrollArea* vak, QObject* context, const std::function<vo
         QObject::connect(s, &QScrollBar::valueChanged, context, teken);
 }
 
-void geenstandaardknoppen(QWidget* venster)
-{
-    for (QPushButton* k : venster->findChildren<QPushButton*>())
-        k->setAutoDefault(false);
-}

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "modules/gedeeld/ui/modulevenster.h"
+
 class QObject;
 class QPushButton;
 class QScrollArea;
@@ -20,9 +22,6 @@ class tgrafiekvlak;
 QSize schikinvak(const QScrollArea* vak, const std::function<QSize(int breedte, int hoogte)>& schik);
 // The box's scroll position.
 QPoint scrollstand(const QScrollArea* vak);
-// Enter in a field of the window confirms the field; it presses none of the
-// window's buttons as the dialog's default.
-void geenstandaardknoppen(QWidget* venster);
 // The red message button in place of a drawing that cannot be made.
 void toonfaltknop(QPushButton* knop, const std::string& melding);
 // That button, hidden until then, over the view of `vak`.

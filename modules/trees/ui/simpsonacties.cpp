@@ -472,10 +472,11 @@ void Tsimpsonform::SpeedButton3Click()
 
 bool Tsimpsonform::bewaartabel()
 {
-    const tsimpmat& p = simpa_paar();
+    tsimpmat& p = simpa_paar();
     const topslagkeuze k = vraagtabelbewaren(p.bestandsnaam, {QStringLiteral("*.par (*.par)")}, {QStringLiteral("par")});
     if (k.pad.isEmpty() || !p.bewaar(k.pad.toStdString()))
         return false;
+    toonbestandsnaam(p.bestandsnaam);
     onthoudtabel();
     return true;
 }

@@ -510,7 +510,7 @@ void Ttabelboomform::SpeedButton3Click()
 
 bool Ttabelboomform::bewaartabel()
 {
-    const tvulmat& t = tabelboom_tabel();
+    tvulmat& t = tabelboom_tabel();
     const topslagkeuze k =
         vraagtabelbewaren(t.bestandsnaam, {QStringLiteral("Kruistabellen (*.crs)"), QStringLiteral("JSON (*.json)")},
                           {QStringLiteral("crs"), QStringLiteral("json")});
@@ -523,6 +523,7 @@ bool Ttabelboomform::bewaartabel()
     }
     if (!t.bewaar(k.pad.toStdString()))
         return false;
+    toonbestandsnaam(t.bestandsnaam);
     onthoudtabel();
     return true;
 }

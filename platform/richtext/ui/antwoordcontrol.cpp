@@ -7,6 +7,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "platform/getalspinbox.h"
 #include "platform/richtext/ui/enqcontrols.h"
 #include "platform/richtext/ui/mycombo.h"
 #include "platform/richtext/ui/objecttekening.h"
@@ -66,7 +67,7 @@ QWidget* maakcontrol(const tdocumentobject& o, QWidget* ouder)
         break;
     }
     case tobjectsoort::enqspinedit: {
-        auto* s = new QSpinBox(ouder);
+        auto* s = new tgeheelspinbox(ouder);
         s->setRange(qMin(o.minimum, o.maximum), qMax(o.minimum, o.maximum));
         s->setValue(o.stand);
         w = s;

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+#include "platform/getalspinbox.h"
+
 namespace {
 
 std::string pad(const QString& groep, const QString& tekst)
@@ -78,7 +80,7 @@ QGroupBox* keuzegroep(tinstelbindingen& b, const QString& titel, const char* eer
 
 QSpinBox* maakspin(tinstelbindingen& b, const QString& naam, int minimum, int maximum, int32_t tinstelobject::* veld)
 {
-    auto* s = new QSpinBox;
+    auto* s = new tgeheelspinbox;
     s->setRange(minimum, maximum);
     s->setAccessibleName(naam);
     s->setMaximumWidth(130);

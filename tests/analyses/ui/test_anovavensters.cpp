@@ -14,10 +14,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 #include "analyses/anovagroepen.h"
+#include "analyses/tweeweggrafiek.h"
 #include "analyses/ui/anova2form.h"
 #include "analyses/ui/anovaform.h"
 #include "analyses/ui/anovagroepform.h"
@@ -29,11 +32,13 @@
 #include "output/ui/richviewform.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "platform/openurl.h"
+#include "platform/rvspinedit.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
 #include "tests/analyses/anovadata.h"
 #include "tests/analyses/uitslagcellen.h"
+#include "tests/tekenopname.h"
 
 namespace {
 
@@ -541,4 +546,83 @@ TEST(AnovaVenster, TwoWayPlotOfMoreLinesThanColours)
         EXPECT_FALSE(zonder.isNull());
     }
     EXPECT_TRUE(vanger.teksten.empty());
+}
+
+// ToothGrowth, len by supp (rows) and dose (columns). The additive model's
+// fitted values, by hand from the balanced design's means (grand 18.81333,
+// OJ 20.66333, VC 16.96333, doses 10.605, 19.735, 26.1): supp mean + dose
+// mean - grand mean, as R's fitted(lm(len ~ supp + factor(dose))) gives.
+// Their plot keeps every point inside its axes, the top one (OJ at dose 2,
+// 27.95) above every cell mean included, and names the doses, not 1, 2, 3.
+TEST(AnovaVenster, TwoWayFittedValuesStayInThePlotAndThePositionsNameTheLevels)
+{
+    bouwer::Punt punt;
+    tmeldingvanger vanger;
+    const ext lengte[60] = {4.2,  11.5, 7.3,  5.8,  6.4,  10,   11.2, 11.2, 5.2,  7,    16.5, 16.5, 15.2, 17.3, 22.5,
+                            17.3, 13.6, 14.5, 18.8, 15.5, 23.6, 18.5, 33.9, 25.5, 26.4, 32.5, 26.7, 21.5, 23.3, 29.5,
+                            15.2, 21.5, 17.6, 9.7,  14.5, 10,   8.2,  9.4,  16.5, 9.7,  19.7, 23.3, 23.6, 26.4, 20,
+                            25.2, 25.8, 21.2, 14.5, 27.3, 25.5, 26.4, 22.4, 24.5, 24.8, 30.9, 26.4, 27.3, 29.4, 23};
+    tsetup d;
+    tvariabele* len = bouwer::voegtoe(d, "len", soortreal);
+    len->decimalen = 1;
+    tvariabele* supp = bouwer::categorie(d, "supp", {"OJ", "VC"});
+    tvariabele* dose = bouwer::categorie(d, "dose", {"0,5", "1", "2"});
+    for (int i = 0; i < 60; ++i) {
+        tpersoon* p = d.voegrecordtoe();
+        p->zetreal(bouwer::o(len), nearbyintl(lengte[i] * 10) / 10);
+        p->zetint(bouwer::o(supp), i < 30 ? 2 : 1);  // the first thirty are VC
+        p->zetint(bouwer::o(dose), i % 30 / 10 + 1);
+    }
+    Tanova2form f(nullptr, &d);
+    for (auto [slot, v] : {std::pair{&f.rijen, supp}, std::pair{&f.kolommen, dose}}) {
+        kiesgroepvariabele(d, *v, *slot);
+        (*slot)->maaktitels();
+        (*slot)->maakgrenzen();
+    }
+    f.afhankelijke = len;
+    f.prepareform();
+    ASSERT_TRUE(f.uitslag.berekend);
+    const double passend[2][3] = {{12.455, 21.585, 27.95}, {8.755, 17.885, 24.25}};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_NEAR(double(f.uitslag.cellen[size_t(i)][size_t(j)].schattingzonder), passend[i][j], 1e-9) << i << j;
+
+    for (const auto& [breedte, hoogte] : {std::pair{289, 321}, std::pair{600, 400}})
+        for (const bool met : {false, true})
+            for (const bool rijen : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << breedte << " met " << met << " rijen " << rijen);
+                f.rijenalslijnen = rijen;
+                topnamedoek doek(breedte, hoogte);
+                ASSERT_TRUE(f.tekenmeans(doek.canvas(), breedte, hoogte, met));
+                ttweeweggrafiek g;
+                ASSERT_TRUE(bepaaltweeweggrafiek(f.uitslag, met, rijen, breedte, hoogte, doek.canvas().TextHeight("h"),
+                                                 0, g));
+                // Every point of every line between the axis's ends.
+                for (int m = 1; m <= g.lijnen; ++m)
+                    for (int k = 1; k <= g.posities; ++k) {
+                        const ext v = tweewegpunt(f.uitslag, met, rijen, m, k);
+                        EXPECT_GE(v, g.begin);
+                        EXPECT_LE(v, g.einde);
+                    }
+                EXPECT_TRUE(doek.buiten(doek.vlak()).empty());
+                // The positions under the base line name their levels, and no text covers another.
+                const std::vector<std::string> t = doek.teksten();
+                for (const std::string& niveau : rijen ? std::vector<std::string>{"0,5", "1", "2"}
+                                                       : std::vector<std::string>{"OJ", "VC"})
+                    EXPECT_NE(std::find(t.begin(), t.end(), niveau), t.end()) << niveau;
+                std::vector<const topnamestuk*> teksten;
+                for (const topnamestuk& s : doek.stukken())
+                    if (s.soort == topnamesoort::tekst) {
+                        EXPECT_TRUE(doek.vlak().contains(s.omtrek)) << s.tekst;
+                        for (const topnamestuk* ander : teksten)
+                            EXPECT_FALSE(ander->omtrek.intersects(s.omtrek)) << ander->tekst << " / " << s.tekst;
+                        teksten.push_back(&s);
+                    }
+            }
+    // The top fitted value drawn within the plot, above the highest cell mean.
+    f.rijenalslijnen = true;
+    ttweeweggrafiek g;
+    ASSERT_TRUE(bepaaltweeweggrafiek(f.uitslag, false, true, 289, 321, 13, 30, g));
+    EXPECT_GE(g.einde, 27.95);
+    EXPECT_GE(g.y(tweewegpunt(f.uitslag, false, true, 1, 3)), 13);
 }

@@ -39,6 +39,7 @@
 #include "output/ui/richviewform.h"
 #include "output/ui/uitvoerformulieren.h"
 #include "output/ui/woordform.h"
+#include "platform/rvspinedit.h"
 #include "tests/core/datasetbouwer.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"

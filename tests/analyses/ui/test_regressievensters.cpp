@@ -7,10 +7,13 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -24,11 +27,15 @@
 #include "core/profile/instelobject.h"
 #include "output/ui/printsel.h"
 #include "output/uitvoer.h"
+#include "platform/rvspinedit.h"
+#include "datasheet/ui/telveld.h"
 #include "datasheet/ui/vensterregister.h"
 #include "tests/analyses/ui/regrvensterhulp.h"
 #include "tests/core/numeriekhulp.h"
 #include "tests/dialooghulp.h"
 #include "tests/meldingvanger.h"
+#include "tests/schermproef.h"
+#include "tests/veldenproef.h"
 
 using namespace regrhulp;
 
@@ -407,10 +414,10 @@ TEST(Regressievensters, PAndCChartWindow)
         EXPECT_FALSE(s->OKBtn->isEnabled());
         s->ListBox1->item(0)->setSelected(true);
         // 6 inspected is not above the largest count 6: refused, stays open.
-        s->SpinEdit1->setValue(6);
+        veldinvullen(s->SpinEdit1, QStringLiteral("6"));
         s->OKBtn->click();
         EXPECT_TRUE(s->isVisible());
-        s->SpinEdit1->setValue(50);
+        veldinvullen(s->SpinEdit1, QStringLiteral("50"));
         bijdialoog([&](QDialog* w) {
             auto* k = dynamic_cast<Tpkaartform*>(w);
             ASSERT_NE(k, nullptr);
@@ -525,6 +532,55 @@ TEST(Regressievensters, TimeSeriesWindow)
     EXPECT_NEAR(std::stod(rij4[4]), 14.3858087736939, 1e-4);
 }
 
+// A period that does not read or cannot be leaves no pattern, chart or table
+// of the period before, is said once when the box is left, and stays as typed.
+TEST(Regressievensters, ARefusedPeriodLeavesNothingOfTheOneBefore)
+{
+    RegrTijdData r;
+    Ttijdform f;
+    f.setup = &r.d;
+    f.tijdvariabele = r.t;
+    f.verticalevariabele = r.y;
+    f.prepform();
+    f.CheckBox1->setChecked(true);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.DrawGrid2->isVisibleTo(&f));
+    const int rijen = f.DrawGrid1->rowCount();
+    ASSERT_GT(rijen, 1);
+    const std::string bereik = "e periode is een geheel getal van 1 tot en met 1000000.";
+    for (const auto& [tekst, melding] : {std::pair{"", "Er is geen getal ingevuld. D" + bereik},
+                                         std::pair{"0", "0 kan niet: d" + bereik},
+                                         std::pair{"-4", "-4 kan niet: d" + bereik},
+                                         std::pair{"2,5", "2,5 kan niet: d" + bereik},
+                                         std::pair{"2.5", "2.5 kan niet: d" + bereik}}) {
+        SCOPED_TRACE(tekst);
+        tmeldingvanger meldingen;
+        veldinvullen(f.SpinEdit1, QString::fromLatin1(tekst));
+        EXPECT_TRUE(meldingen.teksten.empty()) << "not at every key";
+        EXPECT_EQ(f.periodefout(), melding);
+        EXPECT_FALSE(f.DrawGrid2->isVisibleTo(&f));
+        EXPECT_FALSE(f.TabSet1->isTabEnabled(1));
+        EXPECT_EQ(f.DrawGrid1->rowCount(), 0);
+        EXPECT_FALSE(f.reeks.patroonbekend());
+        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f.SpinEdit1, &weg);
+        QApplication::sendEvent(f.SpinEdit1, &weg);
+        EXPECT_EQ(meldingen.teksten, std::vector<std::string>{melding});
+        EXPECT_EQ(f.SpinEdit1->invoerveld()->text().toStdString(), tekst) << "the box shows what was typed";
+        f.BitBtn4Click();
+        EXPECT_EQ(meldingen.teksten.size(), 2u) << "no output of a refused period";
+        // A period that reads brings it all back.
+        veldinvullen(f.SpinEdit1, QStringLiteral("4"));
+        EXPECT_TRUE(f.periodefout().empty());
+        EXPECT_TRUE(f.DrawGrid2->isVisibleTo(&f));
+        EXPECT_EQ(f.DrawGrid1->rowCount(), rijen);
+    }
+    // The arrows step from what the box shows.
+    f.SpinEdit1->stepBy(1);
+    EXPECT_EQ(f.reeks.periode, 5);
+}
+
 TEST(Regressievensters, OutputOfTheTableAndThePrintGate)
 {
     const ext reeks[] = {0, 4, 0, 4, 0, 4, 0, 4};
@@ -540,7 +596,7 @@ TEST(Regressievensters, OutputOfTheTableAndThePrintGate)
     f.setup = &d;
     f.tijdvariabele = t;
     f.verticalevariabele = y;
-    f.SpinEdit1->setValue(2);
+    zettelveld(f.SpinEdit1, 1, 1000000, 2);
     f.prepform();
     f.CheckBox1->setChecked(true);
     f.CheckBox3->setChecked(true);
@@ -578,3 +634,183 @@ TEST(Regressievensters, OutputOfTheTableAndThePrintGate)
     actiefprofiel->selbol_printen = oud;
     EXPECT_EQ(meldingen.teksten, std::vector<std::string>{"Printen niet toegestaan"});
 }
+
+// The control-chart windows on the smallest screens: their top row of
+// controls goes on to a second line where it must, so the window, its
+// buttons and its chart stay on the screen.
+namespace {
+
+// The limits are the chart's red lines.
+int roodepixels(const QImage& beeld)
+{
+    int n = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x) {
+            const QColor c = beeld.pixelColor(x, y);
+            n += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    return n;
+}
+
+} // namespace
+
+// A box of a control chart that does not read, or reads a value that cannot
+// be, is said once when it is left, and the chart shows no limits of the
+// value before; "," and "." are both decimal signs.
+TEST(Regressievensters, ControlChartBoxesThatDoNotReadLeaveNoLimitsAndAreSaidOnce)
+{
+    RegrKaartData f;
+    Txkaartform x;
+    x.setup = &f.d;
+    x.variabelen = f.vars;
+    x.volgordevariabele = f.dag;
+    ASSERT_TRUE(x.prepareform());
+    x.resize(900, 600);
+    x.show();
+    QApplication::processEvents();
+    auto limieten = [&] {
+        x.tekenkaart();
+        return roodepixels(x.plaatje().Image());
+    };
+    ASSERT_GT(limieten(), 0);
+    QLineEdit* niveau = x.ComboBox1->lineEdit();
+    const struct {
+        QLineEdit* veld;
+        const char* tekst;
+        std::string melding;
+    } gevallen[] = {
+        {x.Edit2, "1x5", "1x5 is geen correct getal."},
+        {x.Edit2, "", "Er is geen getal ingevuld."},
+        {x.Edit2, "-1", "De standaarddeviatie kan niet negatief zijn."},
+        {x.Edit1, "abc", "abc is geen correct getal."},
+        {niveau, "1,5", "Het betrouwbaarheidsniveau ligt tussen 0 en 1, zoals 0,99."},
+        {niveau, "0", "Het betrouwbaarheidsniveau ligt tussen 0 en 1, zoals 0,99."},
+        {niveau, "0,9x", "0,9x is geen correct getal."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        const std::string voor = g.veld->text().toStdString();
+        tmeldingvanger meldingen;
+        regr_typ(g.veld, QString::fromLatin1(g.tekst));
+        EXPECT_TRUE(meldingen.teksten.empty()) << "not at every key";
+        EXPECT_EQ(limieten(), 0);
+        emit g.veld->editingFinished();
+        emit g.veld->editingFinished();
+        EXPECT_EQ(meldingen.teksten, std::vector<std::string>{g.melding});
+        EXPECT_EQ(x.weigering(), g.melding);
+        EXPECT_FALSE(x.controleerinvoer());
+        EXPECT_EQ(meldingen.teksten.size(), 1u) << "the output check says nothing new";
+        regr_typ(g.veld, QString::fromStdString(voor));
+        EXPECT_TRUE(x.weigering().empty());
+        EXPECT_GT(limieten(), 0);
+    }
+    // Both decimal signs read, in the boxes and in the level.
+    for (const char* t : {"2,5", "2.5"}) {
+        regr_typ(x.Edit2, QString::fromLatin1(t));
+        EXPECT_EQ(x.sd, 2.5L) << t;
+    }
+    for (const char* t : {"0,95", "0.95"}) {
+        regr_typ(niveau, QString::fromLatin1(t));
+        verwachtBijna(x.alfa, 0.05, 1e-15);
+    }
+    // A box of the chart not shown does not stop the one shown; it does when its chart comes up.
+    regr_typ(x.Edit3, QStringLiteral("x"));
+    EXPECT_GT(limieten(), 0);
+    x.Kaart2->setChecked(true);
+    EXPECT_EQ(x.weigering(), "x is geen correct getal.");
+    EXPECT_EQ(limieten(), 0);
+    // "Origineel" puts back values that read.
+    x.SpeedButton1->click();
+    EXPECT_TRUE(x.weigering().empty());
+    EXPECT_GT(limieten(), 0);
+}
+
+TEST(Regressievensters, PChartBoxesThatDoNotReadAreRefused)
+{
+    tsetup d;
+    tvariabele* fouten = bouwer::voegtoe(d, "fouten", soortgeheel);
+    for (const int c : {4, 2, 6, 3, 5})
+        d.voegrecordtoe()->zetint(bouwer::o(fouten), c);
+    // The number inspected: as typed, or a message and the dialog stays.
+    Tselpkaartform s;
+    s.setup = &d;
+    s.vul(kandidaten(d, 0));
+    s.ListBox1->item(0)->setSelected(true);
+    for (const auto& [tekst, melding] :
+         {std::pair{"", "Er is geen getal ingevuld. Het aantal geïnspecteerde items is een geheel getal van 1 tot en met 10000."},
+          std::pair{"0", "0 kan niet: het aantal geïnspecteerde items is een geheel getal van 1 tot en met 10000."},
+          std::pair{"12,5", "12,5 kan niet: het aantal geïnspecteerde items is een geheel getal van 1 tot en met 10000."},
+          std::pair{"20000", "20000 kan niet: het aantal geïnspecteerde items is een geheel getal van 1 tot en met 10000."},
+          std::pair{"4x0", "4x0 is geen correct getal. Het aantal geïnspecteerde items is een geheel getal van 1 tot en met 10000."}}) {
+        SCOPED_TRACE(tekst);
+        tmeldingvanger meldingen;
+        veldinvullen(s.SpinEdit1, QString::fromUtf8(tekst));
+        s.done(QDialog::Accepted);
+        EXPECT_EQ(meldingen.teksten, std::vector<std::string>{melding});
+        EXPECT_EQ(s.variabele, nullptr);
+        EXPECT_EQ(s.SpinEdit1->invoerveld()->text().toStdString(), tekst);
+    }
+    veldinvullen(s.SpinEdit1, QStringLiteral("40"));
+    s.done(QDialog::Accepted);
+    EXPECT_EQ(s.variabele, fouten);
+    EXPECT_EQ(s.aantal, 40);
+
+    Tpkaartform p;
+    p.setup = &d;
+    p.variabele = fouten;
+    p.aantalgeinspecteerd = 40;
+    ASSERT_TRUE(p.prepareform());
+    p.resize(900, 600);
+    p.show();
+    QApplication::processEvents();
+    tmeldingvanger meldingen;
+    regr_typ(p.Edit1, QStringLiteral("0,1"));
+    EXPECT_EQ(p.pstandaard, 0.1L);
+    regr_typ(p.Edit1, QStringLiteral("0.1.2"));
+    emit p.Edit1->editingFinished();
+    EXPECT_EQ(meldingen.teksten, std::vector<std::string>{"0.1.2 is geen correct getal."});
+    p.tekenkaart();
+    EXPECT_EQ(roodepixels(p.plaatje().Image()), 0);
+    // The c chart shows its own standard in the box.
+    p.Kaart2->setChecked(true);
+    EXPECT_EQ(p.Edit1->text().toStdString(), "4.00");
+    EXPECT_TRUE(p.weigering().empty());
+    p.tekenkaart();
+    EXPECT_GT(roodepixels(p.plaatje().Image()), 0);
+}
+
+TEST(Regelkaartscherm, BinnenHetScherm)
+{
+    if (!opproefscherm())
+        GTEST_SKIP();
+    RegrKaartData f;
+    Txkaartform x;
+    x.setup = &f.d;
+    x.variabelen = f.vars;
+    x.volgordevariabele = f.dag;
+    ASSERT_TRUE(x.prepareform());
+    tsetup d;
+    tvariabele* fouten = bouwer::voegtoe(d, "fouten", soortgeheel);
+    for (const int c : {4, 2, 6, 3, 5, 7, 1, 4, 5, 3, 12, 4, 2, 5, 6})
+        d.voegrecordtoe()->zetint(bouwer::o(fouten), c);
+    Tpkaartform p;
+    p.setup = &d;
+    p.variabele = fouten;
+    p.aantalgeinspecteerd = 50;
+    ASSERT_TRUE(p.prepareform());
+    for (tregrkaartvenster* k : {static_cast<tregrkaartvenster*>(&x), static_cast<tregrkaartvenster*>(&p)}) {
+        k->show();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_TRUE(k->isMaximized());
+        for (QWidget* w : std::initializer_list<QWidget*>{k->RadioGroup1, k->ComboBox1, k->SpeedButton1, k->BitBtn4,
+                                                          k->helpbtn, k->BitBtn2, k->OKBtn})
+            toetsbinnenscherm(*k, *w, w->objectName().isEmpty() ? "control" : qPrintable(w->objectName()));
+        toetsbinnenscherm(*k, *k->PaintBox1, "chart");
+        EXPECT_GE(k->PaintBox1->height(), 400);
+        k->hide();
+    }
+    toetsbinnenscherm(x, *x.Edit2, "Edit2");
+}
+
+TEST(Regelkaartscherm, OpBeideSchermen) { opbeideschermen("Regelkaartscherm.BinnenHetScherm"); }

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -9,13 +11,16 @@
 #include <QToolButton>
 
 #include "core/fileio.h"
+#include "datasheet/bestandscommandos.h"
 #include "datasheet/ui/eenvarform.h"
 #include "datasheet/ui/recordvensters.h"
+#include "datasheet/ui/tekstimportform.h"
 #include "platform/download.h"
 #include "tests/bestandsbytes.h"
 #include "tests/datasheet/ui/bladhulp.h"
 #include "tests/dialooghulp.h"
 #include "tests/platform/proefserver.h"
+#include "tests/tekenopname.h"
 
 namespace {
 
@@ -361,22 +366,66 @@ TEST_F(Databladvenster, TheMemoButtonOpensTheMemoEditor)
     EXPECT_EQ(celtekst(b.showvarlist[0], 0), "eerste regel\ntweede regel");
 }
 
-TEST_F(Databladvenster, ADamagedFileOpensAsANewDataSetAndSaysSo)
+// Random bytes that the block reader takes for an empty data set with
+// bytes behind it, as about one random file in sixteen reads.
+std::vector<uint8_t> willekeurigleeg()
+{
+    std::mt19937 g(1);
+    for (;;) {
+        std::vector<uint8_t> b(1 + g() % 4000);
+        for (uint8_t& x : b)
+            x = static_cast<uint8_t>(g());
+        MemoryStream s(b);
+        tleesuitkomst u;
+        tsetup::Createuitstream(s, &u);
+        if (u.gelukt && s.position() < s.size())
+            return b;
+    }
+}
+
+TEST_F(Databladvenster, AFileThatIsNoDataFileLeavesTheDataSetAndSaysSoOnce)
 {
     QTemporaryDir map;
-    const std::string naam = map.filePath("stuk.qbx").toStdString();
-    schrijfhalf(naam);
-    const auto voor = leesbytes(naam);
-    Tppnform& b = open(tweevariabelen(1));
-    EXPECT_FALSE(b.openbestand(naam));
-    ASSERT_FALSE(vanger.meldingen.empty());
-    EXPECT_EQ(vanger.meldingen.back().type, mtWarning);
-    EXPECT_NE(vanger.meldingen.back().tekst.find("beschadigd"), std::string::npos);
-    EXPECT_EQ(huidigesetup->variabelen->Count(), 0);
-    EXPECT_EQ(b.windowTitle().toStdString(), "Data analyse | Bestand : <Nieuw>");
-    b.menuitem("Opslaanbestand1")->trigger();  // asks a name; the answerer cancels
-    EXPECT_EQ(gevraagd, std::vector<std::string>{"qbxSaveDialog"});
-    EXPECT_EQ(leesbytes(naam), voor);
+    auto d = tweevariabelen(5);
+    MemoryStream goed;
+    d->schrijf(goed);
+    const std::vector<uint8_t> heel = goed.alsvector();
+    std::vector<uint8_t> willekeurig(3000);
+    std::mt19937 g(7);
+    for (uint8_t& x : willekeurig)
+        x = static_cast<uint8_t>(g());
+    const std::string zip = "PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00[Content_Types].xml";
+    const struct {
+        const char* naam;
+        std::vector<uint8_t> bytes;
+    } gevallen[] = {
+        {"half.qbx", {heel.begin(), heel.begin() + static_cast<long>(heel.size() / 2)}},
+        {"kort.qbx", {heel.begin(), heel.begin() + 3}},
+        {"willekeurig.qbx", willekeurig},
+        {"willekeurigleeg.qbx", willekeurigleeg()},
+        {"leeg.qbx", {}},
+        {"verslag.qbx", {zip.begin(), zip.end()}},
+    };
+    Tppnform& b = open(tweevariabelen(2));
+    huidigesetup->gewijzigd = false;
+    tsetup* was = huidigesetup;
+    const std::string titel = b.windowTitle().toStdString();
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        const std::string naam = map.filePath(geval.naam).toStdString();
+        schrijfbestand(naam, MemoryStream(geval.bytes));
+        vanger.meldingen.clear();
+        bestandsnamen = {naam};
+        b.menuitem("Openenbestand1")->trigger();
+        EXPECT_EQ(huidigesetup, was);
+        EXPECT_EQ(huidigesetup->personen->Count(), 2);
+        EXPECT_EQ(b.showvarlist.size(), 2u);
+        EXPECT_EQ(b.windowTitle().toStdString(), titel);
+        ASSERT_EQ(vanger.meldingen.size(), 1u);
+        EXPECT_EQ(vanger.meldingen[0].type, mtWarning);
+        EXPECT_EQ(vanger.meldingen[0].tekst, "Het bestand " + naam + " is beschadigd en is niet gelezen.");
+        EXPECT_EQ(leesbytes(naam), geval.bytes);
+    }
 }
 
 TEST_F(Databladvenster, AFileThatCannotBeReadLeavesTheDataSetAlone)
@@ -405,6 +454,66 @@ TEST_F(Databladvenster, ClosingAChangedFileAsksAndCancelKeepsIt)
     EXPECT_NE(huidigesetup, nullptr);
     EXPECT_EQ(huidigesetup->variabelen->Count(), 0);
     EXPECT_FALSE(b.Notebook1->isVisible());
+}
+
+// Every command that puts another data set in the sheet asks about an edit
+// first: Cancel keeps the edit, Yes writes it to the file before it goes.
+TEST_F(Databladvenster, EveryCommandThatReplacesAnEditedDataSetAsksFirst)
+{
+    QTemporaryDir map;
+    const std::string eigen = map.filePath("eigen.qbx").toStdString();
+    const std::string ander = map.filePath("ander.qbx").toStdString();
+    const QString tekst = map.filePath("ander.csv");
+    tweevariabelen(2)->bewaar(eigen);
+    tweevariabelen(4)->bewaar(ander);
+    {
+        QFile f(tekst);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a;b\r\n1;2\r\n");
+    }
+    const std::string vraag = "Bestand eigen.qbx  is gewijzigd\nOpslaan?";
+    Tppnform& b = open(std::make_unique<tsetup>());
+    const std::pair<const char*, std::function<void()>> commandos[] = {
+        {"Nieuw", [&] { b.menuitem("Nieuwbestand1")->trigger(); }},
+        {"Openen", [&] { bestandsnamen = {ander}; b.menuitem("Openenbestand1")->trigger(); }},
+        {"Sluiten", [&] { b.menuitem("Sluiten1")->trigger(); }},
+        {"Importeren", [&] {
+             bijdialoog([&](QDialog* o) {
+                 auto* f = dynamic_cast<Tasciiform*>(o);
+                 ASSERT_NE(f, nullptr);
+                 f->Edit1->setText(tekst);
+                 f->accept();
+             });
+             Importeren1Click(b);
+         }},
+    };
+    for (const auto& [naam, commando] : commandos) {
+        SCOPED_TRACE(naam);
+        vanger.antwoorden = {mrNo};
+        ASSERT_TRUE(b.openbestand(eigen));
+        b.DrawGrid1->FocusCell(1, 1);
+        typ(b.DrawGrid1, QStringLiteral("9\r"));
+        ASSERT_TRUE(huidigesetup->gewijzigd);
+        tsetup* bewerkt = huidigesetup;
+        vanger.teksten.clear();
+        vanger.antwoorden = {mrCancel};
+        commando();
+        ASSERT_EQ(vanger.teksten.size(), 1u);
+        EXPECT_EQ(vanger.teksten[0], vraag);
+        EXPECT_EQ(huidigesetup, bewerkt);
+        EXPECT_EQ(celtekst(huidigesetup->variabelen->Items(0), 0), "9.00");
+        vanger.teksten.clear();
+        vanger.antwoorden = {mrYes, mrOk};
+        commando();
+        ASSERT_FALSE(vanger.teksten.empty());
+        EXPECT_EQ(vanger.teksten[0], vraag);
+        EXPECT_NE(huidigesetup, bewerkt);
+        auto bewaard = leesdatabestand(eigen);
+        ASSERT_EQ(bewaard.uitkomst, tgelezenbestand::gelukt);
+        ext x = 0;
+        ASSERT_TRUE(bewaard.setup->geefgetal(*bewaard.setup->variabelen->Items(0), bewaard.setup->personen->Items(0), x));
+        EXPECT_EQ(x, 9);
+    }
 }
 
 TEST_F(Databladvenster, AFailedSaveKeepsTheChangedFlagAndSaysWhy)
@@ -530,4 +639,36 @@ TEST_F(Databladvenster, ALabelChosenOnAnEmptyRowAppendsRecordsUpToIt)
     EXPECT_EQ(celtekst(b.showvarlist[0], 2), "*");
     EXPECT_TRUE(huidigesetup->gewijzigd);
     EXPECT_EQ(b.DrawGrid1->RowCount(), 15);
+}
+
+// The number column shows the highest record number whole, also after
+// records are added and after "autofit".
+TEST_F(Databladvenster, TheNumberColumnShowsTheHighestRecordNumberWhole)
+{
+    auto d = std::make_unique<tsetup>();
+    tvariabele* x = bouwer::voegtoe(*d, "x", soortgeheel);
+    for (int i = 0; i < 100000; ++i)
+        d->voegrecordtoe()->zetint(bouwer::o(x), i);
+    Tppnform& b = open(std::move(d));
+    const auto toets = [&](int rij, const char* wat) {
+        SCOPED_TRACE(wat);
+        const QRect cel(0, 0, b.DrawGrid1->ColWidths(0), b.DrawGrid1->RowHeights(rij));
+        topnamedoek doek(cel.width() + 200, cel.height());
+        doek.painter().setFont(b.DrawGrid1->font());
+        b.DrawGrid1->OnDrawCell(0, rij, cel, TGridDrawState(gdFixed), doek.painter());
+        const std::vector<std::string> t = doek.teksten();
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0], std::to_string(rij));
+        for (const topnamestuk& s : doek.stukken())
+            if (s.soort == topnamesoort::tekst) {
+                EXPECT_LE(s.omtrek.right(), cel.right() + 1) << "cut off at " << cel.width() << " pixels";
+            }
+    };
+    toets(100000, "opened");
+    b.autofit();
+    toets(100000, "autofit");
+    for (int i = 0; i < 900000; ++i)
+        huidigesetup->voegrecordtoe();
+    b.prepareform();
+    toets(1000000, "a million records");
 }

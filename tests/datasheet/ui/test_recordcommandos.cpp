@@ -29,8 +29,10 @@
 #include "datasheet/ui/recordcommandos.h"
 #include "datasheet/ui/recordvensters.h"
 #include "datasheet/ui/sellabelform.h"
+#include "datasheet/ui/toevoegenrecordsform.h"
 #include "datasheet/ui/selsplitsform.h"
 #include "tests/datasheet/commandohulp.h"
+#include "tests/veldenproef.h"
 #include "tests/datasheet/ui/bladhulp.h"
 #include "tests/dialooghulp.h"
 
@@ -437,15 +439,71 @@ TEST_F(Recordcommandos, AScriptIsCheckedAppliedSavedAndOpened)
     EXPECT_EQ(gelezen[2], "DELETE([leeftijd] > 65)");
 }
 
+// "Nieuw" and "Open" of the script window ask about a script whose changes
+// are on no disk; Cancel keeps it, Yes saves it first.
+TEST_F(Recordcommandos, TheScriptWindowAsksBeforeAChangedScriptGoes)
+{
+    klas();
+    QTemporaryDir map;
+    const std::string bestand = map.filePath(QStringLiteral("script.txt")).toStdString();
+    const std::string ander = map.filePath(QStringLiteral("ander.txt")).toStdString();
+    std::string melding;
+    ASSERT_TRUE(bewaarscriptbestand(ander, {"DELETE([lengte] > 200)"}, melding));
+    scriptbestandsnaam().clear();
+    bewaardscript().clear();
+    Tlijstformulesform f;
+    f.setup = huidigesetup;
+    f.Memo1->setPlainText(QStringLiteral("x2 = [lengte]^2"));
+    vanger.antwoorden = {mrCancel};
+    f.Nieuw1->trigger();
+    ASSERT_EQ(vanger.teksten.size(), 1u);
+    EXPECT_EQ(vanger.teksten[0], "Bestand   is gewijzigd\nOpslaan?");
+    EXPECT_EQ(f.regels(), std::vector<std::string>{"x2 = [lengte]^2"});
+    vanger.antwoorden = {mrCancel};
+    f.BitBtn7Click();
+    EXPECT_EQ(vanger.teksten.size(), 2u);
+    EXPECT_TRUE(gevraagd.empty()) << "no open dialog after Cancel";
+    EXPECT_EQ(f.regels(), std::vector<std::string>{"x2 = [lengte]^2"});
+
+    // Yes saves under a chosen name, then the other file comes in.
+    vanger.antwoorden = {mrYes};
+    bestandsnamen = {bestand, ander};
+    f.BitBtn7Click();
+    EXPECT_EQ(gevraagd, (std::vector<std::string>{"txtSaveDialog", "txtOpenDialog"}));
+    EXPECT_EQ(f.regels(), std::vector<std::string>{"DELETE([lengte] > 200)"});
+    std::vector<std::string> gelezen;
+    ASSERT_TRUE(leesscriptbestand(bestand, gelezen, melding));
+    EXPECT_EQ(gelezen, std::vector<std::string>{"x2 = [lengte]^2"});
+
+    // An opened script unchanged goes without a question; changed, it asks with its name.
+    vanger.teksten.clear();
+    f.Nieuw1->trigger();
+    EXPECT_TRUE(vanger.teksten.empty());
+    EXPECT_TRUE(f.regels().empty());
+    f.Memo1->setPlainText(QStringLiteral("y = 1"));
+    bestandsnamen = {bestand};
+    vanger.antwoorden = {mrYes};  // the file is there already: replace it
+    ASSERT_TRUE(f.bewaarAls1Click());
+    f.Memo1->appendPlainText(QStringLiteral("z = 2"));
+    vanger.teksten.clear();
+    vanger.antwoorden = {mrNo};
+    f.Nieuw1->trigger();
+    ASSERT_EQ(vanger.teksten.size(), 1u);
+    EXPECT_EQ(vanger.teksten[0], "Bestand script.txt  is gewijzigd\nOpslaan?");
+    EXPECT_TRUE(f.regels().empty());
+    ASSERT_TRUE(leesscriptbestand(bestand, gelezen, melding));
+    EXPECT_EQ(gelezen, std::vector<std::string>{"y = 1"});
+}
+
 TEST_F(Recordcommandos, DeletingRangesAndExcludedRecords)
 {
     klas();
     blad->DrawGrid1->FocusCell(1, 3);
     bijdialoog([](QDialog* d) {
         auto* f = als<TDeleterecform>(d);
-        EXPECT_EQ(f->RVSpinEdit1->value(), 3);
-        EXPECT_EQ(f->RVSpinEdit2->maximum(), 12);
-        f->RVSpinEdit2->setValue(5);
+        EXPECT_EQ(f->RVSpinEdit1->Value(), 3);
+        EXPECT_EQ(f->RVSpinEdit2->MaxValue(), 12);
+        veldtyp(f->RVSpinEdit2, QStringLiteral("5"));
         f->OKBtn->click();
     }, true);
     voeruit("Verwijderenrecords1Click");
@@ -454,8 +512,8 @@ TEST_F(Recordcommandos, DeletingRangesAndExcludedRecords)
     // A reversed range deletes nothing and says so.
     bijdialoog([](QDialog* d) {
         auto* f = als<TDeleterecform>(d);
-        f->RVSpinEdit1->setValue(6);
-        f->RVSpinEdit2->setValue(4);
+        veldtyp(f->RVSpinEdit1, QStringLiteral("6"));
+        veldtyp(f->RVSpinEdit2, QStringLiteral("4"));
         f->OKBtn->click();
     }, true);
     voeruit("Verwijderenrecords1Click");
@@ -485,9 +543,9 @@ TEST_F(Recordcommandos, ASeededSampleIsShownInASheetOfItsOwn)
     bijdialoog([&getrokken](QDialog* d) {
         auto* f = als<Tsteekproefform>(d);
         EXPECT_EQ(f->Label1->text().toStdString(), "De huidige omvang van het bestand is 11");
-        EXPECT_EQ(f->LMDSpinEdit1->value(), 3);  // 11 div 3
-        EXPECT_EQ(f->LMDSpinEdit1->maximum(), 11);
-        f->LMDSpinEdit1->setValue(4);
+        EXPECT_EQ(f->LMDSpinEdit1->Value(), 3);  // 11 div 3
+        EXPECT_EQ(f->LMDSpinEdit1->MaxValue(), 11);
+        veldtyp(f->LMDSpinEdit1, QStringLiteral("4"));
         bijdialoog([&getrokken](QDialog* s) {
             auto* b = als<Tppnform>(s);
             EXPECT_EQ(b->windowTitle().toStdString(), "Data analyse : Steekproef : 4 records van bestand <Nieuw>");
@@ -513,6 +571,97 @@ TEST_F(Recordcommandos, ASeededSampleIsShownInASheetOfItsOwn)
     auto tweede = treksteekproef(*huidigesetup, 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(*tweede->personen->Items(i)->geeftekst(0), getrokken[static_cast<size_t>(i)]);
+}
+
+// "Toevoegen records" adds the number typed, or says why not and stays.
+TEST_F(Recordcommandos, AddingRecordsTakesTheNumberAsTyped)
+{
+    klas();
+    const int voor = huidigesetup->personen->Count();
+    const std::string bereik = "et aantal records is een geheel getal van 0 tot en met 100000.";
+    int getoond = 0;
+    bijdialoog([&](QDialog* d) {
+        auto* f = als<Taddrecordsform>(d);
+        for (const auto& [tekst, melding] : {std::pair{"", "Er is geen getal ingevuld. H" + bereik},
+                                             std::pair{"2,5", "2,5 kan niet: h" + bereik},
+                                             std::pair{"100001", "100001 kan niet: h" + bereik},
+                                             std::pair{"-1", "-1 kan niet: h" + bereik}}) {
+            SCOPED_TRACE(tekst);
+            vanger.teksten.clear();
+            veldinvullen(f->LMDSpinEdit1, QString::fromLatin1(tekst));
+            QFocusEvent weg(QEvent::FocusOut, Qt::MouseFocusReason);
+            QApplication::sendEvent(f->LMDSpinEdit1, &weg);
+            f->OKBtn->click();
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(vanger.teksten, std::vector<std::string>{melding});
+            EXPECT_EQ(f->LMDSpinEdit1->invoerveld()->text().toStdString(), tekst);
+            ++getoond;
+        }
+        veldinvullen(f->LMDSpinEdit1, QStringLiteral("3"));
+        f->OKBtn->click();
+    }, true);
+    oevoegenrecords1Click(*blad);
+    EXPECT_EQ(getoond, 4);
+    EXPECT_EQ(huidigesetup->personen->Count(), voor + 3);
+}
+
+// A sample size or a record number is used as it was typed: an empty
+// field, a decimal, 0 or more than there are is refused with one message,
+// leaving the dialog open with the typed text, and never read as another
+// number (the field clamps or puts back what was typed when it is left).
+TEST_F(Recordcommandos, ASizeOrRecordNumberThatCannotBeIsRefusedAsTyped)
+{
+    const std::string bereik = "een geheel getal van 1 tot en met 12.";
+    const struct {
+        const char* tekst;
+        std::string melding;
+    } gevallen[] = {
+        {"", "Er is geen getal ingevuld. De omvang van de steekproef is " + bereik},
+        {"0", "0 kan niet: de omvang van de steekproef is " + bereik},
+        {"99999", "99999 kan niet: de omvang van de steekproef is " + bereik},
+        {"2,5", "2,5 kan niet: de omvang van de steekproef is " + bereik},
+        {"2.5", "2.5 kan niet: de omvang van de steekproef is " + bereik},
+        {"-3", "-3 kan niet: de omvang van de steekproef is " + bereik},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        vanger.teksten.clear();
+        Tsteekproefform f;
+        f.omvang = 12;
+        f.prepareform();
+        f.show();
+        // Typed, then left for OK as a click on it leaves it.
+        veldinvullen(f.LMDSpinEdit1, QString::fromLatin1(g.tekst));
+        QFocusEvent weg(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(f.LMDSpinEdit1, &weg);
+        f.OKBtn->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.gekozen, 0);
+        ASSERT_EQ(vanger.teksten.size(), 1u);
+        EXPECT_EQ(vanger.teksten[0], g.melding);
+        EXPECT_EQ(f.LMDSpinEdit1->invoerveld()->text().toStdString(), g.tekst);
+    }
+    // A size typed with arrows and keys as it reads.
+    Tsteekproefform f;
+    f.omvang = 12;
+    f.prepareform();
+    f.show();
+    f.LMDSpinEdit1->stepBy(2);  // 12 div 3 is 4, two up
+    f.OKBtn->click();
+    EXPECT_EQ(f.gekozen, 6);
+
+    vanger.teksten.clear();
+    TDeleterecform w;
+    w.zetbereik(12, 3, 4);
+    w.show();
+    veldtyp(w.RVSpinEdit2, QStringLiteral("5000"));  // Enter is OK
+    EXPECT_TRUE(w.isVisible()) << "no records may go by a number that was not typed";
+    ASSERT_EQ(vanger.teksten.size(), 1u);
+    EXPECT_EQ(vanger.teksten[0], "5000 kan niet: het laatste recordnummer is " + bereik);
+    veldtyp(w.RVSpinEdit2, QStringLiteral("7"));
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(w.van, 3);
+    EXPECT_EQ(w.tot, 7);
 }
 
 TEST_F(Recordcommandos, TheDesignGridRestructuresOnOk)

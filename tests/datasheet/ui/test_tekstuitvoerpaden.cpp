@@ -11,8 +11,10 @@
 
 #include "datasheet/ui/lijstformulesform.h"
 #include "datasheet/ui/ontwerpform.h"
+#include "platform/rvspinedit.h"
 #include "tests/datasheet/ui/bladhulp.h"
 #include "tests/output/uitvoerhulp.h"
+#include "tests/veldenproef.h"
 
 namespace {
 
@@ -76,6 +78,46 @@ TEST_F(Tekstuitvoerpaden, ScriptPrintingPassesTheGate)
         EXPECT_EQ(uitvoerbestemming, bestemmingprinter);
         proef.klopt("DELETE", meldingensinds(van));
     }
+}
+
+// The range of variables goes out as typed, or not at all: one message.
+TEST_F(Tekstuitvoerpaden, TheRangeOfVariablesIsUsedAsTypedOrRefused)
+{
+    const std::string bereik = " is een geheel getal van 1 tot en met 2.";
+    const struct {
+        const char *van, *tot;
+        std::string melding;
+    } gevallen[] = {
+        {"", "2", "Er is geen getal ingevuld. Het nummer van de eerste variabele" + bereik},
+        {"0", "2", "0 kan niet: het nummer van de eerste variabele" + bereik},
+        {"1", "3", "3 kan niet: het nummer van de laatste variabele" + bereik},
+        {"1", "1,5", "1,5 kan niet: het nummer van de laatste variabele" + bereik},
+        {"2", "1", "De eerste variabele (2) komt na de laatste (1)."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.van) + ".." + g.tot);
+        vanger.teksten.clear();
+        Tprinteropzetform f;
+        f.varlijst = huidigesetup->variabelen.get();
+        f.prepareform();
+        f.show();
+        f.RadioGroup1->button(bestemmingklembord)->click();
+        veldinvullen(f.SpinEdit1, QString::fromLatin1(g.van));
+        veldinvullen(f.SpinEdit2, QString::fromLatin1(g.tot));
+        f.OKBtn->click();
+        EXPECT_EQ(vanger.teksten, std::vector<std::string>{g.melding});
+        EXPECT_TRUE(f.isVisible());
+    }
+    // The second variable alone.
+    Tprinteropzetform f;
+    f.varlijst = huidigesetup->variabelen.get();
+    f.prepareform();
+    veldinvullen(f.SpinEdit1, QStringLiteral("2"));
+    std::string regels;
+    for (const std::string& r : f.afdrukken())
+        regels += r + "\n";
+    EXPECT_EQ(regels.find("lengte"), std::string::npos);
+    EXPECT_NE(regels.find("klas"), std::string::npos);
 }
 
 } // namespace

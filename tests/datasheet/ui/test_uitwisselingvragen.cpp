@@ -1,3 +1,4 @@
+#include <tuple>
 // The exchange commands that would overwrite something ask first: the
 // aggregation before it replaces an unsaved Zorovuze data set, the JSON
 // export before it writes over an existing file.
@@ -180,6 +181,18 @@ TEST_F(Uitwisselingvragen, TextImportRefusesNoTextAndReportsFieldsPastTheColumns
     ASSERT_EQ(vanger.teksten.size(), 1u);
     EXPECT_EQ(vanger.teksten[0], tekstimportgeentekst);
     EXPECT_EQ(huidigesetup, voor);
+
+    // An empty file, or one of the names alone, is a failed import.
+    for (const auto& [naam, inhoud, melding] :
+         {std::tuple{"leeg.csv", QByteArray(), tekstimportleeg}, std::tuple{"regels.csv", QByteArray("\r\n\r\n"), tekstimportleeg},
+          std::tuple{"namen.csv", QByteArray("a;b\r\n"), tekstimportgeenrecords}}) {
+        SCOPED_TRACE(naam);
+        vanger.teksten.clear();
+        importeer(schrijf(naam, inhoud));
+        ASSERT_EQ(vanger.teksten.size(), 1u);
+        EXPECT_EQ(vanger.teksten[0], melding);
+        EXPECT_EQ(huidigesetup, voor);
+    }
 
     vanger.teksten.clear();
     importeer(schrijf("lang.csv", "a;b\r\n1;2;3;4\r\n5;6\r\n7;8;;9\r\n"));

@@ -97,6 +97,7 @@ TEST_F(Bayesvenster, EersteVoorbereiding)
 
 TEST_F(Bayesvenster, SpinveldenAanHunGrenzenEnGetypt)
 {
+    tmeldingvanger meldingen;
     struct geval {
         TRVSpinEdit* veld;
         ext laag, hoog;
@@ -124,16 +125,22 @@ TEST_F(Bayesvenster, SpinveldenAanHunGrenzenEnGetypt)
         e.setValue(g.laag);  // no change, no signal
         EXPECT_EQ(signalen, 2);
 
-        // Typed: the page follows every key; leaving clamps.
+        // Typed: the page follows every key; leaving refuses what is
+        // outside the range, or no whole number in a whole-number field,
+        // with a message, and the value from before the typing is back.
+        meldingen.teksten.clear();
         bayestyp(e, "2000");
         EXPECT_EQ(e.Value(), 2000);
         bayesvenster_verlaat(e);
-        EXPECT_EQ(e.Value(), g.hoog);
+        EXPECT_EQ(e.Value(), g.laag);
         bayestyp(e, "2,5");
         bayesvenster_verlaat(e);
-        EXPECT_EQ(e.Value(), g.geheel ? 25 : 2.5L);
+        EXPECT_EQ(e.Value(), g.geheel ? g.laag : 2.5L);
+        EXPECT_EQ(meldingen.teksten.size(), g.geheel ? 2u : 1u);
         QObject::disconnect(verbinding);
     }
+    bayestyp(*f->RVSpinEdit6, "25");
+    bayesvenster_verlaat(*f->RVSpinEdit6);
     // The posterior labels follow: a = 2.5 typed with a comma, X = 25.
     f->RVSpinEdit2->setValue(5);
     f->RVSpinEdit5->setValue(2);
@@ -158,11 +165,13 @@ TEST_F(Bayesvenster, ProportievelenTonenWatTelt)
         const char* tekst;
         ext a, x;  // expected a and X after leaving
     };
-    // a: real 0..1000; X: whole 0..1000 (n - X stays 2, b stays 5).
+    // a: real 0..1000; X: whole 0..1000 (n - X stays 2, b stays 5). What
+    // a field refuses leaves a = 3 and X = 4: "2,5" is no X, and neither
+    // is "1e9" 19 nor "-4" 0.
+    tmeldingvanger meldingen;
     const geval gevallen[] = {
-        {"abc", 3, 4},    {"", 3, 4},       {"2,5", 2.5L, 25}, {"2.5", 2.5L, 25},
-        // "e" is not taken into a whole-number field: X reads "19", as shown.
-        {"0", 0, 0},      {"-4", 0, 0},     {"1e9", 1000, 19}, {"99999999", 1000, 1000},
+        {"abc", 3, 4},    {"", 3, 4},       {"2,5", 2.5L, 4}, {"2.5", 2.5L, 4},
+        {"0", 0, 0},      {"-4", 3, 4},     {"1e9", 3, 4},    {"99999999", 3, 4},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.tekst);
@@ -190,6 +199,7 @@ TEST_F(Bayesvenster, ProportievelenTonenWatTelt)
 // inside its range and its text reads as the value the page uses.
 TEST_F(Bayesvenster, ElkGetalveldBlijftBinnenZijnBereik)
 {
+    tmeldingvanger meldingen;
     const QList<TRVSpinEdit*> velden = f->findChildren<TRVSpinEdit*>();
     ASSERT_GT(velden.size(), 10);
     for (int pagina = 0; pagina < f->PageControl1->count(); ++pagina) {

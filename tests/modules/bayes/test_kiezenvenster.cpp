@@ -220,11 +220,14 @@ TEST_F(Kiezenvenster, NormaalveldenTonenWatTelt)
     struct geval {
         const char* tekst;
         ext gemiddelde, spreiding;  // what the game holds afterwards
-        bool melding;               // for the spread
+        size_t meldingen;           // the fields' own, and the window's for the spread
+        bool spreidingsmelding;     // the window's is the last
     };
+    // Both fields take whole numbers, μ from -1000 and σ from 0 to 1000: a
+    // text they refuse leaves the game as it was, never "2,5" as 25.
     const geval gevallen[] = {
-        {"abc", 20, 5, false}, {"", 20, 5, false},   {"2,5", 25, 25, false}, {"2.5", 25, 25, false},
-        {"0", 0, 5, true},     {"-4", -4, 5, true},  {"99999", 1000, 1000, false},
+        {"abc", 20, 5, 2, false}, {"", 20, 5, 2, false},  {"2,5", 20, 5, 2, false}, {"2.5", 20, 5, 2, false},
+        {"0", 0, 5, 1, true},     {"-4", -4, 5, 1, false}, {"99999", 20, 5, 2, false},
     };
     for (const geval& g : gevallen) {
         SCOPED_TRACE(g.tekst);
@@ -238,9 +241,10 @@ TEST_F(Kiezenvenster, NormaalveldenTonenWatTelt)
         typ(*f->RVSpinEdit2, QString::fromUtf8(g.tekst));
         EXPECT_EQ(huidigegok->sigma1, g.spreiding);
         EXPECT_EQ(f->RVSpinEdit2->Value(), huidigegok->sigma1);
-        EXPECT_EQ(meldingen.teksten.size(), g.melding ? 1u : 0u);
-        if (g.melding && !meldingen.teksten.empty()) {
-            EXPECT_NE(meldingen.teksten[0].find("standaardafwijking"), std::string::npos);
+        EXPECT_EQ(meldingen.teksten.size(), g.meldingen);
+        if (!meldingen.teksten.empty()) {
+            EXPECT_EQ(meldingen.teksten.back().find("standaardafwijking") != std::string::npos, g.spreidingsmelding)
+                << meldingen.teksten.back();
         }
     }
 }

@@ -35,6 +35,5 @@ TEST(Leesgevallen, CategoryListsAndGuessingGames)
              "Het bestand proef.gok is beschadigd of is geen spel \"Kies de verdeling\"; het is niet gelezen",
          // The first list's count, far beyond the file.
          .beschadig = [](auto& b) { zeti32op(b, 4, 1 << 28); },
-         .anderesoort = tekstbestandbytes,
-         .anderesoortnieuwer = true});
+         .anderesoort = tekstbestandbytes});
 }

@@ -17,6 +17,7 @@
 #include "modules/distributions/ui/faltknop.h"
 #include "modules/distributions/ui/verdelingsvenster.h"
 #include "platform/rvspinedit.h"
+#include "tests/meldingvanger.h"
 #include "tests/modules/distributions/invoerhulp.h"
 #include "tests/modules/distributions/paginavenster.h"
 #include "tests/schermmaat.h"
@@ -115,6 +116,7 @@ TEST_F(Exponentvenster, TypingNeverWidensTheWindowPastTheScreen)
     for (TRVSpinEdit* e : {v->RVSpinEdit2, v->RVSpinEdit3, v->RVSpinEdit6})
         for (const char* t : {"1e-300", "1,5e-3", ".", "1x5", "abc", "99999999999999999999"}) {
             SCOPED_TRACE(e->objectName().toStdString() + " <- " + t);
+            tmeldingvanger m;
             veldtyp(e, QString::fromUtf8(t));
             QApplication::processEvents();
             EXPECT_LE(v->width(), scherm);

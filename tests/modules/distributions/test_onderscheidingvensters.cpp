@@ -234,10 +234,21 @@ TEST_F(Onderscheidingvensters, AlternativesTableBoundaryAndRefusals)
     EXPECT_EQ(foutcelwaarde(v->model(), 1, 2), "0.06661");  // binom.sf(57, 100, .5)
     EXPECT_FALSE(v->faltbutton->isVisible());
 
-    // Far outside: to the middle of 30..79.
-    verdelingtyp(v->SpinEdit1, "500");
-    EXPECT_EQ(v->SpinEdit1->Value(), 54);
-    EXPECT_EQ(v->model().grens, 54);
+    // Far outside: drawn at the middle of 30..79 while the text stays as
+    // typed; leaving the field writes 54 into it and says so.
+    {
+        tmeldingvanger vanger;
+        verdelingtyp(v->SpinEdit1, "500");
+        EXPECT_EQ(v->SpinEdit1->invoerveld()->text(), QStringLiteral("500"));
+        EXPECT_EQ(v->model().grens, 54);
+        EXPECT_TRUE(vanger.teksten.empty());
+        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(v->SpinEdit1, &weg);
+        EXPECT_EQ(v->SpinEdit1->Value(), 54);
+        EXPECT_EQ(v->SpinEdit1->invoerveld()->text(), QStringLiteral("54"));
+        EXPECT_EQ(vanger.teksten,
+                  std::vector<std::string>{"De beslissingsgrens 500 valt buiten de grafiek (30 tot en met 79); ze is 54 geworden."});
+    }
     // A boundary of 0 is not taken, and says so; the chart and the table of
     // the boundary in force are cleared meanwhile.
     verdelingtyp(v->SpinEdit1, "0");

@@ -42,8 +42,7 @@ TEST(Leesgevallen, GameDocuments)
          .bijnieuwer = tleessoort::waarschuwing,
          .beschadigd = "Het bestand proef.mrk is beschadigd of is geen bestand met Markov-matrices; het is niet gelezen",
          .beschadig = [](auto& b) { zeti32op(b, 4, -1); },
-         .anderesoort = tekstbestandbytes,
-         .anderesoortnieuwer = true});
+         .anderesoort = tekstbestandbytes});
     // A payoff text longer than a short text can be.
     toetsleesgevallen({.naam = "proef.mixed",
                        .goed = tmixed().alsstream().alsvector(),

@@ -601,6 +601,8 @@ TEST_F(Spelvenster, ANewTreeLeavesTheNameEditorOfAGonePlayerWithoutEffect)
     stuurmuis(*v->PaintBox2, QEvent::MouseButtonRelease, {150, 75});
     ASSERT_TRUE(v->Edit1->isopen());
     v->Edit1->setText(QStringLiteral("Anna"));
+    // The edited set is given up when the new tree asks.
+    meldingen.antwoorden = {mrNo};
     v->SpeedButton4Click();
     toets(*v->Edit1, Qt::Key_Return);
     EXPECT_FALSE(v->Edit1->isopen());

@@ -97,8 +97,7 @@ TEST(Vensterlezing, MarkovMatrices)
                                   .beschadigd = "Het bestand proef.mrk is beschadigd of is geen bestand met "
                                                 "Markov-matrices; het is niet gelezen",
                                   .beschadig = [](auto& b) { zeti32op(b, 4, -1); },
-                                  .anderesoort = tekstbestandbytes,
-                                  .anderesoortnieuwer = true},
+                                  .anderesoort = tekstbestandbytes},
                                  {.venster = &v,
                                   .open = [&](const std::string& p) { return v.openbestand(p); },
                                   .document = [] { return matricen->alsstream().alsvector(); },

@@ -2,14 +2,23 @@
 // reaction-time data set: the split choices and what each window gets.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "core/setup.h"
 #include "core/vars.h"
 #include "datasheet/ui/vensterregister.h"
 #include "modules/generators/ui/anareactform.h"
 #include "shell/base/overdracht.h"
+#include "platform/vensterplaats.h"
 #include "tests/core/datasetbouwer.h"
+#include "tests/schermmaat.h"
 
 namespace {
 
@@ -155,6 +164,75 @@ TEST_F(tagfixture, MetronoomBijschriften)
     };
     ASSERT_TRUE(openoverdracht(overdracht::analysemenu, w, "Overzicht resultaten"));
     EXPECT_EQ(d.splitsing1->variabele, type);
+}
+
+// The results stand beside the menu, which moves to the screen's edge
+// where they would not: its buttons stay in sight, and a result keeps its
+// size unless it is a picture that draws at any size.
+TEST_F(tagfixture, UitslagenNaastHetMenu)
+{
+    for (const QSize scherm : {QSize(1024, 768), QSize(1366, 768)}) {
+        if (opanderscherm(scherm))
+            continue;
+        houdvenstersopscherm();
+        struct tuitslag {
+            const char* klasse;
+            QSize maat, minimum; // the smallest client the picture draws in whole
+        };
+        const std::vector<tuitslag> uitslagen = {
+            {venster::kentallen, {710, 705}, {710, 705}},  {venster::histogram, {900, 640}, {400, 300}},
+            {venster::boxplot, {900, 600}, {400, 300}},    {venster::showall, {798, 566}, {798, 566}},
+            {venster::frequentietabel, {600, 500}, {600, 500}},
+        };
+        std::vector<std::string> bekeken;
+        const auto kijk = [&](QWidget* uitslag, const QSize& maat, const QSize& minimum) {
+            QCoreApplication::processEvents();
+            const QRect s = uitslag->screen()->availableGeometry();
+            const QRect u = uitslag->frameGeometry();
+            EXPECT_TRUE(s.contains(u)) << u.x() << "," << u.y() << " " << u.width() << "x" << u.height();
+            EXPECT_EQ(uitslag->height(), maat.height());
+            EXPECT_LE(uitslag->width(), maat.width());
+            EXPECT_GE(uitslag->width(), minimum.width());
+            QWidget* menu = uitslag->parentWidget();
+            EXPECT_TRUE(s.contains(menu->frameGeometry()));
+            for (QAbstractButton* b : menu->findChildren<QAbstractButton*>()) {
+                const QRect k(b->mapToGlobal(QPoint(0, 0)), b->size());
+                EXPECT_FALSE(k.intersects(u)) << b->text().toStdString() << " under a result of " << maat.width()
+                                              << "x" << maat.height();
+            }
+        };
+        for (const tuitslag& t : uitslagen)
+            registreervenster(t.klasse, [&, t](tvenstervraag& v) {
+                QDialog w(v.ouder);
+                auto* l = new QVBoxLayout(&w);
+                auto* inhoud = new QWidget(&w);
+                inhoud->setMinimumSize(t.minimum);
+                l->setContentsMargins(0, 0, 0, 0);
+                l->addWidget(inhoud);
+                w.resize(t.maat);
+                w.show();
+                kijk(&w, t.maat, t.minimum);
+                bekeken.push_back(t.klasse);
+                return 0;
+            });
+        anareacttoon = [&](Tanareactform& m) {
+            m.show();
+            QCoreApplication::processEvents();
+            for (QPushButton* b : {m.BitBtn1, m.BitBtn2, m.BitBtn6, m.BitBtn9, m.BitBtn4})
+                b->click();
+            // The data overview, the menu's own window.
+            QTimer::singleShot(0, &m, [&] {
+                auto* data = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(data, nullptr);
+                kijk(data, data->size(), data->size());
+                data->reject();
+            });
+            m.BitBtn7->click();
+        };
+        ASSERT_TRUE(openoverdracht(overdracht::analysemenu, waarden(false, false), "Overzicht resultaten"));
+        EXPECT_EQ(bekeken.size(), uitslagen.size());
+        break; // the run on the other screen does one size
+    }
 }
 
 } // namespace

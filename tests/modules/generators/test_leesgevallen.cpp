@@ -17,8 +17,7 @@ TEST(Leesgevallen, BallsAndSpinners)
                        .versie = 3,
                        .beschadigd = "Het bestand proef.ball is beschadigd of is geen ballenbak; het is niet gelezen.",
                        .beschadig = telkleuren,
-                       .anderesoort = tekstbestandbytes,
-                       .anderesoortnieuwer = true});
+                       .anderesoort = tekstbestandbytes});
     // A ball file ends where a spinner's own fields begin.
     toetsleesgevallen({.naam = "proef.spin",
                        .goed = geschrevenbytes(tspinner()),

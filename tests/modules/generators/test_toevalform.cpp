@@ -574,24 +574,45 @@ TEST(Toevalform, IntervallenNemenDeAfgerondeWaarde)
 {
     ttfvenster v;
     Ttoevalform& f = *v.f;
-    // A half goes to the even neighbour.
+    // A half goes to the even neighbour; a rounded number is shown and said.
     const struct {
         const char* getypt;
         int waarde;
-    } gevallen[] = {{"2.5", 2}, {"3,5", 4}, {"7", 7}, {"12.4", 12}, {"", 1}};
+        const char* melding;
+    } gevallen[] = {{"2.5", 2, "2.5 is afgerond tot 2."},
+                    {"3,5", 4, "3,5 is afgerond tot 4."},
+                    {"7", 7, nullptr},
+                    {"12.4", 12, "12.4 is afgerond tot 12."},
+                    {"", 1, nullptr}};
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.getypt);
         f.SpinEdit1->setValue(50);
         QLineEdit* veld = f.SpinEdit1->findChild<QLineEdit*>();
         veld->selectAll();
         veld->del();
+        tmeldingvanger vanger;
         tftyp(f.SpinEdit1, QString::fromLatin1(g.getypt));
+        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f.SpinEdit1, &weg);
         EXPECT_EQ(f.SpinEdit1->value(), g.waarde);
+        EXPECT_EQ(f.SpinEdit1->text(), g.waarde < 2 ? QString() : QString::number(g.waarde));
+        EXPECT_EQ(vanger.teksten, g.melding ? std::vector<std::string>{g.melding} : std::vector<std::string>{});
     }
-    // Letters are not taken.
-    f.SpinEdit1->setValue(5);
-    tftyp(f.SpinEdit1, QStringLiteral("abc"));
-    EXPECT_EQ(f.SpinEdit1->value(), 5);
+    // Letters, and a rounded value outside the range, are refused with a
+    // message and the value stays.
+    for (const char* getypt : {"abc", "0.4", "100.6"}) {
+        SCOPED_TRACE(getypt);
+        f.SpinEdit1->setValue(5);
+        tmeldingvanger vanger;
+        QLineEdit* veld = f.SpinEdit1->findChild<QLineEdit*>();
+        veld->selectAll();
+        veld->del();
+        tftyp(f.SpinEdit1, QString::fromLatin1(getypt));
+        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f.SpinEdit1, &weg);
+        EXPECT_EQ(f.SpinEdit1->value(), 5);
+        EXPECT_EQ(vanger.teksten.size(), 1u);
+    }
 }
 
 TEST(Toevalform, WildeKansTekentAlleenBijEenGetal)

@@ -86,8 +86,10 @@ TEST_F(Regresptpaginas, TheMeanPageDrawsItsStripForTheScreenAndSurvivesNoSpread)
         ASSERT_EQ(p.score1, 80);
         ASSERT_EQ(p.score2, 80);
     }
-    // The model texts keep their last values; strip, plot and table draw.
-    EXPECT_EQ(v->Label20->text(), model);
+    // No model without spread: no equations of the last one; strip, plot
+    // and table draw.
+    EXPECT_TRUE(v->Label20->text().isEmpty());
+    EXPECT_FALSE(model.isEmpty());
     EXPECT_FALSE(v->grab().isNull());
 }
 
@@ -127,8 +129,10 @@ TEST_F(Regresptpaginas, EveryNumberFieldWorksOrSaysWhy)
                 QCoreApplication::sendEvent(e->invoerveld(), &k);
             }
             std::optional<ext> gelezen = e->leestekst(e->invoerveld()->text());
-            // The simulation takes no sigma of 0 or less.
-            const bool leesbaar = gelezen && !(e == v->RVSpinEdit7 && *gelezen <= 0);
+            // The field refuses a number outside its range; the simulation
+            // takes no sigma of 0 or less.
+            const bool leesbaar = gelezen && *gelezen >= e->MinValue() && *gelezen <= e->MaxValue() &&
+                                  !(e == v->RVSpinEdit7 && *gelezen <= 0);
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QCoreApplication::sendEvent(e, &enter);
             EXPECT_EQ(meldingen.teksten.size(), leesbaar ? 0u : 1u);

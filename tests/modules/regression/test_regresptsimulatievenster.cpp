@@ -334,8 +334,11 @@ TEST_F(Regresptsimulatie, ModelEditsAndSigmaAboveZero)
         QString tekst;
         const char* melding;
     };
-    for (const geval& g : {geval{v->RVSpinEdit5, QString(), "Vul een getal in"},
-                           geval{v->RVSpinEdit7, QStringLiteral("-"), "- is geen correct getal"}}) {
+    for (const geval& g : {geval{v->RVSpinEdit5, QString(),
+                                 "Er is geen getal ingevuld. Geef een getal van 0 tot en met 1000 met hoogstens 2 "
+                                 "decimalen."},
+                           geval{v->RVSpinEdit7, QStringLiteral("-"),
+                                 "\"-\" past hier niet. Geef een getal van 0 tot en met 1000 met hoogstens 2 decimalen."}}) {
         meldingen.teksten.clear();
         g.veld->setFocus();
         g.veld->invoerveld()->selectAll();
@@ -370,7 +373,8 @@ TEST_F(Regresptsimulatie, AFieldTellsItsRefusalWhenLeftNotWhenAPopupTakesTheFocu
         QString tekst;
         const char* melding;
     };
-    for (const geval& g : {geval{v->RVSpinEdit5, QStringLiteral("-"), "- is geen correct getal"},
+    for (const geval& g : {geval{v->RVSpinEdit5, QStringLiteral("-"),
+                                 "\"-\" past hier niet. Geef een getal van 0 tot en met 1000 met hoogstens 2 decimalen."},
                            geval{v->RVSpinEdit7, QStringLiteral("0"), "Kies sigma>0"}}) {
         SCOPED_TRACE(g.melding);
         meldingen.teksten.clear();

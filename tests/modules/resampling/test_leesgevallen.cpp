@@ -28,6 +28,5 @@ TEST(Leesgevallen, BootstrapAndRandomisation)
                        .beschadigd =
                            "Het bestand proef.roll is beschadigd of is geen randomisatiebestand; het is niet gelezen",
                        .beschadig = lijst,
-                       .anderesoort = tekstbestandbytes,
-                       .anderesoortnieuwer = true});
+                       .anderesoort = tekstbestandbytes});
 }

@@ -59,7 +59,7 @@ void proefletters(QWidget& venster)
         QToolTip::showText(QPoint(0, 0), merk);
         {
             tmeldingvanger m;
-            veldinvullen(veld, QStringLiteral("1x5"));
+            veldtyp(veld, QStringLiteral("1x5"));
             const QString tip = QToolTip::text();
             EXPECT_TRUE((!tip.isEmpty() && tip != merk) || !m.teksten.empty()) << "\"x\" dropped in silence";
         }

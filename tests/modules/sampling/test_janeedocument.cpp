@@ -202,14 +202,14 @@ TEST(Janeedocument, FilesAndAddressesLoadOrSayWhyNot)
     EXPECT_TRUE(viaweb->zelfdeinhoud(d));
     EXPECT_TRUE(viaweb->bestandsnaam.empty());
     tmeldingvanger m;
-    // "kapot" reads as a newer version word: that warning is shown by the
-    // reader and the caller gets no message.
+    // "kapot" is no version word any program wrote: a damaged file, whose
+    // message goes back to the window.
     EXPECT_FALSE(tprop::laad(server.adres("/kapot.prop"), fout));
-    EXPECT_TRUE(fout.empty());
-    EXPECT_EQ(m.meldingen.size(), 1u);
+    EXPECT_NE(fout.find("beschadigd"), std::string::npos) << fout;
+    EXPECT_TRUE(m.meldingen.empty());
     EXPECT_FALSE(tprop::laad(server.adres("/weg.prop"), fout));
     EXPECT_FALSE(fout.empty());
-    EXPECT_EQ(m.meldingen.size(), 1u);
+    EXPECT_TRUE(m.meldingen.empty());
 }
 
 TEST(Janeedocument, ReadsAFileWrittenByAnotherTool)

@@ -96,6 +96,26 @@ TEST(RrGeefMaximum, OnderEnBoven30)
         EXPECT_EQ(rrgeefmaximum(g.n, g.p), g.top) << g.n;
 }
 
+TEST(RrGeefMaximum, DeSchaalVolgtDeKansOpEenJaAntwoord)
+{
+    // By hand (and Python): r = (1 - q) p + q a, then the scale above for r;
+    // a count over that top raises it to the next step above the count.
+    const struct {
+        trrinstellingen s;
+        int32_t grootste, top;
+    } gevallen[] = {
+        {{100, 0.5L, 0.9L, 0.95L}, 0, 100},  // r 0.905: 90.5 + 2 x 2.93 = 96.4; on p alone 75
+        {{100, 0.5L, 0.3L, 0.6L}, 0, 75},    // r 0.53: 53 + 2 x 4.99 = 63
+        {{1000, 0.2L, 0.8L, 0.9L}, 0, 800},  // r 0.76: 760 + 2 x 13.5 = 787
+        {{50, 0.5L, 0.95L, 0.99L}, 0, 75},   // r 0.9655: 48.3 + 2 x 1.29 = 50.9
+        {{100, 0.5L, 0.3L, 0.6L}, 80, 100},  // 80 passes 75: the next 50
+        {{100, 0.5L, 0.3L, 0.6L}, 75, 75},   // at the top is not over it
+        {{20, 0.5L, 0.3L, 0.6L}, 20, 25},    // below 30 respondents: the next 5
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(rrschaaltop(g.s, g.grootste), g.top) << g.s.N << " " << g.grootste;
+}
+
 TEST(RrExperiment, SchattingenVolgenDeBinomialeWet)
 {
     const tvastzaad vast(4242);

@@ -186,29 +186,33 @@ TEST_F(RRvenster, TabelEnBoomGeeftDeVerwachteAantallen)
     registreeroverdracht(overdracht::kruistabelboom, nullptr);
 }
 
-TEST_F(RRvenster, BalkenBovenDeSchaalEindigenAanHetKader)
+TEST_F(RRvenster, DeSchaalVolgtDeJaAntwoordenEnGeenBalkWordtAfgesneden)
 {
-    // p = 0.5, q = 0.9, a = 0.99: about 941 of 1000 answer yes, while the
-    // scale top follows p alone: 1000 x 0.5 + 2 sqrt(250) = 532, so 600.
+    // p = 0.5, q = 0.9, a = 0.99: a yes answer has chance 0.1 x 0.5 + 0.9 x
+    // 0.99 = 0.941, so about 941 of 1000 answer yes; the scale on that
+    // chance: 941 + 2 sqrt(1000 x 0.941 x 0.059) = 955.9, so 1000 (on p
+    // alone it was 600 and the yes bar was cut at the frame).
     f->SpinEdit1->setValue(1000);
     f->tnumberedit3->setText(QStringLiteral("0.9"));
     f->tnumberedit2->setText(QStringLiteral("0.99"));
     f->loper.SpeedButton0Click(2);
     f->startsimuleren();
     f->stopsimuleren();
-    ASSERT_EQ(f->indeling.top, 600);
+    EXPECT_EQ(f->indeling.top, 1000);
     const auto& t = f->model.tellingen()[0].teller;
-    ASSERT_GT(t[0] + t[2], 600);
+    const int ja = t[0] + t[2];
+    ASSERT_GT(ja, 600);
+    // The yes bar's top stands where its count says, below the frame's top.
     const QImage& b = f->plaatje.Image();
-    const QRgb groen = kleurvanbgr(clGreen).rgb(), lime = kleurvanbgr(clLime).rgb();
-    int erboven = 0, erin = 0;
-    for (int x = f->indeling.links; x < f->indeling.rechts; ++x) {
-        for (int y = 0; y < f->indeling.boven; ++y)
-            erboven += b.pixel(x, y) == groen || b.pixel(x, y) == lime;
-        erin += b.pixel(x, f->indeling.boven + 1) == lime;  // the alternative yes answers alone pass the top
-    }
-    EXPECT_EQ(erboven, 0);
-    EXPECT_GT(erin, 0);  // the bar reaches the top of the frame
+    const QRgb groen = kleurvanbgr(clGreen).rgb();
+    const int x = (3 * f->indeling.links + (f->indeling.links + f->indeling.rechts) / 2) / 4;
+    int bovenste = -1;
+    for (int y = 0; y < b.height() && bovenste < 0; ++y)
+        if (b.pixel(x, y) == groen)
+            bovenste = y;
+    const double schaal = double(f->indeling.onder - f->indeling.boven) / 1000;
+    EXPECT_NEAR(bovenste, f->indeling.onder - ja * schaal, 1.0);
+    EXPECT_GT(bovenste, f->indeling.boven);
 }
 
 TEST_F(RRvenster, SnelVolgtDeLaatsteRij)

@@ -813,4 +813,87 @@ TEST_F(Vrijeboomvenster, RootCountTakesOrRefusesEachKindOfText)
     // Counts below follow the root's: 1e6 / 2 on the first level.
     EXPECT_EQ(kind({0}).aantaltekst, "500000");
 }
+
+// A tall tree (3 steps of 3 branches, percentages, the table) on screen at
+// two window sizes and on the handout's page: no label or box over another,
+// every number inside its box, and the table's texts clear of its frame.
+
+::testing::AssertionResult kansboom_netjes(const topnamedoek& d, int T)
+{
+    std::vector<QRectF> vakken;  // label and count boxes: lower than the table
+    for (const topnamestuk& s : d.stukken())
+        if (s.soort == topnamesoort::rechthoek && s.omtrek.height() < 3 * T)
+            vakken.push_back(s.omtrek);
+    auto fout = ::testing::AssertionFailure();
+    bool goed = true;
+    for (size_t i = 0; i < vakken.size(); ++i)
+        for (size_t j = i + 1; j < vakken.size(); ++j) {
+            const QRectF o = vakken[i].intersected(vakken[j]);
+            if (o.width() > 1 && o.height() > 1) {
+                goed = false;
+                fout << "vakken over elkaar: " << vakken[i].left() << "," << vakken[i].top() << " / "
+                     << vakken[j].left() << "," << vakken[j].top() << "\n";
+            }
+        }
+    for (const topnamestuk& s : d.stukken()) {
+        if (s.soort != topnamesoort::tekst)
+            continue;
+        for (const QRectF& v : vakken)
+            if (v.contains(s.omtrek.center()) && !v.adjusted(-0.5, -0.5, 0.5, 0.5).contains(s.omtrek)) {
+                goed = false;
+                fout << "niet heel in zijn vak: " << beschrijfstuk(s) << "\n";
+            }
+    }
+    const auto over = overlappendeteksten(d);
+    for (size_t i = 0; i < over.size() && i < 4; ++i) {
+        goed = false;
+        fout << "over elkaar: " << beschrijfstuk(over[i].first) << " / " << beschrijfstuk(over[i].second) << "\n";
+    }
+    return goed ? ::testing::AssertionSuccess() : fout;
+}
+
+
+TEST_F(Kansboomvenster, TallTreeKeepsItsLabelsApartOnScreenAndOnPaper)
+{
+    for (const QSize maat : {QSize(1024, 768), QSize(1366, 768)}) {
+        SCOPED_TRACE(maat.width());
+        auto f = open(maat);
+        f->SpinEdit1->setValue(3);
+        f->SpinEdit2->setValue(3);
+        f->LMDRadioGroup1->button(2)->click();
+        f->CheckBox1->setChecked(true);
+        f->tekenboom();
+        tboom& b = f->boom();
+        ASSERT_EQ(b.bladeren().size(), 27u);
+        ASSERT_TRUE(b.procenten && b.toontabel && b.toonaantallen);
+
+        // The whole paint area, as the window lays it out.
+        topnamedoek scherm(std::max(b.tekenvlakbreedte, b.beschikbarebreedte),
+                           std::max(b.tekenvlakhoogte, b.beschikbarehoogte));
+        scherm.canvas().Font = f->beeld.Canvas().Font;
+        TCanvas* was = b.canvas;
+        b.canvas = &scherm.canvas();
+        b.schermindeling();
+        b.teken(0, 0);
+        b.canvas = was;
+        const int T = scherm.canvas().TextHeight("H");
+        EXPECT_TRUE(kansboom_netjes(scherm, T));
+        EXPECT_TRUE(scherm.buiten(scherm.vlak()).empty());
+        // The table's probabilities keep a margin of half a line to its frame.
+        for (const topnamestuk& s : scherm.stukken()) {
+            if (s.soort == topnamesoort::tekst && s.tekst == "3.704 %") {
+                EXPECT_LE(s.omtrek.right(), b.tabelrechts - T / 2) << beschrijfstuk(s);
+            }
+        }
+
+        // The handout on a 96-dpi page, as its dialog draws it.
+        const QSize pagina = programmaprinter().pageLayout().paintRectPixels(96).size();
+        topnamedoek papier(pagina.width(), pagina.height());
+        papier.canvas().Font = TFont{"Arial", 10, 0};
+        f->tekenuitvoer(papier.canvas(), pagina.width(), pagina.height());
+        EXPECT_TRUE(kansboom_netjes(papier, papier.canvas().TextHeight("H")));
+        EXPECT_TRUE(papier.buiten(papier.vlak()).empty());
+    }
+}
+
 } // namespace

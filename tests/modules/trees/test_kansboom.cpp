@@ -386,17 +386,21 @@ TEST(Kansboom, LayoutOfTheWindow)
         tkansboomindeling d;
     };
     // The fields in order: breedte, hoogte, regel, vak, tabel, stappen, teksten, geenkansen, naam, kans,
-    // bladeren; tekenvlakbreedte, tekenvlakhoogte, boombreedte, boomhoogte, kolombreedte, linkermarge,
+    // bladeren, vakhoogte; tekenvlakbreedte, tekenvlakhoogte, boombreedte, boomhoogte, kolombreedte, linkermarge,
     // bovenmarge.
     const geval gevallen[] = {
         // 890 / 4 - 50 = 172; 2 (90 + 10 + 50) = 300; 72 + 75 = 147 and 180 + 75 = 255, (600 - 255) / 2.
         {"ruim", {900, 600, 15, 50, 0, 2, false, false, 0, 0, 4}, {900, 600, 300, 255, 172, 172, 172}},
-        // The names ask 3 60 + 40 3/2 + 4 = 244: 172 + 3 (244 + 50) + 10 = 1064.
-        {"namen", {900, 600, 15, 50, 0, 2, true, false, 60, 40, 4}, {1064, 600, 1064, 255, 244, 172, 172}},
+        // On a level line the name's box (60 + 10) at a third and the
+        // probability's (40 + 10) at two thirds less a third of the name ask
+        // 60 5/2 + 40 3/2 + 40 = 250: 172 + 3 (250 + 50) + 10 = 1082.
+        {"namen", {900, 600, 15, 50, 0, 2, true, false, 60, 40, 4}, {1082, 600, 1082, 255, 250, 172, 172}},
         // Without probabilities 60 + 4 fits.
         {"namen zonder kansen", {900, 600, 15, 50, 0, 2, true, true, 60, 40, 4}, {900, 600, 300, 255, 172, 172, 172}},
         // 3 (20 + 10 + 50) + 100 = 340 > 300; 27 18 + 75 = 561 > 200.
         {"krap", {300, 200, 15, 50, 100, 3, false, false, 0, 0, 27}, {340, 561, 340, 561, -30, 0, 0}},
+        // Count boxes 22 high keep the leaves 25 apart: 27 25 + 75 = 750.
+        {"krap met dozen", {300, 200, 15, 50, 100, 3, false, false, 0, 0, 27, 22}, {340, 750, 340, 750, -30, 0, 0}},
         // 147 fits in 200, 255 does not: the tree fills the height.
         {"halfhoog", {900, 200, 15, 50, 0, 2, false, false, 0, 0, 4}, {900, 200, 300, 200, 172, 172, 0}},
         // Nine steps share ten columns: 1990 / 10 = 199; 9 (200 + 10) = 1890; 512 18 + 75 = 9291.

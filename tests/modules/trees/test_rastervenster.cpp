@@ -348,3 +348,23 @@ TEST_F(Rastervenster, ChangedGridAsksBeforeItGoes)
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(meldingen.teksten, (std::vector<std::string>(4, vraag)));
 }
+
+TEST_F(Rastervenster, SavedGridGoesByItsNewName)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("vis.QXF"));
+    auto f = open();
+    f->gereedschappen->button(gereedschapgroen)->setChecked(true);
+    const trasterindeling& d = f->indeling();
+    const QPoint cel(d.links + d.celbreedte / 2, d.boven + d.celhoogte / 2);
+    f->markeerpunten(cel, cel);
+    ASSERT_TRUE(f->gewijzigd());
+    zetopslagkiezer([&](const topslagvraag&) { return topslagkeuze{pad, 0}; });
+    EXPECT_TRUE(f->bewaarraster());
+    zetopslagkiezer({});
+    EXPECT_EQ(f->raster().bestandsnaam, pad.toStdString());
+    EXPECT_EQ(f->windowTitle().toStdString(), "Frequentie-raster :  " + f->raster().bestandstitel());
+    EXPECT_NE(f->windowTitle().toStdString().find("vis.QXF"), std::string::npos);
+    EXPECT_FALSE(f->gewijzigd());
+    EXPECT_TRUE(QFile::exists(pad));
+}

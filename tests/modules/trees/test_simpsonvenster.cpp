@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "core/profile/instelobject.h"
+#include "modules/trees/documentnaam.h"
 #include "modules/trees/simpmat.h"
 #include "modules/trees/ui/boomkoppeling.h"
 #include "modules/trees/ui/simpsonform.h"
@@ -272,6 +273,10 @@ TEST_F(Simpsonvenster, RenamingNewOpeningAndSaving)
     ASSERT_EQ(omgeving.vragen.size(), 1u);
     EXPECT_EQ(omgeving.vragen[0].extensies, (QStringList{"par"}));
     const std::string pad = omgeving.pad(QStringLiteral("p.par")).toStdString();
+    // The saved pair goes by its new name at once.
+    EXPECT_EQ(huidigesimpmat->bestandsnaam, pad);
+    EXPECT_EQ(f->windowTitle().toStdString(), captionmetbestand("Kruistabel analyse", pad));
+    EXPECT_NE(f->windowTitle().toStdString(), "Kruistabel analyse");
     f->SpeedButton4Click();
     EXPECT_EQ(huidigesimpmat->rijnamen[1], "B1");
     EXPECT_EQ(huidigesimpmat->totalen[3], 0);

@@ -18,6 +18,7 @@
 
 #include "analyses/ui/kruisform.h"
 #include "core/profile/instelobject.h"
+#include "modules/trees/documentnaam.h"
 #include "modules/trees/kruistabeldoc.h"
 #include "modules/trees/ui/boomtoelichting.h"
 #include "modules/trees/ui/kruistabelkoppeling.h"
@@ -378,8 +379,16 @@ TEST_F(Tabelboomvenster, SavingAsCrsOrJson)
     f->SpeedButton3Click();
     EXPECT_EQ(leesbytes(omgeving.pad(QStringLiteral("t.crs")).toStdString()),
               leesbytes(fixture("voorbeeld.crs")));
+    // The saved table goes by its new name, in the caption and the next dialog;
+    // the JSON export leaves it so.
+    const std::string crs = omgeving.pad(QStringLiteral("t.crs")).toStdString();
+    EXPECT_EQ(huidigekruistabel->bestandsnaam, crs);
+    EXPECT_EQ(f->windowTitle().toStdString(), captionmetbestand("Kruistabel analyse", crs));
+    EXPECT_NE(f->windowTitle().toStdString(), "Kruistabel analyse");
     omgeving.antwoord = {omgeving.pad(QStringLiteral("t.json")), 1};
     f->SpeedButton3Click();
+    EXPECT_EQ(omgeving.vragen.back().naam.toStdString(), crs);
+    EXPECT_EQ(huidigekruistabel->bestandsnaam, crs);
     EXPECT_FALSE(QJsonDocument::fromJson(leesalles(omgeving.pad(QStringLiteral("t.json")))).isNull());
     // A typed ".json" under the ".crs" filter is the JSON export, not a table named so.
     omgeving.antwoord = {omgeving.pad(QStringLiteral("getypt.json")), 0};
@@ -478,6 +487,42 @@ TEST_F(Tabelboomvenster, OutputPictureAndWord)
     d.wis();
     f->tekenuitvoer(d.canvas(), f->uitvoerindeling(d.canvas()));
     EXPECT_EQ(beelden(d).size(), 1u);
+}
+
+// The picture's table: the totals bold as in the grid, every text inside
+// its own column in every mode.
+TEST_F(Tabelboomvenster, OutputTableHasBoldTotalsInsideTheirColumns)
+{
+    auto f = open();
+    for (const int modus : {kruisaantallen, kruistotaalprocenten, kruisrijprocenten, kruiskolomprocenten}) {
+        SCOPED_TRACE(modus);
+        f->RadioGroup1->button(modus)->click();
+        topnamedoek d(2000, 1200);
+        d.canvas().Font = f->beeld[1].Canvas().Font;
+        const Tkruistabelvenster::tuitvoer u = f->uitvoerindeling(d.canvas());
+        ASSERT_EQ(u.tabellen.size(), 1u);
+        const ttabel& t = u.tabellen[0];
+        const int32_t lr = t.aantalrijen - 1, lk = t.aantalkolommen - 1;
+        for (int32_t r = 0; r <= lr; ++r)
+            for (int32_t k = 0; k <= lk; ++k)
+                EXPECT_EQ(t.cel(r, k).vet, r == lr || (k == lk && k > 0)) << r << "," << k;
+        EXPECT_EQ(t.cel(0, lk).tekst, "Totaal");
+        f->tekenuitvoer(d.canvas(), u);
+        const QPoint p = u.tabelplek[0];
+        int gezien = 0;
+        for (const topnamestuk& s : d.stukken()) {
+            const QPointF m = s.omtrek.center();
+            if (s.soort != topnamesoort::tekst || m.y() < p.y() + t.rijy.front() || m.y() > p.y() + t.rijy.back())
+                continue;
+            size_t k = 0;
+            while (k + 1 < size_t(lk + 1) && m.x() >= p.x() + t.kolomx[k + 1])
+                ++k;
+            EXPECT_GE(s.omtrek.left(), p.x() + t.kolomx[k]) << beschrijfstuk(s);
+            EXPECT_LE(s.omtrek.right(), p.x() + t.kolomx[k + 1]) << beschrijfstuk(s);
+            ++gezien;
+        }
+        EXPECT_EQ(gezien, 4 * 4 - 1);  // all cells but the empty corner
+    }
 }
 
 TEST_F(Tabelboomvenster, AnalysesWindowHandsItsCountedTable)

@@ -485,8 +485,10 @@ TEST(BoomTekening, RegelmatigeBoomMetTabelEnTakkleuren)
     b.beschikbarehoogte = 700;
     b.herbereken();
     b.schermindeling();
-    // 243 leaves do not fit: the paint area takes the tight height.
-    EXPECT_EQ(b.tekenvlakhoogte, static_cast<int32_t>(std::nearbyint(243 * 1.2 * b.tekenhoogte)) + 5 * b.tekenhoogte);
+    // 243 leaves do not fit: the paint area takes the tight height, with
+    // the leaves' count boxes (1.5 lines high) three pixels apart.
+    const int32_t T = b.tekenhoogte, vak = 2 * (3 * (T / 2) / 2);
+    EXPECT_EQ(b.tekenvlakhoogte, static_cast<int32_t>(std::nearbyint(243 * std::max(1.2 * T, vak + 3.0))) + 5 * T);
     b.teken(0, 0);
     p.end();
     EXPECT_GT(tel(beeld, qRgb(0, 128, 0)), 0);   // first branch

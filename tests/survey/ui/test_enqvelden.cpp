@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextTable>
-#include <QToolTip>
 
 #include <functional>
 #include <memory>
@@ -21,23 +20,26 @@
 #include "platform/rvspinedit.h"
 #include "survey/ui/bewerkcontrolform.h"
 #include "survey/ui/insertmcform.h"
+#include "tests/meldingvanger.h"
 #include "tests/veldenproef.h"
 
 using namespace enq;
 
 namespace {
 
-// A letter typed into the field's line, as the keyboard sends it there.
-QString tipnaletter(TRVSpinEdit& veld)
+// The message of a letter typed into the field's line, as the keyboard
+// sends it there, once the field is left.
+std::string meldingnaletter(TRVSpinEdit& veld)
 {
-    QToolTip::hideText();
+    tmeldingvanger m;
     QLineEdit* regel = veld.invoerveld();
     regel->setFocus();
+    regel->selectAll();
     QKeyEvent druk(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(regel, &druk);
-    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return tip;
+    QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&veld, &weg);
+    return m.teksten.size() == 1 ? m.teksten[0] : std::to_string(m.teksten.size()) + " messages";
 }
 
 struct tveldendialoog {
@@ -98,7 +100,7 @@ TEST(Enqvelden, ElkGetalveldZegtWatHetNeemt)
         EXPECT_TRUE(d->findChildren<QDoubleSpinBox*>().isEmpty());
         for (TRVSpinEdit* veld : d->findChildren<TRVSpinEdit*>()) {
             if (veld->isVisibleTo(d.get())) {
-                EXPECT_EQ(tipnaletter(*veld), QStringLiteral("Typ hier een geheel getal."));
+                EXPECT_EQ(meldingnaletter(*veld).rfind("\"a\" past hier niet. Geef een geheel getal", 0), 0u);
             }
         }
         proefvelden(*d);

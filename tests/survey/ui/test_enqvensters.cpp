@@ -469,14 +469,14 @@ TEST(Enqvensters, EenGeweigerdBestandLaatDeOpenEnqueteStaan)
         x = x * 1103515245u + 12345u;
         b = uint8_t(x >> 16);
     }
-    ruis[3] = 0x5A; // a version word far above the current one
+    ruis[3] = 0x5A; // a version word far above any later one: damage
     std::vector<uint8_t> half = leesbytes(enqhulp::fixture("versie-16-data-brieven.poll"));
     half.resize(half.size() / 2);
     const struct {
         std::string pad;
         TMsgDlgType type;
     } gevallen[] = {
-        {schrijf("ruis.poll", ruis), mtWarning},
+        {schrijf("ruis.poll", ruis), mtError},
         {enqhulp::fixture("versie-17.poll"), mtWarning},
         {schrijf("half.poll", half), mtError},
         {schrijf("leeg.poll", {}), mtError},

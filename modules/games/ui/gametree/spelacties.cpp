@@ -23,6 +23,7 @@
 #include "modules/gedeeld/ui/bewaarvraag.h"
 #include "output/ui/bestandskeuze.h"
 #include "modules/gedeeld/ui/taknaam.h"
+#include "platform/getalspinbox.h"
 #include "platform/taal.h"
 #include "shell/settings/startstaat.h"
 
@@ -397,7 +398,7 @@ void TgamesForm::BitBtn2Click()
             continue;
         QSpinBox*& u = updowns[k];
         if (!u) {
-            u = new QSpinBox(PaintBox1);
+            u = new tgeheelspinbox(PaintBox1);
             u->setFixedWidth(52);
             u->setToolTip(QStringLiteral("Evenwicht van dit deelspel"));
             connect(u, &QSpinBox::valueChanged, this, [this, k](int w) { updownclick(k, w); });
