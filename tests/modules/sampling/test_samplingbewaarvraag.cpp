@@ -23,15 +23,13 @@
 #include "tests/modules/sampling/samplingvensterhulp.h"
 #include "tests/testmaat.h"
 
-namespace {
-
 struct tsbvsoort {
     const char* naam;
     std::function<std::unique_ptr<Tsamplingvenster>(ttestklok&)> maak;
     std::function<void(Tsamplingvenster&)> bewerk;  // an edit a save keeps
 };
 
-const tsbvsoort sbv_soorten[] = {
+static const tsbvsoort sbv_soorten[] = {
     {"sample",
      [](ttestklok& k) -> std::unique_ptr<Tsamplingvenster> {
          samplingdoc.reset();
@@ -69,7 +67,7 @@ protected:
     ttestklok klok;
     std::unique_ptr<Tsamplingvenster> f;
     int openvragen = 0, bewaarvragen = 0;
-    std::string bewaarnaam;  // what the save dialog answers; empty cancels it
+    std::string bewaarnaam, opennaam;  // what the dialogs answer; empty cancels
     const std::string zonder = "Bestand   is gewijzigd\nOpslaan?";
 
     void SetUp() override
@@ -77,7 +75,8 @@ protected:
         zetbestandsantwoord([this](tbestandsdialoog& d) {
             if (d.soort == tbestandsdialoog::openen) {
                 ++openvragen;
-                return false;
+                d.FileName = opennaam;
+                return !opennaam.empty();
             }
             ++bewaarvragen;
             d.FileName = bewaarnaam;
@@ -95,10 +94,14 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(Samplingbewaarvraag, OngewijzigdSluitZonderVraag)
 {
+    EXPECT_FALSE(f->gewijzigd());
+    // A run changes results, not the document.
+    f->loper.startsimuleren();
+    for (int i = 0; i < 5; ++i)
+        f->loper.Timer1Timer();
+    f->loper.stopsimuleren();
     EXPECT_FALSE(f->gewijzigd());
     f->BitBtn9Click();
     EXPECT_EQ(openvragen, 1);
@@ -154,6 +157,15 @@ TEST_P(Samplingbewaarvraag, JaBewaartEerst)
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(QFile::exists(QString::fromStdString(pad)));
     EXPECT_FALSE(f->gewijzigd());
+    // Opened again, the file's document counts as unchanged.
+    f->show();
+    soort.bewerk(*f);
+    m.antwoorden = {mrNo};
+    opennaam = pad;
+    f->BitBtn9Click();
+    EXPECT_EQ(openvragen, 1);
+    EXPECT_FALSE(f->gewijzigd());
+    EXPECT_EQ(m.teksten.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vensters, Samplingbewaarvraag, ::testing::Range(0, 3),
