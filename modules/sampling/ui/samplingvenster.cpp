@@ -32,6 +32,9 @@ ttikbron& Tsamplingvenster::animatietimer(std::unique_ptr<ttikbron> timer, std::
 
 void Tsamplingvenster::verbindknoppen(const std::function<void()>& help)
 {
+    // Enter in a field confirms the field; it must not press "Verberg
+    // populatie" or any other button as the dialog's default.
+    geenstandaardknoppen(this);
     zeteditorknoppen(editorbutton);
     connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
     connect(infobutton, &QToolButton::clicked, this, help);

@@ -69,7 +69,8 @@ protected:
     // "Stap" with its waits counted from then on.
     bool eerstgetoond();
     // The tool bar on its handlers: "Opdracht" as assignments want it,
-    // "Sluiten" closes the window and "Help" runs `help`.
+    // "Sluiten" closes the window and "Help" runs `help`; no button of the
+    // window is pressed by Enter.
     void verbindknoppen(const std::function<void()>& help);
 
     // What the runner calls: Start asks `voorbereiden` (false refuses the
