@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -14,6 +16,9 @@
 
 #include "core/toeval.h"
 #include "modules/sampling/distsampling.h"
+#include "modules/sampling/populatie.h"
+#include "modules/sampling/tweepopulaties.h"
+#include "output/ui/bestandsdialogen.h"
 #include "modules/sampling/ui/sampling2form.h"
 #include "modules/sampling/ui/samplingform.h"
 #include "modules/sampling/ui/samplingpropform.h"
@@ -148,6 +153,59 @@ TEST_P(Samplingbeeld, AfterARunEachFieldShowsOnlyWhatBelongsToIt)
             EXPECT_TRUE(na == zonderrun) << tekstverschil(zonderrun, na) << "\nafter the run: "
                                          << tekstverschil(voor, na);
         }
+}
+
+// After a run, opening a document leaves only what belongs to it: the window
+// shows what a new window that opened the same document shows.
+TEST_P(Samplingbeeld, OpenedAfterARunShowsOnlyTheDocument)
+{
+    if (GetParam() == 3)
+        GTEST_SKIP() << "the interval window keeps no document";
+    QTemporaryDir map;
+    const std::string pad = map.filePath(QStringLiteral("les.doc")).toStdString();
+    zetbestandsantwoord([&](tbestandsdialoog& d) {
+        d.FileName = pad;
+        return true;
+    });
+    {
+        // The document: another size and a shape or population of its own.
+        tsbtimers t;
+        auto w = soort.maak(t);
+        if (auto* f = dynamic_cast<TsamplingForm*>(w.get())) {
+            f->ComboBox1->setCurrentIndex(vormscheefrechts);
+            f->RVSpinEdit5->setValue(8);
+        } else if (auto* f2 = dynamic_cast<Tsampling2Form*>(w.get())) {
+            f2->ComboBox1->setCurrentIndex(tweeuniform);
+            f2->LMDSpinEdit1->setValue(9);
+        } else if (auto* fp = dynamic_cast<TsamplingpropForm*>(w.get())) {
+            fp->LMDSpinEdit5->setValue(33);
+            fp->LMDSpinEdit4->setValue(500);
+        }
+        ASSERT_TRUE(dynamic_cast<Tsamplingvenster&>(*w).BitBtn10Click());
+    }
+    const auto geopend = [&](bool narun, QString& titel) {
+        const tvastzaad vast(1);
+        tsbtimers t;
+        auto w = soort.maak(t);
+        if (narun) {
+            soort.draai(*w, t);
+            t.uittikken();
+        }
+        meldingen.antwoorden.assign(2, mrNo);
+        dynamic_cast<Tsamplingvenster&>(*w).BitBtn9Click();
+        t.uittikken();
+        titel = w->windowTitle();
+        return vensterteksten(*w);
+    };
+    QString titelnieuw, titelnarun;
+    const auto nieuw = geopend(false, titelnieuw);
+    const auto narun = geopend(true, titelnarun);
+    zetbestandsantwoord(nullptr);
+    tsbtimers t;
+    auto leeg = soort.maak(t);
+    EXPECT_FALSE(vensterteksten(*leeg) == nieuw) << "the document was not opened";
+    EXPECT_TRUE(narun == nieuw) << tekstverschil(nieuw, narun);
+    EXPECT_EQ(titelnarun, titelnieuw);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vensters, Samplingbeeld, ::testing::Range(0, 4),
