@@ -596,6 +596,43 @@ TEST(Tweepopulaties, DichtheidshistogramDeeltDoorDeGetoondeParen)
     EXPECT_NEAR(h1, plot / 6.0 / 0.39372980729260343, 2);
 }
 
+// A null curve that rises without bound at 0 (chi-square with 1 df, F with
+// 1 df in the numerator) stops at the top of the plot, below the title.
+TEST(Tweepopulaties, SteileKrommeBlijftOnderDeTitel)
+{
+    struct geval {
+        const char* naam;
+        int32_t soort, df1, df2;
+    };
+    const geval gevallen[] = {{"chi2(1)", verdelingChikwadraat, 1, 0}, {"F(1,10)", verdelingF, 1, 10}};
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ttweerun r;
+        tverdeling t;
+        t.soort = g.soort;
+        t.geheel1 = g.df1;
+        t.geheel2 = g.df2;
+        ttweeverdelingsbeeld v;
+        v.run = &r;
+        v.toetsverdeling = &t;
+        v.grensonder = 0;
+        v.grensboven = 10;
+        TBitmap b;
+        tsamplingindeling ind;
+        t_schuif *l = nullptr, *re = nullptr;
+        tekentweeverdeling(b, 900, 300, v, ind, l, re);
+        // The curve's steep start, left of the (blue) title.
+        const QImage beeld = b.Image();
+        int hoogstblauw = beeld.height();
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = ind.links; x < ind.links + 20; ++x)
+                if (beeld.pixelColor(x, y) == QColor(0, 0, 255))
+                    hoogstblauw = std::min(hoogstblauw, y);
+        ASSERT_LT(hoogstblauw, ind.basis);  // the curve is drawn
+        EXPECT_GE(hoogstblauw, ind.boven - 1);  // a 2-pixel pen on the top row
+    }
+}
+
 // Many pairs on one value: that class is far denser than the t peak, and
 // its bar fills the plot up to the vertical axis' top and no further, so it
 // never reaches the title; the curve shares the raised scale.
