@@ -23,6 +23,7 @@
 #include "platform/drawgrid.h"
 #include "platform/rvspinedit.h"
 #include "tests/dialooghulp.h"
+#include "tests/meldingvanger.h"
 #include "tests/modules/distributions/invoerhulp.h"
 #include "tests/modules/distributions/paginavenster.h"
 #include "tests/tekenopname.h"
@@ -322,10 +323,14 @@ TEST_F(Hyperpoissonvenster, RefusedLambdaEmptiesTheTableAndStaysAsTyped)
     EXPECT_EQ(v->RVSpinEdit1->text(), "0.0015");
     EXPECT_FALSE(v->faltbutton->isVisible());
     EXPECT_EQ(v->Label66->text(), "0.0387");  // sqrt(0.0015)
-    // Text put back over one that was no number: drawn with what it shows.
+    // Text put back over one that was no number: the field says so and the
+    // page is drawn with what it shows.
     verdelingtyp(v->RVSpinEdit1, "");
     EXPECT_TRUE(v->faltbutton->isVisible());
+    tmeldingvanger m;
     QApplication::sendEvent(v->RVSpinEdit1, &weg);
+    ASSERT_EQ(m.teksten.size(), 1u);
+    EXPECT_EQ(m.teksten[0].rfind("Er is geen getal ingevuld.", 0), 0u) << m.teksten[0];
     EXPECT_EQ(v->RVSpinEdit1->text(), "0.0015");
     EXPECT_FALSE(v->faltbutton->isVisible());
     EXPECT_EQ(v->Label66->text(), "0.0387");
