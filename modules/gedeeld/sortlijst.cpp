@@ -11,15 +11,18 @@ namespace {
 
 // Hoare's partition on the middle key. The smaller side is sorted by
 // recursion and the larger by the loop, so the depth stays logarithmic.
-void quicksort(std::vector<std::unique_ptr<tmysort>>& v, int64_t lo, int64_t hi)
+// One algorithm for the items and for plain values, so both end with equal
+// keys in the same places.
+template <class T, class Sleutel>
+void quicksort(std::vector<T>& v, int64_t lo, int64_t hi, Sleutel sleutel)
 {
     while (lo < hi) {
-        const ext pivot = v[static_cast<size_t>(lo + (hi - lo) / 2)]->waarde;
+        const ext pivot = sleutel(v[static_cast<size_t>(lo + (hi - lo) / 2)]);
         int64_t i = lo, j = hi;
         while (i <= j) {
-            while (pivot > v[static_cast<size_t>(i)]->waarde)
+            while (pivot > sleutel(v[static_cast<size_t>(i)]))
                 ++i;
-            while (pivot < v[static_cast<size_t>(j)]->waarde)
+            while (pivot < sleutel(v[static_cast<size_t>(j)]))
                 --j;
             if (i <= j) {
                 std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(j)]);
@@ -29,11 +32,11 @@ void quicksort(std::vector<std::unique_ptr<tmysort>>& v, int64_t lo, int64_t hi)
         }
         if (j - lo < hi - i) {
             if (lo < j)
-                quicksort(v, lo, j);
+                quicksort(v, lo, j, sleutel);
             lo = i;
         } else {
             if (i < hi)
-                quicksort(v, i, hi);
+                quicksort(v, i, hi, sleutel);
             hi = j;
         }
     }
@@ -56,7 +59,14 @@ void tsortlist::leeg()
 void tsortlist::sorteer()
 {
     if (items.size() >= 2)
-        quicksort(items, 0, static_cast<int64_t>(items.size()) - 1);
+        quicksort(items, 0, static_cast<int64_t>(items.size()) - 1,
+                  [](const std::unique_ptr<tmysort>& m) -> const ext& { return m->waarde; });
+}
+
+void sorteerlijstwaarden(std::vector<ext>& waarden)
+{
+    if (waarden.size() >= 2)
+        quicksort(waarden, 0, static_cast<int64_t>(waarden.size()) - 1, [](const ext& w) -> const ext& { return w; });
 }
 
 tmysort* tsortlist::voegsorteertoe(std::unique_ptr<tmysort> item)

@@ -86,6 +86,10 @@ public:
     void berekenkentallen(bool kwartned);
 };
 
+// Ascending, by the sort of `tsortlist::sorteer`: the values end where that
+// sort would leave items with these values.
+void sorteerlijstwaarden(std::vector<ext>& waarden);
+
 // The outcome of a pair of samples with its two-sample statistics; its
 // `waarde` is the statistic the window plots.
 class tuitkomst2 : public tposition {

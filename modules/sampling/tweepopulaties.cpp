@@ -228,6 +228,10 @@ std::string tweestartbezwaar(const ttweepopulaties& p, int32_t omvang1, int32_t 
 {
     if (omvang1 < 1 || omvang2 < 1)
         return "Een steekproef moet minstens 1 waarneming hebben.";
+    // A size typed past the field's end is still in the field when a button
+    // that takes no focus starts the run.
+    if (omvang1 > tweemaxomvang || omvang2 > tweemaxomvang)
+        return "Steekproef te groot: hoogstens 10000 waarnemingen.";
     if (p.vorm == tweenormaal) {
         if (!(p.sprnormaal1 > 1e-8L))
             return "De standaardafwijking van populatie 1 moet groter dan 0 zijn.";
@@ -455,38 +459,47 @@ void ttweerun::opvoorraad(int32_t aantal, int32_t kaaltot)
     // Pairs below `kaaltot` keep no values: a pass shows them at once and
     // only its last pair is drawn. The sizes are the run's, whatever the
     // document says.
-    auto vul = [this](tsortlist& s, int32_t n, int populatie, tpositionarray& waarden, bool kaal) {
-        s.items.resize(static_cast<size_t>(n));
+    // A sample is drawn into plain values and sorted there, which is the
+    // sort of the list's items (same values in the same places) at a fraction
+    // of its cost; the list then takes them in order for its statistics.
+    auto vul = [this](std::vector<ext>& buf, int32_t n, int populatie, tpositionarray& waarden, bool kaal) {
+        buf.resize(static_cast<size_t>(n));
         if (!kaal)
             waarden = maakposities(static_cast<size_t>(n));
         for (int32_t i = 0; i < n; ++i) {
             const ext x = populaties.trek(populatie);
             if (!kaal)
                 waarden[static_cast<size_t>(i)]->waarde = x;
-            auto& item = s.items[static_cast<size_t>(i)];
-            if (!item)
-                item = std::make_unique<tmysort>(x);
-            else
-                item->waarde = x;
+            buf[static_cast<size_t>(i)] = x;
         }
+    };
+    auto gesorteerd = [](tsortlist& s, std::vector<ext>& buf) {
+        sorteerlijstwaarden(buf);
+        s.items.resize(buf.size());
+        for (size_t i = 0; i < buf.size(); ++i) {
+            auto& item = s.items[i];
+            if (!item)
+                item = std::make_unique<tmysort>(buf[i]);
+            else
+                item->waarde = buf[i];
+        }
+        s.berekenkentallen();
     };
     for (int32_t k = 0; k < aantal; ++k) {
         auto u = std::make_unique<tuitkomst2>();
         const bool kaal = static_cast<int32_t>(voorraad.size()) < kaaltot;
-        vul(steekproef1_, omvang1, 1, u->kentallen.waarden, kaal);
-        vul(steekproef2_, omvang2, 2, u->kentallen.waarden2, kaal);
+        vul(waarden1_, omvang1, 1, u->kentallen.waarden, kaal);
+        vul(waarden2_, omvang2, 2, u->kentallen.waarden2, kaal);
         if (janee) {
             int32_t g1 = 0, g2 = 0;
-            for (const auto& w : steekproef1_.items)
-                g1 += w->waarde == 1;
-            for (const auto& w : steekproef2_.items)
-                g2 += w->waarde == 1;
+            for (const ext w : waarden1_)
+                g1 += w == 1;
+            for (const ext w : waarden2_)
+                g2 += w == 1;
             tweeproportiestatistieken(*u, omvang1, omvang2, g1, g2);
         } else {
-            steekproef1_.sorteer();
-            steekproef1_.berekenkentallen();
-            steekproef2_.sorteer();
-            steekproef2_.berekenkentallen();
+            gesorteerd(steekproef1_, waarden1_);
+            gesorteerd(steekproef2_, waarden2_);
             tweestatistieken(*u, steekproef1_, steekproef2_);
         }
         u->waarde = tweesleutel(*u, keuze);

@@ -102,6 +102,9 @@ public:
 // show "eigen verdeling".
 bool tweetekenmetmuis(ttweepopulaties& p, int populatie, tdistsampling& doc, const tmuisteken& m, bool& naareigen);
 
+// The largest sample the window takes from either population.
+inline constexpr int32_t tweemaxomvang = 10000;
+
 // Why a run cannot start, empty when it can.
 std::string tweestartbezwaar(const ttweepopulaties& p, int32_t omvang1, int32_t omvang2);
 
@@ -163,6 +166,7 @@ public:
 
 private:
     tsortlist steekproef1_, steekproef2_;
+    std::vector<ext> waarden1_, waarden2_;  // a pair's draws, before they are sorted
     void bijgrenzen(ext v);
 };
 

@@ -113,7 +113,9 @@ void tpkromme(TCanvas& c, const tsamplingindeling& ind, ext ymax, TColor kleur, 
         const ext d = dichtheid(ind.waardevan(x));
         if (!bruikbaar(d) || !(d == d))
             continue;
-        const ext y = ind.basis - std::min<ext>(d / ymax, 1.2L) * ind.plothoogte();
+        // A density above the scale (a curve that rises without bound)
+        // stops at the top of the plot, below the title.
+        const ext y = ind.basis - std::min<ext>(d / ymax, 1) * ind.plothoogte();
         punten.emplace_back(x, begrensint(y));
     }
     c.Pen.Color = kleur;

@@ -144,7 +144,7 @@ void s2populatiegroep(QGroupBox* groep, QVBoxLayout* v, ext sprmin, const s2popu
     v->addWidget(nb, 1);
     auto* omvang = new QHBoxLayout;
     omvang->addWidget(new QLabel(QStringLiteral("Omvang"), groep));
-    *w.omvang = samplingspin(groep, n.omvang, 1, 10000, 1, true);
+    *w.omvang = samplingspin(groep, n.omvang, 1, tweemaxomvang, 1, true);
     omvang->addWidget(*w.omvang);
     v->addLayout(omvang);
 }
@@ -473,14 +473,15 @@ void Tsampling2Form::prepareform()
     klaar_ = true;
     aanpassenpagina(true);
     onderdrukken_ = false;
+    onthoudbewaard();
 }
 
 void Tsampling2Form::setform()
 {
     tdistsampling& d = doc();
     onderdrukken_ = true;
-    LMDSpinEdit5->setValue(std::clamp<int32_t>(d.omvang1, 1, 10000));
-    LMDSpinEdit1->setValue(std::clamp<int32_t>(d.omvang2, 1, 10000));
+    LMDSpinEdit5->setValue(std::clamp<int32_t>(d.omvang1, 1, tweemaxomvang));
+    LMDSpinEdit1->setValue(std::clamp<int32_t>(d.omvang2, 1, tweemaxomvang));
     d.omvang1 = samplinggeheel(LMDSpinEdit5);
     d.omvang2 = samplinggeheel(LMDSpinEdit1);
     ComboBox1->setCurrentIndex(std::clamp<int32_t>(d.populatie, 0, tweeaantalvormen - 1));
@@ -506,9 +507,21 @@ void Tsampling2Form::setform()
     onderdrukken_ = false;
 }
 
-void Tsampling2Form::getform()
+void Tsampling2Form::getform() { getformin(doc()); }
+
+std::string Tsampling2Form::documentbytes()
 {
-    tdistsampling& d = doc();
+    if (!sampling2doc)
+        return {};
+    tdistsampling d = *sampling2doc;
+    getformin(d);
+    MemoryStream s;
+    d.schrijfstream(s);
+    return documentbytestekst(s);
+}
+
+void Tsampling2Form::getformin(tdistsampling& d)
+{
     const ttweepopulaties& p = populaties();
     d.omvang1 = samplinggeheel(LMDSpinEdit5);
     d.omvang2 = samplinggeheel(LMDSpinEdit1);
@@ -670,12 +683,11 @@ void Tsampling2Form::resizeEvent(QResizeEvent* e)
         tekenalles();
 }
 
-void Tsampling2Form::closeEvent(QCloseEvent* e)
+void Tsampling2Form::voorsluiten()
 {
     // No tick may reach a window that is going.
     Timer2.zetaan(false);
     loper.timer().zetaan(false);
-    TshoweditForm::closeEvent(e);
 }
 
 // ---- Labels ----

@@ -42,6 +42,8 @@ public:
     void prepareform();
     void setform();
     void getform();
+    // The window's fields into `d`, as a save takes them.
+    void getformin(tdistsampling& d);
     void schoonmaken();
     tdistsampling& doc();
     ttweepopulaties& populaties() { return run.populaties; }
@@ -56,7 +58,8 @@ public:
     void histogramsampleChange();
     void Timer2Timer();
     void BitBtn9Click() override;
-    void BitBtn10Click() override;
+    bool BitBtn10Click() override;
+    std::string documentbytes() override;
     void BitBtn4Click() override;
 
     void tekenlabels(bool toon);
@@ -105,7 +108,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void voorsluiten() override;
 
 private:
     void maakpopulaties(class QGridLayout* rooster);

@@ -415,11 +415,12 @@ void Tsampling2Form::BitBtn9Click()
     setform();
     aanpassenpagina(true);
     onderdrukken_ = false;
+    onthoudbewaard();
 }
 
-void Tsampling2Form::BitBtn10Click()
+bool Tsampling2Form::BitBtn10Click()
 {
-    bewaardocument([this](const std::string& naam) {
+    return bewaardocument([this](const std::string& naam) {
         getform();
         return doc().bewaren(naam);
     });

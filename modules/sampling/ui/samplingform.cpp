@@ -554,6 +554,7 @@ void TsamplingForm::prepareform()
     schuif4_.waarde = 5;
     schuif3_.waarde = 35;
     setform();
+    onthoudbewaard();
     klaar_ = true;
     tekenlabels(false);
     tekenlabelssample(false);
@@ -612,7 +613,23 @@ void TsamplingForm::setform()
 
 void TsamplingForm::getform()
 {
-    tdistsampling& d = doc();
+    getformin(doc());
+    wijzigingactief_ = true;
+}
+
+std::string TsamplingForm::documentbytes()
+{
+    if (!samplingdoc)
+        return {};
+    tdistsampling d = *samplingdoc;
+    getformin(d);
+    MemoryStream s;
+    d.schrijfstream(s);
+    return documentbytestekst(s);
+}
+
+void TsamplingForm::getformin(tdistsampling& d)
+{
     d.populatie = ComboBox1->currentIndex();
     d.statistiek = ComboBox2->currentIndex();
     d.proportieofaantal = ComboBox5->currentIndex();
@@ -639,7 +656,6 @@ void TsamplingForm::getform()
         d.spreidingsmarker = m.spreiding;
     d.nietinzoomen = !LMDCheckBox1->isChecked();
     d.toonpopulatie = !Notebook1->isHidden();
-    wijzigingactief_ = true;
 }
 
 void TsamplingForm::leespopulatievelden(tdistsampling& d) const

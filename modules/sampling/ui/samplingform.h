@@ -48,6 +48,8 @@ public:
     void prepareform();
     void setform();
     void getform();
+    // The window's fields into `d`, as a save takes them.
+    void getformin(tdistsampling& d);
     void aanpassenpagina();
     void schoonmaken();
     void tekenalles();
@@ -105,7 +107,8 @@ public:
 
     // The tool bar: open, save, the window's picture.
     void BitBtn9Click() override;
-    void BitBtn10Click() override;
+    bool BitBtn10Click() override;
+    std::string documentbytes() override;
     void BitBtn4Click() override;
 
     // Controls.

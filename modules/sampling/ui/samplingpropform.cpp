@@ -509,6 +509,7 @@ void TsamplingpropForm::prepareform()
     setform();
     klaar_ = true;
     toonpagina();
+    onthoudbewaard();
 }
 
 void TsamplingpropForm::setform()
@@ -825,19 +826,29 @@ bool TsamplingpropForm::openbestand(const std::string& naam)
     propdoc_ = std::move(d);
     setform();
     toonpagina();
+    onthoudbewaard();
     return true;
 }
 
 void TsamplingpropForm::BitBtn9Click()
 {
-    if (!OpenDialog1.Execute(this))
+    if (!magvervangen() || !OpenDialog1.Execute(this))
         return;
     openbestand(OpenDialog1.FileName);
 }
 
-void TsamplingpropForm::BitBtn10Click()
+bool TsamplingpropForm::BitBtn10Click()
 {
-    bewaardocument([this](const std::string& naam) { return propdoc_->bewaren(naam); });
+    return bewaardocument([this](const std::string& naam) { return propdoc_->bewaren(naam); });
+}
+
+std::string TsamplingpropForm::documentbytes()
+{
+    if (!propdoc_)
+        return {};
+    MemoryStream s;
+    propdoc_->schrijfstream(s);
+    return documentbytestekst(s);
 }
 
 QImage TsamplingpropForm::vensterplaatje() { return grab().toImage(); }

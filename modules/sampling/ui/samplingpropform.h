@@ -84,7 +84,8 @@ public:
     void Button5Click();   // sample panel
     void Button6Click();   // distribution
     void BitBtn9Click() override;   // open
-    void BitBtn10Click() override;  // save
+    bool BitBtn10Click() override;  // save
+    std::string documentbytes() override;
     void BitBtn4Click() override;   // output
     void ComboBox1Change();
     void ComboBox2Change();

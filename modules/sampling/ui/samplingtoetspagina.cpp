@@ -379,11 +379,12 @@ void TsamplingForm::BitBtn9Click()
     ComboBox1Change();
     if (optoetspagina())
         toetspaginaopzetten();
+    onthoudbewaard();
 }
 
-void TsamplingForm::BitBtn10Click()
+bool TsamplingForm::BitBtn10Click()
 {
-    bewaardocument([this](const std::string& naam) {
+    return bewaardocument([this](const std::string& naam) {
         getform();
         return doc().bewaren(naam);
     });

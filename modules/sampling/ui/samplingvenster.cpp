@@ -5,12 +5,13 @@
 
 #include <utility>
 
+#include "modules/gedeeld/documentbytes.h"
 #include "modules/gedeeld/ui/modulevenster.h"
 #include "platform/taal.h"
 
 Tsamplingvenster::Tsamplingvenster(QWidget* ouder, const char* naam, const char* titel, const tloperrij& rij,
                                    std::unique_ptr<ttikbron> timer, const tmsklok* klok)
-    : TshoweditForm(ouder), tvensterloper(rij, std::move(timer), klok)
+    : Tbewaarvenster<TshoweditForm>(ouder), tvensterloper(rij, std::move(timer), klok)
 {
     zetmodulevenster(this, naam, titel);
     loper.voorbereiden = [this] { return voorbereiden(); };
@@ -31,6 +32,9 @@ ttikbron& Tsamplingvenster::animatietimer(std::unique_ptr<ttikbron> timer, std::
 
 void Tsamplingvenster::verbindknoppen(const std::function<void()>& help)
 {
+    // Enter in a field confirms the field; it must not press "Verberg
+    // populatie" or any other button as the dialog's default.
+    geenstandaardknoppen(this);
     zeteditorknoppen(editorbutton);
     connect(okbtn, &QToolButton::clicked, this, &QWidget::close);
     connect(infobutton, &QToolButton::clicked, this, help);
@@ -41,9 +45,18 @@ void Tsamplingvenster::verbindknoppen(const std::function<void()>& help)
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
 }
 
+bool Tsamplingvenster::gewijzigd() { return documentbytes() != bewaard_; }
+
+bool Tsamplingvenster::magvervangen()
+{
+    const std::string& naam = SaveDialog1.FileName;
+    return vraagbewarendocument(gewijzigd(), naam.empty() ? std::string() : getoondedocumentnaam(naam),
+                                [this] { return BitBtn10Click(); });
+}
+
 bool Tsamplingvenster::opendocument(tsamplingsoort soort, std::unique_ptr<tdistsampling>& doc)
 {
-    if (!OpenDialog1.Execute(this))
+    if (!magvervangen() || !OpenDialog1.Execute(this))
         return false;
     if (loper.bezig())
         loper.stopsimuleren();
@@ -59,12 +72,13 @@ bool Tsamplingvenster::opendocument(tsamplingsoort soort, std::unique_ptr<tdists
     return true;
 }
 
-void Tsamplingvenster::bewaardocument(const std::function<bool(const std::string&)>& bewaar)
+bool Tsamplingvenster::bewaardocument(const std::function<bool(const std::string&)>& bewaar)
 {
-    if (!SaveDialog1.Execute(this))
-        return;
-    if (bewaar(SaveDialog1.FileName))
-        OpenDialog1.FileName = SaveDialog1.FileName;
+    if (!SaveDialog1.Execute(this) || !bewaar(SaveDialog1.FileName))
+        return false;
+    OpenDialog1.FileName = SaveDialog1.FileName;
+    onthoudbewaard();
+    return true;
 }
 
 bool Tsamplingvenster::eerstgetoond()

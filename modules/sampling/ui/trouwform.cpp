@@ -462,6 +462,12 @@ void TtrouwForm::herbereken()
 void TtrouwForm::wisresultaten()
 {
     model.wis();
+    // Nothing of the cleared run stays in sight: its counts, its title and
+    // its save, as before the first start.
+    for (QLabel* l : {Label8, Label2, Label3})
+        l->setVisible(false);
+    SpeedButton4->setEnabled(false);
+    setWindowTitle(QStringLiteral("Betrouwbaarheidsintervallen"));
     tekenalles();
 }
 

@@ -38,6 +38,7 @@
 #include "tests/meldingvanger.h"
 #include "tests/modules/distributions/invoerhulp.h"
 #include "tests/modules/distributions/profielproef.h"
+#include "tests/vensterteksten.h"
 
 namespace {
 
@@ -621,11 +622,14 @@ TEST_F(Hypotheseform, EveryNumberFieldWorksOrSaysWhy)
             open(f.pagina);
             f.zet(*v, invoer);
             const std::string direct = uitslag(f.pagina);
+            const auto directteksten = vensterteksten(*v);
             open(f.pagina);
             f.zet(*v, QString::fromLatin1(f.anders));
             f.zet(*v, invoer);
             const std::string nadien = uitslag(f.pagina);
             EXPECT_EQ(nadien, direct);
+            const auto nadienteksten = vensterteksten(*v);
+            EXPECT_TRUE(nadienteksten == directteksten) << tekstverschil(directteksten, nadienteksten);
             const QLabel* woord[] = {v->Label36, v->Label12, v->Label24, v->Label38};
             if (!banner().empty())
                 EXPECT_FALSE(woord[f.pagina]->isVisible());  // refused: no verdict stands

@@ -34,6 +34,7 @@
 #include "tests/meldingvanger.h"
 #include "tests/modules/distributions/invoerhulp.h"
 #include "tests/modules/distributions/profielproef.h"
+#include "tests/vensterteksten.h"
 
 namespace {
 
@@ -370,4 +371,59 @@ TEST_F(Onderscheidingvensters, AlternativesEveryFieldWorksOrSaysWhy)
         }
     }
     EXPECT_TRUE(meldingen.teksten.empty());
+}
+
+// What either window shows depends only on what its fields hold now: a
+// window that first held another value, good or refused, shows every text
+// (labels, table cells, banner) as one that never did.
+TEST_F(Onderscheidingvensters, WhatIsShownDependsOnlyOnTheFieldsInForce)
+{
+    tmeldingvanger meldingen;
+    const QString invoer[] = {QStringLiteral("abc"), QString(),   QStringLiteral("0"),   QStringLiteral("-3"),
+                              QStringLiteral("99999999999"), QStringLiteral("0,7"), QStringLiteral("0.7")};
+    struct tbetaveld {
+        const char* naam;
+        std::function<void(Tbetaform&, const QString&)> zet;
+        const char* anders;  // a value that works, with results of its own
+    };
+    const tbetaveld betavelden[] = {
+        {"p0", [](Tbetaform& w, const QString& t) { w.Edit1->setText(t); }, "0.3"},
+        {"p1", [](Tbetaform& w, const QString& t) { w.Edit2->setText(t); }, "0.8"},
+        {"alfa", [](Tbetaform& w, const QString& t) { w.ComboBox2->setEditText(t); }, "0.1"},
+        {"n", [](Tbetaform& w, const QString& t) { verdelingtyp(w.LMDSpinEdit1, t); }, "40"},
+    };
+    for (const tbetaveld& f : betavelden)
+        for (const QString& t : invoer) {
+            SCOPED_TRACE(testing::Message() << "3007 " << f.naam << " '" << t.toStdString() << "'");
+            auto direct = open<Tbetaform>();
+            f.zet(*direct, t);
+            auto nadien = open<Tbetaform>();
+            f.zet(*nadien, QString::fromLatin1(f.anders));
+            f.zet(*nadien, t);
+            const auto a = vensterteksten(*direct), b = vensterteksten(*nadien);
+            EXPECT_TRUE(a == b) << tekstverschil(a, b);
+        }
+    struct taltveld {
+        const char* naam;
+        std::function<void(Talternativform&, const QString&)> zet;
+        const char* anders;
+    };
+    // Not the size: the boundary, a field of its own, moves along with each
+    // size taken, so it rightly shows where an earlier size left it.
+    const taltveld altvelden[] = {
+        {"p0", [](Talternativform& w, const QString& t) { w.tnumberedit1->zettekst(t.toStdString()); }, "0.3"},
+        {"p1", [](Talternativform& w, const QString& t) { w.tnumberedit2->zettekst(t.toStdString()); }, "0.8"},
+        {"grens", [](Talternativform& w, const QString& t) { verdelingtyp(w.SpinEdit1, t); }, "4"},
+    };
+    for (const taltveld& f : altvelden)
+        for (const QString& t : invoer) {
+            SCOPED_TRACE(testing::Message() << "3008 " << f.naam << " '" << t.toStdString() << "'");
+            auto direct = open<Talternativform>();
+            f.zet(*direct, t);
+            auto nadien = open<Talternativform>();
+            f.zet(*nadien, QString::fromLatin1(f.anders));
+            f.zet(*nadien, t);
+            const auto a = vensterteksten(*direct), b = vensterteksten(*nadien);
+            EXPECT_TRUE(a == b) << tekstverschil(a, b);
+        }
 }

@@ -25,6 +25,7 @@
 #include "tests/meldingvanger.h"
 #include "tests/modules/sampling/samplingvensterhulp.h"
 #include "tests/output/uitvoerhulp.h"
+#include "tests/veldenproef.h"
 
 namespace {
 
@@ -120,6 +121,32 @@ TEST(Sampling2venster, StartWeigertEenSpreidingDieNietGetekendKan)
     ASSERT_EQ(m.teksten.size(), 1u);
     EXPECT_NE(m.teksten[0].find("populatie 2"), std::string::npos);
     EXPECT_EQ(f.run.volgnummer, 0);
+}
+
+TEST(Sampling2venster, StartEnTurboWeigerenEenTeGroteOmvangInHetVeld)
+{
+    // The run buttons take no focus, so the field still holds what was typed.
+    S2venster v;
+    Tsampling2Form& f = *v.f;
+    for (TRVSpinEdit* veld : {f.LMDSpinEdit1, f.LMDSpinEdit5}) {
+        veldinvullen(veld, "119001");
+        for (bool turbo : {false, true}) {
+            tmeldingvanger m;
+            if (turbo)
+                f.Button3Click();
+            else
+                f.loper.startsimuleren();
+            EXPECT_FALSE(f.loper.bezig());
+            EXPECT_EQ(f.run.voorraad.size(), 0u);
+            ASSERT_EQ(m.teksten.size(), 1u);
+            EXPECT_EQ(m.teksten[0], "Steekproef te groot: hoogstens 10000 waarnemingen.");
+        }
+        veldtyp(veld, "10000");
+    }
+    f.loper.startsimuleren();
+    EXPECT_TRUE(f.loper.bezig());
+    EXPECT_EQ(f.run.omvang1, 10000);
+    f.loper.stopsimuleren();
 }
 
 TEST(Sampling2venster, TurboEnHistogramVanDeVerdeling)
@@ -323,8 +350,10 @@ TEST(Sampling2venster, DocumentHeenEnTerugMetPopulatie2)
         d.FileName = kapot;
         return true;
     });
+    m.antwoorden.push_back(mrNo);  // the changed proportion need not be saved
     g.BitBtn9Click();
-    EXPECT_EQ(m.teksten.size(), 1u);
+    ASSERT_EQ(m.teksten.size(), 2u);
+    EXPECT_NE(m.teksten[0].find("is gewijzigd"), std::string::npos);
     EXPECT_EQ(sampling2doc.get(), doc);
     EXPECT_EQ(g.ComboBox1->currentIndex(), tweeeigen);
     // A save that fails says so.
@@ -333,8 +362,10 @@ TEST(Sampling2venster, DocumentHeenEnTerugMetPopulatie2)
         return true;
     });
     g.BitBtn10Click();
-    EXPECT_EQ(m.teksten.size(), 2u);
+    EXPECT_EQ(m.teksten.size(), 3u);
     zetbestandsantwoord(nullptr);
+    m.antwoorden.push_back(mrNo);  // closing without saving the edits
+    g.close();
 }
 
 TEST(Sampling2venster, SluitenZetDeTimersUit)

@@ -438,10 +438,12 @@ TEST(Samplingtoetsvenster, MislukteOpenEnOpslag)
         d.FileName = kapot;
         return true;
     });
+    m.antwoorden.push_back(mrNo);  // the size typed need not be saved
     f.BitBtn9Click();
     // Stopped, and told why; the document, its controls and results stay.
     EXPECT_FALSE(f.loper.bezig());
-    ASSERT_EQ(m.teksten.size(), 1u);
+    ASSERT_EQ(m.teksten.size(), 2u);
+    m.teksten.erase(m.teksten.begin());
     EXPECT_EQ(samplingdoc.get(), doc);
     EXPECT_EQ(f.RVSpinEdit5->Value(), 8);
     EXPECT_GE(f.run.volgnummer, getoond);
@@ -459,10 +461,14 @@ TEST(Samplingtoetsvenster, MislukteOpenEnOpslag)
     EXPECT_EQ(f.OpenDialog1.FileName, "vorige.sample");
     // Cancelling changes nothing.
     zetbestandsantwoord([](tbestandsdialoog&) { return false; });
+    m.antwoorden.push_back(mrNo);
     f.BitBtn9Click();
     f.BitBtn10Click();
-    EXPECT_EQ(m.teksten.size(), 2u);
+    EXPECT_EQ(m.teksten.size(), 3u);
     EXPECT_EQ(samplingdoc.get(), doc);
+    zetbestandsantwoord(nullptr);
+    m.antwoorden.push_back(mrNo);  // closing without saving the edits
+    v.f->close();
 }
 
 TEST(Samplingtoetsvenster, PlaatjeDoorDePrintpoort)

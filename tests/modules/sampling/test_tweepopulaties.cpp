@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <ctime>
 
 #include "core/toeval.h"
 #include "core/vars.h"
@@ -358,6 +360,10 @@ TEST(Tweepopulaties, StartBezwaren)
     p.vorm = tweeuniform;
     EXPECT_EQ(tweestartbezwaar(p, 6, 15), "");
     EXPECT_FALSE(tweestartbezwaar(p, 0, 15).empty());
+    // A size past the fields' end, still in a field nobody left, is refused.
+    EXPECT_TRUE(tweestartbezwaar(p, tweemaxomvang, tweemaxomvang).empty());
+    EXPECT_EQ(tweestartbezwaar(p, 6, tweemaxomvang + 1), "Steekproef te groot: hoogstens 10000 waarnemingen.");
+    EXPECT_FALSE(tweestartbezwaar(p, 119001, 6).empty());
 }
 
 TEST(Tweepopulaties, VoorraadStappenEnVrijgaveVanWaarden)
@@ -590,6 +596,43 @@ TEST(Tweepopulaties, DichtheidshistogramDeeltDoorDeGetoondeParen)
     EXPECT_NEAR(h1, plot / 6.0 / 0.39372980729260343, 2);
 }
 
+// A null curve that rises without bound at 0 (chi-square with 1 df, F with
+// 1 df in the numerator) stops at the top of the plot, below the title.
+TEST(Tweepopulaties, SteileKrommeBlijftOnderDeTitel)
+{
+    struct geval {
+        const char* naam;
+        int32_t soort, df1, df2;
+    };
+    const geval gevallen[] = {{"chi2(1)", verdelingChikwadraat, 1, 0}, {"F(1,10)", verdelingF, 1, 10}};
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ttweerun r;
+        tverdeling t;
+        t.soort = g.soort;
+        t.geheel1 = g.df1;
+        t.geheel2 = g.df2;
+        ttweeverdelingsbeeld v;
+        v.run = &r;
+        v.toetsverdeling = &t;
+        v.grensonder = 0;
+        v.grensboven = 10;
+        TBitmap b;
+        tsamplingindeling ind;
+        t_schuif *l = nullptr, *re = nullptr;
+        tekentweeverdeling(b, 900, 300, v, ind, l, re);
+        // The curve's steep start, left of the (blue) title.
+        const QImage beeld = b.Image();
+        int hoogstblauw = beeld.height();
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = ind.links; x < ind.links + 20; ++x)
+                if (beeld.pixelColor(x, y) == QColor(0, 0, 255))
+                    hoogstblauw = std::min(hoogstblauw, y);
+        ASSERT_LT(hoogstblauw, ind.basis);  // the curve is drawn
+        EXPECT_GE(hoogstblauw, ind.boven - 1);  // a 2-pixel pen on the top row
+    }
+}
+
 // Many pairs on one value: that class is far denser than the t peak, and
 // its bar fills the plot up to the vertical axis' top and no further, so it
 // never reaches the title; the curve shares the raised scale.
@@ -629,4 +672,112 @@ TEST(Tweepopulaties, DichteKlasseBlijftOnderDeTitel)
     meet.Font.Size = 11;
     meet.Font.Style = fsBold;
     EXPECT_GT(hoogsterood, 10 + meet.TextHeight("H"));
+}
+
+
+namespace {
+
+// The stock as it was filled before: each sample drawn into the list's own
+// items and those items sorted.
+std::vector<tuitkomst2> tp_oudevoorraad(const ttweepopulaties& p, const ttweekeuze& k, int32_t n1, int32_t n2, int paren)
+{
+    std::vector<tuitkomst2> uit(static_cast<size_t>(paren));
+    tsortlist s1, s2;
+    for (auto& u : uit) {
+        for (auto [s, n, pop] : {std::tuple{&s1, n1, 1}, std::tuple{&s2, n2, 2}}) {
+            s->items.clear();
+            for (int32_t i = 0; i < n; ++i)
+                s->Add(p.trek(pop));
+        }
+        if (p.vorm == tweeproporties) {
+            int32_t g1 = 0, g2 = 0;
+            for (const auto& w : s1.items)
+                g1 += w->waarde == 1;
+            for (const auto& w : s2.items)
+                g2 += w->waarde == 1;
+            tweeproportiestatistieken(u, n1, n2, g1, g2);
+        } else {
+            s1.sorteer();
+            s1.berekenkentallen();
+            s2.sorteer();
+            s2.berekenkentallen();
+            tweestatistieken(u, s1, s2);
+        }
+        u.waarde = tweesleutel(u, k);
+    }
+    return uit;
+}
+
+bool tp_bitgelijk(ext a, ext b) { return std::memcmp(&a, &b, 10) == 0; }
+
+} // namespace
+
+TEST(Tweepopulaties, VoorraadRekentAlsDeGesorteerdeLijst)
+{
+    // Every statistic of every pair, to the bit, as the items' sort gave it,
+    // on shapes with and without ties and sizes from 1 up.
+    struct geval {
+        int32_t vorm, statistiek, n1, n2;
+    };
+    const geval gevallen[] = {
+        {tweenormaal, tweetgepoold, 1, 1},     {tweenormaal, tweewilcoxon, 2, 3},
+        {tweescheeflinks, tweefverhouding, 6, 15}, {tweeuniform, tweelevene, 200, 37},
+        {tweeproporties, tweetgepoold, 30, 12}, {tweenormaal, tweetgepoold, 1000, 999},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << "vorm " << g.vorm << ", n " << g.n1 << " en " << g.n2);
+        ttweerun r;
+        r.populaties.vorm = g.vorm;
+        tdistsampling doc;
+        r.populaties.vulgmat(doc);
+        r.keuze.vorm = g.vorm;
+        r.keuze.statistiek = g.statistiek;
+        std::vector<tuitkomst2> oud;
+        {
+            const tvastzaad vast(11);
+            oud = tp_oudevoorraad(r.populaties, r.keuze, g.n1, g.n2, 40);
+        }
+        const tvastzaad vast(11);
+        r.begin(g.n1, g.n2, -3, 3);
+        r.opvoorraad(40);
+        ASSERT_EQ(r.voorraad.size(), oud.size());
+        for (size_t i = 0; i < oud.size(); ++i) {
+            const tuitkomst2& a = oud[i];
+            const tuitkomst2& b = *r.voorraad[i];
+            const ext tuitkomst2::*velden[] = {
+                &tuitkomst2::gemiddelde1, &tuitkomst2::gemiddelde2, &tuitkomst2::sd1, &tuitkomst2::sd2,
+                &tuitkomst2::gepooldevariantie, &tuitkomst2::rangsomw, &tuitkomst2::tgepooldwaarde,
+                &tuitkomst2::zongepooldwaarde, &tuitkomst2::fverhoudingwaarde, &tuitkomst2::chikwadraatwaarde,
+                &tuitkomst2::levene, &tuitkomst2::zproportie, &tuitkomst2::minimum1, &tuitkomst2::maximum1,
+                &tuitkomst2::mediaan1, &tuitkomst2::kwartiel1van1, &tuitkomst2::kwartiel3van1,
+                &tuitkomst2::scheefheid1, &tuitkomst2::minimum2, &tuitkomst2::maximum2, &tuitkomst2::mediaan2,
+                &tuitkomst2::kwartiel1van2, &tuitkomst2::kwartiel3van2, &tuitkomst2::scheefheid2,
+                &tuitkomst2::waarde};
+            for (size_t v = 0; v < std::size(velden); ++v)
+                EXPECT_TRUE(tp_bitgelijk(a.*velden[v], b.*velden[v])) << "paar " << i << ", veld " << v;
+            EXPECT_EQ(std::tie(a.omvang1, a.omvang2, a.totaal, a.groen1, a.groen2, a.groentotaal, a.nietgroentotaal),
+                      std::tie(b.omvang1, b.omvang2, b.totaal, b.groen1, b.groen2, b.groentotaal, b.nietgroentotaal))
+                << "paar " << i;
+        }
+    }
+}
+
+TEST(Tweepopulaties, GrootsteTurboBlijftBinnenDeTijd)
+{
+    // The largest samples the fields take, 1000 pairs at once from a drawn
+    // shape (the slowest to draw from): well within a step of the program.
+    const tvastzaad vast(2);
+    ttweerun r;
+    r.populaties.vorm = tweescheeflinks;
+    tdistsampling doc;
+    r.populaties.vulgmat(doc);
+    r.keuze.vorm = tweescheeflinks;
+    r.begin(tweemaxomvang, tweemaxomvang, -3, 3);
+    r.voorraadaantal = 1000;
+    r.wachtrij = 1000;
+    const std::clock_t begin = std::clock();
+    r.toonuitvoer(true);
+    const double seconden = static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC;
+    EXPECT_EQ(r.volgnummer, 1000);
+    EXPECT_LT(seconden, 60.0);
 }

@@ -173,9 +173,10 @@ TEST_F(Vensterplaatsing, BinnenHetGegevenScherm)
                 if (auto* f = dynamic_cast<Tppnform*>(w))
                     f->BitBtn15->click();
             };
-        // The lab's edited definition is not saved when the window closes.
+        // The lab's edited definition and the sampling window turned to its
+        // test page are not saved when the window closes.
         std::optional<tmeldingvanger> nietbewaren;
-        if (m.code == 5015) {
+        if (m.code == 5015 || m.code == 2004) {
             nietbewaren.emplace();
             nietbewaren->antwoorden.assign(1000, mrNo);
         }
