@@ -64,8 +64,9 @@ inline void weigerbeeld(QWidget& w, bool plaatjes = false)
             if (veld->text() == waarde) {
                 const auto na = vensterteksten(w);
                 EXPECT_TRUE(na == voor) << tekstverschil(voor, na);
-                if (plaatjes)
+                if (plaatjes) {
                     EXPECT_TRUE(vensterplaatjes(w) == beeldvoor) << "a picture changed";
+                }
             }
         }
     }
