@@ -130,7 +130,7 @@ ext normaalmarginaalmu(ext mu, ext xbar, ext s, int nu)
 {
     if (nu < 1 || !(s > 0))
         return 0;
-    const ext a = (nu + 1) / 2.0L;
+    const ext a = (nu + 1.0L) / 2;
     const ext k = std::exp(gammln(a) - gammln(nu / 2.0L)) / std::sqrt(nu * pi_ext) * std::sqrt(nu + 1.0L) / s;
     const ext t = (mu - xbar) * std::sqrt(nu + 1.0L) / s;
     return k * macht(1 + t * t / nu, -a);

@@ -142,6 +142,12 @@ void Tbayesform::verbindbeslis()
                  &Tbayesform::PaintBox1MouseMove, &Tbayesform::PaintBox1MouseUp);
 }
 
+int bayesaantaluitveld(const TRVSpinEdit& veld, int vorig)
+{
+    const ext n = veld.Value();
+    return n >= 1 && n <= veld.MaxValue() ? static_cast<int>(n) : vorig;
+}
+
 void Tbayesform::RVSpinEditpriorChange()
 {
     if (!wijzigingenactief)
@@ -150,7 +156,7 @@ void Tbayesform::RVSpinEditpriorChange()
     // A typed 0 would leave the rate or the spread undefined.
     m.priorgemiddelde = positiefofvorige(RVSpinEditprior->Value(), m.priorgemiddelde);
     m.sigma = positiefofvorige(RVSpinEditsigma->Value(), m.sigma);
-    m.n = static_cast<int>(positiefofvorige(RVSpinEditnumberdata->Value(), m.n));
+    m.n = bayesaantaluitveld(*RVSpinEditnumberdata, m.n);
     m.a = RVSpinEdit10->Value();
     m.herberekenen = true;
     tekenbeslis();
@@ -360,7 +366,7 @@ void Tbayesform::RVSpinEditprior1Change()
     m.m1 = positiefofvorige(RVSpinEditprior1->Value(), m.m1);
     m.m2 = positiefofvorige(RVSpinEditprior2->Value(), m.m2);
     m.sigma = positiefofvorige(RVSpinEditsigma2->Value(), m.sigma);
-    m.n = static_cast<int>(positiefofvorige(RVSpinEditnumberdata2->Value(), m.n));
+    m.n = bayesaantaluitveld(*RVSpinEditnumberdata2, m.n);
     m.a = RVSpinEdit18->Value();
     m.b = RVSpinEdit15->Value();
     m.c = RVSpinEdit16->Value();

@@ -65,6 +65,10 @@ QWidget* bayesgemiddeldelabel(QWidget* ouder);
 // A spin edit of the pages: its range, step and decimals (0: whole numbers).
 TRVSpinEdit* bayesspin(QWidget* ouder, ext waarde, ext laag, ext hoog, ext stap, int cijfers);
 
+// The count of a field, or the previous one while the typed text lies
+// outside the field's range (refused on leaving; no int holds 1e10).
+int bayesaantaluitveld(const TRVSpinEdit& veld, int vorig);
+
 class Tbayesform : public Tbewaarvenster<TshoweditForm> {
 public:
     // Tests pass a tick source of their own for the runner.

@@ -153,10 +153,10 @@ tnormaalinvoer Tbayesform::normaalinvoer()
     tnormaalinvoer in;
     tnormaalinvoer& v = normaalvorige_;
     // Sizes and spreads typed as 0 keep the value before them.
-    in.n = static_cast<int>(positiefofvorige(RVSpinEdit7->Value(), v.n));
+    in.n = bayesaantaluitveld(*RVSpinEdit7, v.n);
     in.xbar = RVSpinEdit8->Value();
     in.s = positiefofvorige(RVSpinEdit4->Value(), v.s);
-    in.n0 = static_cast<int>(positiefofvorige(RVSpinEdit11->Value(), v.n0));
+    in.n0 = bayesaantaluitveld(*RVSpinEdit11, v.n0);
     in.m = RVSpinEdit9->Value();
     in.s0 = RVSpinEdit3->Value();
     in.informatief = RadioButton6->isChecked();

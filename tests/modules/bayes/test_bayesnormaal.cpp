@@ -176,6 +176,8 @@ TEST(BayesNormaal, Marginalen)
         SCOPED_TRACE(static_cast<double>(g.x));
         relatief(normaalmarginaalsigma(g.x, g.s, g.nu, g.logas), g.d);
     }
+    // The largest n a field can give: nu + 1 does not wrap (mpmath: 4621.841067885166).
+    EXPECT_NEAR(static_cast<double>(normaalmarginaalmu(38, 38, 4, 2147483647)), 4621.841067885166, 1e-5);
     // nu = 0 (n = 1) and sigma = 0 draw nothing rather than fail
     EXPECT_EQ(normaalmarginaalmu(38, 38, 4, 0), 0);
     EXPECT_EQ(normaalmarginaalsigma(2, 4, 0, false), 0);
