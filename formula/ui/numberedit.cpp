@@ -161,11 +161,37 @@ void tnumberedit::wijzig()
         OnChange();
 }
 
+namespace {
+
+// A blank between two parts of a number ("2 3", "2 ,5"): removing it would
+// make a number nobody typed.
+bool blankinnummer(const std::string& tekst)
+{
+    const auto isnummerteken = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
+    const std::string t = trimmen(tekst);
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != ' ' || i == 0 || !isnummerteken(t[i - 1]))
+            continue;
+        size_t j = i;
+        while (j < t.size() && t[j] == ' ')
+            ++j;
+        if (j < t.size() && isnummerteken(t[j]))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void tnumberedit::controleer()
 {
     std::string t = zonderblanks(tekst());
     melding_.clear();
-    if (t.empty()) {
+    if (blankinnummer(tekst())) {
+        correct = false;
+        stapvancursor_ = false;
+        melding_ = trimmen(tekst()) + " is geen correct getal";
+    } else if (t.empty()) {
         correct = kanleeg_;
         if (!correct)
             melding_ = "Er is geen getal ingevuld";

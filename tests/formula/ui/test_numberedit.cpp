@@ -121,6 +121,15 @@ TEST_F(NumberEdit, FouteFormuleWordtRoodMetMelding)
     edit.zettekst("10000000000");
     EXPECT_TRUE(edit.correct);
     EXPECT_TRUE(iswit(edit));
+    // A blank inside a number is no blank to drop: "2 3" is not 23.
+    for (const char* t : {"2 3", "2 ,5", " 1  0 "}) {
+        edit.zettekst(t);
+        EXPECT_FALSE(edit.correct) << t;
+        EXPECT_EQ(edit.foutmelding(), std::string(QString::fromLatin1(t).trimmed().toStdString()) + " is geen correct getal");
+    }
+    edit.zettekst(" 2 * 3 ");
+    EXPECT_TRUE(edit.correct);
+    EXPECT_EQ(edit.value, 6);
 }
 
 TEST_F(NumberEdit, SleutelfilterWeigertVreemdeTekens)
