@@ -291,7 +291,10 @@ bool ms_geldig(const std::string& tekst, tbreuk& uit)
     tbreuk b = ms_lees(tekst);
     if (!b.geldig || !std::isfinite(b.waarde) || std::fabs(b.waarde) > 1e15L)
         return false;
-    if (!ms_lees(ms_toon(b)).geldig)
+    // The text shown and saved must read back as this number: a "t/n%"
+    // fraction keeps t/n, which its text would give a hundred times over.
+    const tbreuk terug = ms_lees(ms_toon(b));
+    if (!terug.geldig || std::fabs(terug.waarde - b.waarde) > 1e-12L * std::max<ext>(1, std::fabs(b.waarde)))
         return false;
     uit = b;
     return true;

@@ -3,6 +3,7 @@
 // independently, edits of the game, and the ".mixed" file.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "core/base/errors.h"
@@ -324,3 +325,26 @@ TEST(Mixedtabel, LayoutAndPlacesInTheSquare)
 }
 
 } // namespace
+
+// A file the fuzzer made ("3/2 %" as a probability): what is read writes
+// back to bytes that read again, or it is refused.
+TEST_F(Mixedspel, WhatIsReadWritesBackToAFileThatReads)
+{
+    QFile f(QStringLiteral(QBX_TESTDATA "/../../fuzz/corpus/mixed/herlezen-na-schrijven"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    MemoryStream in(reinterpret_cast<const uint8_t*>(b.data()), size_t(b.size()));
+    std::string fout;
+    auto m = tmixed::lees(in, fout);
+    if (!m) {
+        EXPECT_FALSE(fout.empty());
+        return;
+    }
+    m->bereken();
+    MemoryStream een = m->alsstream();
+    een.seek(0);
+    auto terug = tmixed::lees(een, fout);
+    ASSERT_TRUE(terug) << fout;
+    terug->bereken();
+    EXPECT_EQ(terug->alsstream().bytes(), een.bytes());
+}
