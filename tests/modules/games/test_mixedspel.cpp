@@ -324,8 +324,6 @@ TEST(Mixedtabel, LayoutAndPlacesInTheSquare)
     }
 }
 
-} // namespace
-
 // A file the fuzzer made ("3/2 %" as a probability): what is read writes
 // back to bytes that read again, or it is refused.
 TEST_F(Mixedspel, WhatIsReadWritesBackToAFileThatReads)
@@ -348,3 +346,5 @@ TEST_F(Mixedspel, WhatIsReadWritesBackToAFileThatReads)
     terug->bereken();
     EXPECT_EQ(terug->alsstream().bytes(), een.bytes());
 }
+
+} // namespace
