@@ -367,6 +367,12 @@ void Tballenform::SpeedButton7Click()
     vraag.naam = "Frequentietabel";
     vraag.variabele = gekozenkolom;
     vraag.indeling = indelingvoorgrafiek(*gekozenkolom);
+    // A column whose classes cannot be made has no frequency table.
+    if (!vraag.indeling->isgeldig()) {
+        TaalMessageDlg("Van de kolom " + gekozenkolom->naam + " is geen frequentietabel te maken: er zijn geen klassen.", "",
+                       mtWarning, mbOK);
+        return;
+    }
     vraag.vastekeuze = true;
     huidigesetup = &d;
     openvenster(venster::frequentietabel, vraag);

@@ -239,6 +239,10 @@ void Tballenform::tekenhist()
     if (v.aantalwaarden <= 0)
         return;
     std::unique_ptr<tindeling> ind = indelingvoorgrafiek(v);
+    // A division left without classes counts nothing: no bars, rather than
+    // an exception out of the paint.
+    if (!ind->isgeldig())
+        return;
     ind->maaktitels();
     ind->maakgrenzen();
     const int32_t klassen = static_cast<int32_t>(std::min<size_t>(ind->titels.size(), maxklassen - 1));
