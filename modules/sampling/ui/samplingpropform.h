@@ -150,6 +150,8 @@ private:
     void verbind();
     bool voorbereiden() override;
     void volgendestap() override;
+    // Whether the run may draw on; if not it is stopped with a message.
+    bool kangaandoor();
     void afsluiten() override;
     void zetinvoer(bool aan);
     void forceerhistogram();

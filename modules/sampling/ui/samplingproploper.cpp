@@ -82,8 +82,23 @@ void TsamplingpropForm::trekeensample()
         model.populatie.trekeenheid(met);
 }
 
+bool TsamplingpropForm::kangaandoor()
+{
+    // A size or population changed since the start can leave a sample
+    // without replacement larger than its population: it could never be
+    // drawn, so the run stops and says why.
+    std::string fout;
+    if (model.kanstarten(fout))
+        return true;
+    loper.stopsimuleren();
+    TaalMessageDlg(fout, "", mtWarning, mbOK);
+    return false;
+}
+
 void TsamplingpropForm::volgendestap()
 {
+    if (!kangaandoor())
+        return;
     starttijd_ = loper.nu();
     // A step taken while the last sample still falls in (a "Volgende" at
     // "Snel") starts afresh: that sample's units would count in this one.
@@ -154,6 +169,8 @@ void TsamplingpropForm::Button3Click()
 
 void TsamplingpropForm::Timer2Timer()
 {
+    if (!kangaandoor())
+        return;
     const int32_t n = propdoc_->steekproefomvang;
     const int64_t nu = loper.nu();
     const int32_t doel =
